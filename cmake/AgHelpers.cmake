@@ -68,33 +68,85 @@ function(ag_add_library name)
   endif()
 endfunction()
 
-# ag_add_qtest(NAME SOURCES ... [LIBS ...] [LABELS ...] [FIXTURES ...] [FUNCTIONS ...])
-# A Qt Test executable run by CTest. Widgets run offscreen; settings and
+# ag_add_qtest(NAME SOURCES ... [LIBS ...] [LABELS ...] [FIXTURES ...] [FUNCTIONS ...] [STANDALONE])
+# A Qt Test program run by CTest. Widgets run offscreen; settings and
 # temporary files go to a private folder below the build tree. Its time
 # limit comes from cmake/AgTestTimeouts.cmake. With FUNCTIONS, CTest runs one
 # test per test function, NAME_FUNCTION, side by side, each with its own
 # folder and time limit.
+#
+# With AG_TEST_GROUPS the programs of one folder are one executable,
+# tests_FOLDER, compiled as a unity build: CTest runs "tests_FOLDER NAME", which
+# runs the test of NAME.cpp as its own program would (tests/support/
+# TestGroupMain.cpp). Each test source keeps its code in a namespace named
+# after it, so that the sources of a folder compile together. STANDALONE
+# keeps a program of its own (a source built twice with other definitions).
+option(AG_TEST_GROUPS "One unity-built test executable per folder" ON)
+set(AG_TEST_GROUP_BATCH 8 CACHE STRING "Test sources compiled together in one unity batch")
+
 function(ag_add_qtest name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS;FIXTURES;FUNCTIONS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests/bin")
-  target_link_libraries(${name} PRIVATE Qt5::Test ag_test_support ${ARG_LIBS})
-  target_compile_options(${name} PRIVATE ${AG_TEST_CODE_OPTIONS})
-  ag_use_pch(${name} tests MOC_INCLUDED)
+  cmake_parse_arguments(ARG "STANDALONE" "TIMEOUT" "SOURCES;LIBS;LABELS;FIXTURES;FUNCTIONS" ${ARGN})
+  if(AG_TEST_GROUPS AND NOT ARG_STANDALONE)
+    list(GET ARG_SOURCES 0 first)
+    get_filename_component(first_name "${first}" NAME_WE)
+    if(NOT first_name STREQUAL name)
+      message(FATAL_ERROR "${name}: the first source of a grouped test is ${name}.cpp (or give STANDALONE)")
+    endif()
+    get_filename_component(folder "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
+    set(target tests_${folder})
+    if(NOT TARGET ${target})
+      add_executable(${target} "${CMAKE_SOURCE_DIR}/tests/support/TestGroupMain.cpp")
+      set_target_properties(${target} PROPERTIES
+        RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests/bin"
+        UNITY_BUILD ON
+        UNITY_BUILD_BATCH_SIZE ${AG_TEST_GROUP_BATCH}
+        UNITY_BUILD_CODE_BEFORE_INCLUDE "#include \"tests/support/TestGroupEntry.h\"")
+      set_source_files_properties("${CMAKE_SOURCE_DIR}/tests/support/TestGroupMain.cpp"
+        PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      target_link_libraries(${target} PRIVATE Qt5::Test ag_test_support)
+      target_compile_options(${target} PRIVATE ${AG_TEST_CODE_OPTIONS})
+      ag_use_pch(${target} tests MOC_INCLUDED)
+    endif()
+    target_sources(${target} PRIVATE ${ARG_SOURCES})
+    if(ARG_LIBS)
+      target_link_libraries(${target} PRIVATE ${ARG_LIBS})
+    endif()
+    set_property(GLOBAL PROPERTY AG_TEST_TARGET_${name} ${target})
+    set(run ${target} ${name})
+  else()
+    add_executable(${name} ${ARG_SOURCES})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests/bin")
+    target_link_libraries(${name} PRIVATE Qt5::Test ag_test_support ${ARG_LIBS})
+    target_compile_options(${name} PRIVATE ${AG_TEST_CODE_OPTIONS})
+    ag_use_pch(${name} tests MOC_INCLUDED)
+    set_property(GLOBAL PROPERTY AG_TEST_TARGET_${name} ${name})
+    set(run ${name})
+  endif()
   if(NOT ARG_FUNCTIONS)
-    ag_qtest_run(${name} ${name} "" "${ARG_LABELS}" "${ARG_FIXTURES}")
+    ag_qtest_run(${name} "${run}" "" "${ARG_LABELS}" "${ARG_FIXTURES}")
   endif()
   foreach(function IN LISTS ARG_FUNCTIONS)
-    ag_qtest_run(${name}_${function} ${name} ${function} "${ARG_LABELS}" "${ARG_FIXTURES}")
+    ag_qtest_run(${name}_${function} "${run}" ${function} "${ARG_LABELS}" "${ARG_FIXTURES}")
   endforeach()
   if(ARG_TIMEOUT)
     message(AUTHOR_WARNING "${name}: time limits are kept in cmake/AgTestTimeouts.cmake; TIMEOUT ${ARG_TIMEOUT} is ignored")
   endif()
 endfunction()
 
-# One CTest test of a Qt Test executable: the whole or one test function.
-function(ag_qtest_run name target function labels fixtures)
-  add_test(NAME ${name} COMMAND ${target} ${function})
+# ag_test_dependencies(NAME TARGET ...): what the program of test NAME needs
+# built before it runs (its own executable or its folder's).
+function(ag_test_dependencies name)
+  get_property(target GLOBAL PROPERTY AG_TEST_TARGET_${name})
+  if(NOT target)
+    message(FATAL_ERROR "ag_test_dependencies: no test ${name}")
+  endif()
+  add_dependencies(${target} ${ARGN})
+endfunction()
+
+# One CTest test of a Qt Test program: the whole or one test function. RUN is
+# the command (the executable, and the test's name for a folder's executable).
+function(ag_qtest_run name run function labels fixtures)
+  add_test(NAME ${name} COMMAND ${run} ${function})
   set(home "${CMAKE_BINARY_DIR}/tests/home/${name}")
   file(MAKE_DIRECTORY "${home}")
   set(env

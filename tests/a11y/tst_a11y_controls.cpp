@@ -23,6 +23,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_a11y_controls {
 
 namespace {
 
@@ -53,7 +56,7 @@ class TestAccessibleControls : public QObject {
 private slots:
     void initTestCase()
     {
-        Q_INIT_RESOURCE(ambergleam_resources);
+        InitProgramResources();
         InstallAccessibleControls();
         PageTheme::InitStyleSheetTable(gApp);
         gApp.nThemeCode = 2;
@@ -169,5 +172,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAccessibleControls)
+} // namespace tst_a11y_controls
+
+QTEST_MAIN(tst_a11y_controls::TestAccessibleControls)
 #include "tst_a11y_controls.moc"

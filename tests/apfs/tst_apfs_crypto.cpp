@@ -24,6 +24,8 @@
 #include <map>
 #include <set>
 
+namespace tst_apfs_crypto {
+
 using namespace apfs;
 using namespace apfstest;
 
@@ -524,5 +526,7 @@ void TestApfsCrypto::loadedScanAsksThePasswordAgain()
     QVERIFY(files > 3);
 }
 
-QTEST_GUILESS_MAIN(TestApfsCrypto)
+} // namespace tst_apfs_crypto
+
+QTEST_GUILESS_MAIN(tst_apfs_crypto::TestApfsCrypto)
 #include "tst_apfs_crypto.moc"

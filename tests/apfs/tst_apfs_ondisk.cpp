@@ -12,6 +12,8 @@
 #include <cstring>
 #include <vector>
 
+namespace tst_apfs_ondisk {
+
 using namespace apfs;
 
 namespace {
@@ -578,5 +580,7 @@ void TestApfsOnDisk::lzfseStreams()
     }
 }
 
-QTEST_GUILESS_MAIN(TestApfsOnDisk)
+} // namespace tst_apfs_ondisk
+
+QTEST_GUILESS_MAIN(tst_apfs_ondisk::TestApfsOnDisk)
 #include "tst_apfs_ondisk.moc"

@@ -31,6 +31,8 @@
 #include <cstring>
 #include <map>
 
+namespace tst_apfs_scan {
+
 using namespace apfs;
 
 namespace {
@@ -860,5 +862,7 @@ void TestApfsScan::damagedSpaceManager()
     }());
 }
 
-QTEST_GUILESS_MAIN(TestApfsScan)
+} // namespace tst_apfs_scan
+
+QTEST_GUILESS_MAIN(tst_apfs_scan::TestApfsScan)
 #include "tst_apfs_scan.moc"

@@ -10,6 +10,8 @@
 #include <ctime>
 #include <limits>
 
+namespace tst_app_datetime {
+
 namespace {
 
 constexpr uint16_t kSentinel = 0xA5A5;
@@ -492,5 +494,7 @@ void TestAppDateTime::randomAgainstPython()
     QCOMPARE(mismatches, 0);
 }
 
-QTEST_GUILESS_MAIN(TestAppDateTime)
+} // namespace tst_app_datetime
+
+QTEST_GUILESS_MAIN(tst_app_datetime::TestAppDateTime)
 #include "tst_app_datetime.moc"

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+namespace tst_app_filehash {
+
 namespace {
 QByteArray Empty() { return QByteArray(); }
 QByteArray Abc() { return QByteArrayLiteral("abc"); }
@@ -161,5 +163,7 @@ void TestAppFileHash::shaFamilyThroughOpenSsl()
         QVERIFY2(FileHash::ThroughOpenSsl(a), qPrintable(QString::number(int(a))));
 }
 
-QTEST_GUILESS_MAIN(TestAppFileHash)
+} // namespace tst_app_filehash
+
+QTEST_GUILESS_MAIN(tst_app_filehash::TestAppFileHash)
 #include "tst_app_filehash.moc"

@@ -9,6 +9,8 @@
 #include <QSettings>
 #include <QtTest>
 
+namespace tst_app_general_settings {
+
 namespace {
 
 const QString kProductKey = QStringLiteral(
@@ -274,5 +276,7 @@ void TestAppGeneralSettings::languageToSiblings()
     QVERIFY(!OpenGeneralStore(SettingsStore::Product)->contains("LanguageType"));
 }
 
-QTEST_GUILESS_MAIN(TestAppGeneralSettings)
+} // namespace tst_app_general_settings
+
+QTEST_GUILESS_MAIN(tst_app_general_settings::TestAppGeneralSettings)
 #include "tst_app_general_settings.moc"

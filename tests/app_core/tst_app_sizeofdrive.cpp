@@ -7,6 +7,8 @@
 
 #include <limits>
 
+namespace tst_app_sizeofdrive {
+
 class TestAppSizeOfDrive : public QObject {
     Q_OBJECT
 private slots:
@@ -44,5 +46,7 @@ void TestAppSizeOfDrive::sizes()
     QCOMPARE(SizeOfDrive(bytes), text);
 }
 
-QTEST_GUILESS_MAIN(TestAppSizeOfDrive)
+} // namespace tst_app_sizeofdrive
+
+QTEST_GUILESS_MAIN(tst_app_sizeofdrive::TestAppSizeOfDrive)
 #include "tst_app_sizeofdrive.moc"

@@ -5,6 +5,8 @@
 
 #include <limits>
 
+namespace tst_app_sizetext {
+
 class TestAppSizeText : public QObject {
     Q_OBJECT
 private slots:
@@ -84,5 +86,7 @@ void TestAppSizeText::totalFilesText()
              QStringLiteral("Total 1536 GB in 4294967295 Files in 1 Folders"));
 }
 
-QTEST_GUILESS_MAIN(TestAppSizeText)
+} // namespace tst_app_sizetext
+
+QTEST_GUILESS_MAIN(tst_app_sizetext::TestAppSizeText)
 #include "tst_app_sizetext.moc"

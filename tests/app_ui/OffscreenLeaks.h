@@ -3,7 +3,8 @@
 // libraries are built without frame pointers, so the leak checker sees only
 // the Qt function that allocated; these patterns name the allocations of
 // that screen. An object this program leaks is still reported through its
-// own allocation site. Include once per test executable.
+// own allocation site. The tests of a folder share one executable, and so
+// these patterns: the definition is inline, kept even where no call names it.
 #define AG_OFFSCREEN_LEAK_PATTERNS                                                                  \
     "leak:libqoffscreen.so\n"                                                                        \
     "leak:QScreen::QScreen\n"                                                                        \
@@ -12,7 +13,7 @@
     "leak:QtSharedPointer::ExternalRefCountData::getAndRef\n"                                        \
     "leak:QObject::QObject\n"
 
-extern "C" const char* __lsan_default_suppressions()
+extern "C" __attribute__((used)) inline const char* __lsan_default_suppressions()
 {
     return AG_OFFSCREEN_LEAK_PATTERNS;
 }

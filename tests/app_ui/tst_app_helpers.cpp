@@ -22,7 +22,11 @@
 #include <cstring>
 #include <vector>
 
+namespace tst_app_helpers {
+
+} // namespace tst_app_helpers
 Q_DECLARE_METATYPE(std::vector<int>)
+namespace tst_app_helpers {
 
 namespace {
 
@@ -412,5 +416,7 @@ void TestAppHelpers::placeholderMainWindow()
     gApp.fScaleFactor = 1.0f;
 }
 
-QTEST_MAIN(TestAppHelpers)
+} // namespace tst_app_helpers
+
+QTEST_MAIN(tst_app_helpers::TestAppHelpers)
 #include "tst_app_helpers.moc"

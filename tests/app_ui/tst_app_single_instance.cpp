@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace tst_app_single_instance {
+
 class TestAppSingleInstance : public QObject {
     Q_OBJECT
 private slots:
@@ -100,5 +102,7 @@ void TestAppSingleInstance::secondStartIsRefused()
     QVERIFY(third.waitForFinished(20000));
 }
 
-QTEST_GUILESS_MAIN(TestAppSingleInstance)
+} // namespace tst_app_single_instance
+
+QTEST_GUILESS_MAIN(tst_app_single_instance::TestAppSingleInstance)
 #include "tst_app_single_instance.moc"

@@ -15,6 +15,8 @@
 #include <QtTest>
 #include <atomic>
 
+namespace tst_app_splash {
+
 namespace {
 
 int g_created = 0;
@@ -343,5 +345,7 @@ void TestAppSplash::destroyedWhileLoadWaits()
     QCOMPARE(int(g_opticalReloads), opticalBefore);
 }
 
-QTEST_MAIN(TestAppSplash)
+} // namespace tst_app_splash
+
+QTEST_MAIN(tst_app_splash::TestAppSplash)
 #include "tst_app_splash.moc"

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <limits>
 
+namespace tst_app_startup {
+
 namespace {
 
 const QString kProductKey = QStringLiteral(
@@ -426,5 +428,7 @@ void TestAppStartup::switchLanguage()
     ClearTranslators();
 }
 
-QTEST_MAIN(TestAppStartup)
+} // namespace tst_app_startup
+
+QTEST_MAIN(tst_app_startup::TestAppStartup)
 #include "tst_app_startup.moc"

@@ -12,6 +12,8 @@
 #include <QtTest>
 #include <random>
 
+namespace tst_btrfs_ondisk {
+
 using namespace btrfstest;
 
 namespace {
@@ -560,5 +562,7 @@ void TestBtrfsOnDisk::subvolumesListedBySelection()
     QVERIFY(!ByName(found, QStringLiteral("snapshot")));
 }
 
-QTEST_GUILESS_MAIN(TestBtrfsOnDisk)
+} // namespace tst_btrfs_ondisk
+
+QTEST_GUILESS_MAIN(tst_btrfs_ondisk::TestBtrfsOnDisk)
 #include "tst_btrfs_ondisk.moc"

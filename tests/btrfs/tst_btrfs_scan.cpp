@@ -19,6 +19,8 @@
 #include <QFile>
 #include <QtTest>
 
+namespace tst_btrfs_scan {
+
 namespace {
 
 QString Images() { return AgTest::FixtureDir() + QStringLiteral("/btrfs"); }
@@ -198,5 +200,7 @@ void TestBtrfsScan::carvesUnusedRanges()
     FreeFoundList();
 }
 
-QTEST_GUILESS_MAIN(TestBtrfsScan)
+} // namespace tst_btrfs_scan
+
+QTEST_GUILESS_MAIN(tst_btrfs_scan::TestBtrfsScan)
 #include "tst_btrfs_scan.moc"

@@ -9,6 +9,8 @@
 #include <QtTest>
 #include <cstring>
 
+namespace tst_camera_movie_hash {
+
 using platform::StoreBE32;
 using platform::StoreLE16;
 using platform::StoreLE32;
@@ -181,7 +183,9 @@ QByteArray NtfsRecord(RecordFault fault)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Ranges)
+} // namespace tst_camera_movie_hash
+Q_DECLARE_METATYPE(tst_camera_movie_hash::Ranges)
+namespace tst_camera_movie_hash {
 
 class TestCameraMovieHash : public QObject {
     Q_OBJECT
@@ -438,5 +442,7 @@ void TestCameraMovieHash::selectsCameraMovies()
     QCOMPARE(UseCameraMovieHash(rec, removable, family), used);
 }
 
-QTEST_GUILESS_MAIN(TestCameraMovieHash)
+} // namespace tst_camera_movie_hash
+
+QTEST_GUILESS_MAIN(tst_camera_movie_hash::TestCameraMovieHash)
 #include "tst_camera_movie_hash.moc"

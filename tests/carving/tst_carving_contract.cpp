@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace tst_carving_contract {
+
 using namespace CarveTest;
 
 namespace {
@@ -227,5 +229,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCarvingContract)
+} // namespace tst_carving_contract
+
+QTEST_GUILESS_MAIN(tst_carving_contract::TestCarvingContract)
 #include "tst_carving_contract.moc"

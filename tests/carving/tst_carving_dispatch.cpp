@@ -14,6 +14,8 @@
 #include "recovery/foundlist/ResultSink.h"
 #include "tests/support/FakeSources.h"
 
+namespace tst_carving_dispatch {
+
 using namespace CarveTest;
 
 namespace {
@@ -540,5 +542,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCarvingDispatch)
+} // namespace tst_carving_dispatch
+
+QTEST_GUILESS_MAIN(tst_carving_dispatch::TestCarvingDispatch)
 #include "tst_carving_dispatch.moc"

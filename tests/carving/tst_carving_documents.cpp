@@ -19,6 +19,8 @@
 
 #include <QCryptographicHash>
 
+namespace tst_carving_documents {
+
 using namespace CarveTest;
 
 namespace {
@@ -681,5 +683,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCarvingDocuments)
+} // namespace tst_carving_documents
+
+QTEST_GUILESS_MAIN(tst_carving_documents::TestCarvingDocuments)
 #include "tst_carving_documents.moc"

@@ -7,6 +7,8 @@
 // this pass misses.
 #include "tests/carving/CarvedImageCheck.h"
 
+namespace tst_carving_documents_image {
+
 using namespace CarvedImage;
 
 namespace {
@@ -50,5 +52,7 @@ private slots:
     void photorecFindsNothingMore() { CheckPhotorecFindsNothingMore(ImagePath(), m_manifest, m_carved); }
 };
 
-QTEST_GUILESS_MAIN(TestCarvingDocumentsImage)
+} // namespace tst_carving_documents_image
+
+QTEST_GUILESS_MAIN(tst_carving_documents_image::TestCarvingDocumentsImage)
 #include "tst_carving_documents_image.moc"

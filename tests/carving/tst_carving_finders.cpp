@@ -15,6 +15,8 @@
 
 #include <QDateTime>
 
+namespace tst_carving_finders {
+
 using namespace CarveTest;
 
 namespace {
@@ -401,5 +403,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCarvingFinders)
+} // namespace tst_carving_finders
+
+QTEST_GUILESS_MAIN(tst_carving_finders::TestCarvingFinders)
 #include "tst_carving_finders.moc"

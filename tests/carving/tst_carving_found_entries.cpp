@@ -7,6 +7,8 @@
 #include "recovery/foundlist/FoundList.h"
 #include "recovery/foundlist/ResultSink.h"
 
+namespace tst_carving_found_entries {
+
 using namespace CarveTest;
 
 namespace {
@@ -211,5 +213,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCarvingFoundEntries)
+} // namespace tst_carving_found_entries
+
+QTEST_GUILESS_MAIN(tst_carving_found_entries::TestCarvingFoundEntries)
 #include "tst_carving_found_entries.moc"

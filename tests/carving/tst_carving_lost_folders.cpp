@@ -10,6 +10,8 @@
 
 #include <QtTest>
 
+namespace tst_carving_lost_folders {
+
 namespace {
 
 struct Filed {
@@ -131,5 +133,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCarvingLostFolders)
+} // namespace tst_carving_lost_folders
+
+QTEST_GUILESS_MAIN(tst_carving_lost_folders::TestCarvingLostFolders)
 #include "tst_carving_lost_folders.moc"

@@ -4,6 +4,8 @@
 
 #include "platform/Endian.h"
 
+namespace tst_carving_movies {
+
 using namespace CarveTest;
 
 namespace {
@@ -452,5 +454,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCarvingMovies)
+} // namespace tst_carving_movies
+
+QTEST_GUILESS_MAIN(tst_carving_movies::TestCarvingMovies)
 #include "tst_carving_movies.moc"

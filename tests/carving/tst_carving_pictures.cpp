@@ -4,6 +4,8 @@
 
 #include "platform/Endian.h"
 
+namespace tst_carving_pictures {
+
 using namespace CarveTest;
 
 namespace {
@@ -329,5 +331,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCarvingPictures)
+} // namespace tst_carving_pictures
+
+QTEST_GUILESS_MAIN(tst_carving_pictures::TestCarvingPictures)
 #include "tst_carving_pictures.moc"

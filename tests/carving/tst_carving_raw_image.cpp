@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace tst_carving_raw_image {
+
 namespace {
 
 struct ManifestEntry {
@@ -177,5 +179,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCarvingRawImage)
+} // namespace tst_carving_raw_image
+
+QTEST_GUILESS_MAIN(tst_carving_raw_image::TestCarvingRawImage)
 #include "tst_carving_raw_image.moc"

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace tst_carving_reader_support {
+
 class TestCarvingReaderSupport : public QObject {
     Q_OBJECT
 private slots:
@@ -157,5 +159,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCarvingReaderSupport)
+} // namespace tst_carving_reader_support
+
+QTEST_GUILESS_MAIN(tst_carving_reader_support::TestCarvingReaderSupport)
 #include "tst_carving_reader_support.moc"

@@ -13,6 +13,8 @@
 // number of samples its manifest must list.
 #include "tests/carving/CarvedImageCheck.h"
 
+namespace tst_carving_sample_image {
+
 using namespace CarvedImage;
 
 namespace {
@@ -55,5 +57,7 @@ private slots:
     void photorecFindsNothingMore() { CheckPhotorecFindsNothingMore(ImagePath(), m_manifest, m_carved); }
 };
 
-QTEST_GUILESS_MAIN(TestCarvingSampleImage)
+} // namespace tst_carving_sample_image
+
+QTEST_GUILESS_MAIN(tst_carving_sample_image::TestCarvingSampleImage)
 #include "tst_carving_sample_image.moc"

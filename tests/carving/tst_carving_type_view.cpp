@@ -11,6 +11,8 @@
 #include <QtTest>
 #include <cstring>
 
+namespace tst_carving_type_view {
+
 namespace {
 
 void SetSelectedExtensions(const QStringList& list)
@@ -210,5 +212,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCarvingTypeView)
+} // namespace tst_carving_type_view
+
+QTEST_GUILESS_MAIN(tst_carving_type_view::TestCarvingTypeView)
 #include "tst_carving_type_view.moc"

@@ -18,6 +18,8 @@
 #include <QDateTime>
 #include <QProcess>
 
+namespace tst_carving_video {
+
 using namespace CarveTest;
 using platform::StoreBE16;
 using platform::StoreBE32;
@@ -820,5 +822,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCarvingVideo)
+} // namespace tst_carving_video
+
+QTEST_GUILESS_MAIN(tst_carving_video::TestCarvingVideo)
 #include "tst_carving_video.moc"

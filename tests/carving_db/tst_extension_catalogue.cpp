@@ -8,7 +8,11 @@
 #include <QSet>
 #include <QtTest>
 
+namespace tst_extension_catalogue {
+
+} // namespace tst_extension_catalogue
 Q_DECLARE_METATYPE(FileTypeCategory)
+namespace tst_extension_catalogue {
 
 class TestExtensionCatalogue : public QObject {
     Q_OBJECT
@@ -223,5 +227,7 @@ void TestExtensionCatalogue::longNameIsCut()
     QVERIFY(!VerifyExtensionSelected(reinterpret_cast<const char16_t*>(beyond.utf16())));
 }
 
-QTEST_GUILESS_MAIN(TestExtensionCatalogue)
+} // namespace tst_extension_catalogue
+
+QTEST_GUILESS_MAIN(tst_extension_catalogue::TestExtensionCatalogue)
 #include "tst_extension_catalogue.moc"

@@ -9,6 +9,8 @@
 #include <QtTest>
 #include <set>
 
+namespace tst_filetype_database {
+
 class TestFileTypeDatabase : public QObject {
     Q_OBJECT
 private slots:
@@ -362,5 +364,7 @@ void TestFileTypeDatabase::matcherOrderAndBounds()
     QVERIFY(!MatchSignatureCandidates(gApp, reinterpret_cast<const uint8_t*>("J"), 1, found));
 }
 
-QTEST_GUILESS_MAIN(TestFileTypeDatabase)
+} // namespace tst_filetype_database
+
+QTEST_GUILESS_MAIN(tst_filetype_database::TestFileTypeDatabase)
 #include "tst_filetype_database.moc"

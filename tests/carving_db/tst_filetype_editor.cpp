@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace tst_filetype_editor {
+
 using AgTest::ReadAll;
 
 namespace {
@@ -749,5 +751,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFileTypeEditor)
+} // namespace tst_filetype_editor
+
+QTEST_GUILESS_MAIN(tst_filetype_editor::TestFileTypeEditor)
 #include "tst_filetype_editor.moc"

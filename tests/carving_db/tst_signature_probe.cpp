@@ -11,6 +11,8 @@
 #include <QtTest>
 #include <cstring>
 
+namespace tst_signature_probe {
+
 class TestSignatureProbe : public QObject {
     Q_OBJECT
 private slots:
@@ -226,5 +228,7 @@ void TestSignatureProbe::quickRefusalKeepsCandidates()
     QVERIFY(refused[buffers.size() - 5].isEmpty()); // the noise itself
 }
 
-QTEST_GUILESS_MAIN(TestSignatureProbe)
+} // namespace tst_signature_probe
+
+QTEST_GUILESS_MAIN(tst_signature_probe::TestSignatureProbe)
 #include "tst_signature_probe.moc"

@@ -44,6 +44,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_case_wizard {
 
 namespace {
 
@@ -111,7 +114,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(QFile::exists(FixtureDisk()), "fixture imaging-disks missing");
-        Q_INIT_RESOURCE(ambergleam_resources);
+        InitProgramResources();
         PageTheme::InitStyleSheetTable(gApp);
         gApp.nThemeCode = 3;
         gApp.fScaleFactor = 1.0f;
@@ -651,5 +654,7 @@ private:
     }
 };
 
-QTEST_MAIN(TestCaseWizard)
+} // namespace tst_case_wizard
+
+QTEST_MAIN(tst_case_wizard::TestCaseWizard)
 #include "tst_case_wizard.moc"

@@ -12,6 +12,8 @@
 
 #include <openssl/evp.h>
 
+namespace tst_cipher_primitives {
+
 namespace {
 
 QByteArray Hex(const char* text)
@@ -500,5 +502,7 @@ void TestCipherPrimitives::diffuserOnShortOrOddBuffers()
     QVERIFY(sector != before);
 }
 
-QTEST_GUILESS_MAIN(TestCipherPrimitives)
+} // namespace tst_cipher_primitives
+
+QTEST_GUILESS_MAIN(tst_cipher_primitives::TestCipherPrimitives)
 #include "tst_cipher_primitives.moc"

@@ -23,6 +23,8 @@
 
 #include <map>
 
+namespace tst_cloud_image {
+
 using namespace cloudtest;
 
 namespace {
@@ -509,5 +511,7 @@ void TestCloudImage::probeSavesStreamsInsideTheDestination()
     QVERIFY(saved.count(AgTest::Sha256(m_z)));
 }
 
-QTEST_GUILESS_MAIN(TestCloudImage)
+} // namespace tst_cloud_image
+
+QTEST_GUILESS_MAIN(tst_cloud_image::TestCloudImage)
 #include "tst_cloud_image.moc"

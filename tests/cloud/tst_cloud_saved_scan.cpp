@@ -19,6 +19,8 @@
 
 #include <map>
 
+namespace tst_cloud_saved_scan {
+
 using namespace cloudtest;
 
 namespace {
@@ -263,5 +265,7 @@ void TestCloudSavedScan::restoreFollowsTheSourceKind()
     QCOMPARE(fs.nImageType, 8u);
 }
 
-QTEST_GUILESS_MAIN(TestCloudSavedScan)
+} // namespace tst_cloud_saved_scan
+
+QTEST_GUILESS_MAIN(tst_cloud_saved_scan::TestCloudSavedScan)
 #include "tst_cloud_saved_scan.moc"

@@ -22,6 +22,8 @@
 
 #include <map>
 
+namespace tst_cloud_thread {
+
 using namespace cloudtest;
 
 namespace {
@@ -210,5 +212,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCloudThread)
+} // namespace tst_cloud_thread
+
+QTEST_GUILESS_MAIN(tst_cloud_thread::TestCloudThread)
 #include "tst_cloud_thread.moc"

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace tst_corvidane_layout {
+
 using namespace corvidane;
 
 namespace {
@@ -200,5 +202,7 @@ void TestCorvidaneLayout::pictureFolders()
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
 }
 
-QTEST_MAIN(TestCorvidaneLayout)
+} // namespace tst_corvidane_layout
+
+QTEST_MAIN(tst_corvidane_layout::TestCorvidaneLayout)
 #include "tst_corvidane_layout.moc"

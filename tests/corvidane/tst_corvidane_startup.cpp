@@ -11,6 +11,8 @@
 
 #include <csignal>
 
+namespace tst_corvidane_startup {
+
 namespace {
 const QString kKey = QStringLiteral("62d60669-bb94-4a94-88bb-b964890a7e10");
 }
@@ -103,5 +105,7 @@ void TestCorvidaneStartup::windowUnderXvfb()
     QVERIFY2(r.out.contains("first-alive"), (r.out + r.err).constData());
 }
 
-QTEST_GUILESS_MAIN(TestCorvidaneStartup)
+} // namespace tst_corvidane_startup
+
+QTEST_GUILESS_MAIN(tst_corvidane_startup::TestCorvidaneStartup)
 #include "tst_corvidane_startup.moc"

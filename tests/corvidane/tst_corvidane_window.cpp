@@ -26,6 +26,8 @@
 #include <deque>
 #include <memory>
 
+namespace tst_corvidane_window {
+
 using namespace corvidane;
 
 namespace {
@@ -701,5 +703,7 @@ void TestCorvidaneWindow::textsInEveryLanguage()
     h.w.LoadLanguage(0);
 }
 
-QTEST_MAIN(TestCorvidaneWindow)
+} // namespace tst_corvidane_window
+
+QTEST_MAIN(tst_corvidane_window::TestCorvidaneWindow)
 #include "tst_corvidane_window.moc"

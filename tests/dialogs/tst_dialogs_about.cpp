@@ -29,6 +29,9 @@
 #include <QtTest>
 #include <cstring>
 #include <sys/utsname.h>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_dialogs_about {
 
 using namespace DialogGeometry;
 using AgTest::Scaled;
@@ -90,7 +93,7 @@ private:
 
 void TestDialogsAbout::initTestCase()
 {
-    Q_INIT_RESOURCE(ambergleam_resources);
+    InitProgramResources();
     QVERIFY(m_appDir.isValid());
     gApp.strProductKey = QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Veltran Test\\About Test");
     for (const char* scheme : {"file", "http", "https"})
@@ -839,5 +842,7 @@ void TestDialogsAbout::sliderSeeks()
     QCOMPARE(MySlider::ValueAt(10, 0, 5, 9), 5);
 }
 
-QTEST_MAIN(TestDialogsAbout)
+} // namespace tst_dialogs_about
+
+QTEST_MAIN(tst_dialogs_about::TestDialogsAbout)
 #include "tst_dialogs_about.moc"

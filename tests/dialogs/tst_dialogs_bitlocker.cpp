@@ -11,13 +11,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_dialogs_bitlocker {
 
 class TestDialogsBitlocker : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase()
     {
-        Q_INIT_RESOURCE(ambergleam_resources);
+        InitProgramResources();
         PageTheme::InitStyleSheetTable(gApp);
         gApp.nThemeCode = 3;
         gApp.fScaleFactor = 1.0f;
@@ -186,5 +189,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDialogsBitlocker)
+} // namespace tst_dialogs_bitlocker
+
+QTEST_MAIN(tst_dialogs_bitlocker::TestDialogsBitlocker)
 #include "tst_dialogs_bitlocker.moc"

@@ -29,6 +29,9 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_dialogs_frameless {
 
 using namespace DialogGeometry;
 using AgTest::Scaled;
@@ -538,7 +541,7 @@ void TestDialogsFrameless::iconOfKind()
 {
     QFETCH(int, kind);
     QFETCH(QString, file);
-    Q_INIT_RESOURCE(ambergleam_resources);
+    InitProgramResources();
     for (int theme : {1, 2, 3}) {
         gApp.nThemeCode = uint8_t(theme);
         ExtendedMessageDlg box(0, kind);
@@ -553,5 +556,7 @@ void TestDialogsFrameless::iconOfKind()
     QVERIFY(box.PixmapLabel->pixmap(Qt::ReturnByValue).isNull());
 }
 
-QTEST_MAIN(TestDialogsFrameless)
+} // namespace tst_dialogs_frameless
+
+QTEST_MAIN(tst_dialogs_frameless::TestDialogsFrameless)
 #include "tst_dialogs_frameless.moc"

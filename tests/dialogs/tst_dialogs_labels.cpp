@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+namespace tst_dialogs_labels {
+
 namespace {
 
 QImage Render(QWidget& widget)
@@ -113,5 +115,7 @@ void TestDialogsLabels::titleDoubleClick()
     QCOMPARE(spy.count(), 1);
 }
 
-QTEST_MAIN(TestDialogsLabels)
+} // namespace tst_dialogs_labels
+
+QTEST_MAIN(tst_dialogs_labels::TestDialogsLabels)
 #include "tst_dialogs_labels.moc"

@@ -10,6 +10,9 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_dialogs_notices {
 
 class TestDialogsNotices : public QObject {
     Q_OBJECT
@@ -28,7 +31,7 @@ private slots:
 
 void TestDialogsNotices::init()
 {
-    Q_INIT_RESOURCE(ambergleam_resources);
+    InitProgramResources();
     gApp.fScaleFactor = 1.0f;
     gApp.nThemeCode = 2;
     gApp.bLangDE = gApp.bLangJA = 0;
@@ -185,5 +188,7 @@ void TestDialogsNotices::okClosesTheNotice()
     }
 }
 
-QTEST_MAIN(TestDialogsNotices)
+} // namespace tst_dialogs_notices
+
+QTEST_MAIN(tst_dialogs_notices::TestDialogsNotices)
 #include "tst_dialogs_notices.moc"

@@ -11,8 +11,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "tests/support/ProgramResources.h"
 
 // Records the local folders handed to the desktop instead of opening them.
+
+namespace tst_dialogs_saved {
+
 class OpenRecorder : public QObject {
     Q_OBJECT
 public:
@@ -39,7 +43,7 @@ private:
 
 void TestDialogsSaved::initTestCase()
 {
-    Q_INIT_RESOURCE(ambergleam_resources);
+    InitProgramResources();
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_recorder, "open");
 }
 
@@ -144,5 +148,7 @@ void TestDialogsSaved::viewHashOpensTheFolderOfAFile()
     QCOMPARE(box.HashPath(), folder);
 }
 
-QTEST_MAIN(TestDialogsSaved)
+} // namespace tst_dialogs_saved
+
+QTEST_MAIN(tst_dialogs_saved::TestDialogsSaved)
 #include "tst_dialogs_saved.moc"

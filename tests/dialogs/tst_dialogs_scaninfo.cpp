@@ -28,6 +28,9 @@
 #include <QThread>
 #include <QtTest>
 #include <memory>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_dialogs_scaninfo {
 
 using namespace DialogGeometry;
 using AgTest::Scaled;
@@ -89,7 +92,9 @@ signals:
 
 } // namespace
 
+} // namespace tst_dialogs_scaninfo
 Q_DECLARE_METATYPE(ScanCompletedFigures)
+namespace tst_dialogs_scaninfo {
 
 class TestDialogsScanInfo : public QObject {
     Q_OBJECT
@@ -140,7 +145,7 @@ private slots:
 
 void TestDialogsScanInfo::initTestCase()
 {
-    Q_INIT_RESOURCE(ambergleam_resources);
+    InitProgramResources();
     qRegisterMetaType<quint64>("quint64");
 }
 
@@ -859,5 +864,7 @@ void TestDialogsScanInfo::detailsPlacedOnTheMainWindow()
     QVERIFY(popup.OptionsFrame->styleSheet().contains(QLatin1String("#596B9F")));
 }
 
-QTEST_MAIN(TestDialogsScanInfo)
+} // namespace tst_dialogs_scaninfo
+
+QTEST_MAIN(tst_dialogs_scaninfo::TestDialogsScanInfo)
 #include "tst_dialogs_scaninfo.moc"

@@ -29,6 +29,9 @@
 #include <QSignalSpy>
 #include <QTextEdit>
 #include <QtTest>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_dialogs_settings {
 
 namespace {
 
@@ -131,7 +134,7 @@ private slots:
 
 void TestDialogsSettings::initTestCase()
 {
-    Q_INIT_RESOURCE(ambergleam_resources);
+    InitProgramResources();
     SetStartupValues(AgTest::BinDir());
     PageTheme::InitStyleSheetTable(gApp);
     ScrollBarStyleSheet scrollBars; // the scaled sheets, the drop-down lists' one among them
@@ -700,5 +703,7 @@ void TestDialogsSettings::themeTable()
         QVERIFY(!line->pixmap(Qt::ReturnByValue).isNull());
 }
 
-QTEST_MAIN(TestDialogsSettings)
+} // namespace tst_dialogs_settings
+
+QTEST_MAIN(tst_dialogs_settings::TestDialogsSettings)
 #include "tst_dialogs_settings.moc"

@@ -34,6 +34,8 @@
 #include <memory>
 #include <sys/stat.h>
 
+namespace tst_dialogs_viewers {
+
 using namespace DialogGeometry;
 using AgTest::Scaled;
 
@@ -572,5 +574,7 @@ void TestDialogsViewers::documentsBesideProgram()
     QVERIFY(agreementPage->text(QRectF()).contains(licenceWord));
 }
 
-QTEST_MAIN(TestDialogsViewers)
+} // namespace tst_dialogs_viewers
+
+QTEST_MAIN(tst_dialogs_viewers::TestDialogsViewers)
 #include "tst_dialogs_viewers.moc"

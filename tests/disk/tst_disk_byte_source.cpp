@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+namespace tst_disk_byte_source {
+
 namespace {
 
 constexpr uint64_t kWindowStart = 2048 * 512; // the volume's first byte
@@ -207,5 +209,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDiskByteSource)
+} // namespace tst_disk_byte_source
+
+QTEST_GUILESS_MAIN(tst_disk_byte_source::TestDiskByteSource)
 #include "tst_disk_byte_source.moc"

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QtTest>
 
+namespace tst_disk_probe {
+
 namespace {
 
 struct ProbeNode {
@@ -309,5 +311,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDiskProbe)
+} // namespace tst_disk_probe
+
+QTEST_GUILESS_MAIN(tst_disk_probe::TestDiskProbe)
 #include "tst_disk_probe.moc"

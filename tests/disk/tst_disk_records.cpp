@@ -10,6 +10,8 @@
 #include <QtTest>
 #include <cstdlib>
 
+namespace tst_disk_records {
+
 namespace {
 int g_contextsFreed = 0;
 void CountContextRelease(uint8_t* context)
@@ -198,5 +200,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDiskRecords)
+} // namespace tst_disk_records
+
+QTEST_GUILESS_MAIN(tst_disk_records::TestDiskRecords)
 #include "tst_disk_records.moc"

@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+namespace tst_disk_sector_reader {
+
 namespace {
 
 int g_calls[8];
@@ -305,5 +307,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDiskSectorReader)
+} // namespace tst_disk_sector_reader
+
+QTEST_GUILESS_MAIN(tst_disk_sector_reader::TestDiskSectorReader)
 #include "tst_disk_sector_reader.moc"

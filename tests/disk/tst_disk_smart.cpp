@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QtTest>
 
+namespace tst_disk_smart {
+
 namespace {
 
 QByteArray Report(const char* name)
@@ -221,5 +223,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDiskSmart)
+} // namespace tst_disk_smart
+
+QTEST_GUILESS_MAIN(tst_disk_smart::TestDiskSmart)
 #include "tst_disk_smart.moc"

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace tst_disk_volumes {
+
 using namespace DiskImageWriter;
 
 namespace {
@@ -277,5 +279,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDiskVolumes)
+} // namespace tst_disk_volumes
+
+QTEST_GUILESS_MAIN(tst_disk_volumes::TestDiskVolumes)
 #include "tst_disk_volumes.moc"

@@ -18,6 +18,8 @@
 #include <QtTest>
 #include <algorithm>
 
+namespace tst_disk_walkers {
+
 using namespace DiskImageWriter;
 
 namespace {
@@ -674,5 +676,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDiskWalkers)
+} // namespace tst_disk_walkers
+
+QTEST_GUILESS_MAIN(tst_disk_walkers::TestDiskWalkers)
 #include "tst_disk_walkers.moc"

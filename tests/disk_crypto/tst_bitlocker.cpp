@@ -20,6 +20,8 @@
 
 #include <cstring>
 
+namespace tst_bitlocker {
+
 namespace {
 
 QString ImageDir()
@@ -572,5 +574,7 @@ void TestBitLocker::decryptedBootSectorNamesTheFileSystem()
     QCOMPARE(int(kind.subCode), subCode);
 }
 
-QTEST_GUILESS_MAIN(TestBitLocker)
+} // namespace tst_bitlocker
+
+QTEST_GUILESS_MAIN(tst_bitlocker::TestBitLocker)
 #include "tst_bitlocker.moc"

@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace tst_bitlocker_probe {
+
 namespace {
 
 constexpr int kProbeLimitMs = 240000; // 128 MiB decrypted under the sanitizers on a busy machine
@@ -254,5 +256,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBitLockerProbe)
+} // namespace tst_bitlocker_probe
+
+QTEST_GUILESS_MAIN(tst_bitlocker_probe::TestBitLockerProbe)
 #include "tst_bitlocker_probe.moc"

@@ -4,6 +4,7 @@
 // P, which Q, and which members hold the row's data blocks in block order),
 // and member images written from a source disk by them.
 #include <QByteArray>
+#include <QMetaType>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -67,7 +68,7 @@ inline uint8_t GfMul(uint8_t a, uint8_t b)
     return r;
 }
 
-struct Shape {
+struct StripeShape {
     int level = 5;
     int n = 3;
     int order = 1;
@@ -76,8 +77,12 @@ struct Shape {
     uint64_t start = 0;
 };
 
+} // namespace raidtest
+Q_DECLARE_METATYPE(raidtest::StripeShape)
+namespace raidtest {
+
 // Member images of the source: `start` sectors of filler, then the rows.
-inline std::vector<QByteArray> Stripe(const QByteArray& src, const Shape& s)
+inline std::vector<QByteArray> Stripe(const QByteArray& src, const StripeShape& s)
 {
     const size_t block = size_t(s.blockKb) * 1024;
     const int d = s.level == 0 ? s.n : s.level == 5 ? s.n - 1 : s.n - 2;

@@ -6,6 +6,7 @@
 #include "platform/Endian.h"
 
 #include <QByteArray>
+#include <QMetaType>
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -59,6 +60,10 @@ struct Shape {
     size_t chunk = 4096;
     size_t rows = 6;
 };
+
+} // namespace raidtest
+Q_DECLARE_METATYPE(raidtest::Shape)
+namespace raidtest {
 
 inline int DataPerRow(const Shape& s)
 {

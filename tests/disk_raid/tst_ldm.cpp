@@ -20,6 +20,8 @@
 #include <QJsonObject>
 #include <QtTest>
 
+namespace tst_ldm {
+
 namespace {
 
 using AgTest::ReadAll;
@@ -225,5 +227,7 @@ void TestLdm::driveListHoldsTheDynamicVolumesOnly()
     QCOMPARE(listed, peer);
 }
 
-QTEST_GUILESS_MAIN(TestLdm)
+} // namespace tst_ldm
+
+QTEST_GUILESS_MAIN(tst_ldm::TestLdm)
 #include "tst_ldm.moc"

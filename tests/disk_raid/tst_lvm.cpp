@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QtTest>
 
+namespace tst_lvm {
+
 using namespace raidtest;
 
 namespace {
@@ -325,5 +327,7 @@ void TestLvm::thinVolumesMapThroughTheirPool()
     QVERIFY2(why.contains(QLatin1String("no thin-provisioning metadata")), qPrintable(why));
 }
 
-QTEST_GUILESS_MAIN(TestLvm)
+} // namespace tst_lvm
+
+QTEST_GUILESS_MAIN(tst_lvm::TestLvm)
 #include "tst_lvm.moc"

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace tst_md_superblock {
+
 using namespace raidtest;
 
 namespace {
@@ -221,5 +223,7 @@ void TestMdSuperblock::assemblesByUuidAndRole()
     QVERIFY2(refused[0].error.contains(QLatin1String("3 of 5 members are missing")), qPrintable(refused[0].error));
 }
 
-QTEST_GUILESS_MAIN(TestMdSuperblock)
+} // namespace tst_md_superblock
+
+QTEST_GUILESS_MAIN(tst_md_superblock::TestMdSuperblock)
 #include "tst_md_superblock.moc"

@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace tst_nas_drive_list {
+
 using namespace raidtest;
 
 class TestNasDriveList : public QObject {
@@ -180,5 +182,7 @@ void TestNasDriveList::physicalVolumeBesideAVolume()
     QCOMPARE(onDisk, QStringList{QStringLiteral("FAT16 at 2048")});
 }
 
-QTEST_GUILESS_MAIN(TestNasDriveList)
+} // namespace tst_nas_drive_list
+
+QTEST_GUILESS_MAIN(tst_nas_drive_list::TestNasDriveList)
 #include "tst_nas_drive_list.moc"

@@ -18,9 +18,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace tst_nas_extents {
+
 using namespace raidtest;
 
-Q_DECLARE_METATYPE(raidtest::Shape)
 
 namespace {
 
@@ -540,5 +541,7 @@ void TestNasExtents::driveListFillsTheLists()
     ResetSectorReaderCache();
 }
 
-QTEST_GUILESS_MAIN(TestNasExtents)
+} // namespace tst_nas_extents
+
+QTEST_GUILESS_MAIN(tst_nas_extents::TestNasExtents)
 #include "tst_nas_extents.moc"

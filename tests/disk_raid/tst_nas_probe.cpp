@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace tst_nas_probe {
+
 using namespace raidtest;
 
 namespace {
@@ -126,5 +128,7 @@ void TestNasProbe::listsAndScansTheLogicalVolume()
     }
 }
 
-QTEST_GUILESS_MAIN(TestNasProbe)
+} // namespace tst_nas_probe
+
+QTEST_GUILESS_MAIN(tst_nas_probe::TestNasProbe)
 #include "tst_nas_probe.moc"

@@ -22,6 +22,8 @@
 #include <QtTest>
 #include <algorithm>
 
+namespace tst_nas_sets {
+
 using namespace raidtest;
 
 namespace {
@@ -401,5 +403,7 @@ void TestNasSets::btrfsSubvolumesOnAnArray()
     DropList(l);
 }
 
-QTEST_GUILESS_MAIN(TestNasSets)
+} // namespace tst_nas_sets
+
+QTEST_GUILESS_MAIN(tst_nas_sets::TestNasSets)
 #include "tst_nas_sets.moc"

@@ -35,6 +35,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "tests/support/TestMetaTypes.h"
+
+namespace tst_raid_detect {
 
 namespace {
 
@@ -169,7 +172,6 @@ void ClearList()
 
 } // namespace
 
-Q_DECLARE_METATYPE(std::vector<int>)
 
 class TstRaidDetect : public QObject {
     Q_OBJECT
@@ -228,7 +230,7 @@ QStringList TstRaidDetect::StripedRaid5()
 {
     if (!m_raid5.isEmpty())
         return m_raid5;
-    raidtest::Shape s;
+    raidtest::StripeShape s;
     s.level = 5;
     s.n = 3;
     s.order = 1;
@@ -773,5 +775,7 @@ void TstRaidDetect::rebuiltListHoldsNoRaid()
     QVERIFY(gApp.pDriveListHead); // the member disks themselves
 }
 
-QTEST_GUILESS_MAIN(TstRaidDetect)
+} // namespace tst_raid_detect
+
+QTEST_GUILESS_MAIN(tst_raid_detect::TstRaidDetect)
 #include "tst_raid_detect.moc"

@@ -9,9 +9,10 @@
 
 #include <QtTest>
 
+namespace tst_raid_read {
+
 using namespace raidtest;
 
-Q_DECLARE_METATYPE(raidtest::Shape)
 
 namespace {
 
@@ -321,5 +322,7 @@ void TestRaidRead::galoisField()
     for (int e = 0; e < 300; ++e) QCOMPARE(GfPower2(e), Pow2Slow(e % 255));
 }
 
-QTEST_GUILESS_MAIN(TestRaidRead)
+} // namespace tst_raid_read
+
+QTEST_GUILESS_MAIN(tst_raid_read::TestRaidRead)
 #include "tst_raid_read.moc"

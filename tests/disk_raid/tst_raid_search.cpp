@@ -17,12 +17,15 @@
 #include <QtEndian>
 #include <QtTest>
 #include <future>
+#include "tests/support/TestMetaTypes.h"
+
+namespace tst_raid_search {
 
 namespace {
 
 using raidtest::PlanRow;
 using raidtest::RowPlan;
-using raidtest::Shape;
+using raidtest::StripeShape;
 using raidtest::Stripe;
 
 // The labels members 0..n-1 hold in the rows of one cycle, "a b c d / ...".
@@ -86,8 +89,6 @@ QString MissingFree(int level, const std::vector<uint32_t>& order)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Shape)
-Q_DECLARE_METATYPE(std::vector<int>)
 
 class TstRaidSearch : public QObject {
     Q_OBJECT
@@ -527,11 +528,11 @@ void TstRaidSearch::sourceScoresFull()
 
 void TstRaidSearch::searchFindsTheSet_data()
 {
-    QTest::addColumn<Shape>("shape");
+    QTest::addColumn<StripeShape>("shape");
     QTest::addColumn<std::vector<int>>("missing");
     QTest::addColumn<bool>("searchStarts");
     QTest::addColumn<bool>("viaProbe"); // also through ambergleam-probe raid-search and raid-dump
-    auto row = [](const char* name, Shape s, std::vector<int> missing, bool starts = false, bool probe = false) {
+    auto row = [](const char* name, StripeShape s, std::vector<int> missing, bool starts = false, bool probe = false) {
         QTest::newRow(name) << s << missing << starts << probe;
     };
     row("RAID 0 of 2, 64 KB", {0, 2, 0, 1, 64, 0}, {});
@@ -548,7 +549,7 @@ void TstRaidSearch::searchFindsTheSet_data()
 
 void TstRaidSearch::searchFindsTheSet()
 {
-    QFETCH(Shape, shape);
+    QFETCH(StripeShape, shape);
     QFETCH(std::vector<int>, missing);
     QFETCH(bool, searchStarts);
     QFETCH(bool, viaProbe);
@@ -672,5 +673,7 @@ void TstRaidSearch::searchFindsTheSet()
     }
 }
 
-QTEST_GUILESS_MAIN(TstRaidSearch)
+} // namespace tst_raid_search
+
+QTEST_GUILESS_MAIN(tst_raid_search::TstRaidSearch)
 #include "tst_raid_search.moc"

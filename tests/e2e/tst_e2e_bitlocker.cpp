@@ -34,6 +34,9 @@
 #include <QtTest>
 
 #include <memory>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_e2e_bitlocker {
 
 namespace {
 
@@ -146,7 +149,7 @@ private slots:
         QVERIFY(BitLockerTestWriter::WriteDisk(
             EncryptedDisk(), BitLockerTestWriter::EncryptVolume(plain.readAll(), QString::fromUtf8(kPassword))));
         RegisterBitLockerReader();
-        Q_INIT_RESOURCE(ambergleam_resources);
+        InitProgramResources();
         PageTheme::InitStyleSheetTable(gApp);
         gApp.nThemeCode = 3;
         gApp.fScaleFactor = 1.0f;
@@ -296,5 +299,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestE2eBitLocker)
+} // namespace tst_e2e_bitlocker
+
+QTEST_MAIN(tst_e2e_bitlocker::TestE2eBitLocker)
 #include "tst_e2e_bitlocker.moc"

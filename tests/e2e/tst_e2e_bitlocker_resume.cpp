@@ -38,6 +38,9 @@
 
 #include <memory>
 #include <vector>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_e2e_bitlocker_resume {
 
 namespace {
 
@@ -121,7 +124,7 @@ private slots:
         QVERIFY(!scaninfo::ReadClearKeyFlag(SavedScan()));
 
         RegisterBitLockerReader();
-        Q_INIT_RESOURCE(ambergleam_resources);
+        InitProgramResources();
         PageTheme::InitStyleSheetTable(gApp);
         gApp.nThemeCode = 2;
         gApp.fScaleFactor = 1.0f;
@@ -215,5 +218,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestE2eBitLockerResume)
+} // namespace tst_e2e_bitlocker_resume
+
+QTEST_MAIN(tst_e2e_bitlocker_resume::TestE2eBitLockerResume)
 #include "tst_e2e_bitlocker_resume.moc"

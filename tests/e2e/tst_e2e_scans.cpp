@@ -62,8 +62,13 @@
 #include <QTimer>
 #include <QtTest>
 #include <memory>
+#include "tests/support/ProgramResources.h"
 
+namespace tst_e2e_scans {
+
+} // namespace tst_e2e_scans
 Q_DECLARE_METATYPE(ScanWorkerKind)
+namespace tst_e2e_scans {
 
 namespace {
 
@@ -308,7 +313,7 @@ private slots:
     void initTestCase()
     {
         AG_REQUIRE_TOOL(QStringLiteral("fls"));
-        Q_INIT_RESOURCE(ambergleam_resources);
+        InitProgramResources();
         PageTheme::InitStyleSheetTable(gApp);
         gApp.nThemeCode = 3;
         gApp.fScaleFactor = 1.0f;
@@ -1021,5 +1026,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestE2eScans)
+} // namespace tst_e2e_scans
+
+QTEST_MAIN(tst_e2e_scans::TestE2eScans)
 #include "tst_e2e_scans.moc"

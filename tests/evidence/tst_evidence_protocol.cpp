@@ -14,6 +14,8 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+namespace tst_evidence_protocol {
+
 namespace {
 
 using Pairs = QList<QPair<QString, QString>>;
@@ -218,5 +220,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEvidenceProtocol)
+} // namespace tst_evidence_protocol
+
+QTEST_MAIN(tst_evidence_protocol::TestEvidenceProtocol)
 #include "tst_evidence_protocol.moc"

@@ -13,6 +13,8 @@
 #include <QSettings>
 #include <QtTest>
 
+namespace tst_tag_popup {
+
 class TestTagPopup : public QObject {
     Q_OBJECT
 private slots:
@@ -156,5 +158,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTagPopup)
+} // namespace tst_tag_popup
+
+QTEST_MAIN(tst_tag_popup::TestTagPopup)
 #include "tst_tag_popup.moc"

@@ -10,6 +10,8 @@
 #include <QtTest>
 #include <map>
 
+namespace tst_ext_ondisk {
+
 using namespace extfs;
 using platform::StoreLE16;
 using platform::StoreLE32;
@@ -366,5 +368,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestExtOnDisk)
+} // namespace tst_ext_ondisk
+
+QTEST_GUILESS_MAIN(tst_ext_ondisk::TestExtOnDisk)
 #include "tst_ext_ondisk.moc"

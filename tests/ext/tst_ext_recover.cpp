@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace tst_ext_recover {
+
 namespace {
 
 QString Img(const QString& name) { return AgTest::FixtureDir() + QStringLiteral("/ext/") + name; }
@@ -118,5 +120,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestExtRecover)
+} // namespace tst_ext_recover
+
+QTEST_GUILESS_MAIN(tst_ext_recover::TestExtRecover)
 #include "tst_ext_recover.moc"

@@ -23,6 +23,8 @@
 #include <QFileInfo>
 #include <QtTest>
 
+namespace tst_ext_remains {
+
 namespace {
 
 QString Fx(const QString& name) { return AgTest::FixtureDir() + QStringLiteral("/ext-remains/") + name; }
@@ -369,5 +371,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestExtRemains)
+} // namespace tst_ext_remains
+
+QTEST_GUILESS_MAIN(tst_ext_remains::TestExtRemains)
 #include "tst_ext_remains.moc"

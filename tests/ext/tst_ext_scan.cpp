@@ -20,6 +20,8 @@
 #include <QMap>
 #include <QtTest>
 
+namespace tst_ext_scan {
+
 namespace {
 
 QString Img(const QString& name) { return AgTest::FixtureDir() + QStringLiteral("/ext/") + name; }
@@ -426,5 +428,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestExtScan)
+} // namespace tst_ext_scan
+
+QTEST_GUILESS_MAIN(tst_ext_scan::TestExtScan)
 #include "tst_ext_scan.moc"

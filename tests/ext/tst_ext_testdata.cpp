@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace tst_ext_testdata {
+
 namespace {
 
 struct FlsEntry {
@@ -97,5 +99,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestExtTestData)
+} // namespace tst_ext_testdata
+
+QTEST_GUILESS_MAIN(tst_ext_testdata::TestExtTestData)
 #include "tst_ext_testdata.moc"

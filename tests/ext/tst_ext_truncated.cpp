@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace tst_ext_truncated {
+
 namespace {
 
 QString Fixture(const QString& name) { return AgTest::FixtureDir() + QStringLiteral("/ext-truncated/") + name; }
@@ -112,5 +114,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestExtTruncated)
+} // namespace tst_ext_truncated
+
+QTEST_GUILESS_MAIN(tst_ext_truncated::TestExtTruncated)
 #include "tst_ext_truncated.moc"

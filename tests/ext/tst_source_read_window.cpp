@@ -8,6 +8,8 @@
 #include <QtTest>
 #include <cstring>
 
+namespace tst_source_read_window {
+
 namespace {
 
 std::vector<uint8_t> Pattern(size_t n)
@@ -148,5 +150,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSourceReadWindow)
+} // namespace tst_source_read_window
+
+QTEST_GUILESS_MAIN(tst_source_read_window::TestSourceReadWindow)
 #include "tst_source_read_window.moc"

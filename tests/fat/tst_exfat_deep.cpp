@@ -29,6 +29,8 @@
 #include <QtTest>
 #include <cstring>
 
+namespace tst_exfat_deep {
+
 using namespace fatfs;
 
 namespace {
@@ -706,5 +708,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestExFatDeep)
+} // namespace tst_exfat_deep
+
+QTEST_GUILESS_MAIN(tst_exfat_deep::TestExFatDeep)
 #include "tst_exfat_deep.moc"

@@ -8,12 +8,16 @@
 
 #include <QtTest>
 
+namespace tst_exfat_ondisk {
+
 using namespace fatfs;
 using platform::StoreLE16;
 using platform::StoreLE32;
 using platform::StoreLE64;
 
+} // namespace tst_exfat_ondisk
 Q_DECLARE_METATYPE(fatfs::ExFatBootVerdict)
+namespace tst_exfat_ondisk {
 
 namespace {
 
@@ -253,5 +257,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestExFatOnDisk)
+} // namespace tst_exfat_ondisk
+
+QTEST_GUILESS_MAIN(tst_exfat_ondisk::TestExFatOnDisk)
 #include "tst_exfat_ondisk.moc"

@@ -23,6 +23,8 @@
 #include <QtTest>
 #include <cstring>
 
+namespace tst_exfat_scan {
+
 using namespace fatfs;
 
 namespace {
@@ -423,5 +425,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestExFatScan)
+} // namespace tst_exfat_scan
+
+QTEST_GUILESS_MAIN(tst_exfat_scan::TestExFatScan)
 #include "tst_exfat_scan.moc"

@@ -25,6 +25,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+namespace tst_fat_deep {
+
 using namespace fatfs;
 
 namespace {
@@ -809,5 +811,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFatDeep)
+} // namespace tst_fat_deep
+
+QTEST_GUILESS_MAIN(tst_fat_deep::TestFatDeep)
 #include "tst_fat_deep.moc"

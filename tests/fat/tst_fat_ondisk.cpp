@@ -17,11 +17,15 @@
 #include <cstring>
 #include <vector>
 
+namespace tst_fat_ondisk {
+
 using namespace fatfs;
 using platform::StoreLE16;
 using platform::StoreLE32;
 
+} // namespace tst_fat_ondisk
 Q_DECLARE_METATYPE(fatfs::BootVerdict)
+namespace tst_fat_ondisk {
 
 namespace {
 
@@ -438,5 +442,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFatOnDisk)
+} // namespace tst_fat_ondisk
+
+QTEST_GUILESS_MAIN(tst_fat_ondisk::TestFatOnDisk)
 #include "tst_fat_ondisk.moc"

@@ -17,6 +17,8 @@
 #include <QtTest>
 #include <cstring>
 
+namespace tst_fat_record_hash {
+
 using namespace fatfs;
 using platform::StoreBE32;
 using platform::StoreLE32;
@@ -165,5 +167,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFatRecordHash)
+} // namespace tst_fat_record_hash
+
+QTEST_GUILESS_MAIN(tst_fat_record_hash::TestFatRecordHash)
 #include "tst_fat_record_hash.moc"

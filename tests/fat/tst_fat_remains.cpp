@@ -11,6 +11,8 @@
 #include <cstring>
 
 
+namespace tst_fat_remains {
+
 namespace {
 
 constexpr uint32_t kBps = 512;
@@ -301,5 +303,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFatRemains)
+} // namespace tst_fat_remains
+
+QTEST_MAIN(tst_fat_remains::TestFatRemains)
 #include "tst_fat_remains.moc"

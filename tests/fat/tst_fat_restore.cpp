@@ -18,6 +18,8 @@
 #include <QtTest>
 #include <cstring>
 
+namespace tst_fat_restore {
+
 using namespace fatfs;
 using platform::StoreLE16;
 using platform::StoreLE32;
@@ -705,5 +707,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFatRestore)
+} // namespace tst_fat_restore
+
+QTEST_GUILESS_MAIN(tst_fat_restore::TestFatRestore)
 #include "tst_fat_restore.moc"

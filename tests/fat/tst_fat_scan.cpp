@@ -29,6 +29,8 @@
 #include <QFile>
 #include <QtTest>
 
+namespace tst_fat_scan {
+
 using namespace fatfs;
 
 namespace {
@@ -1051,5 +1053,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFatScan)
+} // namespace tst_fat_scan
+
+QTEST_GUILESS_MAIN(tst_fat_scan::TestFatScan)
 #include "tst_fat_scan.moc"

@@ -25,6 +25,8 @@
 #include <functional>
 #include <memory>
 
+namespace tst_fennolite_dialogs {
+
 using namespace fennolite;
 
 class TestFennoliteDialogs : public QObject {
@@ -343,5 +345,7 @@ void TestFennoliteDialogs::messagePictures()
     QCOMPARE(stopDlg.ui.label_2->height(), Scale(55, scale));
 }
 
-QTEST_MAIN(TestFennoliteDialogs)
+} // namespace tst_fennolite_dialogs
+
+QTEST_MAIN(tst_fennolite_dialogs::TestFennoliteDialogs)
 #include "tst_fennolite_dialogs.moc"

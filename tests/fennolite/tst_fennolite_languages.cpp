@@ -32,6 +32,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+namespace tst_fennolite_languages {
+
 using namespace fennolite;
 
 namespace {
@@ -403,5 +405,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFennoliteLanguages)
+} // namespace tst_fennolite_languages
+
+QTEST_MAIN(tst_fennolite_languages::TestFennoliteLanguages)
 #include "tst_fennolite_languages.moc"

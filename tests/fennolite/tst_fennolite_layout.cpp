@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+namespace tst_fennolite_layout {
+
 using namespace fennolite;
 
 class TestFennoliteLayout : public QObject {
@@ -193,5 +195,7 @@ void TestFennoliteLayout::sizeText()
     QCOMPARE(FormatSizeKB(bytes), text);
 }
 
-QTEST_GUILESS_MAIN(TestFennoliteLayout)
+} // namespace tst_fennolite_layout
+
+QTEST_GUILESS_MAIN(tst_fennolite_layout::TestFennoliteLayout)
 #include "tst_fennolite_layout.moc"

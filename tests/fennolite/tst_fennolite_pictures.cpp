@@ -15,6 +15,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+namespace tst_fennolite_pictures {
+
 using namespace fennolite;
 
 namespace {
@@ -222,5 +224,7 @@ void TestFennolitePictures::scriptsHaveFonts()
     QVERIFY2(!covering.isEmpty(), "no Noto font for the script: fonts-noto-cjk / fonts-noto-core missing?");
 }
 
-QTEST_MAIN(TestFennolitePictures)
+} // namespace tst_fennolite_pictures
+
+QTEST_MAIN(tst_fennolite_pictures::TestFennolitePictures)
 #include "tst_fennolite_pictures.moc"

@@ -38,6 +38,8 @@
 
 #include <memory>
 
+namespace tst_fennolite_repair {
+
 using namespace fennolite;
 
 namespace {
@@ -789,5 +791,7 @@ private:
     std::unique_ptr<Session> m_intact; // one repaired photo
 };
 
-QTEST_MAIN(TestFennoliteRepair)
+} // namespace tst_fennolite_repair
+
+QTEST_MAIN(tst_fennolite_repair::TestFennoliteRepair)
 #include "tst_fennolite_repair.moc"

@@ -11,6 +11,8 @@
 
 #include <csignal>
 
+namespace tst_fennolite_startup {
+
 namespace {
 const QString kKey = QStringLiteral("62d60669-bb94-4a94-88bb-b964890a7e12");
 }
@@ -89,5 +91,7 @@ void TestFennoliteStartup::windowUnderXvfb()
     QVERIFY2(r.out.contains("Geometry: " + size.toLatin1()), (r.out + r.err).constData());
 }
 
-QTEST_GUILESS_MAIN(TestFennoliteStartup)
+} // namespace tst_fennolite_startup
+
+QTEST_GUILESS_MAIN(tst_fennolite_startup::TestFennoliteStartup)
 #include "tst_fennolite_startup.moc"

@@ -18,6 +18,8 @@
 #include <QTextEdit>
 #include <QtTest>
 
+namespace tst_fennolite_update {
+
 using update::kFennoliteUpdate;
 
 namespace {
@@ -213,5 +215,7 @@ void TestFennoliteUpdate::silentServerTimesOut()
     QCOMPARE(out.installs, 0);
 }
 
-QTEST_MAIN(TestFennoliteUpdate)
+} // namespace tst_fennolite_update
+
+QTEST_MAIN(tst_fennolite_update::TestFennoliteUpdate)
 #include "tst_fennolite_update.moc"

@@ -15,6 +15,8 @@
 
 #include <memory>
 
+namespace tst_fennolite_window {
+
 using namespace fennolite;
 
 class TestFennoliteWindow : public QObject {
@@ -231,5 +233,7 @@ void TestFennoliteWindow::exitQuestionEscapeIsNo()
     AgTest::ClearModalAnswers();
 }
 
-QTEST_MAIN(TestFennoliteWindow)
+} // namespace tst_fennolite_window
+
+QTEST_MAIN(tst_fennolite_window::TestFennoliteWindow)
 #include "tst_fennolite_window.moc"

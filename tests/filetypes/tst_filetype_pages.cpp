@@ -35,6 +35,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+namespace tst_filetype_pages {
+
 using namespace FileTypePageTables;
 using AgTest::ReadAll;
 
@@ -859,5 +861,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFileTypePages)
+} // namespace tst_filetype_pages
+
+QTEST_MAIN(tst_filetype_pages::TestFileTypePages)
 #include "tst_filetype_pages.moc"

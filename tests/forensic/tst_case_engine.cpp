@@ -19,6 +19,8 @@
 #include <cstring>
 #include <set>
 
+namespace tst_case_engine {
+
 using forensic::CaseRecord;
 
 namespace {
@@ -547,5 +549,7 @@ private:
     QByteArray m_source;
 };
 
-QTEST_GUILESS_MAIN(TestCaseEngine)
+} // namespace tst_case_engine
+
+QTEST_GUILESS_MAIN(tst_case_engine::TestCaseEngine)
 #include "tst_case_engine.moc"

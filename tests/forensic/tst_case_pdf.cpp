@@ -13,6 +13,8 @@
 
 #include <cstring>
 
+namespace tst_case_pdf {
+
 namespace {
 
 QString Normalised(QString text)
@@ -101,5 +103,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCasePdf)
+} // namespace tst_case_pdf
+
+QTEST_MAIN(tst_case_pdf::TestCasePdf)
 #include "tst_case_pdf.moc"

@@ -17,6 +17,8 @@
 #include <memory>
 #include <sys/stat.h>
 
+namespace tst_forensic_hash {
+
 namespace {
 
 // The peer's digest of a file, upper case: a coreutils tool, openssl dgst,
@@ -215,5 +217,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestForensicHash)
+} // namespace tst_forensic_hash
+
+QTEST_GUILESS_MAIN(tst_forensic_hash::TestForensicHash)
 #include "tst_forensic_hash.moc"

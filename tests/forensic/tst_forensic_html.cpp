@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace tst_forensic_html {
+
 namespace {
 
 // Runs the list's data section in node and prints, per folder, its path
@@ -112,5 +114,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestForensicHtml)
+} // namespace tst_forensic_html
+
+QTEST_GUILESS_MAIN(tst_forensic_html::TestForensicHtml)
 #include "tst_forensic_html.moc"

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace tst_forensic_logs {
+
 class TestForensicLogs : public QObject {
     Q_OBJECT
 private slots:
@@ -55,5 +57,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestForensicLogs)
+} // namespace tst_forensic_logs
+
+QTEST_GUILESS_MAIN(tst_forensic_logs::TestForensicLogs)
 #include "tst_forensic_logs.moc"

@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace tst_found_hash_list {
+
 namespace {
 
 // Prints, per folder block of the list, its path text and its file entries'
@@ -396,5 +398,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFoundHashList)
+} // namespace tst_found_hash_list
+
+QTEST_GUILESS_MAIN(tst_found_hash_list::TestFoundHashList)
 #include "tst_found_hash_list.moc"

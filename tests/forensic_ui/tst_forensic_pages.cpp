@@ -28,6 +28,9 @@
 #include <QtTest>
 
 #include <memory>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_forensic_pages {
 
 namespace {
 
@@ -125,7 +128,7 @@ private slots:
         for (const char* tool : {"md5sum", "sha256sum", "node"})
             if (!AgTest::HaveTool(QLatin1String(tool)))
                 QFAIL(AgTest::MissingTool(QLatin1String(tool)));
-        Q_INIT_RESOURCE(ambergleam_resources);
+        InitProgramResources();
         PageTheme::InitStyleSheetTable(gApp);
         gApp.nThemeCode = 2;
         gApp.fScaleFactor = 1.0f;
@@ -477,5 +480,7 @@ for (const d of dirs) { console.log(d[0]); for (const e of d.slice(1, -1)) if (t
     }
 };
 
-QTEST_MAIN(TestForensicPages)
+} // namespace tst_forensic_pages
+
+QTEST_MAIN(tst_forensic_pages::TestForensicPages)
 #include "tst_forensic_pages.moc"

@@ -19,6 +19,9 @@
 
 #include <functional>
 #include <memory>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_forensic_settings_page {
 
 namespace {
 
@@ -325,7 +328,7 @@ class TestForensicSettingsPage : public QObject {
 private slots:
     void initTestCase()
     {
-        Q_INIT_RESOURCE(ambergleam_resources);
+        InitProgramResources();
         PageTheme::InitStyleSheetTable(gApp);
         gApp.nThemeCode = 3;
         gApp.fScaleFactor = 1.0f;
@@ -401,5 +404,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestForensicSettingsPage)
+} // namespace tst_forensic_settings_page
+
+QTEST_MAIN(tst_forensic_settings_page::TestForensicSettingsPage)
 #include "tst_forensic_settings_page.moc"

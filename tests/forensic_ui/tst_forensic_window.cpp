@@ -22,6 +22,9 @@
 #include <QTemporaryDir>
 #include <QTreeWidgetItem>
 #include <QtTest>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_forensic_window {
 
 class TestForensicWindow : public QObject {
     Q_OBJECT
@@ -33,7 +36,7 @@ private slots:
         QVERIFY(dir.isValid());
         const QString file = dir.filePath(QStringLiteral("evidence.bin"));
         QVERIFY(AgTest::WriteAll(file, QByteArray(70000, 'e')));
-        Q_INIT_RESOURCE(ambergleam_resources);
+        InitProgramResources();
         PageTheme::InitStyleSheetTable(gApp);
         gApp.nThemeCode = 3;
         gApp.fScaleFactor = 1.0f;
@@ -117,5 +120,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestForensicWindow)
+} // namespace tst_forensic_window
+
+QTEST_MAIN(tst_forensic_window::TestForensicWindow)
 #include "tst_forensic_window.moc"

@@ -25,6 +25,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_forensic_case_window {
 
 namespace {
 
@@ -49,7 +52,7 @@ private slots:
     {
         const QString image = AgTest::FixtureDir() + QStringLiteral("/forensic-case/part.E01");
         QVERIFY2(QFile::exists(image), "fixture forensic-case missing");
-        Q_INIT_RESOURCE(ambergleam_resources);
+        InitProgramResources();
         PageTheme::InitStyleSheetTable(gApp);
         gApp.nThemeCode = 2;
         gApp.fScaleFactor = 1.0f;
@@ -162,5 +165,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestForensicCaseWindow)
+} // namespace tst_forensic_case_window
+
+QTEST_MAIN(tst_forensic_case_window::TestForensicCaseWindow)
 #include "tst_forensic_case_window.moc"

@@ -25,6 +25,9 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <sys/stat.h>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_forensic_hash_pages {
 
 namespace {
 
@@ -79,7 +82,7 @@ private slots:
                 QFAIL(AgTest::MissingTool(QLatin1String(tool)));
         QVERIFY2(QFile::exists(Fix(QStringLiteral("part.E01"))), "fixture forensic-case missing");
         QVERIFY(m_dir.isValid());
-        Q_INIT_RESOURCE(ambergleam_resources);
+        InitProgramResources();
         PageTheme::InitStyleSheetTable(gApp);
         gApp.nThemeCode = 3;
         gApp.fScaleFactor = 1.0f;
@@ -260,5 +263,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestForensicHashPages)
+} // namespace tst_forensic_hash_pages
+
+QTEST_MAIN(tst_forensic_hash_pages::TestForensicHashPages)
 #include "tst_forensic_hash_pages.moc"

@@ -31,6 +31,9 @@
 #include <QTreeWidget>
 #include <lz4.h>
 #include <sys/stat.h>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_forensic_load_case {
 
 namespace {
 
@@ -148,7 +151,7 @@ private slots:
         QVERIFY(::mkfifo(QFile::encodeName(m_dir.filePath(QStringLiteral("pipe.001"))).constData(), 0600) == 0);
         for (const char* name : {"volume.img", "volume.bin"})
             QVERIFY(QFile::copy(Fix(QStringLiteral("vol.raw")), m_dir.filePath(QLatin1String(name))));
-        Q_INIT_RESOURCE(ambergleam_resources);
+        InitProgramResources();
         PageTheme::InitStyleSheetTable(gApp);
         gApp.nThemeCode = 2;
         gApp.fScaleFactor = 1.0f;
@@ -646,5 +649,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestForensicLoadCase)
+} // namespace tst_forensic_load_case
+
+QTEST_MAIN(tst_forensic_load_case::TestForensicLoadCase)
 #include "tst_forensic_load_case.moc"

@@ -13,6 +13,8 @@
 #include <random>
 #include <unordered_map>
 
+namespace tst_found_index {
+
 using found_index_detail::HeadTable;
 
 class TestFoundIndex : public QObject {
@@ -378,5 +380,7 @@ void TestFoundIndex::millionRecords()
     }
 }
 
-QTEST_APPLESS_MAIN(TestFoundIndex)
+} // namespace tst_found_index
+
+QTEST_APPLESS_MAIN(tst_found_index::TestFoundIndex)
 #include "tst_found_index.moc"

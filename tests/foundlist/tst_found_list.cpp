@@ -10,7 +10,11 @@
 #include <QtTest>
 #include <cstdlib>
 
+namespace tst_found_list {
+
+} // namespace tst_found_list
 Q_DECLARE_METATYPE(ScannerCode)
+namespace tst_found_list {
 
 class TestFoundList : public QObject {
     Q_OBJECT
@@ -406,5 +410,7 @@ void TestFoundList::workerAppendsReachPageThreadQueued()
         QCOMPARE(built.at(i), i % 2 == 0 ? 2u + uint32_t(i / 2) : 100000u + uint32_t(i / 2));
 }
 
-QTEST_GUILESS_MAIN(TestFoundList)
+} // namespace tst_found_list
+
+QTEST_GUILESS_MAIN(tst_found_list::TestFoundList)
 #include "tst_found_list.moc"

@@ -8,6 +8,8 @@
 #include <QBuffer>
 #include <QtTest>
 
+namespace tst_found_list_dump {
+
 class TestFoundListDump : public QObject {
     Q_OBJECT
 private slots:
@@ -121,5 +123,7 @@ void TestFoundListDump::refusedWriteIsReported()
     QVERIFY(!WriteFoundListDump(closed, 0, FoundDataReader()));
 }
 
-QTEST_GUILESS_MAIN(TestFoundListDump)
+} // namespace tst_found_list_dump
+
+QTEST_GUILESS_MAIN(tst_found_list_dump::TestFoundListDump)
 #include "tst_found_list_dump.moc"

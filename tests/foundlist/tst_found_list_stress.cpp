@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <atomic>
 
+namespace tst_found_list_stress {
+
 class TestFoundListStress : public QObject {
     Q_OBJECT
 private slots:
@@ -114,5 +116,7 @@ void TestFoundListStress::appendWhileWalking()
     FreeFoundList();
 }
 
-QTEST_GUILESS_MAIN(TestFoundListStress)
+} // namespace tst_found_list_stress
+
+QTEST_GUILESS_MAIN(tst_found_list_stress::TestFoundListStress)
 #include "tst_found_list_stress.moc"

@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+namespace tst_volume_display_name {
+
 class TestVolumeDisplayName : public QObject {
     Q_OBJECT
 private slots:
@@ -57,5 +59,7 @@ void TestVolumeDisplayName::names()
     QCOMPARE(VolumeDisplayName(source, false), brief);
 }
 
-QTEST_GUILESS_MAIN(TestVolumeDisplayName)
+} // namespace tst_volume_display_name
+
+QTEST_GUILESS_MAIN(tst_volume_display_name::TestVolumeDisplayName)
 #include "tst_volume_display_name.moc"

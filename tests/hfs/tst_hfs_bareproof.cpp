@@ -10,6 +10,8 @@
 #include <QtTest>
 #include <functional>
 
+namespace tst_hfs_bareproof {
+
 namespace {
 
 QString Fixture(const QString& name) { return AgTest::FixtureDir() + QStringLiteral("/hfs/") + name; }
@@ -39,7 +41,9 @@ constexpr int kMdb = 1024;
 } // namespace
 
 using Patch = std::function<void(QByteArray&)>;
-Q_DECLARE_METATYPE(Patch)
+} // namespace tst_hfs_bareproof
+Q_DECLARE_METATYPE(tst_hfs_bareproof::Patch)
+namespace tst_hfs_bareproof {
 
 class TestHfsBareProof : public QObject {
     Q_OBJECT
@@ -110,5 +114,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestHfsBareProof)
+} // namespace tst_hfs_bareproof
+
+QTEST_GUILESS_MAIN(tst_hfs_bareproof::TestHfsBareProof)
 #include "tst_hfs_bareproof.moc"

@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+namespace tst_hfs_ondisk {
+
 using namespace hfs;
 
 namespace {
@@ -61,9 +63,15 @@ using Edit = std::function<void(std::vector<uint8_t>&)>;
 
 } // namespace
 
-Q_DECLARE_METATYPE(Edit)
+} // namespace tst_hfs_ondisk
+Q_DECLARE_METATYPE(tst_hfs_ondisk::Edit)
+namespace tst_hfs_ondisk {
+} // namespace tst_hfs_ondisk
 Q_DECLARE_METATYPE(hfs::NodeVerdict)
+namespace tst_hfs_ondisk {
+} // namespace tst_hfs_ondisk
 Q_DECLARE_METATYPE(hfs::RecordVerdict)
+namespace tst_hfs_ondisk {
 
 class TestHfsOnDisk : public QObject {
     Q_OBJECT
@@ -231,5 +239,7 @@ void TestHfsOnDisk::extentsLeafOrder()
     QCOMPARE(list.back().order, 4u);
 }
 
-QTEST_GUILESS_MAIN(TestHfsOnDisk)
+} // namespace tst_hfs_ondisk
+
+QTEST_GUILESS_MAIN(tst_hfs_ondisk::TestHfsOnDisk)
 #include "tst_hfs_ondisk.moc"

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace tst_hfs_recover {
+
 class TestHfsRecover : public QObject {
     Q_OBJECT
 private slots:
@@ -191,5 +193,7 @@ void TestHfsRecover::bareClassicHfsAsHfsutilsReadsIt()
     QVERIFY2(r.out.contains(QStringLiteral("saved %1\n").arg(compared).toUtf8()), r.out.constData());
 }
 
-QTEST_GUILESS_MAIN(TestHfsRecover)
+} // namespace tst_hfs_recover
+
+QTEST_GUILESS_MAIN(tst_hfs_recover::TestHfsRecover)
 #include "tst_hfs_recover.moc"

@@ -29,6 +29,8 @@
 #include <QtTest>
 #include <cstring>
 
+namespace tst_hfs_remains {
+
 namespace {
 
 using AgTest::ReadAll;
@@ -410,5 +412,7 @@ void TestHfsRemains::probeSavesWhatTheDeepScanFound()
     QVERIFY2(!r.out.contains("incomplete"), r.out.constData());
 }
 
-QTEST_GUILESS_MAIN(TestHfsRemains)
+} // namespace tst_hfs_remains
+
+QTEST_GUILESS_MAIN(tst_hfs_remains::TestHfsRemains)
 #include "tst_hfs_remains.moc"

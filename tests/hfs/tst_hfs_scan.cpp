@@ -22,6 +22,8 @@
 #include <cstring>
 #include <functional>
 
+namespace tst_hfs_scan {
+
 namespace {
 
 QString Img(const QString& name) { return AgTest::FixtureDir() + QStringLiteral("/hfs/") + name; }
@@ -163,8 +165,12 @@ using Check = std::function<void(MacFileSys& fs, const ScanResult& r)>;
 
 } // namespace
 
-Q_DECLARE_METATYPE(Damage)
-Q_DECLARE_METATYPE(Check)
+} // namespace tst_hfs_scan
+Q_DECLARE_METATYPE(tst_hfs_scan::Damage)
+namespace tst_hfs_scan {
+} // namespace tst_hfs_scan
+Q_DECLARE_METATYPE(tst_hfs_scan::Check)
+namespace tst_hfs_scan {
 
 class TestHfsScan : public QObject {
     Q_OBJECT
@@ -577,5 +583,7 @@ void TestHfsScan::smallFilesComeFromFewSourceReads()
     QVERIFY2(reads <= 8, qPrintable(QStringLiteral("%1 reads for 60 files").arg(reads)));
 }
 
-QTEST_GUILESS_MAIN(TestHfsScan)
+} // namespace tst_hfs_scan
+
+QTEST_GUILESS_MAIN(tst_hfs_scan::TestHfsScan)
 #include "tst_hfs_scan.moc"

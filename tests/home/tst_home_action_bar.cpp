@@ -18,6 +18,8 @@
 #include <QTranslator>
 #include <memory>
 
+namespace tst_home_action_bar {
+
 namespace {
 
 // Every text of the bar with a "DE:" before it.
@@ -382,5 +384,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHomeActionBar)
+} // namespace tst_home_action_bar
+
+QTEST_MAIN(tst_home_action_bar::TestHomeActionBar)
 #include "tst_home_action_bar.moc"

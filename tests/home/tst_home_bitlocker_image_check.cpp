@@ -24,6 +24,9 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_home_bitlocker_image_check {
 
 namespace {
 
@@ -81,7 +84,7 @@ private slots:
         QVERIFY(BitLockerTestWriter::WriteDisk(
             WriterDisk(), BitLockerTestWriter::EncryptVolume(plain.readAll(), QString::fromLatin1(kWriterPassword))));
         RegisterBitLockerReader();
-        Q_INIT_RESOURCE(ambergleam_resources);
+        InitProgramResources();
         PageTheme::InitStyleSheetTable(gApp);
         gApp.nThemeCode = 1;
         gApp.fScaleFactor = 1.0f;
@@ -188,5 +191,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHomeBitLockerImageCheck)
+} // namespace tst_home_bitlocker_image_check
+
+QTEST_MAIN(tst_home_bitlocker_image_check::TestHomeBitLockerImageCheck)
 #include "tst_home_bitlocker_image_check.moc"

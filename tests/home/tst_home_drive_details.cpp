@@ -24,6 +24,9 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <cstring>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_home_drive_details {
 
 namespace {
 
@@ -144,7 +147,7 @@ class TestHomeDriveDetails : public QObject {
 private slots:
     void initTestCase()
     {
-        Q_INIT_RESOURCE(ambergleam_resources);
+        InitProgramResources();
         PageTheme::InitStyleSheetTable(gApp);
         gApp.nThemeCode = 1;
         gApp.fScaleFactor = 1.0f;
@@ -399,5 +402,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHomeDriveDetails)
+} // namespace tst_home_drive_details
+
+QTEST_MAIN(tst_home_drive_details::TestHomeDriveDetails)
 #include "tst_home_drive_details.moc"

@@ -19,6 +19,8 @@
 #include <QTest>
 #include <memory>
 
+namespace tst_home_navigation_panel {
+
 using namespace NavTables;
 
 namespace {
@@ -640,5 +642,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHomeNavigationPanel)
+} // namespace tst_home_navigation_panel
+
+QTEST_MAIN(tst_home_navigation_panel::TestHomeNavigationPanel)
 #include "tst_home_navigation_panel.moc"

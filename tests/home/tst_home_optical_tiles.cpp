@@ -18,6 +18,9 @@
 #include <QLabel>
 #include <QTest>
 #include <memory>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_home_optical_tiles {
 
 namespace {
 
@@ -54,7 +57,7 @@ private:
 private slots:
     void initTestCase()
     {
-        Q_INIT_RESOURCE(ambergleam_resources);
+        InitProgramResources();
         PageTheme::InitStyleSheetTable(gApp);
         gApp.nThemeCode = 1;
         gApp.fScaleFactor = 1.0f;
@@ -131,5 +134,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHomeOpticalTiles)
+} // namespace tst_home_optical_tiles
+
+QTEST_MAIN(tst_home_optical_tiles::TestHomeOpticalTiles)
 #include "tst_home_optical_tiles.moc"

@@ -32,6 +32,9 @@
 #include <QTimer>
 #include <cstring>
 #include <memory>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_home_recover_from {
 
 namespace {
 
@@ -122,7 +125,7 @@ private:
 private slots:
     void initTestCase()
     {
-        Q_INIT_RESOURCE(ambergleam_resources);
+        InitProgramResources();
         PageTheme::InitStyleSheetTable(gApp);
         gApp.nThemeCode = 3;
         gApp.fScaleFactor = 1.0f;
@@ -545,5 +548,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHomeRecoverFrom)
+} // namespace tst_home_recover_from
+
+QTEST_MAIN(tst_home_recover_from::TestHomeRecoverFrom)
 #include "tst_home_recover_from.moc"

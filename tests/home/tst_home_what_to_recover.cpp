@@ -13,6 +13,9 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTest>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_home_what_to_recover {
 
 class TestHomeWhatToRecover : public QObject {
     Q_OBJECT
@@ -20,7 +23,7 @@ class TestHomeWhatToRecover : public QObject {
 private slots:
     void initTestCase()
     {
-        Q_INIT_RESOURCE(ambergleam_resources);
+        InitProgramResources();
         PageTheme::InitStyleSheetTable(gApp);
         gApp.nThemeCode = 2;
         gApp.fScaleFactor = 1.0f;
@@ -145,5 +148,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHomeWhatToRecover)
+} // namespace tst_home_what_to_recover
+
+QTEST_MAIN(tst_home_what_to_recover::TestHomeWhatToRecover)
 #include "tst_home_what_to_recover.moc"

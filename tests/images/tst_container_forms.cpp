@@ -26,6 +26,8 @@
 #include <QSet>
 #include <QtTest>
 
+namespace tst_container_forms {
+
 namespace {
 
 struct Listed {
@@ -288,5 +290,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestContainerForms)
+} // namespace tst_container_forms
+
+QTEST_GUILESS_MAIN(tst_container_forms::TestContainerForms)
 #include "tst_container_forms.moc"

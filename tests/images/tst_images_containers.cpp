@@ -21,6 +21,8 @@
 #include <thread>
 #include <zlib.h>
 
+namespace tst_images_containers {
+
 using namespace images;
 
 namespace {
@@ -579,5 +581,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestImageContainers)
+} // namespace tst_images_containers
+
+QTEST_GUILESS_MAIN(tst_images_containers::TestImageContainers)
 #include "tst_images_containers.moc"

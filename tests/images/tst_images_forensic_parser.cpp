@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace tst_images_forensic_parser {
+
 namespace {
 
 using AgTest::ReadAll;
@@ -468,5 +470,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestForensicImageParser)
+} // namespace tst_images_forensic_parser
+
+QTEST_GUILESS_MAIN(tst_images_forensic_parser::TestForensicImageParser)
 #include "tst_images_forensic_parser.moc"

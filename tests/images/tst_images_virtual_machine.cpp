@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace tst_images_virtual_machine {
+
 namespace {
 
 using AgTest::ReadAll;
@@ -290,5 +292,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestVirtualMachineRecovery)
+} // namespace tst_images_virtual_machine
+
+QTEST_GUILESS_MAIN(tst_images_virtual_machine::TestVirtualMachineRecovery)
 #include "tst_images_virtual_machine.moc"

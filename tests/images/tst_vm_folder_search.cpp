@@ -16,6 +16,8 @@
 #include <QtTest>
 #include <unistd.h>
 
+namespace tst_vm_folder_search {
+
 namespace {
 
 QStringList Sorted(QStringList l)
@@ -140,5 +142,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestVmFolderSearch)
+} // namespace tst_vm_folder_search
+
+QTEST_GUILESS_MAIN(tst_vm_folder_search::TestVmFolderSearch)
 #include "tst_vm_folder_search.moc"

@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace tst_vm_partitions {
+
 namespace {
 
 struct Row {
@@ -351,5 +353,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestVmPartitions)
+} // namespace tst_vm_partitions
+
+QTEST_GUILESS_MAIN(tst_vm_partitions::TestVmPartitions)
 #include "tst_vm_partitions.moc"

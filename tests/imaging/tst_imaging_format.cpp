@@ -11,6 +11,8 @@
 #include <QtTest>
 #include <cstring>
 
+namespace tst_imaging_format {
+
 namespace {
 
 // A field of a packed record, by value (QCOMPARE binds references).
@@ -362,5 +364,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestImagingFormat)
+} // namespace tst_imaging_format
+
+QTEST_GUILESS_MAIN(tst_imaging_format::TestImagingFormat)
 #include "tst_imaging_format.moc"

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace tst_imaging_images {
+
 namespace {
 
 QString ImagingFixture(const QString& name) { return AgTest::FixtureDir() + QStringLiteral("/imaging/") + name; }
@@ -192,5 +194,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestImagingImages)
+} // namespace tst_imaging_images
+
+QTEST_GUILESS_MAIN(tst_imaging_images::TestImagingImages)
 #include "tst_imaging_images.moc"

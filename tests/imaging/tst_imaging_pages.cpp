@@ -42,6 +42,9 @@
 
 #include <atomic>
 #include <cstring>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_imaging_pages {
 
 namespace {
 
@@ -154,7 +157,7 @@ private slots:
             if (!AgTest::HaveTool(QLatin1String(tool))) QFAIL(AgTest::MissingTool(QLatin1String(tool)));
         QVERIFY2(QFile::exists(Disk()), "fixture imaging-disks missing");
         QVERIFY(m_dir.isValid());
-        Q_INIT_RESOURCE(ambergleam_resources);
+        InitProgramResources();
         PageTheme::InitStyleSheetTable(gApp);
         gApp.nThemeCode = 1;
         gApp.fScaleFactor = 1.0f;
@@ -709,5 +712,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestImagingPages)
+} // namespace tst_imaging_pages
+
+QTEST_MAIN(tst_imaging_pages::TestImagingPages)
 #include "tst_imaging_pages.moc"

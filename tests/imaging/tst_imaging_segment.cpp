@@ -18,6 +18,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+namespace tst_imaging_segment {
+
 namespace {
 
 constexpr qlonglong T = segment::kUnscaledLimit;
@@ -314,5 +316,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestImagingSegment)
+} // namespace tst_imaging_segment
+
+QTEST_MAIN(tst_imaging_segment::TestImagingSegment)
 #include "tst_imaging_segment.moc"

@@ -14,6 +14,8 @@
 #include <cstring>
 #include <set>
 
+namespace tst_imaging_thread {
+
 namespace {
 
 // A disk of patterned sectors; reads that touch a bad sector fail.
@@ -254,5 +256,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestImagingThread)
+} // namespace tst_imaging_thread
+
+QTEST_GUILESS_MAIN(tst_imaging_thread::TestImagingThread)
 #include "tst_imaging_thread.moc"

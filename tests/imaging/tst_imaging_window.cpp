@@ -23,6 +23,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_imaging_window {
 
 class TestImagingWindow : public QObject {
     Q_OBJECT
@@ -34,7 +37,7 @@ private slots:
         QVERIFY2(QFile::exists(disk), "fixture imaging-disks missing");
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        Q_INIT_RESOURCE(ambergleam_resources);
+        InitProgramResources();
         PageTheme::InitStyleSheetTable(gApp);
         gApp.nThemeCode = 3;
         gApp.fScaleFactor = 1.0f;
@@ -114,5 +117,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestImagingWindow)
+} // namespace tst_imaging_window
+
+QTEST_MAIN(tst_imaging_window::TestImagingWindow)
 #include "tst_imaging_window.moc"

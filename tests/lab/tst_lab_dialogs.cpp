@@ -23,6 +23,9 @@
 
 #include <functional>
 #include <memory>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_lab_dialogs {
 
 namespace {
 
@@ -114,7 +117,7 @@ private:
 
 void TestLabDialogs::initTestCase()
 {
-    Q_INIT_RESOURCE(ambergleam_resources);
+    InitProgramResources();
     for (const char* scheme : kSchemes)
         QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_urls, "Open");
     gApp.strProductKey = kProductKey;
@@ -598,5 +601,7 @@ void TestLabDialogs::textsInEveryLanguage()
     QCoreApplication::removeTranslator(&translator);
 }
 
-QTEST_MAIN(TestLabDialogs)
+} // namespace tst_lab_dialogs
+
+QTEST_MAIN(tst_lab_dialogs::TestLabDialogs)
 #include "tst_lab_dialogs.moc"

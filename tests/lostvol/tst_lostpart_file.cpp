@@ -26,6 +26,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+namespace tst_lostpart_file {
+
 using platform::LoadLE16;
 using platform::LoadLE32;
 using platform::LoadLE64;
@@ -388,5 +390,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLostPartFile)
+} // namespace tst_lostpart_file
+
+QTEST_GUILESS_MAIN(tst_lostpart_file::TestLostPartFile)
 #include "tst_lostpart_file.moc"

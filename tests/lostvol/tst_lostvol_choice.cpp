@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace tst_lostvol_choice {
+
 namespace {
 
 // A physical disk node; smart < 0: no identity.
@@ -222,5 +224,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLostVolumeChoice)
+} // namespace tst_lostvol_choice
+
+QTEST_MAIN(tst_lostvol_choice::TestLostVolumeChoice)
 #include "tst_lostvol_choice.moc"

@@ -36,6 +36,8 @@
 #include <csignal>
 #include <sys/resource.h>
 
+namespace tst_lostvol_disk {
+
 namespace {
 
 QString Dir() { return AgTest::FixtureDir() + QStringLiteral("/lostparts4"); }
@@ -680,5 +682,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLostVolumeDisk)
+} // namespace tst_lostvol_disk
+
+QTEST_MAIN(tst_lostvol_disk::TestLostVolumeDisk)
 #include "tst_lostvol_disk.moc"

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace tst_lostvol_images {
+
 namespace {
 
 struct Found {
@@ -292,5 +294,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLostVolumeImages)
+} // namespace tst_lostvol_images
+
+QTEST_GUILESS_MAIN(tst_lostvol_images::TestLostVolumeImages)
 #include "tst_lostvol_images.moc"

@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QtTest>
 
+namespace tst_lostvol_mft {
+
 namespace {
 
 struct Keep final : lostvol::LostVolumeObserver {
@@ -166,5 +168,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLostVolumeMft)
+} // namespace tst_lostvol_mft
+
+QTEST_GUILESS_MAIN(tst_lostvol_mft::TestLostVolumeMft)
 #include "tst_lostvol_mft.moc"

@@ -13,6 +13,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+namespace tst_lostvol_page {
+
 namespace {
 QString Image() { return AgTest::FixtureDir() + QStringLiteral("/lostvol/disk.img"); }
 int FoundNodes()
@@ -120,5 +122,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLostVolumePage)
+} // namespace tst_lostvol_page
+
+QTEST_MAIN(tst_lostvol_page::TestLostVolumePage)
 #include "tst_lostvol_page.moc"

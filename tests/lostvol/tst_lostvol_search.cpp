@@ -10,6 +10,8 @@
 
 #include <QtTest>
 
+namespace tst_lostvol_search {
+
 using platform::StoreLE16;
 using platform::StoreLE32;
 using platform::StoreLE64;
@@ -439,5 +441,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLostVolumeSearch)
+} // namespace tst_lostvol_search
+
+QTEST_GUILESS_MAIN(tst_lostvol_search::TestLostVolumeSearch)
 #include "tst_lostvol_search.moc"

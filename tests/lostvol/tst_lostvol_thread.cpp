@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+namespace tst_lostvol_thread {
+
 namespace {
 // A packed field by value (QCOMPARE binds references).
 template <typename T> T Copy(T value) { return value; }
@@ -182,5 +184,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLostVolumeThread)
+} // namespace tst_lostvol_thread
+
+QTEST_GUILESS_MAIN(tst_lostvol_thread::TestLostVolumeThread)
 #include "tst_lostvol_thread.moc"

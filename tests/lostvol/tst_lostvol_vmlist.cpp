@@ -24,6 +24,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+namespace tst_lostvol_vmlist {
+
 namespace {
 
 QStringList ListedPaths(VirtualMachineWindow& page)
@@ -364,5 +366,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestVmImageList)
+} // namespace tst_lostvol_vmlist
+
+QTEST_MAIN(tst_lostvol_vmlist::TestVmImageList)
 #include "tst_lostvol_vmlist.moc"

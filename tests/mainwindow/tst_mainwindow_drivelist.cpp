@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <vector>
 
+namespace tst_mainwindow_drivelist {
+
 namespace {
 
 struct NodeRow {
@@ -47,7 +49,9 @@ QString Kinds(const DriveNode* head)
 
 } // namespace
 
+} // namespace tst_mainwindow_drivelist
 Q_DECLARE_METATYPE(DriveCleanup)
+namespace tst_mainwindow_drivelist {
 
 class TestDriveListCleanup : public QObject {
     Q_OBJECT
@@ -99,5 +103,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDriveListCleanup)
+} // namespace tst_mainwindow_drivelist
+
+QTEST_MAIN(tst_mainwindow_drivelist::TestDriveListCleanup)
 #include "tst_mainwindow_drivelist.moc"

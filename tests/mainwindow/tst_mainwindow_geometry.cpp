@@ -7,9 +7,13 @@
 
 #include <QtTest>
 
+namespace tst_mainwindow_geometry {
+
 using namespace ShellGeometry;
 
+} // namespace tst_mainwindow_geometry
 Q_DECLARE_METATYPE(std::vector<float>)
+namespace tst_mainwindow_geometry {
 
 class TestMainWindowGeometry : public QObject {
     Q_OBJECT
@@ -203,5 +207,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainWindowGeometry)
+} // namespace tst_mainwindow_geometry
+
+QTEST_MAIN(tst_mainwindow_geometry::TestMainWindowGeometry)
 #include "tst_mainwindow_geometry.moc"

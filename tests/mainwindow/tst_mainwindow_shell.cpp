@@ -42,6 +42,8 @@
 #include <QtTest>
 #include <memory>
 
+namespace tst_mainwindow_shell {
+
 using namespace ShellTables;
 
 namespace {
@@ -952,5 +954,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainWindowShell)
+} // namespace tst_mainwindow_shell
+
+QTEST_MAIN(tst_mainwindow_shell::TestMainWindowShell)
 #include "tst_mainwindow_shell.moc"

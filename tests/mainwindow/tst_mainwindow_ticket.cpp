@@ -12,13 +12,16 @@
 #include <QTextEdit>
 #include <QUrlQuery>
 #include <QtTest>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_mainwindow_ticket {
 
 class TestMainWindowTicket : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase()
     {
-        Q_INIT_RESOURCE(ambergleam_resources);
+        InitProgramResources();
         PageTheme::InitStyleSheetTable(gApp);
         gApp.nThemeCode = 1;
     }
@@ -88,5 +91,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainWindowTicket)
+} // namespace tst_mainwindow_ticket
+
+QTEST_MAIN(tst_mainwindow_ticket::TestMainWindowTicket)
 #include "tst_mainwindow_ticket.moc"

@@ -17,6 +17,8 @@
 #include <QtTest>
 #include <cstring>
 
+namespace tst_ntfs_categories {
+
 namespace {
 
 struct TestFileType {
@@ -178,5 +180,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestNtfsCategories)
+} // namespace tst_ntfs_categories
+
+QTEST_GUILESS_MAIN(tst_ntfs_categories::TestNtfsCategories)
 #include "tst_ntfs_categories.moc"

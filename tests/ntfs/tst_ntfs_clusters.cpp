@@ -25,6 +25,8 @@
 #include <cstring>
 #include <functional>
 
+namespace tst_ntfs_clusters {
+
 using ntfs::NtfsGeometry;
 
 namespace {
@@ -1047,5 +1049,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestNtfsClusters)
+} // namespace tst_ntfs_clusters
+
+QTEST_GUILESS_MAIN(tst_ntfs_clusters::TestNtfsClusters)
 #include "tst_ntfs_clusters.moc"

@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace tst_ntfs_logfile {
+
 using namespace ntfs;
 using ntfstest::JournalWriter;
 using ntfstest::Rec;
@@ -96,7 +98,9 @@ void PatchPage(std::vector<uint8_t>& journal, size_t page, size_t at, uint64_t v
 } // namespace
 
 using Recs = std::vector<Rec>;
-Q_DECLARE_METATYPE(Recs)
+} // namespace tst_ntfs_logfile
+Q_DECLARE_METATYPE(tst_ntfs_logfile::Recs)
+namespace tst_ntfs_logfile {
 
 class TestNtfsLogFile : public QObject {
     Q_OBJECT
@@ -751,5 +755,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestNtfsLogFile)
+} // namespace tst_ntfs_logfile
+
+QTEST_GUILESS_MAIN(tst_ntfs_logfile::TestNtfsLogFile)
 #include "tst_ntfs_logfile.moc"

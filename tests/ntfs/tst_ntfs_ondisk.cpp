@@ -8,6 +8,8 @@
 #include <cstring>
 #include <random>
 
+namespace tst_ntfs_ondisk {
+
 using namespace ntfs;
 
 namespace {
@@ -407,5 +409,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestNtfsOnDisk)
+} // namespace tst_ntfs_ondisk
+
+QTEST_GUILESS_MAIN(tst_ntfs_ondisk::TestNtfsOnDisk)
 #include "tst_ntfs_ondisk.moc"

@@ -10,6 +10,8 @@
 #include <QtTest>
 #include <cstring>
 
+namespace tst_ntfs_restore {
+
 using namespace ntfs;
 
 namespace {
@@ -182,5 +184,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestNtfsRestore)
+} // namespace tst_ntfs_restore
+
+QTEST_GUILESS_MAIN(tst_ntfs_restore::TestNtfsRestore)
 #include "tst_ntfs_restore.moc"

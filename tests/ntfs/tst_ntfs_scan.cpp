@@ -32,6 +32,8 @@
 #include <QtTest>
 #include <cstring>
 
+namespace tst_ntfs_scan {
+
 namespace {
 
 struct Listed {
@@ -1517,5 +1519,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestNtfsScan)
+} // namespace tst_ntfs_scan
+
+QTEST_GUILESS_MAIN(tst_ntfs_scan::TestNtfsScan)
 #include "tst_ntfs_scan.moc"

@@ -25,6 +25,8 @@
 #include <QtTest>
 #include <cstring>
 
+namespace tst_ntfs_tree {
+
 namespace {
 
 using AgTest::ReadAll;
@@ -661,5 +663,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestNtfsTree)
+} // namespace tst_ntfs_tree
+
+QTEST_GUILESS_MAIN(tst_ntfs_tree::TestNtfsTree)
 #include "tst_ntfs_tree.moc"

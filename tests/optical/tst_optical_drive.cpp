@@ -5,10 +5,12 @@
 #include "tests/support/TestSupport.h"
 
 #include <QtTest>
+#include "tests/support/TestMetaTypes.h"
+
+namespace tst_optical_drive {
 
 using namespace optical;
 
-Q_DECLARE_METATYPE(std::vector<uint16_t>)
 
 namespace {
 
@@ -103,5 +105,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOpticalDrive)
+} // namespace tst_optical_drive
+
+QTEST_GUILESS_MAIN(tst_optical_drive::TestOpticalDrive)
 #include "tst_optical_drive.moc"

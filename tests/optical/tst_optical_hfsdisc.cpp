@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace tst_optical_hfsdisc {
+
 using namespace optical;
 using namespace opticaltest;
 
@@ -167,5 +169,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOpticalHfsDisc)
+} // namespace tst_optical_hfsdisc
+
+QTEST_GUILESS_MAIN(tst_optical_hfsdisc::TestOpticalHfsDisc)
 #include "tst_optical_hfsdisc.moc"

@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+namespace tst_optical_namesets {
+
 using namespace optical;
 using namespace opticaltest;
 
@@ -126,5 +128,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOpticalNameSets)
+} // namespace tst_optical_namesets
+
+QTEST_GUILESS_MAIN(tst_optical_namesets::TestOpticalNameSets)
 #include "tst_optical_namesets.moc"

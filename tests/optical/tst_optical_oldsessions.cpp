@@ -9,6 +9,9 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include "tests/support/TestMetaTypes.h"
+
+namespace tst_optical_oldsessions {
 
 using namespace optical;
 using namespace opticaltest;
@@ -28,8 +31,9 @@ const KindVolume* Labelled(const QList<KindVolume>& vols, const QString& label)
 } // namespace
 
 using Patch = std::function<void(QByteArray&)>;
-Q_DECLARE_METATYPE(Patch)
-Q_DECLARE_METATYPE(std::set<uint32_t>)
+} // namespace tst_optical_oldsessions
+Q_DECLARE_METATYPE(tst_optical_oldsessions::Patch)
+namespace tst_optical_oldsessions {
 
 class TestOpticalOldSessions : public QObject {
     Q_OBJECT
@@ -159,5 +163,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOpticalOldSessions)
+} // namespace tst_optical_oldsessions
+
+QTEST_GUILESS_MAIN(tst_optical_oldsessions::TestOpticalOldSessions)
 #include "tst_optical_oldsessions.moc"

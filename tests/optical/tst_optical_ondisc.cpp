@@ -10,6 +10,8 @@
 #include <QtTest>
 #include <cstring>
 
+namespace tst_optical_ondisc {
+
 using namespace optical;
 
 namespace {
@@ -351,5 +353,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOpticalOnDisc)
+} // namespace tst_optical_ondisc
+
+QTEST_GUILESS_MAIN(tst_optical_ondisc::TestOpticalOnDisc)
 #include "tst_optical_ondisc.moc"

@@ -13,11 +13,14 @@
 #include <QThread>
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_optical_page {
 
 class TestOpticalPage : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { Q_INIT_RESOURCE(ambergleam_resources); }
+    void initTestCase() { InitProgramResources(); }
     void cleanup() { FreeFoundList(); }
 
     void scanFillsTheFolderTree()
@@ -53,5 +56,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestOpticalPage)
+} // namespace tst_optical_page
+
+QTEST_MAIN(tst_optical_page::TestOpticalPage)
 #include "tst_optical_page.moc"

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace tst_optical_recover {
+
 namespace {
 
 QString Img(const QString& name) { return AgTest::FixtureDir() + QStringLiteral("/optical/") + name; }
@@ -139,5 +141,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOpticalRecover)
+} // namespace tst_optical_recover
+
+QTEST_GUILESS_MAIN(tst_optical_recover::TestOpticalRecover)
 #include "tst_optical_recover.moc"

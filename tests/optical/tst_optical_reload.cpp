@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace tst_optical_reload {
+
 using namespace optical;
 using namespace opticaltest;
 
@@ -146,5 +148,7 @@ private:
     QString m_disc;
 };
 
-QTEST_GUILESS_MAIN(TestOpticalReload)
+} // namespace tst_optical_reload
+
+QTEST_GUILESS_MAIN(tst_optical_reload::TestOpticalReload)
 #include "tst_optical_reload.moc"

@@ -13,6 +13,8 @@
 #include <QMap>
 #include <QtTest>
 
+namespace tst_optical_scan {
+
 using namespace optical;
 
 namespace {
@@ -423,5 +425,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOpticalScan)
+} // namespace tst_optical_scan
+
+QTEST_GUILESS_MAIN(tst_optical_scan::TestOpticalScan)
 #include "tst_optical_scan.moc"

@@ -10,6 +10,8 @@
 
 #include <QtTest>
 
+namespace tst_optical_thread {
+
 class TestOpticalThread : public QObject {
     Q_OBJECT
 private slots:
@@ -71,5 +73,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOpticalThread)
+} // namespace tst_optical_thread
+
+QTEST_GUILESS_MAIN(tst_optical_thread::TestOpticalThread)
 #include "tst_optical_thread.moc"

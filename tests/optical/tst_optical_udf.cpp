@@ -20,6 +20,8 @@
 #include <QtTest>
 #include <cstring>
 
+namespace tst_optical_udf {
+
 using namespace optical;
 using namespace opticaltest;
 
@@ -502,5 +504,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOpticalUdf)
+} // namespace tst_optical_udf
+
+QTEST_GUILESS_MAIN(tst_optical_udf::TestOpticalUdf)
 #include "tst_optical_udf.moc"

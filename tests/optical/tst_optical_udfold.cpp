@@ -14,6 +14,9 @@
 #include <QtTest>
 #include <cstring>
 #include <functional>
+#include "tests/support/TestMetaTypes.h"
+
+namespace tst_optical_udfold {
 
 using namespace optical;
 using namespace opticaltest;
@@ -52,9 +55,9 @@ constexpr int kS = 2048;
 } // namespace
 
 using Patch = std::function<void(QByteArray&, const QMap<QString, int>&)>;
-Q_DECLARE_METATYPE(Patch)
-Q_DECLARE_METATYPE(std::set<uint32_t>)
-Q_DECLARE_METATYPE(std::vector<uint32_t>)
+} // namespace tst_optical_udfold
+Q_DECLARE_METATYPE(tst_optical_udfold::Patch)
+namespace tst_optical_udfold {
 
 class TestOpticalUdfOld : public QObject {
     Q_OBJECT
@@ -247,5 +250,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOpticalUdfOld)
+} // namespace tst_optical_udfold
+
+QTEST_GUILESS_MAIN(tst_optical_udfold::TestOpticalUdfOld)
 #include "tst_optical_udfold.moc"

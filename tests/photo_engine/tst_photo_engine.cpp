@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace tst_photo_engine {
+
 namespace {
 
 QByteArray MakeJpeg(int w, int h, int seed)
@@ -654,5 +656,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstPhotoEngine)
+} // namespace tst_photo_engine
+
+QTEST_MAIN(tst_photo_engine::TstPhotoEngine)
 #include "tst_photo_engine.moc"

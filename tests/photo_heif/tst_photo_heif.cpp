@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace tst_photo_heif {
+
 namespace {
 
 const char kIphone13[] = "athameem-iphone13-991825f7.HEIC"; // meta-first, 48 tiles, iinf at 99
@@ -293,5 +295,7 @@ private:
     QTemporaryDir m_out;
 };
 
-QTEST_MAIN(TstPhotoHeif)
+} // namespace tst_photo_heif
+
+QTEST_MAIN(tst_photo_heif::TstPhotoHeif)
 #include "tst_photo_heif.moc"

@@ -15,10 +15,14 @@
 
 #include <functional>
 
+namespace tst_photo_jpeg_repair {
+
 using namespace JpegTest;
 
 using Damage = std::function<QByteArray(const QByteArray&)>;
-Q_DECLARE_METATYPE(Damage)
+} // namespace tst_photo_jpeg_repair
+Q_DECLARE_METATYPE(tst_photo_jpeg_repair::Damage)
+namespace tst_photo_jpeg_repair {
 
 namespace {
 
@@ -533,5 +537,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPhotoJpegRepair)
+} // namespace tst_photo_jpeg_repair
+
+QTEST_GUILESS_MAIN(tst_photo_jpeg_repair::TestPhotoJpegRepair)
 #include "tst_photo_jpeg_repair.moc"

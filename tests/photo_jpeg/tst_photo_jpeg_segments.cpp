@@ -19,6 +19,8 @@
 
 #include <cstring>
 
+namespace tst_photo_jpeg_segments {
+
 using namespace JpegTest;
 
 namespace {
@@ -570,5 +572,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPhotoJpegSegments)
+} // namespace tst_photo_jpeg_segments
+
+QTEST_GUILESS_MAIN(tst_photo_jpeg_segments::TestPhotoJpegSegments)
 #include "tst_photo_jpeg_segments.moc"

@@ -13,6 +13,8 @@
 
 #include <atomic>
 
+namespace tst_photo_raw {
+
 namespace {
 
 QByteArray MakeJpeg(int w, int h, int seed)
@@ -432,5 +434,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstPhotoRaw)
+} // namespace tst_photo_raw
+
+QTEST_MAIN(tst_photo_raw::TstPhotoRaw)
 #include "tst_photo_raw.moc"

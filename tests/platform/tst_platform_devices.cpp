@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace tst_platform_devices {
+
 using namespace platform;
 
 namespace {
@@ -356,5 +358,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPlatformDevices)
+} // namespace tst_platform_devices
+
+QTEST_GUILESS_MAIN(tst_platform_devices::TestPlatformDevices)
 #include "tst_platform_devices.moc"

@@ -26,6 +26,8 @@
 #include <memory>
 #include <vector>
 
+namespace tst_platform_files {
+
 using namespace platform;
 
 namespace {
@@ -507,5 +509,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPlatformFiles)
+} // namespace tst_platform_files
+
+QTEST_GUILESS_MAIN(tst_platform_files::TestPlatformFiles)
 #include "tst_platform_files.moc"

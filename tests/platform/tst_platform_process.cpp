@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace tst_platform_process {
+
 using namespace platform;
 
 class TestPlatformProcess : public QObject {
@@ -242,5 +244,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPlatformProcess)
+} // namespace tst_platform_process
+
+QTEST_GUILESS_MAIN(tst_platform_process::TestPlatformProcess)
 #include "tst_platform_process.moc"

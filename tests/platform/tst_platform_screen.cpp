@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace tst_platform_screen {
+
 using namespace platform;
 
 namespace {
@@ -227,5 +229,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPlatformScreen)
+} // namespace tst_platform_screen
+
+QTEST_GUILESS_MAIN(tst_platform_screen::TestPlatformScreen)
 #include "tst_platform_screen.moc"

@@ -25,6 +25,8 @@
 #include <QtTest>
 #include <cstring>
 
+namespace tst_preview_carved {
+
 using preview::DataOutcome;
 
 namespace {
@@ -413,5 +415,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPreviewCarved)
+} // namespace tst_preview_carved
+
+QTEST_GUILESS_MAIN(tst_preview_carved::TestPreviewCarved)
 #include "tst_preview_carved.moc"

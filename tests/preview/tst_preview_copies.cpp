@@ -28,6 +28,8 @@
 #include <QtTest>
 #include <deque>
 
+namespace tst_preview_copies {
+
 using preview::DataOutcome;
 
 namespace {
@@ -449,5 +451,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPreviewCopies)
+} // namespace tst_preview_copies
+
+QTEST_GUILESS_MAIN(tst_preview_copies::TestPreviewCopies)
 #include "tst_preview_copies.moc"

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace tst_preview_decoders {
+
 namespace {
 
 // A picture with some structure, so that a decode is not trivially equal.
@@ -279,5 +281,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPreviewDecoders)
+} // namespace tst_preview_decoders
+
+QTEST_MAIN(tst_preview_decoders::TestPreviewDecoders)
 #include "tst_preview_decoders.moc"

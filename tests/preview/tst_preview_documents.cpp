@@ -22,6 +22,8 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+namespace tst_preview_documents {
+
 namespace {
 
 QString Fixture(const QString& name)
@@ -93,7 +95,9 @@ QString MakePdf(const QString& path, int pages)
 } // namespace
 
 using Kind = preview::ArchiveEntry::Kind;
-Q_DECLARE_METATYPE(Kind)
+} // namespace tst_preview_documents
+Q_DECLARE_METATYPE(tst_preview_documents::Kind)
+namespace tst_preview_documents {
 
 class TestPreviewDocuments : public QObject {
     Q_OBJECT
@@ -396,5 +400,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPreviewDocuments)
+} // namespace tst_preview_documents
+
+QTEST_MAIN(tst_preview_documents::TestPreviewDocuments)
 #include "tst_preview_documents.moc"

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <functional>
 
+namespace tst_preview_exif {
+
 using exif::ExifInfo;
 
 namespace {
@@ -491,5 +493,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPreviewExif)
+} // namespace tst_preview_exif
+
+QTEST_GUILESS_MAIN(tst_preview_exif::TestPreviewExif)
 #include "tst_preview_exif.moc"

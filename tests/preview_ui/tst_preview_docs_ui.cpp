@@ -40,6 +40,8 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+namespace tst_preview_docs_ui {
+
 namespace {
 
 constexpr uint8_t kFat = uint8_t(FoundFsCode::Fat);
@@ -480,5 +482,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPreviewDocsUi)
+} // namespace tst_preview_docs_ui
+
+QTEST_MAIN(tst_preview_docs_ui::TestPreviewDocsUi)
 #include "tst_preview_docs_ui.moc"

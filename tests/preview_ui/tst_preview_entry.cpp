@@ -35,6 +35,8 @@
 #include <memory>
 #include <thread>
 
+namespace tst_preview_entry {
+
 namespace {
 
 using AgTest::StandInCopier;
@@ -139,7 +141,9 @@ QStringList PreviewTempFiles()
 
 } // namespace
 
-Q_DECLARE_METATYPE(Pane)
+} // namespace tst_preview_entry
+Q_DECLARE_METATYPE(tst_preview_entry::Pane)
+namespace tst_preview_entry {
 
 class TestPreviewEntry : public QObject {
     Q_OBJECT
@@ -549,5 +553,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPreviewEntry)
+} // namespace tst_preview_entry
+
+QTEST_MAIN(tst_preview_entry::TestPreviewEntry)
 #include "tst_preview_entry.moc"

@@ -33,6 +33,8 @@
 #include <mutex>
 #include <thread>
 
+namespace tst_preview_media {
+
 namespace {
 
 using AgTest::ReadAll;
@@ -123,8 +125,12 @@ QByteArray VideoCdHead(const char* form)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Pane)
+} // namespace tst_preview_media
+Q_DECLARE_METATYPE(tst_preview_media::Pane)
+namespace tst_preview_media {
+} // namespace tst_preview_media
 Q_DECLARE_METATYPE(preview::MediaKind)
+namespace tst_preview_media {
 
 class TestPreviewMedia : public QObject {
     Q_OBJECT
@@ -369,5 +375,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPreviewMedia)
+} // namespace tst_preview_media
+
+QTEST_MAIN(tst_preview_media::TestPreviewMedia)
 #include "tst_preview_media.moc"

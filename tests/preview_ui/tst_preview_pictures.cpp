@@ -30,6 +30,8 @@
 
 #include <cstdlib>
 
+namespace tst_preview_pictures {
+
 namespace {
 
 const QStringList kPictures{QStringLiteral("Canon_40D.jpg"), QStringLiteral("orientation-portrait_8.jpg"),
@@ -281,5 +283,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPreviewPictures)
+} // namespace tst_preview_pictures
+
+QTEST_MAIN(tst_preview_pictures::TestPreviewPictures)
 #include "tst_preview_pictures.moc"

@@ -25,6 +25,8 @@
 #include <mutex>
 #include <set>
 
+namespace tst_preview_thumbs {
+
 namespace {
 
 constexpr uint8_t kFat = uint8_t(FoundFsCode::Fat);
@@ -274,5 +276,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPreviewThumbs)
+} // namespace tst_preview_thumbs
+
+QTEST_MAIN(tst_preview_thumbs::TestPreviewThumbs)
 #include "tst_preview_thumbs.moc"

@@ -6,6 +6,8 @@
 #include <QtTest>
 #include <vector>
 
+namespace tst_preview_types {
+
 namespace {
 
 enum Kind : int {
@@ -129,5 +131,7 @@ private slots:
     void wideNameLengthOfNull() { QCOMPARE(preview::GetWideNameLength(nullptr), 0); }
 };
 
-QTEST_GUILESS_MAIN(TestPreviewTypes)
+} // namespace tst_preview_types
+
+QTEST_GUILESS_MAIN(tst_preview_types::TestPreviewTypes)
 #include "tst_preview_types.moc"

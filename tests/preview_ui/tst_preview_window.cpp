@@ -17,6 +17,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+namespace tst_preview_window {
+
 namespace {
 
 void ClearLanguages()
@@ -196,5 +198,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPreviewWindow)
+} // namespace tst_preview_window
+
+QTEST_MAIN(tst_preview_window::TestPreviewWindow)
 #include "tst_preview_window.moc"

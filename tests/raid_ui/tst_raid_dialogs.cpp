@@ -35,6 +35,9 @@
 #include <QTreeWidget>
 #include <QtTest>
 #include <random>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_raid_dialogs {
 
 namespace {
 const QString kProductKey =
@@ -116,7 +119,9 @@ void Check(QTreeWidget* list, const QStringList& entries)
 }
 } // namespace
 
+} // namespace tst_raid_dialogs
 Q_DECLARE_METATYPE(DriveNode*)
+namespace tst_raid_dialogs {
 
 class TestRaidDialogs : public QObject {
     Q_OBJECT
@@ -145,7 +150,7 @@ private:
 
 void TestRaidDialogs::initTestCase()
 {
-    Q_INIT_RESOURCE(ambergleam_resources);
+    InitProgramResources();
     qRegisterMetaType<DriveNode*>();
     gApp.strProductKey = kProductKey;
     gApp.nProductCode = kProductDataRecovery;
@@ -684,5 +689,7 @@ void TestRaidDialogs::textsInEveryLanguage()
     QVERIFY2(failed.isEmpty(), qPrintable(language + QLatin1Char(' ') + failed.join(QLatin1Char('\n'))));
 }
 
-QTEST_MAIN(TestRaidDialogs)
+} // namespace tst_raid_dialogs
+
+QTEST_MAIN(tst_raid_dialogs::TestRaidDialogs)
 #include "tst_raid_dialogs.moc"

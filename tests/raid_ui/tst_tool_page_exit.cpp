@@ -24,6 +24,9 @@
 #include <QTreeWidget>
 #include <QtTest>
 #include <memory>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_tool_page_exit {
 
 namespace {
 const QString kProductKey =
@@ -61,7 +64,7 @@ private slots:
 
 void TestToolPageExit::initTestCase()
 {
-    Q_INIT_RESOURCE(ambergleam_resources);
+    InitProgramResources();
     gApp.strProductKey = kProductKey;
     gApp.nProductCode = kProductDataRecovery;
     gApp.nThemeCode = 1;
@@ -293,5 +296,7 @@ void TestToolPageExit::textsInEveryLanguage()
     QVERIFY2(failed.isEmpty(), qPrintable(language + QLatin1Char(' ') + failed.join(QLatin1Char('\n'))));
 }
 
-QTEST_MAIN(TestToolPageExit)
+} // namespace tst_tool_page_exit
+
+QTEST_MAIN(tst_tool_page_exit::TestToolPageExit)
 #include "tst_tool_page_exit.moc"

@@ -8,6 +8,8 @@
 #include <QtTest>
 #include <unistd.h>
 
+namespace tst_destination_checks {
+
 namespace {
 platform::DeviceId Dev(uint32_t major, uint32_t minor)
 {
@@ -19,8 +21,12 @@ platform::DeviceId Dev(uint32_t major, uint32_t minor)
 }
 } // namespace
 
+} // namespace tst_destination_checks
 Q_DECLARE_METATYPE(platform::DeviceId)
+namespace tst_destination_checks {
+} // namespace tst_destination_checks
 Q_DECLARE_METATYPE(SourceDevices)
+namespace tst_destination_checks {
 
 class TestDestinationChecks : public QObject {
     Q_OBJECT
@@ -94,5 +100,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDestinationChecks)
+} // namespace tst_destination_checks
+
+QTEST_GUILESS_MAIN(tst_destination_checks::TestDestinationChecks)
 #include "tst_destination_checks.moc"

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace tst_recover_acceptance {
+
 namespace {
 
 AgTest::ProcessResult Recover(const QString& image, const QString& dest, const QStringList& extra = {})
@@ -190,5 +192,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRecoverAcceptance)
+} // namespace tst_recover_acceptance
+
+QTEST_GUILESS_MAIN(tst_recover_acceptance::TestRecoverAcceptance)
 #include "tst_recover_acceptance.moc"

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+namespace tst_repair_about {
+
 using namespace repair;
 
 namespace {
@@ -144,5 +146,7 @@ void TestRepairAbout::boxShowsSystemAndSupport()
     QCOMPARE(box.SupportBtn->text(), QString());
 }
 
-QTEST_MAIN(TestRepairAbout)
+} // namespace tst_repair_about
+
+QTEST_MAIN(tst_repair_about::TestRepairAbout)
 #include "tst_repair_about.moc"

@@ -17,6 +17,8 @@
 #include <QTextEdit>
 #include <QtTest>
 
+namespace tst_repair_update {
+
 using namespace repair;
 using update::kFennoliteUpdate;
 
@@ -292,5 +294,7 @@ void TestRepairUpdate::cancelStopsTheDownload()
     QVERIFY(!QFile::exists(update::UpdateFolder(kFennoliteUpdate) + QStringLiteral("/Fennolite")));
 }
 
-QTEST_MAIN(TestRepairUpdate)
+} // namespace tst_repair_update
+
+QTEST_MAIN(tst_repair_update::TestRepairUpdate)
 #include "tst_repair_update.moc"

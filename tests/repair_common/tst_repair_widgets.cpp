@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace tst_repair_widgets {
+
 using namespace repair;
 
 class TestRepairWidgets : public QObject {
@@ -142,5 +144,7 @@ void TestRepairWidgets::runSilent()
     QVERIFY(!RunSilent(QStringLiteral("/nonexistent/program"), {}, 60000));
 }
 
-QTEST_MAIN(TestRepairWidgets)
+} // namespace tst_repair_widgets
+
+QTEST_MAIN(tst_repair_widgets::TestRepairWidgets)
 #include "tst_repair_widgets.moc"

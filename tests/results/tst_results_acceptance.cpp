@@ -33,6 +33,8 @@
 #include <QtTest>
 #include <memory>
 
+namespace tst_results_acceptance {
+
 namespace {
 
 // "a/b/c" of a folder item, without the top item's name.
@@ -394,5 +396,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestResultsAcceptance)
+} // namespace tst_results_acceptance
+
+QTEST_MAIN(tst_results_acceptance::TestResultsAcceptance)
 #include "tst_results_acceptance.moc"

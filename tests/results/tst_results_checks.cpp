@@ -18,6 +18,9 @@
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_results_checks {
 
 namespace {
 
@@ -215,7 +218,7 @@ void ResetState()
 class TestResultsChecks : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { Q_INIT_RESOURCE(ambergleam_resources); }
+    void initTestCase() { InitProgramResources(); }
     void init()
     {
         gApp.fScaleFactor = 1.0f;
@@ -810,5 +813,7 @@ void TestResultsChecks::familyRootTakesEveryFileSystem()
     FreeDriveNodes(node);
 }
 
-QTEST_MAIN(TestResultsChecks)
+} // namespace tst_results_checks
+
+QTEST_MAIN(tst_results_checks::TestResultsChecks)
 #include "tst_results_checks.moc"

@@ -24,6 +24,9 @@
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
 #include <functional>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_results_completion {
 
 namespace {
 
@@ -52,7 +55,7 @@ struct Node {
 class TestResultsCompletion : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { Q_INIT_RESOURCE(ambergleam_resources); }
+    void initTestCase() { InitProgramResources(); }
     void init()
     {
         gApp.fScaleFactor = 1.0f;
@@ -481,5 +484,7 @@ void TestResultsCompletion::uncheckProgressDialog()
     QVERIFY(dialog->InfoLabel->text().isEmpty());
 }
 
-QTEST_MAIN(TestResultsCompletion)
+} // namespace tst_results_completion
+
+QTEST_MAIN(tst_results_completion::TestResultsCompletion)
 #include "tst_results_completion.moc"

@@ -15,6 +15,9 @@
 #include <QTextEdit>
 #include <QTreeWidgetItem>
 #include <QtTest>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_results_genhash {
 
 namespace {
 
@@ -50,7 +53,7 @@ bool AnyContains(const QStringList& texts, const QString& part)
 class TestResultsGenHash : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { Q_INIT_RESOURCE(ambergleam_resources); }
+    void initTestCase() { InitProgramResources(); }
     void init()
     {
         gApp.fScaleFactor = 1.0f;
@@ -242,5 +245,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestResultsGenHash)
+} // namespace tst_results_genhash
+
+QTEST_MAIN(tst_results_genhash::TestResultsGenHash)
 #include "tst_results_genhash.moc"

@@ -16,6 +16,9 @@
 #include <QTemporaryDir>
 #include <QAction>
 #include <QtTest>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_results_layout {
 
 using namespace ResultPageTables;
 
@@ -33,7 +36,7 @@ void SetLanguage(const QString& code)
 class TestResultsLayout : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { Q_INIT_RESOURCE(ambergleam_resources); }
+    void initTestCase() { InitProgramResources(); }
     void init()
     {
         gApp.fScaleFactor = 1.0f;
@@ -221,5 +224,7 @@ void TestResultsLayout::visibleWhenBuilt()
     QVERIFY(page.m_pDetailsAction->isChecked());
 }
 
-QTEST_MAIN(TestResultsLayout)
+} // namespace tst_results_layout
+
+QTEST_MAIN(tst_results_layout::TestResultsLayout)
 #include "tst_results_layout.moc"

@@ -32,6 +32,9 @@
 
 #include <cstring>
 #include <memory>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_results_lists {
 
 namespace {
 
@@ -194,7 +197,7 @@ class TestResultsLists : public QObject {
 private slots:
     void initTestCase()
     {
-        Q_INIT_RESOURCE(ambergleam_resources);
+        InitProgramResources();
         gApp.fScaleFactor = 1.0f;
         gApp.nThemeCode = 1;
     }
@@ -744,5 +747,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestResultsLists)
+} // namespace tst_results_lists
+
+QTEST_MAIN(tst_results_lists::TestResultsLists)
 #include "tst_results_lists.moc"

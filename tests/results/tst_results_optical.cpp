@@ -20,6 +20,9 @@
 #include <QtTest>
 #include <cstdlib>
 #include <cstring>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_results_optical {
 
 namespace {
 
@@ -78,7 +81,7 @@ void SelectExtensions(std::initializer_list<const char*> exts)
 class TestResultsOptical : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { Q_INIT_RESOURCE(ambergleam_resources); }
+    void initTestCase() { InitProgramResources(); }
     void init()
     {
         gApp.fScaleFactor = 1.0f;
@@ -448,5 +451,7 @@ void TestResultsOptical::shortListIsNotRelinked()
     QVERIFY(RecordWithParent(250, 900));
 }
 
-QTEST_MAIN(TestResultsOptical)
+} // namespace tst_results_optical
+
+QTEST_MAIN(tst_results_optical::TestResultsOptical)
 #include "tst_results_optical.moc"

@@ -22,8 +22,11 @@
 #include <QPushButton>
 #include <QAction>
 #include <QtTest>
+#include "tests/results/ScanWorkerMetaType.h"
+#include "tests/support/ProgramResources.h"
 
-Q_DECLARE_METATYPE(ScanWorkerKind)
+namespace tst_results_page {
+
 
 namespace {
 
@@ -66,7 +69,7 @@ class TestResultsPage : public QObject {
 private slots:
     void initTestCase()
     {
-        Q_INIT_RESOURCE(ambergleam_resources);
+        InitProgramResources();
         qRegisterMetaType<ScanWorkerKind>();
     }
     void init()
@@ -507,5 +510,7 @@ void TestResultsPage::scanThreadsOfTheScanningLibraryJoin()
     page.DetachWorker(ScanWorkerKind::Fat);
 }
 
-QTEST_MAIN(TestResultsPage)
+} // namespace tst_results_page
+
+QTEST_MAIN(tst_results_page::TestResultsPage)
 #include "tst_results_page.moc"

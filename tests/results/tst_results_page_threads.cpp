@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QtTest>
 
+namespace tst_results_page_threads {
+
 class TestPageThreads : public QObject {
     Q_OBJECT
 private slots:
@@ -100,5 +102,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPageThreads)
+} // namespace tst_results_page_threads
+
+QTEST_GUILESS_MAIN(tst_results_page_threads::TestPageThreads)
 #include "tst_results_page_threads.moc"

@@ -12,6 +12,9 @@
 #include <QLabel>
 #include <QScopeGuard>
 #include <QtTest>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_results_progress {
 
 namespace {
 class RecordingGauge final : public ScanGauge {
@@ -29,7 +32,7 @@ public:
 class TestResultsProgress : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { Q_INIT_RESOURCE(ambergleam_resources); }
+    void initTestCase() { InitProgramResources(); }
     void init()
     {
         gApp.fScaleFactor = 1.0f;
@@ -242,5 +245,7 @@ void TestResultsProgress::foundSoFarIgnoresItsArgument()
     gApp.nFoundFolders = 0;
 }
 
-QTEST_MAIN(TestResultsProgress)
+} // namespace tst_results_progress
+
+QTEST_MAIN(tst_results_progress::TestResultsProgress)
 #include "tst_results_progress.moc"

@@ -28,6 +28,9 @@
 #include <cstring>
 #include <ctime>
 #include <thread>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_results_rows {
 
 using namespace DetailsRows;
 
@@ -110,10 +113,21 @@ QTreeWidgetItem* LeftItem(QTreeWidget* tree, uint32_t id, uint8_t fs, const QStr
 
 class TestResultsRows : public QObject {
     Q_OBJECT
+public:
+    // Dates are shown in local time with the system's month names: the test
+    // pins both before the application starts.
+    static void initMain()
+    {
+        qputenv("TZ", "UTC");
+        qputenv("LC_ALL", "C");
+        qputenv("LANG", "C");
+        tzset();
+    }
+
 private slots:
     void initTestCase()
     {
-        Q_INIT_RESOURCE(ambergleam_resources);
+        InitProgramResources();
     }
     void init()
     {
@@ -1008,18 +1022,7 @@ void TestResultsRows::leftClickShowsItsRows()
     gApp.bResultPageBusy = 0;
 }
 
-// Dates are shown in local time with the system's month names: the test
-// pins both before the application starts.
-int main(int argc, char** argv)
-{
-    qputenv("TZ", "UTC");
-    qputenv("LC_ALL", "C");
-    qputenv("LANG", "C");
-    tzset();
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    TestResultsRows test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+} // namespace tst_results_rows
+
+QTEST_MAIN(tst_results_rows::TestResultsRows)
 #include "tst_results_rows.moc"

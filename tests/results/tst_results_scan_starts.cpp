@@ -20,8 +20,11 @@
 #include <QStandardPaths>
 #include <QtTest>
 #include <cstring>
+#include "tests/results/ScanWorkerMetaType.h"
+#include "tests/support/ProgramResources.h"
 
-Q_DECLARE_METATYPE(ScanWorkerKind)
+namespace tst_results_scan_starts {
+
 
 namespace {
 
@@ -124,14 +127,16 @@ using Rules = ScanStartRules::Start;
 
 } // namespace
 
-Q_DECLARE_METATYPE(Rules)
+} // namespace tst_results_scan_starts
+Q_DECLARE_METATYPE(tst_results_scan_starts::Rules)
+namespace tst_results_scan_starts {
 
 class TestResultsScanStarts : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase()
     {
-        Q_INIT_RESOURCE(ambergleam_resources);
+        InitProgramResources();
         qRegisterMetaType<ScanWorkerKind>();
         gApp.fScaleFactor = 1.0f;
         gApp.nThemeCode = 3;
@@ -508,5 +513,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestResultsScanStarts)
+} // namespace tst_results_scan_starts
+
+QTEST_MAIN(tst_results_scan_starts::TestResultsScanStarts)
 #include "tst_results_scan_starts.moc"

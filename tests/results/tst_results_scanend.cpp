@@ -38,6 +38,9 @@
 #include <QtTest>
 #include <cstring>
 #include <memory>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_results_scanend {
 
 namespace {
 
@@ -166,14 +169,16 @@ QString FaultyCopy(const QTemporaryDir& dir, const QString& image)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Shown)
+} // namespace tst_results_scanend
+Q_DECLARE_METATYPE(tst_results_scanend::Shown)
+namespace tst_results_scanend {
 
 class TestResultsScanEnd : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase()
     {
-        Q_INIT_RESOURCE(ambergleam_resources);
+        InitProgramResources();
         RegisterSourceContainerOpener(&OpenFaulty);
         gApp.pExFatFileSys.Reset(new CexFAT);
         gApp.pNtfsFileSys.Reset(new NTFileSys);
@@ -771,5 +776,7 @@ void TestResultsScanEnd::badSectorOfferButtons()
     QCOMPARE(urls, opened);
 }
 
-QTEST_MAIN(TestResultsScanEnd)
+} // namespace tst_results_scanend
+
+QTEST_MAIN(tst_results_scanend::TestResultsScanEnd)
 #include "tst_results_scanend.moc"

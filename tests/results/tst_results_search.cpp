@@ -24,6 +24,9 @@
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
 #include <cstring>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_results_search {
 
 namespace {
 
@@ -101,7 +104,7 @@ QStringList FlsNamesContaining(const QString& image, const QString& text)
 class TestResultsSearch : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { Q_INIT_RESOURCE(ambergleam_resources); }
+    void initTestCase() { InitProgramResources(); }
     void init()
     {
         gApp.fScaleFactor = 1.0f;
@@ -434,5 +437,7 @@ void TestResultsSearch::ntfsImageHitsMatchTheSleuthKit()
     FreeFoundList();
 }
 
-QTEST_MAIN(TestResultsSearch)
+} // namespace tst_results_search
+
+QTEST_MAIN(tst_results_search::TestResultsSearch)
 #include "tst_results_search.moc"

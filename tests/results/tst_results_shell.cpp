@@ -17,6 +17,9 @@
 #include <QUrl>
 #include <QtTest>
 #include <cstring>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_results_shell {
 
 using namespace ResultPageTables;
 
@@ -64,7 +67,7 @@ void Answer(const QString& button, QString* title, QString* preferred = nullptr)
 class TestResultsShell : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { Q_INIT_RESOURCE(ambergleam_resources); }
+    void initTestCase() { InitProgramResources(); }
     void init()
     {
         gApp.fScaleFactor = 1.0f;
@@ -260,5 +263,7 @@ void TestResultsShell::close()
     }
 }
 
-QTEST_MAIN(TestResultsShell)
+} // namespace tst_results_shell
+
+QTEST_MAIN(tst_results_shell::TestResultsShell)
 #include "tst_results_shell.moc"

@@ -34,6 +34,8 @@
 #include <memory>
 #include <thread>
 
+namespace tst_results_thumbs {
+
 namespace {
 
 constexpr uint8_t kFat = uint8_t(FoundFsCode::Fat);
@@ -563,5 +565,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestResultsThumbs)
+} // namespace tst_results_thumbs
+
+QTEST_MAIN(tst_results_thumbs::TestResultsThumbs)
 #include "tst_results_thumbs.moc"

@@ -30,6 +30,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_results_trees {
 
 namespace {
 
@@ -105,7 +108,7 @@ struct SelectedSource {
 class TestResultsTrees : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { Q_INIT_RESOURCE(ambergleam_resources); }
+    void initTestCase() { InitProgramResources(); }
     void init()
     {
         gApp.fScaleFactor = 1.0f;
@@ -716,5 +719,7 @@ void TestResultsTrees::fatImageTypeTreeMatchesTheFiles()
     FreeFoundList();
 }
 
-QTEST_MAIN(TestResultsTrees)
+} // namespace tst_results_trees
+
+QTEST_MAIN(tst_results_trees::TestResultsTrees)
 #include "tst_results_trees.moc"

@@ -16,6 +16,9 @@
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
 #include <tuple>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_results_views {
 
 namespace {
 
@@ -170,7 +173,7 @@ QAction* ActionOf(ScanResultPageWdgt& page, int mode)
 class TestResultsViews : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { Q_INIT_RESOURCE(ambergleam_resources); }
+    void initTestCase() { InitProgramResources(); }
     void init()
     {
         gApp.fScaleFactor = 1.0f;
@@ -794,5 +797,7 @@ void TestResultsViews::activatingAFolderWithoutItemOpensIt()
     QCOMPARE(shown, (QSet<uint32_t>{12, 21, 22}));
 }
 
-QTEST_MAIN(TestResultsViews)
+} // namespace tst_results_views
+
+QTEST_MAIN(tst_results_views::TestResultsViews)
 #include "tst_results_views.moc"

@@ -29,6 +29,8 @@
 #include <algorithm>
 #include <mutex>
 
+namespace tst_forensic_report {
+
 namespace {
 
 constexpr int kLimitMs = 300000; // sanitizers on two busy cores
@@ -266,5 +268,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestForensicReport)
+} // namespace tst_forensic_report
+
+QTEST_MAIN(tst_forensic_report::TestForensicReport)
 #include "tst_forensic_report.moc"

@@ -8,9 +8,13 @@
 
 #include <QtTest>
 
+namespace tst_forensic_report_layout {
+
 using namespace reportlayout;
 
-Q_DECLARE_METATYPE(TextPairs)
+} // namespace tst_forensic_report_layout
+Q_DECLARE_METATYPE(reportlayout::TextPairs)
+namespace tst_forensic_report_layout {
 
 namespace {
 
@@ -282,5 +286,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestForensicReportLayout)
+} // namespace tst_forensic_report_layout
+
+QTEST_GUILESS_MAIN(tst_forensic_report_layout::TestForensicReportLayout)
 #include "tst_forensic_report_layout.moc"

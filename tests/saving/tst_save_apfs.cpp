@@ -26,6 +26,8 @@
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 
+namespace tst_save_apfs {
+
 namespace {
 
 // icat's digests of the image's files with data.
@@ -183,5 +185,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSaveApfs)
+} // namespace tst_save_apfs
+
+QTEST_GUILESS_MAIN(tst_save_apfs::TestSaveApfs)
 #include "tst_save_apfs.moc"

@@ -12,6 +12,8 @@
 #include <QCryptographicHash>
 #include <QtTest>
 
+namespace tst_save_exfat {
+
 using savetest::Job;
 using savetest::Records;
 
@@ -259,5 +261,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSaveExFat)
+} // namespace tst_save_exfat
+
+QTEST_GUILESS_MAIN(tst_save_exfat::TestSaveExFat)
 #include "tst_save_exfat.moc"

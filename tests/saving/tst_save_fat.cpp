@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+namespace tst_save_fat {
+
 using savetest::Job;
 using savetest::Records;
 
@@ -543,5 +545,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSaveFat)
+} // namespace tst_save_fat
+
+QTEST_GUILESS_MAIN(tst_save_fat::TestSaveFat)
 #include "tst_save_fat.moc"

@@ -40,6 +40,8 @@
 #include <cstring>
 #include <map>
 
+namespace tst_save_ntfs {
+
 namespace {
 
 using AgTest::ReadAll;
@@ -1081,5 +1083,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSaveNtfs)
+} // namespace tst_save_ntfs
+
+QTEST_GUILESS_MAIN(tst_save_ntfs::TestSaveNtfs)
 #include "tst_save_ntfs.moc"

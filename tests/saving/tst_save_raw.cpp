@@ -26,6 +26,8 @@
 
 #include <cstring>
 
+namespace tst_save_raw {
+
 namespace {
 
 using AgTest::ReadAll;
@@ -639,5 +641,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSaveRaw)
+} // namespace tst_save_raw
+
+QTEST_GUILESS_MAIN(tst_save_raw::TestSaveRaw)
 #include "tst_save_raw.moc"

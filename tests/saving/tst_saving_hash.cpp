@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace tst_saving_hash {
+
 namespace {
 
 constexpr int kPiece = 4096;
@@ -125,6 +127,17 @@ int StoredEntries()
 
 class TestSavingHash : public QObject {
     Q_OBJECT
+public:
+    // Dates are written in local time with the system's month names: the test
+    // pins both before the application starts.
+    static void initMain()
+    {
+        qputenv("TZ", "UTC");
+        qputenv("LC_ALL", "C");
+        qputenv("LANG", "C");
+        tzset();
+    }
+
 private slots:
     void init();
     void cleanup();
@@ -758,17 +771,7 @@ void TestSavingHash::hashLogNotWritten()
     gApp.bFileExistSkip = gApp.bFileExistSkipAll = 0;
 }
 
-// Dates are written in local time with the system's month names: the test
-// pins both before the application starts.
-int main(int argc, char** argv)
-{
-    qputenv("TZ", "UTC");
-    qputenv("LC_ALL", "C");
-    qputenv("LANG", "C");
-    tzset();
-    QCoreApplication app(argc, argv);
-    TestSavingHash test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+} // namespace tst_saving_hash
+
+QTEST_GUILESS_MAIN(tst_saving_hash::TestSavingHash)
 #include "tst_saving_hash.moc"

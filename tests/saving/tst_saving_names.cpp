@@ -26,6 +26,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace tst_saving_names {
+
 using SavingTest::Exist;
 
 namespace {
@@ -64,7 +66,9 @@ FoundFileRecord Record(uint32_t mLow, uint32_t mHigh, uint32_t cLow, uint32_t cH
 
 } // namespace
 
+} // namespace tst_saving_names
 Q_DECLARE_METATYPE(FoundFileRecord)
+namespace tst_saving_names {
 
 class TestSavingNames : public QObject {
     Q_OBJECT
@@ -615,5 +619,7 @@ void TestSavingNames::fatTimesMatchThePeerTool()
     QCOMPARE(compared, 6);
 }
 
-QTEST_GUILESS_MAIN(TestSavingNames)
+} // namespace tst_saving_names
+
+QTEST_GUILESS_MAIN(tst_saving_names::TestSavingNames)
 #include "tst_saving_names.moc"

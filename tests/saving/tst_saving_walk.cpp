@@ -35,6 +35,8 @@
 #include <memory>
 #include <unistd.h>
 
+namespace tst_saving_walk {
+
 using SavingTest::Exist;
 
 namespace {
@@ -978,5 +980,7 @@ void TestSavingWalk::readerGeometryAtRunStart()
     QCOMPARE(int(job.bySectorsPerCluster), 4);
 }
 
-QTEST_GUILESS_MAIN(TestSavingWalk)
+} // namespace tst_saving_walk
+
+QTEST_GUILESS_MAIN(tst_saving_walk::TestSavingWalk)
 #include "tst_saving_walk.moc"

@@ -20,6 +20,8 @@
 #include <QtTest>
 #include <cstring>
 
+namespace tst_resume_page {
+
 using namespace scaninfo;
 
 namespace {
@@ -507,5 +509,7 @@ void TestResumePage::apfsScanAsksForThePassword()
     QCOMPARE(plainResumes, encrypted ? QStringList() : QStringList{scan});
 }
 
-QTEST_MAIN(TestResumePage)
+} // namespace tst_resume_page
+
+QTEST_MAIN(tst_resume_page::TestResumePage)
 #include "tst_resume_page.moc"

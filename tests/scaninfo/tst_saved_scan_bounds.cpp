@@ -18,6 +18,8 @@
 #include <QtTest>
 #include <cstddef>
 
+namespace tst_saved_scan_bounds {
+
 using platform::LoadLE64;
 using scaninfotest::Fixture;
 using scaninfotest::ReadAll;
@@ -226,5 +228,7 @@ void TestSavedScanBounds::randomlyDamagedScansSaveNoFileLargerThanTheVolume()
     QVERIFY(loaded > 0);
 }
 
-QTEST_GUILESS_MAIN(TestSavedScanBounds)
+} // namespace tst_saved_scan_bounds
+
+QTEST_GUILESS_MAIN(tst_saved_scan_bounds::TestSavedScanBounds)
 #include "tst_saved_scan_bounds.moc"

@@ -40,6 +40,8 @@
 #include <memory>
 #include <mutex>
 
+namespace tst_scaninfo {
+
 using namespace scaninfo;
 using platform::LoadLE16;
 using platform::LoadLE32;
@@ -1150,5 +1152,7 @@ void TestScanInfo::fileSystemPartsAreBoundedAndSourcesLookedFor()
     QVERIFY(!FoundListHead());
 }
 
-QTEST_GUILESS_MAIN(TestScanInfo)
+} // namespace tst_scaninfo
+
+QTEST_GUILESS_MAIN(tst_scaninfo::TestScanInfo)
 #include "tst_scaninfo.moc"

@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace tst_scaninfo_page {
+
 namespace {
 
 QSettings Store()
@@ -206,5 +208,7 @@ void TestScanInfoPage::saveFromPageLoadsOnNewPage()
     ResetProgramState();
 }
 
-QTEST_MAIN(TestScanInfoPage)
+} // namespace tst_scaninfo_page
+
+QTEST_MAIN(tst_scaninfo_page::TestScanInfoPage)
 #include "tst_scaninfo_page.moc"

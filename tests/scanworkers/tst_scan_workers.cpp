@@ -25,6 +25,8 @@
 #include <QtTest>
 #include <memory>
 
+namespace tst_scan_workers {
+
 namespace {
 
 constexpr int kScanLimitMs = 120000; // generous: sanitizers on a busy machine
@@ -84,7 +86,9 @@ bool WaitForEnd(Seen& ends, ScanWorker& worker)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Reader)
+} // namespace tst_scan_workers
+Q_DECLARE_METATYPE(tst_scan_workers::Reader)
+namespace tst_scan_workers {
 
 class TestScanWorkers : public QObject {
     Q_OBJECT
@@ -380,5 +384,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestScanWorkers)
+} // namespace tst_scan_workers
+
+QTEST_GUILESS_MAIN(tst_scan_workers::TestScanWorkers)
 #include "tst_scan_workers.moc"

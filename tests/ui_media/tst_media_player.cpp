@@ -29,6 +29,8 @@
 
 #include <cstring>
 
+namespace tst_media_player {
+
 namespace {
 
 // No sound device on a test machine: the player's audio goes to a sink
@@ -93,7 +95,9 @@ QByteArray Floats(std::initializer_list<float> values)
 
 } // namespace
 
+} // namespace tst_media_player
 Q_DECLARE_METATYPE(QVector<qreal>)
+namespace tst_media_player {
 
 class TestMediaPlayer : public QObject {
     Q_OBJECT
@@ -535,5 +539,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMediaPlayer)
+} // namespace tst_media_player
+
+QTEST_MAIN(tst_media_player::TestMediaPlayer)
 #include "tst_media_player.moc"

@@ -23,6 +23,9 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_recover_options {
 
 using namespace DialogGeometry;
 
@@ -112,7 +115,7 @@ void TestRecoverOptions::initTestCase()
 
 void TestRecoverOptions::init()
 {
-    Q_INIT_RESOURCE(ambergleam_resources);
+    InitProgramResources();
     gApp.fScaleFactor = 1.0f;
     gApp.nThemeCode = 3;
     gApp.nProductCode = 32;
@@ -663,5 +666,7 @@ void TestRecoverOptions::languageChangeRebuildsTheTypes()
     QVERIFY(groups.last().startsWith(QStringLiteral("Application Files(")));
 }
 
-QTEST_MAIN(TestRecoverOptions)
+} // namespace tst_recover_options
+
+QTEST_MAIN(tst_recover_options::TestRecoverOptions)
 #include "tst_recover_options.moc"

@@ -31,6 +31,9 @@
 
 #include <memory>
 #include <string>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_recover_questions {
 
 using namespace DialogGeometry;
 using AgTest::Scaled;
@@ -126,7 +129,7 @@ private:
 
 void TestRecoverQuestions::init()
 {
-    Q_INIT_RESOURCE(ambergleam_resources);
+    InitProgramResources();
     gApp.fScaleFactor = 1.0f;
     gApp.nThemeCode = 2;
     gApp.bSavingRunning = 0;
@@ -667,5 +670,7 @@ void TestRecoverQuestions::germanTexts()
     QCOMPARE(abort.AbortNowBtn->geometry(), QRect(356, 116, 122, 20));
 }
 
-QTEST_MAIN(TestRecoverQuestions)
+} // namespace tst_recover_questions
+
+QTEST_MAIN(tst_recover_questions::TestRecoverQuestions)
 #include "tst_recover_questions.moc"

@@ -19,6 +19,9 @@
 // so the fast unwinder sees only the allocating Qt function: these are the
 // ones of that screen. A leaked object of this program is still reported by
 // its own direct allocation.
+
+namespace tst_theme_stylesheets {
+
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libqoffscreen.so\n"
@@ -446,5 +449,7 @@ void TestThemeStyleSheets::everySheetParses()
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
 }
 
-QTEST_MAIN(TestThemeStyleSheets)
+} // namespace tst_theme_stylesheets
+
+QTEST_MAIN(tst_theme_stylesheets::TestThemeStyleSheets)
 #include "tst_theme_stylesheets.moc"

@@ -15,6 +15,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+namespace tst_update_engine {
+
 using namespace update;
 
 namespace {
@@ -360,5 +362,7 @@ void TestUpdateEngine::cancelEndsDownload()
     delete pending;
 }
 
-QTEST_GUILESS_MAIN(TestUpdateEngine)
+} // namespace tst_update_engine
+
+QTEST_GUILESS_MAIN(tst_update_engine::TestUpdateEngine)
 #include "tst_update_engine.moc"

@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+namespace tst_update_version {
+
 using namespace update;
 
 class TestUpdateVersion : public QObject {
@@ -148,5 +150,7 @@ void TestUpdateVersion::evaluate()
     QCOMPARE(f.majorVersion, major);
 }
 
-QTEST_GUILESS_MAIN(TestUpdateVersion)
+} // namespace tst_update_version
+
+QTEST_GUILESS_MAIN(tst_update_version::TestUpdateVersion)
 #include "tst_update_version.moc"

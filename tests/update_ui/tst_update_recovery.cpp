@@ -25,6 +25,9 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_update_recovery {
 
 namespace {
 
@@ -97,7 +100,7 @@ private:
 
 void TestUpdateRecovery::initTestCase()
 {
-    Q_INIT_RESOURCE(ambergleam_resources);
+    InitProgramResources();
     const QString error = m_channel.Start();
     QVERIFY2(error.isEmpty(), qPrintable(error));
     m_publicPem = m_channel.FilePath(QStringLiteral("public.pem"));
@@ -499,5 +502,7 @@ void TestUpdateRecovery::textsInEveryLanguage()
     QCoreApplication::removeTranslator(&translator);
 }
 
-QTEST_MAIN(TestUpdateRecovery)
+} // namespace tst_update_recovery
+
+QTEST_MAIN(tst_update_recovery::TestUpdateRecovery)
 #include "tst_update_recovery.moc"

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+namespace tst_video_cipher {
+
 using video_engine::StringCipher;
 
 namespace {
@@ -123,5 +125,7 @@ void TestVideoCipher::refusedLines()
     QCOMPARE(int(cipher.lastError()), error);
 }
 
-QTEST_GUILESS_MAIN(TestVideoCipher)
+} // namespace tst_video_cipher
+
+QTEST_GUILESS_MAIN(tst_video_cipher::TestVideoCipher)
 #include "tst_video_cipher.moc"

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+namespace tst_video_movie {
+
 using namespace AgTest;
 using video_engine::ByteView;
 using video_engine::DescribeMovie;
@@ -156,5 +158,7 @@ void TestVideoMovie::timingAndCompositionOffsets()
     }
 }
 
-QTEST_GUILESS_MAIN(TestVideoMovie)
+} // namespace tst_video_movie
+
+QTEST_GUILESS_MAIN(tst_video_movie::TestVideoMovie)
 #include "tst_video_movie.moc"

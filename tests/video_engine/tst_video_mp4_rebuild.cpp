@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace tst_video_mp4_rebuild {
+
 using namespace AgTest;
 using namespace video_engine;
 
@@ -764,5 +766,7 @@ void TestVideoMp4Rebuild::windowedReadsMatchMemory()
     QVERIFY2(ReadAll(windows.output) == a, "the windowed rebuild differs");
 }
 
-QTEST_GUILESS_MAIN(TestVideoMp4Rebuild)
+} // namespace tst_video_mp4_rebuild
+
+QTEST_GUILESS_MAIN(tst_video_mp4_rebuild::TestVideoMp4Rebuild)
 #include "tst_video_mp4_rebuild.moc"

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace tst_video_rebuild {
+
 using namespace AgTest;
 using namespace video_engine;
 
@@ -660,5 +662,7 @@ void TestVideoRebuild::trackLengthRemux()
     QCOMPARE(pcm(path), pcm(Rebuild(file)));
 }
 
-QTEST_GUILESS_MAIN(TestVideoRebuild)
+} // namespace tst_video_rebuild
+
+QTEST_GUILESS_MAIN(tst_video_rebuild::TestVideoRebuild)
 #include "tst_video_rebuild.moc"

@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace tst_video_repair {
+
 using namespace AgTest;
 
 namespace {
@@ -849,5 +851,7 @@ void TestVideoRepair::repairsThatKeepNoMediaAreRefused()
     QVERIFY(measure(r2) >= measure(r));
 }
 
-QTEST_GUILESS_MAIN(TestVideoRepair)
+} // namespace tst_video_repair
+
+QTEST_GUILESS_MAIN(tst_video_repair::TestVideoRepair)
 #include "tst_video_repair.moc"

@@ -17,6 +17,8 @@
 #include <QtTest>
 #include <thread>
 
+namespace tst_video_threads {
+
 using namespace AgTest;
 
 namespace {
@@ -362,5 +364,7 @@ void TestVideoThreads::rowProgress()
     QVERIFY(events.size() <= int(range) + 2);
 }
 
-QTEST_GUILESS_MAIN(TestVideoThreads)
+} // namespace tst_video_threads
+
+QTEST_GUILESS_MAIN(tst_video_threads::TestVideoThreads)
 #include "tst_video_threads.moc"

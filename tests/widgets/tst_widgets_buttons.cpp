@@ -10,7 +10,11 @@
 #include <functional>
 #include <memory>
 
+namespace tst_widgets_buttons {
+
+} // namespace tst_widgets_buttons
 Q_DECLARE_METATYPE(std::function<MouseReportingButton*()>)
+namespace tst_widgets_buttons {
 
 namespace {
 
@@ -209,5 +213,7 @@ void TestWidgetsButtons::labelMouseReports()
     QCOMPARE(order, (QStringList{"enter", "press", "release", "leave", "leave"}));
 }
 
-QTEST_MAIN(TestWidgetsButtons)
+} // namespace tst_widgets_buttons
+
+QTEST_MAIN(tst_widgets_buttons::TestWidgetsButtons)
 #include "tst_widgets_buttons.moc"

@@ -17,6 +17,8 @@
 #include <QPainter>
 #include <QtTest>
 
+namespace tst_widgets_control_tables {
+
 namespace {
 
 // A gauge that keeps the pens and font its drawing steps used.
@@ -409,5 +411,7 @@ void TestWidgetsControlTables::sheets()
     QCOMPARE(sheet, expected);
 }
 
-QTEST_MAIN(TestWidgetsControlTables)
+} // namespace tst_widgets_control_tables
+
+QTEST_MAIN(tst_widgets_control_tables::TestWidgetsControlTables)
 #include "tst_widgets_control_tables.moc"

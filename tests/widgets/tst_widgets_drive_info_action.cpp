@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTextEdit>
 
+namespace tst_widgets_drive_info_action {
+
 class TestWidgetsDriveInfoAction : public QObject {
     Q_OBJECT
 
@@ -121,5 +123,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWidgetsDriveInfoAction)
+} // namespace tst_widgets_drive_info_action
+
+QTEST_MAIN(tst_widgets_drive_info_action::TestWidgetsDriveInfoAction)
 #include "tst_widgets_drive_info_action.moc"

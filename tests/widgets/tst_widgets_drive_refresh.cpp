@@ -16,6 +16,8 @@
 #include <QtTest>
 #include <atomic>
 
+namespace tst_widgets_drive_refresh {
+
 namespace {
 
 std::atomic<int> g_contextsFreed{0};
@@ -239,5 +241,7 @@ void TestDriveRefresh::destroyedDuringPauseEndsIt()
     QCOMPARE(gApp.pDriveListHead, oldHead);
 }
 
-QTEST_MAIN(TestDriveRefresh)
+} // namespace tst_widgets_drive_refresh
+
+QTEST_MAIN(tst_widgets_drive_refresh::TestDriveRefresh)
 #include "tst_widgets_drive_refresh.moc"

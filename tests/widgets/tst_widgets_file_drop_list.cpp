@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QUrl>
 
+namespace tst_widgets_file_drop_list {
+
 namespace {
 
 QStringList LocalFiles(int count)
@@ -150,5 +152,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWidgetsFileDropList)
+} // namespace tst_widgets_file_drop_list
+
+QTEST_MAIN(tst_widgets_file_drop_list::TestWidgetsFileDropList)
 #include "tst_widgets_file_drop_list.moc"

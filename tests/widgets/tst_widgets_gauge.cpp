@@ -11,6 +11,8 @@
 #include <QTreeView>
 #include <QtTest>
 
+namespace tst_widgets_gauge {
+
 namespace {
 
 // Counts the paint events that a widget receives.
@@ -328,5 +330,7 @@ void TestWidgetsGauge::refreshEndsAfterOnePaint()
     QCOMPARE(listPaints.count, list1);
 }
 
-QTEST_MAIN(TestWidgetsGauge)
+} // namespace tst_widgets_gauge
+
+QTEST_MAIN(tst_widgets_gauge::TestWidgetsGauge)
 #include "tst_widgets_gauge.moc"

@@ -12,6 +12,9 @@
 
 class MainWindow;
 
+namespace tst_widgets_menus {
+
+
 namespace {
 // Where Qt has placed a widget when its show event arrives (before the
 // widget's own handler runs).
@@ -190,5 +193,7 @@ void TestWidgetMenus::transparentFramelessPopups()
     QVERIFY(plain.hasMouseTracking());
 }
 
-QTEST_MAIN(TestWidgetMenus)
+} // namespace tst_widgets_menus
+
+QTEST_MAIN(tst_widgets_menus::TestWidgetMenus)
 #include "tst_widgets_menus.moc"

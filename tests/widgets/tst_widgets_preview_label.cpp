@@ -7,6 +7,9 @@
 
 #include <QEvent>
 #include <QtTest>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_widgets_preview_label {
 
 namespace {
 
@@ -44,7 +47,7 @@ private slots:
 
 void TestPreviewLabel::initTestCase()
 {
-    Q_INIT_RESOURCE(ambergleam_resources);
+    InitProgramResources();
 }
 
 void TestPreviewLabel::cleanup()
@@ -205,5 +208,7 @@ void TestPreviewLabel::archiveTreeKeys()
         QVERIFY(!down.isAccepted());
 }
 
-QTEST_MAIN(TestPreviewLabel)
+} // namespace tst_widgets_preview_label
+
+QTEST_MAIN(tst_widgets_preview_label::TestPreviewLabel)
 #include "tst_widgets_preview_label.moc"

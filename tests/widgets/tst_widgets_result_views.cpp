@@ -15,6 +15,8 @@
 
 #include <QtTest>
 
+namespace tst_widgets_result_views {
+
 namespace {
 
 MyRightTreeWidgetItem* AddRow(QTreeWidget& tree, const QString& name, quint64 size, const QString& modifiedKey,
@@ -340,5 +342,7 @@ void TestResultViews::splitterHandles()
     }
 }
 
-QTEST_MAIN(TestResultViews)
+} // namespace tst_widgets_result_views
+
+QTEST_MAIN(tst_widgets_result_views::TestResultViews)
 #include "tst_widgets_result_views.moc"

@@ -13,6 +13,9 @@
 #include "tests/app_ui/OffscreenLeaks.h"
 
 #include <QtTest>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_widgets_search {
 
 namespace {
 
@@ -52,7 +55,7 @@ private:
 
 void TestSearchBox::init()
 {
-    Q_INIT_RESOURCE(ambergleam_resources);
+    InitProgramResources();
     gApp.nThemeCode = 3;
     gApp.nSearchCount = 0;
     m_window.reset(new QWidget);
@@ -326,5 +329,7 @@ void TestSearchBox::themedPieces()
     QVERIFY(!box.LineEdit()->hasFrame());
 }
 
-QTEST_MAIN(TestSearchBox)
+} // namespace tst_widgets_search
+
+QTEST_MAIN(tst_widgets_search::TestSearchBox)
 #include "tst_widgets_search.moc"

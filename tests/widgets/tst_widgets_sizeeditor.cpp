@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+namespace tst_widgets_sizeeditor {
+
 namespace {
 
 class LeaveCounter : public QObject {
@@ -199,5 +201,7 @@ void TestWidgetsSizeEditor::pressRaisesFloatingPanels()
     gApp.lstOpenPopups.clear();
 }
 
-QTEST_MAIN(TestWidgetsSizeEditor)
+} // namespace tst_widgets_sizeeditor
+
+QTEST_MAIN(tst_widgets_sizeeditor::TestWidgetsSizeEditor)
 #include "tst_widgets_sizeeditor.moc"

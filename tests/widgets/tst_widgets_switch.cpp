@@ -9,6 +9,8 @@
 #include <QtTest>
 #include <memory>
 
+namespace tst_widgets_switch {
+
 namespace {
 
 // The switch as the source pages set it up.
@@ -176,5 +178,7 @@ void TestWidgetsSwitch::pointingHandOnEnter()
     QCOMPARE(sw->cursor().shape(), Qt::PointingHandCursor);
 }
 
-QTEST_MAIN(TestWidgetsSwitch)
+} // namespace tst_widgets_switch
+
+QTEST_MAIN(tst_widgets_switch::TestWidgetsSwitch)
 #include "tst_widgets_switch.moc"

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+namespace tst_widgets_tables {
+
 namespace {
 
 // The opening of the Vibrant menu sheet and its disabled-item rule for a
@@ -208,5 +210,7 @@ void TestWidgetTables::themeLookups()
     QVERIFY(QString(SearchBoxThemeFor(2)->lineEditSheet).contains("selection-background-color: rgb(0x67, 0xC2, 0xFF)"));
 }
 
-QTEST_GUILESS_MAIN(TestWidgetTables)
+} // namespace tst_widgets_tables
+
+QTEST_GUILESS_MAIN(tst_widgets_tables::TestWidgetTables)
 #include "tst_widgets_tables.moc"

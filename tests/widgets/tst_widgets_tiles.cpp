@@ -11,6 +11,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
+#include "tests/support/ProgramResources.h"
+
+namespace tst_widgets_tiles {
 
 namespace {
 
@@ -94,7 +97,7 @@ const char* ThemeFolder(int theme)
 class TestWidgetsTiles : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { Q_INIT_RESOURCE(ambergleam_resources); }
+    void initTestCase() { InitProgramResources(); }
     void init()
     {
         gApp.nThemeCode = 3;
@@ -361,5 +364,7 @@ void TestWidgetsTiles::linkTilesSwapPicture()
     QCOMPARE(clicked.count(), 1);
 }
 
-QTEST_MAIN(TestWidgetsTiles)
+} // namespace tst_widgets_tiles
+
+QTEST_MAIN(tst_widgets_tiles::TestWidgetsTiles)
 #include "tst_widgets_tiles.moc"
