@@ -213,8 +213,7 @@ private slots:
         MainWindow::SetFitToScreenEnabled(false);
         MainWindow window;
         MainWindow::InstallAsProgramMainWindow();
-        for (uint32_t id = 1; id <= ShellTables::kPageCount; ++id)
-            window.Page(id)->setVisible(id == ShellTables::kLostVolumeSearch);
+        window.ShowOnlyPage(ShellTables::kLostVolumeSearch);
         window.show();
         QCOMPARE(window.VisiblePageId(), uint32_t(ShellTables::kLostVolumeSearch));
         window.Page(ShellTables::kLostVolumeSearch)->ClearStepsRun();

@@ -48,7 +48,7 @@ using namespace ShellTables;
 
 namespace {
 
-int VisibleCount(const MainWindow& w)
+int VisibleCount(MainWindow& w)
 {
     int n = 0;
     for (uint32_t id = 1; id <= kPageCount; ++id)
@@ -951,6 +951,178 @@ private slots:
         QVERIFY(panel->Option(NavTables::kRecoverFrom)->isChecked());
         QVERIFY(!panel->isHidden());
         gApp.bPageSwitching = 0;
+    }
+
+    // Only the start, General and hash settings pages are made with the
+    // window. Asking whether a page shows, the chrome, the panels and a theme
+    // change make none; a page is made once, when an operation brings it in
+    // (steps that only ready another page leave that one unmade), stays
+    // hidden until it is shown and takes the theme of the moment.
+    void pagesMadeWhenFirstNeeded()
+    {
+        struct CountingPage : ShellPage {
+            using ShellPage::ShellPage;
+            void ApplyFullTheme() override
+            {
+                ++fullThemes;
+                lastTheme = gApp.nThemeCode;
+                ShellPage::ApplyFullTheme();
+            }
+            int fullThemes = 0;
+            int lastTheme = -1;
+        };
+        const std::pair<uint32_t, PageFactory> standIns[] = {
+            {kCreateRecoveryDrive, [](QWidget* p) -> ShellPage* { return new CountingPage(kCreateRecoveryDrive, p); }},
+            {kLostVolumeSearch, [](QWidget* p) -> ShellPage* { return new CountingPage(kLostVolumeSearch, p); }},
+            {kLostVolumeScan, [](QWidget* p) -> ShellPage* { return new CountingPage(kLostVolumeScan, p); }},
+            {kOnlineNasRecovery, [](QWidget* p) -> ShellPage* { return new CountingPage(kOnlineNasRecovery, p); }},
+            {kForensicHashResult, [](QWidget* p) -> ShellPage* { return new CountingPage(kForensicHashResult, p); }},
+        };
+        MainWindow* saved = gApp.pMainWindow;
+        const uint8_t theme = gApp.nThemeCode;
+        auto restore = qScopeGuard([&] {
+            for (const auto& s : standIns)
+                SetPageFactory(s.first, nullptr);
+            gApp.nThemeCode = theme;
+            gApp.pMainWindow = saved;
+            gApp.pfnVisiblePageId = [] { return int(gApp.pMainWindow->VisiblePageId()); };
+        });
+        for (const auto& s : standIns)
+            SetPageFactory(s.first, s.second);
+        gApp.nThemeCode = 3;
+        MainWindow w;
+        auto pages = [&w](bool shownOnly) {
+            QList<uint32_t> ids;
+            for (uint32_t id = 1; id <= kPageCount; ++id)
+                if (ShellPage* p = w.ExistingPage(id); p && (!shownOnly || !p->isHidden()))
+                    ids << id;
+            return ids;
+        };
+        auto go = [&w](const char* op) {
+            gApp.bPageSwitching = 1;
+            const bool known = w.Navigate(op);
+            w.FinishTransitions();
+            return known;
+        };
+        const QList<uint32_t> withWindow{kWhatToRecover, kGeneral, kForensicHashSettings};
+        QCOMPARE(pages(false), withWindow);
+        w.show();
+        w.SetupFloatingPanels();
+        w.FinishTransitions();
+        for (uint32_t id = 1; id <= kPageCount; ++id) {
+            QCOMPARE(w.PageVisible(id), id == kWhatToRecover);
+            w.ApplyChromeForPage(id);
+        }
+        QCOMPARE(PopupMenu::pfnScanProgressTaskPageId(), 0);
+        w.ApplyWindowStateToPages();
+        w.RecoverFromResultPage();
+        gApp.nThemeCode = 1;
+        w.ApplyTheme();
+        QCOMPARE(pages(false), withWindow);
+
+        QVERIFY(go("SelectCreateRecoveryDrivePage"));
+        auto* drives = dynamic_cast<CountingPage*>(w.ExistingPage(kCreateRecoveryDrive));
+        QVERIFY(drives);
+        QCOMPARE(pages(true), QList<uint32_t>{kCreateRecoveryDrive});
+        QCOMPARE(drives->fullThemes, 1);
+        QCOMPARE(drives->lastTheme, 1);
+        QVERIFY(go("SelectGeneralPage"));
+        QVERIFY(go("SelectCreateRecoveryDrivePage"));
+        QCOMPARE(w.ExistingPage(kCreateRecoveryDrive), drives);
+        QCOMPARE(drives->fullThemes, 1);
+        // Added to the grid of the shown window, a page made while another
+        // shows would show once the events are handled.
+        auto* nas = dynamic_cast<CountingPage*>(w.Page(kOnlineNasRecovery));
+        QVERIFY(nas);
+        QCoreApplication::processEvents();
+        QCOMPARE(pages(true), QList<uint32_t>{kCreateRecoveryDrive});
+        gApp.nThemeCode = 2;
+        w.ApplyTheme();
+        QCOMPARE(drives->fullThemes, 2);
+        QCOMPARE(drives->lastTheme, 2);
+        QCOMPARE(nas->fullThemes, 0); // the theme steps leave this page out
+        w.ShowOnlyPage(kOnlineNasRecovery);
+        QCOMPARE(pages(true), QList<uint32_t>{kOnlineNasRecovery});
+
+        QVERIFY(go("NextToForensicHashResultPage")); // readies the partition list
+        QVERIFY(w.ExistingPage(kForensicHashResult));
+        QVERIFY(go("BackToLostVolumeSearchPage")); // empties it
+        QVERIFY(!w.ExistingPage(kLostVolumeScan));
+        QCOMPARE(PopupMenu::pfnScanProgressTaskPageId(), 0);
+        QVERIFY(go("NextToLostVolumeScanPage")); // its steps come before its layout
+        ShellPage* partitions = w.ExistingPage(kLostVolumeScan);
+        QVERIFY(partitions);
+        QCOMPARE(partitions->SourcePageId(), 10u);
+        QVERIFY(partitions->StepsRun().contains(QStringLiteral("StartSearch")));
+        QCOMPARE(pages(true), QList<uint32_t>{kLostVolumeScan});
+        QCOMPARE(PopupMenu::pfnScanProgressTaskPageId(), 10);
+    }
+
+    // A new window starts with the quick scan chosen; pages made later leave
+    // the choice as it is (made, the Load Case page would choose the deep
+    // scan, the Recover From Image page the quick one). The Scan click of a
+    // partition page asks whether the partition list shows: made by that
+    // question, the list would turn a chosen deep scan into a quick one.
+    void scanClickKeepsTheScanChoice_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<uint>("page");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("deep");
+        QTest::newRow("RAID partitions, deep") << "NextToRAIDRecoveryPage" << uint(kRaidRecovery) << 19 << true;
+        QTest::newRow("RAID partitions, quick") << "NextToRAIDRecoveryPage" << uint(kRaidRecovery) << 19 << false;
+        QTest::newRow("image made, deep") << "SwitchToImageCreationPage" << uint(kImageCreation) << 10 << true;
+        QTest::newRow("image made, quick") << "SwitchToImageCreationPage" << uint(kImageCreation) << 10 << false;
+    }
+    void scanClickKeepsTheScanChoice()
+    {
+        QFETCH(QString, op);
+        QFETCH(uint, page);
+        QFETCH(int, mode);
+        QFETCH(bool, deep);
+        // Stand-ins read no RAID set, make no image and run no scan; the
+        // partition list is the program's own.
+        SetPageFactory(kRaidRecovery, [](QWidget* p) -> ShellPage* { return new ShellPage(kRaidRecovery, p); });
+        SetPageFactory(kImageCreation, [](QWidget* p) -> ShellPage* { return new ShellPage(kImageCreation, p); });
+        SetPageFactory(kScanResult, [](QWidget* p) -> ShellPage* { return new ShellPage(kScanResult, p); });
+        DriveNode* volume = NewDriveNode(DriveNodeKind::Volume, 1, NewVolumeRecord());
+        MainWindow* saved = gApp.pMainWindow;
+        const uint8_t sourceIsFile = gApp.bSourceIsFile;
+        auto restore = qScopeGuard([&] {
+            gApp.pSelectedDrive = nullptr;
+            FreeDriveNodes(volume);
+            for (uint32_t id : {kRaidRecovery, kImageCreation, kScanResult})
+                SetPageFactory(id, nullptr);
+            gApp.bDeepScan = 0;
+            gApp.bSourceIsFile = sourceIsFile;
+            gApp.pMainWindow = saved;
+            gApp.pfnVisiblePageId = [] { return int(gApp.pMainWindow->VisiblePageId()); };
+        });
+        gApp.bDeepScan = 1;
+        MainWindow w;
+        QCOMPARE(gApp.bDeepScan, uint8_t(0));
+        w.show();
+        w.SetupFloatingPanels();
+        w.FinishTransitions();
+        gApp.bPageSwitching = 1;
+        QVERIFY(w.Navigate(op.toLatin1().constData()));
+        w.FinishTransitions();
+        QCOMPARE(w.VisiblePageId(), uint32_t(page));
+        QCOMPARE(int(w.ActionBar()->GetMode()), mode);
+        gApp.pSelectedDrive = volume;
+        gApp.bDeepScan = deep ? 1 : 0; // the page's deep-scan switch
+        for (uint32_t other : {kForensicLoadImage, kRecoveryFromImage}) {
+            QVERIFY(w.Page(other));
+            QCOMPARE(gApp.bDeepScan, uint8_t(deep ? 1 : 0));
+        }
+        gApp.bPageSwitching = 0;
+        w.ActionBar()->RoundButton()->click();
+        QCOMPARE(gApp.bDeepScan, uint8_t(deep ? 1 : 0));
+        QCOMPARE(w.VisiblePageId(), uint32_t(kScanResult));
+        const QStringList steps = w.Page(kScanResult)->StepsRun();
+        QVERIFY2(steps.contains(deep ? QStringLiteral("OnDeepScanStart") : QStringLiteral("OnStartQuickScan")),
+                 qPrintable(steps.join(QLatin1Char(' '))));
+        QVERIFY(!w.ExistingPage(kLostVolumeScan));
     }
 };
 

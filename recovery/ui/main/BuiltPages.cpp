@@ -31,6 +31,15 @@
 
 namespace {
 
+// The window a page is made in (its parents are in place when it is made);
+// without one, the program's main window.
+MainWindow* WindowOf(QWidget* page)
+{
+    if (auto* window = qobject_cast<MainWindow*>(page->window()))
+        return window;
+    return gApp.pMainWindow;
+}
+
 class GeneralPage final : public ShellPage {
 public:
     explicit GeneralPage(QWidget* parent) : ShellPage(ShellTables::kGeneral, parent)
@@ -89,7 +98,7 @@ public:
             if (MainWindow* window = gApp.pMainWindow)
                 window->SetBarMode(int(mode));
         });
-        if (MainWindow* window = gApp.pMainWindow) {
+        if (MainWindow* window = WindowOf(this)) {
             ScanActionBar bar;
             if (CustomScanWidget* actionBar = window->ActionBar()) {
                 bar.pauseButton = actionBar->PauseButton();

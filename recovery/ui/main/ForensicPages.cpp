@@ -112,7 +112,8 @@ public:
         // The chosen paths are the Create Hash page's list at the start.
         m_page->SetPathSource([this]() -> QStringList {
             MainWindow* w = WindowOf(this);
-            ShellPage* source = w ? w->Page(ShellTables::kForensicCalculateHash) : nullptr;
+            // A Create Hash page not made yet has chosen nothing.
+            ShellPage* source = w ? w->ExistingPage(ShellTables::kForensicCalculateHash) : nullptr;
             auto* calculate = source ? source->findChild<ForensicCalculateHashWdgt*>() : nullptr;
             return calculate ? calculate->GetSelectedPaths() : QStringList();
         });

@@ -20,6 +20,15 @@
 
 namespace {
 
+// The window a page is made in (its parents are in place when it is made);
+// without one, the program's main window.
+MainWindow* WindowOf(QWidget* page)
+{
+    if (auto* window = qobject_cast<MainWindow*>(page->window()))
+        return window;
+    return gApp.pMainWindow;
+}
+
 class LostVolumeScanPage final : public ShellPage {
 public:
     explicit LostVolumeScanPage(QWidget* parent) : ShellPage(ShellTables::kLostVolumeScan, parent)
@@ -34,7 +43,7 @@ public:
         QPointer<LostVolumeScanWdgt> page = m_page;
         // The search's progress on the action bar's round gauge; its Stop
         // button asks to stop the search.
-        if (MainWindow* window = gApp.pMainWindow) {
+        if (MainWindow* window = WindowOf(this)) {
             if (CustomScanWidget* bar = window->ActionBar()) {
                 QPointer<CustomScanWidget> b = bar;
                 QPointer<MainWindow> w = window;

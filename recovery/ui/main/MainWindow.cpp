@@ -64,6 +64,7 @@
 #include <QProgressBar>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QVBoxLayout>
@@ -106,6 +107,34 @@ QRect FirstScreenArea()
 uint32_t VisiblePageOfMainWindow()
 {
     return gApp.pMainWindow ? gApp.pMainWindow->VisiblePageId() : 0;
+}
+
+// The pages made with the window; the others are made when first needed.
+// The start page sets the data-type choice and the floating panels expect it
+// on show; the General page writes its defaults and serves the start-up
+// update check; the hash settings page is the only writer of the hash
+// choices that the scans and the saving read.
+constexpr PageSet kPagesMadeWithWindow = Pages({kWhatToRecover, kGeneral, kForensicHashSettings});
+
+// Steps that a navigation operation sends to a page other than the one it
+// brings in: the partition list emptied by the Back operations of its own
+// button, the partition list told the hash flow's page, the hash results
+// emptied on the way back from them. They only ready a page for a later
+// visit; a page made later is made empty and is told its source page when it
+// is brought in, so while a page is not made they are left out.
+constexpr const char* kStepsReadyingOtherPages[] = {
+    "LostVolumeScanWdgt::InitPage",
+    "LostVolumeScanWdgt::SetPageId",
+    "LostVolumeScanWdgt::ApplyPageTheme",
+    "ForensicHashResultWdgt::ClearResults",
+};
+
+bool ReadyingOtherPage(const QString& owner, const QString& operation)
+{
+    for (const char* step : kStepsReadyingOtherPages)
+        if (QLatin1String(step) == owner + QLatin1String("::") + operation)
+            return true;
+    return false;
 }
 
 bool ReadProductFlag(const char* key)
@@ -156,7 +185,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     gApp.pfnVisiblePageId = [] { return int(VisiblePageOfMainWindow()); };
     // The partition list takes the colours of the page its task came from.
     PopupMenu::pfnScanProgressTaskPageId = [] {
-        ShellPage* page = gApp.pMainWindow ? gApp.pMainWindow->Page(kLostVolumeScan) : nullptr;
+        ShellPage* page = gApp.pMainWindow ? gApp.pMainWindow->ExistingPage(kLostVolumeScan) : nullptr;
         return page ? int(page->SourcePageId()) : 0;
     };
 
@@ -195,7 +224,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
         if (!window)
             return targets;
         targets << window;
-        if (ShellPage* page = window->Page(window->m_currentPage))
+        if (ShellPage* page = window->ExistingPage(window->m_currentPage))
             targets << page;
         if (window->m_actionBar)
             targets << window->m_actionBar;
@@ -242,7 +271,7 @@ void MainWindow::InstallAsProgramMainWindow()
     // lists drives refreshes them.
     seam.refreshVisiblePageDrives = [](QWidget* w) {
         if (auto* window = qobject_cast<MainWindow*>(w))
-            if (ShellPage* page = window->Page(window->VisiblePageId()))
+            if (ShellPage* page = window->ExistingPage(window->VisiblePageId()))
                 page->RunStep(QStringLiteral("OnDriveRefresh"), QString());
     };
     InstallMainWindowSeam(seam);
@@ -403,15 +432,46 @@ void MainWindow::CreatePages()
     m_actionBar->SetNavigationPanel(m_panel);
 
     for (uint32_t id : kCreationOrder)
-        m_pages[id - 1] = CreateShellPage(id, m_content);
+        if (Has(kPagesMadeWithWindow, id))
+            m_pages[id - 1] = CreateShellPage(id, m_content);
 
     m_pageGrid = new QGridLayout;
     m_pageGrid->setContentsMargins(0, 0, 0, 0);
     m_pageGrid->setSpacing(0);
     for (const PageRow& row : kPages)
-        m_pageGrid->addWidget(m_pages[row.id - 1], 0, row.column);
+        if (ShellPage* page = m_pages[row.id - 1])
+            m_pageGrid->addWidget(page, 0, row.column);
     m_content->setLayout(m_pageGrid);
     HideAllPagesExcept(1);
+    // A new window starts with the quick scan chosen; the pages that offer
+    // the deep scan set the choice when they are brought in.
+    gApp.bDeepScan = 0;
+}
+
+ShellPage* MainWindow::MakePage(uint32_t id)
+{
+    // Before the page grid exists (while the first pages are made) and while
+    // its own factory runs, a page is not there yet.
+    if (!m_pageGrid || Has(m_pagesBeingMade, id))
+        return nullptr;
+    // Making a page leaves the scan choice as the user left it: a page sets
+    // it from its own deep-scan switch when it is made and themed, and the
+    // pages that offer the deep scan set it again when brought in or used.
+    const auto keepScanChoice = qScopeGuard([deepScan = gApp.bDeepScan] { gApp.bDeepScan = deepScan; });
+    m_pagesBeingMade |= PageSet(1) << id;
+    ShellPage* page = CreateShellPage(id, m_content);
+    m_pagesBeingMade &= ~(PageSet(1) << id);
+    if (!page)
+        return nullptr;
+    m_pages[id - 1] = page;
+    // Hidden before it joins the grid: a widget added to the layout of a
+    // shown window shows.
+    page->hide();
+    m_pageGrid->addWidget(page, 0, PageRowOf(id)->column);
+    // As if it had followed every theme change (ApplyTheme leaves out the same two pages).
+    if (id != kScanResult && id != kOnlineNasRecovery)
+        page->ApplyFullTheme();
+    return page;
 }
 
 void MainWindow::CreateScanners()
@@ -528,9 +588,26 @@ void MainWindow::ShowActionBar()
     PlaceActionBar();
 }
 
-ShellPage* MainWindow::Page(uint32_t id) const
+ShellPage* MainWindow::Page(uint32_t id)
+{
+    if (id < 1 || id > kPageCount)
+        return nullptr;
+    if (ShellPage* page = m_pages[id - 1])
+        return page;
+    return MakePage(id);
+}
+
+ShellPage* MainWindow::ExistingPage(uint32_t id) const
 {
     return id >= 1 && id <= kPageCount ? m_pages[id - 1] : nullptr;
+}
+
+void MainWindow::ShowOnlyPage(uint32_t id)
+{
+    ShellPage* page = Page(id);
+    HideAllPagesExcept(id);
+    if (page)
+        page->show();
 }
 
 uint32_t MainWindow::VisiblePageId() const
@@ -566,7 +643,7 @@ bool MainWindow::Navigate(const char* operation)
     return true;
 }
 
-void MainWindow::RunStep(const char* step)
+void MainWindow::RunStep(const char* step, uint32_t target)
 {
     const QString text = QLatin1String(step);
     const int sep = text.indexOf(QLatin1String("::"));
@@ -592,9 +669,16 @@ void MainWindow::RunStep(const char* step)
             raid->RunStep(QStringLiteral("RunBuildDialog"), argument);
         return;
     }
-    for (ShellPage* page : m_pages)
-        if (page && page->objectName() == owner)
-            page->RunStep(operation, argument);
+    // The owner names the page by its class (the page's object name). A page
+    // not made yet is made for the step, unless the step only readies it for
+    // a later visit and comes from an operation that brings in another page.
+    uint32_t id = 0;
+    for (const PageRow& row : kPages)
+        if (owner == QLatin1String(row.className))
+            id = row.id;
+    const bool leftOut = !ExistingPage(id) && target && id != target && ReadyingOtherPage(owner, operation);
+    if (ShellPage* page = leftOut ? nullptr : Page(id))
+        page->RunStep(operation, argument);
 }
 
 void MainWindow::SetBarMode(int mode)
@@ -660,7 +744,7 @@ void MainWindow::RunNavOp(const NavOp& op)
     if (op.flags & kStepsBeforeLayout)
         for (const char* step : op.steps)
             if (step)
-                RunStep(step);
+                RunStep(step, op.target);
     if (op.flags & kRaid)
         PrepareRaidPageChange();
     if (op.flags & kLayout)
@@ -669,7 +753,7 @@ void MainWindow::RunNavOp(const NavOp& op)
     if (!(op.flags & kStepsBeforeLayout))
         for (const char* step : op.steps)
             if (step)
-                RunStep(step);
+                RunStep(step, op.target);
     if (op.flags & kLayoutAfterSteps)
         ApplyPageLayout(op.target);
     if (op.flags & kFlowStart)
@@ -773,7 +857,7 @@ void MainWindow::NextToImageCreationPage()
 
 void MainWindow::SetMaximizeOnly(uint32_t id)
 {
-    ShellPage* page = Page(id);
+    ShellPage* page = ExistingPage(id);
     if (!page || id == kScanResult)
         return;
     page->setUpdatesEnabled(false);
@@ -885,7 +969,7 @@ void MainWindow::RunOwnStep(WindowStep step, const QStringList& arguments)
 
 void MainWindow::RunPageStep(const char* step)
 {
-    RunStep(step);
+    RunStep(step, 0);
 }
 
 bool MainWindow::RunPageCheck(const char* check)
@@ -895,7 +979,7 @@ bool MainWindow::RunPageCheck(const char* check)
 
 bool MainWindow::PageVisible(uint32_t page) const
 {
-    const ShellPage* p = Page(page);
+    const ShellPage* p = ExistingPage(page);
     return p && p->isVisible();
 }
 
@@ -1062,7 +1146,7 @@ void MainWindow::OnThisPage()
 
 void MainWindow::RecoverFromResultPage()
 {
-    ShellPage* page = Page(kScanResult);
+    ShellPage* page = ExistingPage(kScanResult);
     if (page && page->isVisible())
         page->RunStep(QStringLiteral("OnRecover"), QString());
 }
@@ -1196,7 +1280,7 @@ void MainWindow::StartRightToLeftSlide()
 void MainWindow::PageOut()
 {
     if (m_previousPage != kScanResult) {
-        if (ShellPage* page = Page(m_previousPage)) {
+        if (ShellPage* page = ExistingPage(m_previousPage)) {
             page->hide();
             page->move(0, 0);
         }
@@ -1218,7 +1302,7 @@ void MainWindow::RunArrivalWork(uint32_t page, ArrivalWhen when)
             }
             continue;
         }
-        RunStep(work.step);
+        RunStep(work.step, page);
     }
 }
 
@@ -1377,7 +1461,7 @@ void MainWindow::PlaceActionBar()
 
 int MainWindow::SourceModeOfPartitionPage() const
 {
-    ShellPage* page = Page(kLostVolumeScan);
+    ShellPage* page = ExistingPage(kLostVolumeScan);
     return ModeOf(kPartitionPageSourceModes, std::size(kPartitionPageSourceModes),
                   page ? page->SourcePageId() : 0, kPartitionPageDefaultMode);
 }
@@ -1519,8 +1603,10 @@ void MainWindow::ApplyChromeForPage(uint32_t page)
         break;
     case 3: {
         const ChromeSet* set = VibrantChromeOf(page);
+        // A partition list not made yet has no source page (and no set).
         if (!set && page == kLostVolumeScan)
-            set = VibrantChromeOf(Page(kLostVolumeScan)->SourcePageId());
+            if (const ShellPage* partitions = ExistingPage(kLostVolumeScan))
+                set = VibrantChromeOf(partitions->SourcePageId());
         if (set)
             ApplyChrome(*set);
         break;
@@ -1631,7 +1717,7 @@ void MainWindow::OnMaximized()
     m_maximize->repaint();
     const uint32_t visible = VisiblePageId();
     if (isMaximized()) {
-        if (ShellPage* page = Page(visible); page && visible != kScanResult) {
+        if (ShellPage* page = ExistingPage(visible); page && visible != kScanResult) {
             page->setUpdatesEnabled(false);
             page->MaximizeOnlyWidget()->hide();
             page->setUpdatesEnabled(true);
@@ -1642,7 +1728,7 @@ void MainWindow::OnMaximized()
             m_panel->move(ShellGeometry::NavigationPanelPos(Facts(), true));
         }
     } else {
-        if (ShellPage* page = Page(visible); page && visible != kScanResult)
+        if (ShellPage* page = ExistingPage(visible); page && visible != kScanResult)
             page->MaximizeOnlyWidget()->show();
         showMaximized();
         if (visible != kScanResult)
@@ -1904,7 +1990,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
         m_panel->show();
         ShowActionBar();
         event->ignore();
-        if (Page(id)->ConfirmExit())
+        ShellPage* page = ExistingPage(id); // on show, so made
+        if (!page || page->ConfirmExit())
             break; // confirmed: the program ends below
         return;
     }

@@ -1,10 +1,10 @@
 #pragma once
 // The recovery program's one top-level window: frameless, with its own title
 // strip, header strip and window buttons. It owns the 28 pages (one visible
-// at a time), moves between them with animated transitions, keeps the
-// floating navigation panel and action bar beside itself and themes its
-// chrome per theme and page. Pages change only through its navigation
-// operations (Select..., NextTo..., BackTo..., SwitchTo...).
+// at a time, most made when first needed), moves between them with animated
+// transitions, keeps the floating navigation panel and action bar beside
+// itself and themes its chrome per theme and page. Pages change only through
+// its navigation operations (Select..., NextTo..., BackTo..., SwitchTo...).
 #include "recovery/ui/home/NavigationHost.h"
 #include "recovery/ui/main/ShellGeometry.h"
 #include "recovery/ui/main/ShellTables.h"
@@ -60,7 +60,18 @@ public:
     void ShowActionBar();
 
     // ---- Pages and ids ----
-    ShellPage* Page(uint32_t id) const;
+    // The page of an id, null for ids outside 1 to 28. Most pages are made
+    // when they are first asked for here: hidden, themed as if they had
+    // followed every theme change since the window was made, and leaving
+    // the scan choice as it was.
+    ShellPage* Page(uint32_t id);
+    // The page of an id if it has been made, else null; never makes one
+    // (for the code that asks whether a page shows or restyles the pages
+    // there are).
+    ShellPage* ExistingPage(uint32_t id) const;
+    // Shows the page of an id where it stands (made if need be) and hides
+    // every other page.
+    void ShowOnlyPage(uint32_t id);
     uint32_t CurrentPageId() const { return m_currentPage; }
     uint32_t PreviousPageId() const { return m_previousPage; }
     uint32_t FlowStartPageId() const { return m_flowStartPage; }
@@ -200,7 +211,10 @@ private:
     void Retranslate();
 
     void RunNavOp(const ShellTables::NavOp& op);
-    void RunStep(const char* step);
+    // Runs a "Class::Operation" step; target is the page the operation
+    // brings in (0: a step asked for by the action bar).
+    void RunStep(const char* step, uint32_t target);
+    ShellPage* MakePage(uint32_t id);
     void SetBar(const ShellTables::BarSetting& bar);
     void ApplyChrome(const ShellTables::ChromeSet& set);
     void HideAllPagesExcept(uint32_t page);
@@ -238,6 +252,8 @@ private:
     CustomRecoveryOptionWidget* m_panel = nullptr;
     CustomScanWidget* m_actionBar = nullptr;
     std::array<ShellPage*, ShellTables::kPageCount> m_pages{};
+    // The pages whose factory is running (a page asked for meanwhile is not there yet).
+    ShellTables::PageSet m_pagesBeingMade = 0;
     uint32_t m_currentPage = 1;
     uint32_t m_previousPage = 1;
     uint32_t m_flowStartPage = 0;

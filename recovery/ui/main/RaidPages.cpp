@@ -44,7 +44,7 @@ void InstallRaidSteps()
         MainWindow* w = gApp.pMainWindow;
         if (!w)
             return;
-        ShellPage* page = w->Page(ShellTables::kRaidRecovery);
+        ShellPage* page = w->ExistingPage(ShellTables::kRaidRecovery);
         if (page && page->isVisible())
             page->RunStep(QStringLiteral("RefreshPartitionList"), QString());
         else if (CustomRecoveryOptionWidget* panel = w->NavigationPanel())

@@ -19,6 +19,15 @@
 
 namespace {
 
+// The window a page is made in (its parents are in place when it is made);
+// without one, the program's main window.
+MainWindow* WindowOf(QWidget* page)
+{
+    if (auto* window = qobject_cast<MainWindow*>(page->window()))
+        return window;
+    return gApp.pMainWindow;
+}
+
 class VirtualMachinePage final : public ShellPage {
 public:
     explicit VirtualMachinePage(QWidget* parent) : ShellPage(ShellTables::kVirtualMachine, parent)
@@ -39,7 +48,7 @@ public:
                     drive->RunStep(QStringLiteral("SetImagePath"), path);
                 }
         });
-        if (MainWindow* window = gApp.pMainWindow) {
+        if (MainWindow* window = WindowOf(this)) {
             if (CustomScanWidget* bar = window->ActionBar()) {
                 QPointer<CustomScanWidget> b = bar;
                 QPointer<MainWindow> w = window;

@@ -107,8 +107,7 @@ std::unique_ptr<MainWindow> WindowOnPage(uint32_t id)
     auto window = std::make_unique<MainWindow>();
     gApp.strHeaderFilePath = headerFile;
     MainWindow::SetAnimationDuration(0);
-    for (uint32_t other = 1; other <= ShellTables::kPageCount; ++other)
-        window->Page(other)->setVisible(other == id);
+    window->ShowOnlyPage(id);
     window->ApplyChromeForPage(id);
     window->ApplyPageLayout(id);
     QObject::connect(window.get(), &QObject::destroyed, [] {

@@ -87,8 +87,7 @@ std::unique_ptr<QWidget> LostVolumes(const GalleryContext& c, State state, uint3
     auto window = std::make_unique<MainWindow>();
     gApp.strHeaderFilePath = headerFile;
     MainWindow::SetAnimationDuration(0);
-    for (uint32_t other = 1; other <= ShellTables::kPageCount; ++other)
-        window->Page(other)->setVisible(other == ShellTables::kLostVolumeScan);
+    window->ShowOnlyPage(ShellTables::kLostVolumeScan);
     window->Page(ShellTables::kLostVolumeScan)->RunStep(QStringLiteral("SetPageId"), QString::number(pageId));
     window->ApplyChromeForPage(ShellTables::kLostVolumeScan);
     window->ApplyPageLayout(ShellTables::kLostVolumeScan);
@@ -178,8 +177,7 @@ std::unique_ptr<QWidget> WindowOnPage(uint32_t pageId)
     auto window = std::make_unique<MainWindow>();
     gApp.strHeaderFilePath = headerFile;
     MainWindow::SetAnimationDuration(0);
-    for (uint32_t other = 1; other <= ShellTables::kPageCount; ++other)
-        window->Page(other)->setVisible(other == pageId);
+    window->ShowOnlyPage(pageId);
     window->ApplyChromeForPage(pageId);
     window->ApplyPageLayout(pageId);
     return window;

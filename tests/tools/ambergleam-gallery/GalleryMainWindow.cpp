@@ -24,8 +24,7 @@ std::unique_ptr<QWidget> WindowWithPage(uint32_t id)
     auto window = std::make_unique<MainWindow>();
     gApp.strHeaderFilePath = headerFile;
     MainWindow::SetAnimationDuration(0);
-    for (uint32_t other = 1; other <= ShellTables::kPageCount; ++other)
-        window->Page(other)->setVisible(other == id);
+    window->ShowOnlyPage(id);
     if (id == ShellTables::kLostVolumeScan)
         window->Page(id)->RunStep(QStringLiteral("SetPageId"), QStringLiteral("2"));
     if (id == ShellTables::kGeneral)

@@ -72,8 +72,7 @@ std::unique_ptr<QWidget> RecoverFromWithDrives(bool dvdChosen)
     auto window = std::make_unique<MainWindow>();
     gApp.strHeaderFilePath = headerFile;
     MainWindow::SetAnimationDuration(0);
-    for (uint32_t other = 1; other <= ShellTables::kPageCount; ++other)
-        window->Page(other)->setVisible(other == ShellTables::kRecoverFrom);
+    window->ShowOnlyPage(ShellTables::kRecoverFrom);
     window->ApplyChromeForPage(ShellTables::kRecoverFrom);
     window->ApplyPageLayout(ShellTables::kRecoverFrom);
     ShellPage* shell = window->Page(ShellTables::kRecoverFrom);

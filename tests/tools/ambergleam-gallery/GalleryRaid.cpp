@@ -142,8 +142,7 @@ std::unique_ptr<QWidget> WindowOnPage(uint32_t pageId)
     auto window = std::make_unique<MainWindow>();
     gApp.strHeaderFilePath = headerFile;
     MainWindow::SetAnimationDuration(0);
-    for (uint32_t other = 1; other <= ShellTables::kPageCount; ++other)
-        window->Page(other)->setVisible(other == pageId);
+    window->ShowOnlyPage(pageId);
     window->ApplyChromeForPage(pageId);
     window->ApplyPageLayout(pageId);
     return window;

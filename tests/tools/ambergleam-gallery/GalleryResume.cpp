@@ -86,8 +86,7 @@ std::unique_ptr<QWidget> ResumePage(const GalleryContext& c)
     auto window = std::make_unique<MainWindow>();
     gApp.strHeaderFilePath = headerFile;
     MainWindow::SetAnimationDuration(0);
-    for (uint32_t other = 1; other <= ShellTables::kPageCount; ++other)
-        window->Page(other)->setVisible(other == ShellTables::kResumeRecovery);
+    window->ShowOnlyPage(ShellTables::kResumeRecovery);
     window->ApplyChromeForPage(ShellTables::kResumeRecovery);
     window->ApplyPageLayout(ShellTables::kResumeRecovery);
     window->Page(ShellTables::kResumeRecovery)->RunStep(QStringLiteral("LoadSavedScanList"), QString());
