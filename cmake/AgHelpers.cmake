@@ -104,7 +104,10 @@ function(ag_add_qtest name)
       set_source_files_properties("${CMAKE_SOURCE_DIR}/tests/support/TestGroupMain.cpp"
         PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
       target_link_libraries(${target} PRIVATE Qt5::Test ag_test_support)
-      target_compile_options(${target} PRIVATE ${AG_TEST_CODE_OPTIONS})
+      # A test class (in its file's namespace) holding members of the file's
+      # own unnamed-namespace types is used by that file alone; GCC warns of it
+      # once the file is not the compiled source itself.
+      target_compile_options(${target} PRIVATE ${AG_TEST_CODE_OPTIONS} -Wno-subobject-linkage)
       ag_use_pch(${target} tests MOC_INCLUDED)
     endif()
     target_sources(${target} PRIVATE ${ARG_SOURCES})
