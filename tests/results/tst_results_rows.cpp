@@ -29,6 +29,7 @@
 #include <ctime>
 #include <thread>
 #include "tests/support/ProgramResources.h"
+#include "tests/support/FixedLocale.h"
 
 namespace tst_results_rows {
 
@@ -116,13 +117,7 @@ class TestResultsRows : public QObject {
 public:
     // Dates are shown in local time with the system's month names: the test
     // pins both before the application starts.
-    static void initMain()
-    {
-        qputenv("TZ", "UTC");
-        qputenv("LC_ALL", "C");
-        qputenv("LANG", "C");
-        tzset();
-    }
+    static void initMain() { PinTimeZoneAndLocale(); }
 
 private slots:
     void initTestCase()

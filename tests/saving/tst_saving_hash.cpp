@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "tests/support/FixedLocale.h"
 
 namespace tst_saving_hash {
 
@@ -130,13 +131,7 @@ class TestSavingHash : public QObject {
 public:
     // Dates are written in local time with the system's month names: the test
     // pins both before the application starts.
-    static void initMain()
-    {
-        qputenv("TZ", "UTC");
-        qputenv("LC_ALL", "C");
-        qputenv("LANG", "C");
-        tzset();
-    }
+    static void initMain() { PinTimeZoneAndLocale(); }
 
 private slots:
     void init();

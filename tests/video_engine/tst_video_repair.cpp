@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "tests/video_engine/VideoTestBytes.h"
 
 namespace tst_video_repair {
 
@@ -25,17 +26,8 @@ using namespace AgTest;
 
 namespace {
 
-quint32 Be32(const QByteArray& d, int p)
-{
-    return quint32(uchar(d[p])) << 24 | quint32(uchar(d[p + 1])) << 16 | quint32(uchar(d[p + 2])) << 8
-           | quint32(uchar(d[p + 3]));
-}
-
-void PutBe32(QByteArray& d, int p, quint32 v)
-{
-    for (int i = 0; i < 4; ++i)
-        d[p + i] = char(v >> (24 - 8 * i));
-}
+using videotest::Be32;
+using videotest::PutBe32;
 
 QString Fixtures()
 {
