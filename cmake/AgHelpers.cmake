@@ -6,6 +6,16 @@ set(AG_TESTDATA_DIR "${CMAKE_SOURCE_DIR}/../shared/testdata" CACHE PATH "Folder 
 
 include(AgTestTimeouts)
 
+# AddressSanitizer options of the tests that check for leaks. The runtime of
+# GCC 12 takes a thread's dynamic TLS block for an old-glibc one whenever the
+# block happens to start 16 bytes past a page boundary, and then reads two
+# words before it as the block's bounds; the leak check at exit, which scans
+# every thread's TLS, then crashes ("Tracer caught signal 11") after all test
+# functions passed, in about one run in twenty-five. intercept_tls_get_addr=0
+# leaves the interception out: the check still scans static TLS, stacks,
+# registers and globals (it could only report more, never less).
+set(AG_ASAN_TEST_OPTIONS "detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0:intercept_tls_get_addr=0")
+
 # ThreadSanitizer options of every test and build-time tool (AG_TSAN): the
 # suppressions of reports that are not races of ours, with a reason each.
 # AG_TSAN_LOG_DIR, when set, writes each test's reports to NAME.PID there
@@ -163,7 +173,7 @@ function(ag_qtest_run name run function labels fixtures)
     "AG_BIN_DIR=${AG_BIN_DIR}"
     "AG_FIXTURE_DIR=${CMAKE_BINARY_DIR}/fixtures"
     "AG_TESTDATA_DIR=${AG_TESTDATA_DIR}"
-    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0"
+    "ASAN_OPTIONS=${AG_ASAN_TEST_OPTIONS}"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
   ag_tsan_env(tsan_env ${name})
@@ -229,7 +239,7 @@ function(ag_add_fuzzer name)
     ag_test_timeout(${name} limit)
     ag_tsan_env(tsan_env ${name})
     set_tests_properties(${name} PROPERTIES TIMEOUT ${limit} LABELS fuzz
-      ENVIRONMENT "AG_FIXTURE_DIR=${CMAKE_BINARY_DIR}/fixtures;ASAN_OPTIONS=detect_leaks=1;${tsan_env}")
+      ENVIRONMENT "AG_FIXTURE_DIR=${CMAKE_BINARY_DIR}/fixtures;ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0;${tsan_env}")
     if(ARG_FIXTURE)
       set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED "${ARG_FIXTURE}")
     endif()

@@ -82,7 +82,7 @@ if [ ${#needed[@]} -gt 0 ]; then
         || echo "warning: a fixture script failed; its targets start from the kept corpus only" >&2
 fi
 
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0:intercept_tls_get_addr=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$src/tests/lsan.supp"
 
