@@ -16,6 +16,13 @@
 # AG_PCH              the Qt and standard headers are precompiled once for the
 #                     UI libraries and once for the test programs, and shared
 #                     by every target of the kind (ag_use_pch).
+# AG_UNITY            each target's sources are compiled eight at a time, as
+#                     one file (a unity build): the headers they share are
+#                     read and their templates made once per batch. A file's
+#                     own helpers therefore have names no other file of its
+#                     folder uses; a file that cannot share (generated tables,
+#                     sources that must not see Qt's keyword macros) sets
+#                     SKIP_UNITY_BUILD_INCLUSION.
 
 set(ag_debug_default full)
 if(AG_SANITIZE)
@@ -66,6 +73,11 @@ endif()
 if(ag_linker_flag AND NOT AG_FUZZ)
   add_link_options(${ag_linker_flag})
 endif()
+
+option(AG_UNITY "Compile each target's sources in batches of eight (unity build)" ON)
+set(AG_UNITY_BATCH 8 CACHE STRING "Sources compiled together in one unity batch")
+set(CMAKE_UNITY_BUILD ${AG_UNITY})
+set(CMAKE_UNITY_BUILD_BATCH_SIZE ${AG_UNITY_BATCH})
 
 option(AG_PCH "Precompiled Qt and standard headers for the UI libraries and the tests" ON)
 

@@ -37,7 +37,7 @@ QString DateText(const QDateTime& t)
 }
 
 // A picture-less stand-in for the toolbar's icon buttons: a short text.
-QPushButton* ToolButton(QWidget* parent, const char* name, const QString& glyph, const QString& accessible)
+QPushButton* BrowseRepairDlgToolButton(QWidget* parent, const char* name, const QString& glyph, const QString& accessible)
 {
     auto* b = new QPushButton(glyph, parent);
     b->setObjectName(QString::fromLatin1(name));
@@ -102,7 +102,7 @@ BrowseRepairDlg::BrowseRepairDlg(float windowScale, const QString& languageCode,
     };
 
     SetupStartPage();
-    MoreToolsBtn = ToolButton(frame, "MoreToolsBtn", QStringLiteral("\u22ee"), QString());
+    MoreToolsBtn = BrowseRepairDlgToolButton(frame, "MoreToolsBtn", QStringLiteral("\u22ee"), QString());
 
     photoList = new repair::MyTreeWidget(frame);
     photoList->setObjectName(QStringLiteral("photoList"));

@@ -207,7 +207,7 @@ constexpr LanguageRow kDifferences[] = {
       {22, 100, 743, 32}}},
 };
 
-int LanguageIndex(const QString& code)
+int FennoliteLayoutLanguageIndex(const QString& code)
 {
     for (int i = 0; i < 11; ++i)
         if (code == QLatin1String(kCodes[i]))
@@ -402,7 +402,7 @@ namespace {} // namespace
 MainGeometry MainWindowGeometry(const QString& languageCode)
 {
     MainGeometry table = kMainEN;
-    const int lang = LanguageIndex(languageCode);
+    const int lang = FennoliteLayoutLanguageIndex(languageCode);
     if (lang == 0)
         return table;
     for (const LanguageRow& diff : kDifferences) {
@@ -479,7 +479,7 @@ QString AddFileButtonSheet(const QString& languageCode, float s)
     QString folder = StepRuleFolder(s);
     if (folder.isEmpty())
         return QString();
-    const int lang = LanguageIndex(languageCode);
+    const int lang = FennoliteLayoutLanguageIndex(languageCode);
     QString code = QString::fromLatin1(kCodes[lang]);
     if (code == QLatin1String("DE"))
         code = QStringLiteral("GR");

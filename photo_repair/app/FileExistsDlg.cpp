@@ -13,10 +13,10 @@ namespace fennolite {
 
 namespace {
 
-const char* const kCodes[10] = {"DE", "FR", "IT", "ES", "JA", "CN", "KO", "DU", "BR", "HI"};
+const char* const kExistsCodes[10] = {"DE", "FR", "IT", "ES", "JA", "CN", "KO", "DU", "BR", "HI"};
 const char* const kDiffering[10] = {"FileNameText",   "OverwriteAllBtn", "OverwriteBtn", "RenameAllBtn", "RenameBtn",
                                     "RenameFileText", "SkipAllBtn",      "SkipBtn",      "label_2",      "label_4"};
-// Per widget of kDiffering, per language of kCodes.
+// Per widget of kDiffering, per language of kExistsCodes.
 const int kValues[10][10][4] = {
     {{155, 45, 311, 25},
      {155, 45, 311, 25},
@@ -149,7 +149,7 @@ DialogTable FileExistsTable(const QString& code)
                    {"label_8", 2, 2, 470, 25},
                    {"lower_barlabel", 2, 229, 472, 27}}};
     for (int l = 0; l < 10; ++l) {
-        if (code != QLatin1String(kCodes[l]))
+        if (code != QLatin1String(kExistsCodes[l]))
             continue;
         for (int w = 0; w < 10; ++w)
             for (GeoRow& r : t.rows)

@@ -14,7 +14,7 @@ namespace {
 
 using namespace fennolite;
 
-const FormRow kRows[] = {
+const FormRow kAdvancedRepairRows[] = {
     {FormClass::Label, "String_label", 24, 45, 381, 21, 0, 75, 0},
     {FormClass::PushButton, "NextBtn", 290, 240, 90, 26, 0, 75, 0},
     {FormClass::PushButton, "cancle", 393, 240, 90, 26, 0, 75, 0},
@@ -30,7 +30,7 @@ const FormRow kRows[] = {
 
 void AdvancedRepair::setupUi(QDialog* dialog)
 {
-    BuildForm(dialog, "AdvancedRepair", QSize(502, 275), kRows);
+    BuildForm(dialog, "AdvancedRepair", QSize(502, 275), kAdvancedRepairRows);
     String_label = dialog->findChild<QLabel*>(QStringLiteral("String_label"));
     NextBtn = dialog->findChild<QPushButton*>(QStringLiteral("NextBtn"));
     cancle = dialog->findChild<QPushButton*>(QStringLiteral("cancle"));

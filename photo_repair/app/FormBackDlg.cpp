@@ -14,7 +14,7 @@ namespace {
 
 using namespace fennolite;
 
-const FormRow kRows[] = {
+const FormRow kBackRows[] = {
     {FormClass::Frame, "frame", 1, 0, 493, 175, 0, 0, 0},
     {FormClass::PushButton, "NoBtn", 389, 140, 88, 25, 0, 0, kInFrame},
     {FormClass::Label, "label_2", 120, 60, 331, 61, 10, 75, kInFrame | kWordWrap},
@@ -29,7 +29,7 @@ const FormRow kRows[] = {
 
 void BackDlg::setupUi(QDialog* dialog)
 {
-    BuildForm(dialog, "BackDlg", QSize(494, 176), kRows);
+    BuildForm(dialog, "BackDlg", QSize(494, 176), kBackRows);
     frame = dialog->findChild<QFrame*>(QStringLiteral("frame"));
     NoBtn = dialog->findChild<QPushButton*>(QStringLiteral("NoBtn"));
     label_2 = dialog->findChild<QLabel*>(QStringLiteral("label_2"));

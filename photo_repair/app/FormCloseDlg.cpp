@@ -14,7 +14,7 @@ namespace {
 
 using namespace fennolite;
 
-const FormRow kRows[] = {
+const FormRow kCloseRows[] = {
     {FormClass::Frame, "frame", 1, 0, 493, 175, 0, 0, 0},
     {FormClass::PushButton, "NoBtn", 389, 140, 88, 25, 0, 0, kInFrame},
     {FormClass::Label, "label_2", 120, 60, 261, 41, 10, 75, kInFrame | kWordWrap},
@@ -29,7 +29,7 @@ const FormRow kRows[] = {
 
 void CloseDlg::setupUi(QDialog* dialog)
 {
-    BuildForm(dialog, "CloseDlg", QSize(494, 176), kRows);
+    BuildForm(dialog, "CloseDlg", QSize(494, 176), kCloseRows);
     frame = dialog->findChild<QFrame*>(QStringLiteral("frame"));
     NoBtn = dialog->findChild<QPushButton*>(QStringLiteral("NoBtn"));
     label_2 = dialog->findChild<QLabel*>(QStringLiteral("label_2"));

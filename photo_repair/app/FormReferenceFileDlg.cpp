@@ -16,7 +16,7 @@ namespace {
 
 using namespace fennolite;
 
-const FormRow kRows[] = {
+const FormRow kReferenceFileRows[] = {
     {FormClass::Label, "String_label", 24, 45, 381, 21, 0, 75, 0},
     {FormClass::PushButton, "RefBrowse_Btn", 401, 80, 101, 25, 0, 75, 0},
     {FormClass::PushButton, "RefRepairBtn", 296, 193, 96, 29, 0, 75, 0},
@@ -35,7 +35,7 @@ const FormRow kRows[] = {
 
 void ReferenceFileDlg::setupUi(QDialog* dialog)
 {
-    BuildForm(dialog, "ReferenceFileDlg", QSize(514, 232), kRows);
+    BuildForm(dialog, "ReferenceFileDlg", QSize(514, 232), kReferenceFileRows);
     String_label = dialog->findChild<QLabel*>(QStringLiteral("String_label"));
     RefBrowse_Btn = dialog->findChild<QPushButton*>(QStringLiteral("RefBrowse_Btn"));
     RefRepairBtn = dialog->findChild<QPushButton*>(QStringLiteral("RefRepairBtn"));

@@ -14,7 +14,7 @@ namespace {
 
 using namespace fennolite;
 
-const FormRow kRows[] = {
+const FormRow kRepairFinishRows[] = {
     {FormClass::Label, "repairedLabl", 110, 38, 349, 89, 10, 50, kWordWrap},
     {FormClass::Label, "lower_barlabel", 2, 135, 494, 37, 0, 0, kNoAutoFill},
     {FormClass::Frame, "frame", 1, 0, 497, 173, 0, 0, kNoAutoFill},
@@ -29,7 +29,7 @@ const FormRow kRows[] = {
 
 void repairFinishDialog::setupUi(QDialog* dialog)
 {
-    BuildForm(dialog, "repairFinishDialog", QSize(498, 174), kRows);
+    BuildForm(dialog, "repairFinishDialog", QSize(498, 174), kRepairFinishRows);
     dialog->setWindowModality(Qt::NonModal);
     repairedLabl = dialog->findChild<QLabel*>(QStringLiteral("repairedLabl"));
     lower_barlabel = dialog->findChild<QLabel*>(QStringLiteral("lower_barlabel"));

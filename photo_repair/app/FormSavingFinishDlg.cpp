@@ -14,7 +14,7 @@ namespace {
 
 using namespace fennolite;
 
-const FormRow kRows[] = {
+const FormRow kSavingFinishRows[] = {
     {FormClass::Label, "lower_barlabel", 2, 135, 494, 37, 0, 0, kNoAutoFill},
     {FormClass::Frame, "frame", 1, 0, 497, 173, 0, 0, kNoAutoFill},
     {FormClass::Label, "label", 130, 80, 261, 31, 10, 75, kInFrame | kWordWrap},
@@ -31,7 +31,7 @@ const FormRow kRows[] = {
 
 void SavingFinishDlg::setupUi(QDialog* dialog)
 {
-    BuildForm(dialog, "SavingFinishDlg", QSize(498, 174), kRows);
+    BuildForm(dialog, "SavingFinishDlg", QSize(498, 174), kSavingFinishRows);
     dialog->setWindowModality(Qt::NonModal);
     lower_barlabel = dialog->findChild<QLabel*>(QStringLiteral("lower_barlabel"));
     frame = dialog->findChild<QFrame*>(QStringLiteral("frame"));

@@ -14,7 +14,7 @@ namespace {
 
 using namespace fennolite;
 
-const FormRow kRows[] = {
+const FormRow kStopRows[] = {
     {FormClass::Frame, "frame", 0, 1, 497, 173, 0, 0, 0},
     {FormClass::Label, "label", 160, 40, 281, 41, 0, 0, kInFrame},
     {FormClass::PushButton, "OkBtn", 390, 135, 90, 26, 10, 75, kInFrame},
@@ -31,7 +31,7 @@ const FormRow kRows[] = {
 
 void StopDialog::setupUi(QDialog* dialog)
 {
-    BuildForm(dialog, "StopDialog", QSize(498, 174), kRows);
+    BuildForm(dialog, "StopDialog", QSize(498, 174), kStopRows);
     frame = dialog->findChild<QFrame*>(QStringLiteral("frame"));
     label = dialog->findChild<QLabel*>(QStringLiteral("label"));
     OkBtn = dialog->findChild<QPushButton*>(QStringLiteral("OkBtn"));

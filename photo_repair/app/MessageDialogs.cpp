@@ -35,7 +35,7 @@ constexpr DialogGeometry kMessageEN = {498,
                                          {"label_8", 2, 2, 493, 25},
                                          {"repairedLabl", 150, 38, 349, 89}}}};
 
-const char* const kCodes[10] = {"DE", "FR", "IT", "ES", "JA", "CN", "KO", "DU", "BR", "HI"};
+const char* const kMessageCodes[10] = {"DE", "FR", "IT", "ES", "JA", "CN", "KO", "DU", "BR", "HI"};
 // Per language: window w, h; OkBtn; frame; label_8; lower_barlabel; repairedLabl.
 struct MessageLanguage {
     int w, h;
@@ -65,7 +65,7 @@ DialogGeometry MessageDialogGeometry(const QString& code)
 {
     DialogGeometry t = kMessageEN;
     for (int i = 0; i < 10; ++i) {
-        if (code != QLatin1String(kCodes[i]))
+        if (code != QLatin1String(kMessageCodes[i]))
             continue;
         const MessageLanguage& m = kMessageLanguages[i];
         t.width = m.w;

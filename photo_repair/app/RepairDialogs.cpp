@@ -19,12 +19,12 @@ namespace fennolite {
 
 namespace {
 
-const char* const kCodes[10] = {"DE", "FR", "IT", "ES", "JA", "CN", "KO", "DU", "BR", "HI"};
+const char* const kRepairCodes[10] = {"DE", "FR", "IT", "ES", "JA", "CN", "KO", "DU", "BR", "HI"};
 
-int LanguageIndex(const QString& code)
+int RepairDialogsLanguageIndex(const QString& code)
 {
     for (int i = 0; i < 10; ++i)
-        if (code == QLatin1String(kCodes[i]))
+        if (code == QLatin1String(kRepairCodes[i]))
             return i;
     return -1;
 }
@@ -57,7 +57,7 @@ DialogTable SavingFinishTable(const QString& code)
     static const int kLabel4[10][4] = {{245, 75, 231, 55}, {245, 75, 231, 55}, {245, 70, 231, 55}, {245, 80, 270, 55},
                                        {250, 80, 250, 65}, {230, 80, 231, 55}, {245, 80, 231, 55}, {210, 80, 231, 50},
                                        {220, 80, 231, 50}, {255, 80, 231, 50}};
-    const int i = LanguageIndex(code);
+    const int i = RepairDialogsLanguageIndex(code);
     if (i >= 0) {
         Replace(t, "ViewSavedFiles", {nullptr, kView[i][0], kView[i][1], kView[i][2], kView[i][3]});
         Replace(t, "label_4", {nullptr, kLabel4[i][0], kLabel4[i][1], kLabel4[i][2], kLabel4[i][3]});
@@ -82,7 +82,7 @@ DialogTable AdvancedRepairTable(const QString& code)
     static const int kLabel[10][4] = {
         {140, 30, 345, 180}, {140, 40, 345, 170}, {140, 40, 345, 160}, {140, 30, 345, 190}, {140, 40, 345, 160},
         {140, 40, 345, 160}, {140, 40, 345, 160}, {140, 30, 345, 180}, {140, 30, 345, 180}, {140, 30, 345, 180}};
-    const int i = LanguageIndex(code);
+    const int i = RepairDialogsLanguageIndex(code);
     if (i >= 0)
         Replace(t, "label", {nullptr, kLabel[i][0], kLabel[i][1], kLabel[i][2], kLabel[i][3]});
     return t;
@@ -103,7 +103,7 @@ DialogTable ReferenceFileTable(const QString& code)
                    {"label", 30, 43, 321, 21},
                    {"refe_CheckBox", 30, 140, 20, 27},
                    {"label_2", 55, 140, 351, 27}}};
-    const int i = LanguageIndex(code);
+    const int i = RepairDialogsLanguageIndex(code);
     if (i >= 0 && i <= 6)
         Replace(t, "label_2", {nullptr, 55, 140, 401, 27});
     return t;

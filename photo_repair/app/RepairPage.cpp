@@ -20,7 +20,7 @@ namespace fennolite {
 namespace {
 
 // A picture-less stand-in for the toolbar's icon buttons: a short glyph.
-QPushButton* ToolButton(QWidget* parent, const char* name, const QString& glyph)
+QPushButton* RepairPageToolButton(QWidget* parent, const char* name, const QString& glyph)
 {
     auto* b = new QPushButton(glyph, parent);
     b->setObjectName(QString::fromLatin1(name));
@@ -62,15 +62,15 @@ RepairPage::RepairPage(QWidget* window, float scale) : QObject(window), m_scale(
     topBar_2->setStyleSheet(
         QStringLiteral("background:#f3f6f4;border-top:1px solid #d8d8d8;border-bottom:1px solid #d8d8d8;"));
 
-    MinimiseBtn_2 = ToolButton(frame2, "MinimiseBtn_2", QStringLiteral("\u2013"));
-    CloseBtn_2 = ToolButton(frame2, "CloseBtn_2", QStringLiteral("\u2715"));
-    BackBtn = ToolButton(frame2, "BackBtn", QStringLiteral("\u2190"));
-    MenuBtn_2 = ToolButton(frame2, "MenuBtn_2", QStringLiteral("\u2261"));
+    MinimiseBtn_2 = RepairPageToolButton(frame2, "MinimiseBtn_2", QStringLiteral("\u2013"));
+    CloseBtn_2 = RepairPageToolButton(frame2, "CloseBtn_2", QStringLiteral("\u2715"));
+    BackBtn = RepairPageToolButton(frame2, "BackBtn", QStringLiteral("\u2190"));
+    MenuBtn_2 = RepairPageToolButton(frame2, "MenuBtn_2", QStringLiteral("\u2261"));
     MenuBtn_2->setCheckable(true);
-    LanguageBtn_2 = ToolButton(frame2, "LanguageBtn_2", QStringLiteral("\u2691"));
-    AbutBtn_2 = ToolButton(frame2, "AbutBtn_2", QStringLiteral("i"));
-    HelpBtn_2 = ToolButton(frame2, "HelpBtn_2", QStringLiteral("?"));
-    UpdateBtn_2 = ToolButton(frame2, "UpdateBtn_2", QStringLiteral("\u21bb"));
+    LanguageBtn_2 = RepairPageToolButton(frame2, "LanguageBtn_2", QStringLiteral("\u2691"));
+    AbutBtn_2 = RepairPageToolButton(frame2, "AbutBtn_2", QStringLiteral("i"));
+    HelpBtn_2 = RepairPageToolButton(frame2, "HelpBtn_2", QStringLiteral("?"));
+    UpdateBtn_2 = RepairPageToolButton(frame2, "UpdateBtn_2", QStringLiteral("\u21bb"));
     SeperateLbl_2 = MakeLabel(frame2, "SeperateLbl_2");
     SeperateLbl_6 = MakeLabel(frame2, "SeperateLbl_6");
     SeperateLbl_7 = MakeLabel(frame2, "SeperateLbl_7");

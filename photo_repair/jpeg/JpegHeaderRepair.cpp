@@ -9,11 +9,6 @@
 
 namespace {
 
-QByteArray Native(const QString& path)
-{
-    return QFile::encodeName(path);
-}
-
 // Most chains of segments the header repair tries, so that a file full of
 // table markers ends in bounded time.
 constexpr int kMaxChainsTried = 4096;
@@ -75,7 +70,7 @@ bool TryChain(JpegByteReader& in, int64_t q, HeaderChain& chain)
 
 bool WriteCut(JpegByteReader& in, int64_t from, const QString& path)
 {
-    FILE* out = std::fopen(Native(path).constData(), "wb");
+    FILE* out = std::fopen(QFile::encodeName(path).constData(), "wb");
     if (!out)
         return false;
     static const uint8_t soi[2] = {0xFF, 0xD8};
@@ -137,7 +132,7 @@ bool StripDamagedJpegHeader(const QString& strPath)
 {
     RepairEngineState& st = EngineState();
     st.strSourceName = QStringLiteral("/") + QFileInfo(strPath).fileName();
-    JpegInputFile src(Native(strPath).constData());
+    JpegInputFile src(QFile::encodeName(strPath).constData());
     if (!src.Get())
         return false;
     JpegByteReader in(src.Get(), src.Size());
@@ -182,8 +177,8 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
     st.strCheckedOutputPath = st.strOutputFolder + QStringLiteral("/") + st.strSourceName;
 
     // Both files are only read.
-    JpegInputFile sample(Native(strSamplePath).constData());
-    JpegInputFile damaged(Native(strDamagedPath).constData());
+    JpegInputFile sample(QFile::encodeName(strSamplePath).constData());
+    JpegInputFile damaged(QFile::encodeName(strDamagedPath).constData());
     if (!sample.Get() || !damaged.Get())
         return false;
     JpegByteReader s(sample.Get(), sample.Size());
@@ -208,7 +203,7 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
     if (dataStart < 0 || dataStart >= d.Size())
         return false;
 
-    FILE* out = std::fopen(Native(st.strCheckedOutputPath).constData(), "wb");
+    FILE* out = std::fopen(QFile::encodeName(st.strCheckedOutputPath).constData(), "wb");
     if (!out)
         return false;
     bool ok = std::fwrite(header.data(), 1, header.size(), out) == header.size();
@@ -247,7 +242,7 @@ JpegRepairResult RepairJpegSource(const QString& strPath, const QString& strOutp
     st.strSourceName = QStringLiteral("/") + QFileInfo(strPath).fileName();
     st.strOutputFolder = strOutputFolder;
     {
-        JpegInputFile src(Native(strPath).constData());
+        JpegInputFile src(QFile::encodeName(strPath).constData());
         if (!src.Get()) {
             result.strResultText = QStringLiteral("cannot be read");
             st.strSourcePath.clear();

@@ -20,11 +20,6 @@ QString Tr(const char* text)
     return QCoreApplication::translate("SaveFile", text);
 }
 
-QByteArray Native(const QString& path)
-{
-    return QFile::encodeName(path);
-}
-
 // The working values of one JPEG repair job.
 struct JpegJob {
     int nApp1Marks = 0, nApp13Marks = 0, nApp2Marks = 0, nSoiMarks = 0;
@@ -143,11 +138,11 @@ std::vector<EmbeddedImage> EmbeddedImages(bool bSoiOnly)
 bool CopyEmbeddedImage(const EmbeddedImage& image, const QString& workFile)
 {
     RepairEngineState& st = EngineState();
-    JpegInputFile src(Native(st.strSourcePath).constData());
+    JpegInputFile src(QFile::encodeName(st.strSourcePath).constData());
     if (!src.Get())
         return false;
     JpegByteReader in(src.Get(), src.Size());
-    FILE* out = std::fopen(Native(workFile).constData(), "wb");
+    FILE* out = std::fopen(QFile::encodeName(workFile).constData(), "wb");
     if (!out)
         return false;
     bool ok = true;
@@ -209,7 +204,7 @@ bool RebuildWorkFile(const QString& workFile, const QString& R, bool bImageList)
 
     bool ok = false;
     {
-        JpegInputFile work(Native(workFile).constData());
+        JpegInputFile work(QFile::encodeName(workFile).constData());
         if (work.Get()) {
             st.pJpegFile = work.Get();
             st.llFileSize = work.Size();
@@ -222,7 +217,7 @@ bool RebuildWorkFile(const QString& workFile, const QString& R, bool bImageList)
     }
     st.strWorkFilePath = workFile;
     st.nReadWorkFile = 1;
-    FILE* out = std::fopen(Native(R).constData(), "wb+");
+    FILE* out = std::fopen(QFile::encodeName(R).constData(), "wb+");
     if (out) {
         ok = bImageList ? RebuildSingleImage(out) : RebuildMainImage(out, 0);
         ok = std::fclose(out) == 0 && ok;
@@ -262,7 +257,7 @@ void RepairJpegWithThumbnails(JpegJob& job, QTemporaryDir& temp)
         const QString R = temp.path() + st.strSourceName;
         st.strCheckedOutputPath = R;
         st.nReadWorkFile = 0;
-        FILE* out = std::fopen(Native(R).constData(), "wb+");
+        FILE* out = std::fopen(QFile::encodeName(R).constData(), "wb+");
         if (out) {
             RebuildMainImage(out, 0);
             std::fclose(out);

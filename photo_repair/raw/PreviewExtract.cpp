@@ -13,8 +13,8 @@ namespace {
 using photo_raw::Candidate;
 using photo_raw::PreviewJob;
 
-const uint8_t kSoi[2] = {0xFF, 0xD8};
-const uint8_t kEoi[2] = {0xFF, 0xD9};
+const uint8_t kPreviewExtractSoi[2] = {0xFF, 0xD8};
+const uint8_t kPreviewExtractEoi[2] = {0xFF, 0xD9};
 const uint8_t kII8[8] = {0x49, 0x49, 0x2A, 0x00, 0x08, 0x00, 0x00, 0x00};
 const uint8_t kMM8[8] = {0x4D, 0x4D, 0x00, 0x2A, 0x00, 0x00, 0x00, 0x08};
 
@@ -294,13 +294,13 @@ void Srw(PreviewJob& job)
         TiffWalk walk(job, 0, true);
         const uint64_t ifd1 = walk.NextIfd(walk.Ifd0());
         if (ifd1 != 0) {
-            const uint64_t start = job.file.Find(ifd1 + 2, kSoi, 2, SourceFile::kNotFound, job.target.abort);
+            const uint64_t start = job.file.Find(ifd1 + 2, kPreviewExtractSoi, 2, SourceFile::kNotFound, job.target.abort);
             job.cand[1] = job.JpegFrom(start);
         }
     } else {
         const uint64_t first = job.file.Find(0, photo_raw::kSoiDqt, 4, SourceFile::kNotFound, job.target.abort);
         if (first != SourceFile::kNotFound)
-            job.cand[1] = job.JpegFrom(job.file.Find(first + 4, kSoi, 2, SourceFile::kNotFound, job.target.abort));
+            job.cand[1] = job.JpegFrom(job.file.Find(first + 4, kPreviewExtractSoi, 2, SourceFile::kNotFound, job.target.abort));
     }
     job.cand[0] = job.JpegAfter(job.cand[1]);
     if (!job.CheckCandidates())
@@ -554,7 +554,7 @@ void Dng(PreviewJob& job)
         return;
     }
     const uint8_t soiApp0[4] = {0xFF, 0xD8, 0xFF, 0xE0};
-    if (job.file.Matches(0, route3, 8) || job.file.Matches(0, kSoi, 2)) {
+    if (job.file.Matches(0, route3, 8) || job.file.Matches(0, kPreviewExtractSoi, 2)) {
         const int count = job.file.U16(18, true);
         uint64_t offset = 0;
         for (int k = 0; k < count && k < 76 && !job.Aborted(); ++k) {
@@ -564,7 +564,7 @@ void Dng(PreviewJob& job)
                 break;
             }
         }
-        if (offset != 0 && job.file.Matches(offset, kSoi, 2))
+        if (offset != 0 && job.file.Matches(offset, kPreviewExtractSoi, 2))
             job.cand[0] = job.JpegFrom(offset);
         if (job.cand[0].length == 0) {
             const uint64_t a = job.file.Find(0, soiApp0, 4, SourceFile::kNotFound, job.target.abort);

@@ -6,8 +6,8 @@ const uint8_t kSoiDqt[4] = {0xFF, 0xD8, 0xFF, 0xDB};
 const uint8_t kSoiDht[4] = {0xFF, 0xD8, 0xFF, 0xC4};
 
 namespace {
-const uint8_t kSoi[2] = {0xFF, 0xD8};
-const uint8_t kEoi[2] = {0xFF, 0xD9};
+const uint8_t kPreviewWriterSoi[2] = {0xFF, 0xD8};
+const uint8_t kPreviewWriterEoi[2] = {0xFF, 0xD9};
 constexpr uint64_t kNone = SourceFile::kNotFound;
 } // namespace
 
@@ -19,7 +19,7 @@ PreviewJob::PreviewJob(PreviewTarget& t, const QString& path) : target(t)
 
 bool PreviewJob::StartsWithSoi(const Candidate& c)
 {
-    return c.start < file.Size() && file.Matches(c.start, kSoi, 2);
+    return c.start < file.Size() && file.Matches(c.start, kPreviewWriterSoi, 2);
 }
 
 bool PreviewJob::CheckCandidates()
@@ -40,7 +40,7 @@ Candidate PreviewJob::JpegFrom(uint64_t start)
 {
     if (start == kNone || start >= file.Size())
         return {};
-    const uint64_t end = file.Find(start + 2, kEoi, 2, kNone, target.abort);
+    const uint64_t end = file.Find(start + 2, kPreviewWriterEoi, 2, kNone, target.abort);
     if (end == kNone)
         return {};
     return {start, end + 2 - start};
@@ -51,7 +51,7 @@ Candidate PreviewJob::FirstJpeg(uint64_t from, const uint8_t* pattern)
     const uint64_t start = file.Find(from, pattern, 4, kNone, target.abort);
     if (start == kNone)
         return {};
-    const uint64_t end = file.Find(start + 4, kEoi, 2, kNone, target.abort);
+    const uint64_t end = file.Find(start + 4, kPreviewWriterEoi, 2, kNone, target.abort);
     if (end == kNone)
         return {};
     return {start, end + 2 - start};
@@ -64,7 +64,7 @@ Candidate PreviewJob::JpegAfter(const Candidate& c, const uint8_t* pattern)
 
 uint64_t PreviewJob::LastEoiFrom(uint64_t start)
 {
-    const uint64_t hit = file.FindLast(start, kEoi, 2, target.abort);
+    const uint64_t hit = file.FindLast(start, kPreviewWriterEoi, 2, target.abort);
     return hit == kNone ? 0 : hit + 2;
 }
 
@@ -99,7 +99,7 @@ uint64_t PreviewJob::NextStart(uint64_t from, StartTest test)
             start = p + 1;
             ok = follows(p + 2, {0xDB, 0xC4});
         } else {
-            p = file.Find(pos, kSoi, 2, kNone, target.abort);
+            p = file.Find(pos, kPreviewWriterSoi, 2, kNone, target.abort);
             if (p == kNone)
                 return kNone;
             start = p;
@@ -137,7 +137,7 @@ void PreviewJob::SingleScan(StartTest test)
     const uint64_t start = NextStart(0, test);
     if (start == kNone)
         return;
-    const uint64_t end = file.Find(start + 3, kEoi, 2, kNone, target.abort);
+    const uint64_t end = file.Find(start + 3, kPreviewWriterEoi, 2, kNone, target.abort);
     if (end == kNone)
         return;
     if (test == StartTest::DngLittle && end + 2 + 4 >= file.Size())
@@ -161,7 +161,7 @@ void PreviewJob::MultiScan(StartTest test)
         if (nStarts < 3)
             starts[nStarts] = s;
         ++nStarts;
-        const uint64_t e = file.Find(s + 4, kEoi, 2, kNone, target.abort);
+        const uint64_t e = file.Find(s + 4, kPreviewWriterEoi, 2, kNone, target.abort);
         if (e == kNone)
             break;
         if (e + 2 + 4 < file.Size()) {

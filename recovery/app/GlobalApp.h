@@ -78,6 +78,9 @@ constexpr int kStyleSheetCount = 116;
 constexpr uint8_t kProductZudevOrorudod = 32;
 constexpr uint8_t kProductDataRecovery = 16;
 
+// Theme codes (GlobalApp::nThemeCode).
+constexpr uint8_t kLight = 1, kDark = 2, kVibrant = 3;
+
 struct OpenPopupEntry {
     QPointer<QObject> widget; // a QWidget; kept as QObject so this library needs no QtWidgets
     QPoint position;
@@ -402,7 +405,7 @@ public:
 
     // ---- Interface, language and product ------------------------------
     float fScaleFactor = 1.0f;
-    uint8_t nThemeCode = 0;
+    uint8_t nThemeCode = 0; // kLight, kDark or kVibrant
     uint8_t bLangDE = 0, bLangFR = 0, bLangIT = 0, bLangES = 0, bLangJA = 0,
             bLangCN = 0, bLangKO = 0, bLangBR = 0, bLangDU = 0, bLangHI = 0;
     std::array<uint8_t, kLanguageCount> bLanguageOffered{};

@@ -16,7 +16,7 @@ using platform::LoadLE32;
 using platform::LoadLE64;
 
 namespace {
-constexpr uint32_t kWindow1M = 1u << 20;
+constexpr uint32_t kArchiveSizeFindersWindow1M = 1u << 20;
 constexpr uint32_t kMostRecords = 1u << 20;
 } // namespace
 
@@ -112,7 +112,7 @@ uint8_t RawFileSys::FindEndOfSqlitePlist(RawFoundFileRecord* rec, uint8_t drive,
 
 namespace {
 // A variable-length number of the newer RAR layout (7 bits a byte).
-bool ReadVint(HitBytes& hb, uint64_t pos, uint64_t* value, uint32_t* length)
+bool ArchiveSizeFindersReadVint(HitBytes& hb, uint64_t pos, uint64_t* value, uint32_t* length)
 {
     uint64_t v = 0;
     for (uint32_t i = 0; i < 10; ++i) {
@@ -138,19 +138,19 @@ uint64_t Rar5End(HitBytes& hb)
     for (uint32_t n = 0; n < kMostRecords && !Stopped(); ++n) {
         uint64_t headerSize = 0, type = 0, flags = 0, extra = 0, data = 0;
         uint32_t l1 = 0, l2 = 0, l3 = 0, l4 = 0;
-        if (!ReadVint(hb, p + 4, &headerSize, &l1) || headerSize == 0 || headerSize > (2u << 20))
+        if (!ArchiveSizeFindersReadVint(hb, p + 4, &headerSize, &l1) || headerSize == 0 || headerSize > (2u << 20))
             return 0;
         const uint64_t body = p + 4 + l1;
-        if (!ReadVint(hb, body, &type, &l2) || !ReadVint(hb, body + l2, &flags, &l3))
+        if (!ArchiveSizeFindersReadVint(hb, body, &type, &l2) || !ArchiveSizeFindersReadVint(hb, body + l2, &flags, &l3))
             return 0;
         uint64_t q = body + l2 + l3;
         if (flags & 1) {
-            if (!ReadVint(hb, q, &extra, &l4))
+            if (!ArchiveSizeFindersReadVint(hb, q, &extra, &l4))
                 return 0;
             q += l4;
         }
         if (flags & 2) {
-            if (!ReadVint(hb, q, &data, &l4))
+            if (!ArchiveSizeFindersReadVint(hb, q, &data, &l4))
                 return 0;
         }
         if (type < 1 || type > 5)
@@ -204,7 +204,7 @@ uint64_t Rar4End(HitBytes& hb)
 
 uint8_t RawFileSys::FindEndOfRar(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock)
 {
-    HitBytes hb(*this, drive, startBlock, kWindow1M);
+    HitBytes hb(*this, drive, startBlock, kArchiveSizeFindersWindow1M);
     if (!hb.Equals(0, "Rar!", 4) || Stopped())
         return 0;
     uint64_t end = 0;
@@ -283,7 +283,7 @@ uint8_t RawFileSys::FindEndOfArj(RawFoundFileRecord* rec, uint8_t drive, int64_t
 
 uint8_t RawFileSys::FindEndOfChnkDocument(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock)
 {
-    HitBytes hb(*this, drive, startBlock, kWindow1M);
+    HitBytes hb(*this, drive, startBlock, kArchiveSizeFindersWindow1M);
     if (!hb.Equals(3, "\x00\x42\x4F\x42\x4F", 5))
         return 0;
     if (Stopped())

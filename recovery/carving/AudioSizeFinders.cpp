@@ -15,7 +15,7 @@ using platform::LoadLE32;
 
 namespace {
 
-constexpr uint32_t kWalkUnits = 16;
+constexpr uint32_t kAudioSizeFindersWalkUnits = 16;
 // Frames in a row that make an MPEG audio stream: after its first bytes, or
 // after an ID3v2 tag.
 constexpr uint32_t kLeastMpegFrames = 3;
@@ -162,7 +162,7 @@ uint64_t WalkFrames(CarveWindow& win, uint64_t from, uint32_t* frames, uint32_t*
 
 uint8_t RawFileSys::FindEndOfMp3(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, uint8_t* pbSkipFile)
 {
-    CarveWindow win(*this, drive, startBlock, kWalkUnits);
+    CarveWindow win(*this, drive, startBlock, kAudioSizeFindersWalkUnits);
     if (!win.IsAllocated() || !win.LoadAt(0))
         return 0;
     uint32_t frames = 0, bitrate = 0;
@@ -180,7 +180,7 @@ uint8_t RawFileSys::FindEndOfMp3(RawFoundFileRecord* rec, uint8_t drive, int64_t
 uint8_t RawFileSys::FindEndOfMpegAudio(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock,
                                        uint8_t* pbSkipFile)
 {
-    CarveWindow win(*this, drive, startBlock, kWalkUnits);
+    CarveWindow win(*this, drive, startBlock, kAudioSizeFindersWalkUnits);
     if (!win.IsAllocated() || !win.LoadAt(0))
         return 0;
     uint64_t p = 0;
@@ -266,7 +266,7 @@ uint8_t OggWalk(RawFileSys& fs, RawFoundFileRecord* rec, uint8_t drive, int64_t 
     }
     if (!ok)
         return 0;
-    CarveWindow win(fs, drive, startBlock, kWalkUnits);
+    CarveWindow win(fs, drive, startBlock, kAudioSizeFindersWalkUnits);
     uint64_t P = 0;
     bool walked = false;
     bool titled = false;
@@ -394,7 +394,7 @@ uint8_t RawFileSys::FindEndOfWav(RawFoundFileRecord* rec, uint8_t drive, int64_t
     const char* b = h.constData();
     const uint64_t length = uint64_t(LoadLE32(b + 4)) + 8;
     const uint32_t byteRate = LoadLE32(b + 28);
-    CarveWindow win(*this, drive, startBlock, kWalkUnits);
+    CarveWindow win(*this, drive, startBlock, kAudioSizeFindersWalkUnits);
     uint64_t P = 20 + uint64_t(LoadLE32(b + 16));
     P += P & 1;
     for (int k = 0; k < 4096 && P < length && !Stopped(); ++k) {
@@ -489,7 +489,7 @@ uint8_t RawFileSys::FindEndOfMidi(RawFoundFileRecord* rec, uint8_t drive, int64_
     QByteArray h;
     if (Stopped() || !ReadHitBytes(*this, drive, startBlock, 0, 8, &h) || !h.startsWith("MThd"))
         return 0;
-    CarveWindow win(*this, drive, startBlock, kWalkUnits);
+    CarveWindow win(*this, drive, startBlock, kAudioSizeFindersWalkUnits);
     uint64_t P = 8 + uint64_t(LoadBE32(h.constData() + 4));
     bool walked = false;
     while (!Stopped()) {
@@ -595,7 +595,7 @@ QByteArray DateDigits(const QByteArray& text)
 
 uint8_t RawFileSys::FindEndOfRealMedia(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock)
 {
-    CarveWindow win(*this, drive, startBlock, kWalkUnits);
+    CarveWindow win(*this, drive, startBlock, kAudioSizeFindersWalkUnits);
     uint64_t P = 0, length = 0;
     bool accepted = false, ended = false;
     QString duration;

@@ -169,7 +169,7 @@ bool GpsRational(const uint8_t* block, uint64_t length, uint32_t offset, uint32_
 }
 
 // ISO base media file: the boxes of one level.
-struct Box {
+struct ExifReaderBox {
     uint32_t type = 0;
     uint64_t body = 0; // first byte after the header
     uint64_t end = 0;  // one past the last byte
@@ -182,13 +182,13 @@ constexpr uint32_t Fourcc(const char (&s)[5])
 }
 
 // The boxes between from and to; stops at the first box that does not fit.
-std::vector<Box> Boxes(const uint8_t* data, uint64_t from, uint64_t to)
+std::vector<ExifReaderBox> Boxes(const uint8_t* data, uint64_t from, uint64_t to)
 {
-    std::vector<Box> out;
+    std::vector<ExifReaderBox> out;
     uint64_t at = from;
     while (at + 8 <= to && out.size() < 4096) {
         uint64_t size = Be32(data + at);
-        Box b;
+        ExifReaderBox b;
         b.type = Be32(data + at + 4);
         b.body = at + 8;
         if (size == 1) {
@@ -208,9 +208,9 @@ std::vector<Box> Boxes(const uint8_t* data, uint64_t from, uint64_t to)
     return out;
 }
 
-const Box* FindBox(const std::vector<Box>& boxes, uint32_t type)
+const ExifReaderBox* FindBox(const std::vector<ExifReaderBox>& boxes, uint32_t type)
 {
-    for (const Box& b : boxes)
+    for (const ExifReaderBox& b : boxes)
         if (b.type == type)
             return &b;
     return nullptr;
@@ -242,13 +242,13 @@ bool IsHeifBrand(uint32_t brand)
 // inside the data.
 QByteArray HeifExifItem(const uint8_t* data, uint64_t length)
 {
-    const std::vector<Box> top = Boxes(data, 0, length);
-    const Box* meta = FindBox(top, Fourcc("meta"));
+    const std::vector<ExifReaderBox> top = Boxes(data, 0, length);
+    const ExifReaderBox* meta = FindBox(top, Fourcc("meta"));
     if (!meta || meta->body + 4 > meta->end)
         return {};
-    const std::vector<Box> inMeta = Boxes(data, meta->body + 4, meta->end);
-    const Box* iinf = FindBox(inMeta, Fourcc("iinf"));
-    const Box* iloc = FindBox(inMeta, Fourcc("iloc"));
+    const std::vector<ExifReaderBox> inMeta = Boxes(data, meta->body + 4, meta->end);
+    const ExifReaderBox* iinf = FindBox(inMeta, Fourcc("iinf"));
+    const ExifReaderBox* iloc = FindBox(inMeta, Fourcc("iloc"));
     if (!iinf || !iloc || iinf->body + 4 > iinf->end)
         return {};
     // Item info: the id of the item of type "Exif".
@@ -258,7 +258,7 @@ QByteArray HeifExifItem(const uint8_t* data, uint64_t length)
         return {};
     uint64_t exifId = 0;
     bool found = false;
-    for (const Box& infe : Boxes(data, entriesAt, iinf->end)) {
+    for (const ExifReaderBox& infe : Boxes(data, entriesAt, iinf->end)) {
         if (infe.type != Fourcc("infe") || infe.body + 4 > infe.end)
             continue;
         const uint8_t v = data[infe.body];
@@ -391,10 +391,10 @@ int ParseHeif(ExifInfo* info, const uint8_t* data, uint32_t length)
     if (!data || length < 12 || std::memcmp(data + 4, "ftyp", 4) != 0)
         return kExifNotImage;
     // A HEIF file names one of its brands as major or compatible brand.
-    const std::vector<Box> top = Boxes(data, 0, length);
+    const std::vector<ExifReaderBox> top = Boxes(data, 0, length);
     if (top.empty() || top.front().type != Fourcc("ftyp"))
         return kExifNotImage;
-    const Box& ftyp = top.front();
+    const ExifReaderBox& ftyp = top.front();
     bool heif = ftyp.body + 4 <= ftyp.end && IsHeifBrand(Be32(data + ftyp.body));
     for (uint64_t at = ftyp.body + 8; !heif && at + 4 <= ftyp.end; at += 4)
         heif = IsHeifBrand(Be32(data + at));

@@ -35,7 +35,7 @@ void FreeChain(FileTypeRecord*& head, FileTypeRecord*& tail)
     tail = nullptr;
 }
 
-bool InProduct(uint8_t productCode, uint8_t group)
+bool FileTypeDatabaseInProduct(uint8_t productCode, uint8_t group)
 {
     if (productCode == kProductDataRecovery) return true;
     if (productCode == kProductZudevOrorudod)
@@ -173,7 +173,7 @@ void LoadFileTypeSignatures(GlobalApp& app, FileTypeLoadReport* report)
     // 2. The working list of the product's groups.
     FreeChain(app.pProductFileTypes, app.pProductFileTypesLast);
     for (const FileTypeRecord* src = app.pFileTypeList; src; src = src->pNext) {
-        if (!InProduct(app.nProductCode, src->bGroup)) continue;
+        if (!FileTypeDatabaseInProduct(app.nProductCode, src->bGroup)) continue;
         auto* rec = static_cast<FileTypeRecord*>(calloc(1, sizeof(FileTypeRecord)));
         if (!rec) break;
         memcpy(rec->szTypeName, src->szTypeName, BoundedLength(src->szTypeName, sizeof src->szTypeName));

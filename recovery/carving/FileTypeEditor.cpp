@@ -129,7 +129,7 @@ bool ValidGroup(const GlobalApp& app, uint8_t group)
 }
 
 // The groups the running product carves.
-bool InProduct(const GlobalApp& app, uint8_t group)
+bool FileTypeEditorInProduct(const GlobalApp& app, uint8_t group)
 {
     if (app.nProductCode == kProductDataRecovery)
         return true;
@@ -285,7 +285,7 @@ void RebuildSelectedTypeList(GlobalApp& app)
             rec->bSelected = listedSelected ? 1 : 0;
     }
     for (const FileTypeRecord* src = app.pFileTypeList; src; src = src->pNext) {
-        if (!src->bSelected || !InProduct(app, src->bGroup))
+        if (!src->bSelected || !FileTypeEditorInProduct(app, src->bGroup))
             continue;
         auto* rec = static_cast<FileTypeRecord*>(malloc(sizeof(FileTypeRecord)));
         if (!rec)

@@ -17,6 +17,9 @@
 
 namespace carve {
 
+// Bytes 8-15 of a Phase One raw file (a TIFF header otherwise).
+constexpr char kPhaseOneMark[8] = {'I', 'I', 'I', 'I', 'C', 'w', 'a', 'R'};
+
 // Longest value or array a finder reads in one piece.
 constexpr uint32_t kLongestValueRead = 1u << 20;
 // Most entries taken from one directory, and most directories followed in

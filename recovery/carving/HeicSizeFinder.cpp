@@ -16,7 +16,7 @@ namespace {
 
 constexpr uint32_t kMetaBytesRead = 1u << 20;
 
-struct Box {
+struct HeicSizeFinderBox {
     uint64_t size = 0;    // whole box; 0: runs to the end / unreadable
     uint32_t header = 8;  // 8, or 16 with a 64-bit size
     char type[4] = {};
@@ -25,12 +25,12 @@ struct Box {
 
 // The box at hit position P; false when it cannot be read or its size is
 // below its own header (0 included).
-bool ReadBox(CarveWindow& win, uint64_t P, Box* out)
+bool ReadBox(CarveWindow& win, uint64_t P, HeicSizeFinderBox* out)
 {
     const uint8_t* b = win.At(P, 16);
     if (!b)
         return false;
-    *out = Box();
+    *out = HeicSizeFinderBox();
     std::memcpy(out->type, b + 4, 4);
     const uint32_t s = LoadBE32(b);
     if (s == 1) {
@@ -193,7 +193,7 @@ uint8_t RawFileSys::FindEndOfHeic(RawFoundFileRecord* rec, uint8_t drive, int64_
     uint64_t P = LoadBE32(b);
     if (P < 16)
         return 0;
-    Box box;
+    HeicSizeFinderBox box;
     bool mdatFirst = false;
     if (ReadBox(win, P, &box) && box.Is("mdat")) {
         mdatFirst = true;
@@ -226,7 +226,7 @@ uint8_t RawFileSys::FindEndOfHeic(RawFoundFileRecord* rec, uint8_t drive, int64_
         } else if (box.Is("mpvd")) {
             // An embedded movie: the walk enters it, over its own "ftyp".
             P += 8;
-            Box inner;
+            HeicSizeFinderBox inner;
             if (ReadBox(win, P, &inner) && inner.Is("ftyp"))
                 P += inner.size;
         } else if (box.Is("sefd")) {

@@ -14,7 +14,7 @@ constexpr uint64_t k50MiB = 52428800;
 constexpr uint64_t k200MiB = 209715200;
 constexpr uint64_t k20MiB = 20971520;
 // Sequential walks read through a window of this many units.
-constexpr uint32_t kWalkUnits = 16;
+constexpr uint32_t kImageSizeFindersWalkUnits = 16;
 } // namespace
 
 uint8_t RawFileSys::FindEndOfBmp(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock)
@@ -75,7 +75,7 @@ uint8_t RawFileSys::FindEndOfAnim(RawFoundFileRecord* rec, uint8_t drive, int64_
     if (Stopped() || !ReadHitBytes(*this, drive, startBlock, 0, 16, &h) || !h.startsWith("ANIM")
         || std::memcmp(h.constData() + 8, "BPIC", 4) != 0)
         return 0;
-    CarveWindow win(*this, drive, startBlock, kWalkUnits);
+    CarveWindow win(*this, drive, startBlock, kImageSizeFindersWalkUnits);
     uint64_t p = uint64_t(LoadLE32(h.constData() + 12)) + 16;
     bool found = false;
     while (!Stopped()) {
@@ -95,7 +95,7 @@ uint8_t RawFileSys::FindEndOfAac(RawFoundFileRecord* rec, uint8_t drive, int64_t
 {
     // ADTS frames are walked by their own frame lengths; every frame must
     // repeat the fixed part of the first frame's header.
-    CarveWindow win(*this, drive, startBlock, kWalkUnits);
+    CarveWindow win(*this, drive, startBlock, kImageSizeFindersWalkUnits);
     if (Stopped() || !win.IsAllocated() || !win.LoadAt(0))
         return 0;
     const uint8_t* first = win.At(0, 7);
@@ -131,7 +131,7 @@ uint8_t RawFileSys::FindEndOfDivx(RawFoundFileRecord* rec, uint8_t drive, int64_
     if (std::memcmp(codec, "DIVX", 4) != 0 && std::memcmp(codec, "divx", 4) != 0 && std::memcmp(codec, "xvid", 4) != 0
         && std::memcmp(codec, "XVID", 4) != 0)
         return 0;
-    CarveWindow win(*this, drive, startBlock, kWalkUnits);
+    CarveWindow win(*this, drive, startBlock, kImageSizeFindersWalkUnits);
     uint64_t p = 12;
     bool found = false;
     while (!Stopped()) {
@@ -159,7 +159,7 @@ uint8_t RawFileSys::FindEndOfDivx(RawFoundFileRecord* rec, uint8_t drive, int64_
 
 uint8_t RawFileSys::FindEndOfGif(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock)
 {
-    CarveWindow win(*this, drive, startBlock, kWalkUnits);
+    CarveWindow win(*this, drive, startBlock, kImageSizeFindersWalkUnits);
     if (!win.IsAllocated() || !win.LoadAt(0))
         return 0;
     const uint8_t* b = win.At(0, 13);
@@ -311,7 +311,7 @@ uint8_t RawFileSys::FindEndOfPsp(RawFoundFileRecord* rec, uint8_t drive, int64_t
     QByteArray h;
     if (Stopped() || !ReadHitBytes(*this, drive, startBlock, 0, 4, &h) || h != "Pain")
         return 0;
-    CarveWindow win(*this, drive, startBlock, kWalkUnits);
+    CarveWindow win(*this, drive, startBlock, kImageSizeFindersWalkUnits);
     uint64_t p = 36;
     while (!Stopped() && p + 10 <= k20MiB) {
         const uint8_t* c = win.At(p, 10);
@@ -397,7 +397,7 @@ uint8_t RawFileSys::FindEndOfEmf(RawFoundFileRecord* rec, uint8_t drive, int64_t
     QByteArray h;
     if (!ReadHitBytes(*this, drive, startBlock, 0, 52, &h) || std::memcmp(h.constData() + 41, "EMF\0", 4) != 0)
         return 0;
-    CarveWindow win(*this, drive, startBlock, kWalkUnits);
+    CarveWindow win(*this, drive, startBlock, kImageSizeFindersWalkUnits);
     uint64_t L = LoadLE32(h.constData() + 48);
     while (!Stopped()) {
         const uint8_t* r = win.At(L, 8);
@@ -424,7 +424,7 @@ uint8_t RawFileSys::FindEndOfFlc(RawFoundFileRecord* rec, uint8_t drive, int64_t
         || LoadLE16(b + 132) != 0xF1FA)
         return 0;
     uint64_t L = 128 + uint64_t(LoadLE32(b + 128));
-    CarveWindow win(*this, drive, startBlock, kWalkUnits);
+    CarveWindow win(*this, drive, startBlock, kImageSizeFindersWalkUnits);
     while (!Stopped()) {
         const uint8_t* c = win.At(L, 6);
         if (!c || LoadLE16(c + 4) != 0xF1FA)

@@ -16,7 +16,7 @@ using platform::LoadLE16;
 using platform::LoadLE32;
 
 namespace {
-constexpr uint32_t kWindow1M = 1u << 20;
+constexpr uint32_t kOtherDocumentSizeFindersWindow1M = 1u << 20;
 constexpr uint32_t kMostSteps = 1u << 20;
 } // namespace
 
@@ -54,7 +54,7 @@ uint8_t RawFileSys::FindEndOfRawType26(RawFoundFileRecord* rec, uint8_t drive, i
 
 uint8_t RawFileSys::FindEndOfRawType124(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock)
 {
-    HitBytes hb(*this, drive, startBlock, kWindow1M);
+    HitBytes hb(*this, drive, startBlock, kOtherDocumentSizeFindersWindow1M);
     const uint8_t* b = hb.At(0, 56);
     if (!b)
         return 0;
@@ -77,7 +77,7 @@ uint8_t RawFileSys::FindEndOfRawType124(RawFoundFileRecord* rec, uint8_t drive, 
 
 uint8_t RawFileSys::FindEndOfAppleScript(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock)
 {
-    HitBytes hb(*this, drive, startBlock, kWindow1M);
+    HitBytes hb(*this, drive, startBlock, kOtherDocumentSizeFindersWindow1M);
     if (!hb.Equals(0, "FasdUAS ", 8))
         return 0;
     const uint64_t at = hb.Find(8, 5242875, "\xFA\xDE\xDE\xAD", 4);
@@ -176,7 +176,7 @@ uint8_t RawFileSys::FindEndOfWordPerfect(RawFoundFileRecord* rec, uint8_t drive,
 
 uint8_t RawFileSys::FindEndOfEnigmaBinary(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock)
 {
-    HitBytes hb(*this, drive, startBlock, kWindow1M);
+    HitBytes hb(*this, drive, startBlock, kOtherDocumentSizeFindersWindow1M);
     if (!hb.Equals(0, "ENIGMA B", 8))
         return 0;
     bool ok = false;
@@ -206,7 +206,7 @@ uint8_t RawFileSys::FindEndOfEnigmaBinary(RawFoundFileRecord* rec, uint8_t drive
 
 uint8_t RawFileSys::FindEndOfScoreDocument(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock)
 {
-    HitBytes hb(*this, drive, startBlock, kWindow1M);
+    HitBytes hb(*this, drive, startBlock, kOtherDocumentSizeFindersWindow1M);
     if (!hb.Equals(0, "SCO5", 4))
         return 0;
     const uint64_t limit = 10485760;

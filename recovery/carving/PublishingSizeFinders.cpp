@@ -18,7 +18,7 @@ using platform::LoadLE64;
 
 namespace {
 
-constexpr uint32_t kWindow1M = 1u << 20;
+constexpr uint32_t kPublishingSizeFindersWindow1M = 1u << 20;
 constexpr uint32_t kMostLinks = 1u << 16;
 
 struct Ordered {
@@ -219,7 +219,7 @@ uint8_t RawFileSys::FindEndOfInDesign(RawFoundFileRecord* rec, uint8_t drive, in
 namespace {
 uint8_t QuarkOld(RawFileSys& fs, RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, bool intel)
 {
-    HitBytes hb(fs, drive, startBlock, kWindow1M);
+    HitBytes hb(fs, drive, startBlock, kPublishingSizeFindersWindow1M);
     const uint8_t* b = hb.At(0, 14);
     if (!b || b[0] != 0 || b[1] != 0 || std::memcmp(b + 2, intel ? "IIXPR3" : "MMXPR3", 6) != 0)
         return 0;
@@ -249,7 +249,7 @@ uint8_t QuarkOld(RawFileSys& fs, RawFoundFileRecord* rec, uint8_t drive, int64_t
 // Newer documents (1 KiB blocks): the version letter C, D or E.
 uint8_t QuarkNew(RawFileSys& fs, RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, bool intel)
 {
-    HitBytes hb(fs, drive, startBlock, kWindow1M);
+    HitBytes hb(fs, drive, startBlock, kPublishingSizeFindersWindow1M);
     const uint8_t* b = hb.At(0, 13);
     if (!b || b[0] != 0 || b[1] != 0 || std::memcmp(b + 2, intel ? "IIXPR3" : "MMXPR3", 6) != 0)
         return 0;
@@ -348,7 +348,7 @@ uint8_t FreeHandDrawing(RawFileSys& fs, RawFoundFileRecord* rec, uint8_t drive, 
     if (variant > 4)
         return 0;
     const Drawing& k = kKinds[variant];
-    HitBytes hb(fs, drive, startBlock, kWindow1M);
+    HitBytes hb(fs, drive, startBlock, kPublishingSizeFindersWindow1M);
     const uint8_t* b = hb.At(0, 12);
     if (!b || std::memcmp(b, k.head, k.headLen) != 0)
         return 0;
@@ -395,7 +395,7 @@ uint8_t RawFileSys::FindEndOfFreeHandAgd4(RawFoundFileRecord* rec, uint8_t drive
 uint8_t RawFileSys::FindEndOfFreeHandType156(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock)
 {
     static const uint8_t kHead[8] = {0x1C, 0x01, 0x00, 0x00, 0x02, 0x00, 0x04, 0x1C};
-    HitBytes hb(*this, drive, startBlock, kWindow1M);
+    HitBytes hb(*this, drive, startBlock, kPublishingSizeFindersWindow1M);
     const uint8_t* b = hb.At(0, 220);
     if (!b)
         return 0;

@@ -22,36 +22,36 @@ constexpr uint64_t kIndexRejectBytes = 1073741824; // an index buffer of 1 GiB o
 constexpr uint32_t kIndexScanBytes = 64u << 20;    // at most this much of an index is read
 constexpr int kAtomWalkLimit = 1 << 20;            // atoms visited by one walk
 
-bool Is(const uint8_t* t, const char* s) { return std::memcmp(t, s, 4) == 0; }
+bool QuickTimeSizeFinderIs(const uint8_t* t, const char* s) { return std::memcmp(t, s, 4) == 0; }
 
-bool InSet(const uint8_t* t, std::initializer_list<const char*> set)
+bool QuickTimeSizeFinderInSet(const uint8_t* t, std::initializer_list<const char*> set)
 {
     for (const char* s : set)
-        if (Is(t, s))
+        if (QuickTimeSizeFinderIs(t, s))
             return true;
     return false;
 }
 
 bool IsQuickTimeTopLevel(const uint8_t* t)
 {
-    return InSet(t, {"ftyp", "free", "wide", "skip", "pict", "junk", "pnot", "uuid", "PICT", "meta"});
+    return QuickTimeSizeFinderInSet(t, {"ftyp", "free", "wide", "skip", "pict", "junk", "pnot", "uuid", "PICT", "meta"});
 }
 
 bool IsIsoTopLevel(const uint8_t* t)
 {
-    return InSet(t, {"uuid", "free", "moof", "mfra", "lgee", "junk", "skip", "wide", "lgtn", "meta"});
+    return QuickTimeSizeFinderInSet(t, {"uuid", "free", "moof", "mfra", "lgee", "junk", "skip", "wide", "lgtn", "meta"});
 }
 
-bool IsIndexContainer(const uint8_t* t) { return InSet(t, {"moov", "trak", "mdia", "minf", "stbl"}); }
+bool IsIndexContainer(const uint8_t* t) { return QuickTimeSizeFinderInSet(t, {"moov", "trak", "mdia", "minf", "stbl"}); }
 
 bool IsIndexLeaf(const uint8_t* t)
 {
-    return InSet(t, {"uuid", "free", "moof", "mfra", "lgee", "junk", "skip", "wide", "lgtn", "udta", "mvhd",
+    return QuickTimeSizeFinderInSet(t, {"uuid", "free", "moof", "mfra", "lgee", "junk", "skip", "wide", "lgtn", "udta", "mvhd",
                      "tkhd", "edts", "mdhd", "hdlr", "vmhd", "dinf", "stsd", "stts", "stss", "ctts", "stsc",
                      "stsz", "iods", "meta", "tref"});
 }
 
-bool IsQuickTimeExtra(const uint8_t* t) { return InSet(t, {"pict", "pnot", "PICT"}); }
+bool IsQuickTimeExtra(const uint8_t* t) { return QuickTimeSizeFinderInSet(t, {"pict", "pnot", "PICT"}); }
 
 bool BeginsWith(const uint8_t* brand, const char* three) { return std::memcmp(brand, three, 3) == 0; }
 
@@ -62,21 +62,21 @@ int BrandClass(const uint8_t* b)
     const uint8_t* C1 = b + 16;
     const uint8_t* C2 = b + 20;
     const uint8_t* C3 = b + 24;
-    if ((BeginsWith(M, "mp4") && BeginsWith(C1, "mp4")) || (BeginsWith(M, "mp4") && Is(C1, "isom"))
-        || (Is(M, "isom") && Is(C1, "isom")) || Is(C1, "MSNV") || Is(C1, "avc1") || Is(M, "XAVC")
-        || (BeginsWith(M, "mp4") && Is(C3, "isom")))
+    if ((BeginsWith(M, "mp4") && BeginsWith(C1, "mp4")) || (BeginsWith(M, "mp4") && QuickTimeSizeFinderIs(C1, "isom"))
+        || (QuickTimeSizeFinderIs(M, "isom") && QuickTimeSizeFinderIs(C1, "isom")) || QuickTimeSizeFinderIs(C1, "MSNV") || QuickTimeSizeFinderIs(C1, "avc1") || QuickTimeSizeFinderIs(M, "XAVC")
+        || (BeginsWith(M, "mp4") && QuickTimeSizeFinderIs(C3, "isom")))
         return 1;
-    if (Is(M, "M4A ") && (Is(C1, "M4A ") || Is(C1, "isom")))
+    if (QuickTimeSizeFinderIs(M, "M4A ") && (QuickTimeSizeFinderIs(C1, "M4A ") || QuickTimeSizeFinderIs(C1, "isom")))
         return 2;
-    if ((BeginsWith(M, "M4V") && BeginsWith(C1, "M4V")) || (Is(M, "isom") && BeginsWith(C1, "mp4")))
+    if ((BeginsWith(M, "M4V") && BeginsWith(C1, "M4V")) || (QuickTimeSizeFinderIs(M, "isom") && BeginsWith(C1, "mp4")))
         return 3;
-    if (Is(C1, "3gp5") || Is(C1, "3gp4") || BeginsWith(C1, "3gp") || BeginsWith(C2, "3gp") || BeginsWith(M, "3gp"))
+    if (QuickTimeSizeFinderIs(C1, "3gp5") || QuickTimeSizeFinderIs(C1, "3gp4") || BeginsWith(C1, "3gp") || BeginsWith(C2, "3gp") || BeginsWith(M, "3gp"))
         return 4;
     if (BeginsWith(C1, "3g2") || BeginsWith(C2, "3g2"))
         return 5;
-    if (BeginsWith(M, "M4B") && (BeginsWith(C1, "M4B") || Is(C1, "isom")))
+    if (BeginsWith(M, "M4B") && (BeginsWith(C1, "M4B") || QuickTimeSizeFinderIs(C1, "isom")))
         return 6;
-    if (Is(M, "f4v "))
+    if (QuickTimeSizeFinderIs(M, "f4v "))
         return 7;
     return 0;
 }
@@ -240,8 +240,8 @@ bool RawFileSys::ChunkCheck(uint8_t drive, int64_t startBlock)
             break;
         if (IsIndexContainer(type)) {
             Q += 8;
-        } else if (Is(type, "mdat") || IsIndexLeaf(type)) {
-            if (size == 1 && Is(type, "mdat")) {
+        } else if (QuickTimeSizeFinderIs(type, "mdat") || IsIndexLeaf(type)) {
+            if (size == 1 && QuickTimeSizeFinderIs(type, "mdat")) {
                 const uint8_t* x = win.At(Q, 16);
                 if (!x)
                     break;
@@ -250,11 +250,11 @@ bool RawFileSys::ChunkCheck(uint8_t drive, int64_t startBlock)
             if (size < 8)
                 break;
             Q += size;
-        } else if (Is(type, "stco") || Is(type, "co64")) {
+        } else if (QuickTimeSizeFinderIs(type, "stco") || QuickTimeSizeFinderIs(type, "co64")) {
             std::vector<uint64_t> offsets;
             if (!win.At(Q, 16))
                 break;
-            CollectTable(win, Q, Is(type, "co64"), &offsets);
+            CollectTable(win, Q, QuickTimeSizeFinderIs(type, "co64"), &offsets);
             bool failed = false;
             int passed = 0;
             for (uint64_t c : offsets) {
@@ -297,8 +297,8 @@ uint8_t RawFileSys::FindEndOfMov(RawFoundFileRecord* rec, uint8_t drive, int64_t
     uint64_t P = 0;
     {
         const uint8_t* b = win.Data();
-        if (Is(b + 4, "ftyp")) {
-            if (!Is(b + 8, "qt  ") && !Is(b + 16, "qt  "))
+        if (QuickTimeSizeFinderIs(b + 4, "ftyp")) {
+            if (!QuickTimeSizeFinderIs(b + 8, "qt  ") && !QuickTimeSizeFinderIs(b + 16, "qt  "))
                 return 0;
             P = LoadBE32(b);
         }
@@ -314,7 +314,7 @@ uint8_t RawFileSys::FindEndOfMov(RawFoundFileRecord* rec, uint8_t drive, int64_t
         const uint8_t* type = nullptr;
         if (!AtomHeader(win, P, &size, &type, false))
             break;
-        if (Is(type, "moov")) {
+        if (QuickTimeSizeFinderIs(type, "moov")) {
             if (size == 0)
                 break;
             // The movie index: duration, codec, camera Exif and title.
@@ -339,7 +339,7 @@ uint8_t RawFileSys::FindEndOfMov(RawFoundFileRecord* rec, uint8_t drive, int64_t
                 if ((i & 0xFFFF) == 0 && gApp.bStopScan.load(std::memory_order_relaxed))
                     break;
                 const uint8_t* t = ib + i;
-                if (t[0] == 'm' && Is(t, "mvhd")) {
+                if (t[0] == 'm' && QuickTimeSizeFinderIs(t, "mvhd")) {
                     uint32_t timescale = 0, duration = 0;
                     if (i + 20 < n)
                         timescale = LoadBE32(ib + i + 16);
@@ -347,11 +347,11 @@ uint8_t RawFileSys::FindEndOfMov(RawFoundFileRecord* rec, uint8_t drive, int64_t
                         duration = LoadBE32(ib + i + 20);
                     if (timescale != 0)
                         durationSecs = duration / timescale;
-                } else if (t[0] == 's' && Is(t, "stsd")) {
+                } else if (t[0] == 's' && QuickTimeSizeFinderIs(t, "stsd")) {
                     if (variant == 0 && i + 20 < n
-                        && InSet(ib + i + 16, {"brlt", "brxq", "brvl", "brst", "brhq", "brvm", "brvn", "brvo"}))
+                        && QuickTimeSizeFinderInSet(ib + i + 16, {"brlt", "brxq", "brvl", "brst", "brhq", "brvm", "brvn", "brvo"}))
                         return 0;
-                } else if (t[0] == 'C' && Is(t, "CNDA")) {
+                } else if (t[0] == 'C' && QuickTimeSizeFinderIs(t, "CNDA")) {
                     if (i + 8 >= n)
                         break;
                     if (ib[i + 4] == 0xFF && ib[i + 5] == 0xD8 && ib[i + 6] == 0xFF && ib[i + 7] == 0xE1) {
@@ -384,7 +384,7 @@ uint8_t RawFileSys::FindEndOfMov(RawFoundFileRecord* rec, uint8_t drive, int64_t
                     break;
                 const uint32_t cs = LoadBE32(ib + c);
                 const uint8_t* ct = ib + c + 4;
-                if (Is(ct, "udta")) {
+                if (QuickTimeSizeFinderIs(ct, "udta")) {
                     if (cs > 12 && c + 16 <= n) {
                         const uint64_t child = c + 8;
                         const uint32_t chs = LoadBE32(ib + child);
@@ -407,7 +407,7 @@ uint8_t RawFileSys::FindEndOfMov(RawFoundFileRecord* rec, uint8_t drive, int64_t
                     }
                     break;
                 }
-                if (InSet(ct, {"prfl", "clip", "trak", "ctab", "cmov", "rmra", "mvhd"})) {
+                if (QuickTimeSizeFinderInSet(ct, {"prfl", "clip", "trak", "ctab", "cmov", "rmra", "mvhd"})) {
                     if (cs < 8)
                         break;
                     c += cs;
@@ -417,7 +417,7 @@ uint8_t RawFileSys::FindEndOfMov(RawFoundFileRecord* rec, uint8_t drive, int64_t
             }
             P += size;
             haveIndex = true;
-        } else if (Is(type, "mdat")) {
+        } else if (QuickTimeSizeFinderIs(type, "mdat")) {
             haveData = true;
             if (size == 1) {
                 // A 64-bit length behind the type.
@@ -432,7 +432,7 @@ uint8_t RawFileSys::FindEndOfMov(RawFoundFileRecord* rec, uint8_t drive, int64_t
         } else if (IsQuickTimeTopLevel(type)) {
             if (size < 8)
                 break;
-            if (Is(type, "free"))
+            if (QuickTimeSizeFinderIs(type, "free"))
                 haveIndex = true;
             P += size;
         } else {
@@ -473,9 +473,9 @@ uint8_t RawFileSys::FindEndOfMp4(RawFoundFileRecord* rec, uint8_t drive, int64_t
     if (!win.IsAllocated() || !win.LoadAt(0))
         return 0;
     const uint8_t* b = win.Data();
-    if (!Is(b + 4, "ftyp"))
+    if (!QuickTimeSizeFinderIs(b + 4, "ftyp"))
         return 0;
-    if ((b[8] == 'q' && b[9] == 't') || Is(b + 8, "crx "))
+    if ((b[8] == 'q' && b[9] == 't') || QuickTimeSizeFinderIs(b + 8, "crx "))
         return 0;
     if (!VariantAcceptsClass(variant, BrandClass(b)))
         return 0;
@@ -486,15 +486,15 @@ uint8_t RawFileSys::FindEndOfMp4(RawFoundFileRecord* rec, uint8_t drive, int64_t
         const uint8_t* type = nullptr;
         if (!AtomHeader(win, P, &size, &type, false))
             break;
-        if (Is(type, "mdat") && size == 1) {
+        if (QuickTimeSizeFinderIs(type, "mdat") && size == 1) {
             const uint8_t* x = win.At(P, 16);
             size = x ? LoadBE64(x + 8) : 1;
         }
         if (size < 8)
             break;
-        if (Is(type, "moov"))
+        if (QuickTimeSizeFinderIs(type, "moov"))
             haveIndex = true;
-        else if (Is(type, "mdat"))
+        else if (QuickTimeSizeFinderIs(type, "mdat"))
             haveData = true;
         else if (!IsIsoTopLevel(type))
             break;
@@ -534,9 +534,9 @@ uint8_t RawFileSys::RecordHeaderPiece(RawFoundFileRecord* rec, uint8_t drive, in
     if (!win.IsAllocated() || !win.LoadAt(0))
         return 0;
     const uint8_t* b = win.Data();
-    if (!Is(b + 4, "ftyp"))
+    if (!QuickTimeSizeFinderIs(b + 4, "ftyp"))
         return 0;
-    if (quickTime ? !(Is(b + 8, "qt  ") || Is(b + 16, "qt  ")) : BrandClass(b) != 1)
+    if (quickTime ? !(QuickTimeSizeFinderIs(b + 8, "qt  ") || QuickTimeSizeFinderIs(b + 16, "qt  ")) : BrandClass(b) != 1)
         return 0;
     const uint64_t ftypSize = LoadBE32(b);
     if (ftypSize < 8)
@@ -545,7 +545,7 @@ uint8_t RawFileSys::RecordHeaderPiece(RawFoundFileRecord* rec, uint8_t drive, in
     const uint8_t* next = win.At(ftypSize, 8);
     if (!next)
         return 0;
-    const bool indexFirst = Is(next + 4, "moov");
+    const bool indexFirst = QuickTimeSizeFinderIs(next + 4, "moov");
     if (!bVideoHeaderSeen) {
         bVideoHeaderSeen = 1;
         if (indexFirst)
@@ -578,7 +578,7 @@ uint8_t RawFileSys::RecordHeaderPiece(RawFoundFileRecord* rec, uint8_t drive, in
             const uint8_t* type = nullptr;
             if (!AtomHeader(win, Q, &size, &type, false) || size < 8)
                 break;
-            if (!(Is(type, "moov") || topLevel(type)))
+            if (!(QuickTimeSizeFinderIs(type, "moov") || topLevel(type)))
                 break;
             Q += size;
         }
@@ -596,10 +596,10 @@ uint8_t RawFileSys::RecordHeaderPiece(RawFoundFileRecord* rec, uint8_t drive, in
                 if (size < 8)
                     break;
                 Q += size;
-            } else if (Is(type, "stco") || Is(type, "co64")) {
+            } else if (QuickTimeSizeFinderIs(type, "stco") || QuickTimeSizeFinderIs(type, "co64")) {
                 if (!win.At(Q, 16))
                     break;
-                CollectTable(win, Q, Is(type, "co64"), &offsets);
+                CollectTable(win, Q, QuickTimeSizeFinderIs(type, "co64"), &offsets);
                 Q += 12;
             } else {
                 break;
@@ -615,7 +615,7 @@ uint8_t RawFileSys::RecordHeaderPiece(RawFoundFileRecord* rec, uint8_t drive, in
                 ReadMovieExif(d, side.Size(), exifAt, true, &exif);
             } else {
                 const uint32_t s0 = LoadBE32(d);
-                if (uint64_t(s0) + 8 <= side.Size() && Is(d + s0 + 4, "moov")) {
+                if (uint64_t(s0) + 8 <= side.Size() && QuickTimeSizeFinderIs(d + s0 + 4, "moov")) {
                     const int64_t pos = int64_t(s0) + int64_t(LoadBE32(d + s0)) - 114544;
                     if (pos > 0 && side.LoadUnit(headerBlock + uint64_t(pos) / U)) {
                         const uint64_t at = uint64_t(pos) % U;
@@ -636,7 +636,7 @@ uint8_t RawFileSys::RecordHeaderPiece(RawFoundFileRecord* rec, uint8_t drive, in
             const uint8_t* type = nullptr;
             if (!AtomHeader(win, Q, &size, &type, false))
                 break;
-            if (Is(type, "mdat")) {
+            if (QuickTimeSizeFinderIs(type, "mdat")) {
                 const uint64_t o = Q - win.Base();
                 piece->qwDataPosition = Q;
                 uint64_t mdatSize = size;

@@ -13,7 +13,6 @@ using platform::LoadLE32;
 
 namespace {
 
-const char kPhaseOneMark[8] = {'I', 'I', 'I', 'I', 'C', 'w', 'a', 'R'};
 constexpr uint16_t kXResolution = 282;
 constexpr uint16_t kDateTimeOriginal = 36867;
 

@@ -10,7 +10,6 @@ using namespace carve;
 
 namespace {
 
-const char kPhaseOneMark[8] = {'I', 'I', 'I', 'I', 'C', 'w', 'a', 'R'};
 
 
 // Reads the first `units` units of the hit and tests the TIFF header.

@@ -19,12 +19,12 @@ namespace {
 constexpr int64_t kKind4Lead = 131072;  // part of a kind-4 data piece before the unit of its "mdat"
 constexpr int64_t kKind4Added = 131568; // what a kind-4 data piece adds to the joined length
 
-bool Is(const uint8_t* t, const char* s) { return std::memcmp(t, s, 4) == 0; }
+bool VideoFragmentsIs(const uint8_t* t, const char* s) { return std::memcmp(t, s, 4) == 0; }
 
-bool InSet(const uint8_t* t, std::initializer_list<const char*> set)
+bool VideoFragmentsInSet(const uint8_t* t, std::initializer_list<const char*> set)
 {
     for (const char* s : set)
-        if (Is(t, s))
+        if (VideoFragmentsIs(t, s))
             return true;
     return false;
 }
@@ -92,8 +92,8 @@ void RawFileSys::RecordVideoFragment(const uint8_t* buffer, uint32_t length, uin
 {
     if (!buffer || length < 512)
         return;
-    const bool at4 = Is(buffer + 4, "mdat");
-    const bool at500 = Is(buffer + 500, "mdat");
+    const bool at4 = VideoFragmentsIs(buffer + 4, "mdat");
+    const bool at500 = VideoFragmentsIs(buffer + 500, "mdat");
     if (at4 || at500) {
         auto* d = static_cast<VideoDataPiece*>(calloc(1, sizeof(VideoDataPiece)));
         if (d) {
@@ -111,7 +111,7 @@ void RawFileSys::RecordVideoFragment(const uint8_t* buffer, uint32_t length, uin
             gApp.lstVideoDataPieces.last = d;
         }
     }
-    if (!Is(buffer + 4, "moov"))
+    if (!VideoFragmentsIs(buffer + 4, "moov"))
         return;
     auto* m = static_cast<VideoMoovPiece*>(calloc(1, sizeof(VideoMoovPiece)));
     if (!m)
@@ -139,10 +139,10 @@ void RawFileSys::RecordVideoFragment(const uint8_t* buffer, uint32_t length, uin
             break;
         const uint32_t size = LoadBE32(h);
         const uint8_t* type = h + 4;
-        if (InSet(type, {"moov", "trak", "mdia", "minf", "stbl"})) {
+        if (VideoFragmentsInSet(type, {"moov", "trak", "mdia", "minf", "stbl"})) {
             pos += 8;
-        } else if (Is(type, "stco") || Is(type, "co64")) {
-            const bool wide = Is(type, "co64");
+        } else if (VideoFragmentsIs(type, "stco") || VideoFragmentsIs(type, "co64")) {
+            const bool wide = VideoFragmentsIs(type, "co64");
             if (!win.At(pos, 16))
                 break;
             const uint8_t* base = win.Data() + (pos - win.Base());
@@ -164,7 +164,7 @@ void RawFileSys::RecordVideoFragment(const uint8_t* buffer, uint32_t length, uin
                 tail = node;
             }
             break; // only the first table of the box
-        } else if (InSet(type, {"uuid", "free", "moof", "mfra", "lgee", "junk", "skip", "wide", "lgtn", "udta",
+        } else if (VideoFragmentsInSet(type, {"uuid", "free", "moof", "mfra", "lgee", "junk", "skip", "wide", "lgtn", "udta",
                                 "mvhd", "tkhd", "edts", "mdhd", "hdlr", "vmhd", "dinf", "stsd", "stts", "stss",
                                 "ctts", "stsc", "stsz", "iods", "meta", "tref"})) {
             if (size < 8)

@@ -22,7 +22,7 @@ namespace {
 
 // Walks read through a window of this many units; the window size only
 // decides how often it is re-read.
-constexpr uint32_t kWalkUnits = 16;
+constexpr uint32_t kVideoSizeFindersWalkUnits = 16;
 // Longest stretch the MPEG-1 video scan looks through for its end code.
 constexpr uint64_t kMpegVideoWindow = 20971520;
 constexpr uint64_t kLargestSwf = 0x40000000ull; // 1 GiB
@@ -80,7 +80,7 @@ struct Vint {
     uint64_t value = 0;
     bool unknown = false;
 };
-bool ReadVint(const uint8_t* p, uint32_t room, Vint* out)
+bool VideoSizeFindersReadVint(const uint8_t* p, uint32_t room, Vint* out)
 {
     if (room == 0 || p[0] == 0)
         return false;
@@ -260,7 +260,7 @@ uint8_t RawFileSys::FindEndOfFlv(RawFoundFileRecord* rec, uint8_t drive, int64_t
 {
     if (Stopped())
         return 0;
-    CarveWindow win(*this, drive, startBlock, UnitsFor(*this, drive, startBlock, kWalkUnits));
+    CarveWindow win(*this, drive, startBlock, UnitsFor(*this, drive, startBlock, kVideoSizeFindersWalkUnits));
     if (!win.IsAllocated() || !win.LoadAt(0) || std::memcmp(win.Data(), "FLV", 3) != 0)
         return 0;
     const uint64_t left = BytesLeftFrom(drive, startBlock);
@@ -320,7 +320,7 @@ uint8_t RawFileSys::FindEndOfSwf(RawFoundFileRecord* rec, uint8_t drive, int64_t
 // ---------------------------------------------------------------------------
 uint8_t RawFileSys::FindEndOfMpegPs(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, uint8_t* pbSkipFile)
 {
-    CarveWindow win(*this, drive, startBlock, UnitsFor(*this, drive, startBlock, kWalkUnits));
+    CarveWindow win(*this, drive, startBlock, UnitsFor(*this, drive, startBlock, kVideoSizeFindersWalkUnits));
     if (Stopped() || !win.IsAllocated() || !win.LoadAt(0) || !StartCode(win.Data(), 0xBA))
         return 0;
     // A Sofdec stream is left to its own finder.
@@ -360,7 +360,7 @@ uint8_t RawFileSys::FindEndOfMpegPs(RawFoundFileRecord* rec, uint8_t drive, int6
 uint8_t RawFileSys::FindEndOfMpegVideo(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock,
                                        uint8_t* pbSkipFile)
 {
-    CarveWindow win(*this, drive, startBlock, UnitsFor(*this, drive, startBlock, kWalkUnits));
+    CarveWindow win(*this, drive, startBlock, UnitsFor(*this, drive, startBlock, kVideoSizeFindersWalkUnits));
     if (Stopped() || !win.IsAllocated() || !win.LoadAt(0))
         return 0;
     const uint8_t* b = win.Data();
@@ -489,7 +489,7 @@ uint8_t RawFileSys::FindEndOfSofdec(RawFoundFileRecord* rec, uint8_t drive, int6
     if (!ReadHitBytes(*this, drive, startBlock, 0, 16, &h) || std::memcmp(h.constData(), kPack, 8) != 0
         || h.at(12) != 0 || h.at(13) != 0 || h.at(14) != 1)
         return 0;
-    CarveWindow win(*this, drive, startBlock, UnitsFor(*this, drive, startBlock, kWalkUnits));
+    CarveWindow win(*this, drive, startBlock, UnitsFor(*this, drive, startBlock, kVideoSizeFindersWalkUnits));
     const uint64_t left = BytesLeftFrom(drive, startBlock);
     uint64_t P = 0;
     bool marked = false;
@@ -561,7 +561,7 @@ uint8_t RawFileSys::FindEndOfM2ts(RawFoundFileRecord* rec, uint8_t drive, int64_
     const uint64_t left = BytesLeftFrom(drive, startBlock);
     if (left < kLeastTsPackets * kTsPacket)
         return 0;
-    CarveWindow win(*this, drive, startBlock, UnitsFor(*this, drive, startBlock, kWalkUnits));
+    CarveWindow win(*this, drive, startBlock, UnitsFor(*this, drive, startBlock, kVideoSizeFindersWalkUnits));
     if (!win.IsAllocated())
         return 0;
     // The first packet starts a table (the database's signatures), and the
@@ -629,11 +629,11 @@ uint8_t RawFileSys::FindEndOfMatroska(RawFoundFileRecord* rec, uint8_t drive, in
         return 0;
     // The Segment follows the EBML header, whose size says where.
     Vint hs;
-    if (!ReadVint(b + 4, 8, &hs) || hs.unknown || hs.value > win.Size())
+    if (!VideoSizeFindersReadVint(b + 4, 8, &hs) || hs.unknown || hs.value > win.Size())
         return 0;
     const uint64_t s = 4 + hs.length + hs.value;
     Vint ss;
-    if (s + 12 > win.Size() || std::memcmp(b + s, kSegment, 4) != 0 || !ReadVint(b + s + 4, 8, &ss))
+    if (s + 12 > win.Size() || std::memcmp(b + s, kSegment, 4) != 0 || !VideoSizeFindersReadVint(b + s + 4, 8, &ss))
         return 0;
     const uint64_t data = s + 4 + ss.length;
     const uint64_t left = BytesLeftFrom(drive, startBlock);
@@ -646,7 +646,7 @@ uint8_t RawFileSys::FindEndOfMatroska(RawFoundFileRecord* rec, uint8_t drive, in
     // they give its end; in any case they lead to the Info element.
     static const uint32_t kTopLevel[] = {0x114D9B74, 0x1549A966, 0x1654AE6B, 0x1F43B675, 0x1C53BB6B,
                                          0x1941A470, 0x1043A770, 0x1254C367, 0xEC, 0xBF};
-    CarveWindow walk(*this, drive, startBlock, UnitsFor(*this, drive, startBlock, kWalkUnits));
+    CarveWindow walk(*this, drive, startBlock, UnitsFor(*this, drive, startBlock, kVideoSizeFindersWalkUnits));
     uint64_t P = data, infoAt = 0, infoData = 0, infoSize = 0;
     for (int k = 0; k < 1 << 20 && !Stopped() && P < left; ++k) {
         if (!ss.unknown && (P >= length || infoAt))
@@ -656,7 +656,7 @@ uint8_t RawFileSys::FindEndOfMatroska(RawFoundFileRecord* rec, uint8_t drive, in
             break;
         const uint32_t idLen = EbmlIdLength(e);
         Vint es;
-        if (!idLen || !ReadVint(e + idLen, 8, &es) || es.unknown)
+        if (!idLen || !VideoSizeFindersReadVint(e + idLen, 8, &es) || es.unknown)
             break;
         uint32_t id = 0;
         for (uint32_t i = 0; i < idLen; ++i)
@@ -707,7 +707,7 @@ uint8_t RawFileSys::FindEndOfMatroska(RawFoundFileRecord* rec, uint8_t drive, in
 uint8_t RawFileSys::FindEndOfMxf(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, uint8_t* pbSkipFile)
 {
     static const uint8_t kPartition[8] = {0x06, 0x0E, 0x2B, 0x34, 0x02, 0x05, 0x01, 0x01};
-    CarveWindow win(*this, drive, startBlock, UnitsFor(*this, drive, startBlock, kWalkUnits));
+    CarveWindow win(*this, drive, startBlock, UnitsFor(*this, drive, startBlock, kVideoSizeFindersWalkUnits));
     if (!win.IsAllocated() || !win.LoadAt(0) || std::memcmp(win.Data(), kPartition, 8) != 0)
         return 0;
     const uint64_t left = BytesLeftFrom(drive, startBlock);

@@ -60,7 +60,7 @@ uint64_t GetDriveSectorCount(const DiskRecord& disk)
 
 namespace {
 
-QString Tr(const char* text)
+QString DriveListBuilderTr(const char* text)
 {
     return QCoreApplication::translate("CCreateDiskDriveList", text);
 }
@@ -76,7 +76,7 @@ DriveNode* MakeLostArea(uint8_t drive, uint32_t factor, uint64_t first, uint64_t
     ++lostAreaCounter;
     VolumeRecord* v = NewVolumeRecord();
     SetText16(v->name, sizeof v->name, QString::number(lostAreaCounter));
-    SetText16(v->label, sizeof v->label, Tr("Lost Drive"));
+    SetText16(v->label, sizeof v->label, DriveListBuilderTr("Lost Drive"));
     v->firstSector = first;
     v->sectorCount = count;
     v->lastSector = last;
@@ -389,7 +389,7 @@ void CCreateDiskDriveList::BuildDriveList()
         VolumeRecord* v = NewVolumeRecord();
         v->letterIndex = uint8_t(i);
         SetText16(v->name, sizeof v->name, (lv.mountPoint.isEmpty() ? lv.devicePath : lv.mountPoint).left(31));
-        SetText16(v->label, sizeof v->label, Tr("Local Disk"));
+        SetText16(v->label, sizeof v->label, DriveListBuilderTr("Local Disk"));
         const bool removable = static_cast<DriveNodeKind>(disk->kind) == DriveNodeKind::RemovableDisk;
         SetText16(v->driveTypeText, sizeof v->driveTypeText,
                   removable ? QStringLiteral("REMOVABLE") : QStringLiteral("FIXED"));
@@ -473,7 +473,7 @@ void CCreateDiskDriveList::BuildDriveList()
             SetText16(v->fileSystemName, sizeof v->fileSystemName, QStringLiteral("EXTx"));
             SetText16(v->driveTypeText, sizeof v->driveTypeText,
                       KindOf(n) == DriveNodeKind::RemovableDisk ? QStringLiteral("REMOVABLE") : QStringLiteral("FIXED"));
-            SetText16(v->label, sizeof v->label, Tr("Linux Disk"));
+            SetText16(v->label, sizeof v->label, DriveListBuilderTr("Linux Disk"));
             ++linuxVolumeNumber;
             uint8_t sb[1024];
             QString name = QStringLiteral("Volume %1").arg(linuxVolumeNumber);
@@ -522,7 +522,7 @@ void CCreateDiskDriveList::BuildDriveList()
         v->sizeBytes = unit * count;
         SetText16(v->driveTypeText, sizeof v->driveTypeText,
                   b.removable ? QStringLiteral("REMOVABLE") : QStringLiteral("FIXED"));
-        SetText16(v->label, sizeof v->label, Tr("Local Disk"));
+        SetText16(v->label, sizeof v->label, DriveListBuilderTr("Local Disk"));
         SetVolumeSizeText(v, v->sizeBytes);
         AppendDriveNode(list, NewDriveNode(DriveNodeKind::Volume, list.nextNodeNumber++, v));
     }
@@ -587,7 +587,7 @@ void CCreateDiskDriveList::BuildDriveList()
             v->sectorSizeFactor = e.sectorSizeFactor;
             v->sizeBytes = uint64_t(e.sectorSizeFactor) * 512u * e.sectorCount;
             SetText16(v->driveTypeText, sizeof v->driveTypeText, QStringLiteral("FIXED"));
-            SetText16(v->label, sizeof v->label, Tr("Local Disk"));
+            SetText16(v->label, sizeof v->label, DriveListBuilderTr("Local Disk"));
             SetVolumeSizeText(v, v->sizeBytes);
             AppendDriveNode(list, NewDriveNode(DriveNodeKind::Volume, list.nextNodeNumber++, v));
             continue; // its space is the volume's: no lost drive over it
@@ -666,7 +666,7 @@ void ProbeUnnamedVolume(DriveList& list, DriveNode* node)
                     memcpy(copy, v, sizeof(VolumeRecord));
                     ClearRecordPointers(copy);
                     copy->bitLockerFlag = 0;
-                    SetText16(copy->label, sizeof copy->label, Tr("Untitled FAT"));
+                    SetText16(copy->label, sizeof copy->label, DriveListBuilderTr("Untitled FAT"));
                     copy->firstSector = k - 6;
                     AppendDriveNode(list, NewDriveNode(KindOf(node), node->nodeNumber, copy));
                 }

@@ -39,7 +39,7 @@ namespace {
 
 std::vector<PendingPartition> pendingPartitions;
 
-QString Tr(const char* text)
+QString VolumeEnumTr(const char* text)
 {
     return QCoreApplication::translate("GetVol", text);
 }
@@ -221,7 +221,7 @@ void GetVol::ReadDiskVolumes(const DriveList& list, const DriveNode* disk)
         v->originKind = 1;
         const bool isFree = strcmp(type, "Apple_Free") == 0;
         if (isFree) {
-            SetText16(v->name, sizeof v->name, Tr("FreeSpace") + QString::number(freeCounter++));
+            SetText16(v->name, sizeof v->name, VolumeEnumTr("FreeSpace") + QString::number(freeCounter++));
             v->freeSpaceFlag = 1;
         } else {
             SetText16(v->name, sizeof v->name, QString::fromLatin1(Text8(e + 16, 32)).left(31));
@@ -382,15 +382,15 @@ void GetVol::ReadDiskVolumes(const DriveList& list, const DriveNode* disk)
                 const uint64_t sectors = uint64_t(a.blockSize) * a.containerBlockCount / U;
                 VolumeRecord* v = NewAppleVolume(disk, p.firstSector, sectors, p.endSector);
                 SetApfsVolumeFields(v, a, ordinal);
-                SetText16(v->label, sizeof v->label, Tr("APFS Disk"));
+                SetText16(v->label, sizeof v->label, VolumeEnumTr("APFS Disk"));
                 AppendDriveNode(m_pending, NewDriveNode(DriveNodeKind::ApfsVolume, 0, v));
             }
             continue;
         }
         VolumeRecord* v = NewAppleVolume(disk, p.firstSector, count, p.endSector);
         v->originKind = p.originKind;
-        SetText16(v->name, sizeof v->name, (p.name.isEmpty() ? Tr("Untitled") : p.name).left(31));
-        SetText16(v->label, sizeof v->label, Tr("MAC Disk"));
+        SetText16(v->name, sizeof v->name, (p.name.isEmpty() ? VolumeEnumTr("Untitled") : p.name).left(31));
+        SetText16(v->label, sizeof v->label, VolumeEnumTr("MAC Disk"));
         v->family = uint8_t(VolumeFamily::HfsPlus);
         SetText16(v->fileSystemName, sizeof v->fileSystemName,
                   p.hfsxFlag ? QStringLiteral("HFSX") : QStringLiteral("HFS+"));

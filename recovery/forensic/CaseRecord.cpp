@@ -10,7 +10,7 @@
 namespace forensic {
 
 namespace {
-QString Tr(const char* text)
+QString CaseRecordTr(const char* text)
 {
     return QCoreApplication::translate("ForensicCreateCase", text);
 }
@@ -34,27 +34,27 @@ QString CheckCaseDestination(const CaseRecord& record, const DriveNode* source)
 {
     const QString& name = record.caseName;
     if (name.trimmed().isEmpty())
-        return Tr("Please enter a case name.");
+        return CaseRecordTr("Please enter a case name.");
     bool control = false;
     for (const QChar c : name)
         if (c.unicode() < 0x20 || c.unicode() == 0x7F)
             control = true;
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1String("..")) || control)
-        return Tr("The case name must not contain '/', '..' or control characters.");
+        return CaseRecordTr("The case name must not contain '/', '..' or control characters.");
     if (record.nImageFormat > 1)
-        return Tr("Unknown image format.");
+        return CaseRecordTr("Unknown image format.");
     if (record.nImageFormat == 0 && !IsCaseCompressionLevel(record.nCompressionLevel))
-        return Tr("Unknown compression level.");
+        return CaseRecordTr("Unknown compression level.");
     if (record.bFragmented && record.nFragmentSize <= 0)
-        return Tr("Please enter a fragment size.");
+        return CaseRecordTr("Please enter a fragment size.");
     if (record.nEndSector < record.nFirstSector || record.nFirstSector < 0)
-        return Tr("The sector range is empty.");
+        return CaseRecordTr("The sector range is empty.");
     const QFileInfo folder(record.destination);
     if (record.destination.isEmpty() || !folder.isDir())
-        return Tr("The destination folder does not exist.");
+        return CaseRecordTr("The destination folder does not exist.");
     for (const QString& path : CaseFileNames(record))
         if (QFileInfo(path).exists() || QFileInfo(path).isSymLink())
-            return Tr("A case file of this name exists already: %1").arg(path);
+            return CaseRecordTr("A case file of this name exists already: %1").arg(path);
     // A compressed image may need far less room than the source holds, so
     // only an uncompressed one is held to the source's size.
     const bool uncompressed = record.nImageFormat == 1 || record.nCompressionLevel == 0;
@@ -63,11 +63,11 @@ QString CheckCaseDestination(const CaseRecord& record, const DriveNode* source)
         diskimage::CheckImageDestination(CaseFileNames(record).first(), source, uncompressed ? sectors : 0);
     switch (check.verdict) {
     case DestinationVerdict::Accepted: return QString();
-    case DestinationVerdict::Missing: return Tr("The destination folder does not exist.");
-    case DestinationVerdict::NotWritable: return Tr("The destination folder cannot be written.");
+    case DestinationVerdict::Missing: return CaseRecordTr("The destination folder does not exist.");
+    case DestinationVerdict::NotWritable: return CaseRecordTr("The destination folder cannot be written.");
     case DestinationVerdict::OnSource:
-        return Tr("The destination lies on the evidence disk. Please choose a folder on another disk.");
-    case DestinationVerdict::InsufficientSpace: return Tr("The destination has not enough free space.");
+        return CaseRecordTr("The destination lies on the evidence disk. Please choose a folder on another disk.");
+    case DestinationVerdict::InsufficientSpace: return CaseRecordTr("The destination has not enough free space.");
     }
     return QString();
 }

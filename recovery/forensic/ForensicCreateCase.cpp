@@ -30,7 +30,7 @@ using forensic::IsCaseCompressionLevel;
 
 namespace {
 
-QString Tr(const char* text)
+QString ForensicCreateCaseTr(const char* text)
 {
     return QCoreApplication::translate("ForensicCreateCase", text);
 }
@@ -250,9 +250,9 @@ QString ForensicCreateCase::GetOsVersionText()
 QString ForensicCreateCase::GetAppVersionText()
 {
     if (gApp.nProductCode == 32)
-        return Tr("Veltran Zudev Ororudod for Windows") + QStringLiteral(" v12.3.0.2");
+        return ForensicCreateCaseTr("Veltran Zudev Ororudod for Windows") + QStringLiteral(" v12.3.0.2");
     if (gApp.nProductCode == kProductDataRecovery)
-        return Tr("Veltran Data Recovery for Windows") + QStringLiteral(" v12.3.0.2");
+        return ForensicCreateCaseTr("Veltran Data Recovery for Windows") + QStringLiteral(" v12.3.0.2");
     return QString();
 }
 
@@ -263,7 +263,7 @@ QString ForensicCreateCase::HashReportName(int code)
                                          "KECCAK_224", "KECCAK_256", "KECCAK_384", "KECCAK_512"};
     if (code < 1 || code > 15)
         return QString();
-    return Tr(kNames[code]);
+    return ForensicCreateCaseTr(kNames[code]);
 }
 
 // ---- report ---------------------------------------------------------------
@@ -323,7 +323,7 @@ void ForensicCreateCase::BeginCaseReport()
     m_reportPath = r.destination + QLatin1Char('/') + r.caseName + QStringLiteral(".txt");
     if (!m_reportFile.CreateNew(m_reportPath)) {
         m_reportFailed = true;
-        Fail(Tr("The case report could not be created: %1").arg(m_reportFile.ErrorString()));
+        Fail(ForensicCreateCaseTr("The case report could not be created: %1").arg(m_reportFile.ErrorString()));
     }
 
     const QDateTime now = QDateTime::currentDateTime();
@@ -331,8 +331,8 @@ void ForensicCreateCase::BeginCaseReport()
     timerAcquisition.restart();
     Row(GetAppVersionText(), QString());
     Separator();
-    Row(Tr("Case Information: "), QString());
-    Row(Tr("Created Using"), Tr("Veltran Data Recovery for Windows"));
+    Row(ForensicCreateCaseTr("Case Information: "), QString());
+    Row(ForensicCreateCaseTr("Created Using"), ForensicCreateCaseTr("Veltran Data Recovery for Windows"));
     const QPair<const char*, const QString*> texts[] = {{"Case Number", &r.caseNumber},
                                                         {"Evidence Number", &r.evidenceNumber},
                                                         {"Examiner Name", &r.examinerName},
@@ -340,91 +340,91 @@ void ForensicCreateCase::BeginCaseReport()
                                                         {"Notes", &r.notes}};
     for (const auto& t : texts)
         if (!t.second->isEmpty())
-            Row(Tr(t.first), *t.second);
+            Row(ForensicCreateCaseTr(t.first), *t.second);
     Separator();
-    Row(Tr("Acquisition Details: "), QString());
+    Row(ForensicCreateCaseTr("Acquisition Details: "), QString());
     const DriveNode* src = m_source;
     if (src && src->record && IsDiskKind(src->kind)) {
         const DiskRecord* d = DiskOf(src);
         const bool removable = src->kind == 4;
-        Row(Tr("Evidence"), removable ? Tr("Removable Disk") : Tr("Physical Disk"));
-        Row(Tr("Type"), removable ? Tr("Removable") : Tr("Fixed"));
+        Row(ForensicCreateCaseTr("Evidence"), removable ? ForensicCreateCaseTr("Removable Disk") : ForensicCreateCaseTr("Physical Disk"));
+        Row(ForensicCreateCaseTr("Type"), removable ? ForensicCreateCaseTr("Removable") : ForensicCreateCaseTr("Fixed"));
         QString model, serial;
         if (d->identity) {
             model = FixedText(d->identity->model, sizeof d->identity->model);
             serial = FixedText(d->identity->serialNumber, sizeof d->identity->serialNumber);
         }
-        Row(Tr("Model Number"), model.isEmpty() ? Tr("Untitled Disk") : model);
-        Row(Tr("Serial Number"), serial.isEmpty() ? Tr("000000000000") : serial);
-        Row(Tr("Capacity"), DriveText(d->sizeText, 32));
-        Row(Tr("Total Sectors"), QString::number(d->sectorCount));
+        Row(ForensicCreateCaseTr("Model Number"), model.isEmpty() ? ForensicCreateCaseTr("Untitled Disk") : model);
+        Row(ForensicCreateCaseTr("Serial Number"), serial.isEmpty() ? ForensicCreateCaseTr("000000000000") : serial);
+        Row(ForensicCreateCaseTr("Capacity"), DriveText(d->sizeText, 32));
+        Row(ForensicCreateCaseTr("Total Sectors"), QString::number(d->sectorCount));
     } else if (src && src->record) {
         const VolumeRecord* v = VolumeOf(src);
-        Row(Tr("Evidence"), Tr("Local Disk"));
-        Row(Tr("Partition Label"), DriveText(v->label, 33));
-        Row(Tr("File System"), DriveText(v->fileSystemName, 32));
-        Row(Tr("Capacity"), DriveText(v->sizeText, 32));
-        Row(Tr("Total Sectors"), QString::number(v->sectorCount));
+        Row(ForensicCreateCaseTr("Evidence"), ForensicCreateCaseTr("Local Disk"));
+        Row(ForensicCreateCaseTr("Partition Label"), DriveText(v->label, 33));
+        Row(ForensicCreateCaseTr("File System"), DriveText(v->fileSystemName, 32));
+        Row(ForensicCreateCaseTr("Capacity"), DriveText(v->sizeText, 32));
+        Row(ForensicCreateCaseTr("Total Sectors"), QString::number(v->sectorCount));
     }
     Separator();
     if (r.nImageFormat <= 1) {
-        Row(Tr("Acquisition Format"), r.nImageFormat == 0 ? Tr("Encase (.E01)") : Tr("DD (.001)"));
-        Row(Tr("Acquisition Type"), r.bFragmented ? Tr("Fragments File") : Tr("Single File"));
+        Row(ForensicCreateCaseTr("Acquisition Format"), r.nImageFormat == 0 ? ForensicCreateCaseTr("Encase (.E01)") : ForensicCreateCaseTr("DD (.001)"));
+        Row(ForensicCreateCaseTr("Acquisition Type"), r.bFragmented ? ForensicCreateCaseTr("Fragments File") : ForensicCreateCaseTr("Single File"));
         if (r.nImageFormat == 0) {
             const char* level = r.nCompressionLevel == 0   ? "None"
                                 : r.nCompressionLevel == 1 ? "Fast"
                                 : r.nCompressionLevel == 5 ? "Good"
                                 : r.nCompressionLevel == 9 ? "Best"
                                                            : "";
-            Row(Tr("Compression"), *level ? Tr(level) : QString());
+            Row(ForensicCreateCaseTr("Compression"), *level ? ForensicCreateCaseTr(level) : QString());
         }
-        Row(Tr("Image Hash"), HashReportName(r.nHashAlgorithm));
+        Row(ForensicCreateCaseTr("Image Hash"), HashReportName(r.nHashAlgorithm));
     }
-    Row(Tr("Case Name"), r.caseName);
-    Row(Tr("Destination Path"), r.destination);
+    Row(ForensicCreateCaseTr("Case Name"), r.caseName);
+    Row(ForensicCreateCaseTr("Destination Path"), r.destination);
     Separator();
-    Row(Tr("Acquisition Started"), start);
+    Row(ForensicCreateCaseTr("Acquisition Started"), start);
 }
 
 void ForensicCreateCase::WriteCaseReportTail()
 {
     const CaseRecord& r = *m_record;
     const QDateTime now = QDateTime::currentDateTime();
-    Row(Tr("Acquisition Finished"),
+    Row(ForensicCreateCaseTr("Acquisition Finished"),
         now.date().toString(Qt::TextDate) + QLatin1Char(' ') + now.time().toString(Qt::TextDate));
     const uint32_t seconds = uint32_t(timerAcquisition.elapsed() / 1000);
     if (seconds) {
         const uint32_t h = seconds / 3600, m = seconds / 60 % 60, s = seconds % 60;
         const QString value = QString::number(h).rightJustified(2, QLatin1Char('0')) + QLatin1Char(':')
                               + QString::number(m).rightJustified(2, QLatin1Char('0')) + QLatin1Char(':')
-                              + QString::number(s).rightJustified(2, QLatin1Char('0')) + QLatin1Char(' ') + Tr("time")
-                              + QLatin1Char(' ') + Tr("elapsed");
-        Row(Tr("Elapsed"), value);
+                              + QString::number(s).rightJustified(2, QLatin1Char('0')) + QLatin1Char(' ') + ForensicCreateCaseTr("time")
+                              + QLatin1Char(' ') + ForensicCreateCaseTr("elapsed");
+        Row(ForensicCreateCaseTr("Elapsed"), value);
     }
-    QString result = Tr("Completed");
+    QString result = ForensicCreateCaseTr("Completed");
     if (m_end == End::Stopped)
-        result = Tr("Stopped by the user");
+        result = ForensicCreateCaseTr("Stopped by the user");
     if (m_end == End::Failed)
-        result = Tr("Failed: %1").arg(m_failure);
-    Row(Tr("Acquisition Result"), result);
-    Row(Tr("Bad Sectors"), QString::number(m_badSectors));
+        result = ForensicCreateCaseTr("Failed: %1").arg(m_failure);
+    Row(ForensicCreateCaseTr("Acquisition Result"), result);
+    Row(ForensicCreateCaseTr("Bad Sectors"), QString::number(m_badSectors));
     Separator();
     if (r.bVerify && m_verifyFinished)
         Row(QStringLiteral("Hash Verification Completed"), QString());
     for (const CaseHashResult& h : m_hashResults) {
         const QString name = HashReportName(h.code);
-        Row(Tr("Acquisition") + QLatin1Char(' ') + name + QLatin1Char(' ') + Tr("Hash"), h.acquisition);
+        Row(ForensicCreateCaseTr("Acquisition") + QLatin1Char(' ') + name + QLatin1Char(' ') + ForensicCreateCaseTr("Hash"), h.acquisition);
         if (r.bVerify && m_verifyFinished) {
-            Row(Tr("Verification") + QLatin1Char(' ') + name + QLatin1Char(' ') + Tr("Hash"), h.verification);
-            Row(name + QLatin1Char(' ') + Tr("Verification Result"),
-                h.acquisition == h.verification ? Tr("Match") : Tr("Mismatch"));
+            Row(ForensicCreateCaseTr("Verification") + QLatin1Char(' ') + name + QLatin1Char(' ') + ForensicCreateCaseTr("Hash"), h.verification);
+            Row(name + QLatin1Char(' ') + ForensicCreateCaseTr("Verification Result"),
+                h.acquisition == h.verification ? ForensicCreateCaseTr("Match") : ForensicCreateCaseTr("Mismatch"));
         }
     }
     Separator();
     if (r.bFragmented && r.nImageFormat <= 1) {
-        Row(Tr("Fragment Size"), gApp.FormatSize(uint64_t(r.nFragmentSize)));
-        Row(Tr("No of Fragments"), QString::number(lstImageFiles.size()));
-        Row(Tr("Fragments List"), QString());
+        Row(ForensicCreateCaseTr("Fragment Size"), gApp.FormatSize(uint64_t(r.nFragmentSize)));
+        Row(ForensicCreateCaseTr("No of Fragments"), QString::number(lstImageFiles.size()));
+        Row(ForensicCreateCaseTr("Fragments List"), QString());
         for (const QString& path : lstImageFiles)
             Row(path, QString());
         Separator();
@@ -464,7 +464,7 @@ ForensicCreateCase::End ForensicCreateCase::RunCase(const CaseRecord& record, co
     } catch (const std::exception& e) {
         Fail(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        Fail(Tr("The case stopped on an unexpected error."));
+        Fail(ForensicCreateCaseTr("The case stopped on an unexpected error."));
     }
     if (m_end == End::Completed && Stopped())
         m_end = End::Stopped;
@@ -490,7 +490,7 @@ ForensicCreateCase::End ForensicCreateCase::RunCase(const CaseRecord& record, co
     if (m_reportFile.IsOpen() && !m_reportFile.SyncAndClose())
         m_reportFailed = true;
     if (m_reportFailed && m_end != End::Failed)
-        Fail(Tr("The case report could not be written."));
+        Fail(ForensicCreateCaseTr("The case report could not be written."));
     if (const PdfReportWriter pdf = gPdfWriter.load()) {
         const QString path = record.destination + QLatin1Char('/') + record.caseName + QStringLiteral(" Report.pdf");
         QString why;
@@ -498,7 +498,7 @@ ForensicCreateCase::End ForensicCreateCase::RunCase(const CaseRecord& record, co
         if (pdf(path, lstReportLines, fragments, &why))
             m_pdfPath = path;
         else if (m_end != End::Failed)
-            Fail(Tr("The PDF report could not be written: %1").arg(why));
+            Fail(ForensicCreateCaseTr("The PDF report could not be written: %1").arg(why));
     }
     gApp.nBadSectorCount = uint32_t(std::min<uint64_t>(m_badSectors, UINT32_MAX));
     return m_end;
@@ -508,23 +508,23 @@ void ForensicCreateCase::WriteImage()
 {
     const CaseRecord& r = *m_record;
     if (r.nEndSector < r.nFirstSector || r.nFirstSector < 0) {
-        Fail(Tr("The sector range is empty."));
+        Fail(ForensicCreateCaseTr("The sector range is empty."));
         return;
     }
     if (r.bFragmented && r.nFragmentSize <= 0) {
-        Fail(Tr("The fragment size must be above zero."));
+        Fail(ForensicCreateCaseTr("The fragment size must be above zero."));
         return;
     }
     if (r.nImageFormat == 1) {
         WriteDd();
     } else if (r.nImageFormat == 0) {
         if (!IsCaseCompressionLevel(r.nCompressionLevel)) {
-            Fail(Tr("Unknown compression level."));
+            Fail(ForensicCreateCaseTr("Unknown compression level."));
             return;
         }
         WriteE01();
     } else {
-        Fail(Tr("Unknown image format."));
+        Fail(ForensicCreateCaseTr("Unknown image format."));
         return;
     }
     if (m_end != End::Failed && !Stopped() && r.bVerify)
@@ -583,7 +583,7 @@ void ForensicCreateCase::WriteDd()
     uint64_t inFragment = 0;
     const QString first = base + (r.bFragmented ? FragmentExtension(1) : QStringLiteral(".001"));
     if (!file.CreateNew(first)) {
-        Fail(Tr("The image file could not be created: %1").arg(file.ErrorString()));
+        Fail(ForensicCreateCaseTr("The image file could not be created: %1").arg(file.ErrorString()));
         return;
     }
     lstImageFiles << first;
@@ -593,7 +593,7 @@ void ForensicCreateCase::WriteDd()
         if (Stopped())
             break;
         emit CreateCaseProgressValue((unsigned long)(done * 100 / total));
-        emit CreateCaseSectorRead(Tr("Reading Sector  ") + QString::number(r.nFirstSector + done) + Tr(" of  ")
+        emit CreateCaseSectorRead(ForensicCreateCaseTr("Reading Sector  ") + QString::number(r.nFirstSector + done) + ForensicCreateCaseTr(" of  ")
                                   + QString::number(total));
         const uint32_t count = uint32_t(std::min<uint64_t>(blockSectors, total - done));
         ReadBlock(r.nFirstSector + int64_t(done), count, buffer.data());
@@ -605,16 +605,16 @@ void ForensicCreateCase::WriteDd()
                 if (inFragment == uint64_t(r.nFragmentSize)) {
                     // The next fragment is made only when data follows.
                     if (!file.SyncAndClose()) {
-                        Fail(Tr("The image could not be written: %1").arg(file.ErrorString()));
+                        Fail(ForensicCreateCaseTr("The image could not be written: %1").arg(file.ErrorString()));
                         return;
                     }
                     if (fragment == UINT32_MAX) {
-                        Fail(Tr("Too many fragments."));
+                        Fail(ForensicCreateCaseTr("Too many fragments."));
                         return;
                     }
                     const QString next = base + FragmentExtension(++fragment);
                     if (!file.CreateNew(next)) {
-                        Fail(Tr("The image file could not be created: %1").arg(file.ErrorString()));
+                        Fail(ForensicCreateCaseTr("The image file could not be created: %1").arg(file.ErrorString()));
                         return;
                     }
                     lstImageFiles << next;
@@ -623,9 +623,9 @@ void ForensicCreateCase::WriteDd()
                 piece = size_t(std::min<uint64_t>(piece, uint64_t(r.nFragmentSize) - inFragment));
             }
             if (!file.Append(buffer.data() + at, piece)) {
-                Fail(file.DiskFull() ? Tr("The destination is full. The image holds the first %1 sectors.")
+                Fail(file.DiskFull() ? ForensicCreateCaseTr("The destination is full. The image holds the first %1 sectors.")
                                            .arg(done + at / sectorBytes)
-                                     : Tr("The image could not be written: %1").arg(file.ErrorString()));
+                                     : ForensicCreateCaseTr("The image could not be written: %1").arg(file.ErrorString()));
                 m_sectorsDone = done + at / sectorBytes;
                 return;
             }
@@ -637,7 +637,7 @@ void ForensicCreateCase::WriteDd()
         m_sectorsDone = done;
     }
     if (!file.SyncAndClose()) {
-        Fail(Tr("The image could not be written: %1").arg(file.ErrorString()));
+        Fail(ForensicCreateCaseTr("The image could not be written: %1").arg(file.ErrorString()));
         return;
     }
     if (!Stopped())
@@ -714,7 +714,7 @@ void ForensicCreateCase::WriteE01()
     const bool disk = m_source && m_source->record && IsDiskKind(m_source->kind);
     const int level = r.nCompressionLevel;
     if (total * sectorBytes / kChunkSize + 1 > UINT32_MAX) {
-        Fail(Tr("The source is too large for an EWF image."));
+        Fail(ForensicCreateCaseTr("The source is too large for an EWF image."));
         return;
     }
 
@@ -724,12 +724,12 @@ void ForensicCreateCase::WriteE01()
 
     EwfState s;
     auto failWrite = [&]() {
-        Fail(s.file.DiskFull() ? Tr("The destination is full. The image holds the first %1 sectors.").arg(m_sectorsDone)
-                               : Tr("The image could not be written: %1").arg(s.error));
+        Fail(s.file.DiskFull() ? ForensicCreateCaseTr("The destination is full. The image holds the first %1 sectors.").arg(m_sectorsDone)
+                               : ForensicCreateCaseTr("The image could not be written: %1").arg(s.error));
     };
     const QString firstPath = base + SegmentFileName(1);
     if (!s.file.CreateNew(firstPath)) {
-        Fail(Tr("The image file could not be created: %1").arg(s.file.ErrorString()));
+        Fail(ForensicCreateCaseTr("The image file could not be created: %1").arg(s.file.ErrorString()));
         return;
     }
     lstImageFiles << firstPath;
@@ -816,7 +816,7 @@ void ForensicCreateCase::WriteE01()
         if (Stopped())
             break;
         emit CreateCaseProgressValue((unsigned long)(done * 100 / total));
-        emit CreateCaseSectorRead(QString::number(r.nFirstSector + done) + Tr(" of ") + QString::number(r.nEndSector));
+        emit CreateCaseSectorRead(QString::number(r.nFirstSector + done) + ForensicCreateCaseTr(" of ") + QString::number(r.nEndSector));
         const uint32_t count = uint32_t(std::min<uint64_t>(blockSectors, total - done));
         ReadBlock(r.nFirstSector + int64_t(done), count, buffer.data());
         const size_t bytes = size_t(count) * sectorBytes;
@@ -846,13 +846,13 @@ void ForensicCreateCase::WriteE01()
                         return failWrite();
                     }
                     if (s.segment == 65535) {
-                        Fail(Tr("The image needs more than 65535 segment files; please choose a larger segment size."));
+                        Fail(ForensicCreateCaseTr("The image needs more than 65535 segment files; please choose a larger segment size."));
                         return;
                     }
                     ++s.segment;
                     const QString path = base + SegmentFileName(s.segment);
                     if (!s.file.CreateNew(path)) {
-                        Fail(Tr("The image file could not be created: %1").arg(s.file.ErrorString()));
+                        Fail(ForensicCreateCaseTr("The image file could not be created: %1").arg(s.file.ErrorString()));
                         return;
                     }
                     lstImageFiles << path;
@@ -955,7 +955,7 @@ void ForensicCreateCase::Verify()
         for (const QString& path : lstImageFiles) {
             platform::ReadOnlyFile f;
             if (!f.Open(path)) {
-                Fail(Tr("The image could not be read back: %1").arg(f.ErrorString()));
+                Fail(ForensicCreateCaseTr("The image could not be read back: %1").arg(f.ErrorString()));
                 return;
             }
             for (uint64_t at = 0; read < expected;) {
@@ -964,7 +964,7 @@ void ForensicCreateCase::Verify()
                 const int64_t got =
                     f.ReadAt(at, buffer.data(), size_t(std::min<uint64_t>(buffer.size(), expected - read)));
                 if (got < 0) {
-                    Fail(Tr("The image could not be read back: %1").arg(f.ErrorString()));
+                    Fail(ForensicCreateCaseTr("The image could not be read back: %1").arg(f.ErrorString()));
                     return;
                 }
                 if (got == 0)
@@ -978,7 +978,7 @@ void ForensicCreateCase::Verify()
         QString error;
         const std::unique_ptr<images::EwfImage> image = images::EwfImage::Open(lstImageFiles.first(), &error);
         if (!image) {
-            Fail(Tr("The image could not be read back: %1").arg(error));
+            Fail(ForensicCreateCaseTr("The image could not be read back: %1").arg(error));
             return;
         }
         const uint64_t size = std::min<uint64_t>(image->Size(), expected);

@@ -18,7 +18,7 @@ namespace forensic {
 
 namespace {
 
-QString Tr(const char* text)
+QString FoundHtmlListTr(const char* text)
 {
     return QCoreApplication::translate("ScanResultPageWdgt", text);
 }
@@ -68,7 +68,7 @@ uint64_t KeyOf(const FoundFileRecord& r)
     return (uint64_t(r.dwOwnId) << 8) | r.bFileSystemCode;
 }
 
-struct Walk {
+struct FoundHtmlListWalk {
     const FoundListScope& scope;
     QVector<HtmlFolderEntry> folders;
     QSet<uint64_t> seen; // folders listed, by own id and file-system code
@@ -81,7 +81,7 @@ struct Walk {
         seen.insert(KeyOf(folder));
         HtmlFolderEntry entry;
         entry.pathText = pathText;
-        entry.kind = (folder.bFlags & kFoundDeleted) ? Tr("Deleted Folder") : Tr("Folder");
+        entry.kind = (folder.bFlags & kFoundDeleted) ? FoundHtmlListTr("Deleted Folder") : FoundHtmlListTr("Folder");
         entry.created = FoundRecordDateText(folder, scope.family.code, true);
         entry.modified = FoundRecordDateText(folder, scope.family.code, false);
         const QVector<const FoundFileRecord*> children = ChildrenOf(folder, scope.family);
@@ -91,7 +91,7 @@ struct Walk {
             HtmlFileEntry f;
             f.name = FilterFileNameChars(FoundRecordName(*r).left(255));
             f.size = std::max<int64_t>(r->nSize, 0);
-            f.kind = (r->bFlags & kFoundDeleted) ? Tr("Deleted File") : Tr("File");
+            f.kind = (r->bFlags & kFoundDeleted) ? FoundHtmlListTr("Deleted File") : FoundHtmlListTr("File");
             f.created = FoundRecordDateText(*r, scope.family.code, true);
             f.modified = FoundRecordDateText(*r, scope.family.code, false);
             if (scope.hashList)
@@ -127,7 +127,7 @@ QString FoundRecordDateText(const FoundFileRecord& rec, uint8_t family, bool cre
 
 QVector<HtmlFolderEntry> FoundListFolders(const FoundListScope& scope, int* fileCount, int64_t* bytes)
 {
-    Walk walk{scope, {}, {}, 0, 0};
+    FoundHtmlListWalk walk{scope, {}, {}, 0, 0};
     if (scope.root)
         walk.Visit(*scope.root, RootText(*scope.root));
     if (fileCount)
@@ -154,7 +154,7 @@ int FoundHashCount(const FoundListScope& scope)
 QString DefaultListFileName(const QDateTime& now)
 {
     QString name =
-        Tr("Veltran-") + now.date().toString(Qt::TextDate) + QLatin1Char(' ') + now.time().toString(Qt::TextDate);
+        FoundHtmlListTr("Veltran-") + now.date().toString(Qt::TextDate) + QLatin1Char(' ') + now.time().toString(Qt::TextDate);
     name.replace(QLatin1Char(':'), QLatin1Char('-'));
     // A translation cannot make the name a path.
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
@@ -165,12 +165,12 @@ QString FoundListSummary(uint32_t files, uint32_t folders, uint64_t bytes)
 {
     const QString size = SizeOfDrive(qlonglong(bytes));
     if (gApp.bLangKO)
-        return Tr("Found file") + QLatin1Char(' ') + QString::number(files) + QStringLiteral(", ") + Tr("folder")
-               + QLatin1Char(' ') + QString::number(folders) + QStringLiteral(", ") + Tr("capacity") + QLatin1Char(' ')
+        return FoundHtmlListTr("Found file") + QLatin1Char(' ') + QString::number(files) + QStringLiteral(", ") + FoundHtmlListTr("folder")
+               + QLatin1Char(' ') + QString::number(folders) + QStringLiteral(", ") + FoundHtmlListTr("capacity") + QLatin1Char(' ')
                + size;
-    return QString::number(files) + QLatin1Char(' ') + Tr("files found in") + QLatin1Char(' ')
-           + QString::number(folders) + QLatin1Char(' ') + Tr("folders") + QStringLiteral(". \n") + size
-           + QLatin1Char(' ') + Tr("of data recoverable.");
+    return QString::number(files) + QLatin1Char(' ') + FoundHtmlListTr("files found in") + QLatin1Char(' ')
+           + QString::number(folders) + QLatin1Char(' ') + FoundHtmlListTr("folders") + QStringLiteral(". \n") + size
+           + QLatin1Char(' ') + FoundHtmlListTr("of data recoverable.");
 }
 
 HashListPlace HashListPlaceAfterSave(const QString& rootPath)
@@ -190,7 +190,7 @@ HashListPlace HashListPlaceAfterSave(const QString& rootPath)
     }
     const QString custom = store->value(QStringLiteral("HTMLCustomLocPath")).toString();
     if (custom.isEmpty() || !QDir::isAbsolutePath(custom))
-        place.refusal = Tr("No folder is set for the HTML hash list.");
+        place.refusal = FoundHtmlListTr("No folder is set for the HTML hash list.");
     else
         place.folder = custom;
     return place;
@@ -241,7 +241,7 @@ QString SavedRootFolder(const QSavingFilesThread& saver)
 {
     if (!saver.strRootFolderPath.isEmpty())
         return QDir::cleanPath(saver.strRootFolderPath);
-    return QDir::cleanPath(saver.strDestPath + QLatin1Char('/') + Tr("#Root"));
+    return QDir::cleanPath(saver.strDestPath + QLatin1Char('/') + FoundHtmlListTr("#Root"));
 }
 
 SavedHashList WriteHashListAfterSave(const QSavingFilesThread& saver, const HashListPlace& place,

@@ -15,7 +15,7 @@ namespace forensic {
 
 namespace {
 
-constexpr size_t kBlockBytes = 0x400000;
+constexpr size_t kHashLookupThreadsBlockBytes = 0x400000;
 
 int DigestBytes(int algorithmId)
 {
@@ -95,14 +95,14 @@ void ThreadVerifyImageHash::run()
     const uint64_t size = parser.nImageSize;
     emit ProgressRange(size);
     FileHash hash(a);
-    std::unique_ptr<uint8_t[]> buffer(new uint8_t[kBlockBytes]);
+    std::unique_ptr<uint8_t[]> buffer(new uint8_t[kHashLookupThreadsBlockBytes]);
     uint64_t done = 0;
     while (done < size) {
         if (m_stop) {
             emit VerifyFinished(false, QString(), false, QString(), true);
             return;
         }
-        const uint32_t count = uint32_t(std::min<uint64_t>(kBlockBytes, size - done));
+        const uint32_t count = uint32_t(std::min<uint64_t>(kHashLookupThreadsBlockBytes, size - done));
         // The image's size is a whole number of sectors for every reader.
         if (done % 512 != 0 || !parser.ReadImage(path, int64_t(done / 512), buffer.get(), count)) {
             emit VerifyFinished(false, QString(), false, tr("The image could not be read at byte %1.").arg(done),
@@ -146,7 +146,7 @@ void ThreadFindFileByHash::Start(const QStringList& roots, int algorithmId, cons
 bool ThreadFindFileByHash::HashFile(const QString& path, QString* digest, QString* error, uint8_t* buffer)
 {
     std::vector<std::pair<int, QString>> digests;
-    if (DigestFile(path, {m_algorithm}, buffer, kBlockBytes, [this] { return m_stop != 0; }, &digests, error)
+    if (DigestFile(path, {m_algorithm}, buffer, kHashLookupThreadsBlockBytes, [this] { return m_stop != 0; }, &digests, error)
             != FileDigestOutcome::Done
         || digests.empty())
         return false;
@@ -163,7 +163,7 @@ void ThreadFindFileByHash::run()
         roots = m_roots;
         wanted = m_wanted;
     }
-    std::unique_ptr<uint8_t[]> buffer(new uint8_t[kBlockBytes]);
+    std::unique_ptr<uint8_t[]> buffer(new uint8_t[kHashLookupThreadsBlockBytes]);
     quint64 hashed = 0, matches = 0;
     auto look = [&](const QString& path) {
         emit FileLooked(path);

@@ -16,7 +16,7 @@ namespace forensic {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("ForensicHashResultWdgt", text); }
+QString HtmlFileListTr(const char* text) { return QCoreApplication::translate("ForensicHashResultWdgt", text); }
 
 bool InFilteredSet(QChar c)
 {
@@ -116,22 +116,22 @@ QString HtmlEndPart(const QString& endTemplate, const HtmlListTexts& texts)
     auto put = [&s](const char* placeholder, const QString& value) {
         s.replace(QLatin1String(placeholder), value.toHtmlEscaped());
     };
-    put("######File Name######", Tr("File Name"));
-    put("######Folder######", Tr("Folder"));
-    put("######Size######", Tr("Size"));
-    put("######Type######", Tr("Type"));
-    put("######Creation Date######", Tr("Date Created"));
-    put("######Modification Date######", Tr("Date Modified"));
+    put("######File Name######", HtmlFileListTr("File Name"));
+    put("######Folder######", HtmlFileListTr("Folder"));
+    put("######Size######", HtmlFileListTr("Size"));
+    put("######Type######", HtmlFileListTr("Type"));
+    put("######Creation Date######", HtmlFileListTr("Date Created"));
+    put("######Modification Date######", HtmlFileListTr("Date Modified"));
     if (texts.hashList) {
         if (texts.algorithms.size() > 0)
             if (const HashAlgorithmRow* r = HashRowOfId(texts.algorithms[0])) put("######Hash1######", QLatin1String(r->display));
         if (texts.algorithms.size() > 1)
             if (const HashAlgorithmRow* r = HashRowOfId(texts.algorithms[1])) put("######Hash2######", QLatin1String(r->display));
     }
-    put("######Search:######", Tr("Search:"));
-    put("####_FILE_FOLDER_PATH####", texts.hashList ? Tr("File List with Hash Values") : Tr("Data Recovery File List"));
-    put("Generated M/DA/YYYY H:MM AM by", Tr("Generated on: ") + QDate::currentDate().toString(Qt::TextDate)
-                                              + QLatin1Char(' ') + QTime::currentTime().toString(Qt::TextDate) + Tr(" by"));
+    put("######Search:######", HtmlFileListTr("Search:"));
+    put("####_FILE_FOLDER_PATH####", texts.hashList ? HtmlFileListTr("File List with Hash Values") : HtmlFileListTr("Data Recovery File List"));
+    put("Generated M/DA/YYYY H:MM AM by", HtmlFileListTr("Generated on: ") + QDate::currentDate().toString(Qt::TextDate)
+                                              + QLatin1Char(' ') + QTime::currentTime().toString(Qt::TextDate) + HtmlFileListTr(" by"));
     put("#####Total_NUMBERS_OF_FILE_AND_FOLDER_IN_DRIVE#####", texts.summary);
     if (!texts.hashList) {
         // Only a plain host and path may follow the secure scheme.
@@ -238,7 +238,7 @@ QVector<HtmlFolderEntry> HashResultFolders(const QVector<HashedFile>& files,
     for (int n : order) {
         HtmlFolderEntry f;
         f.pathText = pathText[n];
-        f.kind = Tr("Folder");
+        f.kind = HtmlFileListTr("Folder");
         f.created = f.modified = QStringLiteral("--");
         for (int c : nodes[n].children) f.children.append(index[c]);
         for (int i : nodes[n].files) {
@@ -247,7 +247,7 @@ QVector<HtmlFolderEntry> HashResultFolders(const QVector<HashedFile>& files,
             e.name = CleanExportName(QFileInfo(h.path).fileName());
             const QFileInfo info(h.path);
             e.size = info.isFile() ? info.size() : 0;
-            e.kind = Tr("File");
+            e.kind = HtmlFileListTr("File");
             e.created = e.modified = QStringLiteral("--");
             e.hashes = h.digests;
             bytes += e.size;

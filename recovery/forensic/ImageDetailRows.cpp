@@ -6,7 +6,7 @@ namespace forensic {
 
 namespace {
 
-QString Tr(const char* text)
+QString ImageDetailRowsTr(const char* text)
 {
     return QCoreApplication::translate("ForensicLoadImageWdgt", text);
 }
@@ -97,7 +97,7 @@ const RowDef kRawRows[] = {
     {"File System", "filesystem", false},
 };
 
-template <size_t N> QList<ImageDetailRow> Walk(const RowDef (&rows)[N], const QMultiMap<QString, QString>& map)
+template <size_t N> QList<ImageDetailRow> ImageDetailRowsWalk(const RowDef (&rows)[N], const QMultiMap<QString, QString>& map)
 {
     QList<ImageDetailRow> out;
     for (const RowDef& def : rows) {
@@ -105,19 +105,19 @@ template <size_t N> QList<ImageDetailRow> Walk(const RowDef (&rows)[N], const QM
         QString value;
         if (key == QLatin1String("*software")) {
             if (!map.value(QStringLiteral("av")).isEmpty() && !map.value(QStringLiteral("ADI")).isEmpty())
-                value = Tr("AccessData FTK Imager");
+                value = ImageDetailRowsTr("AccessData FTK Imager");
         } else if (key == QLatin1String("*media")) {
             value = map.value(QStringLiteral("dt"));
             if (value.compare(QLatin1String("D"), Qt::CaseInsensitive) == 0)
-                value = Tr("Physical Disk");
+                value = ImageDetailRowsTr("Physical Disk");
             else if (value.compare(QLatin1String("r"), Qt::CaseInsensitive) == 0)
-                value = Tr("Removable Disk");
+                value = ImageDetailRowsTr("Removable Disk");
         } else {
             value = map.value(key);
         }
         if (value.isEmpty())
             continue;
-        out.append(ImageDetailRow{def.evidence, Tr(def.label), value});
+        out.append(ImageDetailRow{def.evidence, ImageDetailRowsTr(def.label), value});
     }
     return out;
 }
@@ -127,10 +127,10 @@ template <size_t N> QList<ImageDetailRow> Walk(const RowDef (&rows)[N], const QM
 QList<ImageDetailRow> DetailRowsOf(DetailFormat format, const QMultiMap<QString, QString>& map)
 {
     switch (format) {
-    case DetailFormat::E01: return Walk(kE01Rows, map);
-    case DetailFormat::Ex01: return Walk(kEx01Rows, map);
-    case DetailFormat::Aff: return Walk(kAffRows, map);
-    case DetailFormat::Raw: return Walk(kRawRows, map);
+    case DetailFormat::E01: return ImageDetailRowsWalk(kE01Rows, map);
+    case DetailFormat::Ex01: return ImageDetailRowsWalk(kEx01Rows, map);
+    case DetailFormat::Aff: return ImageDetailRowsWalk(kAffRows, map);
+    case DetailFormat::Raw: return ImageDetailRowsWalk(kRawRows, map);
     }
     return {};
 }
@@ -145,7 +145,7 @@ QList<ImageDetailRow> CloudDetailRows(const QMultiMap<QString, QString>& map)
     QList<ImageDetailRow> out;
     auto add = [&out](const char* label, const QString& value) {
         if (!value.isEmpty())
-            out.append(ImageDetailRow{false, Tr(label), value});
+            out.append(ImageDetailRow{false, ImageDetailRowsTr(label), value});
     };
     add("Acquisition Format", QStringLiteral("Cloud Image (.AFF4-L)"));
     add("Acquired Using", map.value(QStringLiteral("av")));

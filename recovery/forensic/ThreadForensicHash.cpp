@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr size_t kBlockBytes = 0x400000;
+constexpr size_t kThreadForensicHashBlockBytes = 0x400000;
 
 bool Stopped() { return gApp.bStopScan.load() != 0; }
 
@@ -62,7 +62,7 @@ void ThreadForensicHash::run()
 void ThreadForensicHash::HashFiles(const QStringList& paths, const QList<int>& algorithms)
 {
     m_nFileId = -2;
-    std::unique_ptr<uint8_t[]> buffer(new uint8_t[kBlockBytes]());
+    std::unique_ptr<uint8_t[]> buffer(new uint8_t[kThreadForensicHashBlockBytes]());
     emit OnMaxProgressForHash(quint32(paths.size()));
     for (int i = 0; i < paths.size(); ++i) {
         if (Stopped()) return;
@@ -95,7 +95,7 @@ void ThreadForensicHash::HashOneFile(const QString& path, const QList<int>& algo
     std::vector<std::pair<int, QString>> digests;
     QString error;
     const forensic::FileDigestOutcome outcome =
-        forensic::DigestFile(path, std::vector<int>(algorithms.begin(), algorithms.end()), buffer, kBlockBytes,
+        forensic::DigestFile(path, std::vector<int>(algorithms.begin(), algorithms.end()), buffer, kThreadForensicHashBlockBytes,
                    [this] { return Stopped(); }, &digests, &error);
     if (outcome == forensic::FileDigestOutcome::Unreadable) {
         emit OnHashFileUnreadable(path, error, id);

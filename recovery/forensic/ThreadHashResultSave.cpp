@@ -13,7 +13,7 @@
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("ThreadHashResultSave", text); }
+QString ThreadHashResultSaveTr(const char* text) { return QCoreApplication::translate("ThreadHashResultSave", text); }
 
 QString TimeText(const QDateTime& t)
 {
@@ -53,13 +53,13 @@ QByteArray ThreadHashResultSave::LogText(const forensic::HashedFile& file, const
 {
     const QFileInfo info(file.path);
     QStringList lines;
-    lines << Tr("File Path: ") + file.path << Tr("File Name: ") + info.fileName()
-          << Tr("File Size: ") + SizeOfDrive(info.size()) << Tr("File Created On: ") + TimeText(info.birthTime())
-          << Tr("File Modified On: ") + TimeText(info.lastModified());
+    lines << ThreadHashResultSaveTr("File Path: ") + file.path << ThreadHashResultSaveTr("File Name: ") + info.fileName()
+          << ThreadHashResultSaveTr("File Size: ") + SizeOfDrive(info.size()) << ThreadHashResultSaveTr("File Created On: ") + TimeText(info.birthTime())
+          << ThreadHashResultSaveTr("File Modified On: ") + TimeText(info.lastModified());
     for (int k = 0; k < file.digests.size() && k < algorithms.size(); ++k)
         if (const forensic::HashAlgorithmRow* r = forensic::HashRowOfId(algorithms[k]))
             lines << QLatin1String(r->display) + QStringLiteral(": ") + file.digests[k];
-    if (!file.digests.isEmpty()) lines << Tr("Hash Created and Saved On: ") + TimeText(now);
+    if (!file.digests.isEmpty()) lines << ThreadHashResultSaveTr("Hash Created and Saved On: ") + TimeText(now);
     return (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
 }
 

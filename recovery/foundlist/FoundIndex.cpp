@@ -59,14 +59,14 @@ bool HeadTable::Reserve(size_t keys)
 
 bool HeadTable::Rehash(size_t capacity)
 {
-    auto* slots = static_cast<Slot*>(malloc(capacity * sizeof(Slot)));
-    if (!slots)
+    auto* fresh = static_cast<Slot*>(malloc(capacity * sizeof(Slot)));
+    if (!fresh)
         return false;
     for (size_t i = 0; i < capacity; ++i)
-        slots[i].head = kNone;
+        fresh[i].head = kNone;
     Slot* old = m_slots;
     const size_t oldCapacity = m_capacity;
-    m_slots = slots;
+    m_slots = fresh;
     m_capacity = capacity;
     for (size_t i = 0; i < oldCapacity; ++i) {
         if (old[i].head == kNone)

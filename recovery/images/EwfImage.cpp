@@ -28,7 +28,7 @@ constexpr uint32_t kDescV2 = 64;
 constexpr uint32_t kFileHeaderV1 = 13;
 constexpr uint32_t kFileHeaderV2 = 32;
 constexpr uint32_t kMaxSections = 1u << 20;     // per segment file
-constexpr uint32_t kMaxTableEntries = 1u << 24; // per table
+constexpr uint32_t kEwfImageMaxTableEntries = 1u << 24; // per table
 constexpr uint64_t kMaxChunkSize = 64u << 20;
 constexpr int kMaxHeaderText = 8 << 20;
 
@@ -263,10 +263,10 @@ bool EwfImage::ParseSegmentV1(uint32_t index, QString* error)
                 t.baseOffset = LoadLE64(th + 8);
                 t.entriesOffset = dataOff + 24;
                 const uint64_t room = (dataLen - 24) / 4;
-                if (t.count > room || t.count > kMaxTableEntries) {
+                if (t.count > room || t.count > kEwfImageMaxTableEntries) {
                     m_warnings << QStringLiteral("table at offset %1 of segment %2 lists %3 entries; %4 fit")
-                                      .arg(offset).arg(seg.number).arg(t.count).arg(std::min<uint64_t>(room, kMaxTableEntries));
-                    t.count = uint32_t(std::min<uint64_t>(room, kMaxTableEntries));
+                                      .arg(offset).arg(seg.number).arg(t.count).arg(std::min<uint64_t>(room, kEwfImageMaxTableEntries));
+                    t.count = uint32_t(std::min<uint64_t>(room, kEwfImageMaxTableEntries));
                 }
                 t.firstChunk = m_nextChunk;
                 m_nextChunk += t.count;
@@ -335,9 +335,9 @@ bool EwfImage::ParseSegmentV2(uint32_t index, QString* error)
                     t.count = LoadLE32(th + 8);
                     t.entriesOffset = dataOff + 32;
                     const uint64_t room = (dataSize - 32) / 16;
-                    if (t.count > room || t.count > kMaxTableEntries) {
+                    if (t.count > room || t.count > kEwfImageMaxTableEntries) {
                         m_warnings << QStringLiteral("sector table at offset %1 of segment %2 is too short").arg(dataOff).arg(seg.number);
-                        t.count = uint32_t(std::min<uint64_t>(room, kMaxTableEntries));
+                        t.count = uint32_t(std::min<uint64_t>(room, kEwfImageMaxTableEntries));
                     }
                     if (t.count && t.firstChunk < (uint64_t(1) << 40)) tables.push_back(t);
                 }

@@ -15,7 +15,7 @@ namespace images {
 
 namespace {
 constexpr uint64_t kMaxDisk = uint64_t(1) << 50;   // 1 PiB
-constexpr uint64_t kMaxTableEntries = 1u << 26;
+constexpr uint64_t kVirtualDiskImagesMaxTableEntries = 1u << 26;
 
 template <typename T>
 std::unique_ptr<T> OpenPath(const QString& path, QString* error)
@@ -59,7 +59,7 @@ std::unique_ptr<VdiImage> VdiImage::OpenSource(std::unique_ptr<ByteSource> src, 
     img->m_blockExtra = LoadLE32(h + 0x17C);
     const uint32_t blocks = LoadLE32(h + 0x180);
     if (blockSize == 0 || blockSize > (256u << 20) || diskSize == 0 || diskSize > kMaxDisk
-        || blocks < (diskSize + blockSize - 1) / blockSize || blocks > kMaxTableEntries
+        || blocks < (diskSize + blockSize - 1) / blockSize || blocks > kVirtualDiskImagesMaxTableEntries
         || uint64_t(mapOffset) + uint64_t(blocks) * 4 > src->Size()) {
         if (error) *error = QStringLiteral("the VDI header of %1 is damaged").arg(src->Name());
         return nullptr;
@@ -178,7 +178,7 @@ std::unique_ptr<VhdImage> VhdImage::OpenSource(std::unique_ptr<ByteSource> src, 
     const uint64_t batOff = LoadBE64(d + 0x10);
     const uint32_t entries = LoadBE32(d + 0x1C);
     const uint32_t blockSize = LoadBE32(d + 0x20);
-    if (blockSize == 0 || blockSize % 512 || blockSize > (256u << 20) || entries > kMaxTableEntries
+    if (blockSize == 0 || blockSize % 512 || blockSize > (256u << 20) || entries > kVirtualDiskImagesMaxTableEntries
         || uint64_t(entries) * blockSize < size || batOff + uint64_t(entries) * 4 > fileSize) {
         if (error) *error = QStringLiteral("the dynamic header of %1 is damaged").arg(src->Name());
         return nullptr;
@@ -291,7 +291,7 @@ std::unique_ptr<VhdxImage> VhdxImage::OpenSource(std::unique_ptr<ByteSource> src
     img->m_chunkRatio = ((uint64_t(1) << 23) * logical) / blockSize; // > 0 for the sizes allowed above
     const uint64_t dataBlocks = (diskSize + blockSize - 1) / blockSize;
     const uint64_t entries = dataBlocks + (dataBlocks - 1) / img->m_chunkRatio;
-    if (entries > kMaxTableEntries || entries * 8 > batLen || batOff + entries * 8 > src->Size())
+    if (entries > kVirtualDiskImagesMaxTableEntries || entries * 8 > batLen || batOff + entries * 8 > src->Size())
         return fail(QStringLiteral("the BAT is too short for %1 blocks").arg(dataBlocks));
     std::vector<uint8_t> raw(size_t(entries) * 8);
     if (!src->ReadExact(batOff, raw.data(), raw.size())) return fail(QStringLiteral("the BAT cannot be read"));

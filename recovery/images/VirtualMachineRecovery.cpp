@@ -20,7 +20,7 @@ VirtualMachineRecovery gVirtualMachineRecovery;
 
 namespace {
 
-const char kDescriptorMark[] = "# Disk DescriptorFile";
+const char kVirtualMachineRecoveryDescriptorMark[] = "# Disk DescriptorFile";
 constexpr uint32_t kMaxPieceNumber = 476;
 
 QString FromField(const char16_t* field, int max)
@@ -57,7 +57,7 @@ bool ReadHead(const QString& path, uint64_t offset, uint8_t* out, size_t len, ui
     return true;
 }
 
-bool StartsWithMark(const uint8_t* s) { return std::memcmp(s, kDescriptorMark, sizeof kDescriptorMark - 1) == 0; }
+bool StartsWithMark(const uint8_t* s) { return std::memcmp(s, kVirtualMachineRecoveryDescriptorMark, sizeof kVirtualMachineRecoveryDescriptorMark - 1) == 0; }
 
 // The reader of the open virtual disk, shared by every reader object and
 // reopened when the image in gApp changes.

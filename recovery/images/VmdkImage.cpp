@@ -14,7 +14,7 @@ using platform::LoadLE64;
 namespace images {
 
 namespace {
-const char kDescriptorMark[] = "# Disk DescriptorFile";
+const char kVmdkImageDescriptorMark[] = "# Disk DescriptorFile";
 constexpr uint64_t kGdAtEnd = ~uint64_t(0);
 constexpr uint32_t kFlagCompressed = 1u << 16;
 constexpr uint64_t kMaxGrainSectors = 2048;    // 1 MiB grains
@@ -204,9 +204,9 @@ bool VmdkSparseExtent::DecodeBlock(uint64_t block, QByteArray* data, QString* wh
 
 bool VmdkImage::HasSignature(const uint8_t* head, size_t len)
 {
-    const size_t markLen = sizeof kDescriptorMark - 1;
+    const size_t markLen = sizeof kVmdkImageDescriptorMark - 1;
     return (len >= 4 && std::memcmp(head, "KDMV", 4) == 0)
-        || (len >= markLen && std::memcmp(head, kDescriptorMark, markLen) == 0);
+        || (len >= markLen && std::memcmp(head, kVmdkImageDescriptorMark, markLen) == 0);
 }
 
 std::unique_ptr<VmdkImage> VmdkImage::Open(const QString& path, QString* error)

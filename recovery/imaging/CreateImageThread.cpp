@@ -17,7 +17,7 @@ namespace {
 constexpr uint32_t kBufferBytes = 4194304;
 constexpr uint32_t kProgressSteps = 1024;
 
-QString Tr(const char* text) { return QCoreApplication::translate("QCreateImageThread", text); }
+QString CreateImageThreadTr(const char* text) { return QCoreApplication::translate("QCreateImageThread", text); }
 
 uint64_t ParseSector(const QString& text)
 {
@@ -144,7 +144,7 @@ void QCreateImageThread::run()
     if (!Stopped() && !path.isEmpty()) {
         CopySectorsToImage(src, first, end, path, &job);
     } else if (path.isEmpty()) {
-        job.failure = Tr("No image file was given.");
+        job.failure = CreateImageThreadTr("No image file was given.");
     }
     job.sectorsDone = m_nSectorsDone;
 
@@ -219,7 +219,7 @@ void QCreateImageThread::CopySectorsToImage(const SourceCopy& src, uint64_t firs
     emit CreateImageDisplayLable(diskimage::SourceDisplayName(node).left(128), first, end, uint(step / 2048));
 
     if (!created) {
-        job->failure = Tr("The image file could not be created: %1").arg(file.ErrorString());
+        job->failure = CreateImageThreadTr("The image file could not be created: %1").arg(file.ErrorString());
         return;
     }
 
@@ -259,9 +259,9 @@ void QCreateImageThread::CopySectorsToImage(const SourceCopy& src, uint64_t firs
         return true;
     };
     auto sectorTexts = [&](uint64_t n) {
-        emit CreateImageSectorRead(Tr("Reading Sector  ") + QString::number(n) + Tr(" of  ") + QString::number(end),
-                                   Tr("Processed ") + QString::number(n / 2048) + Tr(" MB of ")
-                                       + QString::number(end / 2048) + Tr("MB"));
+        emit CreateImageSectorRead(CreateImageThreadTr("Reading Sector  ") + QString::number(n) + CreateImageThreadTr(" of  ") + QString::number(end),
+                                   CreateImageThreadTr("Processed ") + QString::number(n / 2048) + CreateImageThreadTr(" MB of ")
+                                       + QString::number(end / 2048) + CreateImageThreadTr("MB"));
     };
 
     uint64_t done = 0;
@@ -294,9 +294,9 @@ void QCreateImageThread::CopySectorsToImage(const SourceCopy& src, uint64_t firs
     // then the description blocks and the tail.
     const uint64_t dataBytes = m_nSectorsDone * sectorBytes;
     if (m_bImageWriteFailed) {
-        job->failure = job->diskFull ? Tr("The destination is full. The image holds the first %1 sectors.")
+        job->failure = job->diskFull ? CreateImageThreadTr("The destination is full. The image holds the first %1 sectors.")
                                            .arg(m_nSectorsDone)
-                                     : Tr("The image could not be written: %1").arg(file.ErrorString());
+                                     : CreateImageThreadTr("The image could not be written: %1").arg(file.ErrorString());
         if (!file.Truncate(dataBytes)) {
             file.Close();
             return;
@@ -308,12 +308,12 @@ void QCreateImageThread::CopySectorsToImage(const SourceCopy& src, uint64_t firs
         // A tail cut short would make the file look like no image at all.
         if (job->failure.isEmpty()) {
             job->diskFull = file.DiskFull();
-            job->failure = Tr("The end of the image could not be written: %1").arg(file.ErrorString());
+            job->failure = CreateImageThreadTr("The end of the image could not be written: %1").arg(file.ErrorString());
         }
         file.Truncate(dataBytes);
         file.Close();
         return;
     }
     if (!file.SyncAndClose() && job->failure.isEmpty())
-        job->failure = Tr("The image could not be written: %1").arg(file.ErrorString());
+        job->failure = CreateImageThreadTr("The image could not be written: %1").arg(file.ErrorString());
 }

@@ -10,7 +10,7 @@ namespace diskimage {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("ImageCreationWdgt", text); }
+QString DiskImageFileTr(const char* text) { return QCoreApplication::translate("ImageCreationWdgt", text); }
 
 void Put16(uint8_t* p, uint16_t v)
 {
@@ -30,7 +30,7 @@ uint64_t Get64(const uint8_t* p) { return uint64_t(Get32(p)) | uint64_t(Get32(p 
 
 // UTF-16LE text into a fixed field: cut at the field, zero bytes after it,
 // no terminator when it fills the field.
-void PutUtf16(uint8_t* field, size_t fieldBytes, const QString& text)
+void DiskImageFilePutUtf16(uint8_t* field, size_t fieldBytes, const QString& text)
 {
     const int units = int(std::min<size_t>(size_t(text.size()), fieldBytes / 2));
     for (int i = 0; i < units; ++i) Put16(field + 2 * i, text.at(i).unicode());
@@ -95,8 +95,8 @@ QByteArray ImageMagic(uint8_t productCode)
 
 QString NotOursText(uint8_t productCode)
 {
-    return productCode == 16 ? Tr("Image is not created by Veltran Data Recovery")
-                             : Tr("Image is not created by Veltran Zudev Ororudod");
+    return productCode == 16 ? DiskImageFileTr("Image is not created by Veltran Data Recovery")
+                             : DiskImageFileTr("Image is not created by Veltran Zudev Ororudod");
 }
 
 uint32_t ImageKindOfNode(uint8_t nodeKind)
@@ -196,7 +196,7 @@ QByteArray BuildDescriptionAndTail(const DriveNode* source, uint64_t sectorsDone
     uint8_t t[kTailBytes] = {};
     Put64(t + tail::kSectorCount, kind == kOpticalDrive ? sectorsDone * 4 : sectorsDone);
     Put32(t + tail::kKind, kind);
-    PutUtf16(t + tail::kSourceName, tail::kSourceNameBytes, SourceDisplayName(source));
+    DiskImageFilePutUtf16(t + tail::kSourceName, tail::kSourceNameBytes, SourceDisplayName(source));
     const QByteArray magic = ImageMagic(productCode);
     std::memcpy(t + tail::kMagic, magic.constData(), size_t(magic.size()));
     // The saved values of a volume's record. An optical drive's record is a
@@ -212,7 +212,7 @@ QByteArray BuildDescriptionAndTail(const DriveNode* source, uint64_t sectorsDone
         t[tail::kFamily] = VolumeOf(source)->family;
     }
     Put32(t + tail::kSectorSize, kind == kOtherSource ? 0 : SourceSectorSize(source));
-    PutUtf16(t + tail::kDate, tail::kDateBytes, CreationDateText(when));
+    DiskImageFilePutUtf16(t + tail::kDate, tail::kDateBytes, CreationDateText(when));
     t[tail::kEndByte] = 1;
     out.append(reinterpret_cast<const char*>(t), sizeof t);
     return out;
@@ -249,7 +249,7 @@ AcceptResult AcceptImageFile(const QString& path, uint8_t productCode)
     if (path.isEmpty()) return AcceptResult::Failure(Rejection::EmptyPath, QString());
     platform::ReadOnlyFile file;
     if (!file.Open(path) || !path.endsWith(QLatin1String(".img")))
-        return AcceptResult::Failure(Rejection::UndefinedFormat, Tr("Undefined Image Format"));
+        return AcceptResult::Failure(Rejection::UndefinedFormat, DiskImageFileTr("Undefined Image Format"));
     const uint64_t size = file.Size();
     uint8_t t[kTailBytes];
     if (size < kTailBytes || file.ReadAt(size - kTailBytes, t, kTailBytes) != int64_t(kTailBytes))

@@ -12,7 +12,7 @@ namespace diskimage {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("CreateImageWdgt", text); }
+QString ImageDestinationTr(const char* text) { return QCoreApplication::translate("CreateImageWdgt", text); }
 
 } // namespace
 
@@ -24,7 +24,7 @@ QString DefaultImageName(const DriveNode* source, const QDateTime& now, bool jap
         name.remove(QLatin1Char('\\'));
         const uint64_t unit = v->sectorSizeFactor ? v->sectorSizeFactor : 1;
         if (v->bitLockerFlag == 1) {
-            name += QLatin1Char(' ') + Tr("BitLocker") + QStringLiteral(", ") + gApp.FormatSize(unit * 512u * v->sectorCount);
+            name += QLatin1Char(' ') + ImageDestinationTr("BitLocker") + QStringLiteral(", ") + gApp.FormatSize(unit * 512u * v->sectorCount);
         } else {
             name += QLatin1Char(' ') + Text16(v->fileSystemName, sizeof v->fileSystemName).left(32)
                   + QStringLiteral(", ") + Text16(v->sizeText, sizeof v->sizeText);

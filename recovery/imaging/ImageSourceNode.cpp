@@ -9,7 +9,7 @@ namespace diskimage {
 
 namespace {
 
-void PutUtf16(uint8_t* field, size_t fieldBytes, const QString& text, uint32_t* bytesOut = nullptr)
+void ImageSourceNodePutUtf16(uint8_t* field, size_t fieldBytes, const QString& text, uint32_t* bytesOut = nullptr)
 {
     std::memset(field, 0, fieldBytes);
     const size_t units = std::min<size_t>(size_t(text.size()), fieldBytes / 2);
@@ -84,10 +84,10 @@ DriveNode* NewImageNode(const AcceptedImage& image, uint16_t nodeNumber, bool di
     SetBackingPath(node, image.path);
     auto* n = reinterpret_cast<uint8_t*>(node);
     uint32_t nameBytes = 0;
-    PutUtf16(n + offsetof(DriveNode, fileName), 128, QFileInfo(image.path).fileName(), &nameBytes);
+    ImageSourceNodePutUtf16(n + offsetof(DriveNode, fileName), 128, QFileInfo(image.path).fileName(), &nameBytes);
     node->fileNameLength = nameBytes;
     uint32_t dateBytes = 0;
-    PutUtf16(n + kNodeDateText, 64, image.tail.dateText, &dateBytes);
+    ImageSourceNodePutUtf16(n + kNodeDateText, 64, image.tail.dateText, &dateBytes);
     std::memcpy(n + kNodeDateLength, &dateBytes, 4);
     const uint64_t sizeBytes = image.tail.sectorCount * 512u * unit;
     const QByteArray size = SizeText(sizeBytes).toLatin1().left(31);

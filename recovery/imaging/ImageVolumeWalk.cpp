@@ -16,7 +16,7 @@ namespace imagevol {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("RecoveryFromImage", text); }
+QString ImageVolumeWalkTr(const char* text) { return QCoreApplication::translate("RecoveryFromImage", text); }
 
 // How deep a chain of extended partitions is followed.
 constexpr int kMaxExtendedDepth = 128;
@@ -323,7 +323,7 @@ void Walker::SecondGptWalk()
             if (!c) break;
             name.append(QChar(c));
         }
-        if (name.isEmpty()) name = apple ? Tr("Untitled Volume") : QStringLiteral("Untitled");
+        if (name.isEmpty()) name = apple ? ImageVolumeWalkTr("Untitled Volume") : QStringLiteral("Untitled");
         if (GuidFirstHalfEquals(e, PartitionGuid::HfsPlus)) {
             const QByteArray vh = ReadInVolume(first, 1024, 512);
             AddRow(name, first, count, vh.startsWith("HX") ? QStringLiteral("HFSX") : QStringLiteral("HFS+"), kFsHfsPlus);
@@ -337,9 +337,9 @@ void Walker::SecondGptWalk()
                 return QString::fromLatin1(nul >= 0 ? f.left(nul) : f);
             };
             if (sb[0x88] == '/')
-                name = Tr("Linux Drive") + QStringLiteral(" (") + field(0x88) + QStringLiteral(")");
+                name = ImageVolumeWalkTr("Linux Drive") + QStringLiteral(" (") + field(0x88) + QStringLiteral(")");
             else if (sb[0x78] == '/')
-                name = Tr("Linux Drive") + QStringLiteral(" (") + field(0x78) + QStringLiteral(")");
+                name = ImageVolumeWalkTr("Linux Drive") + QStringLiteral(" (") + field(0x78) + QStringLiteral(")");
             else
                 name = QStringLiteral("Linux Drive ") + QString::number(linuxNo++);
             AddRow(name, first, count, QStringLiteral("LINUX"), kFsLinux);

@@ -6,7 +6,7 @@ namespace preview {
 
 namespace {
 
-const char* const kVideo[] = {
+const char* const kMediaNamesVideo[] = {
     ".wmv",  ".avi",  ".mpeg", ".mpg",   ".asf",  ".mov",   ".mp4",   ".3gp",    ".3g2",    ".mts",   ".divx", ".flv",
     ".m4v",  ".vob",  ".mkv",  ".webm",  ".hdmov", ".mxf",  ".ogm",   ".m1v",    ".m2ts",   ".m2t",   ".dv",   ".f4v",
     ".svi",  ".tod",  ".ogv",  ".mpv",   ".avchd", ".mp2",  ".mpe",   ".m2v",    ".wm",     ".amv",   ".mp4v", ".3gp2",
@@ -15,7 +15,7 @@ const char* const kVideo[] = {
     // such a file would reach the player's road and end in "No Preview".
     ".3gpp"};
 
-const char* const kAudio[] = {".wma", ".wav", ".mp3", ".midi", ".mid", ".aac",  ".aif",  ".aiff", ".amr", ".au",  ".caf",
+const char* const kMediaNamesAudio[] = {".wma", ".wav", ".mp3", ".midi", ".mid", ".aac",  ".aif",  ".aiff", ".amr", ".au",  ".caf",
                               ".dss", ".m4a", ".ogg", ".ra",   ".rm",  ".m4r",  ".m4b",  ".aifc", ".f4a", ".m4p", ".f4b",
                               ".oga", ".ogx", ".snd", ".mpa",  ".m3u", ".flac", ".adt",  ".adts", ".cda"};
 
@@ -32,9 +32,9 @@ bool EndsWithOne(const QString& name, const char* const (&list)[N])
 
 MediaKind MediaKindOfName(const QString& name)
 {
-    if (EndsWithOne(name, kVideo))
+    if (EndsWithOne(name, kMediaNamesVideo))
         return MediaKind::Video;
-    if (EndsWithOne(name, kAudio))
+    if (EndsWithOne(name, kMediaNamesAudio))
         return MediaKind::Audio;
     return MediaKind::None;
 }

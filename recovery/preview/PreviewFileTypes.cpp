@@ -7,11 +7,11 @@ namespace {
 
 using List = std::initializer_list<const char*>;
 
-const List kVideo = {"WMV",  "AVI",  "MPEG", "MPG",  "ASF",    "MOV",      "MP4",  "3GP",  "3G2",  "MTS",  "DIVX",
+const List kPreviewFileTypesVideo = {"WMV",  "AVI",  "MPEG", "MPG",  "ASF",    "MOV",      "MP4",  "3GP",  "3G2",  "MTS",  "DIVX",
                      "FLV",  "M4V",  "VOB",  "WEBM", "MKV",    "HDMOV",    "MXF",  "OGM",  "M1V",  "M2TS", "M2T",
                      "F4V",  "SVI",  "TOD",  "OGV",  "MPV",    "AVCHD",    "MP2",  "MPE",  "M2V",  "AMV",  "MP4V",
                      "3GP2", "3GPP", "3GPP2", "HDV", "F4P",    "DVCPRO",   "DVCPROHD", "DAT"};
-const List kAudio = {"WMA", "WAV", "MP3", "MIDI", "MID", "AAC", "AIFF", "AIF", "AMR", "CAF",
+const List kPreviewFileTypesAudio = {"WMA", "WAV", "MP3", "MIDI", "MID", "AAC", "AIFF", "AIF", "AMR", "CAF",
                      "DSS", "M4A", "OGG", "M4R",  "M4B", "AIFC", "F4A", "M4P", "F4B", "OGA",
                      "OGX", "SND", "MPA", "MPE",  "M3U", "FLAC", "ADT", "ADTS", "CDA"};
 const List kDocument = {"TXT",  "HTM",  "HTML", "C",    "CPP",  "H",    "MHTML", "MHT",  "PHP",  "JSP",
@@ -53,8 +53,8 @@ bool NameInList(const QString& name, const List& list)
 
 } // namespace
 
-bool IsVideoFile(const QString& name) { return NameInList(name, kVideo); }
-bool IsAudioFile(const QString& name) { return NameInList(name, kAudio); }
+bool IsVideoFile(const QString& name) { return NameInList(name, kPreviewFileTypesVideo); }
+bool IsAudioFile(const QString& name) { return NameInList(name, kPreviewFileTypesAudio); }
 bool IsDocumentFile(const QString& name) { return NameInList(name, kDocument); }
 bool IsDisplayableImageFile(const QString& name) { return NameInList(name, kDisplayable); }
 bool IsEmbeddedPreviewImageFile(const QString& path) { return NameInList(path, kEmbeddedPreview); }

@@ -17,7 +17,7 @@ namespace casereport {
 
 namespace {
 
-QString Tr(const char* text)
+QString CasePdfReportTr(const char* text)
 {
     return QCoreApplication::translate("ForensicCreateCase", text);
 }
@@ -72,7 +72,7 @@ bool WriteCasePdfReport(const QString& path, const QList<QPair<QString, QString>
 {
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
         if (error)
-            *error = Tr("The PDF report exists already: %1").arg(path);
+            *error = CasePdfReportTr("The PDF report exists already: %1").arg(path);
         return false;
     }
     QFile file(path);
@@ -87,7 +87,7 @@ bool WriteCasePdfReport(const QString& path, const QList<QPair<QString, QString>
         QPdfWriter writer(&file);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(20, 10, 20, 10));
-        writer.setTitle(Tr("Forensic Case Creation Report"));
+        writer.setTitle(CasePdfReportTr("Forensic Case Creation Report"));
         QPainter painter;
         if (painter.begin(&writer)) {
             painted = true;
@@ -107,7 +107,7 @@ bool WriteCasePdfReport(const QString& path, const QList<QPair<QString, QString>
             painter.setPen(Qt::black);
             painter.setFont(Font(18, true));
             painter.drawText(QRect(800, 1100, 8000, 300), Qt::AlignHCenter | Qt::AlignVCenter,
-                             Tr("Forensic Case Creation Report"));
+                             CasePdfReportTr("Forensic Case Creation Report"));
             int base = 1500, y = 250;
             auto advance = [&]() {
                 y += 250;
@@ -166,7 +166,7 @@ bool WriteCasePdfReport(const QString& path, const QList<QPair<QString, QString>
     if (!painted) {
         file.remove();
         if (error)
-            *error = Tr("The PDF report could not be drawn.");
+            *error = CasePdfReportTr("The PDF report could not be drawn.");
         return false;
     }
     return true;

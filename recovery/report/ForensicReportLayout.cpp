@@ -10,7 +10,7 @@
 
 namespace {
 
-QString Tr(const char* text)
+QString ForensicReportLayoutTr(const char* text)
 {
     return QCoreApplication::translate("QSavingFilesThread", text);
 }
@@ -172,68 +172,68 @@ QString CategoryHeading(int index)
 
 TextPairs DefaultCasePairs()
 {
-    const QString na = Tr("NA");
-    return {{Tr("Case Number"), na},   {Tr("Evidence Number"), na},   {Tr("Examiner Name"), na},
-            {Tr("Unique Description"), na}, {Tr("Notes"), na}};
+    const QString na = ForensicReportLayoutTr("NA");
+    return {{ForensicReportLayoutTr("Case Number"), na},   {ForensicReportLayoutTr("Evidence Number"), na},   {ForensicReportLayoutTr("Examiner Name"), na},
+            {ForensicReportLayoutTr("Unique Description"), na}, {ForensicReportLayoutTr("Notes"), na}};
 }
 
 TextPairs DefaultEvidencePairs(const EvidenceSource& s)
 {
     TextPairs out;
-    const QString untitled = Tr("Untitled Disk");
-    const QString noSerial = Tr("000000000000");
+    const QString untitled = ForensicReportLayoutTr("Untitled Disk");
+    const QString noSerial = ForensicReportLayoutTr("000000000000");
     auto diskPairs = [&] {
-        out.append({Tr("Model Number"), s.model.isEmpty() ? untitled : s.model});
-        out.append({Tr("Serial Number"), s.serial.isEmpty() ? noSerial : s.serial});
-        out.append({Tr("Capacity"), s.capacity});
-        out.append({Tr("Partition"), s.partitions});
-        out.append({Tr("Total Sectors"), QString::number(s.totalSectors)});
+        out.append({ForensicReportLayoutTr("Model Number"), s.model.isEmpty() ? untitled : s.model});
+        out.append({ForensicReportLayoutTr("Serial Number"), s.serial.isEmpty() ? noSerial : s.serial});
+        out.append({ForensicReportLayoutTr("Capacity"), s.capacity});
+        out.append({ForensicReportLayoutTr("Partition"), s.partitions});
+        out.append({ForensicReportLayoutTr("Total Sectors"), QString::number(s.totalSectors)});
     };
     const bool letterKinds = s.kind == 1 || (s.kind >= 24 && s.kind <= 27);
     auto volumePairs = [&] {
         if (letterKinds)
-            out.append({Tr("Drive Letter"), s.volumeName.left(2)});
-        out.append({Tr("Type"), s.removable ? Tr("Removable") : Tr("Fixed")});
-        out.append({Tr("Partition Label"), s.label});
-        out.append({Tr("File System"), s.fileSystem});
-        out.append({Tr("Capacity"), s.capacity});
-        out.append({Tr("Free Space"), s.freeSpace});
-        out.append({Tr("Total Sectors"), QString::number(s.totalSectors)});
+            out.append({ForensicReportLayoutTr("Drive Letter"), s.volumeName.left(2)});
+        out.append({ForensicReportLayoutTr("Type"), s.removable ? ForensicReportLayoutTr("Removable") : ForensicReportLayoutTr("Fixed")});
+        out.append({ForensicReportLayoutTr("Partition Label"), s.label});
+        out.append({ForensicReportLayoutTr("File System"), s.fileSystem});
+        out.append({ForensicReportLayoutTr("Capacity"), s.capacity});
+        out.append({ForensicReportLayoutTr("Free Space"), s.freeSpace});
+        out.append({ForensicReportLayoutTr("Total Sectors"), QString::number(s.totalSectors)});
         if (s.parentKind == 0 || s.parentKind == 4) {
-            out.append({Tr("Partition Of"), s.parentKind == 0 ? Tr("Physical Disk") : Tr("Removable Disk")});
-            out.append({Tr("Disk Model Number"), s.parentModel.isEmpty() ? untitled : s.parentModel});
-            out.append({Tr("Serial Number"), s.parentSerial.isEmpty() ? noSerial : s.parentSerial});
-            out.append({Tr("Capacity"), s.parentCapacity});
+            out.append({ForensicReportLayoutTr("Partition Of"), s.parentKind == 0 ? ForensicReportLayoutTr("Physical Disk") : ForensicReportLayoutTr("Removable Disk")});
+            out.append({ForensicReportLayoutTr("Disk Model Number"), s.parentModel.isEmpty() ? untitled : s.parentModel});
+            out.append({ForensicReportLayoutTr("Serial Number"), s.parentSerial.isEmpty() ? noSerial : s.parentSerial});
+            out.append({ForensicReportLayoutTr("Capacity"), s.parentCapacity});
         }
     };
     switch (s.kind) {
     case 0:
-        out.append({Tr("Evidence"), Tr("Physical Disk")});
-        out.append({Tr("Type"), Tr("Fixed")});
+        out.append({ForensicReportLayoutTr("Evidence"), ForensicReportLayoutTr("Physical Disk")});
+        out.append({ForensicReportLayoutTr("Type"), ForensicReportLayoutTr("Fixed")});
         diskPairs();
         break;
     case 4:
-        out.append({Tr("Evidence"), Tr("Removable Disk")});
-        out.append({Tr("Type"), Tr("Removable")});
+        out.append({ForensicReportLayoutTr("Evidence"), ForensicReportLayoutTr("Removable Disk")});
+        out.append({ForensicReportLayoutTr("Type"), ForensicReportLayoutTr("Removable")});
         diskPairs();
         break;
     case 16:
-        out.append({Tr("Evidence"), Tr("RAID Physical Disk")});
+        out.append({ForensicReportLayoutTr("Evidence"), ForensicReportLayoutTr("RAID Physical Disk")});
         if (s.raidLevel == 0 || s.raidLevel == 5 || s.raidLevel == 6)
-            out.append({Tr("RAID Type"), Tr("RAID %1").arg(s.raidLevel)});
+            out.append({ForensicReportLayoutTr("RAID Type"), ForensicReportLayoutTr("RAID %1").arg(s.raidLevel)});
         diskPairs();
         break;
     case 2:
     case 3:
     case 13:
     case 14:
-        out.append({Tr("Evidence"), Tr("Lost/Deleted Volumes on Local Disk")});
+        out.append({ForensicReportLayoutTr("Evidence"), ForensicReportLayoutTr("Lost/Deleted Volumes on Local Disk")});
         volumePairs();
         break;
     case 17:
     case 18:
     case 19:
-        out.append({Tr("Evidence"), Tr("RAID Drive")});
+        out.append({ForensicReportLayoutTr("Evidence"), ForensicReportLayoutTr("RAID Drive")});
         volumePairs();
         break;
     case 1:
@@ -241,7 +241,7 @@ TextPairs DefaultEvidencePairs(const EvidenceSource& s)
     case 25:
     case 26:
     case 27:
-        out.append({Tr("Evidence"), Tr("Local Disk")});
+        out.append({ForensicReportLayoutTr("Evidence"), ForensicReportLayoutTr("Local Disk")});
         volumePairs();
         break;
     default:
@@ -249,8 +249,8 @@ TextPairs DefaultEvidencePairs(const EvidenceSource& s)
     }
     static const char* const vmTypes[] = {"VMWare (VMDK)", "VirtualBox (VDI)", "VirtualPC (VHD)", "Hyper-V (VHDX)"};
     if (s.virtualDiskType >= 1 && s.virtualDiskType <= 4) {
-        out.append({Tr("Evidence Source"), Tr("Virtual Machine")});
-        out.append({Tr("VM Type"), QString::fromLatin1(vmTypes[s.virtualDiskType - 1])});
+        out.append({ForensicReportLayoutTr("Evidence Source"), ForensicReportLayoutTr("Virtual Machine")});
+        out.append({ForensicReportLayoutTr("VM Type"), QString::fromLatin1(vmTypes[s.virtualDiskType - 1])});
     }
     return out;
 }
@@ -286,7 +286,7 @@ TextPairs PhotoMetadataRows(const exif::ExifInfo& info)
                + QLatin1Char(')');
     };
     TextPairs rows;
-    const auto add = [&rows](const char* label, const QString& value) { rows.append({Tr(label), value}); };
+    const auto add = [&rows](const char* label, const QString& value) { rows.append({ForensicReportLayoutTr(label), value}); };
     if (!info.strMake.isEmpty())
         add("Camera Manufacturer", text(info.strMake));
     if (!info.strModel.isEmpty())
@@ -309,7 +309,7 @@ TextPairs PhotoMetadataRows(const exif::ExifInfo& info)
     if (info.dAltitude != 0) {
         add("GPS Altitude in meters (sea level)", number(info.dAltitude));
         if (info.bAltitudeRef == 0 || info.bAltitudeRef == 1)
-            add("GPS Altitude Ref", info.bAltitudeRef == 0 ? Tr("Above sea level") : Tr("Below sea level"));
+            add("GPS Altitude Ref", info.bAltitudeRef == 0 ? ForensicReportLayoutTr("Above sea level") : ForensicReportLayoutTr("Below sea level"));
     }
     if (info.dGpsDop != 0)
         add("GPS degree of precision (DOP)", number(info.dGpsDop));

@@ -22,7 +22,7 @@ namespace {
 // The system-file bit of the reader flags (byte 108).
 constexpr uint8_t kSystemFileFlag = 0x80;
 // qwForeignBase of a record of the NTFS remains found inside another volume.
-constexpr uint64_t kNtfsRemainsBase = 0xFFFFFE;
+constexpr uint64_t kHashPassNtfsRemainsBase = 0xFFFFFE;
 // How often the hash-only walk reports its position.
 constexpr uint32_t kProgressEvery = 4096;
 
@@ -130,7 +130,7 @@ QDateTime SlotDate(const FoundFileRecord& rec, TimeSlot s, uint8_t family)
     case savefamily::kExt:
     case savefamily::kHfsPlus:
     case savefamily::kHfs:
-        if (rec.qwForeignBase == kNtfsRemainsBase)
+        if (rec.qwForeignBase == kHashPassNtfsRemainsBase)
             return FromFileTime(s);
         if (rec.qwForeignBase != 0)
             return FromDos(s);

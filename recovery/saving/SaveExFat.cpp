@@ -13,7 +13,7 @@
 namespace {
 
 // Files of FAT remains are read in runs of 8 MiB.
-constexpr uint64_t kRunBytes = 8ull << 20;
+constexpr uint64_t kExFatRunBytes = 8ull << 20;
 
 } // namespace
 
@@ -41,13 +41,13 @@ QSavingFilesThread::ClusterUnitSource QSavingFilesThread::ExFatUnitSource(const 
         if (rec.qwFirstUnit > (uint64_t(1) << 40) || (base < 0 && step < uint64_t(-base)))
             return source;
         const uint64_t first = uint64_t(base + int64_t(step));
-        const uint32_t runSectors = uint32_t(kRunBytes / geo.bytesPerSector);
-        const uint64_t runs = (uint64_t(rec.nSize) + kRunBytes - 1) / kRunBytes;
+        const uint32_t runSectors = uint32_t(kExFatRunBytes / geo.bytesPerSector);
+        const uint64_t runs = (uint64_t(rec.nSize) + kExFatRunBytes - 1) / kExFatRunBytes;
         if (runs > std::numeric_limits<uint32_t>::max())
             return source;
         for (uint64_t k = 0; k < runs; ++k)
             units->push_back(uint32_t(k));
-        source.unitBytes = uint32_t(kRunBytes);
+        source.unitBytes = uint32_t(kExFatRunBytes);
         source.sectorBytes = geo.bytesPerSector;
         source.read = [exfat, first, runSectors](uint32_t run, uint32_t firstSector, uint32_t sectors, void* buffer) {
             return exfat->ReadVolumeSectors(first + uint64_t(run) * runSectors + firstSector, sectors, buffer);

@@ -23,7 +23,7 @@ namespace {
 constexpr uint64_t kRunBytes = 8ull << 20;
 // The foreign-base value of a record of an older NTFS volume found in this
 // one's unused space.
-constexpr uint64_t kNtfsRemainsBase = 0xFFFFFE;
+constexpr uint64_t kSaveFatNtfsRemainsBase = 0xFFFFFE;
 // A unit larger than this is refused (exFAT clusters reach 32 MiB).
 constexpr uint32_t kMaxUnitBytes = 64u << 20;
 
@@ -42,7 +42,7 @@ bool QSavingFilesThread::IsNtfsRemainsRecord(const FoundFileRecord& rec)
     // The marker value is also a possible base of FAT remains, which always
     // carry their cluster size.
     return rec.bFileSystemCode == uint8_t(FoundFsCode::Ntfs)
-           || (rec.qwForeignBase == kNtfsRemainsBase && rec.bForeignSectorsPerCluster == 0);
+           || (rec.qwForeignBase == kSaveFatNtfsRemainsBase && rec.bForeignSectorsPerCluster == 0);
 }
 
 bool QSavingFilesThread::HashWhileSaving() const

@@ -24,14 +24,14 @@ namespace {
 constexpr size_t kNodeBytes = sizeof(DriveNode);
 constexpr size_t kVolumeBytes = sizeof(VolumeRecord);
 
-QString Tr(const char* text)
+QString PartitionFileTr(const char* text)
 {
     return QCoreApplication::translate("LostPartitionText", text);
 }
 
-bool Damaged(QString* error, const char* what)
+bool LostPartitionFileDamaged(QString* error, const char* what)
 {
-    *error = Tr("The lost partition file is damaged: %1").arg(Tr(what));
+    *error = PartitionFileTr("The lost partition file is damaged: %1").arg(PartitionFileTr(what));
     return false;
 }
 
@@ -44,7 +44,7 @@ const char* TitleFor(uint8_t productCode)
     return "";
 }
 
-void PutText8(char* field, size_t fieldBytes, const QByteArray& text)
+void LostPartitionFilePutText8(char* field, size_t fieldBytes, const QByteArray& text)
 {
     std::memset(field, 0, fieldBytes);
     std::memcpy(field, text.constData(), std::min(size_t(text.size()), fieldBytes - 1));
@@ -52,7 +52,7 @@ void PutText8(char* field, size_t fieldBytes, const QByteArray& text)
 
 // UTF-16LE of at most maxChars characters, the rest zero (no terminator
 // when the field is full).
-void PutText16(uint8_t* field, size_t fieldBytes, const QString& text, int maxChars)
+void LostPartitionFilePutText16(uint8_t* field, size_t fieldBytes, const QString& text, int maxChars)
 {
     std::memset(field, 0, fieldBytes);
     const int n = std::min({text.size(), maxChars, int(fieldBytes / 2)});
@@ -73,13 +73,13 @@ QString GetText16(const uint8_t* field, size_t fieldBytes, int maxChars)
 }
 
 // A zero-terminated 8-bit text inside its field equals the expected text.
-bool FieldIs(const char* field, size_t size, const char* expected)
+bool LostPartitionFileFieldIs(const char* field, size_t size, const char* expected)
 {
     const size_t n = std::strlen(expected);
     return n < size && std::memcmp(field, expected, n + 1) == 0;
 }
 
-bool WriteBytes(QIODevice& out, const void* p, size_t n)
+bool LostPartitionFileWriteBytes(QIODevice& out, const void* p, size_t n)
 {
     return out.write(static_cast<const char*>(p), qint64(n)) == qint64(n);
 }
@@ -107,12 +107,12 @@ bool WritePartitionRecord(QIODevice& out, const DriveNode* n)
     const bool withValues = (n->kind == 3 || n->kind == 14) && values;
     if (!withValues)
         volume.valueCount = 0;
-    if (!WriteBytes(out, &node, sizeof node) || !WriteBytes(out, &volume, sizeof volume))
+    if (!LostPartitionFileWriteBytes(out, &node, sizeof node) || !LostPartitionFileWriteBytes(out, &volume, sizeof volume))
         return false;
     for (uint32_t i = 0; withValues && i < volume.valueCount; ++i) {
         uint8_t le[4];
         StoreLE32(le, values[i]);
-        if (!WriteBytes(out, le, 4))
+        if (!LostPartitionFileWriteBytes(out, le, 4))
             return false;
     }
     return true;
@@ -166,7 +166,7 @@ void BuildLostPartitionSourceBlock(const LostPartitionSaveInput& in, const QStri
                                    LostPartitionSourceBlock* out)
 {
     std::memset(out, 0, sizeof *out);
-    PutText16(out->dateText, sizeof out->dateText, dateText, 32);
+    LostPartitionFilePutText16(out->dateText, sizeof out->dateText, dateText, 32);
     out->fileType = kLostPartitionFileType;
     QString name;
     if (in.virtualDiskType >= 1 && in.virtualDiskType <= 4) {
@@ -184,13 +184,13 @@ void BuildLostPartitionSourceBlock(const LostPartitionSaveInput& in, const QStri
             name = (model.isEmpty() ? QStringLiteral("(") : model + QStringLiteral(" (")) + serial + QLatin1Char(')');
         }
         if (d)
-            PutText8(out->sizeText, sizeof out->sizeText, Text16(d->sizeText, sizeof d->sizeText).toLatin1());
+            LostPartitionFilePutText8(out->sizeText, sizeof out->sizeText, Text16(d->sizeText, sizeof d->sizeText).toLatin1());
         else if (src->kind == 6 || src->kind == 9)
-            PutText8(out->sizeText, sizeof out->sizeText,
+            LostPartitionFilePutText8(out->sizeText, sizeof out->sizeText,
                      SizeText(uint64_t(QFileInfo(Text16(src->backingPath, sizeof src->backingPath)).size())).toLatin1());
         out->sourceKind = src->kind;
     }
-    PutText16(out->sourceName, sizeof out->sourceName, name, kMaxSourceNameChars);
+    LostPartitionFilePutText16(out->sourceName, sizeof out->sourceName, name, kMaxSourceNameChars);
 }
 
 LostPartitionSaveResult WriteLostPartitionFile(const LostPartitionSaveInput& in, const QString& path)
@@ -234,7 +234,7 @@ LostPartitionSaveResult WriteLostPartitionFile(const LostPartitionSaveInput& in,
         result.records = 0;
         return result;
     };
-    if (!WriteBytes(file, &header, sizeof header) || !WriteBytes(file, &block, sizeof block))
+    if (!LostPartitionFileWriteBytes(file, &header, sizeof header) || !LostPartitionFileWriteBytes(file, &block, sizeof block))
         return fail();
     qint64 expected = qint64(sizeof header + sizeof block);
     for (const DriveNode* n = in.driveList; n; n = n->next) {
@@ -260,25 +260,25 @@ bool ParseLostPartitionFile(const uint8_t* data, size_t size, uint8_t productCod
     const uint8_t* rawHeader = c.Take(sizeof(scaninfo::ScanInfoHeader));
     const uint8_t* rawBlock = rawHeader ? c.Take(sizeof(LostPartitionSourceBlock)) : nullptr;
     if (!rawBlock)
-        return Damaged(error, "it is shorter than its header.");
+        return LostPartitionFileDamaged(error, "it is shorter than its header.");
     scaninfo::ScanInfoHeader header;
     std::memcpy(&header, rawHeader, sizeof header);
     LostPartitionSourceBlock block;
     std::memcpy(&block, rawBlock, sizeof block);
-    if (!FieldIs(header.common.title, sizeof header.common.title, TitleFor(productCode))
-        || !FieldIs(header.common.makerText, sizeof header.common.makerText, scaninfo::kScanInfoMakerText)) {
-        *error = Tr("The file is not a lost partition file of this program.");
+    if (!LostPartitionFileFieldIs(header.common.title, sizeof header.common.title, TitleFor(productCode))
+        || !LostPartitionFileFieldIs(header.common.makerText, sizeof header.common.makerText, scaninfo::kScanInfoMakerText)) {
+        *error = PartitionFileTr("The file is not a lost partition file of this program.");
         return false;
     }
 
     const uint32_t count = LoadLE16(header.common.driveRecordCount);
     if (count > c.Left() / (kNodeBytes + kVolumeBytes))
-        return Damaged(error, "it holds fewer partition records than its header counts.");
+        return LostPartitionFileDamaged(error, "it holds fewer partition records than its header counts.");
 
     DriveList list;
     auto drop = [&](const char* what) {
         FreeDriveList(list);
-        return Damaged(error, what);
+        return LostPartitionFileDamaged(error, what);
     };
     for (uint32_t i = 0; i < count; ++i) {
         const uint8_t* rawNode = c.Take(kNodeBytes);
@@ -338,19 +338,19 @@ bool ReadLostPartitionFile(const QString& path, const LostPartitionLoadOptions& 
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = Tr("The lost partition file cannot be opened: %1").arg(file.errorString());
+        *error = PartitionFileTr("The lost partition file cannot be opened: %1").arg(file.errorString());
         return false;
     }
     // The largest file this program writes: 65,535 records with their values
     // are far below this bound.
     constexpr qint64 kMaxFileBytes = qint64(1) << 31;
     if (file.size() > kMaxFileBytes) {
-        *error = Tr("The file is not a lost partition file of this program.");
+        *error = PartitionFileTr("The file is not a lost partition file of this program.");
         return false;
     }
     const QByteArray bytes = file.readAll();
     if (bytes.size() != file.size()) {
-        *error = Tr("The lost partition file cannot be read: %1").arg(file.errorString());
+        *error = PartitionFileTr("The lost partition file cannot be read: %1").arg(file.errorString());
         return false;
     }
     LoadedLostPartitions parsed;
@@ -360,11 +360,11 @@ bool ReadLostPartitionFile(const QString& path, const LostPartitionLoadOptions& 
     if (parsed.virtualDiskType) {
         QString why;
         if (!options.reopenVirtualDisk) {
-            *error = Tr("The virtual disk %1 cannot be opened again.").arg(parsed.sourceName);
+            *error = PartitionFileTr("The virtual disk %1 cannot be opened again.").arg(parsed.sourceName);
             return false;
         }
         if (!options.reopenVirtualDisk(parsed.virtualDiskType, parsed.sourceName, &why)) {
-            *error = Tr("The virtual disk %1 cannot be opened again: %2").arg(parsed.sourceName, why);
+            *error = PartitionFileTr("The virtual disk %1 cannot be opened again: %2").arg(parsed.sourceName, why);
             return false;
         }
     }

@@ -25,7 +25,7 @@ using platform::LoadLE64;
 namespace lostvol {
 
 namespace {
-QString Tr(const char* text)
+QString RecogniserTr(const char* text)
 {
     return QCoreApplication::translate("ThreadForSearchVolume", text);
 }
@@ -869,7 +869,7 @@ bool LostVolumeSearch::BuildLostFatVolume(std::vector<FatDirectoryHit>& group, u
         const uint32_t s = entry.sectorsPerCluster;
         ++m_verifyCounter;
         if (m_observer) {
-            m_observer->ProcessInfo(Tr("Verifying partitions") + QLatin1Char(' ') + QString::number(m_verifyCounter));
+            m_observer->ProcessInfo(RecogniserTr("Verifying partitions") + QLatin1Char(' ') + QString::number(m_verifyCounter));
             m_observer->SetMaxProgressValue(50000);
             m_observer->SetProgressValue(1);
         }

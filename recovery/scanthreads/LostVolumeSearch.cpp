@@ -19,7 +19,7 @@ using platform::LoadLE64;
 namespace lostvol {
 
 namespace {
-QString Tr(const char* text)
+QString SearchTr(const char* text)
 {
     return QCoreApplication::translate("ThreadForSearchVolume", text);
 }
@@ -109,10 +109,10 @@ void LostVolumeSearch::Report(DriveNode* node, NameStyle style, const QString& o
     ++m_count;
     QString name;
     switch (style) {
-    case NameStyle::Standard: name = Tr("Std Vol ") + QString::number(m_count); break;
-    case NameStyle::Advanced: name = Tr("Adv Vol ") + QString::number(m_count); break;
-    case NameStyle::HfsPlus: name = Tr("HFS+ Vol ") + QString::number(m_count); break;
-    case NameStyle::Own: name = ownName.isEmpty() ? Tr("Untitled") : ownName; break;
+    case NameStyle::Standard: name = SearchTr("Std Vol ") + QString::number(m_count); break;
+    case NameStyle::Advanced: name = SearchTr("Adv Vol ") + QString::number(m_count); break;
+    case NameStyle::HfsPlus: name = SearchTr("HFS+ Vol ") + QString::number(m_count); break;
+    case NameStyle::Own: name = ownName.isEmpty() ? SearchTr("Untitled") : ownName; break;
     }
     name = name.left(31);
     SetText16(v->name, sizeof v->name, name);
@@ -345,8 +345,8 @@ void LostVolumeSearch::SearchStandard()
     } catch (const std::bad_alloc&) {
         return;
     }
-    const QString prefix = Tr("Reading Sector") + QLatin1Char(' ');
-    const QString middle = Tr(" of ");
+    const QString prefix = SearchTr("Reading Sector") + QLatin1Char(' ');
+    const QString middle = SearchTr(" of ");
     const QString totalText = QString::number(m_total);
     if (m_observer)
         m_observer->SetMaxProgressValue(100);
@@ -414,8 +414,8 @@ void LostVolumeSearch::SearchAdvanced()
     m_fatStartsFull = false;
     m_hfsSeen.clear();
     m_scannedEnd = 0;
-    const QString prefix = Tr("Reading Sector ");
-    const QString middle = Tr(" of ");
+    const QString prefix = SearchTr("Reading Sector ");
+    const QString middle = SearchTr(" of ");
     const QString totalText = QString::number(m_total);
     if (m_observer)
         m_observer->SetMaxProgressValue(100);

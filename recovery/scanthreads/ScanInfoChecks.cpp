@@ -27,13 +27,13 @@ bool ReadHead(const QString& path, HeadAndBlock* out)
 }
 
 // A NUL-terminated 8-bit text inside its field equals the expected text.
-bool FieldIs(const char* field, size_t size, const char* expected)
+bool ScanInfoChecksFieldIs(const char* field, size_t size, const char* expected)
 {
     const size_t n = std::strlen(expected);
     return n < size && std::memcmp(field, expected, n + 1) == 0;
 }
 
-QString Text16(const uint8_t* p, size_t maxChars)
+QString ScanInfoChecksText16(const uint8_t* p, size_t maxChars)
 {
     QString text;
     for (size_t i = 0; i < maxChars && i < 255; ++i) {
@@ -52,11 +52,11 @@ bool CheckScanFileTitle(const QString& path, uint8_t productCode)
     HeadAndBlock f;
     if (!ReadHead(path, &f))
         return false;
-    if (productCode == 16 && !FieldIs(f.header.common.title, sizeof f.header.common.title, kScanInfoTitleData))
+    if (productCode == 16 && !ScanInfoChecksFieldIs(f.header.common.title, sizeof f.header.common.title, kScanInfoTitleData))
         return false;
-    if (productCode == 32 && !FieldIs(f.header.common.title, sizeof f.header.common.title, kScanInfoTitlePhoto))
+    if (productCode == 32 && !ScanInfoChecksFieldIs(f.header.common.title, sizeof f.header.common.title, kScanInfoTitlePhoto))
         return false;
-    return FieldIs(f.header.common.makerText, sizeof f.header.common.makerText, kScanInfoMakerText);
+    return ScanInfoChecksFieldIs(f.header.common.makerText, sizeof f.header.common.makerText, kScanInfoMakerText);
 }
 
 bool CheckScanFileVersion(const QString& path, uint8_t productCode)
@@ -98,8 +98,8 @@ bool ReadScanFileListData(const QString& path, ScanFileListData* out)
     HeadAndBlock f;
     if (!ReadHead(path, &f))
         return false;
-    out->sourceName = Text16(f.block.sourceLabel, sizeof f.block.sourceLabel / 2);
-    out->dateText = Text16(f.block.dateText, sizeof f.block.dateText / 2);
+    out->sourceName = ScanInfoChecksText16(f.block.sourceLabel, sizeof f.block.sourceLabel / 2);
+    out->dateText = ScanInfoChecksText16(f.block.dateText, sizeof f.block.dateText / 2);
     return true;
 }
 
@@ -108,8 +108,8 @@ bool ReadLostVolumeListData(const QString& path, ScanFileListData* out)
     HeadAndBlock f;
     if (!ReadHead(path, &f))
         return false;
-    out->dateText = Text16(f.block.dateText, sizeof f.block.dateText / 2);
-    const QString name = Text16(f.block.sourceLabel, sizeof f.block.sourceLabel / 2);
+    out->dateText = ScanInfoChecksText16(f.block.dateText, sizeof f.block.dateText / 2);
+    const QString name = ScanInfoChecksText16(f.block.sourceLabel, sizeof f.block.sourceLabel / 2);
     const uint8_t kind = reinterpret_cast<const uint8_t*>(&f.block)[kLostVolumeSourceKindAt];
     if (kind == 0 || kind == 4)
         out->sourceName = name; // a physical disk: its name
@@ -125,7 +125,7 @@ QString ScanFileVirtualDiskPath(const QString& path)
     HeadAndBlock f;
     if (!ReadHead(path, &f) || f.header.common.virtualDiskType < 1 || f.header.common.virtualDiskType > 4)
         return QString();
-    return Text16(f.block.sourceLabel, sizeof f.block.sourceLabel / 2);
+    return ScanInfoChecksText16(f.block.sourceLabel, sizeof f.block.sourceLabel / 2);
 }
 
 bool CheckScanFileSource(const QString& path, QString* hint)
@@ -138,7 +138,7 @@ bool CheckScanFileSource(const QString& path, QString* hint)
     saved.sourceKind = h.common.sourceNodeKind;
     saved.noCheck = h.common.noCheck;
     saved.virtualDiskType = h.common.virtualDiskType;
-    saved.imagePath = Text16(h.common.sourcePath, sizeof h.common.sourcePath / 2);
+    saved.imagePath = ScanInfoChecksText16(h.common.sourcePath, sizeof h.common.sourcePath / 2);
     saved.model = SavedText8(h.common.diskModel, sizeof h.common.diskModel);
     saved.serial = SavedText8(h.common.diskSerial, sizeof h.common.diskSerial);
     saved.extra = SavedText8(h.common.diskFirmware, sizeof h.common.diskFirmware);
@@ -146,7 +146,7 @@ bool CheckScanFileSource(const QString& path, QString* hint)
     ScanSourceEnvironment env = DefaultScanSourceEnvironment();
     // A virtual disk is the one the scan read (its path is the saved source
     // label), not whichever virtual disk is open now.
-    const QString savedDisk = Text16(f.block.sourceLabel, sizeof f.block.sourceLabel / 2);
+    const QString savedDisk = ScanInfoChecksText16(f.block.sourceLabel, sizeof f.block.sourceLabel / 2);
     if (saved.virtualDiskType >= 1 && saved.virtualDiskType <= 4 && !savedDisk.isEmpty())
         env.virtualDiskPath = savedDisk;
     env.notifyMissing = nullptr; // the caller shows the hint

@@ -65,7 +65,7 @@ uint32_t ScanInfoVersionNumber()
 
 namespace {
 
-void PutText8(char* field, size_t fieldBytes, const char* text)
+void ScanInfoFilePutText8(char* field, size_t fieldBytes, const char* text)
 {
     std::memset(field, 0, fieldBytes);
     const size_t n = std::min(std::strlen(text), fieldBytes - 1);
@@ -74,7 +74,7 @@ void PutText8(char* field, size_t fieldBytes, const char* text)
 
 // UTF-16LE of at most maxChars characters, rest zero (no terminator needed
 // when full).
-void PutText16(uint8_t* field, size_t fieldBytes, const QString& text, int maxChars)
+void ScanInfoFilePutText16(uint8_t* field, size_t fieldBytes, const QString& text, int maxChars)
 {
     std::memset(field, 0, fieldBytes);
     const int n = std::min({text.size(), maxChars, int(fieldBytes / 2)});
@@ -122,17 +122,17 @@ void FillDiskIdentity(const ScanInfoSaveInput& in, ScanInfoHeader* h)
         const DiskIdentity* id = d->identity;
         if (n->kind == 0 && id) {
             std::memset(c.diskModel, 0, texts);
-            PutText8(c.diskModel, sizeof c.diskModel, Text8(id->model, sizeof id->model).constData());
-            PutText8(c.diskSerial, sizeof c.diskSerial, Text8(id->serialNumber, sizeof id->serialNumber).constData());
-            PutText8(c.diskFirmware, sizeof c.diskFirmware,
+            ScanInfoFilePutText8(c.diskModel, sizeof c.diskModel, Text8(id->model, sizeof id->model).constData());
+            ScanInfoFilePutText8(c.diskSerial, sizeof c.diskSerial, Text8(id->serialNumber, sizeof id->serialNumber).constData());
+            ScanInfoFilePutText8(c.diskFirmware, sizeof c.diskFirmware,
                      Text8(id->firmwareRevision, sizeof id->firmwareRevision).constData());
             uint32_t value;
             std::memcpy(&value, reinterpret_cast<const uint8_t*>(id) + offsetof(DiskIdentity, addressableSectors), 4);
             StoreLE32(c.diskValue, value);
         } else if (n->kind == 4) {
             if (id) {
-                PutText8(c.diskModel, sizeof c.diskModel, Text8(id->model, sizeof id->model).constData());
-                PutText8(c.diskSerial, sizeof c.diskSerial, Text8(id->serialNumber, sizeof id->serialNumber).constData());
+                ScanInfoFilePutText8(c.diskModel, sizeof c.diskModel, Text8(id->model, sizeof id->model).constData());
+                ScanInfoFilePutText8(c.diskSerial, sizeof c.diskSerial, Text8(id->serialNumber, sizeof id->serialNumber).constData());
             }
             uint64_t count;
             std::memcpy(&count, reinterpret_cast<const uint8_t*>(d) + offsetof(DiskRecord, sectorCount), 8);
@@ -304,7 +304,7 @@ bool WriteFileSystemPart(const ScanInfoSaveInput& in, const ScanInfoHeader& h, Q
     return true;
 }
 
-bool WriteBytes(QIODevice& out, const void* p, size_t n)
+bool ScanInfoFileWriteBytes(QIODevice& out, const void* p, size_t n)
 {
     return out.write(static_cast<const char*>(p), qint64(n)) == qint64(n);
 }
@@ -314,7 +314,7 @@ bool WriteZeros(QIODevice& out, size_t n)
     static const char zeros[1024] = {};
     while (n > 0) {
         const size_t k = std::min(n, sizeof zeros);
-        if (!WriteBytes(out, zeros, k))
+        if (!ScanInfoFileWriteBytes(out, zeros, k))
             return false;
         n -= k;
     }
@@ -327,7 +327,7 @@ bool WriteNode(QIODevice& out, const DriveNode* n)
     DriveNode copy;
     std::memcpy(&copy, n, sizeof copy);
     ClearRecordPointers(&copy);
-    return WriteBytes(out, &copy, sizeof copy);
+    return ScanInfoFileWriteBytes(out, &copy, sizeof copy);
 }
 
 bool WriteDiskRecord(QIODevice& out, const DriveNode* n)
@@ -337,7 +337,7 @@ bool WriteDiskRecord(QIODevice& out, const DriveNode* n)
     DiskRecord copy;
     std::memcpy(&copy, n->record, sizeof copy);
     ClearRecordPointers(&copy);
-    return WriteBytes(out, &copy, sizeof copy);
+    return ScanInfoFileWriteBytes(out, &copy, sizeof copy);
 }
 
 bool WriteIdentity(QIODevice& out, const DriveNode* n)
@@ -348,7 +348,7 @@ bool WriteIdentity(QIODevice& out, const DriveNode* n)
     DiskIdentity copy;
     std::memcpy(&copy, id, sizeof copy);
     copy.attributeList = nullptr;
-    return WriteBytes(out, &copy, sizeof copy);
+    return ScanInfoFileWriteBytes(out, &copy, sizeof copy);
 }
 
 // The unlock data of a BitLocker volume (bytes 557-708) never reaches the
@@ -365,13 +365,13 @@ bool WriteVolumeRecord(QIODevice& out, const DriveNode* n, bool withValues)
     std::memset(copy.bitLockerContext, 0, sizeof copy.bitLockerContext);
     if (!values)
         copy.valueCount = 0;
-    if (!WriteBytes(out, &copy, sizeof copy))
+    if (!ScanInfoFileWriteBytes(out, &copy, sizeof copy))
         return false;
     if (withValues && copy.valueCount)
         for (uint32_t i = 0; i < copy.valueCount; ++i) {
             uint8_t le[4];
             StoreLE32(le, values[i]);
-            if (!WriteBytes(out, le, 4))
+            if (!ScanInfoFileWriteBytes(out, le, 4))
                 return false;
         }
     return true;
@@ -416,7 +416,7 @@ bool WriteSelectedSource(const ScanInfoSaveInput& in, QIODevice& out)
         DriveNode empty;
         std::memset(&empty, 0, sizeof empty);
         empty.kind = 20; // a node without a record
-        return WriteBytes(out, &empty, sizeof empty);
+        return ScanInfoFileWriteBytes(out, &empty, sizeof empty);
     }
     if (!WriteNode(out, n))
         return false;
@@ -452,7 +452,7 @@ QString ScanInfoDateText()
 void BuildSourceBlock(const ScanInfoSaveInput& in, const QString& dateText, ScanInfoSourceBlock* out)
 {
     std::memset(out, 0, sizeof *out);
-    PutText16(out->dateText, sizeof out->dateText, dateText, 32);
+    ScanInfoFilePutText16(out->dateText, sizeof out->dateText, dateText, 32);
     QString label;
     const DriveNode* n = in.selected;
     if (in.scanLocation == 2) {
@@ -481,7 +481,7 @@ void BuildSourceBlock(const ScanInfoSaveInput& in, const QString& dateText, Scan
     } else if (in.kind == WriterKind::Fat && n && (n->kind == 6 || n->kind == 9)) {
         label = Text16(reinterpret_cast<const uint8_t*>(n) + offsetof(DriveNode, backingPath), sizeof n->backingPath);
     }
-    PutText16(out->sourceLabel, sizeof out->sourceLabel, label, 260);
+    ScanInfoFilePutText16(out->sourceLabel, sizeof out->sourceLabel, label, 260);
     out->fileType = kScanInfoFileType;
     if (n && n->record && (n->kind == 1 || n->kind == 7 || n->kind == 10)) {
         const VolumeRecord* v = VolumeOf(n);
@@ -513,11 +513,11 @@ bool BuildHeader(const ScanInfoSaveInput& in, ScanInfoHeader* h, QString* error)
     StoreLE32(h->common.entryCount, in.entryCount);
     StoreLE16(h->common.driveRecordCount, uint16_t(std::min<uint32_t>(NodeCount(in.driveList), 0xFFFF)));
     if (in.productCode == 16)
-        PutText8(h->common.title, sizeof h->common.title, kScanInfoTitleData);
+        ScanInfoFilePutText8(h->common.title, sizeof h->common.title, kScanInfoTitleData);
     else if (in.productCode == 32)
-        PutText8(h->common.title, sizeof h->common.title, kScanInfoTitlePhoto);
-    PutText8(h->common.makerText, sizeof h->common.makerText, kScanInfoMakerText);
-    PutText16(h->common.sourcePath, sizeof h->common.sourcePath, in.sourcePath, 255);
+        ScanInfoFilePutText8(h->common.title, sizeof h->common.title, kScanInfoTitlePhoto);
+    ScanInfoFilePutText8(h->common.makerText, sizeof h->common.makerText, kScanInfoMakerText);
+    ScanInfoFilePutText16(h->common.sourcePath, sizeof h->common.sourcePath, in.sourcePath, 255);
     FillDiskIdentity(in, h);
     const uint8_t kind = in.selected ? in.selected->kind : 0;
     h->common.sourceNodeKind = kind;
@@ -621,15 +621,15 @@ bool WriteFoundRecordEntry(QIODevice& out, const FoundFileRecord& rec, const QSt
     std::memcpy(buf.data() + 1, &copy, sizeof copy);
     for (int i = 0; i < chars; ++i)
         StoreLE16(buf.data() + 1 + sizeof copy + 2 * i, name.at(i).unicode());
-    if (!WriteBytes(out, buf.data(), buf.size()))
+    if (!ScanInfoFileWriteBytes(out, buf.data(), buf.size()))
         return false;
     if (const size_t n = HfsBlockBytes(rec)) {
         const void* block = hfsBlock ? hfsBlock : rec.pExtraData;
-        if (block ? !WriteBytes(out, block, n) : !WriteZeros(out, n))
+        if (block ? !ScanInfoFileWriteBytes(out, block, n) : !WriteZeros(out, n))
             return false;
     }
     if (const size_t n = FragmentBlockBytes(rec)) {
-        if (rec.pFragments ? !WriteBytes(out, rec.pFragments, n) : !WriteZeros(out, n))
+        if (rec.pFragments ? !ScanInfoFileWriteBytes(out, rec.pFragments, n) : !WriteZeros(out, n))
             return false;
     }
     return true;
@@ -656,7 +656,7 @@ SaveResult WriteScanInfoFile(const ScanInfoSaveInput& in, const QString& path)
         result.error = ScanInfoText::tr("The scan information could not be written: %1").arg(why);
         return result;
     };
-    if (!WriteBytes(file, &header, sizeof header) || !WriteBytes(file, &block, sizeof block))
+    if (!ScanInfoFileWriteBytes(file, &header, sizeof header) || !ScanInfoFileWriteBytes(file, &block, sizeof block))
         return fail(file.errorString());
     QString why;
     if (!WriteFileSystemPart(in, header, file, &why))

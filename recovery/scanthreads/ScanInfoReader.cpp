@@ -39,11 +39,11 @@ namespace {
 // computed from saved values inside 64 bits.
 constexpr uint64_t kMaxSectors = 1ull << 48;
 
-QString Tr(const char* text) { return QCoreApplication::translate("ScanInfoText", text); }
+QString ScanInfoTr(const char* text) { return QCoreApplication::translate("ScanInfoText", text); }
 
-bool Damaged(QString* error, const char* what)
+bool ScanInfoReaderDamaged(QString* error, const char* what)
 {
-    *error = Tr("The scan file is damaged: %1").arg(Tr(what));
+    *error = ScanInfoTr("The scan file is damaged: %1").arg(ScanInfoTr(what));
     return false;
 }
 
@@ -68,13 +68,13 @@ bool ParseFileSystemPart(savedscan::PartReader& c, ParsedScanInfo& p, QString* e
     case WriterKind::ExFat: {
         const uint32_t fatLength = H32(p, hdr::kFatLength);
         if (fatLength != 0 && H8(p, hdr::kFatCopyState) != 2 && !c.Skip(fatLength, chunk))
-            return Damaged(error, "the FAT copy is cut short.");
+            return ScanInfoReaderDamaged(error, "the FAT copy is cut short.");
         const uint64_t map = H32(p, hdr::kClusterMapBytes);
         const uint64_t mapBytes = p.kind == WriterKind::ExFat ? (map + chunk - 1) / chunk * chunk : map;
         if (map != 0 && !c.Skip(1, mapBytes))
-            return Damaged(error, "the cluster map is cut short.");
+            return ScanInfoReaderDamaged(error, "the cluster map is cut short.");
         if (!c.Skip(folders, kNtfsFolderRecordBytes) || !c.Skip(joins, kMovieJoinRecordBytes))
-            return Damaged(error, "the folder records are cut short.");
+            return ScanInfoReaderDamaged(error, "the folder records are cut short.");
         return true;
     }
     case WriterKind::Ntfs: {
@@ -82,17 +82,17 @@ bool ParseFileSystemPart(savedscan::PartReader& c, ParsedScanInfo& p, QString* e
             const uint32_t runs = H32(p, hdr::kRunEntries);
             const uint32_t bytes = H32(p, hdr::kRunBytes);
             if (uint64_t(runs) * kMftRunEntryBytes != bytes || !c.Skip(1, bytes))
-                return Damaged(error, "the $MFT run list is cut short.");
+                return ScanInfoReaderDamaged(error, "the $MFT run list is cut short.");
         } else if (!c.Skip(folders, kNtfsFolderRecordBytes)) {
-            return Damaged(error, "the folder records are cut short.");
+            return ScanInfoReaderDamaged(error, "the folder records are cut short.");
         }
         if (!c.Skip(joins, kMovieJoinRecordBytes))
-            return Damaged(error, "the folder records are cut short.");
+            return ScanInfoReaderDamaged(error, "the folder records are cut short.");
         const uint32_t dataRecords = H32(p, hdr::kNtfsDataRecords);
         for (uint32_t i = 0; i < dataRecords; ++i) {
             const uint8_t* rec = c.Take(kNtfsDataRecordBytes);
             if (!rec || !c.Skip(1, LoadLE32(rec + 28)))
-                return Damaged(error, "the journal records are cut short.");
+                return ScanInfoReaderDamaged(error, "the journal records are cut short.");
         }
         return true;
     }
@@ -108,7 +108,7 @@ bool ParseFileSystemPart(savedscan::PartReader& c, ParsedScanInfo& p, QString* e
                                                         : BTRFS::ScanInfoPartBytes(h, c.Here(), c.Left(), &bytes);
         const uint8_t* part = fits ? c.Take(bytes) : nullptr;
         if (!part)
-            return Damaged(error, "the file-system part is cut short.");
+            return ScanInfoReaderDamaged(error, "the file-system part is cut short.");
         p.fsPart = QByteArray(reinterpret_cast<const char*>(part), int(bytes));
         return true;
     }
@@ -118,7 +118,7 @@ bool ParseFileSystemPart(savedscan::PartReader& c, ParsedScanInfo& p, QString* e
                                                               c.Left(), &bytes)
             ? c.Take(bytes) : nullptr;
         if (!part || bytes > size_t(INT32_MAX))
-            return Damaged(error, "the file-system part is cut short.");
+            return ScanInfoReaderDamaged(error, "the file-system part is cut short.");
         p.fsPart = QByteArray(reinterpret_cast<const char*>(part), int(bytes));
         return true;
     }
@@ -195,36 +195,36 @@ bool ParseDriveRecords(savedscan::PartReader& c, ParsedScanInfo* p, QString* err
     for (uint32_t i = 0; i < count; ++i) {
         const uint8_t* raw = c.Take(sizeof(DriveNode));
         if (!raw)
-            return Damaged(error, "the drive records are cut short.");
+            return ScanInfoReaderDamaged(error, "the drive records are cut short.");
         DriveNode* node = TakeNode(raw);
         if (!node)
-            return Damaged(error, "out of memory.");
+            return ScanInfoReaderDamaged(error, "out of memory.");
         AppendDriveNode(p->drives, node);
         const uint8_t kind = node->kind;
         if (IsDiskRecordKind(kind)) {
             const uint8_t* disk = c.Take(sizeof(DiskRecord));
             if (!disk)
-                return Damaged(error, "the drive records are cut short.");
+                return ScanInfoReaderDamaged(error, "the drive records are cut short.");
             DiskRecord* d = kind == 8 ? nullptr : TakeDiskRecord(disk); // optical images have no record
             node->record = d;
             if (kind == 0 || kind == 6 || kind == 4 || kind == 9) {
                 const uint8_t* id = c.Take(sizeof(DiskIdentity));
                 if (!id)
-                    return Damaged(error, "the drive records are cut short.");
+                    return ScanInfoReaderDamaged(error, "the drive records are cut short.");
                 AttachIdentity(node, d, id);
                 if ((kind == 0 || kind == 6) && !AllZero(id, sizeof(DiskIdentity))
                     && !c.Skip(id[offsetof(DiskIdentity, attributeCount)], kDiskIdentityDetailBytes))
-                    return Damaged(error, "the drive records are cut short.");
+                    return ScanInfoReaderDamaged(error, "the drive records are cut short.");
             }
         } else {
             const uint8_t* vol = c.Take(sizeof(VolumeRecord));
             if (!vol)
-                return Damaged(error, "the drive records are cut short.");
+                return ScanInfoReaderDamaged(error, "the drive records are cut short.");
             VolumeRecord* v = TakeVolumeRecord(vol);
             node->record = v;
             const uint32_t values = LoadLE32(vol + offsetof(VolumeRecord, valueCount));
             if (values > c.Left() / 4)
-                return Damaged(error, "the drive records are cut short.");
+                return ScanInfoReaderDamaged(error, "the drive records are cut short.");
             const uint8_t* arr = c.Take(uint64_t(values) * 4);
             // The array is kept where the drive list's release frees it.
             if (v && values && (kind == 3 || kind == 19)) {
@@ -245,21 +245,21 @@ bool ParseSelected(savedscan::PartReader& c, ParsedScanInfo* p, QString* error)
 {
     const uint8_t* raw = c.Take(sizeof(DriveNode));
     if (!raw)
-        return Damaged(error, "the selected source is cut short.");
+        return ScanInfoReaderDamaged(error, "the selected source is cut short.");
     DriveNode* node = TakeNode(raw);
     if (!node)
-        return Damaged(error, "out of memory.");
+        return ScanInfoReaderDamaged(error, "out of memory.");
     p->selected = node;
     if (IsVolumeSource(node->kind)) {
         const uint8_t* vol = c.Take(sizeof(VolumeRecord));
         if (!vol)
-            return Damaged(error, "the selected source is cut short.");
+            return ScanInfoReaderDamaged(error, "the selected source is cut short.");
         node->record = TakeVolumeRecord(vol); // its BitLocker flag stays: the load unlocks it again
     } else if (IsWholeDiskSource(node->kind)) {
         const uint8_t* disk = c.Take(sizeof(DiskRecord));
         const uint8_t* id = disk ? c.Take(sizeof(DiskIdentity)) : nullptr;
         if (!id)
-            return Damaged(error, "the selected source is cut short.");
+            return ScanInfoReaderDamaged(error, "the selected source is cut short.");
         DiskRecord* d = TakeDiskRecord(disk);
         node->record = d;
         AttachIdentity(node, d, id);
@@ -274,7 +274,7 @@ bool ParseFoundRecords(savedscan::PartReader& c, ParsedScanInfo* p, QString* err
         const uint8_t* rec = len ? c.Take(sizeof(FoundFileRecord)) : nullptr;
         const uint8_t* name = rec ? c.Take(2ull * len[0]) : nullptr;
         if (!name)
-            return Damaged(error, "it ends inside a found record.");
+            return ScanInfoReaderDamaged(error, "it ends inside a found record.");
         LoadedFoundEntry e;
         std::memcpy(&e.rec, rec, sizeof e.rec);
         e.rec.pNext = nullptr;
@@ -289,14 +289,14 @@ bool ParseFoundRecords(savedscan::PartReader& c, ParsedScanInfo* p, QString* err
         if (const size_t n = HfsBlockBytes(e.rec)) {
             const uint8_t* b = c.Take(n);
             if (!b)
-                return Damaged(error, "it ends inside a found record.");
+                return ScanInfoReaderDamaged(error, "it ends inside a found record.");
             if (!AllZero(b, n))
                 e.hfsInfo = QByteArray(reinterpret_cast<const char*>(b), int(n));
         }
         if (const size_t n = FragmentBlockBytes(e.rec)) {
             const uint8_t* b = c.Take(n);
             if (!b)
-                return Damaged(error, "it ends inside a found record.");
+                return ScanInfoReaderDamaged(error, "it ends inside a found record.");
             if (e.rec.bFragmentMode == 8 || !AllZero(b, n))
                 e.fragments = QByteArray(reinterpret_cast<const char*>(b), int(n));
         }
@@ -362,7 +362,7 @@ bool ParseScanInfo(const uint8_t* data, size_t size, ParsedScanInfo* p, QString*
     const uint8_t* head = c.Take(sizeof(ScanInfoHeader));
     const uint8_t* block = head ? c.Take(sizeof(ScanInfoSourceBlock)) : nullptr;
     if (!block) {
-        *error = Tr("The file is not a scan information file.");
+        *error = ScanInfoTr("The file is not a scan information file.");
         return false;
     }
     std::memcpy(&p->header, head, sizeof p->header);
@@ -374,11 +374,11 @@ bool ParseScanInfo(const uint8_t* data, size_t size, ParsedScanInfo* p, QString*
                 kScanInfoSourceBlockBytes - kScanInfoSourceBlockUsedBytes);
     if (p->header.fileType != kScanInfoFileType
         || std::memcmp(p->header.common.makerText, kScanInfoMakerText, sizeof kScanInfoMakerText) != 0) {
-        *error = Tr("The file is not a scan information file.");
+        *error = ScanInfoTr("The file is not a scan information file.");
         return false;
     }
     if (!IsSupportedWriterKind(p->header.writerKind)) {
-        *error = Tr("Loading a saved scan of this file system is not supported yet.");
+        *error = ScanInfoTr("Loading a saved scan of this file system is not supported yet.");
         return false;
     }
     p->kind = WriterKind(p->header.writerKind);
@@ -387,10 +387,10 @@ bool ParseScanInfo(const uint8_t* data, size_t size, ParsedScanInfo* p, QString*
     const uint32_t unit = LoadLE32(p->header.sectorUnit);
     p->sectorUnit = unit == 0 ? 1 : unit;
     if (p->sectorUnit > 8 || (p->sectorUnit & (p->sectorUnit - 1)))
-        return Damaged(error, "the sector size is not possible.");
+        return ScanInfoReaderDamaged(error, "the sector size is not possible.");
     if (LoadLE64(reinterpret_cast<const uint8_t*>(&p->header) + 73) >= kMaxSectors
         || LoadLE64(reinterpret_cast<const uint8_t*>(&p->header) + 89) >= kMaxSectors)
-        return Damaged(error, "the volume position is not possible.");
+        return ScanInfoReaderDamaged(error, "the volume position is not possible.");
     if (!ParseFileSystemPart(c, *p, error) || !ParseDriveRecords(c, p, error) || !ParseSelected(c, p, error)
         || !ParseFoundRecords(c, p, error))
         return false;
@@ -435,7 +435,7 @@ ScanInfoLoadResult LoadScanInfo(ParsedScanInfo& p, const ScanInfoLoadOptions& op
         putBackCounters();
         result.sourceUnavailable = true;
         const QString path = SavedPath(p.header);
-        result.error = Tr("The source of the saved scan could not be opened: %1").arg(path);
+        result.error = ScanInfoTr("The source of the saved scan could not be opened: %1").arg(path);
         if (options.env.notifyMissing)
             options.env.notifyMissing(path);
         return result;
@@ -444,8 +444,8 @@ ScanInfoLoadResult LoadScanInfo(ParsedScanInfo& p, const ScanInfoLoadOptions& op
         putBackCounters();
         result.sourceUnavailable = restoreError.isEmpty();
         result.error = !restoreError.isEmpty() ? restoreError
-            : hint.isEmpty() ? Tr("The source of the saved scan was not found.")
-                             : Tr("The source of the saved scan was not found. Please attach %1.").arg(hint);
+            : hint.isEmpty() ? ScanInfoTr("The source of the saved scan was not found.")
+                             : ScanInfoTr("The source of the saved scan was not found. Please attach %1.").arg(hint);
         return result;
     };
 
@@ -496,7 +496,7 @@ ScanInfoLoadResult LoadScanInfo(ParsedScanInfo& p, const ScanInfoLoadOptions& op
         cloud = std::make_unique<CloudFileSys>();
         break;
     default:
-        result.error = Tr("Loading a saved scan of this file system is not supported yet.");
+        result.error = ScanInfoTr("Loading a saved scan of this file system is not supported yet.");
         return result;
     }
     savedscan::RestoreInput in(env);
@@ -529,12 +529,12 @@ ScanInfoLoadResult LoadScanInfo(ParsedScanInfo& p, const ScanInfoLoadOptions& op
         case savedscan::RestoreFailure::Unreadable:
             putBackCounters();
             result.sourceUnavailable = true;
-            result.error = Tr("The source of the saved scan could not be opened: %1").arg(restored.Error());
+            result.error = ScanInfoTr("The source of the saved scan could not be opened: %1").arg(restored.Error());
             return result;
         case savedscan::RestoreFailure::Refused:
             break;
         }
-        return missing(restored.Error().isEmpty() ? Tr("The saved scan could not be taken back.") : restored.Error());
+        return missing(restored.Error().isEmpty() ? ScanInfoTr("The saved scan could not be taken back.") : restored.Error());
     }
     // The source the loaded scanner reads (NTFS, and the readers that hand
     // it back rather than keep it).
@@ -565,7 +565,7 @@ ScanInfoLoadResult LoadScanInfo(ParsedScanInfo& p, const ScanInfoLoadOptions& op
         if (!ntSource || !nt->InitScanSource(ntSource.get(), r.volumeStart * bps, r.sectorCount * bps)) {
             putBackCounters();
             result.sourceUnavailable = true;
-            result.error = Tr("The source of the saved scan could not be opened: %1").arg(path.isEmpty() ? why : path);
+            result.error = ScanInfoTr("The source of the saved scan could not be opened: %1").arg(path.isEmpty() ? why : path);
             return result;
         }
         // The records the file data is read through are found again on
@@ -610,7 +610,7 @@ ScanInfoLoadResult LoadScanInfo(ParsedScanInfo& p, const ScanInfoLoadOptions& op
                               : options.unlockBitLockerNode && options.unlockBitLockerNode(targetNode, &why);
         if (!target || !unlocked) {
             putBackCounters();
-            result.error = why.isEmpty() ? Tr("The BitLocker volume of the saved scan could not be unlocked.") : why;
+            result.error = why.isEmpty() ? ScanInfoTr("The BitLocker volume of the saved scan could not be unlocked.") : why;
             return result;
         }
     }
@@ -713,7 +713,7 @@ ScanInfoLoadResult LoadScanInfo(ParsedScanInfo& p, const ScanInfoLoadOptions& op
         ++result.filed;
         if (counter % 100 == 0) {
             if (options.info)
-                options.info(QString::number(counter) + QLatin1Char(' ') + Tr("Entries Found"));
+                options.info(QString::number(counter) + QLatin1Char(' ') + ScanInfoTr("Entries Found"));
             if (options.progress)
                 options.progress(counter);
         }
@@ -729,7 +729,7 @@ ScanInfoLoadResult ReadScanInfoFile(const QString& path, const ScanInfoLoadOptio
     ScanInfoLoadResult result;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.error = Tr("Error in Scan File") + QStringLiteral(": ") + file.errorString();
+        result.error = ScanInfoTr("Error in Scan File") + QStringLiteral(": ") + file.errorString();
         return result;
     }
     const qint64 size = file.size();
@@ -738,7 +738,7 @@ ScanInfoLoadResult ReadScanInfoFile(const QString& path, const ScanInfoLoadOptio
     if (!data && size > 0) {
         copy = file.readAll();
         if (copy.size() != size) {
-            result.error = Tr("Error in Scan File") + QStringLiteral(": ") + file.errorString();
+            result.error = ScanInfoTr("Error in Scan File") + QStringLiteral(": ") + file.errorString();
             return result;
         }
         data = reinterpret_cast<const uint8_t*>(copy.constData());

@@ -21,7 +21,7 @@ namespace {
 
 // At most maxChars characters of a UTF-16 field of a packed record (read
 // byte by byte: the field need not be aligned).
-QString Text16(const char16_t* p, size_t maxChars)
+QString ScanWorkerText16(const char16_t* p, size_t maxChars)
 {
     return ::Text16(p, maxChars * 2);
 }
@@ -195,11 +195,11 @@ QString ScanWorker::RootNameOfNode(const DriveNode* node)
     if (!node)
         return QString();
     s.kind = node->kind;
-    s.fileName = Text16(node->fileName, std::min<size_t>(node->fileNameLength / 2, 208));
+    s.fileName = ScanWorkerText16(node->fileName, std::min<size_t>(node->fileNameLength / 2, 208));
     if (node->record && !IsDiskKind(node->kind)) {
         const auto* v = static_cast<const VolumeRecord*>(node->record);
-        s.label = Text16(v->label, 33);
-        s.volumeName = Text16(v->name, 32);
+        s.label = ScanWorkerText16(v->label, 33);
+        s.volumeName = ScanWorkerText16(v->name, 32);
     } else if (node->record && (node->kind == 0 || node->kind == 4)) {
         const auto* d = static_cast<const DiskRecord*>(node->record);
         if (d->identity) {

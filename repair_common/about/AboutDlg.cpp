@@ -239,13 +239,6 @@ QString KnownCode(const QString& code)
     return QString::fromLatin1(kCodes[LanguageIndex(code)]);
 }
 
-QFont UiFont(int points, int weight = QFont::Normal)
-{
-    QFont f(QStringLiteral("Roboto"), points);
-    f.setWeight(weight);
-    return f;
-}
-
 } // namespace
 
 QString WindowsProductDisplayName(const QString& stored, int build, int majorVersion)
@@ -309,7 +302,7 @@ AboutDlg::AboutDlg(const AboutValues& values, const QString& languageCode, QWidg
     auto* title = new QLabel(tr("About"), this);
     title->setObjectName(QStringLiteral("TitleLabel"));
     title->setAlignment(Qt::AlignCenter);
-    title->setFont(UiFont(10, QFont::DemiBold));
+    title->setFont(repair::RobotoFont(10, QFont::DemiBold));
     title->setGeometry(1, 1, Scaled(kAboutWidth) - 2, Scaled(30) - 1);
     auto* titleLine = new QLabel(this);
     titleLine->setGeometry(1, Scaled(30), Scaled(kAboutWidth) - 2, 1);
@@ -322,7 +315,7 @@ AboutDlg::AboutDlg(const AboutValues& values, const QString& languageCode, QWidg
         QStringLiteral("background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 #2f8f4e,stop:1 #16583a);color:white;"));
     logo->setAlignment(Qt::AlignCenter);
     logo->setWordWrap(true);
-    logo->setFont(UiFont(16, QFont::DemiBold));
+    logo->setFont(repair::RobotoFont(16, QFont::DemiBold));
     logo->setText(values.productName);
     logo->setAccessibleName(values.productName);
 
@@ -337,7 +330,7 @@ AboutDlg::AboutDlg(const AboutValues& values, const QString& languageCode, QWidg
     auto makeLabel = [this](const char* name, const QString& text, int points, int weight) {
         auto* l = new QLabel(text, m_frame);
         l->setObjectName(QString::fromLatin1(name));
-        l->setFont(UiFont(points, weight));
+        l->setFont(repair::RobotoFont(points, weight));
         l->setTextFormat(Qt::PlainText);
         return l;
     };
@@ -358,7 +351,7 @@ AboutDlg::AboutDlg(const AboutValues& values, const QString& languageCode, QWidg
     }
     SupportBtn = new QLabel(m_frame);
     SupportBtn->setObjectName(QStringLiteral("SupportBtn"));
-    SupportBtn->setFont(UiFont(11));
+    SupportBtn->setFont(repair::RobotoFont(11));
     SupportBtn->setTextFormat(Qt::RichText);
     SupportBtn->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     SupportBtn->setOpenExternalLinks(false);
@@ -373,7 +366,7 @@ AboutDlg::AboutDlg(const AboutValues& values, const QString& languageCode, QWidg
     CloseButton->setStyleSheet(
         QStringLiteral("QPushButton{background:#f4f4f4;color:black;border:1px solid #a0a0a0;border-radius:3px;}"));
     for (QPushButton* b : {LicenseButton, CloseButton}) {
-        b->setFont(UiFont(10));
+        b->setFont(repair::RobotoFont(10));
         b->setFocusPolicy(Qt::NoFocus);
     }
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);

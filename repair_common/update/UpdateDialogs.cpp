@@ -48,13 +48,6 @@ const char* const kQuietButtonSheet =
     "QPushButton{background:#f4f4f4;color:black;border:1px solid #a0a0a0;border-radius:3px;}"
     "QPushButton:hover{background:#e8e8e8;}QPushButton:pressed{background:#dcdcdc;}";
 
-QFont UiFont(int points, bool bold = false)
-{
-    QFont f(QStringLiteral("Roboto"), points);
-    f.setBold(bold);
-    return f;
-}
-
 } // namespace
 
 const DownloadGeometry kDownloadGeometry = {{{"CentralFrame", 0, 42, 490, 358},
@@ -95,7 +88,7 @@ UpdateDialogBase::UpdateDialogBase(int stripWidth, QWidget* parent) : QDialog(pa
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("TitleLabel"));
     m_title->setAlignment(Qt::AlignCenter);
-    m_title->setFont(UiFont(10, true));
+    m_title->setFont(repair::RobotoFont(10, QFont::Bold));
     m_title->setGeometry(1, 1, Scaled(kUpdateDialogWidth) - 2, Scaled(30));
     auto* line = new QFrame(this);
     line->setObjectName(QStringLiteral("TitleLine"));
@@ -151,7 +144,7 @@ QShowUpdate::QShowUpdate(const QString& productName, const update::UpdateFinding
         QStringLiteral("background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 #2f8f4e,stop:1 #16583a);"));
     label = new QLabel(m_central);
     label->setObjectName(QStringLiteral("label"));
-    label->setFont(UiFont(10, true));
+    label->setFont(repair::RobotoFont(10, QFont::Bold));
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     label->setText(productName);
@@ -160,7 +153,7 @@ QShowUpdate::QShowUpdate(const QString& productName, const update::UpdateFinding
     textEdit = new QTextEdit(m_central);
     textEdit->setObjectName(QStringLiteral("textEdit"));
     textEdit->setReadOnly(true);
-    textEdit->setFont(UiFont(10));
+    textEdit->setFont(repair::RobotoFont(10));
     textEdit->setAccessibleName(tr("Update details"));
     textEdit->setPlainText(OfferSentence(findings));
     UpdateButton = new QPushButton(tr("Update"), m_central);
@@ -168,7 +161,7 @@ QShowUpdate::QShowUpdate(const QString& productName, const update::UpdateFinding
     CancelButton = new QPushButton(tr("Cancel"), m_central);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     for (QPushButton* b : {UpdateButton, CancelButton}) {
-        b->setFont(UiFont(10));
+        b->setFont(repair::RobotoFont(10));
         b->setAccessibleName(b->text());
     }
     UpdateButton->setStyleSheet(QString::fromLatin1(kButtonSheet));
@@ -186,7 +179,7 @@ QDownloadApp::QDownloadApp(int stripWidth, QWidget* parent) : UpdateDialogBase(s
     m_title->setText(tr("Update"));
     DownLoadLabel = new QLabel(tr("Downloading Files"), m_central);
     DownLoadLabel->setObjectName(QStringLiteral("DownLoadLabel"));
-    DownLoadLabel->setFont(UiFont(10, true));
+    DownLoadLabel->setFont(repair::RobotoFont(10, QFont::Bold));
     InfoLabel = new QLabel(m_central);
     InfoLabel->setObjectName(QStringLiteral("InfoLabel"));
     InfoLabel->setWordWrap(true);
@@ -208,9 +201,9 @@ QDownloadApp::QDownloadApp(int stripWidth, QWidget* parent) : UpdateDialogBase(s
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     CancelButton->setAccessibleName(CancelButton->text());
     CancelButton->setStyleSheet(QString::fromLatin1(kQuietButtonSheet));
-    CancelButton->setFont(UiFont(9));
+    CancelButton->setFont(repair::RobotoFont(9));
     for (QLabel* l : {InfoLabel, TimeElapsedLabel, DownLoadProgressLabel})
-        l->setFont(UiFont(9));
+        l->setFont(repair::RobotoFont(9));
     auto* side = new QLabel(m_central);
     side->setObjectName(QStringLiteral("label"));
     side->setGeometry(0, 0, Scaled(140), Scaled(358));

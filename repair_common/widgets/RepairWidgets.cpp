@@ -15,6 +15,14 @@ QWidget* g_pMainWindow = nullptr;
 
 namespace repair {
 
+QFont RobotoFont(int points, int weight, bool underline)
+{
+    QFont f(QStringLiteral("Roboto"), points);
+    f.setWeight(weight);
+    f.setUnderline(underline);
+    return f;
+}
+
 QString DpiFolderOf(float s)
 {
     if (s == 1.0f)

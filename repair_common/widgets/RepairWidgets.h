@@ -1,5 +1,6 @@
 #pragma once
 // Small widgets and helpers of both repair programs.
+#include <QFont>
 #include <QMenu>
 #include <QPushButton>
 #include <QStringList>
@@ -9,6 +10,9 @@ class QMouseEvent;
 class QRect;
 
 namespace repair {
+
+// The programs' own typeface (Roboto) at a size and weight.
+QFont RobotoFont(int points, int weight = QFont::Normal, bool underline = false);
 
 // A flat button in a cell of a file list; reports every press (any mouse
 // button) with its number, before the base class's clicked() on release.

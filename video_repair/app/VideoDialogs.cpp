@@ -2,6 +2,7 @@
 
 #include "platform/Settings.h"
 #include "repair_common/widgets/RepairGlobals.h"
+#include "repair_common/widgets/RepairWidgets.h"
 #include "video_repair/app/CorvidaneState.h"
 #include "video_repair/engine/ThreadVideoRepair.h"
 
@@ -22,20 +23,12 @@ namespace corvidane {
 
 namespace {
 
-QFont UiFont(int points, int weight = QFont::Normal, bool underline = false)
-{
-    QFont f(QStringLiteral("Roboto"), points);
-    f.setWeight(weight);
-    f.setUnderline(underline);
-    return f;
-}
-
 void SetButtonText(QPushButton* b, const QString& text, const QColor& colour)
 {
     QPalette p = b->palette();
     p.setBrush(QPalette::All, QPalette::ButtonText, colour);
     b->setPalette(p);
-    b->setFont(UiFont(10, QFont::Bold));
+    b->setFont(repair::RobotoFont(10, QFont::Bold));
     b->setText(text);
     b->setAccessibleName(text);
 }
@@ -125,7 +118,7 @@ QPushButton* FramelessDialog::MakeButton(QWidget* parent, const char* name)
 void FramelessDialog::SetTitle(QLabel* title, const QString& text)
 {
     title->setStyleSheet(QStringLiteral("background-color:white;"));
-    title->setFont(UiFont(10, QFont::Bold));
+    title->setFont(repair::RobotoFont(10, QFont::Bold));
     title->setAlignment(Qt::AlignCenter);
     title->setText(text);
     setWindowTitle(text.trimmed());
@@ -174,7 +167,7 @@ InfoMessageDlg::InfoMessageDlg(QWidget* parent) : FramelessDialog(parent, 498, 1
     label_2 = MakeLabel(frame, "label_2");
     label_2->setWordWrap(true);
     label_2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label_2->setFont(UiFont(10, QFont::Bold));
+    label_2->setFont(repair::RobotoFont(10, QFont::Bold));
     MakeLabel(frame, "label_5"); // the icon
     label_8 = MakeLabel(frame, "label_8");
     MakeLabel(frame, "label_3"); // title icon
@@ -235,7 +228,7 @@ repairFinishDialog::repairFinishDialog(QWidget* parent) : FramelessDialog(parent
     repairedLabl->setWordWrap(true);
     repairedLabl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     repairedLabl->setMargin(2);
-    repairedLabl->setFont(UiFont(10, QFont::Bold));
+    repairedLabl->setFont(repair::RobotoFont(10, QFont::Bold));
     referenceBtn = MakeButton(this, "referenceBtn");
     referenceBtn->hide();
     MakeLabel(this, "lower_barlabel");
@@ -297,7 +290,7 @@ CloseApplicationDlg::CloseApplicationDlg(QWidget* parent) : QuestionDialog(paren
     label_2 = MakeLabel(frame, "label_2");
     label_2->setWordWrap(true);
     label_2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label_2->setFont(UiFont(10, QFont::Bold));
+    label_2->setFont(repair::RobotoFont(10, QFont::Bold));
     MakeLabel(frame, "label_5");
     YesBtn = MakeButton(frame, "YesBtn");
     label_8 = MakeLabel(frame, "label_8");
@@ -351,13 +344,13 @@ StopDlg::StopDlg(QWidget* parent) : QuestionDialog(parent, 498, 174)
     OkBtn = MakeButton(frame, "OkBtn");
     label_2 = MakeLabel(frame, "label_2");
     label_2->setWordWrap(true);
-    label_2->setFont(UiFont(10, QFont::Bold));
+    label_2->setFont(repair::RobotoFont(10, QFont::Bold));
     MakeLabel(frame, "label_5");
     OkBtn_2 = MakeButton(frame, "OkBtn_2");
     label_6 = MakeLabel(frame, "label_6");
     label_6->setWordWrap(true);
     label_6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label_6->setFont(UiFont(10, QFont::Bold));
+    label_6->setFont(repair::RobotoFont(10, QFont::Bold));
     label_8 = MakeLabel(frame, "label_8");
     MakeLabel(frame, "label_3");
     MakeLabel(frame, "label_7");
@@ -421,7 +414,7 @@ void AdvancedRepairDlg::Retranslate()
     SetButtonText(NextBtn, tr("Next"), Qt::white);
     SetButtonText(cancle, tr("Cancel"), Qt::black);
     SetButtonText(LearnMoreLink, tr("Learn More"), Qt::blue);
-    LearnMoreLink->setFont(UiFont(10, QFont::Normal, true));
+    LearnMoreLink->setFont(repair::RobotoFont(10, QFont::Normal, true));
     LearnMoreLink->setStyleSheet(QStringLiteral("QPushButton {border: 0px;}"));
     const QString text =
         QStringLiteral("<p style='font-weight:600'>%1</p><p>%2</p><p>%3</p><p>%4</p>")
@@ -432,7 +425,7 @@ void AdvancedRepairDlg::Retranslate()
                      .toHtmlEscaped(),
                  tr("The sample and the damaged video remain unchanged during repair process.").toHtmlEscaped());
     label->setText(text);
-    label->setFont(UiFont(10));
+    label->setFont(repair::RobotoFont(10));
     NextBtn->setStyleSheet(
         PictureSheet("QPushButton{min-height: 20px;min-width: 20px; border-image: url(:/images/96-DPI/next.png)}"));
     cancle->setStyleSheet(
@@ -497,19 +490,19 @@ ReferenceFileDlg::ReferenceFileDlg(QWidget* parent) : FramelessDialog(parent, 51
     RefPath_Edit->setReadOnly(true);
     RefPath_Edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RefPath_Edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    RefPath_Edit->setFont(UiFont(9));
+    RefPath_Edit->setFont(repair::RobotoFont(9));
     label_8 = MakeLabel(frame, "label_8");
     MakeLabel(frame, "label_4");
     refe_CheckBox = new QCheckBox(frame);
     refe_CheckBox->setObjectName(QStringLiteral("refe_CheckBox"));
-    refe_CheckBox->setFont(UiFont(10, QFont::Bold));
+    refe_CheckBox->setFont(repair::RobotoFont(10, QFont::Bold));
     MakeLabel(frame, "label_2");
     MakeLabel(this, "String_label");
     RefBrowse_Btn = MakeButton(this, "RefBrowse_Btn");
     RefRepairBtn = MakeButton(this, "RefRepairBtn");
     cancle = MakeButton(this, "cancle");
     label = MakeLabel(this, "label");
-    label->setFont(UiFont(10, QFont::Bold));
+    label->setFont(repair::RobotoFont(10, QFont::Bold));
     chooseReference = [](QWidget* w) {
         return QFileDialog::getOpenFileName(w, tr("Add File"), QDir::homePath(), VideoFileFilter());
     };
@@ -592,16 +585,16 @@ SaveDlgClass::SaveDlgClass(QWidget* parent) : FramelessDialog(parent, 494, 177)
     RefPath_Edit->setReadOnly(true);
     RefPath_Edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RefPath_Edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    RefPath_Edit->setFont(UiFont(9));
+    RefPath_Edit->setFont(repair::RobotoFont(9));
     label_8 = MakeLabel(frame, "label_8");
     MakeLabel(frame, "label_4");
     defaultLoc = new QRadioButton(frame);
     defaultLoc->setObjectName(QStringLiteral("defaultLoc"));
-    defaultLoc->setFont(UiFont(10));
+    defaultLoc->setFont(repair::RobotoFont(10));
     defaultLoc->setChecked(true);
     customLoc = new QRadioButton(frame);
     customLoc->setObjectName(QStringLiteral("customLoc"));
-    customLoc->setFont(UiFont(10));
+    customLoc->setFont(repair::RobotoFont(10));
     Save = MakeButton(frame, "Save");
     MakeLabel(frame, "label");
     chooseFolder = [](QWidget* w) {

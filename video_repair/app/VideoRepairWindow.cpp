@@ -52,14 +52,6 @@ enum Col {
     kQueue = 13 // "4" queued, "5" taken up, "-1" aborted
 };
 
-QFont UiFont(int points, int weight = QFont::Normal, bool underline = false)
-{
-    QFont f(QStringLiteral("Roboto"), points);
-    f.setWeight(weight);
-    f.setUnderline(underline);
-    return f;
-}
-
 QString DateText(const QDateTime& t)
 {
     return t.isValid() ? t.toString(QStringLiteral("ddd MMM dd yyyy hh:mm:ss")) : QString();
@@ -365,16 +357,16 @@ void VideoRepairWindow::BuildPages()
 
     for (QLabel* l : {MainString_labl, chnageLoc_Labl, Frame1_ListLabl_2, label, Frame2_ListLabl, label_2,
                       MainString_labl_2, chnageLoc_Labl_2, PercentLabl, stringLabl})
-        l->setFont(UiFont(10, QFont::Bold));
-    FileNameLabl->setFont(UiFont(9, QFont::Bold));
-    OverAllProgessLabl->setFont(UiFont(9, QFont::Bold));
-    label_7->setFont(UiFont(10));
-    stringLabl_2->setFont(UiFont(10));
-    SelectAllBtn->setFont(UiFont(10, QFont::Bold));
-    Select_All->setFont(UiFont(10, QFont::Bold));
+        l->setFont(repair::RobotoFont(10, QFont::Bold));
+    FileNameLabl->setFont(repair::RobotoFont(9, QFont::Bold));
+    OverAllProgessLabl->setFont(repair::RobotoFont(9, QFont::Bold));
+    label_7->setFont(repair::RobotoFont(10));
+    stringLabl_2->setFont(repair::RobotoFont(10));
+    SelectAllBtn->setFont(repair::RobotoFont(10, QFont::Bold));
+    Select_All->setFont(repair::RobotoFont(10, QFont::Bold));
     for (QPushButton* b : {referenceLinkBtn, ChnageLoc_Btn, ChnageLoc_Btn_2}) {
         b->setFlat(true);
-        b->setFont(UiFont(10, QFont::Normal, true));
+        b->setFont(repair::RobotoFont(10, QFont::Normal, true));
         SetTextColour(b, Qt::blue);
     }
 }
@@ -612,7 +604,7 @@ void VideoRepairWindow::Retranslate()
     }
     const auto white = [](QPushButton* b, const QString& text) {
         SetTextColour(b, Qt::white);
-        b->setFont(UiFont(10, QFont::Bold));
+        b->setFont(repair::RobotoFont(10, QFont::Bold));
         b->setText(text);
         b->setAccessibleName(text);
     };
@@ -650,9 +642,9 @@ void VideoRepairWindow::Retranslate()
                                  "Please wait while the process is completed."));
     }
     label_5->setText(tr("Add Your Corrupt Videos to Repair"));
-    label_5->setFont(UiFont(14, QFont::Bold));
+    label_5->setFont(repair::RobotoFont(14, QFont::Bold));
     label_6->setText(tr("Repair Your Videos"));
-    label_6->setFont(UiFont(12, QFont::Bold));
+    label_6->setFont(repair::RobotoFont(12, QFont::Bold));
     label_7->setText(tr("Click 'Repair' button to fix corrupted videos. This may take a while depending on the "
                         "number of videos and their size"));
     m_pVideoList->setAccessibleName(tr("List of video files"));
@@ -781,10 +773,10 @@ void VideoRepairWindow::LoadLanguage(int code)
 void VideoRepairWindow::MoreTool()
 {
     m_pRepairPhotoAction = new QAction(this);
-    m_pRepairPhotoAction->setFont(UiFont(9));
+    m_pRepairPhotoAction->setFont(repair::RobotoFont(9));
     m_pRepairPhotoAction->setIcon(QIcon(PictureSheet(":/images/96-DPI/photo-repair.png")));
     m_pRecoverPhotoAction = new QAction(this);
-    m_pRecoverPhotoAction->setFont(UiFont(9));
+    m_pRecoverPhotoAction->setFont(repair::RobotoFont(9));
     m_pRecoverPhotoAction->setIcon(QIcon(PictureSheet(":/images/96-DPI/Recover-Photo.png")));
     m_pMoreToolsMenu = new repair::PopupMenu(MoreToolsBtn, true, this);
     m_pMoreToolsMenu->addAction(m_pRecoverPhotoAction);
@@ -942,7 +934,7 @@ void VideoRepairWindow::ApplyVideoListWidths()
     const VideoListWidths w = VideoListColumnWidths(CurrentLanguage());
     const int sections[5] = {0, 1, 2, 7, 8};
     // A caption longer in the language than the table allows widens its column.
-    m_pVideoList->header()->setFont(UiFont(9, QFont::DemiBold));
+    m_pVideoList->header()->setFont(repair::RobotoFont(9, QFont::DemiBold));
     for (int i = 0; i < 5; ++i)
         m_pVideoList->header()->resizeSection(
             sections[i], qMax(repair::Scaled(w.w[i]), m_pVideoList->header()->sectionSizeHint(sections[i])));
@@ -986,7 +978,7 @@ void VideoRepairWindow::SetUpVideoList()
         m_pVideoList->setColumnHidden(c, true);
     m_pVideoList->setStyleSheet(ListSheet(g_fScaleFactor));
     ApplyVideoListWidths();
-    m_pVideoList->setFont(UiFont(10));
+    m_pVideoList->setFont(repair::RobotoFont(10));
 }
 
 void VideoRepairWindow::UpdateSelectAllState()
@@ -1035,7 +1027,7 @@ void VideoRepairWindow::OnAddMOVFile()
         item->setCheckState(0, Qt::Checked);
         for (int c : {0, 2, 3, 4, 5, 6}) {
             item->setSizeHint(c, QSize(repair::Scaled(20, s), repair::Scaled(20, s)));
-            item->setFont(c, UiFont(10));
+            item->setFont(c, repair::RobotoFont(10));
         }
         item->setText(3, QString::number(m_nNextFileId));
         item->setText(4, QStringLiteral("1"));
@@ -1109,7 +1101,7 @@ void VideoRepairWindow::ApplyRepairListWidths()
 {
     const RepairListWidths w = RepairListColumnWidths(CurrentLanguage());
     const int sections[7] = {0, 1, 2, 6, 7, 8, 9};
-    m_pRepairList->header()->setFont(UiFont(9, QFont::DemiBold));
+    m_pRepairList->header()->setFont(repair::RobotoFont(9, QFont::DemiBold));
     for (int i = 0; i < 7; ++i)
         m_pRepairList->header()->resizeSection(
             sections[i], qMax(repair::Scaled(w.w[i]), m_pRepairList->header()->sectionSizeHint(sections[i])));
@@ -1142,7 +1134,7 @@ void VideoRepairWindow::StyleActionButton(int row, bool repaired)
     if (!b)
         return;
     SetTextColour(b, Qt::blue);
-    b->setFont(UiFont(10, QFont::Normal, true));
+    b->setFont(repair::RobotoFont(10, QFont::Normal, true));
     b->setStyleSheet(QStringLiteral("text-align:left;border:none;color:blue;"));
     b->setText(repaired ? tr("Preview") : tr("Advance Repair"));
     b->setAccessibleName(b->text() + QStringLiteral(": ") + m_pRepairList->topLevelItem(row)->text(kName));
@@ -1190,7 +1182,7 @@ void VideoRepairWindow::OnRepairMOVFiles()
         m_pRepairList->setColumnHidden(c, true);
     ApplyRepairListWidths();
     m_pRepairList->setStyleSheet(ListSheet(g_fScaleFactor));
-    m_pRepairList->setFont(UiFont(10, QFont::DemiBold));
+    m_pRepairList->setFont(repair::RobotoFont(10, QFont::DemiBold));
 
     const float s = g_fScaleFactor;
     for (int r = 0; r < m_pVideoList->topLevelItemCount(); ++r) {
@@ -2007,7 +1999,7 @@ void VideoRepairWindow::OnBackBtnClicked()
     for (int i = 0; i < m_pRepairList->topLevelItemCount() && !awaiting; ++i)
         awaiting = m_pRepairList->topLevelItem(i)->text(kOutcome) == QLatin1String("0");
     m_pBackConfirmDlg->label_2->clear();
-    m_pBackConfirmDlg->label_2->setFont(UiFont(10, QFont::DemiBold));
+    m_pBackConfirmDlg->label_2->setFont(repair::RobotoFont(10, QFont::DemiBold));
     repair::CenterWidgetInRect(m_pBackConfirmDlg, geometry());
     m_pBackConfirmDlg->label_2->setText(
         awaiting ? tr("Do you want to run advance repair on the severely corrupted video before leaving this page?")

@@ -15,12 +15,6 @@ using platform::LoadLE64;
 
 namespace {
 
-bool Fail(QString* why, const QString& text)
-{
-    if (why) *why = text;
-    return false;
-}
-
 QString FixedText(const uint8_t* p, int max)
 {
     return QString::fromLatin1(reinterpret_cast<const char*>(p), int(qstrnlen(reinterpret_cast<const char*>(p), size_t(max))));
@@ -80,7 +74,7 @@ const uint8_t kLdmMetadataGuid[16] = {0xAA, 0xC8, 0x08, 0x58, 0x8F, 0x7E, 0xE0, 
 
 bool ParseLdmPrivateHeader(const uint8_t* s, LdmPrivateHeader* out, QString* why)
 {
-    if (std::memcmp(s, "PRIVHEAD", 8) != 0) return Fail(why, QStringLiteral("no LDM private header"));
+    if (std::memcmp(s, "PRIVHEAD", 8) != 0) return RefuseWith(why, QStringLiteral("no LDM private header"));
     LdmPrivateHeader h;
     h.diskGuid = FixedText(s + 0x30, 64);
     h.groupGuid = FixedText(s + 0xB0, 64);
@@ -89,10 +83,10 @@ bool ParseLdmPrivateHeader(const uint8_t* s, LdmPrivateHeader* out, QString* why
     h.dataSize = LoadBE64(s + 0x123);
     h.configStart = LoadBE64(s + 0x12B);
     h.configSize = LoadBE64(s + 0x133);
-    if (h.diskGuid.isEmpty()) return Fail(why, QStringLiteral("LDM private header without a disk id"));
+    if (h.diskGuid.isEmpty()) return RefuseWith(why, QStringLiteral("LDM private header without a disk id"));
     if (h.configSize == 0 || h.configSize * 512 > kLdmMaxDatabaseBytes || h.configStart > (uint64_t(1) << 48)
         || h.dataStart > (uint64_t(1) << 48) || h.dataSize > (uint64_t(1) << 48))
-        return Fail(why, QStringLiteral("LDM private header with a database of %1 sectors at %2").arg(h.configSize).arg(h.configStart));
+        return RefuseWith(why, QStringLiteral("LDM private header with a database of %1 sectors at %2").arg(h.configSize).arg(h.configStart));
     *out = h;
     return true;
 }
@@ -100,7 +94,7 @@ bool ParseLdmPrivateHeader(const uint8_t* s, LdmPrivateHeader* out, QString* why
 bool FindLdmPrivateHeader(ByteSource& disk, LdmPrivateHeader* out, QString* why)
 {
     uint8_t s[512];
-    if (!disk.ReadExact(0, s, 512) || s[510] != 0x55 || s[511] != 0xAA) return Fail(why, QStringLiteral("no partition table"));
+    if (!disk.ReadExact(0, s, 512) || s[510] != 0x55 || s[511] != 0xAA) return RefuseWith(why, QStringLiteral("no partition table"));
     bool dynamic = false, gpt = false;
     for (int i = 0; i < 4; ++i) {
         const uint8_t type = s[446 + 16 * i + 4];
@@ -113,13 +107,13 @@ bool FindLdmPrivateHeader(ByteSource& disk, LdmPrivateHeader* out, QString* why)
             out->headerSector = 6;
             return true;
         }
-        return Fail(why, QStringLiteral("dynamic disk without a private header at sector 6"));
+        return RefuseWith(why, QStringLiteral("dynamic disk without a private header at sector 6"));
     }
     if (gpt && disk.ReadExact(512, h, 512) && std::memcmp(h, "EFI PART", 8) == 0) {
         const uint64_t entryLba = LoadLE64(h + 0x48);
         const uint32_t count = std::min<uint32_t>(LoadLE32(h + 0x50), 256);
         const uint32_t size = LoadLE32(h + 0x54);
-        if (size < 128 || size > 512 || 512 % size) return Fail(why, QStringLiteral("GPT entry size %1").arg(size));
+        if (size < 128 || size > 512 || 512 % size) return RefuseWith(why, QStringLiteral("GPT entry size %1").arg(size));
         for (uint32_t i = 0; i < count; ++i) {
             uint8_t sec[512];
             const uint64_t at = entryLba * 512 + uint64_t(i) * size;
@@ -131,10 +125,10 @@ bool FindLdmPrivateHeader(ByteSource& disk, LdmPrivateHeader* out, QString* why)
                 out->headerSector = last;
                 return true;
             }
-            return Fail(why, QStringLiteral("LDM metadata partition without a private header"));
+            return RefuseWith(why, QStringLiteral("LDM metadata partition without a private header"));
         }
     }
-    return Fail(why, QStringLiteral("not a dynamic disk"));
+    return RefuseWith(why, QStringLiteral("not a dynamic disk"));
 }
 
 bool ParseLdmRecord(const uint8_t* rec, size_t size, LdmObject* out)
@@ -215,14 +209,14 @@ bool ParseLdmDatabaseArea(const uint8_t* area, size_t size, LdmDatabase* out, QS
     }
     for (uint64_t s = 0; vmdb == UINT64_MAX && (s + 1) * 512 <= size; ++s)
         if (std::memcmp(area + s * 512, "VMDB", 4) == 0) vmdb = s;
-    if (vmdb == UINT64_MAX) return Fail(why, QStringLiteral("LDM database without a VMDB"));
+    if (vmdb == UINT64_MAX) return RefuseWith(why, QStringLiteral("LDM database without a VMDB"));
     const uint8_t* v = area + vmdb * 512;
     const uint32_t vblkSize = LoadBE32(v + 8);
     const uint32_t first = LoadBE32(v + 12);
     if (vblkSize < 128 || vblkSize > 4096 || vblkSize % 128)
-        return Fail(why, QStringLiteral("LDM VBLK size %1").arg(vblkSize));
+        return RefuseWith(why, QStringLiteral("LDM VBLK size %1").arg(vblkSize));
     const uint64_t start = vmdb * 512 + first;
-    if (first == 0 || start >= size) return Fail(why, QStringLiteral("LDM VBLKs start past the database"));
+    if (first == 0 || start >= size) return RefuseWith(why, QStringLiteral("LDM VBLKs start past the database"));
     const size_t body = vblkSize - 16;
     struct Group {
         uint16_t count = 0;
@@ -271,7 +265,7 @@ bool ParseLdmDatabaseArea(const uint8_t* area, size_t size, LdmDatabase* out, QS
         }
         if (groups.size() > kLdmMaxRecords) break;
     }
-    if (db.volumes.empty() && db.partitions.empty()) return Fail(why, QStringLiteral("the LDM database holds no volumes"));
+    if (db.volumes.empty() && db.partitions.empty()) return RefuseWith(why, QStringLiteral("the LDM database holds no volumes"));
     *out = std::move(db);
     return true;
 }
@@ -279,10 +273,10 @@ bool ParseLdmDatabaseArea(const uint8_t* area, size_t size, LdmDatabase* out, QS
 bool ReadLdmDatabase(ByteSource& disk, const LdmPrivateHeader& header, LdmDatabase* out, QString* why)
 {
     const uint64_t bytes = header.configSize * 512;
-    if (bytes == 0 || bytes > kLdmMaxDatabaseBytes) return Fail(why, QStringLiteral("LDM database of %1 bytes").arg(bytes));
+    if (bytes == 0 || bytes > kLdmMaxDatabaseBytes) return RefuseWith(why, QStringLiteral("LDM database of %1 bytes").arg(bytes));
     std::vector<uint8_t> area(size_t(bytes), 0);
     if (!disk.ReadExact(header.configStart * 512, area.data(), area.size()))
-        return Fail(why, QStringLiteral("the LDM database cannot be read"));
+        return RefuseWith(why, QStringLiteral("the LDM database cannot be read"));
     return ParseLdmDatabaseArea(area.data(), area.size(), out, why);
 }
 

@@ -11,12 +11,6 @@ using platform::LoadLE64;
 
 namespace {
 
-bool Fail(QString* why, const QString& text)
-{
-    if (why) *why = text;
-    return false;
-}
-
 const char kMdaMagic[16] = {' ', 'L', 'V', 'M', '2', ' ', 'x', '[', '5', 'A', '%', 'r', '0', 'N', '*', '>'};
 
 // ---- Text parser ----
@@ -239,11 +233,11 @@ bool ReadLvmLabel(ByteSource& pv, LvmLabel* out, QString* why)
         if (!pv.ReadExact(sector * 512, s, 512)) break;
         if (std::memcmp(s, "LABELONE", 8) != 0) continue;
         if (LoadLE64(s + 8) != sector) continue;
-        if (std::memcmp(s + 24, "LVM2", 4) != 0) return Fail(why, QStringLiteral("label of another type"));
+        if (std::memcmp(s + 24, "LVM2", 4) != 0) return RefuseWith(why, QStringLiteral("label of another type"));
         const uint32_t headerAt = LoadLE32(s + 20);
         // The PV header: uuid (32), device size, then the data areas and the
         // metadata areas, each list ended by a zero entry.
-        if (headerAt < 32 || headerAt > 512 - 72) return Fail(why, QStringLiteral("LVM2 label header offset %1").arg(headerAt));
+        if (headerAt < 32 || headerAt > 512 - 72) return RefuseWith(why, QStringLiteral("LVM2 label header offset %1").arg(headerAt));
         LvmLabel l;
         l.labelSector = sector;
         const uint8_t* h = s + headerAt;
@@ -257,41 +251,41 @@ bool ReadLvmLabel(ByteSource& pv, LvmLabel* out, QString* why)
             pos += 16;
         }
         pos += 16;
-        if (pos + 16 > 512) return Fail(why, QStringLiteral("LVM2 label lists too many areas"));
+        if (pos + 16 > 512) return RefuseWith(why, QStringLiteral("LVM2 label lists too many areas"));
         l.metadataAreaOffset = LoadLE64(s + pos);
         l.metadataAreaSize = LoadLE64(s + pos + 8);
         if (l.metadataAreaOffset == 0 || l.metadataAreaSize < 1024)
-            return Fail(why, QStringLiteral("the physical volume has no metadata area"));
+            return RefuseWith(why, QStringLiteral("the physical volume has no metadata area"));
         if (l.metadataAreaOffset > pv.Size() || l.metadataAreaSize > pv.Size() - l.metadataAreaOffset)
-            return Fail(why, QStringLiteral("the metadata area runs past the end of the physical volume"));
+            return RefuseWith(why, QStringLiteral("the metadata area runs past the end of the physical volume"));
         *out = l;
         return true;
     }
-    return Fail(why, QStringLiteral("no LVM2 label"));
+    return RefuseWith(why, QStringLiteral("no LVM2 label"));
 }
 
 bool ReadLvmMetadataText(ByteSource& pv, const LvmLabel& label, QByteArray* text, QString* why)
 {
     uint8_t h[512];
-    if (!pv.ReadExact(label.metadataAreaOffset, h, 512)) return Fail(why, QStringLiteral("the metadata area header cannot be read"));
-    if (std::memcmp(h + 4, kMdaMagic, 16) != 0) return Fail(why, QStringLiteral("no metadata area header"));
+    if (!pv.ReadExact(label.metadataAreaOffset, h, 512)) return RefuseWith(why, QStringLiteral("the metadata area header cannot be read"));
+    if (std::memcmp(h + 4, kMdaMagic, 16) != 0) return RefuseWith(why, QStringLiteral("no metadata area header"));
     if (LoadLE64(h + 24) != label.metadataAreaOffset || LoadLE64(h + 32) != label.metadataAreaSize)
-        return Fail(why, QStringLiteral("the metadata area header does not match the label"));
+        return RefuseWith(why, QStringLiteral("the metadata area header does not match the label"));
     const uint64_t areaSize = label.metadataAreaSize;
     const uint64_t offset = LoadLE64(h + 40);
     const uint64_t size = LoadLE64(h + 48);
-    if (size == 0) return Fail(why, QStringLiteral("the metadata area holds no text"));
+    if (size == 0) return RefuseWith(why, QStringLiteral("the metadata area holds no text"));
     if (size > kLvmMaxMetadataBytes || size > areaSize - 512)
-        return Fail(why, QStringLiteral("metadata text of %1 bytes is too large").arg(size));
-    if (offset < 512 || offset >= areaSize) return Fail(why, QStringLiteral("metadata text offset %1 lies outside its area").arg(offset));
+        return RefuseWith(why, QStringLiteral("metadata text of %1 bytes is too large").arg(size));
+    if (offset < 512 || offset >= areaSize) return RefuseWith(why, QStringLiteral("metadata text offset %1 lies outside its area").arg(offset));
     QByteArray t(int(size), '\0');
     // The text is a ring behind the header: what runs past the area's end
     // continues at byte 512.
     const uint64_t first = std::min(size, areaSize - offset);
     if (!pv.ReadExact(label.metadataAreaOffset + offset, t.data(), size_t(first)))
-        return Fail(why, QStringLiteral("the metadata text cannot be read"));
+        return RefuseWith(why, QStringLiteral("the metadata text cannot be read"));
     if (first < size && !pv.ReadExact(label.metadataAreaOffset + 512, t.data() + first, size_t(size - first)))
-        return Fail(why, QStringLiteral("the metadata text cannot be read"));
+        return RefuseWith(why, QStringLiteral("the metadata text cannot be read"));
     const int nul = t.indexOf('\0');
     if (nul >= 0) t.truncate(nul);
     *text = t;
@@ -300,11 +294,11 @@ bool ReadLvmMetadataText(ByteSource& pv, const LvmLabel& label, QByteArray* text
 
 bool ParseLvmText(const QByteArray& text, LvmSection* root, QString* why)
 {
-    if (size_t(text.size()) > kLvmMaxMetadataBytes) return Fail(why, QStringLiteral("metadata text too large"));
+    if (size_t(text.size()) > kLvmMaxMetadataBytes) return RefuseWith(why, QStringLiteral("metadata text too large"));
     Parser p(text);
     LvmSection r;
     if (!p.ParseBody(&r, 0, true))
-        return Fail(why, QStringLiteral("LVM2 metadata does not parse (line %1): %2").arg(p.Line()).arg(p.error));
+        return RefuseWith(why, QStringLiteral("LVM2 metadata does not parse (line %1): %2").arg(p.Line()).arg(p.error));
     *root = std::move(r);
     return true;
 }
@@ -317,13 +311,13 @@ bool ReadLvmVolumeGroup(const LvmSection& root, LvmVolumeGroup* out, QString* wh
             vgs = &s;
             break;
         }
-    if (!vgs) return Fail(why, QStringLiteral("the metadata names no volume group"));
+    if (!vgs) return RefuseWith(why, QStringLiteral("the metadata names no volume group"));
     LvmVolumeGroup vg;
     vg.name = vgs->name;
     vg.uuid = vgs->Text(QStringLiteral("id"));
     int64_t extent = 0;
     if (!vgs->Number(QStringLiteral("extent_size"), &extent) || extent <= 0 || extent > (int64_t(1) << 40))
-        return Fail(why, QStringLiteral("extent size %1 of volume group %2").arg(extent).arg(vg.name));
+        return RefuseWith(why, QStringLiteral("extent size %1 of volume group %2").arg(extent).arg(vg.name));
     vg.extentSectors = uint64_t(extent);
     for (const LvmSection& p : vgs->Child(QStringLiteral("physical_volumes"))->sections) {
         LvmPhysicalVolume pv;
@@ -331,7 +325,7 @@ bool ReadLvmVolumeGroup(const LvmSection& root, LvmVolumeGroup* out, QString* wh
         pv.uuid = WithoutDashes(p.Text(QStringLiteral("id")));
         int64_t v = 0;
         if (!p.Number(QStringLiteral("pe_start"), &v) || v < 0 || v > (int64_t(1) << 48))
-            return Fail(why, QStringLiteral("physical volume %1: pe_start %2").arg(pv.name).arg(v));
+            return RefuseWith(why, QStringLiteral("physical volume %1: pe_start %2").arg(pv.name).arg(v));
         pv.peStartSectors = uint64_t(v);
         if (p.Number(QStringLiteral("pe_count"), &v) && v > 0) pv.peCount = uint64_t(v);
         vg.pvs.push_back(pv);
@@ -349,12 +343,12 @@ bool ReadLvmVolumeGroup(const LvmSection& root, LvmVolumeGroup* out, QString* wh
             }
             for (const LvmSection& s : l.sections) {
                 if (!s.name.startsWith(QLatin1String("segment"))) continue;
-                if (lv.segments.size() >= kLvmMaxSegments) return Fail(why, QStringLiteral("too many segments"));
+                if (lv.segments.size() >= kLvmMaxSegments) return RefuseWith(why, QStringLiteral("too many segments"));
                 LvmSegment seg;
                 int64_t a = 0, b = 0, st = 0;
                 if (!s.Number(QStringLiteral("start_extent"), &a) || !s.Number(QStringLiteral("extent_count"), &b) || a < 0
                     || b <= 0 || uint64_t(a) > maxExtents || uint64_t(b) > maxExtents)
-                    return Fail(why, QStringLiteral("logical volume %1: %2 has a bad extent range").arg(lv.name, s.name));
+                    return RefuseWith(why, QStringLiteral("logical volume %1: %2 has a bad extent range").arg(lv.name, s.name));
                 seg.startExtent = uint64_t(a);
                 seg.extentCount = uint64_t(b);
                 seg.type = s.Text(QStringLiteral("type"));
@@ -372,12 +366,12 @@ bool ReadLvmVolumeGroup(const LvmSection& root, LvmVolumeGroup* out, QString* wh
                     for (size_t i = 0; i + 1 < items.size(); i += 2) {
                         if (items[i].kind != LvmValue::String || items[i + 1].kind != LvmValue::Number || items[i + 1].number < 0
                             || uint64_t(items[i + 1].number) > maxExtents)
-                            return Fail(why, QStringLiteral("logical volume %1: a bad stripe list").arg(lv.name));
+                            return RefuseWith(why, QStringLiteral("logical volume %1: a bad stripe list").arg(lv.name));
                         if (!vg.Pv(items[i].text))
-                            return Fail(why, QStringLiteral("logical volume %1 names an unknown physical volume %2").arg(lv.name, items[i].text));
+                            return RefuseWith(why, QStringLiteral("logical volume %1 names an unknown physical volume %2").arg(lv.name, items[i].text));
                         seg.stripes.push_back({items[i].text, uint64_t(items[i + 1].number)});
                     }
-                    if (seg.stripes.size() > kLvmMaxStripes) return Fail(why, QStringLiteral("too many stripes"));
+                    if (seg.stripes.size() > kLvmMaxStripes) return RefuseWith(why, QStringLiteral("too many stripes"));
                 }
                 lv.segments.push_back(std::move(seg));
             }

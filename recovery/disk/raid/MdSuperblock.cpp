@@ -11,21 +11,15 @@ using platform::LoadLE64;
 
 namespace {
 
-bool Fail(QString* why, const QString& text)
-{
-    if (why) *why = text;
-    return false;
-}
-
 uint32_t FoldChecksum(uint64_t sum) { return uint32_t((sum & 0xffffffffu) + (sum >> 32)); }
 
 bool ParseVersion1(const uint8_t* b, MdVersion version, uint64_t memberBytes, uint64_t sbOffset, MdMemberInfo* out,
                    QString* why)
 {
-    if (LoadLE32(b + 4) != 1) return Fail(why, QStringLiteral("md superblock of major version %1").arg(LoadLE32(b + 4)));
+    if (LoadLE32(b + 4) != 1) return RefuseWith(why, QStringLiteral("md superblock of major version %1").arg(LoadLE32(b + 4)));
     const uint32_t maxDev = LoadLE32(b + 220);
     if (maxDev > (kMdSuperblockBytes - 256) / 2)
-        return Fail(why, QStringLiteral("md superblock lists %1 device slots").arg(maxDev));
+        return RefuseWith(why, QStringLiteral("md superblock lists %1 device slots").arg(maxDev));
     // Checksum: 32-bit words of the first 256 + 2 x max_dev bytes, the
     // checksum field counted as 0, folded to 32 bits.
     const size_t bytes = 256 + size_t(maxDev) * 2;
@@ -33,7 +27,7 @@ bool ParseVersion1(const uint8_t* b, MdVersion version, uint64_t memberBytes, ui
     size_t i = 0;
     for (; i + 4 <= bytes; i += 4) sum += i == 216 ? 0 : LoadLE32(b + i);
     if (i < bytes) sum += LoadLE16(b + i);
-    if (FoldChecksum(sum) != LoadLE32(b + 216)) return Fail(why, QStringLiteral("md superblock checksum does not match"));
+    if (FoldChecksum(sum) != LoadLE32(b + 216)) return RefuseWith(why, QStringLiteral("md superblock checksum does not match"));
 
     MdMemberInfo m;
     m.version = version;
@@ -55,26 +49,26 @@ bool ParseVersion1(const uint8_t* b, MdVersion version, uint64_t memberBytes, ui
         m.role = role >= 0xfffe ? -1 : int32_t(role);
     }
     if (m.raidDisks == 0 || m.raidDisks > kRaidMaxMembers)
-        return Fail(why, QStringLiteral("md superblock names %1 RAID disks").arg(m.raidDisks));
+        return RefuseWith(why, QStringLiteral("md superblock names %1 RAID disks").arg(m.raidDisks));
     if (m.role >= int32_t(m.raidDisks)) m.role = -1; // a spare beyond the active slots
     if (m.dataOffset > (UINT64_MAX >> 10) || dataSectors > (UINT64_MAX >> 10) || sizeSectors > (UINT64_MAX >> 10))
-        return Fail(why, QStringLiteral("md superblock sizes are out of range"));
+        return RefuseWith(why, QStringLiteral("md superblock sizes are out of range"));
     m.dataOffset *= 512u;
     if (m.dataOffset >= memberBytes)
-        return Fail(why, QStringLiteral("md data offset %1 lies past the member's end (%2 bytes)").arg(m.dataOffset).arg(memberBytes));
+        return RefuseWith(why, QStringLiteral("md data offset %1 lies past the member's end (%2 bytes)").arg(m.dataOffset).arg(memberBytes));
     uint64_t data = dataSectors * 512u;
     const uint64_t areaEnd = version == MdVersion::V10 ? sbOffset : memberBytes;
     if (data == 0) data = areaEnd > m.dataOffset ? areaEnd - m.dataOffset : 0;
     // RAID 1, 4, 5, 6 and 10 use "size" sectors of every member.
     if (sizeSectors && ((m.level >= 1 && m.level <= 6) || m.level == 10) && sizeSectors * 512u < data) data = sizeSectors * 512u;
     if (data == 0 || data > memberBytes - m.dataOffset)
-        return Fail(why, QStringLiteral("md data area of %1 bytes at byte %2 runs past the member's end (%3 bytes)")
+        return RefuseWith(why, QStringLiteral("md data area of %1 bytes at byte %2 runs past the member's end (%3 bytes)")
                              .arg(data).arg(m.dataOffset).arg(memberBytes));
     if (version == MdVersion::V10 && m.dataOffset + data > sbOffset)
-        return Fail(why, QStringLiteral("md data area overlaps the superblock"));
+        return RefuseWith(why, QStringLiteral("md data area overlaps the superblock"));
     m.dataBytes = data;
     if (m.chunkBytes > kRaidMaxChunkBytes)
-        return Fail(why, QStringLiteral("md chunk size of %1 bytes is too large").arg(m.chunkBytes));
+        return RefuseWith(why, QStringLiteral("md chunk size of %1 bytes is too large").arg(m.chunkBytes));
     *out = m;
     return true;
 }
@@ -83,10 +77,10 @@ bool ParseVersion090(const uint8_t* b, uint64_t memberBytes, uint64_t sbOffset, 
 {
     auto word = [b](int i) { return LoadLE32(b + 4 * i); };
     if (word(1) != 0 || word(2) != 90)
-        return Fail(why, QStringLiteral("md superblock of version %1.%2").arg(word(1)).arg(word(2)));
+        return RefuseWith(why, QStringLiteral("md superblock of version %1.%2").arg(word(1)).arg(word(2)));
     uint64_t sum = 0;
     for (int i = 0; i < 1024; ++i) sum += i == 38 ? 0 : word(i);
-    if (FoldChecksum(sum) != word(38)) return Fail(why, QStringLiteral("md superblock checksum does not match"));
+    if (FoldChecksum(sum) != word(38)) return RefuseWith(why, QStringLiteral("md superblock checksum does not match"));
     MdMemberInfo m;
     m.version = MdVersion::V090;
     QByteArray uuid(16, '\0');
@@ -105,12 +99,12 @@ bool ParseVersion090(const uint8_t* b, uint64_t memberBytes, uint64_t sbOffset, 
     const uint32_t state = word(996);
     m.role = (state & 1) || raidDisk >= m.raidDisks ? -1 : int32_t(raidDisk);
     if (m.raidDisks == 0 || m.raidDisks > 27)
-        return Fail(why, QStringLiteral("md superblock names %1 RAID disks").arg(m.raidDisks));
+        return RefuseWith(why, QStringLiteral("md superblock names %1 RAID disks").arg(m.raidDisks));
     if (m.chunkBytes > kRaidMaxChunkBytes || m.chunkBytes % 512)
-        return Fail(why, QStringLiteral("md chunk size of %1 bytes").arg(m.chunkBytes));
+        return RefuseWith(why, QStringLiteral("md chunk size of %1 bytes").arg(m.chunkBytes));
     uint64_t data = uint64_t(word(8)) * 1024u;
     if (data == 0 || data > sbOffset) data = sbOffset;
-    if (data == 0) return Fail(why, QStringLiteral("md member holds no data"));
+    if (data == 0) return RefuseWith(why, QStringLiteral("md member holds no data"));
     m.dataOffset = 0;
     m.dataBytes = data;
     (void)memberBytes;
@@ -138,10 +132,10 @@ uint64_t MdSuperblockOffset(MdVersion version, uint64_t memberBytes)
 bool ParseMdSuperblock(const uint8_t* block, size_t size, MdVersion version, uint64_t memberBytes,
                        MdMemberInfo* out, QString* why)
 {
-    if (!block || !out || size < kMdSuperblockBytes) return Fail(why, QStringLiteral("short md superblock"));
+    if (!block || !out || size < kMdSuperblockBytes) return RefuseWith(why, QStringLiteral("short md superblock"));
     const uint64_t at = MdSuperblockOffset(version, memberBytes);
-    if (at == UINT64_MAX) return Fail(why, QStringLiteral("the member is too small for an md superblock"));
-    if (LoadLE32(block) != kMdMagic) return Fail(why, QStringLiteral("no md superblock"));
+    if (at == UINT64_MAX) return RefuseWith(why, QStringLiteral("the member is too small for an md superblock"));
+    if (LoadLE32(block) != kMdMagic) return RefuseWith(why, QStringLiteral("no md superblock"));
     if (version == MdVersion::V090) return ParseVersion090(block, memberBytes, at, out, why);
     return ParseVersion1(block, version, memberBytes, at, out, why);
 }

@@ -22,16 +22,16 @@ struct MemberState {
     QStringList refusals;
 };
 
-MemberState& State()
+MemberState& NasMembersState()
 {
     static MemberState s;
     return s;
 }
 
-void Refuse(const QString& line)
+void RefuseMember(const QString& line)
 {
     qWarning().noquote() << "NAS members:" << line;
-    State().refusals << line;
+    NasMembersState().refusals << line;
 }
 
 // One block of factor x 512 bytes (or any byte range) of a disk, read-only.
@@ -69,33 +69,33 @@ bool RecordMember(RaidExtent* e, bool fillHeader, uint8_t disk, uint32_t factor,
     MdMemberInfo info;
     QString why;
     if (!ParseMdSuperblock(block, kMdSuperblockBytes, version, areaBytes, &info, &why)) {
-        Refuse(QStringLiteral("disk %1, partition at block %2: %3").arg(disk).arg(startBlock).arg(why));
+        RefuseMember(QStringLiteral("disk %1, partition at block %2: %3").arg(disk).arg(startBlock).arg(why));
         return false;
     }
-    MemberState& st = State();
+    MemberState& st = NasMembersState();
     if (fillHeader) {
         st.uuidOf[e] = info.arrayUuid;
         e->arrayKey = arrayKey;
         const uint32_t level = info.level < 0 ? 0xFFu : uint32_t(info.level);
         if (!FillRaidExtentHeader(e, level, info.raidDisks, uint32_t(info.chunkBytes / 512), info.dataBytes / 512,
                                   uint8_t(factor), &why))
-            Refuse(QStringLiteral("md set %1 (disk %2): %3").arg(arrayKey).arg(disk).arg(why));
+            RefuseMember(QStringLiteral("md set %1 (disk %2): %3").arg(arrayKey).arg(disk).arg(why));
         if (info.level == 5 || info.level == 6) {
             const int order = ParityOrderOfMdLayout(info.layout);
             if (order < 0) {
                 e->length = 0; // a rotation that the rows do not describe is not read
-                Refuse(QStringLiteral("md set %1: parity layout %2 is not read through the extent lists")
+                RefuseMember(QStringLiteral("md set %1: parity layout %2 is not read through the extent lists")
                            .arg(arrayKey).arg(info.layout));
             }
             SetNasExtentParityOrder(e, order < 0 ? 0 : order);
         }
     } else if (st.uuidOf.count(e) && st.uuidOf[e] != info.arrayUuid) {
-        Refuse(QStringLiteral("disk %1: the md member at block %2 belongs to another set than the others of its place")
+        RefuseMember(QStringLiteral("disk %1: the md member at block %2 belongs to another set than the others of its place")
                    .arg(disk).arg(startBlock));
         return false;
     }
     if (info.role < 0 || info.role >= e->memberCount || info.role >= kRaidExtentMembers) {
-        Refuse(QStringLiteral("disk %1: the md member at block %2 is a spare or has no slot").arg(disk).arg(startBlock));
+        RefuseMember(QStringLiteral("disk %1: the md member at block %2 is a spare or has no slot").arg(disk).arg(startBlock));
         return false;
     }
     RaidMember& m = e->members[info.role];
@@ -291,16 +291,16 @@ void BuildNasLayouts(uint8_t nasTypesSeen)
             const uint32_t missing = uint32_t(-e->missingState);
             const uint32_t allowed = e->level == 5 ? 1 : e->level == 6 ? 2 : e->level == 1 ? uint32_t(e->memberCount - 1) : 0;
             if (e->length > 0 && missing > allowed)
-                Refuse(QStringLiteral("md set %1 of list %2: %3 of %4 members are missing; RAID %5 rebuilds at most %6")
+                RefuseMember(QStringLiteral("md set %1 of list %2: %3 of %4 members are missing; RAID %5 rebuilds at most %6")
                            .arg(e->arrayKey).arg(list).arg(missing).arg(e->memberCount).arg(e->level).arg(allowed));
         }
     }
 }
 
-QStringList NasMemberRefusals() { return State().refusals; }
+QStringList NasMemberRefusals() { return NasMembersState().refusals; }
 
 void ClearNasMemberState()
 {
-    State().uuidOf.clear();
-    State().refusals.clear();
+    NasMembersState().uuidOf.clear();
+    NasMembersState().refusals.clear();
 }

@@ -32,22 +32,22 @@ BtrfsSubvolumeLister g_subvolumeLister = nullptr;
 // are assembled level by level, at most this deep.
 constexpr int kMaxNestedArrays = 4;
 
-void Refuse(const QString& line)
+void RefuseDrive(const QString& line)
 {
     qWarning().noquote() << "drive list:" << line;
     std::lock_guard<std::mutex> lock(g_refusalMutex);
     g_refusals << line;
 }
 
-QString Tr(const char* text) { return QCoreApplication::translate("CCreateDiskDriveList", text); }
+QString ListTr(const char* text) { return QCoreApplication::translate("CCreateDiskDriveList", text); }
 
 QString NasLabel(uint8_t nasType)
 {
     switch (nasType) {
-    case 1: return Tr("Synology Disk");
-    case 2: return Tr("QNAP Disk");
-    case 3: return Tr("Asustor Disk");
-    default: return Tr("Linux Disk");
+    case 1: return ListTr("Synology Disk");
+    case 2: return ListTr("QNAP Disk");
+    case 3: return ListTr("Asustor Disk");
+    default: return ListTr("Linux Disk");
     }
 }
 
@@ -163,7 +163,7 @@ FileSystemGuess GuessFileSystem(ByteSource& s)
     return g;
 }
 
-void AppendNode(DriveList& list, const std::shared_ptr<ByteSource>& source, const QString& name, const QString& label,
+void NasVolumesAppendNode(DriveList& list, const std::shared_ptr<ByteSource>& source, const QString& name, const QString& label,
                 uint8_t nasKind, int firstDisk)
 {
     const uint32_t id = RegisterAssembledSource(source);
@@ -268,7 +268,7 @@ void AddAssembledVolumes(DriveList& list, std::vector<SetMemberArea>* memberArea
             ++number;
             const QString name = a.name.isEmpty() ? QStringLiteral("md%1").arg(number - 1) : a.name.section(QLatin1Char(':'), -1);
             if (!a.source) {
-                Refuse(QStringLiteral("md set %1: %2").arg(name, a.error));
+                RefuseDrive(QStringLiteral("md set %1: %2").arg(name, a.error));
                 continue;
             }
             NoteMemberAreas(areas, std::set<const ByteSource*>(a.memberAreas.begin(), a.memberAreas.end()), memberAreas);
@@ -299,7 +299,7 @@ void AddAssembledVolumes(DriveList& list, std::vector<SetMemberArea>* memberArea
                 volumes.push_back({window, l.firstDisk, a.nasType, false});
                 LvmLabel label;
                 if (ReadLvmLabel(*window, &label, nullptr)) continue;
-                AppendNode(list, window, QStringLiteral("%1p%2").arg(l.name).arg(index), NasLabel(a.nasType),
+                NasVolumesAppendNode(list, window, QStringLiteral("%1p%2").arg(l.name).arg(index), NasLabel(a.nasType),
                            a.nasType ? a.nasType : 4, l.firstDisk);
             }
             continue;
@@ -307,7 +307,7 @@ void AddAssembledVolumes(DriveList& list, std::vector<SetMemberArea>* memberArea
         volumes.push_back({a.source, l.firstDisk, a.nasType, false});
         LvmLabel label;
         if (ReadLvmLabel(*a.source, &label, nullptr)) continue; // its logical volumes are listed instead
-        AppendNode(list, a.source, QStringLiteral("%1 (%2)").arg(l.name, LevelName(a.geometry)), NasLabel(a.nasType),
+        NasVolumesAppendNode(list, a.source, QStringLiteral("%1 (%2)").arg(l.name, LevelName(a.geometry)), NasLabel(a.nasType),
                    a.nasType ? a.nasType : 4, l.firstDisk);
     }
     for (const Area& a : areas)
@@ -332,7 +332,7 @@ void AddAssembledVolumes(DriveList& list, std::vector<SetMemberArea>* memberArea
         LvmVolumeGroup vg;
         if (!ReadLvmMetadataText(*a.source, label, &text, &why) || !ParseLvmText(text, &root, &why)
             || !ReadLvmVolumeGroup(root, &vg, &why)) {
-            Refuse(QStringLiteral("LVM2 physical volume on disk %1: %2").arg(a.disk).arg(why));
+            RefuseDrive(QStringLiteral("LVM2 physical volume on disk %1: %2").arg(a.disk).arg(why));
             continue;
         }
         int64_t seqno = 0;
@@ -360,10 +360,10 @@ void AddAssembledVolumes(DriveList& list, std::vector<SetMemberArea>* memberArea
             QString why;
             std::shared_ptr<ByteSource> s = OpenLvmLogicalVolume(g.vg, lv, g.pvs, &why);
             if (!s) {
-                Refuse(QStringLiteral("logical volume %1/%2: %3").arg(g.vg.name, lv.name, why));
+                RefuseDrive(QStringLiteral("logical volume %1/%2: %3").arg(g.vg.name, lv.name, why));
                 continue;
             }
-            AppendNode(list, s, lv.name, NasLabel(g.nasType), g.nasType ? g.nasType : 4, g.firstDisk);
+            NasVolumesAppendNode(list, s, lv.name, NasLabel(g.nasType), g.nasType ? g.nasType : 4, g.firstDisk);
             listedOne = true;
         }
         if (listedOne) {
@@ -397,19 +397,19 @@ void AddAssembledVolumes(DriveList& list, std::vector<SetMemberArea>* memberArea
         for (const LdmDiskSource& m : members)
             if ((read = ReadLdmDatabase(*m.source, m.header, &db, &why))) break;
         if (!read) {
-            Refuse(QStringLiteral("dynamic disk group %1: %2").arg(guid, why));
+            RefuseDrive(QStringLiteral("dynamic disk group %1: %2").arg(guid, why));
             continue;
         }
         bool listedOne = false;
         for (const LdmVolumeInfo& v : BuildLdmVolumes(db, members)) {
             if (!v.source) {
-                Refuse(QStringLiteral("dynamic volume %1: %2").arg(v.name, v.error));
+                RefuseDrive(QStringLiteral("dynamic volume %1: %2").arg(v.name, v.error));
                 continue;
             }
             int first = ldmFirstDisk[guid];
             if (!v.diskGuids.empty() && diskOfGuid.count(v.diskGuids.front().toLower()))
                 first = diskOfGuid[v.diskGuids.front().toLower()];
-            AppendNode(list, v.source, v.name, Tr("Dynamic Volume"), 5, first);
+            NasVolumesAppendNode(list, v.source, v.name, ListTr("Dynamic Volume"), 5, first);
             listedOne = true;
         }
         // The data area of each member disk (the partition of type 0x42 on

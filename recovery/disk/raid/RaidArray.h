@@ -30,6 +30,14 @@ enum class ParityLayout : uint32_t {
 constexpr uint32_t kRaidMaxMembers = 256;
 constexpr uint64_t kRaidMaxChunkBytes = 64ull << 20;
 
+// A metadata reader's refusal: the reason goes to *why when asked for.
+inline bool RefuseWith(QString* why, const QString& text)
+{
+    if (why)
+        *why = text;
+    return false;
+}
+
 struct RaidGeometry {
     RaidLevel level = RaidLevel::Raid0;
     ParityLayout layout = ParityLayout::LeftSymmetric;

@@ -189,7 +189,7 @@ void RemoveRaidNodes()
     gApp.pDriveListLast = kept;
 }
 
-void AppendNode(DriveNode* node)
+void RaidDetectionAppendNode(DriveNode* node)
 {
     node->next = nullptr;
     if (gApp.pDriveListLast)
@@ -316,7 +316,7 @@ DriveNode* ListRaidVolumes(const std::vector<RaidPartitionEntry>& partitions, bo
     d->sectorSizeFactor = 1;
     SectorsToSizeText(1, int64_t(total), d->sizeText);
     DriveNode* diskNode = NewDriveNode(DriveNodeKind::RaidSetVolume16, UnusedNodeNumber(gApp.pDriveListHead), d);
-    AppendNode(diskNode);
+    RaidDetectionAppendNode(diskNode);
     if (diskOnly)
         return diskNode;
 
@@ -337,7 +337,7 @@ DriveNode* ListRaidVolumes(const std::vector<RaidPartitionEntry>& partitions, bo
         SectorsToSizeText(1, int64_t(e.length), v->sizeText);
         v->assembledSourceId = sourceId;
         SetFileSystem(v, e);
-        AppendNode(NewDriveNode(DriveNodeKind::RaidSetVolume17, UnusedNodeNumber(gApp.pDriveListHead), v));
+        RaidDetectionAppendNode(NewDriveNode(DriveNodeKind::RaidSetVolume17, UnusedNodeNumber(gApp.pDriveListHead), v));
     }
     return diskNode;
 }

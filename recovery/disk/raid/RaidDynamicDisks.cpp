@@ -9,14 +9,9 @@
 
 namespace {
 
-QString Tr(const char* text)
+QString DynamicTr(const char* text)
 {
     return QCoreApplication::translate("RaidDetection", text);
-}
-
-bool IsMissing(uint32_t drive)
-{
-    return drive >= kRaidSecondMissingDrive;
 }
 
 // The number of a disk record's name ("Disk12" gives 12); -1 when none.
@@ -42,7 +37,7 @@ struct DynamicState {
     uint32_t current = 0;
     uint64_t volumeStart = 0;
 };
-DynamicState& State()
+DynamicState& RaidDynamicDisksState()
 {
     static DynamicState state;
     return state;
@@ -57,7 +52,7 @@ std::vector<RaidDynamicMember> OpenRaidDynamicMembers(const std::vector<RaidMemb
         RaidDynamicMember d;
         d.drive = m.drive;
         d.startSector = m.startSector;
-        if (!IsMissing(m.drive) && m.drive <= uint32_t(INT32_MAX)) {
+        if (!IsMissingRaidDrive(m.drive) && m.drive <= uint32_t(INT32_MAX)) {
             std::shared_ptr<ByteSource> disk = SharedDiskSource(int(m.drive));
             if (disk && m.startSector <= (UINT64_MAX >> 10) && m.startSector * 512u < disk->Size()) {
                 d.source = m.startSector ? std::make_shared<ByteWindow>(disk, m.startSector * 512u, 0) : disk;
@@ -132,7 +127,7 @@ bool BuildRaidDynamicSet(const std::vector<RaidDynamicMember>& members, uint32_t
         return false;
     };
     if (!AnyLdmPrivateHeader(members))
-        return fail(Tr("No member holds a dynamic-disk header."));
+        return fail(DynamicTr("No member holds a dynamic-disk header."));
     // Every disk of a group holds the whole database; the first copy that
     // reads whole is taken.
     LdmDatabase db;
@@ -149,12 +144,12 @@ bool BuildRaidDynamicSet(const std::vector<RaidDynamicMember>& members, uint32_t
         }
     }
     if (!read)
-        return fail(reason.isEmpty() ? Tr("The dynamic-disk database cannot be read.") : reason);
+        return fail(reason.isEmpty() ? DynamicTr("The dynamic-disk database cannot be read.") : reason);
     if (db.volumes.empty() || db.components.empty() || db.partitions.empty() || db.disks.empty())
-        return fail(Tr("The dynamic-disk database is incomplete."));
+        return fail(DynamicTr("The dynamic-disk database is incomplete."));
     if (db.disks.size() < members.size())
         return fail(
-            Tr("The dynamic-disk database lists %1 disks for %2 members.").arg(db.disks.size()).arg(members.size()));
+            DynamicTr("The dynamic-disk database lists %1 disks for %2 members.").arg(db.disks.size()).arg(members.size()));
 
     const std::vector<const LdmObject*> sorted = SortLdmDisksByName(db);
     out->assignment = AssignLdmMembers(sorted, members);
@@ -209,7 +204,7 @@ bool BuildRaidDynamicSet(const std::vector<RaidDynamicMember>& members, uint32_t
         g.level = RaidLevel::Linear;
         g.memberCount = uint32_t(parts.size());
         QString problem;
-        out->disk = RaidArraySource::Create(g, std::move(parts), Tr("Dynamic volumes"), &problem);
+        out->disk = RaidArraySource::Create(g, std::move(parts), DynamicTr("Dynamic volumes"), &problem);
         if (!out->disk)
             return fail(problem);
     }
@@ -221,7 +216,7 @@ void InstallRaidDynamicSet(const RaidDynamicSet& set)
     RaidSetState& s = RaidSet();
     s.dynamicDisk = set.disk;
     s.nRaidTotalSectors = set.disk ? set.sectors : 0;
-    DynamicState& d = State();
+    DynamicState& d = RaidDynamicDisksState();
     d.volumes = set.volumes;
     d.current = 0;
     d.volumeStart = 0;
@@ -231,7 +226,7 @@ void InstallRaidDynamicSet(const RaidDynamicSet& set)
 void ClearRaidDynamicSet()
 {
     RaidSet().dynamicDisk.reset();
-    State() = DynamicState();
+    RaidDynamicDisksState() = DynamicState();
 }
 
 bool RaidDynamicDiskMode()
@@ -241,12 +236,12 @@ bool RaidDynamicDiskMode()
 
 const std::vector<RaidDynamicVolume>& RaidDynamicVolumes()
 {
-    return State().volumes;
+    return RaidDynamicDisksState().volumes;
 }
 
 bool SelectRaidDynamicVolume(uint32_t index)
 {
-    DynamicState& d = State();
+    DynamicState& d = RaidDynamicDisksState();
     if (!RaidDynamicDiskMode() || index >= d.volumes.size())
         return false;
     d.current = index;
@@ -256,9 +251,9 @@ bool SelectRaidDynamicVolume(uint32_t index)
 
 uint32_t RaidCurrentDynamicVolume()
 {
-    return State().current;
+    return RaidDynamicDisksState().current;
 }
 uint64_t RaidDynamicVolumeStart()
 {
-    return State().volumeStart;
+    return RaidDynamicDisksState().volumeStart;
 }

@@ -47,7 +47,6 @@ RaidMemberReader& MemberReaderSlot()
     return reader;
 }
 
-bool IsMissing(uint32_t drive) { return drive >= kRaidSecondMissingDrive; }
 
 uint32_t DataPerRow(const RaidExtent& e)
 {
@@ -78,7 +77,7 @@ bool ReadMemberChunk(const RaidExtent& e, uint32_t member, uint64_t rowSector, u
 {
     if (member >= uint32_t(e.memberCount) || member >= uint32_t(kRaidExtentMembers)) return false;
     const RaidMember& m = e.members[member];
-    if (IsMissing(m.drive)) return false;
+    if (IsMissingRaidDrive(m.drive)) return false;
     const uint64_t sector = m.startSector + rowSector;
     if (sector < m.startSector || sector > (UINT64_MAX >> 10)) return false;
     return MemberReaderSlot()(m.drive, sector * 512u + within, out, len);
@@ -138,7 +137,7 @@ int ReadStripeByRows(const RaidExtent& e, const RowIndex& index, int64_t sector,
     if (cell->member >= n) return 0;
     const uint32_t wanted = cell->member;
     if (within > e.chunkBytes || len > e.chunkBytes - within) return 0;
-    if (!IsMissing(e.members[wanted].drive)) return ReadMemberChunk(e, wanted, rowSector, within, stripe, len) ? 1 : 0;
+    if (!IsMissingRaidDrive(e.members[wanted].drive)) return ReadMemberChunk(e, wanted, rowSector, within, stripe, len) ? 1 : 0;
 
     const size_t bytes = len;
     std::vector<uint8_t> tmp(bytes);
@@ -171,7 +170,7 @@ int ReadStripeByRows(const RaidExtent& e, const RowIndex& index, int64_t sector,
     for (uint32_t m : others) {
         const int rank = SyndromeRank(n, uint32_t(q), uint32_t(p), m);
         if (rank < 0) return 0;
-        if (IsMissing(e.members[m].drive)) {
+        if (IsMissingRaidDrive(e.members[m].drive)) {
             ++otherMissing;
             ry = rank;
             continue;
@@ -181,8 +180,8 @@ int ReadStripeByRows(const RaidExtent& e, const RowIndex& index, int64_t sector,
         GfMultiplyBuffer(scaled.data(), GfPower2(rank), tmp.data(), bytes);
         XorInto(qSum.data(), scaled.data(), bytes);
     }
-    const bool pPresent = !IsMissing(e.members[p].drive);
-    const bool qPresent = !IsMissing(e.members[q].drive);
+    const bool pPresent = !IsMissingRaidDrive(e.members[p].drive);
+    const bool qPresent = !IsMissingRaidDrive(e.members[q].drive);
     if (otherMissing > 1) return 0;
     if (otherMissing == 0 && pPresent) {
         if (!ReadMemberChunk(e, uint32_t(p), rowSector, within, tmp.data(), bytes)) return 0;
@@ -219,7 +218,7 @@ int CopyStripes(const RaidExtent& e, const RowIndex& rows, int64_t sector, uint8
         // A mirror: the first present member, from its own start.
         for (int m = 0; m < e.memberCount; ++m) {
             const RaidMember& r = e.members[m];
-            if (IsMissing(r.drive)) continue;
+            if (IsMissingRaidDrive(r.drive)) continue;
             const uint64_t at = r.startSector + uint64_t(sector);
             if (at > (UINT64_MAX >> 10)) return 0;
             return MemberReaderSlot()(r.drive, at * 512u, out, size_t(byteCount)) ? 1 : 0;

@@ -64,6 +64,10 @@ static_assert(offsetof(RaidExtent, members) == 49, "RaidExtent layout");
 
 constexpr uint32_t kRaidMissingDrive = 0xFFFFFFFFu;
 constexpr uint32_t kRaidSecondMissingDrive = 0xFFFFFFFEu; // the RAID pages' second missing member
+
+// Whether a member number stands for a missing member.
+inline bool IsMissingRaidDrive(uint32_t drive) { return drive >= kRaidSecondMissingDrive; }
+
 constexpr int kRaidExtentMembers = 260;
 // Chunks above this are refused (a damaged superblock would ask for huge buffers).
 constexpr uint32_t kRaidMaxChunkSectors = (64u << 20) / 512;

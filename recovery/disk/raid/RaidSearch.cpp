@@ -23,11 +23,6 @@ uint64_t U64(const uint8_t* p)
     return uint64_t(U32(p)) | uint64_t(U32(p + 4)) << 32;
 }
 
-bool IsMissingDrive(uint32_t drive)
-{
-    return drive >= kRaidSecondMissingDrive;
-}
-
 uint32_t DataMembers(int level, uint32_t n)
 {
     switch (level) {
@@ -60,7 +55,7 @@ constexpr int kMaxPartitionTables = 128;
 constexpr uint32_t kMaxRootDirectoryClusters = 4096;
 constexpr uint32_t kFatWindowSectors = 64;
 
-QString Tr(const char* text)
+QString SearchTr(const char* text)
 {
     return QCoreApplication::translate("RaidSearch", text);
 }
@@ -70,10 +65,10 @@ QString Tr(const char* text)
 QString RaidParityOrderName(uint32_t parityOrder)
 {
     switch (parityOrder) {
-    case kRaidLeftSynchronous: return Tr("Left Synchronous");
-    case kRaidLeftAsynchronous: return Tr("Left Asynchronous");
-    case kRaidRightSynchronous: return Tr("Right Synchronous");
-    case kRaidRightAsynchronous: return Tr("Right Asynchronous");
+    case kRaidLeftSynchronous: return SearchTr("Left Synchronous");
+    case kRaidLeftAsynchronous: return SearchTr("Left Asynchronous");
+    case kRaidRightSynchronous: return SearchTr("Right Synchronous");
+    case kRaidRightAsynchronous: return SearchTr("Right Asynchronous");
     default: return QString();
     }
 }
@@ -175,32 +170,32 @@ QString CheckRaidSearchChoices(const RaidSearchChoices& c)
     const size_t n = c.members.size();
     const size_t least = c.level == 0 ? 2 : c.level == 5 ? 3 : c.level == 6 ? 4 : 0;
     if (least == 0)
-        return Tr("RAID level %1 cannot be rebuilt.").arg(c.level);
+        return SearchTr("RAID level %1 cannot be rebuilt.").arg(c.level);
     if (n < least)
-        return Tr("Select at least %1 disks to Build RAID.").arg(least);
+        return SearchTr("Select at least %1 disks to Build RAID.").arg(least);
     if (n > size_t(kRaidSearchMaxMembers))
-        return Tr("At most %1 disks can be searched.").arg(kRaidSearchMaxMembers);
+        return SearchTr("At most %1 disks can be searched.").arg(kRaidSearchMaxMembers);
     if (c.parityDelay < 1 || c.parityDelay > 32)
-        return Tr("The parity delay must be 1 to 32.");
+        return SearchTr("The parity delay must be 1 to 32.");
     size_t missing = 0;
     for (const RaidMember& m : c.members)
-        missing += IsMissingDrive(m.drive) ? 1 : 0;
+        missing += IsMissingRaidDrive(m.drive) ? 1 : 0;
     const size_t allowed = c.level == 0 ? 0 : c.level == 5 ? 1 : 2;
     if (missing > allowed)
-        return Tr("RAID %1 cannot be rebuilt with %2 missing disks.").arg(c.level).arg(missing);
+        return SearchTr("RAID %1 cannot be rebuilt with %2 missing disks.").arg(c.level).arg(missing);
     if (c.blockSizesKb.size() > size_t(kRaidSearchMaxBlockSizes))
-        return Tr("Select at most 16 block sizes.");
+        return SearchTr("Select at most 16 block sizes.");
     for (uint32_t kb : c.blockSizesKb)
         if (kb == 0 || kb > (kRaidMaxChunkSectors / 2))
-            return Tr("Block size %1 KB is not possible.").arg(kb);
+            return SearchTr("Block size %1 KB is not possible.").arg(kb);
     if (c.searchStartSectors && c.startSectors.size() > size_t(kRaidSearchMaxStartSectors))
-        return Tr("Select at most %1 start sectors.").arg(kRaidSearchMaxStartSectors);
+        return SearchTr("Select at most %1 start sectors.").arg(kRaidSearchMaxStartSectors);
     for (uint64_t s : c.startSectors)
         if (s > (UINT64_MAX >> 10))
-            return Tr("Start sector %1 is not possible.").arg(s);
+            return SearchTr("Start sector %1 is not possible.").arg(s);
     for (uint32_t p : c.parityOrders)
         if (p < 1 || p > 4)
-            return Tr("Parity order %1 is not known.").arg(p);
+            return SearchTr("Parity order %1 is not known.").arg(p);
     return QString();
 }
 
@@ -305,14 +300,14 @@ RaidExtent MakeCandidateBlock(const RaidSearchChoices& c, const RaidCandidate& k
     for (size_t i = 0; i < n; ++i) {
         RaidMember& m = b.members[i];
         m.drive = k.order[i];
-        if (IsMissingDrive(m.drive))
+        if (IsMissingRaidDrive(m.drive))
             --missing;
         // The entered member of that drive gives its own start and size.
         for (const RaidMember& e : c.members) {
             if (e.drive != m.drive)
                 continue;
             m.startSector = c.searchStartSectors ? k.startSector : e.startSector;
-            m.sectorCount = IsMissingDrive(e.drive) ? 0 : e.sectorCount;
+            m.sectorCount = IsMissingRaidDrive(e.drive) ? 0 : e.sectorCount;
             break;
         }
     }
@@ -328,7 +323,7 @@ uint64_t RaidVirtualSectors(const RaidExtent& b)
     uint64_t smallest = UINT64_MAX;
     for (int i = 0; i < b.memberCount; ++i) {
         const RaidMember& m = b.members[i];
-        if (IsMissingDrive(m.drive))
+        if (IsMissingRaidDrive(m.drive))
             continue;
         const uint64_t usable = m.sectorCount > m.startSector ? m.sectorCount - m.startSector : 0;
         smallest = std::min(smallest, usable);
@@ -852,14 +847,14 @@ RaidSearchOutcome SearchRaidCandidates(const RaidSearchChoices& c, const std::at
     std::stable_sort(out.results.begin(), out.results.end(), better);
 
     if (out.stopped)
-        out.message = Tr("The search was stopped after %1 of %2 candidates.").arg(out.tried).arg(out.total);
+        out.message = SearchTr("The search was stopped after %1 of %2 candidates.").arg(out.tried).arg(out.total);
     else if (out.capped)
         out.message =
-            Tr("The search stops after %1 candidates; %2 were not tried. Select fewer parameters to try them.")
+            SearchTr("The search stops after %1 candidates; %2 were not tried. Select fewer parameters to try them.")
                 .arg(std::min(c.candidateCap, kRaidCandidateCap))
                 .arg(out.total - out.tried);
     else if (out.results.empty())
-        out.message = Tr("No RAID Partitions found based on given parameters.\nTry again by providing different set "
+        out.message = SearchTr("No RAID Partitions found based on given parameters.\nTry again by providing different set "
                          "of parameters.");
     return out;
 }
@@ -892,11 +887,11 @@ uint64_t ApplyRaidParameters(const RaidSearchChoices& c, const RaidCandidate& k,
 {
     QString problem = CheckRaidSearchChoices(c);
     if (problem.isEmpty() && k.order.size() != c.members.size())
-        problem = Tr("The member order does not fit the disks.");
+        problem = SearchTr("The member order does not fit the disks.");
     if (problem.isEmpty() && (k.blockKb == 0 || k.blockKb > kRaidMaxChunkSectors / 2))
-        problem = Tr("Block size %1 KB is not possible.").arg(k.blockKb);
+        problem = SearchTr("Block size %1 KB is not possible.").arg(k.blockKb);
     if (problem.isEmpty() && c.level != 0 && (k.parityOrder < 1 || k.parityOrder > 4))
-        problem = Tr("Parity order %1 is not known.").arg(k.parityOrder);
+        problem = SearchTr("Parity order %1 is not known.").arg(k.parityOrder);
     if (problem.isEmpty()) {
         // Every drive of the order must be one of the disks, once.
         std::vector<uint32_t> a = k.order, b;
@@ -905,7 +900,7 @@ uint64_t ApplyRaidParameters(const RaidSearchChoices& c, const RaidCandidate& k,
         std::sort(a.begin(), a.end());
         std::sort(b.begin(), b.end());
         if (a != b)
-            problem = Tr("The member order does not fit the disks.");
+            problem = SearchTr("The member order does not fit the disks.");
     }
     if (!problem.isEmpty()) {
         if (why)

@@ -11,8 +11,6 @@ namespace {
 constexpr int kMaxDepth = 16;
 // Object-map value flag of an object stored encrypted.
 constexpr uint32_t kOmapValueEncrypted = 4;
-// Longest checkpoint descriptor area read (blocks).
-constexpr uint32_t kMaxDescriptorBlocks = 65536;
 } // namespace
 
 Container::Container(ByteSource* source, uint64_t start, uint64_t length)

@@ -1,6 +1,7 @@
 #include "recovery/fs/apfs/ApfsCrypto.h"
 
 #include "recovery/disk/ByteSource.h"
+#include "recovery/fs/apfs/ApfsOnDisk.h"
 
 #include "platform/Endian.h"
 
@@ -19,8 +20,6 @@ namespace {
 
 // The six bytes the key-blob format puts before the salt of its HMAC key.
 constexpr uint8_t kBlobHmacPrefix[6] = {0x01, 0x16, 0x20, 0x17, 0x15, 0x05};
-// Longest checkpoint descriptor area walked (blocks).
-constexpr uint32_t kMaxDescriptorBlocks = 65536;
 // Most PBKDF2 iterations of a key-encryption key accepted.
 constexpr uint64_t kMaxKekIterations = 10000000;
 // Block sizes read here.

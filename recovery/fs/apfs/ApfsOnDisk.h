@@ -13,6 +13,9 @@
 
 namespace apfs {
 
+// Longest checkpoint descriptor area walked (blocks).
+constexpr uint32_t kMaxDescriptorBlocks = 65536;
+
 constexpr uint32_t kMinBlockSize = 4096;
 constexpr uint32_t kMaxBlockSize = 65536;
 constexpr uint64_t kRootFolderId = 2;

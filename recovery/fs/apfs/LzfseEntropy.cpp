@@ -1,5 +1,7 @@
 #include "recovery/fs/apfs/LzfseEntropy.h"
 
+#include "platform/Endian.h"
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -41,9 +43,6 @@ struct DistanceTables {
     }
 };
 
-uint32_t Le32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
-uint16_t Le16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
-uint64_t Le64(const uint8_t* p) { return uint64_t(Le32(p)) | uint64_t(Le32(p + 4)) << 32; }
 
 int LeadingZeros32(uint32_t v)
 {
@@ -74,27 +73,27 @@ bool ParseV1(const uint8_t* in, size_t len, BlockHeader* h)
 {
     if (len < kHeaderV1Bytes)
         return false;
-    h->rawBytes = Le32(in + 4);
-    h->literals = Le32(in + 12);
-    h->matches = Le32(in + 16);
-    h->literalPayload = Le32(in + 20);
-    h->lmdPayload = Le32(in + 24);
-    h->literalBits = int32_t(Le32(in + 28));
+    h->rawBytes = platform::LoadLE32(in + 4);
+    h->literals = platform::LoadLE32(in + 12);
+    h->matches = platform::LoadLE32(in + 16);
+    h->literalPayload = platform::LoadLE32(in + 20);
+    h->lmdPayload = platform::LoadLE32(in + 24);
+    h->literalBits = int32_t(platform::LoadLE32(in + 28));
     for (int i = 0; i < 4; ++i)
-        h->literalState[i] = Le16(in + 32 + 2 * i);
-    h->lmdBits = int32_t(Le32(in + 40));
-    h->lState = Le16(in + 44);
-    h->mState = Le16(in + 46);
-    h->dState = Le16(in + 48);
+        h->literalState[i] = platform::LoadLE16(in + 32 + 2 * i);
+    h->lmdBits = int32_t(platform::LoadLE32(in + 40));
+    h->lState = platform::LoadLE16(in + 44);
+    h->mState = platform::LoadLE16(in + 46);
+    h->dState = platform::LoadLE16(in + 48);
     const uint8_t* f = in + 50;
     for (uint16_t& v : h->lFreq)
-        v = Le16(f), f += 2;
+        v = platform::LoadLE16(f), f += 2;
     for (uint16_t& v : h->mFreq)
-        v = Le16(f), f += 2;
+        v = platform::LoadLE16(f), f += 2;
     for (uint16_t& v : h->dFreq)
-        v = Le16(f), f += 2;
+        v = platform::LoadLE16(f), f += 2;
     for (uint16_t& v : h->literalFreq)
-        v = Le16(f), f += 2;
+        v = platform::LoadLE16(f), f += 2;
     h->headerBytes = kHeaderV1Bytes;
     return true;
 }
@@ -129,8 +128,8 @@ bool ParseV2(const uint8_t* in, size_t len, BlockHeader* h)
 {
     if (len < kHeaderV2Fixed)
         return false;
-    h->rawBytes = Le32(in + 4);
-    const uint64_t f0 = Le64(in + 8), f1 = Le64(in + 16), f2 = Le64(in + 24);
+    h->rawBytes = platform::LoadLE32(in + 4);
+    const uint64_t f0 = platform::LoadLE64(in + 8), f1 = platform::LoadLE64(in + 16), f2 = platform::LoadLE64(in + 24);
     h->literals = uint32_t(f0 & 0xFFFFF);
     h->literalPayload = uint32_t((f0 >> 20) & 0xFFFFF);
     h->matches = uint32_t((f0 >> 40) & 0xFFFFF);
@@ -314,7 +313,7 @@ LzfseBlockResult DecodeLzfseEntropyBlock(const uint8_t* in, size_t inLen, size_t
     if (inLen < 4)
         return LzfseBlockResult::Truncated;
     BlockHeader h;
-    const uint32_t magic = Le32(in);
+    const uint32_t magic = platform::LoadLE32(in);
     if (magic == kMagicV1) {
         if (!ParseV1(in, inLen, &h))
             return LzfseBlockResult::Truncated;

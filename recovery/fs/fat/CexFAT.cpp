@@ -26,8 +26,8 @@
 using namespace fatfs;
 
 namespace {
-constexpr size_t kMaxFatBytes = 512u << 20;
-constexpr uint64_t kMaxDirectoryBytes = 64u << 20; // exFAT directories are at most 256 MiB; listing stops earlier
+constexpr size_t kMaxExFatBytes = 512u << 20;
+constexpr uint64_t kMaxExFatDirectoryBytes = 64u << 20; // exFAT directories are at most 256 MiB; listing stops earlier
 constexpr size_t kMaxBitmapBytes = 512u << 20;
 } // namespace
 
@@ -132,7 +132,7 @@ bool CexFAT::LoadFat()
     nFatCopyInUse = 2;
     emit ProcessInfo(tr("Loading FAT"));
     const uint64_t bytes = (uint64_t(m_geo.clusterCount) + 2) * 4;
-    if (bytes > kMaxFatBytes)
+    if (bytes > kMaxExFatBytes)
         return false;
     const uint32_t active = (m_geo.numberOfFats == 2 && (m_geo.volumeFlags & 1)) ? 1 : 0;
     const uint64_t first = uint64_t(m_geo.fatOffset) + uint64_t(active) * m_geo.fatLength;
@@ -260,7 +260,7 @@ std::vector<uint8_t> CexFAT::ReadDirectory(const DirWork& dir)
 {
     std::vector<uint8_t> buf;
     const uint64_t clusterBytes = m_geo.ClusterBytes();
-    if (clusterBytes == 0 || clusterBytes > kMaxDirectoryBytes)
+    if (clusterBytes == 0 || clusterBytes > kMaxExFatDirectoryBytes)
         return buf;
     // Damaged directories may claim lengths that overlap one another; the
     // bytes read for directories in one scan are bounded by a budget of a
@@ -269,7 +269,7 @@ std::vector<uint8_t> CexFAT::ReadDirectory(const DirWork& dir)
         ++m_stats.skippedEntries;
         return buf;
     }
-    const uint64_t length = std::min<uint64_t>({std::max<uint64_t>(dir.length, clusterBytes), kMaxDirectoryBytes, m_dirBudget});
+    const uint64_t length = std::min<uint64_t>({std::max<uint64_t>(dir.length, clusterBytes), kMaxExFatDirectoryBytes, m_dirBudget});
     std::vector<uint32_t> clusters = (dir.contiguous || !HasUsableFat())
                                          ? GetContiguousClusterList(dir.cluster, int64_t(length))
                                          : GetClusterChain(dir.cluster, true, int64_t(length));
@@ -379,7 +379,7 @@ std::vector<ExFatDirItem> CexFAT::ReadRootItems()
     if (root < 2 || root > m_geo.MaxCluster())
         root = 4;
     hashFolderByCluster.insert(root, kScanRootId);
-    const DirWork rootWork{kScanRootId, root, kMaxDirectoryBytes, false, false};
+    const DirWork rootWork{kScanRootId, root, kMaxExFatDirectoryBytes, false, false};
     std::vector<uint8_t> buf;
     if (HasUsableFat()) {
         buf = ReadDirectory(rootWork);

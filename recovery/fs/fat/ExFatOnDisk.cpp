@@ -263,8 +263,8 @@ bool LooksLikeExFatDirectory(const uint8_t* buf, size_t len)
         return false;
     size_t empty = 0;
     size_t counted = 0;
-    const size_t slots = len / 32;
-    for (size_t i = 0; i < slots; ++i) {
+    const size_t entries = len / 32;
+    for (size_t i = 0; i < entries; ++i) {
         switch (buf[i * 32]) {
         case 0x00: ++empty; break;
         case 0xC0: case 0xC1: case 0x40: case 0x41: ++counted; break;
@@ -272,7 +272,7 @@ bool LooksLikeExFatDirectory(const uint8_t* buf, size_t len)
         default: return false;
         }
     }
-    return empty < slots && counted > 0;
+    return empty < entries && counted > 0;
 }
 
 } // namespace fatfs

@@ -10,7 +10,7 @@ using platform::LoadLE32;
 
 namespace fatfs {
 
-static bool IsPowerOfTwo(uint32_t v) { return v != 0 && (v & (v - 1)) == 0; }
+static bool FatOnDiskIsPowerOfTwo(uint32_t v) { return v != 0 && (v & (v - 1)) == 0; }
 
 BootVerdict ParseFatBootSector(const uint8_t* s, size_t len, uint64_t volumeBytes, FatGeometry* out)
 {
@@ -20,10 +20,10 @@ BootVerdict ParseFatBootSector(const uint8_t* s, size_t len, uint64_t volumeByte
     g.bytesPerSector = LoadLE16(s + 11);
     if (g.bytesPerSector == 0 && LoadLE16(s + 14) == 0)
         return BootVerdict::NotFat;
-    if (g.bytesPerSector < 512 || g.bytesPerSector > 4096 || !IsPowerOfTwo(g.bytesPerSector))
+    if (g.bytesPerSector < 512 || g.bytesPerSector > 4096 || !FatOnDiskIsPowerOfTwo(g.bytesPerSector))
         return BootVerdict::BadSectorSize;
     g.sectorsPerCluster = s[13];
-    if (!IsPowerOfTwo(g.sectorsPerCluster) || g.sectorsPerCluster > 128)
+    if (!FatOnDiskIsPowerOfTwo(g.sectorsPerCluster) || g.sectorsPerCluster > 128)
         return BootVerdict::BadClusterSize;
     g.reservedSectors = LoadLE16(s + 14);
     if (g.reservedSectors == 0)

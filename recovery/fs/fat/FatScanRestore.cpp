@@ -22,7 +22,7 @@ namespace {
 // offset computed from saved values inside 64 bits.
 constexpr uint64_t kMaxSavedSectors = 1ull << 48;
 
-bool IsPowerOfTwo(uint64_t v) { return v != 0 && (v & (v - 1)) == 0; }
+bool FatScanRestoreIsPowerOfTwo(uint64_t v) { return v != 0 && (v & (v - 1)) == 0; }
 
 bool Refuse(QString* why, const char* text)
 {
@@ -114,13 +114,13 @@ bool FatGeometryFromSaved(const RestoredFatScan& s, FatGeometry* geo, bool* hasG
 {
     *hasGeometry = false;
     const uint32_t unit = s.unit == 0 ? 1 : s.unit;
-    if (unit > 8 || !IsPowerOfTwo(unit))
+    if (unit > 8 || !FatScanRestoreIsPowerOfTwo(unit))
         return Refuse(why, "The saved sector size is not possible.");
     if (s.volumeStart >= kMaxSavedSectors || s.sectorCount >= kMaxSavedSectors)
         return Refuse(why, "The saved volume position is not possible.");
     if (s.sectorsPerCluster == 0)
         return true; // a scan without a FAT geometry
-    if (!IsPowerOfTwo(s.sectorsPerCluster) || s.sectorsPerCluster > 128)
+    if (!FatScanRestoreIsPowerOfTwo(s.sectorsPerCluster) || s.sectorsPerCluster > 128)
         return Refuse(why, "The saved cluster size is not possible.");
     if (s.fatType > 2 || s.fatCopyInUse > 2)
         return Refuse(why, "The saved FAT type is not possible.");
@@ -158,10 +158,10 @@ bool FatGeometryFromSaved(const RestoredFatScan& s, FatGeometry* geo, bool* hasG
 bool ExFatGeometryFromSaved(const RestoredExFatScan& s, ExFatGeometry* geo, QString* why)
 {
     const uint32_t factor = s.sectorFactor == 0 ? 1 : s.sectorFactor;
-    if (factor > 8 || !IsPowerOfTwo(factor))
+    if (factor > 8 || !FatScanRestoreIsPowerOfTwo(factor))
         return Refuse(why, "The saved sector size is not possible.");
     const uint64_t bps = uint64_t(factor) * 512;
-    if (!IsPowerOfTwo(s.sectorsPerCluster) || uint64_t(s.sectorsPerCluster) * bps > (32u << 20))
+    if (!FatScanRestoreIsPowerOfTwo(s.sectorsPerCluster) || uint64_t(s.sectorsPerCluster) * bps > (32u << 20))
         return Refuse(why, "The saved cluster size is not possible.");
     if (s.fatCopyInUse > 2)
         return Refuse(why, "The saved FAT type is not possible.");

@@ -23,7 +23,7 @@ namespace {
 constexpr uint32_t kExtraIdFirst = 0x70000000;
 constexpr uint32_t kExtraIdLimit = 0x7FFFFF00;
 constexpr size_t kMaxNtfsRecords = 1u << 20;
-constexpr size_t kReadChunk = 1u << 20;
+constexpr size_t kRemainsReadChunk = 1u << 20;
 
 bool FirstBytesZero(const uint8_t* p)
 {
@@ -177,7 +177,7 @@ bool MacFileSys::ReadExtraFile(const ExtraFile& f, const CheckedConsume& consume
     for (uint64_t done = 0; done < inside;) {
         if (StopRequested())
             return false;
-        const size_t n = size_t(std::min<uint64_t>(kReadChunk, inside - done));
+        const size_t n = size_t(std::min<uint64_t>(kRemainsReadChunk, inside - done));
         buf.resize(n);
         const bool read = ReadVolumeBytes(f.offset + done, buf.data(), n);
         if (!read) {

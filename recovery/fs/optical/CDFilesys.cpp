@@ -24,13 +24,6 @@ constexpr uint32_t kStreamBatch = 32;
 
 uint32_t SectorsFor(uint64_t bytes, uint32_t sectorSize) { return uint32_t((bytes + sectorSize - 1) / sectorSize); }
 
-FoundFileRecord BlankRecord()
-{
-    FoundFileRecord r;
-    memset(&r, 0, sizeof r);
-    return r;
-}
-
 // Discs keep one time, in the modification slot, as decimal numbers of
 // local time: the date DDMMYYYY in the low word, the time HHMMSS in the
 // high one.
@@ -244,7 +237,7 @@ void CDFilesys::AddEntry(FoundFileRecord& rec, const QString& name)
 
 uint32_t CDFilesys::AddVolumeItem(const QString& label, uint8_t kind, uint32_t location)
 {
-    FoundFileRecord rec = BlankRecord();
+    FoundFileRecord rec = optical::BlankRecord();
     rec.bAttributes = kOpticalAttrFolder;
     rec.nSize = 2048;
     rec.qwFirstUnit = location;
@@ -291,7 +284,7 @@ void CDFilesys::ScanDisc()
         }
         ++gApp.nFoundEntries;
         ++gApp.nFoundFolders;
-        FoundFileRecord srec = BlankRecord();
+        FoundFileRecord srec = optical::BlankRecord();
         srec.bAttributes = kOpticalAttrFolder;
         srec.qwFirstUnit = copy.firstTrackStart;
         srec.nSize = copy.length;
@@ -330,7 +323,7 @@ void CDFilesys::ScanDisc()
             // A data track.
             ++gApp.nFoundEntries;
             ++gApp.nFoundFolders;
-            FoundFileRecord trec = BlankRecord();
+            FoundFileRecord trec = optical::BlankRecord();
             trec.bAttributes = kOpticalAttrFolder;
             trec.qwFirstUnit = t.start;
             trec.nSize = t.size;
@@ -372,7 +365,7 @@ void CDFilesys::ScanDisc()
 
 void CDFilesys::AddTrackFile(const DiscTrackEntry& t, unsigned number, uint8_t attribute)
 {
-    FoundFileRecord rec = BlankRecord();
+    FoundFileRecord rec = optical::BlankRecord();
     rec.bAttributes = attribute;
     rec.qwFirstUnit = t.start;
     // Form 2 sectors carry 2324 bytes each: all of them are the file's.
@@ -419,7 +412,7 @@ void CDFilesys::ReadAudioTracks(int withinScan, unsigned first, unsigned last)
             ++gApp.nFoundEntries;
             ++gApp.nFoundFolders;
             m_builder->AddDriveItem();
-            FoundFileRecord srec = BlankRecord();
+            FoundFileRecord srec = optical::BlankRecord();
             srec.bAttributes = kOpticalAttrFolder;
             srec.qwFirstUnit = t.start;
             srec.nSize = t.size;
@@ -428,7 +421,7 @@ void CDFilesys::ReadAudioTracks(int withinScan, unsigned first, unsigned last)
             m_sessionId = m_builder->AddSessionItem(&srec, 1, 1, QString());
             emit SetStatusMsg(false);
         }
-        FoundFileRecord rec = BlankRecord();
+        FoundFileRecord rec = optical::BlankRecord();
         rec.bAttributes = kOpticalAttrAudio;
         rec.qwFirstUnit = t.start;
         rec.nSize = int64_t(t.size) * int64_t(kRawSector);
@@ -642,7 +635,7 @@ void CDFilesys::ScanBootRecord(DiscSessionRecord& s)
         emit ProcessInfo(tr("BVD ") + tr("Disk Read Error on sector no ") + QString::number(m_boot.catalogSector));
         return;
     }
-    FoundFileRecord cat = BlankRecord();
+    FoundFileRecord cat = optical::BlankRecord();
     cat.bAttributes = kOpticalAttrFile;
     cat.qwFirstUnit = m_boot.catalogSector;
     cat.nSize = 2048;
@@ -882,7 +875,7 @@ void CDFilesys::AddPathTableFolders(Volume& v)
         const PathTableRecord& p = v.pathTable[i];
         if (p.parent != 1)
             continue;
-        FoundFileRecord rec = BlankRecord();
+        FoundFileRecord rec = optical::BlankRecord();
         rec.bAttributes = kOpticalAttrFolder;
         rec.qwFirstUnit = p.extent;
         rec.bReaderDetail = m_session ? m_session->sectorMode : 0;
@@ -968,7 +961,7 @@ void CDFilesys::WalkRecords(const std::vector<uint8_t>& dir, uint32_t dirExtent,
     size_t off = 0;
     int index = 0;
     // Parts of a file recorded in more than one extent come in a row.
-    FoundFileRecord pending = BlankRecord();
+    FoundFileRecord pending = optical::BlankRecord();
     QString pendingName;
     bool havePending = false;
     uint32_t pendingNextExtent = 0;
@@ -1033,7 +1026,7 @@ void CDFilesys::WalkRecords(const std::vector<uint8_t>& dir, uint32_t dirExtent,
             continue;
         }
         flush();
-        FoundFileRecord rec = BlankRecord();
+        FoundFileRecord rec = optical::BlankRecord();
         rec.bAttributes = folder ? kOpticalAttrFolder : kOpticalAttrFile;
         rec.qwFirstUnit = r.extent;
         rec.nSize = r.dataLength;
@@ -1190,7 +1183,7 @@ bool CDFilesys::SearchLostDirectories(uint8_t charSet)
             }
             found = true;
             ++m_stats.lostDirectories;
-            FoundFileRecord rec = BlankRecord();
+            FoundFileRecord rec = optical::BlankRecord();
             rec.bAttributes = kOpticalAttrFolder;
             rec.qwFirstUnit = s;
             rec.nSize = L;

@@ -12,12 +12,22 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <set>
 #include <utility>
 #include <vector>
 
 namespace optical {
+
+// A found record with every field zero, the start of each record a disc
+// reader files.
+inline FoundFileRecord BlankRecord()
+{
+    FoundFileRecord r;
+    std::memset(&r, 0, sizeof r);
+    return r;
+}
 
 // Where the scanner files its items: the result page's optical tree
 // builders, or the found list directly (FoundListOpticalBuilder).

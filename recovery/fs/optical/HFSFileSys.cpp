@@ -12,18 +12,11 @@ using namespace optical;
 
 namespace {
 
-constexpr size_t kSector = 2048;
+constexpr size_t kDiscSector = 2048;
 // Catalog nodes looked at by the advance scan and the chain walk at most.
 constexpr uint32_t kMaxNodes = 1u << 20;
 // Nodes tried when the header cannot tell the node size.
 constexpr uint32_t kNodeSizeProbes = 64;
-
-FoundFileRecord BlankRecord()
-{
-    FoundFileRecord r;
-    memset(&r, 0, sizeof r);
-    return r;
-}
 
 } // namespace
 
@@ -54,12 +47,12 @@ bool HFSFileSys::ReadBytes(uint64_t byte, size_t len, uint8_t* out)
 {
     if (len == 0 || len > (1u << 20))
         return false;
-    const uint64_t first = byte / kSector;
-    const size_t skip = size_t(byte % kSector);
-    const uint64_t count = (skip + len + kSector - 1) / kSector;
+    const uint64_t first = byte / kDiscSector;
+    const size_t skip = size_t(byte % kDiscSector);
+    const uint64_t count = (skip + len + kDiscSector - 1) / kDiscSector;
     if (first + count > 0xFFFFFFFFull)
         return false;
-    std::vector<uint8_t> buf(size_t(count) * kSector);
+    std::vector<uint8_t> buf(size_t(count) * kDiscSector);
     if (!m_sectors->ReadUser(uint32_t(first), uint32_t(count), buf.data())) {
         ++m_scanner->m_stats.unreadableSectors;
         return false;
@@ -100,7 +93,7 @@ bool HFSFileSys::HeaderAt(uint64_t volumeByte, uint64_t headerByte)
 
 bool HFSFileSys::FindVolumeHeader()
 {
-    const uint64_t v = uint64_t(m_session->start) * kSector + uint64_t(m_session->hfsPartitionStart) * 512;
+    const uint64_t v = uint64_t(m_session->start) * kDiscSector + uint64_t(m_session->hfsPartitionStart) * 512;
     m_volumeBytes = uint64_t(m_session->hfsPartitionBlocks) * 512;
     if (HeaderAt(v, v + 1024))
         return true;
@@ -262,7 +255,7 @@ void HFSFileSys::WalkLeafChain(uint32_t firstLeaf)
             view.desc.kind != hfs::kLeafNode || view.desc.recordCount == 0) {
             uint64_t byte = 0;
             CatalogByte(uint64_t(n) * m_nodeSize, &byte);
-            emit ProcessInfo(QStringLiteral("Leaf node ") + tr("Disk Read Error on sector no ") + QString::number(byte / kSector));
+            emit ProcessInfo(QStringLiteral("Leaf node ") + tr("Disk Read Error on sector no ") + QString::number(byte / kDiscSector));
             ++m_scanner->m_stats.brokenDirectories;
             m_readError = true;
             if (n == firstLeaf && !m_volumeAdded) {
@@ -326,7 +319,7 @@ void HFSFileSys::AddVolumeItem(const QString& label)
         return;
     m_volumeAdded = true;
     m_session->volumeLabel = label.left(64);
-    m_scanner->AddVolumeItem(label.isEmpty() ? QStringLiteral("HFS Volume") : label.left(64), kKindHfs, uint32_t(m_volumeByte / kSector));
+    m_scanner->AddVolumeItem(label.isEmpty() ? QStringLiteral("HFS Volume") : label.left(64), kKindHfs, uint32_t(m_volumeByte / kDiscSector));
     // The root folder's children go under the volume item.
     m_idOfCnid[hfs::kRootFolderId] = m_scanner->m_volumeId;
     emit SetStatusMsg(false);
@@ -360,7 +353,7 @@ void HFSFileSys::AddRecord(const hfs::CatalogRecord& r)
     if (!m_volumeAdded)
         AddVolumeItem(m_readError ? QStringLiteral("Lost HFS Disc") : m_session->volumeLabel);
 
-    FoundFileRecord rec = BlankRecord();
+    FoundFileRecord rec = optical::BlankRecord();
     const bool folder = r.type == hfs::kCatalogFolder;
     rec.bAttributes = folder ? kOpticalAttrFolder : kOpticalAttrFile;
     rec.bReaderDetail = m_session->sectorMode;
@@ -402,7 +395,7 @@ void HFSFileSys::AddRecord(const hfs::CatalogRecord& r)
             for (uint64_t done = 0; done < length;) {
                 const uint32_t n = uint32_t(std::min<uint64_t>(length - done, 1u << 30));
                 const uint64_t at = byte + done;
-                pieces.pieces.push_back({uint32_t(at / kSector), n, DiscFileExtents::kRecorded, uint16_t(at % kSector)});
+                pieces.pieces.push_back({uint32_t(at / kDiscSector), n, DiscFileExtents::kRecorded, uint16_t(at % kDiscSector)});
                 pieces.total += n;
                 done += n;
             }

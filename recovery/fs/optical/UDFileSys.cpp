@@ -14,9 +14,9 @@ using namespace optical::udf;
 
 namespace {
 
-constexpr uint32_t kMaxDirectoryBytes = 16u << 20;
+constexpr uint32_t kMaxUdfDirectoryBytes = 16u << 20;
 constexpr uint32_t kMaxSequenceSectors = 256;
-constexpr int kMaxDepth = 128;
+constexpr int kMaxUdfDepth = 128;
 // Allocation extent descriptors followed for one entry, and the extents
 // one entry may have.
 constexpr int kMaxDescriptorAreas = 4096;
@@ -33,7 +33,7 @@ constexpr uint32_t kSearchBatch = 32;
 // Older volumes of one pass (the session record keeps the sequences of as
 // many), and session-history records walked at most.
 constexpr uint32_t kMaxOlderVolumes = 65;
-constexpr size_t kMaxHistoryRecords = 4096;
+constexpr size_t kMaxUdfHistoryRecords = 4096;
 // Bytes of a history record kept, and the record's own header (a record
 // shorter than that is damaged and ends the walk).
 constexpr size_t kHistoryRecordKept = 88;
@@ -50,13 +50,6 @@ constexpr uint32_t kBlockSizes[] = {2048, 512, 1024, 4096};
 
 uint32_t Le32At(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
 
-
-FoundFileRecord BlankRecord()
-{
-    FoundFileRecord r;
-    memset(&r, 0, sizeof r);
-    return r;
-}
 
 } // namespace
 
@@ -229,7 +222,7 @@ void UDFileSys::ScanOldVolumes(uint32_t sector)
     };
     size_t off = 0;
     while (!Stopped()) {
-        if (m_olderRecords.size() >= kMaxHistoryRecords) {
+        if (m_olderRecords.size() >= kMaxUdfHistoryRecords) {
             ++m_scanner->m_stats.historyRecordsSkipped;
             return;
         }
@@ -746,7 +739,7 @@ void UDFileSys::MapExtents(const std::vector<Extent>& extents, uint64_t length, 
 bool UDFileSys::ReadPieces(const DiscFileExtents& pieces, std::vector<uint8_t>* out)
 {
     out->clear();
-    out->reserve(size_t(std::min<uint64_t>(pieces.total, kMaxDirectoryBytes)));
+    out->reserve(size_t(std::min<uint64_t>(pieces.total, kMaxUdfDirectoryBytes)));
     for (const DiscFileExtents::Piece& p : pieces.pieces) {
         if (Stopped())
             return false;
@@ -832,7 +825,7 @@ void UDFileSys::ReadFileSetAndRoot()
         if (CollectExtents(fe, entry.data(), root.partition, &extents) && !extents.empty())
             MapBlock(extents[0].partition, extents[0].block, &m_rootDirectorySector);
     }
-    if (!EntryData(fe, entry, root.partition, kMaxDirectoryBytes, &data)) {
+    if (!EntryData(fe, entry, root.partition, kMaxUdfDirectoryBytes, &data)) {
         ++m_scanner->m_stats.brokenDirectories;
         return;
     }
@@ -881,7 +874,7 @@ void UDFileSys::KeepPieces(FoundFileRecord& rec, uint64_t byte, DiscFileExtents&
 
 void UDFileSys::AddEntry(const FileIdentifier& fid, uint32_t parentId, int depth)
 {
-    FoundFileRecord rec = BlankRecord();
+    FoundFileRecord rec = optical::BlankRecord();
     const bool folder = fid.IsDirectory();
     rec.bAttributes = folder ? kOpticalAttrFolder : kOpticalAttrFile;
     rec.bReaderDetail = m_session->sectorMode;
@@ -924,7 +917,7 @@ void UDFileSys::AddEntry(const FileIdentifier& fid, uint32_t parentId, int depth
             std::vector<Extent> extents;
             CollectExtents(fe, entry.data(), fid.icb.partition, &extents);
             DiscFileExtents pieces;
-            const uint64_t limit = folder ? kMaxDirectoryBytes : fe.informationLength;
+            const uint64_t limit = folder ? kMaxUdfDirectoryBytes : fe.informationLength;
             MapExtents(extents, limit, &pieces);
             // A size no larger than what the extents hold.
             rec.nSize = int64_t(std::min<uint64_t>(fe.informationLength, pieces.total));
@@ -949,7 +942,7 @@ void UDFileSys::AddEntry(const FileIdentifier& fid, uint32_t parentId, int depth
     m_scanner->AddEntry(rec, fid.name);
     if (!folder || !walk || Stopped())
         return;
-    if (depth >= kMaxDepth || !m_walkedDirectories.insert(entrySector).second) {
+    if (depth >= kMaxUdfDepth || !m_walkedDirectories.insert(entrySector).second) {
         ++m_scanner->m_stats.cyclesCut;
         return;
     }

@@ -42,7 +42,7 @@ void SetupList(CustomListWidget* list)
     list->setContentsMargins(0, 0, 0, 0);
 }
 
-QLabel* NewLabel(QWidget* parent, const char* name, int height, int points)
+QLabel* ForensicDriveListWdgtNewLabel(QWidget* parent, const char* name, int height, int points)
 {
     auto* l = new QLabel(parent);
     l->setObjectName(QLatin1String(name));
@@ -114,13 +114,13 @@ ForensicDriveListWdgt::~ForensicDriveListWdgt()
 
 void ForensicDriveListWdgt::CreateWidgets()
 {
-    m_pCaseTitleLabel = NewLabel(this, "CaseTitleLabel", 30, 16);
+    m_pCaseTitleLabel = ForensicDriveListWdgtNewLabel(this, "CaseTitleLabel", 30, 16);
     m_pCaseTitleLabel->setAlignment(Qt::AlignCenter);
-    m_pDescriptionLabel = NewLabel(this, "DescriptionLabel", 30, 10);
+    m_pDescriptionLabel = ForensicDriveListWdgtNewLabel(this, "DescriptionLabel", 30, 10);
     m_pDescriptionLabel->setWordWrap(true);
-    m_pConnectedDrivesLabel = NewLabel(this, "ConnectedDrivesLabel", 24, 12);
+    m_pConnectedDrivesLabel = ForensicDriveListWdgtNewLabel(this, "ConnectedDrivesLabel", 24, 12);
     m_pConnectedDrivesLabel->setAlignment(Qt::AlignCenter);
-    m_pPhysicalDisksLabel = NewLabel(this, "PhysicalDisksLabel", 24, 12);
+    m_pPhysicalDisksLabel = ForensicDriveListWdgtNewLabel(this, "PhysicalDisksLabel", 24, 12);
     m_pPhysicalDisksLabel->setAlignment(Qt::AlignCenter);
     m_pVolumeList = new CustomListWidget(this);
     m_pVolumeList->setObjectName(QStringLiteral("VolumeList"));

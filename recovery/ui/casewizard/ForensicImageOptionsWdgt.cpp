@@ -38,7 +38,7 @@ struct Place {
     int x, y, w, h;
 };
 
-QLabel* NewLabel(QWidget* parent, const char* name, int points)
+QLabel* ForensicImageOptionsWdgtNewLabel(QWidget* parent, const char* name, int points)
 {
     auto* l = new QLabel(parent);
     l->setObjectName(QLatin1String(name));
@@ -49,7 +49,7 @@ QLabel* NewLabel(QWidget* parent, const char* name, int points)
     return l;
 }
 
-void SetOpacity(QWidget* w, double opacity)
+void ForensicImageOptionsWdgtSetOpacity(QWidget* w, double opacity)
 {
     auto* effect = new QGraphicsOpacityEffect(w);
     effect->setOpacity(opacity);
@@ -100,7 +100,7 @@ ForensicImageOptionsWdgt::ForensicImageOptionsWdgt(QWidget* parent) : QMainWindo
     for (QWidget* w : {static_cast<QWidget*>(m_pImageTypeDesc), static_cast<QWidget*>(m_pCompressionDesc),
                        static_cast<QWidget*>(m_pFragmentSizeLabel), static_cast<QWidget*>(m_pFragmentUnit),
                        static_cast<QWidget*>(m_pHashDesc), static_cast<QWidget*>(m_pCaseNameDesc)})
-        SetOpacity(w, 0.6);
+        ForensicImageOptionsWdgtSetOpacity(w, 0.6);
     ResetOptions();
     ApplyGeometry();
     setWindowFlags(Qt::FramelessWindowHint);
@@ -116,37 +116,37 @@ void ForensicImageOptionsWdgt::CreateWidgets()
     m_pOptionFrame = new QFrame(m_pFrame);
     m_pOptionFrame->setObjectName(QStringLiteral("OptionFrame"));
     QWidget* o = m_pOptionFrame;
-    m_pImageTypeLabel = NewLabel(o, "SelectImageTypeLabel", 10);
+    m_pImageTypeLabel = ForensicImageOptionsWdgtNewLabel(o, "SelectImageTypeLabel", 10);
     m_pImageType = new QComboBox(o);
     m_pImageType->setObjectName(QStringLiteral("SelectImageTypeComboBox"));
-    m_pImageTypeDesc = NewLabel(o, "SelectImageTypeDescLabel", 9);
-    m_pCompressionLabel = NewLabel(o, "SelectCompressionLabel", 10);
+    m_pImageTypeDesc = ForensicImageOptionsWdgtNewLabel(o, "SelectImageTypeDescLabel", 9);
+    m_pCompressionLabel = ForensicImageOptionsWdgtNewLabel(o, "SelectCompressionLabel", 10);
     m_pCompression = new QComboBox(o);
     m_pCompression->setObjectName(QStringLiteral("SelectCompressionComboBox"));
-    m_pCompressionDesc = NewLabel(o, "SelectCompressionDescLabel", 9);
-    m_pFragmentTypeLabel = NewLabel(o, "SelectSingleOrFragmentDescLabel", 10);
+    m_pCompressionDesc = ForensicImageOptionsWdgtNewLabel(o, "SelectCompressionDescLabel", 9);
+    m_pFragmentTypeLabel = ForensicImageOptionsWdgtNewLabel(o, "SelectSingleOrFragmentDescLabel", 10);
     m_pSingle = new QRadioButton(o);
     m_pSingle->setObjectName(QStringLiteral("SingleFileRadioButton"));
     m_pFragment = new QRadioButton(o);
     m_pFragment->setObjectName(QStringLiteral("FragmentFileRadioButton"));
-    m_pFragmentSizeLabel = NewLabel(o, "SpecifyFragmentSizeLabel", 8);
+    m_pFragmentSizeLabel = ForensicImageOptionsWdgtNewLabel(o, "SpecifyFragmentSizeLabel", 8);
     m_pFragmentSize = new QLineEdit(o);
     m_pFragmentSize->setObjectName(QStringLiteral("FragmentSizeLineEdit"));
     m_pFragmentSize->setFont(Roboto(9));
     m_pFragmentSize->setMaxLength(6);
     m_pFragmentSize->setValidator(new QIntValidator(0, 999999, m_pFragmentSize));
-    m_pFragmentUnit = NewLabel(o, "FragmentSizeLabel", 9);
-    m_pHashLabel = NewLabel(o, "SelectImageHashLabel", 10);
+    m_pFragmentUnit = ForensicImageOptionsWdgtNewLabel(o, "FragmentSizeLabel", 9);
+    m_pHashLabel = ForensicImageOptionsWdgtNewLabel(o, "SelectImageHashLabel", 10);
     m_pHash = new QComboBox(o);
     m_pHash->setObjectName(QStringLiteral("SelectImageHashComboBox"));
-    m_pHashDesc = NewLabel(o, "SelectImageHashDescLabel", 9);
+    m_pHashDesc = ForensicImageOptionsWdgtNewLabel(o, "SelectImageHashDescLabel", 9);
     m_pVerify = new QCheckBox(o);
     m_pVerify->setObjectName(QStringLiteral("VerfiyCreatedImageCheckBox"));
     for (int i = 0; i < 4; ++i) {
         m_pLines[i] = new QLabel(o);
         m_pLines[i]->setObjectName(QStringLiteral("Line%1").arg(i + 1));
         m_pLines[i]->setScaledContents(true);
-        SetOpacity(m_pLines[i], 0.2);
+        ForensicImageOptionsWdgtSetOpacity(m_pLines[i], 0.2);
     }
     for (QWidget* w :
          {static_cast<QWidget*>(m_pImageType), static_cast<QWidget*>(m_pCompression), static_cast<QWidget*>(m_pHash),
@@ -155,13 +155,13 @@ void ForensicImageOptionsWdgt::CreateWidgets()
     for (QComboBox* box : {m_pImageType, m_pCompression, m_pHash})
         box->setFocusPolicy(Qt::NoFocus);
 
-    m_pCaseNameLabel = NewLabel(m_pFrame, "CaseNameLabel", 10);
+    m_pCaseNameLabel = ForensicImageOptionsWdgtNewLabel(m_pFrame, "CaseNameLabel", 10);
     m_pCaseName = new QLineEdit(m_pFrame);
     m_pCaseName->setObjectName(QStringLiteral("CaseNameLineEdit"));
     m_pCaseName->setFont(Roboto(10));
     m_pCaseName->setMaxLength(64);
-    m_pCaseNameDesc = NewLabel(m_pFrame, "CaseNameDescLabel", 8);
-    m_pDestinationLabel = NewLabel(m_pFrame, "SelectDestinationLabel", 10);
+    m_pCaseNameDesc = ForensicImageOptionsWdgtNewLabel(m_pFrame, "CaseNameDescLabel", 8);
+    m_pDestinationLabel = ForensicImageOptionsWdgtNewLabel(m_pFrame, "SelectDestinationLabel", 10);
     m_pDestination = new QLineEdit(m_pFrame);
     m_pDestination->setObjectName(QStringLiteral("SelectDestinationLineEdit"));
     m_pDestination->setFont(Roboto(10));

@@ -73,7 +73,7 @@ QString SizeTextOf(const DriveNode* node)
     return Text16(VolumeOf(node)->sizeText, sizeof VolumeOf(node)->sizeText);
 }
 
-void SetOpacity(QWidget* w, double opacity)
+void ForensicImagingWdgtSetOpacity(QWidget* w, double opacity)
 {
     auto* effect = new QGraphicsOpacityEffect(w);
     effect->setOpacity(opacity);
@@ -139,8 +139,8 @@ void ForensicImagingWdgt::CreateWidgets()
             l->setFont(Roboto(9));
             l->setAttribute(Qt::WA_TranslucentBackground);
         }
-        SetOpacity(key, 0.9);
-        SetOpacity(value, 0.8);
+        ForensicImagingWdgtSetOpacity(key, 0.9);
+        ForensicImagingWdgtSetOpacity(value, 0.8);
         value->setTextFormat(Qt::PlainText);
         m_keyLabels << key;
         m_valueLabels << value;

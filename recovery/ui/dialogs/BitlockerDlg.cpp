@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr uint8_t kLight = 1, kDark = 2, kVibrant = 3;
 
 using DialogGeometry::Fit;
 using DialogGeometry::WidgetRect;
@@ -45,7 +44,7 @@ constexpr DialogGeometry::LanguageLayout kBitlockerRows[] = {
 };
 constexpr DialogGeometry::DialogLayout kBitlockerGeometry = DialogGeometry::Table("BitlockerDlg", kBitlockerRows);
 
-QString ThemeFolder()
+QString BitlockerDlgThemeFolder()
 {
     switch (gApp.nThemeCode) {
     case kVibrant: return QStringLiteral("Rainbow");
@@ -241,7 +240,7 @@ void BitlockerDlg::InitControls()
     PasswordRadioButton->setChecked(true);
     StartupKeyRadioButton->setChecked(false);
 
-    const QString folder = ThemeFolder();
+    const QString folder = BitlockerDlgThemeFolder();
     if (!folder.isEmpty()) {
         const bool light = gApp.nThemeCode == kLight;
         ShowPasswordButton->setStyleSheet(ImageButtonSheet(QStringLiteral(":/images/OtherOptions/%1/").arg(folder),
@@ -290,7 +289,7 @@ void BitlockerDlg::SetLineEditStyle()
 
 QString BitlockerDlg::RadioButtonSheet() const
 {
-    const QString folder = ThemeFolder();
+    const QString folder = BitlockerDlgThemeFolder();
     if (folder.isEmpty())
         return QString();
     const float s = gApp.fScaleFactor;

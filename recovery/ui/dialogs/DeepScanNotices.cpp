@@ -1,6 +1,7 @@
 #include "recovery/ui/dialogs/DeepScanNotices.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/ui/dialogs/FramelessDialog.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -13,11 +14,10 @@
 namespace {
 
 // The scan result page, whose border the Deep Scan popup wears.
-constexpr int kScanResultPageId = 9;
 // Style-sheet table entries of the notices' fixed Vibrant colours: the scan
 // result page's and the image-creation pages' backgrounds, and the latter's
 // text-area scroll bars.
-constexpr size_t kScanResultBackgroundSheet = 1;
+constexpr size_t kDeepScanNoticesScanResultBackgroundSheet = 1;
 constexpr size_t kImagingBackgroundSheet = 2;
 constexpr size_t kImagingScrollBarSheet = 83;
 
@@ -25,15 +25,6 @@ constexpr size_t kImagingScrollBarSheet = 83;
 QString HeaderSheet(size_t vibrantEntry)
 {
     return gApp.nThemeCode == 3 ? gApp.strStyleSheets[vibrantEntry] : DialogTheme::BackgroundSheet(0);
-}
-
-void SetTextGrey(QLabel* label)
-{
-    const int grey = gApp.nThemeCode == 2 || gApp.nThemeCode == 3 ? 255 : 0;
-    QPalette palette = label->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, QPalette::WindowText, QColor(grey, grey, grey));
-    label->setPalette(palette);
 }
 
 } // namespace
@@ -69,11 +60,11 @@ SwitchToDeepScanDialog::SwitchToDeepScanDialog(QWidget* parent)
     RetranslateUi();
     ApplyLanguageGeometry();
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    SetTextGrey(DetailsLabel);
-    SetTextGrey(ProgressLabel);
+    DialogTheme::SetLabelGrey(DetailsLabel);
+    DialogTheme::SetLabelGrey(ProgressLabel);
     m_strTitle = tr("Deep Scan");
     SetupTitleBar();
-    const QString background = HeaderSheet(kScanResultBackgroundSheet);
+    const QString background = HeaderSheet(kDeepScanNoticesScanResultBackgroundSheet);
     m_pBackgroundFrame->setStyleSheet(background);
     m_pTitleLabel->setStyleSheet(background);
     FinishFrame();

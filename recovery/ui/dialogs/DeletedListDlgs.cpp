@@ -1,6 +1,7 @@
 #include "recovery/ui/dialogs/DeletedListDlgs.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/AccessibleControls.h"
 
 #include <QFrame>
@@ -20,15 +21,6 @@ constexpr size_t kFlatVibrantSheet = 1;
 QString FaceSheet()
 {
     return gApp.nThemeCode == 3 ? gApp.strStyleSheets[kFlatVibrantSheet] : DialogTheme::BackgroundSheet(0);
-}
-
-void SetTextGrey(QLabel* label)
-{
-    const int grey = gApp.nThemeCode == 2 || gApp.nThemeCode == 3 ? 255 : 0;
-    QPalette palette = label->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, QPalette::WindowText, QColor(grey, grey, grey));
-    label->setPalette(palette);
 }
 
 void UseFace(FramelessDialog* dialog)
@@ -80,7 +72,7 @@ DeepScanInfoDlg::DeepScanInfoDlg(int pageId, QWidget* parent)
     YesButton->setStyleSheet(DialogTheme::PrimaryButtonSheet());
     NoButton->setStyleSheet(DialogTheme::SecondaryButtonSheet());
     SetThemePicture(PixmapLabel, QStringLiteral("img_Question.png"));
-    SetTextGrey(label);
+    DialogTheme::SetLabelGrey(label);
     m_strTitle = tr("Deep Scan");
     SetupTitleBar();
     UseFace(this);
@@ -134,7 +126,7 @@ FileMask::FileMask(int pageId, QWidget* parent)
     RetranslateUi();
     ApplyLanguageGeometry();
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    SetTextGrey(SearchLabel);
+    DialogTheme::SetLabelGrey(SearchLabel);
     m_strTitle = tr("Deleted List");
     SetupTitleBar();
     UseFace(this);

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr uint8_t kLight = 1, kDark = 2, kVibrant = 3;
 
 // One flag for every draggable dialog; only the user-interface thread uses it.
 bool g_dragging = false;
@@ -191,6 +190,15 @@ int TitleGrey()
     case kLight: return 60;
     default: return 0;
     }
+}
+
+void SetLabelGrey(QLabel* label)
+{
+    const int grey = gApp.nThemeCode == kDark || gApp.nThemeCode == kVibrant ? 255 : 0;
+    QPalette palette = label->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::WindowText, QColor(grey, grey, grey));
+    label->setPalette(palette);
 }
 
 } // namespace DialogTheme

@@ -39,6 +39,9 @@ DialogGeometry::Language CurrentInterfaceLanguage();
 // "ES", "JA", "CN", "KO", "DU", "BR", "HI".
 QString InterfaceLanguageCode();
 
+// The result page's number: under Vibrant some dialogs take its face.
+constexpr int kScanResultPageId = 9;
+
 // Theme pieces shared by every dialog (empty under an unknown theme code).
 namespace DialogTheme {
 QString ImageFolder();                     // ":/images/Res/<theme>/"
@@ -48,6 +51,7 @@ QString BackgroundSheet(int pageId);       // the dialog face and title strip
 QString TextAreaSheet(int pageId);         // scroll bars and text colour of a text area
 QString DialogSheet(int pageId);           // page border with rounded corners
 int TitleGrey();                           // 255 under Dark and Vibrant, 60 under Light, else 0
+void SetLabelGrey(QLabel* label);          // a label's text white under Dark and Vibrant, else black
 } // namespace DialogTheme
 
 class FramelessDialog : public QDialog {

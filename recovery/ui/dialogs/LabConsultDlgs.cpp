@@ -1,6 +1,7 @@
 #include "recovery/ui/dialogs/LabConsultDlgs.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/LabDialogTables.h"
 #include "recovery/ui/theme/StyleSheets.h"
 
@@ -13,19 +14,6 @@
 #include <QTextEdit>
 
 namespace {
-
-// The scan result page: its colours serve the offers of a scan under Vibrant.
-constexpr int kScanResultPageId = 9;
-constexpr uint8_t kVibrant = 3;
-
-const QString kLabPicture = QStringLiteral(":/images/Resources/img_BigLabService.png");
-
-// The main window's rectangle for centring: the first window above the widget.
-QRect OwnerGeometry(QWidget* widget)
-{
-    QWidget* w = widget ? widget->window() : nullptr;
-    return w ? w->geometry() : QRect();
-}
 
 QString PhonePicture()
 {
@@ -146,7 +134,7 @@ LabConsultDlg::LabConsultDlg(int pageId, const DialogGeometry::DialogLayout* tab
     textEdit->setFocusPolicy(Qt::WheelFocus);
     textEdit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     PixmapLabel = MakeLabel("PixmapLabel", 12, false);
-    PixmapLabel->setPixmap(QPixmap(kLabPicture));
+    PixmapLabel->setPixmap(QPixmap(QString::fromLatin1(kLabPicture)));
     m_pTitleLabel->raise();
 
     RetranslateUi();
@@ -186,7 +174,7 @@ LabConsultDlgQuenley::LabConsultDlgQuenley(int pageId, QWidget* parent)
     setObjectName(QStringLiteral("LabConsultMsgQuenley"));
     setWindowModality(Qt::ApplicationModal);
     SetFormPalette(this, QColor(254, 254, 254, 254));
-    PixmapLabel->setPixmap(QPixmap(kLabPicture));
+    PixmapLabel->setPixmap(QPixmap(QString::fromLatin1(kLabPicture)));
     m_pTitleLabel->raise();
     RetranslateUi();
     ApplyLanguageGeometry();
@@ -221,7 +209,7 @@ LabConsultDlgForDataQuenley::LabConsultDlgForDataQuenley(int pageId, QWidget* pa
     setWindowModality(Qt::ApplicationModal);
     SetFormPalette(this, QColor(254, 254, 254, 254));
     m_pTitleLabel->setFont(QFont(QStringLiteral("Roboto")));
-    PixmapLabel->setPixmap(QPixmap(kLabPicture));
+    PixmapLabel->setPixmap(QPixmap(QString::fromLatin1(kLabPicture)));
     m_pTitleLabel->raise();
     RetranslateUi();
     ApplyLanguageGeometry();
@@ -251,7 +239,7 @@ LabConsultDlgForBadSectorData::LabConsultDlgForBadSectorData(int pageId, int* an
     m_pTitleLabel->setFont(QFont(QStringLiteral("Roboto"), 9));
     LabBigPixmapLabel = MakeLabel("LabBigPixmapLabel", 10, false);
     LabBigPixmapLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    LabBigPixmapLabel->setPixmap(QPixmap(kLabPicture));
+    LabBigPixmapLabel->setPixmap(QPixmap(QString::fromLatin1(kLabPicture)));
     TopDescLabel = MakeLabel("TopDescLabel", 10, true);
     TopDescLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     GoToLabButton = MakeButton("GoToLabButton", 10);

@@ -11,7 +11,6 @@
 #include <QUrl>
 
 namespace {
-constexpr uint8_t kLight = 1, kDark = 2, kVibrant = 3;
 }
 
 QString ReadLanguageSetting(const QString& key)
@@ -20,6 +19,12 @@ QString ReadLanguageSetting(const QString& key)
         return QString();
     auto store = platform::OpenRegistryKey(gApp.strProductKey);
     return store->value(InterfaceLanguageCode() + QLatin1Char('/') + key).toString();
+}
+
+QRect OwnerGeometry(QWidget* widget)
+{
+    QWidget* w = widget ? widget->window() : nullptr;
+    return w ? w->geometry() : QRect();
 }
 
 bool ReadProductSwitch(const QString& key)

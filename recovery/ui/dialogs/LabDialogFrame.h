@@ -21,6 +21,10 @@ class QUrl;
 // The value of "<LANG>/<key>" in the product store (LANG: "EN", "DE", ...
 // by the interface language); empty when missing or when no store is set.
 QString ReadLanguageSetting(const QString& key);
+// The lab dialogs' large picture.
+inline const char kLabPicture[] = ":/images/Resources/img_BigLabService.png";
+// The rectangle of the window that holds widget (for centring), or an empty one.
+QRect OwnerGeometry(QWidget* widget);
 // A value of the product store that is not per language (bool switches).
 bool ReadProductSwitch(const QString& key);
 // Writes a switch into the user's copy of the product store.

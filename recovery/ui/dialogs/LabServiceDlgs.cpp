@@ -11,8 +11,6 @@
 
 namespace {
 
-const QString kLabPicture = QStringLiteral(":/images/Resources/img_BigLabService.png");
-
 QString ServiceText(const QString& text, const QString& call, const QString& sentence, const QString& callUs)
 {
     if (!text.isEmpty())
@@ -20,12 +18,6 @@ QString ServiceText(const QString& text, const QString& call, const QString& sen
     if (!call.isEmpty())
         return sentence + QStringLiteral(" \n") + callUs + call;
     return sentence;
-}
-
-QRect OwnerGeometry(QWidget* widget)
-{
-    QWidget* w = widget ? widget->window() : nullptr;
-    return w ? w->geometry() : QRect();
 }
 
 } // namespace
@@ -71,7 +63,7 @@ LabServiceDlg::LabServiceDlg(int pageId, QWidget* parent) : LabDialogFrame(pageI
     m_pBackgroundFrame->setStyleSheet(DialogTheme::BackgroundSheet(pageId));
     m_pTitleLabel->setStyleSheet(DialogTheme::BackgroundSheet(pageId));
     GoToLabButton->setStyleSheet(DialogTheme::PrimaryButtonSheet());
-    PixmapLabel->setPixmap(QPixmap(kLabPicture));
+    PixmapLabel->setPixmap(QPixmap(QString::fromLatin1(kLabPicture)));
     CancelButton->setStyleSheet(DialogTheme::SecondaryButtonSheet());
     connect(GoToLabButton, &QPushButton::clicked, this, &LabServiceDlg::GoToLabServices);
     ApplyPalette();
@@ -116,7 +108,7 @@ LabServiceDlgQuenley::LabServiceDlgQuenley(int pageId, const DialogGeometry::Dia
     setObjectName(QStringLiteral("LabServiceDlgQuenley"));
     setWindowModality(Qt::ApplicationModal);
     SetFormPalette(this, QColor(254, 254, 254, 254));
-    PixmapLabel->setPixmap(QPixmap(kLabPicture));
+    PixmapLabel->setPixmap(QPixmap(QString::fromLatin1(kLabPicture)));
     m_pTitleLabel->raise();
     RetranslateUi();
     ApplyLanguageGeometry();
@@ -179,7 +171,7 @@ LabServiceDlgForRAID::LabServiceDlgForRAID(int pageId, QWidget* parent)
     m_pBackgroundFrame->setStyleSheet(DialogTheme::BackgroundSheet(pageId));
     m_pTitleLabel->setStyleSheet(DialogTheme::BackgroundSheet(pageId));
     GoToLabButton->setStyleSheet(DialogTheme::PrimaryButtonSheet());
-    PixmapLabel->setPixmap(QPixmap(kLabPicture));
+    PixmapLabel->setPixmap(QPixmap(QString::fromLatin1(kLabPicture)));
     CancelButton->setStyleSheet(DialogTheme::SecondaryButtonSheet());
     SetWindowTextGrey({ServiceCountryLabel, TopDescLabel, PixmapLabel}, LabTextGrey());
     connect(GoToLabButton, &QPushButton::clicked, this, &LabServiceDlgForRAID::GoToLabServices);

@@ -1,6 +1,7 @@
 #include "recovery/ui/dialogs/LowMemoryDlgs.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/AccessibleControls.h"
 
 #include <QFrame>
@@ -12,8 +13,6 @@ namespace {
 
 // The scan result page: its header colour is used under Vibrant whatever
 // page shows the warning.
-constexpr int kScanResultPageId = 9;
-constexpr uint8_t kDarkTheme = 2, kVibrantTheme = 3;
 
 void SetTextColours(QWidget* widget, QPalette::ColorRole role, const QColor& normal, const QColor& disabled)
 {
@@ -70,7 +69,7 @@ QPushButton* LowMemoryDlgBase::MakeButton(const char* objectName)
 void LowMemoryDlgBase::FinishLowMemoryForm()
 {
     SetThemePicture(PixmapLabel, QStringLiteral("img_Warning.png"));
-    const int grey = (gApp.nThemeCode == kDarkTheme || gApp.nThemeCode == kVibrantTheme) ? 255 : 0;
+    const int grey = (gApp.nThemeCode == kDark || gApp.nThemeCode == kVibrant) ? 255 : 0;
     QPalette palette = TopDescLabel->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         palette.setColor(group, QPalette::WindowText, QColor(grey, grey, grey));
@@ -78,7 +77,7 @@ void LowMemoryDlgBase::FinishLowMemoryForm()
     SetTitle(tr("Low Memory"));
     SetupTitleBar();
     const QString header =
-        DialogTheme::BackgroundSheet(gApp.nThemeCode == kVibrantTheme ? kScanResultPageId : m_nPageId);
+        DialogTheme::BackgroundSheet(gApp.nThemeCode == kVibrant ? kScanResultPageId : m_nPageId);
     m_pBackgroundFrame->setStyleSheet(header);
     m_pTitleLabel->setStyleSheet(header);
 }

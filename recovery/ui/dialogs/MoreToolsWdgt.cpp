@@ -83,7 +83,7 @@ QString GradientSheet(const char* selector, const char* top, const char* bottom)
         .arg(QLatin1String(selector), QLatin1String(top), QLatin1String(bottom));
 }
 
-QString ThemeFolder()
+QString MoreToolsWdgtThemeFolder()
 {
     switch (gApp.nThemeCode) {
     case 3: return QStringLiteral("Rainbow");
@@ -273,7 +273,7 @@ void MoreToolsWdgt::ApplyGeometry()
 
 void MoreToolsWdgt::SetButtonStyle()
 {
-    const QString folder = ThemeFolder();
+    const QString folder = MoreToolsWdgtThemeFolder();
     QString sheet;
     if (!folder.isEmpty()) {
         const QString colour = gApp.nThemeCode == 1 ? QStringLiteral("#000000") : QStringLiteral("#FFFFFF");

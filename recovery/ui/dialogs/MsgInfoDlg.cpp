@@ -11,7 +11,7 @@ namespace {
 
 // Style-sheet table entry of the scan result page's face, which the summary
 // wears under Vibrant whichever page opened it.
-constexpr size_t kScanResultBackgroundSheet = 1;
+constexpr size_t kMsgInfoDlgScanResultBackgroundSheet = 1;
 
 QLabel* MakeLabel(QWidget* parent, const char* objectName, const QFont& font)
 {
@@ -63,7 +63,7 @@ MsgInfoDlg::MsgInfoDlg(int pageId, QWidget* parent)
     SetTextGrey(DialogTheme::TitleGrey());
 
     const QString background =
-        gApp.nThemeCode == 3 ? gApp.strStyleSheets[kScanResultBackgroundSheet] : DialogTheme::BackgroundSheet(pageId);
+        gApp.nThemeCode == 3 ? gApp.strStyleSheets[kMsgInfoDlgScanResultBackgroundSheet] : DialogTheme::BackgroundSheet(pageId);
     m_pBackgroundFrame->setStyleSheet(background);
     m_pTitleLabel->setStyleSheet(background);
     SetThemePicture(ImageLabel, QStringLiteral("img_ScanDone.png"));

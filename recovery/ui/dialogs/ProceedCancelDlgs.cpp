@@ -1,6 +1,7 @@
 #include "recovery/ui/dialogs/ProceedCancelDlgs.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/AccessibleControls.h"
 
 #include <QApplication>
@@ -12,12 +13,10 @@
 
 namespace {
 
-constexpr int kScanResultPageId = 9;
-constexpr uint8_t kLightTheme = 1, kDarkTheme = 2, kVibrantTheme = 3;
 
 int MessageGrey()
 {
-    return (gApp.nThemeCode == kDarkTheme || gApp.nThemeCode == kVibrantTheme) ? 255 : 0;
+    return (gApp.nThemeCode == kDark || gApp.nThemeCode == kVibrant) ? 255 : 0;
 }
 
 void SetColours(QWidget* widget, QPalette::ColorRole role, const QColor& normal, const QColor* disabled)
@@ -139,7 +138,7 @@ FullVersionDlg::FullVersionDlg(int pageId, QWidget* parent)
     SetTitle(tr("Preview"));
     SetupTitleBar();
     const QString header =
-        DialogTheme::BackgroundSheet(gApp.nThemeCode == kVibrantTheme ? kScanResultPageId : m_nPageId);
+        DialogTheme::BackgroundSheet(gApp.nThemeCode == kVibrant ? kScanResultPageId : m_nPageId);
     m_pBackgroundFrame->setStyleSheet(header);
     m_pTitleLabel->setStyleSheet(header);
     MessageCheck->setStyleSheet(CheckBoxSheet());
@@ -153,9 +152,9 @@ QString FullVersionDlg::CheckBoxSheet()
                     QStringLiteral("px;}");
     QString folder, colour = QStringLiteral("#FFFFFF");
     switch (gApp.nThemeCode) {
-    case kVibrantTheme: folder = QStringLiteral("Rainbow"); break;
-    case kDarkTheme: folder = QStringLiteral("Dark"); break;
-    case kLightTheme:
+    case kVibrant: folder = QStringLiteral("Rainbow"); break;
+    case kDark: folder = QStringLiteral("Dark"); break;
+    case kLight:
         folder = QStringLiteral("Light");
         colour = QStringLiteral("#000000");
         break;

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kScanResultPageId = 9;
 
 // The face colour by theme; Vibrant's is the scan result page's.
 const char* FaceColour()

@@ -33,16 +33,6 @@ using namespace FileTypePageTables;
 
 namespace {
 
-int S(int value)
-{
-    return int(value * gApp.fScaleFactor);
-}
-
-QString ScaledDecimal(int value)
-{
-    return QString::number(double(value) * double(gApp.fScaleFactor), 'g', 6);
-}
-
 // The window the messages are centred on: the main window while it is the
 // active one (the page lives in it).
 QWidget* MessageParent(QWidget* fallback)
@@ -131,14 +121,6 @@ void EndHover(QComboBox* combo)
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(combo, &leave);
     combo->repaint();
-}
-
-bool IsRaisingPress(QEvent* event)
-{
-    if (event->type() != QEvent::MouseButtonPress)
-        return false;
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    return mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton;
 }
 
 // A popup list that lost the focus while shown closes, and its combo box

@@ -4,9 +4,35 @@
 // forms (unscaled pixels) and the style-sheet texts. "%1" in a sheet stands
 // for the theme's picture folder (":/images/Res/<theme>/"), "%2" for a scaled
 // size written with up to six significant digits.
+#include "recovery/app/GlobalApp.h"
+
+#include <QMouseEvent>
+#include <QString>
 #include <cstdint>
 
 namespace FileTypePageTables {
+
+// A length of the page at the interface scale, as a whole number and as the
+// decimal text a style sheet takes.
+inline int S(int value)
+{
+    return int(value * gApp.fScaleFactor);
+}
+
+inline QString ScaledDecimal(int value)
+{
+    return QString::number(double(value) * double(gApp.fScaleFactor), 'g', 6);
+}
+
+// A press of the left or right button: the pages raise the pressed control's
+// look on it.
+inline bool IsRaisingPress(QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonPress)
+        return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    return mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton;
+}
 
 // ---- Type pictures: ":/images/Format/<name>.png" of type ids 0 to 270;
 // every other id (271, the user's own types) shows the generic file picture.

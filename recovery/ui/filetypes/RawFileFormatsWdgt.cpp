@@ -20,24 +20,6 @@ using namespace FileTypePageTables;
 
 namespace {
 
-int S(int value)
-{
-    return int(value * gApp.fScaleFactor);
-}
-
-QString ScaledDecimal(int value)
-{
-    return QString::number(double(value) * double(gApp.fScaleFactor), 'g', 6);
-}
-
-bool IsRaisingPress(QEvent* event)
-{
-    if (event->type() != QEvent::MouseButtonPress)
-        return false;
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    return mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton;
-}
-
 void SetTextGrey(QWidget* w, int grey)
 {
     QPalette palette = w->palette();

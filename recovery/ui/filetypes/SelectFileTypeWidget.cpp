@@ -34,16 +34,6 @@ namespace {
 
 constexpr int kPageId = 8;
 
-int S(int value)
-{
-    return int(value * gApp.fScaleFactor);
-}
-
-QString ScaledDecimal(int value)
-{
-    return QString::number(double(value) * double(gApp.fScaleFactor), 'g', 6);
-}
-
 bool DataProduct()
 {
     return gApp.nProductCode == kProductDataRecovery;

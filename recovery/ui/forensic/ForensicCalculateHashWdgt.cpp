@@ -21,11 +21,11 @@ using imagingui::Sc;
 
 namespace {
 
-enum Column {
-    kName = 0,
-    kModified = 1,
-    kSize = 2,
-    kPath = 3
+enum ForensicCalculateHashWdgtColumn {
+    kCalcName = 0,
+    kCalcModified = 1,
+    kCalcSize = 2,
+    kCalcPath = 3
 };
 
 struct WidthRow {
@@ -58,7 +58,7 @@ QColor DetailColour()
     }
 }
 
-void SetTextColour(QWidget* w, const QColor& colour, bool buttonText)
+void ForensicCalculateHashWdgtSetTextColour(QWidget* w, const QColor& colour, bool buttonText)
 {
     QPalette pal = w->palette();
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -131,8 +131,8 @@ void ForensicCalculateHashWdgt::BuildPage()
     // The date column holds a whole date in the font we ship.
     const QFontMetrics rowFont(Roboto(10));
     m_pListHeader->resizeSection(
-        kModified,
-        std::max(Sc(widths[kModified]), rowFont.horizontalAdvance(QStringLiteral(" May 30, 2026 12:59 PM")) + Sc(16)));
+        kCalcModified,
+        std::max(Sc(widths[kCalcModified]), rowFont.horizontalAdvance(QStringLiteral(" May 30, 2026 12:59 PM")) + Sc(16)));
     if (QTreeWidgetItem* header = m_pFileList->headerItem())
         for (int c = 0; c < 4; ++c) {
             header->setFont(c, Roboto(10));
@@ -277,16 +277,16 @@ void ForensicCalculateHashWdgt::SetButtonWidths()
 void ForensicCalculateHashWdgt::ApplyPalette()
 {
     const int t = gApp.nThemeCode;
-    SetTextColour(m_pTitle, t == 1 ? QColor(19, 19, 19) : QColor(255, 255, 255), false);
-    SetTextColour(m_pDescription, t == 1 ? QColor(0, 0, 0) : QColor(223, 223, 223), false);
+    ForensicCalculateHashWdgtSetTextColour(m_pTitle, t == 1 ? QColor(19, 19, 19) : QColor(255, 255, 255), false);
+    ForensicCalculateHashWdgtSetTextColour(m_pDescription, t == 1 ? QColor(0, 0, 0) : QColor(223, 223, 223), false);
 }
 
 void ForensicCalculateHashWdgt::ApplyBrowseButtonPalette()
 {
     const QColor c = gApp.nThemeCode == 1 ? QColor(0, 0, 0) : QColor(255, 255, 255);
     for (CustomBrowseButton* b : {m_pSelectFiles, m_pSelectFolder, m_pRemove}) {
-        SetTextColour(b, c, true);
-        SetTextColour(b->TextLabel(), c, true);
+        ForensicCalculateHashWdgtSetTextColour(b, c, true);
+        ForensicCalculateHashWdgtSetTextColour(b->TextLabel(), c, true);
     }
 }
 
@@ -311,7 +311,7 @@ QStringList ForensicCalculateHashWdgt::GetSelectedPaths() const
 {
     QStringList paths;
     for (int i = 0; i < m_pFileList->topLevelItemCount(); ++i)
-        paths << m_pFileList->topLevelItem(i)->text(kPath);
+        paths << m_pFileList->topLevelItem(i)->text(kCalcPath);
     return paths;
 }
 
@@ -328,22 +328,22 @@ void ForensicCalculateHashWdgt::AddPath(const QString& path)
     m_pFileList->setIconSize(QSize(Sc(26), Sc(26)));
     auto* item = new QTreeWidgetItem;
     const QString name = folder && info.fileName().isEmpty() ? path : info.fileName();
-    item->setText(kName, name);
-    item->setToolTip(kName, name);
-    item->setText(kPath, path);
-    item->setToolTip(kPath, path);
-    item->setText(kModified, QStringLiteral(" ")
+    item->setText(kCalcName, name);
+    item->setToolTip(kCalcName, name);
+    item->setText(kCalcPath, path);
+    item->setToolTip(kCalcPath, path);
+    item->setText(kCalcModified, QStringLiteral(" ")
                                  + QLocale::c().toString(info.lastModified(), QStringLiteral("MMM dd, yyyy hh:mm AP")));
-    item->setText(kSize, folder ? QStringLiteral(" --") : QStringLiteral(" ") + SizeOfDrive(info.size()));
-    item->setTextAlignment(kSize, Qt::AlignRight | Qt::AlignVCenter);
+    item->setText(kCalcSize, folder ? QStringLiteral(" --") : QStringLiteral(" ") + SizeOfDrive(info.size()));
+    item->setTextAlignment(kCalcSize, Qt::AlignRight | Qt::AlignVCenter);
     const QIcon icon = folder ? QIcon(QStringLiteral(":/images/Resources/img_Folder.png"))
                               : forensicui::GetFileIconByExtension(info.fileName());
     if (!icon.isNull())
-        item->setIcon(kName, icon);
-    item->setSizeHint(kName, QSize(Sc(32), Sc(32)));
+        item->setIcon(kCalcName, icon);
+    item->setSizeHint(kCalcName, QSize(Sc(32), Sc(32)));
     for (int c = 0; c < 4; ++c) {
         item->setFont(c, Roboto(10));
-        item->setForeground(c, c == kName ? NameColour() : DetailColour());
+        item->setForeground(c, c == kCalcName ? NameColour() : DetailColour());
     }
     m_pFileList->addTopLevelItem(item);
     m_pRemove->setEnabled(true);

@@ -33,20 +33,20 @@ using imagingui::Sc;
 
 namespace {
 
-enum Column {
-    kName = 0,
-    kFileId = 1,
-    kPath = 2,
-    kHash1 = 3,
-    kHash2 = 4,
-    kAlgo1 = 5,
-    kAlgo2 = 6
+enum ForensicHashResultWdgtColumn {
+    kResultName = 0,
+    kResultFileId = 1,
+    kResultPath = 2,
+    kResultHash1 = 3,
+    kResultHash2 = 4,
+    kResultAlgo1 = 5,
+    kResultAlgo2 = 6
 };
 constexpr int kColumnCount = 7;
 
 QColor RowColour(int column)
 {
-    const bool name = column == kName;
+    const bool name = column == kResultName;
     switch (gApp.nThemeCode) {
     case 1: return name ? QColor(37, 38, 38) : QColor(108, 108, 108);
     case 2: return name ? QColor(225, 225, 225) : QColor(171, 171, 171);
@@ -167,10 +167,10 @@ void ForensicHashResultWdgt::SetupPage()
     m_pTreeHeader->setStretchLastSection(true);
     m_pTreeHeader->setCascadingSectionResizes(false);
     m_pTreeHeader->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_pTreeHeader->resizeSection(kName, Sc(300));
-    m_pTreeHeader->resizeSection(kHash1, Sc(200));
-    m_pTreeHeader->resizeSection(kHash2, Sc(200));
-    for (int c : {kFileId, kPath, kAlgo1, kAlgo2})
+    m_pTreeHeader->resizeSection(kResultName, Sc(300));
+    m_pTreeHeader->resizeSection(kResultHash1, Sc(200));
+    m_pTreeHeader->resizeSection(kResultHash2, Sc(200));
+    for (int c : {kResultFileId, kResultPath, kResultAlgo1, kResultAlgo2})
         m_pResultTree->setColumnHidden(c, true);
     ApplyTreeStyle();
     ApplyTableStyle();
@@ -285,10 +285,10 @@ void ForensicHashResultWdgt::SetHashColumnHeaders()
             header->setTextAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
         }
         // What the hidden columns hold, for assistive technology.
-        header->setData(kFileId, Qt::AccessibleTextRole, tr("File number"));
-        header->setData(kPath, Qt::AccessibleTextRole, tr("Full path"));
-        header->setData(kAlgo1, Qt::AccessibleTextRole, tr("First algorithm"));
-        header->setData(kAlgo2, Qt::AccessibleTextRole, tr("Second algorithm"));
+        header->setData(kResultFileId, Qt::AccessibleTextRole, tr("File number"));
+        header->setData(kResultPath, Qt::AccessibleTextRole, tr("Full path"));
+        header->setData(kResultAlgo1, Qt::AccessibleTextRole, tr("First algorithm"));
+        header->setData(kResultAlgo2, Qt::AccessibleTextRole, tr("Second algorithm"));
     }
 }
 
@@ -424,13 +424,13 @@ QTreeWidgetItem* ForensicHashResultWdgt::RowFor(const QString& path, quint32 fil
         return row;
     auto* row = new QTreeWidgetItem;
     const QString name = QFileInfo(path).fileName();
-    row->setText(kName, name);
-    row->setToolTip(kName, name);
-    row->setText(kPath, path);
-    row->setData(kFileId, Qt::UserRole, fileId);
+    row->setText(kResultName, name);
+    row->setToolTip(kResultName, name);
+    row->setText(kResultPath, path);
+    row->setData(kResultFileId, Qt::UserRole, fileId);
     const QIcon icon = forensicui::GetFileIconByExtension(name);
     if (!icon.isNull())
-        row->setIcon(kName, icon);
+        row->setIcon(kResultName, icon);
     for (int c = 0; c < kColumnCount; ++c)
         row->setForeground(c, RowColour(c));
     m_pResultTree->addTopLevelItem(row);
@@ -458,15 +458,15 @@ void ForensicHashResultWdgt::AddingHashValueToItem(const QString& strFilePath, c
     QTreeWidgetItem* row = RowFor(strFilePath, fileId);
     m_pResultTree->setIconSize(QSize(Sc(26), Sc(26)));
     if (position == 0 || position == 1) {
-        const int hash = position == 0 ? kHash1 : kHash2;
+        const int hash = position == 0 ? kResultHash1 : kResultHash2;
         row->setText(hash, strHashValue);
         row->setToolTip(hash, strHashValue);
-        row->setText(position == 0 ? kAlgo1 : kAlgo2, QString::number(algorithm));
+        row->setText(position == 0 ? kResultAlgo1 : kResultAlgo2, QString::number(algorithm));
     }
-    for (int c : {kHash2, kAlgo1})
+    for (int c : {kResultHash2, kResultAlgo1})
         row->setTextAlignment(c, Qt::AlignCenter);
-    row->setSizeHint(kName, QSize(Sc(32), Sc(32)));
-    for (int c : {kName, kHash1, kHash2})
+    row->setSizeHint(kResultName, QSize(Sc(32), Sc(32)));
+    for (int c : {kResultName, kResultHash1, kResultHash2})
         row->setFont(c, Roboto(10));
 
     HashResultRecord* record = RecordFor(strFilePath, fileId);
@@ -480,13 +480,13 @@ void ForensicHashResultWdgt::AddingHashValueToItem(const QString& strFilePath, c
 void ForensicHashResultWdgt::HashFileUnreadable(const QString& strFilePath, const QString& reason, quint32 fileId)
 {
     QTreeWidgetItem* row = RowFor(strFilePath, fileId);
-    for (int c : {kHash1, kHash2}) {
+    for (int c : {kResultHash1, kResultHash2}) {
         row->setText(c, tr("unreadable"));
         row->setToolTip(c, reason);
         row->setFont(c, Roboto(10));
     }
-    row->setFont(kName, Roboto(10));
-    row->setSizeHint(kName, QSize(Sc(32), Sc(32)));
+    row->setFont(kResultName, Roboto(10));
+    row->setSizeHint(kResultName, QSize(Sc(32), Sc(32)));
     HashResultRecord* record = RecordFor(strFilePath, fileId);
     record->digests.clear();
     record->unreadable = reason.isEmpty() ? tr("unreadable") : reason;
@@ -499,23 +499,23 @@ void ForensicHashResultWdgt::OnItemClicked(QTreeWidgetItem* pItem, int)
     m_nDetailsRow = 0;
     m_pDetailsTable->setRowCount(0);
     m_pDetailsTable->clearContents();
-    const QString path = pItem->text(kPath);
+    const QString path = pItem->text(kResultPath);
     if (path.isEmpty())
         return;
-    AddDetailRow(tr("File Name: "), pItem->text(kName));
+    AddDetailRow(tr("File Name: "), pItem->text(kResultName));
     AddDetailRow(tr("Path: "), path);
     const QFileInfo info(path);
     AddDetailRow(tr("Size: "), SizeOfDrive(info.isFile() ? info.size() : 0));
-    const quint32 id = pItem->data(kFileId, Qt::UserRole).toUInt();
+    const quint32 id = pItem->data(kResultFileId, Qt::UserRole).toUInt();
     const HashResultRecord* record = m_recordsById.value(id);
     if (record && !record->unreadable.isEmpty()) {
         AddDetailRow(tr("Status: "), tr("unreadable") + QStringLiteral(" (") + record->unreadable + QLatin1Char(')'));
         return;
     }
-    if (!pItem->text(kAlgo1).isEmpty())
-        AddDetailRow(DisplayName(pItem->text(kAlgo1).toInt()) + QStringLiteral(": "), pItem->text(kHash1));
-    if (!pItem->text(kAlgo2).isEmpty())
-        AddDetailRow(DisplayName(pItem->text(kAlgo2).toInt()) + QStringLiteral(": "), pItem->text(kHash2));
+    if (!pItem->text(kResultAlgo1).isEmpty())
+        AddDetailRow(DisplayName(pItem->text(kResultAlgo1).toInt()) + QStringLiteral(": "), pItem->text(kResultHash1));
+    if (!pItem->text(kResultAlgo2).isEmpty())
+        AddDetailRow(DisplayName(pItem->text(kResultAlgo2).toInt()) + QStringLiteral(": "), pItem->text(kResultHash2));
 }
 
 void ForensicHashResultWdgt::AddDetailRow(const QString& label, const QString& value)

@@ -66,7 +66,7 @@ void SetDimmed(QWidget* w, bool dimmed)
     effect->setOpacity(dimmed ? 0.6 : 1.0);
 }
 
-void SetTextColour(QWidget* w, const QColor& c)
+void ForensicHashSettingsWdgtSetTextColour(QWidget* w, const QColor& c)
 {
     QPalette pal = w->palette();
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
@@ -429,14 +429,14 @@ void ForensicHashSettingsWdgt::ApplyPalette()
 {
     const bool light = gApp.nThemeCode == 1;
     if (TitleLabel)
-        SetTextColour(TitleLabel, light ? QColor(0x13, 0x13, 0x13) : QColor(255, 255, 255));
+        ForensicHashSettingsWdgtSetTextColour(TitleLabel, light ? QColor(0x13, 0x13, 0x13) : QColor(255, 255, 255));
     const QColor text = light ? QColor(0, 0, 0) : QColor(0xDF, 0xDF, 0xDF);
     for (QLabel* l : m_descriptions)
-        SetTextColour(l, text);
+        ForensicHashSettingsWdgtSetTextColour(l, text);
     for (QLabel* l : m_sectionTitles)
-        SetTextColour(l, text);
-    SetTextColour(m_pSelectHashAlgoLabel, text);
-    SetTextColour(SectionFrames[kTagging], text);
+        ForensicHashSettingsWdgtSetTextColour(l, text);
+    ForensicHashSettingsWdgtSetTextColour(m_pSelectHashAlgoLabel, text);
+    ForensicHashSettingsWdgtSetTextColour(SectionFrames[kTagging], text);
 }
 
 void ForensicHashSettingsWdgt::ApplyImages()

@@ -40,7 +40,7 @@ constexpr DialogGeometry::LanguageLayout kRows[] = {
     DialogGeometry::Row(DialogGeometry::kAllLanguages, 519, 248, kRects)};
 constexpr DialogGeometry::DialogLayout kHashSaveConfirmLayout = DialogGeometry::Table("HashSaveConfirmDlg", kRows);
 
-void SetTextColour(QWidget* w, const QColor& c)
+void HashSaveConfirmDlgSetTextColour(QWidget* w, const QColor& c)
 {
     QPalette pal = w->palette();
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
@@ -176,7 +176,7 @@ void HashSaveConfirmDlg::ApplyTextPalette()
     const int grey = gApp.nThemeCode == 2 || gApp.nThemeCode == 3 ? 255 : 0;
     for (QWidget* w :
          std::initializer_list<QWidget*>{ImageLabel, m_pTitleLabel, ExportHashDescLabel, SaveHashInLogDescLabel})
-        SetTextColour(w, QColor(grey, grey, grey));
+        HashSaveConfirmDlgSetTextColour(w, QColor(grey, grey, grey));
 }
 
 void HashSaveConfirmDlg::ApplyEditStyles()

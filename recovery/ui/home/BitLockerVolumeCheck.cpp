@@ -22,7 +22,7 @@
 
 namespace {
 
-QString Tr(const char* text)
+QString BitLockerTr(const char* text)
 {
     return QCoreApplication::translate("RecoverFromWdgt", text);
 }
@@ -42,8 +42,8 @@ bool RunBitLockerVolumeCheck(QWidget* parent, BitLockerCheckSource where, const 
     CenterWidgetInRect(&progress, centre);
     progress.progressBar->reset();
     progress.progressBar->setMaximum(5);
-    progress.InfoLabel->setText(Tr("Validating encrypted drive. Please wait..."));
-    progress.SetTitle(Tr("Recover Data"));
+    progress.InfoLabel->setText(BitLockerTr("Validating encrypted drive. Please wait..."));
+    progress.SetTitle(BitLockerTr("Recover Data"));
     progress.StartAnimation();
     progress.SetTextPalette();
     progress.show();
@@ -78,8 +78,8 @@ bool RunBitLockerVolumeCheck(QWidget* parent, BitLockerCheckSource where, const 
         progress.StopAnimation();
         progress.hide();
         if (showFailure)
-            ShowMediumMessage(2, Tr("Failed Scan"), Tr("Failed to scan encrypted drive."),
-                              Tr("Failed to validate the structure of BitLocker encrypted drive. Either the drive "
+            ShowMediumMessage(2, BitLockerTr("Failed Scan"), BitLockerTr("Failed to scan encrypted drive."),
+                              BitLockerTr("Failed to validate the structure of BitLocker encrypted drive. Either the drive "
                                  "structure is corrupted or the password is invalid."),
                               centre, parent);
         return false;

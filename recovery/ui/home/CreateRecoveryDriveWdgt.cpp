@@ -1,6 +1,7 @@
 #include "recovery/ui/home/CreateRecoveryDriveWdgt.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/ui/home/HomeLooks.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
 
 #include <QCoreApplication>
@@ -11,27 +12,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+using namespace HomeLooks;
+
 namespace {
-
-int Sc(int base)
-{
-    return int(float(base) * gApp.fScaleFactor);
-}
-
-QFont Roboto(int points)
-{
-    QFont font(QStringLiteral("Roboto"));
-    font.setPointSize(points);
-    return font;
-}
-
-void SetRgb(QWidget* w, const QColor& colour)
-{
-    QPalette pal = w->palette();
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        pal.setBrush(g, QPalette::WindowText, colour);
-    w->setPalette(pal);
-}
 
 QString FormText(const char* text)
 {

@@ -20,12 +20,12 @@ uint8_t gOptionHoverEnabled = 1;
 
 namespace {
 
-const char kContext[] = "CustomRecoveryOptionWidget";
+const char kOptionContext[] = "CustomRecoveryOptionWidget";
 const char kPictureProperty[] = "picturePath";
 
-QString Tr(const char* text)
+QString OptionTr(const char* text)
 {
-    return QCoreApplication::translate(kContext, text);
+    return QCoreApplication::translate(kOptionContext, text);
 }
 
 QPalette GreyPalette(const QPalette& base, int grey)
@@ -84,7 +84,7 @@ CustomRecoveryOptionWidget::CustomRecoveryOptionWidget(QWidget* parent, Navigati
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_MacAlwaysShowToolWindow);
     if (gApp.nProductCode == 32)
-        setWindowTitle(Tr("Veltran Zudev Ororudod"));
+        setWindowTitle(OptionTr("Veltran Zudev Ororudod"));
     resize(ScaledPixels(kPanelWidth), ScaledPixels(kPanelHeight));
     setStyleSheet(QStringLiteral("border: 0px;border-top-left-radius: 10px;border-top-right-radius: 10px;"
                                  "border-bottom-left-radius: 10px;border-bottom-right-radius: 10px;"));
@@ -262,14 +262,14 @@ void CustomRecoveryOptionWidget::SetChosenEntryText()
 {
     if (const OtherOptionEntry* entry = OtherOptionInSlot(1))
         if (const EntryRow* row = EntryOf(entry->nOptionId))
-            m_options[kOtherSelected]->SetCaption(Tr(row->text));
+            m_options[kOtherSelected]->SetCaption(OptionTr(row->text));
 }
 
 void CustomRecoveryOptionWidget::ApplyChosenOtherOption()
 {
     if (const OtherOptionEntry* entry = OtherOptionInSlot(1))
         if (const EntryRow* row = EntryOf(entry->nOptionId)) {
-            m_options[kOtherSelected]->SetCaption(Tr(row->text));
+            m_options[kOtherSelected]->SetCaption(OptionTr(row->text));
             SetPicture(m_options[kOtherSelected]->m_pIconLabel,
                        OptionPicturePath(row->imageBase, true, true, gApp.nThemeCode));
         }
@@ -342,7 +342,7 @@ void CustomRecoveryOptionWidget::UpdateOtherOptionButton()
     const OtherOptionEntry* entry = OtherOptionInSlot(1);
     if (entry) {
         if (const EntryRow* row = EntryOf(entry->nOptionId)) {
-            m_options[kOtherSelected]->SetCaption(Tr(row->text));
+            m_options[kOtherSelected]->SetCaption(OptionTr(row->text));
             SetPicture(m_options[kOtherSelected]->m_pIconLabel,
                        OptionPicturePath(row->imageBase, true, true, gApp.nThemeCode));
         }
@@ -352,13 +352,13 @@ void CustomRecoveryOptionWidget::UpdateOtherOptionButton()
 
 void CustomRecoveryOptionWidget::RetranslateTexts()
 {
-    setAccessibleName(Tr("Navigation"));
+    setAccessibleName(OptionTr("Navigation"));
     for (int i = 0; i < kPlainOptionCount; ++i)
-        m_options[size_t(i)]->SetCaption(Tr(kOptions[i].text));
+        m_options[size_t(i)]->SetCaption(OptionTr(kOptions[i].text));
     SetChosenEntryText();
-    m_pOtherMenuButton->SetCaption(Tr("More ..."));
+    m_pOtherMenuButton->SetCaption(OptionTr("More ..."));
     for (int h = 0; h < kHeadingCount; ++h)
-        m_headings[size_t(h)]->setText(Tr(kHeadings[h].text));
+        m_headings[size_t(h)]->setText(OptionTr(kHeadings[h].text));
 }
 
 // ---- Selection ------------------------------------------------------------------------

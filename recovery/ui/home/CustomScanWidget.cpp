@@ -20,11 +20,11 @@ using namespace BarTables;
 
 namespace {
 
-const char kContext[] = "CustomScanWidget";
+const char kScanContext[] = "CustomScanWidget";
 
-QString Tr(const char* text)
+QString ScanTr(const char* text)
 {
-    return QCoreApplication::translate(kContext, text);
+    return QCoreApplication::translate(kScanContext, text);
 }
 
 QString InsertDark(const char* image)
@@ -85,7 +85,7 @@ CustomScanWidget::CustomScanWidget(QWidget* parent, NavigationHost* host) : QMai
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_MacAlwaysShowToolWindow);
     if (gApp.nProductCode == 32)
-        setWindowTitle(Tr("Veltran Zudev Ororudod"));
+        setWindowTitle(ScanTr("Veltran Zudev Ororudod"));
 
     SetPauseStopButtonStyle();
     m_pause->hide();
@@ -133,15 +133,15 @@ void CustomScanWidget::SetPauseStopButtonStyle()
         m_stopOnResult->setStyleSheet(SmallButtonSheet(kStopButton, folder));
         m_stopOnOther->setStyleSheet(SmallButtonSheet(kStopButton, folder));
     }
-    m_pause->setToolTip(Tr("Pause/Resume"));
-    m_stopOnOther->setToolTip(Tr("Stop"));
-    m_stopOnResult->setToolTip(Tr("Stop"));
-    setAccessibleName(Tr("Actions"));
+    m_pause->setToolTip(ScanTr("Pause/Resume"));
+    m_stopOnOther->setToolTip(ScanTr("Stop"));
+    m_stopOnResult->setToolTip(ScanTr("Stop"));
+    setAccessibleName(ScanTr("Actions"));
     // Picture buttons: their names for assistive technology (the pause
     // button's check state tells whether the task is paused).
-    m_pause->setAccessibleName(Tr("Pause"));
-    m_stopOnOther->setAccessibleName(Tr("Stop"));
-    m_stopOnResult->setAccessibleName(Tr("Stop"));
+    m_pause->setAccessibleName(ScanTr("Pause"));
+    m_stopOnOther->setAccessibleName(ScanTr("Stop"));
+    m_stopOnResult->setAccessibleName(ScanTr("Stop"));
 }
 
 QString CustomScanWidget::RoundButtonSheet(unsigned int mode, bool hover)
@@ -189,7 +189,7 @@ void CustomScanWidget::SetMode(unsigned int mode)
     const ModeRow* row = ModeOf(mode);
     if (!row)
         return; // the button keeps its text, sheet and font
-    pRoundButton->setText(Tr(row->text));
+    pRoundButton->setText(ScanTr(row->text));
     pRoundButton->setAccessibleName(pRoundButton->text());
     pRoundButton->setStyleSheet(RoundButtonSheet(mode, false));
     QFont font(QStringLiteral("Roboto"), 12);
@@ -280,7 +280,7 @@ void CustomScanWidget::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         SetPauseStopButtonStyle();
         if (const ModeRow* row = ModeOf(nMode)) {
-            pRoundButton->setText(Tr(row->text));
+            pRoundButton->setText(ScanTr(row->text));
             pRoundButton->setAccessibleName(pRoundButton->text());
         }
     }

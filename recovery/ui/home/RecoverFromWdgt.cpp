@@ -1,6 +1,7 @@
 #include "recovery/ui/home/RecoverFromWdgt.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/ui/home/HomeLooks.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/fs/optical/CCDInfo.h"
 #include "recovery/fs/optical/CDFilesys.h"
@@ -34,27 +35,9 @@
 
 using namespace SourceTiles;
 
+using namespace HomeLooks;
+
 namespace {
-
-int Sc(int base)
-{
-    return int(float(base) * gApp.fScaleFactor);
-}
-
-QFont Roboto(int points)
-{
-    QFont font(QStringLiteral("Roboto"));
-    font.setPointSize(points);
-    return font;
-}
-
-void SetGrey(QWidget* widget, int grey)
-{
-    QPalette pal = widget->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        pal.setBrush(group, QPalette::WindowText, QColor(grey, grey, grey));
-    widget->setPalette(pal);
-}
 
 void SetupList(CustomListWidget* list)
 {

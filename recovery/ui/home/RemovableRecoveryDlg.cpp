@@ -1,6 +1,7 @@
 #include "recovery/ui/home/RemovableRecoveryDlg.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/ui/home/HomeLooks.h"
 #include "recovery/ui/home/HomeTables.h"
 #include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
@@ -15,19 +16,9 @@
 #include <QPushButton>
 #include <QScreen>
 
+using namespace HomeLooks;
+
 namespace {
-
-int Sc(int base)
-{
-    return int(float(base) * gApp.fScaleFactor);
-}
-
-QFont Roboto(int points)
-{
-    QFont font(QStringLiteral("Roboto"));
-    font.setPointSize(points);
-    return font;
-}
 
 const char* ThemeFolder()
 {
@@ -37,14 +28,6 @@ const char* ThemeFolder()
     case 1: return "Light";
     default: return nullptr;
     }
-}
-
-void SetRgb(QWidget* w, QColor colour)
-{
-    QPalette pal = w->palette();
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        pal.setBrush(g, QPalette::WindowText, colour);
-    w->setPalette(pal);
 }
 
 } // namespace

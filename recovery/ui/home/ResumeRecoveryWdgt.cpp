@@ -1,6 +1,7 @@
 #include "recovery/ui/home/ResumeRecoveryWdgt.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/ui/home/HomeLooks.h"
 #include "recovery/app/SizeOfDrive.h"
 #include "recovery/scanthreads/ScanInfoChecks.h"
 #include "recovery/ui/dialogs/BitlockerDlg.h"
@@ -33,25 +34,9 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+using namespace HomeLooks;
+
 namespace {
-
-int Sc(int base) { return int(float(base) * gApp.fScaleFactor); }
-
-QFont Roboto(int points, bool bold = false)
-{
-    QFont font(QStringLiteral("Roboto"));
-    font.setPointSize(points);
-    font.setBold(bold);
-    return font;
-}
-
-void SetGrey(QWidget* w, int grey)
-{
-    QPalette pal = w->palette();
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        pal.setBrush(g, QPalette::WindowText, QColor(grey, grey, grey));
-    w->setPalette(pal);
-}
 
 QSettings UserStore()
 {

@@ -14,7 +14,7 @@ namespace SourceTiles {
 
 namespace {
 
-QString Tr(const char* text)
+QString TileTr(const char* text)
 {
     return QCoreApplication::translate("RecoverFromWdgt", text);
 }
@@ -136,8 +136,8 @@ QString VolumeTileName(const QString& label, const QString& name, bool lostDrive
 
 QString DiskTileName(const QByteArray& model, const QByteArray& serial)
 {
-    const QString m = model.isEmpty() ? Tr("Untitled Disk") : QString::fromLatin1(model);
-    const QString s = serial.isEmpty() ? Tr("000000000000") : QString::fromLatin1(serial);
+    const QString m = model.isEmpty() ? TileTr("Untitled Disk") : QString::fromLatin1(model);
+    const QString s = serial.isEmpty() ? TileTr("000000000000") : QString::fromLatin1(serial);
     return m + QStringLiteral(" (") + s + QLatin1Char(')');
 }
 
@@ -148,10 +148,10 @@ QString SizeText(uint64_t freeBytes, uint64_t totalBytes)
         return total;
     const QString free = gApp.FormatSize(freeBytes);
     if (gApp.bLangJA)
-        return Tr("Free space : ") + free + QLatin1Char('/') + total;
+        return TileTr("Free space : ") + free + QLatin1Char('/') + total;
     if (gApp.bLangKO)
-        return total + Tr(" of ") + free + Tr(" available");
-    return free + Tr(" free of ") + total;
+        return total + TileTr(" of ") + free + TileTr(" available");
+    return free + TileTr(" free of ") + total;
 }
 
 float UsedShare(uint64_t freeBytes, uint64_t totalBytes)

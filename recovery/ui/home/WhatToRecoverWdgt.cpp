@@ -1,6 +1,7 @@
 #include "recovery/ui/home/WhatToRecoverWdgt.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/ui/home/HomeLooks.h"
 #include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
 #include "recovery/ui/dialogs/ProgressDlg.h"
@@ -16,33 +17,12 @@
 #include <QLabel>
 #include <QProgressBar>
 
+using namespace HomeLooks;
+
 namespace {
 
 // Indexes of the choice bytes.
 constexpr size_t kAllData = 0, kVideos = 3, kAudio = 4, kPhotos = 5;
-
-int Sc(int base)
-{
-    return int(float(base) * gApp.fScaleFactor);
-}
-
-QFont Roboto(int points)
-{
-    QFont font(QStringLiteral("Roboto"));
-    font.setPointSize(points);
-    return font;
-}
-
-void SetGrey(QWidget* widget, int grey, bool buttonText)
-{
-    QPalette pal = widget->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        pal.setBrush(group, QPalette::WindowText, QColor(grey, grey, grey));
-        if (buttonText)
-            pal.setBrush(group, QPalette::ButtonText, QColor(grey, grey, grey));
-    }
-    widget->setPalette(pal);
-}
 
 void SetMark(CustomWhatToRecoverButton* tile, const char* image)
 {

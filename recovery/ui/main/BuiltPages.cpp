@@ -33,7 +33,7 @@ namespace {
 
 // The window a page is made in (its parents are in place when it is made);
 // without one, the program's main window.
-MainWindow* WindowOf(QWidget* page)
+MainWindow* BuiltPagesWindowOf(QWidget* page)
 {
     if (auto* window = qobject_cast<MainWindow*>(page->window()))
         return window;
@@ -98,7 +98,7 @@ public:
             if (MainWindow* window = gApp.pMainWindow)
                 window->SetBarMode(int(mode));
         });
-        if (MainWindow* window = WindowOf(this)) {
+        if (MainWindow* window = BuiltPagesWindowOf(this)) {
             ScanActionBar bar;
             if (CustomScanWidget* actionBar = window->ActionBar()) {
                 bar.pauseButton = actionBar->PauseButton();

@@ -26,7 +26,7 @@
 
 namespace {
 
-template <class Page> Page* HostPage(ShellPage* shell)
+template <class Page> Page* CaseWizardPagesHostPage(ShellPage* shell)
 {
     for (QWidget* child : shell->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         child->hide();
@@ -39,7 +39,7 @@ template <class Page> Page* HostPage(ShellPage* shell)
     return page;
 }
 
-MainWindow* WindowOf(QWidget* w)
+MainWindow* CaseWizardPagesWindowOf(QWidget* w)
 {
     if (auto* window = qobject_cast<MainWindow*>(w->window()))
         return window;
@@ -50,7 +50,7 @@ class ForensicDriveListPage final : public ShellPage {
 public:
     explicit ForensicDriveListPage(QWidget* parent) : ShellPage(ShellTables::kForensicDriveList, parent)
     {
-        m_page = HostPage<ForensicDriveListWdgt>(this);
+        m_page = CaseWizardPagesHostPage<ForensicDriveListWdgt>(this);
         QPointer<ForensicDriveListWdgt> page = m_page;
         PageChecks::Install("ForensicDriveListWdgt::CheckSourceSelected",
                             [page] { return page && page->CheckSourceSelected(); });
@@ -88,12 +88,12 @@ class ForensicFormPage final : public ShellPage {
 public:
     explicit ForensicFormPage(QWidget* parent) : ShellPage(ShellTables::kForensicForm, parent)
     {
-        m_page = HostPage<ForensicFormWdgt>(this);
+        m_page = CaseWizardPagesHostPage<ForensicFormWdgt>(this);
         QPointer<ForensicFormWdgt> page = m_page;
         PageChecks::Install("ForensicFormWdgt::ValidateCaseDetails",
                             [page] { return page && page->ValidateCaseDetails(); });
         connect(m_page, &ForensicFormWdgt::BackRequested, this, [this] {
-            if (MainWindow* w = WindowOf(this))
+            if (MainWindow* w = CaseWizardPagesWindowOf(this))
                 w->NavigationPanel()->BackToForensicImageOptionsPage();
         });
     }
@@ -123,12 +123,12 @@ class ForensicImageOptionsPage final : public ShellPage {
 public:
     explicit ForensicImageOptionsPage(QWidget* parent) : ShellPage(ShellTables::kForensicImageOptions, parent)
     {
-        m_page = HostPage<ForensicImageOptionsWdgt>(this);
+        m_page = CaseWizardPagesHostPage<ForensicImageOptionsWdgt>(this);
         QPointer<ForensicImageOptionsWdgt> page = m_page;
         PageChecks::Install("ForensicImageOptionsWdgt::ValidateOptions",
                             [page] { return page && page->ValidateOptions(); });
         connect(m_page, &ForensicImageOptionsWdgt::BackRequested, this, [this] {
-            if (MainWindow* w = WindowOf(this))
+            if (MainWindow* w = CaseWizardPagesWindowOf(this))
                 w->NavigationPanel()->BackToForensicDriveListPage();
         });
     }
@@ -163,7 +163,7 @@ class ForensicImagingPage final : public ShellPage {
 public:
     explicit ForensicImagingPage(QWidget* parent) : ShellPage(ShellTables::kForensicImaging, parent)
     {
-        m_page = HostPage<ForensicImagingWdgt>(this);
+        m_page = CaseWizardPagesHostPage<ForensicImagingWdgt>(this);
         connect(m_page, &ForensicImagingWdgt::CaseRunning, this, [this](bool running) { FollowCase(running); });
         connect(m_page, &ForensicImagingWdgt::ProgressMaximum, this, [this](ulong maximum) {
             if (QRoundProgressBar* g = Gauge()) {
@@ -178,12 +178,12 @@ public:
                 g->setValue(double(value));
         });
         connect(m_page, &ForensicImagingWdgt::BackRequested, this, [this] {
-            if (MainWindow* w = WindowOf(this)) {
+            if (MainWindow* w = CaseWizardPagesWindowOf(this)) {
                 w->RunPageStep("MainWindow::RemoveAddedDrives");
                 w->NavigationPanel()->BackToForensicDriveListPage();
             }
         });
-        if (MainWindow* w = WindowOf(this))
+        if (MainWindow* w = CaseWizardPagesWindowOf(this))
             if (CustomScanWidget* bar = w->ActionBar())
                 connect(bar->StopButtonOnOther(), &QPushButton::clicked, m_page, &ForensicImagingWdgt::OnStop);
     }
@@ -208,7 +208,7 @@ public:
 private:
     QRoundProgressBar* Gauge() const
     {
-        MainWindow* w = WindowOf(const_cast<ForensicImagingPage*>(this));
+        MainWindow* w = CaseWizardPagesWindowOf(const_cast<ForensicImagingPage*>(this));
         return w && w->ActionBar() ? w->ActionBar()->ProgressGauge() : nullptr;
     }
 
@@ -216,7 +216,7 @@ private:
     // off; at its end the bar in the evidence page's mode, hidden.
     void FollowCase(bool running)
     {
-        MainWindow* w = WindowOf(this);
+        MainWindow* w = CaseWizardPagesWindowOf(this);
         if (!w || !w->ActionBar())
             return;
         CustomScanWidget* bar = w->ActionBar();

@@ -33,7 +33,7 @@ template <class Page> Page* HostForensicPage(ShellPage* shell)
     return page;
 }
 
-MainWindow* WindowOf(QWidget* w)
+MainWindow* ForensicPagesWindowOf(QWidget* w)
 {
     if (auto* window = qobject_cast<MainWindow*>(w->window()))
         return window;
@@ -111,7 +111,7 @@ public:
         m_page = HostForensicPage<ForensicHashResultWdgt>(this);
         // The chosen paths are the Create Hash page's list at the start.
         m_page->SetPathSource([this]() -> QStringList {
-            MainWindow* w = WindowOf(this);
+            MainWindow* w = ForensicPagesWindowOf(this);
             // A Create Hash page not made yet has chosen nothing.
             ShellPage* source = w ? w->ExistingPage(ShellTables::kForensicCalculateHash) : nullptr;
             auto* calculate = source ? source->findChild<ForensicCalculateHashWdgt*>() : nullptr;
@@ -131,11 +131,11 @@ public:
                 g->setValue(double(value));
         });
         connect(m_page, &ForensicHashResultWdgt::BackRequested, this, [this] {
-            if (MainWindow* w = WindowOf(this))
+            if (MainWindow* w = ForensicPagesWindowOf(this))
                 if (w->NavigationPanel())
                     w->NavigationPanel()->BackToForensicCalculateHashPage();
         });
-        if (MainWindow* w = WindowOf(this))
+        if (MainWindow* w = ForensicPagesWindowOf(this))
             if (CustomScanWidget* bar = w->ActionBar())
                 connect(bar->StopButtonOnOther(), &QPushButton::clicked, m_page, &ForensicHashResultWdgt::OnStop);
     }
@@ -165,7 +165,7 @@ public:
 private:
     QRoundProgressBar* Gauge() const
     {
-        MainWindow* w = WindowOf(const_cast<HashResultPage*>(this));
+        MainWindow* w = ForensicPagesWindowOf(const_cast<HashResultPage*>(this));
         return w && w->ActionBar() ? w->ActionBar()->ProgressGauge() : nullptr;
     }
 
@@ -173,7 +173,7 @@ private:
     // (until Back); at its end the bar's Save mode.
     void FollowRun(bool running)
     {
-        MainWindow* w = WindowOf(this);
+        MainWindow* w = ForensicPagesWindowOf(this);
         if (!w || !w->ActionBar())
             return;
         CustomScanWidget* bar = w->ActionBar();

@@ -20,7 +20,7 @@
 
 namespace {
 
-template <class Page> Page* HostPage(ShellPage* shell)
+template <class Page> Page* ImagingPagesHostPage(ShellPage* shell)
 {
     for (QWidget* child : shell->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         child->hide();
@@ -33,7 +33,7 @@ template <class Page> Page* HostPage(ShellPage* shell)
     return page;
 }
 
-MainWindow* WindowOf(QWidget* w)
+MainWindow* ImagingPagesWindowOf(QWidget* w)
 {
     if (auto* window = qobject_cast<MainWindow*>(w->window()))
         return window;
@@ -44,7 +44,7 @@ class CreateImagePage final : public ShellPage {
 public:
     explicit CreateImagePage(QWidget* parent) : ShellPage(ShellTables::kCreateImage, parent)
     {
-        m_page = HostPage<CreateImageWdgt>(this);
+        m_page = ImagingPagesHostPage<CreateImageWdgt>(this);
         QPointer<CreateImageWdgt> page = m_page;
         PageChecks::Install("CreateImageWdgt::CheckSourceSelected",
                             [page] { return page && page->CheckSourceSelected(); });
@@ -79,7 +79,7 @@ class RecoveryFromImagePage final : public ShellPage {
 public:
     explicit RecoveryFromImagePage(QWidget* parent) : ShellPage(ShellTables::kRecoveryFromImage, parent)
     {
-        m_page = HostPage<RecoveryFromImage>(this);
+        m_page = ImagingPagesHostPage<RecoveryFromImage>(this);
         QPointer<RecoveryFromImage> page = m_page;
         PageChecks::Install("RecoveryFromImage::HasImages", [page] { return page && page->HasImages(); });
         PageChecks::Install("RecoveryFromImage::ValidateBitLockerVolume",
@@ -119,12 +119,12 @@ class ImageCreationPage final : public ShellPage {
 public:
     explicit ImageCreationPage(QWidget* parent) : ShellPage(ShellTables::kImageCreation, parent)
     {
-        m_page = HostPage<ImageCreationWdgt>(this);
+        m_page = ImagingPagesHostPage<ImageCreationWdgt>(this);
         QPointer<ImageCreationWdgt> page = m_page;
         PageChecks::Install("ImageCreationWdgt::ValidateBitLockerVolume",
                             [page] { return page && page->ValidateBitLockerVolume(); });
         connect(m_page, &ImageCreationWdgt::BackRequested, this, [this] {
-            if (MainWindow* w = WindowOf(this))
+            if (MainWindow* w = ImagingPagesWindowOf(this))
                 w->NavigationPanel()->BackToCreateImagePage();
         });
         connect(m_page, &ImageCreationWdgt::ImagingRunning, this, [this](bool running) { FollowJob(running); });
@@ -140,7 +140,7 @@ public:
             if (QRoundProgressBar* g = Gauge())
                 g->setValue(double(value));
         });
-        if (MainWindow* w = WindowOf(this))
+        if (MainWindow* w = ImagingPagesWindowOf(this))
             if (CustomScanWidget* bar = w->ActionBar())
                 connect(bar->StopButtonOnOther(), &QPushButton::clicked, m_page, &ImageCreationWdgt::OnStop);
     }
@@ -169,7 +169,7 @@ public:
 private:
     QRoundProgressBar* Gauge() const
     {
-        MainWindow* w = WindowOf(const_cast<ImageCreationPage*>(this));
+        MainWindow* w = ImagingPagesWindowOf(const_cast<ImageCreationPage*>(this));
         return w && w->ActionBar() ? w->ActionBar()->ProgressGauge() : nullptr;
     }
 
@@ -177,7 +177,7 @@ private:
     // at its end the round button in its image-scan mode.
     void FollowJob(bool running)
     {
-        MainWindow* w = WindowOf(this);
+        MainWindow* w = ImagingPagesWindowOf(this);
         if (!w || !w->ActionBar())
             return;
         CustomScanWidget* bar = w->ActionBar();

@@ -22,7 +22,7 @@ namespace {
 
 // The window a page is made in (its parents are in place when it is made);
 // without one, the program's main window.
-MainWindow* WindowOf(QWidget* page)
+MainWindow* LostVolumePageWindowOf(QWidget* page)
 {
     if (auto* window = qobject_cast<MainWindow*>(page->window()))
         return window;
@@ -43,7 +43,7 @@ public:
         QPointer<LostVolumeScanWdgt> page = m_page;
         // The search's progress on the action bar's round gauge; its Stop
         // button asks to stop the search.
-        if (MainWindow* window = WindowOf(this)) {
+        if (MainWindow* window = LostVolumePageWindowOf(this)) {
             if (CustomScanWidget* bar = window->ActionBar()) {
                 QPointer<CustomScanWidget> b = bar;
                 QPointer<MainWindow> w = window;

@@ -1,6 +1,7 @@
 #include "recovery/ui/main/LostVolumeScanWdgt.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/ui/main/ToolPageLook.h"
 #include "recovery/disk/DriveListBuilder.h"
 #include "recovery/images/VirtualDiskPartitions.h"
 #include "recovery/images/VirtualMachineRecovery.h"
@@ -28,17 +29,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+using toolpage::Px;
+using toolpage::Roboto;
+
 namespace {
-
-int Px(int design) { return int(float(design) * gApp.fScaleFactor); }
-
-QFont Roboto(int points, bool bold = false)
-{
-    QFont f(QStringLiteral("Roboto"));
-    f.setPointSize(points);
-    f.setBold(bold);
-    return f;
-}
 
 bool IsFoundPartitionKind(uint8_t kind)
 {
@@ -69,7 +63,7 @@ QRect MessageRect(QWidget* w)
     return w->window() ? w->window()->frameGeometry() : w->geometry();
 }
 
-const char* ThemeFolder(int theme)
+const char* LostVolumeScanWdgtThemeFolder(int theme)
 {
     switch (theme) {
     case 1: return "Light";
@@ -101,7 +95,7 @@ FlowIcons VibrantIcons(uint32_t pageId, bool virtualDisk, bool raidSet)
 
 QString PlainIcon(int theme, const char* name)
 {
-    const char* folder = ThemeFolder(theme);
+    const char* folder = LostVolumeScanWdgtThemeFolder(theme);
     return folder ? QStringLiteral(":/images/Res/%1/%2").arg(QLatin1String(folder), QLatin1String(name)) : QString();
 }
 
@@ -407,7 +401,7 @@ void LostVolumeScanWdgt::ApplyPageTheme()
     m_pBackButton->setStyleSheet(BackButtonSheet(gApp.nThemeCode));
     m_pExtensiveLabel->setStyleSheet(tip);
     m_pDeepScanPanel->setStyleSheet(tip);
-    if (const char* folder = ThemeFolder(gApp.nThemeCode))
+    if (const char* folder = LostVolumeScanWdgtThemeFolder(gApp.nThemeCode))
         m_pExtensiveIcon->setPixmap(QPixmap(QStringLiteral(":/images/Res/%1/img_Extensive.png").arg(QLatin1String(folder))));
     OnSetSliderImage();
 }
@@ -416,7 +410,7 @@ void LostVolumeScanWdgt::OnSetSliderImage()
 {
     const bool on = m_pDeepScanSwitch->value() >= 50;
     m_pDeepScanLabel->setText(tr("Deep Scan"));
-    if (const char* folder = ThemeFolder(gApp.nThemeCode)) {
+    if (const char* folder = LostVolumeScanWdgtThemeFolder(gApp.nThemeCode)) {
         const QString base = QStringLiteral(":/images/Res/%1/").arg(QLatin1String(folder));
         // The pictures named ...Off show the switched-on look.
         m_pDeepScanTrack->setPixmap(QPixmap(
@@ -985,7 +979,7 @@ QStringList LostVolumeScanWdgt::AnimationFrames(int theme)
 
 QString LostVolumeScanWdgt::BackButtonSheet(int theme)
 {
-    const char* folder = ThemeFolder(theme);
+    const char* folder = LostVolumeScanWdgtThemeFolder(theme);
     const char* text = theme == 1 ? "#5B6B82" : "#FFFFFF";
     const QString tip = QStringLiteral("QToolTip{color: #000000;background-color:#FFFFFF;border-radius: 0px;}");
     if (!folder)

@@ -57,7 +57,7 @@ QString TitleOf(const DiskRecord* d)
               : DiskTileName(QByteArray(), QByteArray());
 }
 
-const char* ThemeFolder()
+const char* LostVolumeSearchWdgtThemeFolder()
 {
     switch (gApp.nThemeCode) {
     case 3: return "Rainbow";

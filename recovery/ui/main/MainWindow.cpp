@@ -93,7 +93,7 @@ float Scale()
     return gApp.fScaleFactor > 0.0f ? gApp.fScaleFactor : 1.0f;
 }
 
-int Scaled(int value)
+int MainWindowScaled(int value)
 {
     return int(float(value) * Scale());
 }
@@ -175,8 +175,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     setWindowFlags(Qt::FramelessWindowHint);
     // The minimum size follows the scale so that the window never shrinks
     // below its scaled layout.
-    setMinimumSize(Scaled(kMinimumWidth), Scaled(kMinimumHeight));
-    resize(Scaled(kMinimumWidth), Scaled(kMinimumHeight));
+    setMinimumSize(MainWindowScaled(kMinimumWidth), MainWindowScaled(kMinimumHeight));
+    resize(MainWindowScaled(kMinimumWidth), MainWindowScaled(kMinimumHeight));
     FitScaleToScreen(this);
     setWindowTitle(gApp.nProductCode == kProductDataRecovery ? tr("Veltran Data Recovery")
                                                              : tr("Veltran Zudev Ororudod"));
@@ -280,17 +280,17 @@ void MainWindow::InstallAsProgramMainWindow()
 void MainWindow::SetupTitleBar()
 {
     const float s = Scale();
-    const int titleHeight = Scaled(ShellGeometry::kTitleStripHeight);
+    const int titleHeight = MainWindowScaled(ShellGeometry::kTitleStripHeight);
 
     auto* buttonBox = new QLabel(this);
-    buttonBox->setFixedSize(Scaled(120), titleHeight);
+    buttonBox->setFixedSize(MainWindowScaled(120), titleHeight);
     buttonBox->setAttribute(Qt::WA_TranslucentBackground);
     auto* boxGrid = new QGridLayout(buttonBox);
     boxGrid->setContentsMargins(0, 0, 0, 0);
     boxGrid->setSpacing(0);
     auto makeWindowButton = [&](QPushButton* b, const char* name, const QString& accessible) {
         b->setObjectName(QLatin1String(name));
-        b->setFixedSize(Scaled(40), Scaled(21));
+        b->setFixedSize(MainWindowScaled(40), MainWindowScaled(21));
         b->setFocusPolicy(Qt::NoFocus);
         b->setAttribute(Qt::WA_TranslucentBackground);
         b->setAccessibleName(accessible);
@@ -318,12 +318,12 @@ void MainWindow::SetupTitleBar()
 
     m_companyLogo = new QLabel(this);
     m_companyLogo->setObjectName(QStringLiteral("CompanyLogo"));
-    m_companyLogo->setFixedSize(Scaled(66), Scaled(20));
+    m_companyLogo->setFixedSize(MainWindowScaled(66), MainWindowScaled(20));
     m_companyLogo->setScaledContents(true);
     m_companyLogo->setAttribute(Qt::WA_TranslucentBackground);
     m_productIcon = new QLabel(this);
     m_productIcon->setObjectName(QStringLiteral("ProductIcon"));
-    m_productIcon->setFixedSize(Scaled(20), Scaled(20));
+    m_productIcon->setFixedSize(MainWindowScaled(20), MainWindowScaled(20));
     m_productIcon->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_productIcon->setAttribute(Qt::WA_TranslucentBackground);
     m_productIcon->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -333,7 +333,7 @@ void MainWindow::SetupTitleBar()
     titleGrid->setSpacing(0);
     titleGrid->setColumnMinimumWidth(0, 10);
     titleGrid->addWidget(m_companyLogo, 0, 1);
-    titleGrid->setColumnMinimumWidth(2, int(float(Scaled(126)) - (10.0f * s + float(Scaled(66)))));
+    titleGrid->setColumnMinimumWidth(2, int(float(MainWindowScaled(126)) - (10.0f * s + float(MainWindowScaled(66)))));
     titleGrid->setColumnStretch(3, 1);
     titleGrid->addWidget(m_productIcon, 0, 4);
     titleGrid->setColumnMinimumWidth(5, 5);
@@ -351,12 +351,12 @@ void MainWindow::SetupTitleBar()
 
     m_header = new QLabel(this);
     m_header->setObjectName(QStringLiteral("HeaderStrip"));
-    m_header->setFixedHeight(Scaled(ShellGeometry::kHeaderStripHeight));
+    m_header->setFixedHeight(MainWindowScaled(ShellGeometry::kHeaderStripHeight));
 
     auto makeHeaderButton = [&](const char* name) {
         auto* b = new MyButton(this);
         b->setObjectName(QLatin1String(name));
-        b->setFixedSize(Scaled(25), Scaled(25));
+        b->setFixedSize(MainWindowScaled(25), MainWindowScaled(25));
         b->setFocusPolicy(Qt::NoFocus);
         connect(b, &QPushButton::pressed, this, &MainWindow::OnMousePressed);
         return b;
@@ -422,7 +422,7 @@ void MainWindow::CreatePages()
     m_moreToolsPopup = new MoreToolsWdgt(this);
     m_moreToolsPopup->setAttribute(Qt::WA_TranslucentBackground);
     m_moreToolsPopup->hide();
-    m_moreToolsTargetWidth = Scaled(500);
+    m_moreToolsTargetWidth = MainWindowScaled(500);
     auto* details = new ScanDetailsWdgt(this);
     details->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     details->hide();
@@ -705,11 +705,11 @@ void MainWindow::SetBar(const BarSetting& bar)
         break;
     case BarKind::CollapsedScale: {
         const int s = int(Scale());
-        m_actionBar->Collapse(QSize(s, s), QSize(Scaled(95), Scaled(1)));
+        m_actionBar->Collapse(QSize(s, s), QSize(MainWindowScaled(95), MainWindowScaled(1)));
         break;
     }
     case BarKind::CollapsedPixel:
-        m_actionBar->Collapse(QSize(1, 1), QSize(Scaled(95), Scaled(1)));
+        m_actionBar->Collapse(QSize(1, 1), QSize(MainWindowScaled(95), MainWindowScaled(1)));
         break;
     case BarKind::Unchanged:
     case BarKind::UnchangedNoMove:
@@ -1153,7 +1153,7 @@ void MainWindow::RecoverFromResultPage()
 
 void MainWindow::ShowScanDetails()
 {
-    m_scanDetails->move(x() + Scaled(200), y() + height() - Scaled(200));
+    m_scanDetails->move(x() + MainWindowScaled(200), y() + height() - MainWindowScaled(200));
     if (auto* details = qobject_cast<ScanDetailsWdgt*>(m_scanDetails)) {
         details->SetBackgroundForPage(int(kScanResult));
         details->SetTextPalette();
@@ -1779,7 +1779,7 @@ void MainWindow::OnMoreToolsOption()
     m_moreToolsPopup->SetBackgroundForPage(int(m_currentPage));
     m_moreToolsPopup->setFixedSize(0, 0);
     m_moreToolsPopup->OptionsFrame->setFixedSize(0, 0);
-    m_moreToolsPopup->move(x() + width() - Scaled(10), y() + Scaled(10));
+    m_moreToolsPopup->move(x() + width() - MainWindowScaled(10), y() + MainWindowScaled(10));
     m_moreToolsPopup->SetTextPalette();
     m_moreToolsPopup->ShowToolGroups();
     m_moreToolsPopup->show();
@@ -1800,7 +1800,7 @@ void MainWindow::ShowMoreToolsOptions()
     ++m_moreToolsTick;
     m_moreToolsPopup->setFixedSize(size);
     m_moreToolsPopup->OptionsFrame->setFixedSize(size);
-    m_moreToolsPopup->move(x() + width() - size.width() - Scaled(10), y() + Scaled(10));
+    m_moreToolsPopup->move(x() + width() - size.width() - MainWindowScaled(10), y() + MainWindowScaled(10));
     if (m_moreToolsTick >= sizes.size())
         m_moreToolsTimer->stop();
 }

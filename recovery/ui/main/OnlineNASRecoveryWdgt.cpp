@@ -1,6 +1,7 @@
 #include "recovery/ui/main/OnlineNASRecoveryWdgt.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/ui/main/ToolPageLook.h"
 #include "recovery/ui/main/ShellPage.h"
 #include "recovery/ui/main/ShellTables.h"
 
@@ -9,9 +10,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
-int Px(int design) { return int(float(design) * gApp.fScaleFactor); }
-} // namespace
+using toolpage::Px;
 
 OnlineNASRecoveryWdgt::OnlineNASRecoveryWdgt(QWidget* parent) : QMainWindow(parent)
 {

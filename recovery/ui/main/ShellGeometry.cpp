@@ -5,7 +5,7 @@
 namespace ShellGeometry {
 
 namespace {
-int Scaled(int value, float scale)
+int ShellGeometryScaled(int value, float scale)
 {
     return int(float(value) * scale);
 }
@@ -28,7 +28,7 @@ int DpiClampedTop(const WindowFacts& f)
 
 int PanelTop(int top, float scale)
 {
-    return top + 10 + Scaled(kTitleStripHeight, scale) + Scaled(kHeaderStripHeight, scale);
+    return top + 10 + ShellGeometryScaled(kTitleStripHeight, scale) + ShellGeometryScaled(kHeaderStripHeight, scale);
 }
 
 QPoint NavigationPanelPos(const WindowFacts& f, bool dpiClamped)
@@ -57,7 +57,7 @@ int DragBottom(const WindowFacts& f)
 namespace {
 int BarLift(const WindowFacts& f)
 {
-    return Scaled(f.maximized ? 90 : 70, f.scale);
+    return ShellGeometryScaled(f.maximized ? 90 : 70, f.scale);
 }
 } // namespace
 
@@ -73,7 +73,7 @@ QPoint DragActionBarPos(const WindowFacts& f, int x)
 
 QPoint ScanDetailsPos(const WindowFacts& f, int x)
 {
-    return {x + Scaled(200, f.scale), DragBottom(f) - Scaled(200, f.scale)};
+    return {x + ShellGeometryScaled(200, f.scale), DragBottom(f) - ShellGeometryScaled(200, f.scale)};
 }
 
 QPoint ResizedPanelPos(const WindowFacts& f)
@@ -84,7 +84,7 @@ QPoint ResizedPanelPos(const WindowFacts& f)
 
 int ResizedPanelHeight(const WindowFacts& f)
 {
-    return f.frame.height() - Scaled(690, f.scale) + Scaled(570, f.scale);
+    return f.frame.height() - ShellGeometryScaled(690, f.scale) + ShellGeometryScaled(570, f.scale);
 }
 
 QPoint MoreToolsPos(const WindowFacts& f, int popupTargetWidth)
@@ -111,7 +111,7 @@ std::vector<FitStep> FitScaleSteps(float scale, const QSize& minimum, const QSiz
     std::vector<FitStep> steps;
     if (scale == 1.0f)
         return steps;
-    QSize window(Scaled(minimum.width(), scale), Scaled(minimum.height(), scale));
+    QSize window(ShellGeometryScaled(minimum.width(), scale), ShellGeometryScaled(minimum.height(), scale));
     // StepDownScale reaches 1.0 within a few steps from any value it accepts;
     // the bound only guards against a mistake.
     for (int guard = 0; guard < 64; ++guard) {
@@ -122,7 +122,7 @@ std::vector<FitStep> FitScaleSteps(float scale, const QSize& minimum, const QSiz
         scale = StepDownScale(scale);
         if (scale == 0.0f)
             scale = 1.0f;
-        window = QSize(Scaled(minimum.width(), scale), Scaled(minimum.height(), scale));
+        window = QSize(ShellGeometryScaled(minimum.width(), scale), ShellGeometryScaled(minimum.height(), scale));
         steps.push_back({scale, window});
         if (scale == 1.0f)
             break;

@@ -13,7 +13,7 @@
 namespace ShellSupport {
 
 namespace {
-QString Tr(const char* text)
+QString TicketConsentTr(const char* text)
 {
     return QCoreApplication::translate("MainWindow", text);
 }
@@ -37,16 +37,16 @@ TicketFields TicketFieldsOfSummary(const ScanSummary* summary, bool withDeviceNa
 std::unique_ptr<ExtendedMessageDlg> MakeDeviceNameQuestion(QWidget* parent, const QString& deviceName)
 {
     auto box = std::make_unique<ExtendedMessageDlg>(PageTheme::CurrentPageId(), kMessageIconQuestion, parent);
-    box->setWindowTitle(Tr("Submit Support Ticket"));
-    box->setAccessibleName(Tr("Submit Support Ticket"));
+    box->setWindowTitle(TicketConsentTr("Submit Support Ticket"));
+    box->setAccessibleName(TicketConsentTr("Submit Support Ticket"));
     box->textEdit->setHtml(
         QStringLiteral("<p style=\"margin:0px;font-family:Roboto;font-size:11pt;font-weight:bold;\">%1</p>"
                        "<p style=\"margin:0px;\">&nbsp;</p>"
                        "<p style=\"margin:0px;font-family:Roboto;font-size:10pt;\">%2</p>"
                        "<p style=\"margin:0px;font-family:Roboto;font-size:10pt;\">%3</p>")
-            .arg(Tr("Include the name of the scanned drive in the ticket?").toHtmlEscaped(),
+            .arg(TicketConsentTr("Include the name of the scanned drive in the ticket?").toHtmlEscaped(),
                  deviceName.toHtmlEscaped(),
-                 Tr("It can contain a disk serial number or a folder path. Without your Yes it is not sent.")
+                 TicketConsentTr("It can contain a disk serial number or a folder path. Without your Yes it is not sent.")
                      .toHtmlEscaped()));
     box->textEdit->setAlignment(Qt::AlignLeft);
     box->YesButton->show();

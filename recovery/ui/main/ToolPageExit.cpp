@@ -20,7 +20,7 @@ std::function<void(QWidget*)>& ExitOperation()
     return exit;
 }
 
-QString Tr(const char* context, const char* text)
+QString ToolPageExitTr(const char* context, const char* text)
 {
     return QCoreApplication::translate(context, text);
 }
@@ -54,8 +54,8 @@ bool AskClose(const Plan& plan)
 {
     ExtendedMessageDlg box(PageTheme::CurrentPageId(), kMessageIconQuestion, plan.promptParent);
     CenterWidgetInRect(&box, MainRect(plan));
-    box.SetTitle(Tr(plan.context, "Exit"));
-    box.setWindowTitle(Tr(plan.context, "Exit"));
+    box.SetTitle(ToolPageExitTr(plan.context, "Exit"));
+    box.setWindowTitle(ToolPageExitTr(plan.context, "Exit"));
     StartText(box.textEdit);
     const QString question = CloseQuestion(plan.context);
     box.textEdit->setHtml(kEmpty + kEmpty + (question.isEmpty() ? QString() : Paragraph(question, 10, false)) + kEmpty);
@@ -71,12 +71,12 @@ int AskSave(const Plan& plan)
 {
     ExtendedMessageDlg box(PageTheme::CurrentPageId(), kMessageIconQuestion, plan.promptParent);
     CenterWidgetInRect(&box, MainRect(plan));
-    box.SetTitle(Tr(plan.context, "Exit"));
-    box.setWindowTitle(Tr(plan.context, "Exit"));
+    box.SetTitle(ToolPageExitTr(plan.context, "Exit"));
+    box.setWindowTitle(ToolPageExitTr(plan.context, "Exit"));
     StartText(box.textEdit);
     box.textEdit->setHtml(
-        kEmpty + Paragraph(Tr(plan.context, "Save Scan Information for Lost Partitions?"), 11, true) + kEmpty + kEmpty
-        + Paragraph(Tr(plan.context, "Click Yes if you wish to resume recovery at a later stage."), 10, false));
+        kEmpty + Paragraph(ToolPageExitTr(plan.context, "Save Scan Information for Lost Partitions?"), 11, true) + kEmpty + kEmpty
+        + Paragraph(ToolPageExitTr(plan.context, "Click Yes if you wish to resume recovery at a later stage."), 10, false));
     box.YesButton->setStyleSheet(DialogTheme::PrimaryButtonSheet());
     box.YesButton->show();
     box.NoButton->show();
@@ -107,9 +107,9 @@ Outcome ExitStep(const Plan& plan)
 QString CloseQuestion(const char* context)
 {
     if (gApp.nProductCode == 32)
-        return Tr(context, "Do you want to close Veltran Zudev Ororudod ?");
+        return ToolPageExitTr(context, "Do you want to close Veltran Zudev Ororudod ?");
     if (gApp.nProductCode == 16)
-        return Tr(context, "Do you want to close Veltran Data Recovery ?");
+        return ToolPageExitTr(context, "Do you want to close Veltran Data Recovery ?");
     return QString();
 }
 

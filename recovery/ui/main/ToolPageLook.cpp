@@ -10,10 +10,12 @@ namespace toolpage {
 
 int Px(int design) { return int(float(design) * gApp.fScaleFactor); }
 
-QFont Roboto(int points)
+QFont Roboto(int points, bool bold)
 {
     QFont f(QStringLiteral("Roboto"));
     f.setPointSize(points);
+    if (bold)
+        f.setBold(true);
     return f;
 }
 

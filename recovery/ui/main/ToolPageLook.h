@@ -13,7 +13,7 @@ namespace toolpage {
 
 // A size in unscaled pixels at the UI scale factor, truncated.
 int Px(int design);
-QFont Roboto(int points);
+QFont Roboto(int points, bool bold = false);
 // The Back button: its text after the language's leading blanks, its size
 // and font.
 void SetBackButtonText(QPushButton* button, const QString& back);

@@ -21,7 +21,7 @@ namespace {
 
 // The window a page is made in (its parents are in place when it is made);
 // without one, the program's main window.
-MainWindow* WindowOf(QWidget* page)
+MainWindow* VirtualMachinePageWindowOf(QWidget* page)
 {
     if (auto* window = qobject_cast<MainWindow*>(page->window()))
         return window;
@@ -48,7 +48,7 @@ public:
                     drive->RunStep(QStringLiteral("SetImagePath"), path);
                 }
         });
-        if (MainWindow* window = WindowOf(this)) {
+        if (MainWindow* window = VirtualMachinePageWindowOf(this)) {
             if (CustomScanWidget* bar = window->ActionBar()) {
                 QPointer<CustomScanWidget> b = bar;
                 QPointer<MainWindow> w = window;

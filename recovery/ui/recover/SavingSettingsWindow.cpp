@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr uint8_t kLight = 1;
 constexpr uint8_t kDataRecoveryProduct = 16;
 
 // The type groups, translated through the dialog's context.

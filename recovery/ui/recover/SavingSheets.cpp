@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr uint8_t kLight = 1, kDark = 2, kVibrant = 3;
 
 // Entries of the style-sheet table.
 constexpr size_t kScanResultFace = 1;   // #596B9F

@@ -17,7 +17,7 @@
 
 namespace {
 
-QString Tr(const char* text)
+QString DocumentPanesTr(const char* text)
 {
     return QCoreApplication::translate("ScanResultPageWdgt", text);
 }
@@ -60,17 +60,17 @@ void FillArchiveRows(QTreeWidget* tree, const preview::ArchiveListing& listing,
         switch (entry.kind) {
         case preview::ArchiveEntry::Kind::Folder:
             attribute = 16;
-            item->setText(1, Tr("Folder"));
+            item->setText(1, DocumentPanesTr("Folder"));
             item->setText(2, dashes);
             item->setText(3, dashes);
             break;
         case preview::ArchiveEntry::Kind::File:
-            item->setText(1, Tr("File"));
+            item->setText(1, DocumentPanesTr("File"));
             item->setText(2, size);
             item->setText(3, packed);
             break;
         case preview::ArchiveEntry::Kind::Other:
-            item->setText(1, entry.size != 0 || entry.packed > 0 ? Tr("File") : Tr("--"));
+            item->setText(1, entry.size != 0 || entry.packed > 0 ? DocumentPanesTr("File") : DocumentPanesTr("--"));
             item->setText(2, entry.size != 0 ? size : dashes);
             item->setText(3, entry.packed > 0 ? packed : dashes);
             break;

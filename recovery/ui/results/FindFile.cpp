@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr uint8_t kFolderAttribute = 0x10;
+constexpr uint8_t kFindFileFolderAttribute = 0x10;
 
 // Sets the page's busy byte for the reveal and clears it however it ends.
 struct BusyWhileRevealing {
@@ -100,7 +100,7 @@ void FindFile::ShowFoundItem(const NameSearchHit& hit)
         return;
     tree->clearSelection();
 
-    const bool folder = (hit.attributes & kFolderAttribute) != 0;
+    const bool folder = (hit.attributes & kFindFileFolderAttribute) != 0;
     uint32_t folderId = hit.parentId;
     if (folder)
         folderId = hit.ownId;

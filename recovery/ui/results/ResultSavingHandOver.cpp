@@ -29,9 +29,9 @@
 
 namespace {
 
-constexpr uint32_t kMessageIconInformation = 2;
+constexpr uint32_t kResultSavingHandOverMessageIconInformation = 2;
 
-QRect MainRect(QWidget* page)
+QRect ResultSavingHandOverMainRect(QWidget* page)
 {
     QWidget* top = page->window();
     return top ? top->geometry() : QRect();
@@ -105,7 +105,7 @@ bool ResultSavingHandOver::AskDestination(QString* destination)
     // flow ends.
     QPointer<QWidget> page(m_page);
     QPointer<QSavingMainWindow> box(dialog);
-    CenterWidgetInRect(dialog, MainRect(m_page));
+    CenterWidgetInRect(dialog, ResultSavingHandOverMainRect(m_page));
     const int result = dialog->exec();
     if (!page || !box)
         return false;
@@ -115,8 +115,8 @@ bool ResultSavingHandOver::AskDestination(QString* destination)
     if (!start)
         return false;
     if (text.isEmpty()) {
-        ShowSmallMessage(kMessageIconInformation, ScanResultPageWdgt::tr("Invalid Destination"),
-                         ScanResultPageWdgt::tr("Choose a valid destination to save data."), 1, MainRect(m_page),
+        ShowSmallMessage(kResultSavingHandOverMessageIconInformation, ScanResultPageWdgt::tr("Invalid Destination"),
+                         ScanResultPageWdgt::tr("Choose a valid destination to save data."), 1, ResultSavingHandOverMainRect(m_page),
                          m_page->window());
         return false;
     }
@@ -150,28 +150,28 @@ void ResultSavingHandOver::SetWholeResultFlag(int64_t markedBytes)
 namespace {
 bool RefuseDestination(QWidget* page, const DestinationReport& report, int64_t requiredBytes)
 {
-    const QRect rect = MainRect(page);
+    const QRect rect = ResultSavingHandOverMainRect(page);
     switch (report.verdict) {
     case DestinationVerdict::Accepted: return true;
     case DestinationVerdict::Missing:
-        ShowSmallMessage(kMessageIconInformation, ScanResultPageWdgt::tr("Invalid Destination"),
+        ShowSmallMessage(kResultSavingHandOverMessageIconInformation, ScanResultPageWdgt::tr("Invalid Destination"),
                          ScanResultPageWdgt::tr("Choose a valid destination to save data."), 2, rect, page->window());
         return false;
     case DestinationVerdict::NotWritable:
-        ShowSmallMessage(kMessageIconInformation, ScanResultPageWdgt::tr("Invalid Destination"),
+        ShowSmallMessage(kResultSavingHandOverMessageIconInformation, ScanResultPageWdgt::tr("Invalid Destination"),
                          ScanResultPageWdgt::tr(
                              "The selected destination cannot be written to. Select a different folder to proceed."),
                          2, rect, page->window());
         return false;
     case DestinationVerdict::OnSource:
         ShowSmallMessage(
-            kMessageIconInformation, ScanResultPageWdgt::tr("Invalid Destination"),
+            kResultSavingHandOverMessageIconInformation, ScanResultPageWdgt::tr("Invalid Destination"),
             ScanResultPageWdgt::tr("You can't save on the partition from which you are recovering data. Select a "
                                    "different partition to proceed."),
             2, rect, page->window());
         return false;
     case DestinationVerdict::InsufficientSpace:
-        ShowSmallMessage(kMessageIconInformation, ScanResultPageWdgt::tr("Insufficient Space"),
+        ShowSmallMessage(kResultSavingHandOverMessageIconInformation, ScanResultPageWdgt::tr("Insufficient Space"),
                          ScanResultPageWdgt::tr("Insufficient space at selected destination path.")
                              + QStringLiteral("<br>") + ScanResultPageWdgt::tr("Required Space: ")
                              + gApp.FormatLargeSize(requiredBytes) + QStringLiteral(", ")
@@ -227,7 +227,7 @@ void ResultSavingHandOver::OpenProgress(bool hashMode)
     m_progress->prgBarTemp->reset();
     m_progress->stopBtn->setEnabled(true);
     m_progress->prgBarTemp->hide();
-    CenterWidgetInRect(m_progress, MainRect(m_page));
+    CenterWidgetInRect(m_progress, ResultSavingHandOverMainRect(m_page));
     m_progress->show();
 }
 
@@ -312,16 +312,16 @@ void ResultSavingHandOver::OnProcessFinish(bool aborted)
     if (m_progress)
         m_progress->close();
     emit SavingEnded();
-    const QRect rect = MainRect(m_page);
+    const QRect rect = ResultSavingHandOverMainRect(m_page);
     if (!m_saveError.isEmpty()) {
         // The destination refused a write: what was saved before stays.
-        ShowSmallMessage(kMessageIconInformation, ScanResultPageWdgt::tr("Saving"),
+        ShowSmallMessage(kResultSavingHandOverMessageIconInformation, ScanResultPageWdgt::tr("Saving"),
                          ScanResultPageWdgt::tr("Saving stopped: %1").arg(m_saveError), 1, rect, m_page->window());
         m_saveError.clear();
         return;
     }
     if (aborted) {
-        ShowSmallMessage(kMessageIconInformation, ScanResultPageWdgt::tr("Saving"),
+        ShowSmallMessage(kResultSavingHandOverMessageIconInformation, ScanResultPageWdgt::tr("Saving"),
                          ScanResultPageWdgt::tr("Saving process aborted"), 1, rect, m_page->window());
         return;
     }

@@ -69,7 +69,7 @@ PageScanWorker* SenderWorker(const Workers& workers, QObject* sender)
     return nullptr;
 }
 
-QString Tr(const char* text)
+QString ScanProgressAndEndTr(const char* text)
 {
     return QCoreApplication::translate("ScanResultPageWdgt", text);
 }
@@ -111,7 +111,7 @@ void ScanProgressAndEnd::ResetCounters()
 
 void ScanProgressAndEnd::ShowFirstPhase()
 {
-    m_phaseText = Tr("Phase 1 of 1");
+    m_phaseText = ScanProgressAndEndTr("Phase 1 of 1");
     ShowPhaseText();
 }
 
@@ -191,7 +191,7 @@ void ScanProgressAndEnd::SetMaxProgress(unsigned long maximum)
 
 void ScanProgressAndEnd::ResetProgress()
 {
-    ShowInLabel(m_links.counterLabel, Tr("Calculating..."));
+    ShowInLabel(m_links.counterLabel, ScanProgressAndEndTr("Calculating..."));
     if (m_gaugeScheme < kGaugeSchemeMin || m_gaugeScheme > kGaugeSchemeMax)
         return;
     PrepareGauge(0.0);
@@ -244,14 +244,14 @@ void ScanProgressAndEnd::OnPhaseMsgStart(unsigned int step)
 {
     for (const PhaseNotice& notice : kPhaseNotices)
         if (notice.step != 0 && notice.step == step)
-            SetLabelRichText(Tr(notice.heading), Tr(notice.body));
+            SetLabelRichText(ScanProgressAndEndTr(notice.heading), ScanProgressAndEndTr(notice.body));
 }
 
 void ScanProgressAndEnd::OnPhaseMsgEnd()
 {
     for (const PhaseNotice& notice : kPhaseNotices)
         if (notice.step == 0)
-            SetLabelRichText(Tr(notice.heading), Tr(notice.body));
+            SetLabelRichText(ScanProgressAndEndTr(notice.heading), ScanProgressAndEndTr(notice.body));
 }
 
 // ---- Pause and Stop --------------------------------------------------------------------
@@ -292,14 +292,14 @@ void ScanProgressAndEnd::OnStop()
     QPointer<QWidget> page(m_links.page);
     QPointer<ExtendedMessageDlg> box(
         new ExtendedMessageDlg(PageTheme::CurrentPageId(), kMessageIconQuestion, m_links.page));
-    box->setWindowTitle(Tr("Abort Scan"));
-    box->setAccessibleName(Tr("Abort Scan"));
+    box->setWindowTitle(ScanProgressAndEndTr("Abort Scan"));
+    box->setAccessibleName(ScanProgressAndEndTr("Abort Scan"));
     box->textEdit->setHtml(
         QStringLiteral("<p style=\"margin:0px;font-family:Roboto;font-size:11pt;font-weight:bold;\">%1</p>"
                        "<p style=\"margin:0px;\">&nbsp;</p>"
                        "<p style=\"margin:0px;font-family:Roboto;font-size:10pt;\">%2</p>")
-            .arg(Tr("Scanning process cannot be resumed from the current stage.").toHtmlEscaped(),
-                 Tr("Do you wish to abort the scanning process?").toHtmlEscaped()));
+            .arg(ScanProgressAndEndTr("Scanning process cannot be resumed from the current stage.").toHtmlEscaped(),
+                 ScanProgressAndEndTr("Do you wish to abort the scanning process?").toHtmlEscaped()));
     box->textEdit->setAlignment(Qt::AlignLeft);
     box->YesButton->show();
     box->NoButton->show();
@@ -365,7 +365,7 @@ bool ScanProgressAndEnd::ShowEndOfJob(bool completed, bool foundSomething, bool 
             if (!sourceFailed) {
                 auto* box =
                     new ExtendedSmallMessageDlg(PageTheme::CurrentPageId(), kMessageIconInformation, m_links.page);
-                FillSmallMessage(*box, Tr("No Data Found"), Tr("No data found after scanning media."), 1);
+                FillSmallMessage(*box, ScanProgressAndEndTr("No Data Found"), ScanProgressAndEndTr("No data found after scanning media."), 1);
                 if (!RunAlertDialog(box))
                     return false;
             }
@@ -374,7 +374,7 @@ bool ScanProgressAndEnd::ShowEndOfJob(bool completed, bool foundSomething, bool 
         }
     } else {
         auto* box = new ExtendedSmallMessageDlg(PageTheme::CurrentPageId(), kMessageIconInformation, m_links.page);
-        FillSmallMessage(*box, Tr("Scan Aborted"), Tr("Scanning process aborted."), 1);
+        FillSmallMessage(*box, ScanProgressAndEndTr("Scan Aborted"), ScanProgressAndEndTr("Scanning process aborted."), 1);
         if (!RunAlertDialog(box))
             return false;
     }
@@ -442,10 +442,10 @@ bool ScanProgressAndEnd::RunAlertDialog(QDialog* dialog)
 void ScanProgressAndEnd::FailedToScan()
 {
     m_sourceFailedShown = true;
-    ShowInLabel(m_links.noteLabel, Tr("The source could not be scanned."));
+    ShowInLabel(m_links.noteLabel, ScanProgressAndEndTr("The source could not be scanned."));
     auto* box = new ExtendedMediumMessageDlg(PageTheme::CurrentPageId(), kMessageIconInformation, m_links.page);
-    FillMediumMessage(*box, Tr("Scan Failed"), Tr("Failed to scan encrypted drive."),
-                      Tr("Failed to validate the structure of APFS encrypted drive. Either the drive structure "
+    FillMediumMessage(*box, ScanProgressAndEndTr("Scan Failed"), ScanProgressAndEndTr("Failed to scan encrypted drive."),
+                      ScanProgressAndEndTr("Failed to validate the structure of APFS encrypted drive. Either the drive structure "
                          "is corrupted or the password is invalid."));
     RunAlertDialog(box);
 }

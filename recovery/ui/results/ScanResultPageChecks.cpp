@@ -29,15 +29,15 @@ using namespace CheckRules;
 
 namespace {
 
-constexpr int kLeftOwnId = 1;
+constexpr int kScanResultPageChecksLeftOwnId = 1;
 constexpr int kLeftParentId = 2;
-constexpr int kLeftCheckNumber = 5;
-constexpr int kLeftFsCode = 8;
+constexpr int kScanResultPageChecksLeftCheckNumber = 5;
+constexpr int kScanResultPageChecksLeftFsCode = 8;
 constexpr int kRowType = 1;
 constexpr int kRowOwnId = 2;
-constexpr int kRowFolderId = 3;
-constexpr int kRowCheckNumber = 11;
-constexpr int kRowFsCode = 15;
+constexpr int kScanResultPageChecksRowFolderId = 3;
+constexpr int kScanResultPageChecksRowCheckNumber = 11;
+constexpr int kScanResultPageChecksRowFsCode = 15;
 
 // Folders of the queue whose records are handled after letting pending
 // events run; the rest of a walk runs without yielding.
@@ -64,7 +64,7 @@ private:
 // A placeholder child (a folder not opened yet) carries no id and no state.
 bool IsFolderItem(const QTreeWidgetItem* item)
 {
-    return !item->text(kLeftOwnId).isEmpty();
+    return !item->text(kScanResultPageChecksLeftOwnId).isEmpty();
 }
 
 // Entries without a box (rows that have no record) count in no derivation.
@@ -97,8 +97,8 @@ QTreeWidgetItem* FindLeftItem(QTreeWidget* tree, uint32_t ownId, int fsCode = -1
     if (!tree)
         return nullptr;
     for (QTreeWidgetItemIterator it(tree); *it; ++it)
-        if (IsFolderItem(*it) && (*it)->text(kLeftOwnId).toUInt() == ownId
-            && (fsCode < 0 || (*it)->text(kLeftFsCode).toInt() == fsCode))
+        if (IsFolderItem(*it) && (*it)->text(kScanResultPageChecksLeftOwnId).toUInt() == ownId
+            && (fsCode < 0 || (*it)->text(kScanResultPageChecksLeftFsCode).toInt() == fsCode))
             return *it;
     return nullptr;
 }
@@ -223,7 +223,7 @@ void ScanResultPageWdgt::ApplyLeftItemCheck(QTreeWidgetItem* item)
         return;
     }
     const uint8_t code = CodeOfState(box);
-    SetFolderCheckOnRecord(item->text(kLeftOwnId).toUInt(), code, item->text(kLeftFsCode).toUInt());
+    SetFolderCheckOnRecord(item->text(kScanResultPageChecksLeftOwnId).toUInt(), code, item->text(kScanResultPageChecksLeftFsCode).toUInt());
     if (code != kCheckPartly) {
         SetSubtreeCheck(item, code);
         // The walk let events run: go on only with an item that is still there.
@@ -243,7 +243,7 @@ void ScanResultPageWdgt::SetSubtreeCheck(QTreeWidgetItem* item, uint8_t code)
         return;
     CheckingItemsScope busy;
     QHash<uint32_t, uint32_t> visited =
-        CheckSubtreeRecords(item->text(kLeftOwnId).toUInt(), uint8_t(item->text(kLeftFsCode).toUInt()), code);
+        CheckSubtreeRecords(item->text(kScanResultPageChecksLeftOwnId).toUInt(), uint8_t(item->text(kScanResultPageChecksLeftFsCode).toUInt()), code);
 
     // One pass over the items of the list's tree sets every visited folder.
     if (CurrentLeftTree() != tree)
@@ -253,8 +253,8 @@ void ScanResultPageWdgt::SetSubtreeCheck(QTreeWidgetItem* item, uint8_t code)
         QTreeWidgetItem* folder = *it;
         if (!IsFolderItem(folder))
             continue;
-        auto entry = visited.find(folder->text(kLeftOwnId).toUInt());
-        if (entry != visited.end() && folder->text(kLeftFsCode).toUInt() == entry.value()) {
+        auto entry = visited.find(folder->text(kScanResultPageChecksLeftOwnId).toUInt());
+        if (entry != visited.end() && folder->text(kScanResultPageChecksLeftFsCode).toUInt() == entry.value()) {
             folder->setCheckState(0, state);
             visited.erase(entry);
         }
@@ -325,7 +325,7 @@ void ScanResultPageWdgt::UpdateParentCheck(QTreeWidgetItem* item)
         climbed.insert(item);
         QTreeWidgetItem* parent = item->parent();
         const uint32_t key = item->text(kLeftParentId).toUInt();
-        const uint8_t parentFs = uint8_t(parent->text(kLeftFsCode).toUInt());
+        const uint8_t parentFs = uint8_t(parent->text(kScanResultPageChecksLeftFsCode).toUInt());
         const bool itemMarked = item->checkState(0) != Qt::Unchecked;
 
         // Child folders first: any one that differs from the item's side
@@ -358,8 +358,8 @@ void ScanResultPageWdgt::UpdateParentCheck(QTreeWidgetItem* item)
         const Qt::CheckState result = mixed ? Qt::PartiallyChecked : itemMarked ? Qt::Checked : Qt::Unchecked;
         parent->setCheckState(0, result);
         if (result == Qt::PartiallyChecked)
-            parent->setText(kLeftCheckNumber, QStringLiteral("2"));
-        SetFolderCheckOnRecord(parent->text(kLeftOwnId).toUInt(), CodeOfState(result), parentFs);
+            parent->setText(kScanResultPageChecksLeftCheckNumber, QStringLiteral("2"));
+        SetFolderCheckOnRecord(parent->text(kScanResultPageChecksLeftOwnId).toUInt(), CodeOfState(result), parentFs);
         item = parent;
     }
 }
@@ -430,7 +430,7 @@ void ScanResultPageWdgt::RefreshCheckNumbers()
         return;
     for (QTreeWidgetItemIterator it(tree); *it; ++it)
         if (IsFolderItem(*it))
-            (*it)->setText(kLeftCheckNumber, QString::number(NumberOfState((*it)->checkState(0))));
+            (*it)->setText(kScanResultPageChecksLeftCheckNumber, QString::number(NumberOfState((*it)->checkState(0))));
 }
 
 void ScanResultPageWdgt::RefreshCheckNumbersWhenIdle()
@@ -459,7 +459,7 @@ void ScanResultPageWdgt::ApplyLeftTreeClick(QTreeWidgetItem* item, int column)
     if (!tree || !item || item->treeWidget() != tree)
         return;
     if (column == 0 && IsFolderItem(item)
-        && BoxChanged(item->checkState(0), item->text(kLeftCheckNumber).toInt())) {
+        && BoxChanged(item->checkState(0), item->text(kScanResultPageChecksLeftCheckNumber).toInt())) {
         ApplyLeftItemCheck(item);
         CountMarkedItems();
     }
@@ -476,7 +476,7 @@ void ScanResultPageWdgt::CheckedRightTreeWidgetItem(QTreeWidgetItem* pItem, int 
     const uint32_t list = ListMode();
     if (!ValidList(list))
         return;
-    if (pItem && col == 0 && BoxChanged(pItem->checkState(0), pItem->text(kRowCheckNumber).toInt())) {
+    if (pItem && col == 0 && BoxChanged(pItem->checkState(0), pItem->text(kScanResultPageChecksRowCheckNumber).toInt())) {
         pRightTree->clearSelection();
         pItem->setSelected(true);
         pRightTree->setCurrentItem(pItem);
@@ -486,18 +486,18 @@ void ScanResultPageWdgt::CheckedRightTreeWidgetItem(QTreeWidgetItem* pItem, int 
         const bool folderRow = type == tr("Folder") || type == tr("Deleted Folder");
         const bool checked = pItem->checkState(0) == Qt::Checked;
         const QString number = checked ? QStringLiteral("1") : QStringLiteral("0");
-        const uint32_t rowFs = pItem->text(kRowFsCode).toUInt();
+        const uint32_t rowFs = pItem->text(kScanResultPageChecksRowFsCode).toUInt();
         if (fileRow) {
             UpdateLinkListOnRightFileCheck(pItem->text(kRowOwnId).toULong(),
                                            char(checked ? kCheckChecked : kCheckUnchecked), rowFs);
-            pItem->setText(kRowCheckNumber, number);
+            pItem->setText(kScanResultPageChecksRowCheckNumber, number);
         }
 
         MyLeftTreeWidget* tree = CurrentLeftTree();
         const int fsWanted = list == 2 ? -1 : int(rowFs);
         bool deriveHolder = fileRow;
         if (folderRow) {
-            pItem->setText(kRowCheckNumber, number);
+            pItem->setText(kScanResultPageChecksRowCheckNumber, number);
             const uint32_t ownId = pItem->text(kRowOwnId).toUInt();
             if (QTreeWidgetItem* folder = FindLeftItem(tree, ownId, fsWanted)) {
                 folder->setCheckState(0, pItem->checkState(0));
@@ -510,7 +510,7 @@ void ScanResultPageWdgt::CheckedRightTreeWidgetItem(QTreeWidgetItem* pItem, int 
             }
         }
         QTreeWidgetItem* holder =
-            deriveHolder ? FindLeftItem(tree, pItem->text(kRowFolderId).toUInt(), fsWanted) : nullptr;
+            deriveHolder ? FindLeftItem(tree, pItem->text(kScanResultPageChecksRowFolderId).toUInt(), fsWanted) : nullptr;
         if (holder) {
             // The rows are the folder's contents: the folder follows all of them.
             bool mixed = false;
@@ -521,9 +521,9 @@ void ScanResultPageWdgt::CheckedRightTreeWidgetItem(QTreeWidgetItem* pItem, int 
             }
             const Qt::CheckState result = mixed ? Qt::PartiallyChecked : checked ? Qt::Checked : Qt::Unchecked;
             holder->setCheckState(0, result);
-            holder->setText(kLeftCheckNumber, QString::number(NumberOfState(result)));
-            SetFolderCheckOnRecord(holder->text(kLeftOwnId).toUInt(), CodeOfState(result),
-                                   holder->text(kLeftFsCode).toUInt());
+            holder->setText(kScanResultPageChecksLeftCheckNumber, QString::number(NumberOfState(result)));
+            SetFolderCheckOnRecord(holder->text(kScanResultPageChecksLeftOwnId).toUInt(), CodeOfState(result),
+                                   holder->text(kScanResultPageChecksLeftFsCode).toUInt());
             UpdateParentCheck(holder);
         }
         CountMarkedItems();
@@ -636,7 +636,7 @@ void ScanResultPageWdgt::ApplyListItemCheck(QListWidgetItem* item)
         if (shown) {
             const Qt::CheckState result = differing ? Qt::PartiallyChecked : box;
             shown->setCheckState(0, result);
-            SetFolderCheckOnRecord(shown->text(kLeftOwnId).toUInt(), CodeOfState(result), decisive->GetIndex());
+            SetFolderCheckOnRecord(shown->text(kScanResultPageChecksLeftOwnId).toUInt(), CodeOfState(result), decisive->GetIndex());
             UpdateParentCheck(shown);
         }
     }

@@ -41,12 +41,12 @@ using namespace CheckRules;
 
 namespace {
 
-constexpr int kLeftOwnId = 1;
-constexpr int kLeftCheckNumber = 5;
-constexpr int kLeftFsCode = 8;
-constexpr int kRowFolderId = 3;
-constexpr int kRowCheckNumber = 11;
-constexpr int kRowFsCode = 15;
+constexpr int kScanResultPageCompletionLeftOwnId = 1;
+constexpr int kScanResultPageCompletionLeftCheckNumber = 5;
+constexpr int kScanResultPageCompletionLeftFsCode = 8;
+constexpr int kScanResultPageCompletionRowFolderId = 3;
+constexpr int kScanResultPageCompletionRowCheckNumber = 11;
+constexpr int kScanResultPageCompletionRowFsCode = 15;
 
 // Records between two progress steps (and two turns of the event loop)
 // while the results are cleared.
@@ -58,7 +58,7 @@ constexpr uint32_t kCleanExtraSteps = 7;
 void CheckEveryItem(QTreeWidget* tree)
 {
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-        (*it)->setText(kLeftCheckNumber, QStringLiteral("1"));
+        (*it)->setText(kScanResultPageCompletionLeftCheckNumber, QStringLiteral("1"));
         (*it)->setCheckState(0, Qt::Checked);
     }
 }
@@ -126,7 +126,7 @@ void ScanResultPageWdgt::MarkAllItemsChecked()
         entry->setCheckState(Qt::Checked);
     }
     for (QTreeWidgetItemIterator it(pRightTree); *it; ++it) {
-        (*it)->setText(kRowCheckNumber, QStringLiteral("1"));
+        (*it)->setText(kScanResultPageCompletionRowCheckNumber, QStringLiteral("1"));
         (*it)->setCheckState(0, Qt::Checked);
     }
 }
@@ -390,8 +390,8 @@ void ScanResultPageWdgt::OnHeaderCheckBoxClicked(bool bChecked)
     uint32_t folderId = 0;
     uint32_t fsCode = 0;
     if (const QTreeWidgetItem* first = pRightTree->topLevelItem(0)) {
-        folderId = first->text(kRowFolderId).toUInt();
-        fsCode = first->text(kRowFsCode).toUInt();
+        folderId = first->text(kScanResultPageCompletionRowFolderId).toUInt();
+        fsCode = first->text(kScanResultPageCompletionRowFsCode).toUInt();
     }
     const uint32_t mode = gApp.nResultViewMode;
     MyLeftTreeWidget* tree = CurrentLeftTree();
@@ -399,9 +399,9 @@ void ScanResultPageWdgt::OnHeaderCheckBoxClicked(bool bChecked)
         return;
     QTreeWidgetItem* folder = nullptr;
     for (QTreeWidgetItemIterator it(tree); *it && !folder; ++it) {
-        if ((*it)->text(kLeftOwnId).isEmpty() || (*it)->text(kLeftOwnId).toUInt() != folderId)
+        if ((*it)->text(kScanResultPageCompletionLeftOwnId).isEmpty() || (*it)->text(kScanResultPageCompletionLeftOwnId).toUInt() != folderId)
             continue;
-        if (mode == 2 || (*it)->text(kLeftFsCode).toUInt() == fsCode)
+        if (mode == 2 || (*it)->text(kScanResultPageCompletionLeftFsCode).toUInt() == fsCode)
             folder = *it;
     }
     if (!folder)
@@ -415,7 +415,7 @@ void ScanResultPageWdgt::OnHeaderCheckBoxClicked(bool bChecked)
         for (QTreeWidgetItemIterator it(pRightTree); *it; ++it)
             if ((*it)->data(0, Qt::CheckStateRole).isValid()) {
                 (*it)->setCheckState(0, bChecked ? Qt::Checked : Qt::Unchecked);
-                (*it)->setText(kRowCheckNumber, bChecked ? QStringLiteral("1") : QStringLiteral("0"));
+                (*it)->setText(kScanResultPageCompletionRowCheckNumber, bChecked ? QStringLiteral("1") : QStringLiteral("0"));
             }
     UpdateMarkedStatusText();
     UpdateHeaderCheckBox();

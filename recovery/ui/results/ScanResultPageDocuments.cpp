@@ -38,8 +38,8 @@
 
 namespace {
 
-constexpr uint8_t kFileBit = 0x20;
-constexpr uint8_t kFolderAttribute = 0x10;
+constexpr uint8_t kScanResultPageDocumentsFileBit = 0x20;
+constexpr uint8_t kScanResultPageDocumentsFolderAttribute = 0x10;
 
 // Office formats that LibreOffice turns into PDF, by the name's last extension.
 const char* const kOfficeExtensions[] = {"DOC",  "DOT",  "DOTX", "DOCX", "XLA", "XLAM", "XLS",  "XLSX", "XLSM",
@@ -61,7 +61,7 @@ bool IsOfficeName(const QString& name)
     return false;
 }
 
-bool SourceAllowsMedia(const SourceFamily& family)
+bool ScanResultPageDocumentsSourceAllowsMedia(const SourceFamily& family)
 {
     return family.optical || (family.code >= 2 && family.code <= 10);
 }
@@ -144,7 +144,7 @@ const FoundFileRecord* FindDocumentRecord(uint32_t id, uint32_t fsCode)
 {
     // The entry's lookup without its attribute test.
     const SourceFamily family = CurrentSourceFamily();
-    const uint32_t key = GetDirRecordOfItem(id, kFileBit, uint8_t(fsCode), family);
+    const uint32_t key = GetDirRecordOfItem(id, kScanResultPageDocumentsFileBit, uint8_t(fsCode), family);
     for (const FoundFileRecord* rec : RecordsInFolder(key))
         if (rec && rec->dwOwnId == id && MatchesFolderItem(rec->bFileSystemCode, key, uint8_t(fsCode), family))
             return rec;
@@ -156,7 +156,7 @@ const FoundFileRecord* FindArchiveRecord(uint32_t id, uint32_t fsCode)
     // Among the files of that id on that file system, the one filed first.
     const FoundFileRecord* found = nullptr;
     for (const FoundFileRecord* rec : RecordsWithId(id))
-        if (rec && !(rec->bAttributes & kFolderAttribute) && rec->bFileSystemCode == fsCode)
+        if (rec && !(rec->bAttributes & kScanResultPageDocumentsFolderAttribute) && rec->bFileSystemCode == fsCode)
             found = rec;
     return found;
 }
@@ -220,7 +220,7 @@ void ScanResultPageWdgt::ShowDocumentPreview(uint32_t id, QString name, uint32_t
 void ScanResultPageWdgt::ShowArchivePreview(uint32_t id, const QString& name, uint32_t fsCode)
 {
     HideDocumentPanes();
-    if (!SourceAllowsMedia(CurrentSourceFamily()))
+    if (!ScanResultPageDocumentsSourceAllowsMedia(CurrentSourceFamily()))
         return; // nothing is shown beyond the emptied pane
     const FoundFileRecord* rec = FindArchiveRecord(id, fsCode);
     if (!rec) {

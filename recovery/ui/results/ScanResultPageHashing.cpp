@@ -30,7 +30,7 @@ namespace {
 
 constexpr int kTagColumn = 17;
 
-QRect MainRect(QWidget* page)
+QRect ScanResultPageHashingMainRect(QWidget* page)
 {
     QWidget* top = page->window();
     return top ? top->geometry() : QRect();
@@ -115,14 +115,14 @@ void ScanResultPageWdgt::OnGetHashOfSelectedFiles()
         ShowSmallMessage(kMessageIconInformation, tr("No files selected."),
                          tr("Select files to generate hashes using the specified hashing algorithm in Forensic "
                             "Settings."),
-                         1, MainRect(this), window());
+                         1, ScanResultPageHashingMainRect(this), window());
         return;
     }
     // The box is the page's child: should the page go during the modal
     // loop, the box goes with it and nothing below runs.
     QPointer<ScanResultPageWdgt> page(this);
     QPointer<ExtendedMessageDlg> box(new ExtendedMessageDlg(PageTheme::CurrentPageId(), kMessageIconInformation, this));
-    CenterWidgetInRect(box, MainRect(this));
+    CenterWidgetInRect(box, ScanResultPageHashingMainRect(this));
     box->setWindowTitle(tr("Generate Hash"));
     box->setAccessibleName(tr("Generate Hash"));
     box->textEdit->setHtml(
@@ -168,5 +168,5 @@ void ScanResultPageWdgt::OnHashProcessFinish(bool aborted)
                      aborted ? tr("Hash creation of the selected files has been aborted.")
                              : tr("Hash of selected files created successfully. Refresh the folder or choose it "
                                   "again to view the file hashes."),
-                     1, MainRect(this), window());
+                     1, ScanResultPageHashingMainRect(this), window());
 }

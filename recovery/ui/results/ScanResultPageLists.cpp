@@ -28,13 +28,13 @@
 namespace {
 
 // Columns of a left-list item.
-constexpr int kColName = 0;
-constexpr int kColId = 1;
-constexpr int kColParentId = 2;
-constexpr int kColCheck = 5;
-constexpr int kColList = 6;
-constexpr int kColMark = 7;
-constexpr int kColFsCode = 8;
+constexpr int kListColName = 0;
+constexpr int kListColId = 1;
+constexpr int kListColParentId = 2;
+constexpr int kListColCheck = 5;
+constexpr int kScanResultPageListsColList = 6;
+constexpr int kListColMark = 7;
+constexpr int kScanResultPageListsColFsCode = 8;
 
 // Right-tree columns of a details row that the tag list's rows fill.
 constexpr int kRowName = 0;
@@ -44,7 +44,7 @@ constexpr int kRowCheck = 11;
 
 enum class ViewKind { Details, Thumbnails, Columns };
 
-QString Tr(const char* text)
+QString ScanResultPageListsTr(const char* text)
 {
     return QCoreApplication::translate("ScanResultPageWdgt", text);
 }
@@ -63,7 +63,7 @@ uint8_t CheckCodeOf(Qt::CheckState state)
     }
 }
 
-int ThemeGrey()
+int ScanResultPageListsThemeGrey()
 {
     switch (gApp.nThemeCode) {
     case 3: return 255;
@@ -77,18 +77,18 @@ int ThemeGrey()
 QTreeWidgetItem* NewFolderItem(const FoundFileRecord& rec)
 {
     auto* item = new QTreeWidgetItem();
-    item->setText(kColName, FoundRecordName(rec));
-    item->setText(kColId, QString::number(rec.dwOwnId));
-    item->setText(kColParentId, QString::number(rec.dwParentId));
-    item->setText(kColFsCode, QString::number(rec.bFileSystemCode));
+    item->setText(kListColName, FoundRecordName(rec));
+    item->setText(kListColId, QString::number(rec.dwOwnId));
+    item->setText(kListColParentId, QString::number(rec.dwParentId));
+    item->setText(kScanResultPageListsColFsCode, QString::number(rec.bFileSystemCode));
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
     const QFont font(QStringLiteral("Roboto"), 10);
-    for (int c = kColName; c <= kColParentId; ++c)
+    for (int c = kListColName; c <= kListColParentId; ++c)
         item->setFont(c, font);
     const int side = int(22 * gApp.fScaleFactor);
-    item->setSizeHint(kColName, QSize(side, side));
-    const int grey = ThemeGrey();
-    item->setForeground(kColName, QColor(grey, grey, grey));
+    item->setSizeHint(kListColName, QSize(side, side));
+    const int grey = ScanResultPageListsThemeGrey();
+    item->setForeground(kListColName, QColor(grey, grey, grey));
     return item;
 }
 
@@ -112,7 +112,7 @@ void SetColumnOnAll(QTreeWidget* tree, int column, const QString& text)
 QString FirstListMarker(QTreeWidget* tree)
 {
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-        const QString marker = (*it)->text(kColList);
+        const QString marker = (*it)->text(kScanResultPageListsColList);
         if (marker == QLatin1String("1") || marker == QLatin1String("2") || marker == QLatin1String("3") ||
             marker == QLatin1String("4"))
             return marker;
@@ -129,17 +129,17 @@ void MarkStoreFolders(QTreeWidget* store, MarkedList list, QList<uint32_t>& mark
     const SourceFamily family = CurrentSourceFamily();
     for (QTreeWidgetItemIterator it(store); *it; ++it) {
         QTreeWidgetItem* item = *it;
-        if (item->text(kColMark) == QLatin1String("1"))
+        if (item->text(kListColMark) == QLatin1String("1"))
             continue;
-        item->setText(kColMark, QStringLiteral("1"));
-        const uint32_t id = item->text(kColId).toUInt();
-        const uint32_t code = item->text(kColFsCode).toUInt();
+        item->setText(kListColMark, QStringLiteral("1"));
+        const uint32_t id = item->text(kListColId).toUInt();
+        const uint32_t code = item->text(kScanResultPageListsColFsCode).toUInt();
         for (FoundFileRecord* r : RecordsWithId(id)) {
             if (!r || !(r->bAttributes & kFoundAttrFolder) ||
                 !MatchesFolderItem(r->bFileSystemCode, id, uint8_t(code), family))
                 continue;
             QApplication::processEvents();
-            const uint8_t check = CheckCodeOf(item->checkState(kColName));
+            const uint8_t check = CheckCodeOf(item->checkState(kListColName));
             if (list == MarkedList::Deleted) {
                 r->bInDeletedList = 1;
                 r->bCheckDeleted = check;
@@ -262,7 +262,7 @@ void ScanResultPageWdgt::SwitchToList(uint32_t mode)
             if (m_pIconsAction->isChecked() || m_pListAction->isChecked())
                 StartListFill(first);
             else
-                ShowFilteredListItems(first->text(kColId).toUInt(), first->text(kColFsCode).toUInt());
+                ShowFilteredListItems(first->text(kListColId).toUInt(), first->text(kScanResultPageListsColFsCode).toUInt());
         }
         nDeletedItemCount = CountItems(pDeletedTree);
         if (nDeletedItemCount == 0 && ShowDeletedEmptyNotice())
@@ -390,7 +390,7 @@ void ScanResultPageWdgt::OnFilterStart()
     if (QWidget* top = window())
         CenterWidgetInRect(pFileMask, top->geometry());
     pFileMask->StartAnimation();
-    pFileMask->SearchLabel->setText(Tr("Creating fresh filter list..."));
+    pFileMask->SearchLabel->setText(ScanResultPageListsTr("Creating fresh filter list..."));
     pFileMask->show();
     QApplication::processEvents();
     QApplication::processEvents();
@@ -408,15 +408,15 @@ void ScanResultPageWdgt::OnFilterStart()
             pThumbList->show();
         gApp.bResultPageBusy = 0;
     } else {
-        pFileMask->SearchLabel->setText(Tr("Removing duplicate entries..."));
-        pFileMask->SearchLabel->setText(Tr("Filtering files..."));
+        pFileMask->SearchLabel->setText(ScanResultPageListsTr("Removing duplicate entries..."));
+        pFileMask->SearchLabel->setText(ScanResultPageListsTr("Filtering files..."));
         BuildStoreFromMarks(DeletedListStore());
-        pFileMask->SearchLabel->setText(Tr("Marking items..."));
+        pFileMask->SearchLabel->setText(ScanResultPageListsTr("Marking items..."));
         for (QTreeWidgetItemIterator it(DeletedListStore()); *it; ++it) {
-            (*it)->setCheckState(kColName, Qt::Checked);
-            (*it)->setText(kColCheck, QStringLiteral("1"));
+            (*it)->setCheckState(kListColName, Qt::Checked);
+            (*it)->setText(kListColCheck, QStringLiteral("1"));
         }
-        pFileMask->SearchLabel->setText(Tr("Updating list..."));
+        pFileMask->SearchLabel->setText(ScanResultPageListsTr("Updating list..."));
         FilterDeletedItems();
         gApp.bResultPageBusy = 0;
         FillDeletedListFromStore();
@@ -437,7 +437,7 @@ void ScanResultPageWdgt::OnFilterStart()
         if (QTreeWidgetItem* first = pDeletedTree->topLevelItem(0)) {
             first->setExpanded(true);
             if (details)
-                ShowFilteredListItems(first->text(kColId).toUInt(), first->text(kColFsCode).toUInt());
+                ShowFilteredListItems(first->text(kListColId).toUInt(), first->text(kScanResultPageListsColFsCode).toUInt());
             else
                 StartListFill(first);
         }
@@ -481,12 +481,12 @@ void ScanResultPageWdgt::MarkFolderTreeLeading()
     QSet<uint64_t> leading;
     for (const FoundFileRecord* folder : FoldersLeadingToMarks())
         leading.insert(ItemKey(folder->dwOwnId, folder->bFileSystemCode));
-    SetColumnOnAll(pFolderTree, kColMark, QStringLiteral("5"));
+    SetColumnOnAll(pFolderTree, kListColMark, QStringLiteral("5"));
     for (QTreeWidgetItemIterator it(pFolderTree); *it; ++it) {
-        if (!leading.contains(ItemKey((*it)->text(kColId).toUInt(), (*it)->text(kColFsCode).toUInt())))
+        if (!leading.contains(ItemKey((*it)->text(kListColId).toUInt(), (*it)->text(kScanResultPageListsColFsCode).toUInt())))
             continue;
-        for (QTreeWidgetItem* up = *it; up && up->text(kColMark) != QLatin1String("4"); up = up->parent())
-            up->setText(kColMark, QStringLiteral("4"));
+        for (QTreeWidgetItem* up = *it; up && up->text(kListColMark) != QLatin1String("4"); up = up->parent())
+            up->setText(kListColMark, QStringLiteral("4"));
     }
 }
 
@@ -500,7 +500,7 @@ void ScanResultPageWdgt::BuildStoreFromMarks(MyLeftTreeWidget* store)
     // a folder it has not made an item for gets one of its own.
     QHash<uint64_t, const QTreeWidgetItem*> shownItems;
     for (QTreeWidgetItemIterator it(pFolderTree); *it; ++it)
-        shownItems.insert(ItemKey((*it)->text(kColId).toUInt(), (*it)->text(kColFsCode).toUInt()), *it);
+        shownItems.insert(ItemKey((*it)->text(kListColId).toUInt(), (*it)->text(kScanResultPageListsColFsCode).toUInt()), *it);
 
     // Found order keeps the folder tree's order of siblings.
     QVector<const FoundFileRecord*> order;
@@ -511,13 +511,13 @@ void ScanResultPageWdgt::BuildStoreFromMarks(MyLeftTreeWidget* store)
         QTreeWidgetItem* item = nullptr;
         if (const QTreeWidgetItem* shown = shownItems.value(ItemKey(rec->dwOwnId, rec->bFileSystemCode))) {
             item = new QTreeWidgetItem(*shown); // columns, looks and flags; no children
-            for (int c : {kColList, kColMark})
+            for (int c : {kScanResultPageListsColList, kListColMark})
                 item->setText(c, QString());
         } else {
             item = NewFolderItem(*rec);
         }
-        item->setCheckState(kColName, Qt::Checked);
-        item->setText(kColCheck, QStringLiteral("1"));
+        item->setCheckState(kListColName, Qt::Checked);
+        item->setText(kListColCheck, QStringLiteral("1"));
         order.append(rec);
         items.insert(rec, item);
     }
@@ -540,7 +540,7 @@ void ScanResultPageWdgt::FillDeletedListFromStore()
     const int side = int(16 * gApp.fScaleFactor);
     pDeletedTree->setIconSize(QSize(side, side));
     CloneTopLevelItems(DeletedListStore(), pDeletedTree);
-    SetColumnOnAll(pDeletedTree, kColList, QStringLiteral("3"));
+    SetColumnOnAll(pDeletedTree, kScanResultPageListsColList, QStringLiteral("3"));
 }
 
 void ScanResultPageWdgt::ResetDeletedMarks()
@@ -557,7 +557,7 @@ void ScanResultPageWdgt::SetDeletedMarkOnRecord(uint32_t ownId, uint8_t flag, ui
 void ScanResultPageWdgt::ShowDeletedNotice(DeletedNotice notice)
 {
     const bool offer = notice == DeletedNotice::DeepScanOffer;
-    m_pDeletedNotice->setText(offer ? Tr("To list deleted data,") : Tr("No deleted data found..."));
+    m_pDeletedNotice->setText(offer ? ScanResultPageListsTr("To list deleted data,") : ScanResultPageListsTr("No deleted data found..."));
     m_pDeletedNotice->show();
     m_pRunLabel->setVisible(offer);
     m_pNoticeDeepScanBtn->setVisible(offer);
@@ -581,8 +581,8 @@ void ScanResultPageWdgt::CountDeletedList()
     const SourceFamily family = CurrentSourceFamily();
     QSet<const FoundFileRecord*> counted;
     for (QTreeWidgetItemIterator it(pDeletedTree); *it; ++it) {
-        const uint32_t id = (*it)->text(kColId).toUInt();
-        const uint32_t code = (*it)->text(kColFsCode).toUInt();
+        const uint32_t id = (*it)->text(kListColId).toUInt();
+        const uint32_t code = (*it)->text(kScanResultPageListsColFsCode).toUInt();
         for (const FoundFileRecord* r : RecordsInFolder(id)) {
             if (!r || (r->bAttributes & kFoundAttrFolder) || !r->bInDeletedList || counted.contains(r) ||
                 !MatchesFolderItem(r->bFileSystemCode, id, uint8_t(code), family))
@@ -636,7 +636,7 @@ void ScanResultPageWdgt::FillTagListFromStore()
     const int side = int(16 * gApp.fScaleFactor);
     pTagTree->setIconSize(QSize(side, side));
     CloneTopLevelItems(TagListStore(), pTagTree);
-    SetColumnOnAll(pTagTree, kColList, QStringLiteral("4"));
+    SetColumnOnAll(pTagTree, kScanResultPageListsColList, QStringLiteral("4"));
     nTaggedItemCount = CountItems(pTagTree);
     m_pTagNotice->setVisible(nTaggedItemCount == 0);
 }
@@ -663,7 +663,7 @@ void ScanResultPageWdgt::ShowTaggedItems(uint32_t folderId, uint32_t fileSystemC
     pRightTree->clear();
     const QTreeWidgetItem* folder = nullptr;
     for (QTreeWidgetItemIterator it(pTagTree); *it; ++it)
-        if ((*it)->text(kColId).toUInt() == folderId) {
+        if ((*it)->text(kListColId).toUInt() == folderId) {
             folder = *it;
             break;
         }

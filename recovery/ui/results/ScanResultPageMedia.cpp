@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr int kNameUnits = 255;
+constexpr int kScanResultPageMediaNameUnits = 255;
 
 // The removable test of the hand-over: only for the FAT, exFAT and NTFS
 // readers on a lettered volume or a volume image, by its drive-type text.
@@ -69,7 +69,7 @@ void ScanResultPageWdgt::PreviewMediaFile(uint32_t ownId, const QString& itemNam
     if (!rec)
         return;
     const SourceFamily family = CurrentSourceFamily();
-    const QString name = FoundRecordName(*rec).left(kNameUnits).trimmed();
+    const QString name = FoundRecordName(*rec).left(kScanResultPageMediaNameUnits).trimmed();
 
     const bool camera = (rec->bFlags & kFoundBySignature) && IsCameraMovieRecord(*rec) && RemovableVolume(family);
     bool videoCd = false;

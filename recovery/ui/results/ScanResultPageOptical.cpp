@@ -20,7 +20,7 @@
 
 namespace {
 
-QString Tr(const char* text)
+QString ScanResultPageOpticalTr(const char* text)
 {
     return QCoreApplication::translate("ScanResultPageWdgt", text);
 }
@@ -30,11 +30,11 @@ int Scaled(int design)
     return int(float(design) * gApp.fScaleFactor);
 }
 
-constexpr int kColName = 0;
-constexpr int kColOwnId = 1;
-constexpr int kColParentId = 2;
-constexpr int kColCheckNumber = 5;
-constexpr int kColFsCode = 8;
+constexpr int kOpticalColName = 0;
+constexpr int kScanResultPageOpticalColOwnId = 1;
+constexpr int kOpticalColParentId = 2;
+constexpr int kScanResultPageOpticalColCheckNumber = 5;
+constexpr int kScanResultPageOpticalColFsCode = 8;
 
 QColor OpticalGrey()
 {
@@ -52,20 +52,20 @@ void DressOpticalItem(QTreeWidgetItem* item, const QString& text, uint32_t ownId
                       const QString& iconPath, int fontColumns)
 {
     const QFont font(QStringLiteral("Roboto"), 10);
-    item->setText(kColName, text);
-    item->setText(kColOwnId, QString::number(ownId));
-    item->setText(kColParentId, QString::number(parentId));
-    item->setText(kColCheckNumber, QStringLiteral("0"));
-    item->setText(kColFsCode, QString::number(fsCode));
+    item->setText(kOpticalColName, text);
+    item->setText(kScanResultPageOpticalColOwnId, QString::number(ownId));
+    item->setText(kOpticalColParentId, QString::number(parentId));
+    item->setText(kScanResultPageOpticalColCheckNumber, QStringLiteral("0"));
+    item->setText(kScanResultPageOpticalColFsCode, QString::number(fsCode));
     for (int c = 0; c < fontColumns; ++c)
         item->setFont(c, font);
     const int side = Scaled(22);
-    item->setSizeHint(kColName, QSize(side, side));
-    item->setForeground(kColName, OpticalGrey());
+    item->setSizeHint(kOpticalColName, QSize(side, side));
+    item->setForeground(kOpticalColName, OpticalGrey());
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
-    item->setCheckState(kColName, Qt::Unchecked);
+    item->setCheckState(kOpticalColName, Qt::Unchecked);
     if (!iconPath.isEmpty())
-        item->setIcon(kColName, QIcon(iconPath));
+        item->setIcon(kOpticalColName, QIcon(iconPath));
 }
 
 // The scan lists only some data types: files of other extensions are left out.
@@ -124,9 +124,9 @@ void ScanResultPageWdgt::AddOpticalDriveItem()
     auto* item = new QTreeWidgetItem(0);
     DressOpticalItem(item, name, root->dwOwnId, root->dwParentId, root->bFileSystemCode,
                      QStringLiteral(":/images/CDDVD/cdroot.png"), 2);
-    item->setTextAlignment(kColName, Qt::AlignLeft | Qt::AlignVCenter);
+    item->setTextAlignment(kOpticalColName, Qt::AlignLeft | Qt::AlignVCenter);
     if (!name.isEmpty())
-        item->setToolTip(kColName, name);
+        item->setToolTip(kOpticalColName, name);
     pFolderTree->addTopLevelItem(item);
     pFolderTree->setIconSize(QSize(Scaled(16), Scaled(16)));
     item->setExpanded(true);
@@ -144,12 +144,12 @@ void ScanResultPageWdgt::AddOpticalSessionItem(FoundFileRecord* rec, uint8_t kin
     QString text;
     switch (kind) {
     case 1:
-        text = Tr("Session") + QLatin1Char(' ') + QString::number(number);
+        text = ScanResultPageOpticalTr("Session") + QLatin1Char(' ') + QString::number(number);
         rec->dwOwnId = ++nOpticalSessionId;
         rec->dwParentId = 1;
         break;
     case 101:
-        text = Tr("Track") + QLatin1Char(' ') + QString::number(number);
+        text = ScanResultPageOpticalTr("Track") + QLatin1Char(' ') + QString::number(number);
         rec->dwOwnId = ++nOpticalTrackId;
         rec->dwParentId = nOpticalSessionId;
         break;
@@ -234,7 +234,7 @@ QTreeWidgetItem* ScanResultPageWdgt::AddOpticalRootItem()
     DressOpticalItem(item, name, shown.dwOwnId, shown.dwTypeFolderId, shown.bFileSystemCode,
                      QStringLiteral(":/images/Resources/img_Folder.png"), 2);
     if (!name.isEmpty())
-        item->setToolTip(kColName, name);
+        item->setToolTip(kOpticalColName, name);
     item->setText(6, QStringLiteral("2"));
     item->setText(7, QStringLiteral("0"));
     pTypeTree->addTopLevelItem(item);

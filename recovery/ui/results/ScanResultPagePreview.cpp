@@ -46,11 +46,11 @@
 
 namespace {
 
-constexpr uint8_t kFileBit = 0x20;
+constexpr uint8_t kScanResultPagePreviewFileBit = 0x20;
 constexpr int64_t kAskAbove = 26214400; // 25 MiB: larger files are asked about
-constexpr int kNameUnits = 255;
+constexpr int kScanResultPagePreviewNameUnits = 255;
 
-QRect MainRect(QWidget* page)
+QRect ScanResultPagePreviewMainRect(QWidget* page)
 {
     QWidget* top = page->window();
     return top ? top->geometry() : QRect();
@@ -58,7 +58,7 @@ QRect MainRect(QWidget* page)
 
 // The source allows media previews: an optical source, a volume of a
 // family from 2 to 10 (RAW volumes count as 2), a disk or a disk image.
-bool SourceAllowsMedia(const SourceFamily& family)
+bool ScanResultPagePreviewSourceAllowsMedia(const SourceFamily& family)
 {
     return family.optical || (family.code >= 2 && family.code <= 10);
 }
@@ -161,8 +161,8 @@ void ScanResultPageWdgt::OpenPreview(uint32_t id, uint8_t attributes, uint32_t f
         return;
     const int64_t size = rec->nSize;
     const bool fragmented = rec->dwVideoPieceKey != 0;
-    const QString name = FoundRecordName(*rec).left(kNameUnits);
-    const QRect rect = MainRect(this);
+    const QString name = FoundRecordName(*rec).left(kScanResultPagePreviewNameUnits);
+    const QRect rect = ScanResultPagePreviewMainRect(this);
     QWidget* top = window();
 
     const bool askAgainOff = ReadGeneralSetting(settingkey::kFullDonotAskAgain).toBool();
@@ -193,7 +193,7 @@ void ScanResultPageWdgt::OpenPreview(uint32_t id, uint8_t attributes, uint32_t f
     // The record may have gone while the question was open.
     if (!FindPreviewRecord(id, attributes, fsCode))
         return;
-    ShowPreviewByFileType(id, kFileBit, fsCode, name);
+    ShowPreviewByFileType(id, kScanResultPagePreviewFileBit, fsCode, name);
 }
 
 // ---- Dispatch -----------------------------------------------------------------------------
@@ -208,7 +208,7 @@ void ScanResultPageWdgt::RemovePreviewTempFiles()
 
 void ScanResultPageWdgt::PlacePreviewWindow()
 {
-    m_previewWindow->PlaceOnRect(MainRect(this));
+    m_previewWindow->PlaceOnRect(ScanResultPagePreviewMainRect(this));
 }
 
 void ScanResultPageWdgt::ResetPreviewWindow(const QString& name)
@@ -249,7 +249,7 @@ void ScanResultPageWdgt::ShowPreviewByFileType(uint32_t id, uint8_t attrMask, ui
         RemovePreviewTempFiles();
         // A video or audio file on another source (a cloud image) is not
         // previewed.
-        if (SourceAllowsMedia(family))
+        if (ScanResultPagePreviewSourceAllowsMedia(family))
             PreviewMediaFile(id, name, fsCode);
         return;
     }

@@ -45,12 +45,12 @@ using namespace DetailsRows;
 
 namespace {
 
-QString Tr(const char* text)
+QString ScanResultPageRowsTr(const char* text)
 {
     return QCoreApplication::translate("ScanResultPageWdgt", text);
 }
 
-int S(int design)
+int ScanResultPageRowsS(int design)
 {
     return ResultPageTables::Scaled(design, gApp.fScaleFactor);
 }
@@ -165,7 +165,7 @@ int FittingWidth(const QTreeWidget& tree, int column)
     switch (column) {
     case kColType:
         for (int kind = 1; kind <= 4; ++kind)
-            samples << QStringLiteral("   ") + Tr(TypeWord(kind));
+            samples << QStringLiteral("   ") + ScanResultPageRowsTr(TypeWord(kind));
         break;
     case kColSize:
         samples << gApp.FormatSize(1073731379ull) /* 1023.99 MB */ + QStringLiteral("    ");
@@ -196,11 +196,11 @@ int FittingWidth(const QTreeWidget& tree, int column)
     const QFontMetrics rowMetrics(RowFont());
     int width = 0;
     for (const QString& sample : samples)
-        width = std::max(width, rowMetrics.horizontalAdvance(sample) + S(12));
+        width = std::max(width, rowMetrics.horizontalAdvance(sample) + ScanResultPageRowsS(12));
     if (const QTreeWidgetItem* header = tree.headerItem()) {
         const QFontMetrics headerMetrics(header->font(column));
         // Room for the sort arrow beside the label.
-        width = std::max(width, headerMetrics.horizontalAdvance(header->text(column)) + S(28));
+        width = std::max(width, headerMetrics.horizontalAdvance(header->text(column)) + ScanResultPageRowsS(28));
     }
     return width;
 }
@@ -369,7 +369,7 @@ struct ScanResultPageWdgt::RowStyle {
     {
         auto it = typeTexts.constFind(kind);
         if (it == typeTexts.constEnd()) {
-            const QString word = Tr(TypeWord(kind));
+            const QString word = ScanResultPageRowsTr(TypeWord(kind));
             it = typeTexts.insert(kind, list == RowList::FileList ? word : QStringLiteral("   ") + word);
         }
         return it.value();
@@ -381,7 +381,7 @@ std::unique_ptr<ScanResultPageWdgt::RowStyle> ScanResultPageWdgt::MakeRowStyle(R
     auto style = std::make_unique<RowStyle>();
     style->list = list;
     style->font = RowFont();
-    style->rowSize = QSize(S(kRowHeight), S(kRowHeight));
+    style->rowSize = QSize(ScanResultPageRowsS(kRowHeight), ScanResultPageRowsS(kRowHeight));
     const RowColours colours = RowColoursFor(gApp.nThemeCode);
     style->detailBrush = QBrush(Colour(colours.detail));
 
@@ -416,7 +416,7 @@ void ScanResultPageWdgt::InitDetailsRows()
 {
     // A click on a left item reaches these fills through the left-click
     // dispatcher (ScanResultPageViews.cpp).
-    pRightTree->setIconSize(QSize(S(kRowIcon), S(kRowIcon)));
+    pRightTree->setIconSize(QSize(ScanResultPageRowsS(kRowIcon), ScanResultPageRowsS(kRowIcon)));
     // Every row has the same height: the view then lays out a long list
     // without asking each row.
     pRightTree->setUniformRowHeights(true);
@@ -430,7 +430,7 @@ void ScanResultPageWdgt::InitDetailsRows()
 void ScanResultPageWdgt::RunDetailsFill(DetailsFill& fill)
 {
     const SourceFamily family = CurrentSourceFamily();
-    pRightTree->setIconSize(QSize(S(kRowIcon), S(kRowIcon)));
+    pRightTree->setIconSize(QSize(ScanResultPageRowsS(kRowIcon), ScanResultPageRowsS(kRowIcon)));
     pRightTree->clear();
 
     gApp.bResultPageBusy = 1;
@@ -782,7 +782,7 @@ void ScanResultPageWdgt::InitSectionSizesForView()
 {
     for (const SectionWidth& w : kSectionWidths) {
         if (w.plain > 0 && w.column < pRightTree->columnCount())
-            pRightHeader->resizeSection(w.column, std::max(S(w.plain), FittingWidth(*pRightTree, w.column)));
+            pRightHeader->resizeSection(w.column, std::max(ScanResultPageRowsS(w.plain), FittingWidth(*pRightTree, w.column)));
     }
 }
 
@@ -790,7 +790,7 @@ void ScanResultPageWdgt::InitSectionSizesForTags()
 {
     for (const SectionWidth& w : kSectionWidths) {
         if (w.withHashes > 0 && w.column < pRightTree->columnCount())
-            pRightHeader->resizeSection(w.column, std::max(S(w.withHashes), FittingWidth(*pRightTree, w.column)));
+            pRightHeader->resizeSection(w.column, std::max(ScanResultPageRowsS(w.withHashes), FittingWidth(*pRightTree, w.column)));
     }
 }
 

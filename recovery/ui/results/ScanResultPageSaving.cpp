@@ -22,9 +22,9 @@ namespace {
 
 constexpr int kLeftColOwnId = 1;
 constexpr int kLeftColCheckNumber = 5;
-constexpr uint32_t kMessageIconInformation = 2;
+constexpr uint32_t kScanResultPageSavingMessageIconInformation = 2;
 
-QRect MainRect(QWidget* page)
+QRect ScanResultPageSavingMainRect(QWidget* page)
 {
     QWidget* top = page->window();
     return top ? top->geometry() : QRect();
@@ -72,8 +72,8 @@ void ScanResultPageWdgt::OnRecover()
     const int64_t bytes = CheckRules::ValidList(mode) ? int64_t(nMarkedTotalSize[mode - 1]) : 0;
     const uint32_t files = CheckRules::ValidList(mode) ? nMarkedFileCount[mode - 1] : 0;
     if (bytes <= 0) {
-        ShowMediumMessage(kMessageIconInformation, tr("Select Data"), tr("No files selected."),
-                          tr("Select files/folders in the scan result, that you wish to recover."), MainRect(this),
+        ShowMediumMessage(kScanResultPageSavingMessageIconInformation, tr("Select Data"), tr("No files selected."),
+                          tr("Select files/folders in the scan result, that you wish to recover."), ScanResultPageSavingMainRect(this),
                           window());
         return;
     }

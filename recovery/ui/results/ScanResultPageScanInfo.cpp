@@ -33,7 +33,7 @@
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("ScanResultPageWdgt", text); }
+QString ScanResultPageScanInfoTr(const char* text) { return QCoreApplication::translate("ScanResultPageWdgt", text); }
 
 QSettings UserStore()
 {
@@ -120,7 +120,7 @@ void ScanResultPageWdgt::OnSaveScanWindow()
 
 QString ScanResultPageWdgt::DefaultScanFileName(const QDateTime& now, bool japanese, uint8_t productCode)
 {
-    QString name = productCode == kProductDataRecovery ? Tr("QVM Scan") : Tr("QVN Scan");
+    QString name = productCode == kProductDataRecovery ? ScanResultPageScanInfoTr("QVM Scan") : ScanResultPageScanInfoTr("QVN Scan");
     if (japanese) {
         QString stamp = QLocale(QLocale::Japanese).toString(now, QStringLiteral("yyyy MMM dd AP hh:mm:ss"));
         stamp.replace(QLatin1Char(':'), QLatin1Char('-'));
@@ -142,9 +142,9 @@ void ScanResultPageWdgt::OnSaveScanInfo(unsigned int actionCode)
     if (m_saveChooser) {
         path = m_saveChooser(proposed);
     } else if (EnglishInterface()) {
-        path = QFileDialog::getSaveFileName(this, Tr("SaveScanInformation"), proposed, QStringLiteral("(*.DAT)"));
+        path = QFileDialog::getSaveFileName(this, ScanResultPageScanInfoTr("SaveScanInformation"), proposed, QStringLiteral("(*.DAT)"));
     } else {
-        QFileDialog dialog(nullptr, Tr("SaveScanInformation"), proposed, QStringLiteral("(*.DAT)"));
+        QFileDialog dialog(nullptr, ScanResultPageScanInfoTr("SaveScanInformation"), proposed, QStringLiteral("(*.DAT)"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setOption(QFileDialog::DontUseNativeDialog, true);
@@ -172,7 +172,7 @@ void ScanResultPageWdgt::OnSaveScanInfo(unsigned int actionCode)
     AddToSavedScanList(path);
     if (!m_pScanInfoThread->Start(path, ThreadForSavingScanInfo::kModeSave, actionCode)) {
         // A job under way, or a source the writers do not take.
-        ScanInfoMessage(Tr("Save Scan Information"), Tr("The scan information of this source cannot be saved."));
+        ScanInfoMessage(ScanResultPageScanInfoTr("Save Scan Information"), ScanResultPageScanInfoTr("The scan information of this source cannot be saved."));
     }
 }
 
@@ -216,7 +216,7 @@ bool ScanResultPageWdgt::CheckSaveDestination(const QString& path, const DriveNo
     const QString device = QString::fromLocal8Bit(target.device());
     if (!DestinationOnScannedArea(device, disk, wholeDisk, volumeStart, PartitionStartSector))
         return true;
-    ScanInfoMessage(Tr("Invalid Destination"), Tr("You can't save on the partition from which you are recovering data. "
+    ScanInfoMessage(ScanResultPageScanInfoTr("Invalid Destination"), ScanResultPageScanInfoTr("You can't save on the partition from which you are recovering data. "
                                                   "Select a different partition to proceed."));
     return false;
 }
@@ -249,8 +249,8 @@ void ScanResultPageWdgt::OnSaveScanMaxProgressValue(unsigned long maximum)
     m_pSaveProgressDlg->progressBar->reset();
     m_pSaveProgressDlg->progressBar->show();
     m_pSaveProgressDlg->progressBar->setMaximum(int(std::min<unsigned long>(maximum, INT_MAX)));
-    m_pSaveProgressDlg->InfoLabel->setText(Tr("Saving scan information, Please wait..."));
-    m_pSaveProgressDlg->SetTitle(Tr("Save Scan Information"));
+    m_pSaveProgressDlg->InfoLabel->setText(ScanResultPageScanInfoTr("Saving scan information, Please wait..."));
+    m_pSaveProgressDlg->SetTitle(ScanResultPageScanInfoTr("Save Scan Information"));
     m_pSaveProgressDlg->StartAnimation();
     m_pSaveProgressDlg->SetTextPalette();
     m_pSaveProgressDlg->setModal(true);
@@ -269,7 +269,7 @@ void ScanResultPageWdgt::OnAbortProcess_SaveScan(unsigned int actionCode)
         m_pSaveProgressDlg->StopAnimation();
         m_pSaveProgressDlg->hide();
     }
-    ScanInfoMessage(Tr("Save Scan Aborted"), Tr("Scan information saving aborted."));
+    ScanInfoMessage(ScanResultPageScanInfoTr("Save Scan Aborted"), ScanResultPageScanInfoTr("Scan information saving aborted."));
     if (actionCode == 0) {
         // The close stays confirmed: the next close request exits at once.
         CleanScanResults();
@@ -288,10 +288,10 @@ void ScanResultPageWdgt::OnCompleteProcess_SaveScan(unsigned int actionCode)
     // The writer's outcome decides the message: a failed write left no file.
     m_scanInfoSaved = m_pScanInfoThread->ScanInfoSaved();
     if (m_scanInfoSaved) {
-        ScanInfoMessage(Tr("Scan Saved"), Tr("Scan information is saved successfully."));
+        ScanInfoMessage(ScanResultPageScanInfoTr("Scan Saved"), ScanResultPageScanInfoTr("Scan information is saved successfully."));
     } else {
         // Its reason went to the status text (ScanFileStatus).
-        ScanInfoMessage(Tr("Save Scan Information"), Tr("Scan information could not be saved."));
+        ScanInfoMessage(ScanResultPageScanInfoTr("Save Scan Information"), ScanResultPageScanInfoTr("Scan information could not be saved."));
         // A failed save keeps the results on screen, whatever led to it.
         if (actionCode != 3)
             m_exitSaveState = 0;

@@ -22,7 +22,7 @@ using ScanStartRules::Start;
 
 namespace {
 
-QString Tr(const char* text)
+QString ScanResultPageStartsTr(const char* text)
 {
     return QCoreApplication::translate("ScanResultPageWdgt", text);
 }
@@ -111,7 +111,7 @@ void ScanResultPageWdgt::ApplyDataTypeChoice()
 
 void ScanResultPageWdgt::ShowScanTitle(const QString& name, bool bareNameOnPage)
 {
-    m_strTitle = Tr("Scanning") + QLatin1Char(' ') + name;
+    m_strTitle = ScanResultPageStartsTr("Scanning") + QLatin1Char(' ') + name;
     ShowInLabel(m_pLocationLabel, bareNameOnPage ? name : m_strTitle);
     if (m_details)
         ShowInLabel(m_details->m_pDrivePathValueLabel, m_strTitle);
@@ -164,7 +164,7 @@ QString OpticalSourceName()
 {
     if (gApp.nScanLocation == 3)
         return gApp.strChosenFolder;
-    return Tr("Drive");
+    return ScanResultPageStartsTr("Drive");
 }
 } // namespace
 

@@ -33,14 +33,14 @@ namespace {
 
 constexpr int kColListId = 1;
 constexpr int kColListFsCode = 8;
-constexpr uint32_t kMessageIconInformation = 2;
+constexpr uint32_t kScanResultPageTagsMessageIconInformation = 2;
 
-QString Tr(const char* text)
+QString ScanResultPageTagsTr(const char* text)
 {
     return QCoreApplication::translate("ScanResultPageWdgt", text);
 }
 
-QRect MainRect(QWidget* page)
+QRect ScanResultPageTagsMainRect(QWidget* page)
 {
     QWidget* top = page->window();
     return top ? top->geometry() : QRect();
@@ -124,7 +124,7 @@ void ScanResultPageWdgt::OnTagList()
     }
     QPointer<ScanResultPageWdgt> self(this);
     QPointer<TaggingWdgt> popup(new TaggingWdgt(this));
-    popup->PlaceNearButton(MainRect(this), m_listButtons[3]->geometry());
+    popup->PlaceNearButton(ScanResultPageTagsMainRect(this), m_listButtons[3]->geometry());
     popup->LoadSettings();
     const int result = m_tagPopupRunner ? m_tagPopupRunner(popup) : popup->exec();
     if (!self || !popup)
@@ -151,7 +151,7 @@ void ScanResultPageWdgt::OnTagList()
     pTagTree->show();
     pRightTree->clear();
     pThumbList->clear();
-    CenterWidgetInRect(pFileMask, MainRect(this));
+    CenterWidgetInRect(pFileMask, ScanResultPageTagsMainRect(this));
     m_lstMarkedFolderIds.clear();
     pFileMask->show();
     m_pStatusTextLabel->clear();
@@ -165,9 +165,9 @@ void ScanResultPageWdgt::OnTaggingStart()
     m_buildingList = true;
     ShowListButtonsFor(4);
     gApp.nResultViewMode = 4;
-    CenterWidgetInRect(pFileMask, MainRect(this));
+    CenterWidgetInRect(pFileMask, ScanResultPageTagsMainRect(this));
     pFileMask->StartAnimation();
-    pFileMask->SearchLabel->setText(Tr("Creating fresh list..."));
+    pFileMask->SearchLabel->setText(ScanResultPageTagsTr("Creating fresh list..."));
     pFileMask->show();
     QApplication::processEvents();
     QApplication::processEvents();
@@ -185,15 +185,15 @@ void ScanResultPageWdgt::OnTaggingStart()
         if (m_pListAction->isChecked())
             pThumbList->show();
     } else {
-        pFileMask->SearchLabel->setText(Tr("Removing duplicate entries..."));
-        pFileMask->SearchLabel->setText(Tr("Filtering files..."));
+        pFileMask->SearchLabel->setText(ScanResultPageTagsTr("Removing duplicate entries..."));
+        pFileMask->SearchLabel->setText(ScanResultPageTagsTr("Filtering files..."));
         BuildTagListStore();
-        pFileMask->SearchLabel->setText(Tr("Marking items..."));
+        pFileMask->SearchLabel->setText(ScanResultPageTagsTr("Marking items..."));
         for (QTreeWidgetItemIterator it(TagListStore()); *it; ++it) {
             (*it)->setCheckState(0, Qt::Checked);
             (*it)->setText(5, QStringLiteral("1"));
         }
-        pFileMask->SearchLabel->setText(Tr("Updating list..."));
+        pFileMask->SearchLabel->setText(ScanResultPageTagsTr("Updating list..."));
         FilterTaggedItems();
     }
     gApp.bResultPageBusy = 0;
@@ -219,7 +219,7 @@ void ScanResultPageWdgt::OnTaggingStart()
     m_buildingList = false;
     nTaggedItemCount = CountItems(pTagTree);
     if (nTaggedItemCount == 0) {
-        m_pTagNotice->setText(Tr("No tagged items found..."));
+        m_pTagNotice->setText(ScanResultPageTagsTr("No tagged items found..."));
         m_pTagNotice->show();
     }
     if (nTaggedFileCount != 0) {
@@ -239,10 +239,10 @@ bool ScanResultPageWdgt::ExportFileList(const QString& outPath)
     const QString link = product->value(InterfaceLanguageCode() + QStringLiteral("/SupportLink")).toString();
     const forensic::HtmlListOutcome out = forensic::WriteFoundFileList(outPath, scope, gApp.strReportTemplatePaths[0],
                                                                        gApp.strReportTemplatePaths[1], link);
-    ShowSmallMessage(kMessageIconInformation, Tr("Export File List"),
-                     out.written ? Tr("File list exported successfully.")
-                                 : Tr("The file list could not be written: %1").arg(out.error),
-                     1, MainRect(this), this);
+    ShowSmallMessage(kScanResultPageTagsMessageIconInformation, ScanResultPageTagsTr("Export File List"),
+                     out.written ? ScanResultPageTagsTr("File list exported successfully.")
+                                 : ScanResultPageTagsTr("The file list could not be written: %1").arg(out.error),
+                     1, ScanResultPageTagsMainRect(this), this);
     return out.written;
 }
 
@@ -257,7 +257,7 @@ void ScanResultPageWdgt::OnSaveInHTMLWindow()
         path = m_fileListChooser();
     } else {
         const QString name = forensic::DefaultListFileName(QDateTime::currentDateTime()) + QStringLiteral(".htm");
-        path = QFileDialog::getSaveFileName(this, Tr("Save File List"), QDir::home().filePath(name),
+        path = QFileDialog::getSaveFileName(this, ScanResultPageTagsTr("Save File List"), QDir::home().filePath(name),
                                             QStringLiteral("(*.htm)"));
     }
     if (path.isEmpty())

@@ -42,9 +42,9 @@ constexpr int kThumbItemWidth = 100;
 constexpr int kThumbItemHeight = 90;
 constexpr int kColumnItemWidth = 300;
 constexpr int kColumnItemHeight = 22;
-constexpr int kThumbSpacing = 3;
+constexpr int kThumbListSpacing = 3;
 
-int S(int design)
+int ScanResultPageThumbsS(int design)
 {
     return ResultPageTables::Scaled(design, gApp.fScaleFactor);
 }
@@ -111,7 +111,7 @@ void ScanResultPageWdgt::ShowRightThumbAndListWidgetItem(QTreeWidgetItem* item)
     const bool thumbView = gApp.bThumbView != 0;
     const QVector<FoundFileRecord*> records = RecordsInFolder(folder.id);
 
-    const int edge = S(thumbView ? kThumbIconEdge : kColumnIconEdge);
+    const int edge = ScanResultPageThumbsS(thumbView ? kThumbIconEdge : kColumnIconEdge);
     pThumbList->setIconSize(QSize(edge, edge));
     m_stopItemListing = 0;
     const uint32_t n = uint32_t(records.size());
@@ -128,9 +128,9 @@ void ScanResultPageWdgt::ShowRightThumbAndListWidgetItem(QTreeWidgetItem* item)
     QPointer<ScanResultPageWdgt> alive(this);
     const QFont font(QStringLiteral("Roboto"), 10);
     const QFontMetrics metrics(font);
-    const int textWidth = S(thumbView ? kThumbTextWidth : kColumnTextWidth);
-    const QSize hint = thumbView ? QSize(S(kThumbItemWidth), S(kThumbItemHeight))
-                                 : QSize(S(kColumnItemWidth), S(kColumnItemHeight));
+    const int textWidth = ScanResultPageThumbsS(thumbView ? kThumbTextWidth : kColumnTextWidth);
+    const QSize hint = thumbView ? QSize(ScanResultPageThumbsS(kThumbItemWidth), ScanResultPageThumbsS(kThumbItemHeight))
+                                 : QSize(ScanResultPageThumbsS(kColumnItemWidth), ScanResultPageThumbsS(kColumnItemHeight));
     const QColor background(87, 87, 100);
     const int grey = TextGrey(gApp.nThemeCode);
     const QColor foreground(grey, grey, grey);
@@ -182,7 +182,7 @@ void ScanResultPageWdgt::ShowRightThumbAndListWidgetItem(QTreeWidgetItem* item)
         pThumbList->setEditTriggers(QAbstractItemView::NoEditTriggers);
         if (isFolder)
             pThumbList->scrollToItem(entry);
-        pThumbList->setSpacing(thumbView ? S(kThumbSpacing) : 0);
+        pThumbList->setSpacing(thumbView ? ScanResultPageThumbsS(kThumbListSpacing) : 0);
         pThumbList->setWrapping(true);
     }
 

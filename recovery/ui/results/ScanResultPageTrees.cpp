@@ -45,7 +45,7 @@
 
 namespace {
 
-QString Tr(const char* text)
+QString ScanResultPageTreesTr(const char* text)
 {
     return QCoreApplication::translate("ScanResultPageWdgt", text);
 }
@@ -56,14 +56,14 @@ int Scaled16(int design)
 }
 
 // Column texts of a left-tree item.
-constexpr int kColName = 0;
-constexpr int kColOwnId = 1;
-constexpr int kColParentId = 2;
-constexpr int kColCheckNumber = 5;
-constexpr int kColList = 6;
-constexpr int kColTypeLevel = 7;
-constexpr int kColFsCode = 8;
-constexpr int kColCount = 9; // beyond the declared columns: never shown
+constexpr int kTreeColName = 0;
+constexpr int kScanResultPageTreesColOwnId = 1;
+constexpr int kTreeColParentId = 2;
+constexpr int kScanResultPageTreesColCheckNumber = 5;
+constexpr int kScanResultPageTreesColList = 6;
+constexpr int kTreeColTypeLevel = 7;
+constexpr int kScanResultPageTreesColFsCode = 8;
+constexpr int kTreeColCount = 9; // beyond the declared columns: never shown
 // The name of a counted folder without its count.
 constexpr int kBaseNameRole = Qt::UserRole + 9;
 // A folder item's found-list number, and whether its children are made.
@@ -74,7 +74,7 @@ constexpr uint32_t kFolderTreeList = 1;
 
 bool IsPlaceholder(const QTreeWidgetItem* item)
 {
-    return item->text(kColOwnId).isEmpty();
+    return item->text(kScanResultPageTreesColOwnId).isEmpty();
 }
 
 bool HasPlaceholder(const QTreeWidgetItem* item)
@@ -94,7 +94,7 @@ void DropPlaceholder(QTreeWidgetItem* item)
         delete item->takeChild(0);
 }
 
-QColor ThemeGrey()
+QColor ScanResultPageTreesThemeGrey()
 {
     switch (gApp.nThemeCode) {
     case 3: return QColor(255, 255, 255);
@@ -125,17 +125,17 @@ QIcon FolderIcon(bool deleted)
 void DressItem(QTreeWidgetItem* item, const QString& label, bool deleted)
 {
     const QFont font(QStringLiteral("Roboto"), 10);
-    item->setText(kColName, label);
-    item->setData(kColName, kBaseNameRole, label);
-    item->setIcon(kColName, FolderIcon(deleted));
+    item->setText(kTreeColName, label);
+    item->setData(kTreeColName, kBaseNameRole, label);
+    item->setIcon(kTreeColName, FolderIcon(deleted));
     const int side = Scaled16(22);
-    item->setSizeHint(kColName, QSize(side, side));
-    for (int c = kColName; c <= kColParentId; ++c)
+    item->setSizeHint(kTreeColName, QSize(side, side));
+    for (int c = kTreeColName; c <= kTreeColParentId; ++c)
         item->setFont(c, font);
-    item->setCheckState(kColName, Qt::Unchecked);
+    item->setCheckState(kTreeColName, Qt::Unchecked);
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
-    item->setForeground(kColName, ThemeGrey());
-    item->setText(kColCheckNumber, QStringLiteral("0"));
+    item->setForeground(kTreeColName, ScanResultPageTreesThemeGrey());
+    item->setText(kScanResultPageTreesColCheckNumber, QStringLiteral("0"));
 }
 
 quint64 FolderKey(uint8_t fsCode, uint32_t ownId)
@@ -146,15 +146,15 @@ quint64 FolderKey(uint8_t fsCode, uint32_t ownId)
 // "Name (n)", whatever the name held before.
 void ShowCount(QTreeWidgetItem* item, uint32_t count)
 {
-    item->setText(kColCount, QString::number(count));
-    QString base = item->data(kColName, kBaseNameRole).toString();
+    item->setText(kTreeColCount, QString::number(count));
+    QString base = item->data(kTreeColName, kBaseNameRole).toString();
     if (base.isNull()) {
-        base = item->text(kColName);
+        base = item->text(kTreeColName);
         const int open = base.indexOf(QLatin1String(" ("));
         if (open >= 0)
             base.truncate(open);
     }
-    item->setText(kColName, base + QLatin1String(" (") + QString::number(count) + QLatin1Char(')'));
+    item->setText(kTreeColName, base + QLatin1String(" (") + QString::number(count) + QLatin1Char(')'));
 }
 
 void FoldToTop(QTreeWidget* tree, QAbstractItemView::ScrollHint hint)
@@ -237,7 +237,7 @@ void ScanResultPageWdgt::OnRecordsAdded(quint32 from, quint32 to)
             continue; // a folder of the file-type tree, made here
         if (rec == root) {
             if (QTreeWidgetItem* top = AddDirectoryRootItem())
-                top->setData(kColName, kSeqRole, seq);
+                top->setData(kTreeColName, kSeqRole, seq);
             m_folderSeqs.insert(FolderKey(rec->bFileSystemCode, rec->dwOwnId), seq);
             ++m_treeFolderRecords;
             continue;
@@ -257,7 +257,7 @@ void ScanResultPageWdgt::OnRecordsAdded(quint32 from, quint32 to)
 
 QTreeWidgetItem* ScanResultPageWdgt::FolderTreeItem(uint32_t ownId, uint8_t fsCode)
 {
-    if (m_pFolderTop && m_pFolderTop->text(kColOwnId).toUInt() == ownId)
+    if (m_pFolderTop && m_pFolderTop->text(kScanResultPageTreesColOwnId).toUInt() == ownId)
         return m_pFolderTop;
     const auto it = m_folderSeqs.constFind(FolderKey(fsCode, ownId));
     return it == m_folderSeqs.constEnd() ? nullptr : EnsureFolderItem(it.value());
@@ -267,8 +267,8 @@ void ScanResultPageWdgt::TakeFolderRecord(FoundFileRecord* rec, quint32 seq)
 {
     const uint32_t parentId = rec->dwParentId;
     quint32 parentSeq = 0;
-    if (m_pFolderTop && m_pFolderTop->text(kColOwnId).toUInt() == parentId) {
-        parentSeq = m_pFolderTop->data(kColName, kSeqRole).toUInt();
+    if (m_pFolderTop && m_pFolderTop->text(kScanResultPageTreesColOwnId).toUInt() == parentId) {
+        parentSeq = m_pFolderTop->data(kTreeColName, kSeqRole).toUInt();
     } else {
         const auto it = m_folderSeqs.constFind(FolderKey(rec->bFileSystemCode, parentId));
         if (it == m_folderSeqs.constEnd())
@@ -285,7 +285,7 @@ void ScanResultPageWdgt::TakeFolderRecord(FoundFileRecord* rec, quint32 seq)
     ++m_treeFolderRecords; // an item now, or one waiting for its parent
     const FoundFileRecord* parentRec = FoundRecordAt(parentSeq);
     auto* parent = parentRec ? static_cast<QTreeWidgetItem*>(parentRec->pTreeItem) : nullptr;
-    if (parent && parent->data(kColName, kChildrenMadeRole).toBool()) {
+    if (parent && parent->data(kTreeColName, kChildrenMadeRole).toBool()) {
         MakeFolderRecordItem(seq, parent); // the parent shows its children already
         return;
     }
@@ -305,10 +305,10 @@ QTreeWidgetItem* ScanResultPageWdgt::MakeFolderRecordItem(quint32 seq, QTreeWidg
         return static_cast<QTreeWidgetItem*>(rec->pTreeItem);
     QTreeWidgetItem* item = MakeFolderItem(parent, FoundRecordName(*rec), rec->dwOwnId, rec->dwParentId,
                                            rec->bFileSystemCode, rec->bFlags & kFoundDeleted);
-    item->setData(kColName, kSeqRole, seq);
+    item->setData(kTreeColName, kSeqRole, seq);
     const Qt::CheckState state = CheckRules::StateOfCode(CheckRules::CheckCode(*rec, kFolderTreeList));
-    item->setCheckState(kColName, state);
-    item->setText(kColCheckNumber, QString::number(CheckRules::NumberOfState(state)));
+    item->setCheckState(kTreeColName, state);
+    item->setText(kScanResultPageTreesColCheckNumber, QString::number(CheckRules::NumberOfState(state)));
     const auto count = m_labelCounts.constFind(rec->dwOwnId);
     if (count != m_labelCounts.constEnd())
         ShowCount(item, count.value());
@@ -320,12 +320,12 @@ QTreeWidgetItem* ScanResultPageWdgt::MakeFolderRecordItem(quint32 seq, QTreeWidg
 
 void ScanResultPageWdgt::MakeWaitingChildren(QTreeWidgetItem* parentItem)
 {
-    if (!parentItem || parentItem->data(kColName, kChildrenMadeRole).toBool())
+    if (!parentItem || parentItem->data(kTreeColName, kChildrenMadeRole).toBool())
         return;
-    const QVariant seqData = parentItem->data(kColName, kSeqRole);
+    const QVariant seqData = parentItem->data(kTreeColName, kSeqRole);
     if (!seqData.isValid())
         return; // not a folder item of this tree
-    parentItem->setData(kColName, kChildrenMadeRole, true);
+    parentItem->setData(kTreeColName, kChildrenMadeRole, true);
     const QVector<quint32> waiting = m_waitingFolders.take(seqData.toUInt());
     DropPlaceholder(parentItem);
     for (const quint32 child : waiting) {
@@ -409,9 +409,9 @@ QTreeWidgetItem* ScanResultPageWdgt::MakeFolderItem(QTreeWidgetItem* parent, con
     auto* item = new QTreeWidgetItem(parent, 0);
     // Labels longer than a name can be stay empty.
     DressItem(item, label.size() < 254 ? label : QString(), deleted);
-    item->setText(kColOwnId, QString::number(ownId));
-    item->setText(kColParentId, QString::number(parentId));
-    item->setText(kColFsCode, QString::number(fsCode));
+    item->setText(kScanResultPageTreesColOwnId, QString::number(ownId));
+    item->setText(kTreeColParentId, QString::number(parentId));
+    item->setText(kScanResultPageTreesColFsCode, QString::number(fsCode));
     return item;
 }
 
@@ -423,14 +423,14 @@ QTreeWidgetItem* ScanResultPageWdgt::MakeTopItem(MyLeftTreeWidget* tree, const F
     const QString name = FoundRecordName(*root);
     DressItem(item, name, false);
     if (!name.isEmpty())
-        item->setToolTip(kColName, name);
-    item->setText(kColOwnId, QString::number(root->dwOwnId));
-    item->setText(kColParentId, QString::number(typeTree ? root->dwTypeFolderId : root->dwParentId));
+        item->setToolTip(kTreeColName, name);
+    item->setText(kScanResultPageTreesColOwnId, QString::number(root->dwOwnId));
+    item->setText(kTreeColParentId, QString::number(typeTree ? root->dwTypeFolderId : root->dwParentId));
     if (typeTree) {
-        item->setText(kColList, QStringLiteral("2"));
-        item->setText(kColTypeLevel, QStringLiteral("0"));
+        item->setText(kScanResultPageTreesColList, QStringLiteral("2"));
+        item->setText(kTreeColTypeLevel, QStringLiteral("0"));
     }
-    item->setText(kColFsCode, QString::number(root->bFileSystemCode));
+    item->setText(kScanResultPageTreesColFsCode, QString::number(root->bFileSystemCode));
     tree->addTopLevelItem(item);
     item->setExpanded(true);
     tree->setIconSize(QSize(Scaled16(16), Scaled16(16)));
@@ -442,7 +442,7 @@ void ScanResultPageWdgt::ListingStarted()
     if (!gApp.bDeepScan)
         return;
     gApp.bListingStarted = 1;
-    SetLabelRichText(Tr("Software is listing all recoverable data for your preview."), Tr("Please wait."));
+    SetLabelRichText(ScanResultPageTreesTr("Software is listing all recoverable data for your preview."), ScanResultPageTreesTr("Please wait."));
 }
 
 QTreeWidgetItem* ScanResultPageWdgt::AddDirectoryRootItem()
@@ -454,7 +454,7 @@ QTreeWidgetItem* ScanResultPageWdgt::AddDirectoryRootItem()
     root->pTreeItem = item;
     m_pFolderTop = item;
     // Open from the start: its folders get items as they come.
-    item->setData(kColName, kChildrenMadeRole, true);
+    item->setData(kTreeColName, kChildrenMadeRole, true);
     ListingStarted();
     m_listButtons[0]->setChecked(true);
     return item;
@@ -490,7 +490,7 @@ QTreeWidgetItem* ScanResultPageWdgt::AddRootItemAndSelectView()
     if (!root)
         return nullptr;
     QTreeWidgetItem* item = MakeTopItem(pFolderTree, root, false);
-    item->setText(kColParentId, QString::number(root->dwTypeFolderId));
+    item->setText(kTreeColParentId, QString::number(root->dwTypeFolderId));
     ListingStarted();
     m_listButtons[1]->setChecked(true);
     m_listButtons[0]->setChecked(false);
@@ -517,12 +517,12 @@ QTreeWidgetItem* ScanResultPageWdgt::TypeCategoryItem(uint32_t categoryId)
 {
     if (QTreeWidgetItem* known = m_typeItems.value(categoryId, nullptr))
         return known;
-    const uint32_t rootId = m_pTypeTop->text(kColOwnId).toUInt();
+    const uint32_t rootId = m_pTypeTop->text(kScanResultPageTreesColOwnId).toUInt();
     pTypeTree->setIconSize(QSize(Scaled16(16), Scaled16(16)));
     QTreeWidgetItem* item = MakeFolderItem(m_pTypeTop, FileTypeCategoryName(FileTypeCategory(categoryId)), categoryId,
                                            rootId, 0, false);
-    item->setText(kColList, QStringLiteral("2"));
-    item->setText(kColTypeLevel, QStringLiteral("1"));
+    item->setText(kScanResultPageTreesColList, QStringLiteral("2"));
+    item->setText(kTreeColTypeLevel, QStringLiteral("1"));
     item->setExpanded(true);
     m_typeItems.insert(categoryId, item);
 
@@ -532,7 +532,7 @@ QTreeWidgetItem* ScanResultPageWdgt::TypeCategoryItem(uint32_t categoryId)
     folder.dwTypeFolderId = rootId;
     folder.bCheckFileList = kCheckUnchecked;
     folder.bTypeTreeLevel = 1;
-    if (FoundFileRecord* stored = AppendTypeFolderRecord(folder, item->text(kColName)))
+    if (FoundFileRecord* stored = AppendTypeFolderRecord(folder, item->text(kTreeColName)))
         stored->pTreeItem = item;
     return item;
 }
@@ -548,11 +548,11 @@ void ScanResultPageWdgt::FileIntoTypeTree(FoundFileRecord* rec)
     const uint32_t categoryId = uint32_t(GetCategoryOfExtension(name));
     QString text = ExtensionOfName(name);
     if (text.isEmpty())
-        text = Tr("NO EXTENSION FILES");
+        text = ScanResultPageTreesTr("NO EXTENSION FILES");
     QTreeWidgetItem* category = TypeCategoryItem(categoryId);
     QTreeWidgetItem* item = MakeFolderItem(category, text, extensionId, categoryId, rec->bFileSystemCode, false);
-    item->setText(kColList, QStringLiteral("2"));
-    item->setText(kColTypeLevel, QStringLiteral("2"));
+    item->setText(kScanResultPageTreesColList, QStringLiteral("2"));
+    item->setText(kTreeColTypeLevel, QStringLiteral("2"));
     if (category->childCount() == 1)
         category->setExpanded(true);
     m_typeItems.insert(extensionId, item);
@@ -605,14 +605,14 @@ void ScanResultPageWdgt::SetFileFoundForPID()
         QTreeWidgetItem* item = *it;
         if (IsPlaceholder(item))
             continue;
-        const uint32_t id = item->text(kColOwnId).toUInt();
+        const uint32_t id = item->text(kScanResultPageTreesColOwnId).toUInt();
         if (categorySums.contains(id)) {
             ShowCount(item, categorySums.value(id));
             continue;
         }
         const auto count = counts.constFind(id);
         if (count != counts.constEnd()
-            && (item->text(kColCount).toUInt() != count.value() || item->text(kColCount).isEmpty()))
+            && (item->text(kTreeColCount).toUInt() != count.value() || item->text(kTreeColCount).isEmpty()))
             ShowCount(item, count.value());
     }
 }
@@ -646,7 +646,7 @@ void ScanResultPageWdgt::OnTreeItemExpand(unsigned long llFileID)
 {
     QTreeWidgetItem* found = nullptr;
     for (QTreeWidgetItemIterator it(pFolderTree); *it && !found; ++it)
-        if (!IsPlaceholder(*it) && (*it)->text(kColOwnId).toULong() == llFileID)
+        if (!IsPlaceholder(*it) && (*it)->text(kScanResultPageTreesColOwnId).toULong() == llFileID)
             found = *it;
     if (!found) {
         // A folder of the id that has no item yet: the first one found.

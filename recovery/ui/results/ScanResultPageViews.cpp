@@ -38,7 +38,7 @@ namespace {
 
 // Left-tree item columns.
 constexpr int kLeftId = 1;
-constexpr int kLeftCheckNumber = 5;
+constexpr int kScanResultPageViewsLeftCheckNumber = 5;
 constexpr int kLeftList = 6;
 constexpr int kLeftLevel = 7;
 constexpr int kLeftFs = 8;
@@ -51,12 +51,12 @@ constexpr int kThumbViewIcon = 62;
 constexpr int kColumnViewIcon = 16;
 constexpr int kColumnViewSpacing = 2;
 
-QString Tr(const char* text)
+QString ScanResultPageViewsTr(const char* text)
 {
     return QCoreApplication::translate("ScanResultPageWdgt", text);
 }
 
-int S(int design)
+int ScanResultPageViewsS(int design)
 {
     return ResultPageTables::Scaled(design, gApp.fScaleFactor);
 }
@@ -65,7 +65,7 @@ int S(int design)
 // 2 partly checked); another number leaves the box as it is.
 void RestoreBoxFromNumber(QTreeWidgetItem* item)
 {
-    switch (item->text(kLeftCheckNumber).toInt()) {
+    switch (item->text(kScanResultPageViewsLeftCheckNumber).toInt()) {
     case 0: item->setCheckState(0, Qt::Unchecked); break;
     case 1: item->setCheckState(0, Qt::Checked); break;
     case 2: item->setCheckState(0, Qt::PartiallyChecked); break;
@@ -138,7 +138,7 @@ MyRightTreeWidgetItem* MakeTypeFolderRow(const QString& name, uint32_t ownId, ui
     if (!name.isEmpty())
         row->setToolTip(kColName, name);
     row->setIcon(kColName, QIcon(QStringLiteral(":/images/Resources/img_MediumFolder.png")));
-    row->setText(kColType, QStringLiteral("    ") + Tr("Folder"));
+    row->setText(kColType, QStringLiteral("    ") + ScanResultPageViewsTr("Folder"));
     row->setTextAlignment(kColName, Qt::AlignVCenter);
     row->setTextAlignment(kColType, Qt::AlignVCenter);
     row->setText(kColId, QString::number(ownId));
@@ -166,7 +166,7 @@ MyRightTreeWidgetItem* MakeTypeFolderRow(const QString& name, uint32_t ownId, ui
     }
     const RowColours colours = RowColoursFor(gApp.nThemeCode);
     const QFont font(QStringLiteral("Roboto"), kRowFontPoints);
-    const QSize size(S(kRowHeight), S(kRowHeight));
+    const QSize size(ScanResultPageViewsS(kRowHeight), ScanResultPageViewsS(kRowHeight));
     for (int c = 0; c <= kColSizeBytes; ++c) {
         row->setFont(c, font);
         row->setSizeHint(c, size);
@@ -292,7 +292,7 @@ void ScanResultPageWdgt::SwitchViewMode(ViewMode mode)
         m_pListBar->show();
         if (mode == ViewMode::Thumbnails) {
             pThumbList->setViewMode(QListView::IconMode);
-            pThumbList->setIconSize(QSize(S(kThumbViewIcon), S(kThumbViewIcon)));
+            pThumbList->setIconSize(QSize(ScanResultPageViewsS(kThumbViewIcon), ScanResultPageViewsS(kThumbViewIcon)));
         } else {
             pThumbList->setViewMode(QListView::ListMode);
             pThumbList->setIconSize(QSize(kColumnViewIcon, kColumnViewIcon));
@@ -397,7 +397,7 @@ void ScanResultPageWdgt::OnRightTreeWidgetItemShow(QTreeWidgetItem* pItem, int)
         return;
     }
     MyLeftTreeWidget* current = CurrentLeftTree();
-    const bool changed = CheckRules::BoxChanged(pItem->checkState(0), pItem->text(kLeftCheckNumber).toInt());
+    const bool changed = CheckRules::BoxChanged(pItem->checkState(0), pItem->text(kScanResultPageViewsLeftCheckNumber).toInt());
     const QPointer<ScanResultPageWdgt> alive(this);
     if (changed) {
         // The walk lets events run: the item must still be there after it.
@@ -432,7 +432,7 @@ void ScanResultPageWdgt::OnRightTreeWidgetItemShow(QTreeWidgetItem* pItem, int)
     }
     if (shown) {
         if (changed) {
-            const int number = pItem->text(kLeftCheckNumber).toInt();
+            const int number = pItem->text(kScanResultPageViewsLeftCheckNumber).toInt();
             const Qt::CheckState state = number == 1   ? Qt::Checked
                                          : number == 2 ? Qt::PartiallyChecked
                                                        : Qt::Unchecked;
@@ -467,7 +467,7 @@ void ScanResultPageWdgt::OnLeftTreeKeyPress()
 void ScanResultPageWdgt::ShowTypeVolumeRows(uint32_t topId, uint32_t)
 {
     pRightTree->clear();
-    pRightTree->setIconSize(QSize(S(kRowIcon), S(kRowIcon)));
+    pRightTree->setIconSize(QSize(ScanResultPageViewsS(kRowIcon), ScanResultPageViewsS(kRowIcon)));
     pRightTree->setSortingEnabled(true);
     QList<QTreeWidgetItem*> rows;
     for (const FoundFileRecord* rec : RecordsInFolder(topId)) {
@@ -481,7 +481,7 @@ void ScanResultPageWdgt::ShowTypeVolumeRows(uint32_t topId, uint32_t)
 void ScanResultPageWdgt::ShowTypeCategoryRows(uint32_t categoryId, uint32_t fsCode)
 {
     pRightTree->clear();
-    pRightTree->setIconSize(QSize(S(kRowIcon), S(kRowIcon)));
+    pRightTree->setIconSize(QSize(ScanResultPageViewsS(kRowIcon), ScanResultPageViewsS(kRowIcon)));
     pRightTree->setSortingEnabled(true);
     QList<uint32_t> extensionIds;
     QHash<uint32_t, uint32_t> parents;
@@ -517,12 +517,12 @@ void ScanResultPageWdgt::OpenFolderContents(QTreeWidgetItem* row, int)
     const uint32_t id = row->text(kColId).toUInt();
     const uint32_t fs = row->text(kColFileSystem).toUInt();
     const QString type = row->text(kColType).trimmed();
-    if (type == Tr("File") || type == Tr("Deleted File")) {
+    if (type == ScanResultPageViewsTr("File") || type == ScanResultPageViewsTr("Deleted File")) {
         OpenPreview(id, kAttrArchive, fs);
         row->setSelected(true);
         return;
     }
-    if (type != Tr("Folder") && type != Tr("Deleted Folder"))
+    if (type != ScanResultPageViewsTr("Folder") && type != ScanResultPageViewsTr("Deleted Folder"))
         return;
     MyLeftTreeWidget* tree = CurrentLeftTree();
     if (!tree)
@@ -606,7 +606,7 @@ void ScanResultPageWdgt::ShowFolderRowsForItem(QTreeWidgetItem* item)
     const uint32_t list = gApp.nResultViewMode;
     if (!item || !CheckRules::ValidList(list))
         return;
-    pRightTree->setIconSize(QSize(S(kRowIcon), S(kRowIcon)));
+    pRightTree->setIconSize(QSize(ScanResultPageViewsS(kRowIcon), ScanResultPageViewsS(kRowIcon)));
     gApp.bResultPageBusy = 1;
     gApp.nCurrentFolderId = item->text(kLeftId).toULongLong();
     pRightTree->clear();

@@ -58,7 +58,7 @@ float Scale()
     return gApp.fScaleFactor;
 }
 
-int S(int design)
+int ScanResultPageWdgtS(int design)
 {
     return Scaled(design, Scale());
 }
@@ -95,7 +95,7 @@ MyButton* MakeToolButton(QWidget* parent, const char* objectName, int width, int
 {
     auto* button = new MyButton(parent);
     button->setObjectName(QLatin1String(objectName));
-    button->setFixedSize(S(width), S(height));
+    button->setFixedSize(ScanResultPageWdgtS(width), ScanResultPageWdgtS(height));
     button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
@@ -113,7 +113,7 @@ QMetaObject::Connection ConnectBySignature(QObject* sender, const char* signal, 
                             receiver->metaObject()->method(slotIndex), type);
 }
 
-QString Tr(const char* text)
+QString ScanResultPageWdgtTr(const char* text)
 {
     return QCoreApplication::translate("ScanResultPageWdgt", text);
 }
@@ -272,11 +272,11 @@ void ScanResultPageWdgt::BuildToolBar()
     m_pListingStopBtn = MakeToolButton(m_pListingGroup, "ListingStopButton", kListingStop, kListingStop);
     m_pListingStopBtn->setFocusPolicy(Qt::StrongFocus);
     m_pListingProgress = new QProgressBar(m_pListingGroup);
-    m_pListingProgress->setFixedSize(S(kListingBarWidth), S(kListingBarHeight));
+    m_pListingProgress->setFixedSize(ScanResultPageWdgtS(kListingBarWidth), ScanResultPageWdgtS(kListingBarHeight));
     m_pListingProgress->setTextVisible(false);
     m_pListingProgress->setStyleSheet(QLatin1String(kListingBarSheet));
     listingGrid->addWidget(m_pListingStopBtn, 0, 0, Qt::AlignVCenter);
-    listingGrid->setColumnMinimumWidth(1, S(5));
+    listingGrid->setColumnMinimumWidth(1, ScanResultPageWdgtS(5));
     listingGrid->addWidget(m_pListingProgress, 0, 2, Qt::AlignVCenter);
     m_pListingGroup->hide();
 
@@ -286,12 +286,12 @@ void ScanResultPageWdgt::BuildToolBar()
     m_pToolBar = new QLabel(this);
     m_pToolBar->setObjectName(QStringLiteral("ResultToolBar"));
     m_pToolBar->setScaledContents(true);
-    m_pToolBar->setFixedHeight(S(nToolBarHeight));
+    m_pToolBar->setFixedHeight(ScanResultPageWdgtS(nToolBarHeight));
 
     m_pMoreOptionsBtn = MakeToolButton(m_pToolBar, "MoreOptionsButton", kToolButton, kToolButton);
     m_pBackBtn = new MyOverrideButton(m_pToolBar);
     m_pBackBtn->setObjectName(QStringLiteral("BackButton"));
-    m_pBackBtn->setFixedSize(S(kToolButton), S(kToolButton));
+    m_pBackBtn->setFixedSize(ScanResultPageWdgtS(kToolButton), ScanResultPageWdgtS(kToolButton));
     m_pBackBtn->setFocusPolicy(Qt::NoFocus);
     m_pViewTypeBtn = MakeToolButton(m_pToolBar, "ViewTypeButton", kToolButton, kToolButton);
     m_pFindBtn = MakeToolButton(m_pToolBar, "FindButton", kToolButton, kToolButton);
@@ -299,11 +299,11 @@ void ScanResultPageWdgt::BuildToolBar()
     m_pFindBtn->hide();
     m_pSmallFindBtn->hide();
     m_pSearchSpacer = new QLabel(m_pToolBar);
-    m_pSearchSpacer->setFixedWidth(S(kSearchSpacer));
+    m_pSearchSpacer->setFixedWidth(ScanResultPageWdgtS(kSearchSpacer));
     m_pSearchSpacer->setAttribute(Qt::WA_TranslucentBackground);
     m_pSearchSpacer->hide();
     m_pSearchBox = new CustomSearchWidget(m_pToolBar);
-    m_pSearchBox->setFixedSize(S(kSearchWidth), S(kSearchHeight));
+    m_pSearchBox->setFixedSize(ScanResultPageWdgtS(kSearchWidth), ScanResultPageWdgtS(kSearchHeight));
     m_pSearchBox->hide();
     m_pHelpBtn = MakeToolButton(m_pToolBar, "HelpButton", kToolButton, kToolButton);
 
@@ -313,30 +313,30 @@ void ScanResultPageWdgt::BuildToolBar()
     m_pToolGrid = new QGridLayout(m_pToolBar);
     m_pToolGrid->setContentsMargins(0, 0, 0, 0);
     m_pToolGrid->setSpacing(0);
-    m_pToolGrid->setColumnMinimumWidth(0, S(kToolGap));
+    m_pToolGrid->setColumnMinimumWidth(0, ScanResultPageWdgtS(kToolGap));
     auto* moreGrid = new QGridLayout();
     moreGrid->addWidget(m_pMoreOptionsBtn, 0, 0, Qt::AlignCenter);
     m_pToolGrid->addLayout(moreGrid, 0, 1);
-    m_pToolGrid->setColumnMinimumWidth(2, S(kToolGap));
+    m_pToolGrid->setColumnMinimumWidth(2, ScanResultPageWdgtS(kToolGap));
     m_pToolGrid->addWidget(m_pBackBtn, 0, 3, Qt::AlignVCenter);
-    m_pToolGrid->setColumnMinimumWidth(4, S(kViewTypeGap));
+    m_pToolGrid->setColumnMinimumWidth(4, ScanResultPageWdgtS(kViewTypeGap));
     m_pToolGrid->addWidget(m_pViewTypeBtn, 0, 5, Qt::AlignVCenter);
     m_pToolGrid->setColumnStretch(6, 1);
     m_pToolGrid->addWidget(m_pListingGroup, 0, 7, Qt::AlignVCenter);
-    m_pToolGrid->setColumnMinimumWidth(8, S(kToolGap));
+    m_pToolGrid->setColumnMinimumWidth(8, ScanResultPageWdgtS(kToolGap));
     m_pToolGrid->addWidget(m_pFindBtn, 0, 9, Qt::AlignVCenter);
     m_pToolGrid->addWidget(m_pSmallFindBtn, 0, 9, Qt::AlignCenter);
     m_pToolGrid->addWidget(m_pSearchSpacer, 0, 10);
     m_pToolGrid->addWidget(m_pSearchBox, 0, 11, Qt::AlignVCenter);
-    m_pToolGrid->setColumnMinimumWidth(12, S(kToolGap));
+    m_pToolGrid->setColumnMinimumWidth(12, ScanResultPageWdgtS(kToolGap));
     m_pToolGrid->addWidget(m_pHelpBtn, 0, 15, Qt::AlignVCenter);
     if (m_labService) {
-        m_pToolGrid->setColumnMinimumWidth(16, S(kToolGap));
+        m_pToolGrid->setColumnMinimumWidth(16, ScanResultPageWdgtS(kToolGap));
         m_pToolGrid->addWidget(m_pLabBtn, 0, 17, Qt::AlignCenter);
     } else {
         m_pLabBtn->hide();
     }
-    m_pToolGrid->setColumnMinimumWidth(20, S(kToolGap));
+    m_pToolGrid->setColumnMinimumWidth(20, ScanResultPageWdgtS(kToolGap));
 }
 
 void ScanResultPageWdgt::BuildMenuActions()
@@ -392,7 +392,7 @@ void ScanResultPageWdgt::BuildResultViews()
         group = new QWidget(this);
         auto* box = new QHBoxLayout(group);
         box->setContentsMargins(0, 0, 0, 0);
-        box->setSpacing(S(2));
+        box->setSpacing(ScanResultPageWdgtS(2));
         label = MakeLabel(group, labelPoints);
         label->setStyleSheet(QLatin1String(kToolTipSheet));
         link = new MyButton(group);
@@ -400,7 +400,7 @@ void ScanResultPageWdgt::BuildResultViews()
         link->setFlat(true);
         link->setFont(Roboto(lang.linkPoints, false, true));
         link->setCursor(Qt::PointingHandCursor);
-        link->setFixedSize(S(width), S(kLinkHeight));
+        link->setFixedSize(ScanResultPageWdgtS(width), ScanResultPageWdgtS(kLinkHeight));
         box->addWidget(label, 0, Qt::AlignVCenter);
         box->addWidget(link, 0, Qt::AlignVCenter);
         box->addStretch(1);
@@ -424,7 +424,7 @@ void ScanResultPageWdgt::BuildResultViews()
         tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         tree->setFont(Roboto(10));
         tree->setTextElideMode(Qt::ElideMiddle);
-        tree->setMinimumWidth(S(kLeftTreeMinWidth));
+        tree->setMinimumWidth(ScanResultPageWdgtS(kLeftTreeMinWidth));
         tree->setFocusPolicy(Qt::StrongFocus);
         tree->hide();
         return tree;
@@ -457,18 +457,18 @@ void ScanResultPageWdgt::BuildResultViews()
     pRightHeader->setStretchLastSection(true);
     pRightHeader->setCascadingSectionResizes(false);
     pRightHeader->setTextElideMode(Qt::ElideRight);
-    pRightHeader->setMinimumSectionSize(S(15));
+    pRightHeader->setMinimumSectionSize(ScanResultPageWdgtS(15));
     for (int c = 0; c < kRightTreeColumns; ++c)
         pRightTree->setColumnHidden(c, !kRightColumns[size_t(c)].shown);
     for (int c : {kColumnName, kColumnType, kColumnSize, 7, 8})
         pRightTree->headerItem()->setTextAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
-    pRightTree->setColumnWidth(kColumnName, S(260));
+    pRightTree->setColumnWidth(kColumnName, ScanResultPageWdgtS(260));
 
     pThumbList = new MyListWidget(this);
     pThumbList->setObjectName(QStringLiteral("ThumbList"));
     pThumbList->setViewMode(QListView::IconMode);
-    pThumbList->setIconSize(QSize(S(kThumbIcon), S(kThumbIcon)));
-    pThumbList->setSpacing(S(kThumbSpacing));
+    pThumbList->setIconSize(QSize(ScanResultPageWdgtS(kThumbIcon), ScanResultPageWdgtS(kThumbIcon)));
+    pThumbList->setSpacing(ScanResultPageWdgtS(kThumbSpacing));
     pThumbList->setAutoFillBackground(true);
     pThumbList->setFrameShape(QFrame::StyledPanel);
     pThumbList->setFrameShadow(QFrame::Sunken);
@@ -494,13 +494,13 @@ void ScanResultPageWdgt::BuildResultViews()
             const LanguageSizes& lang = kLanguageSizes[CurrentLanguage()];
             m_pRunLabel = MakeLabel(tree, 10);
             m_pRunLabel->setAlignment(Qt::AlignCenter);
-            m_pRunLabel->setFixedWidth(S(lang.runLabelWidth));
+            m_pRunLabel->setFixedWidth(ScanResultPageWdgtS(lang.runLabelWidth));
             m_pNoticeDeepScanBtn = new MyButton(tree);
             m_pNoticeDeepScanBtn->setFlat(true);
             m_pNoticeDeepScanBtn->setFont(Roboto(10, false, true));
             m_pNoticeDeepScanBtn->setCursor(Qt::PointingHandCursor);
             m_pNoticeDeepScanBtn->setMouseTracking(true);
-            m_pNoticeDeepScanBtn->setFixedWidth(S(lang.noticeDeepScanWidth));
+            m_pNoticeDeepScanBtn->setFixedWidth(ScanResultPageWdgtS(lang.noticeDeepScanWidth));
             row->addWidget(m_pRunLabel);
             row->addWidget(m_pNoticeDeepScanBtn);
             grid->addLayout(row, 2, 1, Qt::AlignCenter);
@@ -519,7 +519,7 @@ void ScanResultPageWdgt::BuildListSwitcher()
 {
     const LanguageSizes& lang = kLanguageSizes[CurrentLanguage()];
     m_pListSwitchBar = new QFrame(this);
-    m_pListSwitchBar->setFixedHeight(S(kBarHeight));
+    m_pListSwitchBar->setFixedHeight(ScanResultPageWdgtS(kBarHeight));
     m_pListSwitchGrid = new QGridLayout(m_pListSwitchBar);
     m_pListSwitchGrid->setContentsMargins(0, 0, 0, 0);
     m_pListSwitchGrid->setSpacing(0);
@@ -527,63 +527,63 @@ void ScanResultPageWdgt::BuildListSwitcher()
     const char* names[] = {"ClassicListButton", "FileListButton", "DeletedListButton", "TagListButton"};
     int column = 0;
     for (size_t i = 0; i < m_listButtons.size(); ++i) {
-        m_pListSwitchGrid->setColumnMinimumWidth(column, S(lang.listGap));
+        m_pListSwitchGrid->setColumnMinimumWidth(column, ScanResultPageWdgtS(lang.listGap));
         ++column;
         auto* button = new MyOverrideButton(m_pListSwitchBar);
         button->setObjectName(QLatin1String(names[i]));
         button->setCheckable(true);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setFixedSize(S(widths[i]), S(i == 3 ? kTagButton : kListButtonHeight));
+        button->setFixedSize(ScanResultPageWdgtS(widths[i]), ScanResultPageWdgtS(i == 3 ? kTagButton : kListButtonHeight));
         button->setFont(Roboto(lang.listButtonPoints));
         button->hide();
         m_listButtons[i] = button;
         m_pListSwitchGrid->addWidget(button, 0, column++, Qt::AlignVCenter);
         if (i < 3) {
-            m_pListSwitchGrid->setColumnMinimumWidth(column, S(lang.listGap));
+            m_pListSwitchGrid->setColumnMinimumWidth(column, ScanResultPageWdgtS(lang.listGap));
             auto* separator = new QLabel(m_pListSwitchBar);
-            separator->setFixedSize(S(kSeparatorWidth), S(kBarHeight));
+            separator->setFixedSize(ScanResultPageWdgtS(kSeparatorWidth), ScanResultPageWdgtS(kBarHeight));
             m_separators[i] = separator;
             m_pListSwitchGrid->addWidget(separator, 0, column, Qt::AlignVCenter);
             ++column;
         }
     }
-    m_pListSwitchGrid->setColumnMinimumWidth(column++, S(lang.listGap));
+    m_pListSwitchGrid->setColumnMinimumWidth(column++, ScanResultPageWdgtS(lang.listGap));
     m_pListSwitchGrid->setColumnStretch(column, 1);
 
     m_pListBar = new QFrame(this);
-    m_pListBar->setFixedHeight(S(kBarHeight));
+    m_pListBar->setFixedHeight(ScanResultPageWdgtS(kBarHeight));
     m_pListBar->hide();
 }
 
 void ScanResultPageWdgt::BuildStatusPanel()
 {
     m_pRightPane = new QFrame(this);
-    m_pRightPane->setMinimumWidth(S(kRightPaneMinWidth));
+    m_pRightPane->setMinimumWidth(ScanResultPageWdgtS(kRightPaneMinWidth));
 
     m_pStatusTextLabel = MakeLabel(this, 10);
     m_pStatusTextLabel->setWordWrap(true);
     m_pStatusTextLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_pStatusTextLabel->setAttribute(Qt::WA_TranslucentBackground);
-    m_pStatusTextLabel->setFixedWidth(S(kStatusTextWidth));
+    m_pStatusTextLabel->setFixedWidth(ScanResultPageWdgtS(kStatusTextWidth));
 
     m_pFoundLabel = MakeLabel(this, 10);
     m_pFoundLabel->setObjectName(QStringLiteral("FoundLabel"));
-    m_pFoundLabel->setFixedSize(S(kFoundLabelWidth), S(kFoundLabelHeight));
+    m_pFoundLabel->setFixedSize(ScanResultPageWdgtS(kFoundLabelWidth), ScanResultPageWdgtS(kFoundLabelHeight));
     m_pFoundLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_pFoundLabel->hide();
     m_pCounterLabel = MakeLabel(this, 10);
     m_pCounterLabel->setObjectName(QStringLiteral("CounterLabel"));
-    m_pCounterLabel->setFixedSize(S(kCounterWidth), S(kCounterHeight));
+    m_pCounterLabel->setFixedSize(ScanResultPageWdgtS(kCounterWidth), ScanResultPageWdgtS(kCounterHeight));
     m_pCounterLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     // Labels of the scan's state that no layout places; the scan details
     // popup shows their texts.
     m_pPhaseLabel = MakeLabel(this, 10);
-    m_pPhaseLabel->setFixedHeight(S(kPhaseLabelHeight));
+    m_pPhaseLabel->setFixedHeight(ScanResultPageWdgtS(kPhaseLabelHeight));
     m_pPhaseLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_pPhaseLabel->hide();
     m_pLocationLabel = MakeLabel(this, 10);
-    m_pLocationLabel->setFixedSize(S(350), S(24));
+    m_pLocationLabel->setFixedSize(ScanResultPageWdgtS(350), ScanResultPageWdgtS(24));
     m_pLocationLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_pLocationLabel->hide();
     m_pNoteLabel = MakeLabel(this, 10);
@@ -594,14 +594,14 @@ void ScanResultPageWdgt::BuildStatusPanel()
         caption = MakeLabel(this, 10, true);
         caption->hide();
     }
-    m_captions[0]->setFixedHeight(S(24));
+    m_captions[0]->setFixedHeight(ScanResultPageWdgtS(24));
 
     m_scanCourse->ShowFirstPhase();
 
     m_pStatusGrid = new QGridLayout();
     m_pStatusGrid->setContentsMargins(0, 0, 0, 0);
     m_pStatusGrid->setSpacing(0);
-    m_pStatusGrid->setColumnMinimumWidth(0, S(kToolGap));
+    m_pStatusGrid->setColumnMinimumWidth(0, ScanResultPageWdgtS(kToolGap));
     m_pStatusGrid->addWidget(m_pStatusTextLabel, 0, 1, Qt::AlignVCenter);
     auto* counterGrid = new QGridLayout();
     counterGrid->setContentsMargins(0, 0, 0, 0);
@@ -609,11 +609,11 @@ void ScanResultPageWdgt::BuildStatusPanel()
     counterGrid->addWidget(m_pFoundLabel, 0, 0, Qt::AlignRight | Qt::AlignTop);
     counterGrid->addWidget(m_pCounterLabel, 1, 0, Qt::AlignLeft | Qt::AlignVCenter);
     m_pStatusGrid->addLayout(counterGrid, 0, 1);
-    m_pStatusGrid->setColumnMinimumWidth(2, S(kStatusColumnGap));
+    m_pStatusGrid->setColumnMinimumWidth(2, ScanResultPageWdgtS(kStatusColumnGap));
     m_pStatusGrid->addWidget(m_pDeepScanGroup, 0, 3, Qt::AlignVCenter);
     m_pStatusGrid->addWidget(m_pDetailsGroup, 0, 3, Qt::AlignVCenter);
     m_pStatusGrid->setColumnStretch(4, 1);
-    m_pStatusGrid->setColumnMinimumWidth(5, S(kToolGap));
+    m_pStatusGrid->setColumnMinimumWidth(5, ScanResultPageWdgtS(kToolGap));
 
     auto* rightGrid = new QGridLayout(m_pRightPane);
     rightGrid->setContentsMargins(0, 0, 0, 0);
@@ -653,7 +653,7 @@ void ScanResultPageWdgt::BuildCentralPanel()
     statusRow->setContentsMargins(0, 0, 0, 0);
     statusRow->setSpacing(0);
     statusRow->setRowMinimumHeight(0, 1);
-    statusRow->setRowMinimumHeight(1, S(kStatusRowHeight));
+    statusRow->setRowMinimumHeight(1, ScanResultPageWdgtS(kStatusRowHeight));
     statusRow->addLayout(m_pStatusGrid, 1, 0);
     grid->addLayout(statusRow, 3, 0);
 }
@@ -662,7 +662,7 @@ void ScanResultPageWdgt::BuildSplitterPanes()
 {
     m_pLeftPane = new QFrame(this);
     m_pLeftPane->setFrameShape(QFrame::NoFrame);
-    m_pLeftPane->setMinimumWidth(S(kLeftPaneMinWidth));
+    m_pLeftPane->setMinimumWidth(ScanResultPageWdgtS(kLeftPaneMinWidth));
     auto* leftGrid = new QGridLayout(m_pLeftPane);
     leftGrid->setContentsMargins(0, 0, 0, 0);
     leftGrid->setSpacing(0);
@@ -871,73 +871,73 @@ void ScanResultPageWdgt::ApplyTheme()
 
 void ScanResultPageWdgt::Retranslate()
 {
-    m_pMoreOptionsBtn->setToolTip(Tr("More Options"));
-    m_pMoreOptionsBtn->setAccessibleName(Tr("More Options"));
-    m_pBackBtn->setToolTip(Tr("Go back"));
-    m_pBackBtn->setAccessibleName(Tr("Go back"));
-    m_pViewTypeBtn->setToolTip(Tr("Change the item view type"));
-    m_pViewTypeBtn->setAccessibleName(Tr("Change the item view type"));
-    m_pListingStopBtn->setToolTip(Tr("Stop showing items"));
-    m_pListingStopBtn->setAccessibleName(Tr("Stop showing items"));
-    m_pFindBtn->setToolTip(Tr("Find"));
-    m_pFindBtn->setAccessibleName(Tr("Find"));
-    m_pSmallFindBtn->setAccessibleName(Tr("Close Find"));
-    m_pHelpBtn->setToolTip(Tr("Help"));
-    m_pHelpBtn->setAccessibleName(Tr("Help"));
-    m_pLabBtn->setToolTip(Tr("Veltran Laboratory Services"));
-    m_pLabBtn->setAccessibleName(Tr("Veltran Laboratory Services"));
-    m_pSaveScanAction->setText(Tr("Save Scan"));
-    m_pExportListAction->setText(Tr("Export File List"));
-    m_pGenerateHashAction->setText(Tr("Generate Hash"));
-    m_pTicketAction->setText(Tr("Submit Support Ticket"));
-    m_pAboutAction->setText(Tr("&About"));
-    m_pDetailsAction->setText(Tr("Details"));
-    m_pIconsAction->setText(Tr("Icons"));
-    m_pListAction->setText(Tr("List"));
-    m_pRecoverAction->setText(Tr("&Recover..."));
-    m_listButtons[0]->setText(Tr("Classic List"));
-    m_listButtons[1]->setText(Tr("File List"));
-    m_listButtons[2]->setText(Tr("Deleted List"));
-    m_listButtons[3]->setAccessibleName(Tr("Tag List"));
-    setAccessibleName(Tr("Scan Results"));
+    m_pMoreOptionsBtn->setToolTip(ScanResultPageWdgtTr("More Options"));
+    m_pMoreOptionsBtn->setAccessibleName(ScanResultPageWdgtTr("More Options"));
+    m_pBackBtn->setToolTip(ScanResultPageWdgtTr("Go back"));
+    m_pBackBtn->setAccessibleName(ScanResultPageWdgtTr("Go back"));
+    m_pViewTypeBtn->setToolTip(ScanResultPageWdgtTr("Change the item view type"));
+    m_pViewTypeBtn->setAccessibleName(ScanResultPageWdgtTr("Change the item view type"));
+    m_pListingStopBtn->setToolTip(ScanResultPageWdgtTr("Stop showing items"));
+    m_pListingStopBtn->setAccessibleName(ScanResultPageWdgtTr("Stop showing items"));
+    m_pFindBtn->setToolTip(ScanResultPageWdgtTr("Find"));
+    m_pFindBtn->setAccessibleName(ScanResultPageWdgtTr("Find"));
+    m_pSmallFindBtn->setAccessibleName(ScanResultPageWdgtTr("Close Find"));
+    m_pHelpBtn->setToolTip(ScanResultPageWdgtTr("Help"));
+    m_pHelpBtn->setAccessibleName(ScanResultPageWdgtTr("Help"));
+    m_pLabBtn->setToolTip(ScanResultPageWdgtTr("Veltran Laboratory Services"));
+    m_pLabBtn->setAccessibleName(ScanResultPageWdgtTr("Veltran Laboratory Services"));
+    m_pSaveScanAction->setText(ScanResultPageWdgtTr("Save Scan"));
+    m_pExportListAction->setText(ScanResultPageWdgtTr("Export File List"));
+    m_pGenerateHashAction->setText(ScanResultPageWdgtTr("Generate Hash"));
+    m_pTicketAction->setText(ScanResultPageWdgtTr("Submit Support Ticket"));
+    m_pAboutAction->setText(ScanResultPageWdgtTr("&About"));
+    m_pDetailsAction->setText(ScanResultPageWdgtTr("Details"));
+    m_pIconsAction->setText(ScanResultPageWdgtTr("Icons"));
+    m_pListAction->setText(ScanResultPageWdgtTr("List"));
+    m_pRecoverAction->setText(ScanResultPageWdgtTr("&Recover..."));
+    m_listButtons[0]->setText(ScanResultPageWdgtTr("Classic List"));
+    m_listButtons[1]->setText(ScanResultPageWdgtTr("File List"));
+    m_listButtons[2]->setText(ScanResultPageWdgtTr("Deleted List"));
+    m_listButtons[3]->setAccessibleName(ScanResultPageWdgtTr("Tag List"));
+    setAccessibleName(ScanResultPageWdgtTr("Scan Results"));
     // The views are named after the lists that show them.
-    pFolderTree->setAccessibleName(Tr("Classic List"));
-    pTypeTree->setAccessibleName(Tr("File List"));
-    pDeletedTree->setAccessibleName(Tr("Deleted List"));
-    pTagTree->setAccessibleName(Tr("Tag List"));
-    pRightTree->setAccessibleName(Tr("Contents"));
-    pThumbList->setAccessibleName(Tr("Contents"));
-    m_pDeletedNotice->setText(Tr("No deleted data found..."));
-    m_pTagNotice->setText(Tr("No tagged items found..."));
-    m_pRunLabel->setText(Tr("Run"));
-    m_pNoticeDeepScanBtn->setText(Tr("Deep Scan"));
-    m_pDeepScanLabel->setText(Tr("Deep Scan"));
-    m_pDeepScanLink->setText(Tr("Click here"));
-    m_pDetailsLabel->setText(Tr("Scanning details"));
-    m_pDetailsLink->setText(Tr("Click here"));
+    pFolderTree->setAccessibleName(ScanResultPageWdgtTr("Classic List"));
+    pTypeTree->setAccessibleName(ScanResultPageWdgtTr("File List"));
+    pDeletedTree->setAccessibleName(ScanResultPageWdgtTr("Deleted List"));
+    pTagTree->setAccessibleName(ScanResultPageWdgtTr("Tag List"));
+    pRightTree->setAccessibleName(ScanResultPageWdgtTr("Contents"));
+    pThumbList->setAccessibleName(ScanResultPageWdgtTr("Contents"));
+    m_pDeletedNotice->setText(ScanResultPageWdgtTr("No deleted data found..."));
+    m_pTagNotice->setText(ScanResultPageWdgtTr("No tagged items found..."));
+    m_pRunLabel->setText(ScanResultPageWdgtTr("Run"));
+    m_pNoticeDeepScanBtn->setText(ScanResultPageWdgtTr("Deep Scan"));
+    m_pDeepScanLabel->setText(ScanResultPageWdgtTr("Deep Scan"));
+    m_pDeepScanLink->setText(ScanResultPageWdgtTr("Click here"));
+    m_pDetailsLabel->setText(ScanResultPageWdgtTr("Scanning details"));
+    m_pDetailsLink->setText(ScanResultPageWdgtTr("Click here"));
     const QString deepTip =
-        Tr("If you can't find the desired files in the search result above, click on 'Deep Scan' to run more "
+        ScanResultPageWdgtTr("If you can't find the desired files in the search result above, click on 'Deep Scan' to run more "
            "thorough scan.");
-    const QString detailsTip = Tr("Click here to show the complete scanning details");
+    const QString detailsTip = ScanResultPageWdgtTr("Click here to show the complete scanning details");
     m_pDeepScanLabel->setToolTip(deepTip);
     m_pDeepScanLink->setToolTip(deepTip);
     m_pDetailsLabel->setToolTip(detailsTip);
     m_pDetailsLink->setToolTip(detailsTip);
-    m_captions[0]->setText(Tr("Looking In:"));
-    m_captions[1]->setText(Tr("Scanning Status:"));
-    m_captions[2]->setText(Tr("Files Found:"));
-    m_pFoundLabel->setText(Tr("Scanning for files & folders..."));
-    m_pCounterLabel->setText(Tr("Calculating..."));
-    ShowInLabel(m_pNoteLabel, Tr("Scanning under progress, please wait..."));
+    m_captions[0]->setText(ScanResultPageWdgtTr("Looking In:"));
+    m_captions[1]->setText(ScanResultPageWdgtTr("Scanning Status:"));
+    m_captions[2]->setText(ScanResultPageWdgtTr("Files Found:"));
+    m_pFoundLabel->setText(ScanResultPageWdgtTr("Scanning for files & folders..."));
+    m_pCounterLabel->setText(ScanResultPageWdgtTr("Calculating..."));
+    ShowInLabel(m_pNoteLabel, ScanResultPageWdgtTr("Scanning under progress, please wait..."));
     for (int c = 0; c < kRightTreeColumns; ++c) {
         const RightColumn& column = kRightColumns[size_t(c)];
         const QString text = column.leadingSpaces > 0
-                                 ? QString(column.leadingSpaces, QLatin1Char(' ')) + Tr(column.header)
+                                 ? QString(column.leadingSpaces, QLatin1Char(' ')) + ScanResultPageWdgtTr(column.header)
                                  : QLatin1String(column.header);
         pRightTree->headerItem()->setText(c, text);
         // The header without its padding, or what a hidden column holds.
         pRightTree->headerItem()->setData(c, Qt::AccessibleTextRole,
-                                          Tr(column.accessible ? column.accessible : column.header));
+                                          ScanResultPageWdgtTr(column.accessible ? column.accessible : column.header));
     }
 }
 
@@ -961,8 +961,8 @@ void ScanResultPageWdgt::keyPressEvent(QKeyEvent* event)
 void ScanResultPageWdgt::ResetScanState()
 {
     m_typeFolderIds = kTypeFolderIdStarts;
-    m_thumbCellWidth = S(kThumbCell);
-    m_thumbCellHeight = S(kThumbCell);
+    m_thumbCellWidth = ScanResultPageWdgtS(kThumbCell);
+    m_thumbCellHeight = ScanResultPageWdgtS(kThumbCell);
     gApp.nEntryCounter = 0;
     gApp.bPauseScan = 0;
     gApp.bStoppedForLowMemory = 0;
@@ -1030,14 +1030,14 @@ void ScanResultPageWdgt::OnInitScanningPage()
     SizeScanningPanel();
     m_pLocationLabel->clear();
 
-    ShowInLabel(m_pNoteLabel, Tr("Scanning under progress, please wait..."));
-    ShowInLabel(m_pFoundLabel, Tr("Scanning for files & folders..."));
-    ShowInLabel(m_pCounterLabel, Tr("Calculating..."));
+    ShowInLabel(m_pNoteLabel, ScanResultPageWdgtTr("Scanning under progress, please wait..."));
+    ShowInLabel(m_pFoundLabel, ScanResultPageWdgtTr("Scanning for files & folders..."));
+    ShowInLabel(m_pCounterLabel, ScanResultPageWdgtTr("Calculating..."));
     if (m_details) {
         ShowInLabel(m_details->m_pReadingSectorValueLabel, m_pNoteLabel->toolTip().isEmpty()
                                                                ? m_pNoteLabel->text()
                                                                : m_pNoteLabel->toolTip());
-        ShowInLabel(m_details->m_pFileFoundValueLabel, Tr("Scanning for files & folders..."));
+        ShowInLabel(m_details->m_pFileFoundValueLabel, ScanResultPageWdgtTr("Scanning for files & folders..."));
     }
 
     for (MyLeftTreeWidget* tree : {pFolderTree, pTypeTree, pDeletedTree, pTagTree})
@@ -1067,11 +1067,11 @@ void ScanResultPageWdgt::SizeScanningPanel()
         caption->setFont(Roboto(10, true));
     for (QLabel* label : {m_pLocationLabel, m_pNoteLabel, m_pFoundLabel, m_pCounterLabel, m_pPhaseLabel})
         label->setFont(Roboto(10));
-    m_captions[0]->setFixedHeight(S(kCaptionHeight));
-    m_pLocationLabel->setFixedSize(S(kPanelValueWidth), S(kPanelValueHeight));
-    m_pPhaseLabel->setFixedSize(S(kPanelValueWidth), S(kPanelValueHeight));
-    m_pNoteLabel->setFixedSize(S(kPanelStatusWidth), S(kPanelStatusHeight));
-    m_pCounterLabel->setFixedSize(S(kPanelStatusWidth), S(kPanelStatusHeight));
+    m_captions[0]->setFixedHeight(ScanResultPageWdgtS(kCaptionHeight));
+    m_pLocationLabel->setFixedSize(ScanResultPageWdgtS(kPanelValueWidth), ScanResultPageWdgtS(kPanelValueHeight));
+    m_pPhaseLabel->setFixedSize(ScanResultPageWdgtS(kPanelValueWidth), ScanResultPageWdgtS(kPanelValueHeight));
+    m_pNoteLabel->setFixedSize(ScanResultPageWdgtS(kPanelStatusWidth), ScanResultPageWdgtS(kPanelStatusHeight));
+    m_pCounterLabel->setFixedSize(ScanResultPageWdgtS(kPanelStatusWidth), ScanResultPageWdgtS(kPanelStatusHeight));
 }
 
 void ScanResultPageWdgt::InitDeepRescanPage()
@@ -1107,15 +1107,15 @@ void ScanResultPageWdgt::InitDeepRescanPage()
     SizeScanningPanel();
 
     m_scanCourse->ResetGaugeAndPhase();
-    ShowInLabel(m_pNoteLabel, Tr("Scanning under progress, please wait..."));
-    ShowInLabel(m_pFoundLabel, Tr("Scanning for files & folders..."));
-    ShowInLabel(m_pCounterLabel, Tr("Calculating..."));
+    ShowInLabel(m_pNoteLabel, ScanResultPageWdgtTr("Scanning under progress, please wait..."));
+    ShowInLabel(m_pFoundLabel, ScanResultPageWdgtTr("Scanning for files & folders..."));
+    ShowInLabel(m_pCounterLabel, ScanResultPageWdgtTr("Calculating..."));
     if (m_details) {
-        ShowInLabel(m_details->m_pReadingSectorValueLabel, Tr("Scanning under progress, please wait..."));
-        ShowInLabel(m_details->m_pFileFoundValueLabel, Tr("Scanning for files & folders..."));
+        ShowInLabel(m_details->m_pReadingSectorValueLabel, ScanResultPageWdgtTr("Scanning under progress, please wait..."));
+        ShowInLabel(m_details->m_pFileFoundValueLabel, ScanResultPageWdgtTr("Scanning for files & folders..."));
     }
-    SetLabelRichText(Tr("Software is looking for your recoverable files."),
-                     Tr("This may take some time depending on the size and condition of your storage media."));
+    SetLabelRichText(ScanResultPageWdgtTr("Software is looking for your recoverable files."),
+                     ScanResultPageWdgtTr("This may take some time depending on the size and condition of your storage media."));
 
     pFolderTree->hide();
     pDeletedTree->hide();
@@ -1456,13 +1456,13 @@ void ScanResultPageWdgt::OnBack()
     if (PageBusy())
         return;
     if (gApp.bScanThreadRunning) {
-        ShowNotice(Tr("Back"), Tr("Scan Process Running."), Tr("You need to abort scanning to go back."));
+        ShowNotice(ScanResultPageWdgtTr("Back"), ScanResultPageWdgtTr("Scan Process Running."), ScanResultPageWdgtTr("You need to abort scanning to go back."));
         return;
     }
     SaveGeometrySetting();
     if (gApp.bOpticalDriveSelected) {
-        if (Ask(Tr("Back"), Tr("Scan result will be lost if you move away from this page."),
-                Tr("Are you sure to close this screen?"), false, 0) == 1)
+        if (Ask(ScanResultPageWdgtTr("Back"), ScanResultPageWdgtTr("Scan result will be lost if you move away from this page."),
+                ScanResultPageWdgtTr("Are you sure to close this screen?"), false, 0) == 1)
             LeavePage();
         return;
     }
@@ -1475,8 +1475,8 @@ void ScanResultPageWdgt::OnBack()
         LeavePage();
         return;
     }
-    switch (Ask(Tr("Save Scan"), Tr("Save Scan Information?"),
-                Tr("Click Yes if you wish to resume recovery at a later stage."), true, 1)) {
+    switch (Ask(ScanResultPageWdgtTr("Save Scan"), ScanResultPageWdgtTr("Save Scan Information?"),
+                ScanResultPageWdgtTr("Click Yes if you wish to resume recovery at a later stage."), true, 1)) {
     case 1: emit SaveScanInfo(1); break; // the save leaves the page when it ends
     case 0: LeavePage(); break;
     default: break;
@@ -1492,18 +1492,18 @@ void ScanResultPageWdgt::OnClose()
         return;
     }
     if (gApp.bScanThreadRunning) {
-        ShowNotice(Tr("Exit"), Tr("Application Running."), Tr("Please halt the current process to Exit."));
+        ShowNotice(ScanResultPageWdgtTr("Exit"), ScanResultPageWdgtTr("Application Running."), ScanResultPageWdgtTr("Please halt the current process to Exit."));
         return;
     }
     if (gApp.bOpticalDriveSelected) {
-        if (Ask(Tr("Close"), Tr("Scan result will be lost if you move away from this page."),
-                Tr("Are you sure to close this screen?"), false, 0) == 1)
+        if (Ask(ScanResultPageWdgtTr("Close"), ScanResultPageWdgtTr("Scan result will be lost if you move away from this page."),
+                ScanResultPageWdgtTr("Are you sure to close this screen?"), false, 0) == 1)
             ClosingSequence();
         return;
     }
     if (HasUnsavedResults()) {
-        switch (Ask(Tr("Save Scan"), Tr("Save Scan Information?"),
-                    Tr("Click Yes if you wish to resume recovery at a later stage."), true, 1)) {
+        switch (Ask(ScanResultPageWdgtTr("Save Scan"), ScanResultPageWdgtTr("Save Scan Information?"),
+                    ScanResultPageWdgtTr("Click Yes if you wish to resume recovery at a later stage."), true, 1)) {
         case 1:
             m_exitSaveState = 1;
             emit SaveScanInfo(0);
@@ -1513,7 +1513,7 @@ void ScanResultPageWdgt::OnClose()
         }
         return;
     }
-    if (Ask(Tr("Exit"), QString(), Tr("Do you want to close Veltran Zudev Ororudod ?"), false, 1) == 1)
+    if (Ask(ScanResultPageWdgtTr("Exit"), QString(), ScanResultPageWdgtTr("Do you want to close Veltran Zudev Ororudod ?"), false, 1) == 1)
         ClosingSequence();
 }
 

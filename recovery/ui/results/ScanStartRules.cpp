@@ -10,7 +10,7 @@ namespace ScanStartRules {
 
 namespace {
 
-QString Tr(const char* text)
+QString ScanStartRulesTr(const char* text)
 {
     return QCoreApplication::translate("ScanResultPageWdgt", text);
 }
@@ -161,12 +161,12 @@ SourceDescription DescribeSource(const DriveNode* node, Start start, const ScanL
         const DiskIdentity* id = disk->identity;
         const QString model = id ? Latin1Field(id->model, sizeof id->model) : QString();
         if (kind == 4) {
-            d.name = model.isEmpty() ? Tr("Untitled Disk") : model;
+            d.name = model.isEmpty() ? ScanStartRulesTr("Untitled Disk") : model;
             d.deviceType = QStringLiteral("Removable");
         } else {
             const QString serial = id ? Latin1Field(id->serialNumber, sizeof id->serialNumber) : QString();
             const QString inParentheses =
-                QLatin1Char('(') + (serial.isEmpty() ? Tr("Untitled Disk") : serial) + QLatin1Char(')');
+                QLatin1Char('(') + (serial.isEmpty() ? ScanStartRulesTr("Untitled Disk") : serial) + QLatin1Char(')');
             d.name = model.isEmpty() ? inParentheses : model + QLatin1Char(' ') + inParentheses;
             d.deviceType = QStringLiteral("Fixed");
         }

@@ -4,7 +4,7 @@
 
 namespace {
 
-QString Tr(const char* text)
+QString ScanTimeTextTr(const char* text)
 {
     return QCoreApplication::translate("ScanResultPageWdgt", text);
 }
@@ -30,7 +30,7 @@ QString Elapsed(int32_t seconds)
 {
     if (seconds <= 0)
         return QString();
-    return Clock(seconds) + Tr("time") + QLatin1Char(' ') + Tr("elapsed");
+    return Clock(seconds) + ScanTimeTextTr("time") + QLatin1Char(' ') + ScanTimeTextTr("elapsed");
 }
 
 int32_t SecondsLeft(uint32_t maximum, uint32_t value, int32_t elapsedSeconds)
@@ -48,7 +48,7 @@ QString Remaining(int32_t seconds)
 {
     if (seconds < 1)
         return QString();
-    return Clock(seconds) + Tr("time") + QLatin1Char(' ') + Tr("left");
+    return Clock(seconds) + ScanTimeTextTr("time") + QLatin1Char(' ') + ScanTimeTextTr("left");
 }
 
 QString AtProgress(uint32_t maximum, uint32_t value, int64_t elapsedMillis)

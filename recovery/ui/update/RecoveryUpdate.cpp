@@ -26,7 +26,6 @@ namespace {
 
 using namespace DialogGeometry;
 
-constexpr uint8_t kLight = 1, kDark = 2, kVibrant = 3;
 
 // Both windows are 490 x 384 units, times the UI scale factor like the
 // program's other dialogs: their fonts follow the scale, so fixed pixels

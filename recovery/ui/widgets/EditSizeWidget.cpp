@@ -21,9 +21,8 @@ namespace {
 
 using namespace ControlTables;
 
-constexpr uint8_t kLight = 1, kVibrant = 3;
 
-int S(int value)
+int EditSizeWidgetS(int value)
 {
     return ScaledPixels(value);
 }
@@ -36,7 +35,7 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setHeight(S(kUnitRowHeight));
+        size.setHeight(EditSizeWidgetS(kUnitRowHeight));
         return size;
     }
 
@@ -62,7 +61,7 @@ QString SharedListSheet()
 MyButton* MakeButton(QWidget* parent, int side)
 {
     auto* button = new MyButton(parent);
-    button->setFixedSize(S(side), S(side));
+    button->setFixedSize(EditSizeWidgetS(side), EditSizeWidgetS(side));
     return button;
 }
 
@@ -76,11 +75,11 @@ EditSizeWidget::EditSizeWidget(QWidget* parent) : QFrame(parent)
 
     m_pEditButton = MakeButton(this, kEditButton);
     m_pEditButton->setFlat(true);
-    m_pEditButton->setIconSize(QSize(S(kEditButtonIcon), S(kEditButtonIcon)));
+    m_pEditButton->setIconSize(QSize(EditSizeWidgetS(kEditButtonIcon), EditSizeWidgetS(kEditButtonIcon)));
     m_pEditButton->setAccessibleName(tr("Edit size"));
 
     m_pSizeEdit = new QLineEdit(this);
-    m_pSizeEdit->setFixedWidth(S(kSizeFieldWidth));
+    m_pSizeEdit->setFixedWidth(EditSizeWidgetS(kSizeFieldWidth));
     m_pSizeEdit->setAlignment(Qt::AlignRight);
     m_pSizeEdit->setFont(font);
     // Whole numbers: a size is never negative.
@@ -90,7 +89,7 @@ EditSizeWidget::EditSizeWidget(QWidget* parent) : QFrame(parent)
     m_pSizeEdit->hide();
 
     m_pUnitBox = new QComboBox(this);
-    m_pUnitBox->setFixedWidth(S(kUnitBoxWidth));
+    m_pUnitBox->setFixedWidth(EditSizeWidgetS(kUnitBoxWidth));
     m_pUnitBox->setAttribute(Qt::WA_TranslucentBackground);
     m_pUnitBox->setFont(font);
     m_pUnitBox->addItem(tr("KB"));
@@ -124,9 +123,9 @@ EditSizeWidget::EditSizeWidget(QWidget* parent) : QFrame(parent)
     grid->addWidget(m_pEditButton, 0, 0);
     grid->addWidget(m_pSizeEdit, 0, 1);
     grid->addWidget(m_pUnitBox, 0, 2);
-    grid->setColumnMinimumWidth(3, S(kEditGap));
+    grid->setColumnMinimumWidth(3, EditSizeWidgetS(kEditGap));
     grid->addWidget(m_pApplyButton, 0, 4);
-    grid->setColumnMinimumWidth(5, S(kEditGap));
+    grid->setColumnMinimumWidth(5, EditSizeWidgetS(kEditGap));
     grid->addWidget(m_pCancelButton, 0, 6);
 
     ApplyTheme();

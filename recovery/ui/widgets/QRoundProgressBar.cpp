@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr uint8_t kLight = 1, kDark = 2, kVibrant = 3;
 constexpr int kFlagValue = 1, kFlagPercent = 2, kFlagMaximum = 4;
 
 ProgressRefreshProvider& Provider()

@@ -19,14 +19,14 @@ namespace {
 
 using namespace ControlTables;
 
-int S(int value)
+int SourceTilesS(int value)
 {
     return ScaledPixels(value);
 }
 
-QSize S(const ControlTables::Size& size)
+QSize SourceTilesS(const ControlTables::Size& size)
 {
-    return QSize(S(size.w), S(size.h));
+    return QSize(SourceTilesS(size.w), SourceTilesS(size.h));
 }
 
 bool KnownTheme()
@@ -75,7 +75,7 @@ ElidedLabel* MakeElidedLabel(QWidget* parent)
 QLabel* MakeFrameLabel(QWidget* parent, const ControlTables::Size& size)
 {
     QLabel* label = MakeLabel(parent);
-    label->setFixedSize(S(size));
+    label->setFixedSize(SourceTilesS(size));
     label->setScaledContents(true);
     return label;
 }
@@ -83,7 +83,7 @@ QLabel* MakeFrameLabel(QWidget* parent, const ControlTables::Size& size)
 QLabel* MakeIconLabel(QWidget* parent, const ControlTables::Size& size)
 {
     QLabel* label = MakeLabel(parent);
-    label->setFixedSize(S(size));
+    label->setFixedSize(SourceTilesS(size));
     label->setScaledContents(true);
     label->setAlignment(Qt::AlignCenter);
     return label;
@@ -101,9 +101,9 @@ template <class Button>
 Button* MakeCheckButton(QWidget* parent)
 {
     auto* button = new Button(parent);
-    button->setFixedSize(S(kCheckButton), S(kCheckButton));
+    button->setFixedSize(SourceTilesS(kCheckButton), SourceTilesS(kCheckButton));
     button->setCheckable(true);
-    button->setIconSize(QSize(S(kCheckButton), S(kCheckButton)));
+    button->setIconSize(QSize(SourceTilesS(kCheckButton), SourceTilesS(kCheckButton)));
     // Named after its tile ("Select Pictures") by the accessibility interfaces.
     MarkCheckMark(button);
     return button;
@@ -120,7 +120,7 @@ void ShowThemePicture(QLabel* label, const char* picture)
 void StartTile(QPushButton* tile, const ControlTables::Size& size)
 {
     tile->setFlat(true);
-    tile->setFixedSize(S(size));
+    tile->setFixedSize(SourceTilesS(size));
     tile->setStyleSheet(TileSheet());
 }
 
@@ -131,7 +131,7 @@ void LayOutTile(QPushButton* tile, QWidget* checkButton, int gap, QLabel* frame)
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
     grid->addWidget(checkButton, 0, 0);
-    grid->setColumnMinimumWidth(1, S(gap));
+    grid->setColumnMinimumWidth(1, SourceTilesS(gap));
     grid->addWidget(frame, 0, 2);
 }
 
@@ -146,19 +146,19 @@ CustomHardDriveButton::CustomHardDriveButton(QWidget* parent) : QPushButton(pare
 
     m_pIconLabel = MakeIconLabel(this, t.icon);
     m_pNameLabel = MakeElidedLabel(this);
-    m_pNameLabel->setFixedHeight(S(t.textHeight));
+    m_pNameLabel->setFixedHeight(SourceTilesS(t.textHeight));
     m_pNameLabel->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     SetTileTextColour(m_pNameLabel);
     m_pDetailLabel = MakeLabel(this);
-    m_pDetailLabel->setFixedHeight(S(t.textHeight));
+    m_pDetailLabel->setFixedHeight(SourceTilesS(t.textHeight));
     m_pDetailLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetTileTextColour(m_pDetailLabel);
     MakeSecondary(m_pDetailLabel);
     m_pFrameLabel = MakeFrameLabel(this, t.frame);
     m_pCheckButton = MakeCheckButton<QPushButton>(this);
     m_pInfoButton = new QPushButton(this);
-    m_pInfoButton->setFixedSize(S(t.infoButton), S(t.infoButton));
-    m_pInfoButton->setIconSize(QSize(S(t.infoIcon), S(t.infoIcon)));
+    m_pInfoButton->setFixedSize(SourceTilesS(t.infoButton), SourceTilesS(t.infoButton));
+    m_pInfoButton->setIconSize(QSize(SourceTilesS(t.infoIcon), SourceTilesS(t.infoIcon)));
     m_pInfoButton->setAccessibleName(tr("Drive details"));
     const QString folder = DialogTheme::ImageFolder();
     if (!folder.isEmpty())
@@ -167,21 +167,21 @@ CustomHardDriveButton::CustomHardDriveButton(QWidget* parent) : QPushButton(pare
     auto* text = new QGridLayout;
     text->setContentsMargins(0, 0, 0, 0);
     text->setSpacing(0);
-    text->setRowMinimumHeight(0, S(t.topRow));
+    text->setRowMinimumHeight(0, SourceTilesS(t.topRow));
     text->addWidget(m_pNameLabel, 1, 0);
     text->addWidget(m_pDetailLabel, 2, 0);
 
     auto* inFrame = new QGridLayout(m_pFrameLabel);
-    inFrame->setContentsMargins(0, 0, S(t.rightMargin), 0);
-    inFrame->setSpacing(S(t.spacing));
-    inFrame->setColumnMinimumWidth(0, S(t.leftColumn));
+    inFrame->setContentsMargins(0, 0, SourceTilesS(t.rightMargin), 0);
+    inFrame->setSpacing(SourceTilesS(t.spacing));
+    inFrame->setColumnMinimumWidth(0, SourceTilesS(t.leftColumn));
     inFrame->addWidget(m_pIconLabel, 0, 1);
-    inFrame->setColumnMinimumWidth(2, S(t.iconGap));
+    inFrame->setColumnMinimumWidth(2, SourceTilesS(t.iconGap));
     inFrame->addLayout(text, 0, 3);
     inFrame->setColumnStretch(3, 1);
-    inFrame->setColumnMinimumWidth(4, S(t.textGap));
+    inFrame->setColumnMinimumWidth(4, SourceTilesS(t.textGap));
     inFrame->addWidget(m_pInfoButton, 0, 5);
-    inFrame->setColumnMinimumWidth(6, S(t.rightColumn));
+    inFrame->setColumnMinimumWidth(6, SourceTilesS(t.rightColumn));
 
     LayOutTile(this, m_pCheckButton, t.checkGap, m_pFrameLabel);
 
@@ -243,13 +243,13 @@ CustomVolumeButton::CustomVolumeButton(int layout, QWidget* parent) : QPushButto
     QLayout* textBlock = nullptr;
     if (m_nLayout == 0) {
         m_pNameLabel = MakeElidedLabel(this);
-        m_pNameLabel->setFixedHeight(S(t.nameHeight));
+        m_pNameLabel->setFixedHeight(SourceTilesS(t.nameHeight));
         m_pNameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         SetTileTextColour(m_pNameLabel);
         m_pGapLabel = MakeLabel(this);
-        m_pGapLabel->setFixedHeight(S(t.gapHeight));
+        m_pGapLabel->setFixedHeight(SourceTilesS(t.gapHeight));
         m_pDetailLabel = MakeLabel(this);
-        m_pDetailLabel->setFixedHeight(S(t.detailHeight));
+        m_pDetailLabel->setFixedHeight(SourceTilesS(t.detailHeight));
         m_pDetailLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         SetTileTextColour(m_pDetailLabel);
         MakeSecondary(m_pDetailLabel);
@@ -262,12 +262,12 @@ CustomVolumeButton::CustomVolumeButton(int layout, QWidget* parent) : QPushButto
         textBlock = box;
     } else {
         m_pTitleLabel = MakeLabel(this);
-        m_pTitleLabel->setFixedHeight(S(t.captionHeight));
+        m_pTitleLabel->setFixedHeight(SourceTilesS(t.captionHeight));
         m_pTitleLabel->setFont(QFont(QStringLiteral("Roboto"), t.captionPoint));
         m_pTitleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         SetTileTextColour(m_pTitleLabel);
         m_pSubtitleLabel = MakeLabel(this);
-        m_pSubtitleLabel->setFixedHeight(S(t.captionHeight));
+        m_pSubtitleLabel->setFixedHeight(SourceTilesS(t.captionHeight));
         m_pSubtitleLabel->setFont(QFont(QStringLiteral("Roboto"), t.subtitlePoint));
         m_pSubtitleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         SetTileTextColour(m_pSubtitleLabel);
@@ -275,21 +275,21 @@ CustomVolumeButton::CustomVolumeButton(int layout, QWidget* parent) : QPushButto
         auto* grid = new QGridLayout;
         grid->setContentsMargins(0, 0, 0, 0);
         grid->setSpacing(0);
-        grid->setRowMinimumHeight(0, S(t.captionTopRow));
+        grid->setRowMinimumHeight(0, SourceTilesS(t.captionTopRow));
         grid->addWidget(m_pTitleLabel, 1, 0);
         grid->addWidget(m_pSubtitleLabel, 2, 0);
         textBlock = grid;
     }
 
     auto* inFrame = new QGridLayout(m_pFrameLabel);
-    inFrame->setContentsMargins(0, 0, S(t.rightMargin), 0);
-    inFrame->setSpacing(S(t.spacing));
-    inFrame->setColumnMinimumWidth(0, S(t.leftColumn));
+    inFrame->setContentsMargins(0, 0, SourceTilesS(t.rightMargin), 0);
+    inFrame->setSpacing(SourceTilesS(t.spacing));
+    inFrame->setColumnMinimumWidth(0, SourceTilesS(t.leftColumn));
     inFrame->addWidget(m_pIconLabel, 0, 1);
-    inFrame->setColumnMinimumWidth(2, S(t.iconGap));
+    inFrame->setColumnMinimumWidth(2, SourceTilesS(t.iconGap));
     inFrame->addLayout(textBlock, 0, 3);
     inFrame->setColumnStretch(3, 1);
-    inFrame->setColumnMinimumWidth(4, S(t.rightColumn));
+    inFrame->setColumnMinimumWidth(4, SourceTilesS(t.rightColumn));
 
     LayOutTile(this, m_pCheckButton, t.checkGap, m_pFrameLabel);
 
@@ -340,16 +340,16 @@ CustomWhatToRecoverButton::CustomWhatToRecoverButton(QWidget* parent) : QPushBut
     m_pCheckButton = MakeCheckButton<MyButton>(this);
     m_pIconLabel = MakeIconLabel(this, t.icon);
     m_pTextLabel = MakeLabel(this);
-    m_pTextLabel->setFixedHeight(S(t.textHeight));
+    m_pTextLabel->setFixedHeight(SourceTilesS(t.textHeight));
     m_pTextLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     SetTileTextColour(m_pTextLabel);
 
     auto* inFrame = new QGridLayout(m_pFrameLabel);
     inFrame->setContentsMargins(0, 0, 0, 0);
     inFrame->setSpacing(0);
-    inFrame->setColumnMinimumWidth(0, S(t.leftColumn));
+    inFrame->setColumnMinimumWidth(0, SourceTilesS(t.leftColumn));
     inFrame->addWidget(m_pIconLabel, 0, 1);
-    inFrame->setColumnMinimumWidth(2, S(t.iconGap));
+    inFrame->setColumnMinimumWidth(2, SourceTilesS(t.iconGap));
     inFrame->addWidget(m_pTextLabel, 0, 3);
     inFrame->setColumnStretch(3, 1);
 
@@ -397,7 +397,7 @@ void CustomWhatToRecoverButton::mousePressEvent(QMouseEvent* event)
 CustomRoundButton::CustomRoundButton(QWidget* parent) : QPushButton(parent)
 {
     setFlat(true);
-    setFixedSize(S(kRoundButton), S(kRoundButton));
+    setFixedSize(SourceTilesS(kRoundButton), SourceTilesS(kRoundButton));
     setStyleSheet(QLatin1String(kTileSheet));
     connect(this, &QPushButton::clicked, this, &CustomRoundButton::OnCustomRoundButtonClicked);
 }
@@ -435,17 +435,17 @@ namespace {
 void BuildLinkTile(QPushButton* tile, const LinkTile& t, QLabel*& image, QLabel*& text)
 {
     tile->setFlat(true);
-    tile->setFixedSize(S(t.tile));
+    tile->setFixedSize(SourceTilesS(t.tile));
     image = MakeIconLabel(tile, t.image);
     text = MakeLabel(tile);
-    text->setFixedHeight(S(t.textHeight));
+    text->setFixedHeight(SourceTilesS(t.textHeight));
     text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     SetTileTextColour(text);
     auto* grid = new QGridLayout(tile);
-    grid->setContentsMargins(0, 0, t.scaledGrid ? S(t.rightMargin) : t.rightMargin, 0);
-    grid->setSpacing(t.scaledGrid ? S(t.spacing) : t.spacing);
+    grid->setContentsMargins(0, 0, t.scaledGrid ? SourceTilesS(t.rightMargin) : t.rightMargin, 0);
+    grid->setSpacing(t.scaledGrid ? SourceTilesS(t.spacing) : t.spacing);
     grid->addWidget(image, 0, 1);
-    grid->setColumnMinimumWidth(2, S(t.gap));
+    grid->setColumnMinimumWidth(2, SourceTilesS(t.gap));
     grid->addWidget(text, 0, 3);
     grid->setColumnStretch(3, 1);
 }

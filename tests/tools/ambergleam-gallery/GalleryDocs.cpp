@@ -163,7 +163,7 @@ std::unique_ptr<QWidget> ArchivePage(const GalleryContext& c)
 
 } // namespace
 
-static const GalleryPageList kPages({
+static const GalleryPageList kDocsPages({
     {"preview-document", DocumentPage},
     {"preview-pdf", PdfMiddlePage},
     {"preview-text", TextPage},

@@ -157,7 +157,7 @@ std::unique_ptr<QWidget> AddTab(int step)
     return host;
 }
 
-static const GalleryPageList kPages({
+static const GalleryPageList kFileTypesPages({
     {"raw-formats-select", [](const GalleryContext&) { return SelectTab(kProductZudevOrorudod); }},
     {"raw-formats-select-data-recovery", [](const GalleryContext&) { return SelectTab(kProductDataRecovery); }},
     {"raw-formats-add", [](const GalleryContext&) { return AddTab(0); }},

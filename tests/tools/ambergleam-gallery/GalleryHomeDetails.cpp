@@ -128,7 +128,7 @@ std::unique_ptr<QWidget> SampleDropList(const GalleryContext& c)
     return host;
 }
 
-static const GalleryPageList kPages({
+static const GalleryPageList kHomeDetailsPages({
     {"HomeDetails-DrivePopup", DrivePopup},
     {"HomeDetails-SampleDropList", SampleDropList},
 });

@@ -96,7 +96,7 @@ std::unique_ptr<QWidget> RemovablePrompt(const GalleryContext&)
     return prompt;
 }
 
-static const GalleryPageList kPages({
+static const GalleryPageList kHomeSourcesPages({
     {"HomeSources-RecoverFrom", [](const GalleryContext&) { return RecoverFromWindow(false); }},
     {"HomeSources-RecoverFromVolumeChosen", [](const GalleryContext&) { return RecoverFromWindow(true); }},
     {"HomeSources-RemovablePrompt", RemovablePrompt},

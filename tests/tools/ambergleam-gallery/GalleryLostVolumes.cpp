@@ -352,7 +352,7 @@ GalleryPage Entry(const char* name, State state, uint32_t pageId)
     return {name, [state, pageId](const GalleryContext& c) { return LostVolumes(c, state, pageId); }};
 }
 
-static const GalleryPageList kPages({Entry("LostVolumeScanPage", State::Done, 10),
+static const GalleryPageList kLostVolumesPages({Entry("LostVolumeScanPage", State::Done, 10),
                                      Entry("LostVolumeScanPageSearching", State::Searching, 10),
                                      Entry("LostVolumeScanPageRestored", State::Restored, 4),
                                      Entry("LostVolumeScanPageImage", State::Done, 6),

@@ -89,7 +89,7 @@ std::vector<GalleryPage> Pages()
     return pages;
 }
 
-static const GalleryPageList kPages(Pages());
+static const GalleryPageList kMainWindowPages(Pages());
 static const GalleryPageList kPanelPages({
     {"MainWindow-01-with-floating-panels", [](const GalleryContext&) { return WindowWithFloatingPanels(nullptr); }},
     {"MainWindow-02-with-floating-panels",

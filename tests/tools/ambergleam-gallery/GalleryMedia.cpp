@@ -104,6 +104,6 @@ std::unique_ptr<QWidget> PlayerPage(const GalleryContext&)
 
 } // namespace
 
-static const GalleryPageList kPages({
+static const GalleryPageList kMediaPages({
     {"preview-player", PlayerPage},
 });

@@ -281,7 +281,7 @@ std::unique_ptr<QWidget> ArchiveTree(const GalleryContext& c)
     return host;
 }
 
-const GalleryPageList kPages({
+const GalleryPageList kMenusSearchPreviewPages({
     {"popup-menus", PopupMenus},
     {"result-context-menu", ResultContextMenus},
     {"drive-info-and-more-popups", TransparentPopups},

@@ -88,7 +88,7 @@ std::unique_ptr<QWidget> RecoverFromWithDrives(bool dvdChosen)
     return window;
 }
 
-static const GalleryPageList kPages({
+static const GalleryPageList kOpticalDrivesPages({
     {"HomeSources-RecoverFromOptical", [](const GalleryContext&) { return RecoverFromWithDrives(false); }},
     {"HomeSources-RecoverFromOpticalChosen", [](const GalleryContext&) { return RecoverFromWithDrives(true); }},
 });

@@ -116,7 +116,7 @@ std::unique_ptr<QWidget> NotSupportedPage(const GalleryContext& c)
 
 } // namespace
 
-static const GalleryPageList kPages({
+static const GalleryPageList kPreviewPages({
     {"preview-photo", PhotoPage},
     {"preview-raw", RawPage},
     {"preview-no-preview", NoPreviewPage},

@@ -120,7 +120,7 @@ std::unique_ptr<QWidget> Settings(const GalleryContext&, SettingsPage page)
     return dialog;
 }
 
-static const GalleryPageList kPages({
+static const GalleryPageList kRecoverPages({
     {"saving-progress", [](const GalleryContext& c) { return Progress(c, false); }},
     {"saving-progress-hash", [](const GalleryContext& c) { return Progress(c, true); }},
     {"saving-progress-report", [](const GalleryContext& c) { return ReportProgress(c); }},

@@ -33,7 +33,7 @@ void FillSampleRecords(ScanResultPageWdgt& page)
     page.OnRecordsAdded(0, FoundRecordCount());
 }
 
-std::unique_ptr<ScanResultPageWdgt> MakePage()
+std::unique_ptr<ScanResultPageWdgt> MakeResultPage()
 {
     { ScrollBarStyleSheet sheets; } // the trees' and lists' sheets, as the start-up builds them
     auto page = std::make_unique<ScanResultPageWdgt>();
@@ -44,7 +44,7 @@ std::unique_ptr<ScanResultPageWdgt> MakePage()
 std::unique_ptr<QWidget> Scanning(const GalleryContext& c)
 {
     Q_UNUSED(c);
-    auto page = MakePage();
+    auto page = MakeResultPage();
     page->OnInitScanningPage();
     page->OnPhaseStarted(c.Text("Phase 2 of 5", "Phase 2 von 5"), 4);
     page->SetMaxProgress_NTFS(1000);
@@ -58,7 +58,7 @@ std::unique_ptr<QWidget> Scanning(const GalleryContext& c)
 std::unique_ptr<QWidget> Finished(const GalleryContext& c)
 {
     Q_UNUSED(c);
-    auto page = MakePage();
+    auto page = MakeResultPage();
     page->OnInitScanningPage();
     page->OnPhaseStarted(c.Text("Phase 5 of 5", "Phase 5 von 5"), 2);
     page->SetMaxProgress_NTFS(1000);

@@ -30,7 +30,7 @@ DriveNode& SampleSource()
     return node;
 }
 
-void FillSampleCard()
+void FillRowSampleCard()
 {
     FreeFoundList();
     FoundFileRecord* root = ResultSink::Instance().CreateRootItem(ScannerCode::Fat, QStringLiteral("CARD (E:)"));
@@ -82,7 +82,7 @@ std::unique_ptr<QWidget> Rows(const GalleryContext& c, bool hashes)
     auto page = std::make_unique<ScanResultPageWdgt>();
     page->resize(int(1100 * gApp.fScaleFactor), int(620 * gApp.fScaleFactor));
     page->OnInitScanningPage();
-    FillSampleCard();
+    FillRowSampleCard();
 
     ResultSink::Instance().Flush();
     QCoreApplication::processEvents();

@@ -52,7 +52,7 @@ QHash<uint32_t, QByteArray>& SampleFiles()
     return files;
 }
 
-void FillSampleCard()
+void FillThumbSampleCard()
 {
     FreeFoundList();
     SampleFiles().clear();
@@ -117,7 +117,7 @@ std::unique_ptr<QWidget> Lists(const GalleryContext& c, bool thumbs)
     auto page = std::make_unique<ScanResultPageWdgt>();
     page->resize(int(1100 * gApp.fScaleFactor), int(620 * gApp.fScaleFactor));
     page->OnInitScanningPage();
-    FillSampleCard();
+    FillThumbSampleCard();
     ResultSink::Instance().Flush();
     QCoreApplication::processEvents();
     auto* top = new QTreeWidgetItem(page->pFolderTree);

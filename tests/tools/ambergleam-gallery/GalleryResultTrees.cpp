@@ -16,7 +16,7 @@
 
 namespace {
 
-std::unique_ptr<ScanResultPageWdgt> MakePage()
+std::unique_ptr<ScanResultPageWdgt> MakeTreePage()
 {
     { ScrollBarStyleSheet sheets; } // the trees' sheets, as the start-up builds them
     auto page = std::make_unique<ScanResultPageWdgt>();
@@ -78,7 +78,7 @@ void FillVolume(ScanResultPageWdgt& page, const GalleryContext& c)
 
 std::unique_ptr<QWidget> FolderTree(const GalleryContext& c)
 {
-    auto page = MakePage();
+    auto page = MakeTreePage();
     FillVolume(*page, c);
     for (QTreeWidgetItemIterator it(page->pFolderTree); *it; ++it)
         (*it)->setExpanded(true);
@@ -89,7 +89,7 @@ std::unique_ptr<QWidget> FolderTree(const GalleryContext& c)
 
 std::unique_ptr<QWidget> TypeTree(const GalleryContext& c)
 {
-    auto page = MakePage();
+    auto page = MakeTreePage();
     FillVolume(*page, c);
     page->OnExpandedTree();
     for (QTreeWidgetItemIterator it(page->pTypeTree); *it; ++it)
@@ -102,7 +102,7 @@ std::unique_ptr<QWidget> TypeTree(const GalleryContext& c)
 std::unique_ptr<QWidget> SignatureTree(const GalleryContext& c)
 {
     Q_UNUSED(c);
-    auto page = MakePage();
+    auto page = MakeTreePage();
     FreeFoundList();
     DriveNode* node = NewDriveNode(DriveNodeKind(0), 0, nullptr);
     gApp.pSelectedDrive = node;

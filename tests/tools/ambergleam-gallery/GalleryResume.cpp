@@ -93,6 +93,6 @@ std::unique_ptr<QWidget> ResumePage(const GalleryContext& c)
     return window;
 }
 
-static const GalleryPageList kPages({{"ResumeRecoveryPage", ResumePage}});
+static const GalleryPageList kResumePages({{"ResumeRecoveryPage", ResumePage}});
 
 } // namespace

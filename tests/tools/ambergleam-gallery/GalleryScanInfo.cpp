@@ -127,7 +127,7 @@ std::unique_ptr<QWidget> ScanDetails(const GalleryContext& c)
     return popup;
 }
 
-static const GalleryPageList kPages({
+static const GalleryPageList kScanInfoPages({
     {"scan-completed-quick",
      [](const GalleryContext& c) { return Summary(c, ScanCompletedFigures::Kind::Quick); }},
     {"scan-completed-deep",

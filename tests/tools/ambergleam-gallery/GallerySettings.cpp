@@ -49,7 +49,7 @@ std::unique_ptr<QWidget> GeneralPage(const GalleryContext& context, uint8_t prod
     return host;
 }
 
-static const GalleryPageList kPages({
+static const GalleryPageList kSettingsPages({
     {"general-settings", [](const GalleryContext& c) { return GeneralPage(c, kProductZudevOrorudod); }},
     {"general-settings-data-recovery", [](const GalleryContext& c) { return GeneralPage(c, kProductDataRecovery); }},
 });

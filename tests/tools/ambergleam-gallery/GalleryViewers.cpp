@@ -55,7 +55,7 @@ std::unique_ptr<QWidget> LicenceViewer(const GalleryContext&)
 
 } // namespace
 
-static const GalleryPageList kPages({
+static const GalleryPageList kViewersPages({
     {"help-viewer", HelpViewer},
     {"help-viewer-missing", HelpViewerWithoutManual},
     {"licence-viewer", LicenceViewer},

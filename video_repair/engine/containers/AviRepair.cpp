@@ -7,7 +7,7 @@ namespace video_engine {
 namespace {
 
 // Stream headers lie near the start: the search never goes further.
-const uint64_t kHeaderSearchLimit = 4ull << 20;
+const uint64_t kAviRepairHeaderSearchLimit = 4ull << 20;
 // A media chunk larger than this is taken for a damaged size.
 const uint32_t kMaxChunkSize = 64u << 20;
 
@@ -73,7 +73,7 @@ void PutChunk(QByteArray& b, const char* id, const QByteArray& data)
 QVector<AviStream> FindAviStreams(const ByteView& f)
 {
     QVector<AviStream> streams;
-    const uint64_t limit = std::min<uint64_t>(f.size, kHeaderSearchLimit);
+    const uint64_t limit = std::min<uint64_t>(f.size, kAviRepairHeaderSearchLimit);
     for (uint64_t p = 0; p + 12 <= limit && streams.size() < 4; ++p) {
         if (!f.matches(p, "strl") || !f.matches(p + 4, "strh"))
             continue;
@@ -121,7 +121,7 @@ QVector<AviChunk> WalkAviChunksFrom(WindowedSource& f, int streamCount, const QV
     uint64_t p = 0;
     // Start after the "movi" list header when it survived.
     {
-        const QByteArray start = f.prefix(kHeaderSearchLimit);
+        const QByteArray start = f.prefix(kAviRepairHeaderSearchLimit);
         const ByteView head{reinterpret_cast<const unsigned char*>(start.constData()), uint64_t(start.size())};
         for (uint64_t q = 0; q + 12 <= head.size; ++q) {
             if (head.matches(q, "LIST") && head.matches(q + 8, "movi")) {
@@ -196,7 +196,7 @@ RepairOutcome RepairAviFrom(WindowedSource& file, const ByteView* reference, QIO
     RepairOutcome r;
     const QString unreadable = QStringLiteral("the file cannot be read");
     // The stream headers lie in the first MiBs, each format at most 1 MiB long.
-    const QByteArray start = file.prefix(kHeaderSearchLimit + (1u << 20) + 256);
+    const QByteArray start = file.prefix(kAviRepairHeaderSearchLimit + (1u << 20) + 256);
     const ByteView damaged{reinterpret_cast<const unsigned char*>(start.constData()), uint64_t(start.size())};
     const QVector<AviStream> streams = FindAviStreams(reference ? *reference : damaged);
     int video = -1;

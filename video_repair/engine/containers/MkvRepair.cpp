@@ -27,7 +27,7 @@ const uint32_t kIdCrc32 = 0xBF;
 const uint32_t kSkippable[] = {0x114D9B74 /*SeekHead*/, 0x1C53BB6B /*Cues*/,        0x1254C367 /*Tags*/,
                                0x1043A770 /*Chapters*/, 0x1941A469 /*Attachments*/, kIdVoid};
 
-const uint64_t kHeaderSearchLimit = 4ull << 20;
+const uint64_t kMkvRepairHeaderSearchLimit = 4ull << 20;
 const uint64_t kMaxHeaderElement = 1ull << 20;
 const uint64_t kMaxCluster = 256ull << 20;
 
@@ -283,7 +283,7 @@ EbmlHeader ReadEbmlHeader(const ByteView& f, uint64_t pos)
 MkvHeaders FindMkvHeaders(const ByteView& f)
 {
     MkvHeaders m;
-    const uint64_t limit = std::min<uint64_t>(f.size, kHeaderSearchLimit);
+    const uint64_t limit = std::min<uint64_t>(f.size, kMkvRepairHeaderSearchLimit);
     for (uint64_t p = 0; p + 4 <= limit; ++p) {
         if (f.be32(p) == kIdInfo && m.info.isEmpty()) {
             const EbmlHeader h = ReadEbmlHeader(f, p);

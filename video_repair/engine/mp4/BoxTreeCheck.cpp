@@ -7,14 +7,14 @@ namespace video_engine {
 
 namespace {
 
-const int kMaxDepth = 12;
+const int kBoxTreeCheckMaxDepth = 12;
 
-struct Box {
+struct TreeBox {
     uint64_t start = 0, body = 0, end = 0;
     QByteArray type;
 };
 
-uint64_t Be64(const ByteView& f, uint64_t p)
+uint64_t BoxTreeCheckBe64(const ByteView& f, uint64_t p)
 {
     return uint64_t(f.be32(p)) << 32 | f.be32(p + 4);
 }
@@ -25,7 +25,7 @@ bool IsContainer(const QByteArray& t)
            || t == "udta" || t == "mvex";
 }
 
-struct Track {
+struct BoxTreeCheckTrack {
     QByteArray handler;
     uint32_t timeScale = 0;
     uint64_t duration = 0;
@@ -54,7 +54,7 @@ public:
             Fault(QStringLiteral("no media data box"));
         if (!m_moov)
             Fault(QStringLiteral("no movie box"));
-        for (Track& t : m_tracks)
+        for (BoxTreeCheckTrack& t : m_tracks)
             CheckTrack(t);
     }
 
@@ -72,7 +72,7 @@ private:
                           .arg(end - p));
                 return;
             }
-            Box b;
+            TreeBox b;
             uint64_t size = m_f.be32(p);
             uint64_t header = 8;
             if (size == 1) {
@@ -80,7 +80,7 @@ private:
                     Fault(QStringLiteral("a 64-bit box size past the end of %1").arg(QString::fromLatin1(parent)));
                     return;
                 }
-                size = Be64(m_f, p + 8);
+                size = BoxTreeCheckBe64(m_f, p + 8);
                 header = 16;
             } else if (size == 0 && depth == 0) {
                 size = end - p; // the last top-level box runs to the end of the file
@@ -102,16 +102,16 @@ private:
         }
     }
 
-    void Visit(const Box& b, int depth)
+    void Visit(const TreeBox& b, int depth)
     {
         if (depth == 0 && b.type == "mdat" && !m_mediaGiven)
             m_mdats.append({b.body, b.end});
         if (depth == 0 && b.type == "moov")
             m_moov = true;
         if (b.type == "trak")
-            m_tracks.append(Track());
+            m_tracks.append(BoxTreeCheckTrack());
         if (IsContainer(b.type)) {
-            if (depth + 1 >= kMaxDepth) {
+            if (depth + 1 >= kBoxTreeCheckMaxDepth) {
                 Fault(QStringLiteral("boxes nested too deep"));
                 return;
             }
@@ -120,7 +120,7 @@ private:
         }
         if (m_tracks.isEmpty() || depth < 2)
             return;
-        Track& t = m_tracks.last();
+        BoxTreeCheckTrack& t = m_tracks.last();
         const uint64_t len = b.end - b.body;
         const auto need = [&](uint64_t bytes) {
             if (len >= bytes)
@@ -136,7 +136,7 @@ private:
             const bool v1 = m_f.data[b.body] == 1;
             if (need(v1 ? 32 : 20)) {
                 t.timeScale = m_f.be32(b.body + (v1 ? 20 : 12));
-                t.duration = v1 ? Be64(m_f, b.body + 24) : m_f.be32(b.body + 16);
+                t.duration = v1 ? BoxTreeCheckBe64(m_f, b.body + 24) : m_f.be32(b.body + 16);
             }
         } else if (b.type == "stsz" && need(12)) {
             t.stsz = true;
@@ -182,7 +182,7 @@ private:
             if (len - 8 != n * width)
                 Fault(QStringLiteral("the chunk offset box holds %1 bytes for %2 chunks").arg(len - 8).arg(n));
             for (uint64_t i = 0; i < n && 8 + width * (i + 1) <= len; ++i)
-                t.offsets.append(width == 8 ? Be64(m_f, b.body + 8 + 8 * i) : m_f.be32(b.body + 8 + 4 * i));
+                t.offsets.append(width == 8 ? BoxTreeCheckBe64(m_f, b.body + 8 + 8 * i) : m_f.be32(b.body + 8 + 4 * i));
         }
     }
 
@@ -194,7 +194,7 @@ private:
         return false;
     }
 
-    void CheckTrack(const Track& t)
+    void CheckTrack(const BoxTreeCheckTrack& t)
     {
         const QString name = QString::fromLatin1(t.handler.isEmpty() ? QByteArray("?") : t.handler);
         if (!t.stsz || !t.stsc || !t.stts || !t.chunkTable) {
@@ -280,7 +280,7 @@ private:
     QVector<QPair<uint64_t, uint64_t>> m_mdats; // payload ranges
     bool m_moov = false;
     bool m_mediaGiven = false;
-    QVector<Track> m_tracks;
+    QVector<BoxTreeCheckTrack> m_tracks;
 };
 
 } // namespace

@@ -10,7 +10,7 @@ namespace video_engine {
 
 namespace {
 
-uint32_t Be32(const char* p)
+uint32_t HiddenMovieBoxBe32(const char* p)
 {
     const auto* b = reinterpret_cast<const unsigned char*>(p);
     return uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3];
@@ -43,7 +43,7 @@ HiddenMovieBox FindHiddenMovieBox(QIODevice& file, uint64_t fileSize, uint64_t a
         if (std::memcmp(tail.constData() + i, "moov", 4) != 0)
             continue;
         const uint64_t box = from + uint64_t(i) - 4;
-        const uint64_t size = Be32(tail.constData() + i - 4);
+        const uint64_t size = HiddenMovieBoxBe32(tail.constData() + i - 4);
         if (box < after || size < 16 || size != fileSize - box || !IsMovieChild(tail.constData() + i + 8))
             continue;
         found.found = true;

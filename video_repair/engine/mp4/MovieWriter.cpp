@@ -6,28 +6,28 @@ namespace video_engine {
 
 namespace {
 
-void Be16(QByteArray& b, uint32_t v)
+void MovieWriterBe16(QByteArray& b, uint32_t v)
 {
     b.append(char((v >> 8) & 0xff));
     b.append(char(v & 0xff));
 }
 
-void Be32(QByteArray& b, uint32_t v)
+void MovieWriterBe32(QByteArray& b, uint32_t v)
 {
     for (int i = 3; i >= 0; --i)
         b.append(char((v >> (8 * i)) & 0xff));
 }
 
-void Be64(QByteArray& b, uint64_t v)
+void MovieWriterBe64(QByteArray& b, uint64_t v)
 {
-    Be32(b, uint32_t(v >> 32));
-    Be32(b, uint32_t(v));
+    MovieWriterBe32(b, uint32_t(v >> 32));
+    MovieWriterBe32(b, uint32_t(v));
 }
 
-QByteArray Box(const char* type, const QByteArray& body)
+QByteArray MakeBox(const char* type, const QByteArray& body)
 {
     QByteArray b;
-    Be32(b, uint32_t(8 + body.size()));
+    MovieWriterBe32(b, uint32_t(8 + body.size()));
     b.append(type, 4);
     b += body;
     return b;
@@ -41,134 +41,134 @@ bool Fits32(uint64_t v)
 void Matrix(QByteArray& b)
 {
     for (uint32_t v : {0x00010000u, 0u, 0u, 0u, 0x00010000u, 0u, 0u, 0u, 0x40000000u})
-        Be32(b, v);
+        MovieWriterBe32(b, v);
 }
 
 QByteArray MovieHeader(uint32_t timeScale, uint64_t duration, uint32_t nextTrack)
 {
     QByteArray b;
     const bool v1 = !Fits32(duration);
-    Be32(b, v1 ? 0x01000000u : 0u);
+    MovieWriterBe32(b, v1 ? 0x01000000u : 0u);
     if (v1) {
-        Be64(b, 0);
-        Be64(b, 0);
-        Be32(b, timeScale);
-        Be64(b, duration);
+        MovieWriterBe64(b, 0);
+        MovieWriterBe64(b, 0);
+        MovieWriterBe32(b, timeScale);
+        MovieWriterBe64(b, duration);
     } else {
-        Be32(b, 0);
-        Be32(b, 0);
-        Be32(b, timeScale);
-        Be32(b, uint32_t(duration));
+        MovieWriterBe32(b, 0);
+        MovieWriterBe32(b, 0);
+        MovieWriterBe32(b, timeScale);
+        MovieWriterBe32(b, uint32_t(duration));
     }
-    Be32(b, 0x00010000); // rate 1.0
-    Be16(b, 0x0100);     // volume 1.0
+    MovieWriterBe32(b, 0x00010000); // rate 1.0
+    MovieWriterBe16(b, 0x0100);     // volume 1.0
     b.append(QByteArray(10, '\0'));
     Matrix(b);
     b.append(QByteArray(24, '\0')); // preview, poster, selection and current times
-    Be32(b, nextTrack);
-    return Box("mvhd", b);
+    MovieWriterBe32(b, nextTrack);
+    return MakeBox("mvhd", b);
 }
 
 QByteArray TrackHeader(uint32_t id, uint64_t duration, uint32_t width, uint32_t height)
 {
     QByteArray b;
     const bool v1 = !Fits32(duration);
-    Be32(b, (v1 ? 0x01000000u : 0u) | 15u); // enabled, in movie, in preview, in poster
+    MovieWriterBe32(b, (v1 ? 0x01000000u : 0u) | 15u); // enabled, in movie, in preview, in poster
     if (v1) {
-        Be64(b, 0);
-        Be64(b, 0);
+        MovieWriterBe64(b, 0);
+        MovieWriterBe64(b, 0);
     } else {
-        Be32(b, 0);
-        Be32(b, 0);
+        MovieWriterBe32(b, 0);
+        MovieWriterBe32(b, 0);
     }
-    Be32(b, id);
-    Be32(b, 0);
+    MovieWriterBe32(b, id);
+    MovieWriterBe32(b, 0);
     if (v1)
-        Be64(b, duration);
+        MovieWriterBe64(b, duration);
     else
-        Be32(b, uint32_t(duration));
+        MovieWriterBe32(b, uint32_t(duration));
     b.append(QByteArray(8, '\0'));
-    Be16(b, 0);      // layer
-    Be16(b, 0);      // alternate group
-    Be16(b, 0x0100); // volume
-    Be16(b, 0);
+    MovieWriterBe16(b, 0);      // layer
+    MovieWriterBe16(b, 0);      // alternate group
+    MovieWriterBe16(b, 0x0100); // volume
+    MovieWriterBe16(b, 0);
     Matrix(b);
-    Be32(b, width << 16);
-    Be32(b, height << 16);
-    return Box("tkhd", b);
+    MovieWriterBe32(b, width << 16);
+    MovieWriterBe32(b, height << 16);
+    return MakeBox("tkhd", b);
 }
 
 QByteArray EditList(uint64_t duration)
 {
     QByteArray b;
     const bool v1 = !Fits32(duration);
-    Be32(b, v1 ? 0x01000000u : 0u);
-    Be32(b, 1);
+    MovieWriterBe32(b, v1 ? 0x01000000u : 0u);
+    MovieWriterBe32(b, 1);
     if (v1) {
-        Be64(b, duration);
-        Be64(b, 0);
+        MovieWriterBe64(b, duration);
+        MovieWriterBe64(b, 0);
     } else {
-        Be32(b, uint32_t(duration));
-        Be32(b, 0); // media time
+        MovieWriterBe32(b, uint32_t(duration));
+        MovieWriterBe32(b, 0); // media time
     }
-    Be32(b, 0x00010000);
-    return Box("edts", Box("elst", b));
+    MovieWriterBe32(b, 0x00010000);
+    return MakeBox("edts", MakeBox("elst", b));
 }
 
 QByteArray MediaHeader(uint32_t timeScale, uint64_t duration)
 {
     QByteArray b;
     const bool v1 = !Fits32(duration);
-    Be32(b, v1 ? 0x01000000u : 0u);
+    MovieWriterBe32(b, v1 ? 0x01000000u : 0u);
     if (v1) {
-        Be64(b, 0);
-        Be64(b, 0);
-        Be32(b, timeScale);
-        Be64(b, duration);
+        MovieWriterBe64(b, 0);
+        MovieWriterBe64(b, 0);
+        MovieWriterBe32(b, timeScale);
+        MovieWriterBe64(b, duration);
     } else {
-        Be32(b, 0);
-        Be32(b, 0);
-        Be32(b, timeScale);
-        Be32(b, uint32_t(duration));
+        MovieWriterBe32(b, 0);
+        MovieWriterBe32(b, 0);
+        MovieWriterBe32(b, timeScale);
+        MovieWriterBe32(b, uint32_t(duration));
     }
-    Be16(b, 0x15C7); // "eng"
-    Be16(b, 0);
-    return Box("mdhd", b);
+    MovieWriterBe16(b, 0x15C7); // "eng"
+    MovieWriterBe16(b, 0);
+    return MakeBox("mdhd", b);
 }
 
 QByteArray Handler(const char* component, const char* subtype)
 {
     QByteArray b;
-    Be32(b, 0);
+    MovieWriterBe32(b, 0);
     b.append(component, 4);
     b.append(subtype, 4);
     b.append(QByteArray(12, '\0'));
     b.append(QByteArray(2, '\0')); // empty name
-    return Box("hdlr", b);
+    return MakeBox("hdlr", b);
 }
 
 QByteArray DataInformation()
 {
     QByteArray alias;
-    Be32(alias, 1); // the data lies in this file
+    MovieWriterBe32(alias, 1); // the data lies in this file
     QByteArray dref;
-    Be32(dref, 0);
-    Be32(dref, 1);
-    dref += Box("alis", alias);
-    return Box("dinf", Box("dref", dref));
+    MovieWriterBe32(dref, 0);
+    MovieWriterBe32(dref, 1);
+    dref += MakeBox("alis", alias);
+    return MakeBox("dinf", MakeBox("dref", dref));
 }
 
 // Time-to-sample table of runs (count, delta).
 QByteArray TimeToSample(const QVector<QPair<uint32_t, uint32_t>>& runs)
 {
     QByteArray b;
-    Be32(b, 0);
-    Be32(b, uint32_t(runs.size()));
+    MovieWriterBe32(b, 0);
+    MovieWriterBe32(b, uint32_t(runs.size()));
     for (const auto& r : runs) {
-        Be32(b, r.first);
-        Be32(b, r.second);
+        MovieWriterBe32(b, r.first);
+        MovieWriterBe32(b, r.second);
     }
-    return Box("stts", b);
+    return MakeBox("stts", b);
 }
 
 // One stts run per 32-bit count.
@@ -192,50 +192,50 @@ QByteArray SampleToChunk(const QVector<uint32_t>& perChunk)
     for (int c = 0; c < perChunk.size(); ++c) {
         if (c > 0 && perChunk[c] == perChunk[c - 1])
             continue;
-        Be32(entries, uint32_t(c + 1));
-        Be32(entries, perChunk[c]);
-        Be32(entries, 1);
+        MovieWriterBe32(entries, uint32_t(c + 1));
+        MovieWriterBe32(entries, perChunk[c]);
+        MovieWriterBe32(entries, 1);
         ++n;
     }
     QByteArray b;
-    Be32(b, 0);
-    Be32(b, n);
-    return Box("stsc", b + entries);
+    MovieWriterBe32(b, 0);
+    MovieWriterBe32(b, n);
+    return MakeBox("stsc", b + entries);
 }
 
 QByteArray ChunkOffsets(const QVector<uint64_t>& offsets)
 {
     QByteArray b;
-    Be32(b, 0);
-    Be32(b, uint32_t(offsets.size()));
+    MovieWriterBe32(b, 0);
+    MovieWriterBe32(b, uint32_t(offsets.size()));
     for (uint64_t o : offsets)
-        Be64(b, o);
-    return Box("co64", b);
+        MovieWriterBe64(b, o);
+    return MakeBox("co64", b);
 }
 
-QByteArray Track(uint32_t id, uint64_t trackDuration, uint32_t width, uint32_t height, bool edit, uint32_t timeScale,
+QByteArray MovieWriterTrack(uint32_t id, uint64_t trackDuration, uint32_t width, uint32_t height, bool edit, uint32_t timeScale,
                  uint64_t mediaDuration, bool video, const QByteArray& stbl)
 {
     QByteArray mediaInfo;
     if (video) {
         QByteArray v;
-        Be32(v, 1);
-        Be16(v, 0x0040); // copy
-        Be16(v, 0x8000);
-        Be16(v, 0x8000);
-        Be16(v, 0x8000);
-        mediaInfo = Box("vmhd", v);
+        MovieWriterBe32(v, 1);
+        MovieWriterBe16(v, 0x0040); // copy
+        MovieWriterBe16(v, 0x8000);
+        MovieWriterBe16(v, 0x8000);
+        MovieWriterBe16(v, 0x8000);
+        mediaInfo = MakeBox("vmhd", v);
     } else {
         QByteArray s;
-        Be32(s, 0);
-        Be16(s, 0); // balance
-        Be16(s, 0);
-        mediaInfo = Box("smhd", s);
+        MovieWriterBe32(s, 0);
+        MovieWriterBe16(s, 0); // balance
+        MovieWriterBe16(s, 0);
+        mediaInfo = MakeBox("smhd", s);
     }
-    const QByteArray minf = Box("minf", mediaInfo + Handler("dhlr", "alis") + DataInformation() + stbl);
+    const QByteArray minf = MakeBox("minf", mediaInfo + Handler("dhlr", "alis") + DataInformation() + stbl);
     const QByteArray mdia =
-        Box("mdia", MediaHeader(timeScale, mediaDuration) + Handler("mhlr", video ? "vide" : "soun") + minf);
-    return Box("trak",
+        MakeBox("mdia", MediaHeader(timeScale, mediaDuration) + Handler("mhlr", video ? "vide" : "soun") + minf);
+    return MakeBox("trak",
                TrackHeader(id, trackDuration, width, height) + (edit ? EditList(trackDuration) : QByteArray()) + mdia);
 }
 
@@ -366,27 +366,27 @@ MovieBoxResult WriteMovieBox(const QVector<RebuiltSample>& samples, uint64_t med
     }
     if (!ctts.isEmpty()) {
         QByteArray b;
-        Be32(b, 0);
-        Be32(b, uint32_t(ctts.size()));
+        MovieWriterBe32(b, 0);
+        MovieWriterBe32(b, uint32_t(ctts.size()));
         for (uint32_t o : ctts) {
-            Be32(b, 1);
-            Be32(b, o);
+            MovieWriterBe32(b, 1);
+            MovieWriterBe32(b, o);
         }
-        stbl += Box("ctts", b);
+        stbl += MakeBox("ctts", b);
     }
     stbl += SampleToChunk(videoPerChunk);
     QByteArray sizes;
-    Be32(sizes, 0);
-    Be32(sizes, 0);
-    Be32(sizes, uint32_t(videoSizes.size()));
+    MovieWriterBe32(sizes, 0);
+    MovieWriterBe32(sizes, 0);
+    MovieWriterBe32(sizes, uint32_t(videoSizes.size()));
     for (uint32_t s : videoSizes)
-        Be32(sizes, s);
-    stbl += Box("stsz", sizes) + ChunkOffsets(videoChunks);
+        MovieWriterBe32(sizes, s);
+    stbl += MakeBox("stsz", sizes) + ChunkOffsets(videoChunks);
     // An edit list from media time 0 would hide the samples that the
     // composition offsets move past its end: with offsets there is none, and
     // the movie shows every sample from the first one's time on.
-    const QByteArray videoTrack = Track(1, videoDuration, d.frameWidth, d.frameHeight, ctts.isEmpty(), d.videoTimeScale,
-                                        videoDuration, true, Box("stbl", stbl));
+    const QByteArray videoTrack = MovieWriterTrack(1, videoDuration, d.frameWidth, d.frameHeight, ctts.isEmpty(), d.videoTimeScale,
+                                        videoDuration, true, MakeBox("stbl", stbl));
     uint64_t movieDuration = videoDuration;
 
     // Sound track.
@@ -396,32 +396,32 @@ MovieBoxResult WriteMovieBox(const QVector<RebuiltSample>& samples, uint64_t med
         QByteArray table = d.soundSampleDescription;
         uint64_t soundDuration = 0;
         QByteArray sz;
-        Be32(sz, 0);
+        MovieWriterBe32(sz, 0);
         if (pcm) {
             // Every frame a sample of frameBytes bytes, one time unit long.
             r.soundSamples = pcmFrames;
             soundDuration = pcmFrames;
             table += TimeToSample(Runs(pcmFrames, 1));
-            Be32(sz, frameBytes);
-            Be32(sz, uint32_t(std::min<uint64_t>(pcmFrames, std::numeric_limits<uint32_t>::max())));
+            MovieWriterBe32(sz, frameBytes);
+            MovieWriterBe32(sz, uint32_t(std::min<uint64_t>(pcmFrames, std::numeric_limits<uint32_t>::max())));
         } else {
             const uint32_t delta = d.soundFrameDuration ? d.soundFrameDuration : 1024;
             r.soundSamples = uint64_t(soundSizes.size());
             soundDuration = r.soundSamples * delta;
             table += TimeToSample(Runs(r.soundSamples, delta));
-            Be32(sz, 0);
-            Be32(sz, uint32_t(soundSizes.size()));
+            MovieWriterBe32(sz, 0);
+            MovieWriterBe32(sz, uint32_t(soundSizes.size()));
             for (uint32_t s : soundSizes)
-                Be32(sz, s);
+                MovieWriterBe32(sz, s);
         }
-        table += SampleToChunk(soundPerChunk) + Box("stsz", sz) + ChunkOffsets(soundChunks);
+        table += SampleToChunk(soundPerChunk) + MakeBox("stsz", sz) + ChunkOffsets(soundChunks);
         // The track header counts in the movie's time scale.
         const uint64_t inMovie = soundDuration / d.soundTimeScale * d.videoTimeScale
                                  + soundDuration % d.soundTimeScale * d.videoTimeScale / d.soundTimeScale;
         movieDuration = std::max(movieDuration, inMovie);
-        soundTrack = Track(2, inMovie, 0, 0, false, d.soundTimeScale, soundDuration, false, Box("stbl", table));
+        soundTrack = MovieWriterTrack(2, inMovie, 0, 0, false, d.soundTimeScale, soundDuration, false, MakeBox("stbl", table));
     }
-    r.moov = Box("moov", MovieHeader(d.videoTimeScale, movieDuration, sound ? 3 : 2) + videoTrack + soundTrack);
+    r.moov = MakeBox("moov", MovieHeader(d.videoTimeScale, movieDuration, sound ? 3 : 2) + videoTrack + soundTrack);
     return r;
 }
 

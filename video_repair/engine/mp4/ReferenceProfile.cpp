@@ -9,7 +9,7 @@ namespace video_engine {
 
 namespace {
 
-const int kMaxDepth = 10;
+const int kReferenceProfileMaxDepth = 10;
 // A sample table longer than this is not believed (a damaged count).
 const uint64_t kMaxSamples = 20000000;
 
@@ -27,7 +27,7 @@ bool FindChild(const ByteView& f, uint64_t from, uint64_t end, const char* type,
     return false;
 }
 
-uint16_t Be16(const ByteView& f, uint64_t p)
+uint16_t ReferenceProfileBe16(const ByteView& f, uint64_t p)
 {
     return f.has(p, 2) ? uint16_t(f.data[p] << 8 | f.data[p + 1]) : 0;
 }
@@ -42,7 +42,7 @@ struct TrackBoxes {
 void WalkTrack(const ByteView& f, uint64_t from, uint64_t end, int depth, TrackBoxes* t)
 {
     Box b;
-    for (uint64_t p = from; depth < kMaxDepth && Mp4BoxAt(f, p, end, &b); p = b.end) {
+    for (uint64_t p = from; depth < kReferenceProfileMaxDepth && Mp4BoxAt(f, p, end, &b); p = b.end) {
         if (b.type == "mdia" || b.type == "minf" || b.type == "stbl") {
             WalkTrack(f, b.body, b.end, depth + 1, t);
         } else if (b.type == "hdlr" && b.body + 12 <= b.end) {
@@ -261,7 +261,7 @@ void LearnSound(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r)
     if (t.hasStsz)
         r->soundSampleCount = f.be32(t.stsz.body + 8);
     const uint64_t e = entry.start;
-    const uint16_t version = Be16(f, e + 16);
+    const uint16_t version = ReferenceProfileBe16(f, e + 16);
     uint64_t children = e + 36;
     if (version == 2) {
         const uint64_t rateBits = uint64_t(f.be32(e + 40)) << 32 | f.be32(e + 44);
@@ -272,8 +272,8 @@ void LearnSound(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r)
         r->bitsPerSample = f.be32(e + 56);
         children = e + 72;
     } else {
-        r->channels = Be16(f, e + 24);
-        r->bitsPerSample = Be16(f, e + 26);
+        r->channels = ReferenceProfileBe16(f, e + 24);
+        r->bitsPerSample = ReferenceProfileBe16(f, e + 26);
         r->sampleRate = f.be32(e + 32) >> 16;
         if (version == 1)
             children = e + 52;
