@@ -589,18 +589,22 @@ private slots:
             asked << title;
             return answer;
         });
-        // The first read waits until the question was answered.
-        QSemaphore gate;
+        // The first read waits until the question was answered; the question
+        // is asked once the job is reading.
+        QSemaphore reading, gate;
         std::atomic<bool> first{true};
-        imaging.Thread().SetSectorReaderForTests([&gate, &first](uint32_t, uint8_t, int64_t, void* buffer, uint32_t bytes) {
-            if (first.exchange(false))
+        imaging.Thread().SetSectorReaderForTests([&reading, &gate, &first](uint32_t, uint8_t, int64_t, void* buffer, uint32_t bytes) {
+            if (first.exchange(false)) {
+                reading.release();
                 gate.acquire();
+            }
             std::memset(buffer, 0, bytes);
             return 1;
         });
         QSignalSpy running(&imaging, &ImageCreationWdgt::ImagingRunning);
         const QString path = m_dir.filePath(QStringLiteral("stopped-%1.img").arg(answer));
         imaging.StartImaging(path, QStringLiteral("0"), QStringLiteral("131072"));
+        QVERIFY(reading.tryAcquire(1, 600000));
         imaging.OnStop();
         // While the job runs neither Back nor closing the window does anything.
         QSignalSpy back(&imaging, &ImageCreationWdgt::BackRequested);

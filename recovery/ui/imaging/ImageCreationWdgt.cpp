@@ -405,6 +405,9 @@ void ImageCreationWdgt::OnCreateImageFailedResult(const QString& reason)
 // the file holds a whole image.
 void ImageCreationWdgt::EndJob(Ending ending, const QString& reason)
 {
+    // The thread sends its result as its last step: once it has returned,
+    // Back, closing the window and the next job see the job ended.
+    m_createImageThread.wait();
     m_pAnimation->stop();
     m_pHeadingLabel->setText(tr("Recover From Image"));
     m_pSavingAtLabel->setText(tr("Image saved at: ") + m_strImagePath);
