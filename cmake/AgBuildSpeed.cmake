@@ -3,11 +3,13 @@
 #
 # AG_DEBUG_INFO       lines (-g1: line tables, enough for symbolized sanitizer
 #                     stacks; the default of the sanitizer build) or full (-g).
-# AG_LIGHT_TEST_CODE  the test programs' own sources (ag_add_qtest) are
-#                     optimised at -O1 and make their sanitizer checks through
-#                     calls instead of inline code: the same checks, compiled
-#                     in half the time. The libraries under test keep the
-#                     build type's flags.
+# AG_LIGHT_TEST_CODE  the test programs' own sources (ag_add_qtest) are not
+#                     optimised (AG_TEST_CODE_LEVEL, -O0) and make their
+#                     sanitizer checks through calls instead of inline code:
+#                     the same checks, compiled in less than half the time
+#                     (-O0 takes 38 % less than -O1 for a folder's tests, whose
+#                     own run time is small beside the libraries they call).
+#                     The libraries under test keep the build type's flags.
 # AG_LIGHT_UI_CODE    the UI libraries (those that name Qt5::Widgets) are
 #                     optimised at -O1 and make their sanitizer checks through
 #                     calls too: their run time is Qt's. Engine libraries keep
@@ -37,15 +39,16 @@ elseif(NOT AG_DEBUG_INFO STREQUAL "full")
   message(FATAL_ERROR "AG_DEBUG_INFO is full or lines, not ${AG_DEBUG_INFO}")
 endif()
 
-option(AG_LIGHT_TEST_CODE "Test programs' own sources at -O1 with out-of-line sanitizer checks" ${AG_SANITIZE})
+option(AG_LIGHT_TEST_CODE "Test programs' own sources unoptimised, with out-of-line sanitizer checks" ${AG_SANITIZE})
 option(AG_LIGHT_UI_CODE "UI libraries with out-of-line sanitizer checks" ${AG_SANITIZE})
 set(ag_asan_calls "")
 if(AG_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   set(ag_asan_calls --param=asan-instrumentation-with-call-threshold=0)
 endif()
+set(AG_TEST_CODE_LEVEL -O0 CACHE STRING "Optimisation of the test programs' own sources (AG_LIGHT_TEST_CODE)")
 set(AG_TEST_CODE_OPTIONS "")
 if(AG_LIGHT_TEST_CODE)
-  set(AG_TEST_CODE_OPTIONS -O1 ${ag_asan_calls})
+  set(AG_TEST_CODE_OPTIONS ${AG_TEST_CODE_LEVEL} ${ag_asan_calls})
 endif()
 set(AG_UI_CODE_OPTIONS "")
 if(AG_LIGHT_UI_CODE)
@@ -78,6 +81,12 @@ option(AG_UNITY "Compile each target's sources in batches of eight (unity build)
 set(AG_UNITY_BATCH 8 CACHE STRING "Sources compiled together in one unity batch")
 set(CMAKE_UNITY_BUILD ${AG_UNITY})
 set(CMAKE_UNITY_BUILD_BATCH_SIZE ${AG_UNITY_BATCH})
+if(AG_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # A class of a source holding a member of that source's own unnamed-namespace
+  # type is fine in the source itself; GCC warns once the source is one of a
+  # batch.
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
+endif()
 
 option(AG_PCH "Precompiled Qt and standard headers for the UI libraries and the tests" ON)
 

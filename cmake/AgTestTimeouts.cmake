@@ -40,6 +40,9 @@ set(AG_TEST_TIMEOUTS
   gallery_fennolite      180  #  6.2 s beside other builds (load 15 on 8 cores); 165 windows under the sanitizers
   tst_a11y_atspi         300  # 25 s at load 20 (the program started once under the sanitizers, over AT-SPI)
   fuzz_fat_volume         90  #  2.1 s   14.3 s
+  tst_imaging_thread     240  #  5.3 s on two busy cores; 13 s beside the suite on 7 cores with the test code unoptimised
+  tst_photo_raw          120  #  12 s on two busy cores
+  fuzz_video_flv         120  #  11 s on two busy cores
   tst_found_list_stress   90  #  4.5 s   17.1 s
   tst_results_rows       120  #  3.9 s    7.0 s (5,000-row fills under the sanitizers)
   tst_results_lists      300  # 15 s alone at load 12; over 60 s while a thread-checker run and a build shared the machine
@@ -182,7 +185,7 @@ set(AG_TEST_TIMEOUTS
   # close to the default limit beside the whole suite on 15 cores
   fixture_raid-md5       300  #  49 s (the kernel's md driver in a guestfish appliance under TCG)
   tst_learned_types_rule 180  #  24.5 s
-  tst_found_index        120  #  15.9 s
+  tst_found_index        240  #  15.9 s; 18 s beside the suite on 7 cores with the test code unoptimised
 )
 
 # ag_test_timeout(NAME OUT_VAR): the limit of test NAME.

@@ -57,16 +57,6 @@ QString TitleOf(const DiskRecord* d)
               : DiskTileName(QByteArray(), QByteArray());
 }
 
-const char* LostVolumeSearchWdgtThemeFolder()
-{
-    switch (gApp.nThemeCode) {
-    case 3: return "Rainbow";
-    case 2: return "Dark";
-    case 1: return "Light";
-    default: return nullptr;
-    }
-}
-
 } // namespace
 
 LostVolumeSearchWdgt::LostVolumeSearchWdgt(QWidget* parent) : QMainWindow(parent)

@@ -77,8 +77,9 @@ QStringList SampleFiles()
     for (const char* name : names) {
         const QString path = folder + QLatin1Char('/') + QLatin1String(name);
         QFile f(path);
+        ++n;
         if (f.open(QIODevice::WriteOnly))
-            f.write(QByteArray(1024 * (++n) * 37, char('a' + n)));
+            f.write(QByteArray(1024 * n * 37, char('a' + n)));
         files << path;
     }
     return files;
