@@ -212,9 +212,14 @@ void TestCorvidaneWindow::runRepairsAndSettlesRows()
     const QString loud =
         CopyTo(Fixture("avi-mjpeg-noindex.avi"), Dir(QStringLiteral("in")), QStringLiteral("LOUD.AVI"));
     const QString junk = RandomFile(Dir(QStringLiteral("in")), QStringLiteral("junk.mp4"), 200000);
+    // A recording cut before its movie box: a damaged video.
+    QByteArray recording = AgTest::ReadAll(Fixture("mp4-h264.mp4"));
+    recording.truncate(recording.lastIndexOf("moov") - 4);
+    const QString cut = Dir(QStringLiteral("in")) + QStringLiteral("/cut.mp4");
+    QVERIFY(AgTest::WriteAll(cut, recording));
     QVERIFY(!avi.isEmpty() && !loud.isEmpty());
     const QByteArray before = AgTest::Sha256OfFile(avi) + AgTest::Sha256OfFile(junk);
-    h.chosen = QStringList{avi, junk, loud};
+    h.chosen = QStringList{avi, junk, loud, cut};
     h.w.OnAddMOVFile();
     h.w.OnRepairMOVFiles();
     QVERIFY(h.w.frame_2->isVisibleTo(&h.w) && !h.w.AddFile_frame->isVisibleTo(&h.w));
@@ -222,7 +227,11 @@ void TestCorvidaneWindow::runRepairsAndSettlesRows()
     QCOMPARE(h.Status(0), QStringLiteral("Completed"));
     QCOMPARE(h.Status(1), QStringLiteral("Awaiting Action"));
     QCOMPARE(h.Status(2), QStringLiteral("Completed"));
+    QCOMPARE(h.Status(3), QStringLiteral("Awaiting Action"));
     QCOMPARE(h.Row(1)->checkState(0), Qt::Unchecked);
+    // The engine's reason stays with the row.
+    QVERIFY2(h.Row(1)->toolTip(8).contains(QLatin1String("not a video")), qPrintable(h.Row(1)->toolTip(8)));
+    QVERIFY2(h.Row(3)->toolTip(8).contains(QLatin1String("needs a reference video")), qPrintable(h.Row(3)->toolTip(8)));
     QCOMPARE(qobject_cast<QPushButton*>(h.w.m_lstRowRecords[1].pActionButton)->text(),
              QStringLiteral("Advance Repair"));
     QCOMPARE(qobject_cast<QPushButton*>(h.w.m_lstRowRecords[0].pActionButton)->text(), QStringLiteral("Preview"));
@@ -236,11 +245,18 @@ void TestCorvidaneWindow::runRepairsAndSettlesRows()
     QVERIFY(!QFileInfo::exists(Dir(QStringLiteral("in/Repaired"))));
     QCOMPARE(AgTest::Sha256OfFile(avi) + AgTest::Sha256OfFile(junk), before);
     QVERIFY(h.w.saveBtn->isEnabled());
-    // Checking the awaiting row is refused with the message.
+    // Checking an awaiting row is refused with the message: advanced repair
+    // for a damaged video, none for a file that holds no video.
+    h.Row(3)->setCheckState(0, Qt::Checked);
+    h.w.OnRepairItemClicked(h.Row(3), 0);
+    QCOMPARE(h.Row(3)->checkState(0), Qt::Unchecked);
+    QVERIFY(h.Saw(QStringLiteral("severely damaged")));
+    h.shown.clear();
     h.Row(1)->setCheckState(0, Qt::Checked);
     h.w.OnRepairItemClicked(h.Row(1), 0);
     QCOMPARE(h.Row(1)->checkState(0), Qt::Unchecked);
-    QVERIFY(h.Saw(QStringLiteral("severely damaged")));
+    QVERIFY(h.Saw(QStringLiteral("It is not a valid video file.")));
+    QVERIFY(!h.Saw(QStringLiteral("severely damaged")));
     // A copy gone from disk: Select All leaves its row unchecked.
     QFile::remove(copies.first());
     h.w.OnSelectAllClicked(true);

@@ -192,6 +192,9 @@ void TestVideoMp4Rebuild::rebuiltWithReference_data()
         {"hevc-aac.mp4", "aac", "hvc1", "mp4a", ""},
         {"avc-sowt.mov", "pcm", "avc1", "sowt", ""},
         {"avc-twos.mov", "pcm", "avc1", "twos", ""},
+        // Pictures that open with an access unit delimiter, "twos" sound
+        // between them: indexed into the log by the access-unit scanner.
+        {"avc-aud.mov", "pcm", "avc1", "twos", ""},
         // A sample whose sound entry is "lpcm" (version 2 description).
         {"hevc-sowt.mov", "pcm", "hvc1", "sowt", "hevc-lpcm-ref.mov"},
         {"bottle.mp4", "", "avc1", "", ""},

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 #include "tests/video_engine/VideoTestBytes.h"
@@ -270,21 +271,48 @@ void TestVideoRepair::damagedFixtures()
 void TestVideoRepair::movieBoxOverZeroedMediaIsNoRepair_data()
 {
     QTest::addColumn<QString>("original");
+    QTest::addColumn<QString>("zeroed");  // "" (the whole media data) or the stream whose packets are zeroed
     QTest::addColumn<QString>("missing"); // the kind of stream named
-    QTest::newRow("H.264 and AAC in MP4") << QStringLiteral("mp4-h264.mp4") << QStringLiteral("sound");
-    QTest::newRow("Motion JPEG and PCM in MOV") << QStringLiteral("desc-jpeg-twos.mov") << QStringLiteral("video");
+    QTest::newRow("H.264 and AAC in MP4") << QStringLiteral("mp4-h264.mp4") << QString() << QStringLiteral("video");
+    QTest::newRow("Motion JPEG and PCM in MOV")
+        << QStringLiteral("desc-jpeg-twos.mov") << QString() << QStringLiteral("video");
+    // The sound plays, the pictures are gone: a copy of the sound alone is
+    // no repair of the recording.
+    QTest::newRow("H.264 and AAC in MP4, the pictures zeroed")
+        << QStringLiteral("mp4-h264.mp4") << QStringLiteral("v") << QStringLiteral("video");
 }
 
 void TestVideoRepair::movieBoxOverZeroedMediaIsNoRepair()
 {
     QFETCH(QString, original);
+    QFETCH(QString, zeroed);
     QFETCH(QString, missing);
     QByteArray bytes = ReadAll(Fixtures() + QLatin1Char('/') + original);
-    const int mdat = bytes.indexOf("mdat") - 4;
-    QVERIFY(mdat >= 0);
-    const int size = int(Be32(bytes, mdat));
-    QVERIFY(size > 8 && mdat + size <= bytes.size());
-    bytes.replace(mdat + 8, size - 8, QByteArray(size - 8, '\0'));
+    if (zeroed.isEmpty()) {
+        const int mdat = bytes.indexOf("mdat") - 4;
+        QVERIFY(mdat >= 0);
+        const int size = int(Be32(bytes, mdat));
+        QVERIFY(size > 8 && mdat + size <= bytes.size());
+        bytes.replace(mdat + 8, size - 8, QByteArray(size - 8, '\0'));
+    } else {
+        // The packets of that stream, where ffprobe finds them.
+        const ProcessResult p =
+            Run(QStringLiteral("ffprobe"),
+                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), zeroed,
+                 QStringLiteral("-show_entries"), QStringLiteral("packet=pos,size"), QStringLiteral("-of"),
+                 QStringLiteral("csv=p=0"), Fixtures() + QLatin1Char('/') + original});
+        int packets = 0;
+        for (const QByteArray& line : p.out.split('\n')) {
+            const QList<QByteArray> f = line.trimmed().split(',');
+            if (f.size() != 2)
+                continue;
+            const int size = f[0].toInt(), pos = f[1].toInt();
+            QVERIFY(pos > 0 && size > 0 && pos + size <= bytes.size());
+            bytes.replace(pos, size, QByteArray(size, '\0'));
+            ++packets;
+        }
+        QVERIFY(packets > 10);
+    }
     QTemporaryDir dir;
     const QString damaged = dir.path() + QLatin1Char('/') + original;
     QVERIFY(WriteAll(damaged, bytes));
@@ -303,11 +331,30 @@ void TestVideoRepair::ownMovieBoxBehindABoxThatClaimsTheRest_data()
     QTest::addColumn<QString>("original");
     QTest::addColumn<quint32>("size"); // written into the media data box's size field
     QTest::addColumn<bool>("movieBox"); // the movie box left in place
+    QTest::addColumn<QByteArray>("after"); // bytes that follow the movie box
     for (const char* f : {"mp4-h264.mp4", "desc-jpeg-twos.mov", "desc-mp4v-aac.3gp"}) {
-        QTest::addRow("%s, size 0", f) << QString::fromLatin1(f) << 0u << true;
-        QTest::addRow("%s, size past the end", f) << QString::fromLatin1(f) << 0xFFFFFFF0u << true;
+        QTest::addRow("%s, size 0", f) << QString::fromLatin1(f) << 0u << true << QByteArray();
+        QTest::addRow("%s, size past the end", f) << QString::fromLatin1(f) << 0xFFFFFFF0u << true << QByteArray();
     }
-    QTest::newRow("mp4-h264.mp4, size 0, no movie box") << QStringLiteral("mp4-h264.mp4") << 0u << false;
+    // The movie box is not the file's last box: padding of a camera, a box of
+    // its own, the rest of a carved cluster.
+    QByteArray noise(5000, '\0');
+    QRandomGenerator random(18);
+    for (char& c : noise)
+        c = char(random.bounded(256));
+    QByteArray freeBox(16, '\0');
+    PutBe32(freeBox, 0, 16);
+    freeBox.replace(4, 4, "free");
+    const QPair<const char*, QByteArray> trailers[] = {
+        {"zeros", QByteArray(4096, '\0')}, {"a free box", freeBox}, {"random bytes", noise}};
+    for (const auto& a : trailers) {
+        QTest::addRow("mp4-h264.mp4, size 0, %s after the movie box", a.first)
+            << QStringLiteral("mp4-h264.mp4") << 0u << true << a.second;
+        QTest::addRow("desc-jpeg-twos.mov, size past the end, %s after the movie box", a.first)
+            << QStringLiteral("desc-jpeg-twos.mov") << 0xFFFFFFF0u << true << a.second;
+    }
+    QTest::newRow("mp4-h264.mp4, size 0, no movie box")
+        << QStringLiteral("mp4-h264.mp4") << 0u << false << QByteArray();
 }
 
 void TestVideoRepair::ownMovieBoxBehindABoxThatClaimsTheRest()
@@ -315,6 +362,7 @@ void TestVideoRepair::ownMovieBoxBehindABoxThatClaimsTheRest()
     QFETCH(QString, original);
     QFETCH(quint32, size);
     QFETCH(bool, movieBox);
+    QFETCH(QByteArray, after);
     const QString path = Fixtures() + QLatin1Char('/') + original;
     QByteArray bytes = ReadAll(path);
     // The top-level boxes: the media data box's size field is changed.
@@ -332,6 +380,7 @@ void TestVideoRepair::ownMovieBoxBehindABoxThatClaimsTheRest()
     QVERIFY(mdat >= 0 && moov > mdat);
     if (!movieBox)
         bytes.truncate(moov);
+    bytes += after;
     PutBe32(bytes, mdat, size);
     QTemporaryDir dir;
     const QString damaged = dir.path() + QLatin1Char('/') + original;
@@ -352,6 +401,17 @@ void TestVideoRepair::ownMovieBoxBehindABoxThatClaimsTheRest()
     const ProcessResult got = frames(r.output);
     QVERIFY2(got.exitCode == 0 && got.err.isEmpty(), got.err.constData());
     QCOMPARE(ParseFrames(got.out, nullptr), ParseFrames(frames(path).out, nullptr));
+    // The sound packets as the original holds them.
+    const auto sound = [](const QString& file) {
+        return Run(QStringLiteral("ffmpeg"),
+                   {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"),
+                    file, QStringLiteral("-map"), QStringLiteral("0:a"), QStringLiteral("-c"), QStringLiteral("copy"),
+                    QStringLiteral("-f"), QStringLiteral("framemd5"), QStringLiteral("-")})
+            .out;
+    };
+    QHash<QString, int> packets;
+    QCOMPARE(ParseFrames(sound(r.output), &packets), ParseFrames(sound(path), nullptr));
+    QVERIFY(packets.value(QStringLiteral("audio")) > 0);
 }
 
 void TestVideoRepair::intactMp4IsRemuxedWithMovieBoxFirst()
@@ -688,6 +748,35 @@ void TestVideoRepair::badInputs()
     mkv.replace(cluster + 4, 8, QByteArray::fromHex("01ffffffffffff00"));
     const QString longMkv = dir.path() + QStringLiteral("/past-end.mkv");
     QVERIFY(WriteAll(longMkv, mkv.left(cluster + 40)));
+    // Files that hold no video: no sample can change that, and the reason says so.
+    const QString emptyMp4 = dir.path() + QStringLiteral("/empty.mp4");
+    QVERIFY(WriteAll(emptyMp4, QByteArray()));
+    const QString text = dir.path() + QStringLiteral("/notes.mp4");
+    QVERIFY(WriteAll(text, QByteArray("Shopping list: milk, bread, two lemons.\n").repeated(40)));
+    QByteArray noise(20000, '\0');
+    QRandomGenerator random(7);
+    for (char& c : noise)
+        c = char(random.bounded(256));
+    const QString randomAvi = dir.path() + QStringLiteral("/noise.avi");
+    QVERIFY(WriteAll(randomAvi, noise));
+    // A well-formed MP4 whose movie box holds a movie header and no track.
+    QByteArray mvhd(108, '\0');
+    PutBe32(mvhd, 0, 108);
+    mvhd.replace(4, 4, "mvhd");
+    PutBe32(mvhd, 20, 1000);    // time scale
+    PutBe32(mvhd, 28, 0x10000); // rate
+    mvhd[32] = 1;               // volume
+    PutBe32(mvhd, 44, 0x10000); // the unity matrix
+    PutBe32(mvhd, 60, 0x10000);
+    PutBe32(mvhd, 76, 0x40000000);
+    PutBe32(mvhd, 104, 2); // next track id
+    QByteArray noTracks = QByteArray::fromHex("00000018") + "ftypisom" + QByteArray::fromHex("00000200") + "isomiso2";
+    QByteArray moovHead(8, '\0');
+    PutBe32(moovHead, 0, 8 + 108);
+    moovHead.replace(4, 4, "moov");
+    noTracks += moovHead + mvhd;
+    const QString trackless = dir.path() + QStringLiteral("/no-tracks.mp4");
+    QVERIFY(WriteAll(trackless, noTracks));
 
     struct Case {
         QString path;
@@ -695,9 +784,11 @@ void TestVideoRepair::badInputs()
         const char* reason;
     };
     const Case cases[] = {
-        {empty, 1, "the file is empty"},        {folder, 1, "is a folder"},
-        {fifo.Path(), 1, "not a regular file"}, {dir.path() + QStringLiteral("/missing.avi"), 2, "cannot read"},
-        {longAvi, 1, "no video frames"},        {longMkv, 1, "no clusters"},
+        {empty, 1, "the file is empty"},           {folder, 1, "is a folder"},
+        {fifo.Path(), 1, "not a regular file"},    {dir.path() + QStringLiteral("/missing.avi"), 2, "cannot read"},
+        {longAvi, 1, "no video frames"},           {longMkv, 1, "no clusters"},
+        {emptyMp4, 1, "the file is empty"},        {text, 1, "the file is not a video"},
+        {randomAvi, 1, "the file is not a video"}, {trackless, 1, "the file is not a video"},
     };
     for (const Case& c : cases) {
         const QString saved = dir.path() + QStringLiteral("/saved");

@@ -8,6 +8,7 @@
 #include "repair_common/widgets/RepairWidgets.h"
 #include "video_repair/app/CorvidaneState.h"
 #include "video_repair/engine/EngineState.h"
+#include "video_repair/engine/RefusalReasons.h"
 
 #include <QAction>
 #include <QApplication>
@@ -441,6 +442,16 @@ void VideoRepairWindow::SetUpWindow()
             &VideoRepairWindow::OndisableAddReferenceBtn);
     connect(&m_repairThread, &ThreadVideoRepair::FileNamelabel, this, &VideoRepairWindow::OnFileNameLabel);
     connect(&m_repairThread, &ThreadVideoRepair::WriteStatus, this, &VideoRepairWindow::OnWriteStatus);
+    // The reason comes just before the row's failed status, for the video
+    // the job took up last.
+    connect(&m_repairThread, &ThreadVideoRepair::RepairFailureReason, this, [this](QString, QString reason) {
+        if (bStopProcess || m_bJobReported || m_nJobIndex < 0 || m_nJobIndex >= m_jobRows.size())
+            return;
+        const int row = m_jobRows[m_nJobIndex];
+        m_lstRowRecords[row].strReason = reason;
+        if (QTreeWidgetItem* item = m_pRepairList->topLevelItem(row))
+            item->setToolTip(kStatus, reason);
+    });
     connect(&m_repairThread, &ThreadVideoRepair::WriteAVIFileStatus, this, &VideoRepairWindow::OnWriteAVIFileStatus);
     connect(&m_repairThread, &ThreadVideoRepair::ShowProgressBar, this, &VideoRepairWindow::OnShowProgressBar);
     connect(&m_repairThread, &ThreadVideoRepair::SetProgressBarRange, this, &VideoRepairWindow::OnSetProgressBarRange);
@@ -1288,6 +1299,8 @@ void VideoRepairWindow::SetRowOutcome(int row, bool repaired)
     QTreeWidgetItem* item = m_pRepairList->topLevelItem(row);
     item->setData(kStatus, Qt::UserRole, false);
     if (repaired) {
+        m_lstRowRecords[row].strReason.clear();
+        item->setToolTip(kStatus, QString());
         item->setData(kState, Qt::UserRole, true); // repaired by the run under way
         SetRowStatus(row, tr("Completed"), "gray", Qt::AlignVCenter);
         item->setText(kState, QStringLiteral("2"));
@@ -1636,7 +1649,15 @@ void VideoRepairWindow::OnRepairItemClicked(QTreeWidgetItem* item, int)
     if (item->text(kOutcome) == QLatin1String("0") && item->checkState(kName) == Qt::Checked) {
         item->setCheckState(kName, Qt::Unchecked);
         saveBtn->show();
-        ShowMessage(tr("This video is severely damaged. Run advance repair option to repair it before saving."));
+        // A file without any video gains nothing from the advanced repair.
+        const video_engine::RefusalKind kind =
+            video_engine::RefusalKindOf(row >= 0 ? m_lstRowRecords[row].strReason : QString());
+        if (kind == video_engine::RefusalKind::EmptyFile)
+            ShowMessage(tr("The file is empty, so there is no video to repair."));
+        else if (kind == video_engine::RefusalKind::NotAVideo)
+            ShowMessage(tr("It is not a valid video file."));
+        else
+            ShowMessage(tr("This video is severely damaged. Run advance repair option to repair it before saving."));
     } else if (item->text(kOutcome) == QLatin1String("1") && item->checkState(kName) == Qt::Checked
                && !NonEmptyFile(row >= 0 ? m_lstRowRecords[row].strCopyPath : QString())) {
         item->setCheckState(kName, Qt::Unchecked);

@@ -46,6 +46,7 @@ struct RepairRowRecord {
     QString strSourcePath; // absolute
     QWidget* pActionButton = nullptr;
     QString strCopyPath; // the repaired copy of this row (private), empty until settled
+    QString strReason;   // why the engine did not repair it (its words), empty when it did
 };
 
 // Copies files in a thread of its own: each pair (source, target) in order;

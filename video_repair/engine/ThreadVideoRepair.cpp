@@ -5,6 +5,7 @@
 #include "video_repair/engine/EngineSettings.h"
 #include "video_repair/engine/EngineState.h"
 #include "video_repair/engine/MovieDescription.h"
+#include "video_repair/engine/RefusalReasons.h"
 #include "video_repair/engine/StringCipher.h"
 #include "video_repair/engine/containers/AsfRepair.h"
 #include "video_repair/engine/containers/AviRepair.h"
@@ -117,6 +118,21 @@ public:
 private:
     ThreadVideoRepair* m_thread;
 };
+
+// Whether the start of an MP4/MOV-family file still shows anything of the
+// family: zeros (a wiped header), a box type of its top level, or one of its
+// main boxes in the first MiB. A text or a file of another kind shows none.
+bool LooksLikeMp4Family(WindowedSource& src)
+{
+    const QByteArray start = src.prefix(1u << 20);
+    if (start.size() < 8 || start.left(8) == QByteArray(8, '\0'))
+        return true;
+    for (const char* t : {"ftyp", "moov", "mdat", "free", "skip", "wide", "uuid", "meta", "pnot", "pict", "pdin",
+                          "moof", "styp", "sidx", "junk"})
+        if (start.mid(4, 4) == t)
+            return true;
+    return start.contains("moov") || start.contains("mdat") || start.contains("ftyp");
+}
 
 } // namespace
 
@@ -540,6 +556,7 @@ void ThreadVideoRepair::RepairMp4File(WindowedSource& src, const QString& sample
     // Top-level box walk: every step moves at least one box header on.
     bool moov = false;
     bool mdat = false;
+    uint64_t moovAt = 0, moovSize = 0;
     // The first box (with an 8-byte header) whose size runs to the end of the
     // file or past it: a zeroed or damaged size field that may hide the boxes
     // after it.
@@ -565,8 +582,11 @@ void ThreadVideoRepair::RepairMp4File(WindowedSource& src, const QString& sample
         }
         if (size < head)
             break;
-        if (h.matches(4, "moov") && size <= total - p)
+        if (h.matches(4, "moov") && size <= total - p && !moov) {
             moov = true;
+            moovAt = p;
+            moovSize = size;
+        }
         if (h.matches(4, "mdat"))
             mdat = true;
         if (size > total - p) {
@@ -597,6 +617,8 @@ void ThreadVideoRepair::RepairMp4File(WindowedSource& src, const QString& sample
                     ownMovieCopy = copy;
                     input = copy;
                     moov = true;
+                    moovAt = own.moovAt;
+                    moovSize = own.moovSize;
                     if (m_logFile.isOpen())
                         m_logFile.write(QStringLiteral("The box at byte %1 claimed the rest of the file; the movie "
                                                        "box was found at byte %2\r\n")
@@ -618,11 +640,27 @@ void ThreadVideoRepair::RepairMp4File(WindowedSource& src, const QString& sample
         RebuildMp4WithReference(src, samplePath);
         return;
     }
+    if (!moov && !mdat && !LooksLikeMp4Family(src)) {
+        Fail(NotAVideoReason(QStringLiteral("no box of an MP4 or QuickTime file was found")));
+        emit WriteStatus(false, false, m_strFileName, false);
+        return;
+    }
     if (!moov) {
         Fail(mdat ? QStringLiteral("the movie box is missing; needs a reference video")
                   : QStringLiteral("no movie box and no media data were found; needs a reference video"));
         emit WriteStatus(false, false, m_strFileName, false);
         return;
+    }
+    // The movie box describes what the repair must keep: a movie box
+    // without a video or sound track describes no recording.
+    const ByteView movieBox = src.window(moovAt, moovSize);
+    if (movieBox.size == moovSize) {
+        const MovieDescription d = DescribeMovie(movieBox, b3gpFile);
+        if (d.found && d.videoSampleDescription.isEmpty() && !d.hasSound) {
+            Fail(NotAVideoReason(QStringLiteral("its movie box lists no video or sound track")));
+            emit WriteStatus(false, false, m_strFileName, false);
+            return;
+        }
     }
     const QString out = OutputPath();
     m_pProgress->At(m_llFileSize / 2);

@@ -487,6 +487,14 @@ Veja o resultado na coluna “Status”.</translation>
         <translation>Este vídeo está muito danificado. Execute o reparo avançado antes de salvá-lo.</translation>
     </message>
     <message>
+        <source>The file is empty, so there is no video to repair.</source>
+        <translation>O arquivo está vazio; não há vídeo para reparar.</translation>
+    </message>
+    <message>
+        <source>It is not a valid video file.</source>
+        <translation>Não é um arquivo de vídeo válido.</translation>
+    </message>
+    <message>
         <source>This video is severely corrupted and cannot be repaired.</source>
         <translation>Este vídeo está muito corrompido e não pode ser reparado.</translation>
     </message>

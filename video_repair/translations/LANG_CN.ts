@@ -487,6 +487,14 @@ Check 'Status' column to view the repair outcome.</source>
         <translation>此视频严重损坏。请在保存前运行高级修复。</translation>
     </message>
     <message>
+        <source>The file is empty, so there is no video to repair.</source>
+        <translation>该文件为空，没有可修复的视频。</translation>
+    </message>
+    <message>
+        <source>It is not a valid video file.</source>
+        <translation>这不是有效的视频文件。</translation>
+    </message>
+    <message>
         <source>This video is severely corrupted and cannot be repaired.</source>
         <translation>此视频严重损坏，无法修复。</translation>
     </message>

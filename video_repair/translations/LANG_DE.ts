@@ -487,6 +487,14 @@ Das Ergebnis steht in der Spalte „Status“.</translation>
         <translation>Dieses Video ist stark beschädigt. Führen Sie vor dem Speichern die erweiterte Reparatur aus.</translation>
     </message>
     <message>
+        <source>The file is empty, so there is no video to repair.</source>
+        <translation>Die Datei ist leer, es gibt kein Video zu reparieren.</translation>
+    </message>
+    <message>
+        <source>It is not a valid video file.</source>
+        <translation>Dies ist keine gültige Videodatei.</translation>
+    </message>
+    <message>
         <source>This video is severely corrupted and cannot be repaired.</source>
         <translation>Dieses Video ist stark beschädigt und kann nicht repariert werden.</translation>
     </message>

@@ -487,6 +487,14 @@ Bekijk de kolom ‘Status’ voor het resultaat.</translation>
         <translation>Deze video is zwaar beschadigd. Voer geavanceerd herstel uit voordat u hem opslaat.</translation>
     </message>
     <message>
+        <source>The file is empty, so there is no video to repair.</source>
+        <translation>Het bestand is leeg; er is geen video om te herstellen.</translation>
+    </message>
+    <message>
+        <source>It is not a valid video file.</source>
+        <translation>Dit is geen geldig videobestand.</translation>
+    </message>
+    <message>
         <source>This video is severely corrupted and cannot be repaired.</source>
         <translation>Deze video is zwaar beschadigd en kan niet worden hersteld.</translation>
     </message>

@@ -485,6 +485,14 @@ Check 'Status' column to view the repair outcome.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The file is empty, so there is no video to repair.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not a valid video file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>This video is severely corrupted and cannot be repaired.</source>
         <translation type="unfinished"></translation>
     </message>

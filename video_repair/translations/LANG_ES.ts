@@ -487,6 +487,14 @@ Consulte la columna «Estado» para ver el resultado.</translation>
         <translation>Este video está muy dañado. Ejecute la reparación avanzada antes de guardarlo.</translation>
     </message>
     <message>
+        <source>The file is empty, so there is no video to repair.</source>
+        <translation>El archivo está vacío; no hay ningún video que reparar.</translation>
+    </message>
+    <message>
+        <source>It is not a valid video file.</source>
+        <translation>No es un archivo de video válido.</translation>
+    </message>
+    <message>
         <source>This video is severely corrupted and cannot be repaired.</source>
         <translation>Este video está muy dañado y no se puede reparar.</translation>
     </message>

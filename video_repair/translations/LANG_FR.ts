@@ -487,6 +487,14 @@ Consultez la colonne « État » pour voir le résultat.</translation>
         <translation>Cette vidéo est gravement endommagée. Lancez la réparation avancée avant de l’enregistrer.</translation>
     </message>
     <message>
+        <source>The file is empty, so there is no video to repair.</source>
+        <translation>Le fichier est vide : il n’y a aucune vidéo à réparer.</translation>
+    </message>
+    <message>
+        <source>It is not a valid video file.</source>
+        <translation>Ce n'est pas un fichier vidéo valide.</translation>
+    </message>
+    <message>
         <source>This video is severely corrupted and cannot be repaired.</source>
         <translation>Cette vidéo est gravement corrompue et ne peut pas être réparée.</translation>
     </message>

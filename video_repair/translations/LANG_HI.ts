@@ -487,6 +487,14 @@ Check 'Status' column to view the repair outcome.</source>
         <translation>यह वीडियो बहुत खराब है। सहेजने से पहले उन्नत सुधार चलाएँ।</translation>
     </message>
     <message>
+        <source>The file is empty, so there is no video to repair.</source>
+        <translation>फ़ाइल खाली है, इसलिए सुधारने के लिए कोई वीडियो नहीं है।</translation>
+    </message>
+    <message>
+        <source>It is not a valid video file.</source>
+        <translation>यह मान्य वीडियो फ़ाइल नहीं है।</translation>
+    </message>
+    <message>
         <source>This video is severely corrupted and cannot be repaired.</source>
         <translation>यह वीडियो बहुत खराब है और सुधारा नहीं जा सकता।</translation>
     </message>

@@ -487,6 +487,14 @@ Controlla la colonna «Stato» per l’esito.</translation>
         <translation>Questo video è gravemente danneggiato. Esegui la riparazione avanzata prima di salvarlo.</translation>
     </message>
     <message>
+        <source>The file is empty, so there is no video to repair.</source>
+        <translation>Il file è vuoto, quindi non c'è alcun video da riparare.</translation>
+    </message>
+    <message>
+        <source>It is not a valid video file.</source>
+        <translation>Non è un file video valido.</translation>
+    </message>
+    <message>
         <source>This video is severely corrupted and cannot be repaired.</source>
         <translation>Questo video è gravemente danneggiato e non può essere riparato.</translation>
     </message>

@@ -487,6 +487,14 @@ Check 'Status' column to view the repair outcome.</source>
         <translation>この動画は重度に破損しています。保存する前に高度な修復を実行してください。</translation>
     </message>
     <message>
+        <source>The file is empty, so there is no video to repair.</source>
+        <translation>ファイルが空のため、修復する動画がありません。</translation>
+    </message>
+    <message>
+        <source>It is not a valid video file.</source>
+        <translation>有効な動画ファイルではありません。</translation>
+    </message>
+    <message>
         <source>This video is severely corrupted and cannot be repaired.</source>
         <translation>この動画は重度に破損しているため修復できません。</translation>
     </message>

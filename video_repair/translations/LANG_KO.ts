@@ -487,6 +487,14 @@ Check 'Status' column to view the repair outcome.</source>
         <translation>이 동영상은 심하게 손상되었습니다. 저장하기 전에 고급 복구를 실행하세요.</translation>
     </message>
     <message>
+        <source>The file is empty, so there is no video to repair.</source>
+        <translation>파일이 비어 있어 복구할 동영상이 없습니다.</translation>
+    </message>
+    <message>
+        <source>It is not a valid video file.</source>
+        <translation>유효한 동영상 파일이 아닙니다.</translation>
+    </message>
+    <message>
         <source>This video is severely corrupted and cannot be repaired.</source>
         <translation>이 동영상은 심하게 손상되어 복구할 수 없습니다.</translation>
     </message>

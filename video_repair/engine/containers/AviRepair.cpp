@@ -1,4 +1,5 @@
 #include "video_repair/engine/containers/AviRepair.h"
+#include "video_repair/engine/RefusalReasons.h"
 
 #include <QtEndian>
 
@@ -204,8 +205,14 @@ RepairOutcome RepairAviFrom(WindowedSource& file, const ByteView* reference, QIO
         if (streams[i].video() && video < 0)
             video = i;
     if (video < 0) {
-        r.reason = reference ? QStringLiteral("the sample video has no AVI video stream header")
-                             : QStringLiteral("no video stream header survived; needs a reference video");
+        // Without a header the chunks of a damaged AVI file still show; a
+        // file in which none of them shows holds no AVI video at all.
+        bool aviBytes = false;
+        for (const char* id : {"RIFF", "AVI ", "LIST", "movi", "idx1", "00dc", "00db", "01wb", "00wb"})
+            aviBytes = aviBytes || start.contains(id);
+        r.reason = reference  ? QStringLiteral("the sample video has no AVI video stream header")
+                   : aviBytes ? QStringLiteral("no video stream header survived; needs a reference video")
+                              : NotAVideoReason(QStringLiteral("nothing in it belongs to an AVI file"));
         return r;
     }
     r.streamFound = true;

@@ -72,17 +72,30 @@ int CountFirstFrames(const QString& file, const char* kind, bool decode)
                      QStringLiteral("-t"),       QStringLiteral("10"), QStringLiteral("-i"),
                      QStringLiteral("file:") + file, QStringLiteral("-map"),
                      QStringLiteral("0:%1?").arg(QLatin1String(kind))};
+    // A copy starts at the first key picture unless told otherwise: a video
+    // whose pictures are all damaged would count as no video at all.
     if (!decode)
-        args << QStringLiteral("-c") << QStringLiteral("copy");
+        args << QStringLiteral("-c") << QStringLiteral("copy") << QStringLiteral("-copyinkf");
     args << QStringLiteral("-f") << QStringLiteral("framecrc") << QStringLiteral("-");
     bFfmpegRan = true;
     const platform::ProcessResult p = platform::RunProcess(program, args, 10 * 60 * 1000);
     if (!p.started || p.timedOut || p.crashed || p.exitCode != 0)
         return -1;
+    // A map that matches nothing leaves ffmpeg to pick streams of its own
+    // choice: only the lines of streams of the kind asked for count.
+    const QByteArray type = kind[0] == 'v' ? QByteArrayLiteral("video") : QByteArrayLiteral("audio");
+    QList<QByteArray> streams;
     int frames = 0;
-    for (const QByteArray& line : p.stdOut.split('\n'))
-        if (!line.isEmpty() && !line.startsWith('#'))
+    for (const QByteArray& line : p.stdOut.split('\n')) {
+        if (line.startsWith("#media_type ")) {
+            const QList<QByteArray> f = line.mid(12).split(':');
+            if (f.size() == 2 && f[1].trimmed() == type)
+                streams << f[0].trimmed();
+        } else if (!line.isEmpty() && !line.startsWith('#')
+                   && streams.contains(line.left(line.indexOf(',')).trimmed())) {
             ++frames;
+        }
+    }
     return frames;
 }
 

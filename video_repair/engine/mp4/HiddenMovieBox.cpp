@@ -27,29 +27,52 @@ bool IsMovieChild(const char* type)
 
 } // namespace
 
+namespace {
+
+// The movie box whose type lies at i of bytes (read from the file at from),
+// if it is one.
+bool MovieBoxAt(const QByteArray& bytes, qint64 i, uint64_t from, uint64_t fileSize, uint64_t after,
+                HiddenMovieBox* found)
+{
+    if (i < 4 || i + 12 > bytes.size() || std::memcmp(bytes.constData() + i, "moov", 4) != 0)
+        return false;
+    const uint64_t box = from + uint64_t(i) - 4;
+    const uint64_t size = HiddenMovieBoxBe32(bytes.constData() + i - 4);
+    if (box < after || size < 16 || size > fileSize - box || !IsMovieChild(bytes.constData() + i + 8))
+        return false;
+    found->found = true;
+    found->moovAt = box;
+    found->moovSize = size;
+    return true;
+}
+
+QByteArray ReadRange(QIODevice& file, uint64_t from, uint64_t to)
+{
+    if (to <= from || !file.seek(qint64(from)))
+        return QByteArray();
+    QByteArray bytes = file.read(qint64(to - from));
+    return uint64_t(bytes.size()) == to - from ? bytes : QByteArray();
+}
+
+} // namespace
+
 HiddenMovieBox FindHiddenMovieBox(QIODevice& file, uint64_t fileSize, uint64_t after)
 {
     HiddenMovieBox found;
     if (fileSize < after + 16)
         return found;
+    // Near the end, where a camera or ffmpeg writes it after the media data.
     const uint64_t from = std::max(after, fileSize > kHiddenMovieBoxReach ? fileSize - kHiddenMovieBoxReach : 0);
-    if (!file.seek(qint64(from)))
-        return found;
-    const QByteArray tail = file.read(qint64(fileSize - from));
-    if (uint64_t(tail.size()) != fileSize - from)
-        return found;
-    // The type at i, its size field before it, its first child after it.
-    for (qint64 i = tail.size() - 12; i >= 4; --i) {
-        if (std::memcmp(tail.constData() + i, "moov", 4) != 0)
-            continue;
-        const uint64_t box = from + uint64_t(i) - 4;
-        const uint64_t size = HiddenMovieBoxBe32(tail.constData() + i - 4);
-        if (box < after || size < 16 || size != fileSize - box || !IsMovieChild(tail.constData() + i + 8))
-            continue;
-        found.found = true;
-        found.moovAt = box;
-        break;
-    }
+    const QByteArray tail = ReadRange(file, from, fileSize);
+    for (qint64 i = tail.size() - 12; i >= 4; --i)
+        if (MovieBoxAt(tail, i, from, fileSize, after, &found))
+            return found;
+    // Near the start, before media data that follows it.
+    const uint64_t headEnd = std::min(fileSize, std::min(from, after + kHiddenMovieBoxHeadReach) + 12);
+    const QByteArray head = ReadRange(file, after, headEnd);
+    for (qint64 i = 4; i + 12 <= head.size(); ++i)
+        if (MovieBoxAt(head, i, after, fileSize, after, &found))
+            return found;
     return found;
 }
 

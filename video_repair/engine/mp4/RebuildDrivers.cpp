@@ -117,6 +117,27 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
             return res;
         }
     }
+    if (ref.video == VideoKind::H264 && ref.soundFormat == "twos") {
+        // H.264 with big-endian PCM ("twos"): a camera that writes it opens
+        // every picture with an access unit delimiter, and its sound lies
+        // between the pictures; both are indexed into the log. Without
+        // delimiters the units are found by the sample's start groups below.
+        res.indexPieces = IndexAvcAccessUnits(damaged, stop);
+        if (stop && *stop) {
+            res.reason = QStringLiteral("stopped");
+            return res;
+        }
+        if (!res.indexPieces.empty()) {
+            const auto units = std::count_if(res.indexPieces.begin(), res.indexPieces.end(),
+                                             [](const IndexedPiece& p) { return p.video; });
+            res.rebuildFromLog = true;
+            res.log += QStringLiteral("%1 H.264 access units and %2 sound chunks were indexed into the log\r\n")
+                           .arg(units)
+                           .arg(qint64(res.indexPieces.size()) - units);
+            done(40);
+            return res;
+        }
+    }
     if (!ref.movieFound) {
         res.reason = ref.reason;
         return res;

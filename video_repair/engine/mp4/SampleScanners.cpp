@@ -530,6 +530,11 @@ std::vector<IndexedPiece> IndexProResFrames(WindowedSource& f, const std::atomic
     return ScanProResFrames(Bytes(f), stop);
 }
 
+std::vector<IndexedPiece> IndexAvcAccessUnits(WindowedSource& f, const std::atomic<bool>* stop)
+{
+    return ScanAvcAccessUnits(Bytes(f), stop);
+}
+
 std::vector<IndexedPiece> IndexMpeg4VideoSamples(const ByteView& f, const std::atomic<bool>* stop)
 {
     MemoryWindowSource source(f);

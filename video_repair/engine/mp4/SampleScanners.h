@@ -46,6 +46,7 @@ std::vector<IndexedPiece> IndexH263AacSamples(WindowedSource& file, const Refere
                                               const std::atomic<bool>* stop);
 std::vector<IndexedPiece> IndexJpegFrames(WindowedSource& file, const std::atomic<bool>* stop);
 std::vector<IndexedPiece> IndexProResFrames(WindowedSource& file, const std::atomic<bool>* stop);
+std::vector<IndexedPiece> IndexAvcAccessUnits(WindowedSource& file, const std::atomic<bool>* stop);
 
 QString IndexLineText(const IndexedPiece& piece);
 
