@@ -4,9 +4,11 @@
 #include "platform/Settings.h"
 #include "repair_common/about/AboutDlg.h"
 #include "repair_common/widgets/RepairGlobals.h"
+#include "tests/support/TestSupport.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTranslator>
 #include <QtTest>
 
 namespace tst_repair_about {
@@ -28,6 +30,8 @@ private slots:
     void geometry_data();
     void geometry();
     void boxShowsSystemAndSupport();
+    void sharedTextsTranslated_data();
+    void sharedTextsTranslated();
 };
 
 void TestRepairAbout::windowsName_data()
@@ -144,6 +148,59 @@ void TestRepairAbout::boxShowsSystemAndSupport()
     // English has no support values: nothing to click.
     box.SetLanguage(QStringLiteral("EN"));
     QCOMPARE(box.SupportBtn->text(), QString());
+}
+
+// Both programs carry the shared windows' texts in their own catalogues:
+// the About box and the update windows speak the chosen language.
+void TestRepairAbout::sharedTextsTranslated_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("language");
+    for (const char* folder : {"PhotoTranslation", "VideoTranslation"}) {
+        for (const char* language : {"DE", "FR", "IT", "ES", "JA", "CN", "KO", "DU", "BR", "HI"})
+            QTest::addRow("%s %s", folder, language) << QString::fromLatin1(folder) << QString::fromLatin1(language);
+    }
+}
+
+void TestRepairAbout::sharedTextsTranslated()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, language);
+    QTranslator translator;
+    const QString qm = AgTest::BinDir() + QStringLiteral("/%1/%2/LANG_%2.qm").arg(folder, language);
+    QVERIFY2(translator.load(qm), qPrintable(qm));
+    QCoreApplication::installTranslator(&translator);
+    struct Text {
+        const char* context;
+        const char* source;
+    };
+    QStringList english;
+    for (const Text& t : {Text{"repair::QShowUpdate", "Update details"},
+                          Text{"repair::QShowUpdate", " is available. Click Update to proceed further."},
+                          Text{"repair::QDownloadApp", "Downloading Files"},
+                          Text{"repair::QDownloadApp", "Time Elapsed: "},
+                          Text{"repair::UpdateFlow", "No update available."},
+                          Text{"repair::UpdateFlow", "The update check failed."}}) {
+        if (QCoreApplication::translate(t.context, t.source) == QLatin1String(t.source))
+            english << QLatin1String(t.context) + QStringLiteral(": ") + QLatin1String(t.source);
+    }
+    {
+        AboutDlg box({QStringLiteral("Veltran Fennolite"), QStringLiteral("8.0.0.0"), kKey}, language);
+        for (const char* name : {"label_20", "label_16"}) {
+            auto* label = box.findChild<QLabel*>(QLatin1String(name));
+            QVERIFY(label);
+            if (label->text() == QLatin1String(name == QByteArray("label_20") ? "Product Information"
+                                                                               : "System Information"))
+                english << label->text();
+        }
+        if (box.LicenseButton->text() == QLatin1String("View User License"))
+            english << box.LicenseButton->text();
+        if (language == QLatin1String("DE"))
+            QCOMPARE(box.findChild<QLabel*>(QStringLiteral("label_20"))->text(),
+                     QStringLiteral("Produktinformationen"));
+    }
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(english.isEmpty(), qPrintable(english.join(QStringLiteral(" | "))));
 }
 
 } // namespace tst_repair_about
