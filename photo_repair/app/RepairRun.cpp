@@ -76,6 +76,8 @@ bool IsHeicSuffix(const QString& s)
            || s.compare(QLatin1String("HEIF"), Qt::CaseInsensitive) == 0;
 }
 
+} // namespace
+
 QString HeicIntroduction(const QString& layout)
 {
     return QCoreApplication::translate(
@@ -87,8 +89,6 @@ QString HeicIntroduction(const QString& layout)
                "fennolite::BrowseRepairDlg",
                " of the same format.The sample and the damaged HEIC remain unchanged during repair process.");
 }
-
-} // namespace
 
 RepairRun::RepairRun(BrowseRepairDlg* window, RepairPage* page) : QObject(window), m_window(window), m_page(page)
 {

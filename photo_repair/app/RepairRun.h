@@ -33,6 +33,10 @@ class StopDlg;
 class ReferenceFileDlg;
 class AdvancedRepairDlg;
 
+// The sample-repair introduction of a damaged HEIC file, in the language in
+// use, naming its capture layout (CaptureLayoutLabel).
+QString HeicIntroduction(const QString& layout);
+
 // Columns of the repair list.
 enum RepairColumn {
     kColName = 0,

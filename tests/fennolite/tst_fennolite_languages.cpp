@@ -206,11 +206,12 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("stop");
         QTest::addColumn<bool>("qtCatalogue");
-        QTest::newRow("German") << 1 << "Stopp" << true;
-        QTest::newRow("Japanese") << 5 << QString::fromUtf8("停止") << true;
-        QTest::newRow("Dutch") << 8 << "Stoppen" << false;
-        QTest::newRow("Hindi") << 10 << QString::fromUtf8("रोकें") << false;
-        QTest::newRow("English") << 0 << "Stop" << false;
+        QTest::addColumn<QString>("heicStart");
+        QTest::newRow("German") << 1 << "Stopp" << true << "Erweiterte Reparatur";
+        QTest::newRow("Japanese") << 5 << QString::fromUtf8("停止") << true << QString::fromUtf8("高度な修復");
+        QTest::newRow("Dutch") << 8 << "Stoppen" << false << "Geavanceerde reparatie";
+        QTest::newRow("Hindi") << 10 << QString::fromUtf8("रोकें") << false << QString::fromUtf8("उन्नत मरम्मत");
+        QTest::newRow("English") << 0 << "Stop" << false << "Advance Repair";
     }
 
     void shippedCatalogues()
@@ -218,11 +219,17 @@ private slots:
         QFETCH(int, type);
         QFETCH(QString, stop);
         QFETCH(bool, qtCatalogue);
+        QFETCH(QString, heicStart);
         QVERIFY(QFileInfo::exists(AgTest::BinDir() + "/PhotoTranslation/DE/LANG_DE.qm"));
         QVERIFY(LanguageSwitcher::Instance()->Switch(type));
         QCOMPARE(QCoreApplication::translate("fennolite::RepairPage", "Stop"), stop);
         const QString qtCancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
         QCOMPARE(qtCancel != QLatin1String("Cancel"), qtCatalogue);
+        // The HEIC sample introduction, with the capture layout in its middle.
+        const QString heic = HeicIntroduction(QStringLiteral("standard"));
+        QVERIFY2(heic.startsWith(heicStart), qPrintable(heic));
+        QVERIFY2(heic.contains(QLatin1String(" standard '")), qPrintable(heic));
+        QCOMPARE(heic.contains(QLatin1String("severely damaged HEIC")), type == 0);
         QVERIFY(!LanguageSwitcher::Instance()->Switch(11)); // outside 0..10: nothing changes
         QCOMPARE(g_photoRepair.nLanguageType, type);
     }

@@ -282,11 +282,14 @@ Deseja voltar para a tela anterior?</translation>
 
 Use this option to repair severely damaged HEIC image. 
 Click Next to add a &apos; sample HEIC image</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparo avançado
+
+Use esta opção para reparar imagens HEIC muito danificadas.
+Clique em Avançar para adicionar uma 'imagem HEIC de exemplo</translation>
     </message>
     <message>
         <source> of the same format.The sample and the damaged HEIC remain unchanged during repair process.</source>
-        <translation type="unfinished"></translation>
+        <translation> do mesmo formato. O exemplo e o HEIC danificado não são alterados.</translation>
     </message>
     <message>
         <source>Advance Repair
