@@ -165,6 +165,13 @@ private slots:
         QCOMPARE(w.StartRepairFilesBtnN->accessibleName(), start.arg("Repair"));
         QCOMPARE(w.CloseBtn->toolTip(), start.arg("Close"));
         QCOMPARE(w.findChild<QLabel*>("label_3")->text(), start.arg("Veltran Fennolite"));
+        // The product picture has no words of its own: the line under the
+        // name is a label of the language, inside the picture.
+        auto* tagline = w.findChild<QLabel*>("ProductTagline");
+        QVERIFY(tagline);
+        QCOMPARE(tagline->text(), start.arg("Repair damaged photos"));
+        QVERIFY(tagline->parentWidget()->rect().contains(tagline->geometry()));
+        QCOMPARE(tagline->parentWidget()->objectName(), QString("image_labelN"));
         QCOMPARE(w.photoList->accessibleName(), start.arg("Photos to repair"));
         QCOMPARE(w.photoList->headerItem()->text(2), start.arg(" Size (KB)"));
         QCOMPARE(w.addFileButton->accessibleName(), start.arg("Add File"));
@@ -193,6 +200,7 @@ private slots:
         QCOMPARE(page->label_7->geometry(), Row("EN", "label_7"));
         QCOMPARE(exists.OverwriteAllBtn->geometry(), QRect(190, 190, 101, 27));
         QCOMPARE(w.Add_FilesmainString->text(), QString("Add the photos you want to repair."));
+        QCOMPARE(w.findChild<QLabel*>("ProductTagline")->text(), QString("Repair damaged photos"));
         QCOMPARE(w.photoList->headerItem()->text(2), QString(" Size (KB)"));
         QCOMPARE(w.addFileButton->styleSheet(), AddFileButtonSheet("EN", 1.0f));
         for (const QString& key : LanguageStoreKeys())

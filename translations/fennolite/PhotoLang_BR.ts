@@ -214,6 +214,10 @@ Deseja voltar para a tela anterior?</translation>
         <translation>Selecionar tudo</translation>
     </message>
     <message>
+        <source>Repair damaged photos</source>
+        <translation>Repare fotos danificadas</translation>
+    </message>
+    <message>
         <source>Add the photos you want to repair.</source>
         <translation>Adicione as fotos que deseja reparar.</translation>
     </message>

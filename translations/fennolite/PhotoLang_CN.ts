@@ -214,6 +214,10 @@ Do you want to go back to previous screen?</source>
         <translation>全选</translation>
     </message>
     <message>
+        <source>Repair damaged photos</source>
+        <translation>修复损坏的照片</translation>
+    </message>
+    <message>
         <source>Add the photos you want to repair.</source>
         <translation>添加要修复的照片。</translation>
     </message>

@@ -214,6 +214,10 @@ Möchten Sie zum vorherigen Bildschirm zurückkehren?</translation>
         <translation>Alle auswählen</translation>
     </message>
     <message>
+        <source>Repair damaged photos</source>
+        <translation>Beschädigte Fotos reparieren</translation>
+    </message>
+    <message>
         <source>Add the photos you want to repair.</source>
         <translation>Fügen Sie die Fotos hinzu, die Sie reparieren möchten.</translation>
     </message>

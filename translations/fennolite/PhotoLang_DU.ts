@@ -214,6 +214,10 @@ Wilt u teruggaan naar het vorige scherm?</translation>
         <translation>Alles selecteren</translation>
     </message>
     <message>
+        <source>Repair damaged photos</source>
+        <translation>Beschadigde foto's repareren</translation>
+    </message>
+    <message>
         <source>Add the photos you want to repair.</source>
         <translation>Voeg de foto's toe die u wilt repareren.</translation>
     </message>

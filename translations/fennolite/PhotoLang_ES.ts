@@ -214,6 +214,10 @@ Do you want to go back to previous screen?</source>
         <translation>Seleccionar todo</translation>
     </message>
     <message>
+        <source>Repair damaged photos</source>
+        <translation>Repare fotos dañadas</translation>
+    </message>
+    <message>
         <source>Add the photos you want to repair.</source>
         <translation>Añada las fotos que desea reparar.</translation>
     </message>

@@ -214,6 +214,10 @@ Voulez-vous revenir à l'écran précédent ?</translation>
         <translation>Tout sélectionner</translation>
     </message>
     <message>
+        <source>Repair damaged photos</source>
+        <translation>Réparer les photos endommagées</translation>
+    </message>
+    <message>
         <source>Add the photos you want to repair.</source>
         <translation>Ajoutez les photos que vous voulez réparer.</translation>
     </message>

@@ -214,6 +214,10 @@ Do you want to go back to previous screen?</source>
         <translation>सभी चुनें</translation>
     </message>
     <message>
+        <source>Repair damaged photos</source>
+        <translation>क्षतिग्रस्त फ़ोटो की मरम्मत करें</translation>
+    </message>
+    <message>
         <source>Add the photos you want to repair.</source>
         <translation>वे फ़ोटो जोड़ें जिनकी आप मरम्मत करना चाहते हैं।</translation>
     </message>

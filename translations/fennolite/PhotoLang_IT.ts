@@ -214,6 +214,10 @@ Tornare alla schermata precedente?</translation>
         <translation>Seleziona tutto</translation>
     </message>
     <message>
+        <source>Repair damaged photos</source>
+        <translation>Ripara le foto danneggiate</translation>
+    </message>
+    <message>
         <source>Add the photos you want to repair.</source>
         <translation>Aggiungi le foto che vuoi riparare.</translation>
     </message>

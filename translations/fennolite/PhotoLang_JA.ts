@@ -214,6 +214,10 @@ Do you want to go back to previous screen?</source>
         <translation>すべて選択</translation>
     </message>
     <message>
+        <source>Repair damaged photos</source>
+        <translation>破損した写真を修復</translation>
+    </message>
+    <message>
         <source>Add the photos you want to repair.</source>
         <translation>修復する写真を追加してください。</translation>
     </message>

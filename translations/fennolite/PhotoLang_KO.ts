@@ -214,6 +214,10 @@ Do you want to go back to previous screen?</source>
         <translation>모두 선택</translation>
     </message>
     <message>
+        <source>Repair damaged photos</source>
+        <translation>손상된 사진 복구</translation>
+    </message>
+    <message>
         <source>Add the photos you want to repair.</source>
         <translation>복구할 사진을 추가하세요.</translation>
     </message>

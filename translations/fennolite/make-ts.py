@@ -479,6 +479,12 @@ LONG = {
 for source, done in LONG.items():
     T.setdefault(source, {}).update(done)
 
+# The line under the product name on the start page.
+T["Repair damaged photos"] = dict(
+    DE="Beschädigte Fotos reparieren", FR="Réparer les photos endommagées", IT="Ripara le foto danneggiate",
+    ES="Repare fotos dañadas", DU="Beschadigde foto's repareren", BR="Repare fotos danificadas",
+    JA="破損した写真を修復", CN="修复损坏的照片", KO="손상된 사진 복구", HI="क्षतिग्रस्त फ़ोटो की मरम्मत करें")
+
 # The HEIC introduction of the sample repair: the capture layout's name and a
 # quote stand between its two parts.
 HEIC_FIRST = ("Advance Repair\n\nUse this option to repair severely damaged HEIC image. \nClick Next to add a ' "
