@@ -7,8 +7,10 @@
 #include "photo_repair/app/PhotoRepairState.h"
 #include "photo_repair/app/PhotoUpdateDownload.h"
 #include "photo_repair/app/PhotoUpdateOffer.h"
+#include "photo_repair/app/RepairDialogs.h"
 #include "photo_repair/app/StopDlg.h"
 #include "photo_repair/engine/SaveFile.h"
+#include "repair_common/widgets/OpenForUser.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -46,6 +48,7 @@ private slots:
     void confirmations();
     void messagePictures_data();
     void messagePictures();
+    void savedFolderOpensOrTells();
 
 private:
     QTemporaryDir m_dir;
@@ -344,6 +347,35 @@ void TestFennoliteDialogs::messagePictures()
     // German gives the stop question more height.
     QCOMPARE(stopDlg.ui.label_2->height(), Scale(55, scale));
 }
+
+// "Click here" after a save opens the destination folder; where no program
+// opens folders, a message gives its path.
+void TestFennoliteDialogs::savedFolderOpensOrTells()
+{
+    SavingFinishDlg saved(1.0f, m_dir.path(), nullptr);
+    QList<QUrl> opened;
+    bool opens = true;
+    const auto keep = repair::g_openForUser;
+    repair::g_openForUser = [&](const QUrl& url) {
+        opened << url;
+        return opens;
+    };
+    QStringList shown;
+    AgTest::AnswerModals([&shown](QWidget* w) {
+        for (QLabel* l : w->findChildren<QLabel*>())
+            shown << l->text();
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    saved.ViewSavedFiles->click();
+    QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(m_dir.path())});
+    QVERIFY(shown.isEmpty());
+    opens = false;
+    saved.ViewSavedFiles->click();
+    repair::g_openForUser = keep;
+    AgTest::ClearModalAnswers();
+    QVERIFY2(shown.join('\n').contains(m_dir.path()), qPrintable(shown.join(" | ")));
+}
+
 
 } // namespace tst_fennolite_dialogs
 

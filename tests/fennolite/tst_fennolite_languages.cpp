@@ -332,6 +332,18 @@ private slots:
         platform::SyncSettings(*store);
         w.HelpBtn->click();
         QCOMPARE(opened.size(), 1);
+        // A desktop without a browser: the user is told the address to open.
+        store->setValue("HelpHost", "https://help.example.org");
+        platform::SyncSettings(*store);
+        w.menus->openUrl = [](const QString&) { return false; };
+        QStringList told;
+        w.ask = [&told](const QString&, const QString& text, bool question) {
+            told << text;
+            return !question;
+        };
+        w.HelpBtn->click();
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told[0].contains(opened[0]), qPrintable(told[0]));
     }
 
     // "Repair Video" with unsaved results asks, then starts Corvidane from

@@ -3,11 +3,13 @@
 #include "platform/OsRelease.h"
 #include "platform/Settings.h"
 #include "repair_common/about/AboutDlg.h"
+#include "repair_common/widgets/OpenForUser.h"
 #include "repair_common/widgets/RepairGlobals.h"
 #include "tests/support/TestSupport.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
@@ -30,6 +32,7 @@ private slots:
     void geometry_data();
     void geometry();
     void boxShowsSystemAndSupport();
+    void licenseOpensOrTells();
     void sharedTextsTranslated_data();
     void sharedTextsTranslated();
 };
@@ -148,6 +151,60 @@ void TestRepairAbout::boxShowsSystemAndSupport()
     // English has no support values: nothing to click.
     box.SetLanguage(QStringLiteral("EN"));
     QCOMPARE(box.SupportBtn->text(), QString());
+}
+
+// View User License opens the language's agreement, the English one where
+// the language has none; where nothing opens it, the box says where it lies.
+void TestRepairAbout::licenseOpensOrTells()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString english = folder.filePath("Eula_EN.pdf");
+    const QString german = folder.filePath("Eula_DE.pdf");
+    QVERIFY(AgTest::WriteAll(english, "%PDF-1.4\n"));
+    QVERIFY(AgTest::WriteAll(german, "%PDF-1.4\n"));
+    QList<QUrl> opened;
+    bool opens = true;
+    const auto keep = repair::g_openForUser;
+    repair::g_openForUser = [&](const QUrl& url) {
+        opened << url;
+        return opens;
+    };
+    QStringList told;
+    for (const char* language : {"DE", "FR", "EN"}) {
+        AboutDlg box({QStringLiteral("Veltran Fennolite"), QStringLiteral("8.0.0.0"), kKey}, language);
+        box.licenseFolder = folder.path();
+        box.tellUser = [&told](const QString& text) { told << text; };
+        box.LicenseButton->click();
+    }
+    QCOMPARE(opened, (QList<QUrl>{QUrl::fromLocalFile(german), QUrl::fromLocalFile(english),
+                                  QUrl::fromLocalFile(english)}));
+    QVERIFY(told.isEmpty());
+
+    // No viewer on the machine: the path to open by hand.
+    opens = false;
+    {
+        AboutDlg box({QStringLiteral("Veltran Fennolite"), QStringLiteral("8.0.0.0"), kKey}, QStringLiteral("IT"));
+        box.licenseFolder = folder.path();
+        box.tellUser = [&told](const QString& text) { told << text; };
+        box.LicenseButton->click();
+    }
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told[0].contains(english), qPrintable(told[0]));
+
+    // No agreement at all: said, nothing opened.
+    QVERIFY(QFile::remove(english));
+    opened.clear();
+    {
+        AboutDlg box({QStringLiteral("Veltran Fennolite"), QStringLiteral("8.0.0.0"), kKey}, QStringLiteral("FR"));
+        box.licenseFolder = folder.path();
+        box.tellUser = [&told](const QString& text) { told << text; };
+        box.LicenseButton->click();
+    }
+    repair::g_openForUser = keep;
+    QVERIFY(opened.isEmpty());
+    QCOMPARE(told.size(), 2);
+    QVERIFY2(told[1].contains(english), qPrintable(told[1]));
 }
 
 // Both programs carry the shared windows' texts in their own catalogues:

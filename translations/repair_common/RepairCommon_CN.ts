@@ -37,6 +37,21 @@
     </message>
 </context>
 <context>
+    <name>repair::OpenForUser</name>
+    <message>
+        <source>The licence agreement is not in the program&apos;s folder:
+%1</source>
+        <translation>许可协议不在程序的文件夹中：
+%1</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open it. Open it by hand:
+%1</source>
+        <translation>此计算机上没有程序能打开它。请手动打开：
+%1</translation>
+    </message>
+</context>
+<context>
     <name>repair::QDownloadApp</name>
     <message>
         <source>Software Update</source>

@@ -37,6 +37,21 @@
     </message>
 </context>
 <context>
+    <name>repair::OpenForUser</name>
+    <message>
+        <source>The licence agreement is not in the program&apos;s folder:
+%1</source>
+        <translation>De licentieovereenkomst staat niet in de map van het programma:
+%1</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open it. Open it by hand:
+%1</source>
+        <translation>Geen programma op deze computer kon het openen. Open het zelf:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>repair::QDownloadApp</name>
     <message>
         <source>Software Update</source>

@@ -37,6 +37,21 @@
     </message>
 </context>
 <context>
+    <name>repair::OpenForUser</name>
+    <message>
+        <source>The licence agreement is not in the program&apos;s folder:
+%1</source>
+        <translation>El contrato de licencia no está en la carpeta del programa:
+%1</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open it. Open it by hand:
+%1</source>
+        <translation>Ningún programa de este equipo pudo abrirlo. Ábralo a mano:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>repair::QDownloadApp</name>
     <message>
         <source>Software Update</source>

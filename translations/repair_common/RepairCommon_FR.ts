@@ -37,6 +37,21 @@
     </message>
 </context>
 <context>
+    <name>repair::OpenForUser</name>
+    <message>
+        <source>The licence agreement is not in the program&apos;s folder:
+%1</source>
+        <translation>Le contrat de licence n'est pas dans le dossier du programme :
+%1</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open it. Open it by hand:
+%1</source>
+        <translation>Aucun programme de cet ordinateur n'a pu l'ouvrir. Ouvrez-le vous-même :
+%1</translation>
+    </message>
+</context>
+<context>
     <name>repair::QDownloadApp</name>
     <message>
         <source>Software Update</source>

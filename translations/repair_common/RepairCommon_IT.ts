@@ -37,6 +37,21 @@
     </message>
 </context>
 <context>
+    <name>repair::OpenForUser</name>
+    <message>
+        <source>The licence agreement is not in the program&apos;s folder:
+%1</source>
+        <translation>Il contratto di licenza non è nella cartella del programma:
+%1</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open it. Open it by hand:
+%1</source>
+        <translation>Nessun programma di questo computer è riuscito ad aprirlo. Aprilo a mano:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>repair::QDownloadApp</name>
     <message>
         <source>Software Update</source>

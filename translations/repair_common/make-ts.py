@@ -152,6 +152,28 @@ T = {
                                 DU="Update mislukt \n\n ", BR="Falha na atualização \n\n ",
                                 JA="更新に失敗しました \n\n ", CN="更新失败 \n\n ", KO="업데이트 실패 \n\n ",
                                 HI="अपडेट विफल \n\n "),
+    "No program on this computer could open it. Open it by hand:\n%1": dict(
+        DE="Kein Programm auf diesem Computer konnte es öffnen. Öffnen Sie es von Hand:\n%1",
+        FR="Aucun programme de cet ordinateur n'a pu l'ouvrir. Ouvrez-le vous-même :\n%1",
+        IT="Nessun programma di questo computer è riuscito ad aprirlo. Aprilo a mano:\n%1",
+        ES="Ningún programa de este equipo pudo abrirlo. Ábralo a mano:\n%1",
+        DU="Geen programma op deze computer kon het openen. Open het zelf:\n%1",
+        BR="Nenhum programa deste computador conseguiu abri-lo. Abra-o manualmente:\n%1",
+        JA="このコンピューターのプログラムでは開けませんでした。手動で開いてください:\n%1",
+        CN="此计算机上没有程序能打开它。请手动打开：\n%1",
+        KO="이 컴퓨터의 어떤 프로그램도 열 수 없습니다. 직접 여십시오:\n%1",
+        HI="इस कंप्यूटर का कोई प्रोग्राम इसे नहीं खोल सका। इसे स्वयं खोलें:\n%1"),
+    "The licence agreement is not in the program's folder:\n%1": dict(
+        DE="Der Lizenzvertrag ist nicht im Ordner des Programms:\n%1",
+        FR="Le contrat de licence n'est pas dans le dossier du programme :\n%1",
+        IT="Il contratto di licenza non è nella cartella del programma:\n%1",
+        ES="El contrato de licencia no está en la carpeta del programa:\n%1",
+        DU="De licentieovereenkomst staat niet in de map van het programma:\n%1",
+        BR="O contrato de licença não está na pasta do programa:\n%1",
+        JA="使用許諾契約書がプログラムのフォルダーにありません:\n%1",
+        CN="许可协议不在程序的文件夹中：\n%1",
+        KO="사용권 계약서가 프로그램 폴더에 없습니다:\n%1",
+        HI="लाइसेंस अनुबंध प्रोग्राम के फ़ोल्डर में नहीं है:\n%1"),
 }
 
 
