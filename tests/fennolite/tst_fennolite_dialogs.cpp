@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
@@ -49,6 +50,7 @@ private slots:
     void messagePictures_data();
     void messagePictures();
     void savedFolderOpensOrTells();
+    void longFailureScrolls();
 
 private:
     QTemporaryDir m_dir;
@@ -346,6 +348,32 @@ void TestFennoliteDialogs::messagePictures()
     QCOMPARE(box.ui.label_2->pixmap()->size(), QImage(QStringLiteral(":/images/%1/info.png").arg(folder)).size());
     // German gives the stop question more height.
     QCOMPARE(stopDlg.ui.label_2->height(), Scale(55, scale));
+}
+
+// A failure whose list is longer than the message's room: the warning
+// picture, and the whole text in a scrolling box in the label's place.
+void TestFennoliteDialogs::longFailureScrolls()
+{
+    for (float scale : {1.0f, 1.25f, 1.75f}) {
+        repairFinishDialog box(scale, QStringLiteral("EN"), nullptr);
+        box.ShowMessage(QStringLiteral("Saving"), QStringLiteral("1 of 1 image(s) could not be saved:\nA.JPG: full"));
+        box.UseFailureIcon();
+        QVERIFY(!box.ui.label_2->pixmap(Qt::ReturnByValue).isNull());
+        QVERIFY(!box.repairedLabl->isHidden());
+        QStringList lines{QStringLiteral("12 of 12 image(s) could not be saved:")};
+        for (int i = 0; i < 12; ++i)
+            lines << QStringLiteral("IMG_%1 with a long name.JPG: the folder is read-only (permission denied)").arg(i);
+        box.ShowMessage(QStringLiteral("Saving"), lines.join('\n'));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(box.repairedLabl->isHidden());
+        QVERIFY(box.longMessage && !box.longMessage->isHidden());
+        QCOMPARE(box.longMessage->toPlainText(), lines.join('\n'));
+        QCOMPARE(box.longMessage->geometry(), box.repairedLabl->geometry());
+        QVERIFY(QRect(QPoint(), box.size()).contains(box.longMessage->geometry()));
+        QVERIFY(box.longMessage->verticalScrollBar()->maximum() > 0); // it scrolls: nothing is cut away
+        QVERIFY(box.longMessage->geometry().bottom() < box.OkBtn->geometry().top());
+    }
 }
 
 // "Click here" after a save opens the destination folder; where no program

@@ -130,7 +130,7 @@ bool RunPass(fennolite::BrowseRepairDlg& w, const QStringList& photos, const QSt
 {
     fennolite::RepairRun* run = w.repairRun;
     run->SetWorkFolder(work);
-    run->showMessage = [](const QString&, const QString&) {};
+    run->showMessage = [](const QString&, const QString&, bool) {};
     w.choosePhotos = [photos](QWidget*) { return photos; };
     w.AddFilesProcess();
     if (stopFirst) {
