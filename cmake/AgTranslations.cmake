@@ -4,9 +4,11 @@
 # lrelease into <bin>/FOLDER/XX/LANG_XX.qm, and copies Qt's own catalogues of
 # the language (QT_MODULES, default qt and qtbase) beside it where the system
 # has them. LANGUAGES maps each folder name to Qt's code of the language
-# ("DE=de"); an empty code loads no Qt catalogue. TARGET builds them.
+# ("DE=de"); an empty code loads no Qt catalogue. SHARED_TS names further
+# catalogue patterns (the texts of shared code) compiled into the same .qm
+# where the language has them. TARGET builds them.
 function(ag_add_translations target folder ts_pattern)
-  cmake_parse_arguments(ARG "" "" "LANGUAGES;QT_MODULES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LANGUAGES;QT_MODULES;SHARED_TS" ${ARGN})
   if(NOT ARG_QT_MODULES)
     set(ARG_QT_MODULES qt qtbase)
   endif()
@@ -22,11 +24,18 @@ function(ag_add_translations target folder ts_pattern)
     set(out_dir "${AG_BIN_DIR}/${folder}/${lang}")
     string(REPLACE "@LANG@" "${lang}" ts "${ts_pattern}")
     if(EXISTS "${ts}")
+      set(all_ts "${ts}")
+      foreach(shared IN LISTS ARG_SHARED_TS)
+        string(REPLACE "@LANG@" "${lang}" shared_ts "${shared}")
+        if(EXISTS "${shared_ts}")
+          list(APPEND all_ts "${shared_ts}")
+        endif()
+      endforeach()
       set(qm "${out_dir}/LANG_${lang}.qm")
       add_custom_command(OUTPUT "${qm}"
         COMMAND ${CMAKE_COMMAND} -E make_directory "${out_dir}"
-        COMMAND Qt5::lrelease -silent "${ts}" -qm "${qm}"
-        DEPENDS "${ts}"
+        COMMAND Qt5::lrelease -silent ${all_ts} -qm "${qm}"
+        DEPENDS ${all_ts}
         VERBATIM)
       list(APPEND outputs "${qm}")
     endif()

@@ -96,6 +96,7 @@ int main(int argc, char** argv)
                      [&updates] { updates.Start(true); });
     QObject::connect(window, &fennolite::BrowseRepairDlg::aboutRequested, window, [window] {
         repair::AboutDlg about(fennolite::PhotoAboutValues(), fennolite::CurrentLanguageCode(), window);
+        about.tellUser = [window, &about](const QString& text) { window->ask(about.windowTitle(), text, false); };
         repair::CenterWidgetInRect(&about, window->geometry());
         about.exec();
     });

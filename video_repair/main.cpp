@@ -80,10 +80,11 @@ int main(int argc, char** argv)
         updates.SetLanguageCode(corvidane::CurrentLanguageCode());
         updates.Start(true);
     });
-    QObject::connect(window, &corvidane::VideoRepairWindow::aboutRequested, window, [window] {
+    QObject::connect(window, &corvidane::VideoRepairWindow::aboutRequested, window, [window, &updates] {
         repair::AboutDlg about({QCoreApplication::translate("corvidane::VideoRepairWindow", "Veltran Corvidane"),
                                 QString::fromLatin1(corvidane::kVersion), g_strSettingsRoot},
                                corvidane::CurrentLanguageCode(), window);
+        about.tellUser = updates.message;
         repair::CenterWidgetInRect(&about, window->geometry());
         about.exec();
     });

@@ -10,12 +10,12 @@
 #include "photo_repair/app/RepairRun.h"
 #include "platform/Settings.h"
 #include "repair_common/about/AboutDlg.h"
+#include "repair_common/widgets/OpenForUser.h"
 #include "repair_common/widgets/RepairWidgets.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDebug>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
@@ -131,7 +131,7 @@ MenusToolbar::MenusToolbar(BrowseRepairDlg* window, RepairPage* page, LanguageSw
     : QObject(window), m_window(window), m_page(page), m_switcher(switcher)
 {
     setObjectName(QStringLiteral("MenusToolbar"));
-    openUrl = [](const QString& url) { return QDesktopServices::openUrl(QUrl(url)); };
+    openUrl = [](const QString& url) { return repair::OpenForUser(QUrl(url)); };
     startDetached = [](const QString& program) { return QProcess::startDetached(program, {}); };
     quit = [] { QCoreApplication::quit(); };
 
@@ -237,7 +237,8 @@ void MenusToolbar::OnHelp()
         return;
     }
     lastHelpAddress = url;
-    openUrl(url);
+    if (!openUrl(url) && m_window->ask)
+        m_window->ask(tr("Help"), repair::CannotOpenText(QUrl(url)), false);
 }
 
 void MenusToolbar::Launch(Sibling which)

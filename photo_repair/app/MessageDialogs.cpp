@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTextEdit>
 
 namespace fennolite {
 
@@ -250,6 +251,38 @@ void repairFinishDialog::ShowMessage(const QString& title, const QString& text)
     label_8->setText(title);
     setWindowTitle(title);
     repairedLabl->setText(text);
+    repairedLabl->ensurePolished(); // measured in the font it is drawn with
+    const QRect room = repairedLabl->geometry();
+    const int needed =
+        repairedLabl->fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, text).height();
+    const bool fits = needed <= room.height();
+    repairedLabl->setVisible(fits);
+    if (fits) {
+        if (longMessage)
+            longMessage->hide();
+        return;
+    }
+    if (!longMessage) {
+        longMessage = new QTextEdit(this);
+        longMessage->setObjectName(QStringLiteral("longMessage"));
+        longMessage->setReadOnly(true);
+        longMessage->setFrameShape(QFrame::NoFrame);
+        longMessage->setStyleSheet(QStringLiteral("QTextEdit#longMessage{background: transparent;}"));
+        longMessage->viewport()->setAutoFillBackground(false);
+    }
+    longMessage->setFont(repairedLabl->font());
+    longMessage->setPlainText(text);
+    longMessage->setAccessibleName(title);
+    PlaceLongMessage();
+    longMessage->show();
+    longMessage->raise();
+    OkBtn->raise();
+}
+
+void repairFinishDialog::PlaceLongMessage()
+{
+    if (longMessage)
+        longMessage->setGeometry(repairedLabl->geometry());
 }
 
 void repairFinishDialog::UseInformationIcon()
@@ -260,6 +293,14 @@ void repairFinishDialog::UseInformationIcon()
         ui.label_2->setPixmap(QPixmap(QStringLiteral(":/images/%1/info.png").arg(folder)));
 }
 
+void repairFinishDialog::UseFailureIcon()
+{
+    ui.label_2->clear();
+    const QString folder = StepRuleFolder(m_scale);
+    if (!folder.isEmpty())
+        ui.label_2->setPixmap(QPixmap(QStringLiteral(":/images/%1/warning.png").arg(folder)));
+}
+
 void repairFinishDialog::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
@@ -267,6 +308,7 @@ void repairFinishDialog::changeEvent(QEvent* event)
         label_8->setText(tr("Repair Complete"));
         SetButtonText(OkBtn, tr("OK"), true);
         ApplyGeometry(MessageDialogGeometry(m_languageCode));
+        PlaceLongMessage();
     }
     FramelessMessageBase::changeEvent(event);
 }

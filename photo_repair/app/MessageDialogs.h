@@ -13,6 +13,7 @@
 
 class QLabel;
 class QPushButton;
+class QTextEdit;
 
 namespace fennolite {
 
@@ -78,15 +79,21 @@ public:
     void ShowMessage(const QString& title, const QString& text);
     // The information picture in place of the completion mark.
     void UseInformationIcon();
+    // The warning picture: something the user asked for did not happen.
+    void UseFailureIcon();
     Ui::repairFinishDialog ui;
     QPushButton* OkBtn = nullptr;
     QLabel* label_8 = nullptr;
     QLabel* repairedLabl = nullptr;
+    // A message longer than the label's room is shown here instead, in the
+    // same place, and scrolls.
+    QTextEdit* longMessage = nullptr;
 
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void PlaceLongMessage();
     QString m_languageCode;
 };
 

@@ -1,12 +1,13 @@
 #include "photo_repair/app/RepairDialogs.h"
 
 #include "photo_repair/app/FormBuilder.h"
+#include "photo_repair/app/MessageDialogs.h"
 #include "photo_repair/app/PhotoRepairState.h"
 #include "photo_repair/engine/RepairPassState.h"
+#include "repair_common/widgets/OpenForUser.h"
 #include "repair_common/widgets/RepairWidgets.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QFileDialog>
 #include <QLabel>
@@ -249,7 +250,14 @@ void SavingFinishDlg::ApplyLanguageGeometry()
 
 void SavingFinishDlg::ShowDestPath()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(m_path));
+    const QUrl folder = QUrl::fromLocalFile(m_path);
+    if (repair::OpenForUser(folder))
+        return;
+    repairFinishDialog box(m_scale, CurrentLanguageCode(), this);
+    box.ShowMessage(tr("Veltran Fennolite"), repair::CannotOpenText(folder));
+    box.UseInformationIcon();
+    repair::CenterWidgetInRect(&box, geometry());
+    box.exec();
 }
 
 // ---- Introduction of the sample repair ----

@@ -76,6 +76,8 @@ bool IsHeicSuffix(const QString& s)
            || s.compare(QLatin1String("HEIF"), Qt::CaseInsensitive) == 0;
 }
 
+} // namespace
+
 QString HeicIntroduction(const QString& layout)
 {
     return QCoreApplication::translate(
@@ -87,8 +89,6 @@ QString HeicIntroduction(const QString& layout)
                "fennolite::BrowseRepairDlg",
                " of the same format.The sample and the damaged HEIC remain unchanged during repair process.");
 }
-
-} // namespace
 
 RepairRun::RepairRun(BrowseRepairDlg* window, RepairPage* page) : QObject(window), m_window(window), m_page(page)
 {
@@ -107,9 +107,11 @@ RepairRun::RepairRun(BrowseRepairDlg* window, RepairPage* page) : QObject(window
         repair::CenterWidgetInRect(m_backDialog, m_window->geometry());
         return m_backDialog->Ask();
     };
-    showMessage = [this](const QString& title, const QString& text) {
+    showMessage = [this](const QString& title, const QString& text, bool failure) {
         repairFinishDialog box(m_window->WindowScale(), CurrentLanguageCode(), m_window);
         box.ShowMessage(title, text);
+        if (failure)
+            box.UseFailureIcon();
         repair::CenterWidgetInRect(&box, m_window->geometry());
         box.exec();
     };
@@ -564,7 +566,8 @@ void RepairRun::OnCompletionMsgBox()
         tr("Click on the 'Save Repaired Files' to save all your repaired photos. Click the file to preview it. "));
     m_page->label->setText(tr("Repair process completed."));
     showMessage(tr("Repair Complete"), tr("Repair process completed.\n\nThumbnails are listed as 'filename_Tx' if "
-                                          "available.\nThumbnails are small sized images of large JPEGs."));
+                                          "available.\nThumbnails are small sized images of large JPEGs."),
+                false);
     m_page->SelectAll_labl->setEnabled(true);
     m_page->checkBox1_2->setEnabled(true);
     m_page->checkBox1_2->setCheckState(Qt::Checked);
@@ -837,7 +840,8 @@ void RepairRun::SaveImage()
     if (!report.failures.isEmpty()) {
         showMessage(tr("Saving"),
                     tr("%1 of %2 image(s) could not be saved:").arg(report.failures.size()).arg(entries.size())
-                        + QLatin1Char('\n') + report.failures.join(QLatin1Char('\n')));
+                        + QLatin1Char('\n') + report.failures.join(QLatin1Char('\n')),
+                    true);
         return;
     }
     if (report.Saved() > 0)

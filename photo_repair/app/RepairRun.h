@@ -33,6 +33,10 @@ class StopDlg;
 class ReferenceFileDlg;
 class AdvancedRepairDlg;
 
+// The sample-repair introduction of a damaged HEIC file, in the language in
+// use, naming its capture layout (CaptureLayoutLabel).
+QString HeicIntroduction(const QString& layout);
+
 // Columns of the repair list.
 enum RepairColumn {
     kColName = 0,
@@ -63,7 +67,9 @@ public:
     // Seams; each defaults to the program's own dialog.
     std::function<bool()> confirmStop;                                          // the Stop question; true for Yes
     std::function<bool()> confirmBack;                                          // the Back question; true for Yes
-    std::function<void(const QString& title, const QString& text)> showMessage; // the message box
+    // The message box; failure: with the warning picture (something asked
+    // for did not happen), else with the completion mark.
+    std::function<void(const QString& title, const QString& text, bool failure)> showMessage;
     std::function<QString(QWidget*)> chooseFolder;                              // "Select Folder"; empty when cancelled
     // Asked when the save's folder exists; by default the folder-exists
     // question (FolderExist): Rename (*renameTo takes its name), Overwrite,

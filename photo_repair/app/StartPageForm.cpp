@@ -10,11 +10,14 @@
 #include "repair_common/widgets/RepairWidgets.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace fennolite {
@@ -34,6 +37,37 @@ QString FormButtonSheet(const QString& name, const char* a, const char* b, const
                  .arg(name, QLatin1String(c ? c : b));
     return sheet;
 }
+
+// The product picture carries no words: its line under the name is a label
+// of the language in use, laid where the picture leaves room for it and
+// scaled with the picture (drawn 461 pixels wide at 96 DPI).
+class TaglineOverPicture : public QObject {
+public:
+    TaglineOverPicture(QLabel* picture, QLabel* tagline) : QObject(picture), m_picture(picture), m_tagline(tagline)
+    {
+        picture->installEventFilter(this);
+        Place();
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_picture && event->type() == QEvent::Resize)
+            Place();
+        return false;
+    }
+
+private:
+    void Place()
+    {
+        const double k = m_picture->width() / 461.0;
+        m_tagline->setGeometry(int(std::lround(100 * k)), int(std::lround(64 * k)), int(std::lround(355 * k)),
+                               int(std::lround(24 * k)));
+        QFont f(QStringLiteral("Roboto"));
+        f.setPixelSize(std::max(1, int(std::lround(16 * k))));
+        m_tagline->setFont(f);
+    }
+    QLabel* m_picture;
+    QLabel* m_tagline;
+};
 
 } // namespace
 
@@ -81,7 +115,13 @@ void BrowseRepairDlg::SetupStartPage()
         "StartRepairFilesBtnN", {710, 530, 117, 32},
         FormButtonSheet(QStringLiteral("StartRepairFilesBtnN"), "Repair 1.png", "Repair 2.png", "Repair 3.png"),
         tr("Repair"));
-    FormLabel("image_labelN", {15, 100, 461, 103}, "Product Name.png")->setAccessibleName(tr("Veltran Fennolite"));
+    QLabel* productPicture = FormLabel("image_labelN", {15, 100, 461, 103}, "Product Name.png");
+    productPicture->setAccessibleName(tr("Veltran Fennolite"));
+    auto* tagline = new QLabel(productPicture);
+    tagline->setObjectName(QStringLiteral("ProductTagline"));
+    tagline->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    tagline->setStyleSheet(QStringLiteral("QLabel#ProductTagline{color: #50645a; background: transparent;}"));
+    new TaglineOverPicture(productPicture, tagline);
     AbutBtn =
         FormButton("AbutBtn", {70, 37, 20, 20},
                    FormButtonSheet(QStringLiteral("AbutBtn"), "info 1.png", "info 2.png", "info 3.png"), tr("About"));
@@ -200,6 +240,7 @@ void BrowseRepairDlg::RetranslateStartPage()
     setWindowTitle(tr("Veltran Fennolite"));
     frame->findChild<QLabel*>(QStringLiteral("label_3"))->setText(tr("Veltran Fennolite"));
     frame->findChild<QLabel*>(QStringLiteral("image_labelN"))->setAccessibleName(tr("Veltran Fennolite"));
+    frame->findChild<QLabel*>(QStringLiteral("ProductTagline"))->setText(tr("Repair damaged photos"));
     Add_FilesmainString->setText(tr("Add the photos you want to repair."));
     label_2->setText(tr("Select All"));
     checkBox1->setAccessibleName(tr("Select All"));

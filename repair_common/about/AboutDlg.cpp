@@ -3,13 +3,14 @@
 #include "platform/OsRelease.h"
 #include "platform/Settings.h"
 #include "platform/gui/Screen.h"
+#include "repair_common/widgets/OpenForUser.h"
 #include "repair_common/widgets/RepairGlobals.h"
 #include "repair_common/widgets/RepairWidgets.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QUrl>
@@ -421,12 +422,31 @@ void AboutDlg::SetSupportLinks()
     SupportBtn->setAccessibleName(name);
 }
 
+QString AboutDlg::LicensePath(const QString& languageCode) const
+{
+    const QString folder = licenseFolder.isEmpty() ? QCoreApplication::applicationDirPath() : licenseFolder;
+    const QString own = folder + QStringLiteral("/Eula_") + languageCode + QStringLiteral(".pdf");
+    if (QFileInfo(own).isFile())
+        return own;
+    return folder + QStringLiteral("/Eula_EN.pdf");
+}
+
 void AboutDlg::OpenLicense()
 {
-    const QString path =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/Eula_") + m_languageCode + QStringLiteral(".pdf");
-    if (QFileInfo(path).isFile())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    const QString path = LicensePath(m_languageCode);
+    QString problem;
+    if (!QFileInfo(path).isFile())
+        problem = QCoreApplication::translate("repair::OpenForUser",
+                                              "The licence agreement is not in the program's folder:\n%1")
+                      .arg(path);
+    else if (!OpenForUser(QUrl::fromLocalFile(path)))
+        problem = CannotOpenText(QUrl::fromLocalFile(path));
+    if (problem.isEmpty())
+        return;
+    if (tellUser)
+        tellUser(problem);
+    else
+        QMessageBox::information(this, windowTitle(), problem);
 }
 
 void AboutDlg::mousePressEvent(QMouseEvent* event)

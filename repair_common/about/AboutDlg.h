@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -56,6 +57,15 @@ public:
     QLabel* label_12 = nullptr; // copyright
     QPushButton* LicenseButton = nullptr;
     QPushButton* CloseButton = nullptr;
+
+    // Where the licence agreements lie (Eula_XX.pdf; English where the
+    // language has none): the program's folder.
+    QString licenseFolder;
+    // How the box tells the user that the licence could not be opened (the
+    // program's own message box); a plain message box when unset.
+    std::function<void(const QString& text)> tellUser;
+    // The licence file of a language: its own, else the English one.
+    QString LicensePath(const QString& languageCode) const;
 
 public slots:
     void OpenLicense();

@@ -7,8 +7,10 @@
 #include "photo_repair/app/PhotoRepairState.h"
 #include "photo_repair/app/PhotoUpdateDownload.h"
 #include "photo_repair/app/PhotoUpdateOffer.h"
+#include "photo_repair/app/RepairDialogs.h"
 #include "photo_repair/app/StopDlg.h"
 #include "photo_repair/engine/SaveFile.h"
+#include "repair_common/widgets/OpenForUser.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
@@ -46,6 +49,8 @@ private slots:
     void confirmations();
     void messagePictures_data();
     void messagePictures();
+    void savedFolderOpensOrTells();
+    void longFailureScrolls();
 
 private:
     QTemporaryDir m_dir;
@@ -344,6 +349,61 @@ void TestFennoliteDialogs::messagePictures()
     // German gives the stop question more height.
     QCOMPARE(stopDlg.ui.label_2->height(), Scale(55, scale));
 }
+
+// A failure whose list is longer than the message's room: the warning
+// picture, and the whole text in a scrolling box in the label's place.
+void TestFennoliteDialogs::longFailureScrolls()
+{
+    for (float scale : {1.0f, 1.25f, 1.75f}) {
+        repairFinishDialog box(scale, QStringLiteral("EN"), nullptr);
+        box.ShowMessage(QStringLiteral("Saving"), QStringLiteral("1 of 1 image(s) could not be saved:\nA.JPG: full"));
+        box.UseFailureIcon();
+        QVERIFY(!box.ui.label_2->pixmap(Qt::ReturnByValue).isNull());
+        QVERIFY(!box.repairedLabl->isHidden());
+        QStringList lines{QStringLiteral("12 of 12 image(s) could not be saved:")};
+        for (int i = 0; i < 12; ++i)
+            lines << QStringLiteral("IMG_%1 with a long name.JPG: the folder is read-only (permission denied)").arg(i);
+        box.ShowMessage(QStringLiteral("Saving"), lines.join('\n'));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(box.repairedLabl->isHidden());
+        QVERIFY(box.longMessage && !box.longMessage->isHidden());
+        QCOMPARE(box.longMessage->toPlainText(), lines.join('\n'));
+        QCOMPARE(box.longMessage->geometry(), box.repairedLabl->geometry());
+        QVERIFY(QRect(QPoint(), box.size()).contains(box.longMessage->geometry()));
+        QVERIFY(box.longMessage->verticalScrollBar()->maximum() > 0); // it scrolls: nothing is cut away
+        QVERIFY(box.longMessage->geometry().bottom() < box.OkBtn->geometry().top());
+    }
+}
+
+// "Click here" after a save opens the destination folder; where no program
+// opens folders, a message gives its path.
+void TestFennoliteDialogs::savedFolderOpensOrTells()
+{
+    SavingFinishDlg saved(1.0f, m_dir.path(), nullptr);
+    QList<QUrl> opened;
+    bool opens = true;
+    const auto keep = repair::g_openForUser;
+    repair::g_openForUser = [&](const QUrl& url) {
+        opened << url;
+        return opens;
+    };
+    QStringList shown;
+    AgTest::AnswerModals([&shown](QWidget* w) {
+        for (QLabel* l : w->findChildren<QLabel*>())
+            shown << l->text();
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    saved.ViewSavedFiles->click();
+    QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(m_dir.path())});
+    QVERIFY(shown.isEmpty());
+    opens = false;
+    saved.ViewSavedFiles->click();
+    repair::g_openForUser = keep;
+    AgTest::ClearModalAnswers();
+    QVERIFY2(shown.join('\n').contains(m_dir.path()), qPrintable(shown.join(" | ")));
+}
+
 
 } // namespace tst_fennolite_dialogs
 

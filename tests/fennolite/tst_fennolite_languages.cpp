@@ -165,6 +165,13 @@ private slots:
         QCOMPARE(w.StartRepairFilesBtnN->accessibleName(), start.arg("Repair"));
         QCOMPARE(w.CloseBtn->toolTip(), start.arg("Close"));
         QCOMPARE(w.findChild<QLabel*>("label_3")->text(), start.arg("Veltran Fennolite"));
+        // The product picture has no words of its own: the line under the
+        // name is a label of the language, inside the picture.
+        auto* tagline = w.findChild<QLabel*>("ProductTagline");
+        QVERIFY(tagline);
+        QCOMPARE(tagline->text(), start.arg("Repair damaged photos"));
+        QVERIFY(tagline->parentWidget()->rect().contains(tagline->geometry()));
+        QCOMPARE(tagline->parentWidget()->objectName(), QString("image_labelN"));
         QCOMPARE(w.photoList->accessibleName(), start.arg("Photos to repair"));
         QCOMPARE(w.photoList->headerItem()->text(2), start.arg(" Size (KB)"));
         QCOMPARE(w.addFileButton->accessibleName(), start.arg("Add File"));
@@ -193,6 +200,7 @@ private slots:
         QCOMPARE(page->label_7->geometry(), Row("EN", "label_7"));
         QCOMPARE(exists.OverwriteAllBtn->geometry(), QRect(190, 190, 101, 27));
         QCOMPARE(w.Add_FilesmainString->text(), QString("Add the photos you want to repair."));
+        QCOMPARE(w.findChild<QLabel*>("ProductTagline")->text(), QString("Repair damaged photos"));
         QCOMPARE(w.photoList->headerItem()->text(2), QString(" Size (KB)"));
         QCOMPARE(w.addFileButton->styleSheet(), AddFileButtonSheet("EN", 1.0f));
         for (const QString& key : LanguageStoreKeys())
@@ -206,11 +214,12 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("stop");
         QTest::addColumn<bool>("qtCatalogue");
-        QTest::newRow("German") << 1 << "Stopp" << true;
-        QTest::newRow("Japanese") << 5 << QString::fromUtf8("停止") << true;
-        QTest::newRow("Dutch") << 8 << "Stoppen" << false;
-        QTest::newRow("Hindi") << 10 << QString::fromUtf8("रोकें") << false;
-        QTest::newRow("English") << 0 << "Stop" << false;
+        QTest::addColumn<QString>("heicStart");
+        QTest::newRow("German") << 1 << "Stopp" << true << "Erweiterte Reparatur";
+        QTest::newRow("Japanese") << 5 << QString::fromUtf8("停止") << true << QString::fromUtf8("高度な修復");
+        QTest::newRow("Dutch") << 8 << "Stoppen" << false << "Geavanceerde reparatie";
+        QTest::newRow("Hindi") << 10 << QString::fromUtf8("रोकें") << false << QString::fromUtf8("उन्नत मरम्मत");
+        QTest::newRow("English") << 0 << "Stop" << false << "Advance Repair";
     }
 
     void shippedCatalogues()
@@ -218,11 +227,17 @@ private slots:
         QFETCH(int, type);
         QFETCH(QString, stop);
         QFETCH(bool, qtCatalogue);
+        QFETCH(QString, heicStart);
         QVERIFY(QFileInfo::exists(AgTest::BinDir() + "/PhotoTranslation/DE/LANG_DE.qm"));
         QVERIFY(LanguageSwitcher::Instance()->Switch(type));
         QCOMPARE(QCoreApplication::translate("fennolite::RepairPage", "Stop"), stop);
         const QString qtCancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
         QCOMPARE(qtCancel != QLatin1String("Cancel"), qtCatalogue);
+        // The HEIC sample introduction, with the capture layout in its middle.
+        const QString heic = HeicIntroduction(QStringLiteral("standard"));
+        QVERIFY2(heic.startsWith(heicStart), qPrintable(heic));
+        QVERIFY2(heic.contains(QLatin1String(" standard '")), qPrintable(heic));
+        QCOMPARE(heic.contains(QLatin1String("severely damaged HEIC")), type == 0);
         QVERIFY(!LanguageSwitcher::Instance()->Switch(11)); // outside 0..10: nothing changes
         QCOMPARE(g_photoRepair.nLanguageType, type);
     }
@@ -317,6 +332,18 @@ private slots:
         platform::SyncSettings(*store);
         w.HelpBtn->click();
         QCOMPARE(opened.size(), 1);
+        // A desktop without a browser: the user is told the address to open.
+        store->setValue("HelpHost", "https://help.example.org");
+        platform::SyncSettings(*store);
+        w.menus->openUrl = [](const QString&) { return false; };
+        QStringList told;
+        w.ask = [&told](const QString&, const QString& text, bool question) {
+            told << text;
+            return !question;
+        };
+        w.HelpBtn->click();
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told[0].contains(opened[0]), qPrintable(told[0]));
     }
 
     // "Repair Video" with unsaved results asks, then starts Corvidane from

@@ -110,6 +110,7 @@ struct Session {
     std::unique_ptr<BrowseRepairDlg> window;
     QTemporaryDir work;
     QStringList messages;
+    QList<bool> failureLooks; // per message: shown with the warning picture
     QStringList progress;
     QStringList saved; // folders the saving-complete box offered
     RepairRun* run = nullptr;
@@ -120,8 +121,9 @@ struct Session {
         window->ask = [](const QString&, const QString&, bool) { return false; };
         run = window->repairRun;
         run->SetWorkFolder(work.path() + QStringLiteral("/RepairedFiles"));
-        run->showMessage = [this](const QString& title, const QString& text) {
+        run->showMessage = [this](const QString& title, const QString& text, bool failure) {
             messages << title + QLatin1Char('|') + text;
+            failureLooks << failure;
         };
         run->showSaved = [this](const QString& folder) { saved << folder; };
         QObject::connect(
@@ -184,6 +186,7 @@ private slots:
                                           "Repairing file 3 of 4|75 %", "Repairing file 4 of 4|100 %"}));
         QCOMPARE(s.messages.size(), 1);
         QVERIFY(s.messages[0].startsWith("Repair Complete|Repair process completed."));
+        QCOMPARE(s.failureLooks, QList<bool>{false});
         // The failed row offers the sample repair; the others show nothing.
         QVERIFY(s.Button(2)->isVisible() && s.Button(2)->isEnabled());
         QCOMPARE(s.Button(2)->text(), QString("Advance Repair"));
@@ -730,12 +733,14 @@ private slots:
         QStringList saved;
         s.run->showSaved = [&saved](const QString& f) { saved << f; };
         s.messages.clear();
+        s.failureLooks.clear();
         AgTest::AnswerModals([](QWidget* w) { w->findChild<QPushButton*>("OverwriteBtn")->click(); });
         platform::WritableFile::SetWriteLimitForTests(100);
         s.run->SaveImage();
         platform::WritableFile::SetWriteLimitForTests(-1);
         QCOMPARE(s.messages.size(), 1);
         QVERIFY2(s.messages[0].contains("intact.jpg") && s.messages[0].contains("full"), qPrintable(s.messages[0]));
+        QCOMPARE(s.failureLooks, QList<bool>{true}); // the failure look, not the completion mark
         QVERIFY(saved.isEmpty());
         QCOMPARE(AgTest::ReadAll(root + "intact.jpg"), QByteArray("old intact"));
         QCOMPARE(Tree(root), QStringList("intact.jpg"));

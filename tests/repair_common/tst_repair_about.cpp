@@ -3,10 +3,14 @@
 #include "platform/OsRelease.h"
 #include "platform/Settings.h"
 #include "repair_common/about/AboutDlg.h"
+#include "repair_common/widgets/OpenForUser.h"
 #include "repair_common/widgets/RepairGlobals.h"
+#include "tests/support/TestSupport.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 namespace tst_repair_about {
@@ -28,6 +32,9 @@ private slots:
     void geometry_data();
     void geometry();
     void boxShowsSystemAndSupport();
+    void licenseOpensOrTells();
+    void sharedTextsTranslated_data();
+    void sharedTextsTranslated();
 };
 
 void TestRepairAbout::windowsName_data()
@@ -144,6 +151,113 @@ void TestRepairAbout::boxShowsSystemAndSupport()
     // English has no support values: nothing to click.
     box.SetLanguage(QStringLiteral("EN"));
     QCOMPARE(box.SupportBtn->text(), QString());
+}
+
+// View User License opens the language's agreement, the English one where
+// the language has none; where nothing opens it, the box says where it lies.
+void TestRepairAbout::licenseOpensOrTells()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString english = folder.filePath("Eula_EN.pdf");
+    const QString german = folder.filePath("Eula_DE.pdf");
+    QVERIFY(AgTest::WriteAll(english, "%PDF-1.4\n"));
+    QVERIFY(AgTest::WriteAll(german, "%PDF-1.4\n"));
+    QList<QUrl> opened;
+    bool opens = true;
+    const auto keep = repair::g_openForUser;
+    repair::g_openForUser = [&](const QUrl& url) {
+        opened << url;
+        return opens;
+    };
+    QStringList told;
+    for (const char* language : {"DE", "FR", "EN"}) {
+        AboutDlg box({QStringLiteral("Veltran Fennolite"), QStringLiteral("8.0.0.0"), kKey}, language);
+        box.licenseFolder = folder.path();
+        box.tellUser = [&told](const QString& text) { told << text; };
+        box.LicenseButton->click();
+    }
+    QCOMPARE(opened, (QList<QUrl>{QUrl::fromLocalFile(german), QUrl::fromLocalFile(english),
+                                  QUrl::fromLocalFile(english)}));
+    QVERIFY(told.isEmpty());
+
+    // No viewer on the machine: the path to open by hand.
+    opens = false;
+    {
+        AboutDlg box({QStringLiteral("Veltran Fennolite"), QStringLiteral("8.0.0.0"), kKey}, QStringLiteral("IT"));
+        box.licenseFolder = folder.path();
+        box.tellUser = [&told](const QString& text) { told << text; };
+        box.LicenseButton->click();
+    }
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told[0].contains(english), qPrintable(told[0]));
+
+    // No agreement at all: said, nothing opened.
+    QVERIFY(QFile::remove(english));
+    opened.clear();
+    {
+        AboutDlg box({QStringLiteral("Veltran Fennolite"), QStringLiteral("8.0.0.0"), kKey}, QStringLiteral("FR"));
+        box.licenseFolder = folder.path();
+        box.tellUser = [&told](const QString& text) { told << text; };
+        box.LicenseButton->click();
+    }
+    repair::g_openForUser = keep;
+    QVERIFY(opened.isEmpty());
+    QCOMPARE(told.size(), 2);
+    QVERIFY2(told[1].contains(english), qPrintable(told[1]));
+}
+
+// Both programs carry the shared windows' texts in their own catalogues:
+// the About box and the update windows speak the chosen language.
+void TestRepairAbout::sharedTextsTranslated_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("language");
+    for (const char* folder : {"PhotoTranslation", "VideoTranslation"}) {
+        for (const char* language : {"DE", "FR", "IT", "ES", "JA", "CN", "KO", "DU", "BR", "HI"})
+            QTest::addRow("%s %s", folder, language) << QString::fromLatin1(folder) << QString::fromLatin1(language);
+    }
+}
+
+void TestRepairAbout::sharedTextsTranslated()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, language);
+    QTranslator translator;
+    const QString qm = AgTest::BinDir() + QStringLiteral("/%1/%2/LANG_%2.qm").arg(folder, language);
+    QVERIFY2(translator.load(qm), qPrintable(qm));
+    QCoreApplication::installTranslator(&translator);
+    struct Text {
+        const char* context;
+        const char* source;
+    };
+    QStringList english;
+    for (const Text& t : {Text{"repair::QShowUpdate", "Update details"},
+                          Text{"repair::QShowUpdate", " is available. Click Update to proceed further."},
+                          Text{"repair::QDownloadApp", "Downloading Files"},
+                          Text{"repair::QDownloadApp", "Time Elapsed: "},
+                          Text{"repair::UpdateFlow", "No update available."},
+                          Text{"repair::UpdateFlow", "The update check failed."}}) {
+        if (QCoreApplication::translate(t.context, t.source) == QLatin1String(t.source))
+            english << QLatin1String(t.context) + QStringLiteral(": ") + QLatin1String(t.source);
+    }
+    {
+        AboutDlg box({QStringLiteral("Veltran Fennolite"), QStringLiteral("8.0.0.0"), kKey}, language);
+        for (const char* name : {"label_20", "label_16"}) {
+            auto* label = box.findChild<QLabel*>(QLatin1String(name));
+            QVERIFY(label);
+            if (label->text() == QLatin1String(name == QByteArray("label_20") ? "Product Information"
+                                                                               : "System Information"))
+                english << label->text();
+        }
+        if (box.LicenseButton->text() == QLatin1String("View User License"))
+            english << box.LicenseButton->text();
+        if (language == QLatin1String("DE"))
+            QCOMPARE(box.findChild<QLabel*>(QStringLiteral("label_20"))->text(),
+                     QStringLiteral("Produktinformationen"));
+    }
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(english.isEmpty(), qPrintable(english.join(QStringLiteral(" | "))));
 }
 
 } // namespace tst_repair_about

@@ -214,6 +214,10 @@ Deseja voltar para a tela anterior?</translation>
         <translation>Selecionar tudo</translation>
     </message>
     <message>
+        <source>Repair damaged photos</source>
+        <translation>Repare fotos danificadas</translation>
+    </message>
+    <message>
         <source>Add the photos you want to repair.</source>
         <translation>Adicione as fotos que deseja reparar.</translation>
     </message>
@@ -282,11 +286,14 @@ Deseja voltar para a tela anterior?</translation>
 
 Use this option to repair severely damaged HEIC image. 
 Click Next to add a &apos; sample HEIC image</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparo avançado
+
+Use esta opção para reparar imagens HEIC muito danificadas.
+Clique em Avançar para adicionar uma 'imagem HEIC de exemplo</translation>
     </message>
     <message>
         <source> of the same format.The sample and the damaged HEIC remain unchanged during repair process.</source>
-        <translation type="unfinished"></translation>
+        <translation> do mesmo formato. O exemplo e o HEIC danificado não são alterados.</translation>
     </message>
     <message>
         <source>Advance Repair

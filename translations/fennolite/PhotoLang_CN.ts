@@ -214,6 +214,10 @@ Do you want to go back to previous screen?</source>
         <translation>全选</translation>
     </message>
     <message>
+        <source>Repair damaged photos</source>
+        <translation>修复损坏的照片</translation>
+    </message>
+    <message>
         <source>Add the photos you want to repair.</source>
         <translation>添加要修复的照片。</translation>
     </message>
@@ -282,11 +286,14 @@ Do you want to go back to previous screen?</source>
 
 Use this option to repair severely damaged HEIC image. 
 Click Next to add a &apos; sample HEIC image</source>
-        <translation type="unfinished"></translation>
+        <translation>高级修复
+
+使用此选项修复严重损坏的 HEIC 图像。
+单击“下一步”添加相同格式的 ' 示例 HEIC 图像</translation>
     </message>
     <message>
         <source> of the same format.The sample and the damaged HEIC remain unchanged during repair process.</source>
-        <translation type="unfinished"></translation>
+        <translation>。修复过程中，示例和损坏的 HEIC 均保持不变。</translation>
     </message>
     <message>
         <source>Advance Repair

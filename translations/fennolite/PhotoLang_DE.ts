@@ -214,6 +214,10 @@ Möchten Sie zum vorherigen Bildschirm zurückkehren?</translation>
         <translation>Alle auswählen</translation>
     </message>
     <message>
+        <source>Repair damaged photos</source>
+        <translation>Beschädigte Fotos reparieren</translation>
+    </message>
+    <message>
         <source>Add the photos you want to repair.</source>
         <translation>Fügen Sie die Fotos hinzu, die Sie reparieren möchten.</translation>
     </message>
@@ -282,11 +286,14 @@ Möchten Sie zum vorherigen Bildschirm zurückkehren?</translation>
 
 Use this option to repair severely damaged HEIC image. 
 Click Next to add a &apos; sample HEIC image</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Reparatur
+
+Mit dieser Option reparieren Sie stark beschädigte HEIC-Bilder.
+Klicken Sie auf Weiter, um ein 'Beispiel-HEIC-Bild</translation>
     </message>
     <message>
         <source> of the same format.The sample and the damaged HEIC remain unchanged during repair process.</source>
-        <translation type="unfinished"></translation>
+        <translation> desselben Formats hinzuzufügen. Das Beispiel und das beschädigte HEIC bleiben unverändert.</translation>
     </message>
     <message>
         <source>Advance Repair

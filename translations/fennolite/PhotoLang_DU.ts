@@ -214,6 +214,10 @@ Wilt u teruggaan naar het vorige scherm?</translation>
         <translation>Alles selecteren</translation>
     </message>
     <message>
+        <source>Repair damaged photos</source>
+        <translation>Beschadigde foto's repareren</translation>
+    </message>
+    <message>
         <source>Add the photos you want to repair.</source>
         <translation>Voeg de foto's toe die u wilt repareren.</translation>
     </message>
@@ -282,11 +286,14 @@ Wilt u teruggaan naar het vorige scherm?</translation>
 
 Use this option to repair severely damaged HEIC image. 
 Click Next to add a &apos; sample HEIC image</source>
-        <translation type="unfinished"></translation>
+        <translation>Geavanceerde reparatie
+
+Gebruik deze optie om zwaar beschadigde HEIC-afbeeldingen te repareren.
+Klik op Volgende om een 'voorbeeld-HEIC-afbeelding</translation>
     </message>
     <message>
         <source> of the same format.The sample and the damaged HEIC remain unchanged during repair process.</source>
-        <translation type="unfinished"></translation>
+        <translation> van hetzelfde formaat toe te voegen. Het voorbeeld en de beschadigde HEIC blijven ongewijzigd.</translation>
     </message>
     <message>
         <source>Advance Repair

@@ -213,6 +213,10 @@ Do you want to go back to previous screen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Repair damaged photos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Add the photos you want to repair.</source>
         <translation type="unfinished"></translation>
     </message>

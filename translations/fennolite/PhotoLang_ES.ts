@@ -214,6 +214,10 @@ Do you want to go back to previous screen?</source>
         <translation>Seleccionar todo</translation>
     </message>
     <message>
+        <source>Repair damaged photos</source>
+        <translation>Repare fotos dañadas</translation>
+    </message>
+    <message>
         <source>Add the photos you want to repair.</source>
         <translation>Añada las fotos que desea reparar.</translation>
     </message>
@@ -282,11 +286,14 @@ Do you want to go back to previous screen?</source>
 
 Use this option to repair severely damaged HEIC image. 
 Click Next to add a &apos; sample HEIC image</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparación avanzada
+
+Use esta opción para reparar imágenes HEIC muy dañadas.
+Haga clic en Siguiente para añadir una 'imagen HEIC de muestra</translation>
     </message>
     <message>
         <source> of the same format.The sample and the damaged HEIC remain unchanged during repair process.</source>
-        <translation type="unfinished"></translation>
+        <translation> del mismo formato. La muestra y el HEIC dañado no se modifican.</translation>
     </message>
     <message>
         <source>Advance Repair

@@ -214,6 +214,10 @@ Voulez-vous revenir à l'écran précédent ?</translation>
         <translation>Tout sélectionner</translation>
     </message>
     <message>
+        <source>Repair damaged photos</source>
+        <translation>Réparer les photos endommagées</translation>
+    </message>
+    <message>
         <source>Add the photos you want to repair.</source>
         <translation>Ajoutez les photos que vous voulez réparer.</translation>
     </message>
@@ -282,11 +286,14 @@ Voulez-vous revenir à l'écran précédent ?</translation>
 
 Use this option to repair severely damaged HEIC image. 
 Click Next to add a &apos; sample HEIC image</source>
-        <translation type="unfinished"></translation>
+        <translation>Réparation avancée
+
+Cette option répare les images HEIC très endommagées.
+Cliquez sur Suivant pour ajouter une 'image HEIC d'exemple</translation>
     </message>
     <message>
         <source> of the same format.The sample and the damaged HEIC remain unchanged during repair process.</source>
-        <translation type="unfinished"></translation>
+        <translation> du même format. L'exemple et le HEIC endommagé ne sont pas modifiés.</translation>
     </message>
     <message>
         <source>Advance Repair

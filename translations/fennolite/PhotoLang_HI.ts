@@ -214,6 +214,10 @@ Do you want to go back to previous screen?</source>
         <translation>सभी चुनें</translation>
     </message>
     <message>
+        <source>Repair damaged photos</source>
+        <translation>क्षतिग्रस्त फ़ोटो की मरम्मत करें</translation>
+    </message>
+    <message>
         <source>Add the photos you want to repair.</source>
         <translation>वे फ़ोटो जोड़ें जिनकी आप मरम्मत करना चाहते हैं।</translation>
     </message>
@@ -282,11 +286,14 @@ Do you want to go back to previous screen?</source>
 
 Use this option to repair severely damaged HEIC image. 
 Click Next to add a &apos; sample HEIC image</source>
-        <translation type="unfinished"></translation>
+        <translation>उन्नत मरम्मत
+
+बुरी तरह क्षतिग्रस्त HEIC छवि की मरम्मत के लिए यह विकल्प चुनें।
+उसी फ़ॉर्मेट की ' नमूना HEIC छवि</translation>
     </message>
     <message>
         <source> of the same format.The sample and the damaged HEIC remain unchanged during repair process.</source>
-        <translation type="unfinished"></translation>
+        <translation> जोड़ने के लिए आगे पर क्लिक करें। मरम्मत के दौरान नमूना और क्षतिग्रस्त HEIC नहीं बदलते।</translation>
     </message>
     <message>
         <source>Advance Repair

@@ -214,6 +214,10 @@ Tornare alla schermata precedente?</translation>
         <translation>Seleziona tutto</translation>
     </message>
     <message>
+        <source>Repair damaged photos</source>
+        <translation>Ripara le foto danneggiate</translation>
+    </message>
+    <message>
         <source>Add the photos you want to repair.</source>
         <translation>Aggiungi le foto che vuoi riparare.</translation>
     </message>
@@ -282,11 +286,14 @@ Tornare alla schermata precedente?</translation>
 
 Use this option to repair severely damaged HEIC image. 
 Click Next to add a &apos; sample HEIC image</source>
-        <translation type="unfinished"></translation>
+        <translation>Riparazione avanzata
+
+Usa questa opzione per riparare immagini HEIC gravemente danneggiate.
+Fai clic su Avanti per aggiungere una 'foto HEIC di esempio</translation>
     </message>
     <message>
         <source> of the same format.The sample and the damaged HEIC remain unchanged during repair process.</source>
-        <translation type="unfinished"></translation>
+        <translation> dello stesso formato. L'esempio e l'HEIC danneggiato restano invariati.</translation>
     </message>
     <message>
         <source>Advance Repair

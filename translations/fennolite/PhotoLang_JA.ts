@@ -214,6 +214,10 @@ Do you want to go back to previous screen?</source>
         <translation>すべて選択</translation>
     </message>
     <message>
+        <source>Repair damaged photos</source>
+        <translation>破損した写真を修復</translation>
+    </message>
+    <message>
         <source>Add the photos you want to repair.</source>
         <translation>修復する写真を追加してください。</translation>
     </message>
@@ -282,11 +286,14 @@ Do you want to go back to previous screen?</source>
 
 Use this option to repair severely damaged HEIC image. 
 Click Next to add a &apos; sample HEIC image</source>
-        <translation type="unfinished"></translation>
+        <translation>高度な修復
+
+ひどく破損した HEIC 画像を修復するにはこのオプションを使用します。
+[次へ] をクリックして、同じ形式の ' サンプル HEIC 画像</translation>
     </message>
     <message>
         <source> of the same format.The sample and the damaged HEIC remain unchanged during repair process.</source>
-        <translation type="unfinished"></translation>
+        <translation> を追加します。修復中、サンプルと破損した HEIC は変更されません。</translation>
     </message>
     <message>
         <source>Advance Repair

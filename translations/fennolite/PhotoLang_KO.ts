@@ -214,6 +214,10 @@ Do you want to go back to previous screen?</source>
         <translation>모두 선택</translation>
     </message>
     <message>
+        <source>Repair damaged photos</source>
+        <translation>손상된 사진 복구</translation>
+    </message>
+    <message>
         <source>Add the photos you want to repair.</source>
         <translation>복구할 사진을 추가하세요.</translation>
     </message>
@@ -282,11 +286,14 @@ Do you want to go back to previous screen?</source>
 
 Use this option to repair severely damaged HEIC image. 
 Click Next to add a &apos; sample HEIC image</source>
-        <translation type="unfinished"></translation>
+        <translation>고급 복구
+
+심하게 손상된 HEIC 이미지를 복구하려면 이 옵션을 사용하세요.
+[다음]을 클릭하여 같은 형식의 ' 샘플 HEIC 이미지</translation>
     </message>
     <message>
         <source> of the same format.The sample and the damaged HEIC remain unchanged during repair process.</source>
-        <translation type="unfinished"></translation>
+        <translation>를 추가하세요. 복구하는 동안 샘플과 손상된 HEIC는 바뀌지 않습니다.</translation>
     </message>
     <message>
         <source>Advance Repair

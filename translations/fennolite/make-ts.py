@@ -479,6 +479,46 @@ LONG = {
 for source, done in LONG.items():
     T.setdefault(source, {}).update(done)
 
+# The line under the product name on the start page.
+T["Repair damaged photos"] = dict(
+    DE="Beschädigte Fotos reparieren", FR="Réparer les photos endommagées", IT="Ripara le foto danneggiate",
+    ES="Repare fotos dañadas", DU="Beschadigde foto's repareren", BR="Repare fotos danificadas",
+    JA="破損した写真を修復", CN="修复损坏的照片", KO="손상된 사진 복구", HI="क्षतिग्रस्त फ़ोटो की मरम्मत करें")
+
+# The HEIC introduction of the sample repair: the capture layout's name and a
+# quote stand between its two parts.
+HEIC_FIRST = ("Advance Repair\n\nUse this option to repair severely damaged HEIC image. \nClick Next to add a ' "
+              "sample HEIC image")
+HEIC_SECOND = " of the same format.The sample and the damaged HEIC remain unchanged during repair process."
+T[HEIC_FIRST] = dict(
+    DE="Erweiterte Reparatur\n\nMit dieser Option reparieren Sie stark beschädigte HEIC-Bilder.\nKlicken Sie auf "
+       "Weiter, um ein 'Beispiel-HEIC-Bild",
+    FR="Réparation avancée\n\nCette option répare les images HEIC très endommagées.\nCliquez sur Suivant pour "
+       "ajouter une 'image HEIC d'exemple",
+    IT="Riparazione avanzata\n\nUsa questa opzione per riparare immagini HEIC gravemente danneggiate.\nFai clic "
+       "su Avanti per aggiungere una 'foto HEIC di esempio",
+    ES="Reparación avanzada\n\nUse esta opción para reparar imágenes HEIC muy dañadas.\nHaga clic en Siguiente "
+       "para añadir una 'imagen HEIC de muestra",
+    DU="Geavanceerde reparatie\n\nGebruik deze optie om zwaar beschadigde HEIC-afbeeldingen te repareren.\nKlik "
+       "op Volgende om een 'voorbeeld-HEIC-afbeelding",
+    BR="Reparo avançado\n\nUse esta opção para reparar imagens HEIC muito danificadas.\nClique em Avançar para "
+       "adicionar uma 'imagem HEIC de exemplo",
+    JA="高度な修復\n\nひどく破損した HEIC 画像を修復するにはこのオプションを使用します。\n[次へ] をクリックして、同じ形式の ' サンプル HEIC 画像",
+    CN="高级修复\n\n使用此选项修复严重损坏的 HEIC 图像。\n单击“下一步”添加相同格式的 ' 示例 HEIC 图像",
+    KO="고급 복구\n\n심하게 손상된 HEIC 이미지를 복구하려면 이 옵션을 사용하세요.\n[다음]을 클릭하여 같은 형식의 ' 샘플 HEIC 이미지",
+    HI="उन्नत मरम्मत\n\nबुरी तरह क्षतिग्रस्त HEIC छवि की मरम्मत के लिए यह विकल्प चुनें।\nउसी फ़ॉर्मेट की ' नमूना HEIC छवि")
+T[HEIC_SECOND] = dict(
+    DE=" desselben Formats hinzuzufügen. Das Beispiel und das beschädigte HEIC bleiben unverändert.",
+    FR=" du même format. L'exemple et le HEIC endommagé ne sont pas modifiés.",
+    IT=" dello stesso formato. L'esempio e l'HEIC danneggiato restano invariati.",
+    ES=" del mismo formato. La muestra y el HEIC dañado no se modifican.",
+    DU=" van hetzelfde formaat toe te voegen. Het voorbeeld en de beschadigde HEIC blijven ongewijzigd.",
+    BR=" do mesmo formato. O exemplo e o HEIC danificado não são alterados.",
+    JA=" を追加します。修復中、サンプルと破損した HEIC は変更されません。",
+    CN="。修复过程中，示例和损坏的 HEIC 均保持不变。",
+    KO="를 추가하세요. 복구하는 동안 샘플과 손상된 HEIC는 바뀌지 않습니다.",
+    HI=" जोड़ने के लिए आगे पर क्लिक करें। मरम्मत के दौरान नमूना और क्षतिग्रस्त HEIC नहीं बदलते।")
+
 
 def main():
     with tempfile.TemporaryDirectory() as tmp:

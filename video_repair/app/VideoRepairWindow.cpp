@@ -3,6 +3,7 @@
 #include "platform/Settings.h"
 #include "platform/TempFolder.h"
 #include "platform/gui/Screen.h"
+#include "repair_common/widgets/OpenForUser.h"
 #include "repair_common/widgets/RepairGlobals.h"
 #include "repair_common/widgets/RepairScale.h"
 #include "repair_common/widgets/RepairWidgets.h"
@@ -909,8 +910,9 @@ void VideoRepairWindow::OpenHelp()
         topic = "repairing-corrupt-files";
     if (topic)
         g_strHelpUrl = HelpPageUrl(QString::fromLatin1(topic), EffectiveLanguage());
-    if (!g_strHelpUrl.isEmpty() && openUrl)
-        openUrl(QUrl(g_strHelpUrl, QUrl::TolerantMode));
+    const QUrl help(g_strHelpUrl, QUrl::TolerantMode);
+    if (!g_strHelpUrl.isEmpty() && openUrl && !openUrl(help))
+        ShowMessage(repair::CannotOpenText(help));
 }
 
 void VideoRepairWindow::OnAboutBtnClicked()

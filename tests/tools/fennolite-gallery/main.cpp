@@ -130,7 +130,7 @@ bool RunPass(fennolite::BrowseRepairDlg& w, const QStringList& photos, const QSt
 {
     fennolite::RepairRun* run = w.repairRun;
     run->SetWorkFolder(work);
-    run->showMessage = [](const QString&, const QString&) {};
+    run->showMessage = [](const QString&, const QString&, bool) {};
     w.choosePhotos = [photos](QWidget*) { return photos; };
     w.AddFilesProcess();
     if (stopFirst) {
@@ -280,12 +280,14 @@ int main(int argc, char** argv)
                     "'sample JPEG' of the same format,\nshot using the same device.The sample and the damaged JPEGs "
                     "remain unchanged during repair process."));
                 Render(&intro, out, QStringLiteral("sample-introduction"), scale, lang);
+                intro.label->setText(fennolite::HeicIntroduction(fennolite::CaptureLayoutLabel(48)));
+                Render(&intro, out, QStringLiteral("sample-introduction-heic"), scale, lang);
                 fennolite::repairFinishDialog failed(scale, lang, nullptr);
                 failed.ShowMessage(QStringLiteral("Saving"), QStringLiteral("1 of 3 image(s) could not be saved:\n"
                                                                              "IMG_2040.JPG: the destination is full"));
                 Render(&failed, out, QStringLiteral("message-save-failed"), scale, lang);
             }
-            count += 18;
+            count += 19;
         }
     }
     for (const QString& f : g_failures)
