@@ -421,6 +421,7 @@ bool JpegOutputIsWhole(const QString& strPath, QString* reason, int* width, int*
     };
     int frameWidth = -1, frameHeight = -1;
     bool lostTable = false;
+    unsigned definedTables = 0, usedTables = 0; // quantization tables, one bit per identifier
     {
         JpegInputFile file(QFile::encodeName(strPath).constData());
         if (!file.Get())
@@ -444,15 +445,21 @@ bool JpegOutputIsWhole(const QString& strPath, QString* reason, int* width, int*
                 std::vector<uint8_t> seg(size_t(L) + 2);
                 in.Read(pos, seg.data(), seg.size());
                 lostTable = lostTable || IsDamagedDqtSegment(seg.data(), seg.size());
+                for (size_t t = 4; t < seg.size(); t += 1 + ((seg[t] >> 4) ? 128 : 64))
+                    definedTables |= 1u << (seg[t] & 0x0F);
             } else if (frameWidth < 0 && m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC) {
                 frameHeight = in.BE16(pos + 5);
                 frameWidth = in.BE16(pos + 7);
+                for (int c = 0; c < in.Byte(pos + 9) && c < 4; ++c)
+                    usedTables |= 1u << (in.Byte(pos + 12 + 3 * c) & 0x0F);
             }
             pos += 2 + L;
         }
     }
     if (frameWidth < 0)
         return fail(QStringLiteral("the repaired photo has no frame header"));
+    if (usedTables & ~definedTables)
+        return fail(QStringLiteral("a quantization table that the photo's frame uses is lost"));
     if (lostTable)
         return fail(QStringLiteral("a quantization table of the photo is lost (it holds zero values) and no "
                                    "known table matches the surviving one"));
