@@ -488,6 +488,8 @@ bool LargestJpegFrame(const QString& strPath, int* width, int* height, int64_t e
     JpegByteReader in(file.Get(), file.Size());
     int64_t best = 0;
     for (int64_t q = 0; q + 10 <= in.Size(); ++q) {
+        if ((q & 0xFFFFF) == 0 && EngineState().nAbortRequested.load())
+            return false;
         if (in.Byte(q) != 0xFF || (q >= excludeFrom && q < excludeTo))
             continue;
         const uint16_t w = in.Word(q);
