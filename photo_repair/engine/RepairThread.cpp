@@ -259,6 +259,7 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
     };
     QVector<Produced> produced;
     bool invalid = false;
+    bool jpegEngine = false; // the JPEG engine repaired the file
     QString reason;
     jpg_repair job;
 
@@ -272,6 +273,7 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
         if (Aborted())
             return false;
         if (jpeg) {
+            jpegEngine = true;
             const JpegRepairResult result = pass.lastJpegResult;
             for (const JpegRepairOutput& out : result.outputs) {
                 if (!out.bWritten)
@@ -285,10 +287,13 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
             if (pass.nInvalidFiles == 1) {
                 st.strSourcePath = path;
                 st.strSourceName = QLatin1Char('/') + uniqueName;
-                if (StripDamagedJpegHeader(path))
+                QString why;
+                if (StripDamagedJpegHeader(path, &why))
                     produced.append({st.strOutputFolder + st.strSourceName, uniqueName});
                 else
                     invalid = produced.isEmpty();
+                if (!why.isEmpty())
+                    reason = why;
                 st.strSourceName.clear();
                 st.strSourcePath.clear();
                 if (Aborted())
@@ -371,7 +376,19 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
         m_outputs.append(out);
         emit OutputAdded(out);
     }
-    if (!rows.isEmpty()) {
+    // A JPEG is repaired when its photo is: thumbnails alone, or a photo
+    // that failed its check, leave it a failure with its reason (and the
+    // repair with a sample to offer).
+    bool repaired = !rows.isEmpty();
+    if (jpegEngine) {
+        repaired = false;
+        for (const RepairOutput& out : rows)
+            repaired = repaired || !IsThumbnailName(out.name);
+        invalid = !repaired;
+        if (invalid && reason.isEmpty())
+            reason = QStringLiteral("the photo itself cannot be repaired");
+    }
+    if (repaired) {
         SetStatus(r, kRowRepaired);
     } else if (invalid) {
         SetStatus(r, kRowInvalid, reason.isEmpty() ? QStringLiteral("the file cannot be repaired") : reason);

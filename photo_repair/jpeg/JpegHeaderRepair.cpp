@@ -128,7 +128,7 @@ bool SampleHeader(JpegByteReader& in, std::vector<uint8_t>& header, uint16_t& so
 
 } // namespace
 
-bool StripDamagedJpegHeader(const QString& strPath)
+bool StripDamagedJpegHeader(const QString& strPath, QString* reason)
 {
     RepairEngineState& st = EngineState();
     st.strSourceName = QStringLiteral("/") + QFileInfo(strPath).fileName();
@@ -161,8 +161,18 @@ bool StripDamagedJpegHeader(const QString& strPath)
     }
     if (best.llStart < 0)
         return false;
+    // A run of a frame smaller than the file's largest is an embedded
+    // picture's (the thumbnail's): the photo's own header is lost then.
+    int largestWidth = 0, largestHeight = 0;
+    if (LargestJpegFrame(strPath, &largestWidth, &largestHeight)
+        && best.llArea < int64_t(largestWidth) * largestHeight) {
+        if (reason)
+            *reason = QStringLiteral("the photo's own tables or frame header are lost (only its thumbnail's are "
+                                     "left)");
+        return false;
+    }
     st.strCheckedOutputPath = st.strOutputFolder + st.strSourceName;
-    if (!WriteCut(in, best.llStart, st.strCheckedOutputPath) || !JpegOutputDecodes(st.strCheckedOutputPath)) {
+    if (!WriteCut(in, best.llStart, st.strCheckedOutputPath) || !JpegOutputIsWhole(st.strCheckedOutputPath, reason)) {
         QFile::remove(st.strCheckedOutputPath);
         return false;
     }
@@ -220,7 +230,7 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
         ok = std::fwrite(eoi, 1, 2, out) == 2;
     }
     ok = std::fclose(out) == 0 && ok;
-    if (!ok || !JpegOutputDecodes(st.strCheckedOutputPath)) {
+    if (!ok || !JpegOutputIsWhole(st.strCheckedOutputPath)) {
         QFile::remove(st.strCheckedOutputPath);
         return false;
     }

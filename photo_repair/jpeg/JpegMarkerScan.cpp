@@ -1,6 +1,8 @@
 #include "photo_repair/jpeg/JpegRepair.h"
 #include "photo_repair/jpeg/JpegSegments.h"
 
+#include <algorithm>
+
 namespace {
 
 enum class WalkKind {
@@ -29,7 +31,20 @@ int64_t FollowLength(JpegByteReader& in, int64_t d)
         ++q;
     if (q != next && IsHeaderMarker(in.Word(q)))
         return next;
+    // So is a zeroed segment (a lost table) between this one and the next.
+    q = next;
+    for (const int64_t end = std::min(in.Size(), next + 65537); q < end && in.Byte(q) == 0;)
+        ++q;
+    if (q != next && IsHeaderMarker(in.Word(q)))
+        return next;
     return -1;
+}
+
+// A scan header of one to four components whose length fits them.
+bool IsScanHeader(JpegByteReader& in, int64_t d)
+{
+    const int ns = in.Byte(d + 4);
+    return ns >= 1 && ns <= 4 && in.BE16(d + 2) == 6 + 2 * ns && d + 2 + 6 + 2 * ns <= in.Size();
 }
 
 void AddNode(JpegScanJob& job, JpegByteReader& in, WalkKind kind, int64_t d)
@@ -74,7 +89,7 @@ void Walk(JpegScanJob& job, JpegByteReader& in, WalkKind kind, int64_t d)
     RepairEngineState& st = EngineState();
     const int64_t size = in.Size();
     int soiCount = 0;
-    bool dqtSeen = false, sof0 = false, sof1 = false, sof2 = false, saneDht = false;
+    bool dqtSeen = false, sof0 = false, sof1 = false, sof2 = false, saneDht = false, anyDht = false;
 
     while (d < size) {
         if (st.nAbortRequested.load())
@@ -96,7 +111,9 @@ void Walk(JpegScanJob& job, JpegByteReader& in, WalkKind kind, int64_t d)
                 d += 2;
             }
         };
-        if (w == kMarkerSOI) {
+        if (w == kMarkerSOI && soiCount == 1 && d == 2) {
+            d += 2; // the start marker written twice: one start
+        } else if (w == kMarkerSOI) {
             ++soiCount;
             if (soiCount == 1 && d == 0) {
                 AddNode(job, in, kind, d);
@@ -117,6 +134,7 @@ void Walk(JpegScanJob& job, JpegByteReader& in, WalkKind kind, int64_t d)
             addAndSkip();
         } else if (w == kMarkerDHT) {
             const bool sane = in.BE16(d + 2) < 419;
+            anyDht = true;
             if (sane)
                 saneDht = true;
             job.nSaneDht = sane ? 1 : 0;
@@ -130,7 +148,9 @@ void Walk(JpegScanJob& job, JpegByteReader& in, WalkKind kind, int64_t d)
             }
             d += 2;
         } else if (w == kMarkerSOS) {
-            if (dqtSeen && (sof0 || sof1 || sof2) && saneDht) {
+            // A header without any Huffman table is decoded with the
+            // standard tables, which the rebuild then writes in.
+            if (dqtSeen && (sof0 || sof1 || sof2) && (saneDht || (!anyDht && IsScanHeader(in, d)))) {
                 ScanDataPass(job, in, kind, d);
                 return;
             }

@@ -11,6 +11,8 @@ namespace {
 
 constexpr int64_t kCopyBlock = 64 * 1024;
 
+bool g_bAddedStandardTables = false; // the last rebuild wrote standard Huffman tables in
+
 class Output {
 public:
     explicit Output(FILE* f) : m_f(f) {}
@@ -109,11 +111,70 @@ void WriteDqt(JpegByteReader& in, const JpegSegmentNode& node, int64_t P, int64_
     out.Write(written);
 }
 
-void WriteDht(JpegByteReader& in, const JpegSegmentNode& node, int64_t P, int64_t T, Output& out)
+// The Huffman tables a DHT segment (marker first) defines, one bit per
+// class and destination (bit 4 * class + destination); none when it cannot
+// be decoded.
+unsigned DefinedTables(const uint8_t* seg, size_t size)
+{
+    if (IsImpossibleDhtSegment(seg, size))
+        return 0;
+    unsigned defined = 0;
+    for (size_t pos = 4; pos + 17 <= size;) {
+        defined |= 1u << (4 * (seg[pos] >> 4) + (seg[pos] & 0x0F));
+        size_t total = 0;
+        for (size_t l = 1; l <= 16; ++l)
+            total += seg[pos + l];
+        pos += 17 + total;
+    }
+    return defined;
+}
+
+// Before the scan header at P: the standard tables (ITU-T T.81 K.3) for
+// each table of destination 0 or 1 that the scan uses and no DHT segment
+// of the image defined. A decoder assumes them the same way, and most
+// cameras write nothing else; a lost DHT segment is thus restored.
+void WriteMissingStandardTables(JpegByteReader& in, int64_t P, unsigned defined, Output& out)
+{
+    const int ns = in.Byte(P + 4);
+    if (ns < 1 || ns > 4)
+        return;
+    unsigned used = 0;
+    for (int i = 0; i < ns; ++i) {
+        const uint8_t tdta = in.Byte(P + 6 + 2 * i);
+        used |= 1u << (tdta >> 4);
+        used |= 1u << (4 + (tdta & 0x0F));
+    }
+    struct Standard {
+        unsigned bit;
+        uint8_t classDest;
+        const uint8_t* table;
+        size_t size;
+    };
+    const Standard standard[] = {{1u << 0, 0x00, kAnnexK3DcLuminance, sizeof kAnnexK3DcLuminance},
+                                 {1u << 4, 0x10, kAnnexK5AcLuminance, sizeof kAnnexK5AcLuminance},
+                                 {1u << 1, 0x01, kAnnexK4DcChrominance, sizeof kAnnexK4DcChrominance},
+                                 {1u << 5, 0x11, kAnnexK6AcChrominance, sizeof kAnnexK6AcChrominance}};
+    std::vector<uint8_t> seg = {0xFF, 0xC4, 0, 0};
+    for (const Standard& s : standard) {
+        if (!(used & s.bit) || (defined & s.bit))
+            continue;
+        seg.push_back(s.classDest);
+        seg.insert(seg.end(), s.table, s.table + s.size);
+    }
+    if (seg.size() == 4)
+        return;
+    g_bAddedStandardTables = true;
+    seg[2] = uint8_t((seg.size() - 2) >> 8);
+    seg[3] = uint8_t(seg.size() - 2);
+    out.Write(seg);
+}
+
+void WriteDht(JpegByteReader& in, const JpegSegmentNode& node, int64_t P, int64_t T, Output& out, unsigned& defined)
 {
     RepairEngineState& st = EngineState();
     const std::vector<uint8_t> seg = ReadSegment(in, P, T);
     if (!IsImpossibleDhtSegment(seg.data(), seg.size())) {
+        defined |= DefinedTables(seg.data(), seg.size());
         out.Write(seg);
         return;
     }
@@ -139,15 +200,18 @@ void WriteDht(JpegByteReader& in, const JpegSegmentNode& node, int64_t P, int64_
     std::memcpy(head, seg.data(), headSize);
     Hoffmann hoffmann;
     hoffmann.MatchStandardTables(head, headSize, node.length);
-    if (st.nStdDhtLength > 0)
+    if (st.nStdDhtLength > 0) {
+        defined |= DefinedTables(st.abStdDht, size_t(st.nStdDhtLength));
         out.Write(st.abStdDht, size_t(st.nStdDhtLength));
-    else
+    } else {
         out.Write(seg);
+    }
 }
 
 bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
 {
     RepairEngineState& st = EngineState();
+    g_bAddedStandardTables = false;
     const QString path = st.nReadWorkFile == 1 ? st.strWorkFilePath : st.strSourcePath;
     JpegInputFile src(QFile::encodeName(path).constData());
     if (!src.Get())
@@ -161,6 +225,7 @@ bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
     bool wroteSos = false;
     int64_t sosOut = 0;
     int64_t sosSource = -1;
+    unsigned definedTables = 0;
     for (; node && out.Ok(); node = node->next) {
         const uint16_t m = node->marker;
         const int64_t P = node->offset - 2;
@@ -177,7 +242,7 @@ bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
             T = std::max<int64_t>(0, std::min<int64_t>(T, size - P));
         switch (m) {
         case kMarkerDQT: WriteDqt(in, *node, P, T, out); break;
-        case kMarkerDHT: WriteDht(in, *node, P, T, out); break;
+        case kMarkerDHT: WriteDht(in, *node, P, T, out, definedTables); break;
         case kMarkerSOF0:
         case kMarkerSOF1:
         case kMarkerSOF2:
@@ -189,6 +254,7 @@ bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
             break;
         case kMarkerSOS:
             if (!wroteSos) {
+                WriteMissingStandardTables(in, P, definedTables, out);
                 wroteSos = true;
                 sosOut = out.Pos();
                 sosSource = P;
@@ -220,6 +286,11 @@ bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
 }
 
 } // namespace
+
+bool RebuildAddedStandardTables()
+{
+    return g_bAddedStandardTables;
+}
 
 bool RebuildMainImage(FILE* out, int n)
 {

@@ -3,6 +3,7 @@
 #include "photo_repair/jpeg/JpegSegments.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,6 +31,8 @@ struct JpegJob {
     int nResultFlag = 0;
     bool bJpegSuffix = false; // the name ends in "PEG" or "peg"
     JpegRepairResult result;
+    int nMainWidth = 0, nMainHeight = 0; // the repaired main picture, once published
+    QVector<QByteArray> savedThumbnails; // digests of the thumbnails saved so far
 };
 
 QString ThumbName(const JpegJob& job, int n)
@@ -57,8 +60,34 @@ bool CopyCheckedOutput(const QString& from, const QString& to)
     return out.flush();
 }
 
-// An output that was rebuilt into R: written to F when it decodes.
-void Publish(JpegJob& job, const QString& R, const QString& F, const QString& D, bool bThumbnail)
+QByteArray FileDigest(const QString& path)
+{
+    QFile f(path);
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    if (!f.open(QIODevice::ReadOnly) || !hash.addData(&f))
+        return QByteArray();
+    return hash.result();
+}
+
+// A thumbnail is an embedded picture smaller than its photo (the repaired
+// main picture, else the largest frame of the source outside the
+// thumbnail's own bytes), saved once.
+bool IsNewThumbnail(const JpegJob& job, const QString& R, int width, int height, int64_t from, int64_t to)
+{
+    int photoWidth = job.nMainWidth, photoHeight = job.nMainHeight;
+    if (photoWidth <= 0 && !LargestJpegFrame(EngineState().strSourcePath, &photoWidth, &photoHeight, from, to))
+        photoWidth = photoHeight = 0;
+    if (photoWidth > 0
+        && (width > photoWidth || height > photoHeight || int64_t(width) * height >= int64_t(photoWidth) * photoHeight))
+        return false;
+    return !job.savedThumbnails.contains(FileDigest(R));
+}
+
+// An output that was rebuilt into R: written to F when it is a whole
+// picture (for a thumbnail: a new one, smaller than the photo; one that is
+// not is no thumbnail and is passed over without a record).
+void Publish(JpegJob& job, const QString& R, const QString& F, const QString& D, bool bThumbnail, bool bGuessedTables,
+             int64_t llFrom = 0, int64_t llTo = 0)
 {
     RepairEngineState& st = EngineState();
     JpegRepairOutput out;
@@ -67,16 +96,32 @@ void Publish(JpegJob& job, const QString& R, const QString& F, const QString& D,
     out.bThumbnail = bThumbnail;
     out.nThumbNumber = uint16_t(job.nThumbNumber);
     out.nResultFlag = uint16_t(job.nResultFlag);
-    if (JpegOutputDecodes(R)) {
+    QString why;
+    int width = 0, height = 0;
+    bool whole = JpegOutputIsWhole(R, &why, &width, &height);
+    if (whole && bGuessedTables && !JpegScanDecodes(R, &why)) {
+        why = QStringLiteral("the Huffman tables are lost and the standard ones do not fit: ") + why;
+        whole = false;
+    }
+    if (whole) {
+        if (bThumbnail && !IsNewThumbnail(job, R, width, height, llFrom, llTo))
+            return;
         if (!CopyCheckedOutput(R, F)) {
             QFile::remove(F);
             return; // the final output cannot be created: nothing is counted
         }
         out.bWritten = true;
+        if (bThumbnail) {
+            job.savedThumbnails.append(FileDigest(F));
+        } else {
+            job.nMainWidth = width;
+            job.nMainHeight = height;
+        }
     } else {
         job.wStatus = 101;
         st.strResultText = Tr("Important marker missing. File can't repaire.");
-        job.result.strResultText = st.strResultText;
+        if (!bThumbnail || job.result.strResultText.isEmpty())
+            job.result.strResultText = bThumbnail ? st.strResultText : why;
     }
     ++job.nOutputs;
     out.nOutput = uint16_t(job.nOutputs);
@@ -262,25 +307,39 @@ void RepairJpegWithThumbnails(JpegJob& job, QTemporaryDir& temp)
             RebuildMainImage(out, 0);
             std::fclose(out);
         }
-        Publish(job, R, st.strMainOutputPath, st.strSourceName, false);
+        Publish(job, R, st.strMainOutputPath, st.strSourceName, false, RebuildAddedStandardTables());
     }
 
     if (st.nEmbeddedImageFound != 1 || job.nImagesTotal <= 0)
         return;
     const std::vector<EmbeddedImage> images = EmbeddedImages(false);
     const QString workFile = temp.path() + QStringLiteral("/temp.jpg");
-    for (int i = 0; i < job.nImagesTotal && i < int(images.size()) && i < 2; ++i) {
+    // Up to two thumbnails, numbered as they are saved: an image that is no
+    // thumbnail (a copy of the photo, one saved already) takes no number.
+    const int wanted = std::min(job.nImagesTotal, 2);
+    for (int i = 0; i < int(images.size()) && job.savedThumbnails.size() < wanted; ++i) {
         if (st.nAbortRequested.load())
             return;
         st.nWorkFileState = 1;
         ExtractEmbeddedThumbnail(images, i, workFile);
         st.nWorkFileState = 2;
-        const QString name = i == 0 ? st.strThumb1Name : st.strThumb2Name;
-        const QString F = i == 0 ? st.strThumb1Path : st.strThumb2Path;
-        const QString R = temp.path() + QStringLiteral("/") + name.mid(1);
+        const int n = job.savedThumbnails.size() + 1;
+        const QString name = ThumbName(job, n);
+        const QString F = st.strOutputFolder + QStringLiteral("/Thumbnail Repaired") + name;
+        (n == 1 ? st.strThumb1Name : st.strThumb2Name) = name;
+        (n == 1 ? st.strThumb1Path : st.strThumb2Path) = F;
+        // An embedded picture that is whole is saved as it is, byte for byte;
+        // only a damaged one is rebuilt.
+        QString R = workFile;
+        bool guessed = false;
+        if (!JpegOutputIsWhole(workFile)) {
+            R = temp.path() + QStringLiteral("/") + name.mid(1);
+            RebuildWorkFile(workFile, R, false);
+            guessed = RebuildAddedStandardTables();
+        }
         st.strCheckedOutputPath = R;
-        RebuildWorkFile(workFile, R, false);
-        Publish(job, R, F, name, true);
+        const EmbeddedImage& image = images[size_t(i)];
+        Publish(job, R, F, name, true, guessed, image.llStart, image.llStart + image.llLength);
     }
     st.nWorkFileState = 0;
     QDir().rmdir(st.strThumbFolder); // left only when a thumbnail was written
@@ -300,6 +359,8 @@ void RepairJpegMainImage(JpegJob& job, QTemporaryDir& temp)
     for (size_t k = 0; k < images.size() && job.nImagesTotal > 0; ++k) {
         if (st.nAbortRequested.load())
             return;
+        // Numbered as they are saved (see RepairJpegWithThumbnails).
+        job.nThumbNumber = job.savedThumbnails.size() + 1;
         st.strThumb1Name = ThumbName(job, job.nThumbNumber);
         st.strThumbFolder = st.strOutputFolder + QStringLiteral("/Thumbnail Repaired");
         QDir().mkdir(st.strThumbFolder);
@@ -307,12 +368,18 @@ void RepairJpegMainImage(JpegJob& job, QTemporaryDir& temp)
         st.nWorkFileState = 1;
         ExtractNestedImage(images, int(k), workFile);
         st.nWorkFileState = 2;
-        const QString R = temp.path() + QStringLiteral("/") + st.strThumb1Name.mid(1);
+        QString R = workFile;
+        bool guessed = false;
+        if (!JpegOutputIsWhole(workFile)) {
+            R = temp.path() + QStringLiteral("/") + st.strThumb1Name.mid(1);
+            RebuildWorkFile(workFile, R, true);
+            guessed = RebuildAddedStandardTables();
+        }
         st.strCheckedOutputPath = R;
-        RebuildWorkFile(workFile, R, true);
-        Publish(job, R, st.strThumb1Path, st.strThumb1Name, true);
+        const EmbeddedImage& image = images[k];
+        Publish(job, R, st.strThumb1Path, st.strThumb1Name, true, guessed, image.llStart,
+                image.llStart + image.llLength);
         --job.nImagesTotal;
-        ++job.nThumbNumber;
     }
     st.nWorkFileState = 0;
     QDir().rmdir(st.strThumbFolder);
@@ -343,6 +410,103 @@ bool JpegOutputDecodes(const QString& strPath, int* width, int* height)
     if (height)
         *height = large ? size.height() : image.height();
     return true;
+}
+
+bool JpegOutputIsWhole(const QString& strPath, QString* reason, int* width, int* height)
+{
+    auto fail = [reason](const QString& why) {
+        if (reason)
+            *reason = why;
+        return false;
+    };
+    int frameWidth = -1, frameHeight = -1;
+    bool lostTable = false;
+    unsigned definedTables = 0, usedTables = 0; // quantization tables, one bit per identifier
+    {
+        JpegInputFile file(QFile::encodeName(strPath).constData());
+        if (!file.Get())
+            return fail(QStringLiteral("the repaired photo cannot be read"));
+        JpegByteReader in(file.Get(), file.Size());
+        if (in.Word(0) != kMarkerSOI)
+            return fail(QStringLiteral("the repaired photo has no start marker"));
+        for (int64_t pos = 2; pos + 4 <= in.Size();) {
+            if (in.Word(pos) == 0xFFFF) {
+                ++pos;
+                continue;
+            }
+            const uint16_t w = in.Word(pos);
+            const int m = w >> 8;
+            if ((w & 0xFF) != 0xFF || w == kMarkerSOS || w == kMarkerEOI || w == kMarkerSOI)
+                break;
+            const uint16_t L = in.BE16(pos + 2);
+            if (L < 2)
+                break;
+            if (w == kMarkerDQT) {
+                std::vector<uint8_t> seg(size_t(L) + 2);
+                in.Read(pos, seg.data(), seg.size());
+                lostTable = lostTable || IsDamagedDqtSegment(seg.data(), seg.size());
+                for (size_t t = 4; t < seg.size(); t += 1 + ((seg[t] >> 4) ? 128 : 64))
+                    definedTables |= 1u << (seg[t] & 0x0F);
+            } else if (frameWidth < 0 && m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC) {
+                frameHeight = in.BE16(pos + 5);
+                frameWidth = in.BE16(pos + 7);
+                for (int c = 0; c < in.Byte(pos + 9) && c < 4; ++c)
+                    usedTables |= 1u << (in.Byte(pos + 12 + 3 * c) & 0x0F);
+            }
+            pos += 2 + L;
+        }
+    }
+    if (frameWidth < 0)
+        return fail(QStringLiteral("the repaired photo has no frame header"));
+    if (usedTables & ~definedTables)
+        return fail(QStringLiteral("a quantization table that the photo's frame uses is lost"));
+    if (lostTable)
+        return fail(QStringLiteral("a quantization table of the photo is lost (it holds zero values) and no "
+                                   "known table matches the surviving one"));
+    int w = 0, h = 0;
+    if (!JpegOutputDecodes(strPath, &w, &h))
+        return fail(QStringLiteral("the repaired photo does not decode"));
+    if (w != frameWidth || (frameHeight != 0 && h != frameHeight))
+        return fail(QStringLiteral("the repaired photo decodes at %1x%2, its frame header gives %3x%4")
+                        .arg(w)
+                        .arg(h)
+                        .arg(frameWidth)
+                        .arg(frameHeight));
+    if (width)
+        *width = w;
+    if (height)
+        *height = h;
+    return true;
+}
+
+bool LargestJpegFrame(const QString& strPath, int* width, int* height, int64_t excludeFrom, int64_t excludeTo)
+{
+    *width = *height = 0;
+    JpegInputFile file(QFile::encodeName(strPath).constData());
+    if (!file.Get())
+        return false;
+    JpegByteReader in(file.Get(), file.Size());
+    int64_t best = 0;
+    for (int64_t q = 0; q + 10 <= in.Size(); ++q) {
+        if ((q & 0xFFFFF) == 0 && EngineState().nAbortRequested.load())
+            return false;
+        if (in.Byte(q) != 0xFF || (q >= excludeFrom && q < excludeTo))
+            continue;
+        const uint16_t w = in.Word(q);
+        if (w != kMarkerSOF0 && w != kMarkerSOF1 && w != kMarkerSOF2)
+            continue;
+        const int nc = in.Byte(q + 9);
+        const int precision = in.Byte(q + 4);
+        if (nc < 1 || nc > 4 || in.BE16(q + 2) != 8 + 3 * nc || (precision != 8 && precision != 12))
+            continue;
+        const int h = in.BE16(q + 5), wd = in.BE16(q + 7);
+        if (int64_t(wd) * h > best) {
+            best = int64_t(wd) * h;
+            *width = wd;
+            *height = h;
+        }
+    }
+    return best > 0;
 }
 
 JpegRepairResult RepairJpegFile()

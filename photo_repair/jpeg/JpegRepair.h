@@ -45,8 +45,9 @@ JpegRepairResult RepairJpegFile();
 // The repair tried on a JPEG whose main image was found invalid: cuts away
 // everything before the main image's first intact table segment and puts a
 // fresh SOI in front. Writes strOutputFolder + strSourceName; true when it
-// decodes (strSourceName is then appended to lstOutputFiles).
-bool StripDamagedJpegHeader(const QString& strPath);
+// is a whole picture (strSourceName is then appended to lstOutputFiles);
+// else false, and reason (when given) says why when it is known.
+bool StripDamagedJpegHeader(const QString& strPath, QString* reason = nullptr);
 
 // The advanced repair: the header segments (tables, frame and scan header)
 // come from a healthy sample of the same camera, the entropy-coded data from
@@ -67,3 +68,14 @@ JpegRepairResult RepairJpegSource(const QString& strPath, const QString& strOutp
 // its size: every byte of its data is still decoded, without a picture of
 // gigabytes in memory (a damaged header can claim 65500 x 65500).
 bool JpegOutputDecodes(const QString& strPath, int* width = nullptr, int* height = nullptr);
+
+// The check of a repaired photo: it decodes (JpegOutputDecodes), into the
+// size its frame header gives, and none of its quantization tables holds a
+// lost (zero) value. Otherwise false, and reason (when given) says why.
+// width and height, when given, get the decoded size.
+bool JpegOutputIsWhole(const QString& strPath, QString* reason = nullptr, int* width = nullptr, int* height = nullptr);
+
+// The largest frame header (width times height) in the file, outside the
+// bytes from excludeFrom up to excludeTo: the size of the photo that an
+// embedded picture there must be smaller than. False when there is none.
+bool LargestJpegFrame(const QString& strPath, int* width, int* height, int64_t excludeFrom = 0, int64_t excludeTo = 0);

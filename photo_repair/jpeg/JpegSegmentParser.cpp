@@ -231,7 +231,7 @@ bool IsTableOrFrame(uint16_t m)
 int CheckOrderFrom(JpegSegmentNode* node)
 {
     const RepairEngineState& st = EngineState();
-    bool dqt = false, sof = false, dht = false, sos = false, soiMet = false;
+    bool dqt = false, sof = false, sos = false, soiMet = false;
     while (node) {
         if (!soiMet && node->marker == kMarkerSOI) {
             soiMet = true;
@@ -251,22 +251,24 @@ int CheckOrderFrom(JpegSegmentNode* node)
                         return 0;
                 }
             } else if (m == kMarkerDHT) {
-                dht = true;
+                // optional, see below
             } else if (m != kMarkerCOM && m != kMarkerDRI) {
                 sof = true;
             }
             node = node->next;
         }
-        if (node && dqt && sof && dht && node->marker == kMarkerSOS) {
+        // Huffman tables that are missing are the standard ones (the
+        // rebuild writes them in, as decoders assume them).
+        if (node && dqt && sof && node->marker == kMarkerSOS) {
             sos = true;
             node = node->next;
         }
-        if (dqt && sof && dht && sos)
+        if (dqt && sof && sos)
             break;
         if (node)
             node = node->next;
     }
-    return dqt && sof && dht && sos ? 1 : 0;
+    return dqt && sof && sos ? 1 : 0;
 }
 
 } // namespace

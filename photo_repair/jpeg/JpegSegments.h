@@ -5,6 +5,8 @@
 #include "photo_repair/jpeg/JpegByteReader.h"
 #include "photo_repair/jpeg/RepairEngineState.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <cstdio>
 
@@ -58,6 +60,18 @@ void ScanImageMarkers(int64_t llStart);
 // False when the source cannot be opened (nothing is written then).
 bool RebuildMainImage(FILE* out, int n);
 bool RebuildSingleImage(FILE* out);
+
+// True when the last rebuild wrote standard Huffman tables in place of
+// tables its scan uses and no DHT segment defined (a guess that the scan
+// check then confirms).
+bool RebuildAddedStandardTables();
+
+// The scan of a sequential Huffman-coded JPEG decoded block by block with
+// its own tables: false, with the reason, on a code its tables do not have,
+// a run past the end of a block or data that ends before the last block.
+// Progressive and arithmetic-coded photos and scans of one component of
+// several pass unchecked.
+bool JpegScanDecodes(const QString& strPath, QString* reason = nullptr);
 
 // Table checks of the rebuild: a DQT segment (marker first) that holds an
 // impossible value (a zero quantizer or a bad precision/identifier byte), and

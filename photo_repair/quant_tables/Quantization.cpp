@@ -50,6 +50,69 @@ FamilyRun FamilyOf(uint8_t first)
     }
 }
 
+// Most photos written by libjpeg scale both example tables (K.1 for table
+// 0, K.2 for the others) by one quality factor. When every surviving value
+// of the file's tables is that of the scaled tables at some quality, a lost
+// table is the scaled table of its place at that quality; when several
+// qualities fit and give different tables, none is chosen. Fills the output
+// block of the segment's shape and clears nStdDqtNotFound.
+const uint8_t* RepairByQualityRule(const QuantSearchInput& input, int tables)
+{
+    RepairEngineState& st = EngineState();
+    if (tables < 2 || tables > 3)
+        return nullptr;
+    bool anySurvivor = false, anyLost = false;
+    for (int t = 0; t < tables; ++t) {
+        anySurvivor = anySurvivor || !input.abLost[t];
+        for (int i = 0; i < 64; ++i)
+            anyLost = anyLost || input.abFull[t][i] == 0;
+    }
+    if (!anySurvivor || !anyLost)
+        return nullptr;
+    bool found = false;
+    QuantValues chosen[3];
+    for (int q = 1; q <= 100; ++q) {
+        const QuantValues scaled[3] = {AnnexKLuminance(q), AnnexKChrominance(q), AnnexKChrominance(q)};
+        bool fits = true;
+        for (int t = 0; t < tables && fits; ++t)
+            for (int i = 0; i < 64 && fits; ++i)
+                fits = input.abFull[t][i] == 0 || input.abFull[t][i] == scaled[t][size_t(i)];
+        if (!fits)
+            continue;
+        if (found) {
+            for (int t = 0; t < tables; ++t)
+                if (chosen[t] != scaled[t])
+                    return nullptr; // two qualities fit and disagree
+            continue;
+        }
+        found = true;
+        for (int t = 0; t < tables; ++t)
+            chosen[t] = scaled[t];
+    }
+    if (!found)
+        return nullptr;
+    const QuantCandidate c = tables == 2 ? Pair(chosen[0], chosen[1]) : Triple3(chosen[0], chosen[1], chosen[2]);
+    const std::vector<uint8_t> seg = SegmentOf(c);
+    uint8_t* block = nullptr;
+    const uint8_t* from = seg.data();
+    size_t size = seg.size();
+    if (st.nDqtLength == 132 && tables == 2) {
+        block = st.abStdDqt2;
+    } else if (st.nDqtLength == 197 && tables == 3) {
+        block = st.abStdDqt3;
+    } else if (st.nDqtLength == 67 && st.nDqtRebuilt >= 0 && st.nDqtRebuilt < tables) {
+        // The 69-byte window that ends with the table of this segment.
+        block = st.abStdDqt1;
+        from = seg.data() + 65 * st.nDqtRebuilt;
+        size = 69;
+    }
+    if (!block)
+        return nullptr;
+    std::memcpy(block, from, size);
+    st.nStdDqtNotFound = 0;
+    return block;
+}
+
 } // namespace
 
 const uint8_t* Quantization::RepairQuantizationTables()
@@ -107,5 +170,7 @@ const uint8_t* Quantization::RepairQuantizationTables()
         if (st.nStdDqtNotFound == 0)
             return result;
     }
+    if (const uint8_t* block = RepairByQualityRule(input, tables))
+        return block;
     return st.abStdDqtFallback;
 }

@@ -65,12 +65,14 @@ QVector<QPair<int, int>> Segments(const QByteArray& d)
     return segs;
 }
 
-QByteArray WithoutHuffmanTables(const QByteArray& d)
+// Lost Huffman tables are taken to be the standard ones; lost quantization
+// tables are not guessed: a repair needs a sample then.
+QByteArray WithoutQuantizationTables(const QByteArray& d)
 {
     QByteArray out = d;
     const auto segs = Segments(d);
     for (int i = segs.size() - 1; i >= 0; --i)
-        if (uchar(d[segs[i].first + 1]) == 0xC4)
+        if (uchar(d[segs[i].first + 1]) == 0xDB)
             out.remove(segs[i].first, segs[i].second);
     return out;
 }
@@ -160,13 +162,13 @@ private slots:
         const QByteArray std = AgTest::ReadAll(Fixture(QStringLiteral("std.jpg")));
         QVERIFY(AgTest::WriteAll(m_photos.filePath("intact.jpg"), std));
         QVERIFY(AgTest::WriteAll(m_photos.filePath("header.jpg"), WithHeaderZeroed(std)));
-        QVERIFY(AgTest::WriteAll(m_photos.filePath("nodht.jpg"), WithoutHuffmanTables(std)));
+        QVERIFY(AgTest::WriteAll(m_photos.filePath("nodqt.jpg"), WithoutQuantizationTables(std)));
         const QByteArray phone =
             AgTest::ReadAll(AgTest::TestDataDir() + QStringLiteral("/heic/exifsamples-IMG_5195.HEIC"));
         QVERIFY(!phone.isEmpty());
         QVERIFY(AgTest::WriteAll(m_photos.filePath("phone.HEIC"), WithItemLocationsZeroed(phone)));
         m_four = QStringList{m_photos.filePath("intact.jpg"), m_photos.filePath("header.jpg"),
-                             m_photos.filePath("nodht.jpg"), m_photos.filePath("phone.HEIC")};
+                             m_photos.filePath("nodqt.jpg"), m_photos.filePath("phone.HEIC")};
     }
 
     void init() { AgTest::ClearModalAnswers(); }
@@ -267,7 +269,7 @@ private slots:
         const QStringList workTree = Tree(work);
         QCOMPARE(Tree(dest.path() + "/RepairedFiles"), workTree);
         QVERIFY(workTree.contains("HEIC_Repaired/phone.heic"));
-        QVERIFY(workTree.contains("intact.jpg") && workTree.contains("header.jpg") && workTree.contains("nodht.jpg"));
+        QVERIFY(workTree.contains("intact.jpg") && workTree.contains("header.jpg") && workTree.contains("nodqt.jpg"));
         QVERIFY(QFileInfo(dest.path() + "/RepairedFiles/Thumbnail Repaired").isDir());
         for (const QString& f : workTree)
             QCOMPARE(AgTest::Sha256OfFile(dest.path() + "/RepairedFiles/" + f), AgTest::Sha256OfFile(work + "/" + f));

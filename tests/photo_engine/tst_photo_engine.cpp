@@ -305,6 +305,60 @@ private slots:
             QVERIFY(o.row < 2);
     }
 
+    // A camera photo is "Repaired" when the photo itself is, at the size of
+    // its frame: a lost Huffman table is taken to be the standard one; with
+    // its quantization tables lost only the thumbnail is saved, and the row
+    // is a failure with its reason that offers the repair with a sample.
+    void jpegRowRepairedOnlyWithItsPhoto_data()
+    {
+        QTest::addColumn<int>("zeroedMarker");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("types");
+        QTest::newRow("DHT segment zeroed") << 0xC4 << int(kRowRepaired) << QStringList{"Repaired", "Thumbnail"};
+        QTest::newRow("DQT segment zeroed") << 0xDB << int(kRowInvalid) << QStringList{"Thumbnail"};
+    }
+    void jpegRowRepairedOnlyWithItsPhoto()
+    {
+        QFETCH(int, zeroedMarker);
+        QFETCH(int, status);
+        QFETCH(QStringList, types);
+        QByteArray d = AgTest::ReadAll(AgTest::TestDataDir() + "/jpeg/exiforg-canon-ixus.jpg");
+        QVERIFY(!d.isEmpty());
+        // The main image's segment of that marker, marker and length included.
+        for (int p = 2; p + 4 <= d.size() && uchar(d[p]) == 0xFF && uchar(d[p + 1]) != 0xDA;) {
+            const int size = 2 + ((uchar(d[p + 2]) << 8) | uchar(d[p + 3]));
+            if (uchar(d[p + 1]) == zeroedMarker) {
+                d.replace(p, size, QByteArray(size, '\0'));
+                break;
+            }
+            p += size;
+        }
+        QTemporaryDir dir;
+        QVERIFY(AgTest::WriteAll(dir.path() + "/IMG.jpg", d));
+        QRepairThread thread;
+        Receiver receiver;
+        receiver.Connect(thread);
+        QTemporaryDir work;
+        thread.SetWorkFolder(work.path());
+        thread.SetRows({Row(1, dir.path() + "/IMG.jpg")});
+        thread.StartRepair();
+        QVERIFY(AgTest::WaitForThreadEnd(thread, 300000));
+        const RepairRow row = thread.Rows().value(0);
+        QVERIFY2(row.status == status, qPrintable(QStringLiteral("%1 %2").arg(row.status).arg(row.reason)));
+        QStringList got;
+        for (const RepairOutput& o : thread.Outputs()) {
+            got << o.type;
+            // Each output is shown at its own size: the photo's 640 x 480
+            // (height first), the thumbnail's 160 x 120.
+            QCOMPARE(o.resolution, o.type == "Repaired" ? QString("480x640") : QString("120x160"));
+        }
+        QCOMPARE(got, types);
+        if (status == kRowInvalid) {
+            QVERIFY(!row.reason.isEmpty());
+            QCOMPARE(receiver.customButtons, QVector<int>{0});
+        }
+    }
+
     // The HEIC sample pass: the layout is counted on the repair thread and
     // the result is "Repaired" only when it decodes.
     void heicSamplePass_data()

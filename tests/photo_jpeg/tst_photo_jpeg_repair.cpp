@@ -9,7 +9,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -108,6 +110,50 @@ QByteArray RemoveDht(const QByteArray& d)
         if (segs[i].marker == 0xC4)
             out.remove(segs[i].offset, segs[i].size);
     return out;
+}
+
+// The main image's segments of one marker overwritten with zeros, marker and
+// length included (all of them, or the first only).
+Damage ZeroSegments(uint8_t marker, bool firstOnly)
+{
+    return [marker, firstOnly](const QByteArray& d) {
+        QByteArray out = d;
+        for (const Segment& s : HeaderSegments(d)) {
+            if (s.marker != marker)
+                continue;
+            for (int i = 0; i < s.size; ++i)
+                out[s.offset + i] = 0;
+            if (firstOnly)
+                break;
+        }
+        return out;
+    };
+}
+
+// What exiftool and djpeg make of a file, asked once per file and run.
+QByteArray ExiftoolThumbnail(const QString& path)
+{
+    static QHash<QString, QByteArray> cache;
+    if (!cache.contains(path))
+        cache[path] =
+            AgTest::Run(QStringLiteral("exiftool"), {QStringLiteral("-b"), QStringLiteral("-ThumbnailImage"), path})
+                .out;
+    return cache[path];
+}
+
+QByteArray CachedDjpeg(const QString& path)
+{
+    static QHash<QString, QByteArray> cache;
+    if (!cache.contains(path))
+        cache[path] = Djpeg(path);
+    return cache[path];
+}
+
+QSize PictureSize(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.size();
 }
 
 // The file cut inside the main image's scan data, at `percent` of it.
@@ -324,6 +370,160 @@ private slots:
         }
         QVERIFY2(!t1.isEmpty(), "no thumbnail recovered");
         QVERIFY(Djpeg(t1) == expected);
+        // An embedded thumbnail that is whole is saved byte for byte.
+        QCOMPARE(AgTest::ReadAll(t1), thumb.out);
+    }
+
+    // Camera photos damaged in their tables, judged against the undamaged
+    // photo and djpeg: a photo claimed repaired is the photo itself, with
+    // the original's pixels (not its thumbnail, not flat, not smaller than
+    // its frame); a refusal carries its reason and happens only where djpeg
+    // does not keep the whole photo either; the thumbnail is saved as it is.
+    void cameraPhotoTableDamage_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<Damage>("damage");
+        const QString shared = AgTest::TestDataDir() + QStringLiteral("/jpeg");
+        const QStringList photos = QDir(shared).entryList(
+            {QStringLiteral("exiforg-*.jpg"), QStringLiteral("gps-*.jpg")}, QDir::Files, QDir::Name);
+        QVERIFY(photos.size() >= 8);
+        for (const QString& name : photos) {
+            const QString path = shared + QStringLiteral("/") + name;
+            QTest::newRow(qPrintable(name + QStringLiteral(", DHT segments zeroed")))
+                << path << ZeroSegments(0xC4, false);
+            QTest::newRow(qPrintable(name + QStringLiteral(", first DHT segment zeroed")))
+                << path << ZeroSegments(0xC4, true);
+            QTest::newRow(qPrintable(name + QStringLiteral(", first DQT segment zeroed")))
+                << path << ZeroSegments(0xDB, true);
+            QTest::newRow(qPrintable(name + QStringLiteral(", second table's values zeroed")))
+                << path << ZeroTableTail(1, 0);
+        }
+    }
+
+    void cameraPhotoTableDamage()
+    {
+        QFETCH(QString, path);
+        QFETCH(Damage, damage);
+        const QByteArray originalPixels = CachedDjpeg(path);
+        QVERIFY(!originalPixels.isEmpty());
+        const QSize photoSize = PictureSize(path);
+        RepairRun run;
+        Repair(run, damage(AgTest::ReadAll(path)), QFileInfo(path).fileName());
+        const QString main = run.MainOutput();
+        if (main.isEmpty()) {
+            QVERIFY2(!run.result.strResultText.isEmpty(), "refused without a reason");
+            QVERIFY2(Djpeg(run.damaged) != originalPixels, "djpeg keeps the whole photo, the repair does not");
+        } else {
+            QCOMPARE(PictureSize(main), photoSize);
+            QVERIFY2(Djpeg(main) == originalPixels, "claimed repaired, but its pixels are not the photo's");
+        }
+        const QByteArray thumbnail = ExiftoolThumbnail(path);
+        if (!thumbnail.isEmpty())
+            QCOMPARE(AgTest::ReadAll(run.Thumbnail(1)), thumbnail);
+        for (int n = 1; !run.Thumbnail(n).isEmpty(); ++n) {
+            const QSize size = PictureSize(run.Thumbnail(n));
+            QVERIFY(size.width() < photoSize.width() && size.height() < photoSize.height());
+        }
+    }
+
+    // A lost quantization table that no catalogue entry matches: when the
+    // survivor is a scaled standard table, the lost one is the other
+    // standard table at the same quality; otherwise the photo is refused
+    // and says why, never passed with zero quantizers (a flat picture).
+    void lostTableByTheQualityRule_data()
+    {
+        QTest::addColumn<int>("quality");
+        QTest::addColumn<bool>("combined");
+        QTest::addColumn<int>("lostTable");
+        QTest::addColumn<bool>("standardSurvivor");
+        for (int q : {83, 98, 64, 30}) {
+            QTest::newRow(qPrintable(QStringLiteral("q%1, chrominance lost").arg(q))) << q << false << 1 << true;
+            QTest::newRow(qPrintable(QStringLiteral("q%1, chrominance lost, combined DQT").arg(q)))
+                << q << true << 1 << true;
+        }
+        QTest::newRow("q83, luminance lost") << 83 << false << 0 << true;
+        QTest::newRow("q83, luminance lost, combined DQT") << 83 << true << 0 << true;
+        QTest::newRow("q83, survivor not a standard table") << 83 << false << 1 << false;
+        QTest::newRow("q83, survivor not a standard table, combined DQT") << 83 << true << 1 << false;
+    }
+
+    void lostTableByTheQualityRule()
+    {
+        QFETCH(int, quality);
+        QFETCH(bool, combined);
+        QFETCH(int, lostTable);
+        QFETCH(bool, standardSurvivor);
+        const QString source = Fixture(QStringLiteral("quality/q%1.jpg").arg(quality));
+        QByteArray original = AgTest::ReadAll(source);
+        if (combined)
+            original = CombineDqt(original);
+        QByteArray damaged = ZeroTableTail(lostTable, 0)(original);
+        if (!standardSurvivor) {
+            // One value of the surviving table off the quality rule.
+            const int survivor =
+                FindSegment(damaged, 0xDB, combined ? 0 : 1 - lostTable) + 5 + (combined ? 65 * (1 - lostTable) : 0);
+            damaged[survivor + 40] = char(uint8_t(damaged[survivor + 40]) + 1);
+        }
+        RepairRun run;
+        Repair(run, damaged, QStringLiteral("q.jpg"));
+        const QString main = run.MainOutput();
+        if (standardSurvivor) {
+            QVERIFY2(!main.isEmpty(), qPrintable(run.result.strResultText));
+            QCOMPARE(QuantTables(AgTest::ReadAll(main)), QuantTables(original));
+            QVERIFY(Djpeg(main) == Djpeg(source));
+        } else {
+            QVERIFY2(main.isEmpty(), "a photo with a lost table was claimed repaired");
+            QVERIFY(run.result.strResultText.contains(QLatin1String("quantization table")));
+        }
+    }
+
+    // Markers written twice, the photo or a smaller picture appended: a
+    // thumbnail is an embedded picture smaller than its photo, saved once,
+    // and the EXIF thumbnail is among them as it is.
+    void duplicatedMarkersGiveNoCopiesAsThumbnails_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<bool>("repaired");
+        const QString path = AgTest::TestDataDir() + QStringLiteral("/jpeg/exiforg-canon-ixus.jpg");
+        const QByteArray d = AgTest::ReadAll(path);
+        const QByteArray soi("\xFF\xD8", 2), eoi("\xFF\xD9", 2);
+        const int tables = FindSegment(d, 0xDB), sos = FindSegment(d, 0xDA);
+        const int scan = sos + HeaderSegments(d).last().size;
+        QTest::newRow("start marker twice") << soi + d << true;
+        QTest::newRow("start and end marker twice") << soi + d + eoi << true;
+        QTest::newRow("end marker twice") << d + eoi << true;
+        QTest::newRow("the photo appended") << d + d << true;
+        QTest::newRow("a smaller picture appended")
+            << d + AgTest::ReadAll(Fixture(QStringLiteral("thumb.jpg"))) << true;
+        QTest::newRow("a second start and header appended") << d + soi + d.mid(tables) << true;
+        QTest::newRow("the header twice") << d.left(scan) + d.mid(tables, scan - tables) + d.mid(scan) << false;
+    }
+
+    void duplicatedMarkersGiveNoCopiesAsThumbnails()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(bool, repaired);
+        const QString path = AgTest::TestDataDir() + QStringLiteral("/jpeg/exiforg-canon-ixus.jpg");
+        const QSize photoSize = PictureSize(path);
+        RepairRun run;
+        Repair(run, data, QStringLiteral("dup.jpg"));
+        const QString main = run.MainOutput();
+        if (repaired)
+            QVERIFY(Djpeg(main) == CachedDjpeg(path));
+        else
+            QVERIFY(main.isEmpty() && !run.result.strResultText.isEmpty());
+        QCOMPARE(AgTest::ReadAll(run.Thumbnail(1)), ExiftoolThumbnail(path));
+        QSet<QByteArray> seen;
+        if (!main.isEmpty())
+            seen.insert(AgTest::ReadAll(main));
+        for (int n = 1; !run.Thumbnail(n).isEmpty(); ++n) {
+            const QSize size = PictureSize(run.Thumbnail(n));
+            QVERIFY2(size.width() < photoSize.width() && size.height() < photoSize.height(),
+                     qPrintable(QStringLiteral("thumbnail %1 is %2x%3").arg(n).arg(size.width()).arg(size.height())));
+            const QByteArray bytes = AgTest::ReadAll(run.Thumbnail(n));
+            QVERIFY2(!seen.contains(bytes), qPrintable(QStringLiteral("thumbnail %1 saved twice").arg(n)));
+            seen.insert(bytes);
+        }
     }
 
     // The header repair cuts at the main image's first table segment: all of
@@ -387,8 +587,9 @@ private slots:
         QCOMPARE(QFileInfo(run.Thumbnail(1)).fileName(), thumbnail);
     }
 
-    // A photo whose Huffman tables were cut out cannot be repaired alone; with
-    // a sample of the same camera it comes back whole. The sample's own
+    // A photo whose Huffman tables were cut out is repaired alone with the
+    // standard tables (cjpeg's, as most cameras'); with a sample of the same
+    // camera it comes back whole as well. The sample's own
     // header is taken, not that of the thumbnail inside its APP1 segment, and
     // its restart interval with it.
     void removedDhtRepairedWithSample_data()
@@ -412,8 +613,8 @@ private slots:
         const QByteArray original = AgTest::ReadAll(Fixture(photo));
         RepairRun run;
         Repair(run, RemoveDht(original), QStringLiteral("nodht.jpg"));
-        QVERIFY2(run.MainOutput().isEmpty(), "a photo without Huffman tables cannot be repaired alone");
-        QVERIFY(run.result.bMainInvalid);
+        QVERIFY2(!run.MainOutput().isEmpty(), "a photo without Huffman tables takes the standard ones");
+        QVERIFY(Djpeg(run.MainOutput()) == Djpeg(Fixture(photo)));
 
         EngineState().lstOutputFiles.clear();
         EngineState().strOutputFolder = run.outFolder;

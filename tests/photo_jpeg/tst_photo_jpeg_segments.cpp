@@ -262,22 +262,21 @@ private slots:
     void runOfImagesGivesNumberedOutputs()
     {
         const QByteArray one = AgTest::ReadAll(Fixture(QStringLiteral("std.jpg")));
+        const QByteArray small = AgTest::ReadAll(Fixture(QStringLiteral("thumb.jpg")));
         QTemporaryDir dir;
         const QString in = dir.path() + QStringLiteral("/run.jpg");
-        QVERIFY(AgTest::WriteAll(in, one + one + one));
+        QVERIFY(AgTest::WriteAll(in, one + small + one + small));
         QVERIFY(QDir().mkpath(dir.path() + QStringLiteral("/out")));
         EngineState().lstOutputFiles.clear();
         const JpegRepairResult r = RepairJpegSource(in, dir.path() + QStringLiteral("/out"));
         QVERIFY(r.bMainInvalid);
-        // The images behind the first are numbered; the first, at the start of
-        // the file, comes out of the header repair under the file's own name.
+        // The smaller image is numbered, once, and saved as it is; the copies
+        // of the photo are no thumbnails: the photo, at the start of the
+        // file, comes out of the header repair under the file's own name.
         QCOMPARE(EngineState().lstOutputFiles,
-                 QStringList(
-                     {QStringLiteral("/run_[T1].jpg"), QStringLiteral("/run_[T2].jpg"), QStringLiteral("/run.jpg")}));
-        const QByteArray pixels = Djpeg(Fixture(QStringLiteral("std.jpg")));
-        for (int n = 1; n <= 2; ++n)
-            QVERIFY(Djpeg(dir.path() + QStringLiteral("/out/Thumbnail Repaired/run_[T%1].jpg").arg(n)) == pixels);
-        QVERIFY(Djpeg(dir.path() + QStringLiteral("/out/run.jpg")) == pixels);
+                 QStringList({QStringLiteral("/run_[T1].jpg"), QStringLiteral("/run.jpg")}));
+        QCOMPARE(AgTest::ReadAll(dir.path() + QStringLiteral("/out/Thumbnail Repaired/run_[T1].jpg")), small);
+        QVERIFY(Djpeg(dir.path() + QStringLiteral("/out/run.jpg")) == Djpeg(Fixture(QStringLiteral("std.jpg"))));
     }
 
     void segmentOrderCheck_data()
@@ -294,7 +293,8 @@ private slots:
         const QByteArray app0("\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00", 18);
         QTest::newRow("two one-table DQTs, selector 1") << app0 + dqt + dqtBody + dqt1 + sof + dht + sos << 1;
         QTest::newRow("one one-table DQT, selector 1") << app0 + dqt + dqtBody + sof + dht + sos << 0;
-        QTest::newRow("no DHT") << app0 + dqt + dqtBody + dqt1 + sof + sos << 0;
+        // Without DHT the standard tables are taken, as decoders do.
+        QTest::newRow("no DHT") << app0 + dqt + dqtBody + dqt1 + sof + sos << 1;
         QByteArray sof2 = sof;
         sof2[18] = 2; // the third component uses table 2
         const QByteArray dqt2 = QByteArray("\xFF\xDB\x00\x43\x02", 5) + dqtBody;
@@ -484,8 +484,10 @@ private slots:
             << 132 << 0 << 0 << QVector<QByteArray>{l90, Lost(c90)} << seg2(l90, c90);
         QTest::newRow("q90 pair, luminance lost")
             << 132 << 0 << 0 << QVector<QByteArray>{Lost(l90), c90} << seg2(l90, c90);
-        QTest::newRow("q92 luminance, chrominance lost: no default pair over it")
-            << 132 << 0 << 0 << QVector<QByteArray>{l92, Lost(c92)} << QByteArray();
+        // Not catalogued as a pair, but the survivor is Table K.1 at quality
+        // 92: the lost table is Table K.2 at the same quality.
+        QTest::newRow("q92 luminance, chrominance lost: the quality rule's q92 pair")
+            << 132 << 0 << 0 << QVector<QByteArray>{l92, Lost(c92)} << seg2(l92, c92);
         QTest::newRow("both lost: no table is guessed")
             << 132 << 0 << 0 << QVector<QByteArray>{Lost(l90), Lost(c90)} << QByteArray();
         QTest::newRow("q75 triple, one table's tail lost")

@@ -108,20 +108,21 @@ QByteArray MakeJpeg(int w, int h, int hue)
     return data;
 }
 
-// The JPEG with its Huffman tables cut out: the engine cannot repair it alone.
-QByteArray WithoutHuffmanTables(const QByteArray& d)
+// The JPEG with its quantization tables cut out: the engine cannot repair
+// it alone (lost Huffman tables it takes to be the standard ones).
+QByteArray WithoutQuantizationTables(const QByteArray& d)
 {
     QByteArray out = d;
-    QVector<QPair<int, int>> dht;
+    QVector<QPair<int, int>> dqt;
     int p = 2;
     while (p + 4 <= d.size() && uchar(d[p]) == 0xFF && uchar(d[p + 1]) != 0xDA) {
         const int len = (uchar(d[p + 2]) << 8) | uchar(d[p + 3]);
-        if (uchar(d[p + 1]) == 0xC4)
-            dht.append({p, len + 2});
+        if (uchar(d[p + 1]) == 0xDB)
+            dqt.append({p, len + 2});
         p += len + 2;
     }
-    for (int i = dht.size() - 1; i >= 0; --i)
-        out.remove(dht[i].first, dht[i].second);
+    for (int i = dqt.size() - 1; i >= 0; --i)
+        out.remove(dqt[i].first, dqt[i].second);
     return out;
 }
 
@@ -178,7 +179,7 @@ int main(int argc, char** argv)
         fa.open(QIODevice::WriteOnly);
         fa.write(photo);
         fb.open(QIODevice::WriteOnly);
-        fb.write(WithoutHuffmanTables(MakeJpeg(320, 240, 20)));
+        fb.write(WithoutQuantizationTables(MakeJpeg(320, 240, 20)));
         repairPhotos << a << b << c;
     }
     static const char* const kLanguages[] = {"EN", "DE", "FR", "IT", "ES", "JA", "CN", "KO", "DU", "BR", "HI"};

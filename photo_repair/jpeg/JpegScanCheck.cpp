@@ -1,0 +1,267 @@
+// The entropy-coded data of a sequential Huffman-coded JPEG walked code by
+// code with the file's own tables: a guessed table (the standard one in
+// place of a lost one) that is not the camera's hits a code it does not
+// have, or a run past the end of a block, long before the last block.
+#include "photo_repair/jpeg/JpegSegments.h"
+
+#include <QFile>
+
+#include <vector>
+
+namespace {
+
+struct HuffTable {
+    bool defined = false;
+    int maxCode[18] = {}; // largest code of each length, -1 when none
+    int valOffset[18] = {};
+    std::vector<uint8_t> values;
+};
+
+void BuildTable(HuffTable& t, const uint8_t* counts, const uint8_t* symbols, int total)
+{
+    t = HuffTable();
+    t.defined = true;
+    t.values.assign(symbols, symbols + total);
+    int code = 0, k = 0;
+    for (int l = 1; l <= 16; ++l) {
+        const int n = counts[l - 1];
+        if (n) {
+            t.valOffset[l] = k - code;
+            code += n;
+            k += n;
+            t.maxCode[l] = code - 1;
+        } else {
+            t.maxCode[l] = -1;
+        }
+        code <<= 1;
+    }
+    t.maxCode[17] = 0x7FFFFFFF;
+}
+
+class BitReader {
+public:
+    BitReader(JpegByteReader& in, int64_t pos) : m_in(in), m_pos(pos) {}
+
+    // One bit; past the end of the data (a marker) zero bits, counted.
+    int Bit()
+    {
+        if (m_bits == 0)
+            Fill();
+        --m_bits;
+        return (m_byte >> m_bits) & 1;
+    }
+    int Bits(int n)
+    {
+        int v = 0;
+        for (int i = 0; i < n; ++i)
+            v = (v << 1) | Bit();
+        return v;
+    }
+    // At a restart: the rest of the byte is dropped and the RSTn marker read.
+    bool Restart()
+    {
+        m_bits = 0;
+        if (m_in.Byte(m_pos) == 0xFF && m_in.Byte(m_pos + 1) >= 0xD0 && m_in.Byte(m_pos + 1) <= 0xD7) {
+            m_pos += 2;
+            m_atMarker = false;
+            return true;
+        }
+        return false;
+    }
+    int PastEnd() const { return m_pastEnd; }
+
+private:
+    void Fill()
+    {
+        m_bits = 8;
+        if (m_atMarker || m_pos >= m_in.Size()) {
+            m_byte = 0;
+            ++m_pastEnd;
+            return;
+        }
+        const int b = m_in.Byte(m_pos);
+        if (b == 0xFF) {
+            const int next = m_in.Byte(m_pos + 1);
+            if (next == 0x00) {
+                m_byte = 0xFF;
+                m_pos += 2;
+                return;
+            }
+            m_atMarker = true;
+            m_byte = 0;
+            ++m_pastEnd;
+            return;
+        }
+        m_byte = b;
+        ++m_pos;
+    }
+
+    JpegByteReader& m_in;
+    int64_t m_pos;
+    int m_byte = 0;
+    int m_bits = 0;
+    bool m_atMarker = false;
+    int m_pastEnd = 0;
+};
+
+int Decode(BitReader& bits, const HuffTable& t)
+{
+    int code = bits.Bit();
+    int l = 1;
+    while (l <= 16 && code > t.maxCode[l]) {
+        code = (code << 1) | bits.Bit();
+        ++l;
+    }
+    if (l > 16)
+        return -1;
+    const int index = code + t.valOffset[l];
+    return index >= 0 && index < int(t.values.size()) ? t.values[size_t(index)] : -1;
+}
+
+struct Component {
+    int id = 0, h = 1, v = 1;
+    int dc = 0, ac = 0;
+};
+
+// One block; false on a code the tables do not have or a run past 63.
+bool DecodeBlock(BitReader& bits, const HuffTable& dc, const HuffTable& ac)
+{
+    const int s = Decode(bits, dc);
+    if (s < 0 || s > 15)
+        return false;
+    bits.Bits(s);
+    for (int k = 1; k < 64;) {
+        const int rs = Decode(bits, ac);
+        if (rs < 0)
+            return false;
+        const int r = rs >> 4, size = rs & 15;
+        if (size == 0) {
+            if (r != 15)
+                return true;
+            k += 16;
+        } else {
+            k += r;
+            if (k > 63)
+                return false;
+            bits.Bits(size);
+            ++k;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool JpegScanDecodes(const QString& strPath, QString* reason)
+{
+    auto fail = [reason](const char* why) {
+        if (reason)
+            *reason = QString::fromLatin1(why);
+        return false;
+    };
+    JpegInputFile file(QFile::encodeName(strPath).constData());
+    if (!file.Get())
+        return fail("the photo cannot be read");
+    JpegByteReader in(file.Get(), file.Size());
+    HuffTable tables[2][4];
+    std::vector<Component> frame;
+    int width = 0, height = 0, restart = 0;
+    int64_t pos = 2;
+    for (int step = 0; step < kMaxSegmentNodes && pos + 4 <= in.Size(); ++step) {
+        if (in.Word(pos) == 0xFFFF) {
+            ++pos;
+            continue;
+        }
+        const uint16_t w = in.Word(pos);
+        const int m = w >> 8;
+        if ((w & 0xFF) != 0xFF)
+            return fail("the photo's header is broken");
+        const int L = in.BE16(pos + 2);
+        if (L < 2)
+            return fail("the photo's header is broken");
+        if (m >= 0xC2 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC)
+            return true; // progressive or arithmetic coding: not walked here
+        if (w == kMarkerSOF0 || w == kMarkerSOF1) {
+            height = in.BE16(pos + 5);
+            width = in.BE16(pos + 7);
+            const int nf = in.Byte(pos + 9);
+            frame.clear();
+            for (int i = 0; i < nf && i < 4; ++i) {
+                Component c;
+                c.id = in.Byte(pos + 10 + 3 * i);
+                c.h = std::max(1, in.Byte(pos + 11 + 3 * i) >> 4);
+                c.v = std::max(1, in.Byte(pos + 11 + 3 * i) & 15);
+                frame.push_back(c);
+            }
+        } else if (w == kMarkerDRI) {
+            restart = in.BE16(pos + 4);
+        } else if (w == kMarkerDHT) {
+            std::vector<uint8_t> seg(size_t(L) + 2);
+            in.Read(pos, seg.data(), seg.size());
+            if (IsImpossibleDhtSegment(seg.data(), seg.size()))
+                return fail("a Huffman table of the photo is broken");
+            for (size_t p = 4; p + 17 <= seg.size();) {
+                int total = 0;
+                for (int l = 1; l <= 16; ++l)
+                    total += seg[p + size_t(l)];
+                BuildTable(tables[seg[p] >> 4][seg[p] & 3], seg.data() + p + 1, seg.data() + p + 17, total);
+                p += 17 + size_t(total);
+            }
+        } else if (w == kMarkerSOS) {
+            const int ns = in.Byte(pos + 4);
+            if (frame.empty() || width <= 0 || height <= 0 || ns < 1 || ns > 4)
+                return fail("the photo's frame or scan header is broken");
+            std::vector<const Component*> scan;
+            for (int i = 0; i < ns; ++i) {
+                const int id = in.Byte(pos + 5 + 2 * i), tdta = in.Byte(pos + 6 + 2 * i);
+                for (Component& c : frame)
+                    if (c.id == id) {
+                        c.dc = (tdta >> 4) & 3;
+                        c.ac = tdta & 3;
+                        scan.push_back(&c);
+                    }
+            }
+            if (int(scan.size()) != ns)
+                return fail("the photo's scan header names no component of its frame");
+            if (ns != int(frame.size()))
+                return true; // one scan per component: not walked here
+            for (const Component* c : scan)
+                if (!tables[0][c->dc].defined || !tables[1][c->ac].defined)
+                    return fail("a Huffman table the photo uses is missing");
+            int hmax = 1, vmax = 1;
+            for (const Component& c : frame) {
+                hmax = std::max(hmax, c.h);
+                vmax = std::max(vmax, c.v);
+            }
+            int64_t mcus;
+            int perMcu[4] = {1, 1, 1, 1};
+            if (ns == 1) {
+                const Component& c = *scan[0];
+                const int64_t bw = (int64_t(width) * c.h + 8 * hmax - 1) / (8 * hmax);
+                const int64_t bh = (int64_t(height) * c.v + 8 * vmax - 1) / (8 * vmax);
+                mcus = bw * bh;
+            } else {
+                mcus = int64_t((width + 8 * hmax - 1) / (8 * hmax)) * ((height + 8 * vmax - 1) / (8 * vmax));
+                for (int i = 0; i < ns; ++i)
+                    perMcu[i] = scan[size_t(i)]->h * scan[size_t(i)]->v;
+            }
+            BitReader bits(in, pos + 2 + L);
+            for (int64_t n = 0; n < mcus; ++n) {
+                if ((n & 1023) == 0 && EngineState().nAbortRequested.load())
+                    return fail("stopped");
+                if (restart > 0 && n > 0 && n % restart == 0 && !bits.Restart())
+                    return fail("a restart marker of the photo's data is missing");
+                for (int i = 0; i < ns; ++i)
+                    for (int b = 0; b < perMcu[i]; ++b)
+                        if (!DecodeBlock(bits, tables[0][scan[size_t(i)]->dc], tables[1][scan[size_t(i)]->ac]))
+                            return fail("the photo's data does not decode with its Huffman tables");
+                // Data that ends long before the last block is not this photo's.
+                if (bits.PastEnd() > 2)
+                    return fail("the photo's data ends before its last block");
+            }
+            return true;
+        }
+        pos += 2 + L;
+    }
+    return fail("the photo has no scan");
+}
