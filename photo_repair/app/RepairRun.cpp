@@ -11,6 +11,7 @@
 #include "photo_repair/app/RepairPage.h"
 #include "photo_repair/app/StopDlg.h"
 #include "photo_repair/heif/JpgRepair.h"
+#include "repair_common/widgets/Desktop.h"
 #include "repair_common/widgets/RepairWidgets.h"
 
 #include <QCheckBox>
@@ -117,7 +118,7 @@ RepairRun::RepairRun(BrowseRepairDlg* window, RepairPage* page) : QObject(window
     };
     chooseFolder = [](QWidget* parent) {
         return QFileDialog::getExistingDirectory(parent, tr("Select Folder"), QStringLiteral("/root"),
-                                                 QFileDialog::ShowDirsOnly);
+                                                 QFileDialog::ShowDirsOnly | repair::kFileDialogOptions);
     };
     askFolderExists = [this](const QString& parent, const QString& name, QString* renameTo) {
         g_photoRepair.strSaveParentFolder = parent;

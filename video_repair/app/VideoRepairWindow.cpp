@@ -3,7 +3,7 @@
 #include "platform/Settings.h"
 #include "platform/TempFolder.h"
 #include "platform/gui/Screen.h"
-#include "repair_common/widgets/OpenForUser.h"
+#include "repair_common/widgets/Desktop.h"
 #include "repair_common/widgets/RepairGlobals.h"
 #include "repair_common/widgets/RepairScale.h"
 #include "repair_common/widgets/RepairWidgets.h"
@@ -190,7 +190,8 @@ VideoRepairWindow::VideoRepairWindow(QWidget* parent) : QWidget(parent)
     RefreshScaleFactor();
     g_bRepairDone = false;
     chooseVideos = [](QWidget* w) {
-        return QFileDialog::getOpenFileNames(w, tr("Add File"), QDir::homePath(), VideoFileFilter());
+        return QFileDialog::getOpenFileNames(w, tr("Add File"), QDir::homePath(), VideoFileFilter(), nullptr,
+                                             repair::kFileDialogOptions);
     };
     runDialog = [](QDialog* d) { return d->exec(); };
     ask = [](QuestionDialog* d) { return d->Ask(); };
