@@ -268,6 +268,7 @@ void BrowseRepairDlg::AddFilesProcess()
         const QFileInfo info(path);
         auto* item = new QTreeWidgetItem(photoList);
         item->setText(0, info.fileName());
+        item->setToolTip(0, path); // the list cuts long names
         item->setIcon(0, icons.icon(info));
         item->setText(1, path);
         item->setText(6, path);

@@ -96,6 +96,7 @@ void TestFennoliteWindow::addSelectRemove()
     QCOMPARE(w.photoList->topLevelItem(0)->text(8),
              born.isValid() ? born.toString(QStringLiteral("ddd MMM dd yyyy hh:mm:ss")) : QString());
     QCOMPARE(w.photoList->topLevelItem(2)->text(1), paths[2]);
+    QCOMPARE(w.photoList->topLevelItem(2)->toolTip(0), paths[2]); // the whole name and path of a cut name
 
     // A path already listed is refused with a notice; another case is another file.
     const QString otherCase = dir.filePath(QStringLiteral("img_0.jpg"));

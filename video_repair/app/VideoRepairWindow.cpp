@@ -1030,6 +1030,7 @@ void VideoRepairWindow::OnAddMOVFile()
             continue;
         auto* item = new QTreeWidgetItem(m_pVideoList);
         item->setText(0, info.fileName());
+        item->setToolTip(0, path); // the list cuts long names
         item->setIcon(0, icons.icon(info));
         item->setText(1, path);
         item->setText(6, path);
@@ -1205,6 +1206,7 @@ void VideoRepairWindow::OnRepairMOVFiles()
             continue;
         auto* item = new QTreeWidgetItem(m_pRepairList);
         item->setText(kName, from->text(0));
+        item->setToolTip(kName, from->text(1));
         item->setCheckState(kName, Qt::Checked);
         item->setText(kSource, from->text(1));
         item->setText(kState, QStringLiteral("0"));
