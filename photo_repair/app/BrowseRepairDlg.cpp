@@ -9,6 +9,7 @@
 
 #include "platform/TempFolder.h"
 #include "repair_common/widgets/RepairGlobals.h"
+#include "repair_common/widgets/Desktop.h"
 #include "repair_common/widgets/RepairWidgets.h"
 
 #include <QCheckBox>
@@ -53,20 +54,11 @@ QPushButton* BrowseRepairDlgToolButton(QWidget* parent, const char* name, const 
 
 QString PhotoFileFilter()
 {
-    // Qt's own dialog matches patterns by case on Unix: every letter case of
-    // a suffix is matched by a character class per letter.
+    // Shown as the user reads it; the dialog (repair::kFileDialogOptions)
+    // matches any letter case.
     QStringList patterns;
-    for (const char* suffix : kSuffixes) {
-        QString p = QStringLiteral("*.");
-        for (const char c : QByteArray(suffix)) {
-            const QChar ch = QLatin1Char(c);
-            if (ch.isLetter())
-                p += QLatin1Char('[') + ch + ch.toUpper() + QLatin1Char(']');
-            else
-                p += ch;
-        }
-        patterns << p;
-    }
+    for (const char* suffix : kSuffixes)
+        patterns << QStringLiteral("*.") + QLatin1String(suffix);
     return QObject::tr("Images") + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
@@ -84,7 +76,8 @@ BrowseRepairDlg::BrowseRepairDlg(float windowScale, const QString& languageCode,
     workFolder = platform::PrivateTempDir() + QStringLiteral("/RepairedFiles");
 
     choosePhotos = [](QWidget* w) {
-        return QFileDialog::getOpenFileNames(w, tr("Select Images"), QString(), PhotoFileFilter());
+        return QFileDialog::getOpenFileNames(w, tr("Select Images"), QString(), PhotoFileFilter(), nullptr,
+                                             repair::kFileDialogOptions);
     };
     ask = [this](const QString& title, const QString& text, bool question) {
         if (question) {
@@ -275,6 +268,7 @@ void BrowseRepairDlg::AddFilesProcess()
         const QFileInfo info(path);
         auto* item = new QTreeWidgetItem(photoList);
         item->setText(0, info.fileName());
+        item->setToolTip(0, path); // the list cuts long names
         item->setIcon(0, icons.icon(info));
         item->setText(1, path);
         item->setText(6, path);

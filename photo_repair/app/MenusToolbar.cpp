@@ -10,7 +10,7 @@
 #include "photo_repair/app/RepairRun.h"
 #include "platform/Settings.h"
 #include "repair_common/about/AboutDlg.h"
-#include "repair_common/widgets/OpenForUser.h"
+#include "repair_common/widgets/Desktop.h"
 #include "repair_common/widgets/RepairWidgets.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 #include "photo_repair/app/MessageDialogs.h"
 #include "photo_repair/app/PhotoRepairState.h"
 #include "photo_repair/engine/RepairPassState.h"
-#include "repair_common/widgets/OpenForUser.h"
+#include "repair_common/widgets/Desktop.h"
 #include "repair_common/widgets/RepairWidgets.h"
 
 #include <QCheckBox>
@@ -342,7 +342,8 @@ ReferenceFileDlg::ReferenceFileDlg(float scale, QWidget* parent) : FennoliteDial
     RefRepairBtn = AddButton("RefRepairBtn", true);
     cancle = AddButton("cancle", false);
     chooseSample = [](QWidget* parent, const QString& filter) {
-        return QFileDialog::getOpenFileName(parent, tr("Add File"), QStringLiteral("/home"), filter);
+        return QFileDialog::getOpenFileName(parent, tr("Add File"), QStringLiteral("/home"), filter, nullptr,
+                                            repair::kFileDialogOptions);
     };
     Retranslate();
     ApplyLanguageGeometry();

@@ -11,6 +11,7 @@
 #include "photo_repair/app/RepairPage.h"
 #include "photo_repair/app/StopDlg.h"
 #include "photo_repair/heif/JpgRepair.h"
+#include "repair_common/widgets/Desktop.h"
 #include "repair_common/widgets/RepairWidgets.h"
 
 #include <QCheckBox>
@@ -117,7 +118,7 @@ RepairRun::RepairRun(BrowseRepairDlg* window, RepairPage* page) : QObject(window
     };
     chooseFolder = [](QWidget* parent) {
         return QFileDialog::getExistingDirectory(parent, tr("Select Folder"), QStringLiteral("/root"),
-                                                 QFileDialog::ShowDirsOnly);
+                                                 QFileDialog::ShowDirsOnly | repair::kFileDialogOptions);
     };
     askFolderExists = [this](const QString& parent, const QString& name, QString* renameTo) {
         g_photoRepair.strSaveParentFolder = parent;
@@ -561,13 +562,23 @@ void RepairRun::OnPassFinished(const QVector<RepairRow>&)
 
 void RepairRun::OnCompletionMsgBox()
 {
+    // A stopped pass is not called complete: the photos it did not reach
+    // stay unrepaired, the ones before the stop are kept.
+    const bool stopped = EngineState().nAbortRequested.load() != 0;
     ShowPlaceholder(false);
     m_page->label_7->setText(
         tr("Click on the 'Save Repaired Files' to save all your repaired photos. Click the file to preview it. "));
-    m_page->label->setText(tr("Repair process completed."));
-    showMessage(tr("Repair Complete"), tr("Repair process completed.\n\nThumbnails are listed as 'filename_Tx' if "
-                                          "available.\nThumbnails are small sized images of large JPEGs."),
-                false);
+    if (stopped) {
+        m_page->label->setText(tr("Repair process stopped."));
+        showMessage(tr("Repair Stopped"),
+                    tr("Repair process stopped.\n\nThe photos repaired before the stop are listed and can be saved."),
+                    false);
+    } else {
+        m_page->label->setText(tr("Repair process completed."));
+        showMessage(tr("Repair Complete"), tr("Repair process completed.\n\nThumbnails are listed as 'filename_Tx' if "
+                                              "available.\nThumbnails are small sized images of large JPEGs."),
+                    false);
+    }
     m_page->SelectAll_labl->setEnabled(true);
     m_page->checkBox1_2->setEnabled(true);
     m_page->checkBox1_2->setCheckState(Qt::Checked);

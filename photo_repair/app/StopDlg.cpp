@@ -60,7 +60,9 @@ void StopDlg::SetTexts()
 {
     ui.label_8->setText(tr("Stop Repair"));
     ui.label_6->setFont(FormFont(10));
-    ui.label_6->setText(tr("You can't resume the process from this point. All the changes will be discarded."));
+    // What Stop does: the pass ends after the photo in hand; the photos
+    // repaired until then stay in the list, ready to save.
+    ui.label_6->setText(tr("You can't resume the process from this point. Photos already repaired are kept."));
     ui.label_2->setFont(FormFont(10));
     ui.label_2->setText(tr("Do you want to stop the current process?"));
     SetButtonText(ui.OkBtn_2, tr("Yes"), true);

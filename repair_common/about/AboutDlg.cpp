@@ -3,7 +3,7 @@
 #include "platform/OsRelease.h"
 #include "platform/Settings.h"
 #include "platform/gui/Screen.h"
-#include "repair_common/widgets/OpenForUser.h"
+#include "repair_common/widgets/Desktop.h"
 #include "repair_common/widgets/RepairGlobals.h"
 #include "repair_common/widgets/RepairWidgets.h"
 

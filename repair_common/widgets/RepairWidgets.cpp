@@ -3,9 +3,15 @@
 #include "platform/Process.h"
 #include "repair_common/widgets/RepairGlobals.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRect>
+#include <QStyledItemDelegate>
+#include <QToolTip>
 #include <QWindow>
 
 #include <cmath>
@@ -77,6 +83,55 @@ QPoint PopupMenu::PlacedAt(const QPoint& qtPos) const
 void PopupMenu::showEvent(QShowEvent*)
 {
     move(PlacedAt(pos()));
+}
+
+QString ElideFileName(const QFontMetrics& metrics, const QString& name, int width)
+{
+    if (metrics.horizontalAdvance(name) <= width)
+        return name;
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString suffix = dot > 0 ? name.mid(dot) : QString();
+    const QString stem = dot > 0 ? name.left(dot) : name;
+    const int room = width - metrics.horizontalAdvance(suffix);
+    if (suffix.isEmpty() || room < metrics.horizontalAdvance(QStringLiteral("\u2026")) * 2)
+        return metrics.elidedText(name, Qt::ElideRight, width);
+    return metrics.elidedText(stem, Qt::ElideRight, room) + suffix;
+}
+
+namespace {
+
+class FileNameDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        const QWidget* view = opt.widget;
+        QStyle* style = view ? view->style() : QApplication::style();
+        const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, view);
+        // The style keeps a margin on each side of the text.
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        opt.text = ElideFileName(opt.fontMetrics, opt.text, text.width() - 2 * margin);
+        opt.textElideMode = Qt::ElideNone;
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, view);
+    }
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        if (event->type() == QEvent::ToolTip && index.data(Qt::ToolTipRole).toString().isEmpty()) {
+            QToolTip::showText(event->globalPos(), index.data(Qt::DisplayRole).toString(), view);
+            return true;
+        }
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    }
+};
+
+} // namespace
+
+MyTreeWidget::MyTreeWidget(QWidget* parent) : QTreeWidget(parent)
+{
+    setItemDelegateForColumn(0, new FileNameDelegate(this));
 }
 
 void MyTreeWidget::keyPressEvent(QKeyEvent* event)

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTreeWidget>
 
+class QFontMetrics;
 class QMouseEvent;
 class QRect;
 
@@ -46,11 +47,18 @@ private:
     bool m_alignRight;
 };
 
-// The list of added files: Space is passed on to the parent, no context menu.
+// A file name cut to `width` pixels of `metrics` at the end of its stem, its
+// suffix kept ("IMG_0001_cut…50.HEIC" keeps ".HEIC"); the name as it is when
+// it fits. Two names that differ only at their ends stay apart.
+QString ElideFileName(const QFontMetrics& metrics, const QString& name, int width);
+
+// The list of added files: Space is passed on to the parent, no context menu;
+// the names of its first column are cut by ElideFileName, and a row whose
+// name has no tool tip of its own shows the full name.
 class MyTreeWidget : public QTreeWidget {
     Q_OBJECT
 public:
-    using QTreeWidget::QTreeWidget;
+    explicit MyTreeWidget(QWidget* parent = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

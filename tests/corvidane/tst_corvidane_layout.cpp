@@ -3,6 +3,8 @@
 // the size column, the accepted suffixes, the free names of saved copies,
 // the player's arguments, the help address and the picture folders.
 #include "platform/Settings.h"
+#include "repair_common/widgets/Desktop.h"
+#include "tests/support/TestSupport.h"
 #include "video_repair/app/CorvidaneLayout.h"
 #include "video_repair/app/CorvidaneState.h"
 #include "video_repair/app/VideoDialogs.h"
@@ -143,7 +145,18 @@ void TestCorvidaneLayout::suffixesAndCopyNames()
         QVERIFY2(IsVideoSuffix(QString::fromLatin1(s)), s);
     for (const char* s : {"", "txt", "mp3", "jpg", "mp4~"})
         QVERIFY2(!IsVideoSuffix(QString::fromLatin1(s)), s);
-    QVERIFY(VideoFileFilter().contains(QStringLiteral("*.[mM][oO][vV]")));
+    QVERIFY(VideoFileFilter().contains(QStringLiteral("*.mov *.")));
+    {
+        // The program's dialog lists every letter case of a video's suffix.
+        QTemporaryDir folder;
+        const QStringList videos{"CLIP.MOV", "b.Mp4", "c.mts", "d.MKV"};
+        for (const QString& name : videos + QStringList{"e.jpg", "f.txt"})
+            QVERIFY(AgTest::WriteAll(folder.filePath(name), "x"));
+        QStringList expected = videos;
+        expected.sort();
+        QCOMPARE(AgTest::FileDialogListing(folder.path(), VideoFileFilter(), int(repair::kFileDialogOptions)),
+                 expected);
+    }
 
     QTemporaryDir dir;
     QCOMPARE(FreeCopyName(dir.path(), QStringLiteral("clip.mp4")), QStringLiteral("clip.mp4"));

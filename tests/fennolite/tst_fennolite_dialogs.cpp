@@ -10,7 +10,7 @@
 #include "photo_repair/app/RepairDialogs.h"
 #include "photo_repair/app/StopDlg.h"
 #include "photo_repair/engine/SaveFile.h"
-#include "repair_common/widgets/OpenForUser.h"
+#include "repair_common/widgets/Desktop.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>

@@ -4,6 +4,7 @@
 #include "photo_repair/app/BrowseRepairDlg.h"
 #include "photo_repair/app/MessageDialogs.h"
 #include "repair_common/widgets/RepairWidgets.h"
+#include "repair_common/widgets/Desktop.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCheckBox>
@@ -95,6 +96,7 @@ void TestFennoliteWindow::addSelectRemove()
     QCOMPARE(w.photoList->topLevelItem(0)->text(8),
              born.isValid() ? born.toString(QStringLiteral("ddd MMM dd yyyy hh:mm:ss")) : QString());
     QCOMPARE(w.photoList->topLevelItem(2)->text(1), paths[2]);
+    QCOMPARE(w.photoList->topLevelItem(2)->toolTip(0), paths[2]); // the whole name and path of a cut name
 
     // A path already listed is refused with a notice; another case is another file.
     const QString otherCase = dir.filePath(QStringLiteral("img_0.jpg"));
@@ -160,18 +162,15 @@ void TestFennoliteWindow::filterTakesAnyCase()
     const QString filter = PhotoFileFilter();
     const QStringList patterns = filter.mid(filter.indexOf(QLatin1Char('(')) + 1).chopped(1).split(QLatin1Char(' '));
     QCOMPARE(patterns.size(), 24);
-    for (const char* name : {"IMG.Jpg", "a.JPEG", "b.heic", "c.Cr3", "d.rW2", "e.TIF"}) {
-        bool matched = false;
-        for (const QString& p : patterns)
-            matched = matched
-                      || QRegularExpression(QRegularExpression::wildcardToRegularExpression(p))
-                             .match(QString::fromLatin1(name))
-                             .hasMatch();
-        QVERIFY2(matched, name);
-    }
-    QVERIFY(!QRegularExpression(QRegularExpression::wildcardToRegularExpression(patterns.front()))
-                 .match(QStringLiteral("a.png"))
-                 .hasMatch());
+    QCOMPARE(patterns.front(), QString("*.jpg")); // shown as a user reads it
+    // The program's dialog lists every letter case of a photo's suffix.
+    QTemporaryDir folder;
+    const QStringList photos{"IMG.Jpg", "a.JPEG", "b.heic", "c.Cr3", "d.rW2", "e.TIF"};
+    for (const QString& name : photos + QStringList{"f.png", "g.txt"})
+        QVERIFY(AgTest::WriteAll(folder.filePath(name), "x"));
+    QStringList expected = photos;
+    expected.sort();
+    QCOMPARE(AgTest::FileDialogListing(folder.path(), filter, int(repair::kFileDialogOptions)), expected);
 }
 
 void TestFennoliteWindow::dialogGeometry_data()

@@ -3,7 +3,7 @@
 #include "platform/OsRelease.h"
 #include "platform/Settings.h"
 #include "repair_common/about/AboutDlg.h"
-#include "repair_common/widgets/OpenForUser.h"
+#include "repair_common/widgets/Desktop.h"
 #include "repair_common/widgets/RepairGlobals.h"
 #include "tests/support/TestSupport.h"
 

@@ -21,6 +21,8 @@ private slots:
     void centring();
     void buttonReportsEveryPress();
     void treeIgnoresSpace();
+    void fileNamesKeepTheirEnds_data();
+    void fileNamesKeepTheirEnds();
     void popupPlacement();
     void runSilent();
 };
@@ -113,6 +115,34 @@ void TestRepairWidgets::treeIgnoresSpace()
     QCOMPARE(tree.currentItem(), a);
     QTest::keyClick(&tree, Qt::Key_Down);
     QCOMPARE(tree.currentItem(), b);
+}
+
+void TestRepairWidgets::fileNamesKeepTheirEnds_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("ends");
+    QTest::newRow("fits") << "IMG_0001.JPG" << 400 << "IMG_0001.JPG";
+    QTest::newRow("HEIC keeps its suffix") << "athameem-iphone13-991825f7__cut50.HEIC" << 150 << ".HEIC";
+    QTest::newRow("long suffix") << "clip-from-the-camera-of-the-day.webm" << 120 << ".webm";
+    QTest::newRow("no suffix: cut at the end") << "a-very-long-name-without-any-dot-in-it" << 100 << "\u2026";
+    QTest::newRow("dot file") << ".a-hidden-file-with-a-long-name" << 100 << "\u2026";
+}
+
+void TestRepairWidgets::fileNamesKeepTheirEnds()
+{
+    QFETCH(QString, name);
+    QFETCH(int, width);
+    QFETCH(QString, ends);
+    const QFontMetrics metrics(QFont(QStringLiteral("Roboto"), 10));
+    const QString cut = ElideFileName(metrics, name, width);
+    QVERIFY2(cut.endsWith(ends), qPrintable(cut));
+    QVERIFY2(metrics.horizontalAdvance(cut) <= width, qPrintable(cut));
+    QCOMPARE(cut == name, metrics.horizontalAdvance(name) <= width);
+    if (cut != name) {
+        QVERIFY(cut.contains(QChar(0x2026)));
+        QVERIFY2(name.startsWith(cut.left(cut.indexOf(QChar(0x2026)))), qPrintable(cut)); // the start is kept
+    }
 }
 
 void TestRepairWidgets::popupPlacement()

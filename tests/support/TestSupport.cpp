@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QListView>
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
@@ -190,6 +193,33 @@ bool Fifo::OpenedWithin(const std::function<void()>& open, int timeoutMs)
         worker.join();
     }
     return inTime;
+}
+
+QStringList FileDialogListing(const QString& folder, const QString& filter, int options, int timeoutMs)
+{
+    QFileDialog dialog(nullptr, QStringLiteral("listing"), folder, filter);
+    dialog.setOptions(QFileDialog::Options(options));
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    auto* view = dialog.findChild<QListView*>(QStringLiteral("listView"));
+    if (!model || !view)
+        return {QStringLiteral("(not Qt's own dialog)")};
+    QEventLoop loop;
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, &loop, &QEventLoop::quit);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    dialog.show();
+    if (model->rowCount(model->index(folder)) == 0)
+        loop.exec();
+    QCoreApplication::processEvents(); // the view's filter follows the model's rows
+    QStringList names;
+    QAbstractItemModel* shown = view->model();
+    const QModelIndex root = view->rootIndex();
+    for (int i = 0; i < shown->rowCount(root); ++i) {
+        const QModelIndex index = shown->index(i, 0, root);
+        if (!model->isDir(model->index(folder + QLatin1Char('/') + index.data().toString())))
+            names << index.data().toString();
+    }
+    names.sort();
+    return names;
 }
 
 } // namespace AgTest

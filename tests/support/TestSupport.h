@@ -78,6 +78,11 @@ bool WaitForThreadEnd(QThread& thread, int timeoutMs);
 void AnswerModals(std::function<void(QWidget*)> handler);
 void ClearModalAnswers();
 
+// The names Qt's file dialog lists in `folder` under the name filter `filter`
+// ("Images (*.jpg *.png)"), the dialog made with `options` as the programs
+// make theirs; folders are not listed. At most timeoutMs for the listing.
+QStringList FileDialogListing(const QString& folder, const QString& filter, int options, int timeoutMs = 30000);
+
 } // namespace AgTest
 
 // Fails the running test when a program it needs is missing. Every tool the

@@ -392,6 +392,10 @@ feito com o mesmo dispositivo. O exemplo e os JPEGs danificados não são altera
         <translation>Idioma</translation>
     </message>
     <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
         <source>Veltran Fennolite</source>
         <translation type="unfinished"></translation>
     </message>
@@ -647,6 +651,22 @@ feito com o mesmo dispositivo. O exemplo e os JPEGs danificados não são altera
         <translation>Ação da linha %1</translation>
     </message>
     <message>
+        <source>Repair process stopped.</source>
+        <translation>Reparo interrompido.</translation>
+    </message>
+    <message>
+        <source>Repair Stopped</source>
+        <translation>Reparo interrompido</translation>
+    </message>
+    <message>
+        <source>Repair process stopped.
+
+The photos repaired before the stop are listed and can be saved.</source>
+        <translation>Reparo interrompido.
+
+As fotos reparadas antes da interrupção estão listadas e podem ser salvas.</translation>
+    </message>
+    <message>
         <source>Repair Complete</source>
         <translation>Reparo concluído</translation>
     </message>
@@ -719,8 +739,8 @@ São imagens pequenas de JPEGs grandes.</translation>
         <translation>Parar reparo</translation>
     </message>
     <message>
-        <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
-        <translation>Não será possível retomar o processo a partir daqui. Todas as alterações serão descartadas.</translation>
+        <source>You can&apos;t resume the process from this point. Photos already repaired are kept.</source>
+        <translation>Não será possível retomar o processo a partir daqui. As fotos já reparadas são mantidas.</translation>
     </message>
     <message>
         <source>Do you want to stop the current process?</source>

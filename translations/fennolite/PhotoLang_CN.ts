@@ -392,6 +392,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>语言</translation>
     </message>
     <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
         <source>Veltran Fennolite</source>
         <translation type="unfinished"></translation>
     </message>
@@ -647,6 +651,22 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>%1 的行操作</translation>
     </message>
     <message>
+        <source>Repair process stopped.</source>
+        <translation>修复已停止。</translation>
+    </message>
+    <message>
+        <source>Repair Stopped</source>
+        <translation>修复已停止</translation>
+    </message>
+    <message>
+        <source>Repair process stopped.
+
+The photos repaired before the stop are listed and can be saved.</source>
+        <translation>修复已停止。
+
+停止前修复的照片已列出，可以保存。</translation>
+    </message>
+    <message>
         <source>Repair Complete</source>
         <translation>修复完成</translation>
     </message>
@@ -719,8 +739,8 @@ Thumbnails are small sized images of large JPEGs.</source>
         <translation>停止修复</translation>
     </message>
     <message>
-        <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
-        <translation>无法从此处继续该过程。所有更改都将被丢弃。</translation>
+        <source>You can&apos;t resume the process from this point. Photos already repaired are kept.</source>
+        <translation>无法从此处继续该过程。已修复的照片会保留。</translation>
     </message>
     <message>
         <source>Do you want to stop the current process?</source>

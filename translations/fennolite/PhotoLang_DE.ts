@@ -392,6 +392,10 @@ aufgenommen mit demselben Gerät. Das Beispiel und die beschädigten JPEGs bleib
         <translation>Sprache</translation>
     </message>
     <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
         <source>Veltran Fennolite</source>
         <translation type="unfinished"></translation>
     </message>
@@ -647,6 +651,22 @@ aufgenommen mit demselben Gerät. Das Beispiel und die beschädigten JPEGs bleib
         <translation>Zeilenaktion von %1</translation>
     </message>
     <message>
+        <source>Repair process stopped.</source>
+        <translation>Reparatur gestoppt.</translation>
+    </message>
+    <message>
+        <source>Repair Stopped</source>
+        <translation>Reparatur gestoppt</translation>
+    </message>
+    <message>
+        <source>Repair process stopped.
+
+The photos repaired before the stop are listed and can be saved.</source>
+        <translation>Reparatur gestoppt.
+
+Die vor dem Stopp reparierten Fotos sind aufgelistet und können gespeichert werden.</translation>
+    </message>
+    <message>
         <source>Repair Complete</source>
         <translation>Reparatur abgeschlossen</translation>
     </message>
@@ -719,8 +739,8 @@ Miniaturen sind kleine Bilder großer JPEGs.</translation>
         <translation>Reparatur stoppen</translation>
     </message>
     <message>
-        <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
-        <translation>Der Vorgang kann danach nicht fortgesetzt werden. Alle Änderungen gehen verloren.</translation>
+        <source>You can&apos;t resume the process from this point. Photos already repaired are kept.</source>
+        <translation>Der Vorgang kann danach nicht fortgesetzt werden. Bereits reparierte Fotos bleiben erhalten.</translation>
     </message>
     <message>
         <source>Do you want to stop the current process?</source>

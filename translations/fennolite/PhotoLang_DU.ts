@@ -392,6 +392,10 @@ gemaakt met hetzelfde apparaat. Het voorbeeld en de beschadigde JPEG's blijven o
         <translation>Taal</translation>
     </message>
     <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
         <source>Veltran Fennolite</source>
         <translation type="unfinished"></translation>
     </message>
@@ -647,6 +651,22 @@ gemaakt met hetzelfde apparaat. Het voorbeeld en de beschadigde JPEG's blijven o
         <translation>Rijactie van %1</translation>
     </message>
     <message>
+        <source>Repair process stopped.</source>
+        <translation>Reparatie gestopt.</translation>
+    </message>
+    <message>
+        <source>Repair Stopped</source>
+        <translation>Reparatie gestopt</translation>
+    </message>
+    <message>
+        <source>Repair process stopped.
+
+The photos repaired before the stop are listed and can be saved.</source>
+        <translation>Reparatie gestopt.
+
+De foto's die vóór het stoppen zijn gerepareerd, staan in de lijst en kunnen worden opgeslagen.</translation>
+    </message>
+    <message>
         <source>Repair Complete</source>
         <translation>Reparatie voltooid</translation>
     </message>
@@ -719,8 +739,8 @@ Het zijn kleine afbeeldingen van grote JPEG's.</translation>
         <translation>Reparatie stoppen</translation>
     </message>
     <message>
-        <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
-        <translation>Het proces kan hierna niet worden hervat. Alle wijzigingen gaan verloren.</translation>
+        <source>You can&apos;t resume the process from this point. Photos already repaired are kept.</source>
+        <translation>Het proces kan hierna niet worden hervat. Al gerepareerde foto's blijven bewaard.</translation>
     </message>
     <message>
         <source>Do you want to stop the current process?</source>

@@ -384,6 +384,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Veltran Fennolite</source>
         <translation type="unfinished"></translation>
     </message>
@@ -639,6 +643,20 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Repair process stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair Stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair process stopped.
+
+The photos repaired before the stop are listed and can be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Repair Complete</source>
         <translation type="unfinished"></translation>
     </message>
@@ -708,7 +726,7 @@ Thumbnails are small sized images of large JPEGs.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
+        <source>You can&apos;t resume the process from this point. Photos already repaired are kept.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

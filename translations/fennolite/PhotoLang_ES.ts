@@ -392,6 +392,10 @@ tomado con el mismo dispositivo. La muestra y los JPEG dañados no se modifican.
         <translation>Idioma</translation>
     </message>
     <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
         <source>Veltran Fennolite</source>
         <translation type="unfinished"></translation>
     </message>
@@ -647,6 +651,22 @@ tomado con el mismo dispositivo. La muestra y los JPEG dañados no se modifican.
         <translation>Acción de la fila %1</translation>
     </message>
     <message>
+        <source>Repair process stopped.</source>
+        <translation>Reparación detenida.</translation>
+    </message>
+    <message>
+        <source>Repair Stopped</source>
+        <translation>Reparación detenida</translation>
+    </message>
+    <message>
+        <source>Repair process stopped.
+
+The photos repaired before the stop are listed and can be saved.</source>
+        <translation>Reparación detenida.
+
+Las fotos reparadas antes de detenerla aparecen en la lista y se pueden guardar.</translation>
+    </message>
+    <message>
         <source>Repair Complete</source>
         <translation>Reparación completada</translation>
     </message>
@@ -719,8 +739,8 @@ Son imágenes pequeñas de JPEG grandes.</translation>
         <translation>Detener reparación</translation>
     </message>
     <message>
-        <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
-        <translation>No podrá reanudar el proceso desde este punto. Se descartarán todos los cambios.</translation>
+        <source>You can&apos;t resume the process from this point. Photos already repaired are kept.</source>
+        <translation>No podrá reanudar el proceso desde este punto. Las fotos ya reparadas se conservan.</translation>
     </message>
     <message>
         <source>Do you want to stop the current process?</source>

@@ -392,6 +392,10 @@ pris avec le même appareil. L'exemple et les JPEG endommagés ne sont pas modif
         <translation>Langue</translation>
     </message>
     <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
         <source>Veltran Fennolite</source>
         <translation type="unfinished"></translation>
     </message>
@@ -647,6 +651,22 @@ pris avec le même appareil. L'exemple et les JPEG endommagés ne sont pas modif
         <translation>Action de la ligne %1</translation>
     </message>
     <message>
+        <source>Repair process stopped.</source>
+        <translation>Réparation arrêtée.</translation>
+    </message>
+    <message>
+        <source>Repair Stopped</source>
+        <translation>Réparation arrêtée</translation>
+    </message>
+    <message>
+        <source>Repair process stopped.
+
+The photos repaired before the stop are listed and can be saved.</source>
+        <translation>Réparation arrêtée.
+
+Les photos réparées avant l'arrêt sont listées et peuvent être enregistrées.</translation>
+    </message>
+    <message>
         <source>Repair Complete</source>
         <translation>Réparation terminée</translation>
     </message>
@@ -719,8 +739,8 @@ Ce sont de petites images des grands JPEG.</translation>
         <translation>Arrêter la réparation</translation>
     </message>
     <message>
-        <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
-        <translation>Le processus ne pourra pas reprendre. Toutes les modifications seront perdues.</translation>
+        <source>You can&apos;t resume the process from this point. Photos already repaired are kept.</source>
+        <translation>Le processus ne pourra pas reprendre. Les photos déjà réparées sont conservées.</translation>
     </message>
     <message>
         <source>Do you want to stop the current process?</source>

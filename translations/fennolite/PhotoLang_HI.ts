@@ -392,6 +392,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>भाषा</translation>
     </message>
     <message>
+        <source>Help</source>
+        <translation>सहायता</translation>
+    </message>
+    <message>
         <source>Veltran Fennolite</source>
         <translation type="unfinished"></translation>
     </message>
@@ -647,6 +651,22 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>%1 की पंक्ति क्रिया</translation>
     </message>
     <message>
+        <source>Repair process stopped.</source>
+        <translation>मरम्मत रोक दी गई।</translation>
+    </message>
+    <message>
+        <source>Repair Stopped</source>
+        <translation>मरम्मत रोकी गई</translation>
+    </message>
+    <message>
+        <source>Repair process stopped.
+
+The photos repaired before the stop are listed and can be saved.</source>
+        <translation>मरम्मत रोक दी गई।
+
+रोकने से पहले ठीक की गई फ़ोटो सूची में हैं और सहेजी जा सकती हैं।</translation>
+    </message>
+    <message>
         <source>Repair Complete</source>
         <translation>मरम्मत पूर्ण</translation>
     </message>
@@ -719,8 +739,8 @@ Thumbnails are small sized images of large JPEGs.</source>
         <translation>मरम्मत रोकें</translation>
     </message>
     <message>
-        <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
-        <translation>इस बिंदु से प्रक्रिया फिर से शुरू नहीं की जा सकती। सभी परिवर्तन छोड़ दिए जाएँगे।</translation>
+        <source>You can&apos;t resume the process from this point. Photos already repaired are kept.</source>
+        <translation>इस बिंदु से प्रक्रिया फिर से शुरू नहीं की जा सकती। पहले से ठीक की गई फ़ोटो बनी रहेंगी।</translation>
     </message>
     <message>
         <source>Do you want to stop the current process?</source>

@@ -392,6 +392,10 @@ scattato con lo stesso dispositivo. L'esempio e i JPEG danneggiati restano invar
         <translation>Lingua</translation>
     </message>
     <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
         <source>Veltran Fennolite</source>
         <translation type="unfinished"></translation>
     </message>
@@ -647,6 +651,22 @@ scattato con lo stesso dispositivo. L'esempio e i JPEG danneggiati restano invar
         <translation>Azione della riga %1</translation>
     </message>
     <message>
+        <source>Repair process stopped.</source>
+        <translation>Riparazione interrotta.</translation>
+    </message>
+    <message>
+        <source>Repair Stopped</source>
+        <translation>Riparazione interrotta</translation>
+    </message>
+    <message>
+        <source>Repair process stopped.
+
+The photos repaired before the stop are listed and can be saved.</source>
+        <translation>Riparazione interrotta.
+
+Le foto riparate prima dell'interruzione sono elencate e si possono salvare.</translation>
+    </message>
+    <message>
         <source>Repair Complete</source>
         <translation>Riparazione completata</translation>
     </message>
@@ -719,8 +739,8 @@ Sono piccole immagini dei JPEG grandi.</translation>
         <translation>Interrompi riparazione</translation>
     </message>
     <message>
-        <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
-        <translation>Il processo non potrà riprendere da questo punto. Tutte le modifiche andranno perse.</translation>
+        <source>You can&apos;t resume the process from this point. Photos already repaired are kept.</source>
+        <translation>Il processo non potrà riprendere da questo punto. Le foto già riparate restano.</translation>
     </message>
     <message>
         <source>Do you want to stop the current process?</source>

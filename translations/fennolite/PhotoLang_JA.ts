@@ -392,6 +392,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>言語</translation>
     </message>
     <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
         <source>Veltran Fennolite</source>
         <translation type="unfinished"></translation>
     </message>
@@ -647,6 +651,22 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>%1 の行の操作</translation>
     </message>
     <message>
+        <source>Repair process stopped.</source>
+        <translation>修復を停止しました。</translation>
+    </message>
+    <message>
+        <source>Repair Stopped</source>
+        <translation>修復の停止</translation>
+    </message>
+    <message>
+        <source>Repair process stopped.
+
+The photos repaired before the stop are listed and can be saved.</source>
+        <translation>修復を停止しました。
+
+停止前に修復した写真は一覧に表示され、保存できます。</translation>
+    </message>
+    <message>
         <source>Repair Complete</source>
         <translation>修復完了</translation>
     </message>
@@ -719,8 +739,8 @@ Thumbnails are small sized images of large JPEGs.</source>
         <translation>修復の停止</translation>
     </message>
     <message>
-        <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
-        <translation>この時点から処理を再開することはできません。すべての変更は破棄されます。</translation>
+        <source>You can&apos;t resume the process from this point. Photos already repaired are kept.</source>
+        <translation>この時点から処理を再開することはできません。修復済みの写真は残ります。</translation>
     </message>
     <message>
         <source>Do you want to stop the current process?</source>

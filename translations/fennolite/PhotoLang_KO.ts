@@ -392,6 +392,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>언어</translation>
     </message>
     <message>
+        <source>Help</source>
+        <translation>도움말</translation>
+    </message>
+    <message>
         <source>Veltran Fennolite</source>
         <translation type="unfinished"></translation>
     </message>
@@ -647,6 +651,22 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>%1 행 작업</translation>
     </message>
     <message>
+        <source>Repair process stopped.</source>
+        <translation>복구가 중지되었습니다.</translation>
+    </message>
+    <message>
+        <source>Repair Stopped</source>
+        <translation>복구 중지됨</translation>
+    </message>
+    <message>
+        <source>Repair process stopped.
+
+The photos repaired before the stop are listed and can be saved.</source>
+        <translation>복구가 중지되었습니다.
+
+중지 전에 복구된 사진이 목록에 있으며 저장할 수 있습니다.</translation>
+    </message>
+    <message>
         <source>Repair Complete</source>
         <translation>복구 완료</translation>
     </message>
@@ -719,8 +739,8 @@ Thumbnails are small sized images of large JPEGs.</source>
         <translation>복구 중지</translation>
     </message>
     <message>
-        <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
-        <translation>이 시점부터 작업을 다시 시작할 수 없습니다. 모든 변경 내용이 취소됩니다.</translation>
+        <source>You can&apos;t resume the process from this point. Photos already repaired are kept.</source>
+        <translation>이 시점부터 작업을 다시 시작할 수 없습니다. 이미 복구된 사진은 유지됩니다.</translation>
     </message>
     <message>
         <source>Do you want to stop the current process?</source>

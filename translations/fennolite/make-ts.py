@@ -479,6 +479,38 @@ LONG = {
 for source, done in LONG.items():
     T.setdefault(source, {}).update(done)
 
+# Stop keeps what was repaired, and its end says it stopped.
+T["You can't resume the process from this point. Photos already repaired are kept."] = dict(
+    DE="Der Vorgang kann danach nicht fortgesetzt werden. Bereits reparierte Fotos bleiben erhalten.",
+    FR="Le processus ne pourra pas reprendre. Les photos déjà réparées sont conservées.",
+    IT="Il processo non potrà riprendere da questo punto. Le foto già riparate restano.",
+    ES="No podrá reanudar el proceso desde este punto. Las fotos ya reparadas se conservan.",
+    DU="Het proces kan hierna niet worden hervat. Al gerepareerde foto's blijven bewaard.",
+    BR="Não será possível retomar o processo a partir daqui. As fotos já reparadas são mantidas.",
+    JA="この時点から処理を再開することはできません。修復済みの写真は残ります。",
+    CN="无法从此处继续该过程。已修复的照片会保留。",
+    KO="이 시점부터 작업을 다시 시작할 수 없습니다. 이미 복구된 사진은 유지됩니다.",
+    HI="इस बिंदु से प्रक्रिया फिर से शुरू नहीं की जा सकती। पहले से ठीक की गई फ़ोटो बनी रहेंगी।")
+T["Repair Stopped"] = dict(DE="Reparatur gestoppt", FR="Réparation arrêtée", IT="Riparazione interrotta",
+                           ES="Reparación detenida", DU="Reparatie gestopt", BR="Reparo interrompido",
+                           JA="修復の停止", CN="修复已停止", KO="복구 중지됨", HI="मरम्मत रोकी गई")
+T["Repair process stopped."] = dict(DE="Reparatur gestoppt.", FR="Réparation arrêtée.", IT="Riparazione interrotta.",
+                                    ES="Reparación detenida.", DU="Reparatie gestopt.", BR="Reparo interrompido.",
+                                    JA="修復を停止しました。", CN="修复已停止。", KO="복구가 중지되었습니다.",
+                                    HI="मरम्मत रोक दी गई।")
+T["Repair process stopped.\n\nThe photos repaired before the stop are listed and can be saved."] = dict(
+    DE="Reparatur gestoppt.\n\nDie vor dem Stopp reparierten Fotos sind aufgelistet und können gespeichert werden.",
+    FR="Réparation arrêtée.\n\nLes photos réparées avant l'arrêt sont listées et peuvent être enregistrées.",
+    IT="Riparazione interrotta.\n\nLe foto riparate prima dell'interruzione sono elencate e si possono salvare.",
+    ES="Reparación detenida.\n\nLas fotos reparadas antes de detenerla aparecen en la lista y se pueden guardar.",
+    DU="Reparatie gestopt.\n\nDe foto's die vóór het stoppen zijn gerepareerd, staan in de lijst en kunnen worden "
+       "opgeslagen.",
+    BR="Reparo interrompido.\n\nAs fotos reparadas antes da interrupção estão listadas e podem ser salvas.",
+    JA="修復を停止しました。\n\n停止前に修復した写真は一覧に表示され、保存できます。",
+    CN="修复已停止。\n\n停止前修复的照片已列出，可以保存。",
+    KO="복구가 중지되었습니다.\n\n중지 전에 복구된 사진이 목록에 있으며 저장할 수 있습니다.",
+    HI="मरम्मत रोक दी गई।\n\nरोकने से पहले ठीक की गई फ़ोटो सूची में हैं और सहेजी जा सकती हैं।")
+
 # The line under the product name on the start page.
 T["Repair damaged photos"] = dict(
     DE="Beschädigte Fotos reparieren", FR="Réparer les photos endommagées", IT="Ripara le foto danneggiate",

@@ -174,15 +174,11 @@ bool IsVideoSuffix(const QString& suffix)
 
 QString VideoFileFilter()
 {
+    // Shown as the user reads it; the dialog (repair::kFileDialogOptions)
+    // matches any letter case.
     QStringList patterns;
-    for (const char* suffix : kSuffixes) {
-        QString p = QStringLiteral("*.");
-        for (const char c : QByteArray(suffix)) {
-            const QChar ch = QLatin1Char(c);
-            p += ch.isLetter() ? QLatin1Char('[') + ch + ch.toUpper() + QLatin1Char(']') : QString(ch);
-        }
-        patterns << p;
-    }
+    for (const char* suffix : kSuffixes)
+        patterns << QStringLiteral("*.") + QLatin1String(suffix);
     return QCoreApplication::translate("corvidane::VideoRepairWindow", "Video") + QStringLiteral(" (")
            + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
 }

@@ -1,6 +1,7 @@
 #include "video_repair/app/VideoDialogs.h"
 
 #include "platform/Settings.h"
+#include "repair_common/widgets/Desktop.h"
 #include "repair_common/widgets/RepairGlobals.h"
 #include "repair_common/widgets/RepairWidgets.h"
 #include "video_repair/app/CorvidaneState.h"
@@ -504,7 +505,8 @@ ReferenceFileDlg::ReferenceFileDlg(QWidget* parent) : FramelessDialog(parent, 51
     label = MakeLabel(this, "label");
     label->setFont(repair::RobotoFont(10, QFont::Bold));
     chooseReference = [](QWidget* w) {
-        return QFileDialog::getOpenFileName(w, tr("Add File"), QDir::homePath(), VideoFileFilter());
+        return QFileDialog::getOpenFileName(w, tr("Add File"), QDir::homePath(), VideoFileFilter(), nullptr,
+                                            repair::kFileDialogOptions);
     };
     connect(RefBrowse_Btn, &QPushButton::clicked, this, &ReferenceFileDlg::OnBrowseRefrenceFile);
     connect(cancle, &QPushButton::clicked, this, &ReferenceFileDlg::OnCancle);
@@ -598,7 +600,8 @@ SaveDlgClass::SaveDlgClass(QWidget* parent) : FramelessDialog(parent, 494, 177)
     Save = MakeButton(frame, "Save");
     MakeLabel(frame, "label");
     chooseFolder = [](QWidget* w) {
-        return QFileDialog::getExistingDirectory(w, tr("Select Folder"), QDir::homePath(), QFileDialog::ShowDirsOnly);
+        return QFileDialog::getExistingDirectory(w, tr("Select Folder"), QDir::homePath(),
+                                                 QFileDialog::ShowDirsOnly | repair::kFileDialogOptions);
     };
     connect(LocBrowse_Btn, &QPushButton::clicked, this, &SaveDlgClass::OnBrowseBtn);
     connect(cancle, &QPushButton::clicked, this, &SaveDlgClass::OnCancle);

@@ -3,7 +3,7 @@
 #include "platform/Settings.h"
 #include "platform/TempFolder.h"
 #include "platform/gui/Screen.h"
-#include "repair_common/widgets/OpenForUser.h"
+#include "repair_common/widgets/Desktop.h"
 #include "repair_common/widgets/RepairGlobals.h"
 #include "repair_common/widgets/RepairScale.h"
 #include "repair_common/widgets/RepairWidgets.h"
@@ -190,7 +190,8 @@ VideoRepairWindow::VideoRepairWindow(QWidget* parent) : QWidget(parent)
     RefreshScaleFactor();
     g_bRepairDone = false;
     chooseVideos = [](QWidget* w) {
-        return QFileDialog::getOpenFileNames(w, tr("Add File"), QDir::homePath(), VideoFileFilter());
+        return QFileDialog::getOpenFileNames(w, tr("Add File"), QDir::homePath(), VideoFileFilter(), nullptr,
+                                             repair::kFileDialogOptions);
     };
     runDialog = [](QDialog* d) { return d->exec(); };
     ask = [](QuestionDialog* d) { return d->Ask(); };
@@ -1029,6 +1030,7 @@ void VideoRepairWindow::OnAddMOVFile()
             continue;
         auto* item = new QTreeWidgetItem(m_pVideoList);
         item->setText(0, info.fileName());
+        item->setToolTip(0, path); // the list cuts long names
         item->setIcon(0, icons.icon(info));
         item->setText(1, path);
         item->setText(6, path);
@@ -1204,6 +1206,7 @@ void VideoRepairWindow::OnRepairMOVFiles()
             continue;
         auto* item = new QTreeWidgetItem(m_pRepairList);
         item->setText(kName, from->text(0));
+        item->setToolTip(kName, from->text(1));
         item->setCheckState(kName, Qt::Checked);
         item->setText(kSource, from->text(1));
         item->setText(kState, QStringLiteral("0"));

@@ -1,13 +1,20 @@
 #pragma once
-// Help pages, the licence agreement and the folder of saved files are opened
-// in the user's own programs. A desktop without a browser or PDF viewer
+// What the repair programs ask of the desktop: file dialogs, and the help
+// pages, licence agreement and folder of saved files opened in the user's own
+// programs. A desktop without a browser or PDF viewer
 // opens nothing: then the user is told the address or path to open by hand.
+#include <QFileDialog>
 #include <QString>
 #include <QUrl>
 
 #include <functional>
 
 namespace repair {
+
+// The file and folder dialogs of the repair programs: Qt's own dialog in the
+// programs' look, whose name filters match any letter case ("*.mov" lists
+// CLIP.MOV), where a desktop's own dialog may match by case.
+constexpr QFileDialog::Options kFileDialogOptions = QFileDialog::DontUseNativeDialog;
 
 // The opener every link goes through; tests replace it. Default: the
 // desktop's program for the address.

@@ -1,4 +1,4 @@
-#include "repair_common/widgets/OpenForUser.h"
+#include "repair_common/widgets/Desktop.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
