@@ -190,6 +190,10 @@ void TestVideoMp4Rebuild::rebuiltWithReference_data()
     } cases[] = {
         {"avc-aac.mp4", "aac", "avc1", "mp4a", ""},
         {"hevc-aac.mp4", "aac", "hvc1", "mp4a", ""},
+        // AAC frames split by the number the sample's interleaving puts
+        // between two runs of pictures, beside a busy HEVC clip longer than
+        // its sample, with pictures the sample lacks.
+        {"hevc-aac-busy.mp4", "aac", "hvc1", "mp4a", ""},
         {"avc-sowt.mov", "pcm", "avc1", "sowt", ""},
         {"avc-twos.mov", "pcm", "avc1", "twos", ""},
         // A sample whose sound entry is "lpcm" (version 2 description).
