@@ -55,12 +55,12 @@ bool AacFrameEndsBefore(WindowedSource& f, uint64_t c)
 }
 
 // An AAC frame may begin at q: its first element's syntax fits the sample's.
-bool AacFrameBeginsAt(WindowedSource& f, uint64_t q, uint64_t end, const ReferenceProfile& r)
+bool AacFrameBeginsAt(WindowedSource& f, uint64_t q, uint64_t end, const ReferenceProfile& r, int* gain = nullptr)
 {
     if (q >= end)
         return false;
     const ByteView w = f.window(q, std::min<uint64_t>(64, end - q));
-    return w.size > 0 && AacFrameSyntaxFits(r, w.data, w.size);
+    return w.size > 0 && AacFrameSyntaxFits(r, w.data, w.size, gain);
 }
 
 // Whether the unit whose header is at h begins a picture (its first slice).
@@ -307,9 +307,12 @@ int AacStartScore(WindowedSource& f, uint64_t c, uint64_t end, const ReferencePr
     int gain = -1;
     const bool shape = r.aacShapes.contains(AacShapeKey(w.data, &gain));
     const bool gainFits = gain < 0 || (gain + 16 >= r.aacGainMin && gain <= r.aacGainMax + 16);
-    if (r.aacSamplingIndex >= 0 && !AacFrameBeginsAt(f, c, end, r))
+    int first = -1;
+    if (r.aacSamplingIndex >= 0 && !AacFrameBeginsAt(f, c, end, r, &first))
         return -1;
-    return (shape ? 2 : 0) + (gainFits ? 1 : 0);
+    // The first channel's gain among the sample's.
+    const bool firstFits = first < 0 || (first + 8 >= r.aacFirstGainLow && first <= r.aacFirstGainHigh + 8);
+    return (shape ? 2 : 0) + (gainFits && firstFits ? 1 : 0);
 }
 
 // Splits [begin, end) into a known number of frames: the splits that make
@@ -320,11 +323,15 @@ double SplitKnownCount(WindowedSource& f, uint64_t begin, uint64_t end, const Re
                        std::vector<FoundPiece>* pieces)
 {
     const uint64_t longest = MaxAacFrame(r);
-    const double usual = r.soundFrameCount ? double(r.soundBytes) / r.soundFrameCount : 200.0;
+    // A frame of a size the sample's frames mostly have costs little; one
+    // beyond them (two frames taken as one, a piece of one) costs much.
+    const double usual = std::max<uint32_t>(1, r.soundFrameMedian);
+    const double low = 0.5 * r.minSoundFrame, high = 1.5 * std::max(r.soundFrameHigh, r.minSoundFrame);
     const auto cost = [&](uint64_t len) {
         if (len > longest || len == 0)
             return 1e9;
-        return std::fabs(std::log(double(len) / usual)) * 0.5;
+        const double off = std::fabs(std::log(double(len) / usual));
+        return len >= low && len <= high ? 0.1 * off : 1 + off;
     };
     pieces->clear();
     if (frames == 0 || begin >= end)
@@ -354,7 +361,7 @@ double SplitKnownCount(WindowedSource& f, uint64_t begin, uint64_t end, const Re
         for (size_t i = 1; i < m; ++i) {
             if (j < frames && i == m - 1)
                 continue;
-            const double own = i == m - 1 ? 0 : 3 - score[i];
+            const double own = i == m - 1 ? 0 : 0.3 * (3 - score[i]);
             for (size_t h = 0; h < i; ++h) {
                 if (best[j - 1][h] >= inf)
                     continue;
@@ -410,7 +417,10 @@ void SplitAacFrames(WindowedSource& f, uint64_t begin, uint64_t end, const Refer
             // A short frame is kept only at the very end (the encoder's last).
             if (c - s < gap || (end - c < gap && !shortTail))
                 continue;
-            if (AacStartScore(f, c, end, r) < 3)
+            // With the syntax checked, a start whose shape or gain the
+            // sample did not show is believed too.
+            const int score = AacStartScore(f, c, end, r);
+            if (score < (r.aacSamplingIndex >= 0 ? 1 : 3))
                 continue;
             pieces.push_back({s, c - s});
             s = c;

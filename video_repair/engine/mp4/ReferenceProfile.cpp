@@ -358,7 +358,7 @@ void LearnSound(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r)
     if (r->sound != SoundKind::Aac)
         return;
     std::vector<uint32_t> sizes;
-    std::vector<int> gains;
+    std::vector<int> gains, syntaxGains;
     for (const SamplePlace& s : SamplePlaces(f, t)) {
         if (s.size < 3)
             continue;
@@ -366,6 +366,9 @@ void LearnSound(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r)
         r->soundGroups.Add(f.data + s.offset);
         r->soundFirstBytes[f.data[s.offset]] = true;
         r->aacHeads[f.data[s.offset] >> 1] = true;
+        int firstGain = -1;
+        if (AacFrameSyntaxFits(*r, f.data + s.offset, s.size, &firstGain))
+            syntaxGains.push_back(firstGain);
         if (s.size >= 4) {
             int gain = -1;
             r->aacShapes.insert(AacShapeKey(f.data + s.offset, &gain));
@@ -382,8 +385,15 @@ void LearnSound(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r)
     // The shortest frames that are not the odd near-silent one: the size
     // that 5 % of the frames are under.
     if (!sizes.empty()) {
-        std::nth_element(sizes.begin(), sizes.begin() + sizes.size() / 20, sizes.end());
+        std::sort(sizes.begin(), sizes.end());
         r->minSoundFrame = sizes[sizes.size() / 20];
+        r->soundFrameMedian = sizes[sizes.size() / 2];
+        r->soundFrameHigh = sizes[sizes.size() - 1 - sizes.size() / 20];
+    }
+    if (!syntaxGains.empty()) {
+        std::sort(syntaxGains.begin(), syntaxGains.end());
+        r->aacFirstGainLow = syntaxGains[syntaxGains.size() / 100];
+        r->aacFirstGainHigh = syntaxGains[syntaxGains.size() - 1 - syntaxGains.size() / 100];
     }
     if (!gains.empty()) {
         std::sort(gains.begin(), gains.end());
@@ -548,8 +558,11 @@ int64_t SoundFramesBefore(const ReferenceProfile& r, int64_t picture, bool highS
     return (limit - 1) / r.timelineSoundStep + 1;
 }
 
-bool AacFrameSyntaxFits(const ReferenceProfile& r, const unsigned char* b, uint64_t n)
+bool AacFrameSyntaxFits(const ReferenceProfile& r, const unsigned char* b, uint64_t n, int* gain)
 {
+    int own = -1;
+    if (!gain)
+        gain = &own;
     if (n < 2 || r.aacSamplingIndex < 0 || r.aacSamplingIndex > 12 || !r.aacHeads[b[0] >> 1])
         return false;
     AacBits in{b, std::min<uint64_t>(n, 600)};
@@ -586,14 +599,14 @@ bool AacFrameSyntaxFits(const ReferenceProfile& r, const unsigned char* b, uint6
                 return false;
             for (int i = 0; ms == 1 && i < w.groups * w.maxBand; ++i)
                 in.Read(1); // the bands coded as mid and side
-            in.Read(8); // global gain
+            *gain = int(in.Read(8)); // global gain
         } else {
-            in.Read(8);
+            *gain = int(in.Read(8));
             if (!ReadIcsInfo(in, r.aacSamplingIndex, &w))
                 return false;
         }
     } else if (kind == 0 || kind == 3) { // one channel, or the low-frequency one
-        in.Read(8);
+        *gain = int(in.Read(8));
         if (!ReadIcsInfo(in, r.aacSamplingIndex, &w))
             return false;
     } else {

@@ -65,12 +65,14 @@ struct ReferenceProfile {
     int aacGainMin = 255, aacGainMax = 0;
     int aacGainLow = 255, aacGainHigh = 0; // the gains 5 % of the frames are under and over (no silent ones)
     uint32_t minSoundFrame = 0;            // the size 5 % of the sample's frames are under
+    uint32_t soundFrameMedian = 0, soundFrameHigh = 0; // the size half are under, and 5 % over
     uint32_t maxSoundFrame = 0, soundFrameCount = 0;
     // AAC: the sampling-frequency index and the channel configuration of the
     // decoder set-up, and the kind and tag (top 7 bits) of the first element
     // of the sample's frames.
     int aacSamplingIndex = -1, aacChannels = 0;
     std::vector<bool> aacHeads = std::vector<bool>(128, false);
+    int aacFirstGainLow = 0, aacFirstGainHigh = 255; // the first channel's global gains (1 % under, 1 % over)
     // How the sample interleaves its sound frames with its pictures: sound
     // frame j is stored before picture i exactly when
     // j * soundStep < i * videoStep + shift (both tracks at constant steps,
@@ -126,7 +128,8 @@ int64_t SoundFramesBefore(const ReferenceProfile& r, int64_t picture, bool highS
 // is a kind and tag the sample's frames begin with, and its window
 // information and section data (the syntax before the first Huffman-coded
 // field) are well-formed and cover exactly the bands announced.
-bool AacFrameSyntaxFits(const ReferenceProfile& r, const unsigned char* b, uint64_t n);
+// gain, when given, receives the first channel's global gain.
+bool AacFrameSyntaxFits(const ReferenceProfile& r, const unsigned char* b, uint64_t n, int* gain = nullptr);
 
 ReferenceProfile LearnReference(const ByteView& sample, const std::atomic<bool>* stop);
 
