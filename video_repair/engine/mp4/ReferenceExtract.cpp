@@ -549,7 +549,7 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
             QByteArray type;
             if (KnownTopLevelBox(f, p, &type) && type == "moov") {
                 if (soundStart != none)
-                    close(soundStart, p, false);
+                    close(soundStart, p, true); // the recording ended there
                 soundStart = none;
                 const ByteView h = f.window(p, 4);
                 const uint64_t size = h.size == 4 ? Be32At(h.data) : 0;
