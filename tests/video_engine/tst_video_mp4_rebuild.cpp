@@ -190,6 +190,14 @@ void TestVideoMp4Rebuild::rebuiltWithReference_data()
     } cases[] = {
         {"avc-aac.mp4", "aac", "avc1", "mp4a", ""},
         {"hevc-aac.mp4", "aac", "hvc1", "mp4a", ""},
+        // AAC frames split by the number the sample's interleaving puts
+        // between two runs of pictures (originals longer than their
+        // samples): beside a busy HEVC clip with pictures the sample lacks,
+        // a tune whose frames vary in size, near-silence whose frames are
+        // all alike.
+        {"hevc-aac-busy.mp4", "aac", "hvc1", "mp4a", ""},
+        {"avc-aac-tune.mp4", "aac", "avc1", "mp4a", ""},
+        {"avc-aac-quiet.mp4", "aac", "avc1", "mp4a", ""},
         {"avc-sowt.mov", "pcm", "avc1", "sowt", ""},
         {"avc-twos.mov", "pcm", "avc1", "twos", ""},
         // Pictures that open with an access unit delimiter, "twos" sound

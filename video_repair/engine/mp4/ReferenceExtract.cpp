@@ -1,6 +1,8 @@
 #include "video_repair/engine/mp4/ReferenceExtract.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstring>
 
 namespace video_engine {
@@ -34,6 +36,42 @@ uint32_t Be32At(const unsigned char* b)
 uint64_t MaxAacFrame(const ReferenceProfile& r)
 {
     return 768u * std::max<uint32_t>(1, std::min<uint32_t>(r.channels, 8)) + 64;
+}
+
+// Whether an AAC frame ends just before c: a frame ends with the end
+// element (three 1 bits) and fewer than 8 bits of zeros.
+bool AacFrameEndsBefore(WindowedSource& f, uint64_t c)
+{
+    if (c < 2)
+        return false;
+    const ByteView w = f.window(c - 2, 2);
+    if (w.size != 2)
+        return false;
+    const uint32_t tail = uint32_t(w.data[0]) << 8 | w.data[1];
+    if ((tail & 0xff) == 0)
+        return false;
+    const int zeros = __builtin_ctz(tail);
+    return ((tail >> zeros) & 7) == 7;
+}
+
+// An AAC frame may begin at q: its first element's syntax fits the sample's.
+bool AacFrameBeginsAt(WindowedSource& f, uint64_t q, uint64_t end, const ReferenceProfile& r, int* gain = nullptr)
+{
+    if (q >= end)
+        return false;
+    const ByteView w = f.window(q, std::min<uint64_t>(64, end - q));
+    return w.size > 0 && AacFrameSyntaxFits(r, w.data, w.size, gain);
+}
+
+// Whether the unit whose header is at h begins a picture (its first slice).
+bool BeginsPicture(const ReferenceProfile& r, const unsigned char* h)
+{
+    if (r.video == VideoKind::H264) {
+        const int type = h[0] & 0x1f;
+        return (type == 1 || type == 5) && (h[1] & 0x80);
+    }
+    const int type = h[0] >> 1 & 0x3f;
+    return type < 32 && (h[2] & 0x80);
 }
 
 class Walker {
@@ -103,6 +141,8 @@ public:
     }
     bool SoundStart(uint64_t q) const
     {
+        if (m_r.sound == SoundKind::Aac && !m_r.aacHeads.empty() && m_r.aacSamplingIndex >= 0)
+            return AacFrameBeginsAt(m_f, q, m_end, m_r);
         if ((m_r.sound != SoundKind::Aac && m_r.sound != SoundKind::Other) || q + 3 > m_end)
             return false;
         const ByteView w = m_f.window(q, 3);
@@ -123,10 +163,13 @@ public:
     }
     // A video run starts where a unit is followed by a unit, by the sound, by
     // a box or by the end.
-    bool RunStart(uint64_t p, uint64_t* len) const
+    bool RunStart(uint64_t p, uint64_t* len, bool afterAac = false) const
     {
         uint64_t n = 0;
         if (!Unit(p, &n))
+            return false;
+        // A picture after AAC sound follows the end of a frame.
+        if (afterAac && !AacFrameEndsBefore(m_f, p))
             return false;
         *len = n;
         const uint64_t q = p + 4 + n;
@@ -137,6 +180,11 @@ public:
         return KnownGroup(p);
     }
     uint64_t End() const { return m_end; }
+    bool PictureAt(uint64_t p) const
+    {
+        const unsigned char* b = Head(p);
+        return b && BeginsPicture(m_r, b + 4);
+    }
 
     // PCM sound comes in chunks of the sizes the sample showed: the first
     // place after p, one to eight chunks on, where a unit begins.
@@ -240,50 +288,148 @@ std::vector<MediaRegion> FindMediaRegions(const ByteView& f)
 }
 
 void SplitAacFrames(const ByteView& f, uint64_t begin, uint64_t end, const ReferenceProfile& r, bool dropLast,
-                    bool shortTail, ExtractedStreams* out)
+                    bool shortTail, ExtractedStreams* out, uint32_t frames)
 {
     MemoryWindowSource source(f);
-    SplitAacFrames(source, begin, end, r, dropLast, shortTail, out);
+    SplitAacFrames(source, begin, end, r, dropLast, shortTail, out, frames);
 }
 
+namespace {
+
+// How well an AAC frame may begin at c: the frame before ends there, the
+// first element's shape is one of the sample's, its gain lies in the
+// sample's range and its syntax fits; -1 when it cannot begin there.
+int AacStartScore(WindowedSource& f, uint64_t c, uint64_t end, const ReferenceProfile& r)
+{
+    const ByteView w = f.window(c, 4);
+    if (w.size != 4 || !AacFrameEndsBefore(f, c))
+        return -1;
+    int gain = -1;
+    const bool shape = r.aacShapes.contains(AacShapeKey(w.data, &gain));
+    const bool gainFits = gain < 0 || (gain + 16 >= r.aacGainMin && gain <= r.aacGainMax + 16);
+    int first = -1;
+    if (r.aacSamplingIndex >= 0 && !AacFrameBeginsAt(f, c, end, r, &first))
+        return -1;
+    // The first channel's gain among the sample's.
+    const bool firstFits = first < 0 || (first + 8 >= r.aacFirstGainLow && first <= r.aacFirstGainHigh + 8);
+    return (shape ? 2 : 0) + (gainFits && firstFits ? 1 : 0);
+}
+
+// Splits [begin, end) into a known number of frames: the splits that make
+// the frames most like the sample's (shapes first, then sizes near the
+// usual one). Returns the cost of the best split (1e9 and no pieces when
+// none fits).
+double SplitKnownCount(WindowedSource& f, uint64_t begin, uint64_t end, const ReferenceProfile& r, uint32_t frames,
+                       std::vector<FoundPiece>* pieces)
+{
+    const uint64_t longest = MaxAacFrame(r);
+    // A frame of a size the sample's frames mostly have costs little; one
+    // beyond them (two frames taken as one, a piece of one) costs much.
+    const double usual = std::max<uint32_t>(1, r.soundFrameMedian);
+    const double low = 0.5 * r.minSoundFrame, high = 1.5 * std::max(r.soundFrameHigh, r.minSoundFrame);
+    const auto cost = [&](uint64_t len) {
+        if (len > longest || len == 0)
+            return 1e9;
+        const double off = std::fabs(std::log(double(len) / usual));
+        return len >= low && len <= high ? 0.1 * off : 1 + off;
+    };
+    pieces->clear();
+    if (frames == 0 || begin >= end)
+        return 1e9;
+    if (frames == 1) {
+        const double c = cost(end - begin);
+        if (c < 1e8)
+            pieces->push_back({begin, end - begin});
+        return c;
+    }
+    std::vector<uint64_t> at{begin};
+    std::vector<int> score{0};
+    for (uint64_t c = begin + 1; c + 4 <= end; ++c) {
+        const int sc = AacStartScore(f, c, end, r);
+        if (sc >= 0)
+            at.push_back(c), score.push_back(sc);
+    }
+    at.push_back(end);
+    score.push_back(0);
+    const size_t m = at.size();
+    const double inf = 1e18;
+    // best[j][i]: the least cost of j frames ending at candidate i.
+    std::vector<std::vector<double>> best(frames + 1, std::vector<double>(m, inf));
+    std::vector<std::vector<int>> from(frames + 1, std::vector<int>(m, -1));
+    best[0][0] = 0;
+    for (uint32_t j = 1; j <= frames; ++j)
+        for (size_t i = 1; i < m; ++i) {
+            if (j < frames && i == m - 1)
+                continue;
+            const double own = i == m - 1 ? 0 : 0.3 * (3 - score[i]);
+            for (size_t h = 0; h < i; ++h) {
+                if (best[j - 1][h] >= inf)
+                    continue;
+                const double c = best[j - 1][h] + cost(at[i] - at[h]) + own;
+                if (c < best[j][i])
+                    best[j][i] = c, from[j][i] = int(h);
+            }
+        }
+    if (best[frames][m - 1] < 1e8) {
+        std::vector<uint64_t> cuts{end};
+        for (int j = int(frames), i = int(m - 1); j > 0; i = from[j][i], --j)
+            cuts.push_back(at[size_t(from[j][i])]);
+        std::reverse(cuts.begin(), cuts.end());
+        for (size_t i = 0; i + 1 < cuts.size(); ++i)
+            pieces->push_back({cuts[i], cuts[i + 1] - cuts[i]});
+        return best[frames][m - 1];
+    }
+    if ((end - begin) % frames == 0) {
+        // Frames of silence are alike to the byte: as many equal pieces.
+        const uint64_t len = (end - begin) / frames;
+        const ByteView first = f.window(begin, len);
+        if (first.size != len)
+            return 1e9;
+        const QByteArray one(reinterpret_cast<const char*>(first.data), int(len));
+        for (uint32_t i = 1; i < frames; ++i) {
+            const ByteView other = f.window(begin + i * len, len);
+            if (other.size != len || std::memcmp(other.data, one.constData(), len) != 0)
+                return 1e9;
+        }
+        for (uint32_t i = 0; i < frames; ++i)
+            pieces->push_back({begin + i * len, len});
+        return cost(len) * frames;
+    }
+    return 1e9;
+}
+
+} // namespace
+
 void SplitAacFrames(WindowedSource& f, uint64_t begin, uint64_t end, const ReferenceProfile& r, bool dropLast,
-                    bool shortTail, ExtractedStreams* out)
+                    bool shortTail, ExtractedStreams* out, uint32_t frames)
 {
     end = std::min(end, f.size());
     if (begin >= end)
         return;
     const uint64_t gap = std::max<uint64_t>(1, r.minSoundFrame / 2);
     const uint64_t longest = MaxAacFrame(r);
-    std::vector<FoundPiece> frames;
-    uint64_t s = begin;
-    const auto frameStart = [&](uint64_t c) {
-        // The frame before ends with the end element (three 1 bits) and
-        // fewer than 8 bits of zeros.
-        const ByteView w = f.window(c - 2, 6);
-        if (w.size != 6)
-            return false;
-        const uint32_t tail = uint32_t(w.data[0]) << 8 | w.data[1];
-        if ((tail & 0xff) == 0)
-            return false;
-        const int zeros = __builtin_ctz(tail);
-        if (((tail >> zeros) & 7) != 7)
-            return false;
-        int gain = -1;
-        if (!r.aacShapes.contains(AacShapeKey(w.data + 2, &gain)))
-            return false;
-        return gain < 0 || (gain + 16 >= r.aacGainMin && gain <= r.aacGainMax + 16);
-    };
-    for (uint64_t c = std::max<uint64_t>(begin + gap, 2); c + 4 <= end; ++c) {
-        // A short frame is kept only at the very end (the encoder's last).
-        if (c - s < gap || (end - c < gap && !shortTail) || !frameStart(c))
-            continue;
-        frames.push_back({s, c - s});
-        s = c;
+    std::vector<FoundPiece> pieces;
+    if (frames >= 1 && r.aacSamplingIndex >= 0)
+        SplitKnownCount(f, begin, end, r, frames, &pieces);
+    if (pieces.empty()) {
+        uint64_t s = begin;
+        for (uint64_t c = std::max<uint64_t>(begin + gap, 2); c + 4 <= end; ++c) {
+            // A short frame is kept only at the very end (the encoder's last).
+            if (c - s < gap || (end - c < gap && !shortTail))
+                continue;
+            // With the syntax checked, a start whose shape or gain the
+            // sample did not show is believed too.
+            const int score = AacStartScore(f, c, end, r);
+            if (score < (r.aacSamplingIndex >= 0 ? 1 : 3))
+                continue;
+            pieces.push_back({s, c - s});
+            s = c;
+        }
+        pieces.push_back({s, end - s});
     }
-    frames.push_back({s, end - s});
     if (dropLast)
-        frames.pop_back();
-    for (const FoundPiece& p : frames) {
+        pieces.pop_back();
+    for (const FoundPiece& p : pieces) {
         if (p.length > longest)
             ++out->droppedSoundFrames;
         else
@@ -291,12 +437,67 @@ void SplitAacFrames(WindowedSource& f, uint64_t begin, uint64_t end, const Refer
     }
 }
 
-void WalkRegion(const ByteView& f, const MediaRegion& region, const ReferenceProfile& r, const std::atomic<bool>* stop,
-                ExtractedStreams* out)
+namespace {
+
+// The AAC sound between two runs of pictures, and the pictures before it.
+struct SoundGap {
+    uint64_t begin = 0, end = 0;
+    int64_t pictures = 0;
+    bool last = false;
+};
+
+// The frames the sample's interleaving puts before the picture with the
+// index, minus those before the one before: the frames of the gap there.
+int64_t FramesInGap(const ReferenceProfile& r, int64_t pictures, bool highShift = false)
 {
-    MemoryWindowSource source(f);
-    WalkRegion(source, region, r, stop, out);
+    if (pictures < 0)
+        return 0;
+    return SoundFramesBefore(r, pictures, highShift)
+           - (pictures == 0 ? 0 : SoundFramesBefore(r, pictures - 1, highShift));
 }
+
+// Splits the gaps of one region into AAC frames. With the sample's
+// interleaving known, the number of frames of each gap follows from the
+// pictures before it; where the region does not begin with its first
+// picture (its start is lost), that number is counted from the offset that
+// fits the gaps' sizes best.
+void SplitGaps(WindowedSource& f, const std::vector<SoundGap>& gaps, const ReferenceProfile& r, bool clean,
+               bool cut, ExtractedStreams* out)
+{
+    int64_t offset = 0;
+    bool counted = r.soundTimeline && r.maxSoundFrame > 0;
+    if (counted && !clean) {
+        const double low = 0.5 * std::max<uint32_t>(1, r.minSoundFrame), high = 1.5 * r.maxSoundFrame;
+        int64_t bestCost = INT64_MAX;
+        for (int64_t o = 0; o < 4096; ++o) {
+            int64_t cost = 0;
+            for (const SoundGap& g : gaps) {
+                if (g.last && cut)
+                    continue;
+                const int64_t k = FramesInGap(r, g.pictures + o);
+                const double bytes = double(g.end - g.begin);
+                cost += k < 1 || bytes < k * low || bytes > k * high ? 1 : 0;
+            }
+            if (cost < bestCost)
+                bestCost = cost, offset = o;
+        }
+    }
+    for (const SoundGap& g : gaps) {
+        int64_t k = counted ? FramesInGap(r, g.pictures + offset) : 0;
+        const int64_t other = counted ? FramesInGap(r, g.pictures + offset, true) : 0;
+        if (!g.last && k != other && k >= 1 && other >= 1) {
+            // Where the sample leaves the number open, the one whose frames
+            // fit better.
+            std::vector<FoundPiece> a, b;
+            if (SplitKnownCount(f, g.begin, g.end, r, uint32_t(other), &b) < SplitKnownCount(f, g.begin, g.end, r, uint32_t(k), &a))
+                k = other;
+        }
+        SplitAacFrames(f, g.begin, g.end, r, g.last && cut, g.last && !cut, out,
+                       g.last || k < 1 ? 0 : uint32_t(k));
+    }
+}
+
+} // namespace
 
 void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferenceProfile& r, const std::atomic<bool>* stop,
                 ExtractedStreams* out)
@@ -304,14 +505,36 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
     Walker w(f, region, r);
     const uint64_t end = w.End();
     const bool withSound = r.sound == SoundKind::Aac || r.sound == SoundKind::PcmLittle || r.sound == SoundKind::PcmBig;
+    const bool aac = r.sound == SoundKind::Aac;
     const uint64_t none = ~uint64_t(0);
     uint64_t soundStart = none;
     // Sound before the first picture is known only by an AAC frame start.
-    if (r.sound == SoundKind::Aac && region.begin + 3 <= end) {
-        const ByteView w = f.window(region.begin, 3);
-        if (w.size == 3 && r.soundGroups.Contains(w.data))
+    if (aac && region.begin + 3 <= end) {
+        const ByteView w3 = f.window(region.begin, 3);
+        if (w3.size == 3 && r.soundGroups.Contains(w3.data))
             soundStart = region.begin;
     }
+    std::vector<SoundGap> gaps;
+    int64_t pictures = 0;
+    bool clean = soundStart == region.begin;
+    const auto close = [&](uint64_t s, uint64_t t, bool last) {
+        if (!aac) {
+            CloseSound(f, s, t, r, last, region.cut, out);
+        } else if (t > s) {
+            SoundGap g;
+            g.begin = s, g.end = t, g.pictures = pictures, g.last = last;
+            gaps.push_back(g);
+        }
+    };
+    bool sawUnit = false;
+    const auto unit = [&](uint64_t at, uint64_t len) {
+        if (!sawUnit)
+            clean = clean || at == region.begin;
+        sawUnit = true;
+        out->nalUnits.push_back({at, 4 + len});
+        if (w.PictureAt(at))
+            ++pictures;
+    };
     uint64_t p = region.begin;
     bool cutInside = false;
     uint64_t n = 0;
@@ -320,21 +543,29 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
     while (p < end) {
         if (stopped())
             return;
-        if (!w.RunStart(p, &n)) {
-            // A box inside a cut or a spliced recording ends its sound.
+        if (!w.RunStart(p, &n, aac && soundStart != none)) {
+            // A box inside a cut or a spliced recording ends its sound; a
+            // movie box left in the media data is stepped over.
             QByteArray type;
-            if (soundStart != none && KnownTopLevelBox(f, p, &type) && type == "moov") {
-                CloseSound(f, soundStart, p, r, false, false, out);
+            if (KnownTopLevelBox(f, p, &type) && type == "moov") {
+                if (soundStart != none)
+                    close(soundStart, p, true); // the recording ended there
                 soundStart = none;
+                const ByteView h = f.window(p, 4);
+                const uint64_t size = h.size == 4 ? Be32At(h.data) : 0;
+                if (size >= 8 && size <= end - p) {
+                    p += size;
+                    continue;
+                }
             }
             ++p;
             continue;
         }
         if (soundStart != none)
-            CloseSound(f, soundStart, p, r, false, false, out);
+            close(soundStart, p, false);
         soundStart = none;
         do {
-            out->nalUnits.push_back({p, 4 + n});
+            unit(p, n);
             p += 4 + n;
         } while (p < end && w.ChainUnit(p, &n));
         if (region.cut && w.CutUnit(p)) {
@@ -344,7 +575,7 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
         if (withSound)
             soundStart = p;
         uint64_t next = 0;
-        if (withSound && r.sound != SoundKind::Aac && w.NextRunAfterChunks(p, &next)) {
+        if (withSound && !aac && w.NextRunAfterChunks(p, &next)) {
             // The sound ends where the next video run begins.
             CloseSound(f, soundStart, next, r, false, false, out);
             soundStart = none;
@@ -352,7 +583,7 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
             n = 0;
             w.Unit(p, &n);
             do {
-                out->nalUnits.push_back({p, 4 + n});
+                unit(p, n);
                 p += 4 + n;
             } while (p < end && w.ChainUnit(p, &n));
             if (region.cut && w.CutUnit(p)) {
@@ -366,7 +597,7 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
                 p = next;
                 w.Unit(p, &n);
                 do {
-                    out->nalUnits.push_back({p, 4 + n});
+                    unit(p, n);
                     p += 4 + n;
                 } while (p < end && w.ChainUnit(p, &n));
                 soundStart = p;
@@ -380,8 +611,9 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
         }
     }
     if (soundStart != none && !cutInside)
-        CloseSound(f, soundStart, region.cut && r.sound != SoundKind::Aac ? w.CutSoundEnd(soundStart) : end, r, true,
-                   region.cut, out);
+        close(soundStart, region.cut && !aac ? w.CutSoundEnd(soundStart) : end, true);
+    if (aac)
+        SplitGaps(f, gaps, r, clean, region.cut, out);
     if (region.cut)
         out->cut = true;
 }

@@ -48,10 +48,11 @@ void WalkRegion(WindowedSource& file, const MediaRegion& region, const Reference
 // Splits the sound bytes [begin, end) into AAC frames at the sample's frame
 // starts (the AAC walker alone; the fuzz target's entry). dropLast: the
 // bytes were cut, their last frame is not whole; shortTail: they end the
-// recording, whose last frame may be short.
+// recording, whose last frame may be short. frames: how many frames the
+// bytes hold when that is known (0: not known).
 void SplitAacFrames(const ByteView& file, uint64_t begin, uint64_t end, const ReferenceProfile& reference,
-                    bool dropLast, bool shortTail, ExtractedStreams* out);
+                    bool dropLast, bool shortTail, ExtractedStreams* out, uint32_t frames = 0);
 void SplitAacFrames(WindowedSource& file, uint64_t begin, uint64_t end, const ReferenceProfile& reference,
-                    bool dropLast, bool shortTail, ExtractedStreams* out);
+                    bool dropLast, bool shortTail, ExtractedStreams* out, uint32_t frames = 0);
 
 } // namespace video_engine

@@ -3,6 +3,7 @@
 #include "video_repair/engine/mp4/Mp4Box.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace video_engine {
@@ -164,6 +165,30 @@ bool FindDeep(const ByteView& f, uint64_t from, uint64_t end, const char* type, 
     return false;
 }
 
+// A recording shows picture kinds its sample may not (a picture that leads
+// the next group, a referenced B picture): beside each picture header met,
+// the headers of the other picture kinds with its layer and temporal level.
+void LearnSiblingHeaders(const unsigned char* h, ReferenceProfile* r)
+{
+    if (r->video == VideoKind::H264) {
+        const int type = h[0] & 0x1f;
+        if ((h[0] & 0x80) || (type != 1 && type != 5))
+            return;
+        for (int idc = 0; idc < 4; ++idc) {
+            r->headerKeys[uint32_t(idc << 5 | 1) << 8] = true;
+            if (idc > 0)
+                r->headerKeys[uint32_t(idc << 5 | 5) << 8] = true;
+        }
+    } else if (r->video == VideoKind::Hevc) {
+        const int type = h[0] >> 1 & 0x3f;
+        if ((h[0] & 0x81) || type > 21 || (type > 9 && type < 16))
+            return;
+        for (int t = 0; t <= 21; ++t)
+            if (t <= 9 || h[1] == 1) // a random-access picture is of the lowest level
+                r->headerKeys[uint32_t(t << 1) << 8 | h[1]] = true;
+    }
+}
+
 void LearnVideo(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r, const std::atomic<bool>* stop)
 {
     Box entry;
@@ -246,6 +271,7 @@ void LearnVideo(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r, con
             const unsigned char* h = f.data + q + uint64_t(L);
             r->videoGroups.Add(h);
             r->headerKeys[r->HeaderKey(h)] = true;
+            LearnSiblingHeaders(h, r);
             r->maxNalSize = std::max<uint32_t>(r->maxNalSize, uint32_t(n));
             q += uint64_t(L) + n;
         }
@@ -295,6 +321,12 @@ void LearnSound(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r)
         if (FindDeep(f, children, entry.end, "esds", &esds))
             r->audioConfig = DescriptorPayload(f, esds.body + 4, esds.end, 5);
         r->sound = r->audioConfig.size() >= 2 ? SoundKind::Aac : SoundKind::Other;
+        if (r->sound == SoundKind::Aac) {
+            // AudioSpecificConfig: object type (5 bits), sampling index (4), channels (4).
+            const uint32_t c = uint32_t(uchar(r->audioConfig[0])) << 8 | uchar(r->audioConfig[1]);
+            r->aacSamplingIndex = int(c >> 7 & 15);
+            r->aacChannels = int(c >> 3 & 15);
+        }
     } else {
         r->sound = SoundKind::Other;
     }
@@ -326,13 +358,17 @@ void LearnSound(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r)
     if (r->sound != SoundKind::Aac)
         return;
     std::vector<uint32_t> sizes;
-    std::vector<int> gains;
+    std::vector<int> gains, syntaxGains;
     for (const SamplePlace& s : SamplePlaces(f, t)) {
         if (s.size < 3)
             continue;
         sizes.push_back(s.size);
         r->soundGroups.Add(f.data + s.offset);
         r->soundFirstBytes[f.data[s.offset]] = true;
+        r->aacHeads[f.data[s.offset] >> 1] = true;
+        int firstGain = -1;
+        if (AacFrameSyntaxFits(*r, f.data + s.offset, s.size, &firstGain))
+            syntaxGains.push_back(firstGain);
         if (s.size >= 4) {
             int gain = -1;
             r->aacShapes.insert(AacShapeKey(f.data + s.offset, &gain));
@@ -349,8 +385,15 @@ void LearnSound(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r)
     // The shortest frames that are not the odd near-silent one: the size
     // that 5 % of the frames are under.
     if (!sizes.empty()) {
-        std::nth_element(sizes.begin(), sizes.begin() + sizes.size() / 20, sizes.end());
+        std::sort(sizes.begin(), sizes.end());
         r->minSoundFrame = sizes[sizes.size() / 20];
+        r->soundFrameMedian = sizes[sizes.size() / 2];
+        r->soundFrameHigh = sizes[sizes.size() - 1 - sizes.size() / 20];
+    }
+    if (!syntaxGains.empty()) {
+        std::sort(syntaxGains.begin(), syntaxGains.end());
+        r->aacFirstGainLow = syntaxGains[syntaxGains.size() / 100];
+        r->aacFirstGainHigh = syntaxGains[syntaxGains.size() - 1 - syntaxGains.size() / 100];
     }
     if (!gains.empty()) {
         std::sort(gains.begin(), gains.end());
@@ -359,7 +402,218 @@ void LearnSound(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r)
     }
 }
 
+
+// The first sample delta of a track's "stts", and whether every entry but the
+// last (a track's final sample may be shorter) has it.
+uint32_t ConstantDelta(const ByteView& f, const TrackBoxes& t, bool* constant)
+{
+    *constant = false;
+    if (!t.hasStts)
+        return 0;
+    const uint64_t entries =
+        std::min<uint64_t>(f.be32(t.stts.body + 4), (t.stts.end - std::min(t.stts.end, t.stts.body + 8)) / 8);
+    if (entries == 0)
+        return 0;
+    const uint32_t delta = f.be32(t.stts.body + 12);
+    *constant = delta > 0;
+    for (uint64_t i = 1; i < entries && *constant; ++i) {
+        const uint64_t e = t.stts.body + 8 + i * 8;
+        *constant = f.be32(e + 4) == delta || (i + 1 == entries && f.be32(e) == 1);
+    }
+    return delta;
+}
+
+uint32_t MediaTimeScale(const ByteView& f, const TrackBoxes& t)
+{
+    if (!t.hasMdhd || !f.has(t.mdhd.body, 1))
+        return 0;
+    return f.be32(t.mdhd.body + (f.data[t.mdhd.body] == 1 ? 20 : 12));
+}
+
+// Fits the interleaving of the sample's sound frames with its pictures (see
+// soundTimeline): every sound frame j stored after i pictures bounds the
+// shift by j * S - i * V < shift <= j * S - (i - 1) * V.
+void LearnTimeline(const ByteView& f, const TrackBoxes& video, const TrackBoxes& sound, ReferenceProfile* r)
+{
+    bool videoConstant = false, soundConstant = false;
+    const uint64_t videoDelta = ConstantDelta(f, video, &videoConstant);
+    const uint64_t soundDelta = ConstantDelta(f, sound, &soundConstant);
+    const uint64_t videoScale = MediaTimeScale(f, video), soundScale = MediaTimeScale(f, sound);
+    if (!videoConstant || !soundConstant || videoScale == 0 || soundScale == 0 || videoScale > 10000000
+        || soundScale > 10000000 || videoDelta > 1000000 || soundDelta > 1000000)
+        return;
+    const int64_t V = int64_t(videoDelta * soundScale), S = int64_t(soundDelta * videoScale);
+    std::vector<uint64_t> pictures;
+    for (const SamplePlace& p : SamplePlaces(f, video))
+        pictures.push_back(p.offset);
+    const std::vector<SamplePlace> frames = SamplePlaces(f, sound);
+    if (pictures.size() < 8 || frames.size() < 8 || !std::is_sorted(pictures.begin(), pictures.end()))
+        return;
+    const int64_t none = INT64_MIN;
+    int64_t lo = none, hi = INT64_MAX;
+    for (size_t j = 0; j < frames.size(); ++j) {
+        const int64_t i = int64_t(std::lower_bound(pictures.begin(), pictures.end(), frames[j].offset) - pictures.begin());
+        const int64_t x = int64_t(j) * S;
+        if (i < int64_t(pictures.size()))
+            lo = std::max(lo, x - i * V);
+        if (i >= 1)
+            hi = std::min(hi, x - (i - 1) * V);
+    }
+    if (lo == none || hi == INT64_MAX || lo >= hi)
+        return;
+    r->soundTimeline = true;
+    r->timelineVideoStep = V;
+    r->timelineSoundStep = S;
+    r->timelineShift = lo + 1;
+    r->timelineShiftHigh = hi;
+}
+
+// A big-endian bit reader over n bytes; reads past the end fail.
+struct AacBits {
+    const unsigned char* b;
+    uint64_t n, at = 0;
+    bool ok = true;
+    uint32_t Read(int count)
+    {
+        uint32_t v = 0;
+        for (int i = 0; i < count; ++i) {
+            if (at >= n * 8) {
+                ok = false;
+                return 0;
+            }
+            v = v << 1 | (b[at >> 3] >> (7 - (at & 7)) & 1u);
+            ++at;
+        }
+        return v;
+    }
+};
+
+// Scale factor bands of a long and of a short window, by sampling index.
+const int kLongBands[13] = {41, 41, 47, 49, 49, 51, 47, 47, 43, 43, 43, 40, 40};
+const int kShortBands[13] = {12, 12, 12, 14, 14, 14, 15, 15, 15, 15, 15, 15, 15};
+
+struct WindowInfo {
+    bool eightShort = false;
+    int maxBand = 0, groups = 1;
+};
+
+bool ReadIcsInfo(AacBits& in, int samplingIndex, WindowInfo* w)
+{
+    if (in.Read(1) != 0) // reserved
+        return false;
+    const uint32_t sequence = in.Read(2);
+    in.Read(1); // window shape
+    w->eightShort = sequence == 2;
+    if (w->eightShort) {
+        w->maxBand = int(in.Read(4));
+        const uint32_t grouping = in.Read(7);
+        w->groups = 1;
+        for (int i = 0; i < 7; ++i)
+            w->groups += (grouping >> i & 1) ? 0 : 1;
+        return in.ok && w->maxBand <= kShortBands[samplingIndex];
+    }
+    w->maxBand = int(in.Read(6));
+    if (in.Read(1) != 0) // no prediction in the low-complexity profile
+        return false;
+    return in.ok && w->maxBand <= kLongBands[samplingIndex];
+}
+
+// The section data of the first channel: per window group, sections of a
+// code book (not the reserved one, nor intensity, which a first channel
+// cannot use) whose lengths add up to the highest band exactly.
+bool ReadSections(AacBits& in, const WindowInfo& w)
+{
+    const int lengthBits = w.eightShort ? 3 : 5;
+    const uint32_t escape = (1u << lengthBits) - 1;
+    for (int g = 0; g < w.groups; ++g) {
+        int k = 0;
+        while (k < w.maxBand) {
+            const uint32_t book = in.Read(4);
+            if (book == 12 || book == 14 || book == 15)
+                return false;
+            int length = 0;
+            uint32_t part = 0;
+            do {
+                part = in.Read(lengthBits);
+                length += int(part);
+            } while (part == escape && in.ok && length <= w.maxBand);
+            if (!in.ok || length == 0)
+                return false;
+            k += length;
+            if (k > w.maxBand)
+                return false;
+        }
+    }
+    return in.ok;
+}
+
 } // namespace
+
+int64_t SoundFramesBefore(const ReferenceProfile& r, int64_t picture, bool highShift)
+{
+    // Frames j >= 0 with j * S < picture * V + shift.
+    const int64_t limit = picture * r.timelineVideoStep + (highShift ? r.timelineShiftHigh : r.timelineShift);
+    if (!r.soundTimeline || r.timelineSoundStep <= 0 || limit <= 0)
+        return 0;
+    return (limit - 1) / r.timelineSoundStep + 1;
+}
+
+bool AacFrameSyntaxFits(const ReferenceProfile& r, const unsigned char* b, uint64_t n, int* gain)
+{
+    int own = -1;
+    if (!gain)
+        gain = &own;
+    if (n < 2 || r.aacSamplingIndex < 0 || r.aacSamplingIndex > 12 || !r.aacHeads[b[0] >> 1])
+        return false;
+    AacBits in{b, std::min<uint64_t>(n, 600)};
+    uint32_t kind = in.Read(3);
+    // Fill and data elements before the first channel (an encoder's name,
+    // padding): stepped over by their counts.
+    for (int i = 0; i < 4 && in.ok && (kind == 6 || kind == 4); ++i) {
+        uint32_t count = 0;
+        if (kind == 6) {
+            count = in.Read(4);
+            if (count == 15)
+                count += in.Read(8) - 1;
+        } else {
+            in.Read(4);
+            const bool align = in.Read(1) != 0;
+            count = in.Read(8);
+            if (count == 255)
+                count += in.Read(8);
+            if (align)
+                in.at = (in.at + 7) / 8 * 8;
+        }
+        in.at += uint64_t(count) * 8;
+        kind = in.Read(3);
+    }
+    in.Read(4); // tag
+    WindowInfo w;
+    if (kind == 1) { // a channel pair
+        const bool common = in.Read(1) != 0;
+        if (common) {
+            if (!ReadIcsInfo(in, r.aacSamplingIndex, &w))
+                return false;
+            const uint32_t ms = in.Read(2);
+            if (ms == 3)
+                return false;
+            for (int i = 0; ms == 1 && i < w.groups * w.maxBand; ++i)
+                in.Read(1); // the bands coded as mid and side
+            *gain = int(in.Read(8)); // global gain
+        } else {
+            *gain = int(in.Read(8));
+            if (!ReadIcsInfo(in, r.aacSamplingIndex, &w))
+                return false;
+        }
+    } else if (kind == 0 || kind == 3) { // one channel, or the low-frequency one
+        *gain = int(in.Read(8));
+        if (!ReadIcsInfo(in, r.aacSamplingIndex, &w))
+            return false;
+    } else {
+        return false;
+    }
+    return in.ok && ReadSections(in, w);
+}
 
 QByteArray AnnexBParameterSets(VideoKind kind, const QByteArray& c, int* nalLengthSize)
 {
@@ -413,6 +667,7 @@ ReferenceProfile LearnReference(const ByteView& f, const std::atomic<bool>* stop
         moov = true;
         Box b;
         bool haveVideo = false, haveSound = false;
+        TrackBoxes videoTrack, soundTrack;
         for (uint64_t q = top.body; Mp4BoxAt(f, q, top.end, &b); q = b.end) {
             if (b.type == "mvhd" && f.has(b.body, 1)) {
                 const bool v1 = f.data[b.body] == 1;
@@ -425,12 +680,16 @@ ReferenceProfile LearnReference(const ByteView& f, const std::atomic<bool>* stop
             WalkTrack(f, b.body, b.end, 1, &t);
             if (t.video && !haveVideo) {
                 haveVideo = true;
+                videoTrack = t;
                 LearnVideo(f, t, &r, stop);
             } else if (t.sound && !haveSound) {
                 haveSound = true;
+                soundTrack = t;
                 LearnSound(f, t, &r);
             }
         }
+        if (haveVideo && r.sound == SoundKind::Aac)
+            LearnTimeline(f, videoTrack, soundTrack, &r);
         break;
     }
     if (!moov) {

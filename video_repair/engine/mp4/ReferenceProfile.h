@@ -65,7 +65,23 @@ struct ReferenceProfile {
     int aacGainMin = 255, aacGainMax = 0;
     int aacGainLow = 255, aacGainHigh = 0; // the gains 5 % of the frames are under and over (no silent ones)
     uint32_t minSoundFrame = 0;            // the size 5 % of the sample's frames are under
+    uint32_t soundFrameMedian = 0, soundFrameHigh = 0; // the size half are under, and 5 % over
     uint32_t maxSoundFrame = 0, soundFrameCount = 0;
+    // AAC: the sampling-frequency index and the channel configuration of the
+    // decoder set-up, and the kind and tag (top 7 bits) of the first element
+    // of the sample's frames.
+    int aacSamplingIndex = -1, aacChannels = 0;
+    std::vector<bool> aacHeads = std::vector<bool>(128, false);
+    int aacFirstGainLow = 0, aacFirstGainHigh = 255; // the first channel's global gains (1 % under, 1 % over)
+    // How the sample interleaves its sound frames with its pictures: sound
+    // frame j is stored before picture i exactly when
+    // j * soundStep < i * videoStep + shift (both tracks at constant steps,
+    // in one common time unit). The same settings interleave the same way,
+    // so the number of frames between two runs of pictures follows from the
+    // number of pictures before them.
+    bool soundTimeline = false;
+    // A short sample bounds the shift to a range: its lowest and highest value.
+    int64_t timelineVideoStep = 0, timelineSoundStep = 0, timelineShift = 0, timelineShiftHigh = 0;
     std::vector<uint64_t> soundChunkSizes; // PCM: the distinct byte sizes of the sample's sound chunks
     uint32_t soundSampleCount = 0;         // the sound track's sample count (PCM: one per sample frame)
     uint64_t soundBytes = 0;
@@ -103,6 +119,17 @@ inline uint32_t AacShapeKey(const unsigned char* b, int* gain)
         rest &= ~7u; // of a short window: its highest band, not its grouping
     return 0x80000000u | head << 11 | rest;
 }
+
+// The number of sound frames stored before the picture with the index (by
+// the sample's interleaving; needs soundTimeline).
+int64_t SoundFramesBefore(const ReferenceProfile& r, int64_t picture, bool highShift = false);
+
+// Whether an AAC frame may begin at b (n bytes readable): its first element
+// is a kind and tag the sample's frames begin with, and its window
+// information and section data (the syntax before the first Huffman-coded
+// field) are well-formed and cover exactly the bands announced.
+// gain, when given, receives the first channel's global gain.
+bool AacFrameSyntaxFits(const ReferenceProfile& r, const unsigned char* b, uint64_t n, int* gain = nullptr);
 
 ReferenceProfile LearnReference(const ByteView& sample, const std::atomic<bool>* stop);
 
