@@ -3,8 +3,8 @@
 // sample video) and saves the repaired files into OUTDIR. --hevc-index-above
 // lowers the size above which an HEVC recording with PCM sound is indexed
 // into the log (100 MiB in the program), and --window-bytes reads an MP4/MOV
-// file in windows of that size as if it were too large for the memory, so
-// that small recordings take those paths. Prints
+// file in windows of that size (64 MiB in the program), so that small
+// recordings cross many windows. Prints
 // "repaired<TAB>PATH" per output. Exit 0 when IN was repaired, 1 when not
 // (the reason on stderr, OUTDIR left empty), 2 on a usage error or when IN
 // cannot be read.

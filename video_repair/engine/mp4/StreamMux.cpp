@@ -84,14 +84,14 @@ FrameRate SampleFrameRate(const ReferenceProfile& r)
 }
 
 bool WriteStreamsFile(const ByteView& f, const ExtractedStreams& s, const ReferenceProfile& r, QIODevice& out,
-                      MuxCounts* counts, QString* reason)
+                      MuxCounts* counts, QString* reason, const std::atomic<bool>* stop)
 {
     MemoryWindowSource source(f);
-    return WriteStreamsFile(source, s, r, out, counts, reason);
+    return WriteStreamsFile(source, s, r, out, counts, reason, stop);
 }
 
 bool WriteStreamsFile(WindowedSource& f, const ExtractedStreams& s, const ReferenceProfile& r, QIODevice& out,
-                      MuxCounts* counts, QString* reason)
+                      MuxCounts* counts, QString* reason, const std::atomic<bool>* stop)
 {
     *counts = MuxCounts();
     // Access units in decode order, and their presentation places.
@@ -249,7 +249,12 @@ bool WriteStreamsFile(WindowedSource& f, const ExtractedStreams& s, const Refere
         open = false;
         return out.write(c) == c.size();
     };
+    uint64_t written = 0;
     for (const Block& b : blocks) {
+        if ((++written & 0xff) == 0 && stop && *stop) {
+            *reason = QStringLiteral("stopped");
+            return false;
+        }
         if (!open || b.time - clusterTime > 30000 || b.time - clusterTime < -30000) {
             if (!flush()) {
                 *reason = QStringLiteral("the work folder cannot be written");
