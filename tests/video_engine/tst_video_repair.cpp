@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 #include "tests/video_engine/VideoTestBytes.h"
@@ -181,6 +182,10 @@ void TestVideoRepair::damagedFixtures()
     QTemporaryDir out;
     QVERIFY(out.isValid());
     const Repair r = RunProbe(damaged, out.path() + QStringLiteral("/saved"), reference);
+    // Nothing of the job stays in the user's cache, repaired or not.
+    const QString work = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+                         + QStringLiteral("/Corvidane/Repaired");
+    QCOMPARE(QDir(work).entryList(QDir::Files | QDir::Hidden), QStringList());
     if (!repairable) {
         QCOMPARE(r.exitCode, 1);
         QVERIFY2(r.err.contains("needs a reference video"), r.err.constData());
