@@ -23,8 +23,8 @@ QString RunningProgramDir()
 
 } // namespace
 
-ProcessResult RunProcess(const QString& program, const QStringList& args, int timeoutMs,
-                         const QByteArray& stdinData, const std::atomic<bool>* stop)
+ProcessResult RunProcess(const QString& program, const QStringList& args, int timeoutMs, const QByteArray& stdinData,
+                         const std::atomic<bool>* stop)
 {
     ProcessResult r;
     if (program.isEmpty())

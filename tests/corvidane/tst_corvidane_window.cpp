@@ -535,8 +535,8 @@ void TestCorvidaneWindow::stopDuringTheRebuildKeepsTheAdvancedRepair()
 {
     const QString rebuild = AgTest::FixtureDir() + QStringLiteral("/video-mp4-rebuild/");
     const QString sample = rebuild + QStringLiteral("avc-aac-ref.mp4");
-    const QString path = CopyTo(rebuild + QStringLiteral("avc-aac-nomoov.mp4"), Dir(QStringLiteral("in")),
-                                QStringLiteral("long.mp4"));
+    const QString path =
+        CopyTo(rebuild + QStringLiteral("avc-aac-nomoov.mp4"), Dir(QStringLiteral("in")), QStringLiteral("long.mp4"));
     QVERIFY(!path.isEmpty());
     Harness h;
     h.chosen = QStringList{path};

@@ -183,8 +183,8 @@ void TestVideoRepair::damagedFixtures()
     QVERIFY(out.isValid());
     const Repair r = RunProbe(damaged, out.path() + QStringLiteral("/saved"), reference);
     // Nothing of the job stays in the user's cache, repaired or not.
-    const QString work = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
-                         + QStringLiteral("/Corvidane/Repaired");
+    const QString work =
+        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/Corvidane/Repaired");
     QCOMPARE(QDir(work).entryList(QDir::Files | QDir::Hidden), QStringList());
     if (!repairable) {
         QCOMPARE(r.exitCode, 1);
@@ -420,10 +420,9 @@ void TestVideoRepair::largeRecordingTakesTheMemoryOfAWindow()
     QVERIFY2(r.exitCode == 0, r.err.constData());
     struct rusage after {};
     QCOMPARE(getrusage(RUSAGE_CHILDREN, &after), 0);
-    QVERIFY2(after.ru_maxrss < 256 * 1024,
-             qPrintable(QStringLiteral("peak memory %1 KiB for a file of %2 KiB")
-                            .arg(after.ru_maxrss)
-                            .arg(QFileInfo(large).size() / 1024)));
+    QVERIFY2(after.ru_maxrss < 256 * 1024, qPrintable(QStringLiteral("peak memory %1 KiB for a file of %2 KiB")
+                                                          .arg(after.ru_maxrss)
+                                                          .arg(QFileInfo(large).size() / 1024)));
     QCOMPARE(ReadAll(r.output), ReadAll(small.output));
 }
 
