@@ -98,6 +98,10 @@ bool WriteStreamsFile(WindowedSource& f, const ExtractedStreams& s, const Refere
     PictureOrder order(r.video, r.parameterSets);
     std::vector<Block> video;
     for (uint32_t i = 0; i < s.nalUnits.size(); ++i) {
+        if ((i & 0xfff) == 0xfff && stop && *stop) {
+            *reason = QStringLiteral("stopped");
+            return false;
+        }
         const FoundPiece& p = s.nalUnits[i];
         // The syntax read lies in a unit's first bytes.
         const uint64_t head = p.length > 4 ? std::min<uint64_t>(p.length - 4, 512) : 0;
