@@ -255,3 +255,63 @@ bench_sha_tree() {
     local dirs=("${@:1:$#-1}") to="${!#}"
     find "${dirs[@]}" -type f ! -name report.xml -print0 2>/dev/null | xargs -0 -r sha256sum | cut -d' ' -f1 > "$to"
 }
+
+# bench_moovless_mp4 WORK SIZE_MIB: a moov-less H.264 + AAC recording of
+# about SIZE_MIB (1280x720 at 25 frames a second, B pictures, about 2.4
+# Mbit/s with 128 kbit/s stereo AAC: some 55 minutes a GiB, a camera's long
+# recording): a 20 s clip encoded once and stream-copied over and over, then
+# cut where its movie box begins. Prints the damaged file's path; beside it
+# IMAGE.orig.mp4 is the whole recording and IMAGE.sample.mp4 a 4 s sample of
+# the same settings and other pictures (shared by every size).
+bench_moovless_mp4() {
+    local work="$1" size_mib="$2"
+    local ff=(ffmpeg -hide_banner -loglevel error -nostdin -y)
+    local enc=(-pix_fmt yuv420p -c:v libx264 -preset ultrafast -bf 2 -x264-params bframes=2 -b:v 2300k -g 50
+               -c:a aac -b:a 128k -ac 2)
+    local clip="$work/mp4-clip20.mp4" sample="$work/mp4-sample.mp4"
+    local damaged="$work/mp4-moovless-${size_mib}m.mp4"
+    if [[ ! -f "$clip.done" ]]; then
+        "${ff[@]}" -f lavfi -i "testsrc2=size=1280x720:rate=25:duration=20" \
+            -f lavfi -i "sine=frequency=440:sample_rate=48000:duration=20" "${enc[@]}" "$clip" || return 1
+        "${ff[@]}" -f lavfi -i "smptebars=size=1280x720:rate=25:duration=4" \
+            -f lavfi -i "sine=frequency=880:sample_rate=48000:duration=4" "${enc[@]}" "$sample" || return 1
+        touch "$clip.done"
+    fi
+    if [[ ! -f "$damaged.done" ]]; then
+        local seconds=$(( size_mib * 1048576 * 20 / $(stat -c %s "$clip") + 1 ))
+        "${ff[@]}" -stream_loop -1 -i "$clip" -t "$seconds" -map 0 -c copy "$damaged.orig.mp4" || return 1
+        # The damaged file: the recording up to its movie box (written last).
+        python3 - "$damaged.orig.mp4" "$damaged" <<'PY' || return 1
+import os, shutil, struct, sys
+src, dst = sys.argv[1], sys.argv[2]
+size = os.path.getsize(src)
+p = 0
+with open(src, "rb") as f:
+    while p + 8 <= size:
+        f.seek(p)
+        n, kind = struct.unpack(">I4s", f.read(8))
+        if n == 1:
+            n = struct.unpack(">Q", f.read(8))[0]
+        if kind == b"moov" or n < 8:
+            break
+        p += n
+    f.seek(0)
+    with open(dst, "wb") as out:
+        left = p
+        while left:
+            block = f.read(min(left, 64 << 20))
+            out.write(block)
+            left -= len(block)
+PY
+        touch "$damaged.done"
+    fi
+    ln -sf "$(basename "$sample")" "$damaged.sample.mp4"
+    echo "$damaged"
+}
+
+# bench_packets FILE STREAM: the MD5 of each packet of FILE's first stream of
+# kind STREAM (v or a), one a line, in decode order.
+bench_packets() {
+    ffmpeg -hide_banner -loglevel error -nostdin -i "$1" -map "0:$2:0" -c copy -f framemd5 - \
+        | awk -F', *' '!/^#/ { print $6 }'
+}

@@ -8,7 +8,9 @@
 #   (below 1 we are faster), peak resident memory of each side (the highest
 #   of its runs, GNU time) and per file, and the counts that show both sides
 #   did the same work: files listed, files hashed or saved byte-exact,
-#   carved files byte-exact against the placed originals.
+#   carved files byte-exact against the placed originals; for the MP4
+#   rebuild, MiB/s of each side and the packets of the repaired recording
+#   equal to the original's.
 # The load average is printed at the start and at the end, and each row
 # ends with the 1-minute load average when its runs began: on a busy
 # machine the times grow with the load.
@@ -27,8 +29,10 @@
 #     --iso-files N      (default 20000)
 #     --search-gib N     lost-volume search disk (default 4)
 #     --records N        found records in memory (default 1000000)
+#     --mp4-mib LIST     moov-less MP4 recordings rebuilt with a sample, comma
+#                        list of sizes (default 1024,2048)
 #     --rows LIST        comma list of: carve ntfs ext4 hfs fat iso save
-#                        search vhdx records (default all)
+#                        search vhdx records mp4 (default all)
 #     -j N               build jobs (default 2)
 # A row whose tool or image is missing prints "n/a (reason)"; the others
 # still run. Peers: photorec, fls and tsk_recover (The Sleuth Kit), cat,
@@ -44,8 +48,8 @@ cores="0-2"
 runs=3
 scale=1
 carve_mib=1024 ntfs_files=100000 ext4_files=100000 hfs_files=100000 fat_files=50000 iso_files=20000
-search_gib=4 records=1000000
-rows="carve,ntfs,ext4,hfs,fat,iso,save,search,vhdx,records"
+search_gib=4 records=1000000 mp4_mib="1024,2048"
+rows="carve,ntfs,ext4,hfs,fat,iso,save,search,vhdx,records,mp4"
 jobs=2
 usage() { sed -n '/^#   bench/,/^# qemu-img/p' "$0" | sed 's/^# \{0,1\}//'; exit "${1:-2}"; }
 while (( $# )); do
@@ -63,6 +67,7 @@ while (( $# )); do
         --iso-files) iso_files="$2"; shift ;;
         --search-gib) search_gib="$2"; shift ;;
         --records) records="$2"; shift ;;
+        --mp4-mib) mp4_mib="$2"; shift ;;
         --rows) rows="$2"; shift ;;
         -j) jobs="$2"; shift ;;
         -h|--help) usage 0 ;;
@@ -82,9 +87,11 @@ fat_files=$(scaled "$fat_files" 100)
 iso_files=$(scaled "$iso_files" 100)
 search_gib=$(scaled "$search_gib" 1)
 records=$(scaled "$records" 10000 10000)
+mp4_sizes=""
+for m in ${mp4_mib//,/ }; do mp4_sizes+=" $(scaled "$m" 64)"; done
 wants() { [[ ",$rows," == *",$1,"* ]]; }
 for r in ${rows//,/ }; do
-    [[ " carve ntfs ext4 hfs fat iso save search vhdx records " == *" $r "* ]] || { echo "unknown row $r" >&2; usage; }
+    [[ " carve ntfs ext4 hfs fat iso save search vhdx records mp4 " == *" $r "* ]] || { echo "unknown row $r" >&2; usage; }
 done
 
 for t in taskset /usr/bin/time awk python3; do
@@ -95,6 +102,7 @@ mkdir -p "$work/out"
 work="$(cd "$work" && pwd)"
 out="$work/out"
 probe="$build/tests/bin/ambergleam-probe"
+video_probe="$build/tests/bin/corvidane-probe"
 views_bench="$build/bin/results_views_bench"
 
 echo "load average at start: $(cut -d' ' -f1-3 /proc/loadavg)   cores: $cores   runs: $runs   $(date -u '+%F %T UTC')"
@@ -110,6 +118,7 @@ for r in carve ntfs ext4 hfs fat iso save search vhdx; do
     wants $r && { targets+=(ambergleam-probe headerfile64); break; }
 done
 wants records && targets+=(results_views_bench)
+wants mp4 && targets+=(corvidane-probe)
 if (( ${#targets[@]} )); then
     if [[ ! -f "$build/build.ninja" ]] || ! grep -qx 'AG_SHARED_LIBS:BOOL=OFF' "$build/CMakeCache.txt" 2>/dev/null; then
         cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DAG_BENCH=ON -DAG_BUILD_TESTS=ON \
@@ -351,7 +360,51 @@ row_records() {
     echo "  $name: $list B per record" >&2
 }
 
-for r in carve ntfs ext4 hfs fat iso save search vhdx records; do
+row_mp4() {
+    local mib name peer_name="cat > /dev/null" goal="<= 3.0; peak <= 300 MiB; every packet equal"
+    local why damaged dest
+    for mib in $mp4_sizes; do
+        name="MP4 rebuild with a sample, moov-less H.264 + AAC, $mib MiB"
+        why=$(missing ffmpeg python3 || true)
+        [[ -n $why || -x "$video_probe" ]] || why="no corvidane-probe at $video_probe"
+        [[ -n $why ]] && { na_row "$name" "$peer_name" "$why" "$goal"; continue; }
+        damaged=$(bench_moovless_mp4 "$work" "$mib" 2> "$out/mp4.image.log") \
+            || { na_row "$name" "$peer_name" "recording: see $out/mp4.image.log" "$goal"; continue; }
+        dest="$out/mp4.ours.dest"
+        cat "$damaged" > /dev/null
+        # The probe's work folder (the user's cache) lies in the work folder;
+        # it repairs and then saves the copy into dest, as a user would.
+        ours=(env "XDG_CACHE_HOME=$work/cache" "$video_probe" repair "$damaged" "$dest" --reference "$damaged.sample.mp4")
+        ours_out="$out/mp4.ours.out"
+        peer=(cat "$damaged") peer_out=/dev/null
+        # Each run starts with no dirty pages of the run before it.
+        prep_ours() { rm -rf "$dest"; sync; }
+        prep_peer() { sync; }
+        pair "mp4-$mib"
+        unset -f prep_ours prep_peer
+        local repaired="$dest/$(basename "$damaged")" counts="" kind
+        for kind in v a; do
+            bench_packets "$damaged.orig.mp4" "$kind" > "$out/mp4.orig.$kind"
+            bench_packets "$repaired" "$kind" > "$out/mp4.ours.$kind" 2> /dev/null
+            counts+="$([[ $kind == v ]] && echo video || echo "; sound") packets equal $(python3 - "$out/mp4.orig.$kind" "$out/mp4.ours.$kind" <<'PY'
+import sys
+a = [l.strip() for l in open(sys.argv[1]) if l.strip()]
+b = [l.strip() for l in open(sys.argv[2]) if l.strip()]
+same = sum(1 for x, y in zip(a, b) if x == y)
+print("%d of %d (repair has %d)" % (same, len(a), len(b)))
+PY
+)"
+        done
+        local bytes ot pt
+        bytes=$(stat -c %s "$damaged")
+        ot=$(median_of "mp4-$mib.ours") pt=$(median_of "mp4-$mib.peer")
+        counts+="; MiB/s $(awk -v b="$bytes" -v a="$ot" -v c="$pt" 'BEGIN { printf "%.0f / %.0f", b / 1048576 / a, b / 1048576 / c }')"
+        result_row "mp4-$mib" "$name" "$peer_name" "" "$counts" "$goal"
+        rm -rf "$dest" "$work/cache/Corvidane/Repaired"
+    done
+}
+
+for r in carve ntfs ext4 hfs fat iso save search vhdx records mp4; do
     wants $r || continue
     case $r in
         carve) row_carve ;;
@@ -367,6 +420,7 @@ for r in carve ntfs ext4 hfs fat iso save search vhdx records; do
         search) row_search ;;
         vhdx) row_vhdx ;;
         records) row_records ;;
+        mp4) row_mp4 ;;
     esac
 done
 

@@ -6,8 +6,8 @@
 # settings. Prints the time and the peak resident memory of the repair, and
 # the pictures and AAC packets of the result beside the original's.
 # Usage: mp4-rebuild-bench.sh PROBE WORKDIR [SIZE_MIB]
-# PROBE_OPTIONS (words) go to the probe too: "--window-bytes=67108864" reads
-# the recording in the windows a file too large for the memory is read in.
+# PROBE_OPTIONS (words) go to the probe too: "--window-bytes=4194304" reads
+# the recording in windows of 4 MiB instead of 64 MiB.
 # HEVC_PCM=1 makes an HEVC ("hvc1") recording with 16-bit PCM sound in a
 # QuickTime movie instead: over 100 MiB it is indexed into the log and
 # rebuilt from it.

@@ -23,8 +23,8 @@ QString RunningProgramDir()
 
 } // namespace
 
-ProcessResult RunProcess(const QString& program, const QStringList& args, int timeoutMs,
-                         const QByteArray& stdinData)
+ProcessResult RunProcess(const QString& program, const QStringList& args, int timeoutMs, const QByteArray& stdinData,
+                         const std::atomic<bool>* stop)
 {
     ProcessResult r;
     if (program.isEmpty())
@@ -52,18 +52,31 @@ ProcessResult RunProcess(const QString& program, const QStringList& args, int ti
         p.write(stdinData);
     p.closeWriteChannel();
 
-    const qint64 left = qMax<qint64>(1, timeoutMs - clock.elapsed());
-    if (!p.waitForFinished(int(left))) {
-        if (p.state() != QProcess::NotRunning) {
-            r.timedOut = true;
-            p.kill();
-            p.waitForFinished(5000);
+    // In steps of a tenth of a second while a stop flag is watched.
+    bool finished = false;
+    for (;;) {
+        const qint64 left = qMax<qint64>(1, timeoutMs - clock.elapsed());
+        finished = p.waitForFinished(int(stop ? qMin<qint64>(left, 100) : left));
+        if (finished || p.state() == QProcess::NotRunning)
+            break;
+        if (stop && *stop) {
+            r.stopped = true;
+            break;
         }
+        if (clock.elapsed() >= timeoutMs) {
+            r.timedOut = true;
+            break;
+        }
+    }
+    if (!finished && p.state() != QProcess::NotRunning) {
+        r.timedOut = !r.stopped;
+        p.kill();
+        p.waitForFinished(5000);
     }
     r.stdOut = p.readAllStandardOutput();
     r.stdErr = p.readAllStandardError();
-    if (r.timedOut) {
-        r.exitCode = -1; // killed at its limit: timedOut says so, crashed stays false
+    if (r.timedOut || r.stopped) {
+        r.exitCode = -1; // killed at its limit or on a stop: timedOut or stopped says so, crashed stays false
     } else {
         r.crashed = p.exitStatus() == QProcess::CrashExit;
         r.exitCode = r.crashed ? -1 : p.exitCode();

@@ -140,6 +140,7 @@ private slots:
     void previewStartsThePlayerWithTheCopy();
     void savingSameNamesIntoAFolderAndBesideTheSources();
     void stopDeletesOnlyThisRunsCopies();
+    void stopDuringTheRebuildKeepsTheAdvancedRepair();
     void escapeOnExitAndBackDeletesNothing();
     void languageSwitchRewordsAndWritesThreeKeys();
     void moreToolsStartsTheSiblingAndQuits();
@@ -516,14 +517,109 @@ void TestCorvidaneWindow::stopDeletesOnlyThisRunsCopies()
     QTRY_VERIFY_WITH_TIMEOUT(h.RunEnded() && asked, 240000);
     QVERIFY(goesOnAfterNo);
     QVERIFY(!h.Saw(QStringLiteral("repairFinishDialog")));
-    for (int i = 0; i < 4; ++i)
+    // The row repaired before the stop stays repaired, with its copy; the
+    // others are aborted.
+    QCOMPARE(h.Status(0), QStringLiteral("Completed"));
+    for (int i = 1; i < 4; ++i)
         QCOMPARE(h.Status(i), QStringLiteral("Aborted"));
-    QVERIFY(h.w.RecordedCopies().isEmpty());
-    // Nothing of the run is left in the private folders; the kept copy stays.
+    const QStringList copies = h.w.RecordedCopies();
+    QCOMPARE(copies.size(), 1);
+    QVERIFY(QFileInfo(copies.first()).size() > 0);
+    QVERIFY(qobject_cast<QPushButton*>(h.w.m_lstRowRecords[0].pActionButton)->isVisibleTo(&h.w));
+    QVERIFY(h.w.saveBtn->isEnabled());
+    // Nothing else of the run is left in the private folders; the kept copy stays.
     for (const QString& f : FilesBelow(cache))
-        QVERIFY2(!f.endsWith(QStringLiteral(".avi")) || cacheBefore.contains(f), qPrintable(f));
+        QVERIFY2(!f.endsWith(QStringLiteral(".avi")) || cacheBefore.contains(f) || copies.contains(f), qPrintable(f));
     QCOMPARE(AgTest::ReadAll(kept), QByteArray("kept by the user"));
     QCOMPARE(FilesBelow(keptDir), QStringList{kept});
+
+    // Back and Repair again: the aborted videos are repaired.
+    h.answers = {Answer::Yes};
+    h.w.OnBackBtnClicked();
+    QVERIFY(h.w.AddFile_frame->isVisibleTo(&h.w));
+    h.w.OnRepairMOVFiles();
+    QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("repairFinishDialog")), 240000);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(h.Status(i), QStringLiteral("Completed"));
+}
+
+// A stop during the advanced repair of a moov-less MP4, once the rebuild
+// wrote its work file: the video awaits the advanced repair again (its
+// button says so), nothing of the stopped rebuild is left in the private
+// folders, and the advanced repair run again rebuilds it.
+void TestCorvidaneWindow::stopDuringTheRebuildKeepsTheAdvancedRepair()
+{
+    const QString rebuild = AgTest::FixtureDir() + QStringLiteral("/video-mp4-rebuild/");
+    const QString sample = rebuild + QStringLiteral("avc-aac-ref.mp4");
+    const QString path =
+        CopyTo(rebuild + QStringLiteral("avc-aac-nomoov.mp4"), Dir(QStringLiteral("in")), QStringLiteral("long.mp4"));
+    QVERIFY(!path.isEmpty());
+    Harness h;
+    h.chosen = QStringList{path};
+    h.w.OnAddMOVFile();
+    h.w.OnRepairMOVFiles();
+    QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("repairFinishDialog")), 240000);
+    QCOMPARE(h.Status(0), QStringLiteral("Awaiting Action"));
+    const QString cache =
+        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/Corvidane");
+    const QStringList cacheBefore = FilesBelow(cache);
+
+    // The engine waits after the rebuild's work file until the window took
+    // the user's Stop (the window's answer is connected first).
+    QSemaphore stopped;
+    bool rebuilding = false;
+    bool asked = false;
+    connect(&h.w.RepairThread(), &ThreadVideoRepair::setProgressvalue, &h.w, [&](unsigned long value) {
+        if (asked || !bReferenceMode || value < 60)
+            return;
+        asked = true;
+        h.answers = {Answer::Yes};
+        h.w.OnStop();
+        stopped.release();
+    });
+    connect(
+        &h.w.RepairThread(), &ThreadVideoRepair::SetProgressBarRange, &h.w.RepairThread(),
+        [&](unsigned long range) { rebuilding = range == 100; }, Qt::DirectConnection);
+    bool first = true;
+    connect(
+        &h.w.RepairThread(), &ThreadVideoRepair::setProgressvalue, &h.w.RepairThread(),
+        [&](unsigned long value) {
+            if (first && rebuilding && value >= 60) {
+                first = false;
+                stopped.tryAcquire(1, 120000);
+            }
+        },
+        Qt::DirectConnection);
+    const auto advancedRepair = [&] {
+        h.shown.clear();
+        h.onDialog = [&](QDialog* d) {
+            if (auto* intro = qobject_cast<AdvancedRepairDlg*>(d)) {
+                intro->OnclickedNextDialog();
+            } else if (auto* ref = qobject_cast<ReferenceFileDlg*>(d)) {
+                ref->chooseReference = [&](QWidget*) { return sample; };
+                ref->OnBrowseRefrenceFile();
+                ref->RefRepairBtn->click();
+            }
+        };
+        h.w.OnClickPreviewBtn(0);
+    };
+    advancedRepair();
+    QTRY_VERIFY_WITH_TIMEOUT(h.RunEnded() && asked, 240000);
+    QVERIFY(!first);
+    QVERIFY(!h.Saw(QStringLiteral("repairFinishDialog")));
+    QCOMPARE(h.Status(0), QStringLiteral("Awaiting Action"));
+    auto* button = qobject_cast<QPushButton*>(h.w.m_lstRowRecords[0].pActionButton);
+    QCOMPARE(button->text(), QStringLiteral("Advance Repair"));
+    QVERIFY(button->isVisibleTo(&h.w) && button->isEnabled());
+    QVERIFY(h.w.RecordedCopies().isEmpty());
+    for (const QString& f : FilesBelow(cache))
+        QVERIFY2(cacheBefore.contains(f), qPrintable(f));
+
+    advancedRepair();
+    QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("repairFinishDialog")), 240000);
+    QTRY_VERIFY_WITH_TIMEOUT(h.RunEnded(), 60000);
+    QCOMPARE(h.Status(0), QStringLiteral("Completed"));
+    QCOMPARE(h.w.RecordedCopies().size(), 1);
 }
 
 void TestCorvidaneWindow::escapeOnExitAndBackDeletesNothing()

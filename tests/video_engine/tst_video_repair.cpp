@@ -17,9 +17,12 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 #include "tests/video_engine/VideoTestBytes.h"
+
+#include <sys/resource.h>
 
 namespace tst_video_repair {
 
@@ -99,6 +102,7 @@ private slots:
     void damagedFixtures_data();
     void damagedFixtures();
     void intactMp4IsRemuxedWithMovieBoxFirst();
+    void largeRecordingTakesTheMemoryOfAWindow();
     void movieBoxOverZeroedMediaIsNoRepair_data();
     void movieBoxOverZeroedMediaIsNoRepair();
     void ownMovieBoxBehindABoxThatClaimsTheRest_data();
@@ -179,6 +183,10 @@ void TestVideoRepair::damagedFixtures()
     QTemporaryDir out;
     QVERIFY(out.isValid());
     const Repair r = RunProbe(damaged, out.path() + QStringLiteral("/saved"), reference);
+    // Nothing of the job stays in the user's cache, repaired or not.
+    const QString work =
+        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/Corvidane/Repaired");
+    QCOMPARE(QDir(work).entryList(QDir::Files | QDir::Hidden), QStringList());
     if (!repairable) {
         QCOMPARE(r.exitCode, 1);
         QVERIFY2(r.err.contains("needs a reference video"), r.err.constData());
@@ -441,6 +449,41 @@ void TestVideoRepair::intactMp4IsRemuxedWithMovieBoxFirst()
     const Repair n = RunProbe(noMoov, cut.path() + QStringLiteral("/saved"));
     QCOMPARE(n.exitCode, 1);
     QVERIFY2(n.err.contains("needs a reference video"), n.err.constData());
+}
+
+// A recording far larger than its media (the intact MP4 followed by a free
+// box of 1 GiB, a hole on disk) is read in windows: the probe's peak memory,
+// its ffmpeg's included, stays far below the file's size, and the repair is
+// the same file as that of the MP4 alone.
+void TestVideoRepair::largeRecordingTakesTheMemoryOfAWindow()
+{
+    QTemporaryDir out;
+    const QString in = Fixtures() + QStringLiteral("/mp4-h264.mp4");
+    const QString large = out.filePath(QStringLiteral("large.mp4"));
+    QVERIFY(QFile::copy(in, large));
+    const qint64 freeBox = qint64(1) << 30;
+    {
+        QFile f(large);
+        QVERIFY(f.open(QIODevice::ReadWrite | QIODevice::Append));
+        QByteArray head(8, '\0');
+        PutBe32(head, 0, quint32(freeBox));
+        head.replace(4, 4, "free");
+        QVERIFY(f.write(head) == 8);
+        QVERIFY(f.resize(QFileInfo(in).size() + freeBox));
+    }
+    const Repair small = RunProbe(in, out.filePath(QStringLiteral("small")));
+    QVERIFY2(small.exitCode == 0, small.err.constData());
+    struct rusage before {};
+    QCOMPARE(getrusage(RUSAGE_CHILDREN, &before), 0);
+    QVERIFY2(before.ru_maxrss < 256 * 1024, "an earlier child took too much memory for the measure");
+    const Repair r = RunProbe(large, out.filePath(QStringLiteral("large")));
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    struct rusage after {};
+    QCOMPARE(getrusage(RUSAGE_CHILDREN, &after), 0);
+    QVERIFY2(after.ru_maxrss < 256 * 1024, qPrintable(QStringLiteral("peak memory %1 KiB for a file of %2 KiB")
+                                                          .arg(after.ru_maxrss)
+                                                          .arg(QFileInfo(large).size() / 1024)));
+    QCOMPARE(ReadAll(r.output), ReadAll(small.output));
 }
 
 void TestVideoRepair::mtsTablesFromTheStreams_data()

@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
 #include <thread>
 
 namespace tst_video_threads {
@@ -34,6 +35,8 @@ private slots:
     void init() { video_engine::ResetEngineState(); }
     void stopBeforeJob();
     void stopDuringJobThenNextJobRuns();
+    void stopDuringTheRebuildLeavesNothing_data();
+    void stopDuringTheRebuildLeavesNothing();
     void startWhileRunningNeitherBlocksNorStops();
     void destroyedWhileRunning();
     void routingBySuffix_data();
@@ -42,6 +45,7 @@ private slots:
     void savingCopiesAndSkipsExisting();
     void datWithoutFfmpegIsNotRepaired();
     void muxFlagRaisedWhileFfmpegRuns();
+    void ffmpegEndsOnAStop();
     void rowProgress_data();
     void rowProgress();
 };
@@ -97,6 +101,65 @@ void TestVideoThreads::stopDuringJobThenNextJobRuns()
     // The new job emptied its work folder: only its own output is listed.
     QCOMPARE(listRepairedFiles.size(), 1);
     QVERIFY(QFileInfo::exists(listRepairedFiles.first()));
+}
+
+void TestVideoThreads::stopDuringTheRebuildLeavesNothing_data()
+{
+    QTest::addColumn<unsigned>("stopAt");
+    // The rebuild's progress after its stages: the sample learnt, the units
+    // found, the work file written (before the mux).
+    QTest::newRow("sample learnt") << 5u;
+    QTest::newRow("units found") << 40u;
+    QTest::newRow("work file written") << 60u;
+}
+
+// A stop during the rebuild guided by a sample ends the job without a row
+// status, and what the stopped row wrote (its output, its work files, its
+// log) is gone from the work folder; the same video is then rebuilt by the
+// next job. The stop is raised from the repair thread at a fixed stage.
+void TestVideoThreads::stopDuringTheRebuildLeavesNothing()
+{
+    QFETCH(unsigned, stopAt);
+    const QString rebuild = FixtureDir() + QStringLiteral("/video-mp4-rebuild/");
+    QTemporaryDir dir;
+    const QString in = dir.filePath(QStringLiteral("clip.mp4"));
+    QVERIFY(QFile::copy(rebuild + QStringLiteral("avc-aac-nomoov.mp4"), in));
+    strReferenceFile = rebuild + QStringLiteral("avc-aac-ref.mp4");
+    bReferenceMode = true;
+    // The advanced repair keeps the work folder: each case starts it empty.
+    const QString work = ThreadVideoRepair::WorkRootFor(QString()) + QStringLiteral("/Repaired");
+    QDir(work).removeRecursively();
+    ThreadVideoRepair t;
+    QSignalSpy aborted(&t, &ThreadVideoRepair::ProcessAborted);
+    QSignalSpy status(&t, &ThreadVideoRepair::WriteStatus);
+    bool rebuilding = false;
+    bool stopOnce = true;
+    connect(
+        &t, &ThreadVideoRepair::SetProgressBarRange, &t, [&](unsigned long range) { rebuilding = range == 100; },
+        Qt::DirectConnection);
+    connect(
+        &t, &ThreadVideoRepair::setProgressvalue, &t,
+        [&](unsigned long value) {
+            if (rebuilding && stopOnce && value >= stopAt) {
+                stopOnce = false;
+                bStopProcess = true;
+            }
+        },
+        Qt::DirectConnection);
+    QVERIFY(t.StartRepair({in}, true));
+    QVERIFY(WaitForThreadEnd(t, 120000));
+    QVERIFY(!stopOnce);
+    QCOMPARE(aborted.count(), 1);
+    QCOMPARE(status.count(), 0);
+    QVERIFY(listRepairedFiles.isEmpty());
+    QCOMPARE(QDir(work).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+    QVERIFY(t.StartRepair({in}, true));
+    QVERIFY(WaitForThreadEnd(t, 120000));
+    QCOMPARE(status.count(), 1);
+    QVERIFY(status.at(0).at(0).toBool());
+    QCOMPARE(listRepairedFiles, QStringList{work + QStringLiteral("/clip.mp4")});
+    QVERIFY(QFileInfo(listRepairedFiles.first()).size() > 0);
 }
 
 void TestVideoThreads::startWhileRunningNeitherBlocksNorStops()
@@ -302,6 +365,43 @@ void TestVideoThreads::muxFlagRaisedWhileFfmpegRuns()
     QVERIFY(bMuxInProgress);
     release();
     QVERIFY(!result.ok);
+    QVERIFY(!bMuxInProgress);
+}
+
+// A step given the stop flag is ended as soon as the flag is raised, its
+// output deleted, and the stop question keeps its plain words. The "ffmpeg"
+// here writes its output and then waits until the test lets it end.
+void TestVideoThreads::ffmpegEndsOnAStop()
+{
+    QTemporaryDir dir;
+    const QString output = dir.filePath(QStringLiteral("out"));
+    const QString go = dir.filePath(QStringLiteral("go"));
+    const QString program = dir.filePath(QStringLiteral("ffmpeg"));
+    QVERIFY(WriteAll(program, QStringLiteral("#!/bin/sh\necho part > '%1'\nwhile [ ! -e '%2' ]; do sleep 0.01; done\n")
+                                  .arg(output, go)
+                                  .toUtf8()));
+    QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString saved = strFfmpegProgram;
+    strFfmpegProgram = program;
+    std::atomic<bool> stop{false};
+    std::atomic<bool> done{false};
+    video_engine::FfmpegResult result;
+    std::thread step([&] {
+        result = video_engine::RunFfmpeg({QStringLiteral("-version")}, output, 600000, &stop);
+        done = true;
+    });
+    const auto guard = qScopeGuard([&] {
+        WriteAll(go, QByteArray());
+        step.join();
+        strFfmpegProgram = saved;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(output), 60000);
+    QVERIFY(!bMuxInProgress);
+    stop = true;
+    QTRY_VERIFY_WITH_TIMEOUT(done, 60000);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.reason, QStringLiteral("stopped"));
+    QVERIFY(!QFile::exists(output));
     QVERIFY(!bMuxInProgress);
 }
 

@@ -1549,26 +1549,11 @@ void VideoRepairWindow::OnProcessAborted()
     g_strReferencePath.clear();
     m_pReferenceFileDlg->Reset();
 
-    // This run's output goes: the copies of the rows it reported (this job's
-    // and its earlier jobs') and whatever the engine wrote since the job began.
-    QStringList written = listRepairedFiles.mid(m_nListedAtJobStart);
-    for (const QString& c : m_jobCopies)
-        if (!c.isEmpty())
-            written << c;
-    QList<int> runRows;
-    for (int row : m_runRows) {
-        QTreeWidgetItem* item = m_pRepairList->topLevelItem(row);
-        if (item && item->text(kOutcome) == QLatin1String("1") && item->text(kQueue) != QLatin1String("-1"))
-            runRows << row;
-    }
-    // Rows repaired in an earlier run keep their copies; a row this run
-    // repaired loses it again.
-    QList<int> thisRun;
-    for (int row : runRows)
-        if (m_pRepairList->topLevelItem(row)->text(kState) == QLatin1String("2")
-            && m_pRepairList->topLevelItem(row)->data(kState, Qt::UserRole).toBool())
-            thisRun << row;
-    DeleteRecordedCopies(thisRun, written);
+    // The rows repaired before the stop keep their copies (moved to their
+    // rows as at the finish); whatever else the engine wrote since the job
+    // began is discarded.
+    SettleJobCopies();
+    DeleteRecordedCopies(QList<int>(), listRepairedFiles.mid(m_nListedAtJobStart));
     listRepairedFiles = listRepairedFiles.mid(0, m_nListedAtJobStart);
 
     bool completed = false;
@@ -1577,11 +1562,9 @@ void VideoRepairWindow::OnProcessAborted()
         QTreeWidgetItem* item = m_pRepairList->topLevelItem(i);
         QWidget* button = m_lstRowRecords[i].pActionButton;
         const bool inRun = m_runRows.contains(i);
-        const bool lost = thisRun.contains(i);
-        if (lost) {
-            item->setText(kOutcome, QString());
-            item->setText(kState, QStringLiteral("1"));
-        }
+        // A video whose advanced repair was stopped awaits it as before.
+        if (m_bAdvancedRun && inRun && item->text(kOutcome).isEmpty())
+            item->setText(kOutcome, QStringLiteral("0"));
         const QString state = item->text(kState);
         if (inRun && (state == QLatin1String("0") || state == QLatin1String("1")) && item->text(kOutcome).isEmpty()) {
             SetRowStatus(i, tr("Aborted"), "red", Qt::AlignVCenter);

@@ -13,7 +13,7 @@
 extern std::atomic<bool> bStopProcess;   // the current job must end as soon as possible
 extern std::atomic<bool> bRepairRunning; // a repair job runs
 extern std::atomic<bool> bReferenceMode; // the advanced repair with a sample video is in force
-extern std::atomic<bool> bMuxInProgress; // a muxer runs (the window words its stop question by it)
+extern std::atomic<bool> bMuxInProgress; // an ffmpeg step that a stop does not end runs (the stop question says so)
 extern std::atomic<bool> bFfmpegRan;     // an ffmpeg step ran since the last clean-up
 extern QString strReferenceFile;         // sample video chosen in the reference dialog
 extern QString strDestinationFolder;     // folder chosen with "Choose Location"

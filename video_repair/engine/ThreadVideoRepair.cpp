@@ -20,7 +20,9 @@
 #include "video_repair/engine/mp4/RebuildDrivers.h"
 #include "video_repair/engine/mp4/TrackLengthCheck.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QHash>
 #include <algorithm>
 #include <new>
 #include <vector>
@@ -33,35 +35,35 @@ using namespace video_engine;
 
 namespace {
 
+// Why path cannot be a video to repair; empty when it can.
+QString NotAVideoFile(const QFileInfo& info)
+{
+    if (!info.exists())
+        return QStringLiteral("the file does not exist");
+    if (info.isDir())
+        return QStringLiteral("the path is a folder, not a video");
+    if (!info.isFile())
+        return QStringLiteral("the path is not a regular file");
+    if (info.size() <= 0)
+        return QStringLiteral("the file is empty");
+    return QString();
+}
+
 // A damaged file or sample, read once into memory (opened read-only).
 class MappedSource {
 public:
     bool open(const QString& path, QString* reason)
     {
         const QFileInfo info(path);
-        if (!info.exists()) {
-            *reason = QStringLiteral("the file does not exist");
+        *reason = NotAVideoFile(info);
+        if (!reason->isEmpty())
             return false;
-        }
-        if (info.isDir()) {
-            *reason = QStringLiteral("the path is a folder, not a video");
-            return false;
-        }
-        if (!info.isFile()) {
-            *reason = QStringLiteral("the path is not a regular file");
-            return false;
-        }
-        if (info.size() <= 0) {
-            *reason = QStringLiteral("the file is empty");
-            return false;
-        }
         // Read, not mapped: a sector the card cannot give back ends the read
         // with a reason here, where a mapping would end the program when the
         // walk touched it. The copy must leave memory for the rest.
         const platform::MemoryStatus memory = platform::QueryMemoryStatus();
         if (memory.ok && uint64_t(info.size()) > memory.availableBytes / 2) {
             *reason = QStringLiteral("the file is too large for the memory available");
-            m_tooLarge = true;
             return false;
         }
         QFile file(path);
@@ -73,7 +75,6 @@ public:
             m_bytes.resize(size_t(info.size()));
         } catch (const std::bad_alloc&) {
             *reason = QStringLiteral("the file is too large for the memory available");
-            m_tooLarge = true;
             return false;
         }
         size_t done = 0;
@@ -98,14 +99,20 @@ public:
         return true;
     }
     const ByteView& view() const { return m_view; }
-    // The file could be read but not held in memory.
-    bool tooLarge() const { return m_tooLarge; }
 
 private:
-    bool m_tooLarge = false;
     std::vector<unsigned char> m_bytes;
     ByteView m_view;
 };
+
+// The files of a work folder, each with its size and time of change.
+QHash<QString, QPair<qint64, qint64>> WorkFolderFiles(const QString& folder)
+{
+    QHash<QString, QPair<qint64, qint64>> files;
+    for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+        files.insert(f.absoluteFilePath(), {f.size(), f.lastModified().toMSecsSinceEpoch()});
+    return files;
+}
 
 // The row's progress, sent to the window by the thread's signals (queued on
 // the window's side, since the window lives on another thread).
@@ -140,6 +147,14 @@ ThreadVideoRepair::ThreadVideoRepair(QObject* parent) : QThread(parent)
 {
     bStopProcess = false;
     SetHevcIndexRange(HevcIndexRange().above, HevcIndexRange().below);
+    // Whether the row under way was reported repaired (heard on the repair thread).
+    connect(
+        this, &ThreadVideoRepair::WriteStatus, this,
+        [this](bool ok, bool second, const QString&, bool) { m_bRowRepaired = m_bRowRepaired || ok || second; },
+        Qt::DirectConnection);
+    connect(
+        this, &ThreadVideoRepair::WriteAVIFileStatus, this,
+        [this](bool ok, const QString&) { m_bRowRepaired = m_bRowRepaired || ok; }, Qt::DirectConnection);
 }
 
 void ThreadVideoRepair::SetHevcIndexRange(uint64_t above, uint64_t below)
@@ -260,9 +275,25 @@ void ThreadVideoRepair::RepairVideoFiles(const QStringList& files, const QString
     for (unsigned i = 0; i < n; ++i) {
         if (bStopProcess)
             return;
+        const QHash<QString, QPair<qint64, qint64>> before = WorkFolderFiles(m_strWorkFolder);
+        const int listed = listRepairedFiles.size();
+        const int rebuilt = lstRebuildOutputs.size();
+        m_bRowRepaired = false;
         RepairOneFile(files[int(i)], bReferenceMode ? samplePath : QString());
         if (m_logFile.isOpen())
             m_logFile.close();
+        if (bStopProcess && !m_bRowRepaired) {
+            // A stopped row is discarded: its output, its work files and its
+            // log go; what earlier rows and jobs left stays.
+            const QHash<QString, QPair<qint64, qint64>> after = WorkFolderFiles(m_strWorkFolder);
+            for (auto f = after.constBegin(); f != after.constEnd(); ++f)
+                if (!before.contains(f.key()) || before.value(f.key()) != f.value())
+                    QFile::remove(f.key());
+            for (const QString& f : listRepairedFiles.mid(listed))
+                QFile::remove(f);
+            listRepairedFiles = listRepairedFiles.mid(0, listed);
+            lstRebuildOutputs = lstRebuildOutputs.mid(0, rebuilt);
+        }
         if (n > 1)
             emit OverAllProgressValue(i + 1, (i + 1) * 100 / n);
         else
@@ -313,18 +344,16 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
     b3gpFile = info.suffix().compare(QLatin1String("3gp"), Qt::CaseInsensitive) == 0
                || info.suffix().compare(QLatin1String("3g2"), Qt::CaseInsensitive) == 0;
 
-    if (container == Container::Mp4Family && m_mp4WindowBytes > 0) {
+    // The containers whose walks read in windows are read so whatever the
+    // file's size: the memory a repair takes stays that of a few windows.
+    if (container == Container::Mts || container == Container::Asf || container == Container::Flv
+        || container == Container::MpegPs || container == Container::Avi || container == Container::Mp4Family) {
         RepairLargeFile(path, samplePath, container);
         return;
     }
     MappedSource source;
     QString reason;
-    if (!source.open(path, &reason) && source.tooLarge()
-        && (container == Container::Mts || container == Container::Asf || container == Container::Flv
-            || container == Container::MpegPs || container == Container::Avi || container == Container::Mp4Family)) {
-        RepairLargeFile(path, samplePath, container);
-        return;
-    }
+    source.open(path, &reason);
     if (source.view().size == 0) {
         Fail(reason);
         if (container == Container::Avi || container == Container::Mkv || container == Container::MpegPs)
@@ -424,9 +453,9 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
     }
 }
 
-// An AVI, transport stream, ASF, FLV, MPEG program stream or MP4/MOV file too
-// large for the memory: their walks move forward with a bounded look-ahead and
-// read the file in windows.
+// An AVI, transport stream, ASF, FLV, MPEG program stream or MP4/MOV file,
+// of any size: their walks move forward with a bounded look-ahead and read
+// the file in windows.
 void ThreadVideoRepair::RepairLargeFile(const QString& path, const QString& samplePath, Container container)
 {
     // The window's row status of these containers.
@@ -438,6 +467,11 @@ void ThreadVideoRepair::RepairLargeFile(const QString& path, const QString& samp
         else
             emit WriteStatus(false, false, m_strFileName, false);
     };
+    QString reason = NotAVideoFile(QFileInfo(path));
+    if (!reason.isEmpty()) {
+        failed(reason);
+        return;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         failed(QStringLiteral("the file cannot be read: %1").arg(file.errorString()));
@@ -445,7 +479,6 @@ void ThreadVideoRepair::RepairLargeFile(const QString& path, const QString& samp
     }
     llDamagedFileSize = m_llFileSize = uint64_t(file.size());
     MappedSource sample;
-    QString reason;
     if (!samplePath.isEmpty() && !sample.open(samplePath, &reason)) {
         failed(QStringLiteral("the sample video cannot be used: %1").arg(reason));
         return;
@@ -664,7 +697,7 @@ void ThreadVideoRepair::RepairMp4File(WindowedSource& src, const QString& sample
     }
     const QString out = OutputPath();
     m_pProgress->At(m_llFileSize / 2);
-    const FfmpegResult r = RemuxWithMovieBoxFirst(input, out);
+    const FfmpegResult r = RemuxWithMovieBoxFirst(input, out, &bStopProcess);
     bOutputByFfmpeg = r.ok;
     if (bStopProcess)
         return;

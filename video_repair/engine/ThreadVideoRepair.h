@@ -35,8 +35,7 @@ public:
     // log and rebuilt from it: strictly above `above` and below `below`
     // bytes (100 MiB and 3 GiB unless a test says otherwise).
     void SetHevcIndexRange(uint64_t above, uint64_t below);
-    // MP4/MOV files read in windows of this size whatever their size (0: only
-    // a file too large for the memory, in windows of 64 MiB).
+    // MP4/MOV files read in windows of this size (0: of 64 MiB).
     void SetMp4WindowBytes(uint64_t bytes);
 
     // The container of a file name by its suffix (any case).
@@ -109,6 +108,7 @@ private:
     QString m_strFileName;
     uint64_t m_llFileSize = 0;
     bool m_bAdvancedRun = false;
+    bool m_bRowRepaired = false; // the row under way was reported repaired
     uint64_t m_workFileKey = 0;
     uint64_t m_hevcIndexAbove = 0, m_hevcIndexBelow = 0;
     uint64_t m_mp4WindowBytes = 0;

@@ -3,18 +3,21 @@
 // sample video) and saves the repaired files into OUTDIR. --hevc-index-above
 // lowers the size above which an HEVC recording with PCM sound is indexed
 // into the log (100 MiB in the program), and --window-bytes reads an MP4/MOV
-// file in windows of that size as if it were too large for the memory, so
-// that small recordings take those paths. Prints
+// file in windows of that size (64 MiB in the program), so that small
+// recordings cross many windows. Prints
 // "repaired<TAB>PATH" per output. Exit 0 when IN was repaired, 1 when not
 // (the reason on stderr, OUTDIR left empty), 2 on a usage error or when IN
-// cannot be read.
+// cannot be read. Nothing that the job wrote stays in the work folder.
 #include "video_repair/engine/EngineState.h"
 #include "video_repair/engine/ThreadVideoRepair.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QHash>
+#include <QScopeGuard>
 #include <cstdio>
 
 namespace {
@@ -81,6 +84,23 @@ int main(int argc, char** argv)
                      [&](const QString&, const QString& why) { reason = why; });
     QObject::connect(&repair, &ThreadVideoRepair::RepairFinish, &loop, &QEventLoop::quit);
     QObject::connect(&repair, &ThreadVideoRepair::ProcessAborted, &loop, &QEventLoop::quit);
+    // Whatever the job writes into the work folder goes once the outputs are
+    // saved (or the repair failed): the files that are new or changed then.
+    const QString work = ThreadVideoRepair::WorkRootFor(strDestinationFolder) + QStringLiteral("/Repaired");
+    const auto files = [&work] {
+        QHash<QString, QDateTime> all;
+        for (const QFileInfo& f : QDir(work).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+            all.insert(f.absoluteFilePath(), f.lastModified());
+        return all;
+    };
+    const QHash<QString, QDateTime> before = files();
+    const auto cleanUp = qScopeGuard([&] {
+        const QHash<QString, QDateTime> after = files();
+        for (auto f = after.constBegin(); f != after.constEnd(); ++f)
+            if (before.value(f.key()) != f.value())
+                QFile::remove(f.key());
+        QDir().rmdir(work);
+    });
     repair.StartRepair({in}, bReferenceMode);
     loop.exec();
     repair.wait();

@@ -19,7 +19,7 @@ QString FfmpegProgram()
 }
 } // namespace
 
-FfmpegResult RunFfmpeg(const QStringList& args, const QString& output, int timeoutMs)
+FfmpegResult RunFfmpeg(const QStringList& args, const QString& output, int timeoutMs, const std::atomic<bool>* stop)
 {
     FfmpegResult r;
     const QString program = FfmpegProgram();
@@ -27,16 +27,25 @@ FfmpegResult RunFfmpeg(const QStringList& args, const QString& output, int timeo
         r.reason = QStringLiteral("ffmpeg was not found at %1").arg(program);
         return r;
     }
+    if (stop && *stop) {
+        r.reason = QStringLiteral("stopped");
+        return r;
+    }
     QFile::remove(output);
     QStringList all{QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-v"), QStringLiteral("error")};
     all += args;
     bFfmpegRan = true;
-    // ffmpeg is not stopped halfway: while it runs, a stop comes once the
-    // current file is done (the window's stop question says so).
-    bMuxInProgress = true;
-    const platform::ProcessResult p = platform::RunProcess(program, all, timeoutMs);
-    bMuxInProgress = false;
-    if (!p.started) {
+    // A step without a stop flag is not stopped halfway: while it runs, a
+    // stop comes once the current file is done (the window's stop question
+    // says so).
+    if (!stop)
+        bMuxInProgress = true;
+    const platform::ProcessResult p = platform::RunProcess(program, all, timeoutMs, QByteArray(), stop);
+    if (!stop)
+        bMuxInProgress = false;
+    if (p.stopped) {
+        r.reason = QStringLiteral("stopped");
+    } else if (!p.started) {
         r.reason = QStringLiteral("ffmpeg could not be started");
     } else if (p.timedOut) {
         r.reason = QStringLiteral("ffmpeg did not finish in time");
@@ -52,13 +61,13 @@ FfmpegResult RunFfmpeg(const QStringList& args, const QString& output, int timeo
     return r;
 }
 
-FfmpegResult RemuxWithMovieBoxFirst(const QString& input, const QString& output)
+FfmpegResult RemuxWithMovieBoxFirst(const QString& input, const QString& output, const std::atomic<bool>* stop)
 {
     // "file:" keeps a name that begins with a protocol or a dash from being read as one.
     return RunFfmpeg({QStringLiteral("-i"), QStringLiteral("file:") + input, QStringLiteral("-map"),
                       QStringLiteral("0"), QStringLiteral("-c"), QStringLiteral("copy"), QStringLiteral("-movflags"),
                       QStringLiteral("+faststart"), QStringLiteral("file:") + output},
-                     output, kRemuxTimeoutMs);
+                     output, kRemuxTimeoutMs, stop);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 // its output exists and is not empty.
 #include <QString>
 #include <QStringList>
+#include <atomic>
 
 namespace video_engine {
 
@@ -14,11 +15,16 @@ struct FfmpegResult {
     QString reason; // why not, in words
 };
 
-FfmpegResult RunFfmpeg(const QStringList& args, const QString& output, int timeoutMs);
+// With a stop flag, ffmpeg is ended as soon as the flag is raised (its
+// output deleted); without one, the step runs to its end and the window's
+// stop question says that the current file is finished first.
+FfmpegResult RunFfmpeg(const QStringList& args, const QString& output, int timeoutMs,
+                       const std::atomic<bool>* stop = nullptr);
 
 // Copies the streams of an intact MP4/MOV family file into output with the
 // movie box before the media data.
-FfmpegResult RemuxWithMovieBoxFirst(const QString& input, const QString& output);
+FfmpegResult RemuxWithMovieBoxFirst(const QString& input, const QString& output,
+                                    const std::atomic<bool>* stop = nullptr);
 
 // Why a remuxed output falls short of its input, empty when it does not:
 // for each kind of stream the input holds packets of (video, sound), the

@@ -25,9 +25,16 @@ FileWindowSource::FileWindowSource(QIODevice& in, uint64_t size, uint64_t window
 ByteView FileWindowSource::window(uint64_t p, uint64_t len)
 {
     if (p < m_base || p + len > m_base + uint64_t(m_buffer.size())) {
-        if (p > m_size || len > m_windowBytes || !m_in.seek(qint64(p)))
+        if (p > m_size || len > m_windowBytes)
             return ByteView();
-        m_buffer.resize(int(std::min<uint64_t>(m_windowBytes, m_size - p)));
+        // A sixteenth of the window (what the read leaves room for) lies
+        // before p: a walk that looks back a little after it crossed into
+        // the new window does not read the window again from there.
+        const uint64_t back = std::min<uint64_t>(std::min<uint64_t>(p, m_windowBytes / 16), m_windowBytes - len);
+        const uint64_t base = p - back;
+        if (!m_in.seek(qint64(base)))
+            return ByteView();
+        m_buffer.resize(int(std::min<uint64_t>(m_windowBytes, m_size - base)));
         qint64 done = 0;
         while (done < m_buffer.size()) {
             const qint64 got = m_in.read(m_buffer.data() + done, m_buffer.size() - done);
@@ -36,8 +43,8 @@ ByteView FileWindowSource::window(uint64_t p, uint64_t len)
             done += got;
         }
         m_buffer.resize(int(done));
-        m_base = p;
-        if (uint64_t(done) < len)
+        m_base = base;
+        if (uint64_t(done) < back + len)
             return ByteView();
     }
     return ByteView{reinterpret_cast<const unsigned char*>(m_buffer.constData()) + (p - m_base), len};

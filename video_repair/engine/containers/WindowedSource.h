@@ -31,9 +31,9 @@ private:
 };
 
 // A file (opened read-only by the caller) read in windows of windowBytes
-// (4 KiB to 1 GiB). A window starts where the read that missed it starts;
-// one of at least twice a walk's look-ahead is read again only after the
-// walk moved at least half a window on.
+// (4 KiB to 1 GiB). A window starts a sixteenth of its size (at most) before
+// the read that missed it; one of at least twice a walk's look-ahead is read
+// again only after the walk moved at least half a window on.
 class FileWindowSource : public WindowedSource {
 public:
     FileWindowSource(QIODevice& in, uint64_t size, uint64_t windowBytes = 16u << 20);

@@ -188,7 +188,7 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
             return res;
         }
         QString why;
-        const bool written = WriteStreamsFile(damaged, streams, ref, f, &counts, &why);
+        const bool written = WriteStreamsFile(damaged, streams, ref, f, &counts, &why, stop);
         f.close();
         if (!written) {
             QFile::remove(work);
@@ -197,7 +197,14 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         }
     }
     done(60);
-    const FfmpegResult mux = RunFfmpeg(RemuxArguments(work, output, ref), output, kMuxTimeoutMs);
+    // The mux ends at once on a stop, and nothing of it stays.
+    const FfmpegResult mux = RunFfmpeg(RemuxArguments(work, output, ref), output, kMuxTimeoutMs, stop);
+    if (stop && *stop) {
+        QFile::remove(work);
+        QFile::remove(output);
+        res.reason = QStringLiteral("stopped");
+        return res;
+    }
     if (!mux.ok) {
         // The work file stays for a look at what was found.
         res.reason = mux.reason;

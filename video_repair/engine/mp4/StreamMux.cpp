@@ -84,20 +84,24 @@ FrameRate SampleFrameRate(const ReferenceProfile& r)
 }
 
 bool WriteStreamsFile(const ByteView& f, const ExtractedStreams& s, const ReferenceProfile& r, QIODevice& out,
-                      MuxCounts* counts, QString* reason)
+                      MuxCounts* counts, QString* reason, const std::atomic<bool>* stop)
 {
     MemoryWindowSource source(f);
-    return WriteStreamsFile(source, s, r, out, counts, reason);
+    return WriteStreamsFile(source, s, r, out, counts, reason, stop);
 }
 
 bool WriteStreamsFile(WindowedSource& f, const ExtractedStreams& s, const ReferenceProfile& r, QIODevice& out,
-                      MuxCounts* counts, QString* reason)
+                      MuxCounts* counts, QString* reason, const std::atomic<bool>* stop)
 {
     *counts = MuxCounts();
     // Access units in decode order, and their presentation places.
     PictureOrder order(r.video, r.parameterSets);
     std::vector<Block> video;
     for (uint32_t i = 0; i < s.nalUnits.size(); ++i) {
+        if ((i & 0xfff) == 0xfff && stop && *stop) {
+            *reason = QStringLiteral("stopped");
+            return false;
+        }
         const FoundPiece& p = s.nalUnits[i];
         // The syntax read lies in a unit's first bytes.
         const uint64_t head = p.length > 4 ? std::min<uint64_t>(p.length - 4, 512) : 0;
@@ -237,19 +241,29 @@ bool WriteStreamsFile(WindowedSource& f, const ExtractedStreams& s, const Refere
     }
     // One cluster per stretch of 30 ms of time stamps (block times are
     // 16-bit offsets from their cluster's).
+    // The blocks are written straight into their cluster, the cluster
+    // straight after its header: each byte of media is copied once here.
     QByteArray cluster;
+    cluster.reserve(9 << 20);
     int64_t clusterTime = 0;
     bool open = false;
     const auto flush = [&]() {
         if (!open)
             return true;
         QByteArray c;
-        Element(c, 0x1F43B675, cluster);
-        cluster.clear();
+        Id(c, 0x1F43B675);
+        Size(c, uint64_t(cluster.size()));
         open = false;
-        return out.write(c) == c.size();
+        const bool ok = out.write(c) == c.size() && out.write(cluster) == cluster.size();
+        cluster.resize(0);
+        return ok;
     };
+    uint64_t written = 0;
     for (const Block& b : blocks) {
+        if ((++written & 0xff) == 0 && stop && *stop) {
+            *reason = QStringLiteral("stopped");
+            return false;
+        }
         if (!open || b.time - clusterTime > 30000 || b.time - clusterTime < -30000) {
             if (!flush()) {
                 *reason = QStringLiteral("the work folder cannot be written");
@@ -259,24 +273,31 @@ bool WriteStreamsFile(WindowedSource& f, const ExtractedStreams& s, const Refere
             open = true;
             Uint(cluster, 0xE7, uint64_t(clusterTime));
         }
-        QByteArray body;
-        body.append(char(0x80 | b.track));
+        uint64_t bodySize = 4;
+        if (b.track == 1) {
+            for (uint32_t i = b.first; i < b.first + b.count; ++i)
+                bodySize += s.nalUnits[i].length;
+        } else {
+            bodySize += s.sound[b.first].length;
+        }
+        Id(cluster, 0xA3);
+        Size(cluster, bodySize);
+        cluster.append(char(0x80 | b.track));
         const int16_t rel = int16_t(b.time - clusterTime);
-        body.append(char((uint16_t(rel) >> 8) & 0xff));
-        body.append(char(uint16_t(rel) & 0xff));
-        body.append(char(b.key ? 0x80 : 0x00));
+        cluster.append(char((uint16_t(rel) >> 8) & 0xff));
+        cluster.append(char(uint16_t(rel) & 0xff));
+        cluster.append(char(b.key ? 0x80 : 0x00));
         bool read = true;
         if (b.track == 1) {
             for (uint32_t i = b.first; i < b.first + b.count && read; ++i)
-                read = AppendSourceBytes(f, s.nalUnits[i].offset, s.nalUnits[i].length, &body);
+                read = AppendSourceBytes(f, s.nalUnits[i].offset, s.nalUnits[i].length, &cluster);
         } else {
-            read = AppendSourceBytes(f, s.sound[b.first].offset, s.sound[b.first].length, &body);
+            read = AppendSourceBytes(f, s.sound[b.first].offset, s.sound[b.first].length, &cluster);
         }
         if (!read) {
             *reason = QStringLiteral("the damaged file cannot be read at byte %1").arg(b.offset);
             return false;
         }
-        Element(cluster, 0xA3, body);
         if (cluster.size() > (8 << 20) && !flush()) {
             *reason = QStringLiteral("the work folder cannot be written");
             return false;
@@ -306,8 +327,9 @@ QStringList RemuxArguments(const QString& streamsFile, const QString& output, co
         args << QStringLiteral("-tag:v") << QString::fromLatin1(r.videoFormat);
     if (r.videoTimeScale > 0)
         args << QStringLiteral("-video_track_timescale") << QString::number(r.videoTimeScale);
-    args << QStringLiteral("-movflags") << QStringLiteral("+faststart") << QStringLiteral("-f") << format
-         << QStringLiteral("file:") + output;
+    // The movie box after the media data, as the camera writes it: moving it
+    // first would read and write the whole movie once more.
+    args << QStringLiteral("-f") << format << QStringLiteral("file:") + output;
     return args;
 }
 

@@ -12,6 +12,7 @@
 
 #include <QIODevice>
 #include <QString>
+#include <atomic>
 
 namespace video_engine {
 
@@ -29,11 +30,12 @@ struct MuxCounts {
     uint64_t accessUnits = 0, keyFrames = 0, soundFrames = 0, soundBytes = 0;
 };
 
-// Writes the Matroska work file; false with a reason when nothing could be.
+// Writes the Matroska work file; false with a reason when nothing could be,
+// or when stop was raised meanwhile.
 bool WriteStreamsFile(const ByteView& file, const ExtractedStreams& streams, const ReferenceProfile& reference,
-                      QIODevice& out, MuxCounts* counts, QString* reason);
+                      QIODevice& out, MuxCounts* counts, QString* reason, const std::atomic<bool>* stop = nullptr);
 bool WriteStreamsFile(WindowedSource& file, const ExtractedStreams& streams, const ReferenceProfile& reference,
-                      QIODevice& out, MuxCounts* counts, QString* reason);
+                      QIODevice& out, MuxCounts* counts, QString* reason, const std::atomic<bool>* stop = nullptr);
 
 // The ffmpeg arguments that copy the work file's streams into output, in the
 // container its suffix names (PCM sound always in a QuickTime movie).

@@ -75,20 +75,20 @@ RetimeResult CheckTrackLengthsAndRemux(const QString& path, const QString& workF
     const auto in = [](const QString& f) { return QStringLiteral("file:") + f; };
     FfmpegResult step = RunFfmpeg({QStringLiteral("-i"), in(path), QStringLiteral("-c:v"), QStringLiteral("copy"),
                                    QStringLiteral("-an"), in(video)},
-                                  video, kSplitTimeoutMs);
+                                  video, kSplitTimeoutMs, stop);
     if (step.ok)
         step = RunFfmpeg({QStringLiteral("-i"), in(path), QStringLiteral("-vn"), QStringLiteral("-c:a"),
                           QStringLiteral("copy"), in(sound)},
-                         sound, kSplitTimeoutMs);
+                         sound, kSplitTimeoutMs, stop);
     if (step.ok && !(stop && stop->load()))
         step = RunFfmpeg({QStringLiteral("-i"), in(video), QStringLiteral("-filter:v"), QStringLiteral("setpts=PTS/2"),
                           QStringLiteral("-preset"), QStringLiteral("ultrafast"), in(faster)},
-                         faster, kSplitTimeoutMs);
+                         faster, kSplitTimeoutMs, stop);
     if (step.ok && !(stop && stop->load()))
         step = RunFfmpeg({QStringLiteral("-i"), in(faster), QStringLiteral("-i"), in(sound), QStringLiteral("-map"),
                           QStringLiteral("0:v"), QStringLiteral("-map"), QStringLiteral("1:a"), QStringLiteral("-c"),
                           QStringLiteral("copy"), QStringLiteral("-f"), QStringLiteral("mov"), in(muxed)},
-                         muxed, kSplitTimeoutMs);
+                         muxed, kSplitTimeoutMs, stop);
     if (step.ok && !(stop && stop->load())) {
         // Replaced only now that the new file exists; the old one comes back
         // when the new one cannot take its name.
