@@ -469,22 +469,26 @@ void TestVideoRepair::readInWindows_data()
         "mts-h264.mts",     "mts-h264-zero.mts",    "mts-h264-cut.mts",  "mts-aac-zero.mts",      "asf-wmv2.wmv",
         "asf-wmv2-cut.wmv", "asf-wmv2-headobj.wmv", "flv-flv1.flv",      "flv-flv1-zero.flv",     "flv-h264-cut.flv",
         "ps-mpeg2.mpg",     "ps-mpeg2-cut.mpg",     "ps-mpeg2-zero.mpg", "avi-mpeg4-noindex.avi", "avi-mjpeg-cut.avi",
+        "mkv-h264.mkv",     "mkv-h264-noindex.mkv", "mkv-h264-cut.mkv",  "webm-vp8-cut.webm",     "rec-thanks.mkv",
+        "rec-milk-cut.mkv",
     };
     for (const char* f : files)
         QTest::newRow(f) << QString::fromLatin1(f) << QString();
     const char* const withSample[][2] = {
         {"mts-h264-zero.mts", "mts-h264-ref.mts"},    {"asf-wmv2-zero.wmv", "asf-wmv2-ref.wmv"},
         {"flv-h264-nosetup.flv", "flv-h264-ref.flv"}, {"ps-mpeg2-noseq.mpg", "ps-mpeg2-ref.mpg"},
-        {"avi-mpeg4-zero.avi", "avi-mpeg4-ref.avi"},
+        {"avi-mpeg4-zero.avi", "avi-mpeg4-ref.avi"},  {"mkv-h264-zero.mkv", "mkv-h264-ref.mkv"},
+        {"webm-vp8-zero.webm", "webm-vp8-ref.webm"},  {"rec-thanks.mkv", "rec-thanks-ref.mkv"},
     };
     for (const auto& c : withSample)
         QTest::addRow("%s, sample", c[0]) << QString::fromLatin1(c[0]) << QString::fromLatin1(c[1]);
 }
 
 // An AVI, transport stream, ASF, FLV or MPEG program stream file too large
-// for the memory is read in windows: the repair writes the same bytes and lists the same pieces as
-// from memory, whatever the window's size; a file that is shorter than the
-// reader was told fails cleanly.
+// for the memory, and every Matroska or WebM file, is read in windows: the
+// repair writes the same bytes and lists the same pieces as from memory,
+// whatever the window's size (Matroska: from 4 KiB, far smaller than a
+// cluster); a file that is shorter than the reader was told fails cleanly.
 void TestVideoRepair::readInWindows()
 {
     QFETCH(QString, file);
@@ -494,6 +498,8 @@ void TestVideoRepair::readInWindows()
     const bool flv = file.endsWith(QLatin1String(".flv"));
     const bool ps = file.endsWith(QLatin1String(".mpg"));
     const bool avi = file.endsWith(QLatin1String(".avi"));
+    const bool webm = file.endsWith(QLatin1String(".webm"));
+    const bool mkv = webm || file.endsWith(QLatin1String(".mkv"));
     const QString path = Fixtures() + QLatin1Char('/') + file;
     const QByteArray data = ReadAll(path);
     const QByteArray refData = sample.isEmpty() ? QByteArray() : ReadAll(Fixtures() + QLatin1Char('/') + sample);
@@ -505,6 +511,7 @@ void TestVideoRepair::readInWindows()
                : flv ? RepairFlvFrom(source, reference, out, nullptr)
                : ps  ? RepairMpegPsFrom(source, reference, out, nullptr)
                : avi ? RepairAviFrom(source, reference, out, nullptr)
+               : mkv ? RepairMkvFrom(source, reference, webm, out, nullptr)
                      : RepairAsfFrom(source, reference, out, nullptr);
     };
     QBuffer whole;
@@ -513,6 +520,7 @@ void TestVideoRepair::readInWindows()
                             : flv ? RepairFlv(view, reference, whole, nullptr)
                             : ps  ? RepairMpegPs(view, reference, whole, nullptr)
                             : avi ? RepairAvi(view, reference, whole, nullptr)
+                            : mkv ? RepairMkv(view, reference, webm, whole, nullptr)
                                   : RepairAsf(view, reference, whole, nullptr);
     QVERIFY2(a.repaired, qPrintable(a.reason));
     // A window holds the largest packet or tag of these files.

@@ -32,33 +32,45 @@ using namespace video_engine;
 
 namespace {
 
-// A damaged file or sample, read once into memory (opened read-only).
+// A damaged file or sample that a repair can read: a regular file, not empty.
+bool UsableFile(const QString& path, QString* reason)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        *reason = QStringLiteral("the file does not exist");
+        return false;
+    }
+    if (info.isDir()) {
+        *reason = QStringLiteral("the path is a folder, not a video");
+        return false;
+    }
+    if (!info.isFile()) {
+        *reason = QStringLiteral("the path is not a regular file");
+        return false;
+    }
+    if (info.size() <= 0) {
+        *reason = QStringLiteral("the file is empty");
+        return false;
+    }
+    return true;
+}
+
+// A damaged file or sample, read once into memory (opened read-only); with
+// firstBytes, only that many bytes from its start.
 class MappedSource {
 public:
-    bool open(const QString& path, QString* reason)
+    bool open(const QString& path, QString* reason, uint64_t firstBytes = 0)
     {
+        if (!UsableFile(path, reason))
+            return false;
         const QFileInfo info(path);
-        if (!info.exists()) {
-            *reason = QStringLiteral("the file does not exist");
-            return false;
-        }
-        if (info.isDir()) {
-            *reason = QStringLiteral("the path is a folder, not a video");
-            return false;
-        }
-        if (!info.isFile()) {
-            *reason = QStringLiteral("the path is not a regular file");
-            return false;
-        }
-        if (info.size() <= 0) {
-            *reason = QStringLiteral("the file is empty");
-            return false;
-        }
+        const uint64_t size =
+            firstBytes ? std::min<uint64_t>(uint64_t(info.size()), firstBytes) : uint64_t(info.size());
         // Read, not mapped: a sector the card cannot give back ends the read
         // with a reason here, where a mapping would end the program when the
         // walk touched it. The copy must leave memory for the rest.
         const platform::MemoryStatus memory = platform::QueryMemoryStatus();
-        if (memory.ok && uint64_t(info.size()) > memory.availableBytes / 2) {
+        if (memory.ok && size > memory.availableBytes / 2) {
             *reason = QStringLiteral("the file is too large for the memory available");
             m_tooLarge = true;
             return false;
@@ -69,7 +81,7 @@ public:
             return false;
         }
         try {
-            m_bytes.resize(size_t(info.size()));
+            m_bytes.resize(size_t(size));
         } catch (const std::bad_alloc&) {
             *reason = QStringLiteral("the file is too large for the memory available");
             m_tooLarge = true;
@@ -301,6 +313,18 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
         RepairLargeFile(path, samplePath, container);
         return;
     }
+    // Matroska is always read in windows: its walk moves forward and looks a
+    // few bytes ahead, and clusters are copied a window at a time.
+    if (container == Container::Mkv) {
+        QString reason;
+        if (!UsableFile(path, &reason)) {
+            Fail(reason);
+            emit WriteAVIFileStatus(false, m_strFileName);
+            return;
+        }
+        RepairLargeFile(path, samplePath, container);
+        return;
+    }
     MappedSource source;
     QString reason;
     if (!source.open(path, &reason) && source.tooLarge()
@@ -311,7 +335,7 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
     }
     if (source.view().size == 0) {
         Fail(reason);
-        if (container == Container::Avi || container == Container::Mkv || container == Container::MpegPs)
+        if (container == Container::Avi || container == Container::MpegPs)
             emit WriteAVIFileStatus(false, m_strFileName);
         else
             emit WriteStatus(false, false, m_strFileName, false);
@@ -390,12 +414,6 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
         RunContainerRepair([&](QIODevice& out) { return RepairFlv(source.view(), ref, out, &bStopProcess, &meter); },
                            false);
         break;
-    case Container::Mkv: {
-        const bool webm = info.suffix().compare(QLatin1String("webm"), Qt::CaseInsensitive) == 0;
-        RunContainerRepair(
-            [&](QIODevice& out) { return RepairMkv(source.view(), ref, webm, out, &bStopProcess, &meter); }, true);
-        break;
-    }
     case Container::Mp4Family: {
         MemoryWindowSource whole(source.view());
         RepairMp4File(whole, samplePath);
@@ -409,12 +427,12 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
 }
 
 // An AVI, transport stream, ASF, FLV, MPEG program stream or MP4/MOV file too
-// large for the memory: their walks move forward with a bounded look-ahead and
-// read the file in windows.
+// large for the memory, and every Matroska file: their walks move forward with
+// a bounded look-ahead and read the file in windows.
 void ThreadVideoRepair::RepairLargeFile(const QString& path, const QString& samplePath, Container container)
 {
     // The window's row status of these containers.
-    const bool aviStatus = container == Container::MpegPs || container == Container::Avi;
+    const bool aviStatus = container == Container::MpegPs || container == Container::Avi || container == Container::Mkv;
     const auto failed = [&](const QString& reason) {
         Fail(reason);
         if (aviStatus)
@@ -430,7 +448,8 @@ void ThreadVideoRepair::RepairLargeFile(const QString& path, const QString& samp
     llDamagedFileSize = m_llFileSize = uint64_t(file.size());
     MappedSource sample;
     QString reason;
-    if (!samplePath.isEmpty() && !sample.open(samplePath, &reason)) {
+    // A Matroska sample gives its Info and Tracks, which lie in its first MiBs.
+    if (!samplePath.isEmpty() && !sample.open(samplePath, &reason, container == Container::Mkv ? kMkvHeaderBytes : 0)) {
         failed(QStringLiteral("the sample video cannot be used: %1").arg(reason));
         return;
     }
@@ -451,8 +470,11 @@ void ThreadVideoRepair::RepairLargeFile(const QString& path, const QString& samp
         return;
     }
     const ByteView* ref = samplePath.isEmpty() ? nullptr : &sample.view();
+    const bool webm = QFileInfo(path).suffix().compare(QLatin1String("webm"), Qt::CaseInsensitive) == 0;
     RunContainerRepair(
         [&](QIODevice& out) {
+            if (container == Container::Mkv)
+                return RepairMkvFrom(source, ref, webm, out, &bStopProcess, &meter);
             if (container == Container::Flv)
                 return RepairFlvFrom(source, ref, out, &bStopProcess, &meter);
             if (container == Container::MpegPs)

@@ -30,6 +30,58 @@ const uint32_t kSkippable[] = {0x114D9B74 /*SeekHead*/, 0x1C53BB6B /*Cues*/,    
 const uint64_t kMkvRepairHeaderSearchLimit = 4ull << 20;
 const uint64_t kMaxHeaderElement = 1ull << 20;
 const uint64_t kMaxCluster = 256ull << 20;
+// An element header: a 4-byte identifier and an 8-byte size field at most.
+const uint64_t kEbmlHeaderBytes = 12;
+// What the walk reads at a position: a cluster header, a CRC-32 and the
+// header of the child after it.
+const uint64_t kClusterProbeBytes = 64;
+// Clusters are copied in pieces of the smallest window.
+const uint64_t kCopyPiece = 4096;
+
+// Reads of a few bytes at a time from a source. A read the source cannot
+// give raises failed() and gives an empty view.
+class MkvBytes {
+public:
+    explicit MkvBytes(WindowedSource& s) : m_s(s), m_size(s.size()) {}
+    uint64_t size() const { return m_size; }
+    bool failed() const { return m_failed; }
+    // Up to len bytes at p: fewer at the end of the file, none past it.
+    ByteView at(uint64_t p, uint64_t len)
+    {
+        if (m_failed || p >= m_size)
+            return ByteView();
+        len = std::min(len, m_size - p);
+        const ByteView w = m_s.window(p, len);
+        if (w.size < len) {
+            m_failed = true;
+            return ByteView();
+        }
+        return w;
+    }
+    EbmlHeader header(uint64_t p) { return ReadEbmlHeader(at(p, kEbmlHeaderBytes), 0); }
+    // Copies [p, p + len) to out; false when it could not be read or written.
+    bool copy(uint64_t p, uint64_t len, QIODevice& out, bool* writeFailed)
+    {
+        while (len > 0) {
+            const uint64_t step = std::min(len, kCopyPiece);
+            const ByteView w = at(p, step);
+            if (w.size < step)
+                return false;
+            if (out.write(reinterpret_cast<const char*>(w.data), qint64(step)) != qint64(step)) {
+                *writeFailed = true;
+                return false;
+            }
+            p += step;
+            len -= step;
+        }
+        return true;
+    }
+
+private:
+    WindowedSource& m_s;
+    uint64_t m_size;
+    bool m_failed = false;
+};
 
 uint32_t IdAt(const ByteView& f, uint64_t pos, uint64_t* len)
 {
@@ -133,11 +185,12 @@ QByteArray FloatElement(uint32_t id, double v)
 }
 
 // The unsigned value of the element data at [pos, pos + size), up to 8 bytes.
-uint64_t UIntAt(const ByteView& f, uint64_t pos, uint64_t size)
+uint64_t UIntAt(MkvBytes& f, uint64_t pos, uint64_t size)
 {
+    const ByteView w = f.at(pos, size);
     uint64_t v = 0;
-    for (uint64_t i = 0; i < size && i < 8; ++i)
-        v = v << 8 | f.data[pos + i];
+    for (uint64_t i = 0; i < w.size && i < 8; ++i)
+        v = v << 8 | w.data[i];
     return v;
 }
 
@@ -168,11 +221,18 @@ BlockTime ReadBlockTime(const ByteView& f, uint64_t pos, uint64_t size, int64_t 
     return b;
 }
 
+// The same for the block whose data lies at pos in the source.
+BlockTime ReadBlockTimeAt(MkvBytes& f, uint64_t pos, uint64_t size, int64_t clusterTime)
+{
+    // The track number (8 bytes at most) and the relative time.
+    return ReadBlockTime(f.at(pos, std::min<uint64_t>(size, 16)), 0, size, clusterTime);
+}
+
 // Where the blocks of the clusters end, in the segment's time units, less
 // the first cluster's time: the blocks' own durations where they give one,
 // else the shortest step between two blocks of a track. 0 when no block
 // could be read.
-uint64_t ClusterSpan(const QVector<ByteView>& clusters)
+uint64_t ClusterSpan(MkvBytes& f, const QVector<MkvCluster>& clusters)
 {
     struct Track {
         int64_t last = 0, step = 0;
@@ -198,46 +258,54 @@ uint64_t ClusterSpan(const QVector<ByteView>& clusters)
     const auto fits = [](const EbmlHeader& x, uint64_t pos, uint64_t limit) {
         return x.valid && !x.unknownSize && x.headerLength <= limit - pos && x.size <= limit - pos - x.headerLength;
     };
-    for (const ByteView& view : clusters) {
-        const ByteView* c = &view;
-        const EbmlHeader h = ReadEbmlHeader(*c, 0);
-        if (!h.valid || h.id != kIdCluster)
-            continue;
-        uint64_t q = h.headerLength;
-        const uint64_t stop = h.unknownSize ? c->size : std::min<uint64_t>(c->size, h.headerLength + h.size);
+    for (const MkvCluster& cluster : clusters) {
         int64_t time = 0;
-        while (q < stop) {
-            const EbmlHeader e = ReadEbmlHeader(*c, q);
-            if (!fits(e, q, stop))
-                break;
+        // One child of the cluster, whose header e lies at q.
+        const auto child = [&](const EbmlHeader& e, uint64_t q) {
             const uint64_t body = q + e.headerLength;
             if (e.id == kIdTimestamp && e.size <= 8) {
-                time = int64_t(UIntAt(*c, body, e.size));
+                time = int64_t(UIntAt(f, body, e.size));
                 if (!anyCluster)
                     first = time;
                 anyCluster = true;
             } else if (e.id == kIdSimpleBlock) {
-                const BlockTime t = ReadBlockTime(*c, body, e.size, time);
+                const BlockTime t = ReadBlockTimeAt(f, body, e.size, time);
                 block(t, 0);
                 plain.append({t.track, t.time});
             } else if (e.id == kIdBlockGroup) {
                 BlockTime t;
                 int64_t duration = 0;
                 for (uint64_t g = body; g < body + e.size;) {
-                    const EbmlHeader x = ReadEbmlHeader(*c, g);
+                    const EbmlHeader x = f.header(g);
                     if (!fits(x, g, body + e.size))
                         break;
                     if (x.id == 0xA1) // Block
-                        t = ReadBlockTime(*c, g + x.headerLength, x.size, time);
+                        t = ReadBlockTimeAt(f, g + x.headerLength, x.size, time);
                     else if (x.id == 0x9B && x.size <= 8) // BlockDuration
-                        duration = int64_t(UIntAt(*c, g + x.headerLength, x.size));
+                        duration = int64_t(UIntAt(f, g + x.headerLength, x.size));
                     g += x.headerLength + x.size;
                 }
                 block(t, duration);
                 if (duration <= 0)
                     plain.append({t.track, t.time});
             }
-            q = body + e.size;
+        };
+        if (cluster.rebuilt()) {
+            // Its children survived whole.
+            for (const FoundPiece& c : cluster.children)
+                child(f.header(c.offset), c.offset);
+            continue;
+        }
+        const EbmlHeader h = f.header(cluster.offset);
+        if (!h.valid || h.id != kIdCluster)
+            continue;
+        const uint64_t stop = cluster.offset + cluster.length;
+        for (uint64_t q = cluster.offset + h.headerLength; q < stop;) {
+            const EbmlHeader e = f.header(q);
+            if (!fits(e, q, stop))
+                break;
+            child(e, q);
+            q += e.headerLength + e.size;
         }
     }
     // A block without a duration lasts its track's step.
@@ -333,10 +401,14 @@ MkvHeaders FindMkvHeaders(const ByteView& f)
     return m;
 }
 
-QVector<FoundPiece> WalkMkvClusters(const ByteView& f, uint64_t start, const std::atomic<bool>* stop,
-                                    QVector<QByteArray>* rebuiltTails, ProgressMeter* progress)
+const uint64_t kMkvHeaderBytes = kMkvRepairHeaderSearchLimit + kMaxHeaderElement + 16;
+
+QVector<MkvCluster> WalkMkvClustersFrom(WindowedSource& source, uint64_t start, const std::atomic<bool>* stop,
+                                        ProgressMeter* progress, bool* readFailed)
 {
-    QVector<FoundPiece> pieces;
+    QVector<MkvCluster> clusters;
+    MkvBytes f(source);
+    const uint64_t n = f.size();
     uint64_t p = start;
     uint32_t polls = 0;
     // Whether p is where the element before it ended. A byte-by-byte search
@@ -344,48 +416,53 @@ QVector<FoundPiece> WalkMkvClusters(const ByteView& f, uint64_t start, const std
     // that would step over every cluster after it: a Void is stepped over
     // only where the walk is in step with the elements.
     bool inStep = true;
-    while (f.has(p, 4)) {
+    while (p <= n && n - p >= 4 && !f.failed()) {
         if ((++polls & 0xfff) == 0) {
             if (progress)
                 progress->At(p);
             if (stop && stop->load())
                 break;
         }
-        const EbmlHeader h = ReadEbmlHeader(f, p);
-        if (LooksLikeCluster(f, p, h)) {
+        const ByteView w = f.at(p, kClusterProbeBytes);
+        const EbmlHeader h = ReadEbmlHeader(w, 0);
+        if (LooksLikeCluster(w, 0, h)) {
             const uint64_t body = p + h.headerLength;
-            if (!h.unknownSize && f.has(body, h.size)) {
-                pieces.append({p, h.headerLength + h.size});
-                rebuiltTails->append(QByteArray());
+            if (!h.unknownSize && h.size <= n - body) {
+                MkvCluster whole;
+                whole.offset = p;
+                whole.length = h.headerLength + h.size;
+                clusters.append(whole);
                 p = body + h.size;
                 inStep = true;
                 continue;
             }
-            // A cluster cut short or of unknown size: keep its complete children.
-            QByteArray children;
+            // A cluster cut short or of unknown size (it then runs to the end
+            // of the file): keep its complete children.
+            MkvCluster cut;
+            cut.offset = p;
             uint64_t q = body;
-            const uint64_t end = h.unknownSize ? f.size : std::min<uint64_t>(f.size, body + h.size);
             int blocks = 0;
-            while (q < end) {
-                const EbmlHeader c = ReadEbmlHeader(f, q);
-                if (!c.valid || c.unknownSize || !IsClusterChild(c.id) || c.size > end - q - c.headerLength)
+            while (q < n) {
+                const EbmlHeader c = f.header(q);
+                if (!c.valid || c.unknownSize || !IsClusterChild(c.id) || c.size > n - q - c.headerLength)
                     break;
-                if (c.id != kIdCrc32)
-                    children += f.bytes(q, c.headerLength + c.size);
+                // The CRC of the old children no longer holds.
+                if (c.id != kIdCrc32) {
+                    cut.children.append({q, c.headerLength + c.size});
+                    cut.childrenBytes += c.headerLength + c.size;
+                }
                 if (c.id == kIdSimpleBlock || c.id == kIdBlockGroup)
                     ++blocks;
                 q += c.headerLength + c.size;
             }
-            if (blocks > 0) {
-                pieces.append({p, 0});
-                rebuiltTails->append(Element(kIdCluster, children));
-            }
+            if (blocks > 0)
+                clusters.append(cut);
             inStep = q > body;
             p = q > body ? q : p + 1;
             continue;
         }
         if (h.valid && IsSkippable(h.id) && (inStep || h.id != kIdVoid) && !h.unknownSize
-            && f.has(p + h.headerLength, h.size) && h.size > 0) {
+            && h.size <= n - p - h.headerLength && h.size > 0) {
             p += h.headerLength + h.size;
             inStep = true;
             continue;
@@ -393,14 +470,27 @@ QVector<FoundPiece> WalkMkvClusters(const ByteView& f, uint64_t start, const std
         ++p;
         inStep = false;
     }
-    return pieces;
+    if (readFailed)
+        *readFailed = f.failed();
+    return clusters;
 }
 
 RepairOutcome RepairMkv(const ByteView& damaged, const ByteView* reference, bool webm, QIODevice& out,
                         const std::atomic<bool>* stop, ProgressMeter* progress)
 {
+    MemoryWindowSource source(damaged);
+    return RepairMkvFrom(source, reference, webm, out, stop, progress);
+}
+
+RepairOutcome RepairMkvFrom(WindowedSource& damaged, const ByteView* reference, bool webm, QIODevice& out,
+                            const std::atomic<bool>* stop, ProgressMeter* progress)
+{
     RepairOutcome r;
-    MkvHeaders headers = FindMkvHeaders(reference ? *reference : damaged);
+    const QString unreadable = QStringLiteral("the file cannot be read");
+    // Info and Tracks lie in the first MiBs.
+    const QByteArray start = damaged.prefix(kMkvHeaderBytes);
+    const ByteView head{reinterpret_cast<const unsigned char*>(start.constData()), uint64_t(start.size())};
+    MkvHeaders headers = FindMkvHeaders(reference ? *reference : head);
     if (headers.tracks.isEmpty()) {
         r.reason = reference ? QStringLiteral("the sample video has no Matroska track list")
                              : QStringLiteral("the track list did not survive; needs a reference video");
@@ -411,9 +501,13 @@ RepairOutcome RepairMkv(const ByteView& damaged, const ByteView* reference, bool
     r.streamFound = true;
     // The clusters follow the track list; with a sample, after the damaged
     // file's own track list where it survived.
-    uint64_t start = reference ? FindMkvHeaders(damaged).tracksEnd : headers.tracksEnd;
-    QVector<QByteArray> rebuilt;
-    const QVector<FoundPiece> clusters = WalkMkvClusters(damaged, start, stop, &rebuilt, progress);
+    const uint64_t from = reference ? FindMkvHeaders(head).tracksEnd : headers.tracksEnd;
+    bool readFailed = false;
+    const QVector<MkvCluster> clusters = WalkMkvClustersFrom(damaged, from, stop, progress, &readFailed);
+    if (readFailed) {
+        r.reason = unreadable;
+        return r;
+    }
     if (stop && stop->load()) {
         r.reason = QStringLiteral("stopped");
         return r;
@@ -422,27 +516,22 @@ RepairOutcome RepairMkv(const ByteView& damaged, const ByteView* reference, bool
         r.reason = QStringLiteral("no clusters of media data were found in the file");
         return r;
     }
+    MkvBytes f(damaged);
     // Info with the Duration of the clusters kept (the old one spoke of the
     // file before the damage).
-    {
-        QVector<ByteView> views;
-        views.reserve(clusters.size());
-        for (int i = 0; i < clusters.size(); ++i)
-            views.append(rebuilt[i].isEmpty()
-                             ? ByteView{damaged.data + clusters[i].offset, clusters[i].length}
-                             : ByteView{reinterpret_cast<const unsigned char*>(rebuilt[i].constData()),
-                                        uint64_t(rebuilt[i].size())});
-        const uint64_t span = ClusterSpan(views);
-        if (span > 0) {
-            const QByteArray children = headers.infoChildren.isEmpty()
-                                            ? UIntElement(kIdTimestampScale, 1000000)
-                                            : headers.infoChildren;
-            headers.info = Element(kIdInfo, children + FloatElement(kIdDuration, double(span)));
-        }
+    const uint64_t span = ClusterSpan(f, clusters);
+    if (f.failed()) {
+        r.reason = unreadable;
+        return r;
+    }
+    if (span > 0) {
+        const QByteArray children =
+            headers.infoChildren.isEmpty() ? UIntElement(kIdTimestampScale, 1000000) : headers.infoChildren;
+        headers.info = Element(kIdInfo, children + FloatElement(kIdDuration, double(span)));
     }
     uint64_t segment = uint64_t(headers.info.size()) + uint64_t(headers.tracks.size());
-    for (int i = 0; i < clusters.size(); ++i)
-        segment += rebuilt[i].isEmpty() ? clusters[i].length : uint64_t(rebuilt[i].size());
+    for (const MkvCluster& c : clusters)
+        segment += c.rebuilt() ? kEbmlHeaderBytes + c.childrenBytes : c.length;
 
     QByteArray ebml;
     ebml += UIntElement(0x4286, 1); // EBMLVersion
@@ -452,24 +541,34 @@ RepairOutcome RepairMkv(const ByteView& damaged, const ByteView* reference, bool
     ebml += Element(0x4282, webm ? QByteArray("webm") : QByteArray("matroska"));
     ebml += UIntElement(0x4287, 4); // DocTypeVersion
     ebml += UIntElement(0x4285, 2); // DocTypeReadVersion
-    QByteArray head = Element(kIdEbml, ebml);
-    head += EncodeId(kIdSegment) + EncodeSize8(segment);
-    head += headers.info;
-    head += headers.tracks;
-    bool ok = out.write(head) == head.size();
-    for (int i = 0; ok && i < clusters.size(); ++i) {
-        if (rebuilt[i].isEmpty()) {
-            const qint64 len = qint64(clusters[i].length);
-            ok = out.write(reinterpret_cast<const char*>(damaged.data + clusters[i].offset), len) == len;
-        } else {
-            ok = out.write(rebuilt[i]) == rebuilt[i].size();
+    QByteArray top = Element(kIdEbml, ebml);
+    top += EncodeId(kIdSegment) + EncodeSize8(segment);
+    top += headers.info;
+    top += headers.tracks;
+    bool writeFailed = out.write(top) != top.size();
+    for (const MkvCluster& c : clusters) {
+        if (writeFailed || f.failed())
+            break;
+        if (!c.rebuilt()) {
+            f.copy(c.offset, c.length, out, &writeFailed);
+            continue;
         }
+        const QByteArray clusterHead = EncodeId(kIdCluster) + EncodeSize8(c.childrenBytes);
+        writeFailed = out.write(clusterHead) != clusterHead.size();
+        for (int i = 0; !writeFailed && i < c.children.size(); ++i)
+            if (!f.copy(c.children[i].offset, c.children[i].length, out, &writeFailed))
+                break;
     }
-    if (!ok) {
+    if (writeFailed) {
         r.reason = QStringLiteral("the repaired file could not be written");
         return r;
     }
-    r.pieces = clusters;
+    if (f.failed()) {
+        r.reason = unreadable;
+        return r;
+    }
+    for (const MkvCluster& c : clusters)
+        r.pieces.append({c.offset, c.length});
     r.repaired = true;
     return r;
 }
