@@ -13,6 +13,8 @@ const uint32_t kIdSegment = 0x18538067;
 const uint32_t kIdInfo = 0x1549A966;
 const uint32_t kIdTracks = 0x1654AE6B;
 const uint32_t kIdTrackEntry = 0xAE;
+const uint32_t kIdTrackNumber = 0xD7;
+const uint32_t kIdDefaultDuration = 0x23E383;
 const uint32_t kIdDuration = 0x4489;
 const uint32_t kIdTimestampScale = 0x2AD7B1;
 const uint32_t kIdCluster = 0x1F43B675;
@@ -228,32 +230,46 @@ BlockTime ReadBlockTimeAt(MkvBytes& f, uint64_t pos, uint64_t size, int64_t clus
     return ReadBlockTime(f.at(pos, std::min<uint64_t>(size, 16)), 0, size, clusterTime);
 }
 
-// Where the blocks of the clusters end, in the segment's time units, less
-// the first cluster's time: the blocks' own durations where they give one,
-// else the shortest step between two blocks of a track. 0 when no block
-// could be read.
-uint64_t ClusterSpan(MkvBytes& f, const QVector<MkvCluster>& clusters)
+// What the blocks of the kept clusters tell of the time they play, in the
+// segment's ticks.
+struct MkvTimes {
+    bool anyBlock = false;
+    bool lengthKnown = false;   // some block's length could be told
+    int64_t first = 0, end = 0; // the earliest block, and where the last one ends
+    int clusters = 0;           // with a Timestamp
+    int64_t firstCluster = 0, lastCluster = 0;
+};
+
+// A block lasts its own BlockDuration, else its track's DefaultDuration
+// (defaultTicks), else the track's shortest step between two of its
+// blocks in time order (blocks are stored in decoding order, so the steps
+// between neighbours in the file can be two frames or negative).
+MkvTimes ClusterTimes(MkvBytes& f, const QVector<MkvCluster>& clusters, const QHash<uint64_t, int64_t>& defaultTicks)
 {
     struct Track {
-        int64_t last = 0, step = 0;
-        bool seen = false;
+        bool plain = false;     // a block without its own duration
+        int64_t lastPlain = 0;  // the latest of them
+        QVector<int64_t> times; // of every block, where the track has no default duration
     };
     QHash<uint64_t, Track> tracks;
-    bool anyCluster = false, anyBlock = false;
-    int64_t first = 0, end = 0;
+    MkvTimes m;
     const auto block = [&](const BlockTime& t, int64_t duration) {
         if (t.track == 0)
             return;
+        m.first = m.anyBlock ? std::min(m.first, t.time) : t.time;
+        m.end = m.anyBlock ? std::max(m.end, t.time) : t.time;
+        m.anyBlock = true;
         Track& k = tracks[t.track];
-        if (k.seen && t.time > k.last && (k.step == 0 || t.time - k.last < k.step))
-            k.step = t.time - k.last;
-        k.last = t.time;
-        k.seen = true;
-        const int64_t stop = t.time + (duration > 0 ? duration : 0);
-        end = anyBlock ? std::max(end, stop) : stop;
-        anyBlock = true;
+        if (defaultTicks.value(t.track) <= 0)
+            k.times.append(t.time);
+        if (duration > 0) {
+            m.end = std::max(m.end, t.time + duration);
+            m.lengthKnown = true;
+            return;
+        }
+        k.lastPlain = k.plain ? std::max(k.lastPlain, t.time) : t.time;
+        k.plain = true;
     };
-    QVector<QPair<uint64_t, int64_t>> plain; // (track, time) of blocks without a duration
     // An element at pos that fits before limit (its header and its data).
     const auto fits = [](const EbmlHeader& x, uint64_t pos, uint64_t limit) {
         return x.valid && !x.unknownSize && x.headerLength <= limit - pos && x.size <= limit - pos - x.headerLength;
@@ -265,13 +281,11 @@ uint64_t ClusterSpan(MkvBytes& f, const QVector<MkvCluster>& clusters)
             const uint64_t body = q + e.headerLength;
             if (e.id == kIdTimestamp && e.size <= 8) {
                 time = int64_t(UIntAt(f, body, e.size));
-                if (!anyCluster)
-                    first = time;
-                anyCluster = true;
+                if (m.clusters++ == 0)
+                    m.firstCluster = time;
+                m.lastCluster = time;
             } else if (e.id == kIdSimpleBlock) {
-                const BlockTime t = ReadBlockTimeAt(f, body, e.size, time);
-                block(t, 0);
-                plain.append({t.track, t.time});
+                block(ReadBlockTimeAt(f, body, e.size, time), 0);
             } else if (e.id == kIdBlockGroup) {
                 BlockTime t;
                 int64_t duration = 0;
@@ -286,8 +300,6 @@ uint64_t ClusterSpan(MkvBytes& f, const QVector<MkvCluster>& clusters)
                     g += x.headerLength + x.size;
                 }
                 block(t, duration);
-                if (duration <= 0)
-                    plain.append({t.track, t.time});
             }
         };
         if (cluster.rebuilt()) {
@@ -308,13 +320,89 @@ uint64_t ClusterSpan(MkvBytes& f, const QVector<MkvCluster>& clusters)
             q += e.headerLength + e.size;
         }
     }
-    // A block without a duration lasts its track's step.
-    for (const auto& b : plain)
-        if (b.first != 0)
-            end = std::max(end, b.second + tracks.value(b.first).step);
-    if (!anyCluster || !anyBlock || end <= first)
-        return 0;
-    return uint64_t(end - first);
+    // The blocks without a duration of their own last their track's length.
+    for (auto it = tracks.begin(); it != tracks.end(); ++it) {
+        Track& k = it.value();
+        if (!k.plain)
+            continue;
+        int64_t length = defaultTicks.value(it.key());
+        if (length <= 0) {
+            std::sort(k.times.begin(), k.times.end());
+            for (int i = 1; i < k.times.size(); ++i)
+                if (k.times[i] > k.times[i - 1] && (length <= 0 || k.times[i] - k.times[i - 1] < length))
+                    length = k.times[i] - k.times[i - 1];
+        }
+        if (length > 0) {
+            m.end = std::max(m.end, k.lastPlain + length);
+            m.lengthKnown = true;
+        }
+    }
+    return m;
+}
+
+// The DefaultDuration of each track of a Tracks element, in ticks of scale
+// nanoseconds, rounded.
+QHash<uint64_t, int64_t> DefaultTicks(const QByteArray& tracks, uint64_t scale)
+{
+    QHash<uint64_t, int64_t> ticks;
+    const ByteView t{reinterpret_cast<const unsigned char*>(tracks.constData()), uint64_t(tracks.size())};
+    const auto fits = [&](const EbmlHeader& x, uint64_t pos, uint64_t limit) {
+        return x.valid && !x.unknownSize && x.headerLength <= limit - pos && x.size <= limit - pos - x.headerLength;
+    };
+    const auto value = [&](const EbmlHeader& x, uint64_t pos) {
+        uint64_t v = 0;
+        for (uint64_t i = 0; i < x.size && i < 8; ++i)
+            v = v << 8 | t.data[pos + x.headerLength + i];
+        return v;
+    };
+    const EbmlHeader top = ReadEbmlHeader(t, 0);
+    if (!fits(top, 0, t.size) || scale == 0)
+        return ticks;
+    for (uint64_t p = top.headerLength; p < top.headerLength + top.size;) {
+        const EbmlHeader e = ReadEbmlHeader(t, p);
+        if (!fits(e, p, top.headerLength + top.size))
+            break;
+        if (e.id == kIdTrackEntry) {
+            uint64_t number = 0, ns = 0;
+            const uint64_t end = p + e.headerLength + e.size;
+            for (uint64_t q = p + e.headerLength; q < end;) {
+                const EbmlHeader c = ReadEbmlHeader(t, q);
+                if (!fits(c, q, end))
+                    break;
+                if (c.id == kIdTrackNumber)
+                    number = value(c, q);
+                else if (c.id == kIdDefaultDuration)
+                    ns = value(c, q);
+                q += c.headerLength + c.size;
+            }
+            if (number != 0 && ns != 0)
+                ticks.insert(number, int64_t((ns + scale / 2) / scale));
+        }
+        p += e.headerLength + e.size;
+    }
+    return ticks;
+}
+
+// The value of a float element's data of 4 or 8 bytes; -1 for another size.
+double FloatAt(const ByteView& f, uint64_t pos, uint64_t size)
+{
+    if (!f.has(pos, size))
+        return -1;
+    uint64_t bits = 0;
+    for (uint64_t i = 0; i < size; ++i)
+        bits = bits << 8 | f.data[pos + i];
+    if (size == 4) {
+        const uint32_t narrow = uint32_t(bits);
+        float v = 0;
+        std::memcpy(&v, &narrow, sizeof(v));
+        return double(v);
+    }
+    if (size == 8) {
+        double v = 0;
+        std::memcpy(&v, &bits, sizeof(v));
+        return v;
+    }
+    return -1;
 }
 
 } // namespace
@@ -360,6 +448,8 @@ MkvHeaders FindMkvHeaders(const ByteView& f)
             // Copy the children but the Duration, which a damaged or cut file no longer has.
             QByteArray children;
             bool scale = false;
+            uint64_t scaleValue = 0;
+            double duration = -1;
             uint64_t q = p + h.headerLength;
             const uint64_t end = q + h.size;
             bool sound = true;
@@ -369,8 +459,14 @@ MkvHeaders FindMkvHeaders(const ByteView& f)
                     sound = false;
                     break;
                 }
-                if (c.id == kIdTimestampScale)
+                if (c.id == kIdTimestampScale) {
                     scale = true;
+                    scaleValue = 0;
+                    for (uint64_t i = 0; i < c.size && i < 8; ++i)
+                        scaleValue = scaleValue << 8 | f.data[q + c.headerLength + i];
+                }
+                if (c.id == kIdDuration)
+                    duration = FloatAt(f, q + c.headerLength, c.size);
                 // The CRC of the old children no longer holds.
                 if (c.id != kIdDuration && c.id != kIdCrc32)
                     children += f.bytes(q, c.headerLength + c.size);
@@ -379,6 +475,8 @@ MkvHeaders FindMkvHeaders(const ByteView& f)
             if (sound && scale) {
                 m.info = Element(kIdInfo, children);
                 m.infoChildren = children;
+                m.timestampScale = scaleValue;
+                m.duration = duration;
                 // Its children are no track list: the search goes on after it.
                 p = end - 1;
             }
@@ -491,6 +589,7 @@ RepairOutcome RepairMkvFrom(WindowedSource& damaged, const ByteView* reference, 
     const QByteArray start = damaged.prefix(kMkvHeaderBytes);
     const ByteView head{reinterpret_cast<const unsigned char*>(start.constData()), uint64_t(start.size())};
     MkvHeaders headers = FindMkvHeaders(reference ? *reference : head);
+    const MkvHeaders own = reference ? FindMkvHeaders(head) : headers;
     if (headers.tracks.isEmpty()) {
         r.reason = reference ? QStringLiteral("the sample video has no Matroska track list")
                              : QStringLiteral("the track list did not survive; needs a reference video");
@@ -501,7 +600,7 @@ RepairOutcome RepairMkvFrom(WindowedSource& damaged, const ByteView* reference, 
     r.streamFound = true;
     // The clusters follow the track list; with a sample, after the damaged
     // file's own track list where it survived.
-    const uint64_t from = reference ? FindMkvHeaders(head).tracksEnd : headers.tracksEnd;
+    const uint64_t from = own.tracksEnd;
     bool readFailed = false;
     const QVector<MkvCluster> clusters = WalkMkvClustersFrom(damaged, from, stop, progress, &readFailed);
     if (readFailed) {
@@ -518,16 +617,32 @@ RepairOutcome RepairMkvFrom(WindowedSource& damaged, const ByteView* reference, 
     }
     MkvBytes f(damaged);
     // Info with the Duration of the clusters kept (the old one spoke of the
-    // file before the damage).
-    const uint64_t span = ClusterSpan(f, clusters);
+    // file before the damage): from the earliest block to where the last one
+    // ends, so that a player's first time and this length end with the last
+    // frame.
+    const MkvTimes times = ClusterTimes(f, clusters, DefaultTicks(headers.tracks, headers.timestampScale));
     if (f.failed()) {
         r.reason = unreadable;
         return r;
     }
-    if (span > 0) {
+    double duration = 0;
+    if (times.anyBlock && times.lengthKnown && times.end > times.first) {
+        duration = double(times.end - times.first);
+    } else if (!own.info.isEmpty() && own.duration > 0 && own.timestampScale == headers.timestampScale) {
+        // No block tells its length (one frame of a track without a default
+        // duration): the damaged file's own Duration, from the first block on.
+        duration = own.duration - double(times.anyBlock ? times.first : 0);
+    }
+    if (!(duration > 0)) {
+        // Nothing tells the length: a few ticks for each cluster after the
+        // span of their times, so that a player is told a length.
+        duration =
+            10.0 * std::max(times.clusters, 1) + double(std::max<int64_t>(times.lastCluster - times.firstCluster, 0));
+    }
+    {
         const QByteArray children =
             headers.infoChildren.isEmpty() ? UIntElement(kIdTimestampScale, 1000000) : headers.infoChildren;
-        headers.info = Element(kIdInfo, children + FloatElement(kIdDuration, double(span)));
+        headers.info = Element(kIdInfo, children + FloatElement(kIdDuration, duration));
     }
     uint64_t segment = uint64_t(headers.info.size()) + uint64_t(headers.tracks.size());
     for (const MkvCluster& c : clusters)

@@ -22,10 +22,12 @@ struct EbmlHeader {
 EbmlHeader ReadEbmlHeader(const ByteView& f, uint64_t pos);
 
 struct MkvHeaders {
-    QByteArray info;         // the Info element, Duration left out
-    QByteArray infoChildren; // its children
-    QByteArray tracks;      // the Tracks element as found
-    uint64_t tracksEnd = 0; // position after Tracks in the file searched
+    QByteArray info;                   // the Info element, Duration left out
+    QByteArray infoChildren;           // its children
+    QByteArray tracks;                 // the Tracks element as found
+    uint64_t tracksEnd = 0;            // position after Tracks in the file searched
+    uint64_t timestampScale = 1000000; // of the Info found, in nanoseconds
+    double duration = -1;              // the Info's own Duration, when it had one
 };
 // Searches the first MiBs for a Tracks element (and the Info before it).
 MkvHeaders FindMkvHeaders(const ByteView& f);
