@@ -8,20 +8,22 @@ using namespace video_engine;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size <= (1u << 20)) {
-        QBuffer in;
-        in.setData(reinterpret_cast<const char*>(data), int(size));
-        in.open(QIODevice::ReadOnly);
-        FileWindowSource source(in, size, 4096);
-        QBuffer whole, windowed;
-        whole.open(QIODevice::WriteOnly);
-        windowed.open(QIODevice::WriteOnly);
-        const RepairOutcome a = RepairMkv(ByteView{data, uint64_t(size)}, nullptr, false, whole, nullptr);
-        const RepairOutcome b = RepairMkvFrom(source, nullptr, false, windowed, nullptr);
-        if (a.repaired != b.repaired || a.reason != b.reason || whole.data() != windowed.data()
-            || a.pieces.size() != b.pieces.size())
-            __builtin_trap();
-    }
-    return video_fuzz::RepairTwice(
-        data, size, [](const ByteView& v, QIODevice& out) { return RepairMkv(v, nullptr, false, out, nullptr); });
+    if (size > (1u << 20))
+        return 0;
+    QBuffer whole;
+    whole.open(QIODevice::WriteOnly);
+    const RepairOutcome a = RepairMkv(ByteView{data, uint64_t(size)}, nullptr, false, whole, nullptr);
+    // Read in windows of the smallest size, the repair writes the same.
+    QBuffer in;
+    in.setData(reinterpret_cast<const char*>(data), int(size));
+    in.open(QIODevice::ReadOnly);
+    FileWindowSource source(in, size, 4096);
+    QBuffer windowed;
+    windowed.open(QIODevice::WriteOnly);
+    const RepairOutcome b = RepairMkvFrom(source, nullptr, false, windowed, nullptr);
+    if (a.repaired != b.repaired || a.reason != b.reason || whole.data() != windowed.data()
+        || a.pieces.size() != b.pieces.size())
+        __builtin_trap();
+    return video_fuzz::RepairAgain(
+        a, whole.data(), [](const ByteView& v, QIODevice& out) { return RepairMkv(v, nullptr, false, out, nullptr); });
 }

@@ -40,8 +40,10 @@ const uint64_t kClusterProbeBytes = 64;
 // Clusters are copied in pieces of the smallest window.
 const uint64_t kCopyPiece = 4096;
 
-// Reads of a few bytes at a time from a source. A read the source cannot
-// give raises failed() and gives an empty view.
+// Reads of a few bytes at a time from a source, served from a piece of the
+// smallest window read ahead (the only reader of the source while it
+// lives). A read the source cannot give raises failed() and gives an empty
+// view.
 class MkvBytes {
 public:
     explicit MkvBytes(WindowedSource& s) : m_s(s), m_size(s.size()) {}
@@ -53,12 +55,17 @@ public:
         if (m_failed || p >= m_size)
             return ByteView();
         len = std::min(len, m_size - p);
-        const ByteView w = m_s.window(p, len);
-        if (w.size < len) {
-            m_failed = true;
-            return ByteView();
+        if (p < m_base || p - m_base > m_piece.size || len > m_piece.size - (p - m_base)) {
+            const uint64_t ahead = std::max(len, std::min(kCopyPiece, m_size - p));
+            m_piece = m_s.window(p, ahead);
+            m_base = p;
+            if (m_piece.size < ahead) {
+                m_failed = true;
+                m_piece = ByteView();
+                return ByteView();
+            }
         }
-        return w;
+        return ByteView{m_piece.data + (p - m_base), len};
     }
     EbmlHeader header(uint64_t p) { return ReadEbmlHeader(at(p, kEbmlHeaderBytes), 0); }
     // Copies [p, p + len) to out; false when it could not be read or written.
@@ -83,6 +90,8 @@ private:
     WindowedSource& m_s;
     uint64_t m_size;
     bool m_failed = false;
+    ByteView m_piece; // the bytes read ahead, from m_base
+    uint64_t m_base = 0;
 };
 
 uint32_t IdAt(const ByteView& f, uint64_t pos, uint64_t* len)
