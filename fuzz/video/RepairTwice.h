@@ -30,6 +30,24 @@ inline uint64_t Measure(const video_engine::RepairOutcome& r, PieceMeasure m)
     return bytes;
 }
 
+// The second half of the check, for a target that made the first repair
+// itself (r, which wrote written).
+inline int RepairAgain(const video_engine::RepairOutcome& r, const QByteArray& written, const RepairCall& repair,
+                       PieceMeasure measure = PieceMeasure::Count)
+{
+    if (!r.repaired)
+        return 0;
+    video_engine::ByteView again;
+    again.data = reinterpret_cast<const unsigned char*>(written.constData());
+    again.size = uint64_t(written.size());
+    QBuffer out2;
+    out2.open(QIODevice::WriteOnly);
+    const video_engine::RepairOutcome r2 = repair(again, out2);
+    if (!r2.repaired || Measure(r2, measure) < Measure(r, measure))
+        __builtin_trap();
+    return 0;
+}
+
 inline int RepairTwice(const uint8_t* data, size_t size, const RepairCall& repair,
                        PieceMeasure measure = PieceMeasure::Count)
 {
@@ -41,17 +59,7 @@ inline int RepairTwice(const uint8_t* data, size_t size, const RepairCall& repai
     QBuffer out;
     out.open(QIODevice::WriteOnly);
     const video_engine::RepairOutcome r = repair(view, out);
-    if (!r.repaired)
-        return 0;
-    video_engine::ByteView again;
-    again.data = reinterpret_cast<const unsigned char*>(out.data().constData());
-    again.size = uint64_t(out.data().size());
-    QBuffer out2;
-    out2.open(QIODevice::WriteOnly);
-    const video_engine::RepairOutcome r2 = repair(again, out2);
-    if (!r2.repaired || Measure(r2, measure) < Measure(r, measure))
-        __builtin_trap();
-    return 0;
+    return RepairAgain(r, out.data(), repair, measure);
 }
 
 } // namespace video_fuzz

@@ -115,6 +115,10 @@ private slots:
     void sharedStubs();
     void badInputs();
     void mkvTrackListInsideInfoIsNotTaken();
+    void mkvDurationIsHowLongTheFramesPlay_data();
+    void mkvDurationOfOneFrame_data();
+    void mkvDurationOfOneFrame();
+    void mkvDurationIsHowLongTheFramesPlay();
     void repairsThatKeepNoMediaAreRefused_data();
     void repairsThatKeepNoMediaAreRefused();
 };
@@ -572,22 +576,26 @@ void TestVideoRepair::readInWindows_data()
         "mts-h264.mts",     "mts-h264-zero.mts",    "mts-h264-cut.mts",  "mts-aac-zero.mts",      "asf-wmv2.wmv",
         "asf-wmv2-cut.wmv", "asf-wmv2-headobj.wmv", "flv-flv1.flv",      "flv-flv1-zero.flv",     "flv-h264-cut.flv",
         "ps-mpeg2.mpg",     "ps-mpeg2-cut.mpg",     "ps-mpeg2-zero.mpg", "avi-mpeg4-noindex.avi", "avi-mjpeg-cut.avi",
+        "mkv-h264.mkv",     "mkv-h264-noindex.mkv", "mkv-h264-cut.mkv",  "webm-vp8-cut.webm",     "rec-thanks.mkv",
+        "rec-milk-cut.mkv",
     };
     for (const char* f : files)
         QTest::newRow(f) << QString::fromLatin1(f) << QString();
     const char* const withSample[][2] = {
         {"mts-h264-zero.mts", "mts-h264-ref.mts"},    {"asf-wmv2-zero.wmv", "asf-wmv2-ref.wmv"},
         {"flv-h264-nosetup.flv", "flv-h264-ref.flv"}, {"ps-mpeg2-noseq.mpg", "ps-mpeg2-ref.mpg"},
-        {"avi-mpeg4-zero.avi", "avi-mpeg4-ref.avi"},
+        {"avi-mpeg4-zero.avi", "avi-mpeg4-ref.avi"},  {"mkv-h264-zero.mkv", "mkv-h264-ref.mkv"},
+        {"webm-vp8-zero.webm", "webm-vp8-ref.webm"},  {"rec-thanks.mkv", "rec-thanks-ref.mkv"},
     };
     for (const auto& c : withSample)
         QTest::addRow("%s, sample", c[0]) << QString::fromLatin1(c[0]) << QString::fromLatin1(c[1]);
 }
 
 // An AVI, transport stream, ASF, FLV or MPEG program stream file too large
-// for the memory is read in windows: the repair writes the same bytes and lists the same pieces as
-// from memory, whatever the window's size; a file that is shorter than the
-// reader was told fails cleanly.
+// for the memory, and every Matroska or WebM file, is read in windows: the
+// repair writes the same bytes and lists the same pieces as from memory,
+// whatever the window's size (Matroska: from 4 KiB, far smaller than a
+// cluster); a file that is shorter than the reader was told fails cleanly.
 void TestVideoRepair::readInWindows()
 {
     QFETCH(QString, file);
@@ -597,6 +605,8 @@ void TestVideoRepair::readInWindows()
     const bool flv = file.endsWith(QLatin1String(".flv"));
     const bool ps = file.endsWith(QLatin1String(".mpg"));
     const bool avi = file.endsWith(QLatin1String(".avi"));
+    const bool webm = file.endsWith(QLatin1String(".webm"));
+    const bool mkv = webm || file.endsWith(QLatin1String(".mkv"));
     const QString path = Fixtures() + QLatin1Char('/') + file;
     const QByteArray data = ReadAll(path);
     const QByteArray refData = sample.isEmpty() ? QByteArray() : ReadAll(Fixtures() + QLatin1Char('/') + sample);
@@ -608,6 +618,7 @@ void TestVideoRepair::readInWindows()
                : flv ? RepairFlvFrom(source, reference, out, nullptr)
                : ps  ? RepairMpegPsFrom(source, reference, out, nullptr)
                : avi ? RepairAviFrom(source, reference, out, nullptr)
+               : mkv ? RepairMkvFrom(source, reference, webm, out, nullptr)
                      : RepairAsfFrom(source, reference, out, nullptr);
     };
     QBuffer whole;
@@ -616,6 +627,7 @@ void TestVideoRepair::readInWindows()
                             : flv ? RepairFlv(view, reference, whole, nullptr)
                             : ps  ? RepairMpegPs(view, reference, whole, nullptr)
                             : avi ? RepairAvi(view, reference, whole, nullptr)
+                            : mkv ? RepairMkv(view, reference, webm, whole, nullptr)
                                   : RepairAsf(view, reference, whole, nullptr);
     QVERIFY2(a.repaired, qPrintable(a.reason));
     // A window holds the largest packet or tag of these files.
@@ -922,6 +934,129 @@ void TestVideoRepair::mkvTrackListInsideInfoIsNotTaken()
     QVERIFY2(r.repaired, qPrintable(r.reason));
     QCOMPARE(r.pieces.size(), 1);
     QVERIFY(out.data().endsWith(cluster));
+}
+
+void TestVideoRepair::mkvDurationIsHowLongTheFramesPlay_data()
+{
+    QTest::addColumn<QString>("file");    // in the fixture folder, or with "shared:" in the shared test data
+    QTest::addColumn<QString>("sample");  // in the fixture folder
+    QTest::addColumn<bool>("framesTell"); // ffprobe tells every frame's length
+    // Webcam recordings with B pictures (stored out of time order), one
+    // starting at 33 ms.
+    QTest::newRow("recording") << QStringLiteral("rec-thanks.mkv") << QString() << true;
+    QTest::newRow("recording starting late") << QStringLiteral("rec-milk.mkv") << QString() << true;
+    QTest::newRow("recording cut") << QStringLiteral("rec-thanks-cut.mkv") << QString() << true;
+    QTest::newRow("recording, itself as sample")
+        << QStringLiteral("rec-thanks.mkv") << QStringLiteral("rec-thanks.mkv") << true;
+    // Sound that starts before the first cluster's time.
+    QTest::newRow("H.264 and AAC") << QStringLiteral("mkv-h264.mkv") << QString() << true;
+    QTest::newRow("H.264 and AAC cut") << QStringLiteral("mkv-h264-cut.mkv") << QString() << true;
+    QTest::newRow("H.264 and AAC header zeroed, sample")
+        << QStringLiteral("mkv-h264-zero.mkv") << QStringLiteral("mkv-h264-ref.mkv") << true;
+    QTest::newRow("VP8 and Vorbis cut") << QStringLiteral("webm-vp8-cut.webm") << QString() << true;
+    // One frame, no default duration: its length is the file's own.
+    QTest::newRow("one VP8 frame") << QStringLiteral("shared:small-webm.webm") << QString() << false;
+}
+
+// A Matroska repair's Duration is how long its frames play: ffprobe's first
+// time and the duration end where the last frame does (to 10 ms: a Vorbis
+// packet's length is known only to its decoder), or, where no frame tells
+// its length, the duration is the original's.
+void TestVideoRepair::mkvDurationIsHowLongTheFramesPlay()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, sample);
+    QFETCH(bool, framesTell);
+    const QString in = file.startsWith(QLatin1String("shared:"))
+                           ? TestDataDir() + QStringLiteral("/video/") + file.mid(7)
+                           : Fixtures() + QLatin1Char('/') + file;
+    QTemporaryDir out;
+    const Repair r = RunProbe(in, out.path() + QStringLiteral("/saved"),
+                              sample.isEmpty() ? QString() : Fixtures() + QLatin1Char('/') + sample);
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    const auto probe = [](const QString& f, const QString& entries) {
+        return QString::fromUtf8(Run(QStringLiteral("ffprobe"),
+                                     {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                                      entries, QStringLiteral("-of"), QStringLiteral("csv=p=0"), f})
+                                     .out)
+            .trimmed();
+    };
+    const QStringList format = probe(r.output, QStringLiteral("format=start_time,duration")).split(QLatin1Char(','));
+    QCOMPARE(format.size(), 2);
+    bool ok = false;
+    const double duration = format[1].toDouble(&ok);
+    QVERIFY2(ok && duration > 0, qPrintable(QStringLiteral("duration ") + format[1]));
+    if (!framesTell) {
+        QCOMPARE(duration, probe(in, QStringLiteral("format=duration")).toDouble());
+        return;
+    }
+    double end = 0;
+    const QStringList packets =
+        probe(r.output, QStringLiteral("packet=pts_time,duration_time")).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY(!packets.isEmpty());
+    for (const QString& line : packets) {
+        const QStringList f = line.split(QLatin1Char(','));
+        QVERIFY2(f.size() == 2 && f[1] != QLatin1String("N/A"), qPrintable(line));
+        end = std::max(end, f[0].toDouble() + f[1].toDouble());
+    }
+    const double start = format[0].toDouble();
+    QVERIFY2(qAbs(start + duration - end) <= 0.010,
+             qPrintable(
+                 QStringLiteral("from %1 s for %2 s; the last frame ends at %3 s").arg(start).arg(duration).arg(end)));
+}
+
+void TestVideoRepair::mkvDurationOfOneFrame_data()
+{
+    QTest::addColumn<QByteArray>("trackExtra"); // children of the track entry after its number
+    QTest::addColumn<QByteArray>("infoExtra");  // children of the Info after its time scale
+    QTest::addColumn<bool>("group");            // the frame in a block group with a BlockDuration of 25
+    QTest::addColumn<double>("duration");       // written, in milliseconds
+    const QByteArray defaultDuration = EbmlElement(QByteArray::fromHex("23e383"), QByteArray::fromHex("02625a00"));
+    const QByteArray ownDuration = EbmlElement(QByteArray::fromHex("4489"), QByteArray::fromHex("408f400000000000"));
+    QTest::newRow("the block's own duration") << defaultDuration << ownDuration << true << 25.0;
+    QTest::newRow("the track's default duration (40 ms)") << defaultDuration << ownDuration << false << 40.0;
+    QTest::newRow("the file's own Duration (1 s)") << QByteArray() << ownDuration << false << 1000.0;
+    QTest::newRow("nothing tells: 10 ms a cluster") << QByteArray() << QByteArray() << false << 10.0;
+}
+
+// One frame in one cluster at time 0: its length comes from the block,
+// else its track, else the file's own Duration; some Duration is always
+// written.
+void TestVideoRepair::mkvDurationOfOneFrame()
+{
+    QFETCH(QByteArray, trackExtra);
+    QFETCH(QByteArray, infoExtra);
+    QFETCH(bool, group);
+    QFETCH(double, duration);
+    const QByteArray info =
+        EbmlElement(QByteArray::fromHex("1549a966"),
+                    EbmlElement(QByteArray::fromHex("2ad7b1"), QByteArray::fromHex("0f4240")) + infoExtra);
+    const QByteArray tracks =
+        EbmlElement(QByteArray::fromHex("1654ae6b"),
+                    EbmlElement(QByteArray::fromHex("ae"),
+                                EbmlElement(QByteArray::fromHex("d7"), QByteArray::fromHex("01")) + trackExtra));
+    const QByteArray frame = QByteArray::fromHex("8100000080aabbcc");
+    const QByteArray block =
+        group ? EbmlElement(QByteArray::fromHex("a0"), EbmlElement(QByteArray::fromHex("a1"), frame)
+                                                           + EbmlElement(QByteArray::fromHex("9b"), QByteArray(1, 25)))
+              : EbmlElement(QByteArray::fromHex("a3"), frame);
+    const QByteArray cluster = EbmlElement(QByteArray::fromHex("1f43b675"),
+                                           EbmlElement(QByteArray::fromHex("e7"), QByteArray(1, '\0')) + block);
+    const QByteArray file = EbmlElement(QByteArray::fromHex("18538067"), info + tracks + cluster);
+    const video_engine::ByteView v{reinterpret_cast<const unsigned char*>(file.constData()), uint64_t(file.size())};
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    const video_engine::RepairOutcome r = video_engine::RepairMkv(v, nullptr, false, out, nullptr);
+    QVERIFY2(r.repaired, qPrintable(r.reason));
+    const QByteArray field = QByteArray::fromHex("44890100000000000008");
+    const int at = out.data().indexOf(field);
+    QVERIFY(at > 0 && out.data().indexOf(field, at + 1) < 0);
+    quint64 bits = 0;
+    for (int i = 0; i < 8; ++i)
+        bits = bits << 8 | uchar(out.data()[at + field.size() + i]);
+    double written = 0;
+    std::memcpy(&written, &bits, sizeof(written));
+    QCOMPARE(written, duration);
 }
 
 void TestVideoRepair::repairsThatKeepNoMediaAreRefused_data()

@@ -49,20 +49,23 @@ QString NotAVideoFile(const QFileInfo& info)
     return QString();
 }
 
-// A damaged file or sample, read once into memory (opened read-only).
+// A damaged file or sample, read once into memory (opened read-only); with
+// firstBytes, only that many bytes from its start.
 class MappedSource {
 public:
-    bool open(const QString& path, QString* reason)
+    bool open(const QString& path, QString* reason, uint64_t firstBytes = 0)
     {
         const QFileInfo info(path);
         *reason = NotAVideoFile(info);
         if (!reason->isEmpty())
             return false;
+        const uint64_t size =
+            firstBytes ? std::min<uint64_t>(uint64_t(info.size()), firstBytes) : uint64_t(info.size());
         // Read, not mapped: a sector the card cannot give back ends the read
         // with a reason here, where a mapping would end the program when the
         // walk touched it. The copy must leave memory for the rest.
         const platform::MemoryStatus memory = platform::QueryMemoryStatus();
-        if (memory.ok && uint64_t(info.size()) > memory.availableBytes / 2) {
+        if (memory.ok && size > memory.availableBytes / 2) {
             *reason = QStringLiteral("the file is too large for the memory available");
             return false;
         }
@@ -72,7 +75,7 @@ public:
             return false;
         }
         try {
-            m_bytes.resize(size_t(info.size()));
+            m_bytes.resize(size_t(size));
         } catch (const std::bad_alloc&) {
             *reason = QStringLiteral("the file is too large for the memory available");
             return false;
@@ -347,7 +350,8 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
     // The containers whose walks read in windows are read so whatever the
     // file's size: the memory a repair takes stays that of a few windows.
     if (container == Container::Mts || container == Container::Asf || container == Container::Flv
-        || container == Container::MpegPs || container == Container::Avi || container == Container::Mp4Family) {
+        || container == Container::MpegPs || container == Container::Avi || container == Container::Mkv
+        || container == Container::Mp4Family) {
         RepairLargeFile(path, samplePath, container);
         return;
     }
@@ -356,7 +360,7 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
     source.open(path, &reason);
     if (source.view().size == 0) {
         Fail(reason);
-        if (container == Container::Avi || container == Container::Mkv || container == Container::MpegPs)
+        if (container == Container::Avi || container == Container::MpegPs)
             emit WriteAVIFileStatus(false, m_strFileName);
         else
             emit WriteStatus(false, false, m_strFileName, false);
@@ -435,12 +439,6 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
         RunContainerRepair([&](QIODevice& out) { return RepairFlv(source.view(), ref, out, &bStopProcess, &meter); },
                            false);
         break;
-    case Container::Mkv: {
-        const bool webm = info.suffix().compare(QLatin1String("webm"), Qt::CaseInsensitive) == 0;
-        RunContainerRepair(
-            [&](QIODevice& out) { return RepairMkv(source.view(), ref, webm, out, &bStopProcess, &meter); }, true);
-        break;
-    }
     case Container::Mp4Family: {
         MemoryWindowSource whole(source.view());
         RepairMp4File(whole, samplePath);
@@ -453,13 +451,13 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
     }
 }
 
-// An AVI, transport stream, ASF, FLV, MPEG program stream or MP4/MOV file,
-// of any size: their walks move forward with a bounded look-ahead and read
-// the file in windows.
+// An AVI, transport stream, ASF, FLV, MPEG program stream, Matroska or
+// MP4/MOV file, of any size: their walks move forward with a bounded
+// look-ahead and read the file in windows.
 void ThreadVideoRepair::RepairLargeFile(const QString& path, const QString& samplePath, Container container)
 {
     // The window's row status of these containers.
-    const bool aviStatus = container == Container::MpegPs || container == Container::Avi;
+    const bool aviStatus = container == Container::MpegPs || container == Container::Avi || container == Container::Mkv;
     const auto failed = [&](const QString& reason) {
         Fail(reason);
         if (aviStatus)
@@ -479,7 +477,8 @@ void ThreadVideoRepair::RepairLargeFile(const QString& path, const QString& samp
     }
     llDamagedFileSize = m_llFileSize = uint64_t(file.size());
     MappedSource sample;
-    if (!samplePath.isEmpty() && !sample.open(samplePath, &reason)) {
+    // A Matroska sample gives its Info and Tracks, which lie in its first MiBs.
+    if (!samplePath.isEmpty() && !sample.open(samplePath, &reason, container == Container::Mkv ? kMkvHeaderBytes : 0)) {
         failed(QStringLiteral("the sample video cannot be used: %1").arg(reason));
         return;
     }
@@ -500,8 +499,11 @@ void ThreadVideoRepair::RepairLargeFile(const QString& path, const QString& samp
         return;
     }
     const ByteView* ref = samplePath.isEmpty() ? nullptr : &sample.view();
+    const bool webm = QFileInfo(path).suffix().compare(QLatin1String("webm"), Qt::CaseInsensitive) == 0;
     RunContainerRepair(
         [&](QIODevice& out) {
+            if (container == Container::Mkv)
+                return RepairMkvFrom(source, ref, webm, out, &bStopProcess, &meter);
             if (container == Container::Flv)
                 return RepairFlvFrom(source, ref, out, &bStopProcess, &meter);
             if (container == Container::MpegPs)
