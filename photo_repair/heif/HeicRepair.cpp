@@ -158,12 +158,144 @@ QByteArray FilteredItemReferences(SourceFile& f, const BoxAt& iref, const std::f
     return out;
 }
 
+// The orientation (1 to 8) that EXIF data inside a file records, or 0. A
+// phone keeps its EXIF item in the media data, which survives a lost meta box.
+int ExifOrientation(SourceFile& f)
+{
+    static const char exif[] = "Exif\0";
+    const std::atomic<int>* abort = &EngineState().nAbortRequested;
+    uint64_t at = f.Find(0, exif, 6, SourceFile::kNotFound, abort);
+    for (int tries = 0; at != SourceFile::kNotFound && tries < 16; ++tries) {
+        const uint64_t tiff = at + 6;
+        const bool be = f.Matches(tiff, "MM\0*", 4);
+        if (be || f.Matches(tiff, "II*\0", 4)) {
+            const uint32_t ifd = f.U32(tiff + 4, be);
+            const uint32_t entries = ifd >= 8 && ifd < 65536 ? f.U16(tiff + ifd, be) : 0;
+            for (uint32_t e = 0; e < entries && e < 1024; ++e) {
+                const uint64_t entry = tiff + ifd + 2 + 12 * e;
+                if (f.U16(entry, be) != 0x0112)
+                    continue;
+                const uint16_t value = f.U16(entry + 8, be);
+                return f.U16(entry + 2, be) == 3 && value >= 1 && value <= 8 ? value : 0;
+            }
+        }
+        at = f.Find(at + 1, exif, 6, SourceFile::kNotFound, abort);
+    }
+    return 0;
+}
+
+// The item-property box of a sample with the sample's rotations and
+// mirrorings ("irot", "imir") associated with no item: they tell how the
+// sample was held, not how the damaged photo was (a landscape photo repaired
+// with a portrait sample came out portrait). The grid item GRID gets the
+// transforms of ORIENTATION, the damaged file's own EXIF orientation, instead
+// (none for 0 or 1). The properties stay in their container and new ones go
+// behind them, so that the other associations keep their indices.
+QByteArray SampleProperties(SourceFile& f, const BoxAt& iprp, uint32_t grid, int orientation)
+{
+    const QByteArray box = f.ReadBlock(iprp.type - 4, size_t(iprp.size));
+    auto be32 = [&](int at) { return at + 4 <= box.size() ? platform::LoadBE32(box.constData() + at) : 0u; };
+    // The children of the box, and the property types of the container by
+    // their 1-based index.
+    QVector<QPair<int, int>> children;
+    QVector<QByteArray> types(1);
+    for (int q = 8; q + 8 <= box.size();) {
+        const uint32_t size = be32(q);
+        if (size < 8 || qint64(q) + size > box.size())
+            return box;
+        children.append({q, int(size)});
+        if (box.mid(q + 4, 4) == "ipco") {
+            for (int p = q + 8; p + 8 <= q + int(size);) {
+                const uint32_t child = be32(p);
+                if (child < 8 || qint64(p) + child > qint64(q) + size)
+                    return box;
+                types.append(box.mid(p + 4, 4));
+                p += int(child);
+            }
+        }
+        q += int(size);
+    }
+    // Transforms in the order they apply: mirror about the vertical axis
+    // (imir 0) or the horizontal one (imir 1), then turn anticlockwise by
+    // quarter turns (irot).
+    QByteArray added;
+    switch (orientation) {
+    case 2: added = Box32(9) + "imir" + char(0); break;
+    case 3: added = Box32(9) + "irot" + char(2); break;
+    case 4: added = Box32(9) + "imir" + char(1); break;
+    case 5: added = Box32(9) + "imir" + char(0) + Box32(9) + "irot" + char(1); break;
+    case 6: added = Box32(9) + "irot" + char(3); break;
+    case 7: added = Box32(9) + "imir" + char(0) + Box32(9) + "irot" + char(3); break;
+    case 8: added = Box32(9) + "irot" + char(1); break;
+    default: break;
+    }
+    const int firstAdded = types.size();
+    const int addedCount = added.size() / 9;
+
+    QByteArray out = box.left(8);
+    for (const auto& child : children) {
+        const int q = child.first, size = child.second;
+        const QByteArray type = box.mid(q + 4, 4);
+        if (type == "ipco") {
+            QByteArray ipco = box.mid(q, size) + added;
+            platform::StoreBE32(ipco.data(), uint32_t(ipco.size()));
+            out += ipco;
+            continue;
+        }
+        if (type != "ipma" || size < 16) {
+            out += box.mid(q, size);
+            continue;
+        }
+        const int version = uchar(box[q + 8]);
+        const bool wide = (uchar(box[q + 11]) & 1) != 0;
+        const int idSize = version < 1 ? 2 : 4;
+        const uint32_t count = be32(q + 12);
+        const int end = q + size;
+        QByteArray entries;
+        int p = q + 16;
+        for (uint32_t i = 0; i < count; ++i) {
+            if (p + idSize + 1 > end)
+                return box;
+            const uint32_t id = idSize == 2 ? platform::LoadBE16(box.constData() + p) : be32(p);
+            const QByteArray itemId = box.mid(p, idSize);
+            const int associations = uchar(box[p + idSize]);
+            p += idSize + 1;
+            QByteArray kept;
+            int keptCount = 0;
+            for (int a = 0; a < associations; ++a) {
+                if (p + (wide ? 2 : 1) > end)
+                    return box;
+                const int index = wide ? (platform::LoadBE16(box.constData() + p) & 0x7FFF) : (uchar(box[p]) & 0x7F);
+                const QByteArray bytes = box.mid(p, wide ? 2 : 1);
+                p += wide ? 2 : 1;
+                const QByteArray kind = index < types.size() ? types[index] : QByteArray();
+                if (kind == "irot" || kind == "imir")
+                    continue;
+                kept += bytes;
+                ++keptCount;
+            }
+            // The transforms are essential properties of the grid item.
+            for (int k = 0; id == grid && k < addedCount && firstAdded + k <= (wide ? 0x7FFF : 0x7F); ++k) {
+                const int index = firstAdded + k;
+                kept += wide ? Be16(uint16_t(0x8000 | index)) : QByteArray(1, char(0x80 | index));
+                ++keptCount;
+            }
+            entries += itemId + char(keptCount) + kept;
+        }
+        QByteArray ipma = box.mid(q, 16) + entries;
+        platform::StoreBE32(ipma.data(), uint32_t(ipma.size()));
+        out += ipma;
+    }
+    platform::StoreBE32(out.data(), uint32_t(out.size()));
+    return out;
+}
+
 // Builds and writes the header of a repaired file: boxes from HEADER (the
 // damaged file or the sample, its chain CHAIN), slices from the job's walk
 // over the damaged file. False with the reason in the state when the layout
 // does not fit.
 bool WriteHeader(jpg_repair& job, SourceFile& header, const BoxChain& chain, uint32_t iinfOffset,
-                 const QString& outputPath)
+                 const QString& outputPath, bool fromSample = false)
 {
     HeicRepairState& st = HeicState();
     auto fail = [&](const QString& why) {
@@ -257,7 +389,10 @@ bool WriteHeader(jpg_repair& job, SourceFile& header, const BoxChain& chain, uin
     body += FilteredItemInfo(header, chain.iinf, located);
     if (chain.iref.Found())
         body += FilteredItemReferences(header, chain.iref, located);
-    copy(chain.iprp);
+    if (fromSample && chain.iprp.size < header.Size())
+        body += SampleProperties(header, chain.iprp, uint32_t(grid), ExifOrientation(*input));
+    else
+        copy(chain.iprp);
     if (metaFirst)
         copy(chain.grpl);
     copy(chain.idat);
@@ -350,7 +485,7 @@ QString RepairHeicWithSample(jpg_repair& job, const QString& damagedPath, const 
         st.strResultText = QStringLiteral("no HEVC slices in the damaged file");
         return output;
     }
-    WriteHeader(job, sample, SampleChain(), st.nSampleIinfOffset, output);
+    WriteHeader(job, sample, SampleChain(), st.nSampleIinfOffset, output, true);
     return output;
 }
 

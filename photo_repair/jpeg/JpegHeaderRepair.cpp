@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -126,6 +127,37 @@ bool SampleHeader(JpegByteReader& in, std::vector<uint8_t>& header, uint16_t& so
     return false;
 }
 
+// True when the bytes from `from` to the end look like a scan's entropy-coded
+// data: every 0xFF is a stuffed zero, a restart marker or the end of the
+// image, and the bytes are spread as compressed data's are (text or a run of
+// one byte is not).
+bool LooksLikeScanData(JpegByteReader& in, int64_t from)
+{
+    int64_t end = in.Size();
+    std::vector<int64_t> counts(256, 0);
+    for (int64_t p = from; p < end; ++p) {
+        const int b = in.Byte(p);
+        if (b == 0xFF && p + 1 < end) {
+            const int m = in.Byte(p + 1);
+            if (m == 0xD9) {
+                end = p;
+                break;
+            }
+            if (m != 0x00 && !(m >= 0xD0 && m <= 0xD7))
+                return false;
+        }
+        ++counts[size_t(b)];
+    }
+    const double n = double(end - from);
+    if (n < 64)
+        return false;
+    double bits = 0;
+    for (const int64_t c : counts)
+        if (c > 0)
+            bits -= double(c) / n * std::log2(double(c) / n);
+    return bits >= 6.0;
+}
+
 } // namespace
 
 bool StripDamagedJpegHeader(const QString& strPath, QString* reason)
@@ -210,7 +242,17 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
         dataStart = q + 2 + (IsSos(d, q, &L) ? L : sampleSosLength);
         break;
     }
-    if (dataStart < 0 || dataStart >= d.Size())
+    if (dataStart < 0) {
+        // No scan header is left: the header was wiped up to the scan data,
+        // or the file holds the scan data alone. The data begins behind the
+        // wiped bytes, when what is there is entropy-coded data at all.
+        dataStart = 0;
+        while (dataStart < d.Size() && d.Byte(dataStart) == 0x00)
+            ++dataStart;
+        if (!LooksLikeScanData(d, dataStart))
+            return false;
+    }
+    if (dataStart >= d.Size())
         return false;
 
     FILE* out = std::fopen(QFile::encodeName(st.strCheckedOutputPath).constData(), "wb");

@@ -3,6 +3,7 @@
 #include "photo_repair/quant_tables/Quantization.h"
 
 #include <QFile>
+#include <QXmlStreamReader>
 
 #include <cstring>
 #include <vector>
@@ -208,6 +209,195 @@ void WriteDht(JpegByteReader& in, const JpegSegmentNode& node, int64_t P, int64_
     }
 }
 
+// True when an APP1 segment (marker first, T bytes) is whole: its length
+// leads to the next marker, and it holds EXIF data whose TIFF header and first
+// directory fit it, or an XMP packet that reads as XML to its end.
+bool IsIntactApp1(JpegByteReader& in, int64_t P, int64_t T)
+{
+    if (T < 4 || P + T + 2 > in.Size() || in.BE16(P + 2) + 2 != T)
+        return false;
+    const uint16_t after = in.Word(P + T);
+    if (!IsHeaderMarker(after) && after != 0xFFFF)
+        return false;
+    const std::vector<uint8_t> seg = ReadSegment(in, P, T);
+    static const char exif[] = "Exif\0";
+    static const char xmp[] = "http://ns.adobe.com/xap/1.0/";
+    if (seg.size() >= 4 + 6 + 8 && std::memcmp(seg.data() + 4, exif, 6) == 0) {
+        const uint8_t* tiff = seg.data() + 10;
+        const size_t size = seg.size() - 10;
+        const bool le = tiff[0] == 'I' && tiff[1] == 'I';
+        if (!(le || (tiff[0] == 'M' && tiff[1] == 'M')))
+            return false;
+        auto u16 = [&](size_t at) {
+            return le ? uint32_t(tiff[at] | tiff[at + 1] << 8) : uint32_t(tiff[at] << 8 | tiff[at + 1]);
+        };
+        auto u32 = [&](size_t at) { return le ? (u16(at + 2) << 16 | u16(at)) : (u16(at) << 16 | u16(at + 2)); };
+        if (u16(2) != 42)
+            return false;
+        const size_t ifd = u32(4);
+        if (ifd < 8 || ifd + 2 > size)
+            return false;
+        const size_t entries = u16(ifd);
+        if (entries == 0 || ifd + 2 + 12 * entries + 4 > size)
+            return false;
+        for (size_t e = 0; e < entries; ++e) {
+            const uint32_t type = u16(ifd + 2 + 12 * e + 2);
+            if (type < 1 || type > 13)
+                return false;
+        }
+        return true;
+    }
+    const size_t xmpHead = sizeof xmp; // the name and its terminating zero
+    if (seg.size() > 4 + xmpHead && std::memcmp(seg.data() + 4, xmp, xmpHead) == 0) {
+        QByteArray text(reinterpret_cast<const char*>(seg.data()) + 4 + xmpHead, int(seg.size() - 4 - xmpHead));
+        while (text.endsWith('\0'))
+            text.chop(1);
+        QXmlStreamReader xml(text);
+        bool element = false;
+        while (!xml.atEnd())
+            element = xml.readNext() == QXmlStreamReader::StartElement || element;
+        return element && !xml.hasError();
+    }
+    return false;
+}
+
+// What the frame and restart segments written so far tell about the scan.
+struct FrameShape {
+    bool bSequential = false; // a baseline or extended Huffman frame
+    int nComponents = 0;
+    int64_t llMcus = 0;       // MCUs of a scan of all its components; 0 when unknown
+    int nRestartInterval = 0; // MCUs per restart interval; 0 without restart markers
+};
+
+void ReadFrameShape(JpegByteReader& in, uint16_t marker, int64_t P, int64_t T, FrameShape& f)
+{
+    f.bSequential = false;
+    f.nComponents = 0;
+    f.llMcus = 0;
+    const int nf = in.Byte(P + 9);
+    if (T < 10 || nf < 1 || T < 10 + 3 * int64_t(nf))
+        return;
+    f.bSequential = marker == kMarkerSOF0 || marker == kMarkerSOF1;
+    f.nComponents = nf;
+    const int64_t height = in.BE16(P + 5), width = in.BE16(P + 7);
+    int hmax = 1, vmax = 1;
+    for (int c = 0; c < nf; ++c) {
+        const int hv = in.Byte(P + 11 + 3 * c);
+        if ((hv >> 4) < 1 || (hv & 15) < 1)
+            return;
+        hmax = std::max(hmax, hv >> 4);
+        vmax = std::max(vmax, hv & 15);
+    }
+    // A one-component scan has one block to the MCU, whatever its sampling.
+    if (nf == 1)
+        hmax = vmax = 1;
+    f.llMcus = ((width + 8 * hmax - 1) / (8 * hmax)) * ((height + 8 * vmax - 1) / (8 * vmax));
+}
+
+bool IsRestart(int m)
+{
+    return m >= 0xD0 && m <= 0xD7;
+}
+
+// The next marker inside entropy-coded data from p, before end: stuffed
+// zeros and fill bytes are data, and so are the unknown markers whose 0xFF the
+// writer clears. -1 when there is none.
+int64_t NextScanMarker(JpegByteReader& in, int64_t p, int64_t end)
+{
+    for (; p + 1 < end; ++p) {
+        if (in.Byte(p) != 0xFF)
+            continue;
+        const int b = in.Byte(p + 1);
+        if (b == 0xFF)
+            continue;
+        const uint16_t w = in.Word(p);
+        if (b == 0x00 || !IsKnownMarker(w) || w == kMarkerSOI) {
+            ++p;
+            continue;
+        }
+        return p;
+    }
+    return -1;
+}
+
+// One piece of a scan as it is written: source bytes, then bytes of its own.
+struct ScanPiece {
+    int64_t llFrom = 0;
+    int64_t llCount = 0;
+    std::vector<uint8_t> extra;
+};
+
+// The pieces of the one scan of a sequential frame, from its SOS marker at P
+// (T bytes), when its data is damaged; empty when it is whole. Inside such a
+// scan only restart markers in their turn belong; the first other marker is
+// where the damage shows (random bytes hold tables, frames and scan headers to
+// a decoder, which then gives up on the whole photo). The data before it is
+// kept. Without restart markers nothing after it can be placed, and the scan
+// ends there. With them, the scan goes on at the first restart marker of the
+// run that leads, in turn, to the end of the scan; the intervals lost between
+// are written as empty ones (a restart marker each), so that the intervals
+// after the damage keep their places in the picture.
+std::vector<ScanPiece> PlanDamagedScan(JpegByteReader& in, int64_t P, int64_t T, const FrameShape& f)
+{
+    std::vector<ScanPiece> plan;
+    const int64_t end = P + T;
+    const int ri = f.nRestartInterval;
+    int64_t intervals = 1; // restart intervals begun before the damage
+    int64_t damage = -1;
+    for (int64_t p = P + 2 + in.BE16(P + 2); (p = NextScanMarker(in, p, end)) >= 0; p += 2) {
+        const int m = in.Byte(p + 1);
+        if (ri > 0 && IsRestart(m) && m - 0xD0 == ((intervals - 1) & 7)) {
+            ++intervals;
+            continue;
+        }
+        damage = p;
+        break;
+    }
+    if (damage < 0)
+        return plan;
+    plan.push_back({P, damage - P, {}});
+    const int64_t total = ri > 0 ? (f.llMcus + ri - 1) / ri : 0;
+    // An end of image behind every interval is the image's own end.
+    if (ri == 0 || (in.Word(damage) == kMarkerEOI && total > 0 && intervals >= total))
+        return plan;
+
+    // The run of restart markers in turn that reaches the end of the scan (or
+    // the end of an image that follows it).
+    int64_t limit = end, runStart = -1, runCount = 0;
+    int runFirst = 0, runLast = 0;
+    for (int64_t p = damage + 2; (p = NextScanMarker(in, p, limit)) >= 0; p += 2) {
+        const int m = in.Byte(p + 1);
+        if (IsRestart(m) && runCount > 0 && m - 0xD0 == ((runLast + 1) & 7)) {
+            runLast = m - 0xD0;
+            ++runCount;
+            continue;
+        }
+        if (in.Word(p) == kMarkerEOI && in.Word(p + 2) == kMarkerSOI) {
+            limit = p;
+            break;
+        }
+        runStart = IsRestart(m) ? p : -1;
+        runCount = IsRestart(m) ? 1 : 0;
+        runFirst = runLast = m - 0xD0;
+    }
+    if (runCount == 0)
+        return plan;
+    // The first marker of the run starts interval k, where (k - 1) mod 8 is
+    // its number; k comes from the intervals the frame has when that agrees,
+    // else it is the nearest that fits. At most one interval per lost byte.
+    const int64_t maxGap = runStart - damage + 8;
+    auto fits = [&](int64_t k) { return k >= intervals && ((k - 1) & 7) == runFirst && k - intervals <= maxGap; };
+    int64_t k = total - runCount;
+    if (total <= 0 || !fits(k))
+        for (k = intervals; ((k - 1) & 7) != runFirst; ++k) {}
+    for (int64_t i = intervals; i < k; ++i) {
+        plan.back().extra.push_back(0xFF);
+        plan.back().extra.push_back(uint8_t(0xD0 + ((i - 1) & 7)));
+    }
+    plan.push_back({runStart, limit - runStart, {}});
+    return plan;
+}
+
 bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
 {
     RepairEngineState& st = EngineState();
@@ -226,6 +416,12 @@ bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
     int64_t sosOut = 0;
     int64_t sosSource = -1;
     unsigned definedTables = 0;
+    FrameShape frame;
+    // Where the first scan's source bytes lie in the output: {source, count, output}.
+    struct Placed {
+        int64_t llFrom, llCount, llOut;
+    };
+    std::vector<Placed> placed;
     for (; node && out.Ok(); node = node->next) {
         const uint16_t m = node->marker;
         const int64_t P = node->offset - 2;
@@ -246,7 +442,20 @@ bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
         case kMarkerSOF0:
         case kMarkerSOF1:
         case kMarkerSOF2:
-        case kMarkerDRI: CopyRange(in, P, T, out); break;
+            ReadFrameShape(in, m, P, T, frame);
+            CopyRange(in, P, T, out);
+            break;
+        case kMarkerDRI:
+            if (T >= 6)
+                frame.nRestartInterval = in.BE16(P + 4);
+            CopyRange(in, P, T, out);
+            break;
+        case kMarkerAPP1:
+            // The photo's EXIF and XMP data (date, camera, place, orientation),
+            // when its segment is whole; a damaged one is left out.
+            if (node->length != 0 && IsIntactApp1(in, P, T))
+                CopyRange(in, P, T, out);
+            break;
         case kMarkerAPP14:
             // The colour transform of the frame: kept when its length held.
             if (node->length != 0)
@@ -258,6 +467,17 @@ bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
                 wroteSos = true;
                 sosOut = out.Pos();
                 sosSource = P;
+                std::vector<ScanPiece> plan;
+                if (frame.bSequential && in.Byte(P + 4) == frame.nComponents)
+                    plan = PlanDamagedScan(in, P, T, frame);
+                if (plan.empty())
+                    plan.push_back({P, T, {}});
+                for (const ScanPiece& piece : plan) {
+                    placed.push_back({piece.llFrom, piece.llCount, out.Pos()});
+                    CopyRange(in, piece.llFrom, piece.llCount, out);
+                    out.Write(piece.extra);
+                }
+                break;
             }
             CopyRange(in, P, T, out);
             break;
@@ -273,7 +493,11 @@ bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
     if (wroteSos && sosSource == st.llScanStart) {
         static const uint8_t zero = 0;
         for (JpegOffsetNode* p = st.pStuffHead; p && out.Ok(); p = p->next) {
-            const int64_t pos = sosOut + int64_t(p->value);
+            const int64_t from = sosSource + int64_t(p->value);
+            int64_t pos = -1;
+            for (const Placed& r : placed)
+                if (from >= r.llFrom && from < r.llFrom + r.llCount)
+                    pos = r.llOut + (from - r.llFrom);
             if (pos < sosOut || pos >= end)
                 continue;
             if (fseeko(outFile, off_t(pos), SEEK_SET) != 0)

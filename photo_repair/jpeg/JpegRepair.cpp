@@ -385,6 +385,81 @@ void RepairJpegMainImage(JpegJob& job, QTemporaryDir& temp)
     QDir().rmdir(st.strThumbFolder);
 }
 
+// How much of a JPEG's frame its scan data can fill: every block of a scan
+// takes at least one bit, so the data's bytes bound the block rows a decoder
+// can fill from them; below those it only repeats the end of the data. A
+// frame header can claim 65500 x 65500 pixels over a few kilobytes of data.
+struct DecodeBound {
+    bool bKnown = false;
+    bool bImpossible = false; // a frame the decoder holds whole, larger than its data can fill
+    int nRows = 0;            // rows worth decoding (the frame's height when all)
+};
+
+DecodeBound BoundByScanData(const QString& strPath)
+{
+    DecodeBound bound;
+    JpegInputFile file(QFile::encodeName(strPath).constData());
+    if (!file.Get())
+        return bound;
+    JpegByteReader in(file.Get(), file.Size());
+    if (in.Word(0) != kMarkerSOI)
+        return bound;
+    int64_t width = 0, height = 0, hmax = 1, vmax = 1, minRowBlocks = 0, blocks = 0;
+    bool sequential = false, frame = false;
+    int64_t pos = 2;
+    for (int step = 0; step < 4096 && pos + 4 <= in.Size(); ++step) {
+        while (in.Word(pos) == 0xFFFF)
+            ++pos;
+        const uint16_t w = in.Word(pos);
+        const int64_t L = in.BE16(pos + 2);
+        if ((w & 0xFF) != 0xFF || L < 2)
+            return bound;
+        const int m = w >> 8;
+        if (m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC && !frame) {
+            const int nf = in.Byte(pos + 9);
+            height = in.BE16(pos + 5);
+            width = in.BE16(pos + 7);
+            if (nf < 1 || L < 8 + 3 * nf || width == 0 || height == 0)
+                return bound;
+            sequential = m == 0xC0 || m == 0xC1;
+            for (int c = 0; c < nf; ++c) {
+                const int hv = in.Byte(pos + 11 + 3 * c);
+                if ((hv >> 4) < 1 || (hv & 15) < 1)
+                    return bound;
+                hmax = std::max<int64_t>(hmax, hv >> 4);
+                vmax = std::max<int64_t>(vmax, hv & 15);
+            }
+            for (int c = 0; c < nf; ++c) {
+                const int hv = in.Byte(pos + 11 + 3 * c);
+                const int64_t rowBlocks = ((width * (hv >> 4) + hmax - 1) / hmax + 7) / 8;
+                const int64_t blockRows = ((height * (hv & 15) + vmax - 1) / vmax + 7) / 8;
+                minRowBlocks = minRowBlocks == 0 ? rowBlocks : std::min(minRowBlocks, rowBlocks);
+                blocks += rowBlocks * blockRows;
+            }
+            frame = true;
+        }
+        if (m == 0xDA) {
+            if (!frame)
+                return bound;
+            const int64_t dataBits = 8 * std::max<int64_t>(0, in.Size() - (pos + 2 + L));
+            bound.bKnown = true;
+            bound.nRows = int(height);
+            if (!sequential) {
+                bound.bImpossible = blocks > dataBits;
+                return bound;
+            }
+            // Block rows of the narrowest component the bits can fill, each
+            // 8 * vmax pixel rows at most, and one more row of MCUs.
+            const int64_t rows = (dataBits / minRowBlocks + 2) * 8 * vmax;
+            if (rows < height)
+                bound.nRows = int((rows + 15) / 16 * 16 > height ? height : (rows + 15) / 16 * 16);
+            return bound;
+        }
+        pos += 2 + L;
+    }
+    return bound;
+}
+
 } // namespace
 
 bool JpegOutputDecodes(const QString& strPath, int* width, int* height)
@@ -396,19 +471,30 @@ bool JpegOutputDecodes(const QString& strPath, int* width, int* height)
     QImageReader reader(strPath);
     reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();
-    const bool large = size.isValid() && qint64(size.width()) * size.height() > qint64(25) * 1000 * 1000;
+    // Only the rows that the scan data can fill are decoded.
+    const DecodeBound bound = BoundByScanData(strPath);
+    if (bound.bKnown && bound.bImpossible)
+        return false;
+    const bool clipped = bound.bKnown && size.isValid() && bound.nRows < size.height();
+    QSize decoded = size;
+    if (clipped) {
+        // A multiple of eight in each direction, so that the decoder can still scale by eight.
+        decoded = QSize(size.width() >= 8 ? size.width() / 8 * 8 : size.width(), std::max(1, bound.nRows));
+        reader.setClipRect(QRect(QPoint(0, 0), decoded));
+    }
+    const bool large = size.isValid() && qint64(decoded.width()) * decoded.height() > qint64(25) * 1000 * 1000;
     // Rounded down, so that the picture is at least eight times the size in
     // each direction and the decoder scales by eight itself (rounded up, it
     // decoded at a seventh and scaled the gigabyte down afterwards).
     if (large)
-        reader.setScaledSize(QSize(std::max(1, size.width() / 8), std::max(1, size.height() / 8)));
+        reader.setScaledSize(QSize(std::max(1, decoded.width() / 8), std::max(1, decoded.height() / 8)));
     const QImage image = reader.read();
     if (image.isNull() || image.width() <= 0 || image.height() <= 0)
         return false;
     if (width)
-        *width = large ? size.width() : image.width();
+        *width = large || clipped ? size.width() : image.width();
     if (height)
-        *height = large ? size.height() : image.height();
+        *height = large || clipped ? size.height() : image.height();
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 namespace tst_photo_heif {
@@ -63,6 +64,32 @@ void ZeroIloc(QByteArray& d)
     const int size = int(Be32(d, at - 4));
     for (int i = at + 12; i < at - 4 + size; ++i)
         d[i] = 0;
+}
+
+// Turns a photo's picture by its irot property (quarter turns anticlockwise)
+// and sets the orientation its EXIF data records to match (1 upright, 8 and
+// 6 turned by a quarter, 3 by half).
+void Turn(QByteArray& d, int angle)
+{
+    const int irot = d.indexOf("irot");
+    d[irot + 4] = char(angle);
+    static const int kExif[] = {1, 8, 3, 6};
+    int tiff = d.indexOf(QByteArray("Exif\0\0MM\0*", 10)) + 6;
+    if (tiff < 6)
+        tiff = d.indexOf(QByteArray("Exif\0\0II*\0", 10)) + 6;
+    QVERIFY(tiff >= 6);
+    const bool be = d[tiff] == 'M';
+    auto u16 = [&](int at) {
+        return be ? (uchar(d[at]) << 8) | uchar(d[at + 1]) : uchar(d[at]) | (uchar(d[at + 1]) << 8);
+    };
+    const int ifd = tiff + int(be ? Be32(d, tiff + 4) : qFromLittleEndian<quint32>(d.constData() + tiff + 4));
+    for (int e = 0; e < u16(ifd); ++e) {
+        const int entry = ifd + 2 + 12 * e;
+        if (u16(entry) == 0x0112) {
+            d[entry + 8] = char(be ? 0 : kExif[angle]);
+            d[entry + 9] = char(be ? kExif[angle] : 0);
+        }
+    }
 }
 
 void ResetState()
@@ -184,7 +211,51 @@ private slots:
         QString error;
         const QByteArray repaired = DecodedPixels(output, &error);
         QVERIFY2(!repaired.isEmpty(), qPrintable(error));
-        QVERIFY(repaired == DecodedPixels(Shared(name), &error));
+        // The photo's rotation went with its header and EXIF data: the
+        // picture comes back as it was stored.
+        const QString upright = MakeCopy(in.path(), name, [](QByteArray& d) { Turn(d, 0); });
+        QVERIFY(repaired == DecodedPixels(upright, &error));
+    }
+
+    // A photo of the phone whose meta box is zeroed, repaired with a photo of
+    // the same phone held another way as sample: the repaired photo takes the
+    // orientation that its own EXIF data (in the media data) records, not the
+    // sample's, and the tiles decode to the photo's own pixels.
+    void sampleRotationNotApplied_data()
+    {
+        QTest::addColumn<int>("photoAngle");  // the damaged photo's quarter turns before the damage
+        QTest::addColumn<int>("sampleAngle"); // the sample's
+        QTest::newRow("landscape photo, portrait sample") << 0 << 3;
+        QTest::newRow("portrait photo, landscape sample") << 3 << 0;
+    }
+    void sampleRotationNotApplied()
+    {
+        QFETCH(int, photoAngle);
+        QFETCH(int, sampleAngle);
+        QTemporaryDir in;
+        QDir().mkpath(in.path() + "/photo");
+        QDir().mkpath(in.path() + "/sample");
+        const QString photo = MakeCopy(in.path() + "/photo", kIphone13, [&](QByteArray& d) { Turn(d, photoAngle); });
+        const QString sample = MakeCopy(in.path() + "/sample", kIphone13, [&](QByteArray& d) { Turn(d, sampleAngle); });
+        const QSize size = photoAngle % 2 ? QSize(3024, 4032) : QSize(4032, 3024);
+        const QString damaged = in.path() + "/IMG_0001.HEIC";
+        QByteArray d = AgTest::ReadAll(photo);
+        const int meta = d.indexOf("meta") - 4;
+        std::fill(d.begin() + meta, d.begin() + meta + int(Be32(d, meta)), '\0');
+        QVERIFY(AgTest::WriteAll(damaged, d));
+
+        jpg_repair job;
+        QCOMPARE(job.CountHeicSlices(damaged), 48u);
+        const QString output = RepairHeicWithSample(job, damaged, sample);
+        QVERIFY2(job.WriteHeicSliceData(output), qPrintable(HeicState().strResultText));
+        int w = 0, h = 0;
+        QString reason;
+        QVERIFY2(HeicDecodes(output, &w, &h, &reason), qPrintable(reason));
+        QCOMPARE(QSize(w, h), size);
+        QString error;
+        const QByteArray repaired = DecodedPixels(output, &error);
+        QVERIFY2(!repaired.isEmpty(), qPrintable(error));
+        QVERIFY(repaired == DecodedPixels(photo, &error));
     }
 
     // A sample of another capture layout writes nothing and lists nothing.

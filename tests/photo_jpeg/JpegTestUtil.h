@@ -61,6 +61,48 @@ inline QByteArray Djpeg(const QString& path, int* exitCode = nullptr)
     return r.exitCode == 0 || r.exitCode == 2 ? r.out : QByteArray();
 }
 
+// A picture as djpeg writes it (PNM: P6 or P5, maximum 255).
+struct Picture {
+    int width = 0;
+    int height = 0;
+    int rowBytes = 0;
+    QByteArray pixels;
+    QByteArray Row(int y) const { return pixels.mid(y * rowBytes, rowBytes); }
+};
+
+inline Picture ParsePnm(const QByteArray& pnm)
+{
+    Picture pic;
+    QList<QByteArray> fields;
+    int pos = 0;
+    while (fields.size() < 4 && pos < pnm.size()) {
+        while (pos < pnm.size() && QChar::isSpace(uchar(pnm[pos])))
+            ++pos;
+        const int start = pos;
+        while (pos < pnm.size() && !QChar::isSpace(uchar(pnm[pos])))
+            ++pos;
+        fields.append(pnm.mid(start, pos - start));
+    }
+    if (fields.size() < 4 || (fields[0] != "P6" && fields[0] != "P5"))
+        return pic;
+    pic.width = fields[1].toInt();
+    pic.height = fields[2].toInt();
+    pic.rowBytes = pic.width * (fields[0] == "P6" ? 3 : 1);
+    pic.pixels = pnm.mid(pos + 1);
+    if (pic.pixels.size() != pic.rowBytes * pic.height)
+        return Picture();
+    return pic;
+}
+
+// Rows from the top that two pictures have alike.
+inline int EqualRowsFromTop(const Picture& a, const Picture& b)
+{
+    int y = 0;
+    while (y < a.height && y < b.height && a.rowBytes == b.rowBytes && a.Row(y) == b.Row(y))
+        ++y;
+    return y;
+}
+
 inline bool JpeginfoPasses(const QString& path)
 {
     const AgTest::ProcessResult r = AgTest::Run(QStringLiteral("jpeginfo"), {QStringLiteral("-c"), path});

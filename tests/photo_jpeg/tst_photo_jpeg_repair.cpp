@@ -15,7 +15,21 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <atomic>
 #include <functional>
+#include <random>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TST_PHOTO_JPEG_COUNTS_ALLOCATIONS 1
+// The sanitizer's allocator reports every allocation and release to these.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, size_t),
+                                                         void (*onFree)(const volatile void*));
+extern "C" size_t __sanitizer_get_allocated_size(const volatile void* p);
+#endif
 
 namespace tst_photo_jpeg_repair {
 
@@ -228,6 +242,88 @@ void Repair(RepairRun& run, const QByteArray& damaged, const QString& name)
     // The input is never changed.
     QCOMPARE(AgTest::ReadAll(run.damaged), damaged);
 }
+
+int Be16(const QByteArray& d, int at)
+{
+    return (uint8_t(d[at]) << 8) | uint8_t(d[at + 1]);
+}
+
+// The main image's frame and scan, by the header segments.
+struct ScanLayout {
+    int dataStart = -1; // first byte of the entropy-coded data
+    int width = 0, height = 0, hmax = 1, vmax = 1;
+    int restartInterval = 0;
+};
+
+ScanLayout Layout(const QByteArray& d)
+{
+    ScanLayout l;
+    for (const Segment& s : HeaderSegments(d)) {
+        if (s.marker == 0xC0 || s.marker == 0xC1 || s.marker == 0xC2) {
+            l.height = Be16(d, s.offset + 5);
+            l.width = Be16(d, s.offset + 7);
+            for (int c = 0; c < uint8_t(d[s.offset + 9]); ++c) {
+                l.hmax = std::max(l.hmax, uint8_t(d[s.offset + 11 + 3 * c]) >> 4);
+                l.vmax = std::max(l.vmax, uint8_t(d[s.offset + 11 + 3 * c]) & 15);
+            }
+        } else if (s.marker == 0xDD) {
+            l.restartInterval = Be16(d, s.offset + 4);
+        } else if (s.marker == 0xDA) {
+            l.dataStart = s.offset + s.size;
+        }
+    }
+    return l;
+}
+
+// 4 KiB of random bytes (the same on every machine) laid over the middle of
+// the main image's scan data; [from, to) gets the damaged range.
+QByteArray RandomBytesInScan(const QByteArray& d, int seed, int* from, int* to)
+{
+    const int start = Layout(d).dataStart;
+    *from = start + (d.size() - start) / 2;
+    *to = std::min(*from + 4096, d.size() - 2);
+    QByteArray out = d;
+    std::mt19937 random{uint32_t(seed)};
+    for (int i = *from; i < *to; ++i)
+        out[i] = char(random() & 0xFF);
+    return out;
+}
+
+// The EXIF and XMP tags of a photo as exiftool reads them, but the thumbnail's
+// offset from the start of the file (the segments before the EXIF data are not
+// all kept).
+QJsonObject Metadata(const QString& path)
+{
+    const AgTest::ProcessResult r =
+        AgTest::Run(QStringLiteral("exiftool"),
+                    {QStringLiteral("-j"), QStringLiteral("-EXIF:all"), QStringLiteral("-XMP:all"), path});
+    QJsonObject tags = QJsonDocument::fromJson(r.out).array().at(0).toObject();
+    tags.remove(QStringLiteral("SourceFile"));
+    tags.remove(QStringLiteral("ThumbnailOffset"));
+    return tags;
+}
+
+#ifdef TST_PHOTO_JPEG_COUNTS_ALLOCATIONS
+// Live heap bytes while counting, and their peak.
+std::atomic<bool> g_counting{false};
+std::atomic<int64_t> g_live{0};
+std::atomic<int64_t> g_peak{0};
+
+void OnMalloc(const volatile void*, size_t size)
+{
+    if (!g_counting.load(std::memory_order_relaxed))
+        return;
+    const int64_t live = g_live.fetch_add(int64_t(size)) + int64_t(size);
+    int64_t peak = g_peak.load();
+    while (live > peak && !g_peak.compare_exchange_weak(peak, live)) {}
+}
+
+void OnFree(const volatile void* p)
+{
+    if (g_counting.load(std::memory_order_relaxed) && p)
+        g_live.fetch_sub(int64_t(__sanitizer_get_allocated_size(p)));
+}
+#endif
 
 } // namespace
 
@@ -627,6 +723,234 @@ private slots:
         QVERIFY(JpeginfoPasses(out));
     }
 
+    // Random bytes in the middle of the scan data (where a decoder finds
+    // tables, frames and scan headers in them and gives up on the photo): the
+    // repair is a photo of the frame's size that keeps every row before the
+    // damage and, where the photo has restart markers, the rows from the next
+    // restart interval whose marker is intact on.
+    void randomBytesInScanKeepTheRowsAround_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("seed");
+        int seed = 1;
+        for (const char* name : {"std.jpg", "exif.jpg", "restart.jpg", "restart-short.jpg"})
+            QTest::newRow(name) << Fixture(QString::fromLatin1(name)) << seed++;
+        const QString shared = AgTest::TestDataDir() + QStringLiteral("/jpeg");
+        for (const QString& name : QDir(shared).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name)) {
+            const QByteArray d = AgTest::ReadAll(shared + QStringLiteral("/") + name);
+            const int start = Layout(d).dataStart;
+            // Photos with room for the damage in the middle of their data.
+            if (start > 0 && d.size() - start >= 4 * 4096)
+                QTest::newRow(qPrintable(name)) << shared + QStringLiteral("/") + name << seed++;
+        }
+    }
+
+    void randomBytesInScanKeepTheRowsAround()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, seed);
+        const QByteArray original = AgTest::ReadAll(path);
+        const ScanLayout layout = Layout(original);
+        const Picture before = ParsePnm(Djpeg(path));
+        QVERIFY(before.height > 0);
+        int from = 0, to = 0;
+        RepairRun run;
+        Repair(run, RandomBytesInScan(original, seed, &from, &to), QFileInfo(path).fileName());
+        const QString main = run.MainOutput();
+        QVERIFY2(!main.isEmpty(), "no repaired main image");
+        const Picture repaired = ParsePnm(Djpeg(main));
+        QCOMPARE(repaired.width, before.width);
+        QCOMPARE(repaired.height, before.height);
+
+        // The rows before the damage: those that the data in front of it
+        // decodes to by itself.
+        const QString cut = run.dir.path() + QStringLiteral("/cut.jpg");
+        QVERIFY(AgTest::WriteAll(cut, original.left(from) + QByteArray("\xFF\xD9", 2)));
+        const int kept = EqualRowsFromTop(before, ParsePnm(Djpeg(cut)));
+        QVERIFY(kept > 0);
+        QVERIFY2(EqualRowsFromTop(before, repaired) >= kept,
+                 qPrintable(QStringLiteral("%1 of %2 rows kept").arg(EqualRowsFromTop(before, repaired)).arg(kept)));
+
+        if (layout.restartInterval == 0)
+            return;
+        // The interval that the first restart marker behind the damage begins.
+        int interval = 0;
+        for (int p = layout.dataStart; p + 1 < original.size(); ++p) {
+            const uint8_t m = uint8_t(original[p + 1]);
+            if (uint8_t(original[p]) == 0xFF && m >= 0xD0 && m <= 0xD7 && (++interval, p >= to))
+                break;
+        }
+        const int mcusPerRow = (layout.width + 8 * layout.hmax - 1) / (8 * layout.hmax);
+        const int mcuRow = (interval * layout.restartInterval + mcusPerRow - 1) / mcusPerRow;
+        // The first of its rows takes the colours of the row above it in part.
+        const int first = mcuRow * 8 * layout.vmax + (layout.vmax > 1 ? 1 : 0);
+        QVERIFY(first < before.height);
+        for (int y = first; y < before.height; ++y)
+            QVERIFY2(repaired.Row(y) == before.Row(y), qPrintable(QStringLiteral("row %1").arg(y)));
+    }
+
+    // A photo whose header is wiped up to its scan data, or that is its scan
+    // data alone, takes the sample's header: the photo comes back whole.
+    void headerlessScanRepairedWithSample_data()
+    {
+        QTest::addColumn<QString>("photo");
+        QTest::addColumn<QString>("sample");
+        QTest::addColumn<bool>("zeroed"); // the header zeroed, else cut away
+        const QString shared = AgTest::TestDataDir() + QStringLiteral("/jpeg/");
+        QTest::newRow("zeroed, the original as sample")
+            << Fixture(QStringLiteral("std.jpg")) << Fixture(QStringLiteral("std.jpg")) << true;
+        QTest::newRow("zeroed, another picture of the camera")
+            << Fixture(QStringLiteral("std.jpg")) << Fixture(QStringLiteral("std-rot180.jpg")) << true;
+        QTest::newRow("scan data alone, another picture of the camera")
+            << Fixture(QStringLiteral("std.jpg")) << Fixture(QStringLiteral("std-rot180.jpg")) << false;
+        QTest::newRow("scan data alone, sample with an EXIF thumbnail")
+            << Fixture(QStringLiteral("exif.jpg")) << Fixture(QStringLiteral("exif.jpg")) << false;
+        QTest::newRow("zeroed, restart markers")
+            << Fixture(QStringLiteral("restart.jpg")) << Fixture(QStringLiteral("restart.jpg")) << true;
+        for (const char* name : {"gps-DSCN0010.jpg", "exiforg-nikon-e950.jpg", "Canon_40D.jpg"}) {
+            const QString path = shared + QString::fromLatin1(name);
+            QTest::newRow(qPrintable(QStringLiteral("%1, zeroed").arg(QLatin1String(name)))) << path << path << true;
+            QTest::newRow(qPrintable(QStringLiteral("%1, scan data alone").arg(QLatin1String(name))))
+                << path << path << false;
+        }
+    }
+
+    void headerlessScanRepairedWithSample()
+    {
+        QFETCH(QString, photo);
+        QFETCH(QString, sample);
+        QFETCH(bool, zeroed);
+        const QByteArray original = AgTest::ReadAll(photo);
+        const int start = Layout(original).dataStart;
+        QVERIFY(start > 0);
+        QByteArray damaged = original;
+        if (zeroed)
+            damaged.replace(0, start, QByteArray(start, '\0'));
+        else
+            damaged.remove(0, start);
+        RepairRun run;
+        Repair(run, damaged, QStringLiteral("headerless.jpg"));
+        EngineState().lstOutputFiles.clear();
+        EngineState().strOutputFolder = run.outFolder;
+        QVERIFY(RepairWithSampleJpeg(sample, run.damaged));
+        QCOMPARE(EngineState().lstOutputFiles, QStringList(QStringLiteral("headerless.jpg")));
+        const QByteArray pixels = Djpeg(run.outFolder + QStringLiteral("/headerless.jpg"));
+        QVERIFY(!pixels.isEmpty());
+        QVERIFY2(pixels == Djpeg(photo), "pixels differ from the original's");
+    }
+
+    // The photo's EXIF and XMP data (date, camera, place, orientation) come
+    // along into the repaired photo when their segments are whole.
+    void exifAndXmpKept_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("EXIF and XMP") << Fixture(QStringLiteral("xmp.jpg"));
+        const QString shared = AgTest::TestDataDir() + QStringLiteral("/jpeg/");
+        for (const char* name : {"Canon_40D.jpg", "Nikon_D70.jpg", "gps-DSCN0010.jpg", "orientation-landscape_6.jpg",
+                                 "exiforg-nikon-e950.jpg", "invalid-image01137.jpg"})
+            QTest::newRow(name) << shared + QString::fromLatin1(name);
+    }
+
+    void exifAndXmpKept()
+    {
+        QFETCH(QString, path);
+        const QJsonObject tags = Metadata(path);
+        QVERIFY(tags.contains(QStringLiteral("Orientation")));
+        RepairRun run;
+        Repair(run, AgTest::ReadAll(path), QFileInfo(path).fileName());
+        QVERIFY(!run.MainOutput().isEmpty());
+        QCOMPARE(Metadata(run.MainOutput()), tags);
+        QVERIFY(Djpeg(run.MainOutput()) == Djpeg(path));
+    }
+
+    // A damaged EXIF or XMP segment is left out; the other one stays.
+    void damagedApp1LeftOut_data()
+    {
+        QTest::addColumn<Damage>("damage");
+        QTest::addColumn<bool>("exifKept");
+        QTest::addColumn<int>("xmpKept"); // -1: not looked at
+        QTest::newRow("EXIF byte order lost") << Damage([](const QByteArray& d) {
+            QByteArray out = d;
+            const int at = out.indexOf(QByteArray("Exif\0\0", 6));
+            out[at + 6] = out[at + 7] = 0;
+            return out;
+        }) << false << 1;
+        QTest::newRow("EXIF directory past its segment") << Damage([](const QByteArray& d) {
+            QByteArray out = d;
+            const int at = out.indexOf(QByteArray("Exif\0\0", 6)) + 6;
+            const bool le = out[at] == 'I';
+            out.replace(at + 4, 4, le ? QByteArray("\0\0\0\x7F", 4) : QByteArray("\x7F\0\0\0", 4));
+            return out;
+        }) << false << 1;
+        QTest::newRow("XMP packet broken") << Damage([](const QByteArray& d) {
+            QByteArray out = d;
+            out.replace(out.indexOf("<rdf:RDF"), 8, "<<df:RDF");
+            return out;
+        }) << true << 0;
+        // (Whether the XMP segment behind it is found is the walk's matter.)
+        QTest::newRow("EXIF segment length flipped") << FlipAppLength(0xE1) << false << -1;
+    }
+
+    void damagedApp1LeftOut()
+    {
+        QFETCH(Damage, damage);
+        QFETCH(bool, exifKept);
+        QFETCH(int, xmpKept);
+        const QString source = Fixture(QStringLiteral("xmp.jpg"));
+        RepairRun run;
+        Repair(run, damage(AgTest::ReadAll(source)), QStringLiteral("xmp.jpg"));
+        const QString main = run.MainOutput();
+        QVERIFY(!main.isEmpty());
+        QVERIFY(Djpeg(main) == Djpeg(source));
+        // The APP1 segments the repaired photo holds, by what they begin with.
+        const QByteArray repaired = AgTest::ReadAll(main);
+        bool exif = false, xmp = false;
+        for (const Segment& seg : HeaderSegments(repaired)) {
+            const QByteArray body = repaired.mid(seg.offset + 4, seg.size - 4);
+            exif = exif || (seg.marker == 0xE1 && body.startsWith(QByteArray("Exif\0\0", 6)));
+            xmp = xmp || (seg.marker == 0xE1 && body.startsWith("http://ns.adobe.com/xap/1.0/"));
+        }
+        QCOMPARE(exif, exifKept);
+        if (xmpKept >= 0)
+            QCOMPARE(xmp, xmpKept == 1);
+        const QJsonObject tags = Metadata(main), expected = Metadata(source);
+        QCOMPARE(tags.contains(QStringLiteral("Make")), exifKept);
+        for (auto it = tags.begin(); it != tags.end(); ++it)
+            QCOMPARE(it.value(), expected.value(it.key()));
+    }
+
+    // A frame header that claims 65500 x 65500 pixels over a few kilobytes of
+    // data: the repair's work is bounded by the data, not by the claim.
+    void claimedFrameSizeBoundedByData_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("camera photo") << AgTest::TestDataDir() + QStringLiteral("/jpeg/Canon_40D.jpg");
+        QTest::newRow("progressive") << Fixture(QStringLiteral("progressive.jpg"));
+    }
+
+    void claimedFrameSizeBoundedByData()
+    {
+#ifndef TST_PHOTO_JPEG_COUNTS_ALLOCATIONS
+        QSKIP("counts allocations only under the address sanitizer");
+#else
+        QFETCH(QString, path);
+        QByteArray d = AgTest::ReadAll(path);
+        for (const Segment& s : HeaderSegments(d))
+            if (s.marker == 0xC0 || s.marker == 0xC2)
+                d.replace(s.offset + 5, 4, QByteArray("\xFF\xDC\xFF\xDC", 4));
+        static const bool hooked = __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree) != 0;
+        QVERIFY(hooked);
+        RepairRun run;
+        g_live.store(0);
+        g_peak.store(0);
+        g_counting.store(true);
+        Repair(run, d, QStringLiteral("huge.jpg"));
+        g_counting.store(false);
+        QVERIFY2(g_peak.load() < 64 * 1024 * 1024,
+                 qPrintable(QStringLiteral("%1 MiB at the peak").arg(g_peak.load() >> 20)));
+#endif
+    }
+
     void sampleRepairRefusesWhatDoesNotDecode()
     {
         RepairRun run;
@@ -637,6 +961,17 @@ private slots:
         QVERIFY(!RepairWithSampleJpeg(run.damaged, Fixture(QStringLiteral("std.jpg"))));
         QVERIFY(EngineState().lstOutputFiles.isEmpty());
         QVERIFY(QDir(run.outFolder).entryList(QDir::Files).isEmpty());
+        // Random bytes without any header are no scan data either.
+        RepairRun random;
+        std::mt19937 bytes{7};
+        QByteArray junk(8192, 0);
+        for (char& c : junk)
+            c = char(bytes() & 0xFF);
+        Repair(random, junk, QStringLiteral("random.jpg"));
+        EngineState().strOutputFolder = random.outFolder;
+        QVERIFY(!RepairWithSampleJpeg(Fixture(QStringLiteral("std.jpg")), random.damaged));
+        QVERIFY(EngineState().lstOutputFiles.isEmpty());
+        QVERIFY(QDir(random.outFolder).entryList(QDir::Files).isEmpty());
     }
 
     void qualityRuleEqualsCjpeg()
