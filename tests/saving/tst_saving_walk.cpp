@@ -230,7 +230,7 @@ void TestSavingWalk::InstallSaver(QSavingFilesThread& job)
         if (m_onSave)
             m_onSave(rec);
         const QString name = FoundRecordName(rec);
-        SavedFileOutput output(job);
+        SavedFileOutput output(job, FoundFileRecord{});
         if (job.pArchive) {
             if (!output.OpenArchiveEntry(name))
                 return 0;
