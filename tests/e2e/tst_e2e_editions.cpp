@@ -29,7 +29,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QScopeGuard>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -168,7 +167,12 @@ private slots:
             return d->result();
         });
         QTemporaryDir dest;
-        QSignalSpy finished(results->SavingThread(), &QSavingFilesThread::ProcessFinish);
+        // The end of the save as the page takes it (the closing message, the
+        // hash list): queued after the page's own slot, so counted once that
+        // slot has run.
+        int ended = 0;
+        connect(results->SavingThread(), &QSavingFilesThread::ProcessFinish, this, [&ended] { ++ended; },
+                Qt::QueuedConnection);
         QTimer answering;
         connect(&answering, &QTimer::timeout, this, [&dest] {
             QWidget* modal = QApplication::activeModalWidget();
@@ -182,7 +186,7 @@ private slots:
         });
         answering.start(20);
         window->RecoverFromResultPage();
-        QTRY_VERIFY_WITH_TIMEOUT(finished.count() == 1, kLimitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(ended == 1, kLimitMs);
         QTRY_VERIFY_WITH_TIMEOUT(!results->SavingThread()->isRunning(), kLimitMs);
         answering.stop();
         results->SetEvidenceRunner({});
