@@ -2,6 +2,7 @@
 
 #include "recovery/app/GeneralSettings.h"
 #include "recovery/app/GlobalApp.h"
+#include "recovery/app/ProductForensics.h"
 #include "recovery/app/SizeOfDrive.h"
 #include "recovery/fs/shared/FoundFileHashes.h"
 #include "recovery/foundlist/FoundFileRecord.h"
@@ -176,6 +177,10 @@ QString FoundListSummary(uint32_t files, uint32_t folders, uint64_t bytes)
 HashListPlace HashListPlaceAfterSave(const QString& rootPath)
 {
     HashListPlace place;
+    // A product without forensic settings writes no list, whatever the
+    // store holds from an earlier run.
+    if (!ProductHasForensicSettings(gApp.nProductCode))
+        return place;
     const std::unique_ptr<QSettings> store = OpenGeneralStore(SettingsStore::User);
     if (!store->value(QStringLiteral("SaveHashInHTML"), false).toBool())
         return place;

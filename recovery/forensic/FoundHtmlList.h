@@ -55,7 +55,8 @@ QString DefaultListFileName(const QDateTime& now);
 QString FoundListSummary(uint32_t files, uint32_t folders, uint64_t bytes);
 
 // Where the hash list of a save goes, from the user store: "SaveHashInHTML"
-// (missing: no list), "SaveHashInHTMLLocValue" 1 the saved tree's root
+// (missing: no list; never a list in a product without forensic settings,
+// ProductHasForensicSettings), "SaveHashInHTMLLocValue" 1 the saved tree's root
 // folder, 2 "HTMLCustomLocPath". A custom location without a folder (or a
 // relative one) is refused with a reason; any other location gives no list.
 struct HashListPlace {

@@ -373,7 +373,7 @@ void QSavingFilesThread::WriteHashLog(const FoundFileRecord& rec)
     // The skip answers hold for names that exist; a free name is written.
     if (existed && SkipByExistAnswer(existed))
         return;
-    SavedFileOutput out(*this, SavedFileOutput::Kind::Companion);
+    SavedFileOutput out(*this, SavedFileOutput::CompanionFile{});
     if (!out.OpenFile(logName))
         return;
 

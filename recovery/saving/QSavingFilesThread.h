@@ -185,12 +185,24 @@ public:
     // The bytes of the job's volume (ReaderVolumeBytes; for a disc its raw
     // capacity and a WAV header; 0 when not known).
     uint64_t qwVolumeBytes = 0;
+    // The sectors of the job's disc (optical family; 0 when not known).
+    uint64_t qwDiscSectors = 0;
+    // The most bytes the job's source can hold of one file saved as rec:
+    // the bytes of the volume; on a disc the user data of all its sectors
+    // (2048 bytes each; 2324 for a Form 2 entry; 2352 for an audio track,
+    // with its WAV header). 0 when not known (cloud images, whose streams
+    // may expand beyond the image). Every found file's copy is cut there
+    // by its output (SavedFileOutput), whichever saver writes it.
+    uint64_t SourceBytesFor(const FoundFileRecord& rec) const;
     // How many bytes of rec a saver or hash reader takes at most: its size,
-    // and never more than the volume holds. Every read loop over a file's
-    // data stops there; a file whose size says more is damaged (its
-    // record, not its data): the loop treats the rest as unreadable, so it
-    // is reported, and writes no zeros for it.
+    // and never more than the source holds (SourceBytesFor). Every read loop
+    // over a file's data stops there; a file whose size says more is
+    // damaged (its record, not its data): the loop treats the rest as
+    // unreadable, so it is reported, and writes no zeros for it.
     uint64_t SizeToWrite(const FoundFileRecord& rec) const;
+    // Lists path among the files saved with parts missing (a file noted
+    // twice in a row is listed once).
+    void NoteIncompleteFile(const QString& path);
     // True once the object is being destroyed: questions are not asked any
     // more and their answers mean stop.
     bool ClosingDown() const { return m_closing.load() != 0; }

@@ -124,7 +124,7 @@ QString QSavingFilesThread::WriteEmbeddedPreview(const CameraMovieSource& source
         preview[1] = 0xD8;
     }
 
-    SavedFileOutput out(*this, SavedFileOutput::Kind::Companion);
+    SavedFileOutput out(*this, SavedFileOutput::CompanionFile{});
     bool opened = false;
     QString written;
     if (!bCreateZip) {

@@ -212,7 +212,7 @@ void WriteClusterArchive(QSavingFilesThread& job, bool ownArchive, const QString
     *readOk = 1;
     *saved = 0; // only a written entry counts as saved
     const QString name = ownArchive ? destName : QSavingFilesThread::SavedRecordName(rec);
-    SavedFileOutput out(job);
+    SavedFileOutput out(job, rec);
     if (!(ownArchive ? out.OpenOwnArchive(destName) : out.OpenArchiveEntry(name)))
         return;
     const QString shown = ownArchive ? destName : SavedFileOutput::ArchiveEntryName(job, name);
@@ -310,7 +310,7 @@ uint8_t QSavingFilesThread::SaveClusterFile(FoundFileRecord& rec, const QString&
         const uint32_t existed = MakeDestinationName(dest, name, uint64_t(std::max<int64_t>(rec.nSize, 0)));
         if (SkipByExistAnswer(existed))
             return 0;
-        SavedFileOutput out(*this);
+        SavedFileOutput out(*this, rec);
         if (!out.OpenFile(dest))
             return 0;
         bool unreadable = false;

@@ -131,7 +131,7 @@ uint8_t QSavingFilesThread::SaveFragmentedMovieItem(FoundFileRecord& rec)
         gApp.bFileExistSkip = 0;
         QString destName;
         const uint32_t existed = MakeDestinationName(destName, name, uint64_t(rec.nSize > 0 ? rec.nSize : 0));
-        SavedFileOutput out(*this);
+        SavedFileOutput out(*this, rec);
         if (!SkipByExistAnswer(existed) && out.OpenFile(destName)) {
             const End end = WalkMovie(
                 *this, rec, source, first, [&out](const char* d, size_t n) { return out.Write(d, n); },
@@ -154,7 +154,7 @@ uint8_t QSavingFilesThread::ZipFragmentedMovieItem(FoundFileRecord& rec)
     uint8_t result = 0;
     // Nothing is created for a movie whose first block cannot be read.
     if (StartMovie(*this, rec, name, &source, &first)) {
-        SavedFileOutput out(*this);
+        SavedFileOutput out(*this, rec);
         bool opened = false;
         if (bZipSingleFile) {
             opened = out.OpenArchiveEntry(name);

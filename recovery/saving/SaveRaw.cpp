@@ -125,7 +125,7 @@ uint8_t QSavingFilesThread::SaveRawItem(FoundFileRecord& rec, uint8_t)
                 WriteRawFileAsZip(destName, rec, &opened, &saved);
             result = saved;
         } else {
-            SavedFileOutput out(*this);
+            SavedFileOutput out(*this, rec);
             if (out.OpenFile(destName)) {
                 const End end = CopyRawFile(*this, rec, source, sourceBytes, out, destName);
                 result = carvedsave::FinishOutput(*this, out, end, rec, destName, true);
@@ -149,7 +149,7 @@ void QSavingFilesThread::AddRawFileToZip(FoundFileRecord& rec, uint8_t* opened, 
     if (!RawSourceOfJob(&source, &sourceBytes))
         return;
     const QString name = carvedsave::RecordName(rec);
-    SavedFileOutput out(*this);
+    SavedFileOutput out(*this, rec);
     if (!out.OpenArchiveEntry(name))
         return;
     *opened = 1;
@@ -168,7 +168,7 @@ void QSavingFilesThread::WriteRawFileAsZip(const QString& destName, FoundFileRec
     uint64_t sourceBytes = 0;
     if (!RawSourceOfJob(&source, &sourceBytes))
         return;
-    SavedFileOutput out(*this);
+    SavedFileOutput out(*this, rec);
     if (!out.OpenOwnArchive(destName))
         return;
     *opened = 1;

@@ -106,7 +106,7 @@ uint8_t QSavingFilesThread::SaveStreamedFile(FoundFileRecord& rec, const Streame
     gApp.bFileExistSkip = 0;
     const uint64_t size = uint64_t(std::max<int64_t>(rec.nSize, 0));
 
-    SavedFileOutput out(*this);
+    SavedFileOutput out(*this, rec);
     QString dest;
     QString savedName = name;
     QString walkName = name; // the name the questions about the file give

@@ -12,6 +12,8 @@
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
 
+#include <algorithm>
+
 namespace {
 
 // A seekable write device on a destination file, so that archives go through
@@ -70,7 +72,12 @@ QString FailureText(const QString& path, const QString& detail)
 
 } // namespace
 
-SavedFileOutput::SavedFileOutput(QSavingFilesThread& job, Kind kind) : m_job(job), m_kind(kind) {}
+SavedFileOutput::SavedFileOutput(QSavingFilesThread& job, const FoundFileRecord& rec)
+    : m_job(job), m_kind(Kind::FoundFile), m_bound(job.SourceBytesFor(rec))
+{
+}
+
+SavedFileOutput::SavedFileOutput(QSavingFilesThread& job, CompanionFile) : m_job(job), m_kind(Kind::Companion) {}
 
 SavedFileOutput::~SavedFileOutput()
 {
@@ -128,10 +135,12 @@ bool SavedFileOutput::OpenFile(const QString& destName)
 {
     Finish(false);
     m_failed = false;
+    m_cut = false;
     m_written = 0;
     QString path;
     if (!PrepareName(destName, &path))
         return false;
+    m_listedPath = m_job.strCurrentFolder + destName;
     auto file = std::make_unique<platform::WritableFile>();
     if (!file->Create(path, true) && !(RemoveLinkAt(path) && file->Create(path, true)))
         return false;
@@ -145,10 +154,12 @@ bool SavedFileOutput::OpenOwnArchive(const QString& destName)
 {
     Finish(false);
     m_failed = false;
+    m_cut = false;
     m_written = 0;
     QString path;
     if (!PrepareName(destName + QLatin1String(".zip"), &path))
         return false;
+    m_listedPath = m_job.strCurrentFolder + destName;
     QString error;
     auto device = CreateDestinationDevice(path, &error);
     if (!device && RemoveLinkAt(path))
@@ -192,9 +203,11 @@ bool SavedFileOutput::OpenArchiveEntry(const QString& fileName)
 {
     Finish(false);
     m_failed = false;
+    m_cut = false;
     m_written = 0;
     if (!m_job.pArchive)
         return false;
+    m_listedPath = m_job.strCurrentFolder + fileName;
     const QString entryName = ArchiveEntryName(m_job, fileName);
     const int slash = entryName.lastIndexOf(QLatin1Char('/'));
     if (slash > 0) {
@@ -233,6 +246,11 @@ bool SavedFileOutput::Write(const char* data, size_t len)
 {
     if (m_failed || m_form == Form::None)
         return false;
+    if (m_bound && len > m_bound - std::min(m_written, m_bound)) {
+        // More than the source holds of the file: the rest is not written.
+        len = size_t(m_bound - std::min(m_written, m_bound));
+        m_cut = true;
+    }
     if (len == 0)
         return true;
     switch (m_form) {
@@ -296,6 +314,8 @@ void SavedFileOutput::Finish(bool counted)
         break;
     }
     m_form = Form::None;
+    if (m_cut && !m_failed)
+        m_job.NoteIncompleteFile(m_listedPath);
     if (counted && !m_failed && m_kind == Kind::FoundFile)
         ++m_job.nSavedFiles;
 }

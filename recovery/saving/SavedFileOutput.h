@@ -9,7 +9,12 @@
 //   link itself;
 // - a write the destination refuses (disk full, device gone) stops the run
 //   with its reason, and the partial file is removed, so no file stands in
-//   the destination claiming to be whole when it is not.
+//   the destination claiming to be whole when it is not;
+// - a found file's copy never holds more than its source can hold
+//   (QSavingFilesThread::SourceBytesFor the record it saves): what a saver
+//   hands on past that is dropped, and the file is listed as incomplete. A
+//   damaged record (a size of 0xFFFFF000 on a disc of 2 MB) cannot make a
+//   copy larger than its source, whichever saver reads it.
 // Three forms: a file in the current destination folder, an archive of its
 // own (name + ".zip" holding one entry), or an entry of the open single
 // archive "Recovered Data.zip" named by the folder path of the walk.
@@ -22,6 +27,7 @@ class QIODevice;
 class QuaZip;
 class QuaZipFile;
 class QSavingFilesThread;
+struct FoundFileRecord;
 namespace platform {
 class WritableFile;
 }
@@ -32,7 +38,12 @@ public:
     // (QSavingFilesThread::nSavedFiles) when it closes whole; files written
     // beside it (embedded previews, hash logs) do not.
     enum class Kind { FoundFile, Companion };
-    explicit SavedFileOutput(QSavingFilesThread& job, Kind kind = Kind::FoundFile);
+    // The copy of a found file saved as rec (an audio track with its WAV
+    // header): bound by what the job's source holds of it.
+    SavedFileOutput(QSavingFilesThread& job, const FoundFileRecord& rec);
+    // A file written beside a copy (embedded previews, hash logs).
+    struct CompanionFile {};
+    SavedFileOutput(QSavingFilesThread& job, CompanionFile);
     ~SavedFileOutput();
     SavedFileOutput(const SavedFileOutput&) = delete;
     SavedFileOutput& operator=(const SavedFileOutput&) = delete;
@@ -50,8 +61,10 @@ public:
 
     // Appends data. False when the destination refused it: the job has then
     // been told (QSavingFilesThread::DestinationFailed) and the output is
-    // failed; later writes do nothing.
+    // failed; later writes do nothing. The bytes of a found file's copy past
+    // its bound are dropped (the write is true): Cut() tells.
     bool Write(const char* data, size_t len);
+    bool Cut() const { return m_cut; }
     uint64_t Written() const { return m_written; }
     bool IsOpen() const;
     bool Failed() const { return m_failed; }
@@ -96,6 +109,11 @@ private:
     std::unique_ptr<QuaZip> m_ownArchive;
     std::unique_ptr<QuaZipFile> m_entry;
     QString m_path;
+    // The name a cut copy is listed under (QSavingFilesThread::
+    // lstIncompleteFiles), as the read-error question names it.
+    QString m_listedPath;
     uint64_t m_written = 0;
+    uint64_t m_bound = 0; // 0: none
+    bool m_cut = false;
     bool m_failed = false;
 };

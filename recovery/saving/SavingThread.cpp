@@ -153,15 +153,36 @@ void QSavingFilesThread::StartHashing()
     start(QThread::LowPriority);
 }
 
+uint64_t QSavingFilesThread::SourceBytesFor(const FoundFileRecord& rec) const
+{
+    if (bySourceFamily == savefamily::kOptical && qwDiscSectors) {
+        if (rec.bAttributes & optical::kOpticalAttrAudio)
+            return qwDiscSectors * 2352 + 44;
+        if (rec.bAttributes & optical::kOpticalAttrForm2)
+            return qwDiscSectors * 2324;
+        return qwDiscSectors * 2048;
+    }
+    return qwVolumeBytes;
+}
+
 uint64_t QSavingFilesThread::SizeToWrite(const FoundFileRecord& rec) const
 {
     const uint64_t size = uint64_t(std::max<int64_t>(rec.nSize, 0));
-    return qwVolumeBytes ? std::min(size, qwVolumeBytes) : size;
+    const uint64_t bound = SourceBytesFor(rec);
+    return bound ? std::min(size, bound) : size;
+}
+
+void QSavingFilesThread::NoteIncompleteFile(const QString& path)
+{
+    // The file being saved is the last one listed when it was listed.
+    if (lstIncompleteFiles.isEmpty() || lstIncompleteFiles.constLast() != path)
+        lstIncompleteFiles.append(path);
 }
 
 void QSavingFilesThread::CopyReaderGeometry()
 {
     qwVolumeBytes = ReaderVolumeBytes(bySourceFamily);
+    qwDiscSectors = 0;
     switch (bySourceFamily) {
     case savefamily::kFat:
         if (CDosPartition* fat = gApp.pFatFileSys.get()) {
@@ -183,8 +204,10 @@ void QSavingFilesThread::CopyReaderGeometry()
         // No file of a disc holds more than the disc: a raw sector's 2352
         // bytes for each of its sectors, and an audio track's WAV header.
         if (CDFilesys* disc = gApp.pCurrentFileSys.get())
-            if (const uint64_t sectors = disc->MediumSectors())
+            if (const uint64_t sectors = disc->MediumSectors()) {
+                qwDiscSectors = sectors;
                 qwVolumeBytes = sectors * 2352 + 44;
+            }
         break;
     default:
         // The readers of the other families keep their geometry themselves.
@@ -371,9 +394,8 @@ bool QSavingFilesThread::ContinueAfterReadError(const QString& fileName)
     }
     const bool keep = nReadErrorChoice == kReadErrorContinue || nReadErrorChoice == kReadErrorContinueAll;
     // A file met twice (its size, then its data) is listed once.
-    const QString path = strCurrentFolder + fileName;
-    if (keep && (lstIncompleteFiles.isEmpty() || lstIncompleteFiles.constLast() != path))
-        lstIncompleteFiles.append(path);
+    if (keep)
+        NoteIncompleteFile(strCurrentFolder + fileName);
     return keep;
 }
 

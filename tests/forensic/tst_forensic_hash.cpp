@@ -158,19 +158,40 @@ private slots:
         }
     }
 
-    // A path that names nothing is told and fails the run; the paths that
-    // exist are hashed all the same.
-    void probeTellsMissingPaths()
+    // A path named on the command line that names nothing, or a file that
+    // cannot be read, is told on standard error and fails the run; the
+    // paths that can be read are hashed all the same. An unreadable file
+    // keeps its line in the list.
+    void probeTellsPathsItCannotRead_data()
     {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("names nothing") << "nonexistent" << ": no such file or folder" << false;
+        QTest::newRow("dangling link") << "link" << ": cannot be read" << true;
+        QTest::newRow("pipe") << "pipe" << ": cannot be read" << true;
+    }
+    void probeTellsPathsItCannotRead()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, told);
+        QFETCH(bool, listed);
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("here.txt"));
         QVERIFY(AgTest::WriteAll(file, QByteArray("abc")));
-        const QString gone = dir.filePath(QStringLiteral("nonexistent"));
+        const QString bad = dir.filePath(kind);
+        if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone")), bad));
+        else if (kind == QLatin1String("pipe"))
+            QCOMPARE(mkfifo(QFile::encodeName(bad).constData(), 0644), 0);
         const auto r = AgTest::Run(AgTest::ProbePath(),
-                                   {QStringLiteral("hash"), QStringLiteral("--algorithms=MD5"), gone, file});
+                                   {QStringLiteral("hash"), QStringLiteral("--algorithms=MD5"), bad, file});
         QCOMPARE(r.exitCode, 1);
-        QVERIFY2(r.err.contains((gone + QStringLiteral(": no such file or folder")).toUtf8()), r.err.constData());
-        QCOMPARE(QString::fromUtf8(r.out).trimmed(), file + QStringLiteral("\t") + PeerDigest(QStringLiteral("md5sum"), file));
+        QVERIFY2(r.err.contains((bad + told).toUtf8()), r.err.constData());
+        QStringList expected{file + QStringLiteral("\t") + PeerDigest(QStringLiteral("md5sum"), file)};
+        if (listed)
+            expected.prepend(bad + QStringLiteral("\tunreadable"));
+        QCOMPARE(QString::fromUtf8(r.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
     }
 
     void workerSignals()

@@ -276,7 +276,7 @@ void TestSavingNames::overwriteReplacesTheWholeFile()
     QCOMPARE(out, QStringLiteral("photo.jpg"));
     QVERIFY(!QSavingFilesThread::SkipByExistAnswer(existed));
     {
-        SavedFileOutput output(job);
+        SavedFileOutput output(job, FoundFileRecord{});
         QVERIFY(output.OpenFile(out));
         QVERIFY(output.Write("new", 3));
         output.Close();
@@ -367,7 +367,7 @@ void TestSavingNames::takenNames()
     if (skip)
         return;
     QCOMPARE(out, expected);
-    SavedFileOutput output(job);
+    SavedFileOutput output(job, FoundFileRecord{});
     QVERIFY(output.OpenFile(out));
     QVERIFY(output.Write("data", 4));
     output.Close();
@@ -421,7 +421,7 @@ void TestSavingNames::linkMadeAfterTheFreeNameIsNotFollowed()
     QVERIFY(QFile::link(outside, job.strCurrentFolder + out + (ownArchive ? ".zip" : "")));
     const QString saved = job.strCurrentFolder + out + (ownArchive ? ".zip" : "");
     {
-        SavedFileOutput output(job);
+        SavedFileOutput output(job, FoundFileRecord{});
         QVERIFY(ownArchive ? output.OpenOwnArchive(out) : output.OpenFile(out));
         QVERIFY(output.Write("data", 4));
         output.Close();

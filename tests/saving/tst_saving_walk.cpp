@@ -13,6 +13,7 @@
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/CexFAT.h"
+#include "recovery/fs/optical/CDFilesys.h"
 #include "recovery/fs/shared/FoundSink.h"
 #include "recovery/saving/DestinationNames.h"
 #include "recovery/saving/QSavingFilesThread.h"
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSemaphore>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -120,6 +122,8 @@ private slots:
     void sourceData_data();
     void sourceData();
     void readerGeometryAtRunStart();
+    void copiesEndWithTheSource_data();
+    void copiesEndWithTheSource();
 
 private:
     // The test tree (see BuildTree) and the saver that records what it saves.
@@ -230,7 +234,7 @@ void TestSavingWalk::InstallSaver(QSavingFilesThread& job)
         if (m_onSave)
             m_onSave(rec);
         const QString name = FoundRecordName(rec);
-        SavedFileOutput output(job);
+        SavedFileOutput output(job, FoundFileRecord{});
         if (job.pArchive) {
             if (!output.OpenArchiveEntry(name))
                 return 0;
@@ -978,6 +982,71 @@ void TestSavingWalk::readerGeometryAtRunStart()
     job.bySourceFamily = savefamily::kFat;
     job.CopyReaderGeometry();
     QCOMPARE(int(job.bySectorsPerCluster), 4);
+}
+
+// A saver that writes what a damaged record claims (a new saver that does
+// not bound its own loop): its copy ends where the source ends, as its
+// output cuts it, and the file is listed as incomplete. A size the source
+// can hold is written whole.
+void TestSavingWalk::copiesEndWithTheSource_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<quint64>("volumeBytes");
+    QTest::addColumn<quint64>("discSectors");
+    QTest::addColumn<int>("attributes");
+    QTest::addColumn<qint64>("claimed");
+    QTest::addColumn<qint64>("expected");
+    const qint64 huge = 0xFFFFF000;
+    QTest::newRow("volume, size past it") << int(savefamily::kFat) << quint64(1 << 20) << quint64(0) << 0x20 << huge
+                                          << qint64(1 << 20);
+    QTest::newRow("volume, size within it")
+        << int(savefamily::kNtfs) << quint64(1 << 20) << quint64(0) << 0x20 << qint64(5000) << qint64(5000);
+    QTest::newRow("disc, data file") << int(savefamily::kOptical) << quint64(100 * 2352 + 44) << quint64(100)
+                                     << int(optical::kOpticalAttrFile) << huge << qint64(100 * 2048);
+    QTest::newRow("disc, Form 2 entry") << int(savefamily::kOptical) << quint64(100 * 2352 + 44) << quint64(100)
+                                        << int(optical::kOpticalAttrForm2) << huge << qint64(100 * 2324);
+    QTest::newRow("disc, audio track") << int(savefamily::kOptical) << quint64(100 * 2352 + 44) << quint64(100)
+                                       << int(optical::kOpticalAttrAudio) << huge << qint64(100 * 2352 + 44);
+    // The streams of a cloud image may expand beyond the image.
+    QTest::newRow("cloud image") << int(savefamily::kCloud) << quint64(0) << quint64(0) << 0x20 << qint64(300000)
+                                 << qint64(300000);
+}
+
+void TestSavingWalk::copiesEndWithTheSource()
+{
+    QFETCH(int, family);
+    QFETCH(quint64, volumeBytes);
+    QFETCH(quint64, discSectors);
+    QFETCH(int, attributes);
+    QFETCH(qint64, claimed);
+    QFETCH(qint64, expected);
+    QSavingFilesThread job;
+    job.bySourceFamily = uint8_t(family);
+    job.qwVolumeBytes = volumeBytes;
+    job.qwDiscSectors = discSectors;
+    job.strDestPath = Dest();
+    job.strCurrentFolder = Dest();
+    QVERIFY(QDir().mkpath(Dest()));
+    FoundFileRecord rec{};
+    rec.nSize = claimed;
+    rec.bAttributes = uint8_t(attributes);
+    // Should a copy run away, the destination refuses it at 8 MiB.
+    platform::WritableFile::SetWriteLimitForTests(8 << 20);
+    auto unlimited = qScopeGuard([] { platform::WritableFile::SetWriteLimitForTests(-1); });
+    SavedFileOutput out(job, rec);
+    QVERIFY(out.OpenFile(QStringLiteral("claimed.bin")));
+    const QByteArray chunk(1 << 16, 'x');
+    bool written = true;
+    for (qint64 left = claimed; left > 0 && written; left -= chunk.size())
+        written = out.Write(chunk.constData(), size_t(std::min<qint64>(left, chunk.size())));
+    QVERIFY(written);
+    out.Close();
+    QVERIFY(!out.Failed());
+    QCOMPARE(QFileInfo(Dest() + QStringLiteral("claimed.bin")).size(), expected);
+    QCOMPARE(out.Cut(), expected < claimed);
+    QCOMPARE(job.lstIncompleteFiles,
+             expected < claimed ? QStringList{Dest() + QStringLiteral("claimed.bin")} : QStringList());
+    QCOMPARE(job.nSavedFiles, 1u);
 }
 
 } // namespace tst_saving_walk

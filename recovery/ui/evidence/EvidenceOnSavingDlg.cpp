@@ -2,6 +2,7 @@
 
 #include "recovery/app/GeneralSettings.h"
 #include "recovery/app/GlobalApp.h"
+#include "recovery/app/ProductForensics.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
 #include "recovery/ui/theme/StyleSheets.h"
 
@@ -273,7 +274,9 @@ namespace evidence {
 
 bool AskBeforeSave(QWidget* page, const DialogRunner& run, const Warner& warn)
 {
-    if (!gApp.lstCaseDetails.isEmpty() || !EvidenceOnSavingSetting())
+    // A product without forensic settings asks nothing, whatever the store
+    // holds from an earlier run.
+    if (!ProductHasForensicSettings(gApp.nProductCode) || !gApp.lstCaseDetails.isEmpty() || !EvidenceOnSavingSetting())
         return true;
     QPointer<QWidget> owner(page);
     QPointer<EvidenceOnSavingDlg> dialog(new EvidenceOnSavingDlg(PageTheme::CurrentPageId(), page));

@@ -79,8 +79,10 @@ using DialogRunner = std::function<int(EvidenceOnSavingDlg*)>;
 using Warner = std::function<void(const QString& heading, const QString& body)>;
 
 // The question before a save, once per source: true when the save may
-// start. Asks nothing when details are known (GlobalApp::lstCaseDetails not
-// empty) or "EvidenceOnSaving" is false or missing. Save & Continue with a
+// start. Asks nothing in a product without forensic settings (the photo
+// product, ProductHasForensicSettings), when details are known
+// (GlobalApp::lstCaseDetails not empty) or "EvidenceOnSaving" is false or
+// missing. Save & Continue with a
 // field empty warns about the first one and starts nothing; Cancel, or a
 // dialog closed otherwise, starts nothing.
 bool AskBeforeSave(QWidget* page, const DialogRunner& run = DialogRunner(), const Warner& warn = Warner());

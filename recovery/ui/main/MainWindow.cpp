@@ -5,6 +5,7 @@
 #include "platform/OsRelease.h"
 #include "recovery/app/ShellHelpers.h"
 #include "recovery/app/GlobalApp.h"
+#include "recovery/app/ProductForensics.h"
 #include "recovery/ui/dialogs/RL_HelpDialog.h"
 #include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/QRoundProgressBar.h"
@@ -113,8 +114,18 @@ uint32_t VisiblePageOfMainWindow()
 // The start page sets the data-type choice and the floating panels expect it
 // on show; the General page writes its defaults and serves the start-up
 // update check; the hash settings page is the only writer of the hash
-// choices that the scans and the saving read.
+// choices that the scans and the saving read. A product without forensic
+// settings (ProductHasForensicSettings) does not make that page: its
+// construction writes the forensic defaults (the evidence question, hashing
+// while saving, the hash list) into the stores and the state.
 constexpr PageSet kPagesMadeWithWindow = Pages({kWhatToRecover, kGeneral, kForensicHashSettings});
+
+bool MadeWithWindow(uint32_t id)
+{
+    if (id == kForensicHashSettings && !ProductHasForensicSettings(gApp.nProductCode))
+        return false;
+    return Has(kPagesMadeWithWindow, id);
+}
 
 // Steps that a navigation operation sends to a page other than the one it
 // brings in: the partition list emptied by the Back operations of its own
@@ -432,7 +443,7 @@ void MainWindow::CreatePages()
     m_actionBar->SetNavigationPanel(m_panel);
 
     for (uint32_t id : kCreationOrder)
-        if (Has(kPagesMadeWithWindow, id))
+        if (MadeWithWindow(id))
             m_pages[id - 1] = CreateShellPage(id, m_content);
 
     m_pageGrid = new QGridLayout;

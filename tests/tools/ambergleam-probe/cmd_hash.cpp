@@ -8,8 +8,10 @@
 // templates from AG_BIN_DIR, else beside the probe's build folder); --logs
 // writes each file's hash log beside it (a log that cannot be written, a
 // name already taken among them, is told on standard error: exit 1). A
-// path that names nothing is told on standard error too (exit 1), after
-// the others are hashed.
+// path that names nothing, or a file named on the command line that cannot
+// be read (a dangling link, a pipe, a read error), is told on standard
+// error too (exit 1), after the others are hashed; a file met inside a
+// named folder that cannot be read stays a line of the list.
 #include "tests/tools/ambergleam-probe/ProbeCommand.h"
 
 #include "recovery/app/GlobalApp.h"
@@ -98,6 +100,18 @@ int RunHash(const QStringList& args)
                      Qt::DirectConnection);
     worker.Start(paths);
     worker.wait();
+    // A file the command line names and the worker could not read fails
+    // the run like a path that names nothing.
+    for (const QString& path : paths) {
+        for (const QString& key : order) {
+            if (key.section(QLatin1Char('\t'), 0, 0) == path
+                && lines[key] == QStringList{QStringLiteral("unreadable")}) {
+                ProbeErr(QStringLiteral("hash: %1: cannot be read").arg(path));
+                ++missing;
+                break;
+            }
+        }
+    }
     QVector<forensic::HashedFile> hashed;
     for (const QString& key : order) {
         ProbeOut(key.section(QLatin1Char('\t'), 0, 0) + QLatin1Char('\t') + lines[key].join(QLatin1Char('\t')));
