@@ -18,8 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ExtractedStreams s;
     SplitAacFrames(v, size / 4, size, r, size & 1, size & 2, &s);
     video_fuzz::CheckPieces(s.sound, size, true);
-    video_fuzz::CheckPieces(IndexJpegFrames(v, nullptr), size, true);
-    video_fuzz::CheckPieces(IndexProResFrames(v, nullptr), size, true);
+    // With PCM sound between the frames too (silence and a cut tail kept).
+    const bool pcm = size & 4;
+    video_fuzz::CheckPieces(IndexJpegFrames(v, nullptr, pcm), size, true);
+    video_fuzz::CheckPieces(IndexProResFrames(v, nullptr, pcm), size, true);
     video_fuzz::CheckPieces(IndexMpeg4VideoSamples(v, nullptr), size, true);
     video_fuzz::CheckPieces(IndexAvcAccessUnits(v, nullptr), size, true);
     r.aacGainLow = 0;

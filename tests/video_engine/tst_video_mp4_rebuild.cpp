@@ -4,8 +4,9 @@
 // pictures and sound: ffprobe reads the result clean, its sample entry is the
 // sample's, every decoded picture is the original's in order (a cut copy keeps
 // the pictures whose data survived, less the last few that wait for a
-// successor), the AAC packets and the PCM bytes equal the original's, and
-// nothing is there that the original lacks. Samples that cannot guide a
+// successor), the AAC packets and the PCM bytes equal the original's (a cut
+// copy keeps every PCM byte before the cut), the video starts when the
+// original's does, and nothing is there that the original lacks. Samples that cannot guide a
 // rebuild are refused with their reason, and the damaged file is never written.
 #include "tests/support/TestSupport.h"
 #include "video_repair/engine/MovieDescription.h"
@@ -138,6 +139,31 @@ QString Probed(const QString& file, const QString& stream, const QString& entry)
         .trimmed();
 }
 
+// When the first picture and the first sound are shown, and how long the
+// movie lasts, as ffprobe tells them.
+struct Times {
+    QString video, sound, duration;
+};
+
+Times TimesOf(const QString& file)
+{
+    Times t;
+    const ProcessResult p =
+        Run(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                                        QStringLiteral("stream=codec_type,start_time:format=duration"),
+                                        QStringLiteral("-of"), QStringLiteral("csv=p=0"), file});
+    for (const QByteArray& line : p.out.split('\n')) {
+        const QList<QByteArray> f = line.trimmed().split(',');
+        if (f.size() == 2 && f[0] == "video" && t.video.isEmpty())
+            t.video = QString::fromUtf8(f[1]);
+        else if (f.size() == 2 && f[0] == "audio" && t.sound.isEmpty())
+            t.sound = QString::fromUtf8(f[1]);
+        else if (f.size() == 1 && !f[0].isEmpty())
+            t.duration = QString::fromUtf8(f[0]);
+    }
+    return t;
+}
+
 } // namespace
 
 class TestVideoMp4Rebuild : public QObject {
@@ -203,6 +229,8 @@ void TestVideoMp4Rebuild::rebuiltWithReference_data()
         // Pictures that open with an access unit delimiter, "twos" sound
         // between them: indexed into the log by the access-unit scanner.
         {"avc-aud.mov", "pcm", "avc1", "twos", ""},
+        // Mono at 48 kHz: sound whose first bytes pass for a NAL unit.
+        {"avc-twos-mono.mov", "pcm", "avc1", "twos", ""},
         // A sample whose sound entry is "lpcm" (version 2 description).
         {"hevc-sowt.mov", "pcm", "hvc1", "sowt", "hevc-lpcm-ref.mov"},
         {"bottle.mp4", "", "avc1", "", ""},
@@ -211,6 +239,9 @@ void TestVideoMp4Rebuild::rebuiltWithReference_data()
         // Rebuilt from the frames indexed into the log.
         {"mjpeg-sowt.mov", "pcm", "jpeg", "sowt", ""},
         {"prores-sowt.mov", "pcm", "apch", "sowt", ""},
+        // Silent, then quiet sound: silence between the frames is sound too.
+        {"mjpeg-quiet.mov", "pcm", "jpeg", "sowt", "mjpeg-sowt-ref.mov"},
+        {"prores-quiet.mov", "pcm", "apch", "sowt", "prores-sowt-ref.mov"},
         {"mp4v-mute.3gp", "", "mp4v", "", ""},
         // AAC split off the pictures at the sample's frame shapes.
         {"mp4v-aac.3gp", "aac", "mp4v", "mp4a", ""},
@@ -296,11 +327,32 @@ void TestVideoMp4Rebuild::rebuiltWithReference()
         const QByteArray a = Pcm(orig);
         const QByteArray b = Pcm(r.output);
         QVERIFY(!a.isEmpty());
-        if (cut)
-            QVERIFY2(b.size() >= a.size() * 2 / 5 && a.startsWith(b),
-                     qPrintable(QStringLiteral("%1 of %2 PCM bytes").arg(b.size()).arg(a.size())));
-        else
+        if (cut) {
+            // Every whole sample frame of sound that lies before the cut.
+            const qint64 kept = QFileInfo(damaged).size();
+            const QStringList layout =
+                Probed(orig, QStringLiteral("a"), QStringLiteral("channels,bits_per_sample")).split(QLatin1Char('\n'));
+            const qint64 frame = layout.size() == 2 ? layout[0].toLongLong() * layout[1].toLongLong() / 8 : 0;
+            QVERIFY(frame > 0);
+            qint64 want = 0;
+            for (const auto& p : Packets(orig, "a"))
+                want += std::max<qint64>(0, std::min(p.first + p.second, kept) - p.first) / frame * frame;
+            QVERIFY2(b.size() == want && a.startsWith(b),
+                     qPrintable(QStringLiteral("%1 of %2 PCM bytes before the cut").arg(b.size()).arg(want)));
+        } else {
             QVERIFY(a == b);
+        }
+    }
+    // Picture and sound keep their times: the video starts when the
+    // original's does, the PCM sound too, and with the whole media data
+    // the movie lasts as long.
+    const Times was = TimesOf(orig);
+    const Times after = TimesOf(r.output);
+    QCOMPARE(after.video, was.video);
+    if (sound == QLatin1String("pcm")) {
+        QCOMPARE(after.sound, was.sound);
+        if (!cut)
+            QCOMPARE(after.duration, was.duration);
     }
 }
 

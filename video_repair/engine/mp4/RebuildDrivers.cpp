@@ -79,10 +79,11 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         const QByteArray& c = ref.videoFormat;
         const bool proRes = c == "apch" || c == "apcn" || c == "apcs" || c == "apco" || c == "ap4h";
         bool scanned = true;
+        const bool pcm = ref.sound == SoundKind::PcmLittle || ref.sound == SoundKind::PcmBig;
         if (c == "jpeg")
-            res.indexPieces = IndexJpegFrames(damaged, stop);
+            res.indexPieces = IndexJpegFrames(damaged, stop, pcm);
         else if (proRes)
-            res.indexPieces = IndexProResFrames(damaged, stop);
+            res.indexPieces = IndexProResFrames(damaged, stop, pcm);
         else if (is3gp && c == "mp4v" && ref.sound == SoundKind::Aac && !ref.aacShapes.isEmpty())
             res.indexPieces = IndexMpeg4VideoAacSamples(damaged, ref, stop);
         else if (is3gp && c == "s263" && ref.sound == SoundKind::Aac && !ref.aacShapes.isEmpty() && ref.h263Pictures)

@@ -77,7 +77,7 @@ bool BeginsPicture(const ReferenceProfile& r, const unsigned char* h)
 class Walker {
 public:
     Walker(WindowedSource& f, const MediaRegion& region, const ReferenceProfile& r)
-        : m_f(f), m_end(std::min(region.end, f.size())), m_r(r)
+        : m_f(f), m_end(std::min(region.end, f.size())), m_cut(region.cut), m_r(r)
     {
         const uint64_t learned = uint64_t(r.maxNalSize);
         m_knownCap = std::max<uint64_t>(learned * 4, 1u << 20);
@@ -149,7 +149,11 @@ public:
         return w.size == 3 && (m_r.soundGroups.Contains(w.data) || m_r.soundFirstBytes[w.data[0]]);
     }
     // The next unit of a run: one the sample showed, or one followed by what
-    // may follow a unit (PCM by the chunk sizes the sample showed).
+    // may follow a unit. After a unit PCM sound may begin, and its first
+    // bytes can pass for a unit (a quiet stretch or a wave that starts at
+    // 0 reads as a short length and a known header): the unit is taken when
+    // the next unit follows it at once, or when the next run lies no more
+    // sound chunks after it than after this place.
     bool ChainUnit(uint64_t p, uint64_t* len) const
     {
         if (!Unit(p, len))
@@ -158,8 +162,14 @@ public:
             return true;
         const uint64_t q = p + 4 + *len;
         uint64_t n = 0, at = 0;
-        return q == m_end || KnownTopLevelBox(m_f, q) || Unit(q, &n) || SoundStart(q)
-               || ((m_r.sound == SoundKind::PcmLittle || m_r.sound == SoundKind::PcmBig) && NextRunAfterChunks(q, &at));
+        if (q == m_end || KnownTopLevelBox(m_f, q) || Unit(q, &n) || SoundStart(q))
+            return true;
+        if (m_r.sound != SoundKind::PcmLittle && m_r.sound != SoundKind::PcmBig)
+            return false;
+        int afterUnit = 0, afterHere = 0;
+        if (!NextRunAfterChunks(q, &at, &afterUnit))
+            return false;
+        return !NextRunAfterChunks(p, &at, &afterHere) || afterUnit <= afterHere;
     }
     // A video run starts where a unit is followed by a unit, by the sound, by
     // a box or by the end.
@@ -187,41 +197,96 @@ public:
     }
 
     // PCM sound comes in chunks of the sizes the sample showed: the first
-    // place after p, one to eight chunks on, where a unit begins.
-    bool NextRunAfterChunks(uint64_t p, uint64_t* at) const
+    // place after p, one to eight chunks on, where a run begins (chunks
+    // counts the chunks to it). Sound bytes pass for a unit now and then; a
+    // run is believed when what follows its first unit may follow a unit: a
+    // unit, a box, the end, or (checked once more) sound up to the next run.
+    bool NextRunAfterChunks(uint64_t p, uint64_t* at, int* chunks = nullptr, int checks = 1) const
     {
         const std::vector<uint64_t>& sizes = m_r.soundChunkSizes;
         if (sizes.empty())
             return false;
         std::vector<uint64_t> reach{p};
         uint64_t best = ~uint64_t(0);
-        for (int depth = 0; depth < 8 && !reach.empty(); ++depth) {
+        int bestChunks = 0;
+        for (int depth = 1; depth <= 8 && !reach.empty(); ++depth) {
             std::vector<uint64_t> next;
             for (const uint64_t q : reach)
                 for (const uint64_t s : sizes) {
                     const uint64_t c = q + s;
-                    if (c >= m_end || c >= best || next.size() > 256)
+                    if (s == 0 || c >= m_end || c >= best || next.size() > 256)
                         continue;
-                    uint64_t n = 0;
-                    if (Unit(c, &n))
-                        best = c;
-                    else
-                        next.push_back(c);
+                    next.push_back(c);
                 }
             // Chunk sums reach the same places in several orders.
             std::sort(next.begin(), next.end());
             next.erase(std::unique(next.begin(), next.end()), next.end());
-            reach.swap(next);
+            std::vector<uint64_t> on;
+            for (const uint64_t c : next) {
+                if (c >= best)
+                    break;
+                if (RunBelieved(c, checks)) {
+                    best = c;
+                    bestChunks = depth;
+                    break;
+                }
+                on.push_back(c);
+            }
+            reach.swap(on);
         }
         if (best == ~uint64_t(0))
             return false;
         *at = best;
+        if (chunks)
+            *chunks = bestChunks;
         return true;
     }
 
 private:
+    // A unit at c that opens a run (see NextRunAfterChunks).
+    bool RunBelieved(uint64_t c, int checks) const
+    {
+        uint64_t n = 0;
+        if (!Unit(c, &n))
+            return false;
+        if (checks <= 0)
+            return true;
+        const uint64_t q = c + 4 + n;
+        uint64_t next = 0, after = 0;
+        return q == m_end || KnownTopLevelBox(m_f, q) || Unit(q, &next) || CutUnit(q) || SoundToEnd(q)
+               || NextRunAfterChunks(q, &after, nullptr, checks - 1);
+    }
+    // The sound after q runs to the end of the media data: one to eight
+    // whole chunks to a whole end, or no more than eight chunks' worth to a
+    // cut one.
+    bool SoundToEnd(uint64_t q) const
+    {
+        const std::vector<uint64_t>& sizes = m_r.soundChunkSizes;
+        if (q >= m_end || sizes.empty() || m_end - q > 8 * *std::max_element(sizes.begin(), sizes.end()))
+            return false;
+        if (m_cut)
+            return true;
+        std::vector<uint64_t> reach{q};
+        for (int depth = 1; depth <= 8 && !reach.empty(); ++depth) {
+            std::vector<uint64_t> next;
+            for (const uint64_t r : reach)
+                for (const uint64_t s : sizes) {
+                    if (s == 0 || s > m_end - r || next.size() > 256)
+                        continue;
+                    if (r + s == m_end)
+                        return true;
+                    next.push_back(r + s);
+                }
+            std::sort(next.begin(), next.end());
+            next.erase(std::unique(next.begin(), next.end()), next.end());
+            reach.swap(next);
+        }
+        return false;
+    }
+
     WindowedSource& m_f;
     uint64_t m_end;
+    bool m_cut = false;
     const ReferenceProfile& m_r;
     uint64_t m_knownCap = 0, m_unknownCap = 0;
 };

@@ -83,11 +83,12 @@ uint64_t FindPair(const Bytes& f, uint64_t p, uint64_t end, unsigned char b0, un
     return end;
 }
 
-// A gap between frames is sound unless it is all zeros (padding).
-void AddSound(const Bytes& f, std::vector<IndexedPiece>* out, uint64_t s, uint64_t e)
+// A gap between frames is sound unless it is all zeros (padding); PCM
+// sound is whatever lies there, silence too.
+void AddSound(const Bytes& f, std::vector<IndexedPiece>* out, uint64_t s, uint64_t e, bool pcm = false)
 {
     uint64_t p = s;
-    while (p < e && f[p] == 0)
+    while (!pcm && p < e && f[p] == 0)
         ++p;
     if (p < e)
         out->push_back({false, s, e - s});
@@ -339,12 +340,14 @@ static std::vector<IndexedPiece> ScanH263AacSamples(const Bytes& f, const Refere
     });
 }
 
-static std::vector<IndexedPiece> ScanJpegFrames(const Bytes& f, const std::atomic<bool>* stop)
+static std::vector<IndexedPiece> ScanJpegFrames(const Bytes& f, const std::atomic<bool>* stop, bool pcm)
 {
     std::vector<IndexedPiece> out;
     StopPoll stopped(stop);
     for (const MediaRegion& r : Regions(f)) {
-        uint64_t gap = ~uint64_t(0); // end of the last frame
+        uint64_t gap = ~uint64_t(0);   // end of the last frame
+        uint64_t cutAt = ~uint64_t(0); // where a frame begins that the cut left unfinished
+        uint32_t opening = 0;          // the first four bytes of the last frame
         for (uint64_t p = r.begin; p + 4 <= r.end;) {
             if (stopped())
                 return out;
@@ -360,6 +363,7 @@ static std::vector<IndexedPiece> ScanJpegFrames(const Bytes& f, const std::atomi
             // the end marker (a thumbnail inside APP1 is stepped over whole).
             uint64_t q = p + 2;
             uint64_t end = 0;
+            bool runsOut = true; // the walk met the end of the data
             while (q + 4 <= r.end && f[q] == 0xFF) {
                 const unsigned char marker = f[q + 1];
                 if (marker == 0xFF) {
@@ -367,12 +371,15 @@ static std::vector<IndexedPiece> ScanJpegFrames(const Bytes& f, const std::atomi
                     continue;
                 }
                 const uint64_t len = uint64_t(f[q + 2]) << 8 | f[q + 3];
-                if (len < 2 || q + 2 + len > r.end)
+                if (len < 2 || q + 2 + len > r.end) {
+                    runsOut = len >= 2;
                     break;
+                }
                 q += 2 + len;
                 if (marker != 0xDA)
                     continue;
                 // Entropy-coded data: FF 00 and the restart markers belong to it.
+                runsOut = false;
                 while (q + 1 < r.end) {
                     q = f.find(q, r.end - 1, 0xFF);
                     if (q >= r.end - 1) {
@@ -388,33 +395,42 @@ static std::vector<IndexedPiece> ScanJpegFrames(const Bytes& f, const std::atomi
                         end = q + 2;
                     break;
                 }
+                runsOut = end == 0 && q >= r.end - 1;
                 break;
             }
+            if (runsOut && q + 4 <= r.end && f[q] != 0xFF)
+                runsOut = false; // the segments stopped at a byte that is no marker
             if (end == 0) {
                 // No end: not a whole frame (a cut one, or a false start).
+                if (runsOut && r.cut && gap != ~uint64_t(0) && cutAt == ~uint64_t(0) && f.be32(p) == opening)
+                    cutAt = p;
                 ++p;
                 continue;
             }
             if (gap != ~uint64_t(0))
-                AddSound(f, &out, gap, p);
+                AddSound(f, &out, gap, p, pcm);
             out.push_back({true, p, end - p});
+            opening = f.be32(p);
             gap = end;
+            cutAt = ~uint64_t(0);
             p = end;
         }
         // Sound after the last frame runs to the end of the media data when
-        // that is whole.
-        if (gap != ~uint64_t(0) && !r.cut)
-            AddSound(f, &out, gap, r.end);
+        // that is whole; where it was cut, PCM sound runs to the frame the
+        // cut left unfinished, or to the cut.
+        if (gap != ~uint64_t(0) && (!r.cut || pcm))
+            AddSound(f, &out, gap, r.cut && cutAt != ~uint64_t(0) ? cutAt : r.end, pcm);
     }
     return out;
 }
 
-static std::vector<IndexedPiece> ScanProResFrames(const Bytes& f, const std::atomic<bool>* stop)
+static std::vector<IndexedPiece> ScanProResFrames(const Bytes& f, const std::atomic<bool>* stop, bool pcm)
 {
     std::vector<IndexedPiece> out;
     StopPoll stopped(stop);
     for (const MediaRegion& r : Regions(f)) {
         uint64_t gap = ~uint64_t(0);
+        uint64_t cutAt = ~uint64_t(0); // where a frame begins that runs past the cut
         for (uint64_t p = r.begin + 4; p + 4 <= r.end;) {
             if (stopped())
                 return out;
@@ -425,17 +441,20 @@ static std::vector<IndexedPiece> ScanProResFrames(const Bytes& f, const std::ato
             const uint64_t len = f.be32(start);
             // A frame holds at least its size and code and its header, and fits.
             if (!f.matches(p, "icpf") || len < 28 || len > r.end - start) {
+                if (r.cut && cutAt == ~uint64_t(0) && gap != ~uint64_t(0) && f.matches(p, "icpf") && len >= 28)
+                    cutAt = start;
                 ++p;
                 continue;
             }
             if (gap != ~uint64_t(0))
-                AddSound(f, &out, gap, start);
+                AddSound(f, &out, gap, start, pcm);
             out.push_back({true, start, len});
             gap = start + len;
+            cutAt = ~uint64_t(0);
             p = gap + 4;
         }
-        if (gap != ~uint64_t(0) && !r.cut)
-            AddSound(f, &out, gap, r.end);
+        if (gap != ~uint64_t(0) && (!r.cut || pcm))
+            AddSound(f, &out, gap, r.cut && cutAt != ~uint64_t(0) ? cutAt : r.end, pcm);
     }
     return out;
 }
@@ -520,14 +539,14 @@ std::vector<IndexedPiece> IndexH263AacSamples(WindowedSource& f, const Reference
     return ScanH263AacSamples(Bytes(f), ref, stop);
 }
 
-std::vector<IndexedPiece> IndexJpegFrames(WindowedSource& f, const std::atomic<bool>* stop)
+std::vector<IndexedPiece> IndexJpegFrames(WindowedSource& f, const std::atomic<bool>* stop, bool pcmSound)
 {
-    return ScanJpegFrames(Bytes(f), stop);
+    return ScanJpegFrames(Bytes(f), stop, pcmSound);
 }
 
-std::vector<IndexedPiece> IndexProResFrames(WindowedSource& f, const std::atomic<bool>* stop)
+std::vector<IndexedPiece> IndexProResFrames(WindowedSource& f, const std::atomic<bool>* stop, bool pcmSound)
 {
-    return ScanProResFrames(Bytes(f), stop);
+    return ScanProResFrames(Bytes(f), stop, pcmSound);
 }
 
 std::vector<IndexedPiece> IndexAvcAccessUnits(WindowedSource& f, const std::atomic<bool>* stop)
@@ -555,16 +574,16 @@ std::vector<IndexedPiece> IndexH263AacSamples(const ByteView& f, const Reference
     return ScanH263AacSamples(Bytes(source), ref, stop);
 }
 
-std::vector<IndexedPiece> IndexJpegFrames(const ByteView& f, const std::atomic<bool>* stop)
+std::vector<IndexedPiece> IndexJpegFrames(const ByteView& f, const std::atomic<bool>* stop, bool pcmSound)
 {
     MemoryWindowSource source(f);
-    return ScanJpegFrames(Bytes(source), stop);
+    return ScanJpegFrames(Bytes(source), stop, pcmSound);
 }
 
-std::vector<IndexedPiece> IndexProResFrames(const ByteView& f, const std::atomic<bool>* stop)
+std::vector<IndexedPiece> IndexProResFrames(const ByteView& f, const std::atomic<bool>* stop, bool pcmSound)
 {
     MemoryWindowSource source(f);
-    return ScanProResFrames(Bytes(source), stop);
+    return ScanProResFrames(Bytes(source), stop, pcmSound);
 }
 
 std::vector<IndexedPiece> IndexAvcAccessUnits(const ByteView& f, const std::atomic<bool>* stop)

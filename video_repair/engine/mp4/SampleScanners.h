@@ -33,8 +33,12 @@ std::vector<IndexedPiece> IndexMpeg4VideoAacSamples(const ByteView& file, const 
 // a picture type whose fixed fields the sample's pictures show.
 std::vector<IndexedPiece> IndexH263AacSamples(const ByteView& file, const ReferenceProfile& reference,
                                               const std::atomic<bool>* stop);
-std::vector<IndexedPiece> IndexJpegFrames(const ByteView& file, const std::atomic<bool>* stop);
-std::vector<IndexedPiece> IndexProResFrames(const ByteView& file, const std::atomic<bool>* stop);
+// Motion-JPEG and ProRes frames; with pcmSound (the sample's sound is PCM)
+// every gap between frames is sound, silence too, and where the media data
+// was cut the sound after the last whole frame is kept up to the unfinished
+// frame (or the cut).
+std::vector<IndexedPiece> IndexJpegFrames(const ByteView& file, const std::atomic<bool>* stop, bool pcmSound = false);
+std::vector<IndexedPiece> IndexProResFrames(const ByteView& file, const std::atomic<bool>* stop, bool pcmSound = false);
 std::vector<IndexedPiece> IndexAvcAccessUnits(const ByteView& file, const std::atomic<bool>* stop);
 
 // The plain text of a piece's index line ("AVC(Vide) at = 40 Size = 1200").
@@ -44,8 +48,8 @@ std::vector<IndexedPiece> IndexMpeg4VideoAacSamples(WindowedSource& file, const 
                                                     const std::atomic<bool>* stop);
 std::vector<IndexedPiece> IndexH263AacSamples(WindowedSource& file, const ReferenceProfile& reference,
                                               const std::atomic<bool>* stop);
-std::vector<IndexedPiece> IndexJpegFrames(WindowedSource& file, const std::atomic<bool>* stop);
-std::vector<IndexedPiece> IndexProResFrames(WindowedSource& file, const std::atomic<bool>* stop);
+std::vector<IndexedPiece> IndexJpegFrames(WindowedSource& file, const std::atomic<bool>* stop, bool pcmSound = false);
+std::vector<IndexedPiece> IndexProResFrames(WindowedSource& file, const std::atomic<bool>* stop, bool pcmSound = false);
 std::vector<IndexedPiece> IndexAvcAccessUnits(WindowedSource& file, const std::atomic<bool>* stop);
 
 QString IndexLineText(const IndexedPiece& piece);

@@ -137,8 +137,10 @@ bool WriteStreamsFile(WindowedSource& f, const ExtractedStreams& s, const Refere
                       .arg(r.video == VideoKind::H264 ? QStringLiteral("H.264") : QStringLiteral("HEVC"));
         return false;
     }
-    uint32_t delay = 0;
-    const std::vector<uint32_t> place = order.PresentationIndex(&delay);
+    // The first picture shown is shown at 0, as the sound's first sample is:
+    // the remux gives the pictures decoded before it negative decode times
+    // (an edit list), as the camera's own movie does.
+    const std::vector<uint32_t> place = order.PresentationIndex(nullptr);
     const FrameRate rate = SampleFrameRate(r);
     const auto frameTime = [&](uint64_t index) {
         return int64_t((index * rate.den * 1000000ull + rate.num / 2) / rate.num);
@@ -150,7 +152,7 @@ bool WriteStreamsFile(WindowedSource& f, const ExtractedStreams& s, const Refere
         // Pictures shown before the first key picture belong to the group cut off.
         if (place[i] < place[firstKey])
             continue;
-        b.time = frameTime(uint64_t(place[i] - firstPlace) + delay);
+        b.time = frameTime(uint64_t(place[i] - firstPlace));
         blocks.push_back(b);
         counts->accessUnits++;
         counts->keyFrames += b.key ? 1 : 0;
