@@ -472,6 +472,13 @@ bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
                     plan = PlanDamagedScan(in, P, T, frame);
                 if (plan.empty())
                     plan.push_back({P, T, {}});
+                // A scan whose coded data is lost from its first byte holds
+                // nothing of the photo: what a decoder would show is grey.
+                int64_t coded = -(2 + int64_t(in.BE16(P + 2)));
+                for (const ScanPiece& piece : plan)
+                    coded += piece.llCount;
+                if (coded <= 0)
+                    return false;
                 for (const ScanPiece& piece : plan) {
                     placed.push_back({piece.llFrom, piece.llCount, out.Pos()});
                     CopyRange(in, piece.llFrom, piece.llCount, out);
