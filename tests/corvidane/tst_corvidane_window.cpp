@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDirIterator>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSemaphore>
@@ -134,6 +135,10 @@ class TestCorvidaneWindow : public QObject {
 private slots:
     void init();
     void addingFiles();
+    void addAndRemoveTakeTheirClicksAfterAnAdd_data();
+    void addAndRemoveTakeTheirClicksAfterAnAdd();
+    void headerCaptionsFitInTheRowsFont_data();
+    void headerCaptionsFitInTheRowsFont();
     void runRepairsAndSettlesRows();
     void advancedRepairOfRandomBytesStaysAwaiting();
     void moovLessMp4AwaitsActionThenRepairsWithReference();
@@ -204,6 +209,113 @@ void TestCorvidaneWindow::addingFiles()
     h.chosen.clear();
     h.w.OnAddMOVFile();
     QCOMPARE(h.w.m_pVideoList->topLevelItemCount(), 2);
+}
+
+// Once the list is shown, the small Add and Remove buttons below it take
+// the clicks at their centres: a real click reaches the widget that
+// childAt names there.
+void TestCorvidaneWindow::addAndRemoveTakeTheirClicksAfterAnAdd_data()
+{
+    QTest::addColumn<float>("scale");
+    QTest::newRow("1.0") << 1.0f;
+    QTest::newRow("1.25") << 1.25f;
+    QTest::newRow("1.75") << 1.75f;
+}
+
+void TestCorvidaneWindow::addAndRemoveTakeTheirClicksAfterAnAdd()
+{
+    QFETCH(float, scale);
+    g_fDpiScale = scale;
+    Harness h;
+    int asked = 0;
+    h.w.chooseVideos = [&](QWidget*) {
+        ++asked;
+        return h.chosen;
+    };
+    h.chosen = QStringList{RandomFile(Dir(QStringLiteral("in")), QStringLiteral("a.mp4"), 4000)};
+    h.w.show();
+    h.w.OnAddMOVFile();
+    QCoreApplication::processEvents();
+    const auto clickCentre = [&](QPushButton* button) {
+        const QPoint centre = button->mapTo(&h.w, button->rect().center());
+        QWidget* hit = h.w.childAt(centre);
+        QVERIFY2(hit == button, qPrintable(button->objectName() + QStringLiteral(": the click reaches ")
+                                           + (hit ? hit->objectName() : QStringLiteral("nothing"))));
+        QTest::mouseClick(hit, Qt::LeftButton, Qt::NoModifier, hit->mapFrom(&h.w, centre));
+    };
+    // Add: the file dialog opens and its file joins the list.
+    h.chosen = QStringList{RandomFile(Dir(QStringLiteral("in")), QStringLiteral("b.mp4"), 4000)};
+    clickCentre(h.w.AddFileBtn);
+    QCOMPARE(asked, 2);
+    QCOMPARE(h.w.m_pVideoList->topLevelItemCount(), 2);
+    // Remove: the checked rows go.
+    h.w.m_pVideoList->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    h.w.OnItemClicked(nullptr, 0);
+    clickCentre(h.w.RemoveBtn);
+    QCOMPARE(h.w.m_pVideoList->topLevelItemCount(), 1);
+    QCOMPARE(h.w.m_pVideoList->topLevelItem(0)->text(0), QStringLiteral("a.mp4"));
+    // The list's place, scaled as the rest of the window.
+    const auto s = [scale](int v) { return repair::Scaled(v, scale); };
+    QCOMPARE(h.w.m_pVideoList->geometry(), QRect(s(22), s(200), s(805), s(245)));
+}
+
+// The captions of both lists are drawn in the font of their rows, and each
+// caption fits its column in every shipped language.
+void TestCorvidaneWindow::headerCaptionsFitInTheRowsFont_data()
+{
+    QTest::addColumn<int>("code");
+    for (int code = 0; code <= 10; ++code)
+        QTest::newRow(qPrintable(repair::LanguageCodeOfType(code))) << code;
+}
+
+void TestCorvidaneWindow::headerCaptionsFitInTheRowsFont()
+{
+    QFETCH(int, code);
+    Harness h;
+    h.w.LoadLanguage(code);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    h.chosen = QStringList{RandomFile(Dir(QStringLiteral("in")), QStringLiteral("a.mp4"), 4000)};
+    h.w.show();
+    h.w.OnAddMOVFile();
+    const auto check = [&](QTreeWidget* list) {
+        QCoreApplication::processEvents();
+        QHeaderView* header = list->header();
+        // The rows' font: the items' own, else the list's.
+        QTreeWidgetItem* first = list->topLevelItem(0);
+        const QFont rows = first->data(0, Qt::FontRole).isValid() ? first->font(0) : list->font();
+        // The captions are painted on the header's viewport in its font;
+        // their room is measured in the header's font.
+        const auto describe = [](const QFont& f) {
+            const QFontInfo i(f);
+            return i.family() + QStringLiteral(" %1pt weight %2").arg(i.pointSize()).arg(i.weight());
+        };
+        for (QWidget* painted : {static_cast<QWidget*>(header), header->viewport()})
+            QVERIFY2(describe(painted->font()) == describe(rows),
+                     qPrintable(list->objectName() + QStringLiteral(": captions in ") + describe(painted->font())
+                                + QStringLiteral(", rows in ") + describe(rows)));
+        // The section's own margins of the list's style sheet (1 px a side)
+        // and the style's margins around a caption.
+        const int margins = 2 + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        const QFontMetrics metrics(header->viewport()->font());
+        for (int i = 0; i < header->count(); ++i) {
+            if (header->isSectionHidden(i))
+                continue;
+            const QString caption = list->headerItem()->text(i);
+            const int needed = metrics.horizontalAdvance(caption) + margins;
+            QVERIFY2(header->sectionSize(i) >= needed,
+                     qPrintable(QStringLiteral("%1: \"%2\" needs %3 px, has %4")
+                                    .arg(list->objectName(), caption)
+                                    .arg(needed)
+                                    .arg(header->sectionSize(i))));
+        }
+    };
+    check(h.w.m_pVideoList);
+    if (QTest::currentTestFailed())
+        return;
+    h.w.OnRepairMOVFiles();
+    QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("repairFinishDialog")), 240000);
+    check(h.w.m_pRepairList);
+    h.w.LoadLanguage(0);
 }
 
 void TestCorvidaneWindow::runRepairsAndSettlesRows()

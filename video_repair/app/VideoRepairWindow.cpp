@@ -93,6 +93,15 @@ void FitFont(QWidget* w, const QString& text, int margin)
     w->setFont(f);
 }
 
+// A list's captions in the font of its rows. The header paints them on its
+// viewport, which does not follow the header's font once the list has a
+// style sheet: both get it.
+void SetHeaderFont(QHeaderView* header, const QFont& font)
+{
+    header->setFont(font);
+    header->viewport()->setFont(font);
+}
+
 QTranslator* g_pQtTranslator = nullptr;
 QTranslator* g_pProgramTranslator = nullptr;
 
@@ -948,7 +957,7 @@ void VideoRepairWindow::ApplyVideoListWidths()
     const VideoListWidths w = VideoListColumnWidths(CurrentLanguage());
     const int sections[5] = {0, 1, 2, 7, 8};
     // A caption longer in the language than the table allows widens its column.
-    m_pVideoList->header()->setFont(repair::RobotoFont(9, QFont::DemiBold));
+    SetHeaderFont(m_pVideoList->header(), m_pVideoList->font());
     for (int i = 0; i < 5; ++i)
         m_pVideoList->header()->resizeSection(
             sections[i], qMax(repair::Scaled(w.w[i]), m_pVideoList->header()->sectionSizeHint(sections[i])));
@@ -975,6 +984,8 @@ QString ListSheet(float s)
 void VideoRepairWindow::SetUpVideoList()
 {
     add_filebtn->hide();
+    // The list gives way to the Add and Remove buttons below it.
+    m_pVideoList->setGeometry(repair::Scaled(22), repair::Scaled(200), repair::Scaled(805), repair::Scaled(245));
     m_pVideoList->show();
     m_bVideoListShown = true;
     g_bHelpTopicAdding = true;
@@ -991,8 +1002,8 @@ void VideoRepairWindow::SetUpVideoList()
     for (int c : {3, 4, 5, 6})
         m_pVideoList->setColumnHidden(c, true);
     m_pVideoList->setStyleSheet(ListSheet(g_fScaleFactor));
-    ApplyVideoListWidths();
     m_pVideoList->setFont(repair::RobotoFont(10));
+    ApplyVideoListWidths();
 }
 
 void VideoRepairWindow::UpdateSelectAllState()
@@ -1116,7 +1127,7 @@ void VideoRepairWindow::ApplyRepairListWidths()
 {
     const RepairListWidths w = RepairListColumnWidths(CurrentLanguage());
     const int sections[7] = {0, 1, 2, 6, 7, 8, 9};
-    m_pRepairList->header()->setFont(repair::RobotoFont(9, QFont::DemiBold));
+    SetHeaderFont(m_pRepairList->header(), m_pRepairList->font());
     for (int i = 0; i < 7; ++i)
         m_pRepairList->header()->resizeSection(
             sections[i], qMax(repair::Scaled(w.w[i]), m_pRepairList->header()->sectionSizeHint(sections[i])));
@@ -1195,9 +1206,9 @@ void VideoRepairWindow::OnRepairMOVFiles()
     m_pRepairList->setRootIsDecorated(false);
     for (int c : {3, 4, 5, 10, 11, 12, 13})
         m_pRepairList->setColumnHidden(c, true);
-    ApplyRepairListWidths();
     m_pRepairList->setStyleSheet(ListSheet(g_fScaleFactor));
     m_pRepairList->setFont(repair::RobotoFont(10, QFont::DemiBold));
+    ApplyRepairListWidths();
 
     const float s = g_fScaleFactor;
     for (int r = 0; r < m_pVideoList->topLevelItemCount(); ++r) {

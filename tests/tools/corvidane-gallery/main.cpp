@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHeaderView>
 #include <QImage>
 #include <QProcess>
 #include <QLabel>
@@ -68,6 +69,17 @@ void Check(QWidget* w, const QString& name)
             if (!b->text().isEmpty() && b->fontMetrics().horizontalAdvance(b->text()) > b->width())
                 g_failures << name + QStringLiteral(": the text of ") + child->objectName()
                                   + QStringLiteral(" is cut off");
+        }
+        // A list caption wider than its column (painted on the header's viewport).
+        if (auto* list = qobject_cast<QTreeWidget*>(child); list && !list->header()->isHidden()) {
+            QHeaderView* header = list->header();
+            const QFontMetrics metrics(header->viewport()->font());
+            const int margins = 2 + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            for (int i = 0; i < header->count(); ++i)
+                if (!header->isSectionHidden(i)
+                    && metrics.horizontalAdvance(list->headerItem()->text(i)) + margins > header->sectionSize(i))
+                    g_failures << name + QStringLiteral(": the caption \"") + list->headerItem()->text(i)
+                                      + QStringLiteral("\" of ") + child->objectName() + QStringLiteral(" is cut off");
         }
         if (auto* l = qobject_cast<QLabel*>(child)) {
             if (!l->wordWrap() && l->textFormat() != Qt::RichText && !l->text().isEmpty() && !l->text().contains('<')
