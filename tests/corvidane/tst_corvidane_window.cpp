@@ -22,6 +22,7 @@
 #include <QTextEdit>
 #include <QTranslator>
 #include <QTreeWidget>
+#include <QtEndian>
 #include <QtTest>
 
 #include <deque>
@@ -108,6 +109,8 @@ struct Harness {
     }
     QTreeWidgetItem* Row(int i) const { return w.m_pRepairList->topLevelItem(i); }
     QString Status(int i) const { return Row(i)->text(8); }
+    // The line below a row that was not repaired, empty when there is none.
+    QString Reason(int i) const { return Row(i)->childCount() ? Row(i)->child(0)->text(0) : QString(); }
     bool RunEnded() { return !w.RepairThread().isRunning() && w.m_pRepairList->isEnabled(); }
     bool Saw(const QString& what) const
     {
@@ -140,7 +143,8 @@ private slots:
     void headerCaptionsFitInTheRowsFont_data();
     void headerCaptionsFitInTheRowsFont();
     void runRepairsAndSettlesRows();
-    void advancedRepairOfRandomBytesStaysAwaiting();
+    void everyRowSaysWhatHappened();
+    void advancedRepairThatFailsSaysWhy();
     void moovLessMp4AwaitsActionThenRepairsWithReference();
     void previewStartsThePlayerWithTheCopy();
     void savingSameNamesIntoAFolderAndBesideTheSources();
@@ -338,15 +342,16 @@ void TestCorvidaneWindow::runRepairsAndSettlesRows()
     QVERIFY(h.w.frame_2->isVisibleTo(&h.w) && !h.w.AddFile_frame->isVisibleTo(&h.w));
     QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("repairFinishDialog")), 240000);
     QCOMPARE(h.Status(0), QStringLiteral("Completed"));
-    QCOMPARE(h.Status(1), QStringLiteral("Awaiting Action"));
+    QCOMPARE(h.Status(1), QStringLiteral("Not a video"));
     QCOMPARE(h.Status(2), QStringLiteral("Completed"));
     QCOMPARE(h.Status(3), QStringLiteral("Awaiting Action"));
     QCOMPARE(h.Row(1)->checkState(0), Qt::Unchecked);
     // The engine's reason stays with the row.
     QVERIFY2(h.Row(1)->toolTip(8).contains(QLatin1String("not a video")), qPrintable(h.Row(1)->toolTip(8)));
     QVERIFY2(h.Row(3)->toolTip(8).contains(QLatin1String("needs a reference video")), qPrintable(h.Row(3)->toolTip(8)));
-    QCOMPARE(qobject_cast<QPushButton*>(h.w.m_lstRowRecords[1].pActionButton)->text(),
+    QCOMPARE(qobject_cast<QPushButton*>(h.w.m_lstRowRecords[3].pActionButton)->text(),
              QStringLiteral("Advance Repair"));
+    QVERIFY(!h.w.m_lstRowRecords[1].pActionButton->isVisibleTo(&h.w));
     QCOMPARE(qobject_cast<QPushButton*>(h.w.m_lstRowRecords[0].pActionButton)->text(), QStringLiteral("Preview"));
     // Each repaired row has its own copy, beside no source.
     const QStringList copies = h.w.RecordedCopies();
@@ -377,17 +382,115 @@ void TestCorvidaneWindow::runRepairsAndSettlesRows()
     QCOMPARE(h.Row(2)->checkState(0), Qt::Checked);
 }
 
-void TestCorvidaneWindow::advancedRepairOfRandomBytesStaysAwaiting()
+// Each row of a run says what became of its file: repaired; not repaired
+// with the engine's reason, offered the advanced repair where a sample can
+// help; not a video or empty, with no advanced repair offered. No row
+// without a copy stays ticked.
+void TestCorvidaneWindow::everyRowSaysWhatHappened()
+{
+    struct Case {
+        QString name;
+        QString status;
+        const char* reason; // in the line below the row, empty: no line
+        bool ticked;
+        QString action; // the visible action button's text, empty: none
+    };
+    const QString in = Dir(QStringLiteral("in"));
+    QDir().mkpath(in);
+    QByteArray recording = AgTest::ReadAll(Fixture("mp4-h264.mp4"));
+    recording.truncate(recording.lastIndexOf("moov") - 4);
+    QVERIFY(AgTest::WriteAll(in + QStringLiteral("/cut.mp4"), recording));
+    QVERIFY(AgTest::WriteAll(in + QStringLiteral("/notes.mp4"), QByteArray("Shopping list: milk, eggs.\n").repeated(40)));
+    RandomFile(in, QStringLiteral("noise.avi"), 60000);
+    QVERIFY(AgTest::WriteAll(in + QStringLiteral("/empty.mp4"), QByteArray()));
+    QVERIFY(!CopyTo(Fixture("avi-mjpeg-noindex.avi"), in, QStringLiteral("trip.avi")).isEmpty());
+    const Case cases[] = {
+        {QStringLiteral("trip.avi"), QStringLiteral("Completed"), "", true, QStringLiteral("Preview")},
+        {QStringLiteral("cut.mp4"), QStringLiteral("Awaiting Action"),
+         "Not repaired: the movie box is missing; needs a reference video", false, QStringLiteral("Advance Repair")},
+        {QStringLiteral("notes.mp4"), QStringLiteral("Not a video"),
+         "Not repaired: the file is not a video: no box of an MP4 or QuickTime file was found", false, QString()},
+        {QStringLiteral("noise.avi"), QStringLiteral("Not a video"),
+         "Not repaired: the file is not a video: nothing in it belongs to an AVI file", false, QString()},
+        {QStringLiteral("empty.mp4"), QStringLiteral("Empty file"), "Not repaired: the file is empty", false, QString()},
+    };
+    Harness h;
+    for (const Case& c : cases)
+        h.chosen << in + QLatin1Char('/') + c.name;
+    h.w.OnAddMOVFile();
+    QCOMPARE(h.w.m_pVideoList->topLevelItemCount(), int(std::size(cases)));
+    h.w.show();
+    h.w.OnRepairMOVFiles();
+    QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("repairFinishDialog")), 240000);
+    const auto check = [&](const char* when) {
+        for (int i = 0; i < int(std::size(cases)); ++i) {
+            const Case& c = cases[i];
+            const QString row = c.name + QStringLiteral(" ") + QLatin1String(when) + QStringLiteral(": ");
+            QCOMPARE(h.Row(i)->text(0), c.name);
+            QVERIFY2(h.Status(i) == c.status, qPrintable(row + h.Status(i)));
+            const QString line = h.Reason(i);
+            QVERIFY2(line == QLatin1String(c.reason), qPrintable(row + line));
+            QVERIFY2((h.Row(i)->checkState(0) == Qt::Checked) == c.ticked, qPrintable(row + QStringLiteral("ticked")));
+            auto* button = qobject_cast<QPushButton*>(h.w.m_lstRowRecords[i].pActionButton);
+            const QString action = button->isVisibleTo(&h.w) ? button->text() : QString();
+            QVERIFY2(action == c.action, qPrintable(row + action));
+        }
+    };
+    check("after the run");
+    // Only the damaged video is worth a sample: the exit asks about it.
+    h.answers = {Answer::Dismissed};
+    QVERIFY(!h.w.close());
+    QVERIFY(h.Saw(QStringLiteral("CloseDlg")));
+    QVERIFY(h.w.m_pCloseDlg->label_2->text().contains(QLatin1String("advance repair")));
+    // A file without a video is told so when ticked, and its row never
+    // leads to the advanced repair.
+    const struct {
+        int row;
+        const char* message;
+    } refusals[] = {
+        {2, "It is not a valid video file."},
+        {3, "It is not a valid video file."},
+        {4, "The file is empty, so there is no video to repair."},
+    };
+    for (const auto& r : refusals) {
+        h.shown.clear();
+        h.Row(r.row)->setCheckState(0, Qt::Checked);
+        h.w.OnRepairItemClicked(h.Row(r.row), 0);
+        QCOMPARE(h.Row(r.row)->checkState(0), Qt::Unchecked);
+        QVERIFY2(h.Saw(QLatin1String(r.message)), qPrintable(h.shown.join(QLatin1Char('|'))));
+        QVERIFY(!h.Saw(QStringLiteral("severely damaged")));
+        h.w.OnClickPreviewBtn(unsigned(r.row));
+        QVERIFY2(!h.Saw(QStringLiteral("AdvancedRepair")), qPrintable(h.shown.join(QLatin1Char('|'))));
+    }
+    // The words stay with the rows in another language.
+    h.w.LoadLanguage(German);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    h.w.LoadLanguage(English);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    check("after a language change");
+}
+
+// A recording whose media data hold nothing like the sample's video: the
+// advanced repair fails, and says so with the engine's reason, in the
+// closing message and on the row, which awaits another sample.
+void TestCorvidaneWindow::advancedRepairThatFailsSaysWhy()
 {
     Harness h;
-    const QString junk = RandomFile(Dir(QStringLiteral("in")), QStringLiteral("junk.mp4"), 300000);
+    QByteArray noise = AgTest::ReadAll(RandomFile(Dir(QStringLiteral("in")), QStringLiteral("noise"), 300000));
+    const QByteArray ftyp = QByteArray::fromHex("00000014") + "ftypisom" + QByteArray::fromHex("00000200") + "isom";
+    QByteArray mdat = QByteArray::fromHex("00000000") + "mdat" + noise;
+    qToBigEndian<quint32>(quint32(mdat.size()), mdat.data());
+    const QString damaged = Dir(QStringLiteral("in/party.mp4"));
+    QVERIFY(AgTest::WriteAll(damaged, ftyp + mdat));
     const QString sample = Fixture("mp4-h264.mp4");
     QVERIFY(QFileInfo::exists(sample));
-    h.chosen = QStringList{junk};
+    h.chosen = QStringList{damaged};
     h.w.OnAddMOVFile();
     h.w.OnRepairMOVFiles();
     QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("repairFinishDialog")), 240000);
     QCOMPARE(h.Status(0), QStringLiteral("Awaiting Action"));
+    QCOMPARE(h.Reason(0),
+             QStringLiteral("Not repaired: the movie box is missing; needs a reference video"));
     h.shown.clear();
     // Advance Repair -> Next -> Browse the sample -> Repair.
     h.onDialog = [&](QDialog* d) {
@@ -404,9 +507,16 @@ void TestCorvidaneWindow::advancedRepairOfRandomBytesStaysAwaiting()
     h.w.OnClickPreviewBtn(0);
     QVERIFY(bReferenceMode);
     QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("repairFinishDialog")), 240000);
-    QCOMPARE(h.Status(0), QStringLiteral("Awaiting Action"));
-    QVERIFY(h.w.RecordedCopies().isEmpty());
     QCOMPARE(strReferenceFile, sample);
+    const char* const reason = "no H.264 video like the reference video's was found in the damaged file";
+    QVERIFY2(h.Saw(QStringLiteral("repairFinishDialog: The repair failed: ") + QLatin1String(reason)),
+             qPrintable(h.shown.join(QLatin1Char('|'))));
+    QVERIFY(!h.Saw(QStringLiteral("completed")));
+    QCOMPARE(h.Status(0), QStringLiteral("Awaiting Action"));
+    QCOMPARE(h.Reason(0), QStringLiteral("Not repaired: ") + QLatin1String(reason));
+    auto* button = qobject_cast<QPushButton*>(h.w.m_lstRowRecords[0].pActionButton);
+    QVERIFY(button->isVisibleTo(&h.w) && button->text() == QStringLiteral("Advance Repair"));
+    QVERIFY(h.w.RecordedCopies().isEmpty());
 }
 
 // The MP4 with its movie box cut out: nothing says how its samples are laid
@@ -445,6 +555,8 @@ void TestCorvidaneWindow::moovLessMp4AwaitsActionThenRepairsWithReference()
     QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("repairFinishDialog")), 240000);
     QTRY_VERIFY_WITH_TIMEOUT(h.RunEnded(), 60000);
     QCOMPARE(h.Status(0), QStringLiteral("Completed"));
+    QVERIFY(h.Saw(QStringLiteral("repairFinishDialog: Repair process completed.")));
+    QCOMPARE(h.Row(0)->childCount(), 0); // no reason any more
     const QStringList copies = h.w.RecordedCopies();
     QCOMPARE(copies.size(), 1);
     // The copy is a movie ffprobe reads, with the sample's two streams.
@@ -738,7 +850,11 @@ void TestCorvidaneWindow::escapeOnExitAndBackDeletesNothing()
 {
     Harness h;
     const QString avi = CopyTo(Fixture("avi-mjpeg-noindex.avi"), Dir(QStringLiteral("in")), QStringLiteral("a.avi"));
-    const QString junk = RandomFile(Dir(QStringLiteral("in")), QStringLiteral("b.mov"), 50000);
+    // A recording cut before its movie box: it awaits the advanced repair.
+    QByteArray recording = AgTest::ReadAll(Fixture("mp4-h264.mp4"));
+    recording.truncate(recording.lastIndexOf("moov") - 4);
+    const QString junk = Dir(QStringLiteral("in/b.mov"));
+    QVERIFY(AgTest::WriteAll(junk, recording));
     h.chosen = QStringList{avi, junk};
     h.w.OnAddMOVFile();
     h.w.show();
@@ -799,7 +915,8 @@ void TestCorvidaneWindow::languageSwitchRewordsAndWritesThreeKeys()
         }
     }
     QCOMPARE(h.Status(0), m + QStringLiteral("Completed"));
-    QCOMPARE(h.Status(1), m + QStringLiteral("Awaiting Action"));
+    QCOMPARE(h.Status(1), m + QStringLiteral("Not a video"));
+    QVERIFY(h.Reason(1).startsWith(m + QStringLiteral("Not repaired: the file is not a video")));
     QVERIFY(h.w.m_pRepairList->headerItem()->text(8).startsWith(m));
     QVERIFY(h.w.m_pVideoList->headerItem()->text(0).startsWith(m));
     QVERIFY(h.w.m_pStopDlg->label_6->text().startsWith(m));
@@ -918,6 +1035,11 @@ void TestCorvidaneWindow::textsInEveryLanguage()
         "These repaired files could not be saved: %1",
         "Application Running! \nPlease halt the current process to Exit.",
         "Please wait while the repaired files are being saved.",
+        "Empty file",
+        "Not a video",
+        "Not repaired: %1",
+        "The repair failed: %1",
+        "The repair failed for %1 of %2 videos.\nCheck 'Status' column to see why.",
     };
     for (const char* m : messages) {
         const QString t = translated(context, m);

@@ -21,6 +21,7 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -100,6 +101,23 @@ void SetHeaderFont(QHeaderView* header, const QFont& font)
 {
     header->setFont(font);
     header->viewport()->setFont(font);
+}
+
+// A message with a reason of the engine in a word-wrapped label of fixed
+// size: the reason is shortened (its whole words stay in the row) until the
+// message fits.
+QString FittedText(const QLabel* label, const QString& message, QString reason)
+{
+    const QFontMetrics metrics(label->font());
+    const int margin = 2 * label->margin();
+    const QRect room(0, 0, label->width() - margin, INT_MAX);
+    const int height = label->height() - margin;
+    QString text = message.arg(reason);
+    while (reason.size() > 1 && metrics.boundingRect(room, Qt::TextWordWrap, text).height() > height) {
+        reason.chop(2);
+        text = message.arg(reason.trimmed() + QChar(0x2026));
+    }
+    return text;
 }
 
 QTranslator* g_pQtTranslator = nullptr;
@@ -686,18 +704,19 @@ void VideoRepairWindow::Retranslate()
         const QString outcome = item->text(kOutcome);
         if (queue == QLatin1String("-1"))
             item->setText(kStatus, outcome == QLatin1String("1")   ? tr("Completed")
-                                   : outcome == QLatin1String("0") ? tr("Awaiting Action")
+                                   : outcome == QLatin1String("0") ? NotRepairedStatus(i)
                                                                    : tr("Aborted"));
         else if (queue == QLatin1String("4"))
             item->setText(kStatus, tr("Queued"));
         else if (outcome.isEmpty())
             item->setText(kStatus, tr("Processing"));
         else if (outcome == QLatin1String("0"))
-            item->setText(kStatus, tr("Awaiting Action"));
+            item->setText(kStatus, NotRepairedStatus(i));
         else
             item->setText(kStatus, item->data(kStatus, Qt::UserRole).toBool() ? tr("Failed") : tr("Completed"));
         if (i < m_lstRowRecords.size() && !outcome.isEmpty())
             StyleActionButton(i, outcome == QLatin1String("1"));
+        ShowRowReason(i);
     }
 }
 
@@ -1139,6 +1158,61 @@ bool VideoRepairWindow::IsRowRepaired(int row) const
     return item && item->text(kOutcome) == QLatin1String("1");
 }
 
+bool VideoRepairWindow::AwaitsAdvancedRepair(int row) const
+{
+    QTreeWidgetItem* item = m_pRepairList->topLevelItem(row);
+    return item && item->text(kOutcome) == QLatin1String("0") && row < m_lstRowRecords.size()
+           && video_engine::RefusalKindOf(m_lstRowRecords[row].strReason) == video_engine::RefusalKind::DamagedVideo;
+}
+
+QString VideoRepairWindow::NotRepairedStatus(int row) const
+{
+    switch (video_engine::RefusalKindOf(row < m_lstRowRecords.size() ? m_lstRowRecords[row].strReason : QString())) {
+    case video_engine::RefusalKind::EmptyFile: return tr("Empty file");
+    case video_engine::RefusalKind::NotAVideo: return tr("Not a video");
+    default: return tr("Awaiting Action");
+    }
+}
+
+void VideoRepairWindow::ShowNotRepaired(int row, const char* colour, bool offerAdvancedRepair)
+{
+    QTreeWidgetItem* item = m_pRepairList->topLevelItem(row);
+    if (!item)
+        return;
+    item->setText(kOutcome, QStringLiteral("0"));
+    item->setCheckState(kName, Qt::Unchecked);
+    const bool advanced = AwaitsAdvancedRepair(row);
+    SetRowStatus(row, NotRepairedStatus(row), advanced ? colour : "black", Qt::AlignVCenter);
+    StyleActionButton(row, false);
+    QWidget* button = m_lstRowRecords[row].pActionButton;
+    button->setVisible(advanced && offerAdvancedRepair);
+    button->setEnabled(advanced && offerAdvancedRepair);
+    ShowRowReason(row);
+}
+
+void VideoRepairWindow::ShowRowReason(int row)
+{
+    QTreeWidgetItem* item = m_pRepairList->topLevelItem(row);
+    if (!item)
+        return;
+    const QString reason = row < m_lstRowRecords.size() && item->text(kOutcome) == QLatin1String("0")
+                               ? m_lstRowRecords[row].strReason
+                               : QString();
+    if (reason.isEmpty()) {
+        qDeleteAll(item->takeChildren());
+        return;
+    }
+    QTreeWidgetItem* line = item->childCount() ? item->child(0) : new QTreeWidgetItem(item);
+    line->setFlags(Qt::ItemIsEnabled);
+    line->setFirstColumnSpanned(true);
+    const QString text = tr("Not repaired: %1").arg(reason);
+    line->setText(kName, text);
+    line->setToolTip(kName, text);
+    line->setForeground(kName, QColor(0x60, 0x60, 0x60));
+    line->setFont(kName, repair::RobotoFont(9));
+    item->setExpanded(true);
+}
+
 QString VideoRepairWindow::RowSourcePath(int row) const
 {
     return row >= 0 && row < m_lstRowRecords.size() ? m_lstRowRecords[row].strSourcePath : QString();
@@ -1227,14 +1301,21 @@ void VideoRepairWindow::OnRepairMOVFiles()
         item->setText(kCreated, from->text(8));
         item->setText(kStatus, tr("Queued"));
         item->setText(kQueue, QStringLiteral("4"));
-        auto* button = new repair::CustomButton(m_pRepairList);
+        // The list shows its cell widgets whenever it lays them out: the
+        // button lies in a cell of its own, so that a row without an action
+        // keeps its button hidden.
+        auto* cell = new QWidget(m_pRepairList);
+        auto* cellLayout = new QHBoxLayout(cell);
+        cellLayout->setContentsMargins(0, 0, 0, 0);
+        auto* button = new repair::CustomButton(cell);
+        cellLayout->addWidget(button, 0, Qt::AlignLeft | Qt::AlignVCenter);
         button->ID = unsigned(r);
         button->setFlat(true);
         button->setFixedSize(repair::Scaled(g_bEnglish ? 110 : 180, s), repair::Scaled(20, s));
         button->setCursor(Qt::PointingHandCursor);
         button->setAccessibleName(tr(" Action"));
         button->hide();
-        m_pRepairList->setItemWidget(item, kAction, button);
+        m_pRepairList->setItemWidget(item, kAction, cell);
         connect(button, &repair::CustomButton::MousePressed, this, &VideoRepairWindow::OnClickPreviewBtn);
         m_lstRowRecords.append({r, from->text(1), button, QString()});
         for (int c : {0, 1, 2, 3, 6, 7, 8, 9})
@@ -1321,12 +1402,11 @@ void VideoRepairWindow::SetRowOutcome(int row, bool repaired)
         SetRowStatus(row, tr("Completed"), "gray", Qt::AlignVCenter);
         item->setText(kState, QStringLiteral("2"));
         item->setText(kOutcome, QStringLiteral("1"));
+        StyleActionButton(row, true);
+        ShowRowReason(row);
     } else {
-        SetRowStatus(row, tr("Awaiting Action"), "gray", Qt::AlignTop);
-        item->setText(kOutcome, QStringLiteral("0"));
-        item->setCheckState(kName, Qt::Unchecked);
+        ShowNotRepaired(row, "gray", false); // the buttons show when the run ends
     }
-    StyleActionButton(row, repaired);
 }
 
 void VideoRepairWindow::OnWriteStatus(bool repaired, bool second, QString fileName, bool)
@@ -1464,11 +1544,8 @@ void VideoRepairWindow::OnRepairFinish()
         QWidget* button = m_lstRowRecords[i].pActionButton;
         const QString outcome = item->text(kOutcome);
         if (outcome == QLatin1String("0")) {
-            SetRowStatus(i, tr("Awaiting Action"), "blue", Qt::AlignTop);
-            g_bHelpTopicAdvanced = true;
-            StyleActionButton(i, false);
-            button->show();
-            button->setEnabled(true);
+            ShowNotRepaired(i, "blue", true);
+            g_bHelpTopicAdvanced = g_bHelpTopicAdvanced || AwaitsAdvancedRepair(i);
         } else if (outcome == QLatin1String("1")) {
             StyleActionButton(i, true);
             if (NonEmptyFile(m_lstRowRecords[i].strCopyPath)) {
@@ -1485,19 +1562,37 @@ void VideoRepairWindow::OnRepairFinish()
             }
         } else if (item->text(kQueue) != QLatin1String("-1")) {
             // Never reported (a job that could not start): not repaired.
-            item->setText(kOutcome, QStringLiteral("0"));
             item->setText(kState, QStringLiteral("1"));
             item->setText(kQueue, QStringLiteral("5"));
-            item->setCheckState(kName, Qt::Unchecked);
-            SetRowStatus(i, tr("Awaiting Action"), "blue", Qt::AlignTop);
-            StyleActionButton(i, false);
-            button->show();
-            button->setEnabled(true);
+            m_lstRowRecords[i].strReason = QStringLiteral("the repair of this video did not start");
+            ShowNotRepaired(i, "blue", true);
         }
     }
     UpdateRepairSelectState();
-    m_pRepairFinishDlg->repairedLabl->setText(
-        tr("Repair process completed.\nCheck 'Status' column to view the repair outcome."));
+    // A repair with a sample that repaired nothing of what it was given says
+    // so, with the engine's reason, never that it completed.
+    int failed = 0;
+    QString reason;
+    for (int row : m_runRows)
+        if (!IsRowRepaired(row) || !NonEmptyFile(m_lstRowRecords[row].strCopyPath)) {
+            ++failed;
+            reason = m_lstRowRecords[row].strReason;
+        }
+    QLabel* finished = m_pRepairFinishDlg->repairedLabl;
+    if (m_bAdvancedRun && failed > 0) {
+        if (m_runRows.size() == 1)
+            finished->setText(FittedText(finished, tr("The repair failed: %1"),
+                                         reason.isEmpty() ? QStringLiteral("no reason was given") : reason));
+        else
+            finished->setText(tr("The repair failed for %1 of %2 videos.\nCheck 'Status' column to see why.")
+                                  .arg(failed)
+                                  .arg(m_runRows.size()));
+        m_pRepairFinishDlg->label_2->setStyleSheet(PictureSheet("border-image:url(:/images/96-DPI/Info.png);"));
+    } else {
+        finished->setText(tr("Repair process completed.\nCheck 'Status' column to view the repair outcome."));
+        m_pRepairFinishDlg->label_2->setStyleSheet(PictureSheet("border-image:url(:/images/96-DPI/Mark.png);"));
+    }
+    finished->setAccessibleName(finished->text());
     repair::CenterWidgetInRect(m_pRepairFinishDlg, geometry());
     runDialog(m_pRepairFinishDlg);
     m_pStopDlg->hide();
@@ -1586,11 +1681,7 @@ void VideoRepairWindow::OnProcessAborted()
         }
         allAborted = false;
         if (item->text(kOutcome) == QLatin1String("0")) {
-            SetRowStatus(i, tr("Awaiting Action"), "blue", Qt::AlignTop);
-            StyleActionButton(i, false);
-            button->show();
-            button->setEnabled(true);
-            item->setCheckState(kName, Qt::Unchecked);
+            ShowNotRepaired(i, "blue", true);
             if (!bReferenceMode) {
                 stringLabl->setText(tr("Repair Process Completed"));
                 stringLabl_2->setText(tr("Click on the 'Save Repaired Files' to save all your repaired videos. Click "
@@ -1711,7 +1802,7 @@ void VideoRepairWindow::OnClickPreviewBtn(unsigned int id)
         if (item->text(kOutcome) == QLatin1String("1")) {
             if (NonEmptyFile(m_lstRowRecords[i].strCopyPath))
                 StartPreviewPlayer(m_lstRowRecords[i].strCopyPath);
-        } else if (item->text(kOutcome) == QLatin1String("0")) {
+        } else if (AwaitsAdvancedRepair(i)) {
             advanced = m_lstRowRecords[i].strSourcePath;
         }
         break;
@@ -1751,7 +1842,7 @@ void VideoRepairWindow::OnRefe_CheckBoxClicked()
     const QString ext = g_strReferencePath.isEmpty() ? QString() : QFileInfo(g_strReferencePath).suffix().toUpper();
     for (int i = 0; i < m_pRepairList->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = m_pRepairList->topLevelItem(i);
-        if (item->text(kOutcome) == QLatin1String("0") && QFileInfo(item->text(kSource)).suffix().toUpper() == ext)
+        if (AwaitsAdvancedRepair(i) && QFileInfo(item->text(kSource)).suffix().toUpper() == ext)
             g_lstSameFormatFiles << item->text(kSource);
     }
 }
@@ -1787,8 +1878,7 @@ void VideoRepairWindow::OnRepairRefrenceFile()
     QList<int> rows;
     for (const QString& path : jobs)
         for (int i = 0; i < m_lstRowRecords.size(); ++i)
-            if (m_lstRowRecords[i].strSourcePath == path && IsRowRepaired(i) == false
-                && m_pRepairList->topLevelItem(i)->text(kOutcome) == QLatin1String("0") && !rows.contains(i))
+            if (m_lstRowRecords[i].strSourcePath == path && AwaitsAdvancedRepair(i) && !rows.contains(i))
                 rows << i;
     for (int i = 0; i < m_pRepairList->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = m_pRepairList->topLevelItem(i);
@@ -1796,7 +1886,7 @@ void VideoRepairWindow::OnRepairRefrenceFile()
         if (item->text(kOutcome) == QLatin1String("1")) {
             SetRowStatus(i, tr("Completed"), "gray", Qt::AlignVCenter);
         } else if (item->text(kOutcome) == QLatin1String("0")) {
-            SetRowStatus(i, tr("Awaiting Action"), "gray", Qt::AlignVCenter);
+            SetRowStatus(i, NotRepairedStatus(i), "gray", Qt::AlignVCenter);
             item->setCheckState(kName, Qt::Unchecked);
             stringLabl->setText(tr("Advance Repair Running"));
             stringLabl_2->setText(tr("Please wait while the 'Advance Repair' process is running."));
@@ -1989,7 +2079,7 @@ void VideoRepairWindow::closeEvent(QCloseEvent* event)
     bool awaiting = false;
     if (g_bRepairStarted)
         for (int i = 0; i < m_pRepairList->topLevelItemCount() && !awaiting; ++i)
-            awaiting = m_pRepairList->topLevelItem(i)->text(kOutcome) == QLatin1String("0");
+            awaiting = AwaitsAdvancedRepair(i);
     m_pCloseDlg->label_2->clear();
     m_pCloseDlg->label_2->setText(awaiting
                                       ? tr("Do you want to run advance repair on the severely corrupted files before "
@@ -2017,7 +2107,7 @@ void VideoRepairWindow::OnBackBtnClicked()
     UpdateLanguageMenu();
     bool awaiting = false;
     for (int i = 0; i < m_pRepairList->topLevelItemCount() && !awaiting; ++i)
-        awaiting = m_pRepairList->topLevelItem(i)->text(kOutcome) == QLatin1String("0");
+        awaiting = AwaitsAdvancedRepair(i);
     m_pBackConfirmDlg->label_2->clear();
     m_pBackConfirmDlg->label_2->setFont(repair::RobotoFont(10, QFont::DemiBold));
     repair::CenterWidgetInRect(m_pBackConfirmDlg, geometry());

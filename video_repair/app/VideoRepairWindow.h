@@ -233,6 +233,15 @@ private:
     void DeleteRecordedCopies(const QList<int>& rows, const QStringList& extra);
     void ExitCleanUp();
     bool IsRowRepaired(int row) const;
+    // A row not repaired whose video a sample may still repair (not an empty
+    // file, not a file without any video).
+    bool AwaitsAdvancedRepair(int row) const;
+    // A row not repaired: its status by what the engine found, the Advance
+    // Repair button only where a sample can help, the engine's reason on a
+    // line below the row.
+    void ShowNotRepaired(int row, const char* colour, bool offerAdvancedRepair);
+    void ShowRowReason(int row);
+    QString NotRepairedStatus(int row) const;
     QString RowSourcePath(int row) const;
 
     ThreadVideoRepair m_repairThread;

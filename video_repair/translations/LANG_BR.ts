@@ -554,6 +554,28 @@ Deseja voltar à tela anterior?</translation>
         <source>Video</source>
         <translation>Vídeo</translation>
     </message>
+    <message>
+        <source>Empty file</source>
+        <translation>Arquivo vazio</translation>
+    </message>
+    <message>
+        <source>Not a video</source>
+        <translation>Não é um vídeo</translation>
+    </message>
+    <message>
+        <source>Not repaired: %1</source>
+        <translation>Não reparado: %1</translation>
+    </message>
+    <message>
+        <source>The repair failed: %1</source>
+        <translation>O reparo falhou: %1</translation>
+    </message>
+    <message>
+        <source>The repair failed for %1 of %2 videos.
+Check 'Status' column to see why.</source>
+        <translation>O reparo falhou em %1 de %2 vídeos.
+Veja o motivo na coluna “Status”.</translation>
+    </message>
 </context>
 <context>
     <name>corvidane::repairFinishDialog</name>

@@ -554,6 +554,28 @@ Do you want to go back to previous screen?</source>
         <source>Video</source>
         <translation>视频</translation>
     </message>
+    <message>
+        <source>Empty file</source>
+        <translation>空文件</translation>
+    </message>
+    <message>
+        <source>Not a video</source>
+        <translation>不是视频</translation>
+    </message>
+    <message>
+        <source>Not repaired: %1</source>
+        <translation>未修复：%1</translation>
+    </message>
+    <message>
+        <source>The repair failed: %1</source>
+        <translation>修复失败：%1</translation>
+    </message>
+    <message>
+        <source>The repair failed for %1 of %2 videos.
+Check 'Status' column to see why.</source>
+        <translation>%2 个视频中有 %1 个修复失败。
+请在“状态”列中查看原因。</translation>
+    </message>
 </context>
 <context>
     <name>corvidane::repairFinishDialog</name>

@@ -554,6 +554,28 @@ Möchten Sie zur vorherigen Seite zurückkehren?</translation>
         <source>Video</source>
         <translation>Video</translation>
     </message>
+    <message>
+        <source>Empty file</source>
+        <translation>Leere Datei</translation>
+    </message>
+    <message>
+        <source>Not a video</source>
+        <translation>Kein Video</translation>
+    </message>
+    <message>
+        <source>Not repaired: %1</source>
+        <translation>Nicht repariert: %1</translation>
+    </message>
+    <message>
+        <source>The repair failed: %1</source>
+        <translation>Die Reparatur ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>The repair failed for %1 of %2 videos.
+Check 'Status' column to see why.</source>
+        <translation>Die Reparatur ist bei %1 von %2 Videos fehlgeschlagen.
+Den Grund zeigt die Spalte „Status“.</translation>
+    </message>
 </context>
 <context>
     <name>corvidane::repairFinishDialog</name>

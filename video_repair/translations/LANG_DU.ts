@@ -554,6 +554,28 @@ Wilt u teruggaan naar het vorige scherm?</translation>
         <source>Video</source>
         <translation>Video</translation>
     </message>
+    <message>
+        <source>Empty file</source>
+        <translation>Leeg bestand</translation>
+    </message>
+    <message>
+        <source>Not a video</source>
+        <translation>Geen video</translation>
+    </message>
+    <message>
+        <source>Not repaired: %1</source>
+        <translation>Niet hersteld: %1</translation>
+    </message>
+    <message>
+        <source>The repair failed: %1</source>
+        <translation>Het herstel is mislukt: %1</translation>
+    </message>
+    <message>
+        <source>The repair failed for %1 of %2 videos.
+Check 'Status' column to see why.</source>
+        <translation>Het herstel is mislukt voor %1 van %2 video's.
+Bekijk de kolom ‘Status’ voor de reden.</translation>
+    </message>
 </context>
 <context>
     <name>corvidane::repairFinishDialog</name>

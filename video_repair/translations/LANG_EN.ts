@@ -550,6 +550,27 @@ Do you want to go back to previous screen?</source>
         <source>Video</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Empty file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not repaired: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The repair failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The repair failed for %1 of %2 videos.
+Check 'Status' column to see why.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvidane::repairFinishDialog</name>

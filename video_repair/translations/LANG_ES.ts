@@ -554,6 +554,28 @@ Do you want to go back to previous screen?</source>
         <source>Video</source>
         <translation>Video</translation>
     </message>
+    <message>
+        <source>Empty file</source>
+        <translation>Archivo vacío</translation>
+    </message>
+    <message>
+        <source>Not a video</source>
+        <translation>No es un video</translation>
+    </message>
+    <message>
+        <source>Not repaired: %1</source>
+        <translation>No reparado: %1</translation>
+    </message>
+    <message>
+        <source>The repair failed: %1</source>
+        <translation>La reparación falló: %1</translation>
+    </message>
+    <message>
+        <source>The repair failed for %1 of %2 videos.
+Check 'Status' column to see why.</source>
+        <translation>La reparación falló en %1 de %2 videos.
+Consulte la columna «Estado» para ver el motivo.</translation>
+    </message>
 </context>
 <context>
     <name>corvidane::repairFinishDialog</name>

@@ -554,6 +554,28 @@ Voulez-vous revenir à l’écran précédent ?</translation>
         <source>Video</source>
         <translation>Vidéo</translation>
     </message>
+    <message>
+        <source>Empty file</source>
+        <translation>Fichier vide</translation>
+    </message>
+    <message>
+        <source>Not a video</source>
+        <translation>Pas une vidéo</translation>
+    </message>
+    <message>
+        <source>Not repaired: %1</source>
+        <translation>Non réparé : %1</translation>
+    </message>
+    <message>
+        <source>The repair failed: %1</source>
+        <translation>La réparation a échoué : %1</translation>
+    </message>
+    <message>
+        <source>The repair failed for %1 of %2 videos.
+Check 'Status' column to see why.</source>
+        <translation>La réparation a échoué pour %1 vidéos sur %2.
+Consultez la colonne « État » pour en voir la raison.</translation>
+    </message>
 </context>
 <context>
     <name>corvidane::repairFinishDialog</name>

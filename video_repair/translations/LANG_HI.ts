@@ -554,6 +554,28 @@ Do you want to go back to previous screen?</source>
         <source>Video</source>
         <translation>वीडियो</translation>
     </message>
+    <message>
+        <source>Empty file</source>
+        <translation>खाली फ़ाइल</translation>
+    </message>
+    <message>
+        <source>Not a video</source>
+        <translation>वीडियो नहीं</translation>
+    </message>
+    <message>
+        <source>Not repaired: %1</source>
+        <translation>सुधारा नहीं गया: %1</translation>
+    </message>
+    <message>
+        <source>The repair failed: %1</source>
+        <translation>सुधार विफल रहा: %1</translation>
+    </message>
+    <message>
+        <source>The repair failed for %1 of %2 videos.
+Check 'Status' column to see why.</source>
+        <translation>%2 में से %1 वीडियो का सुधार विफल रहा।
+कारण देखने के लिए 'स्थिति' कॉलम देखें।</translation>
+    </message>
 </context>
 <context>
     <name>corvidane::repairFinishDialog</name>

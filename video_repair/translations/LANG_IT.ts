@@ -554,6 +554,28 @@ Vuoi tornare alla schermata precedente?</translation>
         <source>Video</source>
         <translation>Video</translation>
     </message>
+    <message>
+        <source>Empty file</source>
+        <translation>File vuoto</translation>
+    </message>
+    <message>
+        <source>Not a video</source>
+        <translation>Non è un video</translation>
+    </message>
+    <message>
+        <source>Not repaired: %1</source>
+        <translation>Non riparato: %1</translation>
+    </message>
+    <message>
+        <source>The repair failed: %1</source>
+        <translation>Riparazione non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>The repair failed for %1 of %2 videos.
+Check 'Status' column to see why.</source>
+        <translation>Riparazione non riuscita per %1 video su %2.
+Controlla la colonna «Stato» per il motivo.</translation>
+    </message>
 </context>
 <context>
     <name>corvidane::repairFinishDialog</name>

@@ -554,6 +554,28 @@ Do you want to go back to previous screen?</source>
         <source>Video</source>
         <translation>動画</translation>
     </message>
+    <message>
+        <source>Empty file</source>
+        <translation>空のファイル</translation>
+    </message>
+    <message>
+        <source>Not a video</source>
+        <translation>動画ではありません</translation>
+    </message>
+    <message>
+        <source>Not repaired: %1</source>
+        <translation>修復されませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The repair failed: %1</source>
+        <translation>修復に失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>The repair failed for %1 of %2 videos.
+Check 'Status' column to see why.</source>
+        <translation>%2 本中 %1 本の動画の修復に失敗しました。
+理由は［状態］列で確認できます。</translation>
+    </message>
 </context>
 <context>
     <name>corvidane::repairFinishDialog</name>

@@ -554,6 +554,28 @@ Do you want to go back to previous screen?</source>
         <source>Video</source>
         <translation>동영상</translation>
     </message>
+    <message>
+        <source>Empty file</source>
+        <translation>빈 파일</translation>
+    </message>
+    <message>
+        <source>Not a video</source>
+        <translation>동영상 아님</translation>
+    </message>
+    <message>
+        <source>Not repaired: %1</source>
+        <translation>복구되지 않음: %1</translation>
+    </message>
+    <message>
+        <source>The repair failed: %1</source>
+        <translation>복구 실패: %1</translation>
+    </message>
+    <message>
+        <source>The repair failed for %1 of %2 videos.
+Check 'Status' column to see why.</source>
+        <translation>동영상 %2개 중 %1개를 복구하지 못했습니다.
+'상태' 열에서 이유를 확인하세요.</translation>
+    </message>
 </context>
 <context>
     <name>corvidane::repairFinishDialog</name>
