@@ -263,8 +263,9 @@ void TestCorvidaneWindow::addAndRemoveTakeTheirClicksAfterAnAdd()
     QCOMPARE(h.w.m_pVideoList->geometry(), QRect(s(22), s(200), s(805), s(245)));
 }
 
-// The captions of both lists are drawn in the font of their rows, and each
-// caption fits its column in every shipped language.
+// The captions of both lists are drawn in the font of their rows, each
+// caption fits its column and the columns fit the list, in every shipped
+// language.
 void TestCorvidaneWindow::headerCaptionsFitInTheRowsFont_data()
 {
     QTest::addColumn<int>("code");
@@ -277,8 +278,16 @@ void TestCorvidaneWindow::headerCaptionsFitInTheRowsFont()
     QFETCH(int, code);
     Harness h;
     h.w.LoadLanguage(code);
+    const auto english = qScopeGuard([&h] { h.w.LoadLanguage(English); });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    h.chosen = QStringList{RandomFile(Dir(QStringLiteral("in")), QStringLiteral("a.mp4"), 4000)};
+    // A file without video and a damaged video: the second is offered the
+    // advanced repair, the longer of the two action links.
+    QByteArray recording = AgTest::ReadAll(Fixture("mp4-h264.mp4"));
+    recording.truncate(recording.lastIndexOf("moov") - 4);
+    QDir().mkpath(Dir(QStringLiteral("in")));
+    QVERIFY(AgTest::WriteAll(Dir(QStringLiteral("in/cut.mp4")), recording));
+    h.chosen = QStringList{RandomFile(Dir(QStringLiteral("in")), QStringLiteral("a.mp4"), 4000),
+                           Dir(QStringLiteral("in/cut.mp4"))};
     h.w.show();
     h.w.OnAddMOVFile();
     const auto check = [&](QTreeWidget* list) {
@@ -312,6 +321,18 @@ void TestCorvidaneWindow::headerCaptionsFitInTheRowsFont()
                                     .arg(needed)
                                     .arg(header->sectionSize(i))));
         }
+        // The columns fit the list: no column, and no action, out of sight.
+        QVERIFY2(header->length() <= list->viewport()->width(),
+                 qPrintable(list->objectName()
+                            + QStringLiteral(": %1 px of columns in %2 px").arg(header->length()).arg(list->viewport()->width())));
+        for (QPushButton* action : list->viewport()->findChildren<QPushButton*>()) {
+            if (!action->isVisibleTo(list))
+                continue;
+            const QRect shown = QRect(action->mapTo(list->viewport(), QPoint(0, 0)), action->size())
+                                    .intersected(list->viewport()->rect());
+            QVERIFY2(action->fontMetrics().horizontalAdvance(action->text()) <= shown.width(),
+                     qPrintable(action->text() + QStringLiteral(" is cut off")));
+        }
     };
     check(h.w.m_pVideoList);
     if (QTest::currentTestFailed())
@@ -319,7 +340,6 @@ void TestCorvidaneWindow::headerCaptionsFitInTheRowsFont()
     h.w.OnRepairMOVFiles();
     QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("repairFinishDialog")), 240000);
     check(h.w.m_pRepairList);
-    h.w.LoadLanguage(0);
 }
 
 void TestCorvidaneWindow::runRepairsAndSettlesRows()
@@ -512,6 +532,7 @@ void TestCorvidaneWindow::advancedRepairThatFailsSaysWhy()
     QVERIFY2(h.Saw(QStringLiteral("repairFinishDialog: The repair failed: ") + QLatin1String(reason)),
              qPrintable(h.shown.join(QLatin1Char('|'))));
     QVERIFY(!h.Saw(QStringLiteral("completed")));
+    QCOMPARE(h.w.stringLabl->text(), QStringLiteral("Advance Repair Failed"));
     QCOMPARE(h.Status(0), QStringLiteral("Awaiting Action"));
     QCOMPARE(h.Reason(0), QStringLiteral("Not repaired: ") + QLatin1String(reason));
     auto* button = qobject_cast<QPushButton*>(h.w.m_lstRowRecords[0].pActionButton);
@@ -746,6 +767,7 @@ void TestCorvidaneWindow::stopDeletesOnlyThisRunsCopies()
     QCOMPARE(h.Status(0), QStringLiteral("Completed"));
     for (int i = 1; i < 4; ++i)
         QCOMPARE(h.Status(i), QStringLiteral("Aborted"));
+    QCOMPARE(h.w.stringLabl->text(), QStringLiteral("Repair Process Stopped"));
     const QStringList copies = h.w.RecordedCopies();
     QCOMPARE(copies.size(), 1);
     QVERIFY(QFileInfo(copies.first()).size() > 0);
@@ -1040,6 +1062,12 @@ void TestCorvidaneWindow::textsInEveryLanguage()
         "Not repaired: %1",
         "The repair failed: %1",
         "The repair failed for %1 of %2 videos.\nCheck 'Status' column to see why.",
+        "Repair Process Stopped",
+        "The 'Status' column shows what became of each video. Click on the 'Save Repaired Files' to save the videos "
+        "repaired before the stop.",
+        "Advance Repair Failed",
+        "The sample video did not help: the reason is given below each video that was not repaired. A sample "
+        "recorded with the same camera and settings may help.",
     };
     for (const char* m : messages) {
         const QString t = translated(context, m);

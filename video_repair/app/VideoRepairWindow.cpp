@@ -30,6 +30,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
@@ -118,6 +119,29 @@ QString FittedText(const QLabel* label, const QString& message, QString reason)
         text = message.arg(reason.trimmed() + QChar(0x2026));
     }
     return text;
+}
+
+// Columns wider than their list would leave the last ones (the actions) out
+// of sight behind a scroll bar: the given column gives up the excess, down
+// to the width of its caption, so that the last column (which stretches)
+// keeps at least lastWidth. Room for a vertical scroll bar is kept (the
+// last column stretches over it while there is none).
+void FitColumnsInList(QTreeWidget* list, int yielding, int lastWidth = 0)
+{
+    QHeaderView* header = list->header();
+    int total = 0;
+    int last = -1;
+    for (int i = 0; i < header->count(); ++i)
+        if (!header->isSectionHidden(i)) {
+            total += header->sectionSize(i);
+            last = i;
+        }
+    if (last >= 0)
+        total += qMax(0, lastWidth - header->sectionSize(last));
+    const int excess = total - (list->contentsRect().width() - list->verticalScrollBar()->sizeHint().width());
+    if (excess > 0)
+        header->resizeSection(yielding,
+                              qMax(header->sectionSizeHint(yielding), header->sectionSize(yielding) - excess));
 }
 
 QTranslator* g_pQtTranslator = nullptr;
@@ -668,19 +692,7 @@ void VideoRepairWindow::Retranslate()
         for (int i = 0; i < set->size(); ++i)
             (*set)[i]->setText(tr(kLanguageNames[i]));
 
-    // The results page's heading follows the run's state.
-    if (!bRepairRunning || g_bRepairDone) {
-        stringLabl->setText(tr("Repair Process Completed"));
-        stringLabl_2->setText(tr("Click on the 'Save Repaired Files' to save all your repaired videos. Click the "
-                                 "'Preview' under Action column to preview repaired videos. "));
-    } else if (bReferenceMode) {
-        stringLabl->setText(tr("Advance Repair Running"));
-        stringLabl_2->setText(tr("Please wait while the 'Advance Repair' process is running."));
-    } else {
-        stringLabl->setText(tr("Repairing selected videos"));
-        stringLabl_2->setText(tr("This may take a while, depending on the number of videos and their file size. "
-                                 "Please wait while the process is completed."));
-    }
+    ShowRunHeading();
     label_5->setText(tr("Add Your Corrupt Videos to Repair"));
     label_5->setFont(repair::RobotoFont(14, QFont::Bold));
     label_6->setText(tr("Repair Your Videos"));
@@ -717,6 +729,38 @@ void VideoRepairWindow::Retranslate()
         if (i < m_lstRowRecords.size() && !outcome.isEmpty())
             StyleActionButton(i, outcome == QLatin1String("1"));
         ShowRowReason(i);
+    }
+}
+
+void VideoRepairWindow::ShowRunHeading()
+{
+    if (bRepairRunning && !g_bRepairDone) {
+        if (bReferenceMode) {
+            stringLabl->setText(tr("Advance Repair Running"));
+            stringLabl_2->setText(tr("Please wait while the 'Advance Repair' process is running."));
+        } else {
+            stringLabl->setText(tr("Repairing selected videos"));
+            stringLabl_2->setText(tr("This may take a while, depending on the number of videos and their file size. "
+                                     "Please wait while the process is completed."));
+        }
+        return;
+    }
+    switch (m_runEnd) {
+    case RunEnd::Stopped:
+        stringLabl->setText(tr("Repair Process Stopped"));
+        stringLabl_2->setText(tr("The 'Status' column shows what became of each video. Click on the 'Save Repaired "
+                                 "Files' to save the videos repaired before the stop."));
+        break;
+    case RunEnd::SampleFailed:
+        stringLabl->setText(tr("Advance Repair Failed"));
+        stringLabl_2->setText(tr("The sample video did not help: the reason is given below each video that was not "
+                                 "repaired. A sample recorded with the same camera and settings may help."));
+        break;
+    default:
+        stringLabl->setText(tr("Repair Process Completed"));
+        stringLabl_2->setText(tr("Click on the 'Save Repaired Files' to save all your repaired videos. Click the "
+                                 "'Preview' under Action column to preview repaired videos. "));
+        break;
     }
 }
 
@@ -980,6 +1024,7 @@ void VideoRepairWindow::ApplyVideoListWidths()
     for (int i = 0; i < 5; ++i)
         m_pVideoList->header()->resizeSection(
             sections[i], qMax(repair::Scaled(w.w[i]), m_pVideoList->header()->sectionSizeHint(sections[i])));
+    FitColumnsInList(m_pVideoList, 1);
 }
 
 namespace {
@@ -988,7 +1033,8 @@ QString ListSheet(float s)
 {
     const int header = s >= 1.75f ? 40 : 20;
     QString sheet =
-        QStringLiteral("QHeaderView::section{background-color:rgb(185,185,185);border:none;margin:1px;height:%1px;}"
+        QStringLiteral("QHeaderView::section{background-color:rgb(185,185,185);color:black;border:none;margin:1px;"
+                       "height:%1px;}"
                        "QHeaderView::down-arrow{image:url(:/images/96-DPI/img_down_arrow.png);}"
                        "QHeaderView::up-arrow{image:url(:/images/96-DPI/img_up_arrow.png);}"
                        "QTreeView::indicator:checked{image:url(:/images/96-DPI/img_SelectCheckBox.png);}"
@@ -1150,6 +1196,11 @@ void VideoRepairWindow::ApplyRepairListWidths()
     for (int i = 0; i < 7; ++i)
         m_pRepairList->header()->resizeSection(
             sections[i], qMax(repair::Scaled(w.w[i]), m_pRepairList->header()->sectionSizeHint(sections[i])));
+    // The action column holds the longer of its two links.
+    const QFontMetrics link(repair::RobotoFont(10, QFont::Normal, true));
+    FitColumnsInList(m_pRepairList, kCopy,
+                     qMax(link.horizontalAdvance(tr("Preview")), link.horizontalAdvance(tr("Advance Repair")))
+                         + repair::Scaled(8));
 }
 
 bool VideoRepairWindow::IsRowRepaired(int row) const
@@ -1305,6 +1356,7 @@ void VideoRepairWindow::OnRepairMOVFiles()
         // button lies in a cell of its own, so that a row without an action
         // keeps its button hidden.
         auto* cell = new QWidget(m_pRepairList);
+        cell->setObjectName(QStringLiteral("ActionCell"));
         auto* cellLayout = new QHBoxLayout(cell);
         cellLayout->setContentsMargins(0, 0, 0, 0);
         auto* button = new repair::CustomButton(cell);
@@ -1524,9 +1576,6 @@ void VideoRepairWindow::OnRepairFinish()
     BackBtn->setEnabled(true);
     g_bRepairDone = true;
     LangBtn_2->setEnabled(false);
-    stringLabl->setText(tr("Repair Process Completed"));
-    stringLabl_2->setText(tr("Click on the 'Save Repaired Files' to save all your repaired videos. Click the "
-                             "'Preview' under Action column to preview repaired videos. "));
     PreviewBtn->hide();
     Select_All->setChecked(true);
     Select_All->setEnabled(true);
@@ -1579,7 +1628,9 @@ void VideoRepairWindow::OnRepairFinish()
             reason = m_lstRowRecords[row].strReason;
         }
     QLabel* finished = m_pRepairFinishDlg->repairedLabl;
-    if (m_bAdvancedRun && failed > 0) {
+    m_runEnd = m_bAdvancedRun && failed > 0 ? RunEnd::SampleFailed : RunEnd::Completed;
+    ShowRunHeading();
+    if (m_runEnd == RunEnd::SampleFailed) {
         if (m_runRows.size() == 1)
             finished->setText(FittedText(finished, tr("The repair failed: %1"),
                                          reason.isEmpty() ? QStringLiteral("no reason was given") : reason));
@@ -1682,11 +1733,6 @@ void VideoRepairWindow::OnProcessAborted()
         allAborted = false;
         if (item->text(kOutcome) == QLatin1String("0")) {
             ShowNotRepaired(i, "blue", true);
-            if (!bReferenceMode) {
-                stringLabl->setText(tr("Repair Process Completed"));
-                stringLabl_2->setText(tr("Click on the 'Save Repaired Files' to save all your repaired videos. Click "
-                                         "the 'Preview' under Action column to preview repaired videos. "));
-            }
         } else if (item->text(kOutcome) == QLatin1String("1")) {
             StyleActionButton(i, true);
             button->show();
@@ -1696,6 +1742,8 @@ void VideoRepairWindow::OnProcessAborted()
         }
     }
     bReferenceMode = false;
+    m_runEnd = RunEnd::Stopped;
+    ShowRunHeading();
     UpdateRepairSelectState();
     saveBtn->setEnabled(completed && !allAborted && saveBtn->isEnabled());
 }

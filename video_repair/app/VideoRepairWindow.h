@@ -242,6 +242,8 @@ private:
     void ShowNotRepaired(int row, const char* colour, bool offerAdvancedRepair);
     void ShowRowReason(int row);
     QString NotRepairedStatus(int row) const;
+    // The results page's heading: the run under way, or how the last one ended.
+    void ShowRunHeading();
     QString RowSourcePath(int row) const;
 
     ThreadVideoRepair m_repairThread;
@@ -257,6 +259,12 @@ private:
     int m_nJobIndex = -1;
     bool m_bJobReported = false;
     bool m_bAdvancedRun = false;
+    enum class RunEnd {
+        Completed,
+        Stopped,
+        SampleFailed // a repair with a sample that repaired none or only some of its videos
+    };
+    RunEnd m_runEnd = RunEnd::Completed;
     int m_nRunDone = 0, m_nRunTotal = 0;
     QList<int> m_runRows;        // every row of the run (for Stop)
     int m_nListedAtJobStart = 0; // entries of listRepairedFiles before the job
