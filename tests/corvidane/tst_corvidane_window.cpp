@@ -315,16 +315,17 @@ void TestCorvidaneWindow::headerCaptionsFitInTheRowsFont()
                 continue;
             const QString caption = list->headerItem()->text(i);
             const int needed = metrics.horizontalAdvance(caption) + margins;
-            QVERIFY2(header->sectionSize(i) >= needed,
-                     qPrintable(QStringLiteral("%1: \"%2\" needs %3 px, has %4")
-                                    .arg(list->objectName(), caption)
-                                    .arg(needed)
-                                    .arg(header->sectionSize(i))));
+            QVERIFY2(header->sectionSize(i) >= needed, qPrintable(QStringLiteral("%1: \"%2\" needs %3 px, has %4")
+                                                                      .arg(list->objectName(), caption)
+                                                                      .arg(needed)
+                                                                      .arg(header->sectionSize(i))));
         }
         // The columns fit the list: no column, and no action, out of sight.
-        QVERIFY2(header->length() <= list->viewport()->width(),
-                 qPrintable(list->objectName()
-                            + QStringLiteral(": %1 px of columns in %2 px").arg(header->length()).arg(list->viewport()->width())));
+        QVERIFY2(
+            header->length() <= list->viewport()->width(),
+            qPrintable(
+                list->objectName()
+                + QStringLiteral(": %1 px of columns in %2 px").arg(header->length()).arg(list->viewport()->width())));
         for (QPushButton* action : list->viewport()->findChildren<QPushButton*>()) {
             if (!action->isVisibleTo(list))
                 continue;
@@ -420,7 +421,8 @@ void TestCorvidaneWindow::everyRowSaysWhatHappened()
     QByteArray recording = AgTest::ReadAll(Fixture("mp4-h264.mp4"));
     recording.truncate(recording.lastIndexOf("moov") - 4);
     QVERIFY(AgTest::WriteAll(in + QStringLiteral("/cut.mp4"), recording));
-    QVERIFY(AgTest::WriteAll(in + QStringLiteral("/notes.mp4"), QByteArray("Shopping list: milk, eggs.\n").repeated(40)));
+    QVERIFY(
+        AgTest::WriteAll(in + QStringLiteral("/notes.mp4"), QByteArray("Shopping list: milk, eggs.\n").repeated(40)));
     RandomFile(in, QStringLiteral("noise.avi"), 60000);
     QVERIFY(AgTest::WriteAll(in + QStringLiteral("/empty.mp4"), QByteArray()));
     QVERIFY(!CopyTo(Fixture("avi-mjpeg-noindex.avi"), in, QStringLiteral("trip.avi")).isEmpty());
@@ -432,7 +434,8 @@ void TestCorvidaneWindow::everyRowSaysWhatHappened()
          "Not repaired: the file is not a video: no box of an MP4 or QuickTime file was found", false, QString()},
         {QStringLiteral("noise.avi"), QStringLiteral("Not a video"),
          "Not repaired: the file is not a video: nothing in it belongs to an AVI file", false, QString()},
-        {QStringLiteral("empty.mp4"), QStringLiteral("Empty file"), "Not repaired: the file is empty", false, QString()},
+        {QStringLiteral("empty.mp4"), QStringLiteral("Empty file"), "Not repaired: the file is empty", false,
+         QString()},
     };
     Harness h;
     for (const Case& c : cases)
@@ -509,8 +512,7 @@ void TestCorvidaneWindow::advancedRepairThatFailsSaysWhy()
     h.w.OnRepairMOVFiles();
     QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("repairFinishDialog")), 240000);
     QCOMPARE(h.Status(0), QStringLiteral("Awaiting Action"));
-    QCOMPARE(h.Reason(0),
-             QStringLiteral("Not repaired: the movie box is missing; needs a reference video"));
+    QCOMPARE(h.Reason(0), QStringLiteral("Not repaired: the movie box is missing; needs a reference video"));
     h.shown.clear();
     // Advance Repair -> Next -> Browse the sample -> Repair.
     h.onDialog = [&](QDialog* d) {

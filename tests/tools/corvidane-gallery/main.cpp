@@ -73,8 +73,7 @@ void Check(QWidget* w, const QString& name)
             while (viewport && !qobject_cast<QAbstractScrollArea*>(viewport->parentWidget()))
                 viewport = viewport->parentWidget();
             if (b && viewport && !b->text().isEmpty()) {
-                const QRect shown =
-                    QRect(b->mapTo(viewport, QPoint(0, 0)), b->size()).intersected(viewport->rect());
+                const QRect shown = QRect(b->mapTo(viewport, QPoint(0, 0)), b->size()).intersected(viewport->rect());
                 if (b->fontMetrics().horizontalAdvance(b->text()) > shown.width())
                     g_failures << name + QStringLiteral(": the text of the link \"") + b->text()
                                       + QStringLiteral("\" is cut off");
@@ -171,17 +170,17 @@ QByteArray IndexlessAvi()
     const QByteArray frame = QByteArray::fromHex("ffd8ffe0") + QByteArray(200, '\0') + QByteArray::fromHex("ffd9");
     const quint32 frames = 12, width = 64, height = 48;
     const QByteArray avih = LittleEndian({40000, 0, 0, 0x10, frames, 0, 1, 0, width, height, 0, 0, 0, 0});
-    const QByteArray strh = QByteArray("vidsMJPG")
-                            + LittleEndian({0, 0, 0, 1, 25, 0, frames, quint32(frame.size()), 0xffffffffu, 0, 0,
-                                            width | height << 16});
+    const QByteArray strh =
+        QByteArray("vidsMJPG")
+        + LittleEndian({0, 0, 0, 1, 25, 0, frames, quint32(frame.size()), 0xffffffffu, 0, 0, width | height << 16});
     const QByteArray strf = LittleEndian({40, width, height, 1 | 24u << 16}) + QByteArray("MJPG")
                             + LittleEndian({width * height * 3, 0, 0, 0, 0});
     QByteArray movi;
     for (quint32 i = 0; i < frames; ++i)
         movi += Chunk("00dc", frame);
-    const QByteArray body = QByteArray("AVI ")
-                            + List("hdrl", Chunk("avih", avih) + List("strl", Chunk("strh", strh) + Chunk("strf", strf)))
-                            + List("movi", movi);
+    const QByteArray body =
+        QByteArray("AVI ") + List("hdrl", Chunk("avih", avih) + List("strl", Chunk("strh", strh) + Chunk("strf", strf)))
+        + List("movi", movi);
     return Chunk("RIFF", body);
 }
 
@@ -200,6 +199,20 @@ QByteArray MovieBoxlessMp4()
     QByteArray mdat = QByteArray(4, '\0') + "mdat" + data;
     qToBigEndian<quint32>(quint32(mdat.size()), mdat.data());
     return QByteArray::fromHex("00000014") + "ftypisom" + QByteArray::fromHex("00000200") + "isom" + mdat;
+}
+
+// The rows of a run that ended: each says what became of its video, and only
+// a row with a repaired copy stays ticked.
+void CheckEndedRows(const VideoRepairWindow& w, const QString& name, float scale, const QString& lang)
+{
+    const QString file = QStringLiteral("%1-%2-%3.png").arg(name, QString::number(double(scale), 'f', 2), lang);
+    for (int i = 0; i < w.m_pRepairList->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = w.m_pRepairList->topLevelItem(i);
+        if (row->text(8).trimmed().isEmpty())
+            g_failures << file + QStringLiteral(": row %1 has no status").arg(i);
+        if (row->checkState(0) == Qt::Checked && w.m_lstRowRecords.value(i).strCopyPath.isEmpty())
+            g_failures << file + QStringLiteral(": row %1 is ticked without a repaired copy").arg(i);
+    }
 }
 
 void SetLanguage(int code)
@@ -321,6 +334,7 @@ int main(int argc, char** argv)
                 QObject::disconnect(named);
                 WaitFor(runEnded, QStringLiteral("main-aborted: the run did not stop"));
                 Render(&w, out, QStringLiteral("main-aborted"), scale, lang);
+                CheckEndedRows(w, QStringLiteral("main-aborted"), scale, lang);
 
                 // Back, and the whole run.
                 answer = Answer::Yes;
@@ -331,6 +345,7 @@ int main(int argc, char** argv)
                 WaitFor([&] { return finished.contains(QLatin1String("repairFinishDialog")) && runEnded(); },
                         QStringLiteral("main-results: the run did not end"));
                 Render(&w, out, QStringLiteral("main-results"), scale, lang);
+                CheckEndedRows(w, QStringLiteral("main-results"), scale, lang);
                 Render(w.m_pStopDlg, out, QStringLiteral("stop-question"), scale, lang);
                 Render(w.m_pCloseDlg, out, QStringLiteral("exit-question"), scale, lang);
                 Render(w.m_pBackConfirmDlg, out, QStringLiteral("back-question"), scale, lang);
@@ -355,6 +370,7 @@ int main(int argc, char** argv)
                         QStringLiteral("main-advanced-failed: the advanced repair did not end"));
                 onDialog = nullptr;
                 Render(&w, out, QStringLiteral("main-advanced-failed"), scale, lang);
+                CheckEndedRows(w, QStringLiteral("main-advanced-failed"), scale, lang);
                 Render(w.m_pRepairFinishDlg, out, QStringLiteral("repair-failed"), scale, lang);
                 Render(w.m_pRefRepairedDlg, out, QStringLiteral("message"), scale, lang);
                 Render(w.m_pReferenceFileDlg, out, QStringLiteral("reference-file"), scale, lang);
