@@ -493,9 +493,10 @@ void TestCorvidaneWindow::everyRowSaysWhatHappened()
     check("after a language change");
 }
 
-// A recording whose media data hold nothing like the sample's video: the
+// Recordings whose media data hold nothing like the sample's video: the
 // advanced repair fails, and says so with the engine's reason, in the
-// closing message and on the row, which awaits another sample.
+// closing message and on the row, which awaits another sample; a repair of
+// several videos with the sample tells how many failed.
 void TestCorvidaneWindow::advancedRepairThatFailsSaysWhy()
 {
     Harness h;
@@ -505,9 +506,11 @@ void TestCorvidaneWindow::advancedRepairThatFailsSaysWhy()
     qToBigEndian<quint32>(quint32(mdat.size()), mdat.data());
     const QString damaged = Dir(QStringLiteral("in/party.mp4"));
     QVERIFY(AgTest::WriteAll(damaged, ftyp + mdat));
+    const QString other = Dir(QStringLiteral("in/dinner.mp4"));
+    QVERIFY(AgTest::WriteAll(other, ftyp + mdat));
     const QString sample = Fixture("mp4-h264.mp4");
     QVERIFY(QFileInfo::exists(sample));
-    h.chosen = QStringList{damaged};
+    h.chosen = QStringList{damaged, other};
     h.w.OnAddMOVFile();
     h.w.OnRepairMOVFiles();
     QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("repairFinishDialog")), 240000);
@@ -540,6 +543,27 @@ void TestCorvidaneWindow::advancedRepairThatFailsSaysWhy()
     auto* button = qobject_cast<QPushButton*>(h.w.m_lstRowRecords[0].pActionButton);
     QVERIFY(button->isVisibleTo(&h.w) && button->text() == QStringLiteral("Advance Repair"));
     QVERIFY(h.w.RecordedCopies().isEmpty());
+    QCOMPARE(h.Status(1), QStringLiteral("Awaiting Action"));
+
+    // Both videos with the sample ("apply to all files of same format"):
+    // the message tells how many failed.
+    h.shown.clear();
+    h.onDialog = [&](QDialog* d) {
+        if (auto* intro = qobject_cast<AdvancedRepairDlg*>(d)) {
+            intro->OnclickedNextDialog();
+        } else if (auto* ref = qobject_cast<ReferenceFileDlg*>(d)) {
+            ref->chooseReference = [&](QWidget*) { return sample; };
+            ref->OnBrowseRefrenceFile();
+            ref->refe_CheckBox->click();
+            ref->RefRepairBtn->click();
+        }
+    };
+    h.w.OnClickPreviewBtn(0);
+    QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("repairFinishDialog")), 240000);
+    QVERIFY2(h.Saw(QStringLiteral("repairFinishDialog: The repair failed for 2 of 2 videos.")),
+             qPrintable(h.shown.join(QLatin1Char('|'))));
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(h.Reason(i), QStringLiteral("Not repaired: ") + QLatin1String(reason));
 }
 
 // The MP4 with its movie box cut out: nothing says how its samples are laid
