@@ -564,6 +564,22 @@ void TestCorvidaneWindow::advancedRepairThatFailsSaysWhy()
              qPrintable(h.shown.join(QLatin1Char('|'))));
     for (int i = 0; i < 2; ++i)
         QCOMPARE(h.Reason(i), QStringLiteral("Not repaired: ") + QLatin1String(reason));
+    // The next advanced repair, unticked, is of its own video only.
+    h.shown.clear();
+    h.onDialog = [&](QDialog* d) {
+        if (auto* intro = qobject_cast<AdvancedRepairDlg*>(d)) {
+            intro->OnclickedNextDialog();
+        } else if (auto* ref = qobject_cast<ReferenceFileDlg*>(d)) {
+            QVERIFY(!ref->refe_CheckBox->isChecked());
+            ref->chooseReference = [&](QWidget*) { return sample; };
+            ref->OnBrowseRefrenceFile();
+            ref->RefRepairBtn->click();
+        }
+    };
+    h.w.OnClickPreviewBtn(1);
+    QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("repairFinishDialog")), 240000);
+    QVERIFY2(h.Saw(QStringLiteral("repairFinishDialog: The repair failed: ") + QLatin1String(reason)),
+             qPrintable(h.shown.join(QLatin1Char('|'))));
 }
 
 // The MP4 with its movie box cut out: nothing says how its samples are laid

@@ -1869,6 +1869,10 @@ void VideoRepairWindow::OnDoubleClicked(QTreeWidgetItem* item, int)
 
 void VideoRepairWindow::OpenAdvancedRepair(const QString& sourcePath)
 {
+    // The sample dialog opens unticked: an earlier "apply to all files of
+    // same format" does not carry over to this video.
+    g_bApplyToSameFormat = false;
+    g_lstSameFormatFiles.clear();
     m_pReferenceFileDlg->Reset();
     delete m_pAdvancedRepairDlg;
     m_pAdvancedRepairDlg = new AdvancedRepairDlg(nullptr, sourcePath);
