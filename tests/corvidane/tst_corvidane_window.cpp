@@ -144,6 +144,7 @@ private slots:
     void headerCaptionsFitInTheRowsFont();
     void runRepairsAndSettlesRows();
     void everyRowSaysWhatHappened();
+    void repairedRowWithoutItsCopySaysWhy();
     void advancedRepairThatFailsSaysWhy();
     void moovLessMp4AwaitsActionThenRepairsWithReference();
     void previewStartsThePlayerWithTheCopy();
@@ -491,6 +492,29 @@ void TestCorvidaneWindow::everyRowSaysWhatHappened()
     h.w.LoadLanguage(English);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     check("after a language change");
+}
+
+// A video the engine reported repaired whose copy then came out empty (the
+// work folder's disk full, say): the row says it failed and why, unticked.
+void TestCorvidaneWindow::repairedRowWithoutItsCopySaysWhy()
+{
+    Harness h;
+    h.chosen = QStringList{CopyTo(Fixture("avi-mjpeg-noindex.avi"), Dir(QStringLiteral("in")), QStringLiteral("a.avi"))};
+    h.w.OnAddMOVFile();
+    // On the repair thread, as the row is reported: the copy is emptied.
+    connect(
+        &h.w.RepairThread(), &ThreadVideoRepair::WriteAVIFileStatus, &h.w.RepairThread(),
+        [](bool, const QString& name) {
+            QFile copy(strWorkRoot + QStringLiteral("/Repaired/") + name);
+            copy.resize(0);
+        },
+        Qt::DirectConnection);
+    h.w.OnRepairMOVFiles();
+    QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("repairFinishDialog")), 240000);
+    QCOMPARE(h.Status(0), QStringLiteral("Failed"));
+    QCOMPARE(h.Reason(0), QStringLiteral("Not repaired: the repaired copy is missing or empty"));
+    QCOMPARE(h.Row(0)->checkState(0), Qt::Unchecked);
+    QVERIFY(!h.w.m_lstRowRecords[0].pActionButton->isVisibleTo(&h.w));
 }
 
 // Recordings whose media data hold nothing like the sample's video: the

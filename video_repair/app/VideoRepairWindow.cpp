@@ -1246,9 +1246,11 @@ void VideoRepairWindow::ShowRowReason(int row)
     QTreeWidgetItem* item = m_pRepairList->topLevelItem(row);
     if (!item)
         return;
-    const QString reason = row < m_lstRowRecords.size() && item->text(kOutcome) == QLatin1String("0")
-                               ? m_lstRowRecords[row].strReason
-                               : QString();
+    // A row not repaired, or reported repaired without a copy to show for it.
+    const bool failed =
+        item->text(kOutcome) == QLatin1String("0")
+        || (item->text(kOutcome) == QLatin1String("1") && item->data(kStatus, Qt::UserRole).toBool());
+    const QString reason = row < m_lstRowRecords.size() && failed ? m_lstRowRecords[row].strReason : QString();
     if (reason.isEmpty()) {
         qDeleteAll(item->takeChildren());
         return;
@@ -1608,6 +1610,8 @@ void VideoRepairWindow::OnRepairFinish()
                 item->setData(kStatus, Qt::UserRole, true);
                 item->setCheckState(kName, Qt::Unchecked);
                 item->setFlags(item->flags() & ~(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled));
+                m_lstRowRecords[i].strReason = QStringLiteral("the repaired copy is missing or empty");
+                ShowRowReason(i);
             }
         } else if (item->text(kQueue) != QLatin1String("-1")) {
             // Never reported (a job that could not start): not repaired.
