@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDirIterator>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSemaphore>
@@ -21,6 +22,7 @@
 #include <QTextEdit>
 #include <QTranslator>
 #include <QTreeWidget>
+#include <QtEndian>
 #include <QtTest>
 
 #include <deque>
@@ -107,6 +109,8 @@ struct Harness {
     }
     QTreeWidgetItem* Row(int i) const { return w.m_pRepairList->topLevelItem(i); }
     QString Status(int i) const { return Row(i)->text(8); }
+    // The line below a row that was not repaired, empty when there is none.
+    QString Reason(int i) const { return Row(i)->childCount() ? Row(i)->child(0)->text(0) : QString(); }
     bool RunEnded() { return !w.RepairThread().isRunning() && w.m_pRepairList->isEnabled(); }
     bool Saw(const QString& what) const
     {
@@ -134,8 +138,14 @@ class TestCorvidaneWindow : public QObject {
 private slots:
     void init();
     void addingFiles();
+    void addAndRemoveTakeTheirClicksAfterAnAdd_data();
+    void addAndRemoveTakeTheirClicksAfterAnAdd();
+    void headerCaptionsFitInTheRowsFont_data();
+    void headerCaptionsFitInTheRowsFont();
     void runRepairsAndSettlesRows();
-    void advancedRepairOfRandomBytesStaysAwaiting();
+    void everyRowSaysWhatHappened();
+    void repairedRowWithoutItsCopySaysWhy();
+    void advancedRepairThatFailsSaysWhy();
     void moovLessMp4AwaitsActionThenRepairsWithReference();
     void previewStartsThePlayerWithTheCopy();
     void savingSameNamesIntoAFolderAndBesideTheSources();
@@ -206,6 +216,134 @@ void TestCorvidaneWindow::addingFiles()
     QCOMPARE(h.w.m_pVideoList->topLevelItemCount(), 2);
 }
 
+// Once the list is shown, the small Add and Remove buttons below it take
+// the clicks at their centres: a real click reaches the widget that
+// childAt names there.
+void TestCorvidaneWindow::addAndRemoveTakeTheirClicksAfterAnAdd_data()
+{
+    QTest::addColumn<float>("scale");
+    QTest::newRow("1.0") << 1.0f;
+    QTest::newRow("1.25") << 1.25f;
+    QTest::newRow("1.75") << 1.75f;
+}
+
+void TestCorvidaneWindow::addAndRemoveTakeTheirClicksAfterAnAdd()
+{
+    QFETCH(float, scale);
+    g_fDpiScale = scale;
+    Harness h;
+    int asked = 0;
+    h.w.chooseVideos = [&](QWidget*) {
+        ++asked;
+        return h.chosen;
+    };
+    h.chosen = QStringList{RandomFile(Dir(QStringLiteral("in")), QStringLiteral("a.mp4"), 4000)};
+    h.w.show();
+    h.w.OnAddMOVFile();
+    QCoreApplication::processEvents();
+    const auto clickCentre = [&](QPushButton* button) {
+        const QPoint centre = button->mapTo(&h.w, button->rect().center());
+        QWidget* hit = h.w.childAt(centre);
+        QVERIFY2(hit == button, qPrintable(button->objectName() + QStringLiteral(": the click reaches ")
+                                           + (hit ? hit->objectName() : QStringLiteral("nothing"))));
+        QTest::mouseClick(hit, Qt::LeftButton, Qt::NoModifier, hit->mapFrom(&h.w, centre));
+    };
+    // Add: the file dialog opens and its file joins the list.
+    h.chosen = QStringList{RandomFile(Dir(QStringLiteral("in")), QStringLiteral("b.mp4"), 4000)};
+    clickCentre(h.w.AddFileBtn);
+    QCOMPARE(asked, 2);
+    QCOMPARE(h.w.m_pVideoList->topLevelItemCount(), 2);
+    // Remove: the checked rows go.
+    h.w.m_pVideoList->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    h.w.OnItemClicked(nullptr, 0);
+    clickCentre(h.w.RemoveBtn);
+    QCOMPARE(h.w.m_pVideoList->topLevelItemCount(), 1);
+    QCOMPARE(h.w.m_pVideoList->topLevelItem(0)->text(0), QStringLiteral("a.mp4"));
+    // The list's place, scaled as the rest of the window.
+    const auto s = [scale](int v) { return repair::Scaled(v, scale); };
+    QCOMPARE(h.w.m_pVideoList->geometry(), QRect(s(22), s(200), s(805), s(245)));
+}
+
+// The captions of both lists are drawn in the font of their rows, each
+// caption fits its column and the columns fit the list, in every shipped
+// language.
+void TestCorvidaneWindow::headerCaptionsFitInTheRowsFont_data()
+{
+    QTest::addColumn<int>("code");
+    for (int code = 0; code <= 10; ++code)
+        QTest::newRow(qPrintable(repair::LanguageCodeOfType(code))) << code;
+}
+
+void TestCorvidaneWindow::headerCaptionsFitInTheRowsFont()
+{
+    QFETCH(int, code);
+    Harness h;
+    h.w.LoadLanguage(code);
+    const auto english = qScopeGuard([&h] { h.w.LoadLanguage(English); });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    // A file without video and a damaged video: the second is offered the
+    // advanced repair, the longer of the two action links.
+    QByteArray recording = AgTest::ReadAll(Fixture("mp4-h264.mp4"));
+    recording.truncate(recording.lastIndexOf("moov") - 4);
+    QDir().mkpath(Dir(QStringLiteral("in")));
+    QVERIFY(AgTest::WriteAll(Dir(QStringLiteral("in/cut.mp4")), recording));
+    h.chosen = QStringList{RandomFile(Dir(QStringLiteral("in")), QStringLiteral("a.mp4"), 4000),
+                           Dir(QStringLiteral("in/cut.mp4"))};
+    h.w.show();
+    h.w.OnAddMOVFile();
+    const auto check = [&](QTreeWidget* list) {
+        QCoreApplication::processEvents();
+        QHeaderView* header = list->header();
+        // The rows' font: the items' own, else the list's.
+        QTreeWidgetItem* first = list->topLevelItem(0);
+        const QFont rows = first->data(0, Qt::FontRole).isValid() ? first->font(0) : list->font();
+        // The captions are painted on the header's viewport in its font;
+        // their room is measured in the header's font.
+        const auto describe = [](const QFont& f) {
+            const QFontInfo i(f);
+            return i.family() + QStringLiteral(" %1pt weight %2").arg(i.pointSize()).arg(i.weight());
+        };
+        for (QWidget* painted : {static_cast<QWidget*>(header), header->viewport()})
+            QVERIFY2(describe(painted->font()) == describe(rows),
+                     qPrintable(list->objectName() + QStringLiteral(": captions in ") + describe(painted->font())
+                                + QStringLiteral(", rows in ") + describe(rows)));
+        // The section's own margins of the list's style sheet (1 px a side)
+        // and the style's margins around a caption.
+        const int margins = 2 + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        const QFontMetrics metrics(header->viewport()->font());
+        for (int i = 0; i < header->count(); ++i) {
+            if (header->isSectionHidden(i))
+                continue;
+            const QString caption = list->headerItem()->text(i);
+            const int needed = metrics.horizontalAdvance(caption) + margins;
+            QVERIFY2(header->sectionSize(i) >= needed, qPrintable(QStringLiteral("%1: \"%2\" needs %3 px, has %4")
+                                                                      .arg(list->objectName(), caption)
+                                                                      .arg(needed)
+                                                                      .arg(header->sectionSize(i))));
+        }
+        // The columns fit the list: no column, and no action, out of sight.
+        QVERIFY2(
+            header->length() <= list->viewport()->width(),
+            qPrintable(
+                list->objectName()
+                + QStringLiteral(": %1 px of columns in %2 px").arg(header->length()).arg(list->viewport()->width())));
+        for (QPushButton* action : list->viewport()->findChildren<QPushButton*>()) {
+            if (!action->isVisibleTo(list))
+                continue;
+            const QRect shown = QRect(action->mapTo(list->viewport(), QPoint(0, 0)), action->size())
+                                    .intersected(list->viewport()->rect());
+            QVERIFY2(action->fontMetrics().horizontalAdvance(action->text()) <= shown.width(),
+                     qPrintable(action->text() + QStringLiteral(" is cut off")));
+        }
+    };
+    check(h.w.m_pVideoList);
+    if (QTest::currentTestFailed())
+        return;
+    h.w.OnRepairMOVFiles();
+    QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("repairFinishDialog")), 240000);
+    check(h.w.m_pRepairList);
+}
+
 void TestCorvidaneWindow::runRepairsAndSettlesRows()
 {
     Harness h;
@@ -226,15 +364,16 @@ void TestCorvidaneWindow::runRepairsAndSettlesRows()
     QVERIFY(h.w.frame_2->isVisibleTo(&h.w) && !h.w.AddFile_frame->isVisibleTo(&h.w));
     QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("repairFinishDialog")), 240000);
     QCOMPARE(h.Status(0), QStringLiteral("Completed"));
-    QCOMPARE(h.Status(1), QStringLiteral("Awaiting Action"));
+    QCOMPARE(h.Status(1), QStringLiteral("Not a video"));
     QCOMPARE(h.Status(2), QStringLiteral("Completed"));
     QCOMPARE(h.Status(3), QStringLiteral("Awaiting Action"));
     QCOMPARE(h.Row(1)->checkState(0), Qt::Unchecked);
     // The engine's reason stays with the row.
     QVERIFY2(h.Row(1)->toolTip(8).contains(QLatin1String("not a video")), qPrintable(h.Row(1)->toolTip(8)));
     QVERIFY2(h.Row(3)->toolTip(8).contains(QLatin1String("needs a reference video")), qPrintable(h.Row(3)->toolTip(8)));
-    QCOMPARE(qobject_cast<QPushButton*>(h.w.m_lstRowRecords[1].pActionButton)->text(),
+    QCOMPARE(qobject_cast<QPushButton*>(h.w.m_lstRowRecords[3].pActionButton)->text(),
              QStringLiteral("Advance Repair"));
+    QVERIFY(!h.w.m_lstRowRecords[1].pActionButton->isVisibleTo(&h.w));
     QCOMPARE(qobject_cast<QPushButton*>(h.w.m_lstRowRecords[0].pActionButton)->text(), QStringLiteral("Preview"));
     // Each repaired row has its own copy, beside no source.
     const QStringList copies = h.w.RecordedCopies();
@@ -265,17 +404,142 @@ void TestCorvidaneWindow::runRepairsAndSettlesRows()
     QCOMPARE(h.Row(2)->checkState(0), Qt::Checked);
 }
 
-void TestCorvidaneWindow::advancedRepairOfRandomBytesStaysAwaiting()
+// Each row of a run says what became of its file: repaired; not repaired
+// with the engine's reason, offered the advanced repair where a sample can
+// help; not a video or empty, with no advanced repair offered. No row
+// without a copy stays ticked.
+void TestCorvidaneWindow::everyRowSaysWhatHappened()
+{
+    struct Case {
+        QString name;
+        QString status;
+        const char* reason; // in the line below the row, empty: no line
+        bool ticked;
+        QString action; // the visible action button's text, empty: none
+    };
+    const QString in = Dir(QStringLiteral("in"));
+    QDir().mkpath(in);
+    QByteArray recording = AgTest::ReadAll(Fixture("mp4-h264.mp4"));
+    recording.truncate(recording.lastIndexOf("moov") - 4);
+    QVERIFY(AgTest::WriteAll(in + QStringLiteral("/cut.mp4"), recording));
+    QVERIFY(
+        AgTest::WriteAll(in + QStringLiteral("/notes.mp4"), QByteArray("Shopping list: milk, eggs.\n").repeated(40)));
+    RandomFile(in, QStringLiteral("noise.avi"), 60000);
+    QVERIFY(AgTest::WriteAll(in + QStringLiteral("/empty.mp4"), QByteArray()));
+    QVERIFY(!CopyTo(Fixture("avi-mjpeg-noindex.avi"), in, QStringLiteral("trip.avi")).isEmpty());
+    const Case cases[] = {
+        {QStringLiteral("trip.avi"), QStringLiteral("Completed"), "", true, QStringLiteral("Preview")},
+        {QStringLiteral("cut.mp4"), QStringLiteral("Awaiting Action"),
+         "Not repaired: the movie box is missing; needs a reference video", false, QStringLiteral("Advance Repair")},
+        {QStringLiteral("notes.mp4"), QStringLiteral("Not a video"),
+         "Not repaired: the file is not a video: no box of an MP4 or QuickTime file was found", false, QString()},
+        {QStringLiteral("noise.avi"), QStringLiteral("Not a video"),
+         "Not repaired: the file is not a video: nothing in it belongs to an AVI file", false, QString()},
+        {QStringLiteral("empty.mp4"), QStringLiteral("Empty file"), "Not repaired: the file is empty", false,
+         QString()},
+    };
+    Harness h;
+    for (const Case& c : cases)
+        h.chosen << in + QLatin1Char('/') + c.name;
+    h.w.OnAddMOVFile();
+    QCOMPARE(h.w.m_pVideoList->topLevelItemCount(), int(std::size(cases)));
+    h.w.show();
+    h.w.OnRepairMOVFiles();
+    QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("repairFinishDialog")), 240000);
+    const auto check = [&](const char* when) {
+        for (int i = 0; i < int(std::size(cases)); ++i) {
+            const Case& c = cases[i];
+            const QString row = c.name + QStringLiteral(" ") + QLatin1String(when) + QStringLiteral(": ");
+            QCOMPARE(h.Row(i)->text(0), c.name);
+            QVERIFY2(h.Status(i) == c.status, qPrintable(row + h.Status(i)));
+            const QString line = h.Reason(i);
+            QVERIFY2(line == QLatin1String(c.reason), qPrintable(row + line));
+            QVERIFY2((h.Row(i)->checkState(0) == Qt::Checked) == c.ticked, qPrintable(row + QStringLiteral("ticked")));
+            auto* button = qobject_cast<QPushButton*>(h.w.m_lstRowRecords[i].pActionButton);
+            const QString action = button->isVisibleTo(&h.w) ? button->text() : QString();
+            QVERIFY2(action == c.action, qPrintable(row + action));
+        }
+    };
+    check("after the run");
+    // Only the damaged video is worth a sample: the exit asks about it.
+    h.answers = {Answer::Dismissed};
+    QVERIFY(!h.w.close());
+    QVERIFY(h.Saw(QStringLiteral("CloseDlg")));
+    QVERIFY(h.w.m_pCloseDlg->label_2->text().contains(QLatin1String("advance repair")));
+    // A file without a video is told so when ticked, and its row never
+    // leads to the advanced repair.
+    const struct {
+        int row;
+        const char* message;
+    } refusals[] = {
+        {2, "It is not a valid video file."},
+        {3, "It is not a valid video file."},
+        {4, "The file is empty, so there is no video to repair."},
+    };
+    for (const auto& r : refusals) {
+        h.shown.clear();
+        h.Row(r.row)->setCheckState(0, Qt::Checked);
+        h.w.OnRepairItemClicked(h.Row(r.row), 0);
+        QCOMPARE(h.Row(r.row)->checkState(0), Qt::Unchecked);
+        QVERIFY2(h.Saw(QLatin1String(r.message)), qPrintable(h.shown.join(QLatin1Char('|'))));
+        QVERIFY(!h.Saw(QStringLiteral("severely damaged")));
+        h.w.OnClickPreviewBtn(unsigned(r.row));
+        QVERIFY2(!h.Saw(QStringLiteral("AdvancedRepair")), qPrintable(h.shown.join(QLatin1Char('|'))));
+    }
+    // The words stay with the rows in another language.
+    h.w.LoadLanguage(German);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    h.w.LoadLanguage(English);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    check("after a language change");
+}
+
+// A video the engine reported repaired whose copy then came out empty (the
+// work folder's disk full, say): the row says it failed and why, unticked.
+void TestCorvidaneWindow::repairedRowWithoutItsCopySaysWhy()
 {
     Harness h;
-    const QString junk = RandomFile(Dir(QStringLiteral("in")), QStringLiteral("junk.mp4"), 300000);
+    h.chosen = QStringList{CopyTo(Fixture("avi-mjpeg-noindex.avi"), Dir(QStringLiteral("in")), QStringLiteral("a.avi"))};
+    h.w.OnAddMOVFile();
+    // On the repair thread, as the row is reported: the copy is emptied.
+    connect(
+        &h.w.RepairThread(), &ThreadVideoRepair::WriteAVIFileStatus, &h.w.RepairThread(),
+        [](bool, const QString& name) {
+            QFile copy(strWorkRoot + QStringLiteral("/Repaired/") + name);
+            copy.resize(0);
+        },
+        Qt::DirectConnection);
+    h.w.OnRepairMOVFiles();
+    QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("repairFinishDialog")), 240000);
+    QCOMPARE(h.Status(0), QStringLiteral("Failed"));
+    QCOMPARE(h.Reason(0), QStringLiteral("Not repaired: the repaired copy is missing or empty"));
+    QCOMPARE(h.Row(0)->checkState(0), Qt::Unchecked);
+    QVERIFY(!h.w.m_lstRowRecords[0].pActionButton->isVisibleTo(&h.w));
+}
+
+// Recordings whose media data hold nothing like the sample's video: the
+// advanced repair fails, and says so with the engine's reason, in the
+// closing message and on the row, which awaits another sample; a repair of
+// several videos with the sample tells how many failed.
+void TestCorvidaneWindow::advancedRepairThatFailsSaysWhy()
+{
+    Harness h;
+    QByteArray noise = AgTest::ReadAll(RandomFile(Dir(QStringLiteral("in")), QStringLiteral("noise"), 300000));
+    const QByteArray ftyp = QByteArray::fromHex("00000014") + "ftypisom" + QByteArray::fromHex("00000200") + "isom";
+    QByteArray mdat = QByteArray::fromHex("00000000") + "mdat" + noise;
+    qToBigEndian<quint32>(quint32(mdat.size()), mdat.data());
+    const QString damaged = Dir(QStringLiteral("in/party.mp4"));
+    QVERIFY(AgTest::WriteAll(damaged, ftyp + mdat));
+    const QString other = Dir(QStringLiteral("in/dinner.mp4"));
+    QVERIFY(AgTest::WriteAll(other, ftyp + mdat));
     const QString sample = Fixture("mp4-h264.mp4");
     QVERIFY(QFileInfo::exists(sample));
-    h.chosen = QStringList{junk};
+    h.chosen = QStringList{damaged, other};
     h.w.OnAddMOVFile();
     h.w.OnRepairMOVFiles();
     QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("repairFinishDialog")), 240000);
     QCOMPARE(h.Status(0), QStringLiteral("Awaiting Action"));
+    QCOMPARE(h.Reason(0), QStringLiteral("Not repaired: the movie box is missing; needs a reference video"));
     h.shown.clear();
     // Advance Repair -> Next -> Browse the sample -> Repair.
     h.onDialog = [&](QDialog* d) {
@@ -292,9 +556,54 @@ void TestCorvidaneWindow::advancedRepairOfRandomBytesStaysAwaiting()
     h.w.OnClickPreviewBtn(0);
     QVERIFY(bReferenceMode);
     QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("repairFinishDialog")), 240000);
-    QCOMPARE(h.Status(0), QStringLiteral("Awaiting Action"));
-    QVERIFY(h.w.RecordedCopies().isEmpty());
     QCOMPARE(strReferenceFile, sample);
+    const char* const reason = "no H.264 video like the reference video's was found in the damaged file";
+    QVERIFY2(h.Saw(QStringLiteral("repairFinishDialog: The repair failed: ") + QLatin1String(reason)),
+             qPrintable(h.shown.join(QLatin1Char('|'))));
+    QVERIFY(!h.Saw(QStringLiteral("completed")));
+    QCOMPARE(h.w.stringLabl->text(), QStringLiteral("Advance Repair Failed"));
+    QCOMPARE(h.Status(0), QStringLiteral("Awaiting Action"));
+    QCOMPARE(h.Reason(0), QStringLiteral("Not repaired: ") + QLatin1String(reason));
+    auto* button = qobject_cast<QPushButton*>(h.w.m_lstRowRecords[0].pActionButton);
+    QVERIFY(button->isVisibleTo(&h.w) && button->text() == QStringLiteral("Advance Repair"));
+    QVERIFY(h.w.RecordedCopies().isEmpty());
+    QCOMPARE(h.Status(1), QStringLiteral("Awaiting Action"));
+
+    // Both videos with the sample ("apply to all files of same format"):
+    // the message tells how many failed.
+    h.shown.clear();
+    h.onDialog = [&](QDialog* d) {
+        if (auto* intro = qobject_cast<AdvancedRepairDlg*>(d)) {
+            intro->OnclickedNextDialog();
+        } else if (auto* ref = qobject_cast<ReferenceFileDlg*>(d)) {
+            ref->chooseReference = [&](QWidget*) { return sample; };
+            ref->OnBrowseRefrenceFile();
+            ref->refe_CheckBox->click();
+            ref->RefRepairBtn->click();
+        }
+    };
+    h.w.OnClickPreviewBtn(0);
+    QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("repairFinishDialog")), 240000);
+    QVERIFY2(h.Saw(QStringLiteral("repairFinishDialog: The repair failed for 2 of 2 videos.")),
+             qPrintable(h.shown.join(QLatin1Char('|'))));
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(h.Reason(i), QStringLiteral("Not repaired: ") + QLatin1String(reason));
+    // The next advanced repair, unticked, is of its own video only.
+    h.shown.clear();
+    h.onDialog = [&](QDialog* d) {
+        if (auto* intro = qobject_cast<AdvancedRepairDlg*>(d)) {
+            intro->OnclickedNextDialog();
+        } else if (auto* ref = qobject_cast<ReferenceFileDlg*>(d)) {
+            QVERIFY(!ref->refe_CheckBox->isChecked());
+            ref->chooseReference = [&](QWidget*) { return sample; };
+            ref->OnBrowseRefrenceFile();
+            ref->RefRepairBtn->click();
+        }
+    };
+    h.w.OnClickPreviewBtn(1);
+    QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("repairFinishDialog")), 240000);
+    QVERIFY2(h.Saw(QStringLiteral("repairFinishDialog: The repair failed: ") + QLatin1String(reason)),
+             qPrintable(h.shown.join(QLatin1Char('|'))));
 }
 
 // The MP4 with its movie box cut out: nothing says how its samples are laid
@@ -333,6 +642,8 @@ void TestCorvidaneWindow::moovLessMp4AwaitsActionThenRepairsWithReference()
     QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("repairFinishDialog")), 240000);
     QTRY_VERIFY_WITH_TIMEOUT(h.RunEnded(), 60000);
     QCOMPARE(h.Status(0), QStringLiteral("Completed"));
+    QVERIFY(h.Saw(QStringLiteral("repairFinishDialog: Repair process completed.")));
+    QCOMPARE(h.Row(0)->childCount(), 0); // no reason any more
     const QStringList copies = h.w.RecordedCopies();
     QCOMPARE(copies.size(), 1);
     // The copy is a movie ffprobe reads, with the sample's two streams.
@@ -522,6 +833,7 @@ void TestCorvidaneWindow::stopDeletesOnlyThisRunsCopies()
     QCOMPARE(h.Status(0), QStringLiteral("Completed"));
     for (int i = 1; i < 4; ++i)
         QCOMPARE(h.Status(i), QStringLiteral("Aborted"));
+    QCOMPARE(h.w.stringLabl->text(), QStringLiteral("Repair Process Stopped"));
     const QStringList copies = h.w.RecordedCopies();
     QCOMPARE(copies.size(), 1);
     QVERIFY(QFileInfo(copies.first()).size() > 0);
@@ -626,7 +938,11 @@ void TestCorvidaneWindow::escapeOnExitAndBackDeletesNothing()
 {
     Harness h;
     const QString avi = CopyTo(Fixture("avi-mjpeg-noindex.avi"), Dir(QStringLiteral("in")), QStringLiteral("a.avi"));
-    const QString junk = RandomFile(Dir(QStringLiteral("in")), QStringLiteral("b.mov"), 50000);
+    // A recording cut before its movie box: it awaits the advanced repair.
+    QByteArray recording = AgTest::ReadAll(Fixture("mp4-h264.mp4"));
+    recording.truncate(recording.lastIndexOf("moov") - 4);
+    const QString junk = Dir(QStringLiteral("in/b.mov"));
+    QVERIFY(AgTest::WriteAll(junk, recording));
     h.chosen = QStringList{avi, junk};
     h.w.OnAddMOVFile();
     h.w.show();
@@ -687,7 +1003,8 @@ void TestCorvidaneWindow::languageSwitchRewordsAndWritesThreeKeys()
         }
     }
     QCOMPARE(h.Status(0), m + QStringLiteral("Completed"));
-    QCOMPARE(h.Status(1), m + QStringLiteral("Awaiting Action"));
+    QCOMPARE(h.Status(1), m + QStringLiteral("Not a video"));
+    QVERIFY(h.Reason(1).startsWith(m + QStringLiteral("Not repaired: the file is not a video")));
     QVERIFY(h.w.m_pRepairList->headerItem()->text(8).startsWith(m));
     QVERIFY(h.w.m_pVideoList->headerItem()->text(0).startsWith(m));
     QVERIFY(h.w.m_pStopDlg->label_6->text().startsWith(m));
@@ -806,6 +1123,17 @@ void TestCorvidaneWindow::textsInEveryLanguage()
         "These repaired files could not be saved: %1",
         "Application Running! \nPlease halt the current process to Exit.",
         "Please wait while the repaired files are being saved.",
+        "Empty file",
+        "Not a video",
+        "Not repaired: %1",
+        "The repair failed: %1",
+        "The repair failed for %1 of %2 videos.\nCheck 'Status' column to see why.",
+        "Repair Process Stopped",
+        "The 'Status' column shows what became of each video. Click on the 'Save Repaired Files' to save the videos "
+        "repaired before the stop.",
+        "Advance Repair Failed",
+        "The sample video did not help: the reason is given below each video that was not repaired. A sample "
+        "recorded with the same camera and settings may help.",
     };
     for (const char* m : messages) {
         const QString t = translated(context, m);

@@ -21,6 +21,7 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -29,6 +30,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
@@ -91,6 +93,55 @@ void FitFont(QWidget* w, const QString& text, int margin)
     while (f.pointSize() > 8 && QFontMetrics(f).horizontalAdvance(text) > w->width() - margin)
         f.setPointSize(f.pointSize() - 1);
     w->setFont(f);
+}
+
+// A list's captions in the font of its rows. The header paints them on its
+// viewport, which does not follow the header's font once the list has a
+// style sheet: both get it.
+void SetHeaderFont(QHeaderView* header, const QFont& font)
+{
+    header->setFont(font);
+    header->viewport()->setFont(font);
+}
+
+// A message with a reason of the engine in a word-wrapped label of fixed
+// size: the reason is shortened (its whole words stay in the row) until the
+// message fits.
+QString FittedText(const QLabel* label, const QString& message, QString reason)
+{
+    const QFontMetrics metrics(label->font());
+    const int margin = 2 * label->margin();
+    const QRect room(0, 0, label->width() - margin, INT_MAX);
+    const int height = label->height() - margin;
+    QString text = message.arg(reason);
+    while (reason.size() > 1 && metrics.boundingRect(room, Qt::TextWordWrap, text).height() > height) {
+        reason.chop(2);
+        text = message.arg(reason.trimmed() + QChar(0x2026));
+    }
+    return text;
+}
+
+// Columns wider than their list would leave the last ones (the actions) out
+// of sight behind a scroll bar: the given column gives up the excess, down
+// to the width of its caption, so that the last column (which stretches)
+// keeps at least lastWidth. Room for a vertical scroll bar is kept (the
+// last column stretches over it while there is none).
+void FitColumnsInList(QTreeWidget* list, int yielding, int lastWidth = 0)
+{
+    QHeaderView* header = list->header();
+    int total = 0;
+    int last = -1;
+    for (int i = 0; i < header->count(); ++i)
+        if (!header->isSectionHidden(i)) {
+            total += header->sectionSize(i);
+            last = i;
+        }
+    if (last >= 0)
+        total += qMax(0, lastWidth - header->sectionSize(last));
+    const int excess = total - (list->contentsRect().width() - list->verticalScrollBar()->sizeHint().width());
+    if (excess > 0)
+        header->resizeSection(yielding,
+                              qMax(header->sectionSizeHint(yielding), header->sectionSize(yielding) - excess));
 }
 
 QTranslator* g_pQtTranslator = nullptr;
@@ -641,19 +692,7 @@ void VideoRepairWindow::Retranslate()
         for (int i = 0; i < set->size(); ++i)
             (*set)[i]->setText(tr(kLanguageNames[i]));
 
-    // The results page's heading follows the run's state.
-    if (!bRepairRunning || g_bRepairDone) {
-        stringLabl->setText(tr("Repair Process Completed"));
-        stringLabl_2->setText(tr("Click on the 'Save Repaired Files' to save all your repaired videos. Click the "
-                                 "'Preview' under Action column to preview repaired videos. "));
-    } else if (bReferenceMode) {
-        stringLabl->setText(tr("Advance Repair Running"));
-        stringLabl_2->setText(tr("Please wait while the 'Advance Repair' process is running."));
-    } else {
-        stringLabl->setText(tr("Repairing selected videos"));
-        stringLabl_2->setText(tr("This may take a while, depending on the number of videos and their file size. "
-                                 "Please wait while the process is completed."));
-    }
+    ShowRunHeading();
     label_5->setText(tr("Add Your Corrupt Videos to Repair"));
     label_5->setFont(repair::RobotoFont(14, QFont::Bold));
     label_6->setText(tr("Repair Your Videos"));
@@ -677,18 +716,51 @@ void VideoRepairWindow::Retranslate()
         const QString outcome = item->text(kOutcome);
         if (queue == QLatin1String("-1"))
             item->setText(kStatus, outcome == QLatin1String("1")   ? tr("Completed")
-                                   : outcome == QLatin1String("0") ? tr("Awaiting Action")
+                                   : outcome == QLatin1String("0") ? NotRepairedStatus(i)
                                                                    : tr("Aborted"));
         else if (queue == QLatin1String("4"))
             item->setText(kStatus, tr("Queued"));
         else if (outcome.isEmpty())
             item->setText(kStatus, tr("Processing"));
         else if (outcome == QLatin1String("0"))
-            item->setText(kStatus, tr("Awaiting Action"));
+            item->setText(kStatus, NotRepairedStatus(i));
         else
             item->setText(kStatus, item->data(kStatus, Qt::UserRole).toBool() ? tr("Failed") : tr("Completed"));
         if (i < m_lstRowRecords.size() && !outcome.isEmpty())
             StyleActionButton(i, outcome == QLatin1String("1"));
+        ShowRowReason(i);
+    }
+}
+
+void VideoRepairWindow::ShowRunHeading()
+{
+    if (bRepairRunning && !g_bRepairDone) {
+        if (bReferenceMode) {
+            stringLabl->setText(tr("Advance Repair Running"));
+            stringLabl_2->setText(tr("Please wait while the 'Advance Repair' process is running."));
+        } else {
+            stringLabl->setText(tr("Repairing selected videos"));
+            stringLabl_2->setText(tr("This may take a while, depending on the number of videos and their file size. "
+                                     "Please wait while the process is completed."));
+        }
+        return;
+    }
+    switch (m_runEnd) {
+    case RunEnd::Stopped:
+        stringLabl->setText(tr("Repair Process Stopped"));
+        stringLabl_2->setText(tr("The 'Status' column shows what became of each video. Click on the 'Save Repaired "
+                                 "Files' to save the videos repaired before the stop."));
+        break;
+    case RunEnd::SampleFailed:
+        stringLabl->setText(tr("Advance Repair Failed"));
+        stringLabl_2->setText(tr("The sample video did not help: the reason is given below each video that was not "
+                                 "repaired. A sample recorded with the same camera and settings may help."));
+        break;
+    default:
+        stringLabl->setText(tr("Repair Process Completed"));
+        stringLabl_2->setText(tr("Click on the 'Save Repaired Files' to save all your repaired videos. Click the "
+                                 "'Preview' under Action column to preview repaired videos. "));
+        break;
     }
 }
 
@@ -948,10 +1020,11 @@ void VideoRepairWindow::ApplyVideoListWidths()
     const VideoListWidths w = VideoListColumnWidths(CurrentLanguage());
     const int sections[5] = {0, 1, 2, 7, 8};
     // A caption longer in the language than the table allows widens its column.
-    m_pVideoList->header()->setFont(repair::RobotoFont(9, QFont::DemiBold));
+    SetHeaderFont(m_pVideoList->header(), m_pVideoList->font());
     for (int i = 0; i < 5; ++i)
         m_pVideoList->header()->resizeSection(
             sections[i], qMax(repair::Scaled(w.w[i]), m_pVideoList->header()->sectionSizeHint(sections[i])));
+    FitColumnsInList(m_pVideoList, 1);
 }
 
 namespace {
@@ -960,7 +1033,8 @@ QString ListSheet(float s)
 {
     const int header = s >= 1.75f ? 40 : 20;
     QString sheet =
-        QStringLiteral("QHeaderView::section{background-color:rgb(185,185,185);border:none;margin:1px;height:%1px;}"
+        QStringLiteral("QHeaderView::section{background-color:rgb(185,185,185);color:black;border:none;margin:1px;"
+                       "height:%1px;}"
                        "QHeaderView::down-arrow{image:url(:/images/96-DPI/img_down_arrow.png);}"
                        "QHeaderView::up-arrow{image:url(:/images/96-DPI/img_up_arrow.png);}"
                        "QTreeView::indicator:checked{image:url(:/images/96-DPI/img_SelectCheckBox.png);}"
@@ -975,6 +1049,8 @@ QString ListSheet(float s)
 void VideoRepairWindow::SetUpVideoList()
 {
     add_filebtn->hide();
+    // The list gives way to the Add and Remove buttons below it.
+    m_pVideoList->setGeometry(repair::Scaled(22), repair::Scaled(200), repair::Scaled(805), repair::Scaled(245));
     m_pVideoList->show();
     m_bVideoListShown = true;
     g_bHelpTopicAdding = true;
@@ -991,8 +1067,8 @@ void VideoRepairWindow::SetUpVideoList()
     for (int c : {3, 4, 5, 6})
         m_pVideoList->setColumnHidden(c, true);
     m_pVideoList->setStyleSheet(ListSheet(g_fScaleFactor));
-    ApplyVideoListWidths();
     m_pVideoList->setFont(repair::RobotoFont(10));
+    ApplyVideoListWidths();
 }
 
 void VideoRepairWindow::UpdateSelectAllState()
@@ -1116,16 +1192,78 @@ void VideoRepairWindow::ApplyRepairListWidths()
 {
     const RepairListWidths w = RepairListColumnWidths(CurrentLanguage());
     const int sections[7] = {0, 1, 2, 6, 7, 8, 9};
-    m_pRepairList->header()->setFont(repair::RobotoFont(9, QFont::DemiBold));
+    SetHeaderFont(m_pRepairList->header(), m_pRepairList->font());
     for (int i = 0; i < 7; ++i)
         m_pRepairList->header()->resizeSection(
             sections[i], qMax(repair::Scaled(w.w[i]), m_pRepairList->header()->sectionSizeHint(sections[i])));
+    // The action column holds the longer of its two links.
+    const QFontMetrics link(repair::RobotoFont(10, QFont::Normal, true));
+    FitColumnsInList(m_pRepairList, kCopy,
+                     qMax(link.horizontalAdvance(tr("Preview")), link.horizontalAdvance(tr("Advance Repair")))
+                         + repair::Scaled(8));
 }
 
 bool VideoRepairWindow::IsRowRepaired(int row) const
 {
     QTreeWidgetItem* item = m_pRepairList->topLevelItem(row);
     return item && item->text(kOutcome) == QLatin1String("1");
+}
+
+bool VideoRepairWindow::AwaitsAdvancedRepair(int row) const
+{
+    QTreeWidgetItem* item = m_pRepairList->topLevelItem(row);
+    return item && item->text(kOutcome) == QLatin1String("0") && row < m_lstRowRecords.size()
+           && video_engine::RefusalKindOf(m_lstRowRecords[row].strReason) == video_engine::RefusalKind::DamagedVideo;
+}
+
+QString VideoRepairWindow::NotRepairedStatus(int row) const
+{
+    switch (video_engine::RefusalKindOf(row < m_lstRowRecords.size() ? m_lstRowRecords[row].strReason : QString())) {
+    case video_engine::RefusalKind::EmptyFile: return tr("Empty file");
+    case video_engine::RefusalKind::NotAVideo: return tr("Not a video");
+    default: return tr("Awaiting Action");
+    }
+}
+
+void VideoRepairWindow::ShowNotRepaired(int row, const char* colour, bool offerAdvancedRepair)
+{
+    QTreeWidgetItem* item = m_pRepairList->topLevelItem(row);
+    if (!item)
+        return;
+    item->setText(kOutcome, QStringLiteral("0"));
+    item->setCheckState(kName, Qt::Unchecked);
+    const bool advanced = AwaitsAdvancedRepair(row);
+    SetRowStatus(row, NotRepairedStatus(row), advanced ? colour : "black", Qt::AlignVCenter);
+    StyleActionButton(row, false);
+    QWidget* button = m_lstRowRecords[row].pActionButton;
+    button->setVisible(advanced && offerAdvancedRepair);
+    button->setEnabled(advanced && offerAdvancedRepair);
+    ShowRowReason(row);
+}
+
+void VideoRepairWindow::ShowRowReason(int row)
+{
+    QTreeWidgetItem* item = m_pRepairList->topLevelItem(row);
+    if (!item)
+        return;
+    // A row not repaired, or reported repaired without a copy to show for it.
+    const bool failed =
+        item->text(kOutcome) == QLatin1String("0")
+        || (item->text(kOutcome) == QLatin1String("1") && item->data(kStatus, Qt::UserRole).toBool());
+    const QString reason = row < m_lstRowRecords.size() && failed ? m_lstRowRecords[row].strReason : QString();
+    if (reason.isEmpty()) {
+        qDeleteAll(item->takeChildren());
+        return;
+    }
+    QTreeWidgetItem* line = item->childCount() ? item->child(0) : new QTreeWidgetItem(item);
+    line->setFlags(Qt::ItemIsEnabled);
+    line->setFirstColumnSpanned(true);
+    const QString text = tr("Not repaired: %1").arg(reason);
+    line->setText(kName, text);
+    line->setToolTip(kName, text);
+    line->setForeground(kName, QColor(0x60, 0x60, 0x60));
+    line->setFont(kName, repair::RobotoFont(9));
+    item->setExpanded(true);
 }
 
 QString VideoRepairWindow::RowSourcePath(int row) const
@@ -1195,9 +1333,9 @@ void VideoRepairWindow::OnRepairMOVFiles()
     m_pRepairList->setRootIsDecorated(false);
     for (int c : {3, 4, 5, 10, 11, 12, 13})
         m_pRepairList->setColumnHidden(c, true);
-    ApplyRepairListWidths();
     m_pRepairList->setStyleSheet(ListSheet(g_fScaleFactor));
     m_pRepairList->setFont(repair::RobotoFont(10, QFont::DemiBold));
+    ApplyRepairListWidths();
 
     const float s = g_fScaleFactor;
     for (int r = 0; r < m_pVideoList->topLevelItemCount(); ++r) {
@@ -1216,14 +1354,22 @@ void VideoRepairWindow::OnRepairMOVFiles()
         item->setText(kCreated, from->text(8));
         item->setText(kStatus, tr("Queued"));
         item->setText(kQueue, QStringLiteral("4"));
-        auto* button = new repair::CustomButton(m_pRepairList);
+        // The list shows its cell widgets whenever it lays them out: the
+        // button lies in a cell of its own, so that a row without an action
+        // keeps its button hidden.
+        auto* cell = new QWidget(m_pRepairList);
+        cell->setObjectName(QStringLiteral("ActionCell"));
+        auto* cellLayout = new QHBoxLayout(cell);
+        cellLayout->setContentsMargins(0, 0, 0, 0);
+        auto* button = new repair::CustomButton(cell);
+        cellLayout->addWidget(button, 0, Qt::AlignLeft | Qt::AlignVCenter);
         button->ID = unsigned(r);
         button->setFlat(true);
         button->setFixedSize(repair::Scaled(g_bEnglish ? 110 : 180, s), repair::Scaled(20, s));
         button->setCursor(Qt::PointingHandCursor);
         button->setAccessibleName(tr(" Action"));
         button->hide();
-        m_pRepairList->setItemWidget(item, kAction, button);
+        m_pRepairList->setItemWidget(item, kAction, cell);
         connect(button, &repair::CustomButton::MousePressed, this, &VideoRepairWindow::OnClickPreviewBtn);
         m_lstRowRecords.append({r, from->text(1), button, QString()});
         for (int c : {0, 1, 2, 3, 6, 7, 8, 9})
@@ -1310,12 +1456,11 @@ void VideoRepairWindow::SetRowOutcome(int row, bool repaired)
         SetRowStatus(row, tr("Completed"), "gray", Qt::AlignVCenter);
         item->setText(kState, QStringLiteral("2"));
         item->setText(kOutcome, QStringLiteral("1"));
+        StyleActionButton(row, true);
+        ShowRowReason(row);
     } else {
-        SetRowStatus(row, tr("Awaiting Action"), "gray", Qt::AlignTop);
-        item->setText(kOutcome, QStringLiteral("0"));
-        item->setCheckState(kName, Qt::Unchecked);
+        ShowNotRepaired(row, "gray", false); // the buttons show when the run ends
     }
-    StyleActionButton(row, repaired);
 }
 
 void VideoRepairWindow::OnWriteStatus(bool repaired, bool second, QString fileName, bool)
@@ -1433,9 +1578,6 @@ void VideoRepairWindow::OnRepairFinish()
     BackBtn->setEnabled(true);
     g_bRepairDone = true;
     LangBtn_2->setEnabled(false);
-    stringLabl->setText(tr("Repair Process Completed"));
-    stringLabl_2->setText(tr("Click on the 'Save Repaired Files' to save all your repaired videos. Click the "
-                             "'Preview' under Action column to preview repaired videos. "));
     PreviewBtn->hide();
     Select_All->setChecked(true);
     Select_All->setEnabled(true);
@@ -1453,11 +1595,8 @@ void VideoRepairWindow::OnRepairFinish()
         QWidget* button = m_lstRowRecords[i].pActionButton;
         const QString outcome = item->text(kOutcome);
         if (outcome == QLatin1String("0")) {
-            SetRowStatus(i, tr("Awaiting Action"), "blue", Qt::AlignTop);
-            g_bHelpTopicAdvanced = true;
-            StyleActionButton(i, false);
-            button->show();
-            button->setEnabled(true);
+            ShowNotRepaired(i, "blue", true);
+            g_bHelpTopicAdvanced = g_bHelpTopicAdvanced || AwaitsAdvancedRepair(i);
         } else if (outcome == QLatin1String("1")) {
             StyleActionButton(i, true);
             if (NonEmptyFile(m_lstRowRecords[i].strCopyPath)) {
@@ -1471,22 +1610,44 @@ void VideoRepairWindow::OnRepairFinish()
                 item->setData(kStatus, Qt::UserRole, true);
                 item->setCheckState(kName, Qt::Unchecked);
                 item->setFlags(item->flags() & ~(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled));
+                m_lstRowRecords[i].strReason = QStringLiteral("the repaired copy is missing or empty");
+                ShowRowReason(i);
             }
         } else if (item->text(kQueue) != QLatin1String("-1")) {
             // Never reported (a job that could not start): not repaired.
-            item->setText(kOutcome, QStringLiteral("0"));
             item->setText(kState, QStringLiteral("1"));
             item->setText(kQueue, QStringLiteral("5"));
-            item->setCheckState(kName, Qt::Unchecked);
-            SetRowStatus(i, tr("Awaiting Action"), "blue", Qt::AlignTop);
-            StyleActionButton(i, false);
-            button->show();
-            button->setEnabled(true);
+            m_lstRowRecords[i].strReason = QStringLiteral("the repair of this video did not start");
+            ShowNotRepaired(i, "blue", true);
         }
     }
     UpdateRepairSelectState();
-    m_pRepairFinishDlg->repairedLabl->setText(
-        tr("Repair process completed.\nCheck 'Status' column to view the repair outcome."));
+    // A repair with a sample that repaired nothing of what it was given says
+    // so, with the engine's reason, never that it completed.
+    int failed = 0;
+    QString reason;
+    for (int row : m_runRows)
+        if (!IsRowRepaired(row) || !NonEmptyFile(m_lstRowRecords[row].strCopyPath)) {
+            ++failed;
+            reason = m_lstRowRecords[row].strReason;
+        }
+    QLabel* finished = m_pRepairFinishDlg->repairedLabl;
+    m_runEnd = m_bAdvancedRun && failed > 0 ? RunEnd::SampleFailed : RunEnd::Completed;
+    ShowRunHeading();
+    if (m_runEnd == RunEnd::SampleFailed) {
+        if (m_runRows.size() == 1)
+            finished->setText(FittedText(finished, tr("The repair failed: %1"),
+                                         reason.isEmpty() ? QStringLiteral("no reason was given") : reason));
+        else
+            finished->setText(tr("The repair failed for %1 of %2 videos.\nCheck 'Status' column to see why.")
+                                  .arg(failed)
+                                  .arg(m_runRows.size()));
+        m_pRepairFinishDlg->label_2->setStyleSheet(PictureSheet("border-image:url(:/images/96-DPI/Info.png);"));
+    } else {
+        finished->setText(tr("Repair process completed.\nCheck 'Status' column to view the repair outcome."));
+        m_pRepairFinishDlg->label_2->setStyleSheet(PictureSheet("border-image:url(:/images/96-DPI/Mark.png);"));
+    }
+    finished->setAccessibleName(finished->text());
     repair::CenterWidgetInRect(m_pRepairFinishDlg, geometry());
     runDialog(m_pRepairFinishDlg);
     m_pStopDlg->hide();
@@ -1575,16 +1736,7 @@ void VideoRepairWindow::OnProcessAborted()
         }
         allAborted = false;
         if (item->text(kOutcome) == QLatin1String("0")) {
-            SetRowStatus(i, tr("Awaiting Action"), "blue", Qt::AlignTop);
-            StyleActionButton(i, false);
-            button->show();
-            button->setEnabled(true);
-            item->setCheckState(kName, Qt::Unchecked);
-            if (!bReferenceMode) {
-                stringLabl->setText(tr("Repair Process Completed"));
-                stringLabl_2->setText(tr("Click on the 'Save Repaired Files' to save all your repaired videos. Click "
-                                         "the 'Preview' under Action column to preview repaired videos. "));
-            }
+            ShowNotRepaired(i, "blue", true);
         } else if (item->text(kOutcome) == QLatin1String("1")) {
             StyleActionButton(i, true);
             button->show();
@@ -1594,6 +1746,8 @@ void VideoRepairWindow::OnProcessAborted()
         }
     }
     bReferenceMode = false;
+    m_runEnd = RunEnd::Stopped;
+    ShowRunHeading();
     UpdateRepairSelectState();
     saveBtn->setEnabled(completed && !allAborted && saveBtn->isEnabled());
 }
@@ -1700,7 +1854,7 @@ void VideoRepairWindow::OnClickPreviewBtn(unsigned int id)
         if (item->text(kOutcome) == QLatin1String("1")) {
             if (NonEmptyFile(m_lstRowRecords[i].strCopyPath))
                 StartPreviewPlayer(m_lstRowRecords[i].strCopyPath);
-        } else if (item->text(kOutcome) == QLatin1String("0")) {
+        } else if (AwaitsAdvancedRepair(i)) {
             advanced = m_lstRowRecords[i].strSourcePath;
         }
         break;
@@ -1719,6 +1873,10 @@ void VideoRepairWindow::OnDoubleClicked(QTreeWidgetItem* item, int)
 
 void VideoRepairWindow::OpenAdvancedRepair(const QString& sourcePath)
 {
+    // The sample dialog opens unticked: an earlier "apply to all files of
+    // same format" does not carry over to this video.
+    g_bApplyToSameFormat = false;
+    g_lstSameFormatFiles.clear();
     m_pReferenceFileDlg->Reset();
     delete m_pAdvancedRepairDlg;
     m_pAdvancedRepairDlg = new AdvancedRepairDlg(nullptr, sourcePath);
@@ -1740,7 +1898,7 @@ void VideoRepairWindow::OnRefe_CheckBoxClicked()
     const QString ext = g_strReferencePath.isEmpty() ? QString() : QFileInfo(g_strReferencePath).suffix().toUpper();
     for (int i = 0; i < m_pRepairList->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = m_pRepairList->topLevelItem(i);
-        if (item->text(kOutcome) == QLatin1String("0") && QFileInfo(item->text(kSource)).suffix().toUpper() == ext)
+        if (AwaitsAdvancedRepair(i) && QFileInfo(item->text(kSource)).suffix().toUpper() == ext)
             g_lstSameFormatFiles << item->text(kSource);
     }
 }
@@ -1776,8 +1934,7 @@ void VideoRepairWindow::OnRepairRefrenceFile()
     QList<int> rows;
     for (const QString& path : jobs)
         for (int i = 0; i < m_lstRowRecords.size(); ++i)
-            if (m_lstRowRecords[i].strSourcePath == path && IsRowRepaired(i) == false
-                && m_pRepairList->topLevelItem(i)->text(kOutcome) == QLatin1String("0") && !rows.contains(i))
+            if (m_lstRowRecords[i].strSourcePath == path && AwaitsAdvancedRepair(i) && !rows.contains(i))
                 rows << i;
     for (int i = 0; i < m_pRepairList->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = m_pRepairList->topLevelItem(i);
@@ -1785,7 +1942,7 @@ void VideoRepairWindow::OnRepairRefrenceFile()
         if (item->text(kOutcome) == QLatin1String("1")) {
             SetRowStatus(i, tr("Completed"), "gray", Qt::AlignVCenter);
         } else if (item->text(kOutcome) == QLatin1String("0")) {
-            SetRowStatus(i, tr("Awaiting Action"), "gray", Qt::AlignVCenter);
+            SetRowStatus(i, NotRepairedStatus(i), "gray", Qt::AlignVCenter);
             item->setCheckState(kName, Qt::Unchecked);
             stringLabl->setText(tr("Advance Repair Running"));
             stringLabl_2->setText(tr("Please wait while the 'Advance Repair' process is running."));
@@ -1978,7 +2135,7 @@ void VideoRepairWindow::closeEvent(QCloseEvent* event)
     bool awaiting = false;
     if (g_bRepairStarted)
         for (int i = 0; i < m_pRepairList->topLevelItemCount() && !awaiting; ++i)
-            awaiting = m_pRepairList->topLevelItem(i)->text(kOutcome) == QLatin1String("0");
+            awaiting = AwaitsAdvancedRepair(i);
     m_pCloseDlg->label_2->clear();
     m_pCloseDlg->label_2->setText(awaiting
                                       ? tr("Do you want to run advance repair on the severely corrupted files before "
@@ -2006,7 +2163,7 @@ void VideoRepairWindow::OnBackBtnClicked()
     UpdateLanguageMenu();
     bool awaiting = false;
     for (int i = 0; i < m_pRepairList->topLevelItemCount() && !awaiting; ++i)
-        awaiting = m_pRepairList->topLevelItem(i)->text(kOutcome) == QLatin1String("0");
+        awaiting = AwaitsAdvancedRepair(i);
     m_pBackConfirmDlg->label_2->clear();
     m_pBackConfirmDlg->label_2->setFont(repair::RobotoFont(10, QFont::DemiBold));
     repair::CenterWidgetInRect(m_pBackConfirmDlg, geometry());

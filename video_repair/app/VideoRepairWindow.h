@@ -233,6 +233,17 @@ private:
     void DeleteRecordedCopies(const QList<int>& rows, const QStringList& extra);
     void ExitCleanUp();
     bool IsRowRepaired(int row) const;
+    // A row not repaired whose video a sample may still repair (not an empty
+    // file, not a file without any video).
+    bool AwaitsAdvancedRepair(int row) const;
+    // A row not repaired: its status by what the engine found, the Advance
+    // Repair button only where a sample can help, the engine's reason on a
+    // line below the row.
+    void ShowNotRepaired(int row, const char* colour, bool offerAdvancedRepair);
+    void ShowRowReason(int row);
+    QString NotRepairedStatus(int row) const;
+    // The results page's heading: the run under way, or how the last one ended.
+    void ShowRunHeading();
     QString RowSourcePath(int row) const;
 
     ThreadVideoRepair m_repairThread;
@@ -248,6 +259,12 @@ private:
     int m_nJobIndex = -1;
     bool m_bJobReported = false;
     bool m_bAdvancedRun = false;
+    enum class RunEnd {
+        Completed,
+        Stopped,
+        SampleFailed // a repair with a sample that repaired none or only some of its videos
+    };
+    RunEnd m_runEnd = RunEnd::Completed;
     int m_nRunDone = 0, m_nRunTotal = 0;
     QList<int> m_runRows;        // every row of the run (for Stop)
     int m_nListedAtJobStart = 0; // entries of listRepairedFiles before the job

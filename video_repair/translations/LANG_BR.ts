@@ -554,6 +554,44 @@ Deseja voltar à tela anterior?</translation>
         <source>Video</source>
         <translation>Vídeo</translation>
     </message>
+    <message>
+        <source>Empty file</source>
+        <translation>Arquivo vazio</translation>
+    </message>
+    <message>
+        <source>Not a video</source>
+        <translation>Não é um vídeo</translation>
+    </message>
+    <message>
+        <source>Not repaired: %1</source>
+        <translation>Não reparado: %1</translation>
+    </message>
+    <message>
+        <source>The repair failed: %1</source>
+        <translation>O reparo falhou: %1</translation>
+    </message>
+    <message>
+        <source>The repair failed for %1 of %2 videos.
+Check 'Status' column to see why.</source>
+        <translation>O reparo falhou em %1 de %2 vídeos.
+Veja o motivo na coluna “Status”.</translation>
+    </message>
+    <message>
+        <source>Repair Process Stopped</source>
+        <translation>Reparo interrompido</translation>
+    </message>
+    <message>
+        <source>The 'Status' column shows what became of each video. Click on the 'Save Repaired Files' to save the videos repaired before the stop.</source>
+        <translation>A coluna “Status” mostra o que aconteceu com cada vídeo. Clique em “Salvar arquivos reparados” para salvar os vídeos reparados antes da interrupção.</translation>
+    </message>
+    <message>
+        <source>Advance Repair Failed</source>
+        <translation>Falha no reparo avançado</translation>
+    </message>
+    <message>
+        <source>The sample video did not help: the reason is given below each video that was not repaired. A sample recorded with the same camera and settings may help.</source>
+        <translation>O vídeo de amostra não ajudou: o motivo aparece abaixo de cada vídeo não reparado. Uma amostra gravada com a mesma câmera e as mesmas configurações pode ajudar.</translation>
+    </message>
 </context>
 <context>
     <name>corvidane::repairFinishDialog</name>

@@ -554,6 +554,44 @@ Do you want to go back to previous screen?</source>
         <source>Video</source>
         <translation>视频</translation>
     </message>
+    <message>
+        <source>Empty file</source>
+        <translation>空文件</translation>
+    </message>
+    <message>
+        <source>Not a video</source>
+        <translation>不是视频</translation>
+    </message>
+    <message>
+        <source>Not repaired: %1</source>
+        <translation>未修复：%1</translation>
+    </message>
+    <message>
+        <source>The repair failed: %1</source>
+        <translation>修复失败：%1</translation>
+    </message>
+    <message>
+        <source>The repair failed for %1 of %2 videos.
+Check 'Status' column to see why.</source>
+        <translation>%2 个视频中有 %1 个修复失败。
+请在“状态”列中查看原因。</translation>
+    </message>
+    <message>
+        <source>Repair Process Stopped</source>
+        <translation>修复已停止</translation>
+    </message>
+    <message>
+        <source>The 'Status' column shows what became of each video. Click on the 'Save Repaired Files' to save the videos repaired before the stop.</source>
+        <translation>“状态”列显示每个视频的结果。单击“保存修复的文件”可保存停止前已修复的视频。</translation>
+    </message>
+    <message>
+        <source>Advance Repair Failed</source>
+        <translation>高级修复失败</translation>
+    </message>
+    <message>
+        <source>The sample video did not help: the reason is given below each video that was not repaired. A sample recorded with the same camera and settings may help.</source>
+        <translation>样本视频未能帮助修复：原因显示在每个未修复的视频下方。使用同一相机、相同设置录制的样本可能会有帮助。</translation>
+    </message>
 </context>
 <context>
     <name>corvidane::repairFinishDialog</name>

@@ -554,6 +554,44 @@ Möchten Sie zur vorherigen Seite zurückkehren?</translation>
         <source>Video</source>
         <translation>Video</translation>
     </message>
+    <message>
+        <source>Empty file</source>
+        <translation>Leere Datei</translation>
+    </message>
+    <message>
+        <source>Not a video</source>
+        <translation>Kein Video</translation>
+    </message>
+    <message>
+        <source>Not repaired: %1</source>
+        <translation>Nicht repariert: %1</translation>
+    </message>
+    <message>
+        <source>The repair failed: %1</source>
+        <translation>Die Reparatur ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>The repair failed for %1 of %2 videos.
+Check 'Status' column to see why.</source>
+        <translation>Die Reparatur ist bei %1 von %2 Videos fehlgeschlagen.
+Den Grund zeigt die Spalte „Status“.</translation>
+    </message>
+    <message>
+        <source>Repair Process Stopped</source>
+        <translation>Reparatur angehalten</translation>
+    </message>
+    <message>
+        <source>The 'Status' column shows what became of each video. Click on the 'Save Repaired Files' to save the videos repaired before the stop.</source>
+        <translation>Die Spalte „Status“ zeigt, was aus jedem Video wurde. Klicken Sie auf „Reparierte Dateien speichern“, um die vor dem Anhalten reparierten Videos zu speichern.</translation>
+    </message>
+    <message>
+        <source>Advance Repair Failed</source>
+        <translation>Erweiterte Reparatur fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The sample video did not help: the reason is given below each video that was not repaired. A sample recorded with the same camera and settings may help.</source>
+        <translation>Das Beispielvideo hat nicht geholfen: Der Grund steht unter jedem nicht reparierten Video. Ein Beispiel, das mit derselben Kamera und denselben Einstellungen aufgenommen wurde, kann helfen.</translation>
+    </message>
 </context>
 <context>
     <name>corvidane::repairFinishDialog</name>

@@ -554,6 +554,44 @@ Wilt u teruggaan naar het vorige scherm?</translation>
         <source>Video</source>
         <translation>Video</translation>
     </message>
+    <message>
+        <source>Empty file</source>
+        <translation>Leeg bestand</translation>
+    </message>
+    <message>
+        <source>Not a video</source>
+        <translation>Geen video</translation>
+    </message>
+    <message>
+        <source>Not repaired: %1</source>
+        <translation>Niet hersteld: %1</translation>
+    </message>
+    <message>
+        <source>The repair failed: %1</source>
+        <translation>Het herstel is mislukt: %1</translation>
+    </message>
+    <message>
+        <source>The repair failed for %1 of %2 videos.
+Check 'Status' column to see why.</source>
+        <translation>Het herstel is mislukt voor %1 van %2 video's.
+Bekijk de kolom ‘Status’ voor de reden.</translation>
+    </message>
+    <message>
+        <source>Repair Process Stopped</source>
+        <translation>Herstel gestopt</translation>
+    </message>
+    <message>
+        <source>The 'Status' column shows what became of each video. Click on the 'Save Repaired Files' to save the videos repaired before the stop.</source>
+        <translation>De kolom ‘Status’ toont wat er met elke video is gebeurd. Klik op ‘Herstelde bestanden opslaan’ om de video's op te slaan die vóór het stoppen zijn hersteld.</translation>
+    </message>
+    <message>
+        <source>Advance Repair Failed</source>
+        <translation>Geavanceerd herstel mislukt</translation>
+    </message>
+    <message>
+        <source>The sample video did not help: the reason is given below each video that was not repaired. A sample recorded with the same camera and settings may help.</source>
+        <translation>De voorbeeldvideo hielp niet: de reden staat onder elke video die niet is hersteld. Een voorbeeld opgenomen met dezelfde camera en instellingen kan helpen.</translation>
+    </message>
 </context>
 <context>
     <name>corvidane::repairFinishDialog</name>

@@ -550,6 +550,43 @@ Do you want to go back to previous screen?</source>
         <source>Video</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Empty file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not repaired: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The repair failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The repair failed for %1 of %2 videos.
+Check 'Status' column to see why.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair Process Stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The 'Status' column shows what became of each video. Click on the 'Save Repaired Files' to save the videos repaired before the stop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advance Repair Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sample video did not help: the reason is given below each video that was not repaired. A sample recorded with the same camera and settings may help.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvidane::repairFinishDialog</name>

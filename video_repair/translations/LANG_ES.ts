@@ -554,6 +554,44 @@ Do you want to go back to previous screen?</source>
         <source>Video</source>
         <translation>Video</translation>
     </message>
+    <message>
+        <source>Empty file</source>
+        <translation>Archivo vacío</translation>
+    </message>
+    <message>
+        <source>Not a video</source>
+        <translation>No es un video</translation>
+    </message>
+    <message>
+        <source>Not repaired: %1</source>
+        <translation>No reparado: %1</translation>
+    </message>
+    <message>
+        <source>The repair failed: %1</source>
+        <translation>La reparación falló: %1</translation>
+    </message>
+    <message>
+        <source>The repair failed for %1 of %2 videos.
+Check 'Status' column to see why.</source>
+        <translation>La reparación falló en %1 de %2 videos.
+Consulte la columna «Estado» para ver el motivo.</translation>
+    </message>
+    <message>
+        <source>Repair Process Stopped</source>
+        <translation>Reparación detenida</translation>
+    </message>
+    <message>
+        <source>The 'Status' column shows what became of each video. Click on the 'Save Repaired Files' to save the videos repaired before the stop.</source>
+        <translation>La columna «Estado» muestra qué pasó con cada video. Haga clic en «Guardar archivos reparados» para guardar los videos reparados antes de la detención.</translation>
+    </message>
+    <message>
+        <source>Advance Repair Failed</source>
+        <translation>Falló la reparación avanzada</translation>
+    </message>
+    <message>
+        <source>The sample video did not help: the reason is given below each video that was not repaired. A sample recorded with the same camera and settings may help.</source>
+        <translation>El video de muestra no sirvió: el motivo aparece debajo de cada video no reparado. Puede servir una muestra grabada con la misma cámara y los mismos ajustes.</translation>
+    </message>
 </context>
 <context>
     <name>corvidane::repairFinishDialog</name>

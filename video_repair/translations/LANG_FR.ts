@@ -554,6 +554,44 @@ Voulez-vous revenir à l’écran précédent ?</translation>
         <source>Video</source>
         <translation>Vidéo</translation>
     </message>
+    <message>
+        <source>Empty file</source>
+        <translation>Fichier vide</translation>
+    </message>
+    <message>
+        <source>Not a video</source>
+        <translation>Pas une vidéo</translation>
+    </message>
+    <message>
+        <source>Not repaired: %1</source>
+        <translation>Non réparé : %1</translation>
+    </message>
+    <message>
+        <source>The repair failed: %1</source>
+        <translation>La réparation a échoué : %1</translation>
+    </message>
+    <message>
+        <source>The repair failed for %1 of %2 videos.
+Check 'Status' column to see why.</source>
+        <translation>La réparation a échoué pour %1 vidéos sur %2.
+Consultez la colonne « État » pour en voir la raison.</translation>
+    </message>
+    <message>
+        <source>Repair Process Stopped</source>
+        <translation>Réparation arrêtée</translation>
+    </message>
+    <message>
+        <source>The 'Status' column shows what became of each video. Click on the 'Save Repaired Files' to save the videos repaired before the stop.</source>
+        <translation>La colonne « État » indique ce qu’il est advenu de chaque vidéo. Cliquez sur « Enregistrer les fichiers » pour enregistrer les vidéos réparées avant l’arrêt.</translation>
+    </message>
+    <message>
+        <source>Advance Repair Failed</source>
+        <translation>Échec de la réparation avancée</translation>
+    </message>
+    <message>
+        <source>The sample video did not help: the reason is given below each video that was not repaired. A sample recorded with the same camera and settings may help.</source>
+        <translation>La vidéo exemple n’a pas suffi : la raison figure sous chaque vidéo non réparée. Un exemple filmé avec la même caméra et les mêmes réglages peut aider.</translation>
+    </message>
 </context>
 <context>
     <name>corvidane::repairFinishDialog</name>

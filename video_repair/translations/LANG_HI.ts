@@ -554,6 +554,44 @@ Do you want to go back to previous screen?</source>
         <source>Video</source>
         <translation>वीडियो</translation>
     </message>
+    <message>
+        <source>Empty file</source>
+        <translation>खाली फ़ाइल</translation>
+    </message>
+    <message>
+        <source>Not a video</source>
+        <translation>वीडियो नहीं</translation>
+    </message>
+    <message>
+        <source>Not repaired: %1</source>
+        <translation>सुधारा नहीं गया: %1</translation>
+    </message>
+    <message>
+        <source>The repair failed: %1</source>
+        <translation>सुधार विफल रहा: %1</translation>
+    </message>
+    <message>
+        <source>The repair failed for %1 of %2 videos.
+Check 'Status' column to see why.</source>
+        <translation>%2 में से %1 वीडियो का सुधार विफल रहा।
+कारण देखने के लिए 'स्थिति' कॉलम देखें।</translation>
+    </message>
+    <message>
+        <source>Repair Process Stopped</source>
+        <translation>सुधार रोका गया</translation>
+    </message>
+    <message>
+        <source>The 'Status' column shows what became of each video. Click on the 'Save Repaired Files' to save the videos repaired before the stop.</source>
+        <translation>'स्थिति' कॉलम दिखाता है कि हर वीडियो का क्या हुआ। रुकने से पहले सुधारे गए वीडियो सहेजने के लिए 'सुधारी गई फ़ाइलें सहेजें' पर क्लिक करें।</translation>
+    </message>
+    <message>
+        <source>Advance Repair Failed</source>
+        <translation>उन्नत सुधार विफल रहा</translation>
+    </message>
+    <message>
+        <source>The sample video did not help: the reason is given below each video that was not repaired. A sample recorded with the same camera and settings may help.</source>
+        <translation>नमूना वीडियो से मदद नहीं मिली: कारण हर उस वीडियो के नीचे दिया है जिसे सुधारा नहीं जा सका। उसी कैमरे और सेटिंग से रिकॉर्ड किया गया नमूना मदद कर सकता है।</translation>
+    </message>
 </context>
 <context>
     <name>corvidane::repairFinishDialog</name>

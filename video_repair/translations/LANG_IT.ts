@@ -554,6 +554,44 @@ Vuoi tornare alla schermata precedente?</translation>
         <source>Video</source>
         <translation>Video</translation>
     </message>
+    <message>
+        <source>Empty file</source>
+        <translation>File vuoto</translation>
+    </message>
+    <message>
+        <source>Not a video</source>
+        <translation>Non è un video</translation>
+    </message>
+    <message>
+        <source>Not repaired: %1</source>
+        <translation>Non riparato: %1</translation>
+    </message>
+    <message>
+        <source>The repair failed: %1</source>
+        <translation>Riparazione non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>The repair failed for %1 of %2 videos.
+Check 'Status' column to see why.</source>
+        <translation>Riparazione non riuscita per %1 video su %2.
+Controlla la colonna «Stato» per il motivo.</translation>
+    </message>
+    <message>
+        <source>Repair Process Stopped</source>
+        <translation>Riparazione interrotta</translation>
+    </message>
+    <message>
+        <source>The 'Status' column shows what became of each video. Click on the 'Save Repaired Files' to save the videos repaired before the stop.</source>
+        <translation>La colonna «Stato» mostra l’esito di ogni video. Fai clic su «Salva file riparati» per salvare i video riparati prima dell’interruzione.</translation>
+    </message>
+    <message>
+        <source>Advance Repair Failed</source>
+        <translation>Riparazione avanzata non riuscita</translation>
+    </message>
+    <message>
+        <source>The sample video did not help: the reason is given below each video that was not repaired. A sample recorded with the same camera and settings may help.</source>
+        <translation>Il video di esempio non è servito: il motivo è indicato sotto ogni video non riparato. Può aiutare un esempio girato con la stessa videocamera e le stesse impostazioni.</translation>
+    </message>
 </context>
 <context>
     <name>corvidane::repairFinishDialog</name>

@@ -554,6 +554,44 @@ Do you want to go back to previous screen?</source>
         <source>Video</source>
         <translation>動画</translation>
     </message>
+    <message>
+        <source>Empty file</source>
+        <translation>空のファイル</translation>
+    </message>
+    <message>
+        <source>Not a video</source>
+        <translation>動画ではありません</translation>
+    </message>
+    <message>
+        <source>Not repaired: %1</source>
+        <translation>修復されませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The repair failed: %1</source>
+        <translation>修復に失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>The repair failed for %1 of %2 videos.
+Check 'Status' column to see why.</source>
+        <translation>%2 本中 %1 本の動画の修復に失敗しました。
+理由は［状態］列で確認できます。</translation>
+    </message>
+    <message>
+        <source>Repair Process Stopped</source>
+        <translation>修復を停止しました</translation>
+    </message>
+    <message>
+        <source>The 'Status' column shows what became of each video. Click on the 'Save Repaired Files' to save the videos repaired before the stop.</source>
+        <translation>各動画の結果は［状態］列に表示されます。停止前に修復された動画は［修復したファイルを保存］で保存できます。</translation>
+    </message>
+    <message>
+        <source>Advance Repair Failed</source>
+        <translation>高度な修復に失敗しました</translation>
+    </message>
+    <message>
+        <source>The sample video did not help: the reason is given below each video that was not repaired. A sample recorded with the same camera and settings may help.</source>
+        <translation>サンプル動画では修復できませんでした。理由は修復されなかった各動画の下に表示されています。同じカメラと設定で撮影したサンプルなら修復できる場合があります。</translation>
+    </message>
 </context>
 <context>
     <name>corvidane::repairFinishDialog</name>

@@ -554,6 +554,44 @@ Do you want to go back to previous screen?</source>
         <source>Video</source>
         <translation>동영상</translation>
     </message>
+    <message>
+        <source>Empty file</source>
+        <translation>빈 파일</translation>
+    </message>
+    <message>
+        <source>Not a video</source>
+        <translation>동영상 아님</translation>
+    </message>
+    <message>
+        <source>Not repaired: %1</source>
+        <translation>복구되지 않음: %1</translation>
+    </message>
+    <message>
+        <source>The repair failed: %1</source>
+        <translation>복구 실패: %1</translation>
+    </message>
+    <message>
+        <source>The repair failed for %1 of %2 videos.
+Check 'Status' column to see why.</source>
+        <translation>동영상 %2개 중 %1개를 복구하지 못했습니다.
+'상태' 열에서 이유를 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Repair Process Stopped</source>
+        <translation>복구 중지됨</translation>
+    </message>
+    <message>
+        <source>The 'Status' column shows what became of each video. Click on the 'Save Repaired Files' to save the videos repaired before the stop.</source>
+        <translation>'상태' 열에서 각 동영상의 결과를 확인할 수 있습니다. 중지 전에 복구된 동영상은 '복구된 파일 저장'을 클릭하여 저장하세요.</translation>
+    </message>
+    <message>
+        <source>Advance Repair Failed</source>
+        <translation>고급 복구 실패</translation>
+    </message>
+    <message>
+        <source>The sample video did not help: the reason is given below each video that was not repaired. A sample recorded with the same camera and settings may help.</source>
+        <translation>샘플 동영상으로 복구하지 못했습니다. 이유는 복구되지 않은 각 동영상 아래에 표시됩니다. 같은 카메라와 설정으로 촬영한 샘플이 도움이 될 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>corvidane::repairFinishDialog</name>

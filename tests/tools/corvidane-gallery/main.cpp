@@ -18,18 +18,24 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHeaderView>
 #include <QImage>
 #include <QProcess>
+#include <QSemaphore>
+#include <QtEndian>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTreeWidget>
 
+#include <atomic>
 #include <cstdio>
+#include <functional>
 
 using namespace corvidane;
 
@@ -53,9 +59,27 @@ void Check(QWidget* w, const QString& name)
     for (QWidget* child : w->findChildren<QWidget*>()) {
         if (!child->isVisibleTo(w) || child->isWindow())
             continue;
-        // Inside the list's viewport the list scrolls; the list itself must fit.
-        if (qobject_cast<QAbstractScrollArea*>(child->parentWidget()->parentWidget()))
+        // Inside the list's viewport (a cell's widget and what it holds) the
+        // list scrolls; the list itself must fit.
+        bool scrolled = false;
+        for (QWidget* p = child->parentWidget(); p && p != w && !scrolled; p = p->parentWidget()) {
+            auto* area = qobject_cast<QAbstractScrollArea*>(p->parentWidget());
+            scrolled = area && area->viewport() == p;
+        }
+        if (scrolled) {
+            // A link in a list's cell shows its whole text in the list.
+            auto* b = qobject_cast<QPushButton*>(child);
+            QWidget* viewport = child->parentWidget();
+            while (viewport && !qobject_cast<QAbstractScrollArea*>(viewport->parentWidget()))
+                viewport = viewport->parentWidget();
+            if (b && viewport && !b->text().isEmpty()) {
+                const QRect shown = QRect(b->mapTo(viewport, QPoint(0, 0)), b->size()).intersected(viewport->rect());
+                if (b->fontMetrics().horizontalAdvance(b->text()) > shown.width())
+                    g_failures << name + QStringLiteral(": the text of the link \"") + b->text()
+                                      + QStringLiteral("\" is cut off");
+            }
             continue;
+        }
         const QRect r(child->mapTo(w, QPoint(0, 0)), child->size());
         if (!inside.contains(r))
             g_failures << name + QStringLiteral(": ") + child->objectName() + QStringLiteral(" is cut off");
@@ -68,6 +92,17 @@ void Check(QWidget* w, const QString& name)
             if (!b->text().isEmpty() && b->fontMetrics().horizontalAdvance(b->text()) > b->width())
                 g_failures << name + QStringLiteral(": the text of ") + child->objectName()
                                   + QStringLiteral(" is cut off");
+        }
+        // A list caption wider than its column (painted on the header's viewport).
+        if (auto* list = qobject_cast<QTreeWidget*>(child); list && !list->header()->isHidden()) {
+            QHeaderView* header = list->header();
+            const QFontMetrics metrics(header->viewport()->font());
+            const int margins = 2 + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            for (int i = 0; i < header->count(); ++i)
+                if (!header->isSectionHidden(i)
+                    && metrics.horizontalAdvance(list->headerItem()->text(i)) + margins > header->sectionSize(i))
+                    g_failures << name + QStringLiteral(": the caption \"") + list->headerItem()->text(i)
+                                      + QStringLiteral("\" of ") + child->objectName() + QStringLiteral(" is cut off");
         }
         if (auto* l = qobject_cast<QLabel*>(child)) {
             if (!l->wordWrap() && l->textFormat() != Qt::RichText && !l->text().isEmpty() && !l->text().contains('<')
@@ -90,6 +125,94 @@ void Render(QWidget* w, const QString& out, const QString& name, float scale, co
     if (!img.save(out + QLatin1Char('/') + file))
         g_failures << file + QStringLiteral(": not written");
     w->hide();
+}
+
+// Waits (serving events) until done() holds, at most two minutes; a failure
+// named what otherwise.
+bool WaitFor(const std::function<bool()>& done, const QString& what)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < 120000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!done())
+        g_failures << what;
+    return done();
+}
+
+QByteArray LittleEndian(std::initializer_list<quint32> words)
+{
+    QByteArray out;
+    QDataStream s(&out, QIODevice::WriteOnly);
+    s.setByteOrder(QDataStream::LittleEndian);
+    for (quint32 w : words)
+        s << w;
+    return out;
+}
+
+QByteArray Chunk(const char* id, const QByteArray& data)
+{
+    QByteArray c = QByteArray(id, 4) + LittleEndian({quint32(data.size())}) + data;
+    if (data.size() & 1)
+        c += '\0';
+    return c;
+}
+
+QByteArray List(const char* kind, const QByteArray& data)
+{
+    return Chunk("LIST", QByteArray(kind, 4) + data);
+}
+
+// An AVI recording whose index is gone: twelve Motion-JPEG frames after its
+// stream header, no idx1. The engine rebuilds it.
+QByteArray IndexlessAvi()
+{
+    const QByteArray frame = QByteArray::fromHex("ffd8ffe0") + QByteArray(200, '\0') + QByteArray::fromHex("ffd9");
+    const quint32 frames = 12, width = 64, height = 48;
+    const QByteArray avih = LittleEndian({40000, 0, 0, 0x10, frames, 0, 1, 0, width, height, 0, 0, 0, 0});
+    const QByteArray strh =
+        QByteArray("vidsMJPG")
+        + LittleEndian({0, 0, 0, 1, 25, 0, frames, quint32(frame.size()), 0xffffffffu, 0, 0, width | height << 16});
+    const QByteArray strf = LittleEndian({40, width, height, 1 | 24u << 16}) + QByteArray("MJPG")
+                            + LittleEndian({width * height * 3, 0, 0, 0, 0});
+    QByteArray movi;
+    for (quint32 i = 0; i < frames; ++i)
+        movi += Chunk("00dc", frame);
+    const QByteArray body =
+        QByteArray("AVI ") + List("hdrl", Chunk("avih", avih) + List("strl", Chunk("strh", strh) + Chunk("strf", strf)))
+        + List("movi", movi);
+    return Chunk("RIFF", body);
+}
+
+// An MP4 recording whose movie box is gone: its media data (noise here)
+// await a repair with a sample video.
+QByteArray MovieBoxlessMp4()
+{
+    QByteArray data(200000, '\0');
+    quint32 x = 2463534242u;
+    for (char& c : data) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        c = char(x);
+    }
+    QByteArray mdat = QByteArray(4, '\0') + "mdat" + data;
+    qToBigEndian<quint32>(quint32(mdat.size()), mdat.data());
+    return QByteArray::fromHex("00000014") + "ftypisom" + QByteArray::fromHex("00000200") + "isom" + mdat;
+}
+
+// The rows of a run that ended: each says what became of its video, and only
+// a row with a repaired copy stays ticked.
+void CheckEndedRows(const VideoRepairWindow& w, const QString& name, float scale, const QString& lang)
+{
+    const QString file = QStringLiteral("%1-%2-%3.png").arg(name, QString::number(double(scale), 'f', 2), lang);
+    for (int i = 0; i < w.m_pRepairList->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = w.m_pRepairList->topLevelItem(i);
+        if (row->text(8).trimmed().isEmpty())
+            g_failures << file + QStringLiteral(": row %1 has no status").arg(i);
+        if (row->checkState(0) == Qt::Checked && w.m_lstRowRecords.value(i).strCopyPath.isEmpty())
+            g_failures << file + QStringLiteral(": row %1 is ticked without a repaired copy").arg(i);
+    }
 }
 
 void SetLanguage(int code)
@@ -135,13 +258,25 @@ int main(int argc, char** argv)
     g_strSettingsRoot = QString::fromLatin1(kSettingsRoot);
     // The translations lie beside the program.
     g_strProgramFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/../../bin");
+    // The videos of the pictures: a recording whose index is gone (it is
+    // repaired), one whose movie box is gone (it awaits a sample), a text
+    // left out of the run, a text named as a video and an empty file.
     QTemporaryDir videos;
+    QByteArray text;
+    for (int i = 0; i < 600; ++i)
+        text += QByteArray::number(i * 7919) + "not a video ";
+    const std::pair<const char*, QByteArray> files[] = {
+        {"birthday party in the garden with a long name.avi", IndexlessAvi()},
+        {"GOPR0042.MP4", MovieBoxlessMp4()},
+        {"clip.MTS", text},
+        {"notes.mp4", text},
+        {"empty.mov", QByteArray()},
+    };
     QStringList paths;
-    for (const char* name : {"GOPR0042.MP4", "birthday party in the garden with a long name.avi", "clip.MTS"}) {
+    for (const auto& [name, bytes] : files) {
         QFile f(videos.filePath(QString::fromLatin1(name)));
-        f.open(QIODevice::WriteOnly);
-        for (int i = 0; i < 600; ++i)
-            f.write(QByteArray::number(i * 7919) + "not a video ");
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            g_failures << f.fileName() + QStringLiteral(": not written");
         paths << f.fileName();
     }
     int count = 0;
@@ -153,25 +288,64 @@ int main(int argc, char** argv)
             {
                 VideoRepairWindow w;
                 QString finished;
-                w.runDialog = [&finished](QDialog* d) {
+                std::function<void(QDialog*)> onDialog;
+                w.runDialog = [&](QDialog* d) {
                     finished += d->objectName();
+                    if (onDialog)
+                        onDialog(d);
                     return 0;
                 };
-                w.ask = [](QuestionDialog*) { return Answer::Dismissed; };
+                Answer answer = Answer::Dismissed;
+                w.ask = [&answer](QuestionDialog*) { return answer; };
+                const auto runEnded = [&w] { return !w.RepairThread().isRunning() && w.m_pRepairList->isEnabled(); };
                 Render(&w, out, QStringLiteral("main-start"), scale, lang);
                 w.chooseVideos = [&paths](QWidget*) { return paths; };
                 w.OnAddMOVFile();
                 w.m_pVideoList->topLevelItem(2)->setCheckState(0, Qt::Unchecked);
                 w.OnItemClicked(nullptr, 0);
                 Render(&w, out, QStringLiteral("main-list"), scale, lang);
+
+                // A run under way: the engine waits at its second video
+                // until the picture is taken, and is then stopped.
+                QSemaphore go;
+                std::atomic<bool> second{false};
+                std::atomic<bool> held{false};
+                const QMetaObject::Connection named = QObject::connect(
+                    &w.RepairThread(), &ThreadVideoRepair::FileNamelabel, &w.RepairThread(),
+                    [&](const QString& name) { second = name == QLatin1String("GOPR0042.MP4"); }, Qt::DirectConnection);
+                const QMetaObject::Connection hold = QObject::connect(
+                    &w.RepairThread(), &ThreadVideoRepair::SetProgressBarRange, &w.RepairThread(),
+                    [&](unsigned long) {
+                        if (second && !held) {
+                            held = true;
+                            go.acquire();
+                        }
+                    },
+                    Qt::DirectConnection);
                 w.OnRepairMOVFiles();
-                QElapsedTimer timer;
-                timer.start();
-                while (!finished.contains(QLatin1String("repairFinishDialog")) && timer.elapsed() < 120000)
-                    QApplication::processEvents(QEventLoop::AllEvents, 50);
-                if (!finished.contains(QLatin1String("repairFinishDialog")))
-                    g_failures << QStringLiteral("main-results: the run did not end");
+                if (WaitFor([&] { return held && w.FileNameLabl->text().contains(QLatin1String("GOPR0042")); },
+                            QStringLiteral("main-repairing: the second video was not taken up")))
+                    Render(&w, out, QStringLiteral("main-repairing"), scale, lang);
+                answer = Answer::Yes;
+                w.OnStop();
+                answer = Answer::Dismissed;
+                go.release();
+                QObject::disconnect(hold);
+                QObject::disconnect(named);
+                WaitFor(runEnded, QStringLiteral("main-aborted: the run did not stop"));
+                Render(&w, out, QStringLiteral("main-aborted"), scale, lang);
+                CheckEndedRows(w, QStringLiteral("main-aborted"), scale, lang);
+
+                // Back, and the whole run.
+                answer = Answer::Yes;
+                w.OnBackBtnClicked();
+                answer = Answer::Dismissed;
+                finished.clear();
+                w.OnRepairMOVFiles();
+                WaitFor([&] { return finished.contains(QLatin1String("repairFinishDialog")) && runEnded(); },
+                        QStringLiteral("main-results: the run did not end"));
                 Render(&w, out, QStringLiteral("main-results"), scale, lang);
+                CheckEndedRows(w, QStringLiteral("main-results"), scale, lang);
                 Render(w.m_pStopDlg, out, QStringLiteral("stop-question"), scale, lang);
                 Render(w.m_pCloseDlg, out, QStringLiteral("exit-question"), scale, lang);
                 Render(w.m_pBackConfirmDlg, out, QStringLiteral("back-question"), scale, lang);
@@ -179,6 +353,25 @@ int main(int argc, char** argv)
                     "corvidane::VideoRepairWindow",
                     "Repair process completed.\nCheck 'Status' column to view the repair outcome."));
                 Render(w.m_pRepairFinishDlg, out, QStringLiteral("repair-finished"), scale, lang);
+                // The advanced repair of the MP4 with a sample that cannot
+                // serve (an AVI): it fails and says why.
+                onDialog = [&paths](QDialog* d) {
+                    if (auto* intro = qobject_cast<AdvancedRepairDlg*>(d)) {
+                        intro->OnclickedNextDialog();
+                    } else if (auto* ref = qobject_cast<ReferenceFileDlg*>(d)) {
+                        ref->chooseReference = [&paths](QWidget*) { return paths.first(); };
+                        ref->OnBrowseRefrenceFile();
+                        ref->RefRepairBtn->click();
+                    }
+                };
+                finished.clear();
+                w.OnClickPreviewBtn(1);
+                WaitFor([&] { return finished.contains(QLatin1String("repairFinishDialog")) && runEnded(); },
+                        QStringLiteral("main-advanced-failed: the advanced repair did not end"));
+                onDialog = nullptr;
+                Render(&w, out, QStringLiteral("main-advanced-failed"), scale, lang);
+                CheckEndedRows(w, QStringLiteral("main-advanced-failed"), scale, lang);
+                Render(w.m_pRepairFinishDlg, out, QStringLiteral("repair-failed"), scale, lang);
                 Render(w.m_pRefRepairedDlg, out, QStringLiteral("message"), scale, lang);
                 Render(w.m_pReferenceFileDlg, out, QStringLiteral("reference-file"), scale, lang);
                 Render(w.m_pSaveDlg, out, QStringLiteral("save"), scale, lang);
@@ -206,7 +399,7 @@ int main(int argc, char** argv)
                     {QStringLiteral("Veltran Corvidane"), QString::fromLatin1(kVersion), g_strSettingsRoot}, lang);
                 Render(&about, out, QStringLiteral("about"), scale, lang);
             }
-            count += 15;
+            count += 19;
         }
     }
     for (const QString& f : g_failures)
