@@ -304,8 +304,9 @@ uint8_t OggWalk(RawFileSys& fs, RawFoundFileRecord* rec, uint8_t drive, int64_t 
     bool lavc = false;
     // The file is its pages up to the last one whose checksum holds. Its
     // end is known when every logical stream begun on its first pages has
-    // had its last page; a stream cut short (no last page) ends with its
-    // last whole page, and the bytes behind it are examined for other files.
+    // had its last page (a chained stream's next link starts right there); a
+    // stream cut short (no last page) ends with its last whole page, and the
+    // bytes behind it are examined for other files.
     std::set<uint32_t> open;
     bool begun = false;
     bool ended = false;
@@ -334,6 +335,7 @@ uint8_t OggWalk(RawFileSys& fs, RawFoundFileRecord* rec, uint8_t drive, int64_t 
             if (begun || open.count(serial))
                 break;
             open.insert(serial);
+            ended = false;
         } else {
             if (!open.count(serial))
                 break;
@@ -405,12 +407,9 @@ uint8_t OggWalk(RawFileSys& fs, RawFoundFileRecord* rec, uint8_t drive, int64_t 
         }
         P = packet + body;
         walked = true;
-        if (flags & kOggLastPage) {
-            open.erase(serial);
-            if (open.empty()) {
-                ended = true;
-                break;
-            }
+        if ((flags & kOggLastPage) && open.erase(serial) && open.empty()) {
+            ended = true;
+            begun = false;
         }
     }
     if (!walked)

@@ -141,7 +141,7 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("damage");
-        QTest::addColumn<int>("pages");   // whole pages the carved file keeps, -1: all
+        QTest::addColumn<int>("pages");   // whole pages the carved file keeps, -1: all, -3: all of both links
         QTest::addColumn<bool>("covers");
         QTest::newRow("vorbis, whole") << "song.ogg" << "none" << -1 << true;
         QTest::newRow("opus, whole") << "song.opus" << "none" << -1 << true;
@@ -149,6 +149,7 @@ private slots:
         QTest::newRow("vorbis cut inside its last page") << "song.ogg" << "cut-in-last" << -2 << false;
         QTest::newRow("a page whose checksum fails") << "song.ogg" << "bad-third" << 2 << false;
         QTest::newRow("another file's first page behind a cut stream") << "song.ogg" << "opus-behind" << -2 << false;
+        QTest::newRow("a chained stream's next link") << "song.ogg" << "chained" << -3 << true;
     }
     void oggPages()
     {
@@ -170,7 +171,7 @@ private slots:
         QVERIFY(starts.size() > 3);
         starts.append(data.size());
         const int kept = pages == -1 ? starts.size() - 1 : pages == -2 ? starts.size() - 2 : pages;
-        const qint64 expected = starts[kept];
+        qint64 expected = pages == -3 ? 0 : starts[kept];
         if (damage == QLatin1String("drop-last"))
             data.truncate(starts[starts.size() - 2]);
         else if (damage == QLatin1String("cut-in-last"))
@@ -179,6 +180,10 @@ private slots:
             data[starts[2] + 60] = char(data[starts[2] + 60] ^ 0x20);
         else if (damage == QLatin1String("opus-behind"))
             data = data.left(starts[starts.size() - 2]) + Sample(QStringLiteral("song.opus"));
+        else if (damage == QLatin1String("chained"))
+            data += Sample(QStringLiteral("song.opus"));
+        if (pages == -3)
+            expected = data.size();
         // The bytes behind the file are those of a pseudo-random fill:
         // nothing at them reads as a page.
         const DispatchResult r = Dispatch(Embed(data), kHitUnit);
