@@ -1,7 +1,7 @@
 // Size finders of databases, archives and data files whose length is stored
 // in their header or found by walking their own records: desktop and
-// accounting databases, groupware databases, SQLite databases, RAR, StuffIt
-// and ARJ archives, HDF5 data, RIFX project containers and chunked
+// accounting databases, groupware databases, SQLite databases, RAR, 7-Zip,
+// StuffIt and ARJ archives, HDF5 data, RIFX project containers and chunked
 // documents.
 #include "recovery/carving/DocumentFinderSupport.h"
 
@@ -215,6 +215,33 @@ uint8_t RawFileSys::FindEndOfRar(RawFoundFileRecord* rec, uint8_t drive, int64_t
     if (Stopped())
         return 0;
     return AcceptLength(rec, end);
+}
+
+// A 7-Zip archive: its 32-byte signature header names the header database
+// at its end (offset from byte 32, and length) and carries the checksum of
+// those fields. The archive ends with that database, which begins with a
+// header or an encoded-header mark.
+uint8_t RawFileSys::FindEndOfSevenZip(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock)
+{
+    HitBytes hb(*this, drive, startBlock, UnitBytes());
+    const uint8_t* b = hb.At(0, 32);
+    if (!b || std::memcmp(b, "7z\xBC\xAF\x27\x1C", 6) != 0 || Stopped())
+        return 0;
+    uint32_t crc = 0xFFFFFFFFu;
+    for (int i = 12; i < 32; ++i) {
+        crc ^= b[i];
+        for (int k = 0; k < 8; ++k)
+            crc = (crc & 1) ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
+    }
+    if ((crc ^ 0xFFFFFFFFu) != LoadLE32(b + 8))
+        return 0;
+    const uint64_t offset = LoadLE64(b + 12), size = LoadLE64(b + 20);
+    if (size == 0 || offset > (uint64_t(1) << 46) || size > (uint64_t(1) << 32))
+        return 0;
+    QByteArray mark;
+    if (!ReadHitBytes(*this, drive, startBlock, 32 + offset, 1, &mark) || (mark.at(0) != 0x01 && mark.at(0) != 0x17))
+        return 0;
+    return AcceptLength(rec, 32 + offset + size);
 }
 
 uint8_t RawFileSys::FindEndOfStuffIt(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock)

@@ -7,6 +7,9 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <array>
+#include <set>
+
 using namespace carve;
 using platform::LoadBE16;
 using platform::LoadBE32;
@@ -243,6 +246,32 @@ namespace {
 
 enum class OggKind { Vorbis, Theora, Opus };
 
+// The checksum of an Ogg page: CRC-32 of polynomial 0x04C11DB7, most
+// significant bit first, no initial or final inversion, over the page with
+// its checksum field read as zero.
+uint32_t OggPageChecksum(const uint8_t* page, size_t length)
+{
+    static const auto table = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t i = 0; i < 256; ++i) {
+            uint32_t c = i << 24;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 0x80000000u) ? (c << 1) ^ 0x04C11DB7u : c << 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    uint32_t crc = 0;
+    for (size_t i = 0; i < length; ++i) {
+        const uint8_t b = (i >= 22 && i < 26) ? 0 : page[i];
+        crc = (crc << 8) ^ table[((crc >> 24) ^ b) & 0xFF];
+    }
+    return crc;
+}
+
+constexpr uint8_t kOggFirstPage = 0x02;
+constexpr uint8_t kOggLastPage = 0x04;
+
 uint8_t OggWalk(RawFileSys& fs, RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, uint8_t* pbSkipFile,
                 OggKind kind)
 {
@@ -273,10 +302,22 @@ uint8_t OggWalk(RawFileSys& fs, RawFoundFileRecord* rec, uint8_t drive, int64_t 
     QByteArray date;
     QByteArray opusTime, opusDay;
     bool lavc = false;
+    // The file is its pages up to the last one whose checksum holds. Its
+    // end is known when every logical stream begun on its first pages has
+    // had its last page (a chained stream's next link starts right there); a
+    // stream cut short (no last page) ends with its last whole page, and the
+    // bytes behind it are examined for other files.
+    std::set<uint32_t> open;
+    bool begun = false;
+    bool ended = false;
+    QByteArray page;
     while (!Stopped()) {
         const uint8_t* pg = win.At(P, 27);
-        if (!pg || std::memcmp(pg, "OggS", 4) != 0)
+        if (!pg || std::memcmp(pg, "OggS", 4) != 0 || pg[4] != 0)
             break;
+        const uint8_t flags = pg[5];
+        const uint32_t serial = LoadLE32(pg + 14);
+        const uint32_t checksum = LoadLE32(pg + 22);
         const uint32_t segments = pg[26];
         const uint8_t* table = win.At(P + 27, segments);
         if (!table)
@@ -285,6 +326,21 @@ uint8_t OggWalk(RawFileSys& fs, RawFoundFileRecord* rec, uint8_t drive, int64_t 
         for (uint32_t i = 0; i < segments; ++i)
             body += table[i];
         const uint64_t packet = P + 27 + segments;
+        if (!ReadHitBytes(fs, drive, startBlock, P, uint32_t(packet + body - P), &page)
+            || OggPageChecksum(reinterpret_cast<const uint8_t*>(page.constData()), size_t(page.size())) != checksum)
+            break;
+        if (flags & kOggFirstPage) {
+            // First pages of the streams stand before any other page: one
+            // after them begins another file.
+            if (begun || open.count(serial))
+                break;
+            open.insert(serial);
+            ended = false;
+        } else {
+            if (!open.count(serial))
+                break;
+            begun = true;
+        }
         // Comment header of the page's first packet.
         if (!titled && body >= 16) {
             const uint32_t look = uint32_t(std::min<uint64_t>(body, 8192));
@@ -351,11 +407,15 @@ uint8_t OggWalk(RawFileSys& fs, RawFoundFileRecord* rec, uint8_t drive, int64_t 
         }
         P = packet + body;
         walked = true;
-        if (pbSkipFile && kind != OggKind::Theora)
-            *pbSkipFile = 1;
+        if ((flags & kOggLastPage) && open.erase(serial) && open.empty()) {
+            ended = true;
+            begun = false;
+        }
     }
     if (!walked)
         return 0;
+    if (ended && pbSkipFile && kind != OggKind::Theora)
+        *pbSkipFile = 1;
     if (!date.isEmpty()) {
         gApp.strRawFoundName += QString::fromLatin1(date);
         gApp.strRawFoundName.replace(QLatin1Char(':'), QLatin1Char('-'));

@@ -24,18 +24,25 @@ constexpr uint32_t kEndSearchChunk = 1048576;   // 1 MiB
 // damaged data or a missing end marker cannot walk a whole disk.
 constexpr uint64_t kJpegWalkLimit = 1ull << 30;
 
+// Segments stepped over by their lengths: every application segment (APP13
+// is read on its own for its preview), comments, the quantisation, Huffman
+// and arithmetic-coding tables, the restart interval and the line count.
 bool IsSkipMarker(uint8_t m)
 {
+    if (m >= 0xE0 && m <= 0xEF)
+        return m != 0xED;
     switch (m) {
-    case 0xE0: case 0xE1: case 0xE2: case 0xE3: case 0xE4: case 0xE5: case 0xE6: case 0xE7:
-    case 0xE8: case 0xE9: case 0xEC: case 0xEE: case 0xFE: case 0xDB: case 0xC4: case 0xDD:
+    case 0xFE: case 0xDB: case 0xC4: case 0xCC: case 0xDD: case 0xDC:
         return true;
     default:
         return false;
     }
 }
 
-bool IsSofMarker(uint8_t m) { return m == 0xC0 || m == 0xC2 || m == 0xC3; }
+// Frame headers of every coding process: baseline, extended, progressive
+// and lossless, with Huffman or arithmetic coding (C4, C8 and CC are other
+// markers).
+bool IsSofMarker(uint8_t m) { return m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC; }
 
 bool IsStartSignature(const uint8_t* b)
 {
@@ -248,6 +255,10 @@ uint8_t RawFileSys::JpegWalk(RawFoundFileRecord* rec, uint8_t drive, int64_t sta
     }
 
     uint16_t width = 0, height = 0;
+    // Only a file whose end marker was found covers its run: behind a walk
+    // that stopped at a byte that is no marker, or a search that found no
+    // end, other files are looked for.
+    bool endFound = false;
     if (!done) {
         uint32_t L = 0;
         for (;;) {
@@ -350,6 +361,7 @@ uint8_t RawFileSys::JpegWalk(RawFoundFileRecord* rec, uint8_t drive, int64_t sta
                 }
                 if (found) {
                     started = true;
+                    endFound = true;
                     length = P;
                     break;
                 }
@@ -382,7 +394,7 @@ uint8_t RawFileSys::JpegWalk(RawFoundFileRecord* rec, uint8_t drive, int64_t sta
     rec->nSize = int64_t(length);
     if (frag->dwLength0 == 0)
         frag->dwLength0 = uint32_t(length);
-    if (pbSkipFile)
+    if (pbSkipFile && endFound)
         *pbSkipFile = 1;
     gApp.strRawFoundName.clear();
     if (exif.haveDate)

@@ -209,6 +209,7 @@ public:
     uint8_t FindEndOfSqlite(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
     uint8_t FindEndOfSqlitePlist(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
     uint8_t FindEndOfRar(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfSevenZip(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
     uint8_t FindEndOfStuffIt(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
     uint8_t FindEndOfRifx(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, uint32_t maxKb);
     uint8_t FindEndOfArj(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);

@@ -54,6 +54,17 @@ uint64_t PackHeaderLength(const uint8_t* p)
     return 14;
 }
 
+// The system clock reference of a pack header (MPEG-2 or MPEG-1), in
+// 90 kHz ticks.
+uint64_t PackClock(const uint8_t* p)
+{
+    if ((p[4] & 0xC0) == 0x40)
+        return (uint64_t((p[4] >> 3) & 7) << 30) | (uint64_t(p[4] & 3) << 28) | (uint64_t(p[5]) << 20)
+               | (uint64_t(p[6] >> 3) << 15) | (uint64_t(p[6] & 3) << 13) | (uint64_t(p[7]) << 5) | (p[8] >> 3);
+    return (uint64_t((p[4] >> 1) & 7) << 30) | (uint64_t(p[5]) << 22) | (uint64_t(p[6] >> 1) << 15)
+           | (uint64_t(p[7]) << 7) | (p[8] >> 1);
+}
+
 // Adds b to a when the sum stays a valid found length; false on overflow.
 bool AddLength(uint64_t* a, uint64_t b)
 {
@@ -328,6 +339,10 @@ uint8_t RawFileSys::FindEndOfMpegPs(RawFoundFileRecord* rec, uint8_t drive, int6
         return 0;
     const uint64_t left = BytesLeftFrom(drive, startBlock);
     uint64_t P = PackHeaderLength(win.Data());
+    // The clock of a stream never goes back: a pack whose clock is behind
+    // the one before it begins another stream (a file written right behind
+    // this one, when this one has no program end code).
+    uint64_t clock = PackClock(win.Data());
     bool packet = false;
     while (!Stopped() && P < left) {
         const uint8_t* c = win.At(P, 14);
@@ -337,6 +352,10 @@ uint8_t RawFileSys::FindEndOfMpegPs(RawFoundFileRecord* rec, uint8_t drive, int6
             break;
         const uint8_t code = c[3];
         if (code == 0xBA) {
+            const uint64_t packClock = PackClock(c);
+            if (packClock < clock)
+                break;
+            clock = packClock;
             P += PackHeaderLength(c);
         } else if (code == 0xB9) {
             P += 4; // the program end code closes the stream
@@ -554,6 +573,63 @@ bool ReadTsPacketHead(CarveWindow& win, uint64_t P, TsPacketHead* out)
     return true;
 }
 
+// The checksum of a table section (CRC-32 of polynomial 0x04C11DB7 from
+// all ones, most significant bit first): 0 over a whole section with its
+// checksum.
+uint32_t SectionChecksum(const uint8_t* p, uint32_t n)
+{
+    uint32_t crc = 0xFFFFFFFFu;
+    for (uint32_t i = 0; i < n; ++i) {
+        crc ^= uint32_t(p[i]) << 24;
+        for (int k = 0; k < 8; ++k)
+            crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+    }
+    return crc;
+}
+
+// Notes the streams (PIDs) that a program association or program map
+// table in the packet at hit position P announces: the map tables of the
+// association table, the clock and elementary streams of a map table. Only
+// a table that begins and ends in this packet, with its checksum, is read.
+void NoteAnnouncedStreams(CarveWindow& win, uint64_t P, std::vector<bool>* announced, bool* mapsKnown)
+{
+    const uint8_t* c = win.At(P, uint32_t(kTsPacket));
+    if (!c || c[4] != kTsSync || !(c[5] & 0x40))
+        return;
+    const uint32_t pid = (uint32_t(c[5] & 0x1F) << 8) | c[6];
+    if (pid != 0 && !(*announced)[pid])
+        return;
+    uint32_t at = 8;
+    const uint8_t control = (c[7] >> 4) & 3;
+    if (control == 0 || control == 2)
+        return;
+    if (control == 3)
+        at += 1 + c[8];
+    if (at >= kTsPacket)
+        return;
+    at += 1 + c[at]; // pointer field
+    if (at + 8 > kTsPacket)
+        return;
+    const uint8_t tableId = c[at];
+    const uint32_t sectionLength = ((uint32_t(c[at + 1]) & 0x0F) << 8) | c[at + 2];
+    const uint32_t end = at + 3 + sectionLength; // the checksum's end
+    if (sectionLength < 9 || end > kTsPacket || SectionChecksum(c + at, end - at) != 0)
+        return;
+    auto take = [announced](const uint8_t* q) { (*announced)[(uint32_t(q[0] & 0x1F) << 8) | q[1]] = true; };
+    if (pid == 0 && tableId == 0x00) {
+        for (uint32_t e = at + 8; e + 4 <= end - 4; e += 4)
+            take(c + e + 2);
+        *mapsKnown = true;
+    } else if (pid != 0 && tableId == 0x02 && at + 12 <= end - 4) {
+        take(c + at + 8);
+        uint32_t e = at + 12 + (((uint32_t(c[at + 10]) & 0x0F) << 8) | c[at + 11]);
+        while (e + 5 <= end - 4) {
+            take(c + e + 1);
+            e += 5 + (((uint32_t(c[e + 3]) & 0x0F) << 8) | c[e + 4]);
+        }
+    }
+}
+
 } // namespace
 
 uint8_t RawFileSys::FindEndOfM2ts(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, uint8_t* pbSkipFile)
@@ -585,8 +661,12 @@ uint8_t RawFileSys::FindEndOfM2ts(RawFoundFileRecord* rec, uint8_t drive, int64_
     // Walk the packets. A packet ends the stream when its sync byte is
     // missing, when its stamp leaves the clock of a trusted stream (a new
     // recording begins, or this is no packet), or when its stream (PID) is
-    // new and the packet after it is out of step.
+    // new, not announced by the stream's tables, and the packet after it is
+    // out of step. A short clip's last packet may well be the first of its
+    // stream: its tables vouch for it.
     std::vector<bool> seen(8192, false);
+    std::vector<bool> announced(8192, false);
+    bool mapsKnown = false;
     uint64_t P = 0;
     uint32_t previous = 0;
     while (!Stopped() && P + kTsPacket <= left) {
@@ -598,13 +678,14 @@ uint8_t RawFileSys::FindEndOfM2ts(RawFoundFileRecord* rec, uint8_t drive, int64_
         if (P > 0) {
             if (trusted && StampStep(previous, h.stamp) >= kLargestStampStep)
                 break;
-            if (!seen[h.pid]) {
+            if (!seen[h.pid] && !(mapsKnown && announced[h.pid])) {
                 TsPacketHead next;
                 if (P + 2 * kTsPacket > left || !ReadTsPacketHead(win, P + kTsPacket, &next) || !next.synced)
                     break;
             }
         }
         seen[h.pid] = true;
+        NoteAnnouncedStreams(win, P, &announced, &mapsKnown);
         previous = h.stamp;
         P += kTsPacket;
     }

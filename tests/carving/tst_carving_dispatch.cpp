@@ -68,6 +68,32 @@ QString LabelText(const char16_t* label)
 
 const QByteArray kJpegSig("\xFF\xD8\xFF", 3);
 
+// An Ogg page of one logical stream with its checksum.
+QByteArray OggPage(uint8_t flags, uint32_t sequence, const QByteArray& body)
+{
+    QByteArray lacing;
+    for (int left = body.size(); ; left -= 255) {
+        lacing.append(char(qMin(left, 255)));
+        if (left < 255)
+            break;
+    }
+    QByteArray page("OggS", 4);
+    page.append(char(0)).append(char(flags)).append(QByteArray(8, '\0'));
+    QByteArray numbers(12, '\0');
+    platform::StoreLE32(numbers.data(), 0x5EED);
+    platform::StoreLE32(numbers.data() + 4, sequence);
+    page += numbers;
+    page.append(char(lacing.size())).append(lacing).append(body);
+    uint32_t crc = 0;
+    for (char ch : page) {
+        crc ^= uint32_t(uint8_t(ch)) << 24;
+        for (int k = 0; k < 8; ++k)
+            crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+    }
+    platform::StoreLE32(page.data() + 22, crc);
+    return page;
+}
+
 QVector<TestFileType> BaseTypes()
 {
     return {
@@ -472,6 +498,52 @@ private slots:
         QVERIFY(FoundFileDigest(outside, 5).isEmpty());
         gApp.lstHashAlgorithms.clear();
         FreeFoundHashes();
+        FreeFoundList();
+    }
+
+    // A file whose end its finder does not find (a photo cut in its scan
+    // data, a recording torn inside a page) does not cover the sectors it
+    // would run over: the picture in the next sector is carved whole.
+    void fileBehindAnUnendedRun_data()
+    {
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<qint64>("firstSize"); // -1: any
+        const QByteArray jpeg = MediaFile(QStringLiteral("photo3.jpg"));
+        QVERIFY(jpeg.size() > 600 && jpeg.indexOf("\xFF\xDA") < 500);
+        QTest::newRow("photo cut in its scan data") << jpeg.left(500) << qint64(-1);
+        QByteArray ogg = OggPage(0x02, 0, QByteArray("\x01vorbis", 7) + QByteArray(23, '\x01'));
+        ogg += OggPage(0x00, 1, QByteArray(1000, '\x21'));
+        const qint64 whole = ogg.size();
+        ogg += OggPage(0x00, 2, QByteArray(3000, '\x22')).left(400);
+        QTest::newRow("recording torn inside a page") << ogg << whole;
+    }
+    void fileBehindAnUnendedRun()
+    {
+        QFETCH(QByteArray, first);
+        QFETCH(qint64, firstSize);
+        const QByteArray png = MediaFile(QStringLiteral("image2.png"));
+        QVERIFY(!png.isEmpty() && png.indexOf("\xFF\xD9") < 0);
+        LoadTypes({{14, 6, 51200, 0, kJpegSig, "JPEG, JPG"},
+                   {19, 6, 51200, 0, QByteArray("\x89PNG\r\n\x1a\n", 8), "PNG"},
+                   {35, 5, 1048576, 0, QByteArray("OggS\0\x02", 6), "OGG"}});
+        QByteArray image(64 * 512, '\0');
+        Place(image, 4 * 512, first);
+        const int pngUnit = 4 + (first.size() + 511) / 512;
+        Place(image, pngUnit * 512, png);
+        ByteSourceCarveReader source(image);
+        FreeFoundList();
+        RawSourceCarveOptions options;
+        options.reader = &source;
+        const RawSourceCarveResult result = CarveRawSource(options);
+        QCOMPARE(result.filesFound, 2u);
+        QMap<uint64_t, qint64> sizes;
+        for (FoundFileRecord* r = FoundListHead(); r; r = NextFoundRecord(r))
+            if ((r->bFlags & kFoundBySignature) && !(r->bAttributes & kFoundAttrFolder))
+                sizes.insert(r->qwFirstUnit, r->nSize);
+        QCOMPARE(sizes.value(uint64_t(pngUnit), -1), qint64(png.size()));
+        QVERIFY(sizes.contains(4));
+        if (firstSize >= 0)
+            QCOMPARE(sizes.value(4), firstSize);
         FreeFoundList();
     }
 

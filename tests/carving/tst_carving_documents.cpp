@@ -217,6 +217,7 @@ private slots:
         QTest::newRow("eps with the DOS binary header") << "binary.eps" << "EPS" << "";
         QTest::newRow("rar 4") << "old.rar" << "RAR" << "";
         QTest::newRow("arj") << "archive.arj" << "ARJ" << "";
+        QTest::newRow("7z, to the end of its header database") << "archive.7z" << "7Z" << "";
         QTest::newRow("shared pdf") << "documents/exiftool-PDF.pdf" << "PDF" << "";
         QTest::newRow("shared docx") << "documents/exiftool-OOXML.docx" << "DOCX" << "";
         QTest::newRow("shared ppt") << "documents/exiftool-FlashPix.ppt" << "PPT" << "";
@@ -296,6 +297,15 @@ private slots:
         rar += QByteArray("\x00\x00\x73\x00\x00\x0d\x00", 7) + QByteArray(6, '\0');
         rar += QByteArray("\x00\x00\x74\x00\x00\x00\x00", 7); // header size 0
         QTest::newRow("rar block of size 0") << rar << 4096 << true << qint64(20) << "RAR";
+
+        // A 7-Zip signature header whose checksum fails, and one whose
+        // header database lies past the source: no length can be trusted.
+        QByteArray sevenBad = Sample(QStringLiteral("archive.7z"));
+        QVERIFY(sevenBad.size() > 32);
+        sevenBad[14] = char(sevenBad[14] ^ 0x01);
+        QTest::newRow("7z, signature header checksum fails") << sevenBad << 4096 << false << qint64(0) << "";
+        QTest::newRow("7z cut before its header database")
+            << Sample(QStringLiteral("archive.7z")).left(200) << 0 << false << qint64(0) << "";
 
         QByteArray html = "<html><title>Cut</title><body>" + Filler(1000);
         QTest::newRow("html without its closing tag") << html << 0 << true << qint64(-1) << "HTML";
@@ -674,7 +684,7 @@ private slots:
     {
         for (uint16_t id : {26, 71, 72, 73, 74, 75, 77, 78, 79, 80, 81, 86, 89, 90, 91, 92, 93, 94, 97, 98, 99, 100,
                             103, 107, 117, 124, 125, 127, 128, 129, 130, 149, 151, 155, 156, 157, 158, 159, 160, 161,
-                            162, 163, 164, 165, 166, 167, 168, 178, 188, 198, 216, 236, 237, 242, 243, 247, 248, 249,
+                            96, 162, 163, 164, 165, 166, 167, 168, 178, 188, 198, 216, 236, 237, 242, 243, 247, 248, 249,
                             256, 257, 264, 266, 267}) {
             const CarveFinder f = CarveFinderForType(id).finder;
             QVERIFY2(f != CarveFinder::NotYetMeasured && f != CarveFinder::UserTypeSize,

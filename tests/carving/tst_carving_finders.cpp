@@ -134,6 +134,64 @@ private slots:
             QCOMPARE(Val(r.rec.ftDate), ShiftedDate(date.toLatin1().constData()));
     }
 
+    // An Ogg file is its pages up to the last one whose checksum holds; it
+    // covers its run (the skip mark) only when its streams had their last
+    // pages.
+    void oggPages_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<int>("pages");   // whole pages the carved file keeps, -1: all, -3: all of both links
+        QTest::addColumn<bool>("covers");
+        QTest::newRow("vorbis, whole") << "song.ogg" << "none" << -1 << true;
+        QTest::newRow("opus, whole") << "song.opus" << "none" << -1 << true;
+        QTest::newRow("vorbis cut before its last page") << "song.ogg" << "drop-last" << -2 << false;
+        QTest::newRow("vorbis cut inside its last page") << "song.ogg" << "cut-in-last" << -2 << false;
+        QTest::newRow("a page whose checksum fails") << "song.ogg" << "bad-third" << 2 << false;
+        QTest::newRow("another file's first page behind a cut stream") << "song.ogg" << "opus-behind" << -2 << false;
+        QTest::newRow("a chained stream's next link") << "song.ogg" << "chained" << -3 << true;
+    }
+    void oggPages()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, damage);
+        QFETCH(int, pages);
+        QFETCH(bool, covers);
+        QByteArray data = Sample(file);
+        QVERIFY(!data.isEmpty());
+        QVector<int> starts;
+        for (int p = 0; p + 27 <= data.size() && data.mid(p, 4) == "OggS";) {
+            starts.append(p);
+            const int n = uint8_t(data[p + 26]);
+            int body = 0;
+            for (int i = 0; i < n; ++i)
+                body += uint8_t(data[p + 27 + i]);
+            p += 27 + n + body;
+        }
+        QVERIFY(starts.size() > 3);
+        starts.append(data.size());
+        const int kept = pages == -1 ? starts.size() - 1 : pages == -2 ? starts.size() - 2 : pages;
+        qint64 expected = pages == -3 ? 0 : starts[kept];
+        if (damage == QLatin1String("drop-last"))
+            data.truncate(starts[starts.size() - 2]);
+        else if (damage == QLatin1String("cut-in-last"))
+            data.truncate(starts[starts.size() - 2] + 40);
+        else if (damage == QLatin1String("bad-third"))
+            data[starts[2] + 60] = char(data[starts[2] + 60] ^ 0x20);
+        else if (damage == QLatin1String("opus-behind"))
+            data = data.left(starts[starts.size() - 2]) + Sample(QStringLiteral("song.opus"));
+        else if (damage == QLatin1String("chained"))
+            data += Sample(QStringLiteral("song.opus"));
+        if (pages == -3)
+            expected = data.size();
+        // The bytes behind the file are those of a pseudo-random fill:
+        // nothing at them reads as a page.
+        const DispatchResult r = Dispatch(Embed(data), kHitUnit);
+        QVERIFY(r.hit);
+        QCOMPARE(Val(r.rec.nSize), expected);
+        QCOMPARE(r.skip, uint8_t(covers ? 1 : 0));
+    }
+
     // Types that have no record in the database are measured by their
     // finders directly: the camera containers of ISO boxes and ARRI.
     void containersOutsideTheDatabase()

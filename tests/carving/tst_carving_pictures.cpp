@@ -32,13 +32,16 @@ QByteArray Segment(uint8_t marker, const QByteArray& body)
     return s + body;
 }
 
-QByteArray Sof0(int width, int height)
+// A frame header of the coding process `marker` (0xC0 baseline).
+QByteArray Sof(uint8_t marker, int width, int height)
 {
     QByteArray b;
     b.append(char(8)).append(char(height >> 8)).append(char(height)).append(char(width >> 8)).append(char(width));
     b.append(char(1)).append(QByteArray(3, '\1'));
-    return Segment(0xC0, b);
+    return Segment(marker, b);
 }
+
+QByteArray Sof0(int width, int height) { return Sof(0xC0, width, height); }
 
 // A JPEG of the given total length: start marker, segments, scan data
 // without FF bytes, end marker.
@@ -149,24 +152,40 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<qint64>("size"); // 0: rejected
         QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("covers"); // the skip mark: its end marker was found
         const QByteArray app0 = Segment(0xE0, QByteArray("JFIF\0\1\1\0\0\1\0\1\0\0", 14));
         const QByteArray dqt = Segment(0xDB, QByteArray(65, '\1'));
         const QByteArray dht = Segment(0xC4, QByteArray(30, '\2'));
         QTest::newRow("JFIF 640x480")
             << BuildJpeg(app0 + dqt + Sof0(640, 480) + dht, 20002) << int(Jpeg) << qint64(20002)
-            << "640x480-3";
+            << "640x480-3" << true;
         QTest::newRow("tables first") << BuildJpeg(dqt + Sof0(100, 50) + dht, 3000) << int(Jpeg) << qint64(3000)
-                                      << "100x50-3";
-        // COM first, then an unlisted SOF1 at 3000: ends one byte after it.
+                                      << "100x50-3" << true;
+        // COM first, then a reserved marker at 3000: the walk ends one byte
+        // after it, and the run is not the file's own.
         QByteArray com = QByteArray("\xFF\xD8", 2) + Segment(0xFE, QByteArray(2990, 'c'));
         QCOMPARE(com.size(), 2996);
         com += Segment(0xFE, QByteArray(0, 'c')); // 4 bytes: 3000
-        com += QByteArray("\xFF\xC1\x00\x11", 4) + QByteArray(100, '\0');
-        QTest::newRow("SOF1 ends the walk") << com << int(Jpeg) << qint64(3001) << QString();
+        com += QByteArray("\xFF\xF0\x00\x11", 4) + QByteArray(100, '\0');
+        QTest::newRow("a reserved marker ends the walk") << com << int(Jpeg) << qint64(3001) << QString() << false;
+        // Frame headers of the other coding processes, the arithmetic-coding
+        // table and every application segment are stepped over to the end
+        // marker (a phone's APP10, the smallest arithmetic-coded picture).
+        const QByteArray dac = Segment(0xCC, QByteArray(2, '\x10'));
+        QTest::newRow("extended, SOF1") << BuildJpeg(app0 + dqt + Sof(0xC1, 320, 200) + dht, 2500) << int(Jpeg)
+                                        << qint64(2500) << "320x200-3" << true;
+        QTest::newRow("arithmetic, SOF9 and DAC") << BuildJpeg(dqt + Sof(0xC9, 1, 1) + dac, 107) << int(Jpeg)
+                                                  << qint64(107) << "1x1-3" << true;
+        QTest::newRow("differential lossless, SOF15") << BuildJpeg(app0 + Sof(0xCF, 64, 64) + dht, 900) << int(Jpeg)
+                                         << qint64(900) << "64x64-3" << true;
+        QTest::newRow("APP10 and APP15") << BuildJpeg(app0 + Segment(0xEA, QByteArray("AROT\0\0", 6) + QByteArray(1000, 'r'))
+                                                          + Segment(0xEF, QByteArray(40, 'f')) + dqt + Sof0(48, 32) + dht,
+                                                      6000)
+                                         << int(Jpeg) << qint64(6000) << "48x32-3" << true;
         QByteArray sizes0 = BuildJpeg(app0 + Sof0(10000, 20) + dht, 4000);
-        QTest::newRow("width 10000 left out") << sizes0 << int(Jpeg) << qint64(4000) << QString();
+        QTest::newRow("width 10000 left out") << sizes0 << int(Jpeg) << qint64(4000) << QString() << true;
         QTest::newRow("not a jpeg start") << QByteArray("\xFF\xD8\xFF\x01xxxxxxxx", 12) << int(Jpeg) << qint64(0)
-                                          << QString();
+                                          << QString() << false;
         // A CASIO Exif picture belongs to the other JPEG type.
         QByteArray exif("Exif\0\0II*\0\x08\0\0\0", 14);
         QByteArray ifd(2, '\0');
@@ -179,18 +198,19 @@ private slots:
         exif += ifd + entry + QByteArray(4, '\0') + QByteArray("CASIO COMP.\0", 12);
         const QByteArray casio = BuildJpeg(Segment(0xE1, exif) + dqt + Sof0(64, 64) + dht, 5000);
         const QByteArray& casioFile = casio;
-        QTest::newRow("CASIO refused by 14") << casioFile << int(Jpeg) << qint64(0) << QString();
+        QTest::newRow("CASIO refused by 14") << casioFile << int(Jpeg) << qint64(0) << QString() << false;
         QTest::newRow("CASIO taken by 250") << casioFile << int(Jpeg250) << qint64(5000)
-                                            << "CASIO COMP. -64x64-3";
+                                            << "CASIO COMP. -64x64-3" << true;
         QTest::newRow("plain refused by 250") << BuildJpeg(app0 + Sof0(8, 8), 600) << int(Jpeg250) << qint64(0)
-                                              << QString();
+                                              << QString() << false;
         // Segments of length 0 advance two bytes at a time and end at the
         // first byte that is no marker.
         QByteArray zeros = QByteArray("\xFF\xD8\xFF\xE0\x00\x10", 6) + QByteArray(14, 'j');
         for (int i = 0; i < 200; ++i)
             zeros += QByteArray("\xFF\xE2\x00\x02", 4);
         zeros += "zz";
-        QTest::newRow("chain of empty segments") << zeros << int(Jpeg) << qint64(zeros.size() - 1) << QString();
+        QTest::newRow("chain of empty segments") << zeros << int(Jpeg) << qint64(zeros.size() - 1) << QString()
+                                                 << false;
     }
     void jpegCrafted()
     {
@@ -198,6 +218,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(qint64, size);
         QFETCH(QString, name);
+        QFETCH(bool, covers);
         QByteArray image = RandomBytes(3 * 512, 5) + file + RandomBytes(4096, 6);
         // Keep random bytes from forming an end marker right behind the file.
         ByteSourceCarveReader src(image);
@@ -209,9 +230,11 @@ private slots:
         QCOMPARE(Val(hit.rec.nSize), size);
         if (size > 0)
             QCOMPARE(gApp.strRawFoundName, name);
+        QCOMPARE(hit.skip, uint8_t(covers ? 1 : 0));
     }
 
-    // A scan whose end marker never comes stops where the source ends.
+    // A scan whose end marker never comes stops where the source ends, and
+    // the run is searched for other files.
     void jpegWithoutEndStopsAtSourceEnd()
     {
         QByteArray file = QByteArray("\xFF\xD8", 2) + Segment(0xDB, QByteArray(65, '\1')) + Sof0(8, 8)
@@ -223,6 +246,7 @@ private slots:
         Hit hit;
         QCOMPARE(fs.FindEndOfJpeg(&hit.rec, 0, 1, &hit.skip), uint8_t(1));
         QCOMPARE(Val(hit.rec.nSize), qint64(image.size() - 512));
+        QCOMPARE(hit.skip, uint8_t(0));
     }
 
     void pngCrafted_data()

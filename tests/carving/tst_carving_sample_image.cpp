@@ -8,7 +8,13 @@
 //   data), fixture carving-finders-raw;
 // - tst_carving_video_image: video containers (ffmpeg-made, written here and
 //   the public samples of the shared test data) and HEIC photos, fixture
-//   carving-video-raw.
+//   carving-video-raw;
+// - tst_carving_neighbours_image: every complete sample of the carving
+//   fixtures and the shared test data laid end to end, each at the sector
+//   behind the one before (among them a Vorbis recording cut before its last
+//   page with a phone's HEIC behind it, and a camera's seven-packet clip):
+//   a file measured past its end swallows its neighbour, fixture
+//   carving-neighbours.
 // CARVED_IMAGE_DIR names the fixture, CARVED_IMAGE_MIN_FILES the least
 // number of samples its manifest must list.
 #include "tests/carving/CarvedImageCheck.h"
@@ -39,15 +45,37 @@ private slots:
         QVERIFY(!m_carved.isEmpty());
     }
 
+    // One row per complete file: carved from its own sector with its own
+    // bytes.
+    void completeFilesComeOutWhole_data()
+    {
+        QTest::addColumn<qint64>("sector");
+        QTest::addColumn<qint64>("length");
+        QTest::addColumn<QByteArray>("sha");
+        for (const ManifestEntry& e : m_manifest)
+            if (e.kind == QLatin1String("whole"))
+                QTest::newRow(qPrintable(e.name)) << e.offset / 512 << e.length << e.sha;
+    }
     void completeFilesComeOutWhole()
     {
-        const QHash<QByteArray, DumpLine> bySha = BySha(m_carved);
-        for (const ManifestEntry& e : m_manifest) {
-            if (e.kind != QLatin1String("whole"))
-                continue;
-            QVERIFY2(bySha.contains(e.sha), qPrintable(e.name));
-            QCOMPARE(bySha.value(e.sha).size, e.length);
+        QFETCH(qint64, sector);
+        QFETCH(qint64, length);
+        QFETCH(QByteArray, sha);
+        QVector<DumpLine> atSector;
+        for (const DumpLine& d : m_carved)
+            if (d.sector == sector)
+                atSector.append(d);
+        QString found;
+        for (const DumpLine& d : atSector) {
+            if (d.sha == sha) {
+                QCOMPARE(d.size, length);
+                return;
+            }
+            found += QStringLiteral(" %1 (%2 bytes)").arg(d.path).arg(d.size);
         }
+        QFAIL(qPrintable(QStringLiteral("not carved whole from sector %1; found there:%2")
+                             .arg(sector)
+                             .arg(found.isEmpty() ? QStringLiteral(" nothing") : found)));
     }
 
     void stubsFoundAtTheirSectors() { CheckStubsAtTheirSectors(m_manifest, m_carved); }

@@ -148,6 +148,74 @@ QByteArray M2ts(int packets, uint32_t firstStamp = 1000, uint32_t step = 300)
     return f;
 }
 
+// The checksum of a table section of a transport stream.
+uint32_t SectionChecksum(const QByteArray& s)
+{
+    uint32_t crc = 0xFFFFFFFFu;
+    for (char ch : s) {
+        crc ^= uint32_t(uint8_t(ch)) << 24;
+        for (int k = 0; k < 8; ++k)
+            crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+    }
+    return crc;
+}
+
+// A packet of 192 bytes: its stamp, the transport header of `pid` (a
+// payload start when `start`) and the payload, padded with 0xFF.
+QByteArray TsPacket(uint32_t stamp, uint16_t pid, bool start, const QByteArray& payload)
+{
+    QByteArray p(8, '\0');
+    StoreBE32(p.data(), stamp);
+    p[4] = 0x47;
+    p[5] = char((start ? 0x40 : 0) | (pid >> 8));
+    p[6] = char(pid & 0xFF);
+    p[7] = 0x10;
+    p += payload;
+    p.append(QByteArray(192 - p.size(), char(0xFF)));
+    return p;
+}
+
+// A section of table `tableId` with its body and checksum, behind a zero
+// pointer field.
+QByteArray TsSection(uint8_t tableId, const QByteArray& body)
+{
+    QByteArray s(8, '\0');
+    s[0] = char(tableId);
+    StoreBE16(s.data() + 1, uint16_t(0xB000 | (body.size() + 9)));
+    StoreBE16(s.data() + 3, 1);
+    s[5] = char(0xC1);
+    s += body;
+    QByteArray crc(4, '\0');
+    StoreBE32(crc.data(), SectionChecksum(s));
+    return QByteArray(1, '\0') + s + crc;
+}
+
+// A camera's short clip of seven packets: the association table (map on
+// 0x100), the map table (clock 0x1001, video 0x1011, audio 0x1100), a clock
+// packet, three video packets and the first packet of its audio stream.
+// `announceAudio` false leaves the audio stream out of the map table.
+QByteArray CameraClip(bool announceAudio = true)
+{
+    auto pid = [](uint16_t v) {
+        QByteArray b(2, '\0');
+        StoreBE16(b.data(), uint16_t(0xE000 | v));
+        return b;
+    };
+    const QByteArray noInfo("\xF0\x00", 2);
+    QByteArray map = pid(0x1001) + noInfo + QByteArray(1, '\x1B') + pid(0x1011) + noInfo;
+    if (announceAudio)
+        map += QByteArray(1, char(0x81)) + pid(0x1100) + noInfo;
+    QByteArray f;
+    uint32_t stamp = 0x00A00000;
+    f += TsPacket(stamp, 0x0000, true, TsSection(0x00, QByteArray("\x00\x01", 2) + pid(0x0100)));
+    f += TsPacket(stamp += 5000, 0x0100, true, TsSection(0x02, map));
+    f += TsPacket(stamp += 5000, 0x1001, false, QByteArray(20, '\x11'));
+    for (int i = 0; i < 3; ++i)
+        f += TsPacket(stamp += 5000, 0x1011, i == 0, QByteArray(150, char(0x21 + i)));
+    f += TsPacket(stamp += 5000, 0x1100, true, QByteArray("\0\0\1\xBD", 4) + QByteArray(100, '\x33'));
+    return f;
+}
+
 // A RealMedia file whose stream properties carry a "Creation Date".
 QByteArray RealMediaWithDate(const QByteArray& date)
 {
@@ -295,11 +363,18 @@ QByteArray Mxf(const QList<QPair<uint8_t, uint32_t>>& packets)
 }
 
 // MPEG-2 program stream: `packs` packs of a pack header and two packets.
-QByteArray ProgramStream(int packs)
+QByteArray ProgramStream(int packs, uint64_t firstClock = 0, uint64_t clockStep = 0)
 {
     QByteArray f;
     for (int i = 0; i < packs; ++i) {
         QByteArray pack("\0\0\1\xBA\x44\0\4\0\4\1\1\x89\xC3\xF8", 14);
+        // The pack's clock reference, 90 kHz ticks in its marker-bit layout.
+        const uint64_t scr = firstClock + uint64_t(i) * clockStep;
+        pack[4] = char(0x44 | ((scr >> 27) & 0x38) | ((scr >> 28) & 3));
+        pack[5] = char(scr >> 20);
+        pack[6] = char(0x04 | ((scr >> 12) & 0xF8) | ((scr >> 13) & 3));
+        pack[7] = char(scr >> 5);
+        pack[8] = char(0x04 | ((scr << 3) & 0xF8));
         for (uint8_t id : {uint8_t(0xE0), uint8_t(0xC0)}) {
             QByteArray pes("\0\0\1", 3);
             pes.append(char(id));
@@ -582,8 +657,19 @@ private slots:
         tsTail += stray;
         QTest::newRow("m2ts: a lone packet of a new stream after the end") << tsTail << "MTS" << qint64(40 * 192)
                                                                           << "";
+        // The last packet of a short clip opens a stream its map table
+        // announces: it belongs to the clip.
+        QTest::newRow("m2ts: short clip ending with its audio stream's first packet") << CameraClip() << "MTS"
+                                                                                     << qint64(7 * 192) << "";
+        QTest::newRow("m2ts: short clip ending with an unannounced stream") << CameraClip(false) << "MTS"
+                                                                           << qint64(6 * 192) << "";
         const QByteArray ps = ProgramStream(3);
         QTest::newRow("mpeg-2 program stream, three packs") << ps << "MPEG" << qint64(ps.size()) << "";
+        // Without a program end code, a stream whose clock starts again
+        // behind it is another file.
+        const QByteArray rising = ProgramStream(4, 900000, 3600);
+        QTest::newRow("mpeg-2 program stream, another one right behind")
+            << rising + ProgramStream(3, 0, 3600) << "MPEG" << qint64(rising.size()) << "";
         const QByteArray es = MpegVideo(2);
         QTest::newRow("mpeg-1 video, two sequences") << es << "MPEG" << qint64(es.size()) << "";
         QTest::newRow("matroska, 8-byte segment size") << Matroska(0x100000) << "MKV" << qint64(36 + 0x100000)

@@ -28,7 +28,7 @@ enum class CarveFinder : uint8_t {
     OleContents, OleType159, Pdf, PdfWithMetadata, Eps, PostScript, PostScript157, PostScript158, DosEps, Html,
     BinHex, Vcalendar, ItunesPlist, Emlx, MathematicaNotebook, InDesign, QuarkIntelOld, QuarkMacOld, QuarkIntelNew,
     QuarkMacNew, FreeHand3, FreeHandAgd1, FreeHandAgd2, FreeHandAgd3, FreeHandAgd4, FreeHand156, FileMaker, Qbw,
-    Nsf, Sqlite, SqlitePlist, Rar, StuffIt, Rifx, Arj, ChnkDocument, Hdf5, VectorWorks, RawType90, RawType26,
+    Nsf, Sqlite, SqlitePlist, Rar, SevenZip, StuffIt, Rifx, Arj, ChnkDocument, Hdf5, VectorWorks, RawType90, RawType26,
     RawType124, AppleScript, Mobi, WordPerfect, EnigmaBinary, ScoreDocument, RawType162, RawType167,
 };
 

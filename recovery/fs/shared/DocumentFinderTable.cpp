@@ -20,7 +20,8 @@ constexpr DocumentEntry kDocumentFinders[] = {
     {80, 80, CarveFinder::PostScript, 0},       {81, 81, CarveFinder::InDesign, 0},
     {86, 86, CarveFinder::Vcalendar, 0},        {89, 89, CarveFinder::AppleScript, 0},
     {90, 91, CarveFinder::RawType90, 0},        {92, 92, CarveFinder::ZipType92, 0},
-    {93, 94, CarveFinder::StuffIt, 0},          {97, 97, CarveFinder::Rar, 0},
+    {93, 94, CarveFinder::StuffIt, 0},          {96, 96, CarveFinder::SevenZip, 0},
+    {97, 97, CarveFinder::Rar, 0},
     {98, 98, CarveFinder::BinHex, 0},           {99, 99, CarveFinder::Qbw, 0},
     {100, 100, CarveFinder::MathematicaNotebook, 0},
     {103, 106, CarveFinder::Html, 0},           {107, 109, CarveFinder::QuarkMacOld, 0},
@@ -104,6 +105,7 @@ bool CallDocumentFinder(RawFileSys* fs, const CarveFinderEntry& e, uint32_t maxK
     case CarveFinder::Sqlite: r = fs->FindEndOfSqlite(rec, drive, block); break;
     case CarveFinder::SqlitePlist: r = fs->FindEndOfSqlitePlist(rec, drive, block); break;
     case CarveFinder::Rar: r = fs->FindEndOfRar(rec, drive, block); break;
+    case CarveFinder::SevenZip: r = fs->FindEndOfSevenZip(rec, drive, block); break;
     case CarveFinder::StuffIt: r = fs->FindEndOfStuffIt(rec, drive, block); break;
     case CarveFinder::Rifx: r = fs->FindEndOfRifx(rec, drive, block, maxKb); break;
     case CarveFinder::Arj: r = fs->FindEndOfArj(rec, drive, block); break;
