@@ -6,6 +6,7 @@
 #include "repair_common/widgets/Desktop.h"
 #include "repair_common/widgets/RepairGlobals.h"
 #include "repair_common/widgets/RepairScale.h"
+#include "repair_common/widgets/RepairAccess.h"
 #include "repair_common/widgets/RepairWidgets.h"
 #include "video_repair/app/CorvidaneState.h"
 #include "video_repair/engine/EngineState.h"
@@ -715,7 +716,9 @@ void VideoRepairWindow::changeEvent(QEvent* event)
 
 void VideoRepairWindow::CreateMenuBar()
 {
-    m_pLanguageMenu = new QMenu(this);
+    // The menus belong to their buttons: assistive technology finds their
+    // entries below the button.
+    m_pLanguageMenu = new QMenu(LangBtn_1);
     m_pLanguageMenu->setObjectName(QStringLiteral("LanguageMenu"));
     for (int code = 0; code < 11; ++code) {
         auto* a = new QAction(m_pLanguageMenu);
@@ -725,6 +728,7 @@ void VideoRepairWindow::CreateMenuBar()
         m_languageActions << a;
     }
     LangBtn_1->setMenu(m_pLanguageMenu);
+    repair::ExposeButtonMenu(LangBtn_1);
     UpdateLanguageMenu();
 }
 
@@ -733,7 +737,7 @@ void VideoRepairWindow::CreateMenuBar2()
     // The results page's twin stays disabled: the language changes only on
     // the file-list page, never while a run or a save is under way.
     if (!m_pLanguageMenu2) {
-        m_pLanguageMenu2 = new QMenu(this);
+        m_pLanguageMenu2 = new QMenu(LangBtn_2);
         for (int code = 0; code < 11; ++code) {
             auto* a = new QAction(m_pLanguageMenu2);
             a->setCheckable(true);
@@ -742,6 +746,7 @@ void VideoRepairWindow::CreateMenuBar2()
             m_languageActions2 << a;
         }
         LangBtn_2->setMenu(m_pLanguageMenu2);
+        repair::ExposeButtonMenu(LangBtn_2);
         Retranslate();
         FitCaptions();
     }
