@@ -127,10 +127,8 @@ bool LanguageSwitcher::Switch(int type)
 }
 
 LanguageMenu::LanguageMenu(QPushButton* button, LanguageSwitcher* switcher, bool enabled)
-    : QObject(button), m_button(button), m_menu(new QMenu(button))
+    : QObject(button), m_button(button), m_menu(new QMenu)
 {
-    // The menu belongs to its button, so that assistive technology finds
-    // its entries below the button.
     button->setToolTip(QCoreApplication::translate("fennolite::BrowseRepairDlg", "Language"));
     auto* group = new QActionGroup(m_menu);
     for (int type = 0; type < kLanguageCount; ++type) {

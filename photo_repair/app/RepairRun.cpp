@@ -332,8 +332,10 @@ void RepairRun::ShowOutcome(QTreeWidgetItem* item)
     if (!item || item->text(kColTop) != QLatin1String("1"))
         return;
     const QString text = RowOutcomeText(StatusOf(item), item->data(kColName, kReasonRole).toString());
+    // The view shows every widget it holds when it lays them out, hidden or
+    // not: a link is one that has its text.
     RowButton* rb = ButtonOfId(item->text(kColId).toUInt());
-    const bool link = rb && !rb->button->isHidden();
+    const bool link = rb && !rb->button->isHidden() && !rb->button->text().isEmpty();
     item->setText(kColType, link ? QString() : text);
     item->setData(kColType, Qt::AccessibleTextRole, link && !text.isEmpty() ? QVariant(text) : QVariant());
     item->setToolTip(kColType, text);
@@ -744,6 +746,7 @@ void RepairRun::OnAbortProcess()
         if (IsSampleCandidate(status)) {
             SetStatus(item, kRowSampleQueued);
         } else if (rb && EndsWithoutLink(status)) {
+            rb->button->setText(QString());
             rb->button->hide();
             rb->button->setEnabled(false);
         }

@@ -45,6 +45,17 @@ void DropMadeInterface(QObject* object)
         Drop(QAccessible::uniqueId(made));
 }
 
+// A widget set on a row that a person sees: shown (the view shows every
+// widget it holds when it lays them out, hidden or not) and, for a button,
+// with a text or an icon.
+bool Shows(const QWidget* w)
+{
+    if (!w || w->isHidden())
+        return false;
+    const auto* button = qobject_cast<const QAbstractButton*>(w);
+    return !button || !button->text().isEmpty() || !button->icon().isNull();
+}
+
 QWindow* WindowOf(const QWidget* w)
 {
     return w && w->window() ? w->window()->windowHandle() : nullptr;
@@ -211,8 +222,7 @@ public:
             // widget on the cell hides its text and speaks for itself, as a
             // child of the row.
             QString s = m_item->data(c, name ? Qt::AccessibleTextRole : Qt::AccessibleDescriptionRole).toString();
-            QWidget* w = m_list->itemWidget(m_item, c);
-            if (s.isEmpty() && !(w && !w->isHidden()))
+            if (s.isEmpty() && !Shows(m_list->itemWidget(m_item, c)))
                 s = name ? m_item->text(c) : m_item->toolTip(c);
             s = s.trimmed();
             if (!s.isEmpty() && !parts.contains(s))
@@ -285,7 +295,7 @@ private:
             return children;
         for (int c = 0; c < m_list->columnCount(); ++c) {
             QWidget* w = m_list->isColumnHidden(c) ? nullptr : m_list->itemWidget(m_item, c);
-            if (w && !w->isHidden())
+            if (Shows(w))
                 if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w))
                     children << i;
         }

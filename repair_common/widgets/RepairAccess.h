@@ -7,10 +7,12 @@
 // A list exposed here shows one item per row, named by the texts of its
 // visible columns (a cell's Qt::AccessibleTextRole where it has one) and
 // checkable where the row has a box (Toggle ticks it as a click on the box
-// does), with the widgets set on the row as its children (Press clicks
-// them) and its own rows below them. A menu button shows its menu with the
+// does), with the widgets set on the row that a person sees (a button with
+// a text or an icon) as its children (Press clicks them) and its own rows
+// below them. A menu button shows its menu with the
 // menu's entries as its child while the button is enabled; Show Menu and
-// Press open it without waiting for it to close.
+// Press open it without waiting for it to close. (Qt names the application
+// as a menu's parent, as it does for every window.)
 #include <Qt>
 
 class QPushButton;

@@ -220,7 +220,8 @@ private slots:
             // No row of a photo keeps a box: what can be saved is below it.
             QVERIFY2(!item->data(kColName, Qt::CheckStateRole).isValid(), c.photo);
             QWidget* link = s.Link(photo);
-            QCOMPARE(!link->isHidden(), c.link);
+            const bool offered = !link->isHidden() && !static_cast<QPushButton*>(link)->text().isEmpty();
+            QCOMPARE(offered, c.link);
             const QString says = c.link ? link->toolTip() : item->text(kColType);
             QVERIFY2(says.startsWith(QString::fromLatin1(c.says)), qPrintable(photo + ": " + says));
             if (says.startsWith(QLatin1String("Not repaired: ")))

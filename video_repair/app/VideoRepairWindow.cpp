@@ -716,9 +716,7 @@ void VideoRepairWindow::changeEvent(QEvent* event)
 
 void VideoRepairWindow::CreateMenuBar()
 {
-    // The menus belong to their buttons: assistive technology finds their
-    // entries below the button.
-    m_pLanguageMenu = new QMenu(LangBtn_1);
+    m_pLanguageMenu = new QMenu(this);
     m_pLanguageMenu->setObjectName(QStringLiteral("LanguageMenu"));
     for (int code = 0; code < 11; ++code) {
         auto* a = new QAction(m_pLanguageMenu);
@@ -737,7 +735,7 @@ void VideoRepairWindow::CreateMenuBar2()
     // The results page's twin stays disabled: the language changes only on
     // the file-list page, never while a run or a save is under way.
     if (!m_pLanguageMenu2) {
-        m_pLanguageMenu2 = new QMenu(LangBtn_2);
+        m_pLanguageMenu2 = new QMenu(this);
         for (int code = 0; code < 11; ++code) {
             auto* a = new QAction(m_pLanguageMenu2);
             a->setCheckable(true);
