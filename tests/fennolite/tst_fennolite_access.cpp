@@ -186,7 +186,8 @@ private slots:
     void init()
     {
         AgTest::ClearModalAnswers();
-        g_photoRepair.nLanguageType = 0;
+        LanguageSwitcher::Instance()->programFolder = AgTest::BinDir();
+        LanguageSwitcher::Instance()->Switch(0);
     }
 
     // What every row says after the pass, which rows keep a box, which are
@@ -290,7 +291,6 @@ private slots:
     void languageMenuEntries()
     {
         Session s({m_photos.filePath("intact.jpg")});
-        LanguageSwitcher::Instance()->programFolder = AgTest::BinDir();
         auto named = [](const QString& n) { return n == QLatin1String("Language"); };
         QAccessibleInterface* button = Find(s.Root(), QAccessible::ButtonMenu, named);
         QVERIFY(button);
