@@ -590,6 +590,17 @@ void ExposeListRows(QTreeWidget* list)
     DropMadeInterface(list);
 }
 
+void TellRowEvent(QTreeWidget* list, QTreeWidgetItem* item, QAccessible::Event type)
+{
+    if (!QAccessible::isActive() || !item || !Exposed(list))
+        return;
+    if (ListInterface* access = ListOf(list))
+        if (QAccessibleInterface* row = access->RowOf(item)) {
+            QAccessibleEvent event(row, type);
+            QAccessible::updateAccessibility(&event);
+        }
+}
+
 void ExposeButtonMenu(QPushButton* button)
 {
     InstallAccessibleRows();

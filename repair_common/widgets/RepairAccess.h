@@ -13,10 +13,11 @@
 // menu's entries as its child while the button is enabled; Show Menu and
 // Press open it without waiting for it to close. (Qt names the application
 // as a menu's parent, as it does for every window.)
-#include <Qt>
+#include <QAccessible>
 
 class QPushButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace repair {
 
@@ -32,5 +33,9 @@ void InstallAccessibleRows();
 void ExposeListRows(QTreeWidget* list);
 // Once per button, after its menu is set.
 void ExposeButtonMenu(QPushButton* button);
+// Tells assistive technology that ITEM's row of an exposed LIST became
+// current (Focus) or was selected or deselected (SelectionAdd,
+// SelectionRemove); Qt's own events would name a cell by its numbering.
+void TellRowEvent(QTreeWidget* list, QTreeWidgetItem* item, QAccessible::Event type);
 
 } // namespace repair

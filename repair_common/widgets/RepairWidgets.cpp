@@ -166,6 +166,31 @@ void MyTreeWidget::keyPressEvent(QKeyEvent* event)
 
 void MyTreeWidget::contextMenuEvent(QContextMenuEvent*) {}
 
+void MyTreeWidget::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QAbstractItemView::currentChanged(current, previous);
+    if (allColumnsShowFocus()) {
+        for (const QModelIndex& at : {previous, current})
+            if (at.isValid()) {
+                const QRect cell = visualRect(at);
+                viewport()->update(QRect(0, cell.y(), viewport()->width(), cell.height()));
+            }
+    }
+    if (current.isValid())
+        TellRowEvent(this, itemFromIndex(current), QAccessible::Focus);
+}
+
+void MyTreeWidget::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QAbstractItemView::selectionChanged(selected, deselected);
+    const QModelIndex on = selected.indexes().value(0);
+    const QModelIndex off = deselected.indexes().value(0);
+    if (on.isValid())
+        TellRowEvent(this, itemFromIndex(on), QAccessible::SelectionAdd);
+    if (off.isValid())
+        TellRowEvent(this, itemFromIndex(off), QAccessible::SelectionRemove);
+}
+
 bool IsInTitleBar(const QPoint& p, int stripWidth, float s)
 {
     if (s < 0)

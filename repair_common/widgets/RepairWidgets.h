@@ -71,6 +71,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // The tree view's own, but assistive technology is told of the row
+    // (TellRowEvent), not of a cell.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 };
 
 // The title strip of a frameless window, (0, 0, int(stripWidth·s), int(30·s))
