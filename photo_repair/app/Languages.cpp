@@ -158,8 +158,7 @@ bool LanguageMenu::eventFilter(QObject* watched, QEvent* event)
 void LanguageMenu::Retranslate()
 {
     for (int type = 0; type < m_entries.size(); ++type)
-        m_entries[type]->setText(
-            QCoreApplication::translate("fennolite::BrowseRepairDlg", kLanguages[type].menuText));
+        m_entries[type]->setText(QCoreApplication::translate("fennolite::BrowseRepairDlg", kLanguages[type].menuText));
 }
 
 LanguageMenu::~LanguageMenu()

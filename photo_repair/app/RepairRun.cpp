@@ -99,18 +99,14 @@ bool IsHeicSuffix(const QString& s)
 QString RowOutcomeText(int status, const QString& reason)
 {
     switch (status) {
-    case kRowRepaired:
-        return RepairRun::tr("Repaired");
-    case kRowEmpty:
-        return RepairRun::tr("Empty file");
-    case kRowNotPhoto:
-        return RepairRun::tr("Not a photo");
+    case kRowRepaired: return RepairRun::tr("Repaired");
+    case kRowEmpty: return RepairRun::tr("Empty file");
+    case kRowNotPhoto: return RepairRun::tr("Not a photo");
     case kRowInvalid:
     case kRowNoOutput:
     case kRowSampleTried:
         return reason.isEmpty() ? RepairRun::tr("Not repaired") : RepairRun::tr("Not repaired: %1").arg(reason);
-    default:
-        return QString();
+    default: return QString();
     }
 }
 
@@ -657,7 +653,8 @@ void RepairRun::OnCompletionMsgBox()
                 continue;
             ++m_sampleFailed;
             const QString reason = item->data(kColName, kReasonRole).toString();
-            failures << (reason.isEmpty() ? item->text(kColName) : item->text(kColName) + QStringLiteral(": ") + reason);
+            failures << (reason.isEmpty() ? item->text(kColName)
+                                          : item->text(kColName) + QStringLiteral(": ") + reason);
         }
     }
     ShowPlaceholder(false);
@@ -671,8 +668,9 @@ void RepairRun::OnCompletionMsgBox()
     } else if (m_sampleFailed > 0) {
         showMessage(tr("Repair Failed"), EndLabel() + QStringLiteral("\n\n") + failures.join(QLatin1Char('\n')), true);
     } else {
-        showMessage(tr("Repair Complete"), tr("Repair process completed.\n\nThumbnails are listed as 'filename_Tx' if "
-                                              "available.\nThumbnails are small sized images of large JPEGs."),
+        showMessage(tr("Repair Complete"),
+                    tr("Repair process completed.\n\nThumbnails are listed as 'filename_Tx' if "
+                       "available.\nThumbnails are small sized images of large JPEGs."),
                     false);
     }
     m_page->SelectAll_labl->setEnabled(true);

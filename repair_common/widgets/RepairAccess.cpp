@@ -301,8 +301,8 @@ private:
         }
         if (!m_item->data(0, kRowPressNameRole).toString().isEmpty()) {
             if (!m_press || !QAccessible::accessibleInterface(m_press))
-                m_press = QAccessible::registerAccessibleInterface(
-                    new RowPressInterface(const_cast<RowInterface*>(this)));
+                m_press =
+                    QAccessible::registerAccessibleInterface(new RowPressInterface(const_cast<RowInterface*>(this)));
             children << QAccessible::accessibleInterface(m_press);
         }
         if (ListInterface* list = ListOf(m_list))

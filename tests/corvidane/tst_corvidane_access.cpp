@@ -91,9 +91,8 @@ private slots:
         QTemporaryDir dir;
         const QString record = dir.filePath("player-args.txt");
         const QString player = dir.filePath("stub-player");
-        AgTest::WriteAll(player, QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '%1'\n")
-                                     .arg(record)
-                                     .toUtf8());
+        AgTest::WriteAll(
+            player, QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '%1'\n").arg(record).toUtf8());
         QFile::setPermissions(player, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         {
             auto settings = platform::OpenRegistryKey(g_strSettingsRoot);

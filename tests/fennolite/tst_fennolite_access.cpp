@@ -160,7 +160,10 @@ struct Session {
                 return list->topLevelItem(i);
         return nullptr;
     }
-    QWidget* Link(const QString& photo) const { return window->repairPage->repairList->itemWidget(Item(photo), kColType); }
+    QWidget* Link(const QString& photo) const
+    {
+        return window->repairPage->repairList->itemWidget(Item(photo), kColType);
+    }
 };
 
 } // namespace

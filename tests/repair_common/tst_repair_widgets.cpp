@@ -116,8 +116,7 @@ void TestRepairWidgets::buttonReportsEveryPress()
     QCOMPARE(pressed.size(), 4);
     // A press whose handler took the mouse away (a dialog it opened) leaves
     // no release behind: the next click still counts.
-    const QMetaObject::Connection dialog =
-        connect(&b, &CustomButton::MousePressed, &b, [&b] { b.setDown(false); });
+    const QMetaObject::Connection dialog = connect(&b, &CustomButton::MousePressed, &b, [&b] { b.setDown(false); });
     QTest::mousePress(&b, Qt::LeftButton);
     QCOMPARE(pressed.size(), 5);
     disconnect(dialog);
