@@ -2,6 +2,7 @@
 
 #include "photo_repair/app/PhotoRepairState.h"
 #include "platform/Settings.h"
+#include "repair_common/widgets/RepairAccess.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -131,8 +132,7 @@ LanguageMenu::LanguageMenu(QPushButton* button, LanguageSwitcher* switcher, bool
     button->setToolTip(QCoreApplication::translate("fennolite::BrowseRepairDlg", "Language"));
     auto* group = new QActionGroup(m_menu);
     for (int type = 0; type < kLanguageCount; ++type) {
-        auto* entry =
-            new QAction(QCoreApplication::translate("fennolite::BrowseRepairDlg", kLanguages[type].menuText), m_menu);
+        auto* entry = new QAction(m_menu);
         entry->setCheckable(true);
         group->addAction(entry);
         m_menu->addAction(entry);
@@ -141,8 +141,24 @@ LanguageMenu::LanguageMenu(QPushButton* button, LanguageSwitcher* switcher, bool
     }
     button->setMenu(m_menu);
     button->setEnabled(enabled);
+    repair::ExposeButtonMenu(button);
+    button->installEventFilter(this);
     connect(switcher, &LanguageSwitcher::languageSwitched, this, &LanguageMenu::UpdateLanguageMenu);
+    Retranslate();
     UpdateLanguageMenu();
+}
+
+bool LanguageMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_button && event->type() == QEvent::LanguageChange)
+        Retranslate();
+    return QObject::eventFilter(watched, event);
+}
+
+void LanguageMenu::Retranslate()
+{
+    for (int type = 0; type < m_entries.size(); ++type)
+        m_entries[type]->setText(QCoreApplication::translate("fennolite::BrowseRepairDlg", kLanguages[type].menuText));
 }
 
 LanguageMenu::~LanguageMenu()

@@ -57,8 +57,10 @@ private:
     bool m_baseInstalled = false, m_programInstalled = false;
 };
 
-// A language menu on BUTTON: eleven checkable entries; choosing one
-// switches. ENABLED false: shown, never opened.
+// A language menu on BUTTON: eleven checkable entries named in the language
+// in use; choosing one switches. ENABLED false: shown, never opened.
+// Assistive technology finds the entries below the button while it is
+// enabled (repair::ExposeButtonMenu).
 class LanguageMenu : public QObject {
     Q_OBJECT
 public:
@@ -69,7 +71,11 @@ public:
     QMenu* Menu() const { return m_menu; }
     QList<QAction*> Entries() const { return m_entries; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void Retranslate();
     QPushButton* m_button;
     QMenu* m_menu;
     QList<QAction*> m_entries;

@@ -12,6 +12,7 @@
 #include "photo_repair/app/StopDlg.h"
 #include "photo_repair/heif/JpgRepair.h"
 #include "repair_common/widgets/Desktop.h"
+#include "repair_common/widgets/RepairAccess.h"
 #include "repair_common/widgets/RepairWidgets.h"
 
 #include <QCheckBox>
@@ -47,6 +48,22 @@ bool IsSampleCandidate(int status)
     return status == kRowInvalid || status == kRowSampleTried || status == kRowSampleQueued;
 }
 
+// A row that ended without anything to offer: repaired (its outputs below
+// it), an output, or nothing came of it and no sample would help.
+bool EndsWithoutLink(int status)
+{
+    return status == kRowRepaired || status == kRowNoOutput || status == kRowOutput || status == kRowEmpty
+           || status == kRowNotPhoto;
+}
+
+// A photo's row that keeps no box: what it could give is in its outputs,
+// or there is nothing to save.
+bool KeepsNoBox(int status)
+{
+    return status == kRowRepaired || IsSampleCandidate(status) || status == kRowNoOutput || status == kRowEmpty
+           || status == kRowNotPhoto;
+}
+
 // Every item of the list, rows and their output rows, depth first.
 QVector<QTreeWidgetItem*> AllItems(QTreeWidget* list)
 {
@@ -78,6 +95,20 @@ bool IsHeicSuffix(const QString& s)
 }
 
 } // namespace
+
+QString RowOutcomeText(int status, const QString& reason)
+{
+    switch (status) {
+    case kRowRepaired: return RepairRun::tr("Repaired");
+    case kRowEmpty: return RepairRun::tr("Empty file");
+    case kRowNotPhoto: return RepairRun::tr("Not a photo");
+    case kRowInvalid:
+    case kRowNoOutput:
+    case kRowSampleTried:
+        return reason.isEmpty() ? RepairRun::tr("Not repaired") : RepairRun::tr("Not repaired: %1").arg(reason);
+    default: return QString();
+    }
+}
 
 QString HeicIntroduction(const QString& layout)
 {
@@ -251,7 +282,7 @@ bool RepairRun::eventFilter(QObject* watched, QEvent* event)
 void RepairRun::RetranslateState()
 {
     if (m_passDone) {
-        m_page->label->setText(tr("Repair process completed."));
+        m_page->label->setText(EndLabel());
         m_page->label_7->setText(tr("Click on the 'Save Repaired Files' to save all your repaired photos. Click the "
                                     "file to preview it. "));
     } else {
@@ -267,7 +298,11 @@ void RepairRun::RetranslateState()
             SetStoppedLook(rb.button);
         else if (IsSampleCandidate(StatusOf(item)))
             SetLinkLook(rb.button, PassRunning());
+        ShowOutcome(item);
     }
+    for (QTreeWidgetItem* item : AllItems(m_page->repairList))
+        if (StatusOf(item) == kRowOutput)
+            item->setData(kColName, repair::kRowPressNameRole, tr("Preview"));
     if (m_page->Preview_Label->isVisible())
         ShowPlaceholder(false);
 }
@@ -286,6 +321,33 @@ QTreeWidgetItem* RepairRun::ItemOfRow(int passRow) const
     if (passRow < 0 || passRow >= m_passIds.size())
         return nullptr;
     return ItemOfId(m_passIds[passRow]);
+}
+
+void RepairRun::ShowOutcome(QTreeWidgetItem* item)
+{
+    if (!item || item->text(kColTop) != QLatin1String("1"))
+        return;
+    const QString text = RowOutcomeText(StatusOf(item), item->data(kColName, kReasonRole).toString());
+    // The view shows every widget it holds when it lays them out, hidden or
+    // not: a link is one that has its text.
+    RowButton* rb = ButtonOfId(item->text(kColId).toUInt());
+    const bool link = rb && !rb->button->isHidden() && !rb->button->text().isEmpty();
+    item->setText(kColType, link ? QString() : text);
+    item->setData(kColType, Qt::AccessibleTextRole, link && !text.isEmpty() ? QVariant(text) : QVariant());
+    item->setToolTip(kColType, text);
+    if (rb)
+        rb->button->setToolTip(link ? text : QString());
+}
+
+QString RepairRun::EndLabel() const
+{
+    if (m_endStopped)
+        return tr("Repair process stopped.");
+    if (m_sampleFailed > 0 && m_sampleFailed == m_sampleTotal)
+        return tr("Repair with the sample failed.");
+    if (m_sampleFailed > 0)
+        return tr("Repair with the sample failed for %1 of %2 photos.").arg(m_sampleFailed).arg(m_sampleTotal);
+    return tr("Repair process completed.");
 }
 
 RowButton* RepairRun::ButtonOfId(unsigned id)
@@ -468,6 +530,14 @@ void RepairRun::ReferenceRepairProcess(const QString& samplePath, bool heic, boo
     EngineState().nJpegSampleMode = heic ? 0 : 1;
     EngineState().nHeicSampleMode = heic ? 1 : 0;
     m_samplePass = true;
+    m_sampleIds.clear();
+    if (pass.nQueueFailedRows) {
+        for (const RepairRow& row : CurrentRows())
+            if (IsSampleCandidate(row.status))
+                m_sampleIds << unsigned(row.id);
+    } else {
+        m_sampleIds << unsigned(pass.nSampleRowId);
+    }
     if (QTreeWidgetItem* item = ItemOfId(unsigned(pass.nSampleRowId)))
         m_thread.SetSampleQueue({item->text(kColPath)});
     else
@@ -502,8 +572,7 @@ void RepairRun::OnRowStatus(int row, int status, const QString& reason)
     if (!item)
         return;
     SetStatus(item, status);
-    if (!reason.isEmpty())
-        item->setToolTip(kColType, reason);
+    item->setData(kColName, kReasonRole, reason);
     if (status == kRowRepaired) {
         if (RowButton* rb = ButtonOfId(m_passIds[row])) {
             rb->button->setText(QString());
@@ -511,6 +580,7 @@ void RepairRun::OnRowStatus(int row, int status, const QString& reason)
             rb->button->setEnabled(false);
         }
     }
+    ShowOutcome(item);
 }
 
 void RepairRun::OnOutputAdded(const RepairOutput& output)
@@ -526,6 +596,9 @@ void RepairRun::OnOutputAdded(const RepairOutput& output)
     child->setText(kColResolution, output.resolution);
     SetStatus(child, kRowOutput);
     child->setData(kColName, kOutputPathRole, output.path);
+    // A click on an output previews it; assistive technology offers it as
+    // the row's Preview.
+    child->setData(kColName, repair::kRowPressNameRole, tr("Preview"));
     child->setToolTip(kColName, output.name);
     child->setIcon(kColName, parent->icon(kColName));
     for (int c = 0; c <= 3; ++c)
@@ -539,8 +612,10 @@ void RepairRun::OnsetCustomButton(int row)
     // list (a list changed meanwhile) changes nothing.
     if (row < 0 || row >= m_passIds.size())
         return;
-    if (RowButton* rb = ButtonOfId(m_passIds[row]))
+    if (RowButton* rb = ButtonOfId(m_passIds[row])) {
         SetLinkLook(rb->button, true);
+        ShowOutcome(ItemOfId(rb->id));
+    }
 }
 
 void RepairRun::OnPassFinished(const QVector<RepairRow>&)
@@ -548,9 +623,8 @@ void RepairRun::OnPassFinished(const QVector<RepairRow>&)
     m_passDone = true;
     for (QTreeWidgetItem* item : AllItems(m_page->repairList)) {
         const int status = StatusOf(item);
-        if (status == kRowRepaired || status == kRowInvalid || status == kRowSampleTried) {
-            if (item->text(kColTop) == QLatin1String("1"))
-                item->setText(kColResolution, QString());
+        if (item->text(kColTop) == QLatin1String("1") && KeepsNoBox(status) && status != kRowSampleQueued) {
+            item->setText(kColResolution, QString());
             RemoveCheckBox(item);
             m_hasFinishedRows = true;
         } else if (!m_samplePass && item->data(kColName, Qt::CheckStateRole).isValid()) {
@@ -565,18 +639,38 @@ void RepairRun::OnCompletionMsgBox()
     // A stopped pass is not called complete: the photos it did not reach
     // stay unrepaired, the ones before the stop are kept.
     const bool stopped = EngineState().nAbortRequested.load() != 0;
+    // A sample pass that left a photo it tried unrepaired is no completion.
+    m_endStopped = stopped;
+    m_sampleTotal = m_sampleFailed = 0;
+    QStringList failures;
+    if (m_samplePass && !stopped) {
+        for (unsigned id : m_sampleIds) {
+            QTreeWidgetItem* item = ItemOfId(id);
+            if (!item)
+                continue;
+            ++m_sampleTotal;
+            if (StatusOf(item) == kRowRepaired)
+                continue;
+            ++m_sampleFailed;
+            const QString reason = item->data(kColName, kReasonRole).toString();
+            failures << (reason.isEmpty() ? item->text(kColName)
+                                          : item->text(kColName) + QStringLiteral(": ") + reason);
+        }
+    }
     ShowPlaceholder(false);
     m_page->label_7->setText(
         tr("Click on the 'Save Repaired Files' to save all your repaired photos. Click the file to preview it. "));
+    m_page->label->setText(EndLabel());
     if (stopped) {
-        m_page->label->setText(tr("Repair process stopped."));
         showMessage(tr("Repair Stopped"),
                     tr("Repair process stopped.\n\nThe photos repaired before the stop are listed and can be saved."),
                     false);
+    } else if (m_sampleFailed > 0) {
+        showMessage(tr("Repair Failed"), EndLabel() + QStringLiteral("\n\n") + failures.join(QLatin1Char('\n')), true);
     } else {
-        m_page->label->setText(tr("Repair process completed."));
-        showMessage(tr("Repair Complete"), tr("Repair process completed.\n\nThumbnails are listed as 'filename_Tx' if "
-                                              "available.\nThumbnails are small sized images of large JPEGs."),
+        showMessage(tr("Repair Complete"),
+                    tr("Repair process completed.\n\nThumbnails are listed as 'filename_Tx' if "
+                       "available.\nThumbnails are small sized images of large JPEGs."),
                     false);
     }
     m_page->SelectAll_labl->setEnabled(true);
@@ -603,13 +697,14 @@ void RepairRun::OnCompletionMsgBox()
         const int status = StatusOf(item);
         if (IsSampleCandidate(status)) {
             SetLinkLook(rb->button, false);
-        } else if (status == kRowRepaired || status == kRowNoOutput || status == kRowOutput) {
+        } else if (EndsWithoutLink(status)) {
             rb->button->setText(QString());
             rb->button->hide();
             rb->button->setEnabled(false);
         } else if (status == kRowNotProcessed) {
             SetStoppedLook(rb->button);
         }
+        ShowOutcome(item);
     }
     UpdateSaveButton();
     emit passShown();
@@ -648,10 +743,12 @@ void RepairRun::OnAbortProcess()
         const int status = StatusOf(item);
         if (IsSampleCandidate(status)) {
             SetStatus(item, kRowSampleQueued);
-        } else if (rb && (status == kRowRepaired || status == kRowNoOutput || status == kRowOutput)) {
+        } else if (rb && EndsWithoutLink(status)) {
+            rb->button->setText(QString());
             rb->button->hide();
             rb->button->setEnabled(false);
         }
+        ShowOutcome(item);
     }
     m_page->checkBox1_2->setEnabled(true);
     m_page->SelectAll_labl->setEnabled(true);
@@ -758,7 +855,7 @@ void RepairRun::OnSaveCheckBoxbtnClicked(bool checked)
     m_page->checkBox1_2->setTristate(false);
     for (QTreeWidgetItem* item : AllItems(m_page->repairList)) {
         const int status = StatusOf(item);
-        if (status == kRowInvalid || status == kRowRepaired || status == kRowSampleQueued || status == kRowSampleTried)
+        if (KeepsNoBox(status))
             RemoveCheckBox(item);
         else
             item->setCheckState(kColName, checked ? Qt::Checked : Qt::Unchecked);

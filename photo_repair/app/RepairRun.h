@@ -51,6 +51,13 @@ enum RepairColumn {
 constexpr int kOutputPathRole = Qt::UserRole + 1;
 // The role of column 0 set on an output row once it was saved.
 constexpr int kSavedRole = Qt::UserRole + 2;
+// The role of column 0 of a photo's row: the engine's reason of its last
+// status (why it was not repaired).
+constexpr int kReasonRole = Qt::UserRole + 3;
+
+// What a photo's row says of its status: repaired, not repaired and why,
+// not a photo, empty; nothing before the pass reaches it.
+QString RowOutcomeText(int status, const QString& reason);
 
 struct RowButton {
     unsigned id = 0;
@@ -128,6 +135,12 @@ private:
     void SwitchToOriginalState();
     void OnAbortProcess();
     void RetranslateState();
+    // The photo row's outcome in its type column, or (under its link) in
+    // the link's tool tip and the text assistive technology reads.
+    void ShowOutcome(QTreeWidgetItem* item);
+    // The status line at the end of a pass: completed, stopped, or the
+    // sample repair failed.
+    QString EndLabel() const;
 
     QTreeWidgetItem* ItemOfRow(int passRow) const;
     QTreeWidgetItem* ItemOfId(unsigned id) const;
@@ -152,6 +165,10 @@ private:
     bool m_hasFinishedRows = false;
     bool m_samplePass = false;
     bool m_passDone = true;
+    QVector<unsigned> m_sampleIds; // the rows the last sample pass tried
+    bool m_endStopped = false;     // the last pass ended by a stop
+    int m_sampleTotal = 0;         // rows the last sample pass tried, and
+    int m_sampleFailed = 0;        // those of them it did not repair
     int m_progress = 0;
     QString m_workFolder;
 };

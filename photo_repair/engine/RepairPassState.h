@@ -21,6 +21,8 @@ enum RepairRowStatus : int {
     kRowRepaired = 5,     // a source row that received at least one output
     kRowSampleQueued = 6, // queued for the JPEG sample pass
     kRowSampleTried = 7,  // tried by the JPEG sample pass
+    kRowEmpty = 8,        // the file is empty: nothing to repair, no sample helps
+    kRowNotPhoto = 9,     // the file holds nothing of a photo of its type (text, noise): no sample helps
 };
 
 // One node of the output-record list.

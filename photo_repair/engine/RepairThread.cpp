@@ -6,6 +6,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
 
@@ -43,6 +44,82 @@ QString UniqueStem(const QString& stem, QSet<QString>& used)
 QString Resolution(int width, int height)
 {
     return QStringLiteral("%1x%2").arg(height).arg(width);
+}
+
+uint16_t BigEndian16(const QByteArray& d, int at)
+{
+    return uint16_t((uchar(d[at]) << 8) | uchar(d[at + 1]));
+}
+
+// True when the segment of MARKER at AT (its length field at AT + 2) is as
+// long as its own content says: a frame, scan, quantization or Huffman
+// table header whose sizes add up, and which is followed by another marker
+// or, for a scan header, by the scan's data.
+bool WellFormedSegment(const QByteArray& d, int at, int marker)
+{
+    if (at + 4 > d.size())
+        return false;
+    const int length = BigEndian16(d, at + 2);
+    const int body = at + 4;
+    const int end = at + 2 + length;
+    if (length < 2 || end > d.size())
+        return false;
+    bool fits = false;
+    if ((marker >= 0xC0 && marker <= 0xC3) || (marker >= 0xC5 && marker <= 0xC7) || (marker >= 0xC9 && marker <= 0xCB)
+        || (marker >= 0xCD && marker <= 0xCF)) {
+        // Frame header: precision, height, width, components of three bytes each.
+        fits = length >= 8 && (uchar(d[body]) == 8 || uchar(d[body]) == 12 || uchar(d[body]) == 16)
+               && uchar(d[body + 5]) >= 1 && uchar(d[body + 5]) <= 4 && length == 8 + 3 * uchar(d[body + 5]);
+    } else if (marker == 0xDA) {
+        // Scan header: one to four components of two bytes each; data follows.
+        fits = length >= 6 && uchar(d[body]) >= 1 && uchar(d[body]) <= 4 && length == 6 + 2 * uchar(d[body]);
+        return fits;
+    } else if (marker == 0xDB) {
+        // Quantization tables: 65 or 129 bytes each, table numbers 0 to 3.
+        int p = body;
+        while (p < end) {
+            const int precision = uchar(d[p]) >> 4, table = uchar(d[p]) & 15;
+            if (precision > 1 || table > 3)
+                return false;
+            p += 1 + (precision ? 128 : 64);
+        }
+        fits = p == end && length > 2;
+    } else if (marker == 0xC4) {
+        // Huffman tables: class and number, 16 counts, then the counted values.
+        int p = body;
+        while (p < end) {
+            if (p + 17 > end || (uchar(d[p]) >> 4) > 1 || (uchar(d[p]) & 15) > 3)
+                return false;
+            int values = 0;
+            for (int i = 1; i <= 16; ++i)
+                values += uchar(d[p + i]);
+            p += 17 + values;
+        }
+        fits = p == end && length > 2;
+    }
+    return fits && end + 1 < d.size() && uchar(d[end]) == 0xFF;
+}
+
+// True when the file's first 32 MiB hold anything of a JPEG: a start of
+// image followed by a marker, or a frame, scan or table header whose sizes
+// add up. A text file, noise or an empty file hold none, and no sample can
+// rebuild a photo from them.
+bool HoldsJpegStructure(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true; // unreadable is not "no photo": the engine's reason stands
+    const QByteArray d = file.read(32 << 20);
+    for (int i = 0; i + 3 < d.size(); ++i) {
+        if (uchar(d[i]) != 0xFF)
+            continue;
+        const int marker = uchar(d[i + 1]);
+        if (marker == 0xD8 && uchar(d[i + 2]) == 0xFF)
+            return true;
+        if (WellFormedSegment(d, i, marker))
+            return true;
+    }
+    return false;
 }
 
 void ResetSaveChoices()
@@ -253,6 +330,12 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
     pass.strLastReason.clear();
     pass.nInvalidFiles = 0;
 
+    // An empty file: nothing to repair, no sample to ask for.
+    if (info.isFile() && info.size() == 0) {
+        SetStatus(r, kRowEmpty, QStringLiteral("the file is empty"));
+        return true;
+    }
+
     struct Produced {
         QString path;
         QString name;
@@ -390,6 +473,8 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
     }
     if (repaired) {
         SetStatus(r, kRowRepaired);
+    } else if (invalid && jpegEngine && !HoldsJpegStructure(path)) {
+        SetStatus(r, kRowNotPhoto, QStringLiteral("the file holds no JPEG data"));
     } else if (invalid) {
         SetStatus(r, kRowInvalid, reason.isEmpty() ? QStringLiteral("the file cannot be repaired") : reason);
         emit setCustomButton(r);

@@ -1,6 +1,7 @@
 #include "repair_common/widgets/RepairWidgets.h"
 
 #include "platform/Process.h"
+#include "repair_common/widgets/RepairAccess.h"
 #include "repair_common/widgets/RepairGlobals.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QRect>
 #include <QStyledItemDelegate>
 #include <QToolTip>
@@ -50,14 +52,32 @@ QString LanguageCodeOfType(int languageType)
 
 CustomButton::CustomButton(QWidget* parent) : QPushButton(parent)
 {
+    InstallAccessibleRows();
     setMouseTracking(true);
     setFlat(true);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (!m_pressReported)
+            emit MousePressed(ID);
+    });
 }
 
 void CustomButton::mousePressEvent(QMouseEvent* event)
 {
     QPushButton::mousePressEvent(event);
+    m_pressReported = true;
+    QPointer<CustomButton> self(this);
     emit MousePressed(ID);
+    // A press that ended meanwhile (a dialog it opened took the mouse, or a
+    // button other than the left one, which never clicks) leaves no release
+    // to wait for.
+    if (self && !isDown())
+        m_pressReported = false;
+}
+
+void CustomButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    QPushButton::mouseReleaseEvent(event); // clicked() comes from here
+    m_pressReported = false;
 }
 
 PopupMenu::PopupMenu(QPushButton* button, bool alignRight, QWidget* parent)
@@ -132,6 +152,7 @@ public:
 MyTreeWidget::MyTreeWidget(QWidget* parent) : QTreeWidget(parent)
 {
     setItemDelegateForColumn(0, new FileNameDelegate(this));
+    ExposeListRows(this);
 }
 
 void MyTreeWidget::keyPressEvent(QKeyEvent* event)
@@ -144,6 +165,31 @@ void MyTreeWidget::keyPressEvent(QKeyEvent* event)
 }
 
 void MyTreeWidget::contextMenuEvent(QContextMenuEvent*) {}
+
+void MyTreeWidget::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QAbstractItemView::currentChanged(current, previous);
+    if (allColumnsShowFocus()) {
+        for (const QModelIndex& at : {previous, current})
+            if (at.isValid()) {
+                const QRect cell = visualRect(at);
+                viewport()->update(QRect(0, cell.y(), viewport()->width(), cell.height()));
+            }
+    }
+    if (current.isValid())
+        TellRowEvent(this, itemFromIndex(current), QAccessible::Focus);
+}
+
+void MyTreeWidget::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QAbstractItemView::selectionChanged(selected, deselected);
+    const QModelIndex on = selected.indexes().value(0);
+    const QModelIndex off = deselected.indexes().value(0);
+    if (on.isValid())
+        TellRowEvent(this, itemFromIndex(on), QAccessible::SelectionAdd);
+    if (off.isValid())
+        TellRowEvent(this, itemFromIndex(off), QAccessible::SelectionRemove);
+}
 
 bool IsInTitleBar(const QPoint& p, int stripWidth, float s)
 {

@@ -15,8 +15,11 @@ namespace repair {
 // The programs' own typeface (Roboto) at a size and weight.
 QFont RobotoFont(int points, int weight = QFont::Normal, bool underline = false);
 
-// A flat button in a cell of a file list; reports every press (any mouse
-// button) with its number, before the base class's clicked() on release.
+// A flat button in a cell of a file list; reports every press with its
+// number: a press of any mouse button (before the base class's clicked() on
+// release), and a click that no mouse press reported (the keyboard,
+// assistive technology). Assistive technology reaches it as a button of its
+// row (ExposeListRows).
 class CustomButton : public QPushButton {
     Q_OBJECT
 public:
@@ -28,6 +31,10 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_pressReported = false; // a mouse press reported this press already
 };
 
 // The "More Tools" menu: opens 12·s pixels lower than Qt places it and, with
@@ -54,7 +61,8 @@ QString ElideFileName(const QFontMetrics& metrics, const QString& name, int widt
 
 // The list of added files: Space is passed on to the parent, no context menu;
 // the names of its first column are cut by ElideFileName, and a row whose
-// name has no tool tip of its own shows the full name.
+// name has no tool tip of its own shows the full name. Its rows and the
+// buttons on them are reachable by assistive technology (ExposeListRows).
 class MyTreeWidget : public QTreeWidget {
     Q_OBJECT
 public:
@@ -63,6 +71,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // The tree view's own, but assistive technology is told of the row
+    // (TellRowEvent), not of a cell.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 };
 
 // The title strip of a frameless window, (0, 0, int(stripWidth·s), int(30·s))

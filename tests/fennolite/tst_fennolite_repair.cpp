@@ -315,6 +315,10 @@ private slots:
         QCOMPARE(s.messages.size(), 1); // the end box still comes, and says the pass stopped
         QVERIFY2(s.messages[0].startsWith("Repair Stopped|Repair process stopped."), qPrintable(s.messages[0]));
         QCOMPARE(s.window->repairPage->label->text(), QString("Repair process stopped."));
+        // A language change keeps the stop (it once turned into "completed").
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(s.window.get(), &change);
+        QCOMPARE(s.window->repairPage->label->text(), QString("Repair process stopped."));
         // The question said what Stop does: the repaired photo is kept.
         QVERIFY(s.run->StopDialog()->ui.label_6->text().contains("already repaired are kept"));
         QVERIFY(s.window->repairPage->BackBtn->isEnabled());

@@ -160,6 +160,14 @@ private slots:
             QStringList types;
         };
         const QByteArray iphone11 = AgTest::ReadAll(Shared("exifsamples-IMG_5195.HEIC"));
+        QByteArray noise(64 * 1024, '\0');
+        quint32 x = 2463534242u;
+        for (char& c : noise) {
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            c = char(x);
+        }
         const QVector<Case> cases = {
             {"a.b.ARW", TwoPreviewRaw(wide, narrow), true, kRowRepaired, {"Extracted", "Thumbnail"}},
             {"a.c.ARW", TwoPreviewRaw(otherSmall, other), true, kRowRepaired, {"Extracted", "Thumbnail"}},
@@ -186,7 +194,11 @@ private slots:
              true,
              kRowNoOutput,
              {}},
-            {"empty.CR2", QByteArray(), true, kRowNoOutput, {}},
+            {"empty.CR2", QByteArray(), true, kRowEmpty, {}},
+            // Named .jpg, nothing of a JPEG inside: no sample can help.
+            {"notes.jpg", "Shopping list: bread, milk, eggs.\n", true, kRowNotPhoto, {}},
+            {"noise.jpg", noise, true, kRowNotPhoto, {}},
+            {"empty.jpg", QByteArray(), true, kRowEmpty, {}},
         };
         QVector<RepairRow> rows;
         QHash<QString, QByteArray> hashes;
@@ -220,7 +232,7 @@ private slots:
             QVERIFY2(
                 done[i].status == cases[i].status,
                 qPrintable(QStringLiteral("%1: %2 %3").arg(cases[i].name).arg(done[i].status).arg(done[i].reason)));
-            if (cases[i].status == kRowInvalid || cases[i].status == kRowNoOutput)
+            if (cases[i].status != kRowRepaired && cases[i].status != kRowNotProcessed)
                 QVERIFY2(!done[i].reason.isEmpty(), qPrintable(cases[i].name));
             QCOMPARE(done[i].checked, !(cases[i].status == kRowRepaired || cases[i].status == kRowInvalid));
             QStringList types;

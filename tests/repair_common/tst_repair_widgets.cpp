@@ -1,7 +1,10 @@
 // The small widgets and helpers that both repair programs share.
+#include "repair_common/widgets/RepairAccess.h"
 #include "repair_common/widgets/RepairGlobals.h"
 #include "repair_common/widgets/RepairWidgets.h"
 
+#include <QAccessible>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -21,6 +24,8 @@ private slots:
     void centring();
     void buttonReportsEveryPress();
     void treeIgnoresSpace();
+    void rowsForAssistiveTechnology();
+    void menuBelowItsButton();
     void fileNamesKeepTheirEnds_data();
     void fileNamesKeepTheirEnds();
     void popupPlacement();
@@ -99,6 +104,24 @@ void TestRepairWidgets::buttonReportsEveryPress()
     QTest::mousePress(&b, Qt::LeftButton);
     QCOMPARE(pressed.size(), 2);
     QCOMPARE(clicked.size(), 0); // clicked comes with the release
+    QTest::mouseRelease(&b, Qt::LeftButton);
+    QCOMPARE(clicked.size(), 1);
+    QCOMPARE(pressed.size(), 2); // the press was reported already
+    // A click without the mouse (assistive technology, the keyboard) is a press.
+    b.click();
+    QCOMPARE(pressed.size(), 3);
+    b.show();
+    b.setFocus();
+    QTest::keyClick(&b, Qt::Key_Space);
+    QCOMPARE(pressed.size(), 4);
+    // A press whose handler took the mouse away (a dialog it opened) leaves
+    // no release behind: the next click still counts.
+    const QMetaObject::Connection dialog = connect(&b, &CustomButton::MousePressed, &b, [&b] { b.setDown(false); });
+    QTest::mousePress(&b, Qt::LeftButton);
+    QCOMPARE(pressed.size(), 5);
+    disconnect(dialog);
+    b.click();
+    QCOMPARE(pressed.size(), 6);
 }
 
 void TestRepairWidgets::treeIgnoresSpace()
@@ -115,6 +138,114 @@ void TestRepairWidgets::treeIgnoresSpace()
     QCOMPARE(tree.currentItem(), a);
     QTest::keyClick(&tree, Qt::Key_Down);
     QCOMPARE(tree.currentItem(), b);
+}
+
+// A list's rows as assistive technology sees them: named by their visible
+// texts, a button set on a row and a row's press below it, output rows
+// below their row; Toggle and Press act as clicks do; rows that leave the
+// list take their interfaces with them.
+void TestRepairWidgets::rowsForAssistiveTechnology()
+{
+    MyTreeWidget tree;
+    tree.setColumnCount(3);
+    tree.setColumnHidden(2, true);
+    auto* photo = new QTreeWidgetItem(&tree, {QStringLiteral("a.jpg"), QString(), QStringLiteral("/hidden/a.jpg")});
+    photo->setData(1, Qt::AccessibleTextRole, QStringLiteral("Not repaired: lost tables"));
+    auto* output = new QTreeWidgetItem(photo, {QStringLiteral("a_[T1].jpg"), QStringLiteral("Thumbnail")});
+    output->setCheckState(0, Qt::Checked);
+    output->setData(0, kRowPressNameRole, QStringLiteral("Preview"));
+    auto* plain = new QTreeWidgetItem(&tree, {QStringLiteral("b.jpg"), QStringLiteral("Repaired")});
+    auto* link = new CustomButton;
+    link->setText(QStringLiteral("Advance &Repair"));
+    link->ID = 3;
+    tree.setItemWidget(photo, 1, link);
+    // A row's button that gave up its text (the view shows again every
+    // widget it holds when it lays them out).
+    auto* gone = new CustomButton;
+    tree.setItemWidget(plain, 1, gone);
+    gone->hide();
+    tree.expandAll();
+    tree.show();
+
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&tree);
+    QCOMPARE(list->role(), QAccessible::Tree);
+    QCOMPARE(list->childCount(), 2);
+    QAccessibleInterface* row = list->child(0);
+    QCOMPARE(row->role(), QAccessible::TreeItem);
+    QCOMPARE(row->text(QAccessible::Name), QStringLiteral("a.jpg, Not repaired: lost tables"));
+    QCOMPARE(row->parent(), list);
+    QCOMPARE(list->indexOfChild(row), 0);
+    QCOMPARE(row->childCount(), 2);
+    QAccessibleInterface* button = row->child(0);
+    QCOMPARE(button->role(), QAccessible::Button);
+    QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Advance Repair"));
+    QCOMPARE(button->parent(), row);
+    QAccessibleInterface* out = row->child(1);
+    QCOMPARE(out->text(QAccessible::Name), QStringLiteral("a_[T1].jpg, Thumbnail"));
+    QCOMPARE(out->parent(), row);
+    QVERIFY(out->state().checkable && out->state().checked);
+    QCOMPARE(out->childCount(), 1);
+    QCOMPARE(out->child(0)->text(QAccessible::Name), QStringLiteral("Preview"));
+    QCOMPARE(list->child(1)->text(QAccessible::Name), QStringLiteral("b.jpg, Repaired"));
+    QCOMPARE(list->child(1)->childCount(), 0); // the empty button is not read
+
+    // Press on the link: one press reported, from the event loop.
+    QSignalSpy pressed(link, &CustomButton::MousePressed);
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(pressed.size(), 0);
+    QTRY_COMPARE(pressed.size(), 1);
+    QCOMPARE(pressed.at(0).at(0).toUInt(), 3u);
+    // Toggle: the box flips and the list tells of a click on it; Press on
+    // the output's Preview clicks the row.
+    QSignalSpy clicked(&tree, &QTreeWidget::itemClicked);
+    out->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QCOMPARE(output->checkState(0), Qt::Unchecked);
+    QCOMPARE(clicked.size(), 1);
+    out->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(clicked.size(), 2);
+    QCOMPARE(tree.currentItem(), output);
+    // A disabled list acts on nothing.
+    tree.setEnabled(false);
+    QVERIFY(out->actionInterface()->actionNames().isEmpty());
+    tree.setEnabled(true);
+
+    // Rows that leave: their interfaces go, the others stay.
+    const QAccessible::Id outId = QAccessible::uniqueId(out);
+    const QAccessible::Id plainId = QAccessible::uniqueId(list->child(1));
+    const QAccessible::Id rowId = QAccessible::uniqueId(row);
+    delete output;
+    QVERIFY(!QAccessible::accessibleInterface(outId));
+    QVERIFY(QAccessible::accessibleInterface(rowId));
+    QCOMPARE(row->childCount(), 1);
+    tree.clear();
+    QVERIFY(!QAccessible::accessibleInterface(rowId) && !QAccessible::accessibleInterface(plainId));
+    QCOMPARE(list->childCount(), 0);
+}
+
+// A menu button's entries below it while it can be opened; Press on an
+// entry chooses it.
+void TestRepairWidgets::menuBelowItsButton()
+{
+    QWidget window;
+    auto* button = new QPushButton(&window);
+    button->setAccessibleName(QStringLiteral("Language"));
+    auto* menu = new QMenu(&window);
+    QAction* german = menu->addAction(QStringLiteral("German"));
+    button->setMenu(menu);
+    ExposeButtonMenu(button);
+    window.show();
+    QSignalSpy chosen(german, &QAction::triggered);
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(button);
+    QCOMPARE(access->role(), QAccessible::ButtonMenu);
+    QCOMPARE(access->childCount(), 1);
+    QAccessibleInterface* entries = access->child(0);
+    QCOMPARE(entries->object(), static_cast<QObject*>(menu));
+    QCOMPARE(entries->child(0)->text(QAccessible::Name), QStringLiteral("German"));
+    entries->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(chosen.size(), 1);
+    button->setEnabled(false);
+    QCOMPARE(access->childCount(), 0);
+    QVERIFY(!access->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
 }
 
 void TestRepairWidgets::fileNamesKeepTheirEnds_data()

@@ -611,12 +611,28 @@ feito com o mesmo dispositivo. O exemplo e os JPEGs danificados não são altera
 <context>
     <name>fennolite::RepairRun</name>
     <message>
-        <source>Select Folder</source>
-        <translation>Selecionar pasta</translation>
+        <source>Repaired</source>
+        <translation>Reparado</translation>
     </message>
     <message>
-        <source>Repair process completed.</source>
-        <translation>Reparo concluído.</translation>
+        <source>Empty file</source>
+        <translation>Arquivo vazio</translation>
+    </message>
+    <message>
+        <source>Not a photo</source>
+        <translation>Não é uma foto</translation>
+    </message>
+    <message>
+        <source>Not repaired</source>
+        <translation>Não reparado</translation>
+    </message>
+    <message>
+        <source>Not repaired: %1</source>
+        <translation>Não reparado: %1</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Selecionar pasta</translation>
     </message>
     <message>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
@@ -629,6 +645,26 @@ feito com o mesmo dispositivo. O exemplo e os JPEGs danificados não são altera
     <message>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
         <translation>Isso pode demorar, conforme o número de fotos e o tamanho delas. Aguarde a conclusão do processo.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Visualização</translation>
+    </message>
+    <message>
+        <source>Repair process stopped.</source>
+        <translation>Reparo interrompido.</translation>
+    </message>
+    <message>
+        <source>Repair with the sample failed.</source>
+        <translation>O reparo com o exemplo falhou.</translation>
+    </message>
+    <message>
+        <source>Repair with the sample failed for %1 of %2 photos.</source>
+        <translation>O reparo com o exemplo falhou em %1 de %2 fotos.</translation>
+    </message>
+    <message>
+        <source>Repair process completed.</source>
+        <translation>Reparo concluído.</translation>
     </message>
     <message>
         <source>Advance Repair</source>
@@ -651,10 +687,6 @@ feito com o mesmo dispositivo. O exemplo e os JPEGs danificados não são altera
         <translation>Ação da linha %1</translation>
     </message>
     <message>
-        <source>Repair process stopped.</source>
-        <translation>Reparo interrompido.</translation>
-    </message>
-    <message>
         <source>Repair Stopped</source>
         <translation>Reparo interrompido</translation>
     </message>
@@ -665,6 +697,10 @@ The photos repaired before the stop are listed and can be saved.</source>
         <translation>Reparo interrompido.
 
 As fotos reparadas antes da interrupção estão listadas e podem ser salvas.</translation>
+    </message>
+    <message>
+        <source>Repair Failed</source>
+        <translation>Falha no reparo</translation>
     </message>
     <message>
         <source>Repair Complete</source>
@@ -679,10 +715,6 @@ Thumbnails are small sized images of large JPEGs.</source>
 
 As miniaturas aparecem como 'nomearquivo_Tx', se houver.
 São imagens pequenas de JPEGs grandes.</translation>
-    </message>
-    <message>
-        <source>Repaired</source>
-        <translation>Reparado</translation>
     </message>
     <message>
         <source>Saving</source>

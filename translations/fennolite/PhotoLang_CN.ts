@@ -611,12 +611,28 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
 <context>
     <name>fennolite::RepairRun</name>
     <message>
-        <source>Select Folder</source>
-        <translation>选择文件夹</translation>
+        <source>Repaired</source>
+        <translation>已修复</translation>
     </message>
     <message>
-        <source>Repair process completed.</source>
-        <translation>修复已完成。</translation>
+        <source>Empty file</source>
+        <translation>空文件</translation>
+    </message>
+    <message>
+        <source>Not a photo</source>
+        <translation>不是照片</translation>
+    </message>
+    <message>
+        <source>Not repaired</source>
+        <translation>未修复</translation>
+    </message>
+    <message>
+        <source>Not repaired: %1</source>
+        <translation>未修复：%1</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>选择文件夹</translation>
     </message>
     <message>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
@@ -629,6 +645,26 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     <message>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
         <translation>根据照片的数量和文件大小，这可能需要一些时间。请等待该过程完成。</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Repair process stopped.</source>
+        <translation>修复已停止。</translation>
+    </message>
+    <message>
+        <source>Repair with the sample failed.</source>
+        <translation>使用示例修复失败。</translation>
+    </message>
+    <message>
+        <source>Repair with the sample failed for %1 of %2 photos.</source>
+        <translation>使用示例修复 %2 张照片中有 %1 张失败。</translation>
+    </message>
+    <message>
+        <source>Repair process completed.</source>
+        <translation>修复已完成。</translation>
     </message>
     <message>
         <source>Advance Repair</source>
@@ -651,10 +687,6 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>%1 的行操作</translation>
     </message>
     <message>
-        <source>Repair process stopped.</source>
-        <translation>修复已停止。</translation>
-    </message>
-    <message>
         <source>Repair Stopped</source>
         <translation>修复已停止</translation>
     </message>
@@ -665,6 +697,10 @@ The photos repaired before the stop are listed and can be saved.</source>
         <translation>修复已停止。
 
 停止前修复的照片已列出，可以保存。</translation>
+    </message>
+    <message>
+        <source>Repair Failed</source>
+        <translation>修复失败</translation>
     </message>
     <message>
         <source>Repair Complete</source>
@@ -679,10 +715,6 @@ Thumbnails are small sized images of large JPEGs.</source>
 
 如有缩略图，将以“文件名_Tx”列出。
 缩略图是大型 JPEG 的小尺寸图像。</translation>
-    </message>
-    <message>
-        <source>Repaired</source>
-        <translation>已修复</translation>
     </message>
     <message>
         <source>Saving</source>

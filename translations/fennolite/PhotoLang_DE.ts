@@ -611,12 +611,28 @@ aufgenommen mit demselben Gerät. Das Beispiel und die beschädigten JPEGs bleib
 <context>
     <name>fennolite::RepairRun</name>
     <message>
-        <source>Select Folder</source>
-        <translation>Ordner auswählen</translation>
+        <source>Repaired</source>
+        <translation>Repariert</translation>
     </message>
     <message>
-        <source>Repair process completed.</source>
-        <translation>Reparatur abgeschlossen.</translation>
+        <source>Empty file</source>
+        <translation>Leere Datei</translation>
+    </message>
+    <message>
+        <source>Not a photo</source>
+        <translation>Kein Foto</translation>
+    </message>
+    <message>
+        <source>Not repaired</source>
+        <translation>Nicht repariert</translation>
+    </message>
+    <message>
+        <source>Not repaired: %1</source>
+        <translation>Nicht repariert: %1</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Ordner auswählen</translation>
     </message>
     <message>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
@@ -629,6 +645,26 @@ aufgenommen mit demselben Gerät. Das Beispiel und die beschädigten JPEGs bleib
     <message>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
         <translation>Dies kann je nach Anzahl und Größe der Fotos eine Weile dauern. Bitte warten Sie, bis der Vorgang abgeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Repair process stopped.</source>
+        <translation>Reparatur gestoppt.</translation>
+    </message>
+    <message>
+        <source>Repair with the sample failed.</source>
+        <translation>Die Reparatur mit dem Beispiel ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Repair with the sample failed for %1 of %2 photos.</source>
+        <translation>Die Reparatur mit dem Beispiel ist bei %1 von %2 Fotos fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Repair process completed.</source>
+        <translation>Reparatur abgeschlossen.</translation>
     </message>
     <message>
         <source>Advance Repair</source>
@@ -651,10 +687,6 @@ aufgenommen mit demselben Gerät. Das Beispiel und die beschädigten JPEGs bleib
         <translation>Zeilenaktion von %1</translation>
     </message>
     <message>
-        <source>Repair process stopped.</source>
-        <translation>Reparatur gestoppt.</translation>
-    </message>
-    <message>
         <source>Repair Stopped</source>
         <translation>Reparatur gestoppt</translation>
     </message>
@@ -665,6 +697,10 @@ The photos repaired before the stop are listed and can be saved.</source>
         <translation>Reparatur gestoppt.
 
 Die vor dem Stopp reparierten Fotos sind aufgelistet und können gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Repair Failed</source>
+        <translation>Reparatur fehlgeschlagen</translation>
     </message>
     <message>
         <source>Repair Complete</source>
@@ -679,10 +715,6 @@ Thumbnails are small sized images of large JPEGs.</source>
 
 Miniaturen erscheinen als 'Dateiname_Tx', sofern vorhanden.
 Miniaturen sind kleine Bilder großer JPEGs.</translation>
-    </message>
-    <message>
-        <source>Repaired</source>
-        <translation>Repariert</translation>
     </message>
     <message>
         <source>Saving</source>

@@ -611,12 +611,28 @@ gemaakt met hetzelfde apparaat. Het voorbeeld en de beschadigde JPEG's blijven o
 <context>
     <name>fennolite::RepairRun</name>
     <message>
-        <source>Select Folder</source>
-        <translation>Map selecteren</translation>
+        <source>Repaired</source>
+        <translation>Gerepareerd</translation>
     </message>
     <message>
-        <source>Repair process completed.</source>
-        <translation>Reparatie voltooid.</translation>
+        <source>Empty file</source>
+        <translation>Leeg bestand</translation>
+    </message>
+    <message>
+        <source>Not a photo</source>
+        <translation>Geen foto</translation>
+    </message>
+    <message>
+        <source>Not repaired</source>
+        <translation>Niet gerepareerd</translation>
+    </message>
+    <message>
+        <source>Not repaired: %1</source>
+        <translation>Niet gerepareerd: %1</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Map selecteren</translation>
     </message>
     <message>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
@@ -629,6 +645,26 @@ gemaakt met hetzelfde apparaat. Het voorbeeld en de beschadigde JPEG's blijven o
     <message>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
         <translation>Dit kan even duren, afhankelijk van het aantal foto's en hun grootte. Wacht tot het proces is voltooid.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Voorbeeld</translation>
+    </message>
+    <message>
+        <source>Repair process stopped.</source>
+        <translation>Reparatie gestopt.</translation>
+    </message>
+    <message>
+        <source>Repair with the sample failed.</source>
+        <translation>Reparatie met het voorbeeld is mislukt.</translation>
+    </message>
+    <message>
+        <source>Repair with the sample failed for %1 of %2 photos.</source>
+        <translation>Reparatie met het voorbeeld is mislukt voor %1 van %2 foto's.</translation>
+    </message>
+    <message>
+        <source>Repair process completed.</source>
+        <translation>Reparatie voltooid.</translation>
     </message>
     <message>
         <source>Advance Repair</source>
@@ -651,10 +687,6 @@ gemaakt met hetzelfde apparaat. Het voorbeeld en de beschadigde JPEG's blijven o
         <translation>Rijactie van %1</translation>
     </message>
     <message>
-        <source>Repair process stopped.</source>
-        <translation>Reparatie gestopt.</translation>
-    </message>
-    <message>
         <source>Repair Stopped</source>
         <translation>Reparatie gestopt</translation>
     </message>
@@ -665,6 +697,10 @@ The photos repaired before the stop are listed and can be saved.</source>
         <translation>Reparatie gestopt.
 
 De foto's die vóór het stoppen zijn gerepareerd, staan in de lijst en kunnen worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Repair Failed</source>
+        <translation>Reparatie mislukt</translation>
     </message>
     <message>
         <source>Repair Complete</source>
@@ -679,10 +715,6 @@ Thumbnails are small sized images of large JPEGs.</source>
 
 Miniaturen staan als 'bestandsnaam_Tx' in de lijst, indien aanwezig.
 Het zijn kleine afbeeldingen van grote JPEG's.</translation>
-    </message>
-    <message>
-        <source>Repaired</source>
-        <translation>Gerepareerd</translation>
     </message>
     <message>
         <source>Saving</source>

@@ -603,11 +603,27 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
 <context>
     <name>fennolite::RepairRun</name>
     <message>
-        <source>Select Folder</source>
+        <source>Repaired</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Repair process completed.</source>
+        <source>Empty file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not repaired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not repaired: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -620,6 +636,26 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair process stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair with the sample failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair with the sample failed for %1 of %2 photos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair process completed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -643,10 +679,6 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Repair process stopped.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Repair Stopped</source>
         <translation type="unfinished"></translation>
     </message>
@@ -654,6 +686,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <source>Repair process stopped.
 
 The photos repaired before the stop are listed and can be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair Failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -665,10 +701,6 @@ The photos repaired before the stop are listed and can be saved.</source>
 
 Thumbnails are listed as &apos;filename_Tx&apos; if available.
 Thumbnails are small sized images of large JPEGs.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Repaired</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

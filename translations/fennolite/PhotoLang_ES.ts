@@ -611,12 +611,28 @@ tomado con el mismo dispositivo. La muestra y los JPEG dañados no se modifican.
 <context>
     <name>fennolite::RepairRun</name>
     <message>
-        <source>Select Folder</source>
-        <translation>Seleccionar carpeta</translation>
+        <source>Repaired</source>
+        <translation>Reparado</translation>
     </message>
     <message>
-        <source>Repair process completed.</source>
-        <translation>Reparación completada.</translation>
+        <source>Empty file</source>
+        <translation>Archivo vacío</translation>
+    </message>
+    <message>
+        <source>Not a photo</source>
+        <translation>No es una foto</translation>
+    </message>
+    <message>
+        <source>Not repaired</source>
+        <translation>No reparado</translation>
+    </message>
+    <message>
+        <source>Not repaired: %1</source>
+        <translation>No reparado: %1</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Seleccionar carpeta</translation>
     </message>
     <message>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
@@ -629,6 +645,26 @@ tomado con el mismo dispositivo. La muestra y los JPEG dañados no se modifican.
     <message>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
         <translation>Esto puede tardar según el número de fotos y su tamaño. Espere a que termine el proceso.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Repair process stopped.</source>
+        <translation>Reparación detenida.</translation>
+    </message>
+    <message>
+        <source>Repair with the sample failed.</source>
+        <translation>La reparación con la muestra ha fallado.</translation>
+    </message>
+    <message>
+        <source>Repair with the sample failed for %1 of %2 photos.</source>
+        <translation>La reparación con la muestra ha fallado en %1 de %2 fotos.</translation>
+    </message>
+    <message>
+        <source>Repair process completed.</source>
+        <translation>Reparación completada.</translation>
     </message>
     <message>
         <source>Advance Repair</source>
@@ -651,10 +687,6 @@ tomado con el mismo dispositivo. La muestra y los JPEG dañados no se modifican.
         <translation>Acción de la fila %1</translation>
     </message>
     <message>
-        <source>Repair process stopped.</source>
-        <translation>Reparación detenida.</translation>
-    </message>
-    <message>
         <source>Repair Stopped</source>
         <translation>Reparación detenida</translation>
     </message>
@@ -665,6 +697,10 @@ The photos repaired before the stop are listed and can be saved.</source>
         <translation>Reparación detenida.
 
 Las fotos reparadas antes de detenerla aparecen en la lista y se pueden guardar.</translation>
+    </message>
+    <message>
+        <source>Repair Failed</source>
+        <translation>Error en la reparación</translation>
     </message>
     <message>
         <source>Repair Complete</source>
@@ -679,10 +715,6 @@ Thumbnails are small sized images of large JPEGs.</source>
 
 Las miniaturas aparecen como 'nombre_Tx' si existen.
 Son imágenes pequeñas de JPEG grandes.</translation>
-    </message>
-    <message>
-        <source>Repaired</source>
-        <translation>Reparado</translation>
     </message>
     <message>
         <source>Saving</source>

@@ -611,12 +611,28 @@ pris avec le même appareil. L'exemple et les JPEG endommagés ne sont pas modif
 <context>
     <name>fennolite::RepairRun</name>
     <message>
-        <source>Select Folder</source>
-        <translation>Choisir un dossier</translation>
+        <source>Repaired</source>
+        <translation>Réparé</translation>
     </message>
     <message>
-        <source>Repair process completed.</source>
-        <translation>Réparation terminée.</translation>
+        <source>Empty file</source>
+        <translation>Fichier vide</translation>
+    </message>
+    <message>
+        <source>Not a photo</source>
+        <translation>Pas une photo</translation>
+    </message>
+    <message>
+        <source>Not repaired</source>
+        <translation>Non réparé</translation>
+    </message>
+    <message>
+        <source>Not repaired: %1</source>
+        <translation>Non réparé: %1</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Choisir un dossier</translation>
     </message>
     <message>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
@@ -629,6 +645,26 @@ pris avec le même appareil. L'exemple et les JPEG endommagés ne sont pas modif
     <message>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
         <translation>Cela peut prendre un moment selon le nombre et la taille des photos. Veuillez patienter jusqu'à la fin.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Repair process stopped.</source>
+        <translation>Réparation arrêtée.</translation>
+    </message>
+    <message>
+        <source>Repair with the sample failed.</source>
+        <translation>La réparation avec l'exemple a échoué.</translation>
+    </message>
+    <message>
+        <source>Repair with the sample failed for %1 of %2 photos.</source>
+        <translation>La réparation avec l'exemple a échoué pour %1 photo(s) sur %2.</translation>
+    </message>
+    <message>
+        <source>Repair process completed.</source>
+        <translation>Réparation terminée.</translation>
     </message>
     <message>
         <source>Advance Repair</source>
@@ -651,10 +687,6 @@ pris avec le même appareil. L'exemple et les JPEG endommagés ne sont pas modif
         <translation>Action de la ligne %1</translation>
     </message>
     <message>
-        <source>Repair process stopped.</source>
-        <translation>Réparation arrêtée.</translation>
-    </message>
-    <message>
         <source>Repair Stopped</source>
         <translation>Réparation arrêtée</translation>
     </message>
@@ -665,6 +697,10 @@ The photos repaired before the stop are listed and can be saved.</source>
         <translation>Réparation arrêtée.
 
 Les photos réparées avant l'arrêt sont listées et peuvent être enregistrées.</translation>
+    </message>
+    <message>
+        <source>Repair Failed</source>
+        <translation>Échec de la réparation</translation>
     </message>
     <message>
         <source>Repair Complete</source>
@@ -679,10 +715,6 @@ Thumbnails are small sized images of large JPEGs.</source>
 
 Les miniatures sont nommées 'nomfichier_Tx' si elles existent.
 Ce sont de petites images des grands JPEG.</translation>
-    </message>
-    <message>
-        <source>Repaired</source>
-        <translation>Réparé</translation>
     </message>
     <message>
         <source>Saving</source>

@@ -611,12 +611,28 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
 <context>
     <name>fennolite::RepairRun</name>
     <message>
-        <source>Select Folder</source>
-        <translation>फ़ोल्डर चुनें</translation>
+        <source>Repaired</source>
+        <translation>मरम्मत हुई</translation>
     </message>
     <message>
-        <source>Repair process completed.</source>
-        <translation>मरम्मत पूरी हुई।</translation>
+        <source>Empty file</source>
+        <translation>खाली फ़ाइल</translation>
+    </message>
+    <message>
+        <source>Not a photo</source>
+        <translation>फ़ोटो नहीं है</translation>
+    </message>
+    <message>
+        <source>Not repaired</source>
+        <translation>ठीक नहीं हुई</translation>
+    </message>
+    <message>
+        <source>Not repaired: %1</source>
+        <translation>ठीक नहीं हुई: %1</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>फ़ोल्डर चुनें</translation>
     </message>
     <message>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
@@ -629,6 +645,26 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     <message>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
         <translation>फ़ोटो की संख्या और उनके आकार के अनुसार इसमें कुछ समय लग सकता है। कृपया प्रक्रिया पूरी होने तक प्रतीक्षा करें।</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>पूर्वावलोकन</translation>
+    </message>
+    <message>
+        <source>Repair process stopped.</source>
+        <translation>मरम्मत रोक दी गई।</translation>
+    </message>
+    <message>
+        <source>Repair with the sample failed.</source>
+        <translation>नमूने से मरम्मत विफल रही।</translation>
+    </message>
+    <message>
+        <source>Repair with the sample failed for %1 of %2 photos.</source>
+        <translation>नमूने से मरम्मत %2 में से %1 फ़ोटो के लिए विफल रही।</translation>
+    </message>
+    <message>
+        <source>Repair process completed.</source>
+        <translation>मरम्मत पूरी हुई।</translation>
     </message>
     <message>
         <source>Advance Repair</source>
@@ -651,10 +687,6 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>%1 की पंक्ति क्रिया</translation>
     </message>
     <message>
-        <source>Repair process stopped.</source>
-        <translation>मरम्मत रोक दी गई।</translation>
-    </message>
-    <message>
         <source>Repair Stopped</source>
         <translation>मरम्मत रोकी गई</translation>
     </message>
@@ -665,6 +697,10 @@ The photos repaired before the stop are listed and can be saved.</source>
         <translation>मरम्मत रोक दी गई।
 
 रोकने से पहले ठीक की गई फ़ोटो सूची में हैं और सहेजी जा सकती हैं।</translation>
+    </message>
+    <message>
+        <source>Repair Failed</source>
+        <translation>मरम्मत विफल</translation>
     </message>
     <message>
         <source>Repair Complete</source>
@@ -679,10 +715,6 @@ Thumbnails are small sized images of large JPEGs.</source>
 
 थंबनेल उपलब्ध हों तो 'फ़ाइलनाम_Tx' के रूप में दिखते हैं।
 थंबनेल बड़ी JPEG फ़ाइलों की छोटी छवियाँ हैं।</translation>
-    </message>
-    <message>
-        <source>Repaired</source>
-        <translation>मरम्मत हुई</translation>
     </message>
     <message>
         <source>Saving</source>

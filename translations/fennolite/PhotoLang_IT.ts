@@ -611,12 +611,28 @@ scattato con lo stesso dispositivo. L'esempio e i JPEG danneggiati restano invar
 <context>
     <name>fennolite::RepairRun</name>
     <message>
-        <source>Select Folder</source>
-        <translation>Seleziona cartella</translation>
+        <source>Repaired</source>
+        <translation>Riparato</translation>
     </message>
     <message>
-        <source>Repair process completed.</source>
-        <translation>Riparazione completata.</translation>
+        <source>Empty file</source>
+        <translation>File vuoto</translation>
+    </message>
+    <message>
+        <source>Not a photo</source>
+        <translation>Non è una foto</translation>
+    </message>
+    <message>
+        <source>Not repaired</source>
+        <translation>Non riparato</translation>
+    </message>
+    <message>
+        <source>Not repaired: %1</source>
+        <translation>Non riparato: %1</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Seleziona cartella</translation>
     </message>
     <message>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
@@ -629,6 +645,26 @@ scattato con lo stesso dispositivo. L'esempio e i JPEG danneggiati restano invar
     <message>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
         <translation>L'operazione può richiedere tempo, secondo il numero e le dimensioni delle foto. Attendere il completamento.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Repair process stopped.</source>
+        <translation>Riparazione interrotta.</translation>
+    </message>
+    <message>
+        <source>Repair with the sample failed.</source>
+        <translation>La riparazione con l'esempio non è riuscita.</translation>
+    </message>
+    <message>
+        <source>Repair with the sample failed for %1 of %2 photos.</source>
+        <translation>La riparazione con l'esempio non è riuscita per %1 foto su %2.</translation>
+    </message>
+    <message>
+        <source>Repair process completed.</source>
+        <translation>Riparazione completata.</translation>
     </message>
     <message>
         <source>Advance Repair</source>
@@ -651,10 +687,6 @@ scattato con lo stesso dispositivo. L'esempio e i JPEG danneggiati restano invar
         <translation>Azione della riga %1</translation>
     </message>
     <message>
-        <source>Repair process stopped.</source>
-        <translation>Riparazione interrotta.</translation>
-    </message>
-    <message>
         <source>Repair Stopped</source>
         <translation>Riparazione interrotta</translation>
     </message>
@@ -665,6 +697,10 @@ The photos repaired before the stop are listed and can be saved.</source>
         <translation>Riparazione interrotta.
 
 Le foto riparate prima dell'interruzione sono elencate e si possono salvare.</translation>
+    </message>
+    <message>
+        <source>Repair Failed</source>
+        <translation>Riparazione non riuscita</translation>
     </message>
     <message>
         <source>Repair Complete</source>
@@ -679,10 +715,6 @@ Thumbnails are small sized images of large JPEGs.</source>
 
 Le miniature sono elencate come 'nomefile_Tx', se presenti.
 Sono piccole immagini dei JPEG grandi.</translation>
-    </message>
-    <message>
-        <source>Repaired</source>
-        <translation>Riparato</translation>
     </message>
     <message>
         <source>Saving</source>

@@ -611,12 +611,28 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
 <context>
     <name>fennolite::RepairRun</name>
     <message>
-        <source>Select Folder</source>
-        <translation>フォルダーの選択</translation>
+        <source>Repaired</source>
+        <translation>修復済み</translation>
     </message>
     <message>
-        <source>Repair process completed.</source>
-        <translation>修復が完了しました。</translation>
+        <source>Empty file</source>
+        <translation>空のファイル</translation>
+    </message>
+    <message>
+        <source>Not a photo</source>
+        <translation>写真ではありません</translation>
+    </message>
+    <message>
+        <source>Not repaired</source>
+        <translation>修復されていません</translation>
+    </message>
+    <message>
+        <source>Not repaired: %1</source>
+        <translation>修復されていません: %1</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>フォルダーの選択</translation>
     </message>
     <message>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
@@ -629,6 +645,26 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     <message>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
         <translation>写真の数とファイルサイズによっては時間がかかります。処理が完了するまでお待ちください。</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Repair process stopped.</source>
+        <translation>修復を停止しました。</translation>
+    </message>
+    <message>
+        <source>Repair with the sample failed.</source>
+        <translation>サンプルによる修復に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Repair with the sample failed for %1 of %2 photos.</source>
+        <translation>サンプルによる修復は %2 枚中 %1 枚で失敗しました。</translation>
+    </message>
+    <message>
+        <source>Repair process completed.</source>
+        <translation>修復が完了しました。</translation>
     </message>
     <message>
         <source>Advance Repair</source>
@@ -651,10 +687,6 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>%1 の行の操作</translation>
     </message>
     <message>
-        <source>Repair process stopped.</source>
-        <translation>修復を停止しました。</translation>
-    </message>
-    <message>
         <source>Repair Stopped</source>
         <translation>修復の停止</translation>
     </message>
@@ -665,6 +697,10 @@ The photos repaired before the stop are listed and can be saved.</source>
         <translation>修復を停止しました。
 
 停止前に修復した写真は一覧に表示され、保存できます。</translation>
+    </message>
+    <message>
+        <source>Repair Failed</source>
+        <translation>修復の失敗</translation>
     </message>
     <message>
         <source>Repair Complete</source>
@@ -679,10 +715,6 @@ Thumbnails are small sized images of large JPEGs.</source>
 
 サムネイルがある場合は「ファイル名_Tx」として表示されます。
 サムネイルは大きな JPEG の縮小画像です。</translation>
-    </message>
-    <message>
-        <source>Repaired</source>
-        <translation>修復済み</translation>
     </message>
     <message>
         <source>Saving</source>

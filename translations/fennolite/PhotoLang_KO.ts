@@ -611,12 +611,28 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
 <context>
     <name>fennolite::RepairRun</name>
     <message>
-        <source>Select Folder</source>
-        <translation>폴더 선택</translation>
+        <source>Repaired</source>
+        <translation>복구됨</translation>
     </message>
     <message>
-        <source>Repair process completed.</source>
-        <translation>복구가 완료되었습니다.</translation>
+        <source>Empty file</source>
+        <translation>빈 파일</translation>
+    </message>
+    <message>
+        <source>Not a photo</source>
+        <translation>사진이 아님</translation>
+    </message>
+    <message>
+        <source>Not repaired</source>
+        <translation>복구되지 않음</translation>
+    </message>
+    <message>
+        <source>Not repaired: %1</source>
+        <translation>복구되지 않음: %1</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>폴더 선택</translation>
     </message>
     <message>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
@@ -629,6 +645,26 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     <message>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
         <translation>사진 수와 파일 크기에 따라 시간이 걸릴 수 있습니다. 작업이 끝날 때까지 기다려 주세요.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>미리 보기</translation>
+    </message>
+    <message>
+        <source>Repair process stopped.</source>
+        <translation>복구가 중지되었습니다.</translation>
+    </message>
+    <message>
+        <source>Repair with the sample failed.</source>
+        <translation>샘플로 복구하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Repair with the sample failed for %1 of %2 photos.</source>
+        <translation>샘플로 복구하지 못한 사진: %2장 중 %1장</translation>
+    </message>
+    <message>
+        <source>Repair process completed.</source>
+        <translation>복구가 완료되었습니다.</translation>
     </message>
     <message>
         <source>Advance Repair</source>
@@ -651,10 +687,6 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>%1 행 작업</translation>
     </message>
     <message>
-        <source>Repair process stopped.</source>
-        <translation>복구가 중지되었습니다.</translation>
-    </message>
-    <message>
         <source>Repair Stopped</source>
         <translation>복구 중지됨</translation>
     </message>
@@ -665,6 +697,10 @@ The photos repaired before the stop are listed and can be saved.</source>
         <translation>복구가 중지되었습니다.
 
 중지 전에 복구된 사진이 목록에 있으며 저장할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Repair Failed</source>
+        <translation>복구 실패</translation>
     </message>
     <message>
         <source>Repair Complete</source>
@@ -679,10 +715,6 @@ Thumbnails are small sized images of large JPEGs.</source>
 
 축소판이 있으면 '파일이름_Tx'로 표시됩니다.
 축소판은 큰 JPEG의 작은 이미지입니다.</translation>
-    </message>
-    <message>
-        <source>Repaired</source>
-        <translation>복구됨</translation>
     </message>
     <message>
         <source>Saving</source>

@@ -552,6 +552,38 @@ T[HEIC_SECOND] = dict(
     HI=" जोड़ने के लिए आगे पर क्लिक करें। मरम्मत के दौरान नमूना और क्षतिग्रस्त HEIC नहीं बदलते।")
 
 
+# What a photo's row says after a pass, and the end of a sample repair
+# that repaired nothing.
+T["Empty file"] = dict(DE="Leere Datei", FR="Fichier vide", IT="File vuoto", ES="Archivo vacío", DU="Leeg bestand",
+                       BR="Arquivo vazio", JA="空のファイル", CN="空文件", KO="빈 파일", HI="खाली फ़ाइल")
+T["Not a photo"] = dict(DE="Kein Foto", FR="Pas une photo", IT="Non è una foto", ES="No es una foto", DU="Geen foto",
+                        BR="Não é uma foto", JA="写真ではありません", CN="不是照片", KO="사진이 아님",
+                        HI="फ़ोटो नहीं है")
+T["Not repaired"] = dict(DE="Nicht repariert", FR="Non réparé", IT="Non riparato", ES="No reparado",
+                         DU="Niet gerepareerd", BR="Não reparado", JA="修復されていません", CN="未修复",
+                         KO="복구되지 않음", HI="ठीक नहीं हुई")
+T["Not repaired: %1"] = {code: text + ("：%1" if code == "CN" else ": %1")
+                         for code, text in T["Not repaired"].items()}
+T["Repair Failed"] = dict(DE="Reparatur fehlgeschlagen", FR="Échec de la réparation", IT="Riparazione non riuscita",
+                          ES="Error en la reparación", DU="Reparatie mislukt", BR="Falha no reparo",
+                          JA="修復の失敗", CN="修复失败", KO="복구 실패", HI="मरम्मत विफल")
+T["Repair with the sample failed."] = dict(
+    DE="Die Reparatur mit dem Beispiel ist fehlgeschlagen.", FR="La réparation avec l'exemple a échoué.",
+    IT="La riparazione con l'esempio non è riuscita.", ES="La reparación con la muestra ha fallado.",
+    DU="Reparatie met het voorbeeld is mislukt.", BR="O reparo com o exemplo falhou.",
+    JA="サンプルによる修復に失敗しました。", CN="使用示例修复失败。", KO="샘플로 복구하지 못했습니다.",
+    HI="नमूने से मरम्मत विफल रही।")
+T["Repair with the sample failed for %1 of %2 photos."] = dict(
+    DE="Die Reparatur mit dem Beispiel ist bei %1 von %2 Fotos fehlgeschlagen.",
+    FR="La réparation avec l'exemple a échoué pour %1 photo(s) sur %2.",
+    IT="La riparazione con l'esempio non è riuscita per %1 foto su %2.",
+    ES="La reparación con la muestra ha fallado en %1 de %2 fotos.",
+    DU="Reparatie met het voorbeeld is mislukt voor %1 van %2 foto's.",
+    BR="O reparo com o exemplo falhou em %1 de %2 fotos.",
+    JA="サンプルによる修復は %2 枚中 %1 枚で失敗しました。", CN="使用示例修复 %2 张照片中有 %1 张失败。",
+    KO="샘플로 복구하지 못한 사진: %2장 중 %1장", HI="नमूने से मरम्मत %2 में से %1 फ़ोटो के लिए विफल रही।")
+
+
 def main():
     with tempfile.TemporaryDirectory() as tmp:
         ts = os.path.join(tmp, "all.ts")

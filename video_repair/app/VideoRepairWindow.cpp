@@ -6,6 +6,7 @@
 #include "repair_common/widgets/Desktop.h"
 #include "repair_common/widgets/RepairGlobals.h"
 #include "repair_common/widgets/RepairScale.h"
+#include "repair_common/widgets/RepairAccess.h"
 #include "repair_common/widgets/RepairWidgets.h"
 #include "video_repair/app/CorvidaneState.h"
 #include "video_repair/engine/EngineState.h"
@@ -797,6 +798,7 @@ void VideoRepairWindow::CreateMenuBar()
         m_languageActions << a;
     }
     LangBtn_1->setMenu(m_pLanguageMenu);
+    repair::ExposeButtonMenu(LangBtn_1);
     UpdateLanguageMenu();
 }
 
@@ -814,6 +816,7 @@ void VideoRepairWindow::CreateMenuBar2()
             m_languageActions2 << a;
         }
         LangBtn_2->setMenu(m_pLanguageMenu2);
+        repair::ExposeButtonMenu(LangBtn_2);
         Retranslate();
         FitCaptions();
     }
