@@ -56,6 +56,16 @@ bool Shows(const QWidget* w)
     return !button || !button->text().isEmpty() || !button->icon().isNull();
 }
 
+// The widget that speaks for a cell: the cell's own widget, or the button a
+// plain container on the cell holds.
+QWidget* CellWidget(QWidget* w)
+{
+    if (!w || qobject_cast<QAbstractButton*>(w))
+        return w;
+    const QList<QAbstractButton*> buttons = w->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    return buttons.size() == 1 ? buttons.first() : w;
+}
+
 QWindow* WindowOf(const QWidget* w)
 {
     return w && w->window() ? w->window()->windowHandle() : nullptr;
@@ -71,6 +81,12 @@ QTreeWidgetItem* RowOfWidget(const QWidget* w, QTreeWidget** listOut)
 {
     QWidget* viewport = w ? w->parentWidget() : nullptr;
     auto* list = viewport ? qobject_cast<QTreeWidget*>(viewport->parentWidget()) : nullptr;
+    if (!list && viewport) {
+        // A button inside a plain container on the cell.
+        w = viewport;
+        viewport = w->parentWidget();
+        list = viewport ? qobject_cast<QTreeWidget*>(viewport->parentWidget()) : nullptr;
+    }
     if (!Exposed(list) || list->viewport() != viewport)
         return nullptr;
     for (QTreeWidgetItemIterator it(list); *it; ++it)
@@ -222,7 +238,7 @@ public:
             // widget on the cell hides its text and speaks for itself, as a
             // child of the row.
             QString s = m_item->data(c, name ? Qt::AccessibleTextRole : Qt::AccessibleDescriptionRole).toString();
-            if (s.isEmpty() && !Shows(m_list->itemWidget(m_item, c)))
+            if (s.isEmpty() && !Shows(CellWidget(m_list->itemWidget(m_item, c))))
                 s = name ? m_item->text(c) : m_item->toolTip(c);
             s = s.trimmed();
             if (!s.isEmpty() && !parts.contains(s))
@@ -294,7 +310,7 @@ private:
         if (!isValid())
             return children;
         for (int c = 0; c < m_list->columnCount(); ++c) {
-            QWidget* w = m_list->isColumnHidden(c) ? nullptr : m_list->itemWidget(m_item, c);
+            QWidget* w = m_list->isColumnHidden(c) ? nullptr : CellWidget(m_list->itemWidget(m_item, c));
             if (Shows(w))
                 if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w))
                     children << i;
