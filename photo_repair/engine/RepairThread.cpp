@@ -2,6 +2,7 @@
 
 #include "photo_repair/heif/JpgRepair.h"
 #include "photo_repair/jpeg/JpegRepair.h"
+#include "photo_repair/jpeg/JpegSegments.h"
 #include "photo_repair/raw/PreviewExtract.h"
 
 #include <QDebug>
@@ -345,7 +346,13 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
         out.name.remove(QLatin1Char('/'));
         out.path = p.path;
         // An output that does not load is no repair: it is removed, not listed.
-        if (!MeasureOutput(p.path, heicSource, &out.width, &out.height)) {
+        // A preview is taken as it is stored, so it is checked as a repaired
+        // photo is: whole at its frame's size, its scan decoding with its own
+        // tables (one whose Huffman tables are lost decodes to noise).
+        const bool loads = jpegSource || heicSource
+                               ? MeasureOutput(p.path, heicSource, &out.width, &out.height)
+                               : JpegOutputIsWhole(p.path, nullptr, &out.width, &out.height) && JpegScanDecodes(p.path);
+        if (!loads) {
             QFile::remove(p.path);
             continue;
         }
