@@ -337,6 +337,7 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
     const bool jpegSource = upper == QLatin1String("JPG") || upper == QLatin1String("JPEG");
     const bool heicSource = upper == QLatin1String("HEIC");
     QVector<RepairOutput> rows;
+    QString previewWhy; // why the last preview that was left out is not whole
     for (const Produced& p : produced) {
         if (Aborted())
             return false;
@@ -349,9 +350,9 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
         // A preview is taken as it is stored, so it is checked as a repaired
         // photo is: whole at its frame's size, its scan decoding with its own
         // tables (one whose Huffman tables are lost decodes to noise).
-        const bool loads = jpegSource || heicSource
-                               ? MeasureOutput(p.path, heicSource, &out.width, &out.height)
-                               : JpegOutputIsWhole(p.path, nullptr, &out.width, &out.height) && JpegScanDecodes(p.path);
+        const bool loads = jpegSource || heicSource ? MeasureOutput(p.path, heicSource, &out.width, &out.height)
+                                                    : JpegOutputIsWhole(p.path, &previewWhy, &out.width, &out.height)
+                                                          && JpegScanDecodes(p.path, &previewWhy);
         if (!loads) {
             QFile::remove(p.path);
             continue;
@@ -401,7 +402,10 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
         SetStatus(r, kRowInvalid, reason.isEmpty() ? QStringLiteral("the file cannot be repaired") : reason);
         emit setCustomButton(r);
     } else {
-        SetStatus(r, kRowNoOutput, produced.isEmpty() ? reason : QStringLiteral("no output decodes as an image"));
+        SetStatus(r, kRowNoOutput,
+                  produced.isEmpty()     ? reason
+                  : previewWhy.isEmpty() ? QStringLiteral("no output decodes as an image")
+                                         : QStringLiteral("no embedded preview is a whole photo: ") + previewWhy);
     }
     return true;
 }

@@ -326,9 +326,11 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason)
         q = chain.llSos; // the segments of this run start no better run
     }
     if (best.llStart < 0) {
-        if (reason && embeddedOnly)
-            *reason = QStringLiteral("the photo's own tables or frame header are lost (only its thumbnail's are "
-                                     "left)");
+        if (reason)
+            *reason = embeddedOnly ? QStringLiteral("the photo's own tables or frame header are lost (only its "
+                                                    "thumbnail's are left)")
+                                   : QStringLiteral("the photo's header is lost: no tables, frame header and scan "
+                                                    "header that lead to its data are left");
         return false;
     }
     // A run of a frame smaller than the file's largest is an embedded

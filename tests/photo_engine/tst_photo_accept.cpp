@@ -306,6 +306,7 @@ struct Tally {
     int otherLayout = 0; // HEIC of a layout the repair does not take, refused with a reason
     int faults = 0;      // claimed but not the photo, or refused where the peer keeps rows
     QStringList faultCases;
+    QStringList refusals; // photo: reason
 };
 
 QMap<QString, Tally>& Tallies()
@@ -357,6 +358,8 @@ private slots:
                          .arg(t.faults, 6);
             for (const QString& c : t.faultCases)
                 table += QStringLiteral("    fault: ") + c + QLatin1Char('\n');
+            for (const QString& c : t.refusals)
+                table += QStringLiteral("    refused: ") + c + QLatin1Char('\n');
         }
         qInfo().noquote() << table;
     }
@@ -546,8 +549,9 @@ private slots:
             if (fault.isEmpty() && exif.offset >= 0 && damaged.indexOf(original.mid(exif.offset, exif.size)) >= 0
                 && !bytes.contains(original.mid(exif.offset + 4, exif.size - 4)))
                 fault = QStringLiteral("the EXIF segment is left out");
-        } else if (done.reason.isEmpty()) {
-            fault = QStringLiteral("refused without a reason");
+        } else if (done.reason.isEmpty() || done.reason == QLatin1String("Invalid File")
+                   || done.reason == QLatin1String("no output decodes as an image")) {
+            fault = QStringLiteral("refused without a reason (%1)").arg(done.reason);
         } else if (promised) {
             fault = QStringLiteral("refused (%1), though the repair undoes this damage").arg(done.reason);
         } else if (peerRows > 0 && kind == Kind::Heic && !RepairTakesLayout(source, claimType)) {
@@ -558,6 +562,7 @@ private slots:
             fault = QStringLiteral("refused (%1), the peer keeps %2 rows").arg(done.reason).arg(peerRows);
         } else {
             ++tally.refused;
+            tally.refusals << QStringLiteral("%1: %2").arg(QFileInfo(source).fileName(), done.reason);
         }
         // Thumbnails: smaller than the photo, each saved once.
         QSet<QByteArray> seen;
