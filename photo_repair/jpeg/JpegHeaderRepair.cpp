@@ -156,7 +156,8 @@ struct HeadSegment {
 
 // The APPn and comment segments that open the file behind its start marker
 // (whether that is there, lost or written twice), each one's length leading
-// to the next marker. Pictures inside them (thumbnails, previews) are not the photo.
+// to the next marker. Pictures inside them (thumbnails, previews) are not
+// the photo.
 std::vector<HeadSegment> HeadSegments(JpegByteReader& in)
 {
     std::vector<HeadSegment> list;
