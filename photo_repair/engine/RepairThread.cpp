@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMutexLocker>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -44,6 +45,37 @@ QString UniqueStem(const QString& stem, QSet<QString>& used)
 QString Resolution(int width, int height)
 {
     return QStringLiteral("%1x%2").arg(height).arg(width);
+}
+
+// The thumbnails of a photo whose header was cut back to its own (its start
+// marker lost): the cut keeps the EXIF segment, and the marker walk that
+// finds thumbnails, which the damaged file's first bytes stopped, reads the
+// cut. They are moved into the work folder's thumbnail folder; their paths
+// are returned.
+QStringList ThumbnailsOfCut(const QString& cutPath)
+{
+    RepairEngineState& st = EngineState();
+    QStringList moved;
+    QTemporaryDir temp;
+    const QString copy = temp.path() + QLatin1Char('/') + QFileInfo(cutPath).fileName();
+    if (!temp.isValid() || !QFile::copy(cutPath, copy))
+        return moved;
+    const QString folder = st.strOutputFolder;
+    const QStringList listed = st.lstOutputFiles;
+    const JpegRepairResult again = RepairJpegSource(copy, temp.path());
+    st.strOutputFolder = folder;
+    st.lstOutputFiles = listed;
+    const QString thumbnails = folder + QStringLiteral("/Thumbnail Repaired");
+    for (const JpegRepairOutput& out : again.outputs) {
+        if (!out.bWritten || !out.bThumbnail)
+            continue;
+        const QString to = thumbnails + QLatin1Char('/') + QFileInfo(out.strPath).fileName();
+        QDir().mkpath(thumbnails);
+        QFile::remove(to);
+        if (QFile::rename(out.strPath, to))
+            moved << to;
+    }
+    return moved;
 }
 
 void ResetSaveChoices()
@@ -289,9 +321,16 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
                 st.strSourcePath = path;
                 st.strSourceName = QLatin1Char('/') + uniqueName;
                 QString why;
-                if (StripDamagedJpegHeader(path, &why))
-                    produced.append({st.strOutputFolder + st.strSourceName, uniqueName});
-                else
+                if (StripDamagedJpegHeader(path, &why)) {
+                    const QString cut = st.strOutputFolder + st.strSourceName;
+                    bool thumbnail = false;
+                    for (const Produced& p : produced)
+                        thumbnail = thumbnail || IsThumbnailName(p.name);
+                    produced.append({cut, uniqueName});
+                    if (!thumbnail)
+                        for (const QString& t : ThumbnailsOfCut(cut))
+                            produced.append({t, QFileInfo(t).fileName()});
+                } else
                     invalid = produced.isEmpty();
                 if (!why.isEmpty())
                     reason = why;

@@ -576,12 +576,9 @@ private slots:
             seen.insert(AgTest::ReadAll(t));
         }
         // The EXIF thumbnail, where the damage left its segment whole, is
-        // saved as it is stored, as the first one. (Of a photo whose start
-        // marker is lost, the header's cut keeps it inside the EXIF segment
-        // only: the marker walk that finds thumbnails starts at that marker.)
+        // saved as it is stored, as the first one.
         const Segment exifSegment = kind == Kind::Jpeg ? ExifSegment(original) : Segment{0, -1, 0};
         if (fault.isEmpty() && !thumbnail.isEmpty() && exifSegment.offset >= 0
-            && damaged.startsWith(QByteArray("\xFF\xD8", 2))
             && damaged.contains(original.mid(exifSegment.offset, exifSegment.size))
             && (thumbnails.isEmpty() || AgTest::ReadAll(thumbnails.first()) != thumbnail))
             fault = QStringLiteral("the EXIF thumbnail is not saved as it is");
