@@ -2,6 +2,7 @@
 
 #include "photo_repair/heif/JpgRepair.h"
 #include "photo_repair/jpeg/JpegRepair.h"
+#include "photo_repair/jpeg/JpegSegments.h"
 #include "photo_repair/raw/PreviewExtract.h"
 
 #include <QDebug>
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -120,6 +122,37 @@ bool HoldsJpegStructure(const QString& path)
             return true;
     }
     return false;
+}
+
+// The thumbnails of a photo whose header was cut back to its own (its start
+// marker lost): the cut keeps the EXIF segment, and the marker walk that
+// finds thumbnails, which the damaged file's first bytes stopped, reads the
+// cut. They are moved into the work folder's thumbnail folder; their paths
+// are returned.
+QStringList ThumbnailsOfCut(const QString& cutPath)
+{
+    RepairEngineState& st = EngineState();
+    QStringList moved;
+    QTemporaryDir temp;
+    const QString copy = temp.path() + QLatin1Char('/') + QFileInfo(cutPath).fileName();
+    if (!temp.isValid() || !QFile::copy(cutPath, copy))
+        return moved;
+    const QString folder = st.strOutputFolder;
+    const QStringList listed = st.lstOutputFiles;
+    const JpegRepairResult again = RepairJpegSource(copy, temp.path());
+    st.strOutputFolder = folder;
+    st.lstOutputFiles = listed;
+    const QString thumbnails = folder + QStringLiteral("/Thumbnail Repaired");
+    for (const JpegRepairOutput& out : again.outputs) {
+        if (!out.bWritten || !out.bThumbnail)
+            continue;
+        const QString to = thumbnails + QLatin1Char('/') + QFileInfo(out.strPath).fileName();
+        QDir().mkpath(thumbnails);
+        QFile::remove(to);
+        if (QFile::rename(out.strPath, to))
+            moved << to;
+    }
+    return moved;
 }
 
 void ResetSaveChoices()
@@ -371,9 +404,16 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
                 st.strSourcePath = path;
                 st.strSourceName = QLatin1Char('/') + uniqueName;
                 QString why;
-                if (StripDamagedJpegHeader(path, &why))
-                    produced.append({st.strOutputFolder + st.strSourceName, uniqueName});
-                else
+                if (StripDamagedJpegHeader(path, &why)) {
+                    const QString cut = st.strOutputFolder + st.strSourceName;
+                    bool thumbnail = false;
+                    for (const Produced& p : produced)
+                        thumbnail = thumbnail || IsThumbnailName(p.name);
+                    produced.append({cut, uniqueName});
+                    if (!thumbnail)
+                        for (const QString& t : ThumbnailsOfCut(cut))
+                            produced.append({t, QFileInfo(t).fileName()});
+                } else
                     invalid = produced.isEmpty();
                 if (!why.isEmpty())
                     reason = why;
@@ -419,6 +459,7 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
     const bool jpegSource = upper == QLatin1String("JPG") || upper == QLatin1String("JPEG");
     const bool heicSource = upper == QLatin1String("HEIC");
     QVector<RepairOutput> rows;
+    QString previewWhy; // why the last preview that was left out is not whole
     for (const Produced& p : produced) {
         if (Aborted())
             return false;
@@ -428,7 +469,13 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
         out.name.remove(QLatin1Char('/'));
         out.path = p.path;
         // An output that does not load is no repair: it is removed, not listed.
-        if (!MeasureOutput(p.path, heicSource, &out.width, &out.height)) {
+        // A preview is taken as it is stored, so it is checked as a repaired
+        // photo is: whole at its frame's size, its scan decoding with its own
+        // tables (one whose Huffman tables are lost decodes to noise).
+        const bool loads = jpegSource || heicSource ? MeasureOutput(p.path, heicSource, &out.width, &out.height)
+                                                    : JpegOutputIsWhole(p.path, &previewWhy, &out.width, &out.height)
+                                                          && JpegScanDecodes(p.path, &previewWhy);
+        if (!loads) {
             QFile::remove(p.path);
             continue;
         }
@@ -479,7 +526,10 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
         SetStatus(r, kRowInvalid, reason.isEmpty() ? QStringLiteral("the file cannot be repaired") : reason);
         emit setCustomButton(r);
     } else {
-        SetStatus(r, kRowNoOutput, produced.isEmpty() ? reason : QStringLiteral("no output decodes as an image"));
+        SetStatus(r, kRowNoOutput,
+                  produced.isEmpty()     ? reason
+                  : previewWhy.isEmpty() ? QStringLiteral("no output decodes as an image")
+                                         : QStringLiteral("no embedded preview is a whole photo: ") + previewWhy);
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include "photo_repair/jpeg/JpegRepair.h"
 
 #include "photo_repair/jpeg/JpegSegments.h"
+#include "photo_repair/quant_tables/QuantMatching.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -29,26 +30,42 @@ bool IsSos(JpegByteReader& in, int64_t pos, uint16_t* length = nullptr)
 }
 
 // A run of header segments from q whose lengths lead, marker by marker, to a
-// scan header, holding tables, a frame and Huffman tables.
+// scan header, holding tables, a frame and Huffman tables. A run of zero
+// bytes between two of them is a lost segment, passed over.
 struct HeaderChain {
     int64_t llStart = -1;
     int64_t llSos = -1;
     int64_t llArea = -1;
+    std::vector<std::pair<int64_t, int64_t>> gaps; // the zeroed runs, from and to
+    unsigned definedTables = 0;                    // quantization tables its DQT segments define, a bit each
+    unsigned usedTables = 0;                       // those its frame uses
 };
 
 bool TryChain(JpegByteReader& in, int64_t q, HeaderChain& chain)
 {
     bool dqt = false, sof = false, dht = false;
-    int64_t area = 0;
+    HeaderChain found;
+    found.llStart = q;
+    found.llArea = 0;
     int64_t pos = q;
     for (int step = 0; step < kMaxChainSegments; ++step) {
+        if (pos > q && in.Byte(pos) == 0) {
+            int64_t end = pos;
+            for (const int64_t limit = std::min(in.Size(), pos + 65537); end < limit && in.Byte(end) == 0;)
+                ++end;
+            if (!IsHeaderMarker(in.Word(end)))
+                return false;
+            found.gaps.push_back({pos, end});
+            pos = end;
+        }
         if (in.Byte(pos) != 0xFF)
             return false;
         const uint16_t w = in.Word(pos);
         if (w == kMarkerSOS) {
             if (!IsSos(in, pos) || !(dqt && sof && dht))
                 return false;
-            chain = {q, pos, area};
+            found.llSos = pos;
+            chain = found;
             return true;
         }
         if (!IsHeaderMarker(w))
@@ -56,20 +73,125 @@ bool TryChain(JpegByteReader& in, int64_t q, HeaderChain& chain)
         const uint16_t L = in.BE16(pos + 2);
         if (L < 2 || pos + 2 + L >= in.Size())
             return false;
-        if (w == kMarkerDQT)
+        if (w == kMarkerDQT) {
             dqt = true;
-        else if (w == kMarkerDHT)
+            for (int64_t t = pos + 4; t < pos + 2 + L; t += 1 + ((in.Byte(t) >> 4) ? 128 : 64))
+                found.definedTables |= 1u << (in.Byte(t) & 0x0F);
+        } else if (w == kMarkerDHT) {
             dht = true;
-        else if (w == kMarkerSOF0 || w == kMarkerSOF1 || w == kMarkerSOF2) {
+        } else if (w == kMarkerSOF0 || w == kMarkerSOF1 || w == kMarkerSOF2) {
             sof = true;
-            area = int64_t(in.BE16(pos + 5)) * int64_t(in.BE16(pos + 7));
+            found.llArea = int64_t(in.BE16(pos + 5)) * int64_t(in.BE16(pos + 7));
+            for (int c = 0; c < in.Byte(pos + 9) && c < 4; ++c)
+                found.usedTables |= 1u << (in.Byte(pos + 12 + 3 * c) & 0x0F);
         }
         pos += 2 + L;
     }
     return false;
 }
 
-bool WriteCut(JpegByteReader& in, int64_t from, const QString& path)
+// A DQT segment of the tables that the frame uses and the chain does not
+// define, by the libjpeg quality rule: when every value of the surviving
+// 8-bit tables is that of the example tables scaled at one quality (table 0
+// the luminance one, the others the chrominance one), the lost tables are the
+// example tables of their place at that quality. Empty when no quality, or
+// two that disagree, fit.
+std::vector<uint8_t> LostTablesByQualityRule(JpegByteReader& in, const HeaderChain& chain)
+{
+    const unsigned lost = chain.usedTables & ~chain.definedTables;
+    std::vector<std::pair<int, QuantValues>> survivors;
+    for (int64_t pos = chain.llStart; pos < chain.llSos;) {
+        for (const auto& gap : chain.gaps)
+            if (pos == gap.first)
+                pos = gap.second;
+        if (in.Word(pos) == kMarkerDQT) {
+            const int64_t end = pos + 2 + in.BE16(pos + 2);
+            for (int64_t t = pos + 4; t + 65 <= end && (in.Byte(t) >> 4) == 0; t += 65) {
+                QuantValues v{};
+                in.Read(t + 1, v.data(), v.size());
+                survivors.push_back({in.Byte(t) & 0x0F, v});
+            }
+        }
+        pos += 2 + in.BE16(pos + 2);
+    }
+    if (lost == 0 || survivors.empty())
+        return {};
+    int quality = 0;
+    for (int q = 1; q <= 100; ++q) {
+        bool fits = true;
+        for (const auto& s : survivors)
+            fits = fits && s.second == (s.first == 0 ? AnnexKLuminance(q) : AnnexKChrominance(q));
+        if (!fits)
+            continue;
+        if (quality != 0)
+            for (int id = 0; id < 4; ++id)
+                if ((lost >> id) & 1u
+                    && (id == 0 ? AnnexKLuminance(q) != AnnexKLuminance(quality)
+                                : AnnexKChrominance(q) != AnnexKChrominance(quality)))
+                    return {}; // two qualities fit and disagree
+        if (quality == 0)
+            quality = q;
+    }
+    if (quality == 0)
+        return {};
+    std::vector<uint8_t> seg = {0xFF, 0xDB, 0, 0};
+    for (int id = 0; id < 4; ++id) {
+        if (!((lost >> id) & 1u))
+            continue;
+        const QuantValues v = id == 0 ? AnnexKLuminance(quality) : AnnexKChrominance(quality);
+        seg.push_back(uint8_t(id));
+        seg.insert(seg.end(), v.begin(), v.end());
+    }
+    seg[2] = uint8_t((seg.size() - 2) >> 8);
+    seg[3] = uint8_t((seg.size() - 2) & 0xFF);
+    return seg;
+}
+
+// One segment of the file's head: an APPn or comment segment.
+struct HeadSegment {
+    int64_t llPos = 0;
+    int64_t llSize = 0; // marker included
+    uint16_t marker = 0;
+};
+
+// The APPn and comment segments that open the file behind its start marker
+// (whether that is there, lost or written twice), each one's length leading
+// to the next marker. Pictures inside them (thumbnails, previews) are not
+// the photo.
+std::vector<HeadSegment> HeadSegments(JpegByteReader& in)
+{
+    std::vector<HeadSegment> list;
+    int64_t pos = in.Word(2) == kMarkerSOI ? 4 : 2;
+    while (int(list.size()) < kMaxChainSegments && pos + 4 <= in.Size()) {
+        const uint16_t w = in.Word(pos);
+        const int m = w >> 8;
+        if ((w & 0xFF) != 0xFF || !((m >= 0xE0 && m <= 0xEF) || m == 0xFE))
+            break;
+        // A length that leads to no marker (over a lost segment's zeros,
+        // perhaps) is no segment's.
+        const int64_t size = 2 + int64_t(in.BE16(pos + 2));
+        if (size < 4 || pos + size + 2 > in.Size())
+            break;
+        int64_t next = pos + size;
+        for (const int64_t limit = std::min(in.Size(), next + 65537); next < limit && in.Byte(next) == 0;)
+            ++next;
+        if (!IsHeaderMarker(in.Word(next)))
+            break;
+        list.push_back({pos, size, w});
+        pos += size;
+    }
+    return list;
+}
+
+// One piece of a cut: a byte range of the source, or bytes of its own.
+struct CutPiece {
+    int64_t llFrom = 0;
+    int64_t llTo = 0;
+    std::vector<uint8_t> bytes;
+};
+
+// Writes a start marker and the pieces.
+bool WriteCut(JpegByteReader& in, const std::vector<CutPiece>& pieces, const QString& path)
 {
     FILE* out = std::fopen(QFile::encodeName(path).constData(), "wb");
     if (!out)
@@ -77,12 +199,16 @@ bool WriteCut(JpegByteReader& in, int64_t from, const QString& path)
     static const uint8_t soi[2] = {0xFF, 0xD8};
     bool ok = std::fwrite(soi, 1, 2, out) == 2;
     std::vector<uint8_t> buf;
-    for (int64_t at = from; at < in.Size() && ok;) {
-        const int64_t take = std::min<int64_t>(in.Size() - at, 64 * 1024);
-        buf.resize(size_t(take));
-        in.Read(at, buf.data(), buf.size());
-        ok = std::fwrite(buf.data(), 1, buf.size(), out) == buf.size();
-        at += take;
+    for (const CutPiece& piece : pieces) {
+        if (!piece.bytes.empty())
+            ok = ok && std::fwrite(piece.bytes.data(), 1, piece.bytes.size(), out) == piece.bytes.size();
+        for (int64_t at = piece.llFrom; at < piece.llTo && ok;) {
+            const int64_t take = std::min<int64_t>(piece.llTo - at, 64 * 1024);
+            buf.resize(size_t(take));
+            in.Read(at, buf.data(), buf.size());
+            ok = std::fwrite(buf.data(), 1, buf.size(), out) == buf.size();
+            at += take;
+        }
     }
     return std::fclose(out) == 0 && ok;
 }
@@ -172,8 +298,12 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason)
     // The cut point is the first segment of the main image's header: of the
     // runs of intact segments that lead to a scan header, the one of the
     // largest frame (a thumbnail's is smaller), from its earliest segment, so
-    // that all of the main image's tables are kept.
+    // that all of the main image's tables are kept. A run inside one of the
+    // APP segments that open the file is an embedded picture's, whatever its
+    // size (the photo's own header may be cut away).
+    const std::vector<HeadSegment> head = HeadSegments(in);
     HeaderChain best;
+    bool embeddedOnly = false; // a run inside them was passed over
     int tried = 0;
     for (int64_t q = 0; q + 4 < in.Size() && tried < kMaxChainsTried; ++q) {
         if (st.nAbortRequested.load())
@@ -187,12 +317,23 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason)
         HeaderChain chain;
         if (!TryChain(in, q, chain))
             continue;
+        if (!head.empty() && q >= head.front().llPos && q < head.back().llPos + head.back().llSize) {
+            embeddedOnly = true;
+            q = chain.llSos;
+            continue;
+        }
         if (chain.llArea > best.llArea)
             best = chain;
         q = chain.llSos; // the segments of this run start no better run
     }
-    if (best.llStart < 0)
+    if (best.llStart < 0) {
+        if (reason)
+            *reason = embeddedOnly ? QStringLiteral("the photo's own tables or frame header are lost (only its "
+                                                    "thumbnail's are left)")
+                                   : QStringLiteral("the photo's header is lost: no tables, frame header and scan "
+                                                    "header that lead to its data are left");
         return false;
+    }
     // A run of a frame smaller than the file's largest is an embedded
     // picture's (the thumbnail's): the photo's own header is lost then.
     int largestWidth = 0, largestHeight = 0;
@@ -203,8 +344,36 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason)
                                      "left)");
         return false;
     }
+    // The photo's EXIF and XMP data and its colour transform come along when
+    // the head's segments lead to its header (over a lost segment's zeros,
+    // perhaps) and they are whole (as in the rebuild).
+    std::vector<CutPiece> pieces;
+    int64_t headEnd = head.empty() ? -1 : head.back().llPos + head.back().llSize;
+    while (headEnd >= 0 && headEnd < best.llStart && best.llStart - headEnd <= 65537 && in.Byte(headEnd) == 0)
+        ++headEnd;
+    if (headEnd == best.llStart)
+        for (const HeadSegment& seg : head)
+            if ((seg.marker == kMarkerAPP1 && IsIntactApp1(in, seg.llPos, seg.llSize)) || seg.marker == kMarkerAPP14)
+                pieces.push_back({seg.llPos, seg.llPos + seg.llSize, {}});
+    // A lost quantization table by the quality rule, in front of the header;
+    // the zeroed runs of lost segments are left out.
+    const std::vector<uint8_t> rebuilt = LostTablesByQualityRule(in, best);
+    if (!rebuilt.empty())
+        pieces.push_back({0, 0, rebuilt});
+    int64_t from = best.llStart;
+    for (const auto& gap : best.gaps) {
+        pieces.push_back({from, gap.first, {}});
+        from = gap.second;
+    }
+    pieces.push_back({from, in.Size(), {}});
+    // A segment lost from between the others may have been a Huffman table
+    // as well: the scan then has to decode with the tables that are left.
     st.strCheckedOutputPath = st.strOutputFolder + st.strSourceName;
-    if (!WriteCut(in, best.llStart, st.strCheckedOutputPath) || !JpegOutputIsWhole(st.strCheckedOutputPath, reason)) {
+    QString why;
+    if (!WriteCut(in, pieces, st.strCheckedOutputPath) || !JpegOutputIsWhole(st.strCheckedOutputPath, &why)
+        || ((!best.gaps.empty() || !rebuilt.empty()) && !JpegScanDecodes(st.strCheckedOutputPath, &why))) {
+        if (reason && !why.isEmpty())
+            *reason = why;
         QFile::remove(st.strCheckedOutputPath);
         return false;
     }

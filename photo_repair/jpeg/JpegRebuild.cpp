@@ -209,6 +209,8 @@ void WriteDht(JpegByteReader& in, const JpegSegmentNode& node, int64_t P, int64_
     }
 }
 
+} // namespace
+
 // True when an APP1 segment (marker first, T bytes) is whole: its length
 // leads to the next marker, and it holds EXIF data whose TIFF header and first
 // directory fit it, or an XMP packet that reads as XML to its end.
@@ -260,6 +262,8 @@ bool IsIntactApp1(JpegByteReader& in, int64_t P, int64_t T)
     }
     return false;
 }
+
+namespace {
 
 // What the frame and restart segments written so far tell about the scan.
 struct FrameShape {

@@ -552,6 +552,15 @@ bool JpegOutputIsWhole(const QString& strPath, QString* reason, int* width, int*
     int w = 0, h = 0;
     if (!JpegOutputDecodes(strPath, &w, &h))
         return fail(QStringLiteral("the repaired photo does not decode"));
+    // A frame that the scan data cannot fill (a damaged frame header can
+    // claim 65500 x 65500 pixels) decodes to its first rows and a flat rest.
+    const DecodeBound bound = BoundByScanData(strPath);
+    if (bound.bKnown && frameHeight > 0 && bound.nRows < frameHeight)
+        return fail(QStringLiteral("the frame header gives %1x%2 pixels, more than the photo's data can fill "
+                                   "(%3 rows at most): the frame header is damaged")
+                        .arg(frameWidth)
+                        .arg(frameHeight)
+                        .arg(bound.nRows));
     if (w != frameWidth || (frameHeight != 0 && h != frameHeight))
         return fail(QStringLiteral("the repaired photo decodes at %1x%2, its frame header gives %3x%4")
                         .arg(w)

@@ -70,9 +70,10 @@ JpegRepairResult RepairJpegSource(const QString& strPath, const QString& strOutp
 bool JpegOutputDecodes(const QString& strPath, int* width = nullptr, int* height = nullptr);
 
 // The check of a repaired photo: it decodes (JpegOutputDecodes), into the
-// size its frame header gives, and none of its quantization tables holds a
-// lost (zero) value. Otherwise false, and reason (when given) says why.
-// width and height, when given, get the decoded size.
+// size its frame header gives, its scan data can fill that frame, and none
+// of its quantization tables holds a lost (zero) value. Otherwise false, and
+// reason (when given) says why. width and height, when given, get the
+// decoded size.
 bool JpegOutputIsWhole(const QString& strPath, QString* reason = nullptr, int* width = nullptr, int* height = nullptr);
 
 // The largest frame header (width times height) in the file, outside the

@@ -78,3 +78,7 @@ bool JpegScanDecodes(const QString& strPath, QString* reason = nullptr);
 // a DHT segment whose tables do not fit it or overflow the code space.
 bool IsDamagedDqtSegment(const uint8_t* seg, size_t size);
 bool IsImpossibleDhtSegment(const uint8_t* seg, size_t size);
+
+// True when the APP1 segment at P (marker first, T bytes) is whole (its
+// EXIF or XMP data with it): what the rebuild and the header repair keep.
+bool IsIntactApp1(JpegByteReader& in, int64_t P, int64_t T);

@@ -640,9 +640,11 @@ private slots:
     }
 
     // A 2 KB photo whose frame header claims 65500 x 65500 pixels: the checks
-    // of the output decode it at an eighth of its size, never as a picture of
-    // 17 GB (the probe runs with no single allocation above 512 MiB allowed,
-    // where the sanitizers are on). The size reported is the header's.
+    // decode it at an eighth of its size, never as a picture of 17 GB (the
+    // probe runs with no single allocation above 512 MiB allowed, where the
+    // sanitizers are on), and find that its data fills a few rows of that
+    // frame: it is not claimed repaired, and the reason names the frame
+    // header. The size the bounded decode reports is the header's.
     void claimedGiantPictureIsCheckedWithinBounds()
     {
         QByteArray photo = MakeJpeg(160, 120, 5);
@@ -661,11 +663,12 @@ private slots:
             AgTest::Run(AgTest::BinaryDir() + "/tests/bin/fennolite-probe", {"repair", path, dir.path() + "/out"}, 300000);
         qputenv("ASAN_OPTIONS", options);
         QVERIFY(r.started && !r.timedOut);
-        QVERIFY2(r.exitCode == 0, r.err.constData());
-        QVERIFY2(r.out.startsWith("repaired\t"), r.out.constData());
-        const QString out = QString::fromUtf8(r.out.trimmed().split('\n').first().split('\t').value(1));
+        QVERIFY2(r.exitCode == 1, r.out + r.err);
+        QVERIFY(r.out.isEmpty());
+        QVERIFY2(r.err.contains("frame header"), r.err.constData());
+        QVERIFY(QDir(dir.path() + "/out").isEmpty());
         int w = 0, h = 0;
-        QVERIFY(JpegOutputDecodes(out, &w, &h));
+        QVERIFY(JpegOutputDecodes(path, &w, &h));
         QCOMPARE(w, 65500);
         QCOMPARE(h, 65500);
     }

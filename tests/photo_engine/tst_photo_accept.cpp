@@ -1,0 +1,599 @@
+// The photo repair judged as the user meets it: photos of the shared test
+// data, damaged in each of the common ways, go through the normal repair
+// pass, and each row's result is held against the undamaged photo and against
+// what a peer decoder (djpeg, heif-convert) makes of the damaged file.
+//
+// A row claimed "Repaired" (for a RAW file: its preview "Extracted") holds the
+// photo itself: not its thumbnail, not flat, decoded at the photo's size, with
+// the original's pixels where the damage took no picture data, otherwise with
+// at least every row of the original that the peer still decodes from the
+// damaged file. A refusal carries its reason and happens only where the peer
+// keeps no row of the photo either (a HEIC photo of a layout that the repair
+// does not take at all, refused even undamaged, is counted apart), and never
+// where the repair undoes that damage: a start marker lost or written twice
+// in any photo, lost tables of a photo that cjpeg made (the standard Huffman
+// tables, the quality rule), lost item locations of a phone layout it takes.
+// Thumbnails are smaller than the photo and saved once; an EXIF segment that
+// the damage left whole stays in the repair.
+//
+// The tally of the outcomes per damage kind is printed at the end of the run.
+#include "photo_repair/engine/RepairThread.h"
+#include "tests/photo_jpeg/JpegTestUtil.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+
+namespace tst_photo_accept {
+
+using Damage = std::function<QByteArray(const QByteArray&)>;
+enum class Kind {
+    Jpeg,
+    Heic,
+    Raw
+};
+
+} // namespace tst_photo_accept
+Q_DECLARE_METATYPE(tst_photo_accept::Damage)
+Q_DECLARE_METATYPE(tst_photo_accept::Kind)
+
+namespace tst_photo_accept {
+
+namespace {
+
+using namespace JpegTest;
+
+// Largest frame header (width times height) anywhere in the bytes: a peer
+// decoder is not run on a file that claims more than a camera photo has.
+int64_t LargestFrameArea(const QByteArray& d)
+{
+    int64_t best = 0;
+    for (int p = d.indexOf('\xFF'); p >= 0 && p + 10 <= d.size(); p = d.indexOf('\xFF', p + 1)) {
+        const uint8_t m = uint8_t(d[p + 1]);
+        const int nc = uint8_t(d[p + 9]), precision = uint8_t(d[p + 4]);
+        if ((m != 0xC0 && m != 0xC1 && m != 0xC2) || nc < 1 || nc > 4 || uint8_t(d[p + 2]) != 0
+            || uint8_t(d[p + 3]) != 8 + 3 * nc || (precision != 8 && precision != 12))
+            continue;
+        const int h = (uint8_t(d[p + 5]) << 8) | uint8_t(d[p + 6]);
+        const int w = (uint8_t(d[p + 7]) << 8) | uint8_t(d[p + 8]);
+        best = std::max(best, int64_t(w) * h);
+    }
+    return best;
+}
+
+constexpr int64_t kMostPeerPixels = 40 * 1000 * 1000;
+
+// A picture as the peer decodes it, as 8-bit RGB; null when it does not decode.
+QImage Normalised(const QImage& image)
+{
+    return image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB888);
+}
+
+QImage DjpegPicture(const QByteArray& jpeg)
+{
+    if (jpeg.isEmpty() || LargestFrameArea(jpeg) > kMostPeerPixels)
+        return QImage();
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/p.jpg");
+    AgTest::WriteAll(path, jpeg);
+    const QByteArray pnm = Djpeg(path);
+    return pnm.isEmpty() ? QImage() : Normalised(QImage::fromData(pnm, "PPM"));
+}
+
+QImage HeifPicture(const QByteArray& heic)
+{
+    QTemporaryDir dir;
+    const QString in = dir.path() + QStringLiteral("/p.heic"), out = dir.path() + QStringLiteral("/p.png");
+    AgTest::WriteAll(in, heic);
+    const AgTest::ProcessResult r = AgTest::Run(QStringLiteral("heif-convert"), {in, out}, 300000);
+    return r.exitCode == 0 ? Normalised(QImage(out)) : QImage();
+}
+
+// Rows of B equal to the rows of A at the same height (none when the sizes differ).
+int EqualRows(const QImage& a, const QImage& b)
+{
+    if (a.isNull() || b.isNull() || a.size() != b.size())
+        return 0;
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        n += std::memcmp(a.constScanLine(y), b.constScanLine(y), size_t(a.width()) * 3) == 0 ? 1 : 0;
+    return n;
+}
+
+double Psnr(const QImage& a, const QImage& b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const uchar* p = a.constScanLine(y);
+        const uchar* q = b.constScanLine(y);
+        for (int x = 0; x < a.width() * 3; ++x)
+            sum += double(int(p[x]) - int(q[x])) * (int(p[x]) - int(q[x]));
+    }
+    const double mse = sum / (double(a.width()) * a.height() * 3);
+    return mse == 0 ? 99.0 : 10 * std::log10(255.0 * 255.0 / mse);
+}
+
+// --- The damage --------------------------------------------------------------
+
+Damage ZeroHead(int bytes)
+{
+    return [bytes](const QByteArray& d) {
+        QByteArray out = d;
+        std::fill(out.begin(), out.begin() + std::min(bytes, int(out.size())), '\0');
+        return out;
+    };
+}
+
+QByteArray CutHalf(const QByteArray& d)
+{
+    return d.left(d.size() / 2);
+}
+
+// The header segments of one marker zeroed, marker and length included: the
+// nth only, or all of them (nth -1).
+Damage ZeroSegment(uint8_t marker, int nth)
+{
+    return [marker, nth](const QByteArray& d) {
+        QByteArray out = d;
+        int k = 0;
+        for (const Segment& s : HeaderSegments(d))
+            if (s.marker == marker && (nth < 0 || k++ == nth))
+                std::fill(out.begin() + s.offset, out.begin() + s.offset + s.size, '\0');
+        return out;
+    };
+}
+
+int ScanStart(const QByteArray& d)
+{
+    const QVector<Segment> segs = HeaderSegments(d);
+    return !segs.isEmpty() && segs.last().marker == 0xDA ? segs.last().offset + segs.last().size : -1;
+}
+
+// 4 KiB of the scan data zeroed in its middle (a quarter of it in a photo of
+// less than 16 KiB of data).
+QByteArray ZeroScanMiddle(const QByteArray& d)
+{
+    QByteArray out = d;
+    const int start = ScanStart(d);
+    if (start < 0)
+        return out;
+    const int length = d.size() - 2 - start;
+    const int run = std::min(4096, length / 4);
+    const int from = start + length / 2 - run / 2;
+    std::fill(out.begin() + from, out.begin() + from + run, '\0');
+    return out;
+}
+
+// The start marker written twice, the first quantization segment twice in a
+// row and the end marker twice.
+QByteArray DuplicateMarkers(const QByteArray& d)
+{
+    QByteArray out = d;
+    for (const Segment& s : HeaderSegments(d))
+        if (s.marker == 0xDB) {
+            out.insert(s.offset, d.mid(s.offset, s.size));
+            break;
+        }
+    return QByteArray("\xFF\xD8", 2) + out + QByteArray("\xFF\xD9", 2);
+}
+
+// The frame header's height and width set to 65500.
+QByteArray GiantFrame(const QByteArray& d)
+{
+    QByteArray out = d;
+    for (const Segment& s : HeaderSegments(d))
+        if (s.marker == 0xC0 || s.marker == 0xC1 || s.marker == 0xC2) {
+            out.replace(s.offset + 5, 4, QByteArray("\xFF\xDC\xFF\xDC", 4));
+            break;
+        }
+    return out;
+}
+
+// The item locations of a HEIF file zeroed (their entries, not the box header).
+QByteArray ZeroItemLocations(const QByteArray& d)
+{
+    QByteArray out = d;
+    const int at = d.indexOf("iloc");
+    if (at < 4)
+        return out;
+    const int size = (uchar(d[at - 4]) << 24) | (uchar(d[at - 3]) << 16) | (uchar(d[at - 2]) << 8) | uchar(d[at - 1]);
+    std::fill(out.begin() + at + 12, out.begin() + std::min(int(out.size()), at - 4 + size), '\0');
+    return out;
+}
+
+// 4 KiB zeroed three quarters into the file (the media data of a photo whose
+// boxes come first).
+QByteArray ZeroMediaData(const QByteArray& d)
+{
+    QByteArray out = d;
+    const int from = d.size() * 3 / 4;
+    std::fill(out.begin() + from, out.begin() + std::min(int(out.size()), from + 4096), '\0');
+    return out;
+}
+
+// A JPEG damage applied to the preview inside a RAW file (its size kept).
+int PreviewStart(const QByteArray& d)
+{
+    return d.indexOf(QByteArray("\xFF\xD8\xFF", 3));
+}
+
+Damage InPreview(Damage damage)
+{
+    return [damage](const QByteArray& d) {
+        const int start = PreviewStart(d);
+        return d.left(start) + damage(d.mid(start));
+    };
+}
+
+QByteArray Exiftool(const char* tag, const QString& path)
+{
+    return AgTest::Run(QStringLiteral("exiftool"), {QStringLiteral("-b"), QStringLiteral("-") + tag, path}).out;
+}
+
+// The EXIF segment of a JPEG: its offset and size, or -1.
+Segment ExifSegment(const QByteArray& d)
+{
+    for (const Segment& s : HeaderSegments(d))
+        if (s.marker == 0xE1 && d.mid(s.offset + 4, 6) == QByteArray("Exif\0\0", 6))
+            return s;
+    return Segment{0, -1, 0};
+}
+
+// --- The pass ---------------------------------------------------------------
+
+struct Pass {
+    bool ran = false;
+    RepairRow row;
+    QString claimed; // the output of the claim type
+    QStringList thumbnails;
+};
+
+// The normal repair pass over DATA, written under the name of SOURCE, alone
+// in its list; its outputs go to WORK.
+Pass RunPass(const QString& source, const QByteArray& data, const QString& work, const QString& claimType)
+{
+    Pass pass;
+    QTemporaryDir in;
+    const QString path = in.path() + QLatin1Char('/') + QFileInfo(source).fileName();
+    if (!AgTest::WriteAll(path, data))
+        return pass;
+    RepairRow row;
+    row.id = 1;
+    row.name = QFileInfo(path).fileName();
+    row.path = path;
+    QRepairThread thread;
+    thread.SetWorkFolder(work);
+    thread.SetRows({row});
+    thread.StartRepair();
+    // The source is never written.
+    pass.ran = AgTest::WaitForThreadEnd(thread, 300000) && AgTest::ReadAll(path) == data;
+    pass.row = thread.Rows().value(0);
+    for (const RepairOutput& o : thread.Outputs()) {
+        if (o.type == claimType && pass.claimed.isEmpty())
+            pass.claimed = o.path;
+        else if (o.type == QLatin1String("Thumbnail"))
+            pass.thumbnails << o.path;
+    }
+    return pass;
+}
+
+// True when the pass repairs the undamaged photo (asked once per photo).
+bool RepairTakesLayout(const QString& source, const QString& claimType)
+{
+    static QHash<QString, bool> taken;
+    if (!taken.contains(source)) {
+        QTemporaryDir work;
+        const Pass pass = RunPass(source, AgTest::ReadAll(source), work.path(), claimType);
+        taken[source] = pass.ran && pass.row.status == kRowRepaired;
+    }
+    return taken[source];
+}
+
+// --- The tally ---------------------------------------------------------------
+
+struct Tally {
+    int equal = 0;       // claimed, the original's pixels
+    int close = 0;       // claimed, within 30 dB of the original (a lossy rebuild)
+    int keeps = 0;       // claimed, at least the rows the peer keeps
+    int refused = 0;     // refused with a reason, the peer keeping no row either
+    int otherLayout = 0; // HEIC of a layout the repair does not take, refused with a reason
+    int faults = 0;      // claimed but not the photo, or refused where the peer keeps rows
+    QStringList faultCases;
+    QStringList refusals; // photo: reason
+};
+
+QMap<QString, Tally>& Tallies()
+{
+    static QMap<QString, Tally> tallies;
+    return tallies;
+}
+
+} // namespace
+
+class TstPhotoAccept : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        for (const char* tool : {"djpeg", "cjpeg", "heif-convert", "exiftool"})
+            if (!AgTest::HaveTool(QString::fromLatin1(tool)))
+                QFAIL(AgTest::MissingTool(QString::fromLatin1(tool)).constData());
+        QVERIFY(m_made.isValid());
+        // Two camera photos made again by cjpeg at qualities whose tables no
+        // camera catalogue holds: one quantization table per segment.
+        const QString shared = AgTest::TestDataDir() + QStringLiteral("/jpeg/");
+        for (const auto& [name, quality] : {std::pair<const char*, int>{"gps-DSCN0010.jpg", 83},
+                                            std::pair<const char*, int>{"exiforg-canon-ixus.jpg", 98}}) {
+            const AgTest::ProcessResult ppm =
+                AgTest::Run(QStringLiteral("djpeg"), {QStringLiteral("-pnm"), shared + QLatin1String(name)});
+            QCOMPARE(ppm.exitCode, 0);
+            const AgTest::ProcessResult jpeg = AgTest::Run(
+                QStringLiteral("cjpeg"), {QStringLiteral("-quality"), QString::number(quality)}, 120000, ppm.out);
+            QCOMPARE(jpeg.exitCode, 0);
+            QVERIFY(AgTest::WriteAll(m_made.path() + QStringLiteral("/cjpeg-q%1.jpg").arg(quality), jpeg.out));
+        }
+    }
+
+    void cleanupTestCase()
+    {
+        QString table = QStringLiteral("\n%1 | equal | >30 dB | keeps peer rows | refused | other layout | faults\n")
+                            .arg(QStringLiteral("damage"), -34);
+        for (auto it = Tallies().cbegin(); it != Tallies().cend(); ++it) {
+            const Tally& t = it.value();
+            table += QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6 | %7\n")
+                         .arg(it.key(), -34)
+                         .arg(t.equal, 5)
+                         .arg(t.close, 6)
+                         .arg(t.keeps, 15)
+                         .arg(t.refused, 7)
+                         .arg(t.otherLayout, 12)
+                         .arg(t.faults, 6);
+            for (const QString& c : t.faultCases)
+                table += QStringLiteral("    fault: ") + c + QLatin1Char('\n');
+            for (const QString& c : t.refusals)
+                table += QStringLiteral("    refused: ") + c + QLatin1Char('\n');
+        }
+        qInfo().noquote() << table;
+    }
+
+    void damagedPhotosJudgedAgainstPeers_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("group");  // the damage, for the tally
+        QTest::addColumn<QString>("source"); // the undamaged photo
+        QTest::addColumn<Damage>("damage");
+        QTest::addColumn<bool>("exact"); // no picture data is lost: the repair is the original
+
+        QTest::addColumn<bool>("promised"); // a damage the repair undoes: a refusal is a fault
+
+        const QString jpeg = AgTest::TestDataDir() + QStringLiteral("/jpeg/");
+        const QStringList cameras = {jpeg + "exiforg-canon-ixus.jpg", jpeg + "gps-DSCN0010.jpg",
+                                     jpeg + "exiforg-kodak-dc210.jpg", jpeg + "Canon_40D.jpg",
+                                     jpeg + "exiftool-Nikon.jpg"};
+        const QStringList cjpeg = {m_made.path() + "/cjpeg-q83.jpg", m_made.path() + "/cjpeg-q98.jpg"};
+        // Which photos the repair promises to bring back whole.
+        enum Promise {
+            None,
+            CjpegPhotos,
+            AllPhotos,
+            LayoutsTaken
+        };
+        struct DamageKind {
+            const char* group;
+            Damage damage;
+            bool exact;
+            Promise promise;
+            bool cjpegOnly = false;
+        };
+        const QVector<DamageKind> jpegDamage = {
+            {"JPEG first 512 bytes zeroed", ZeroHead(512), true, None},
+            {"JPEG first 4 KiB zeroed", ZeroHead(4096), true, None},
+            // cjpeg codes with the standard Huffman tables and scales the
+            // example quantization tables by the quality rule.
+            {"JPEG DHT segments zeroed", ZeroSegment(0xC4, -1), true, CjpegPhotos},
+            {"JPEG DQT segment zeroed", ZeroSegment(0xDB, 0), true, CjpegPhotos},
+            {"JPEG second DQT segment zeroed", ZeroSegment(0xDB, 1), true, CjpegPhotos, true},
+            {"JPEG cut at 50 %", CutHalf, false, None},
+            {"JPEG scan data zeroed mid-file", ZeroScanMiddle, false, None},
+            {"JPEG duplicated markers", DuplicateMarkers, true, AllPhotos},
+            {"JPEG SOI zeroed, APP1 kept", ZeroHead(2), true, AllPhotos},
+            {"JPEG giant frame header", GiantFrame, true, None},
+        };
+        // (A photo in which a damage changes nothing, a scan of three bytes, has no row.)
+        auto changes = [](const DamageKind& dmg, const QString& path) {
+            const QByteArray d = AgTest::ReadAll(path);
+            return dmg.damage(d) != d;
+        };
+        for (const DamageKind& dmg : jpegDamage)
+            for (const QString& path : cjpeg + (dmg.cjpegOnly ? QStringList() : cameras))
+                if (changes(dmg, path))
+                    QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(dmg.group, QFileInfo(path).fileName())))
+                        << Kind::Jpeg << dmg.group << path << dmg.damage << dmg.exact
+                        << (dmg.promise == AllPhotos || (dmg.promise == CjpegPhotos && cjpeg.contains(path)));
+
+        const QString heic = AgTest::TestDataDir() + QStringLiteral("/heic/");
+        const QStringList phones = {heic + "exifsamples-IMG_5195.HEIC", heic + "athameem-iphone13-991825f7.HEIC",
+                                    heic + "nokia-cheers_1440x960.heic"};
+        const QVector<DamageKind> heicDamage = {
+            {"HEIC first 512 bytes zeroed", ZeroHead(512), true, None},
+            {"HEIC first 4 KiB zeroed", ZeroHead(4096), true, None},
+            {"HEIC item locations zeroed", ZeroItemLocations, true, LayoutsTaken},
+            {"HEIC cut at 50 %", CutHalf, false, None},
+            {"HEIC media data zeroed mid-file", ZeroMediaData, false, None},
+        };
+        for (const DamageKind& dmg : heicDamage)
+            for (const QString& path : phones)
+                QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(dmg.group, QFileInfo(path).fileName())))
+                    << Kind::Heic << dmg.group << path << dmg.damage << dmg.exact
+                    << (dmg.promise == LayoutsTaken && RepairTakesLayout(path, QStringLiteral("Repaired")));
+
+        // The one RAW file of the test data with a preview.
+        const QString rw2 = AgTest::TestDataDir() + QStringLiteral("/raw/exiftool-Panasonic.rw2");
+        const QVector<DamageKind> rawDamage = {
+            {"RAW first 512 bytes zeroed", ZeroHead(512), true, None},
+            {"RAW cut at 50 %", CutHalf, false, None},
+            {"RAW preview DHT zeroed", InPreview(ZeroSegment(0xC4, -1)), true, None},
+            {"RAW preview DQT zeroed", InPreview(ZeroSegment(0xDB, 0)), true, None},
+            {"RAW preview scan zeroed mid-file", InPreview(ZeroScanMiddle), false, None},
+            {"RAW preview giant frame header", InPreview(GiantFrame), true, None},
+        };
+        for (const DamageKind& dmg : rawDamage)
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(dmg.group, QFileInfo(rw2).fileName())))
+                << Kind::Raw << dmg.group << rw2 << dmg.damage << dmg.exact << false;
+    }
+
+    void damagedPhotosJudgedAgainstPeers()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QString, group);
+        QFETCH(QString, source);
+        QFETCH(Damage, damage);
+        QFETCH(bool, exact);
+        QFETCH(bool, promised);
+        const QByteArray original = AgTest::ReadAll(source);
+        QVERIFY(!original.isEmpty());
+        const QByteArray damaged = damage(original);
+        QVERIFY(damaged != original);
+
+        // The photo as it was (decoded once per photo), and what the peer
+        // still decodes of the damage.
+        static QHash<QString, QImage> references;
+        static QHash<QString, QByteArray> exifThumbnails;
+        QImage& reference = references[source];
+        QImage peer;
+        QByteArray thumbnail;
+        switch (kind) {
+        case Kind::Jpeg:
+            if (reference.isNull())
+                reference = DjpegPicture(original);
+            peer = DjpegPicture(damaged);
+            if (!exifThumbnails.contains(source))
+                exifThumbnails[source] = Exiftool("ThumbnailImage", source);
+            thumbnail = exifThumbnails[source];
+            break;
+        case Kind::Heic:
+            if (reference.isNull())
+                reference = HeifPicture(original);
+            peer = HeifPicture(damaged);
+            break;
+        case Kind::Raw: {
+            // The peer of a preview extraction: exiftool's, decoded by djpeg.
+            const QByteArray preview = Exiftool("JpgFromRaw", source);
+            QCOMPARE(original.mid(PreviewStart(original), preview.size()), preview);
+            reference = DjpegPicture(preview);
+            QTemporaryDir dir;
+            QVERIFY(AgTest::WriteAll(dir.path() + QStringLiteral("/d.rw2"), damaged));
+            peer = DjpegPicture(Exiftool("JpgFromRaw", dir.path() + QStringLiteral("/d.rw2")));
+            break;
+        }
+        }
+        QVERIFY(!reference.isNull());
+        const int peerRows = EqualRows(reference, peer);
+
+        // The normal pass over the damaged file alone.
+        const QString claimType = kind == Kind::Raw ? QStringLiteral("Extracted") : QStringLiteral("Repaired");
+        QTemporaryDir work;
+        const Pass pass = RunPass(source, damaged, work.path(), claimType);
+        QVERIFY(pass.ran);
+        const RepairRow& done = pass.row;
+        const QString& claimed = pass.claimed;
+        const QStringList& thumbnails = pass.thumbnails;
+        const bool repaired = done.status == kRowRepaired;
+
+        // The verdict.
+        QString fault;
+        Tally& tally = Tallies()[group];
+        if (repaired && claimed.isEmpty()) {
+            fault = QStringLiteral("\"Repaired\" without a repaired photo");
+        } else if (repaired) {
+            const QByteArray bytes = AgTest::ReadAll(claimed);
+            const QImage out = kind == Kind::Heic ? HeifPicture(bytes) : DjpegPicture(bytes);
+            const int rows = EqualRows(reference, out);
+            if (!thumbnail.isEmpty() && bytes == thumbnail) {
+                fault = QStringLiteral("the repaired photo is the thumbnail");
+            } else if (out.isNull()) {
+                fault = LargestFrameArea(bytes) > kMostPeerPixels
+                            ? QStringLiteral("the repaired photo's frame claims more pixels than its data fills")
+                            : QStringLiteral("the peer does not decode the repaired photo");
+            } else if (out.size() != reference.size()) {
+                fault = QStringLiteral("decodes at %1x%2, the photo is %3x%4")
+                            .arg(out.width())
+                            .arg(out.height())
+                            .arg(reference.width())
+                            .arg(reference.height());
+            } else if (rows == reference.height()) {
+                ++tally.equal;
+            } else if (exact) {
+                const double psnr = Psnr(reference, out);
+                if (psnr > 30)
+                    ++tally.close;
+                else
+                    fault = QStringLiteral("%1 dB from the photo").arg(psnr, 0, 'f', 1);
+            } else if (rows == 0) {
+                fault = QStringLiteral("no row of the photo");
+            } else if (rows < peerRows) {
+                fault = QStringLiteral("keeps %1 rows of the photo, the peer %2").arg(rows).arg(peerRows);
+            } else {
+                ++tally.keeps;
+            }
+            // An EXIF segment that the damage left whole comes along.
+            const Segment exif = kind == Kind::Jpeg ? ExifSegment(original) : Segment{0, -1, 0};
+            if (fault.isEmpty() && exif.offset >= 0 && damaged.indexOf(original.mid(exif.offset, exif.size)) >= 0
+                && !bytes.contains(original.mid(exif.offset + 4, exif.size - 4)))
+                fault = QStringLiteral("the EXIF segment is left out");
+        } else if (done.reason.isEmpty() || done.reason == QLatin1String("Invalid File")
+                   || done.reason == QLatin1String("no output decodes as an image")) {
+            fault = QStringLiteral("refused without a reason (%1)").arg(done.reason);
+        } else if (promised) {
+            fault = QStringLiteral("refused (%1), though the repair undoes this damage").arg(done.reason);
+        } else if (peerRows > 0 && kind == Kind::Heic && !RepairTakesLayout(source, claimType)) {
+            // The HEIC repair rebuilds the phone layouts it knows; a photo of
+            // another encoder is refused even undamaged (listed apart).
+            ++tally.otherLayout;
+        } else if (peerRows > 0) {
+            fault = QStringLiteral("refused (%1), the peer keeps %2 rows").arg(done.reason).arg(peerRows);
+        } else {
+            ++tally.refused;
+            tally.refusals << QStringLiteral("%1: %2").arg(QFileInfo(source).fileName(), done.reason);
+        }
+        // Thumbnails: smaller than the photo, each saved once.
+        QSet<QByteArray> seen;
+        for (const QString& t : thumbnails) {
+            const QImage image = DjpegPicture(AgTest::ReadAll(t));
+            if (fault.isEmpty()
+                && (image.isNull() || image.width() >= reference.width() || image.height() >= reference.height()))
+                fault = QStringLiteral("a thumbnail no smaller than the photo");
+            if (fault.isEmpty() && seen.contains(AgTest::ReadAll(t)))
+                fault = QStringLiteral("a thumbnail saved twice");
+            seen.insert(AgTest::ReadAll(t));
+        }
+        // The EXIF thumbnail, where the damage left its segment whole, is
+        // saved as it is stored, as the first one.
+        const Segment exifSegment = kind == Kind::Jpeg ? ExifSegment(original) : Segment{0, -1, 0};
+        if (fault.isEmpty() && !thumbnail.isEmpty() && exifSegment.offset >= 0
+            && damaged.contains(original.mid(exifSegment.offset, exifSegment.size))
+            && (thumbnails.isEmpty() || AgTest::ReadAll(thumbnails.first()) != thumbnail))
+            fault = QStringLiteral("the EXIF thumbnail is not saved as it is");
+        if (!fault.isEmpty()) {
+            ++tally.faults;
+            tally.faultCases << QStringLiteral("%1: %2").arg(QFileInfo(source).fileName(), fault);
+        }
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+private:
+    QTemporaryDir m_made;
+};
+
+} // namespace tst_photo_accept
+
+QTEST_MAIN(tst_photo_accept::TstPhotoAccept)
+#include "tst_photo_accept.moc"
