@@ -407,6 +407,10 @@ void RAIDProcessDialog::PresentSearchOutcome(const RaidSearchOutcome& outcome, b
     }
     m_noRaidFound = false;
     ShowResults();
+    // Results that the checks cannot tell apart: the user is told before
+    // choosing one.
+    if (outcome.tiedFirst > 1)
+        SelectDescLabel->setText(SelectDescLabel->text() + QLatin1Char('\n') + outcome.message);
 }
 
 void RAIDProcessDialog::PresentDetection(const RaidDetection& detection, bool withMessages)
