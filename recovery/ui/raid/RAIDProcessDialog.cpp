@@ -514,7 +514,9 @@ void RAIDProcessDialog::ListVolumes(bool diskOnly)
     DriveNode* disk = ListRaidVolumes(state.partitions, diskOnly);
     state.driveListed = true;
     emit VolumesListed(disk);
-    if (diskOnly)
+    // The virtual disk alone goes to the partition page as well: its
+    // lost partitions are searched from there.
+    if (diskOnly && !disk)
         return;
     hide();
     if (state.showRecoveryPage)
