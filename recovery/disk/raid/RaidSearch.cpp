@@ -807,6 +807,15 @@ uint64_t SpreadCount(uint64_t count)
 // An MFT record of `bytes` bytes that is record `number` of its volume:
 // "FILE", the number NTFS 3.1 keeps in it, and the update sequence at the
 // end of each of its sectors.
+// Puts the sector ends a record's update sequence keeps back in place
+// (after MftRecordInPlace has checked them).
+void ApplyFixups(uint8_t* r, size_t bytes)
+{
+    const uint32_t usa = U16(r + 4);
+    for (uint32_t k = 1; k <= bytes / 512; ++k)
+        std::memcpy(r + 512 * k - 2, r + usa + 2 * k, 2);
+}
+
 bool MftRecordInPlace(const uint8_t* r, size_t bytes, uint64_t number)
 {
     if (std::memcmp(r, "FILE", 4) != 0 || U32(r + 44) != uint32_t(number))
@@ -880,7 +889,10 @@ int64_t RaidDiskProbe::CountNtfsStructures(const RaidPartitionEntry& p)
 
     Read(p.startSector + mft * spc, rec.data(), rec.size());
     Runs mftRuns;
-    if (!MftRecordInPlace(rec.data(), rec.size(), 0) || !runsOf(rec.data(), &mftRuns))
+    if (!MftRecordInPlace(rec.data(), rec.size(), 0))
+        return 0;
+    ApplyFixups(rec.data(), rec.size());
+    if (!runsOf(rec.data(), &mftRuns))
         return 0;
     int64_t agree = 1;
     // The records over the MFT's whole length, each in its place.
@@ -898,7 +910,10 @@ int64_t RaidDiskProbe::CountNtfsStructures(const RaidPartitionEntry& p)
         if (sector == UINT64_MAX)
             return false;
         Read(sector, rec.data(), rec.size());
-        return MftRecordInPlace(rec.data(), rec.size(), number) && runsOf(rec.data(), out);
+        if (!MftRecordInPlace(rec.data(), rec.size(), number))
+            return false;
+        ApplyFixups(rec.data(), rec.size());
+        return runsOf(rec.data(), out);
     };
     uint8_t page[512];
     // The pages of $LogFile (record 2): each begins a restart or a record
@@ -1111,14 +1126,19 @@ RaidSearchOutcome SearchRaidCandidates(const RaidSearchChoices& c, const std::at
     // Results of the first rank that read the disk differently: each is
     // compared with those before it (orders that differ only in which
     // missing member is the first read alike).
+    // Past the first few, tied results are counted without reading them.
+    constexpr size_t kMaxComparedTies = 16;
     out.tiedFirst = out.results.empty() ? 0 : 1;
+    std::vector<size_t> distinct{0};
     for (size_t i = 1; i < out.results.size(); ++i) {
         const RaidSearchResult& r = out.results[i];
         if (r.score != out.results[0].score || r.agreeing != out.results[0].agreeing)
             break;
         bool alike = false;
-        for (size_t j = 0; j < i && !alike; ++j)
-            alike = RaidResultsReadAlike(c, out.results[j], r, stop);
+        for (size_t j = 0; j < distinct.size() && !alike && i < kMaxComparedTies; ++j)
+            alike = RaidResultsReadAlike(c, out.results[distinct[j]], r, stop);
+        if (!alike)
+            distinct.push_back(i);
         out.tiedFirst += alike ? 0 : 1;
     }
     if (out.stopped)

@@ -230,9 +230,10 @@ struct RaidSearchOutcome {
     bool stopped = false; // Stop ended it
     bool capped = false;  // the cap ended it
     // Results that share the first rank (score and agreeing structures)
-    // though they read the disk differently: the checks cannot tell them
-    // apart, and the message says so. 1 when the first stands alone, 0
-    // without results.
+    // though they read the disk differently (RaidResultsReadAlike; past the
+    // first 16 they are counted unread): the checks cannot tell them apart,
+    // and the message says so. 1 when the first stands alone, 0 without
+    // results.
     size_t tiedFirst = 0;
     QString message;      // for the user: refused choices, cap, stop, nothing found, a tie
 };
