@@ -6,6 +6,7 @@
 namespace {
 std::mutex g_mutex;
 uint32_t g_nextId = 1;
+uint32_t g_raidDiskId = 0;
 std::map<uint32_t, std::shared_ptr<ByteSource>>& Sources()
 {
     static std::map<uint32_t, std::shared_ptr<ByteSource>> sources;
@@ -38,4 +39,17 @@ void ClearAssembledSources()
 {
     std::lock_guard<std::mutex> lock(g_mutex);
     Sources().clear();
+    g_raidDiskId = 0;
+}
+
+void SetRaidDiskSourceId(uint32_t id)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_raidDiskId = id;
+}
+
+uint32_t RaidDiskSourceId()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return g_raidDiskId;
 }

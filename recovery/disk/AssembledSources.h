@@ -16,3 +16,9 @@ uint32_t RegisterAssembledSource(std::shared_ptr<ByteSource> source);
 // Null with *error when the id is unknown (0, or dropped by a newer build).
 std::shared_ptr<ByteSource> AssembledSource(uint32_t id, QString* error = nullptr);
 void ClearAssembledSources();
+
+// The assembled source of the virtual RAID disk the drive list shows (its
+// node carries a disk record, which has no field for the id); 0 while none
+// is listed.
+void SetRaidDiskSourceId(uint32_t id);
+uint32_t RaidDiskSourceId();

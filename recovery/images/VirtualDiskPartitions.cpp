@@ -228,13 +228,15 @@ public:
             WalkLdm();
     }
 
-    // The volumes of a dynamic disk that this disk holds whole, from its
-    // database (found through the private header, whose place the disk's
-    // own size and table give, and bounded by the disk). A volume is held
-    // whole when every piece of one of its components (a mirror has one
-    // per copy) lies on this disk. A component of one piece is read straight
-    // from the disk; one of several pieces through the pieces joined, which
-    // needs the disk as a shared source.
+    // The volumes of a dynamic disk, from its database (found through the
+    // private header, whose place the disk's own size and table give, and
+    // bounded by the disk), in disk order. A volume is held whole when
+    // every piece of one of its components (a mirror has one per copy) lies
+    // on this disk. A component of one piece is read straight from the
+    // disk; one of several pieces through the pieces joined, which needs the
+    // disk as a shared source. Of a volume that needs other disks too (a
+    // member of a spanned, striped or RAID-5 set), each piece on this disk
+    // is a row of its own, where the database puts it.
     void WalkLdm()
     {
         LdmPrivateHeader header;
@@ -261,8 +263,10 @@ public:
             joined = BuildLdmVolumes(db, self);
         }
         const uint64_t room = m_out->diskSectors - header.dataStart;
+        const size_t firstRow = m_out->rows.size();
         for (size_t vi = 0; vi < db.volumes.size(); ++vi) {
             const LdmObject& v = db.volumes[vi];
+            bool listed = false;
             for (const LdmObject& c : db.components) {
                 if (c.parentId != v.id)
                     continue;
@@ -291,9 +295,21 @@ public:
                     if (info && info->source)
                         AddJoined(starts, info->source);
                 }
+                listed = true;
                 break; // one row per volume: the first copy held whole
             }
+            if (listed)
+                continue;
+            for (const LdmObject& c : db.components) {
+                if (c.parentId != v.id)
+                    continue;
+                for (const LdmObject& p : db.partitions)
+                    if (p.parentId == c.id && p.diskId == thisDisk && p.start < room && p.size <= room - p.start)
+                        Add(header.dataStart + p.start, p.size, 0x42);
+            }
         }
+        std::stable_sort(m_out->rows.begin() + long(firstRow), m_out->rows.end(),
+                         [](const PartitionRow& a, const PartitionRow& b) { return a.start < b.start; });
     }
 
 private:

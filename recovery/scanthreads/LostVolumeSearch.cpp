@@ -85,6 +85,8 @@ bool LostVolumeSearch::ReadSectors(int64_t sector, void* buffer, uint32_t count)
 
 DriveNodeKind LostVolumeSearch::FoundKind(bool advancedKind) const
 {
+    if (m_setup.assembledSourceId)
+        return advancedKind ? DriveNodeKind::LostVolume19 : DriveNodeKind::LostVolume18;
     if (advancedKind)
         return m_setup.sourceIsFile ? DriveNodeKind::LostVolume14 : DriveNodeKind::LostVolume3;
     return m_setup.sourceIsFile ? DriveNodeKind::LostVolume13 : DriveNodeKind::LostVolume2;
@@ -96,6 +98,8 @@ DriveNode* LostVolumeSearch::NewFoundNode(bool advancedKind, VolumeRecord** out)
     DriveNode* node = NewDriveNode(FoundKind(advancedKind), 0, v);
     v->driveNumber = m_driveNumber;
     v->sectorSizeFactor = m_factor;
+    // A volume found on the virtual RAID disk is read from that set.
+    v->assembledSourceId = m_setup.assembledSourceId;
     if (m_setup.sourceIsFile)
         SetBackingPath(node, m_setup.sourcePath);
     *out = v;

@@ -77,6 +77,7 @@ struct SearchSetup {
     uint8_t driveNumber = 0;            // 128 + disk number; ignored for a file
     bool sourceIsFile = false;
     QString sourcePath;                 // the image file
+    uint32_t assembledSourceId = 0;     // the virtual RAID disk searched (AssembledSources.h), else 0
     bool hideSmall = false;
     int64_t smallLimit = 0;             // in 512-byte sectors
     uint32_t firstCount = 0;            // found count before this search

@@ -2,11 +2,13 @@
 
 #include "recovery/app/GeneralSettings.h"
 #include "recovery/app/GlobalApp.h"
+#include "recovery/disk/AssembledSources.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/disk/SectorReader.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>
+#include <algorithm>
 
 namespace {
 
@@ -102,12 +104,24 @@ bool ThreadForSearchVolume::StartSearch(uint8_t mode, uint8_t sourceIsFile)
 
 bool ThreadForSearchVolume::StartSearchOf(const DriveNode* node, uint8_t mode, uint8_t sourceIsFile)
 {
+    m_startError.clear();
     // One search at a time: a start while one runs is refused.
-    if (m_busy.load() || isRunning() || !node)
+    if (m_busy.load() || isRunning() || !node) {
+        m_startError = node ? tr("A search is still running.") : tr("No disk is selected.");
         return false;
+    }
     lostvol::SearchSetup setup;
     QString error;
-    if (IsVirtualDiskNode(node) && IsDiskKind(node->kind)) {
+    if (node->kind == uint8_t(DriveNodeKind::RaidSetVolume16) && node->record) {
+        // The virtual RAID disk: searched in the set it was listed with, in
+        // its 512-byte sectors.
+        const DiskRecord* d = DiskOf(node);
+        setup.assembledSourceId = RaidDiskSourceId();
+        setup.driveNumber = d->driveNumber;
+        const uint64_t sectors = d->sectorCount;
+        setup.totalSectors = int64_t(std::min<uint64_t>(sectors, INT64_MAX));
+        setup.source = AssembledSource(setup.assembledSourceId, &error);
+    } else if (IsVirtualDiskNode(node) && IsDiskKind(node->kind)) {
         // The virtual machine's disk: searched in its image file, read
         // through the file's container (never through a disk number).
         const QString backing = Text16(node->backingPath, sizeof node->backingPath);
@@ -127,18 +141,24 @@ bool ThreadForSearchVolume::StartSearchOf(const DriveNode* node, uint8_t mode, u
             setup.sectorFactor = VolumeOf(node)->sectorSizeFactor;
         setup.source = SharedFileSource(path, &error);
     } else {
-        if (!node->record || !IsDiskKind(node->kind))
+        if (!node->record || !IsDiskKind(node->kind)) {
+            m_startError = tr("Only a disk can be searched for lost partitions.");
             return false;
+        }
         const DiskRecord* d = DiskOf(node);
         setup.driveNumber = d->driveNumber;
         setup.sectorFactor = d->sectorSizeFactor;
         setup.totalSectors = int64_t(d->sectorCount);
-        if (d->driveNumber < 128)
+        if (d->driveNumber < 128) {
+            m_startError = tr("The disk has no number to read it by.");
             return false;
+        }
         setup.source = SharedDiskSource(d->driveNumber - 128, &error);
     }
-    if (!setup.source)
+    if (!setup.source) {
+        m_startError = tr("The disk cannot be read: %1").arg(error.isEmpty() ? tr("no source") : error);
         return false;
+    }
     setup.hideSmall = ReadGeneralSetting(settingkey::kHideSmallDisk).toBool();
     setup.smallLimit = gApp.nSmallDiskSectors;
     if (mode == 0)

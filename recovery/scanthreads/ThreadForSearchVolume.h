@@ -28,6 +28,8 @@ public:
     bool StartSearch(uint8_t mode, uint8_t sourceIsFile);
     // The same for an explicit node (tests, the probe's thread mode).
     bool StartSearchOf(const DriveNode* node, uint8_t mode, uint8_t sourceIsFile);
+    // Why the last start was refused, for the user ("" after a start).
+    QString StartError() const { return m_startError; }
     // Asks a running search to stop (it ends by itself).
     void RequestStop();
     // Stops a running search and waits for its end, on the thread that made
@@ -63,5 +65,6 @@ private:
     QMutex m_mutex;
     std::atomic<bool> m_busy{false};
     uint8_t m_mode = 0;
+    QString m_startError;
     lostvol::SearchSetup m_setup;
 };

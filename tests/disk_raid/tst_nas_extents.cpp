@@ -51,7 +51,26 @@ void PlaceMembers(const std::vector<Bytes>& data)
     }
 }
 
-int Redundancy(const Shape& s) { return s.level == 5 ? 1 : s.level == 6 ? 2 : s.level == 1 ? s.members - 1 : 0; }
+int Redundancy(const Shape& s)
+{
+    if (s.level == 10) return NearCopies(s) * FarCopies(s) - 1;
+    return s.level == 5 ? 1 : s.level == 6 ? 2 : s.level == 1 ? s.members - 1 : 0;
+}
+
+// Whether the set reads with those members gone: RAID 10 while every chunk
+// keeps a copy on a member that is there (by the writer's placement), the
+// other levels up to their redundancy.
+bool Rebuilds(const Shape& s, const std::vector<int>& missing)
+{
+    if (s.level != 10) return int(missing.size()) <= Redundancy(s);
+    for (size_t k = 0; k < Raid10Chunks(s); ++k) {
+        bool any = false;
+        for (const auto& place : Raid10Places(s, k))
+            any = any || std::find(missing.begin(), missing.end(), place.first) == missing.end();
+        if (!any) return false;
+    }
+    return true;
+}
 
 std::vector<std::vector<int>> MissingSets(int n, int count)
 {
@@ -70,7 +89,8 @@ RaidExtent* MakeExtent(const Shape& s, const std::vector<int>& missing)
     RaidExtent* e = AppendNasExtent(1);
     const uint32_t level = uint32_t(s.level);
     QString why;
-    if (!FillRaidExtentHeader(e, level, uint32_t(s.members), uint32_t(s.chunk / 512), s.chunk * s.rows / 512, 1, &why))
+    if (!FillRaidExtentHeader(e, level, uint32_t(s.members), uint32_t(s.chunk / 512), s.chunk * s.rows / 512, 1, &why,
+                              s.level == 10 ? uint32_t(s.layout) : 0))
         qWarning() << why;
     e->arrayKey = 7;
     for (int i = 0; i < s.members; ++i) {
@@ -231,6 +251,12 @@ void TestNasExtents::extentReadsEqualSource_data()
     QTest::newRow("raid6 n4 left-symmetric 512") << Shape{6, 2, 4, 512, 9};
     QTest::newRow("raid6 n6 left-asymmetric") << Shape{6, 0, 6, 1024, 13};
     QTest::newRow("raid6 n5 right-symmetric") << Shape{6, 3, 5, 1024, 11};
+    // RAID 10, read by the copies of each chunk: near, far and offset
+    // copies, with every member or pair of members gone.
+    QTest::newRow("raid10 n4 near 2") << Shape{10, 0x102, 4, 4096, 6};
+    QTest::newRow("raid10 n3 near 2") << Shape{10, 0x102, 3, 4096, 6};
+    QTest::newRow("raid10 n4 far 2") << Shape{10, 0x201, 4, 4096, 6};
+    QTest::newRow("raid10 n3 offset 2") << Shape{10, 0x10201, 3, 4096, 6};
 }
 
 void TestNasExtents::extentReadsEqualSource()
@@ -246,7 +272,7 @@ void TestNasExtents::extentReadsEqualSource()
         QCOMPARE(uint64_t(e->length) * 512u, uint64_t(src.size()));
         Bytes all(src.size(), 0x77);
         const int res = ReadNasStripedExtent(0, all.data(), int64_t(all.size()), e);
-        if (int(missing.size()) > Redundancy(shape)) {
+        if (!Rebuilds(shape, missing)) {
             // Beyond what the level rebuilds: the read fails, nothing is made up.
             QVERIFY2(res == 0, qPrintable("a read with too many members missing succeeded, missing " + gone));
             continue;
@@ -381,6 +407,8 @@ void TestNasExtents::refusesNumbersNoSetHas_data()
     QTest::newRow("member size 0") << 0 << 2 << 128 << 0ull;
     QTest::newRow("RAID 6 of 3") << 6 << 3 << 128 << 4096ull;
     QTest::newRow("level 4") << 4 << 3 << 128 << 4096ull;
+    // RAID 10 without its layout word: no copy placement to read by.
+    QTest::newRow("RAID 10, no layout") << 10 << 4 << 128 << 4096ull;
 }
 
 void TestNasExtents::refusesNumbersNoSetHas()
@@ -415,6 +443,10 @@ void TestNasExtents::driveListFillsTheLists_data()
     QTest::newRow("QNAP RAID 6 of 4, two disks gone") << "qnap" << 6 << 4 << QList<int>{0, 3};
     QTest::newRow("QNAP RAID 0 of 2") << "qnap" << 0 << 2 << QList<int>{};
     QTest::newRow("Asustor RAID 5 of 3, one disk gone") << "asustor" << 5 << 3 << QList<int>{2};
+    // RAID 10 (near copies, md's default) read through the same lists.
+    QTest::newRow("Synology RAID 10 of 4, one disk gone") << "synology" << 10 << 4 << QList<int>{3};
+    QTest::newRow("QNAP RAID 10 of 4") << "qnap" << 10 << 4 << QList<int>{};
+    QTest::newRow("Asustor RAID 10 of 4, both copies gone") << "asustor" << 10 << 4 << QList<int>{0, 1};
 }
 
 void TestNasExtents::driveListFillsTheLists()
@@ -424,7 +456,7 @@ void TestNasExtents::driveListFillsTheLists()
     QFETCH(int, members);
     QFETCH(QList<int>, missing);
     SetRaidMemberReader(nullptr); // the disks themselves
-    const Shape data{level, 2, members, 65536, 4};
+    const Shape data{level, level == 10 ? 0x102 : 2, members, 65536, 4};
     const Shape sys{1, 0, members, 4096, 16};
     const Bytes src = Pattern(SourceBytes(data), uint32_t(level * 7 + members));
     const Bytes sysSrc = Pattern(SourceBytes(sys), 99);
@@ -439,7 +471,7 @@ void TestNasExtents::driveListFillsTheLists()
         info.version = layout == QLatin1String("qnap") ? 10 : 12;
         info.uuid = "data-array-uuid!";
         info.level = level;
-        info.layout = 2;
+        info.layout = uint32_t(data.layout);
         info.chunkBytes = 65536;
         info.raidDisks = members;
         info.role = i;
@@ -520,8 +552,7 @@ void TestNasExtents::driveListFillsTheLists()
     QCOMPARE(uint64_t(d->length) * 512, uint64_t(src.size()));
     Bytes got(src.size());
     const int res = ReadWriteSectors(1, 0, int64_t(base), got.data(), uint32_t(got.size()), nullptr, 0);
-    const int allowed = level == 5 ? 1 : level == 6 ? 2 : 0;
-    if (missing.size() > allowed) {
+    if (!Rebuilds(data, std::vector<int>(missing.begin(), missing.end()))) {
         QCOMPARE(res, 0);
         QVERIFY2(NasMemberRefusals().join(QLatin1Char('\n')).contains(QLatin1String("missing")),
                  qPrintable(NasMemberRefusals().join(QLatin1Char('\n'))));

@@ -23,6 +23,7 @@
 #include "recovery/fs/fat/CexFAT.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
 #include "recovery/fs/shared/FoundSink.h"
+#include "recovery/scanthreads/ThreadForSearchVolume.h"
 #include "recovery/ui/widgets/QThreadLoad.h"
 #include "tests/disk_raid/RaidStriper.h"
 #include "tests/support/TestSupport.h"
@@ -193,6 +194,7 @@ private slots:
     void nodesNumberedAndReplaced();
     void readModeFollowsTheSelection();
     void rebuiltListHoldsNoRaid();
+    void virtualDiskLostPartitions();
 
 private:
     bool HaveLdm() const { return QFile::exists(LdmImage(QStringLiteral("striped-1"))); }
@@ -773,6 +775,61 @@ void TstRaidDetect::rebuiltListHoldsNoRaid()
     QCOMPARE(int(gApp.bRaidMode), 0);
     QVERIFY(RaidNodes().empty());
     QVERIFY(gApp.pDriveListHead); // the member disks themselves
+}
+
+void TstRaidDetect::virtualDiskLostPartitions()
+{
+    // A set whose disk lost its partition table: detection finds the RAID
+    // but no partition, the virtual disk alone is listed ("Create Virtual
+    // RAID Drive"), and the lost-partition search of that disk finds the
+    // three volumes, read from the set.
+    QByteArray wiped = m_source;
+    std::memset(wiped.data() + 446, 0, 64);
+    raidtest::StripeShape shape;
+    shape.level = 5;
+    shape.n = 3;
+    shape.order = 1;
+    shape.blockKb = 64;
+    const std::vector<QByteArray> members = raidtest::Stripe(wiped, shape);
+    QStringList paths;
+    for (size_t i = 0; i < members.size(); ++i) {
+        paths << m_dir.filePath(QStringLiteral("wiped-%1.img").arg(i));
+        QVERIFY(AgTest::WriteAll(paths.last(), members[i]));
+    }
+    const RaidSearchChoices c = MapMembers(paths, 5);
+    const RaidDetection d = DetectRaidAutomatically(c, GivenOrder(c, 64, kRaidLeftSynchronous), nullptr);
+    QVERIFY2(d.raidFound, qPrintable(d.why));
+    QVERIFY(d.partitions.empty());
+    DriveNode* disk = ListRaidVolumes(d.partitions, true);
+    QVERIFY(disk && disk->kind == uint8_t(DriveNodeKind::RaidSetVolume16));
+    gApp.pSelectedDrive = disk;
+
+    ThreadForSearchVolume thread;
+    QSignalSpy done(&thread, &ThreadForSearchVolume::CompleteProcess);
+    QVERIFY2(thread.StartSearchOf(disk, 0, 0), qPrintable(thread.StartError()));
+    QVERIFY(done.count() > 0 || done.wait(120000));
+    QTRY_VERIFY(!thread.isRunning());
+    // The volumes found, as mmls lists them on the source (before the wipe).
+    QList<QPair<uint64_t, uint64_t>> want;
+    for (const QByteArray& line : AgTest::ReadAll(AgTest::FixtureDir() + QStringLiteral("/raid-source/mmls.txt")).split('\n')) {
+        const QList<QByteArray> f = line.simplified().split(' ');
+        if (f.size() >= 5 && f[1].contains(':'))
+            want.append({f[2].toULongLong(), f[4].toULongLong()});
+    }
+    QCOMPARE(want.size(), 3);
+    QList<QPair<uint64_t, uint64_t>> got;
+    for (DriveNode* n = gApp.pDriveListHead; n; n = n->next) {
+        if (n->kind != uint8_t(DriveNodeKind::LostVolume18))
+            continue;
+        const VolumeRecord* v = VolumeOf(n);
+        const uint64_t first = v->firstSector, count = v->sectorCount;
+        got.append({first, count});
+        // Read from the set: its files are those fls lists on the source.
+        QCOMPARE(ScanNode(n), FlsFiles(AgTest::FixtureDir() + QStringLiteral("/raid-source/source.img"), first));
+    }
+    std::sort(got.begin(), got.end());
+    QCOMPARE(got, want);
+    gApp.pSelectedDrive = nullptr;
 }
 
 } // namespace tst_raid_detect

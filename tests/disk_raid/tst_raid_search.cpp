@@ -80,6 +80,28 @@ QByteArray Sha256(const QByteArray& b)
     return QCryptographicHash::hash(b, QCryptographicHash::Sha256).toHex();
 }
 
+// Member images of a disk written to dir (missing ones left out), and the
+// true member order by drive: present members are disks 0, 1, ... in member
+// order.
+bool WriteMembers(const std::vector<QByteArray>& members, const std::vector<int>& missing, const QTemporaryDir& dir,
+                  QStringList* paths, std::vector<uint32_t>* truth)
+{
+    int missingSeen = 0;
+    for (size_t m = 0; m < members.size(); ++m) {
+        if (std::find(missing.begin(), missing.end(), int(m)) != missing.end()) {
+            truth->push_back(missingSeen++ == 0 ? kRaidMissingDrive : kRaidSecondMissingDrive);
+            continue;
+        }
+        const QString path = dir.filePath(QStringLiteral("member%1.img").arg(m));
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(members[m]) != members[m].size())
+            return false;
+        truth->push_back(uint32_t(paths->size()));
+        *paths << path;
+    }
+    return true;
+}
+
 QString MissingFree(int level, const std::vector<uint32_t>& order)
 {
     return RaidMemberOrderText(level, order)
@@ -111,6 +133,10 @@ private slots:
     void sourceScoresFull();
     void searchFindsTheSet_data();
     void searchFindsTheSet();
+    void quietDiskRanksTheSetAlone_data();
+    void quietDiskRanksTheSetAlone();
+    void bareVolumeIsFound_data();
+    void bareVolumeIsFound();
 
 private:
     QByteArray m_source;
@@ -671,6 +697,150 @@ void TstRaidSearch::searchFindsTheSet()
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll() == members[size_t(m)]);
     }
+}
+
+void TstRaidSearch::quietDiskRanksTheSetAlone_data()
+{
+    QTest::addColumn<QString>("disk");
+    QTest::addColumn<StripeShape>("shape");
+    QTest::addColumn<std::vector<int>>("missing");
+    QTest::addColumn<int>("tied"); // results of the first rank that read the disk differently
+    // Disks whose blocks are mostly zeros: parameters that swap blocks or
+    // read a parity block as data go wrong only in the few blocks that
+    // hold anything, and the hit count alone gives many of them 100.
+    QTest::newRow("md left-asymmetric, 64 KB, middle member missing")
+        << "empty.img" << StripeShape{5, 3, 2, 1, 64, 2048} << std::vector<int>{1} << 1;
+    QTest::newRow("left-asymmetric, every member there")
+        << "empty.img" << StripeShape{5, 3, 2, 1, 64, 2048} << std::vector<int>{} << 1;
+    QTest::newRow("right asynchronous, first member missing")
+        << "empty.img" << StripeShape{5, 3, 4, 1, 64, 2048} << std::vector<int>{0} << 1;
+    QTest::newRow("NTFS without a table, left synchronous")
+        << "bare-ntfs.fs" << StripeShape{5, 3, 1, 1, 64, 0} << std::vector<int>{} << 1;
+    // Nothing of a FAT tells what its free clusters hold: two parameter
+    // sets that differ only there tie, and the outcome says so.
+    QTest::newRow("FAT32 without a table: a tie")
+        << "bare-fat32.fs" << StripeShape{5, 3, 1, 1, 64, 0} << std::vector<int>{} << 2;
+}
+
+void TstRaidSearch::quietDiskRanksTheSetAlone()
+{
+    QFETCH(QString, disk);
+    QFETCH(StripeShape, shape);
+    QFETCH(std::vector<int>, missing);
+    QFETCH(int, tied);
+    const QByteArray source = AgTest::ReadAll(AgTest::FixtureDir() + QStringLiteral("/raid-source/") + disk);
+    QVERIFY(!source.isEmpty());
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QStringList paths;
+    std::vector<uint32_t> truth;
+    const std::vector<QByteArray> members = Stripe(source, shape);
+    QVERIFY(WriteMembers(members, missing, dir, &paths, &truth));
+    auto& registry = platform::DeviceRegistry::Instance();
+    registry.MapImageFiles(paths);
+    registry.Refresh();
+    ResetSectorReaderCache();
+    RaidSearchChoices c;
+    c.level = shape.level;
+    c.parityDelay = uint8_t(shape.delay);
+    for (auto it = truth.rbegin(); it != truth.rend(); ++it)
+        c.members.push_back({*it, 0, IsMissingRaidDrive(*it) ? 0 : uint64_t(members[0].size()) / 512});
+    c.blockSizesKb = DefaultRaidBlockSizesKb();
+    c.parityOrders = DefaultRaidParityOrders();
+    c.searchStartSectors = true;
+    c.startSectors = {0, 2048};
+    const RaidSearchOutcome out = SearchRaidCandidates(c, nullptr, {});
+    QVERIFY2(!out.results.empty(), qPrintable(out.message));
+    QCOMPARE(int(out.tiedFirst), tied);
+    // The true parameters: first, or among the results that tie for it.
+    size_t at = 0;
+    while (at < out.results.size()
+           && !(MissingFree(shape.level, out.results[at].order) == MissingFree(shape.level, truth)
+                && out.results[at].blockKb == shape.blockKb && int(out.results[at].parityOrder) == shape.order
+                && out.results[at].startSector == shape.start))
+        ++at;
+    QVERIFY2(at < out.results.size(), "the true parameters are not among the results");
+    const RaidSearchResult& r = out.results[at];
+    QCOMPARE(r.score, 100);
+    QCOMPARE(r.score, out.results[0].score);
+    QCOMPARE(r.agreeing, out.results[0].agreeing);
+    if (tied == 1) {
+        QVERIFY2(at == 0 || RaidResultsReadAlike(c, out.results[0], r), "a wrong result ranks first");
+        QVERIFY2(out.message.isEmpty(), qPrintable(out.message));
+        // Below the first rank every result scores less or finds fewer of
+        // the structures.
+        for (size_t i = 1; i < out.results.size(); ++i)
+            if (out.results[i].score == r.score && out.results[i].agreeing == r.agreeing)
+                QVERIFY(RaidResultsReadAlike(c, out.results[0], out.results[i]));
+        QString why;
+        const uint64_t sectors = ApplyRaidResult(c, out.results[0], &why);
+        QVERIFY2(sectors != 0, qPrintable(why));
+        QByteArray back(int(sectors * 512), '\0');
+        QVERIFY(ReadWriteSectors512(0, 0, back.data(), uint32_t(back.size()), nullptr, 0));
+        QVERIFY(back == source.left(back.size()));
+        gApp.bRaidMode = 0;
+    } else {
+        QVERIFY2(out.message.contains(QStringLiteral("%1 results rank first alike").arg(tied)), qPrintable(out.message));
+    }
+    registry.ClearImageMapping();
+    ResetSectorReaderCache();
+}
+
+void TstRaidSearch::bareVolumeIsFound_data()
+{
+    QTest::addColumn<QString>("disk");
+    QTest::addColumn<StripeShape>("shape");
+    QTest::addColumn<QString>("type");
+    QTest::newRow("NTFS, RAID 5 of 3") << "bare-ntfs.fs" << StripeShape{5, 3, 1, 1, 64, 0} << "0x07";
+    QTest::newRow("NTFS, RAID 0 of 2") << "bare-ntfs.fs" << StripeShape{0, 2, 0, 1, 32, 0} << "0x07";
+    QTest::newRow("FAT32, RAID 5 of 3") << "bare-fat32.fs" << StripeShape{5, 3, 3, 1, 16, 0} << "0x0b";
+}
+
+void TstRaidSearch::bareVolumeIsFound()
+{
+    // Members that hold one file system directly, no partition table: the
+    // search finds the set, detection lists the volume over the whole disk,
+    // and the dump rebuilds it.
+    QFETCH(QString, disk);
+    QFETCH(StripeShape, shape);
+    QFETCH(QString, type);
+    const QByteArray source = AgTest::ReadAll(AgTest::FixtureDir() + QStringLiteral("/raid-source/") + disk);
+    QVERIFY(!source.isEmpty());
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QStringList paths;
+    std::vector<uint32_t> truth;
+    QVERIFY(WriteMembers(Stripe(source, shape), {}, dir, &paths, &truth));
+    QStringList reversed;
+    for (const QString& p : paths)
+        reversed.prepend(p);
+    QStringList order;
+    for (int i = shape.n - 1; i >= 0; --i)
+        order << QString::number(i);
+    const QStringList level{QStringLiteral("--level=%1").arg(shape.level), QStringLiteral("--delay=1")};
+    const AgTest::ProcessResult search =
+        AgTest::Run(AgTest::ProbePath(), QStringList{QStringLiteral("raid-search")} + reversed + level, 600000);
+    QVERIFY2(search.exitCode == 0, search.err.constData());
+    const QString want = QStringLiteral("100 %1 %2 %3 0 %4 1")
+                             .arg(shape.level)
+                             .arg(order.join(QLatin1Char(',')))
+                             .arg(shape.blockKb)
+                             .arg(shape.level == 0 ? 0 : shape.order);
+    const QStringList lines = QString::fromUtf8(search.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // First, or tied for first where the outcome says so.
+    const bool tie = search.err.contains("rank first alike");
+    QVERIFY2(lines.value(0) == want || (tie && lines.contains(want)), search.out.constData());
+    const QStringList given = QStringList{QStringLiteral("--order=") + order.join(QLatin1Char(',')),
+                                          QStringLiteral("--block-kb=%1").arg(shape.blockKb),
+                                          QStringLiteral("--parity=%1").arg(shape.level == 0 ? 1 : shape.order)};
+    const AgTest::ProcessResult detect =
+        AgTest::Run(AgTest::ProbePath(), QStringList{QStringLiteral("raid-detect")} + reversed + level + given);
+    QVERIFY2(detect.exitCode == 0, detect.err.constData());
+    QCOMPARE(QString::fromUtf8(detect.out).trimmed(), QStringLiteral("0 0 %1 %2").arg(source.size() / 512).arg(type));
+    const AgTest::ProcessResult dump =
+        AgTest::Run(AgTest::ProbePath(), QStringList{QStringLiteral("raid-dump")} + reversed + level + given);
+    QVERIFY2(dump.exitCode == 0, dump.err.constData());
+    QVERIFY(dump.out == source);
 }
 
 } // namespace tst_raid_search

@@ -161,18 +161,19 @@ private slots:
         }
     }
 
-    // Windows dynamic disks as VMDKs: each volume the disk holds whole is
-    // listed where ldmtool puts it (the fixture wrote what ldmtool shows):
-    // a simple volume, a mirror by its copy on the disk, a spanned volume
-    // whose two pieces lie on the one disk (one row from its first piece,
-    // as long as the volume, read through both pieces); a disk whose
-    // volumes all need another disk lists none.
+    // Windows dynamic disks as VMDKs, listed where ldmtool puts their
+    // volumes (the fixture wrote what ldmtool shows): a simple volume, a
+    // mirror by its copy on the disk, a spanned volume whose two pieces lie
+    // on the one disk (one row from its first piece, as long as the volume,
+    // read through both pieces); of a volume that needs another disk too
+    // (a member of a striped or spanned set), each piece on the disk.
     void dynamicDiskVolumes_data()
     {
         QTest::addColumn<QString>("name");
         QTest::newRow("simple") << QStringLiteral("simple");
         QTest::newRow("mirror copy") << QStringLiteral("mirrored");
-        QTest::newRow("striped over two disks") << QStringLiteral("striped");
+        QTest::newRow("striped set's first disk") << QStringLiteral("striped");
+        QTest::newRow("spanned set's first disk") << QStringLiteral("spanned");
         QTest::newRow("spanned, both pieces here") << QStringLiteral("joined");
     }
     void dynamicDiskVolumes()
@@ -183,18 +184,20 @@ private slots:
             QFAIL("no ldm fixture: the shared test data (volumes/ldm-2003r2.tar.xz) or ldmtool is missing");
         struct Want {
             quint64 start, sectors;
+            QString fs;
             std::vector<uint64_t> extents;
         };
         std::vector<Want> want;
         for (const QByteArray& line : AgTest::ReadAll(base + QStringLiteral(".txt")).split('\n')) {
             const QList<QByteArray> f = line.simplified().split(' ');
-            if (f.size() < 3)
+            if (f.size() < 4)
                 continue;
-            Want w{f[0].toULongLong(), f[1].toULongLong(), {}};
-            for (int i = 2; i < f.size(); ++i)
+            Want w{f[0].toULongLong(), f[1].toULongLong(), QString::fromLatin1(f[2]), {}};
+            for (int i = 3; i < f.size(); ++i)
                 w.extents.push_back(f[i].toULongLong());
             want.push_back(w);
         }
+        QVERIFY(!want.empty());
         QString error;
         Row disk;
         const QList<Row> got = ProbeRows(base + QStringLiteral(".vmdk"), &error, &disk);
@@ -203,7 +206,7 @@ private slots:
         for (int i = 0; i < got.size(); ++i) {
             QCOMPARE(got[i].start, want[size_t(i)].start);
             QCOMPARE(got[i].sectors, want[size_t(i)].sectors);
-            QCOMPARE(got[i].fs, QStringLiteral("NTFS"));
+            QCOMPARE(got[i].fs, want[size_t(i)].fs);
         }
         // The pieces behind each row, and the bytes a scan reads.
         bool recognised = false;

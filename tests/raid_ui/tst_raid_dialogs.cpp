@@ -614,6 +614,21 @@ void TestRaidDialogs::noResultTexts()
     QVERIFY(!dialog.ShowVolumeListButton->isVisible());
     QCOMPARE(dialog.RAIDTreeWidget->topLevelItemCount(), 0);
     QVERIFY(dialog.pCloseButton->isEnabled());
+    if (empty) {
+        // "Create Virtual RAID Drive": the virtual disk alone is listed and
+        // the partition page comes next, where its lost partitions are
+        // searched.
+        int pageSteps = 0;
+        RaidUi().showRecoveryPage = [&] { ++pageSteps; };
+        QSignalSpy listed(&dialog, &RAIDProcessDialog::VolumesListed);
+        dialog.CreateRAIDButton->click();
+        RaidUi().showRecoveryPage = nullptr;
+        QCOMPARE(listed.count(), 1);
+        auto* disk = listed.first().first().value<DriveNode*>();
+        QVERIFY(disk && disk->kind == uint8_t(DriveNodeKind::RaidSetVolume16));
+        QCOMPARE(pageSteps, 1);
+        QVERIFY(!dialog.isVisible());
+    }
 }
 
 void TestRaidDialogs::capIsTold()

@@ -78,7 +78,7 @@ bool RecordMember(RaidExtent* e, bool fillHeader, uint8_t disk, uint32_t factor,
         e->arrayKey = arrayKey;
         const uint32_t level = info.level < 0 ? 0xFFu : uint32_t(info.level);
         if (!FillRaidExtentHeader(e, level, info.raidDisks, uint32_t(info.chunkBytes / 512), info.dataBytes / 512,
-                                  uint8_t(factor), &why))
+                                  uint8_t(factor), &why, info.level == 10 ? info.layout : 0))
             RefuseMember(QStringLiteral("md set %1 (disk %2): %3").arg(arrayKey).arg(disk).arg(why));
         if (info.level == 5 || info.level == 6) {
             const int order = ParityOrderOfMdLayout(info.layout);
@@ -289,6 +289,13 @@ void BuildNasLayouts(uint8_t nasTypesSeen)
             MarkMissingMembers(e);
             BuildNasLayoutRows(e->level == 5 ? 0 : e->level == 6 ? 100 : 1, e);
             const uint32_t missing = uint32_t(-e->missingState);
+            if (e->level == 10) {
+                if (e->length > 0 && missing > 0 && !Raid10ExtentComplete(*e))
+                    RefuseMember(QStringLiteral("md set %1 of list %2: %3 of %4 members are missing; RAID 10 keeps no "
+                                                "copy of some chunks without them")
+                                     .arg(e->arrayKey).arg(list).arg(missing).arg(e->memberCount));
+                continue;
+            }
             const uint32_t allowed = e->level == 5 ? 1 : e->level == 6 ? 2 : e->level == 1 ? uint32_t(e->memberCount - 1) : 0;
             if (e->length > 0 && missing > allowed)
                 RefuseMember(QStringLiteral("md set %1 of list %2: %3 of %4 members are missing; RAID %5 rebuilds at most %6")

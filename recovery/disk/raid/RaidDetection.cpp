@@ -309,6 +309,7 @@ DriveNode* ListRaidVolumes(const std::vector<RaidPartitionEntry>& partitions, bo
         return nullptr;
     std::shared_ptr<ByteSource> disk = s.dynamicDisk ? s.dynamicDisk : std::make_shared<RaidSetSource>();
     const uint32_t sourceId = RegisterAssembledSource(disk);
+    SetRaidDiskSourceId(sourceId);
 
     DiskRecord* d = NewDiskRecord();
     d->driveNumber = 255;

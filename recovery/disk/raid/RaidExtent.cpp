@@ -14,6 +14,9 @@ namespace {
 struct NasListState {
     LayoutRowTable rows[3];
     std::map<const RaidExtent*, int> parityOrder;
+    // RAID 10: the layout word and the data bytes of each member, which
+    // place the far copies.
+    std::map<const RaidExtent*, std::pair<uint32_t, uint64_t>> raid10Layout;
 };
 
 NasListState& Nas()
@@ -59,6 +62,20 @@ uint32_t DataPerRow(const RaidExtent& e)
     }
 }
 
+// The geometry of a RAID-10 extent for the copy placement of RaidArray.h.
+bool Raid10GeometryOf(const RaidExtent& e, RaidGeometry* g)
+{
+    if (e.level != 10 || e.memberCount < 2 || e.memberCount > kRaidExtentMembers) return false;
+    g->level = RaidLevel::Raid10;
+    g->memberCount = uint32_t(e.memberCount);
+    g->chunkBytes = e.chunkBytes;
+    auto it = Nas().raid10Layout.find(&e);
+    if (it == Nas().raid10Layout.end() || e.chunkSectors == 0 || e.length <= 0) return false;
+    g->raid10Layout = it->second.first;
+    g->memberDataBytes = it->second.second;
+    return Raid10DataChunks(*g) >= uint64_t(e.length) / e.chunkSectors;
+}
+
 // Whether the numbers of an extent may be read at all.
 bool Readable(const RaidExtent& e)
 {
@@ -66,7 +83,10 @@ bool Readable(const RaidExtent& e)
     if (e.chunkSectors == 0 || e.chunkSectors > kRaidMaxChunkSectors) return false;
     if (e.chunkBytes != uint64_t(e.chunkSectors) * 512u) return false;
     if (e.level == 1) return true;
-    if (e.level == 10) return false; // read as an assembled set (RaidArray), not by rows
+    if (e.level == 10) {
+        RaidGeometry g;
+        return Raid10GeometryOf(e, &g);
+    }
     if (DataPerRow(e) == 0 || e.cycleLength == 0) return false;
     return e.cycleLength % DataPerRow(e) == 0;
 }
@@ -119,6 +139,19 @@ RowIndex IndexRows(It begin, It end, uint32_t cycleLength)
     return x;
 }
 
+// len bytes at byte `within` of RAID-10 data chunk k: the first copy on a
+// member that is there and reads.
+int ReadRaid10Chunk(const RaidExtent& e, uint64_t k, uint64_t within, uint8_t* out, size_t len)
+{
+    RaidGeometry g;
+    if (!Raid10GeometryOf(e, &g) || within > e.chunkBytes || len > e.chunkBytes - within) return 0;
+    for (const Raid10Copy& c : Raid10Copies(g, k)) {
+        if (c.row > (UINT64_MAX >> 10) / e.chunkSectors) continue;
+        if (ReadMemberChunk(e, c.member, c.row * e.chunkSectors, within, out, len)) return 1;
+    }
+    return 0;
+}
+
 // One stripe of a striped extent (levels 0, 5, 6) from its rows, or the
 // part of it from byte `within` on, len bytes (a request needs no more; a
 // rebuild reads the same part of the row's other members).
@@ -126,6 +159,7 @@ int ReadStripeByRows(const RaidExtent& e, const RowIndex& index, int64_t sector,
                      size_t len)
 {
     if (sector < 0 || !Readable(e) || e.level == 1) return 0;
+    if (e.level == 10) return ReadRaid10Chunk(e, uint64_t(sector) / e.chunkSectors, within, stripe, len);
     const uint64_t chunk = e.chunkSectors;
     const uint64_t k = uint64_t(sector) / chunk;
     const uint32_t d = DataPerRow(e);
@@ -323,12 +357,14 @@ void FreeNasExtentLists()
         Nas().rows[list - 1].clear();
     }
     Nas().parityOrder.clear();
+    Nas().raid10Layout.clear();
     gApp.pNasExtentCursor = nullptr;
 }
 
 bool FillRaidExtentHeader(RaidExtent* e, uint32_t level, uint32_t memberCount, uint32_t chunkSectors,
-                          uint64_t memberSectors, uint8_t sectorUnit, QString* why)
+                          uint64_t memberSectors, uint8_t sectorUnit, QString* why, uint32_t raid10Layout)
 {
+    Nas().raid10Layout.erase(e);
     auto fail = [&](const QString& text) {
         e->length = 0;
         if (why) *why = text;
@@ -375,6 +411,23 @@ bool FillRaidExtentHeader(RaidExtent* e, uint32_t level, uint32_t memberCount, u
         e->cycleLength = uint32_t((n - 2) * n);
         e->length = int64_t(rows * chunkSectors * (n - 2));
         break;
+    case 10: {
+        // md's sizing: whole chunks per member, shared by the far copies,
+        // then by the near copies.
+        RaidGeometry g;
+        g.level = RaidLevel::Raid10;
+        g.memberCount = uint32_t(n);
+        g.chunkBytes = e->chunkBytes;
+        g.memberDataBytes = memberSectors * 512u;
+        g.raid10Layout = raid10Layout;
+        const uint64_t chunks = Raid10DataChunks(g);
+        if (chunks == 0)
+            return fail(QStringLiteral("RAID 10 layout 0x%1 is not read with %2 members").arg(raid10Layout, 0, 16).arg(n));
+        Nas().raid10Layout[e] = {raid10Layout, g.memberDataBytes};
+        e->cycleLength = uint32_t(n);
+        e->length = int64_t(chunks * chunkSectors);
+        break;
+    }
     default:
         return fail(QStringLiteral("RAID level %1 is not read through the extent lists").arg(level));
     }
@@ -475,6 +528,28 @@ std::vector<LayoutRow> MakeLayoutRows(const RaidExtent& e, int order)
 }
 
 void SetNasExtentParityOrder(const RaidExtent* extent, int order) { Nas().parityOrder[extent] = order; }
+
+uint32_t NasExtentRaid10Layout(const RaidExtent* extent)
+{
+    auto it = Nas().raid10Layout.find(extent);
+    return it == Nas().raid10Layout.end() ? 0 : it->second.first;
+}
+
+bool Raid10ExtentComplete(const RaidExtent& e)
+{
+    RaidGeometry g;
+    if (!Raid10GeometryOf(e, &g)) return false;
+    // The placement repeats after every member has begun a chunk's copies:
+    // a few rounds of the members show every pattern.
+    const uint64_t chunks = std::min<uint64_t>(uint64_t(e.length) / e.chunkSectors, uint64_t(g.memberCount) * 4);
+    for (uint64_t k = 0; k < chunks; ++k) {
+        bool any = false;
+        for (const Raid10Copy& c : Raid10Copies(g, k))
+            any = any || (c.member < uint32_t(e.memberCount) && !IsMissingRaidDrive(e.members[c.member].drive));
+        if (!any) return false;
+    }
+    return true;
+}
 
 int NasExtentParityOrder(const RaidExtent* extent)
 {

@@ -97,10 +97,18 @@ void FreeNasExtentLists();
 
 // Fills the header of an extent from an md superblock's numbers (level,
 // members, chunk in 512-byte sectors, per-member size in 512-byte
-// sectors). False with *why when the numbers are not those of a set that
-// is read (the extent then keeps length 0 and is never read).
+// sectors; for RAID 10 the md layout word, near copies in bits 0-7, far
+// copies in bits 8-15, bit 16 for the offset form, kept with the list as
+// NasExtentRaid10Layout). False with *why when the numbers are not those
+// of a set that is read (the extent then keeps length 0 and is never read).
 bool FillRaidExtentHeader(RaidExtent* extent, uint32_t level, uint32_t memberCount, uint32_t chunkSectors,
-                          uint64_t memberSectors, uint8_t sectorUnit, QString* why);
+                          uint64_t memberSectors, uint8_t sectorUnit, QString* why, uint32_t raid10Layout = 0);
+// The RAID-10 layout word recorded for an extent (0 for none).
+uint32_t NasExtentRaid10Layout(const RaidExtent* extent);
+// Whether every data chunk of a RAID-10 extent has a copy on a member that
+// is there (md places the copies so that which members may go together
+// depends on where they sit). False for other levels.
+bool Raid10ExtentComplete(const RaidExtent& extent);
 
 // Missing members: every slot below memberCount that no builder filled gets
 // the missing drive marker and its neighbour's start and count;
@@ -112,7 +120,8 @@ void MarkMissingMembers(RaidExtent* extent);
 // 3 "Right Asynchronous". -1 for a layout that has no order.
 int ParityOrderOfMdLayout(uint32_t mdLayout);
 
-// The rows of one rotation of an extent (levels 0, 1, 5, 6, 10).
+// The rows of one rotation of an extent (levels 0, 1, 5, 6; RAID 10 is
+// read by its copies, without rows).
 // parityOrder: for level 5 as above, for level 6 the same orders with Q
 // after P; 0 is md's default for both.
 std::vector<LayoutRow> MakeLayoutRows(const RaidExtent& extent, int parityOrder);

@@ -437,6 +437,41 @@ uint8_t RaidTypeOfBootSector(const uint8_t* s)
     return 0;
 }
 
+uint64_t RaidBareVolumeSectors(const uint8_t* s)
+{
+    if (!s || !HasSignature(s))
+        return 0;
+    const uint32_t bytesPerSector = U16(s + 11), spc = s[13];
+    const bool sane = bytesPerSector >= 512 && bytesPerSector <= 4096 && (bytesPerSector & (bytesPerSector - 1)) == 0
+                      && spc != 0 && (spc & (spc - 1)) == 0;
+    const uint64_t factor = bytesPerSector / 512;
+    if (std::memcmp(s + 3, "NTFS    ", 8) == 0)
+        // The backup boot sector lies just past the counted sectors.
+        return sane && U64(s + 40) < (UINT64_MAX >> 13) ? (U64(s + 40) + 1) * factor : 0;
+    if (std::memcmp(s + 3, "EXFAT   ", 8) == 0) {
+        const uint32_t shift = s[108];
+        return shift >= 9 && shift <= 12 && U64(s + 72) < (UINT64_MAX >> 13) ? U64(s + 72) << (shift - 9) : 0;
+    }
+    if (!IsFatBoot(s) || !sane || U16(s + 14) == 0 || s[16] == 0 || s[16] > 2)
+        return 0;
+    const uint64_t total = U16(s + 19) ? U16(s + 19) : U32(s + 32);
+    return total * factor;
+}
+
+bool RaidDiskProbe::ListBareVolume(const uint8_t* sector0, uint64_t diskSectors)
+{
+    const uint64_t sectors = RaidBareVolumeSectors(sector0);
+    if (sectors == 0)
+        return false;
+    RaidPartitionEntry p;
+    std::memcpy(p.firstSector, sector0, sizeof p.firstSector);
+    p.type = RaidTypeOfBootSector(sector0);
+    p.startSector = 0;
+    p.length = diskSectors ? std::min(sectors, diskSectors) : sectors;
+    partitions.push_back(p);
+    return true;
+}
+
 bool RaidDiskProbe::CheckMbrPartitions(const uint8_t* sector0)
 {
     bool found = false;
@@ -740,22 +775,202 @@ bool RaidDiskProbe::CountFileSystemHits()
     return hits != 0;
 }
 
-uint64_t RaidDiskProbe::CountAgreeingCopies()
+namespace {
+
+// A sector of one byte value throughout (zeros of an empty area, the fill
+// of a log file) reads alike under most parameters and tells none apart.
+bool Blank(const uint8_t* s, size_t bytes)
 {
-    uint64_t agree = 0;
+    for (size_t i = 1; i < bytes; ++i)
+        if (s[i] != s[0])
+            return false;
+    return true;
+}
+
+// Which of `count` items a check reads: the first kHead, then at most
+// kSpread more at even steps up to the last, so that the items checked
+// span the whole structure however large it is.
+constexpr uint64_t kSpreadHead = 256;
+constexpr uint64_t kSpreadRest = 1792;
+uint64_t SpreadItem(uint64_t count, uint64_t k)
+{
+    if (count <= kSpreadHead + kSpreadRest || k < kSpreadHead)
+        return k;
+    const uint64_t rest = count - kSpreadHead;
+    return kSpreadHead + (k - kSpreadHead) * rest / kSpreadRest;
+}
+uint64_t SpreadCount(uint64_t count)
+{
+    return std::min(count, kSpreadHead + kSpreadRest);
+}
+
+// An MFT record of `bytes` bytes that is record `number` of its volume:
+// "FILE", the number NTFS 3.1 keeps in it, and the update sequence at the
+// end of each of its sectors.
+// Puts the sector ends a record's update sequence keeps back in place
+// (after MftRecordInPlace has checked them).
+void ApplyFixups(uint8_t* r, size_t bytes)
+{
+    const uint32_t usa = U16(r + 4);
+    for (uint32_t k = 1; k <= bytes / 512; ++k)
+        std::memcpy(r + 512 * k - 2, r + usa + 2 * k, 2);
+}
+
+bool MftRecordInPlace(const uint8_t* r, size_t bytes, uint64_t number)
+{
+    if (std::memcmp(r, "FILE", 4) != 0 || U32(r + 44) != uint32_t(number))
+        return false;
+    const uint32_t usa = U16(r + 4), count = U16(r + 6);
+    if (count != bytes / 512 + 1 || usa + 2u * count > bytes)
+        return false;
+    for (uint32_t k = 1; k < count; ++k)
+        if (U16(r + 512 * k - 2) != U16(r + usa))
+            return false;
+    return true;
+}
+
+} // namespace
+
+int64_t RaidDiskProbe::CountNtfsStructures(const RaidPartitionEntry& p)
+{
+    const uint8_t* s = p.firstSector;
+    const uint32_t spc = s[13];
+    if (spc == 0 || spc > 128 || (spc & (spc - 1)))
+        return 0;
+    const int8_t perRecord = int8_t(s[64]);
+    const uint64_t recordBytes = perRecord > 0 ? uint64_t(perRecord) * spc * 512 : uint64_t(1) << (-perRecord & 31);
+    if (recordBytes < 1024 || recordBytes > 4096 || (recordBytes & (recordBytes - 1)))
+        return 0;
+    const uint64_t mft = U64(s + 48);
+    if (mft > (UINT64_MAX >> 24) / spc)
+        return 0;
+    std::vector<uint8_t> rec(static_cast<size_t>(recordBytes));
+
+    // The runs of a record's first $DATA attribute as (first sector, sectors)
+    // and its initialized size; false when it has none that is not resident.
+    struct Runs {
+        std::vector<std::pair<uint64_t, uint64_t>> pieces;
+        uint64_t initialized = 0;
+    };
+    auto runsOf = [&](const uint8_t* r, Runs* out) {
+        out->pieces.clear();
+        out->initialized = 0;
+        uint32_t off = U16(r + 20);
+        for (int i = 0; i < 64 && off + 72 <= recordBytes; ++i) {
+            const uint32_t type = U32(r + off), len = U16(r + off + 4);
+            if (type == 0xFFFFFFFFu || len == 0 || off + len > recordBytes)
+                return false;
+            if (type == 0x80) {
+                if (r[off + 8] != 1)
+                    return false;
+                out->initialized = U64(r + off + 56);
+                break;
+            }
+            off += len;
+        }
+        for (const RaidDataRun& run : ReadDataRuns(r)) {
+            if (run.countMinusOne < 0 || run.startCluster > (UINT64_MAX >> 24) / spc
+                || uint64_t(run.countMinusOne) >= (UINT64_MAX >> 24) / spc)
+                return false;
+            out->pieces.push_back({p.startSector + run.startCluster * spc, (uint64_t(run.countMinusOne) + 1) * spc});
+        }
+        return !out->pieces.empty();
+    };
+    // The sector of a byte of a stream; UINT64_MAX past its runs.
+    auto sectorOf = [](const Runs& runs, uint64_t byte) {
+        uint64_t at = byte / 512;
+        for (const auto& piece : runs.pieces) {
+            if (at < piece.second)
+                return piece.first + at;
+            at -= piece.second;
+        }
+        return UINT64_MAX;
+    };
+
+    Read(p.startSector + mft * spc, rec.data(), rec.size());
+    Runs mftRuns;
+    if (!MftRecordInPlace(rec.data(), rec.size(), 0))
+        return 0;
+    ApplyFixups(rec.data(), rec.size());
+    if (!runsOf(rec.data(), &mftRuns))
+        return 0;
+    int64_t agree = 1;
+    // The records over the MFT's whole length, each in its place.
+    const uint64_t records = std::min(mftRuns.initialized, UINT64_MAX / 2) / recordBytes;
+    for (uint64_t k = 1; k < SpreadCount(records) && !Stopped(); ++k) {
+        const uint64_t number = SpreadItem(records, k);
+        const uint64_t sector = sectorOf(mftRuns, number * recordBytes);
+        if (sector == UINT64_MAX)
+            break;
+        Read(sector, rec.data(), rec.size());
+        agree += MftRecordInPlace(rec.data(), rec.size(), number) ? 1 : -1;
+    }
+    auto fileRuns = [&](uint64_t number, Runs* out) {
+        const uint64_t sector = sectorOf(mftRuns, number * recordBytes);
+        if (sector == UINT64_MAX)
+            return false;
+        Read(sector, rec.data(), rec.size());
+        if (!MftRecordInPlace(rec.data(), rec.size(), number))
+            return false;
+        ApplyFixups(rec.data(), rec.size());
+        return runsOf(rec.data(), out);
+    };
+    uint8_t page[512];
+    // The pages of $LogFile (record 2): each begins a restart or a record
+    // page, or is still all 0xFF as the formatter left it.
+    Runs log;
+    if (fileRuns(2, &log)) {
+        const uint64_t pages = log.initialized / 4096;
+        for (uint64_t k = 0; k < SpreadCount(pages) && !Stopped(); ++k) {
+            const uint64_t sector = sectorOf(log, SpreadItem(pages, k) * 4096);
+            if (sector == UINT64_MAX)
+                break;
+            Read(sector, page, sizeof page);
+            const bool unused = page[0] == 0xFF && Blank(page, sizeof page);
+            agree += unused || std::memcmp(page, "RSTR", 4) == 0 || std::memcmp(page, "RCRD", 4) == 0 ? 1 : -1;
+        }
+    }
+    // $UpCase (record 10): 65,536 characters, most of them their own
+    // upper case, so that each sector of the table holds many entries equal
+    // to their own number.
+    Runs upcase;
+    if (fileRuns(10, &upcase) && upcase.initialized == 131072) {
+        for (uint64_t k = 0; k < 256 && !Stopped(); ++k) {
+            const uint64_t sector = sectorOf(upcase, k * 512);
+            if (sector == UINT64_MAX)
+                break;
+            Read(sector, page, sizeof page);
+            uint32_t own = 0;
+            for (uint32_t i = 0; i < 256; ++i)
+                own += U16(page + 2 * i) == k * 256 + i ? 1 : 0;
+            agree += own >= 64 ? 1 : -1;
+        }
+    }
+    return agree;
+}
+
+int64_t RaidDiskProbe::CountAgreeingCopies()
+{
+    int64_t agree = 0;
     uint8_t a[512], b[512];
+    // A copy that equals its original counts for the parameters, one that
+    // differs against them; blank copies of a blank original tell nothing.
     auto same = [&](uint64_t x, uint64_t y) {
         Read(x, a, sizeof a);
         Read(y, b, sizeof b);
-        return std::memcmp(a, b, sizeof a) == 0 ? 1u : 0u;
+        if (std::memcmp(a, b, sizeof a) != 0)
+            return -1;
+        return Blank(a, sizeof a) ? 0 : 1;
     };
-    constexpr uint32_t kMaxFatSectors = 1024;
     const size_t count = std::min<size_t>(3, partitions.size());
     for (size_t i = 0; i < count && !Stopped(); ++i) {
         const RaidPartitionEntry& p = partitions[i];
         const uint8_t* s = p.firstSector;
         const uint64_t at = p.startSector;
         if (std::memcmp(s + 3, "NTFS", 4) == 0) {
+            // The backup boot sector in the volume's last sector, the
+            // mirror of the first records, and the records of the MFT in
+            // their places over its whole length.
             const uint64_t total = U64(s + 40);
             const uint32_t spc = s[13];
             if (total > 0 && total < (UINT64_MAX >> 12))
@@ -767,12 +982,22 @@ uint64_t RaidDiskProbe::CountAgreeingCopies()
                 continue;
             for (uint64_t k = 0; k < 8; ++k)
                 agree += same(at + mft * spc + k, at + mirr * spc + k);
-        } else if (IsFatBoot(s) && U16(s + 22) == 0) {
-            const uint32_t reserved = U16(s + 14), fatSize = U32(s + 36);
-            if (reserved > 6)
-                agree += same(at, at + 6);
-            for (uint32_t k = 0; k < std::min(fatSize, kMaxFatSectors) && !Stopped(); ++k)
-                agree += same(at + reserved + k, at + uint64_t(reserved) + fatSize + k);
+            agree += CountNtfsStructures(p);
+        } else if (IsFatBoot(s)) {
+            // FAT32's backup boot sector, and the second FAT against the
+            // first over their whole length.
+            const uint32_t reserved = U16(s + 14), fats = s[16];
+            const bool fat32 = U16(s + 22) == 0;
+            const uint32_t fatSize = fat32 ? U32(s + 36) : U16(s + 22);
+            const uint32_t backup = U16(s + 50);
+            if (fat32 && backup > 0 && backup < reserved)
+                agree += same(at, at + backup);
+            if (fats < 2)
+                continue;
+            for (uint64_t k = 0; k < SpreadCount(fatSize) && !Stopped(); ++k) {
+                const uint64_t sector = SpreadItem(fatSize, k);
+                agree += same(at + reserved + sector, at + uint64_t(reserved) + fatSize + sector);
+            }
         } else if (std::memcmp(s + 3, "EXFAT", 5) == 0) {
             for (uint64_t k = 0; k < 12; ++k)
                 agree += same(at + k, at + 12 + k);
@@ -789,6 +1014,53 @@ bool ReadRaidCandidate(const RaidExtent& block, const std::vector<LayoutRow>& ma
     if (sector > uint64_t(INT64_MAX) || bytes > uint64_t(INT64_MAX))
         return false;
     return ReadRaidRows(block, map, int64_t(sector), out, int64_t(bytes)) != 0;
+}
+
+bool RaidResultsReadAlike(const RaidSearchChoices& c, const RaidSearchResult& a, const RaidSearchResult& b,
+                          const std::atomic<bool>* stop)
+{
+    auto sameOrder = [&] {
+        if (a.order.size() != b.order.size())
+            return false;
+        for (size_t i = 0; i < a.order.size(); ++i)
+            if (a.order[i] != b.order[i] && !(IsMissingRaidDrive(a.order[i]) && IsMissingRaidDrive(b.order[i])))
+                return false;
+        return true;
+    };
+    if (a.blockKb == b.blockKb && a.startSector == b.startSector && (c.level == 0 || a.parityOrder == b.parityOrder)
+        && sameOrder())
+        return true;
+    auto candidate = [](const RaidSearchResult& r) {
+        RaidCandidate k;
+        k.order = r.order;
+        k.blockKb = r.blockKb;
+        k.startSector = r.startSector;
+        k.parityOrder = r.parityOrder;
+        return k;
+    };
+    const RaidExtent ba = MakeCandidateBlock(c, candidate(a)), bb = MakeCandidateBlock(c, candidate(b));
+    const std::vector<LayoutRow> ma = MakeParityRotationMap(ba, a.parityOrder), mb = MakeParityRotationMap(bb, b.parityOrder);
+    const uint64_t sectors = RaidVirtualSectors(ba);
+    if (ma.empty() || mb.empty() || sectors == 0 || sectors != RaidVirtualSectors(bb))
+        return false;
+    // The disks are compared whole, in pieces, up to 64 MiB: a comparison
+    // that left pieces out could not show two parameter sets alike.
+    constexpr uint64_t kPieceSectors = 128, kMaxPieces = 1024;
+    const uint64_t pieces = (sectors + kPieceSectors - 1) / kPieceSectors;
+    if (pieces > kMaxPieces)
+        return false;
+    std::vector<uint8_t> x(kPieceSectors * 512), y(kPieceSectors * 512);
+    for (uint64_t k = 0; k < pieces; ++k) {
+        if (stop && stop->load(std::memory_order_relaxed))
+            return false;
+        const uint64_t first = k * kPieceSectors;
+        const size_t bytes = size_t(std::min(kPieceSectors, sectors - first) * 512);
+        const bool ra = ReadRaidCandidate(ba, ma, first, x.data(), bytes);
+        const bool rb = ReadRaidCandidate(bb, mb, first, y.data(), bytes);
+        if (!ra || !rb || std::memcmp(x.data(), y.data(), bytes) != 0)
+            return false;
+    }
+    return true;
 }
 
 RaidSearchOutcome SearchRaidCandidates(const RaidSearchChoices& c, const std::atomic<bool>* stop,
@@ -823,8 +1095,14 @@ RaidSearchOutcome SearchRaidCandidates(const RaidSearchChoices& c, const std::at
         uint8_t sector0[512];
         probe.Reset();
         if (!map.empty() && ReadRaidCandidate(block, map, 0, sector0, sizeof sector0)) {
-            probe.CheckMbrPartitions(sector0);
-            const bool walked = probe.gptFound || probe.WalkMbrPartitions(0, sector0);
+            // A set whose disk is one file system without a partition table
+            // has that volume alone; the boot code of its boot sector is no
+            // table to walk.
+            bool walked = probe.ListBareVolume(sector0, RaidVirtualSectors(block));
+            if (!walked) {
+                probe.CheckMbrPartitions(sector0);
+                walked = probe.gptFound || probe.WalkMbrPartitions(0, sector0);
+            }
             if (walked && !probe.partitions.empty() && probe.CountFileSystemHits()) {
                 RaidSearchResult r;
                 r.partitionCount = uint32_t(probe.partitions.size());
@@ -845,7 +1123,24 @@ RaidSearchOutcome SearchRaidCandidates(const RaidSearchChoices& c, const std::at
         return a.score != b.score ? a.score > b.score : a.agreeing > b.agreeing;
     };
     std::stable_sort(out.results.begin(), out.results.end(), better);
-
+    // Results of the first rank that read the disk differently: each is
+    // compared with those before it (orders that differ only in which
+    // missing member is the first read alike).
+    // Past the first few, tied results are counted without reading them.
+    constexpr size_t kMaxComparedTies = 16;
+    out.tiedFirst = out.results.empty() ? 0 : 1;
+    std::vector<size_t> distinct{0};
+    for (size_t i = 1; i < out.results.size(); ++i) {
+        const RaidSearchResult& r = out.results[i];
+        if (r.score != out.results[0].score || r.agreeing != out.results[0].agreeing)
+            break;
+        bool alike = false;
+        for (size_t j = 0; j < distinct.size() && !alike && i < kMaxComparedTies; ++j)
+            alike = RaidResultsReadAlike(c, out.results[distinct[j]], r, stop);
+        if (!alike)
+            distinct.push_back(i);
+        out.tiedFirst += alike ? 0 : 1;
+    }
     if (out.stopped)
         out.message = SearchTr("The search was stopped after %1 of %2 candidates.").arg(out.tried).arg(out.total);
     else if (out.capped)
@@ -856,6 +1151,12 @@ RaidSearchOutcome SearchRaidCandidates(const RaidSearchChoices& c, const std::at
     else if (out.results.empty())
         out.message = SearchTr("No RAID Partitions found based on given parameters.\nTry again by providing different set "
                          "of parameters.");
+    if (out.tiedFirst > 1) {
+        const QString tie = SearchTr("%1 results rank first alike: the checks cannot tell which of them reads the disk "
+                                     "right. Check the files of each before saving any.")
+                                .arg(out.tiedFirst);
+        out.message = out.message.isEmpty() ? tie : out.message + QLatin1Char('\n') + tie;
+    }
     return out;
 }
 
@@ -947,7 +1248,7 @@ std::vector<RaidPartitionEntry> ListRaidPartitions()
     uint8_t sector0[512];
     if (!read(0, sector0, sizeof sector0))
         std::memset(sector0, 0, sizeof sector0);
-    if (!probe.ListGptPartitions(sector0))
+    if (!probe.ListBareVolume(sector0, RaidSet().nRaidTotalSectors) && !probe.ListGptPartitions(sector0))
         probe.ListMbrPartitions(0, sector0);
     return probe.partitions;
 }

@@ -136,6 +136,11 @@ class RaidDiskProbe {
 public:
     RaidDiskProbe(RaidDiskRead read, const std::atomic<bool>* stop = nullptr);
     void Reset(); // empties the list and the walk state
+    // Lists the whole disk as one volume when sector 0 is the boot sector
+    // of a file system (NTFS, FAT, exFAT) rather than a partition table;
+    // its length is the file system's own, at most diskSectors (0: no
+    // bound). False, listing nothing, otherwise.
+    bool ListBareVolume(const uint8_t* sector0, uint64_t diskSectors);
     // Sets gptFound and lists the GPT when sector 0 has a protective entry.
     bool CheckMbrPartitions(const uint8_t* sector0);
     // False when sector 0 has no protective entry.
@@ -148,13 +153,18 @@ public:
     // Hits of the first three partitions; false when none (or a FAT16 whose
     // first FAT entry is not 0xFFF8).
     bool CountFileSystemHits();
-    // How many sectors of the file systems' own copies agree (NTFS: the
-    // backup boot sector at the volume's end and the MFT mirror; FAT32: the
-    // backup boot sector and the second FAT; exFAT: the backup boot
-    // region). Parameters that read the few structures of the hit count
-    // right by chance (a parity block beside empty blocks reads as data)
-    // seldom read these right too; results of one score are ranked by it.
-    uint64_t CountAgreeingCopies();
+    // How many of the structures spread over the file systems are what
+    // they must be, less those that are not (NTFS: the backup boot sector
+    // at the volume's end, the MFT mirror, the MFT records in their places,
+    // each carrying its own number, over the MFT's whole length, the pages
+    // of the log file and the sectors of the upper-case table; FAT: FAT32's
+    // backup boot sector and the second FAT against the first over its
+    // whole length; exFAT: the backup boot region). A blank copy of a blank
+    // original counts for nothing. Parameters that read the few structures
+    // of the hit count right by chance (a parity block beside empty blocks
+    // reads as data) seldom read all of these right too; results of one
+    // score are ranked by it.
+    int64_t CountAgreeingCopies();
 
     std::vector<RaidPartitionEntry> partitions;
     uint32_t hits = 0;
@@ -168,6 +178,7 @@ private:
     uint32_t NtfsHits(const RaidPartitionEntry& p);
     uint32_t Fat32Hits(const RaidPartitionEntry& p);
     uint32_t ExfatHits(const RaidPartitionEntry& p);
+    int64_t CountNtfsStructures(const RaidPartitionEntry& p);
 
     RaidDiskRead m_read;
     const std::atomic<bool>* m_stop = nullptr;
@@ -180,6 +191,11 @@ private:
 // NTFS and exFAT, 0x0B for FAT32 and 0x0E for FAT12/16 (by the reserved
 // sectors, 32 or more for FAT32), else 0.
 uint8_t RaidTypeOfBootSector(const uint8_t* sector);
+
+// Sectors of the file system whose boot sector this is, by its own count
+// (NTFS with its backup boot sector); 0 when it is no sane NTFS, FAT or
+// exFAT boot sector.
+uint64_t RaidBareVolumeSectors(const uint8_t* sector);
 
 // The file name of an MFT record (1024 bytes, fixed up on a copy), the
 // long name before a DOS name; null when there is none.
@@ -204,7 +220,7 @@ struct RaidSearchResult {
     uint32_t parityOrder = 0;
     uint32_t hits = 0;
     int score = 0;
-    uint64_t agreeing = 0; // CountAgreeingCopies; ranks results of one score
+    int64_t agreeing = 0; // CountAgreeingCopies; ranks results of one score
 };
 
 struct RaidSearchOutcome {
@@ -213,8 +229,21 @@ struct RaidSearchOutcome {
     uint64_t tried = 0;
     bool stopped = false; // Stop ended it
     bool capped = false;  // the cap ended it
-    QString message;      // for the user: refused choices, cap, stop, nothing found
+    // Results that share the first rank (score and agreeing structures)
+    // though they read the disk differently (RaidResultsReadAlike; past the
+    // first 16 they are counted unread): the checks cannot tell them apart,
+    // and the message says so. 1 when the first stands alone, 0 without
+    // results.
+    size_t tiedFirst = 0;
+    QString message;      // for the user: refused choices, cap, stop, nothing found, a tie
 };
+
+// Whether two results read the same virtual disk: the same parameters
+// (orders that differ only in which missing member is the first), or every
+// piece of two disks of at most 64 MiB read alike. Larger disks are not
+// read whole for it and count as different.
+bool RaidResultsReadAlike(const RaidSearchChoices& c, const RaidSearchResult& a, const RaidSearchResult& b,
+                          const std::atomic<bool>* stop = nullptr);
 
 // Tries every candidate (up to the cap) on the calling thread. stop is
 // polled before each candidate and inside the checks; progress (may be
@@ -254,9 +283,10 @@ uint64_t ApplyRaidResult(const RaidSearchChoices& c, const RaidSearchResult& r, 
 // The same for parameters given outright.
 uint64_t ApplyRaidParameters(const RaidSearchChoices& c, const RaidCandidate& k, QString* why);
 
-// The partitions of the virtual disk of the RAID pages (GPT, else the
-// lenient MBR walk), as detection and the evaluation of a result list them;
-// read from the virtual set itself, whatever source is selected.
+// The partitions of the virtual disk of the RAID pages (the disk itself
+// when it holds one file system, else GPT, else the lenient MBR walk), as
+// detection and the evaluation of a result list them; read from the
+// virtual set itself, whatever source is selected.
 std::vector<RaidPartitionEntry> ListRaidPartitions();
 
 // The member order text: disk numbers joined by "-", "M" for a missing

@@ -38,7 +38,7 @@ bool IsFoundPartitionKind(uint8_t kind)
 {
     const auto k = static_cast<DriveNodeKind>(kind);
     return k == DriveNodeKind::LostVolume2 || k == DriveNodeKind::LostVolume3 || k == DriveNodeKind::LostVolume13
-           || k == DriveNodeKind::LostVolume14;
+           || k == DriveNodeKind::LostVolume14 || k == DriveNodeKind::LostVolume18 || k == DriveNodeKind::LostVolume19;
 }
 
 bool IsSourceKind(uint8_t kind)
@@ -501,6 +501,9 @@ void LostVolumeScanWdgt::StartSearch()
         strDiskTitle = title;
     if (m_thread.StartSearch(0, bImageSource))
         m_animation.StartAnimation();
+    else if (!m_thread.StartError().isEmpty())
+        ShowSmallMessage(kMessageIconInformation, tr("Search Lost Partition"), m_thread.StartError(), 1,
+                         MessageRect(this), this);
 }
 
 void LostVolumeScanWdgt::OnInitSearchLostVolume(uchar mode)

@@ -407,6 +407,10 @@ void RAIDProcessDialog::PresentSearchOutcome(const RaidSearchOutcome& outcome, b
     }
     m_noRaidFound = false;
     ShowResults();
+    // Results that the checks cannot tell apart: the user is told before
+    // choosing one.
+    if (outcome.tiedFirst > 1)
+        SelectDescLabel->setText(SelectDescLabel->text() + QLatin1Char('\n') + outcome.message);
 }
 
 void RAIDProcessDialog::PresentDetection(const RaidDetection& detection, bool withMessages)
@@ -510,7 +514,9 @@ void RAIDProcessDialog::ListVolumes(bool diskOnly)
     DriveNode* disk = ListRaidVolumes(state.partitions, diskOnly);
     state.driveListed = true;
     emit VolumesListed(disk);
-    if (diskOnly)
+    // The virtual disk alone goes to the partition page as well: its
+    // lost partitions are searched from there.
+    if (diskOnly && !disk)
         return;
     hide();
     if (state.showRecoveryPage)
