@@ -6,7 +6,9 @@
 // the pictures whose data survived, less the last few that wait for a
 // successor), the AAC packets and the PCM bytes equal the original's (a cut
 // copy keeps every PCM byte before the cut), the video starts when the
-// original's does, and nothing is there that the original lacks. Samples that cannot guide a
+// original's does, the sound plays from the original's first sample on (an
+// encoder's delay left out), the movie lasts as long within one picture, and
+// nothing is there that the original lacks. Samples that cannot guide a
 // rebuild are refused with their reason, and the damaged file is never written.
 #include "tests/support/TestSupport.h"
 #include "video_repair/engine/MovieDescription.h"
@@ -90,6 +92,17 @@ QByteArray Pcm(const QString& file)
                {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), file,
                 QStringLiteral("-map"), QStringLiteral("0:a"), QStringLiteral("-c"), QStringLiteral("copy"),
                 QStringLiteral("-f"), QStringLiteral("data"), QStringLiteral("-")})
+        .out;
+}
+
+// The sound as ffmpeg decodes and plays it (16-bit samples): an edit list
+// that leaves out an encoder's delay leaves it out here too.
+QByteArray DecodedSound(const QString& file)
+{
+    return Run(QStringLiteral("ffmpeg"),
+               {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), file,
+                QStringLiteral("-map"), QStringLiteral("0:a"), QStringLiteral("-f"), QStringLiteral("s16le"),
+                QStringLiteral("-")})
         .out;
 }
 
@@ -323,6 +336,12 @@ void TestVideoMp4Rebuild::rebuiltWithReference()
                      qPrintable(QStringLiteral("%1 of %2 AAC packets").arg(b.size()).arg(a.size())));
         else
             QVERIFY(b == a);
+        // Played from the same first sample: the encoder's delay that the
+        // original's edit list leaves out is left out of the rebuilt movie.
+        const QByteArray heard = DecodedSound(orig), rebuilt = DecodedSound(r.output);
+        QVERIFY(!rebuilt.isEmpty());
+        QVERIFY2(heard.startsWith(rebuilt.left(std::min(rebuilt.size(), heard.size()))),
+                 "the rebuilt movie plays other sound than the original from its start");
     } else if (sound == QLatin1String("pcm")) {
         const QByteArray a = Pcm(orig);
         const QByteArray b = Pcm(r.output);
@@ -353,6 +372,15 @@ void TestVideoMp4Rebuild::rebuiltWithReference()
         QCOMPARE(after.sound, was.sound);
         if (!cut)
             QCOMPARE(after.duration, was.duration);
+    }
+    if (!cut) {
+        // The movie lasts as long as the original, within one picture: no
+        // delay of the pictures shown first, no encoder's delay of the sound.
+        const QStringList rate = Probed(orig, QStringLiteral("v"), QStringLiteral("avg_frame_rate")).split(QLatin1Char('/'));
+        QVERIFY(rate.size() == 2 && rate[0].toDouble() > 0);
+        const double frame = rate[1].toDouble() / rate[0].toDouble();
+        QVERIFY2(std::abs(after.duration.toDouble() - was.duration.toDouble()) <= frame + 0.0005,
+                 qPrintable(QStringLiteral("%1 s, the original %2 s").arg(after.duration, was.duration)));
     }
 }
 

@@ -72,6 +72,18 @@ bool IsKeyNal(const ReferenceProfile& r, const unsigned char* h)
     return type >= 16 && type <= 23;
 }
 
+// AAC whose sample's edit list leaves the encoder's delay out: the work
+// file holds every time that much later (Matroska times cannot be
+// negative), and the remux moves them back, so that the delay's frames
+// come before 0 and the movie's edit list leaves them out as the sample's
+// does. In microseconds; 0 for other sound.
+int64_t SoundLeadMicroseconds(const ReferenceProfile& r)
+{
+    if (r.sound != SoundKind::Aac || r.soundPriming == 0 || r.sampleRate == 0)
+        return 0;
+    return int64_t((uint64_t(r.soundPriming) * 1000000u + r.sampleRate / 2) / r.sampleRate);
+}
+
 } // namespace
 
 FrameRate SampleFrameRate(const ReferenceProfile& r)
@@ -137,10 +149,12 @@ bool WriteStreamsFile(WindowedSource& f, const ExtractedStreams& s, const Refere
                       .arg(r.video == VideoKind::H264 ? QStringLiteral("H.264") : QStringLiteral("HEVC"));
         return false;
     }
-    // The first picture shown is shown at 0, as the sound's first sample is:
-    // the remux gives the pictures decoded before it negative decode times
-    // (an edit list), as the camera's own movie does.
+    // The first picture shown is shown at 0, as the sound's first sample
+    // played is (after the encoder's delay, see SoundLeadMicroseconds): the
+    // remux gives the pictures decoded before it negative decode times (an
+    // edit list), as the camera's own movie does.
     const std::vector<uint32_t> place = order.PresentationIndex(nullptr);
+    const int64_t lead = SoundLeadMicroseconds(r);
     const FrameRate rate = SampleFrameRate(r);
     const auto frameTime = [&](uint64_t index) {
         return int64_t((index * rate.den * 1000000ull + rate.num / 2) / rate.num);
@@ -152,7 +166,7 @@ bool WriteStreamsFile(WindowedSource& f, const ExtractedStreams& s, const Refere
         // Pictures shown before the first key picture belong to the group cut off.
         if (place[i] < place[firstKey])
             continue;
-        b.time = frameTime(uint64_t(place[i] - firstPlace));
+        b.time = frameTime(uint64_t(place[i] - firstPlace)) + lead;
         blocks.push_back(b);
         counts->accessUnits++;
         counts->keyFrames += b.key ? 1 : 0;
@@ -329,6 +343,8 @@ QStringList RemuxArguments(const QString& streamsFile, const QString& output, co
         args << QStringLiteral("-tag:v") << QString::fromLatin1(r.videoFormat);
     if (r.videoTimeScale > 0)
         args << QStringLiteral("-video_track_timescale") << QString::number(r.videoTimeScale);
+    if (const int64_t lead = SoundLeadMicroseconds(r))
+        args << QStringLiteral("-output_ts_offset") << QStringLiteral("-%1us").arg(lead);
     // The movie box after the media data, as the camera writes it: moving it
     // first would read and write the whole movie once more.
     args << QStringLiteral("-f") << format << QStringLiteral("file:") + output;
