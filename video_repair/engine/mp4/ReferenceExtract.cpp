@@ -256,32 +256,17 @@ private:
         return q == m_end || KnownTopLevelBox(m_f, q) || Unit(q, &next) || CutUnit(q) || SoundToEnd(q)
                || NextRunAfterChunks(q, &after, nullptr, checks - 1);
     }
-    // The sound after q runs to the end of the media data: one to eight
-    // whole chunks to a whole end, or no more than eight chunks' worth to a
-    // cut one.
+    // The sound after q runs to the end of the media data: no more than
+    // eight chunks' worth, of whole sample frames where the media data is
+    // whole (the recording's last chunk holds what sound is left).
     bool SoundToEnd(uint64_t q) const
     {
         const std::vector<uint64_t>& sizes = m_r.soundChunkSizes;
         if (q >= m_end || sizes.empty() || m_end - q > 8 * *std::max_element(sizes.begin(), sizes.end()))
             return false;
-        if (m_cut)
-            return true;
-        std::vector<uint64_t> reach{q};
-        for (int depth = 1; depth <= 8 && !reach.empty(); ++depth) {
-            std::vector<uint64_t> next;
-            for (const uint64_t r : reach)
-                for (const uint64_t s : sizes) {
-                    if (s == 0 || s > m_end - r || next.size() > 256)
-                        continue;
-                    if (r + s == m_end)
-                        return true;
-                    next.push_back(r + s);
-                }
-            std::sort(next.begin(), next.end());
-            next.erase(std::unique(next.begin(), next.end()), next.end());
-            reach.swap(next);
-        }
-        return false;
+        const uint64_t frame = std::max<uint64_t>(1, uint64_t(std::max<uint32_t>(1, m_r.channels))
+                                                         * std::max<uint32_t>(8, m_r.bitsPerSample) / 8);
+        return m_cut || (m_end - q) % frame == 0;
     }
 
     WindowedSource& m_f;
