@@ -185,6 +185,8 @@ private slots:
     void initTestCase();
     void rebuiltWithReference_data();
     void rebuiltWithReference();
+    void zeroedHeadRebuiltFromItsData_data();
+    void zeroedHeadRebuiltFromItsData();
     void referencesThatCannotGuide_data();
     void referencesThatCannotGuide();
     void frameRateNeverDividesByZero_data();
@@ -382,6 +384,57 @@ void TestVideoMp4Rebuild::rebuiltWithReference()
         QVERIFY2(std::abs(after.duration.toDouble() - was.duration.toDouble()) <= frame + 0.0005,
                  qPrintable(QStringLiteral("%1 s, the original %2 s").arg(after.duration, was.duration)));
     }
+}
+
+void TestVideoMp4Rebuild::zeroedHeadRebuiltFromItsData_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::newRow("HEVC + AAC, a key picture every second") << "hevc-aac-gop.mp4";
+    // 10 s of sound lie before the first picture kept.
+    QTest::newRow("H.264 + AAC, the second key picture at 10 s") << "avc-aac-gop.mp4";
+}
+
+// The first 4 KiB zeroed (the file-type box, the media data's header and
+// the first pictures): the movie box at the end is whole, but its tables
+// lead into the zeros, and a remux by it decodes pictures from them. The
+// recording is rebuilt from its data with the sample: the pictures from
+// the next key picture to the end, each the original's, and every AAC packet
+// after the zeros, played without a decode error.
+void TestVideoMp4Rebuild::zeroedHeadRebuiltFromItsData()
+{
+    QFETCH(QString, original);
+    const QFileInfo info(Fixtures() + QLatin1Char('/') + original);
+    const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
+    const QString orig = info.filePath();
+    const QString damaged = base + QStringLiteral("-zerohead.") + info.suffix();
+    QTemporaryDir out;
+    const Repair r = RunProbe(damaged, out.path() + QStringLiteral("/saved"), base + QStringLiteral("-ref.") + info.suffix());
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+
+    const QList<QByteArray> want = Hashes(orig, QStringLiteral("v"), false);
+    const QList<QByteArray> got = Hashes(r.output, QStringLiteral("v"), false);
+    QVERIFY(!got.isEmpty());
+    const int first = want.indexOf(got.first());
+    QVERIFY2(first > 0, "the first picture is not one of the original's after its first key picture");
+    QCOMPARE(got, want.mid(first));
+    QVERIFY2(got.size() >= 25, qPrintable(QStringLiteral("%1 of %2 pictures").arg(got.size()).arg(want.size())));
+
+    // The AAC packets: the original's after the zeros (ffprobe's list leaves
+    // out the encoder's first frame, which lies in them).
+    int after = 0;
+    for (const auto& p : Packets(orig, "a"))
+        after += p.first >= 4096 ? 1 : 0;
+    const QList<QByteArray> a = Hashes(orig, QStringLiteral("a"), true);
+    const QList<QByteArray> b = Hashes(r.output, QStringLiteral("a"), true);
+    QVERIFY(after > 0 && after < a.size());
+    QVERIFY2(b == a.mid(a.size() - after),
+             qPrintable(QStringLiteral("%1 AAC packets, %2 after the zeros").arg(b.size()).arg(after)));
+
+    const ProcessResult decode =
+        Run(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                       QStringLiteral("-i"), r.output, QStringLiteral("-f"), QStringLiteral("null"),
+                                       QStringLiteral("-")});
+    QVERIFY2(decode.exitCode == 0 && decode.err.trimmed().isEmpty(), decode.err.constData());
 }
 
 void TestVideoMp4Rebuild::referencesThatCannotGuide_data()

@@ -517,18 +517,39 @@ void SplitGaps(WindowedSource& f, const std::vector<SoundGap>& gaps, const Refer
     int64_t offset = 0;
     bool counted = r.soundTimeline && r.maxSoundFrame > 0;
     if (counted && !clean) {
+        // Each offset costs what its splits cost (a gap whose size cannot
+        // hold its frames as much as a split that fails): a gap's size alone
+        // often fits one frame more or less, its split does not. A split is
+        // costed once per gap and number of frames.
         const double low = 0.5 * std::max<uint32_t>(1, r.minSoundFrame), high = 1.5 * r.maxSoundFrame;
-        int64_t bestCost = INT64_MAX;
+        const double misfit = 10;
+        std::vector<std::vector<double>> splitCost(gaps.size());
+        const auto costOf = [&](size_t i, int64_t k) {
+            std::vector<double>& memo = splitCost[i];
+            if (k >= int64_t(memo.size()))
+                memo.resize(size_t(k) + 1, -1);
+            if (memo[size_t(k)] < 0) {
+                std::vector<FoundPiece> pieces;
+                memo[size_t(k)] =
+                    std::min(SplitKnownCount(f, gaps[i].begin, gaps[i].end, r, uint32_t(k), &pieces), misfit);
+            }
+            return memo[size_t(k)];
+        };
+        double bestCost = -1;
         for (int64_t o = 0; o < 4096; ++o) {
-            int64_t cost = 0;
-            for (const SoundGap& g : gaps) {
+            double cost = 0;
+            for (size_t i = 0; i < gaps.size() && (bestCost < 0 || cost < bestCost); ++i) {
+                const SoundGap& g = gaps[i];
                 if (g.last && cut)
                     continue;
                 const int64_t k = FramesInGap(r, g.pictures + o);
                 const double bytes = double(g.end - g.begin);
-                cost += k < 1 || bytes < k * low || bytes > k * high ? 1 : 0;
+                if (k < 1 || bytes < k * low || bytes > k * high)
+                    cost += misfit;
+                else if (!g.last)
+                    cost += costOf(i, k);
             }
-            if (cost < bestCost)
+            if (bestCost < 0 || cost < bestCost)
                 bestCost = cost, offset = o;
         }
     }

@@ -335,7 +335,12 @@ QStringList RemuxArguments(const QString& streamsFile, const QString& output, co
         format = QStringLiteral("mp4");
     else if (!pcm && (suffix == QLatin1String("3gp") || suffix == QLatin1String("3g2")))
         format = QStringLiteral("3gp");
-    QStringList args{QStringLiteral("-i"),   QStringLiteral("file:") + streamsFile,
+    // Sound stored before the first picture kept (the pictures before it
+    // lost with a damaged head) delays the video in the work file: ffmpeg
+    // looks further into it for the pictures' decode order.
+    QStringList args{QStringLiteral("-analyzeduration"), QStringLiteral("100M"),
+                     QStringLiteral("-probesize"), QStringLiteral("100M"),
+                     QStringLiteral("-i"),   QStringLiteral("file:") + streamsFile,
                      QStringLiteral("-map"), QStringLiteral("0"),
                      QStringLiteral("-c"),   QStringLiteral("copy")};
     // The sample entry's own code ("hvc1" or "hev1", "avc1" or "avc3").
