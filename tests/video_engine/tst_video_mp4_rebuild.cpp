@@ -239,6 +239,9 @@ void TestVideoMp4Rebuild::rebuiltWithReference_data()
         {"hevc-aac-busy.mp4", "aac", "hvc1", "mp4a", ""},
         {"avc-aac-tune.mp4", "aac", "avc1", "mp4a", ""},
         {"avc-aac-quiet.mp4", "aac", "avc1", "mp4a", ""},
+        // Big pictures (-qp 4): the recording interleaves its sound about
+        // one picture apart from its sample.
+        {"avc-qp4-aac.mp4", "aac", "avc1", "mp4a", ""},
         {"avc-sowt.mov", "pcm", "avc1", "sowt", ""},
         {"avc-twos.mov", "pcm", "avc1", "twos", ""},
         // Pictures that open with an access unit delimiter, "twos" sound
