@@ -242,6 +242,9 @@ void TestVideoMp4Rebuild::rebuiltWithReference_data()
         // Big pictures (-qp 4): the recording interleaves its sound about
         // one picture apart from its sample.
         {"avc-qp4-aac.mp4", "aac", "avc1", "mp4a", ""},
+        // Cut inside a picture after AAC sound (the sound before it whole).
+        {"hevc-aac-gop.mp4", "aac", "hvc1", "mp4a", ""},
+        {"avc-aac-gop.mp4", "aac", "avc1", "mp4a", ""},
         {"avc-sowt.mov", "pcm", "avc1", "sowt", ""},
         {"avc-twos.mov", "pcm", "avc1", "twos", ""},
         // Pictures that open with an access unit delimiter, "twos" sound
@@ -310,6 +313,12 @@ void TestVideoMp4Rebuild::rebuiltWithReference()
     const ProcessResult probe =
         Run(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), r.output});
     QVERIFY2(probe.exitCode == 0 && probe.err.isEmpty(), probe.err.constData());
+    // Every picture and sound packet decodes without a complaint.
+    const ProcessResult decode =
+        Run(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                       QStringLiteral("-i"), r.output, QStringLiteral("-f"), QStringLiteral("null"),
+                                       QStringLiteral("-")});
+    QVERIFY2(decode.exitCode == 0 && decode.err.trimmed().isEmpty(), decode.err.constData());
     QCOMPARE(Probed(r.output, QStringLiteral("v"), QStringLiteral("codec_tag_string")), videoTag);
     if (!soundTag.isEmpty())
         QCOMPARE(Probed(r.output, QStringLiteral("a"), QStringLiteral("codec_tag_string")), soundTag);
@@ -336,11 +345,19 @@ void TestVideoMp4Rebuild::rebuiltWithReference()
     if (sound == QLatin1String("aac")) {
         const QList<QByteArray> a = Hashes(orig, QStringLiteral("a"), true);
         const QList<QByteArray> b = Hashes(r.output, QStringLiteral("a"), true);
-        if (cut)
-            QVERIFY2(b.size() >= a.size() * 2 / 5 && b == a.mid(0, b.size()),
-                     qPrintable(QStringLiteral("%1 of %2 AAC packets").arg(b.size()).arg(a.size())));
-        else
+        if (cut) {
+            // Every packet that lies whole before the cut (ffprobe's list
+            // leaves out the encoder's first frames, which open the media data).
+            const qint64 kept = QFileInfo(damaged).size();
+            const auto listed = Packets(orig, "a");
+            int whole = a.size() - listed.size();
+            for (const auto& p : listed)
+                whole += p.first + p.second <= kept ? 1 : 0;
+            QVERIFY2(b.size() >= whole && b == a.mid(0, b.size()),
+                     qPrintable(QStringLiteral("%1 of %2 AAC packets, %3 before the cut").arg(b.size()).arg(a.size()).arg(whole)));
+        } else {
             QVERIFY(b == a);
+        }
         // Played from the same first sample: the encoder's delay that the
         // original's edit list leaves out is left out of the rebuilt movie.
         const QByteArray heard = DecodedSound(orig), rebuilt = DecodedSound(r.output);

@@ -129,6 +129,16 @@ public:
                     return c;
         return m_end;
     }
+    // Where the last AAC sound of a cut recording ends: at a unit that
+    // follows the end of a frame and runs past the end (the picture the
+    // cut went through); the end of the media data when there is none.
+    uint64_t CutAacEnd(uint64_t s) const
+    {
+        for (uint64_t c = s + 1; c + 7 <= m_end; ++c)
+            if (CutUnit(c) && AacFrameEndsBefore(m_f, c))
+                return c;
+        return m_end;
+    }
     // A unit whose group the sample did not show (a frame number it never
     // reached) is believed up to a smaller length.
     bool Unit(uint64_t p, uint64_t* len) const
@@ -716,8 +726,12 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
                 break;
         }
     }
-    if (soundStart != none && !cutInside)
-        close(soundStart, region.cut && !aac ? w.CutSoundEnd(soundStart) : end, true);
+    if (soundStart != none && !cutInside) {
+        // AAC before a picture the cut went through is whole: its frames are
+        // counted as any gap's.
+        const uint64_t soundEnd = !region.cut ? end : aac ? w.CutAacEnd(soundStart) : w.CutSoundEnd(soundStart);
+        close(soundStart, soundEnd, !(aac && soundEnd < end));
+    }
     if (aac)
         SplitGaps(f, gaps, r, clean, region.cut, out);
     if (region.cut)
