@@ -418,8 +418,9 @@ void TestVideoMp4Rebuild::zeroedHeadRebuiltFromItsData_data()
 // the first pictures): the movie box at the end is whole, but its tables
 // lead into the zeros, and a remux by it decodes pictures from them. The
 // recording is rebuilt from its data with the sample: the pictures from
-// the next key picture to the end, each the original's, and every AAC packet
-// after the zeros, played without a decode error.
+// the next key picture to the end, each the original's and shown when the
+// original shows it, and every AAC packet after the zeros, played without a
+// decode error.
 void TestVideoMp4Rebuild::zeroedHeadRebuiltFromItsData()
 {
     QFETCH(QString, original);
@@ -438,6 +439,15 @@ void TestVideoMp4Rebuild::zeroedHeadRebuiltFromItsData()
     QVERIFY2(first > 0, "the first picture is not one of the original's after its first key picture");
     QCOMPARE(got, want.mid(first));
     QVERIFY2(got.size() >= 25, qPrintable(QStringLiteral("%1 of %2 pictures").arg(got.size()).arg(want.size())));
+    // In step with the sound kept before them: the first picture shows
+    // when the original shows it (within the few pictures by which the
+    // sound's interleaving places it), not at 0.
+    const QStringList rate = Probed(orig, QStringLiteral("v"), QStringLiteral("avg_frame_rate")).split(QLatin1Char('/'));
+    QVERIFY(rate.size() == 2 && rate[0].toDouble() > 0);
+    const double frame = rate[1].toDouble() / rate[0].toDouble();
+    const double shown = TimesOf(r.output).video.toDouble(), was = TimesOf(orig).video.toDouble() + first * frame;
+    QVERIFY2(std::abs(shown - was) <= 4 * frame,
+             qPrintable(QStringLiteral("the first picture at %1 s, in the original at %2 s").arg(shown).arg(was)));
 
     // The AAC packets: the original's after the zeros (ffprobe's list leaves
     // out the encoder's first frame, which lies in them).

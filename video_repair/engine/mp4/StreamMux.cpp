@@ -155,10 +155,33 @@ bool WriteStreamsFile(WindowedSource& f, const ExtractedStreams& s, const Refere
     // edit list), as the camera's own movie does.
     const std::vector<uint32_t> place = order.PresentationIndex(nullptr);
     const int64_t lead = SoundLeadMicroseconds(r);
+    const bool pcm = r.sound == SoundKind::PcmLittle || r.sound == SoundKind::PcmBig;
+    const bool aac = r.sound == SoundKind::Aac;
+    const uint64_t frameBytes = std::max<uint64_t>(1, uint64_t(std::max<uint32_t>(1, r.channels))
+                                                          * std::max<uint32_t>(8, r.bitsPerSample) / 8);
+    const bool withSound = (aac || pcm) && r.sampleRate > 0 && !s.sound.empty();
     const FrameRate rate = SampleFrameRate(r);
     const auto frameTime = [&](uint64_t index) {
         return int64_t((index * rate.den * 1000000ull + rate.num / 2) / rate.num);
     };
+    // Pictures lost before the first key picture kept (a damaged head): the
+    // sound stored before it is theirs, and the pictures kept start in step
+    // with it: as many pictures on as the sample's interleaving puts before
+    // that many AAC frames, else where that sound ends.
+    int64_t videoStart = lead;
+    if (firstKey > 0 && withSound) {
+        uint64_t before = 0;
+        for (const FoundPiece& piece : s.sound)
+            if (piece.offset < video[firstKey].offset)
+                before += aac ? 1024 : piece.length / frameBytes;
+        if (aac && r.soundTimeline && r.timelineVideoStep > 0) {
+            const int64_t frames = int64_t(before / 1024);
+            const int64_t pictures = (frames * r.timelineSoundStep - r.timelineShift) / r.timelineVideoStep;
+            videoStart = lead + frameTime(uint64_t(std::max<int64_t>(0, pictures)));
+        } else {
+            videoStart = std::max<int64_t>(lead, int64_t(before * 1000000ull / r.sampleRate));
+        }
+    }
     std::vector<Block> blocks;
     const uint32_t firstPlace = firstKey < place.size() ? place[firstKey] : 0;
     for (size_t i = firstKey; i < video.size() && i < place.size(); ++i) {
@@ -166,16 +189,12 @@ bool WriteStreamsFile(WindowedSource& f, const ExtractedStreams& s, const Refere
         // Pictures shown before the first key picture belong to the group cut off.
         if (place[i] < place[firstKey])
             continue;
-        b.time = frameTime(uint64_t(place[i] - firstPlace)) + lead;
+        b.time = frameTime(uint64_t(place[i] - firstPlace)) + videoStart;
         blocks.push_back(b);
         counts->accessUnits++;
         counts->keyFrames += b.key ? 1 : 0;
     }
-    const bool pcm = r.sound == SoundKind::PcmLittle || r.sound == SoundKind::PcmBig;
-    const bool aac = r.sound == SoundKind::Aac;
-    if ((aac || pcm) && r.sampleRate > 0 && !s.sound.empty()) {
-        const uint64_t frameBytes = std::max<uint64_t>(1, uint64_t(std::max<uint32_t>(1, r.channels))
-                                                              * std::max<uint32_t>(8, r.bitsPerSample) / 8);
+    if (withSound) {
         uint64_t samples = 0;
         for (uint32_t i = 0; i < s.sound.size(); ++i) {
             Block b;
