@@ -6,7 +6,9 @@
 // the pictures whose data survived, less the last few that wait for a
 // successor), the AAC packets and the PCM bytes equal the original's (a cut
 // copy keeps every PCM byte before the cut), the video starts when the
-// original's does, and nothing is there that the original lacks. Samples that cannot guide a
+// original's does, the sound plays from the original's first sample on (an
+// encoder's delay left out), the movie lasts as long within one picture, and
+// nothing is there that the original lacks. Samples that cannot guide a
 // rebuild are refused with their reason, and the damaged file is never written.
 #include "tests/support/TestSupport.h"
 #include "video_repair/engine/MovieDescription.h"
@@ -93,6 +95,17 @@ QByteArray Pcm(const QString& file)
         .out;
 }
 
+// The sound as ffmpeg decodes and plays it (16-bit samples): an edit list
+// that leaves out an encoder's delay leaves it out here too.
+QByteArray DecodedSound(const QString& file)
+{
+    return Run(QStringLiteral("ffmpeg"),
+               {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), file,
+                QStringLiteral("-map"), QStringLiteral("0:a"), QStringLiteral("-f"), QStringLiteral("s16le"),
+                QStringLiteral("-")})
+        .out;
+}
+
 // Packet positions and sizes of one stream, in file order.
 QList<QPair<qint64, qint64>> Packets(const QString& file, const char* stream)
 {
@@ -172,6 +185,8 @@ private slots:
     void initTestCase();
     void rebuiltWithReference_data();
     void rebuiltWithReference();
+    void zeroedHeadRebuiltFromItsData_data();
+    void zeroedHeadRebuiltFromItsData();
     void referencesThatCannotGuide_data();
     void referencesThatCannotGuide();
     void frameRateNeverDividesByZero_data();
@@ -224,6 +239,12 @@ void TestVideoMp4Rebuild::rebuiltWithReference_data()
         {"hevc-aac-busy.mp4", "aac", "hvc1", "mp4a", ""},
         {"avc-aac-tune.mp4", "aac", "avc1", "mp4a", ""},
         {"avc-aac-quiet.mp4", "aac", "avc1", "mp4a", ""},
+        // Big pictures (-qp 4): the recording interleaves its sound about
+        // one picture apart from its sample.
+        {"avc-qp4-aac.mp4", "aac", "avc1", "mp4a", ""},
+        // Cut inside a picture after AAC sound (the sound before it whole).
+        {"hevc-aac-gop.mp4", "aac", "hvc1", "mp4a", ""},
+        {"avc-aac-gop.mp4", "aac", "avc1", "mp4a", ""},
         {"avc-sowt.mov", "pcm", "avc1", "sowt", ""},
         {"avc-twos.mov", "pcm", "avc1", "twos", ""},
         // Pictures that open with an access unit delimiter, "twos" sound
@@ -292,6 +313,12 @@ void TestVideoMp4Rebuild::rebuiltWithReference()
     const ProcessResult probe =
         Run(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), r.output});
     QVERIFY2(probe.exitCode == 0 && probe.err.isEmpty(), probe.err.constData());
+    // Every picture and sound packet decodes without a complaint.
+    const ProcessResult decode =
+        Run(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                       QStringLiteral("-i"), r.output, QStringLiteral("-f"), QStringLiteral("null"),
+                                       QStringLiteral("-")});
+    QVERIFY2(decode.exitCode == 0 && decode.err.trimmed().isEmpty(), decode.err.constData());
     QCOMPARE(Probed(r.output, QStringLiteral("v"), QStringLiteral("codec_tag_string")), videoTag);
     if (!soundTag.isEmpty())
         QCOMPARE(Probed(r.output, QStringLiteral("a"), QStringLiteral("codec_tag_string")), soundTag);
@@ -318,11 +345,25 @@ void TestVideoMp4Rebuild::rebuiltWithReference()
     if (sound == QLatin1String("aac")) {
         const QList<QByteArray> a = Hashes(orig, QStringLiteral("a"), true);
         const QList<QByteArray> b = Hashes(r.output, QStringLiteral("a"), true);
-        if (cut)
-            QVERIFY2(b.size() >= a.size() * 2 / 5 && b == a.mid(0, b.size()),
-                     qPrintable(QStringLiteral("%1 of %2 AAC packets").arg(b.size()).arg(a.size())));
-        else
+        if (cut) {
+            // Every packet that lies whole before the cut (ffprobe's list
+            // leaves out the encoder's first frames, which open the media data).
+            const qint64 kept = QFileInfo(damaged).size();
+            const auto listed = Packets(orig, "a");
+            int whole = a.size() - listed.size();
+            for (const auto& p : listed)
+                whole += p.first + p.second <= kept ? 1 : 0;
+            QVERIFY2(b.size() >= whole && b == a.mid(0, b.size()),
+                     qPrintable(QStringLiteral("%1 of %2 AAC packets, %3 before the cut").arg(b.size()).arg(a.size()).arg(whole)));
+        } else {
             QVERIFY(b == a);
+        }
+        // Played from the same first sample: the encoder's delay that the
+        // original's edit list leaves out is left out of the rebuilt movie.
+        const QByteArray heard = DecodedSound(orig), rebuilt = DecodedSound(r.output);
+        QVERIFY(!rebuilt.isEmpty());
+        QVERIFY2(heard.startsWith(rebuilt.left(std::min(rebuilt.size(), heard.size()))),
+                 "the rebuilt movie plays other sound than the original from its start");
     } else if (sound == QLatin1String("pcm")) {
         const QByteArray a = Pcm(orig);
         const QByteArray b = Pcm(r.output);
@@ -354,6 +395,76 @@ void TestVideoMp4Rebuild::rebuiltWithReference()
         if (!cut)
             QCOMPARE(after.duration, was.duration);
     }
+    if (!cut) {
+        // The movie lasts as long as the original, within one picture: no
+        // delay of the pictures shown first, no encoder's delay of the sound.
+        const QStringList rate = Probed(orig, QStringLiteral("v"), QStringLiteral("avg_frame_rate")).split(QLatin1Char('/'));
+        QVERIFY(rate.size() == 2 && rate[0].toDouble() > 0);
+        const double frame = rate[1].toDouble() / rate[0].toDouble();
+        QVERIFY2(std::abs(after.duration.toDouble() - was.duration.toDouble()) <= frame + 0.0005,
+                 qPrintable(QStringLiteral("%1 s, the original %2 s").arg(after.duration, was.duration)));
+    }
+}
+
+void TestVideoMp4Rebuild::zeroedHeadRebuiltFromItsData_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::newRow("HEVC + AAC, a key picture every second") << "hevc-aac-gop.mp4";
+    // 10 s of sound lie before the first picture kept.
+    QTest::newRow("H.264 + AAC, the second key picture at 10 s") << "avc-aac-gop.mp4";
+}
+
+// The first 4 KiB zeroed (the file-type box, the media data's header and
+// the first pictures): the movie box at the end is whole, but its tables
+// lead into the zeros, and a remux by it decodes pictures from them. The
+// recording is rebuilt from its data with the sample: the pictures from
+// the next key picture to the end, each the original's and shown when the
+// original shows it, and every AAC packet after the zeros, played without a
+// decode error.
+void TestVideoMp4Rebuild::zeroedHeadRebuiltFromItsData()
+{
+    QFETCH(QString, original);
+    const QFileInfo info(Fixtures() + QLatin1Char('/') + original);
+    const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
+    const QString orig = info.filePath();
+    const QString damaged = base + QStringLiteral("-zerohead.") + info.suffix();
+    QTemporaryDir out;
+    const Repair r = RunProbe(damaged, out.path() + QStringLiteral("/saved"), base + QStringLiteral("-ref.") + info.suffix());
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+
+    const QList<QByteArray> want = Hashes(orig, QStringLiteral("v"), false);
+    const QList<QByteArray> got = Hashes(r.output, QStringLiteral("v"), false);
+    QVERIFY(!got.isEmpty());
+    const int first = want.indexOf(got.first());
+    QVERIFY2(first > 0, "the first picture is not one of the original's after its first key picture");
+    QCOMPARE(got, want.mid(first));
+    QVERIFY2(got.size() >= 25, qPrintable(QStringLiteral("%1 of %2 pictures").arg(got.size()).arg(want.size())));
+    // In step with the sound kept before them: the first picture shows
+    // when the original shows it (within the few pictures by which the
+    // sound's interleaving places it), not at 0.
+    const QStringList rate = Probed(orig, QStringLiteral("v"), QStringLiteral("avg_frame_rate")).split(QLatin1Char('/'));
+    QVERIFY(rate.size() == 2 && rate[0].toDouble() > 0);
+    const double frame = rate[1].toDouble() / rate[0].toDouble();
+    const double shown = TimesOf(r.output).video.toDouble(), was = TimesOf(orig).video.toDouble() + first * frame;
+    QVERIFY2(std::abs(shown - was) <= 4 * frame,
+             qPrintable(QStringLiteral("the first picture at %1 s, in the original at %2 s").arg(shown).arg(was)));
+
+    // The AAC packets: the original's after the zeros (ffprobe's list leaves
+    // out the encoder's first frame, which lies in them).
+    int after = 0;
+    for (const auto& p : Packets(orig, "a"))
+        after += p.first >= 4096 ? 1 : 0;
+    const QList<QByteArray> a = Hashes(orig, QStringLiteral("a"), true);
+    const QList<QByteArray> b = Hashes(r.output, QStringLiteral("a"), true);
+    QVERIFY(after > 0 && after < a.size());
+    QVERIFY2(b == a.mid(a.size() - after),
+             qPrintable(QStringLiteral("%1 AAC packets, %2 after the zeros").arg(b.size()).arg(after)));
+
+    const ProcessResult decode =
+        Run(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                       QStringLiteral("-i"), r.output, QStringLiteral("-f"), QStringLiteral("null"),
+                                       QStringLiteral("-")});
+    QVERIFY2(decode.exitCode == 0 && decode.err.trimmed().isEmpty(), decode.err.constData());
 }
 
 void TestVideoMp4Rebuild::referencesThatCannotGuide_data()

@@ -14,6 +14,7 @@ struct Track {
     bool video = false, sound = false;
     uint32_t width = 0, height = 0, timeScale = 0;
     uint32_t sttsDelta = 0, entryWord30 = 0;
+    uint64_t editStart = 0;
     bool ctts = false;
     uint32_t ctts1 = 0;
     uint64_t ctts2 = 0, ctts3 = 0;
@@ -25,8 +26,20 @@ void Walk(const ByteView& f, uint64_t from, uint64_t end, int depth, Track* trac
 {
     Box b;
     for (uint64_t p = from; depth < kMaxDepth && Mp4BoxAt(f, p, end, &b); p = b.end) {
-        if (b.type == "mdia" || b.type == "minf" || b.type == "stbl") {
+        if (b.type == "mdia" || b.type == "minf" || b.type == "stbl" || b.type == "edts") {
             Walk(f, b.body, b.end, depth + 1, track);
+        } else if (b.type == "elst" && f.has(b.body, 8)) {
+            // The first edit that is not empty (media time -1).
+            const bool v1 = f.data[b.body] == 1;
+            const uint64_t size = v1 ? 20 : 12, count = f.be32(b.body + 4);
+            for (uint64_t i = 0, at = b.body + 8; i < count && at + size <= b.end; ++i, at += size) {
+                const int64_t time = v1 ? int64_t(uint64_t(f.be32(at + 8)) << 32 | f.be32(at + 12))
+                                        : int64_t(int32_t(f.be32(at + 4)));
+                if (time == -1)
+                    continue;
+                track->editStart = time > 0 ? uint64_t(time) : 0;
+                break;
+            }
         } else if (b.type == "tkhd" && f.has(b.body, 1)) {
             const uint64_t at = b.body + (f.data[b.body] == 1 ? 88 : 76);
             if (at + 8 <= b.end) {
@@ -111,6 +124,7 @@ MovieDescription DescribeMovie(const ByteView& f, bool is3gp)
                 d.soundSampleDescription = t.stsd;
                 d.soundSampleDelta = t.entryWord30;
                 d.soundFrameDuration = t.sttsDelta;
+                d.soundEditStart = t.editStart;
                 for (const QByteArray& fmt : t.formats) {
                     d.twosAudio = d.twosAudio || fmt == "twos";
                     d.sowtAudio = d.sowtAudio || fmt == "sowt";

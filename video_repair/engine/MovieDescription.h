@@ -21,6 +21,10 @@ struct MovieDescription {
     // its sample rate.
     uint32_t soundSampleDelta = 0;
     uint32_t soundFrameDuration = 0; // the first delta of the sound track's time-to-sample table
+    // The media time (in the sound's time scale) at which the sound track's
+    // edit list starts, after its empty edits: an AAC encoder's delay, the
+    // samples the movie does not play.
+    uint64_t soundEditStart = 0;
     // The video composition offsets, when its table has more than one entry:
     // the first entry's offset, the second's, and as third the third entry's
     // when the second covers one sample, the second's again when it covers

@@ -15,6 +15,7 @@
 #include "video_repair/engine/containers/MtsRepair.h"
 #include "video_repair/engine/containers/RepairProgress.h"
 #include "video_repair/engine/containers/Transcoder.h"
+#include "video_repair/engine/mp4/BoxTreeCheck.h"
 #include "video_repair/engine/mp4/HiddenMovieBox.h"
 #include "video_repair/engine/mp4/LogRebuild.h"
 #include "video_repair/engine/mp4/RebuildDrivers.h"
@@ -694,6 +695,20 @@ void ThreadVideoRepair::RepairMp4File(WindowedSource& src, const QString& sample
         if (d.found && d.videoSampleDescription.isEmpty() && !d.hasSound) {
             Fail(NotAVideoReason(QStringLiteral("its movie box lists no video or sound track")));
             emit WriteStatus(false, false, m_strFileName, false);
+            return;
+        }
+    }
+    if (!samplePath.isEmpty() && movieBox.size == moovSize) {
+        // A movie box whose tables point into wiped bytes (the file's head
+        // zeroed) would give pictures decoded from zeros: rebuilt as if lost.
+        const QByteArray own(reinterpret_cast<const char*>(movieBox.data), int(movieBox.size));
+        QString why;
+        if (!MovieBoxLeadsToPictures(ByteView{reinterpret_cast<const unsigned char*>(own.constData()),
+                                              uint64_t(own.size())},
+                                     src, &why)) {
+            if (m_logFile.isOpen())
+                m_logFile.write(QStringLiteral("The movie box cannot be used: %1\r\n").arg(why).toUtf8());
+            RebuildMp4WithReference(src, samplePath);
             return;
         }
     }

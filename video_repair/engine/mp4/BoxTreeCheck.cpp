@@ -272,6 +272,7 @@ private:
         out.chunks = chunks;
         out.timeScale = t.timeScale;
         out.duration = t.duration;
+        out.chunkOffsets = t.offsets;
         m_r->tracks.append(out);
     }
 
@@ -299,6 +300,26 @@ BoxTreeReport CheckMovieBox(const ByteView& moov, uint64_t mediaStart, uint64_t 
     c.SetMediaData(mediaStart, mediaEnd);
     c.Run();
     return r;
+}
+
+bool MovieBoxLeadsToPictures(const ByteView& moov, WindowedSource& file, QString* reason)
+{
+    // Tables the walk finds fault with are left to the remux to judge.
+    const BoxTreeReport r = CheckMovieBox(moov, 0, file.size());
+    for (const CheckedTrack& t : r.tracks) {
+        if (t.handler != "vide")
+            continue;
+        for (int c = 0; c < t.chunkOffsets.size(); ++c) {
+            const ByteView w = file.window(t.chunkOffsets[c], 8);
+            if (w.size == 8 && std::all_of(w.data, w.data + 8, [](unsigned char b) { return b == 0; })) {
+                *reason = QStringLiteral("its video chunk %1 (at byte %2) lies in zeroed bytes")
+                              .arg(c + 1)
+                              .arg(t.chunkOffsets[c]);
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace video_engine

@@ -7,6 +7,7 @@
 // cover exactly that many samples) and every chunk lies inside the media
 // data.
 #include "video_repair/engine/containers/ByteView.h"
+#include "video_repair/engine/containers/WindowedSource.h"
 
 #include <QStringList>
 
@@ -18,6 +19,7 @@ struct CheckedTrack {
     uint64_t chunks = 0;
     uint32_t timeScale = 0;
     uint64_t duration = 0; // of the media, in its time scale
+    QVector<uint64_t> chunkOffsets;
 };
 
 struct BoxTreeReport {
@@ -31,5 +33,11 @@ BoxTreeReport CheckMovieBoxTree(const ByteView& file);
 // The same checks on a movie box alone, whose media data lies at
 // [mediaStart, mediaEnd) of its file (chunk offsets count in the file).
 BoxTreeReport CheckMovieBox(const ByteView& moov, uint64_t mediaStart, uint64_t mediaEnd);
+
+// Whether a file's own movie box (moov, read apart; its chunk offsets count
+// in file) still leads to its pictures: no video chunk it lists begins with
+// eight zero bytes (no picture of any codec does; a stretch that was wiped,
+// such as a zeroed head of the file, does). False with the reason.
+bool MovieBoxLeadsToPictures(const ByteView& moov, WindowedSource& file, QString* reason);
 
 } // namespace video_engine

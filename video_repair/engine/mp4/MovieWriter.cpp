@@ -1,5 +1,6 @@
 #include "video_repair/engine/mp4/MovieWriter.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace video_engine {
@@ -98,18 +99,20 @@ QByteArray TrackHeader(uint32_t id, uint64_t duration, uint32_t width, uint32_t 
     return MakeBox("tkhd", b);
 }
 
-QByteArray EditList(uint64_t duration)
+// One edit: duration (in the movie's time scale) of the media from
+// mediaTime on.
+QByteArray EditList(uint64_t duration, uint64_t mediaTime)
 {
     QByteArray b;
-    const bool v1 = !Fits32(duration);
+    const bool v1 = !Fits32(duration) || mediaTime > uint64_t(std::numeric_limits<int32_t>::max());
     MovieWriterBe32(b, v1 ? 0x01000000u : 0u);
     MovieWriterBe32(b, 1);
     if (v1) {
         MovieWriterBe64(b, duration);
-        MovieWriterBe64(b, 0);
+        MovieWriterBe64(b, mediaTime);
     } else {
         MovieWriterBe32(b, uint32_t(duration));
-        MovieWriterBe32(b, 0); // media time
+        MovieWriterBe32(b, uint32_t(mediaTime));
     }
     MovieWriterBe32(b, 0x00010000);
     return MakeBox("edts", MakeBox("elst", b));
@@ -213,8 +216,9 @@ QByteArray ChunkOffsets(const QVector<uint64_t>& offsets)
     return MakeBox("co64", b);
 }
 
-QByteArray MovieWriterTrack(uint32_t id, uint64_t trackDuration, uint32_t width, uint32_t height, bool edit, uint32_t timeScale,
-                 uint64_t mediaDuration, bool video, const QByteArray& stbl)
+// edit: the track's edit list starts at this media time (none when null).
+QByteArray MovieWriterTrack(uint32_t id, uint64_t trackDuration, uint32_t width, uint32_t height, const uint64_t* edit,
+                            uint32_t timeScale, uint64_t mediaDuration, bool video, const QByteArray& stbl)
 {
     QByteArray mediaInfo;
     if (video) {
@@ -236,7 +240,8 @@ QByteArray MovieWriterTrack(uint32_t id, uint64_t trackDuration, uint32_t width,
     const QByteArray mdia =
         MakeBox("mdia", MediaHeader(timeScale, mediaDuration) + Handler("mhlr", video ? "vide" : "soun") + minf);
     return MakeBox("trak",
-               TrackHeader(id, trackDuration, width, height) + (edit ? EditList(trackDuration) : QByteArray()) + mdia);
+               TrackHeader(id, trackDuration, width, height) + (edit ? EditList(trackDuration, *edit) : QByteArray())
+                       + mdia);
 }
 
 } // namespace
@@ -382,11 +387,15 @@ MovieBoxResult WriteMovieBox(const QVector<RebuiltSample>& samples, uint64_t med
     for (uint32_t s : videoSizes)
         MovieWriterBe32(sizes, s);
     stbl += MakeBox("stsz", sizes) + ChunkOffsets(videoChunks);
-    // An edit list from media time 0 would hide the samples that the
-    // composition offsets move past its end: with offsets there is none, and
-    // the movie shows every sample from the first one's time on.
-    const QByteArray videoTrack = MovieWriterTrack(1, videoDuration, d.frameWidth, d.frameHeight, ctts.isEmpty(), d.videoTimeScale,
-                                        videoDuration, true, MakeBox("stbl", stbl));
+    // The movie shows the video from its first picture shown on, at time
+    // 0 and for as long as its samples last: the edit starts at the
+    // earliest composition time (the delay the composition offsets give
+    // the pictures decoded first).
+    uint64_t firstShown = ctts.isEmpty() ? 0 : std::numeric_limits<uint64_t>::max();
+    for (int i = 0; i < ctts.size(); ++i)
+        firstShown = std::min(firstShown, uint64_t(i) * d.videoSampleDelta + ctts[i]);
+    const QByteArray videoTrack = MovieWriterTrack(1, videoDuration, d.frameWidth, d.frameHeight, &firstShown,
+                                                   d.videoTimeScale, videoDuration, true, MakeBox("stbl", stbl));
     uint64_t movieDuration = videoDuration;
 
     // Sound track.
@@ -415,11 +424,16 @@ MovieBoxResult WriteMovieBox(const QVector<RebuiltSample>& samples, uint64_t med
                 MovieWriterBe32(sz, s);
         }
         table += SampleToChunk(soundPerChunk) + MakeBox("stsz", sz) + ChunkOffsets(soundChunks);
+        // The encoder's delay that the sample's edit list leaves out is left
+        // out here too (never PCM's: each of its samples is sound).
+        const uint64_t skipped = !pcm && d.soundEditStart < soundDuration ? d.soundEditStart : 0;
         // The track header counts in the movie's time scale.
-        const uint64_t inMovie = soundDuration / d.soundTimeScale * d.videoTimeScale
-                                 + soundDuration % d.soundTimeScale * d.videoTimeScale / d.soundTimeScale;
+        const uint64_t shown = soundDuration - skipped;
+        const uint64_t inMovie = shown / d.soundTimeScale * d.videoTimeScale
+                                 + shown % d.soundTimeScale * d.videoTimeScale / d.soundTimeScale;
         movieDuration = std::max(movieDuration, inMovie);
-        soundTrack = MovieWriterTrack(2, inMovie, 0, 0, false, d.soundTimeScale, soundDuration, false, MakeBox("stbl", table));
+        soundTrack = MovieWriterTrack(2, inMovie, 0, 0, skipped ? &skipped : nullptr, d.soundTimeScale, soundDuration,
+                                      false, MakeBox("stbl", table));
     }
     r.moov = MakeBox("moov", MovieHeader(d.videoTimeScale, movieDuration, sound ? 3 : 2) + videoTrack + soundTrack);
     return r;

@@ -129,6 +129,16 @@ public:
                     return c;
         return m_end;
     }
+    // Where the last AAC sound of a cut recording ends: at a unit that
+    // follows the end of a frame and runs past the end (the picture the
+    // cut went through); the end of the media data when there is none.
+    uint64_t CutAacEnd(uint64_t s) const
+    {
+        for (uint64_t c = s + 1; c + 7 <= m_end; ++c)
+            if (CutUnit(c) && AacFrameEndsBefore(m_f, c))
+                return c;
+        return m_end;
+    }
     // A unit whose group the sample did not show (a frame number it never
     // reached) is believed up to a smaller length.
     bool Unit(uint64_t p, uint64_t* len) const
@@ -256,32 +266,17 @@ private:
         return q == m_end || KnownTopLevelBox(m_f, q) || Unit(q, &next) || CutUnit(q) || SoundToEnd(q)
                || NextRunAfterChunks(q, &after, nullptr, checks - 1);
     }
-    // The sound after q runs to the end of the media data: one to eight
-    // whole chunks to a whole end, or no more than eight chunks' worth to a
-    // cut one.
+    // The sound after q runs to the end of the media data: no more than
+    // eight chunks' worth, of whole sample frames where the media data is
+    // whole (the recording's last chunk holds what sound is left).
     bool SoundToEnd(uint64_t q) const
     {
         const std::vector<uint64_t>& sizes = m_r.soundChunkSizes;
         if (q >= m_end || sizes.empty() || m_end - q > 8 * *std::max_element(sizes.begin(), sizes.end()))
             return false;
-        if (m_cut)
-            return true;
-        std::vector<uint64_t> reach{q};
-        for (int depth = 1; depth <= 8 && !reach.empty(); ++depth) {
-            std::vector<uint64_t> next;
-            for (const uint64_t r : reach)
-                for (const uint64_t s : sizes) {
-                    if (s == 0 || s > m_end - r || next.size() > 256)
-                        continue;
-                    if (r + s == m_end)
-                        return true;
-                    next.push_back(r + s);
-                }
-            std::sort(next.begin(), next.end());
-            next.erase(std::unique(next.begin(), next.end()), next.end());
-            reach.swap(next);
-        }
-        return false;
+        const uint64_t frame = std::max<uint64_t>(1, uint64_t(std::max<uint32_t>(1, m_r.channels))
+                                                         * std::max<uint32_t>(8, m_r.bitsPerSample) / 8);
+        return m_cut || (m_end - q) % frame == 0;
     }
 
     WindowedSource& m_f;
@@ -524,32 +519,69 @@ int64_t FramesInGap(const ReferenceProfile& r, int64_t pictures, bool highShift 
 // Splits the gaps of one region into AAC frames. With the sample's
 // interleaving known, the number of frames of each gap follows from the
 // pictures before it; where the region does not begin with its first
-// picture (its start is lost), that number is counted from the offset that
-// fits the gaps' sizes best.
+// picture (its start is lost), that number is counted from the offset whose
+// splits fit best. A recording may interleave a little apart from its
+// sample (the muxer's start moves with the first pictures' sizes): where
+// the splits by the sample's interleaving fit badly, the shifts up to two
+// pictures on either side are tried, and the one whose splits fit best is
+// taken.
 void SplitGaps(WindowedSource& f, const std::vector<SoundGap>& gaps, const ReferenceProfile& r, bool clean,
                bool cut, ExtractedStreams* out)
 {
+    const bool counted = r.soundTimeline && r.maxSoundFrame > 0 && r.timelineSoundStep > 0 && r.timelineVideoStep > 0;
+    // What a gap costs with k frames: a size that cannot hold them as much
+    // as a split that fails; a split is costed once per gap and number.
+    const double low = 0.5 * std::max<uint32_t>(1, r.minSoundFrame), high = 1.5 * r.maxSoundFrame;
+    const double misfit = 10;
+    std::vector<std::vector<double>> splitCost(gaps.size());
+    const auto gapCost = [&](size_t i, int64_t k) {
+        const SoundGap& g = gaps[i];
+        if (g.last && cut)
+            return 0.0;
+        const double bytes = double(g.end - g.begin);
+        if (k < 1 || bytes < k * low || bytes > k * high)
+            return misfit;
+        if (g.last)
+            return 0.0;
+        std::vector<double>& memo = splitCost[i];
+        if (k >= int64_t(memo.size()))
+            memo.resize(size_t(k) + 1, -1);
+        if (memo[size_t(k)] < 0) {
+            std::vector<FoundPiece> pieces;
+            memo[size_t(k)] = std::min(SplitKnownCount(f, g.begin, g.end, r, uint32_t(k), &pieces), misfit);
+        }
+        return memo[size_t(k)];
+    };
+    const int64_t V = r.timelineVideoStep, S = r.timelineSoundStep;
+    // The frames of the gap after the picture with the index, at a shift.
+    const auto framesIn = [&](int64_t picture, int64_t shift) {
+        const auto before = [&](int64_t p) {
+            const int64_t limit = p * V + shift;
+            return limit <= 0 ? int64_t(0) : (limit - 1) / S + 1;
+        };
+        return picture < 0 ? int64_t(0) : before(picture) - (picture == 0 ? 0 : before(picture - 1));
+    };
+    const auto costAt = [&](int64_t shift, double bound) {
+        double cost = 0;
+        for (size_t i = 0; i < gaps.size() && (bound < 0 || cost < bound); ++i)
+            cost += gapCost(i, framesIn(gaps[i].pictures, shift));
+        return cost;
+    };
     int64_t offset = 0;
-    bool counted = r.soundTimeline && r.maxSoundFrame > 0;
     if (counted && !clean) {
-        const double low = 0.5 * std::max<uint32_t>(1, r.minSoundFrame), high = 1.5 * r.maxSoundFrame;
-        int64_t bestCost = INT64_MAX;
+        double bestCost = -1;
         for (int64_t o = 0; o < 4096; ++o) {
-            int64_t cost = 0;
-            for (const SoundGap& g : gaps) {
-                if (g.last && cut)
-                    continue;
-                const int64_t k = FramesInGap(r, g.pictures + o);
-                const double bytes = double(g.end - g.begin);
-                cost += k < 1 || bytes < k * low || bytes > k * high ? 1 : 0;
-            }
-            if (cost < bestCost)
+            const double cost = costAt(o * V + r.timelineShift, bestCost);
+            if (bestCost < 0 || cost < bestCost)
                 bestCost = cost, offset = o;
         }
     }
-    for (const SoundGap& g : gaps) {
-        int64_t k = counted ? FramesInGap(r, g.pictures + offset) : 0;
-        const int64_t other = counted ? FramesInGap(r, g.pictures + offset, true) : 0;
+    std::vector<int64_t> frames(gaps.size(), 0);
+    double cost = 0;
+    for (size_t i = 0; counted && i < gaps.size(); ++i) {
+        const SoundGap& g = gaps[i];
+        int64_t k = FramesInGap(r, g.pictures + offset);
+        const int64_t other = FramesInGap(r, g.pictures + offset, true);
         if (!g.last && k != other && k >= 1 && other >= 1) {
             // Where the sample leaves the number open, the one whose frames
             // fit better.
@@ -557,8 +589,27 @@ void SplitGaps(WindowedSource& f, const std::vector<SoundGap>& gaps, const Refer
             if (SplitKnownCount(f, g.begin, g.end, r, uint32_t(other), &b) < SplitKnownCount(f, g.begin, g.end, r, uint32_t(k), &a))
                 k = other;
         }
+        frames[i] = k;
+        cost += gapCost(i, k);
+    }
+    if (counted && cost >= 1) {
+        const int64_t from = offset * V + r.timelineShift - 2 * V, to = offset * V + r.timelineShiftHigh + 2 * V;
+        const int64_t step = std::max<int64_t>({1, std::min(V, S) / 64, (to - from) / 4096});
+        double best = cost;
+        int64_t bestShift = 0;
+        bool better = false;
+        for (int64_t shift = from; shift <= to; shift += step) {
+            const double c = costAt(shift, best);
+            if (c + 1 <= best)
+                best = c, bestShift = shift, better = true;
+        }
+        for (size_t i = 0; better && i < gaps.size(); ++i)
+            frames[i] = framesIn(gaps[i].pictures, bestShift);
+    }
+    for (size_t i = 0; i < gaps.size(); ++i) {
+        const SoundGap& g = gaps[i];
         SplitAacFrames(f, g.begin, g.end, r, g.last && cut, g.last && !cut, out,
-                       g.last || k < 1 ? 0 : uint32_t(k));
+                       g.last || frames[i] < 1 ? 0 : uint32_t(frames[i]));
     }
 }
 
@@ -675,8 +726,12 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
                 break;
         }
     }
-    if (soundStart != none && !cutInside)
-        close(soundStart, region.cut && !aac ? w.CutSoundEnd(soundStart) : end, true);
+    if (soundStart != none && !cutInside) {
+        // AAC before a picture the cut went through is whole: its frames are
+        // counted as any gap's.
+        const uint64_t soundEnd = !region.cut ? end : aac ? w.CutAacEnd(soundStart) : w.CutSoundEnd(soundStart);
+        close(soundStart, soundEnd, !(aac && soundEnd < end));
+    }
     if (aac)
         SplitGaps(f, gaps, r, clean, region.cut, out);
     if (region.cut)

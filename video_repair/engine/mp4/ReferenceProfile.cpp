@@ -1,5 +1,6 @@
 #include "video_repair/engine/mp4/ReferenceProfile.h"
 
+#include "video_repair/engine/MovieDescription.h"
 #include "video_repair/engine/mp4/Mp4Box.h"
 
 #include <algorithm>
@@ -690,6 +691,13 @@ ReferenceProfile LearnReference(const ByteView& f, const std::atomic<bool>* stop
         }
         if (haveVideo && r.sound == SoundKind::Aac)
             LearnTimeline(f, videoTrack, soundTrack, &r);
+        if (r.sound == SoundKind::Aac) {
+            const MovieDescription d = DescribeMovie(f, false);
+            if (d.soundTimeScale > 0 && r.sampleRate > 0)
+                r.soundPriming = uint32_t(
+                    std::min<uint64_t>(std::min<uint64_t>(d.soundEditStart, 1u << 30) * r.sampleRate / d.soundTimeScale,
+                                       1u << 16));
+        }
         break;
     }
     if (!moov) {

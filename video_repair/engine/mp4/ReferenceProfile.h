@@ -59,6 +59,9 @@ struct ReferenceProfile {
     QByteArray soundFormat;
     QByteArray audioConfig; // AAC: the AudioSpecificConfig of "esds"
     uint32_t sampleRate = 0, channels = 0, bitsPerSample = 0;
+    // The sound samples the sample's edit list leaves out at the start (an
+    // AAC encoder's delay): a rebuilt movie leaves out as many.
+    uint32_t soundPriming = 0;
     StartGroupSet soundGroups;
     std::vector<bool> soundFirstBytes = std::vector<bool>(256, false);
     QSet<uint32_t> aacShapes;

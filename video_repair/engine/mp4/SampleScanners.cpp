@@ -514,6 +514,14 @@ static std::vector<IndexedPiece> ScanAvcAccessUnits(const Bytes& f, const std::a
                 slice = slice || vcl;
                 u += 4 + n;
             }
+            if (!slice) {
+                // A delimiter whose picture did not survive (its slice runs
+                // past the end of a cut recording): no picture, and what
+                // follows it up to the next delimiter is no sound.
+                sound = ~uint64_t(0);
+                p = u;
+                continue;
+            }
             out.push_back({true, q, u - q});
             sound = isAud(u, r.end) ? ~uint64_t(0) : u;
             p = u;

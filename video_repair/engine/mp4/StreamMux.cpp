@@ -72,6 +72,18 @@ bool IsKeyNal(const ReferenceProfile& r, const unsigned char* h)
     return type >= 16 && type <= 23;
 }
 
+// AAC whose sample's edit list leaves the encoder's delay out: the work
+// file holds every time that much later (Matroska times cannot be
+// negative), and the remux moves them back, so that the delay's frames
+// come before 0 and the movie's edit list leaves them out as the sample's
+// does. In microseconds; 0 for other sound.
+int64_t SoundLeadMicroseconds(const ReferenceProfile& r)
+{
+    if (r.sound != SoundKind::Aac || r.soundPriming == 0 || r.sampleRate == 0)
+        return 0;
+    return int64_t((uint64_t(r.soundPriming) * 1000000u + r.sampleRate / 2) / r.sampleRate);
+}
+
 } // namespace
 
 FrameRate SampleFrameRate(const ReferenceProfile& r)
@@ -137,14 +149,39 @@ bool WriteStreamsFile(WindowedSource& f, const ExtractedStreams& s, const Refere
                       .arg(r.video == VideoKind::H264 ? QStringLiteral("H.264") : QStringLiteral("HEVC"));
         return false;
     }
-    // The first picture shown is shown at 0, as the sound's first sample is:
-    // the remux gives the pictures decoded before it negative decode times
-    // (an edit list), as the camera's own movie does.
+    // The first picture shown is shown at 0, as the sound's first sample
+    // played is (after the encoder's delay, see SoundLeadMicroseconds): the
+    // remux gives the pictures decoded before it negative decode times (an
+    // edit list), as the camera's own movie does.
     const std::vector<uint32_t> place = order.PresentationIndex(nullptr);
+    const int64_t lead = SoundLeadMicroseconds(r);
+    const bool pcm = r.sound == SoundKind::PcmLittle || r.sound == SoundKind::PcmBig;
+    const bool aac = r.sound == SoundKind::Aac;
+    const uint64_t frameBytes = std::max<uint64_t>(1, uint64_t(std::max<uint32_t>(1, r.channels))
+                                                          * std::max<uint32_t>(8, r.bitsPerSample) / 8);
+    const bool withSound = (aac || pcm) && r.sampleRate > 0 && !s.sound.empty();
     const FrameRate rate = SampleFrameRate(r);
     const auto frameTime = [&](uint64_t index) {
         return int64_t((index * rate.den * 1000000ull + rate.num / 2) / rate.num);
     };
+    // Pictures lost before the first key picture kept (a damaged head): the
+    // sound stored before it is theirs, and the pictures kept start in step
+    // with it: as many pictures on as the sample's interleaving puts before
+    // that many AAC frames, else where that sound ends.
+    int64_t videoStart = lead;
+    if (firstKey > 0 && withSound) {
+        uint64_t before = 0;
+        for (const FoundPiece& piece : s.sound)
+            if (piece.offset < video[firstKey].offset)
+                before += aac ? 1024 : piece.length / frameBytes;
+        if (aac && r.soundTimeline && r.timelineVideoStep > 0) {
+            const int64_t frames = int64_t(before / 1024);
+            const int64_t pictures = (frames * r.timelineSoundStep - r.timelineShift) / r.timelineVideoStep;
+            videoStart = lead + frameTime(uint64_t(std::max<int64_t>(0, pictures)));
+        } else {
+            videoStart = std::max<int64_t>(lead, int64_t(before * 1000000ull / r.sampleRate));
+        }
+    }
     std::vector<Block> blocks;
     const uint32_t firstPlace = firstKey < place.size() ? place[firstKey] : 0;
     for (size_t i = firstKey; i < video.size() && i < place.size(); ++i) {
@@ -152,16 +189,12 @@ bool WriteStreamsFile(WindowedSource& f, const ExtractedStreams& s, const Refere
         // Pictures shown before the first key picture belong to the group cut off.
         if (place[i] < place[firstKey])
             continue;
-        b.time = frameTime(uint64_t(place[i] - firstPlace));
+        b.time = frameTime(uint64_t(place[i] - firstPlace)) + videoStart;
         blocks.push_back(b);
         counts->accessUnits++;
         counts->keyFrames += b.key ? 1 : 0;
     }
-    const bool pcm = r.sound == SoundKind::PcmLittle || r.sound == SoundKind::PcmBig;
-    const bool aac = r.sound == SoundKind::Aac;
-    if ((aac || pcm) && r.sampleRate > 0 && !s.sound.empty()) {
-        const uint64_t frameBytes = std::max<uint64_t>(1, uint64_t(std::max<uint32_t>(1, r.channels))
-                                                              * std::max<uint32_t>(8, r.bitsPerSample) / 8);
+    if (withSound) {
         uint64_t samples = 0;
         for (uint32_t i = 0; i < s.sound.size(); ++i) {
             Block b;
@@ -321,7 +354,12 @@ QStringList RemuxArguments(const QString& streamsFile, const QString& output, co
         format = QStringLiteral("mp4");
     else if (!pcm && (suffix == QLatin1String("3gp") || suffix == QLatin1String("3g2")))
         format = QStringLiteral("3gp");
-    QStringList args{QStringLiteral("-i"),   QStringLiteral("file:") + streamsFile,
+    // Sound stored before the first picture kept (the pictures before it
+    // lost with a damaged head) delays the video in the work file: ffmpeg
+    // looks further into it for the pictures' decode order.
+    QStringList args{QStringLiteral("-analyzeduration"), QStringLiteral("100M"),
+                     QStringLiteral("-probesize"), QStringLiteral("100M"),
+                     QStringLiteral("-i"),   QStringLiteral("file:") + streamsFile,
                      QStringLiteral("-map"), QStringLiteral("0"),
                      QStringLiteral("-c"),   QStringLiteral("copy")};
     // The sample entry's own code ("hvc1" or "hev1", "avc1" or "avc3").
@@ -329,6 +367,8 @@ QStringList RemuxArguments(const QString& streamsFile, const QString& output, co
         args << QStringLiteral("-tag:v") << QString::fromLatin1(r.videoFormat);
     if (r.videoTimeScale > 0)
         args << QStringLiteral("-video_track_timescale") << QString::number(r.videoTimeScale);
+    if (const int64_t lead = SoundLeadMicroseconds(r))
+        args << QStringLiteral("-output_ts_offset") << QStringLiteral("-%1us").arg(lead);
     // The movie box after the media data, as the camera writes it: moving it
     // first would read and write the whole movie once more.
     args << QStringLiteral("-f") << format << QStringLiteral("file:") + output;
