@@ -114,6 +114,8 @@ void BTRFS::ClearScanData()
     m_treeId = kFsTreeId;
     m_rootDir = kFirstFreeObjectId;
     m_nodeSize = 16384;
+    m_haveSurvey = false;
+    m_chunksFromLeaves = false;
     m_typeView->Clear();
     InitMembers();
 }
@@ -450,6 +452,14 @@ size_t BTRFS::StartDeepScan(FoundSink& sink)
         StartPhase(1, 5, 4);
         emit ProcessInfo(tr("Gathering unused blocks information"));
         ReadFreeSpaceTree();
+    } else if (m_source) {
+        // No superblock copy: the leaves tell the volume's id and node size.
+        TreeBlockSurvey survey;
+        if (SurveyTreeBlocks(*m_source, m_volumeStart, m_volumeBytes, &survey)) {
+            m_haveSurvey = true;
+            std::memcpy(m_surveyFsid, survey.fsid, 16);
+            m_nodeSize = survey.nodeSize;
+        }
     }
     StartPhase(2, 5, 6);
     emit ProcessInfo(tr("Scanning blocks for lost data"));
@@ -462,6 +472,34 @@ size_t BTRFS::StartDeepScan(FoundSink& sink)
     emit ProcessInfo(tr("Finalizing data list..."));
     // A stop during the block scan still lists what was found.
     return Assemble(sink);
+}
+
+bool BTRFS::SurveyTreeBlocks(ByteSource& source, uint64_t start, uint64_t length, TreeBlockSurvey* out)
+{
+    constexpr uint64_t kSurveyBytes = 256u << 20;
+    constexpr size_t kChunk = 1u << 20;
+    const uint64_t end = std::min<uint64_t>(length, kSurveyBytes);
+    std::vector<uint8_t> buf(kChunk);
+    std::map<std::pair<QByteArray, uint32_t>, uint32_t> seen; // (id, node size) -> leaves
+    for (uint64_t at = 0; at < end; at += kChunk) {
+        const size_t n = size_t(std::min<uint64_t>(kChunk, end - at));
+        if (!source.ReadExact(start + at, buf.data(), n))
+            continue;
+        for (size_t i = 0; i + 4096 <= n; i += 4096) {
+            const uint8_t* p = buf.data() + i;
+            const uint32_t nodeSize = LeafNodeSize(p, n - i);
+            if (!nodeSize || FirstBytesZero(p + 32))
+                continue;
+            const uint32_t count = ++seen[{QByteArray(reinterpret_cast<const char*>(p + 32), 16), nodeSize}];
+            if (count >= kSurveyLeaves) {
+                std::memcpy(out->fsid, p + 32, 16);
+                out->nodeSize = nodeSize;
+                out->leaves = count;
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void BTRFS::BlockScan()
@@ -501,7 +539,8 @@ void BTRFS::BlockScan()
                 continue; // a node cut by the volume's end
             NodeHeader h;
             ParseNodeHeader(p, nodeSize, &h);
-            if (m_superValid && std::memcmp(h.fsid, m_super.fsid, 16) != 0)
+            if ((m_superValid && std::memcmp(h.fsid, m_super.fsid, 16) != 0)
+                || (!m_superValid && m_haveSurvey && std::memcmp(h.fsid, m_surveyFsid, 16) != 0))
                 continue;
             const bool chunkLeaf = h.owner == kChunkTreeId;
             if (!chunkLeaf && h.owner != m_treeId)
@@ -510,12 +549,19 @@ void BTRFS::BlockScan()
             if (!m_leavesSeen.emplace(std::make_pair(h.byteNumber, h.generation), true).second)
                 continue;
             if (chunkLeaf) {
-                if (!m_superValid)
+                if (!m_superValid && !m_haveSurvey)
                     continue;
                 for (const LeafItem& it : ParseLeafItems(p, nodeSize)) {
                     ChunkItem c;
-                    if (it.key.type == kChunkItem && ParseChunkItem(p + it.dataOffset, it.dataSize, it.key.offset, &c))
-                        m_chunks.Add(c);
+                    if (it.key.type != kChunkItem || !ParseChunkItem(p + it.dataOffset, it.dataSize, it.key.offset, &c))
+                        continue;
+                    // Without a superblock the device is the one the first
+                    // chunk names (a volume of one device).
+                    if (!m_superValid && !m_chunksFromLeaves && !c.stripes.empty()) {
+                        m_chunks.Reset(c.stripes.front().deviceId, m_volumeBytes);
+                        m_chunksFromLeaves = true;
+                    }
+                    m_chunks.Add(c);
                 }
                 continue;
             }

@@ -39,6 +39,7 @@
 #include "recovery/foundlist/ResultSink.h"
 #include "tests/tools/ambergleam-probe/ProbeFoundDump.h"
 #include "tests/tools/ambergleam-probe/ProbeBtrfs.h"
+#include "recovery/fs/btrfs/BTRFS.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
 #include "recovery/scanthreads/ScanInfoFile.h"
 #include "recovery/fs/ext/LinuxFileSys.h"
@@ -502,6 +503,17 @@ int RunScan(const QStringList& args)
         // that lie near the start.
         if (!chosen && deep && HasMftRecordsNearStart(source, slot))
             chosen = &kScanners[2];
+        // Every Btrfs superblock copy gone: its leaves, bearing one
+        // file-system id, still tell the volume (its scan goes deep).
+        btrfs::TreeBlockSurvey survey;
+        if (!chosen && BTRFS::SurveyTreeBlocks(source, slot.start, slot.length, &survey)) {
+            ProbeErr(QStringLiteral("# volume %1 at %2: Btrfs deep (tree blocks)").arg(v).arg(slot.firstSector * 512));
+            if (ProbeScanBtrfs(source, slot.start, slot.length, slot.firstSector, deep) != 0)
+                failed = true;
+            else
+                ++scanned;
+            continue;
+        }
         // A volume whose boot sector is gone: the FAT reader's quick scan
         // turns into its deep scan, which looks for directory remains.
         if (!chosen)
