@@ -275,13 +275,16 @@ ScanReport ScanExt(ByteSource& source, const VolumeSlot& slot, bool deep)
 // APFS containers (cmd_scan_apfs.cpp): every volume of the container.
 bool ProbeDetectApfs(const uint8_t* sector);
 int ProbeScanApfs(ByteSource& source, uint64_t firstSector, uint64_t length, bool deep, size_t* filed);
+bool ProbeIsApfsByCheckpoint(ByteSource& source, uint64_t start, uint64_t length);
 namespace {
 bool DetectApfs(const uint8_t* sector) { return ProbeDetectApfs(sector); }
 ScanReport ScanApfs(ByteSource& source, const VolumeSlot& slot, bool deep)
 {
     ScanReport r;
-    r.accepted = true;
-    r.dumpResult = ProbeScanApfs(source, slot.firstSector, slot.length, deep, &r.filed);
+    // A container that cannot be read is refused, not dumped empty.
+    const int rc = ProbeScanApfs(source, slot.firstSector, slot.length, deep, &r.filed);
+    r.accepted = rc >= 0;
+    r.dumpResult = rc;
     return r;
 }
 
@@ -333,6 +336,8 @@ const VolumeScanner* ReaderOfBootSectors(ByteSource& source, const VolumeSlot& s
         return &kScanners[2];
     if (ProbeIsExtVolume(source, slot.start, slot.length))
         return &kScanners[3];
+    if (ProbeIsApfsByCheckpoint(source, slot.start, slot.length))
+        return &kScanners[4];
     return nullptr;
 }
 
