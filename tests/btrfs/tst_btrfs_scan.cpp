@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace tst_btrfs_scan {
@@ -83,6 +84,19 @@ void TestBtrfsScan::probeFindsAVolumeByItsTreeBlocks()
         }
         QCOMPARE(listed, expected);
     }
+    // The same volume 1 MiB into an image without a partition table: its
+    // leaves are not where its chunks put them from the image's start, so
+    // the image is not read as that volume.
+    QFile whole(Images() + QStringLiteral("/nosuper.img"));
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile shifted(dir.filePath(QStringLiteral("shifted.img")));
+    QVERIFY(shifted.open(QIODevice::WriteOnly));
+    QCOMPARE(shifted.write(QByteArray(1 << 20, '\0') + whole.readAll()), qint64((16 << 20) + (1 << 20)));
+    shifted.close();
+    const AgTest::ProcessResult r = AgTest::Run(AgTest::ProbePath(), {QStringLiteral("scan"), shifted.fileName()}, 300000);
+    QVERIFY2(!r.err.contains("Btrfs"), r.err.constData());
 }
 
 void TestBtrfsScan::listsEveryFile_data()

@@ -478,9 +478,18 @@ bool BTRFS::SurveyTreeBlocks(ByteSource& source, uint64_t start, uint64_t length
 {
     constexpr uint64_t kSurveyBytes = 256u << 20;
     constexpr size_t kChunk = 1u << 20;
+    constexpr size_t kMaxPlaces = 64, kMaxChunks = 4096;
+    // The leaves of one file-system id and node size: how many, where some
+    // of them lie (their own logical address, their place on the volume)
+    // and the chunk items their chunk-tree leaves hold.
+    struct Group {
+        uint32_t leaves = 0;
+        std::vector<std::pair<uint64_t, uint64_t>> places;
+        std::vector<ChunkItem> chunks;
+    };
+    std::map<std::pair<QByteArray, uint32_t>, Group> groups;
     const uint64_t end = std::min<uint64_t>(length, kSurveyBytes);
-    std::vector<uint8_t> buf(kChunk);
-    std::map<std::pair<QByteArray, uint32_t>, uint32_t> seen; // (id, node size) -> leaves
+    std::vector<uint8_t> buf(kChunk), node;
     for (uint64_t at = 0; at < end; at += kChunk) {
         const size_t n = size_t(std::min<uint64_t>(kChunk, end - at));
         if (!source.ReadExact(start + at, buf.data(), n))
@@ -488,18 +497,49 @@ bool BTRFS::SurveyTreeBlocks(ByteSource& source, uint64_t start, uint64_t length
         for (size_t i = 0; i + 4096 <= n; i += 4096) {
             const uint8_t* p = buf.data() + i;
             const uint32_t nodeSize = LeafNodeSize(p, n - i);
-            if (!nodeSize || FirstBytesZero(p + 32))
+            NodeHeader h;
+            if (!nodeSize || FirstBytesZero(p + 32) || !ParseNodeHeader(p, n - i, &h))
                 continue;
-            const uint32_t count = ++seen[{QByteArray(reinterpret_cast<const char*>(p + 32), 16), nodeSize}];
-            if (count >= kSurveyLeaves) {
-                std::memcpy(out->fsid, p + 32, 16);
-                out->nodeSize = nodeSize;
-                out->leaves = count;
-                return true;
+            Group& g = groups[{QByteArray(reinterpret_cast<const char*>(p + 32), 16), nodeSize}];
+            ++g.leaves;
+            if (g.places.size() < kMaxPlaces)
+                g.places.push_back({h.byteNumber, at + i});
+            if (h.owner != kChunkTreeId || g.chunks.size() >= kMaxChunks || at + i + nodeSize > length)
+                continue;
+            node.assign(p, p + std::min<size_t>(nodeSize, n - i));
+            if (node.size() < nodeSize) {
+                node.resize(nodeSize);
+                if (!source.ReadExact(start + at + i, node.data(), nodeSize))
+                    continue;
+            }
+            for (const LeafItem& it : ParseLeafItems(node.data(), node.size())) {
+                ChunkItem c;
+                if (it.key.type == kChunkItem && ParseChunkItem(node.data() + it.dataOffset, it.dataSize, it.key.offset, &c))
+                    g.chunks.push_back(std::move(c));
             }
         }
     }
-    return false;
+    // The volume's own leaves lie where its chunks put them: a Btrfs volume
+    // that begins further on (a partition of a disk read whole) does not
+    // pass, whatever its leaves say.
+    auto placed = [](const Group& g) {
+        for (const auto& [logical, place] : g.places)
+            for (const ChunkItem& c : g.chunks)
+                if (logical >= c.logical && logical - c.logical < c.length)
+                    for (const ChunkStripe& st : c.stripes)
+                        if (st.offset + (logical - c.logical) == place)
+                            return true;
+        return false;
+    };
+    const Group* best = nullptr;
+    for (const auto& [key, g] : groups)
+        if (g.leaves >= kSurveyLeaves && (!best || g.leaves > best->leaves) && placed(g)) {
+            best = &g;
+            std::memcpy(out->fsid, key.first.constData(), 16);
+            out->nodeSize = key.second;
+            out->leaves = g.leaves;
+        }
+    return best != nullptr;
 }
 
 void BTRFS::BlockScan()

@@ -153,7 +153,8 @@ public:
     // Looks at the 4 KiB blocks of the volume's first 256 MiB for leaves
     // (a whole Btrfs volume whose superblock copies are all gone): true
     // when at least kSurveyLeaves of them agree on their file-system id and
-    // node size, given in *out.
+    // node size (given in *out, the most leaves first) and the chunk items
+    // of their chunk-tree leaves put one of them where it was found.
     static constexpr uint32_t kSurveyLeaves = 3;
     static bool SurveyTreeBlocks(ByteSource& source, uint64_t start, uint64_t length, btrfs::TreeBlockSurvey* out);
 
