@@ -7,8 +7,6 @@
 // their number.
 #include "recovery/fs/ext/LinuxFileSys.h"
 
-#include "recovery/app/GlobalApp.h"
-#include "recovery/fs/shared/SafeNames.h"
 #include "recovery/fs/shared/ScannerCommon.h"
 #include "recovery/foundlist/FoundFileRecord.h"
 
