@@ -125,6 +125,9 @@ private slots:
     void loadedScanReadsCompressedFiles();
     void encryptedVolumeRefused();
     void probeRecoverSavesEveryFile();
+    void blockZeroDamaged_data();
+    void blockZeroDamaged();
+    void recoverWithoutBlockZero();
     void carvesFreeBlocksOfTheSpaceManager();
     void fusionSets_data();
     void fusionSets();
@@ -654,6 +657,95 @@ void TestApfsScan::probeRecoverSavesEveryFile()
     want.sort();
     got.sort();
     QCOMPARE(got, want);
+}
+
+// Block 0 of the container zeroed, or its block size broken with its magic
+// kept: the quick scan ("ambergleam-probe scan") takes the newest valid
+// superblock of the checkpoint area and lists the whole volume as The Sleuth
+// Kit reads the undamaged image. With every copy gone too, the scan fails
+// with its reason, and not as a found list that could not be written.
+void TestApfsScan::blockZeroDamaged_data()
+{
+    QTest::addColumn<int>("damage");
+    QTest::newRow("block 0 zeroed") << 0;
+    QTest::newRow("block 0's block size broken") << 1;
+    QTest::newRow("block 0 broken, no checkpoint copy") << 2;
+}
+
+void TestApfsScan::blockZeroDamaged()
+{
+    QFETCH(int, damage);
+    std::vector<uint8_t> img = m_image;
+    if (damage == 0)
+        std::fill(img.begin(), img.begin() + 4096, 0);
+    else
+        Put32(img, 36, 0x1234);
+    if (damage == 2)
+        for (size_t at = 4096; at + 4096 <= img.size(); at += 4096)
+            if (std::memcmp(img.data() + at + 32, "NXSB", 4) == 0)
+                std::fill(img.begin() + long(at), img.begin() + long(at) + 4096, 0);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("damaged.raw"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(reinterpret_cast<const char*>(img.data()), qint64(img.size())), qint64(img.size()));
+    f.close();
+    const AgTest::ProcessResult r = AgTest::Run(AgTest::ProbePath(), {QStringLiteral("scan"), path});
+    if (damage == 2) {
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains("no APFS container superblock"), r.err.constData());
+        QVERIFY2(!r.err.contains("found list could not be written"), r.err.constData());
+        return;
+    }
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    QVERIFY2(r.err.contains("# volume 0 at 0: APFS\n"), r.err.constData());
+    QStringList want, got;
+    for (const Expected& x : kListing)
+        want << QStringLiteral("%1\t%2\t%3").arg(QLatin1String(x.path)).arg(x.size).arg(QLatin1String(x.sha256));
+    for (const QByteArray& line : r.out.split('\n')) {
+        const QList<QByteArray> c = line.split('\t');
+        if (c.size() == 5 && c[0] != "volume")
+            got << QStringLiteral("%1\t%2\t%3").arg(QString::fromUtf8(c[1]), QString::fromUtf8(c[2]), QString::fromUtf8(c[4]));
+    }
+    want.sort();
+    got.sort();
+    QCOMPARE(got, want);
+}
+
+// "recover" (a quick scan on the APFS scan thread) of a disk whose APFS
+// partition lost its block 0 saves every file; a bare copy that the drive
+// list cannot name is a failure, never "saved 0" and success.
+void TestApfsScan::recoverWithoutBlockZero()
+{
+    QTemporaryDir dest;
+    QVERIFY(dest.isValid());
+    const AgTest::ProcessResult r = AgTest::Run(
+        AgTest::ProbePath(), {QStringLiteral("recover"), AgTest::FixtureDir() + QStringLiteral("/apfs/noblock0.img"), dest.path()});
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    QVERIFY2(r.out.contains("saved 8\n"), r.out.constData());
+    QStringList want, got;
+    for (const Expected& x : kListing)
+        if (*x.sha256)
+            want << QString::fromLatin1(x.sha256);
+    QDirIterator it(dest.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        got << QString::fromLatin1(AgTest::Sha256OfFile(it.next()));
+    want.sort();
+    got.sort();
+    QCOMPARE(got, want);
+
+    std::vector<uint8_t> img = m_image;
+    std::fill(img.begin(), img.begin() + 4096, 0);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString bare = dir.filePath(QStringLiteral("bare.raw"));
+    QFile f(bare);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(reinterpret_cast<const char*>(img.data()), qint64(img.size())), qint64(img.size()));
+    f.close();
+    const AgTest::ProcessResult b = AgTest::Run(AgTest::ProbePath(), {QStringLiteral("recover"), bare, dir.filePath(QStringLiteral("out"))});
+    QVERIFY2(b.exitCode != 0 || !b.out.contains("saved 0"), b.out.constData());
 }
 
 void TestApfsScan::carvesFreeBlocksOfTheSpaceManager()

@@ -410,8 +410,12 @@ void TestBtrfsOnDisk::hostileVolumes()
     } else if (damage == "no-superblock") {
         QVERIFY(!st.superblockValid);
         QVERIFY(fs.DeepScanRan());
-        QVERIFY(file); // listed from the leaf, its data unmapped without chunks
-        QVERIFY(!ReadAll(fs, file->ownId).complete);
+        // Listed from the leaf; the leaves' own id and node size let the
+        // chunk tree's leaf map its data.
+        QVERIFY(file);
+        const Collected c = ReadAll(fs, file->ownId);
+        QVERIFY(c.complete);
+        QVERIFY(c.data == data);
     } else if (damage == "item-count") {
         QVERIFY(fs.DeepScanRan()); // the count fails the leaf test too
         QVERIFY(!file);

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace tst_btrfs_scan {
@@ -57,8 +58,46 @@ private slots:
     void listsEveryFile_data();
     void listsEveryFile();
     void recoverSavesEveryFile();
+    void probeFindsAVolumeByItsTreeBlocks();
     void carvesUnusedRanges();
 };
+
+// "ambergleam-probe scan" of the volume without a superblock copy: no FAT
+// deep scan that finds nothing, but the Btrfs reader by the volume's tree
+// blocks, every file listed with its source's digest.
+void TestBtrfsScan::probeFindsAVolumeByItsTreeBlocks()
+{
+    const auto expected = Expected();
+    QVERIFY(!expected.isEmpty());
+    for (const bool deep : {false, true}) {
+        QStringList args{QStringLiteral("scan"), Images() + QStringLiteral("/nosuper.img")};
+        if (deep)
+            args << QStringLiteral("--deep");
+        const AgTest::ProcessResult r = AgTest::Run(AgTest::ProbePath(), args, 300000);
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QVERIFY2(r.err.contains("# volume 0 at 0: Btrfs deep (tree blocks)\n"), r.err.constData());
+        QMap<QString, QPair<qint64, QByteArray>> listed;
+        for (const QByteArray& line : r.out.split('\n')) {
+            const QList<QByteArray> c = line.split('\t');
+            if (c.size() == 5 && c[0] != "volume" && !c[4].isEmpty())
+                listed.insert(QString::fromUtf8(c[1]), {c[2].toLongLong(), c[4]});
+        }
+        QCOMPARE(listed, expected);
+    }
+    // The same volume 1 MiB into an image without a partition table: its
+    // leaves are not where its chunks put them from the image's start, so
+    // the image is not read as that volume.
+    QFile whole(Images() + QStringLiteral("/nosuper.img"));
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile shifted(dir.filePath(QStringLiteral("shifted.img")));
+    QVERIFY(shifted.open(QIODevice::WriteOnly));
+    QCOMPARE(shifted.write(QByteArray(1 << 20, '\0') + whole.readAll()), qint64((16 << 20) + (1 << 20)));
+    shifted.close();
+    const AgTest::ProcessResult r = AgTest::Run(AgTest::ProbePath(), {QStringLiteral("scan"), shifted.fileName()}, 300000);
+    QVERIFY2(!r.err.contains("Btrfs"), r.err.constData());
+}
 
 void TestBtrfsScan::listsEveryFile_data()
 {
@@ -70,6 +109,10 @@ void TestBtrfsScan::listsEveryFile_data()
         QTest::newRow(qPrintable(QStringLiteral("%1 deep").arg(image))) << image << true << false;
     }
     QTest::newRow("dup, primary superblock gone") << "dup" << false << true;
+    // 16 MiB: no mirror. The leaves tell the id and the node size, the
+    // chunk leaves the map; the quick scan goes deep.
+    QTest::newRow("mixed, no superblock copy, quick") << "mixed" << false << true;
+    QTest::newRow("mixed, no superblock copy, deep") << "mixed" << true << true;
 }
 
 void TestBtrfsScan::listsEveryFile()
@@ -89,9 +132,11 @@ void TestBtrfsScan::listsEveryFile()
     FoundCollector found;
     const size_t filed = deep ? fs.StartDeepScan(found) : fs.StartQuickScan(found);
     QVERIFY(filed > 0);
-    QCOMPARE(fs.DeepScanRan(), deep);
-    QVERIFY(fs.Stats().superblockValid);
-    QCOMPARE(fs.Stats().superblockCopy, uint8_t(primaryGone ? 1 : 0));
+    const bool noCopy = primaryGone && image == QLatin1String("mixed");
+    QCOMPARE(fs.DeepScanRan(), deep || noCopy);
+    QCOMPARE(fs.Stats().superblockValid, !noCopy);
+    if (!noCopy)
+        QCOMPARE(fs.Stats().superblockCopy, uint8_t(primaryGone ? 1 : 0));
     QCOMPARE(fs.Stats().chunksRefused, 0u);
 
     QMap<QString, QPair<qint64, QByteArray>> listed;

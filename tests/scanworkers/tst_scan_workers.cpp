@@ -8,6 +8,7 @@
 #include "recovery/disk/DeviceLoad.h"
 #include "recovery/disk/DriveByteSource.h"
 #include "recovery/disk/DriveRecords.h"
+#include "recovery/disk/ImageDrives.h"
 #include "recovery/disk/SourceContainer.h"
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/CexFAT.h"
@@ -169,6 +170,44 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(messages.count(), 2 * firstJobMessages);
         QCOMPARE(AgTest::FoundLiveFiles(), expected);
+    }
+
+    // An image of a sector range without a partition table at its start,
+    // whose FAT32 volume begins 1048 sectors in: the Recover From Image
+    // page lists the image as one raw FAT32 volume ("IMG_RAWVolume 1"),
+    // and its scan reads the volume's tree as fls -o does, names and
+    // folders, not just what carving finds.
+    void rawImageVolumeReadsTheFatVolumeInside()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("range.img"));
+        QFile volume(Fixture(QStringLiteral("fat/fat32.img")));
+        QVERIFY(volume.open(QIODevice::ReadOnly));
+        QFile range(path);
+        QVERIFY(range.open(QIODevice::WriteOnly));
+        QVERIFY(range.write(QByteArray(1048 * 512, '\0')) == 1048 * 512);
+        QVERIFY(range.write(volume.readAll()) > 0);
+        range.close();
+        const int expected = AgTest::FlsLiveFiles(path, false, 1048);
+        QVERIFY(expected > 0);
+        DriveList list;
+        AddImageFileDrive(list, path, 1);
+        QVERIFY(list.head && VolumeOf(list.head)->rawVolumeMarker == 16);
+        QCOMPARE(Text16(VolumeOf(list.head)->fileSystemName, sizeof VolumeOf(list.head)->fileSystemName),
+                 QStringLiteral("FAT32"));
+        gApp.pSelectedDrive = list.head;
+        for (const bool deep : {false, true}) {
+            FreeFoundList();
+            QFileSysThread worker;
+            Seen ends(&worker, &ScanWorker::ShowRootChildItems);
+            worker.StartScan(deep);
+            QVERIFY(WaitForEnd(ends, worker));
+            QCOMPARE(AgTest::FoundLiveFiles(), expected);
+        }
+        FreeFoundList();
+        gApp.pSelectedDrive = nullptr;
+        FreeDriveList(list);
     }
 
     // A source that cannot be opened: the job says so and still ends.

@@ -4,6 +4,7 @@
 #include "recovery/fs/apfs/ApfsCrypto.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace apfs {
 
@@ -45,6 +46,51 @@ bool Container::ReadBytes(uint64_t block, uint64_t offsetInBlock, void* out, siz
     return m_source->ReadExact(m_start + at, out, len);
 }
 
+bool FindCheckpointSuperblock(ByteSource* source, uint64_t start, uint64_t length, std::vector<uint8_t>* block)
+{
+    constexpr uint64_t kSearchBytes = 16u << 20;
+    constexpr size_t kChunk = 1u << 20;
+    if (!source || start > source->Size())
+        return false;
+    const uint64_t room = source->Size() - start;
+    const uint64_t end = std::min<uint64_t>(length && length < room ? length : room, kSearchBytes);
+    std::vector<uint8_t> buf(kChunk);
+    std::vector<uint8_t> candidate;
+    uint64_t newest = 0;
+    bool found = false;
+    // Block 0 itself is left out: the search stands in for it.
+    for (uint64_t at = kMinBlockSize; at < end; at += kChunk) {
+        const size_t n = size_t(std::min<uint64_t>(kChunk, end - at));
+        if (!source->ReadExact(start + at, buf.data(), n))
+            continue;
+        for (size_t i = 0; i + kMinBlockSize <= n; i += kMinBlockSize) {
+            const uint8_t* p = buf.data() + i;
+            ContainerSuperblock s;
+            if (std::memcmp(p + 32, "NXSB", 4) != 0 || !ParseContainerSuperblock(p, kMinBlockSize, &s)
+                || (found && s.hdr.xid <= newest) || (at + i) % s.blockSize != 0 || s.descIsTree)
+                continue;
+            // A copy lies in its own checkpoint area: one found anywhere else
+            // belongs to a container that starts elsewhere (a partition).
+            const uint64_t blockNo = (at + i) / s.blockSize;
+            if (blockNo < s.descBase || blockNo - s.descBase >= s.descBlocks)
+                continue;
+            candidate.assign(s.blockSize, 0);
+            if (i + s.blockSize <= n)
+                std::copy(p, p + s.blockSize, candidate.begin());
+            else if (!source->ReadExact(start + at + i, candidate.data(), candidate.size()))
+                continue;
+            ObjectHeader h;
+            ParseObjectHeader(candidate.data(), candidate.size(), &h);
+            if (h.Kind() != kTypeContainerSuperblock || !ChecksumValid(candidate.data(), candidate.size()))
+                continue;
+            *block = candidate;
+            newest = s.hdr.xid;
+            found = true;
+        }
+    }
+    return found;
+}
+
 bool Container::Open()
 {
     m_volumes.clear();
@@ -53,8 +99,20 @@ bool Container::Open()
     if (!m_source || m_length < kMinBlockSize || !m_source->ReadExact(m_start, first.data(), first.size()))
         return false;
     ContainerSuperblock sb0;
-    if (!ParseContainerSuperblock(first.data(), first.size(), &sb0))
-        return false;
+    // Block 0 gone or damaged (its checksum fails): the newest valid copy
+    // of the checkpoint area stands for it.
+    const bool parsed0 = ParseContainerSuperblock(first.data(), first.size(), &sb0);
+    if (!parsed0 || (sb0.blockSize == kMinBlockSize && !ChecksumValid(first.data(), first.size()))) {
+        std::vector<uint8_t> copy;
+        ContainerSuperblock s;
+        if (FindCheckpointSuperblock(m_source, m_start, m_length, &copy)
+            && ParseContainerSuperblock(copy.data(), copy.size(), &s)) {
+            sb0 = std::move(s);
+            first = std::move(copy);
+        } else if (!parsed0) {
+            return false;
+        }
+    }
     m_sb = sb0;
     m_blocks = std::min<uint64_t>(sb0.blockCount, m_length / sb0.blockSize);
 

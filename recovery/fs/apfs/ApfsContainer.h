@@ -27,6 +27,12 @@ struct ReadStats {
     uint32_t readErrors = 0;
 };
 
+// The newest container superblock whose checksum holds among the first
+// blocks of a container (up to 16 MiB: the checkpoint area lies there), in
+// *block (its block size long): for a container whose block 0 is gone or
+// damaged. False when there is none.
+bool FindCheckpointSuperblock(ByteSource* source, uint64_t start, uint64_t length, std::vector<uint8_t>* block);
+
 struct VolumeInfo {
     VolumeSuperblock sb;
     uint64_t block = 0; // physical block of its superblock

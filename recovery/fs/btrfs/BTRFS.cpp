@@ -114,6 +114,8 @@ void BTRFS::ClearScanData()
     m_treeId = kFsTreeId;
     m_rootDir = kFirstFreeObjectId;
     m_nodeSize = 16384;
+    m_haveSurvey = false;
+    m_chunksFromLeaves = false;
     m_typeView->Clear();
     InitMembers();
 }
@@ -450,6 +452,14 @@ size_t BTRFS::StartDeepScan(FoundSink& sink)
         StartPhase(1, 5, 4);
         emit ProcessInfo(tr("Gathering unused blocks information"));
         ReadFreeSpaceTree();
+    } else if (m_source) {
+        // No superblock copy: the leaves tell the volume's id and node size.
+        TreeBlockSurvey survey;
+        if (SurveyTreeBlocks(*m_source, m_volumeStart, m_volumeBytes, &survey)) {
+            m_haveSurvey = true;
+            std::memcpy(m_surveyFsid, survey.fsid, 16);
+            m_nodeSize = survey.nodeSize;
+        }
     }
     StartPhase(2, 5, 6);
     emit ProcessInfo(tr("Scanning blocks for lost data"));
@@ -462,6 +472,74 @@ size_t BTRFS::StartDeepScan(FoundSink& sink)
     emit ProcessInfo(tr("Finalizing data list..."));
     // A stop during the block scan still lists what was found.
     return Assemble(sink);
+}
+
+bool BTRFS::SurveyTreeBlocks(ByteSource& source, uint64_t start, uint64_t length, TreeBlockSurvey* out)
+{
+    constexpr uint64_t kSurveyBytes = 256u << 20;
+    constexpr size_t kChunk = 1u << 20;
+    constexpr size_t kMaxPlaces = 64, kMaxChunks = 4096;
+    // The leaves of one file-system id and node size: how many, where some
+    // of them lie (their own logical address, their place on the volume)
+    // and the chunk items their chunk-tree leaves hold.
+    struct Group {
+        uint32_t leaves = 0;
+        std::vector<std::pair<uint64_t, uint64_t>> places;
+        std::vector<ChunkItem> chunks;
+    };
+    std::map<std::pair<QByteArray, uint32_t>, Group> groups;
+    const uint64_t end = std::min<uint64_t>(length, kSurveyBytes);
+    std::vector<uint8_t> buf(kChunk), node;
+    for (uint64_t at = 0; at < end; at += kChunk) {
+        const size_t n = size_t(std::min<uint64_t>(kChunk, end - at));
+        if (!source.ReadExact(start + at, buf.data(), n))
+            continue;
+        for (size_t i = 0; i + 4096 <= n; i += 4096) {
+            const uint8_t* p = buf.data() + i;
+            const uint32_t nodeSize = LeafNodeSize(p, n - i);
+            NodeHeader h;
+            if (!nodeSize || FirstBytesZero(p + 32) || !ParseNodeHeader(p, n - i, &h))
+                continue;
+            Group& g = groups[{QByteArray(reinterpret_cast<const char*>(p + 32), 16), nodeSize}];
+            ++g.leaves;
+            if (g.places.size() < kMaxPlaces)
+                g.places.push_back({h.byteNumber, at + i});
+            if (h.owner != kChunkTreeId || g.chunks.size() >= kMaxChunks || at + i + nodeSize > length)
+                continue;
+            node.assign(p, p + std::min<size_t>(nodeSize, n - i));
+            if (node.size() < nodeSize) {
+                node.resize(nodeSize);
+                if (!source.ReadExact(start + at + i, node.data(), nodeSize))
+                    continue;
+            }
+            for (const LeafItem& it : ParseLeafItems(node.data(), node.size())) {
+                ChunkItem c;
+                if (it.key.type == kChunkItem && ParseChunkItem(node.data() + it.dataOffset, it.dataSize, it.key.offset, &c))
+                    g.chunks.push_back(std::move(c));
+            }
+        }
+    }
+    // The volume's own leaves lie where its chunks put them: a Btrfs volume
+    // that begins further on (a partition of a disk read whole) does not
+    // pass, whatever its leaves say.
+    auto placed = [](const Group& g) {
+        for (const auto& [logical, place] : g.places)
+            for (const ChunkItem& c : g.chunks)
+                if (logical >= c.logical && logical - c.logical < c.length)
+                    for (const ChunkStripe& st : c.stripes)
+                        if (st.offset + (logical - c.logical) == place)
+                            return true;
+        return false;
+    };
+    const Group* best = nullptr;
+    for (const auto& [key, g] : groups)
+        if (g.leaves >= kSurveyLeaves && (!best || g.leaves > best->leaves) && placed(g)) {
+            best = &g;
+            std::memcpy(out->fsid, key.first.constData(), 16);
+            out->nodeSize = key.second;
+            out->leaves = g.leaves;
+        }
+    return best != nullptr;
 }
 
 void BTRFS::BlockScan()
@@ -501,7 +579,8 @@ void BTRFS::BlockScan()
                 continue; // a node cut by the volume's end
             NodeHeader h;
             ParseNodeHeader(p, nodeSize, &h);
-            if (m_superValid && std::memcmp(h.fsid, m_super.fsid, 16) != 0)
+            if ((m_superValid && std::memcmp(h.fsid, m_super.fsid, 16) != 0)
+                || (!m_superValid && m_haveSurvey && std::memcmp(h.fsid, m_surveyFsid, 16) != 0))
                 continue;
             const bool chunkLeaf = h.owner == kChunkTreeId;
             if (!chunkLeaf && h.owner != m_treeId)
@@ -510,12 +589,19 @@ void BTRFS::BlockScan()
             if (!m_leavesSeen.emplace(std::make_pair(h.byteNumber, h.generation), true).second)
                 continue;
             if (chunkLeaf) {
-                if (!m_superValid)
+                if (!m_superValid && !m_haveSurvey)
                     continue;
                 for (const LeafItem& it : ParseLeafItems(p, nodeSize)) {
                     ChunkItem c;
-                    if (it.key.type == kChunkItem && ParseChunkItem(p + it.dataOffset, it.dataSize, it.key.offset, &c))
-                        m_chunks.Add(c);
+                    if (it.key.type != kChunkItem || !ParseChunkItem(p + it.dataOffset, it.dataSize, it.key.offset, &c))
+                        continue;
+                    // Without a superblock the device is the one the first
+                    // chunk names (a volume of one device).
+                    if (!m_superValid && !m_chunksFromLeaves && !c.stripes.empty()) {
+                        m_chunks.Reset(c.stripes.front().deviceId, m_volumeBytes);
+                        m_chunksFromLeaves = true;
+                    }
+                    m_chunks.Add(c);
                 }
                 continue;
             }

@@ -50,6 +50,15 @@ struct BtrfsScanStats {
     uint32_t subvolumeRootsMissing = 0; // the subvolume asked for has no root item
 };
 
+// What the tree blocks of a volume show when no superblock copy is valid:
+// the file-system id and node size that its leaves share, and how many
+// leaves showed them.
+struct TreeBlockSurvey {
+    uint8_t fsid[16] = {};
+    uint32_t nodeSize = 0;
+    uint32_t leaves = 0;
+};
+
 // Own ids of the files the deep scan carves (and of their "Raw Data"
 // folders): above every id of the tree's entries, below the lost-folder ids.
 constexpr uint32_t kCarvedIdFirst = 0x7F000000;
@@ -141,6 +150,14 @@ public:
     };
     std::vector<SubvolumeInfo> ListSubvolumes();
 
+    // Looks at the 4 KiB blocks of the volume's first 256 MiB for leaves
+    // (a whole Btrfs volume whose superblock copies are all gone): true
+    // when at least kSurveyLeaves of them agree on their file-system id and
+    // node size (given in *out, the most leaves first) and the chunk items
+    // of their chunk-tree leaves put one of them where it was found.
+    static constexpr uint32_t kSurveyLeaves = 3;
+    static bool SurveyTreeBlocks(ByteSource& source, uint64_t start, uint64_t length, btrfs::TreeBlockSurvey* out);
+
     // ---- single steps, exposed for the tests ----
     // Reads the superblock and the chunk map; false without a valid copy.
     bool ReadSuperblockAndChunks();
@@ -205,6 +222,12 @@ private:
     uint64_t m_treeRoot = 0;
     uint64_t m_rootDir = btrfs::kFirstFreeObjectId;
     uint32_t m_nodeSize = 16384;
+    // Without a valid superblock: the id the deep scan's leaves must bear
+    // (from the survey of tree blocks), and whether the chunk map was
+    // started from the chunk leaves it met.
+    bool m_haveSurvey = false;
+    uint8_t m_surveyFsid[16] = {};
+    bool m_chunksFromLeaves = false;
     bool m_deepRan = false;
     bool m_liveWalked = false; // the deep scan walked the live tree first
 

@@ -60,6 +60,18 @@ SuperblockVerdict ParseSuperblock(const uint8_t* d, size_t len, uint64_t at, Sup
     return SuperblockVerdict::Valid;
 }
 
+uint32_t LeafNodeSize(const uint8_t* p, size_t len)
+{
+    if (len < kHeaderBytes + kItemBytes || !(Le64(p + 0x38) & 1) || p[0x64] != 0)
+        return 0;
+    const uint32_t count = Le32(p + 0x60);
+    const uint64_t end = uint64_t(Le32(p + kHeaderBytes + 17)) + Le32(p + kHeaderBytes + 21) + kHeaderBytes;
+    if (count == 0 || end < 4096 || end > kMaxNodeSize || (end & (end - 1)) != 0
+        || kHeaderBytes + uint64_t(count) * kItemBytes > end)
+        return 0;
+    return uint32_t(end);
+}
+
 bool ParseNodeHeader(const uint8_t* d, size_t len, NodeHeader* out)
 {
     if (len < kHeaderBytes)

@@ -116,6 +116,11 @@ struct NodeHeader {
 // False when len is below the header.
 bool ParseNodeHeader(const uint8_t* data, size_t len, NodeHeader* out);
 
+// The node size a leaf shows by itself: its first item's data ends at the
+// node's end. 0 when the header is not a leaf's (written, level 0, items
+// that fit) or that end is no node size (a power of two, 4 to 64 KiB).
+uint32_t LeafNodeSize(const uint8_t* data, size_t len);
+
 struct LeafItem {
     Key key;
     uint32_t dataOffset = 0; // from the start of the node (header included)

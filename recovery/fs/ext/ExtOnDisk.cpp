@@ -156,6 +156,7 @@ SuperVerdict ParseSuperblock(const uint8_t* p, size_t len, uint64_t volumeBytes,
     if (sb.revLevel == 0) {
         sb.inodeSize = 128;
     } else {
+        sb.firstInode = std::max<uint32_t>(LoadLE32(p + 0x54), 3);
         sb.inodeSize = LoadLE16(p + 0x58);
         if (sb.inodeSize < 128 || sb.inodeSize > sb.blockSize || !IsPowerOfTwo(sb.inodeSize)) {
             Why(why, "inode size out of range");

@@ -41,6 +41,7 @@ struct Superblock {
     uint16_t inodeSize = 128;
     uint16_t descSize = 32;        // 32, or 64 ... with the 64-bit feature
     uint16_t blockGroupNr = 0;     // the group of this copy (backups)
+    uint32_t firstInode = 11;      // the first inode that is not reserved
     uint32_t featureCompat = 0;
     uint32_t featureIncompat = 0;
     uint32_t featureRoCompat = 0;

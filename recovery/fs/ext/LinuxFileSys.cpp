@@ -332,7 +332,9 @@ bool LinuxFileSys::ReadFileData(uint32_t ownId, int64_t size, const std::functio
     if (!n || size < 0 || !ReadInode(n, &in))
         return false;
     uint64_t want = std::min<uint64_t>(uint64_t(size), in.size);
-    bool whole = want == uint64_t(size);
+    // A size the volume cannot hold is damaged: what the map holds is read,
+    // and the file is not whole.
+    bool whole = want == uint64_t(size) && in.size <= VolumeLimit();
     if (in.HasInlineData() || IsFastSymlink(in)) {
         QByteArray bytes(reinterpret_cast<const char*>(in.block), 60);
         if (in.HasInlineData())
@@ -428,6 +430,28 @@ bool LinuxFileSys::ReadFileData(uint32_t ownId, int64_t size, const std::functio
     if (complete)
         *complete = whole;
     return true;
+}
+
+uint64_t LinuxFileSys::VolumeLimit() const
+{
+    return m_superOk ? std::max<uint64_t>(m_volumeBytes, m_sb.blocksCount * m_sb.blockSize) : m_volumeBytes;
+}
+
+uint64_t LinuxFileSys::ListedSize(const Inode& in)
+{
+    const uint64_t limit = VolumeLimit();
+    if (in.size <= limit)
+        return in.size;
+    ++m_stats.sizesClamped;
+    if (in.HasInlineData() || IsFastSymlink(in))
+        return std::min<uint64_t>(in.size, 60 + in.inlineTail.size());
+    uint64_t end = 0;
+    for (const Extent& e : DataMap(in)) {
+        const uint64_t last = (e.logical + e.count) * m_sb.blockSize;
+        if (last <= limit)
+            end = std::max(end, last);
+    }
+    return end;
 }
 
 // ---- directory walk ----------------------------------------------------------
@@ -528,6 +552,10 @@ void LinuxFileSys::ListEntries(const std::vector<DirEntry>& entries, const DirWo
             f.attribute = kFoundAttrFolder;
             m_inodeOfId.insert(f.ownId, 0);
             m_tree.AddFolder(f);
+            // A folder named here whose inode is gone: its first block,
+            // when the deep scan finds it, lists its entries in here.
+            if (!hasInode && !reused && e.inode != 0 && !m_folderIdOfInode.contains(e.inode))
+                m_folderIdOfInode.insert(e.inode, f.ownId);
             if (hasInode) {
                 m_walkedDirs.insert(e.inode);
                 m_folderIdOfInode.insert(e.inode, f.ownId);
@@ -536,7 +564,7 @@ void LinuxFileSys::ListEntries(const std::vector<DirEntry>& entries, const DirWo
         } else {
             f.ownId = IdForInode(e.inode);
             f.attribute = kFoundAttrArchive;
-            f.size = hasInode ? int64_t(std::min<uint64_t>(in.size, uint64_t(INT64_MAX))) : 0;
+            f.size = hasInode ? int64_t(std::min<uint64_t>(ListedSize(in), uint64_t(INT64_MAX))) : 0;
             m_inodeOfId.insert(f.ownId, hasInode ? e.inode : 0);
             m_tree.AddFile(f);
         }
@@ -604,9 +632,7 @@ size_t LinuxFileSys::WithFileFiling(FoundSink& sink, Run run)
     // Sizes are held to the volume the superblock describes, not to what
     // the source holds of it: in a volume cut short, a file larger than the
     // rest keeps its size and its reads past the end fail.
-    s.volumeBytes = [this] {
-        return m_superOk ? std::max<uint64_t>(m_volumeBytes, m_sb.blocksCount * m_sb.blockSize) : m_volumeBytes;
-    };
+    s.volumeBytes = [this] { return VolumeLimit(); };
     s.source = m_source;
     s.volumeStart = m_volumeStart;
     s.photoOffset = [this](const FoundEntry& e, uint64_t* offset) {
@@ -647,11 +673,23 @@ size_t LinuxFileSys::RunDeepScan(FoundSink& sink)
         emit ProcessInfo(tr("Searching Linux files and folders"));
         WalkFrom(kRootInode, kScanRootId, false);
     }
+    // Inodes lost from their tables: the directory blocks that still name
+    // their children; after the search of free blocks (which finds the
+    // directories whose names are gone), the intact inodes nothing reached.
+    std::vector<uint32_t> unreached;
+    if (m_usableGroups && !gApp.bStopScan.load()) {
+        QSet<uint32_t> lost;
+        SweepInodeTables(&lost, &unreached);
+        if (!lost.isEmpty())
+            SearchDirectoriesOfLostInodes(lost);
+    }
     if (!gApp.bStopScan.load()) {
         StartPhase(2, 2, 0);
         emit ResetProgress();
         SearchLostDirectories();
     }
+    if (!gApp.bStopScan.load())
+        FileUnreachedInodes(unreached);
     size_t filed = Emit(sink);
     // What older file systems left in the unused blocks, then the files
     // that begin there by their signatures.

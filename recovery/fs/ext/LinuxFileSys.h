@@ -45,6 +45,9 @@ struct ExtScanStats {
     uint32_t loopsCut = 0;           // directories met a second time
     uint32_t deletedEntries = 0;     // deleted entries listed
     uint32_t lostFolders = 0;        // directories found by the block search
+    uint32_t lostInodes = 0;         // inodes the inode bitmaps mark in use that read as never used
+    uint32_t unreachedInodes = 0;    // intact inodes in use that no directory named, listed by number
+    uint32_t sizesClamped = 0;       // inode sizes the volume cannot hold, listed as what their maps hold
     uint64_t blocksSearched = 0;
 };
 
@@ -172,7 +175,29 @@ private:
     void ListEntries(const std::vector<extfs::DirEntry>& entries, const DirWork& dir);
     std::vector<extfs::DirEntry> ReadDirectoryEntries(uint32_t inodeNumber, const extfs::Inode& inode);
     uint32_t IdForInode(uint32_t inode);
+    // The bytes the volume holds as the superblock describes it (a volume
+    // cut short keeps its sizes: its reads past the cut fail).
+    uint64_t VolumeLimit() const;
+    // The size an inode is listed with: its own, unless the volume cannot
+    // hold that (a damaged size), then the end of the last run of its map
+    // that lies inside that many bytes.
+    uint64_t ListedSize(const extfs::Inode& in);
     void SearchLostDirectories();
+    // Deep scan of a volume whose inode tables are damaged in part
+    // (ExtInodeSweep.cpp). The sweep reads the inodes the inode bitmaps mark
+    // in use: those that read as never used are lost (their directories'
+    // blocks may still name their children), the intact ones that the walk
+    // did not reach are kept in *unreached.
+    void SweepInodeTables(QSet<uint32_t>* lost, std::vector<uint32_t>* unreached);
+    // The first blocks of the directories whose inodes are lost, found in
+    // the blocks in use: each lists its entries in the folder that names
+    // it (the root's at the scan root), else in a folder of its inode
+    // number below its parent.
+    void SearchDirectoriesOfLostInodes(const QSet<uint32_t>& lost);
+    // Intact directories and files that no directory reached: directories
+    // by their inode number below their parent (their ".."), files by their
+    // inode number below "Lost Folders".
+    void FileUnreachedInodes(const std::vector<uint32_t>& unreached);
     size_t Emit(FoundSink& sink);
     // Runs a scan with the filing this reader lends the found list: the
     // file-type view, the hashing during the scan and the signature check

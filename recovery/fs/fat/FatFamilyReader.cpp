@@ -8,8 +8,13 @@
 #include "recovery/fs/shared/ScannerCommon.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
 #include "recovery/fs/shared/VolumeCarving.h"
+#include "recovery/disk/ByteSource.h"
+#include "recovery/disk/DriveRecords.h"
+#include "recovery/fs/fat/FatOnDisk.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 #include <unordered_set>
 
 FatFamilyReader::FatFamilyReader(FoundFsCode fsCode, CarvingReader carving) : m_fsCode(fsCode), m_carvingReader(carving)
@@ -17,13 +22,55 @@ FatFamilyReader::FatFamilyReader(FoundFsCode fsCode, CarvingReader carving) : m_
 
 // ---- The source --------------------------------------------------------------
 
+namespace {
+
+// The first sector of the first 64 MiB of a source that is the boot sector
+// of a FAT volume lying inside it; false when none is.
+bool FindFatBootSector(ByteSource& source, uint64_t bytes, uint64_t* at)
+{
+    constexpr uint64_t kSearchBytes = 64u << 20;
+    constexpr size_t kChunk = 1u << 20;
+    const uint64_t end = std::min<uint64_t>(bytes, kSearchBytes);
+    std::vector<uint8_t> buf(kChunk);
+    for (uint64_t base = 0; base < end; base += kChunk) {
+        const size_t n = size_t(std::min<uint64_t>(kChunk, end - base));
+        if (!source.ReadExact(base, buf.data(), n))
+            continue;
+        for (size_t i = 0; i + 512 <= n; i += 512) {
+            const uint8_t* p = buf.data() + i;
+            fatfs::FatGeometry g;
+            if (p[510] != 0x55 || p[511] != 0xAA || std::memcmp(p + 3, "EXFAT   ", 8) == 0
+                || std::memcmp(p + 3, "NTFS    ", 8) == 0
+                || fatfs::ParseFatBootSector(p, 512, bytes - base - i, &g) != fatfs::BootVerdict::Plausible)
+                continue;
+            *at = base + i;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 bool FatFamilyReader::InitScanSource(const DriveNode* node)
 {
     m_source = nullptr;
     if (!fatfs::OpenDriveNode(node, &m_drive, &m_ownedSource))
         return false;
-    const fatfs::FatDriveSetup keep = m_drive;
-    const bool ok = InitScanSource(m_ownedSource.get(), 0, m_drive.volumeBytes);
+    fatfs::FatDriveSetup keep = m_drive;
+    // The raw area of an image that has no partition table at its start
+    // (listed whole as one FAT32 volume) may hold a FAT volume further in
+    // (an image of a range of a disk's sectors): its boot sector places it,
+    // and it is read as a volume, its names and folders with it, not carved.
+    uint64_t at = 0;
+    if (m_fsCode == FoundFsCode::Fat && keep.sectorScanForDeep && KindOf(node) == DriveNodeKind::ImageVolume
+        && node->record && VolumeOf(node)->rawVolumeMarker == 16 && m_ownedSource
+        && FindFatBootSector(*m_ownedSource, m_ownedSource->Size(), &at)) {
+        keep.sectorScanForDeep = false;
+        keep.volumeStart += at;
+        keep.volumeBytes = keep.volumeBytes > at ? keep.volumeBytes - at : 0;
+    }
+    const bool ok = InitScanSource(m_ownedSource.get(), at, keep.volumeBytes);
     m_drive = keep;
     return ok;
 }

@@ -34,7 +34,7 @@
 // Standard output: "saved N" (the files written), then "incomplete PATH" for
 // each file saved with unreadable or missing parts; standard error tells why the destination refused a
 // write. The exit status is 0 when the save ran to its end, 1 when it did
-// not, 2 for wrong arguments.
+// not (or the scan found no file to save), 2 for wrong arguments.
 #include "tests/tools/ambergleam-probe/ProbeOptical.h"
 #include "tests/tools/ambergleam-probe/ProbeCloud.h"
 #include "tests/tools/ambergleam-probe/ProbeCommand.h"
@@ -370,7 +370,12 @@ int RunRecover(const QStringList& args)
         worker->wait();
         QCoreApplication::processEvents();
         ResultSink::Instance().Flush();
-        if (failed || !gApp.pFoundRoot) {
+        // A scan that found no file is a failure too: never "saved 0" and
+        // a success.
+        bool anyFile = false;
+        for (FoundFileRecord* r = FoundListHead(); r && !anyFile; r = NextFoundRecord(r))
+            anyFile = !(r->bAttributes & kFoundAttrFolder);
+        if (failed || !gApp.pFoundRoot || !anyFile) {
             ProbeErr(QStringLiteral("recover: the scan of %1 found nothing to save").arg(a.image));
             rc = 1;
         }

@@ -39,6 +39,7 @@
 #include "recovery/foundlist/ResultSink.h"
 #include "tests/tools/ambergleam-probe/ProbeFoundDump.h"
 #include "tests/tools/ambergleam-probe/ProbeBtrfs.h"
+#include "recovery/fs/btrfs/BTRFS.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
 #include "recovery/scanthreads/ScanInfoFile.h"
 #include "recovery/fs/ext/LinuxFileSys.h"
@@ -274,13 +275,16 @@ ScanReport ScanExt(ByteSource& source, const VolumeSlot& slot, bool deep)
 // APFS containers (cmd_scan_apfs.cpp): every volume of the container.
 bool ProbeDetectApfs(const uint8_t* sector);
 int ProbeScanApfs(ByteSource& source, uint64_t firstSector, uint64_t length, bool deep, size_t* filed);
+bool ProbeIsApfsByCheckpoint(ByteSource& source, uint64_t start, uint64_t length);
 namespace {
 bool DetectApfs(const uint8_t* sector) { return ProbeDetectApfs(sector); }
 ScanReport ScanApfs(ByteSource& source, const VolumeSlot& slot, bool deep)
 {
     ScanReport r;
-    r.accepted = true;
-    r.dumpResult = ProbeScanApfs(source, slot.firstSector, slot.length, deep, &r.filed);
+    // A container that cannot be read is refused, not dumped empty.
+    const int rc = ProbeScanApfs(source, slot.firstSector, slot.length, deep, &r.filed);
+    r.accepted = rc >= 0;
+    r.dumpResult = rc;
     return r;
 }
 
@@ -332,6 +336,8 @@ const VolumeScanner* ReaderOfBootSectors(ByteSource& source, const VolumeSlot& s
         return &kScanners[2];
     if (ProbeIsExtVolume(source, slot.start, slot.length))
         return &kScanners[3];
+    if (ProbeIsApfsByCheckpoint(source, slot.start, slot.length))
+        return &kScanners[4];
     return nullptr;
 }
 
@@ -502,6 +508,17 @@ int RunScan(const QStringList& args)
         // that lie near the start.
         if (!chosen && deep && HasMftRecordsNearStart(source, slot))
             chosen = &kScanners[2];
+        // Every Btrfs superblock copy gone: its leaves, bearing one
+        // file-system id, still tell the volume (its scan goes deep).
+        btrfs::TreeBlockSurvey survey;
+        if (!chosen && BTRFS::SurveyTreeBlocks(source, slot.start, slot.length, &survey)) {
+            ProbeErr(QStringLiteral("# volume %1 at %2: Btrfs deep (tree blocks)").arg(v).arg(slot.firstSector * 512));
+            if (ProbeScanBtrfs(source, slot.start, slot.length, slot.firstSector, deep) != 0)
+                failed = true;
+            else
+                ++scanned;
+            continue;
+        }
         // A volume whose boot sector is gone: the FAT reader's quick scan
         // turns into its deep scan, which looks for directory remains.
         if (!chosen)

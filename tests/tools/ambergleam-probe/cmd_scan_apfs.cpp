@@ -7,6 +7,7 @@
 
 #include "recovery/disk/ByteSource.h"
 #include "recovery/fs/apfs/APFSVol.h"
+#include "recovery/fs/apfs/ApfsContainer.h"
 #include "recovery/fs/apfs/QAPFS.h"
 #include "recovery/fs/shared/FoundListIntake.h"
 #include "recovery/foundlist/FoundList.h"
@@ -19,14 +20,23 @@ QString g_probeApfsPassword;
 
 bool ProbeDetectApfs(const uint8_t* sector) { return std::memcmp(sector + 32, "NXSB", 4) == 0; }
 
-// 0 when every volume was scanned and dumped; *filed counts the entries.
+// Block 0 gone: the checkpoint area still holds copies of the container's
+// superblock.
+bool ProbeIsApfsByCheckpoint(ByteSource& source, uint64_t start, uint64_t length)
+{
+    std::vector<uint8_t> block;
+    return apfs::FindCheckpointSuperblock(&source, start, length, &block);
+}
+
+// 0 when every volume was scanned and dumped, -1 when the container could
+// not be read at all; *filed counts the entries.
 int ProbeScanApfs(ByteSource& source, uint64_t firstSector, uint64_t length, bool deep, size_t* filed)
 {
     *filed = 0;
     APFSVol vol;
     if (!vol.ReadContainerVolumes(&source, 0, length)) {
         ProbeErr(QStringLiteral("scan: no APFS container superblock"));
-        return 1;
+        return -1;
     }
     int rc = 0;
     for (const ApfsVolumeRecord& v : vol.Volumes()) {
