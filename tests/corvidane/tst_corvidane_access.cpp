@@ -6,6 +6,7 @@
 // entries are below its button and switch the language.
 #include "platform/Settings.h"
 #include "repair_common/widgets/RepairGlobals.h"
+#include "tests/support/AccessWalk.h"
 #include "tests/support/TestSupport.h"
 #include "video_repair/app/CorvidaneState.h"
 #include "video_repair/app/VideoDialogs.h"
@@ -28,40 +29,19 @@ using namespace corvidane;
 
 namespace {
 
-// Breadth first from ROOT: the first interface of ROLE whose name passes NAMED.
-QAccessibleInterface* Find(QAccessibleInterface* root, QAccessible::Role role,
-                           const std::function<bool(const QString&)>& named)
-{
-    QList<QAccessibleInterface*> queue{root};
-    while (!queue.isEmpty()) {
-        QAccessibleInterface* at = queue.takeFirst();
-        if (!at || !at->isValid())
-            continue;
-        if (at->role() == role && named(at->text(QAccessible::Name)))
-            return at;
-        for (int i = 0; i < at->childCount(); ++i)
-            queue << at->child(i);
-    }
-    return nullptr;
-}
-
 QAccessibleInterface* Named(QAccessibleInterface* root, QAccessible::Role role, const QString& name)
 {
-    return Find(root, role, [&name](const QString& n) { return n == name; });
+    return AgTest::NamedAccessible(root, role, name);
 }
 
 QAccessibleInterface* Starting(QAccessibleInterface* root, QAccessible::Role role, const QString& start)
 {
-    return Find(root, role, [&start](const QString& n) { return n.startsWith(start); });
+    return AgTest::AccessibleStarting(root, role, start);
 }
 
 bool Press(QAccessibleInterface* iface, const QString& action)
 {
-    QAccessibleActionInterface* actions = iface ? iface->actionInterface() : nullptr;
-    if (!actions || !actions->actionNames().contains(action))
-        return false;
-    actions->doAction(action);
-    return true;
+    return AgTest::DoAccessibleAction(iface, action);
 }
 
 } // namespace

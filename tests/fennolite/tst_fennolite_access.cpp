@@ -13,6 +13,7 @@
 #include "photo_repair/app/RepairPage.h"
 #include "photo_repair/app/RepairRun.h"
 #include "repair_common/widgets/RepairWidgets.h"
+#include "tests/support/AccessWalk.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAccessible>
@@ -69,28 +70,9 @@ QByteArray Noise(int size)
     return bytes;
 }
 
-// Breadth first from ROOT: the first interface of ROLE whose name passes
-// NAMED. Rows and their controls are found where a reader finds them, by
-// walking the children from the main window.
-QAccessibleInterface* Find(QAccessibleInterface* root, QAccessible::Role role,
-                           const std::function<bool(const QString&)>& named)
-{
-    QList<QAccessibleInterface*> queue{root};
-    while (!queue.isEmpty()) {
-        QAccessibleInterface* at = queue.takeFirst();
-        if (!at || !at->isValid())
-            continue;
-        if (at->role() == role && named(at->text(QAccessible::Name)))
-            return at;
-        for (int i = 0; i < at->childCount(); ++i)
-            queue << at->child(i);
-    }
-    return nullptr;
-}
-
 QAccessibleInterface* Named(QAccessibleInterface* root, QAccessible::Role role, const QString& name)
 {
-    return Find(root, role, [&name](const QString& n) { return n == name; });
+    return AgTest::NamedAccessible(root, role, name);
 }
 
 // The row of the repair list whose name starts with the photo's name.
@@ -114,11 +96,7 @@ QStringList ChildNames(QAccessibleInterface* row, QAccessible::Role role)
 
 bool Press(QAccessibleInterface* iface, const QString& action)
 {
-    QAccessibleActionInterface* actions = iface ? iface->actionInterface() : nullptr;
-    if (!actions || !actions->actionNames().contains(action))
-        return false;
-    actions->doAction(action);
-    return true;
+    return AgTest::DoAccessibleAction(iface, action);
 }
 
 // A main window with photos added, the work folder a temporary one and the
@@ -295,7 +273,7 @@ private slots:
     {
         Session s({m_photos.filePath("intact.jpg")});
         auto named = [](const QString& n) { return n == QLatin1String("Language"); };
-        QAccessibleInterface* button = Find(s.Root(), QAccessible::ButtonMenu, named);
+        QAccessibleInterface* button = AgTest::FindAccessible(s.Root(), QAccessible::ButtonMenu, named);
         QVERIFY(button);
         QVERIFY(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
         QAccessibleInterface* german = Named(button, QAccessible::MenuItem, "German");
