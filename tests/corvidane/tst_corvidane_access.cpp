@@ -20,7 +20,6 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
 
 namespace tst_corvidane_access {
