@@ -11,6 +11,7 @@
 #include "platform/Settings.h"
 #include "repair_common/about/AboutDlg.h"
 #include "repair_common/widgets/Desktop.h"
+#include "repair_common/widgets/RepairAccess.h"
 #include "repair_common/widgets/RepairWidgets.h"
 
 #include <QAction>
@@ -189,6 +190,7 @@ MenusToolbar::MenusToolbar(BrowseRepairDlg* window, RepairPage* page, LanguageSw
     menu->addSeparator();
     menu->addAction(m_actions[2]);
     window->MoreToolsBtn->setMenu(menu);
+    repair::ExposeButtonMenu(window->MoreToolsBtn);
     window->MoreToolsBtn->setStyleSheet(window->MoreToolsBtn->styleSheet()
                                         + QStringLiteral("QPushButton::menu-indicator{image:none;}"));
     window->installEventFilter(this);

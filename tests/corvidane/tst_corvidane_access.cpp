@@ -155,6 +155,29 @@ private slots:
                       QAccessibleActionInterface::pressAction()));
         QTRY_COMPARE(w.RepairBtn->text(), QStringLiteral("Repair"));
     }
+
+    // The More Tools entries are below their button too, each with its
+    // Press action.
+    void moreToolsEntries()
+    {
+        VideoRepairWindow w;
+        w.show();
+        QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&w);
+        QAccessibleInterface* button = Named(root, QAccessible::ButtonMenu, QStringLiteral("More Tools"));
+        QVERIFY(button);
+        QCOMPARE(button->object(), static_cast<QObject*>(w.MoreToolsBtn));
+        const QList<QAction*> actions = w.MoreToolsBtn->menu()->actions();
+        int entries = 0;
+        for (QAction* a : actions) {
+            if (a->isSeparator())
+                continue;
+            ++entries;
+            QAccessibleInterface* entry = Named(button, QAccessible::MenuItem, a->text());
+            QVERIFY2(entry, qPrintable(a->text()));
+            QVERIFY(entry->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        }
+        QCOMPARE(entries, 2);
+    }
 };
 
 } // namespace tst_corvidane_access

@@ -296,6 +296,21 @@ private slots:
         QVERIFY(second->actionInterface()->actionNames().isEmpty());
     }
 
+    // The More Tools entries are below their button, each with its Press
+    // action.
+    void moreToolsEntries()
+    {
+        Session s({m_photos.filePath("intact.jpg")});
+        auto named = [](const QString& n) { return n == QLatin1String("More Tools"); };
+        QAccessibleInterface* button = AgTest::FindAccessible(s.Root(), QAccessible::ButtonMenu, named);
+        QVERIFY(button);
+        for (const char* text : {"Recover Photo", "Repair Video"}) {
+            QAccessibleInterface* entry = Named(button, QAccessible::MenuItem, QString::fromLatin1(text));
+            QVERIFY2(entry, text);
+            QVERIFY(entry->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        }
+    }
+
     // A sample that repairs nothing: the end says so, with the photo's
     // reason, never "Repair process completed."; the row keeps its link.
     void failedSampleRepairIsNoCompletion()

@@ -871,6 +871,7 @@ void VideoRepairWindow::MoreTool()
     m_pMoreToolsMenu->addSeparator();
     m_pMoreToolsMenu->addAction(m_pRepairPhotoAction);
     MoreToolsBtn->setMenu(m_pMoreToolsMenu);
+    repair::ExposeButtonMenu(MoreToolsBtn);
     connect(m_pRecoverPhotoAction, &QAction::triggered, this, &VideoRepairWindow::LaunchZudevOrorudod);
     connect(m_pRepairPhotoAction, &QAction::triggered, this, &VideoRepairWindow::LaunchPhotoRepair);
 }
