@@ -98,7 +98,9 @@ RepairPage::RepairPage(QWidget* window, float scale) : QObject(window), m_scale(
     repairList->setColumnCount(7);
     repairList->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     repairList->setAlternatingRowColors(true);
-    repairList->setTextElideMode(Qt::ElideMiddle);
+    // Names are cut by their own delegate at the end of the stem; what a row
+    // says is cut at its end, so that it begins with what happened.
+    repairList->setTextElideMode(Qt::ElideRight);
     repairList->setSelectionMode(QAbstractItemView::SingleSelection);
     repairList->setFont(FormFont(10));
     for (int c : {2, 4, 5, 6})

@@ -206,9 +206,18 @@ private slots:
             QCOMPARE(offered, c.link);
             const QString says = c.link ? link->toolTip() : item->text(kColType);
             QVERIFY2(says.startsWith(QString::fromLatin1(c.says)), qPrintable(photo + ": " + says));
-            if (says.startsWith(QLatin1String("Not repaired: ")))
+            if (says.startsWith(QLatin1String("Not repaired: "))) {
                 QVERIFY2(says.size() > 14 && says.contains(item->data(kColName, kReasonRole).toString()),
                          qPrintable(says));
+                // A reason too long for its column is cut at its end: what
+                // the row shows still begins with what happened.
+                if (!c.link) {
+                    QTreeWidget* tree = item->treeWidget();
+                    const QString shown = QFontMetrics(tree->font()).elidedText(
+                        says, tree->textElideMode(), tree->columnWidth(kColType) - 8);
+                    QVERIFY2(shown.startsWith(QLatin1String("Not repaired")), qPrintable(shown));
+                }
+            }
             // Read as one row: its name and what happened, the link a button of it.
             QAccessibleInterface* row = RowOf(list, photo);
             QVERIFY2(row, c.photo);
