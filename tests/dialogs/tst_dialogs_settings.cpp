@@ -13,6 +13,7 @@
 #include "recovery/ui/dialogs/settings/GeneralWdgtTables.h"
 #include "recovery/ui/startup/Startup.h"
 #include "recovery/ui/theme/StyleSheets.h"
+#include "tests/support/PickListChecks.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAbstractItemView>
@@ -130,6 +131,8 @@ private slots:
     void geometry();
     void themeTable_data();
     void themeTable();
+    void combosOpenByMouseAndKeyboard_data();
+    void combosOpenByMouseAndKeyboard();
 };
 
 void TestDialogsSettings::initTestCase()
@@ -236,10 +239,10 @@ void TestDialogsSettings::firstStartControls()
     QVERIFY(!page.HidePartitionCheckBox->isVisibleTo(&page));
     QVERIFY(!page.PartitionHideComboBox->isVisibleTo(&page));
     QVERIFY(!page.HidePartitionLabel->isVisibleTo(&page));
-    // Only the update box takes the keyboard focus.
+    // Of the check boxes only the update box takes the keyboard focus; the
+    // language and theme boxes take it too (combosOpenByMouseAndKeyboard).
     QCOMPARE(page.SoftwareUpdateCheckBox->focusPolicy(), Qt::StrongFocus);
     QCOMPARE(page.DPICheckBox->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(page.LanguagesComboBox->focusPolicy(), Qt::NoFocus);
     QVERIFY(page.LanguagesComboBox->lineEdit()->isReadOnly());
 }
 
@@ -701,6 +704,33 @@ void TestDialogsSettings::themeTable()
         QVERIFY2(!QPixmap(folder + QLatin1String(name)).isNull(), name);
     for (QLabel* line : {page.Line1, page.Line2, page.Line3, page.Line4, page.Line5, page.Line6})
         QVERIFY(!line->pixmap(Qt::ReturnByValue).isNull());
+}
+
+void TestDialogsSettings::combosOpenByMouseAndKeyboard_data()
+{
+    QTest::addColumn<QString>("combo");
+    QTest::newRow("language") << "LanguagesComboBox";
+    QTest::newRow("theme") << "ProductThemeComboBox";
+    QTest::newRow("small partitions") << "PartitionHideComboBox";
+}
+
+// The page's boxes are picked from by mouse and keyboard (a press on their
+// text opens the list, as one on the arrow does).
+void TestDialogsSettings::combosOpenByMouseAndKeyboard()
+{
+    QFETCH(QString, combo);
+    gApp.nProductCode = kProductDataRecovery; // the edition with the small-partition row
+    GeneralWdgt page;
+    page.show();
+    page.LoadSettings();
+    page.HidePartitionCheckBox->setChecked(true);
+    page.PartitionHideComboBox->setEnabled(true);
+    page.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    auto* box = page.findChild<QComboBox*>(combo);
+    QVERIFY(box && box->isVisible());
+    const QString fault = PickListComboFault(box);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 } // namespace tst_dialogs_settings

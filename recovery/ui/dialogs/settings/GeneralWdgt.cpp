@@ -6,6 +6,7 @@
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
+#include "recovery/ui/dialogs/PickListCombo.h"
 #include "recovery/ui/dialogs/settings/GeneralWdgtTables.h"
 #include "recovery/ui/startup/Startup.h"
 
@@ -217,7 +218,6 @@ void GeneralWdgt::SetupForm()
         combo = new QComboBox(frame);
         combo->setObjectName(QLatin1String(name));
         combo->setFont(Roboto(10));
-        combo->setFocusPolicy(Qt::NoFocus);
     };
 
     checkBox(DPICheckBox, "DPICheckBox", false);
@@ -327,12 +327,8 @@ void GeneralWdgt::SetupCombo(QComboBox* combo, const char* selectionSlot)
     popup->setAttribute(Qt::WA_TranslucentBackground);
     view->setItemDelegate(new PopupRowDelegate(view));
 
-    combo->setEditable(true);
-    QLineEdit* edit = combo->lineEdit();
-    edit->setReadOnly(true);
-    edit->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-    edit->setFont(combo->font());
-    connect(edit, SIGNAL(selectionChanged()), this, selectionSlot);
+    MakePickListCombo(combo, Qt::AlignHCenter | Qt::AlignBottom);
+    connect(combo->lineEdit(), SIGNAL(selectionChanged()), this, selectionSlot);
 
     combo->installEventFilter(this);
     view->installEventFilter(this);
@@ -461,7 +457,9 @@ void GeneralWdgt::SetComboBoxStyle()
     const QString comboSheet =
         QStringLiteral("QComboBox{background-color:transparent;color:%1;}"
                        "QComboBox::item{background-color:#FFFFFF;color:#000000;}"
-                       "QComboBox {border: 1px solid %2;border-radius: 4px;}")
+                       "QComboBox {border: 1px solid %2;border-radius: 4px;}"
+                       // the keyboard's place, in the lists' selection colour
+                       "QComboBox:focus{border: 1px solid #01A9FF;}")
             .arg(text, QLatin1String(theme->comboBorder)) +
         QStringLiteral("QComboBox::drop-down ") +
         dropDown.arg(folder, QStringLiteral("img_GeneralCombo.png"), ScaledSizeText(s, 24), ScaledSizeText(s, 20)) +
