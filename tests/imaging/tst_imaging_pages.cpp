@@ -17,6 +17,7 @@
 #include "recovery/imaging/DiskImageFile.h"
 #include "recovery/ui/dialogs/BitlockerDlg.h"
 #include "recovery/ui/imaging/CreateImageWdgt.h"
+#include "recovery/imaging/SegmentRange.h"
 #include "recovery/ui/imaging/ImageCreationWdgt.h"
 #include "recovery/ui/imaging/ImagingPageParts.h"
 #include "recovery/ui/imaging/RecoveryFromImage.h"
@@ -248,7 +249,7 @@ private slots:
             QVERIFY(!IsDiskKind(gApp.pSelectedDrive->kind));
             const VolumeRecord* v = VolumeOf(gApp.pSelectedDrive);
             QCOMPARE(gApp.nSegmentFirstSector, int64_t(uint64_t(v->firstSector)));
-            QCOMPARE(gApp.nSegmentLastSector, int64_t(uint64_t(v->lastSector)));
+            QCOMPARE(gApp.nSegmentLastSector, int64_t(uint64_t(v->lastSector)) - 1);
             QVERIFY(source.SegmentButton()->isEnabled());
         }
         QCOMPARE(RecordBytes(), before);
@@ -260,7 +261,7 @@ private slots:
         diskTile->click();
         QVERIFY(gApp.pSelectedDrive && gApp.pSelectedDrive->kind == 0);
         QCOMPARE(gApp.nSegmentFirstSector, int64_t(0));
-        QCOMPARE(gApp.nSegmentLastSector, int64_t(131072));
+        QCOMPARE(gApp.nSegmentLastSector, int64_t(131071)); // the disk's last sector
         QVERIFY(source.CheckSourceSelected());
 
         // Destinations: what the checks refuse, and the accepted name.
@@ -273,13 +274,13 @@ private slots:
         const QString dir = m_dir.path();
         const QString longName = dir + QLatin1Char('/') + QString(std::max(1, 130 - int(dir.size())), QLatin1Char('n'));
         const QList<Case> cases = {
-            {QString(), 131072, QString(), QString()},
-            {dir + QStringLiteral("/"), 131072, QString(), QString()},
-            {longName, 131072, QStringLiteral("Check File Path"), QString()},
-            {dir + QStringLiteral("/missing/disk"), 131072, QStringLiteral("Invalid Destination"), QString()},
+            {QString(), 131071, QString(), QString()},
+            {dir + QStringLiteral("/"), 131071, QString(), QString()},
+            {longName, 131071, QStringLiteral("Check File Path"), QString()},
+            {dir + QStringLiteral("/missing/disk"), 131071, QStringLiteral("Invalid Destination"), QString()},
             {dir + QStringLiteral("/huge"), int64_t(1) << 50, QStringLiteral("Insufficient Space"), QString()},
-            {dir + QStringLiteral("/DISK.IMG"), 131072, QString(), dir + QStringLiteral("/DISK.IMG.img")},
-            {dir + QStringLiteral("/disk"), 131072, QString(), dir + QStringLiteral("/disk.img")},
+            {dir + QStringLiteral("/DISK.IMG"), 131071, QString(), dir + QStringLiteral("/DISK.IMG.img")},
+            {dir + QStringLiteral("/disk"), 131071, QString(), dir + QStringLiteral("/disk.img")},
         };
         for (const Case& c : cases) {
             notices = Notices();
@@ -293,7 +294,7 @@ private slots:
             QCOMPARE(notices.titles.value(0), c.notice);
             QVERIFY2(!proposed.contains(QLatin1Char(':')), qPrintable(proposed));
         }
-        gApp.nSegmentLastSector = 131072;
+        gApp.nSegmentLastSector = 131071;
         m_diskImage = dir + QStringLiteral("/disk.img");
 
         // The job, then the tree: the image and the volumes mmls lists.
@@ -352,7 +353,8 @@ private slots:
                     n = d;
             if (!n) continue;
             t->click();
-            QVERIFY(RunImaging(imaging, m_volumeImage, uint64_t(gApp.nSegmentFirstSector), uint64_t(gApp.nSegmentLastSector)));
+            QVERIFY(RunImaging(imaging, m_volumeImage, uint64_t(gApp.nSegmentFirstSector),
+                               uint64_t(segment::EndOf(gApp.nSegmentLastSector))));
             QCOMPARE(imaging.EndNotice()->Title(), QStringLiteral("Imaging Successful"));
             break;
         }

@@ -111,9 +111,9 @@ private slots:
         }
         QVERIFY(gApp.pSelectedDrive && gApp.pSelectedDrive->kind == 0);
         QVERIFY(PageChecks::Run("CreateImageWdgt::CheckSourceSelected"));
-        // A segment of the disk.
+        // A segment of the disk: sectors 2048 to 71679, both taken.
         gApp.nSegmentFirstSector = 2048;
-        gApp.nSegmentLastSector = 71680;
+        gApp.nSegmentLastSector = 71679;
         const QString path = dir.filePath(QStringLiteral("through-window.img"));
         source->SetChooserForTests([&](const QString&) { return dir.filePath(QStringLiteral("through-window")); });
         imaging->SetNotifierForTests([](const QString&, const QString&) {});

@@ -12,6 +12,7 @@
 #include "recovery/ui/widgets/DeepScanSwitch.h"
 #include "recovery/ui/widgets/ResultViews.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
+#include "recovery/imaging/SegmentRange.h"
 
 #include <QDir>
 #include <QEvent>
@@ -452,7 +453,8 @@ void RecoveryFromImage::OnImageClicked(QTreeWidgetItem* item, int)
             if (node->record && node->kind == 10) {
                 const VolumeRecord* v = VolumeOf(node);
                 gApp.nSourceFirstSector = gApp.nSegmentFirstSector = int64_t(v->firstSector);
-                gApp.nSourceLastSector = gApp.nSegmentLastSector = int64_t(v->lastSector);
+                gApp.nSourceLastSector = int64_t(v->lastSector);
+                gApp.nSegmentLastSector = segment::LastSectorOf(gApp.nSourceFirstSector, gApp.nSourceLastSector);
                 if (v->rawVolumeMarker == 16)
                     ResetAndHideSwitch();
             }
@@ -526,7 +528,8 @@ void RecoveryFromImage::SetImageSectorRange()
         return;
     const diskimage::ImageTail parsed = diskimage::ParseTail(reinterpret_cast<const uint8_t*>(tail.constData()));
     gApp.nSourceFirstSector = gApp.nSegmentFirstSector = 0;
-    gApp.nSourceLastSector = gApp.nSegmentLastSector = int64_t(parsed.sectorCount);
+    gApp.nSourceLastSector = int64_t(parsed.sectorCount);
+    gApp.nSegmentLastSector = segment::LastSectorOf(0, gApp.nSourceLastSector);
 }
 
 uint32_t RecoveryFromImage::GetImageSectorUnit(const QString& path)
