@@ -470,14 +470,19 @@ private slots:
             QCOMPARE(CountNodes({6, 7, 9}), 1);
         }
 
-        // Add: a name not ending in .img is told; DISK.IMG and the same path
-        // again are passed over silently; another copy is listed and chosen.
-        const QStringList chosen = {m_dir.filePath(QStringLiteral("notes.txt")), upper, m_diskImage, copy};
+        // Add: a name not ending in .img, a raw disk image this program did
+        // not make and UPPER.IMG (not a name of its images) are each told,
+        // with the reason; the same path again is passed over silently;
+        // another copy is listed and chosen.
+        const QStringList chosen = {m_dir.filePath(QStringLiteral("notes.txt")), upper, m_diskImage, notOurs, copy};
         for (const QString& c : chosen) {
             page.SetChooserForTests([c] { return c; });
             page.OnAdd();
         }
-        QCOMPARE(notices.titles, QStringList{QStringLiteral("Invalid Image")});
+        QCOMPARE(notices.titles, QStringList(QVector<QString>(3, QStringLiteral("Invalid Image")).toList()));
+        const QString notMade = QStringLiteral("It is not a valid image file.\nPlease select a valid image (*.img) "
+                                               "file that is created by Veltran Data Recovery.");
+        QCOMPARE(notices.texts, (QStringList{notMade, QStringLiteral("Undefined Image Format"), notMade}));
         QCOMPARE(tree->topLevelItemCount(), 2);
         QCOMPARE(gApp.strSourceFilePath, copy);
         QCOMPARE(CountNodes({6, 7, 9}), 1);
