@@ -133,6 +133,9 @@ private slots:
     void themeTable();
     void combosOpenByMouseAndKeyboard_data();
     void combosOpenByMouseAndKeyboard();
+    void themeAndLanguageNamesFollowTheLanguage();
+    void oneGermanNameEach_data();
+    void oneGermanNameEach();
 };
 
 void TestDialogsSettings::initTestCase()
@@ -731,6 +734,76 @@ void TestDialogsSettings::combosOpenByMouseAndKeyboard()
     QVERIFY(box && box->isVisible());
     const QString fault = PickListComboFault(box);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+// The theme and language boxes name their rows in the interface language,
+// also when the language changes while the page is open; the rows keep their
+// order (what the settings store) and the chosen row stays chosen.
+void TestDialogsSettings::themeAndLanguageNamesFollowTheLanguage()
+{
+    GeneralWdgt page;
+    page.show();
+    page.LoadSettings();
+    const int theme = page.ProductThemeComboBox->currentIndex();
+    const auto names = [&page] {
+        QStringList out;
+        for (QComboBox* box : {page.ProductThemeComboBox, page.LanguagesComboBox})
+            for (int i = 0; i < box->count(); ++i)
+                out << box->itemText(i);
+        return out;
+    };
+    const QStringList english = names();
+    QCOMPARE(english.mid(0, 5), (QStringList{"Vibrant", "Dark", "Light", "English", "German"}));
+    SwitchInterfaceLanguage(1);
+    QCoreApplication::processEvents();
+    const QStringList german = names();
+    QCOMPARE(german.mid(0, 5), (QStringList{"Farbenfroh", "Dunkel", "Hell", "Englisch", "Deutsch"}));
+    QCOMPARE(german.size(), english.size());
+    for (int i = 0; i < german.size(); ++i)
+        if (english[i] != QLatin1String("Hindi"))
+            QVERIFY2(german[i] != english[i], qPrintable(english[i] + QStringLiteral(" stays English")));
+    QCOMPARE(page.ProductThemeComboBox->currentIndex(), theme);
+    QCOMPARE(page.ProductThemeComboBox->currentText(), german[theme]);
+    SwitchInterfaceLanguage(0);
+    QCoreApplication::processEvents();
+    QCOMPARE(names(), english);
+}
+
+void TestDialogsSettings::oneGermanNameEach_data()
+{
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("german");
+    const struct {
+        const char* source;
+        const char* german;
+        std::initializer_list<const char*> contexts;
+    } names[] = {
+        {"Create Image", "Abbild erstellen", {"CustomRecoveryOptionWidget", "ShellPage", "CreateImageWdgt"}},
+        {"Recover From Image", "Aus Abbild wiederherstellen",
+         {"CustomRecoveryOptionWidget", "ShellPage", "ImageCreationWdgt", "RecoveryFromImage"}},
+        {"Resume Recovery", "Wiederherstellung fortsetzen",
+         {"CustomRecoveryOptionWidget", "ShellPage", "ResumeRecoveryWdgt"}},
+        {"Physical Disks", "Physische Datenträger",
+         {"CreateImageWdgt", "LostVolumeSearchWdgt", "RecoverFromWdgt", "ForensicDriveListWdgt"}},
+    };
+    for (const auto& name : names)
+        for (const char* context : name.contexts)
+            QTest::addRow("%s, %s", name.source, context)
+                << QString::fromLatin1(context) << QString::fromLatin1(name.source) << QString::fromUtf8(name.german);
+}
+
+// A thing the navigation, the window's captions and the pages all name has
+// one German name wherever it is named.
+void TestDialogsSettings::oneGermanNameEach()
+{
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, german);
+    SwitchInterfaceLanguage(1);
+    const QString shown = QCoreApplication::translate(context.toLatin1().constData(), source.toLatin1().constData());
+    SwitchInterfaceLanguage(0);
+    QCOMPARE(shown, german);
 }
 
 } // namespace tst_dialogs_settings

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <iterator>
 #include <QEvent>
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
@@ -306,11 +307,12 @@ void GeneralWdgt::InitSettings()
 
     for (const ThemeChoice& choice : kThemeChoices)
         ProductThemeComboBox->addItem(QLatin1String(choice.text));
+    for (const char* name : kLanguageNames)
+        LanguagesComboBox->addItem(QLatin1String(name));
+    TranslateNameCombos();
     const int themeType = ReadGeneralSetting(settingkey::kThemeType).toInt();
     ProductThemeComboBox->setCurrentIndex(themeType == 2 ? 1 : themeType == 3 ? 2 : 0);
 
-    for (const char* name : kLanguageNames)
-        LanguagesComboBox->addItem(QLatin1String(name));
     // The construction defaults have made any stored value a row of the table.
     LanguagesComboBox->setCurrentIndex(ReadGeneralSetting(settingkey::kLanguageType).toInt());
 
@@ -332,6 +334,15 @@ void GeneralWdgt::SetupCombo(QComboBox* combo, const char* selectionSlot)
 
     combo->installEventFilter(this);
     view->installEventFilter(this);
+}
+
+void GeneralWdgt::TranslateNameCombos()
+{
+    const auto tr = [](const char* text) { return QCoreApplication::translate("GeneralWidget", text); };
+    for (int i = 0; i < ProductThemeComboBox->count() && i < int(std::size(kThemeChoices)); ++i)
+        ProductThemeComboBox->setItemText(i, tr(kThemeChoices[i].text));
+    for (int i = 0; i < LanguagesComboBox->count() && i < kLanguageCount; ++i)
+        LanguagesComboBox->setItemText(i, tr(kLanguageNames[i]));
 }
 
 void GeneralWdgt::FillSizeCombo()
@@ -729,6 +740,7 @@ void GeneralWdgt::changeEvent(QEvent* event)
         ++m_settingBoxes;
         const auto done = qScopeGuard([this] { --m_settingBoxes; });
         RetranslateForm();
+        TranslateNameCombos();
         FillSizeCombo();
         if (ReadGeneralSetting(settingkey::kHideSmallDisk).toBool()) {
             HidePartitionCheckBox->setChecked(true);
