@@ -247,13 +247,22 @@ QString ForensicCreateCase::GetOsVersionText()
         .arg(name, QSysInfo::kernelType(), QSysInfo::kernelVersion(), QSysInfo::currentCpuArchitecture());
 }
 
-QString ForensicCreateCase::GetAppVersionText()
+namespace {
+// The program's own name (the edition's), as its window title has it.
+QString ProgramName()
 {
     if (gApp.nProductCode == 32)
-        return ForensicCreateCaseTr("Veltran Zudev Ororudod for Windows") + QStringLiteral(" v12.3.0.2");
+        return ForensicCreateCaseTr("Veltran Zudev Ororudod");
     if (gApp.nProductCode == kProductDataRecovery)
-        return ForensicCreateCaseTr("Veltran Data Recovery for Windows") + QStringLiteral(" v12.3.0.2");
+        return ForensicCreateCaseTr("Veltran Data Recovery");
     return QString();
+}
+} // namespace
+
+QString ForensicCreateCase::GetAppVersionText()
+{
+    const QString name = ProgramName();
+    return name.isEmpty() ? QString() : name + QStringLiteral(" v12.3.0.2");
 }
 
 QString ForensicCreateCase::HashReportName(int code)
@@ -298,6 +307,18 @@ void ForensicCreateCase::Row(const QString& label, const QString& value)
     WriteReportLine(QStringLiteral("\n"), QString(), true);
 }
 
+// The sectors the image holds: the first and the last (both included) and
+// their count, which a segment makes fewer than the evidence's own.
+void ForensicCreateCase::AcquiredRangeRows()
+{
+    const CaseRecord& r = *m_record;
+    const int64_t count = r.nEndSector > r.nFirstSector ? r.nEndSector - r.nFirstSector : 0;
+    Row(ForensicCreateCaseTr("Acquired Sectors"),
+        count ? QString::number(r.nFirstSector) + QStringLiteral(" - ") + QString::number(r.nEndSector - 1)
+              : QString::number(r.nFirstSector));
+    Row(ForensicCreateCaseTr("Acquired Sector Count"), QString::number(count));
+}
+
 void ForensicCreateCase::Separator()
 {
     Row(kSeparator, QString());
@@ -332,7 +353,7 @@ void ForensicCreateCase::BeginCaseReport()
     Row(GetAppVersionText(), QString());
     Separator();
     Row(ForensicCreateCaseTr("Case Information: "), QString());
-    Row(ForensicCreateCaseTr("Created Using"), ForensicCreateCaseTr("Veltran Data Recovery for Windows"));
+    Row(ForensicCreateCaseTr("Created Using"), ProgramName());
     const QPair<const char*, const QString*> texts[] = {{"Case Number", &r.caseNumber},
                                                         {"Evidence Number", &r.evidenceNumber},
                                                         {"Examiner Name", &r.examinerName},
@@ -358,6 +379,7 @@ void ForensicCreateCase::BeginCaseReport()
         Row(ForensicCreateCaseTr("Serial Number"), serial.isEmpty() ? ForensicCreateCaseTr("000000000000") : serial);
         Row(ForensicCreateCaseTr("Capacity"), DriveText(d->sizeText, 32));
         Row(ForensicCreateCaseTr("Total Sectors"), QString::number(d->sectorCount));
+        AcquiredRangeRows();
     } else if (src && src->record) {
         const VolumeRecord* v = VolumeOf(src);
         Row(ForensicCreateCaseTr("Evidence"), ForensicCreateCaseTr("Local Disk"));
@@ -365,6 +387,7 @@ void ForensicCreateCase::BeginCaseReport()
         Row(ForensicCreateCaseTr("File System"), DriveText(v->fileSystemName, 32));
         Row(ForensicCreateCaseTr("Capacity"), DriveText(v->sizeText, 32));
         Row(ForensicCreateCaseTr("Total Sectors"), QString::number(v->sectorCount));
+        AcquiredRangeRows();
     }
     Separator();
     if (r.nImageFormat <= 1) {

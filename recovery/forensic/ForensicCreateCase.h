@@ -109,6 +109,7 @@ private:
     void WriteReportLine(const QString& label, const QString& value, bool fileOnly);
     void Row(const QString& label, const QString& value);
     void Separator();
+    void AcquiredRangeRows();
     void WriteImage();
     void WriteDd();
     void WriteE01();

@@ -44,7 +44,7 @@ bool ValidSegmentTexts(const Units& units, const QString& start, const QString& 
     bool okS = false, okE = false;
     const qlonglong s = start.toLongLong(&okS), n = end.toLongLong(&okE);
     if (!okS || !okE) return false;
-    if (s >= n || s < 0 || n < 1) return false;
+    if (s > n || s < 0 || n < 0) return false;
     return s >= units.min && n <= units.max;
 }
 

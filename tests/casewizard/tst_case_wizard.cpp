@@ -292,7 +292,8 @@ private slots:
         QVERIFY(disk);
         gApp.pSelectedDrive = disk;
         gApp.nSourceFirstSector = gApp.nSegmentFirstSector = 0;
-        gApp.nSourceLastSector = gApp.nSegmentLastSector = int64_t(DiskOf(disk)->sectorCount);
+        gApp.nSourceLastSector = int64_t(DiskOf(disk)->sectorCount);
+        gApp.nSegmentLastSector = gApp.nSourceLastSector - 1;
         if (existingFile)
             QVERIFY(AgTest::WriteAll(dir.filePath(QStringLiteral("c1 Report.pdf")), "keep"));
 
@@ -379,11 +380,13 @@ private slots:
             QVERIFY(options.ValidateOptions());
             const segment::Units& u = dialog->Units();
             const int64_t first = step.lower < 0 ? 0 : segment::UnitToFirstSector(u, step.lower);
-            const int64_t end = step.lower < 0 ? sectors : segment::UnitToLastSector(u, step.upper);
+            const int64_t end =
+                step.lower < 0 ? sectors : segment::EndOf(segment::UnitToLastSector(u, step.upper));
             QCOMPARE(gApp.pCaseRecord->nFirstSector, first);
             QCOMPARE(gApp.pCaseRecord->nEndSector, end);
+            // Both units taken whole (the disk's end is a unit's end).
             if (step.lower >= 0)
-                QCOMPARE(end - first, int64_t(step.upper - step.lower) * u.SectorsPerUnit());
+                QCOMPARE(end - first, int64_t(step.upper - step.lower + 1) * u.SectorsPerUnit());
         }
         casewizard::ReleaseCaseRecord();
         UnmapDisks();
@@ -541,11 +544,11 @@ private slots:
         struct Click {
             bool volume;
             bool chosen; // an evidence afterwards
-            int64_t first, end;
+            int64_t first, last; // the segment, its last sector included
         };
         // Volume, the same volume again (dropped, the range kept), the disk.
         for (const Click c :
-             {Click{true, true, 2048, 4096}, Click{true, false, 2048, 4096}, Click{false, true, 0, 1000}}) {
+             {Click{true, true, 2048, 4095}, Click{true, false, 2048, 4095}, Click{false, true, 0, 999}}) {
             if (c.volume)
                 page.VolumeTiles()[0]->click();
             else
@@ -553,7 +556,7 @@ private slots:
             QCOMPARE(gApp.pSelectedDrive != nullptr, c.chosen);
             QCOMPARE(page.SegmentButton()->isEnabled(), c.chosen);
             QCOMPARE(gApp.nSegmentFirstSector, c.first);
-            QCOMPARE(gApp.nSegmentLastSector, c.end);
+            QCOMPARE(gApp.nSegmentLastSector, c.last);
             told.clear();
             QCOMPARE(page.CheckSourceSelected(), c.chosen);
             QCOMPARE(told,

@@ -13,6 +13,7 @@
 #include "recovery/ui/dialogs/settings/GeneralWdgtTables.h"
 #include "recovery/ui/startup/Startup.h"
 #include "recovery/ui/theme/StyleSheets.h"
+#include "tests/support/PickListChecks.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAbstractItemView>
@@ -130,6 +131,11 @@ private slots:
     void geometry();
     void themeTable_data();
     void themeTable();
+    void combosOpenByMouseAndKeyboard_data();
+    void combosOpenByMouseAndKeyboard();
+    void themeAndLanguageNamesFollowTheLanguage();
+    void oneGermanNameEach_data();
+    void oneGermanNameEach();
 };
 
 void TestDialogsSettings::initTestCase()
@@ -236,10 +242,10 @@ void TestDialogsSettings::firstStartControls()
     QVERIFY(!page.HidePartitionCheckBox->isVisibleTo(&page));
     QVERIFY(!page.PartitionHideComboBox->isVisibleTo(&page));
     QVERIFY(!page.HidePartitionLabel->isVisibleTo(&page));
-    // Only the update box takes the keyboard focus.
+    // Of the check boxes only the update box takes the keyboard focus; the
+    // language and theme boxes take it too (combosOpenByMouseAndKeyboard).
     QCOMPARE(page.SoftwareUpdateCheckBox->focusPolicy(), Qt::StrongFocus);
     QCOMPARE(page.DPICheckBox->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(page.LanguagesComboBox->focusPolicy(), Qt::NoFocus);
     QVERIFY(page.LanguagesComboBox->lineEdit()->isReadOnly());
 }
 
@@ -701,6 +707,103 @@ void TestDialogsSettings::themeTable()
         QVERIFY2(!QPixmap(folder + QLatin1String(name)).isNull(), name);
     for (QLabel* line : {page.Line1, page.Line2, page.Line3, page.Line4, page.Line5, page.Line6})
         QVERIFY(!line->pixmap(Qt::ReturnByValue).isNull());
+}
+
+void TestDialogsSettings::combosOpenByMouseAndKeyboard_data()
+{
+    QTest::addColumn<QString>("combo");
+    QTest::newRow("language") << "LanguagesComboBox";
+    QTest::newRow("theme") << "ProductThemeComboBox";
+    QTest::newRow("small partitions") << "PartitionHideComboBox";
+}
+
+// The page's boxes are picked from by mouse and keyboard (a press on their
+// text opens the list, as one on the arrow does).
+void TestDialogsSettings::combosOpenByMouseAndKeyboard()
+{
+    QFETCH(QString, combo);
+    gApp.nProductCode = kProductDataRecovery; // the edition with the small-partition row
+    GeneralWdgt page;
+    page.show();
+    page.LoadSettings();
+    page.HidePartitionCheckBox->setChecked(true);
+    page.PartitionHideComboBox->setEnabled(true);
+    page.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    auto* box = page.findChild<QComboBox*>(combo);
+    QVERIFY(box && box->isVisible());
+    const QString fault = PickListComboFault(box);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+// The theme and language boxes name their rows in the interface language,
+// also when the language changes while the page is open; the rows keep their
+// order (what the settings store) and the chosen row stays chosen.
+void TestDialogsSettings::themeAndLanguageNamesFollowTheLanguage()
+{
+    GeneralWdgt page;
+    page.show();
+    page.LoadSettings();
+    const int theme = page.ProductThemeComboBox->currentIndex();
+    const auto names = [&page] {
+        QStringList out;
+        for (QComboBox* box : {page.ProductThemeComboBox, page.LanguagesComboBox})
+            for (int i = 0; i < box->count(); ++i)
+                out << box->itemText(i);
+        return out;
+    };
+    const QStringList english = names();
+    QCOMPARE(english.mid(0, 5), (QStringList{"Vibrant", "Dark", "Light", "English", "German"}));
+    SwitchInterfaceLanguage(1);
+    QCoreApplication::processEvents();
+    const QStringList german = names();
+    QCOMPARE(german.mid(0, 5), (QStringList{"Farbenfroh", "Dunkel", "Hell", "Englisch", "Deutsch"}));
+    QCOMPARE(german.size(), english.size());
+    for (int i = 0; i < german.size(); ++i)
+        if (english[i] != QLatin1String("Hindi"))
+            QVERIFY2(german[i] != english[i], qPrintable(english[i] + QStringLiteral(" stays English")));
+    QCOMPARE(page.ProductThemeComboBox->currentIndex(), theme);
+    QCOMPARE(page.ProductThemeComboBox->currentText(), german[theme]);
+    SwitchInterfaceLanguage(0);
+    QCoreApplication::processEvents();
+    QCOMPARE(names(), english);
+}
+
+void TestDialogsSettings::oneGermanNameEach_data()
+{
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("german");
+    const struct {
+        const char* source;
+        const char* german;
+        std::initializer_list<const char*> contexts;
+    } names[] = {
+        {"Create Image", "Abbild erstellen", {"CustomRecoveryOptionWidget", "ShellPage", "CreateImageWdgt"}},
+        {"Recover From Image", "Aus Abbild wiederherstellen",
+         {"CustomRecoveryOptionWidget", "ShellPage", "ImageCreationWdgt", "RecoveryFromImage"}},
+        {"Resume Recovery", "Wiederherstellung fortsetzen",
+         {"CustomRecoveryOptionWidget", "ShellPage", "ResumeRecoveryWdgt"}},
+        {"Physical Disks", "Physische Datenträger",
+         {"CreateImageWdgt", "LostVolumeSearchWdgt", "RecoverFromWdgt", "ForensicDriveListWdgt"}},
+    };
+    for (const auto& name : names)
+        for (const char* context : name.contexts)
+            QTest::addRow("%s, %s", name.source, context)
+                << QString::fromLatin1(context) << QString::fromLatin1(name.source) << QString::fromUtf8(name.german);
+}
+
+// A thing the navigation, the window's captions and the pages all name has
+// one German name wherever it is named.
+void TestDialogsSettings::oneGermanNameEach()
+{
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, german);
+    SwitchInterfaceLanguage(1);
+    const QString shown = QCoreApplication::translate(context.toLatin1().constData(), source.toLatin1().constData());
+    SwitchInterfaceLanguage(0);
+    QCOMPARE(shown, german);
 }
 
 } // namespace tst_dialogs_settings

@@ -5,6 +5,7 @@
 // collection and a type learned through the pages end to end; the pages in
 // each shipped language.
 #include "tests/carving_db/FileTypeTestHelpers.h"
+#include "tests/support/PickListChecks.h"
 #include "tests/support/TestSupport.h"
 
 #include "recovery/app/GlobalApp.h"
@@ -724,6 +725,36 @@ private slots:
         AddHeaderAdvancedWdgt_NextNew data;
         QCOMPARE(data.GroupComboBox->count(), 8);
         QCOMPARE(data.GroupComboBox->currentText(), QStringLiteral("Miscellaneous"));
+    }
+
+    // The boxes of the manual form and of the group-and-size page are picked
+    // from by mouse and keyboard (a press on their text opens the list).
+    void combosOpenByMouseAndKeyboard_data()
+    {
+        QTest::addColumn<bool>("manualForm");
+        QTest::addColumn<QString>("combo");
+        QTest::newRow("manual form, group") << true << "GroupComboBox";
+        QTest::newRow("manual form, size unit") << true << "SizeComboBox";
+        QTest::newRow("group page, group") << false << "GroupComboBox";
+        QTest::newRow("group page, size unit") << false << "comboBox";
+    }
+    void combosOpenByMouseAndKeyboard()
+    {
+        QFETCH(bool, manualForm);
+        QFETCH(QString, combo);
+        gApp.nProductCode = kProductZudevOrorudod;
+        std::unique_ptr<QWidget> page;
+        if (manualForm)
+            page = std::make_unique<ManuallyAddHeaderWdgtNew>();
+        else
+            page = std::make_unique<AddHeaderAdvancedWdgt_NextNew>();
+        page->show();
+        page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(page.get()));
+        auto* box = page->findChild<QComboBox*>(combo);
+        QVERIFY(box && box->isVisible());
+        const QString fault = PickListComboFault(box);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // Learning through the pages: ten samples dropped on the add tab, Next,

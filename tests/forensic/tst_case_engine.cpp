@@ -367,6 +367,28 @@ private slots:
         QVERIFY(engine.ReportLines().contains(qMakePair(QStringLiteral("Notes"), QStringLiteral("notewith a colon"))));
     }
 
+    // An E01 case of a segment: its report names the range the image holds
+    // (not only the evidence's size) and the program by its own name.
+    void textReportNamesTheRange()
+    {
+        QTemporaryDir dir;
+        MemoryDisk disk(m_source);
+        CaseRecord r = MakeRecord(dir.path(), 0, 2048, 4096);
+        ForensicCreateCase engine;
+        engine.SetSectorReadForTests(disk.Reader());
+        QCOMPARE(engine.RunCase(r, &disk.node), ForensicCreateCase::End::Completed);
+        const AgTest::ProcessResult conv =
+            AgTest::Run(QStringLiteral("iconv"), {QStringLiteral("-f"), QStringLiteral("UTF-16LE"),
+                                                  QStringLiteral("-t"), QStringLiteral("UTF-8"), engine.ReportPath()});
+        QCOMPARE(conv.exitCode, 0);
+        const QStringList lines = QString::fromUtf8(conv.out).split(QLatin1Char('\n'));
+        QVERIFY(lines.contains(QStringLiteral("Total Sectors: 131072")));
+        QVERIFY(lines.contains(QStringLiteral("Acquired Sectors: 2048 - 4095")));
+        QVERIFY(lines.contains(QStringLiteral("Acquired Sector Count: 2048")));
+        QVERIFY(lines.contains(QStringLiteral("Created Using: Veltran Data Recovery")));
+        QVERIFY(!conv.out.contains("Windows"));
+    }
+
     void destinationChecks_data()
     {
         QTest::addColumn<QString>("name");

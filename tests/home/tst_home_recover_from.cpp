@@ -219,6 +219,51 @@ private slots:
         healthy->smartAvailable = failing->smartAvailable = 0;
     }
 
+    // A disk name too long for its tile is cut in the model, where the
+    // serial in brackets (which tells two disks of one model apart) leaves
+    // room, else in the middle; the tool tip has the whole name.
+    void longDiskNamesKeepTheirSerial_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("serial");
+        QTest::newRow("long model") << "WDC WD20EZRZ-00Z5HB0 Extra Long Model Name" << "WCC4M12";
+        QTest::newRow("long model, long serial") << "WDC WD20EZRZ-00Z5HB0" << "WD-WCC4M1KZ7L2X";
+        QTest::newRow("no model, no serial, German") << "Unbenannter Datentr\u00e4ger" << "000000000000";
+        QTest::newRow("fits") << "Samsung SSD" << "S6PX";
+        QTest::newRow("serial longer than the tile") << "Disk" << "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABCD";
+    }
+    void longDiskNamesKeepTheirSerial()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, serial);
+        DiskIdentity* identity = DiskOf(NodeOf(128))->identity;
+        QVERIFY(identity);
+        const DiskIdentity kept = *identity;
+        SetText8(identity->model, sizeof identity->model, model.toLatin1());
+        SetText8(identity->serialNumber, sizeof identity->serialNumber, serial.toLatin1());
+        RecoverFromWdgt& page = *Page();
+        page.RefreshPage();
+        *identity = kept;
+        const QString full = model + QStringLiteral(" (") + serial + QLatin1Char(')');
+        CustomHardDriveButton* tile = page.DiskTiles().value(0);
+        QVERIFY(tile);
+        QCOMPARE(tile->m_pNameLabel->toolTip(), full);
+        QCOMPARE(tile->m_pNameLabel->FullText(), full);
+        QCOMPARE(tile->m_pNameLabel->accessibleName(), full);
+        const QString shown = tile->m_pNameLabel->VisibleText(); // as painted at the label's width
+        QVERIFY2(tile->m_pNameLabel->fontMetrics().horizontalAdvance(shown) <= tile->m_pNameLabel->width(),
+                 qPrintable(shown));
+        if (shown == full)
+            return;
+        // Both ends show; a serial that leaves the model a third of the
+        // room shows whole.
+        QVERIFY2(shown.startsWith(model.left(3)) && shown.endsWith(serial.right(3) + QLatin1Char(')')),
+                 qPrintable(shown));
+        const QString bracketed = QStringLiteral(" (") + serial + QLatin1Char(')');
+        if (tile->m_pNameLabel->fontMetrics().horizontalAdvance(bracketed) <= tile->m_pNameLabel->width() * 2 / 3)
+            QVERIFY2(shown.endsWith(bracketed), qPrintable(shown));
+    }
+
     void volumePictures_data()
     {
         QTest::addColumn<bool>("removable");

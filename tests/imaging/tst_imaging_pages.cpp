@@ -17,6 +17,7 @@
 #include "recovery/imaging/DiskImageFile.h"
 #include "recovery/ui/dialogs/BitlockerDlg.h"
 #include "recovery/ui/imaging/CreateImageWdgt.h"
+#include "recovery/imaging/SegmentRange.h"
 #include "recovery/ui/imaging/ImageCreationWdgt.h"
 #include "recovery/ui/imaging/ImagingPageParts.h"
 #include "recovery/ui/imaging/RecoveryFromImage.h"
@@ -248,7 +249,7 @@ private slots:
             QVERIFY(!IsDiskKind(gApp.pSelectedDrive->kind));
             const VolumeRecord* v = VolumeOf(gApp.pSelectedDrive);
             QCOMPARE(gApp.nSegmentFirstSector, int64_t(uint64_t(v->firstSector)));
-            QCOMPARE(gApp.nSegmentLastSector, int64_t(uint64_t(v->lastSector)));
+            QCOMPARE(gApp.nSegmentLastSector, int64_t(uint64_t(v->lastSector)) - 1);
             QVERIFY(source.SegmentButton()->isEnabled());
         }
         QCOMPARE(RecordBytes(), before);
@@ -260,7 +261,7 @@ private slots:
         diskTile->click();
         QVERIFY(gApp.pSelectedDrive && gApp.pSelectedDrive->kind == 0);
         QCOMPARE(gApp.nSegmentFirstSector, int64_t(0));
-        QCOMPARE(gApp.nSegmentLastSector, int64_t(131072));
+        QCOMPARE(gApp.nSegmentLastSector, int64_t(131071)); // the disk's last sector
         QVERIFY(source.CheckSourceSelected());
 
         // Destinations: what the checks refuse, and the accepted name.
@@ -273,13 +274,13 @@ private slots:
         const QString dir = m_dir.path();
         const QString longName = dir + QLatin1Char('/') + QString(std::max(1, 130 - int(dir.size())), QLatin1Char('n'));
         const QList<Case> cases = {
-            {QString(), 131072, QString(), QString()},
-            {dir + QStringLiteral("/"), 131072, QString(), QString()},
-            {longName, 131072, QStringLiteral("Check File Path"), QString()},
-            {dir + QStringLiteral("/missing/disk"), 131072, QStringLiteral("Invalid Destination"), QString()},
+            {QString(), 131071, QString(), QString()},
+            {dir + QStringLiteral("/"), 131071, QString(), QString()},
+            {longName, 131071, QStringLiteral("Check File Path"), QString()},
+            {dir + QStringLiteral("/missing/disk"), 131071, QStringLiteral("Invalid Destination"), QString()},
             {dir + QStringLiteral("/huge"), int64_t(1) << 50, QStringLiteral("Insufficient Space"), QString()},
-            {dir + QStringLiteral("/DISK.IMG"), 131072, QString(), dir + QStringLiteral("/DISK.IMG.img")},
-            {dir + QStringLiteral("/disk"), 131072, QString(), dir + QStringLiteral("/disk.img")},
+            {dir + QStringLiteral("/DISK.IMG"), 131071, QString(), dir + QStringLiteral("/DISK.IMG.img")},
+            {dir + QStringLiteral("/disk"), 131071, QString(), dir + QStringLiteral("/disk.img")},
         };
         for (const Case& c : cases) {
             notices = Notices();
@@ -293,7 +294,7 @@ private slots:
             QCOMPARE(notices.titles.value(0), c.notice);
             QVERIFY2(!proposed.contains(QLatin1Char(':')), qPrintable(proposed));
         }
-        gApp.nSegmentLastSector = 131072;
+        gApp.nSegmentLastSector = 131071;
         m_diskImage = dir + QStringLiteral("/disk.img");
 
         // The job, then the tree: the image and the volumes mmls lists.
@@ -352,7 +353,8 @@ private slots:
                     n = d;
             if (!n) continue;
             t->click();
-            QVERIFY(RunImaging(imaging, m_volumeImage, uint64_t(gApp.nSegmentFirstSector), uint64_t(gApp.nSegmentLastSector)));
+            QVERIFY(RunImaging(imaging, m_volumeImage, uint64_t(gApp.nSegmentFirstSector),
+                               uint64_t(segment::EndOf(gApp.nSegmentLastSector))));
             QCOMPARE(imaging.EndNotice()->Title(), QStringLiteral("Imaging Successful"));
             break;
         }
@@ -468,14 +470,19 @@ private slots:
             QCOMPARE(CountNodes({6, 7, 9}), 1);
         }
 
-        // Add: a name not ending in .img is told; DISK.IMG and the same path
-        // again are passed over silently; another copy is listed and chosen.
-        const QStringList chosen = {m_dir.filePath(QStringLiteral("notes.txt")), upper, m_diskImage, copy};
+        // Add: a name not ending in .img, a raw disk image this program did
+        // not make and UPPER.IMG (not a name of its images) are each told,
+        // with the reason; the same path again is passed over silently;
+        // another copy is listed and chosen.
+        const QStringList chosen = {m_dir.filePath(QStringLiteral("notes.txt")), upper, m_diskImage, notOurs, copy};
         for (const QString& c : chosen) {
             page.SetChooserForTests([c] { return c; });
             page.OnAdd();
         }
-        QCOMPARE(notices.titles, QStringList{QStringLiteral("Invalid Image")});
+        QCOMPARE(notices.titles, QStringList(QVector<QString>(3, QStringLiteral("Invalid Image")).toList()));
+        const QString notMade = QStringLiteral("It is not a valid image file.\nPlease select a valid image (*.img) "
+                                               "file that is created by Veltran Data Recovery.");
+        QCOMPARE(notices.texts, (QStringList{notMade, QStringLiteral("Undefined Image Format"), notMade}));
         QCOMPARE(tree->topLevelItemCount(), 2);
         QCOMPARE(gApp.strSourceFilePath, copy);
         QCOMPARE(CountNodes({6, 7, 9}), 1);

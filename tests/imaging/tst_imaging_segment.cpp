@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTranslator>
+#include <QLineEdit>
 #include <QtTest>
 
 namespace tst_imaging_segment {
@@ -24,10 +25,12 @@ namespace {
 
 constexpr qlonglong T = segment::kUnscaledLimit;
 
+// A source from first up to end (the sector after its last), wholly chosen.
 void ChooseSource(int64_t first, int64_t end)
 {
     gApp.nSourceFirstSector = gApp.nSegmentFirstSector = first;
-    gApp.nSourceLastSector = gApp.nSegmentLastSector = end;
+    gApp.nSourceLastSector = end;
+    gApp.nSegmentLastSector = end - 1;
     gApp.bSegmentRangeStale = 1;
 }
 
@@ -108,7 +111,8 @@ private slots:
         QTest::addColumn<QString>("end");
         QTest::addColumn<bool>("valid");
         QTest::newRow("inside") << "10" << "20" << true;
-        QTest::newRow("start equals end") << "20" << "20" << false;
+        QTest::newRow("one sector") << "20" << "20" << true;
+        QTest::newRow("start past the end") << "21" << "20" << false;
         QTest::newRow("empty") << "" << "20" << false;
         QTest::newRow("sign") << "-1" << "20" << false;
         QTest::newRow("past the end") << "10" << "101" << false;
@@ -124,12 +128,28 @@ private slots:
     }
 
     // Apply, Cancel and an invalid choice each leave a whole segment in
-    // sectors; a scaled source stores exact sectors.
+    // sectors, its ending sector the last one it takes; a scaled source
+    // stores exact sectors.
     void dialogStoresSectors()
     {
         SelectRegionDlg dialog;
         dialog.CreateSpanSlider();
-        ChooseSource(0, T + 1);
+        // A small disk: the ending sector is its last one.
+        ChooseSource(0, 131072);
+        dialog.SetSectorRange();
+        QCOMPARE(dialog.EndingSectorSpinBox->value(), 131071);
+        QCOMPARE(dialog.EndingSectorSpinBox->maximum(), 131071);
+        dialog.OnSetRange();
+        QCOMPARE(gApp.nSegmentLastSector, int64_t(131071));
+        // One sector is a segment.
+        dialog.StartingSectorSpinBox->setValue(100);
+        dialog.EndingSectorSpinBox->setValue(100);
+        dialog.OnSetRange();
+        QCOMPARE(gApp.nSegmentFirstSector, int64_t(100));
+        QCOMPARE(gApp.nSegmentLastSector, int64_t(100));
+
+        // Past sector T the dialog counts in units of eight sectors.
+        ChooseSource(0, T + 2);
         dialog.SetSectorRange();
         QCOMPARE(dialog.StartingSectorSpinBox->value(), 0);
         QCOMPARE(qlonglong(dialog.EndingSectorSpinBox->value()), (T + 1) / 8);
@@ -148,9 +168,13 @@ private slots:
         QCOMPARE(gApp.nSegmentFirstSector, int64_t(8000));
         QCOMPARE(gApp.nSegmentLastSector, int64_t(3000 * 8 + 1));
 
-        // Start equal to end: the message, then the whole range.
-        dialog.StartingSectorSpinBox->setValue(500);
+        // Start past the end: the two are taken in their order.
+        dialog.StartingSectorSpinBox->setValue(600);
         dialog.EndingSectorSpinBox->setValue(500);
+        QCOMPARE(dialog.StartingSectorSpinBox->value(), 500);
+        QCOMPARE(dialog.EndingSectorSpinBox->value(), 600);
+        // An ending sector cleared: the message, then the whole range.
+        dialog.EndingSectorSpinBox->findChild<QLineEdit*>()->clear();
         int asked = 0;
         AgTest::AnswerModals([&asked](QWidget* w) {
             ++asked;
@@ -173,7 +197,7 @@ private slots:
         dialog.OnRevert();
         gApp.pSelectedDrive = nullptr;
         QCOMPARE(gApp.nSegmentFirstSector, int64_t(0));
-        QCOMPARE(gApp.nSegmentLastSector, int64_t(1000000));
+        QCOMPARE(gApp.nSegmentLastSector, int64_t(999999));
         QCOMPARE(gApp.nSourceLastSector, int64_t(1000000));
     }
 

@@ -11,7 +11,11 @@
 #include "recovery/ui/home/CustomScanWidget.h"
 #include "recovery/ui/home/NavigationHost.h"
 #include "recovery/ui/imaging/CreateImageWdgt.h"
+#include "recovery/imaging/CreateImageThread.h"
+#include "recovery/ui/home/CustomRecoveryOptionWidget.h"
 #include "recovery/ui/imaging/ImageCreationWdgt.h"
+#include "recovery/ui/imaging/RecoveryFromImage.h"
+#include "recovery/ui/main/LostVolumeScanWdgt.h"
 #include "recovery/ui/main/MainWindow.h"
 #include "recovery/ui/main/ShellPage.h"
 #include "recovery/ui/main/ShellTables.h"
@@ -20,12 +24,49 @@
 #include "recovery/ui/widgets/SourceTiles.h"
 #include "tests/support/TestSupport.h"
 
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 #include "tests/support/ProgramResources.h"
 
 namespace tst_imaging_window {
+
+namespace {
+
+// The screen rectangle of a widget.
+QRect GlobalRect(const QWidget* w)
+{
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+// The shown parts of the partition page that the floating navigation panel
+// covers (named by their texts).
+QStringList CoveredByPanel(MainWindow& window, LostVolumeScanWdgt* page)
+{
+    const QRect panel = window.NavigationPanel()->frameGeometry();
+    QStringList covered;
+    for (QWidget* w : page->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->size().isEmpty())
+            continue;
+        QString name;
+        if (auto* label = qobject_cast<QLabel*>(w))
+            name = label->text();
+        else if (auto* button = qobject_cast<QPushButton*>(w))
+            name = button->text().trimmed();
+        else if (w == page->PartitionTree()->header())
+            name = QStringLiteral("tree header");
+        if (!name.isEmpty() && GlobalRect(w).intersects(panel))
+            covered << name;
+    }
+    return covered;
+}
+
+} // namespace
 
 class TestImagingWindow : public QObject {
     Q_OBJECT
@@ -70,9 +111,9 @@ private slots:
         }
         QVERIFY(gApp.pSelectedDrive && gApp.pSelectedDrive->kind == 0);
         QVERIFY(PageChecks::Run("CreateImageWdgt::CheckSourceSelected"));
-        // A segment of the disk.
+        // A segment of the disk: sectors 2048 to 71679, both taken.
         gApp.nSegmentFirstSector = 2048;
-        gApp.nSegmentLastSector = 71680;
+        gApp.nSegmentLastSector = 71679;
         const QString path = dir.filePath(QStringLiteral("through-window.img"));
         source->SetChooserForTests([&](const QString&) { return dir.filePath(QStringLiteral("through-window")); });
         imaging->SetNotifierForTests([](const QString&, const QString&) {});
@@ -114,6 +155,115 @@ private slots:
         InstallDriveList(DriveList());
         registry.MapImageFiles({});
         ResetSectorReaderCache();
+    }
+
+    // A disk image chosen on Recover From Image and Scan: the partition page
+    // searches it with nothing of its own under the navigation panel (title,
+    // Back, the list's header, the disk, size and found labels while the
+    // search runs); its Back leads back to Recover From Image. The list saved
+    // and opened again from Resume Recovery is clear of the panel as well.
+    void partitionPageBesideThePanel()
+    {
+        const QString disk = AgTest::FixtureDir() + QStringLiteral("/imaging/mbr64.img");
+        QVERIFY2(QFile::exists(disk), "fixture imaging-disks missing");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        InitProgramResources();
+        PageTheme::InitStyleSheetTable(gApp);
+        gApp.nThemeCode = 3;
+        gApp.fScaleFactor = 1.0f;
+        gApp.nProductCode = kProductDataRecovery;
+        auto& registry = platform::DeviceRegistry::Instance();
+        registry.MapImageFiles({disk});
+        registry.Refresh();
+        ResetSectorReaderCache();
+        DeviceLoadOptions options;
+        options.smart = false;
+        InstallDriveList(BuildDeviceLists(options));
+        auto unmap = qScopeGuard([&registry] {
+            gApp.pSelectedDrive = nullptr;
+            InstallDriveList(DriveList());
+            registry.MapImageFiles({});
+            ResetSectorReaderCache();
+        });
+        // The whole disk as an image of ours.
+        const QString image = dir.filePath(QStringLiteral("whole-disk.img"));
+        {
+            const DriveNode* source = nullptr;
+            for (const DriveNode* n = gApp.pDriveListHead; n && !source; n = n->next)
+                if (IsDiskKind(n->kind) && DiskOf(n)->driveNumber == 128)
+                    source = n;
+            QVERIFY(source);
+            QCreateImageThread thread;
+            thread.SetImageRange(QStringLiteral("0"), QString::number(DiskOf(source)->sectorCount));
+            thread.StartCreateImage(image, source);
+            thread.wait();
+            QVERIFY(thread.LastJob().end != QCreateImageThread::End::Failed);
+        }
+
+        MainWindow::SetFitToScreenEnabled(false);
+        MainWindow::SetAnimationDuration(0);
+        MainWindow window;
+        window.move(0, 0); // the panel beside it as on a screen that shows it whole
+        window.show();
+        window.SetupFloatingPanels();
+        window.FinishTransitions();
+        gApp.bPageSwitching = 1;
+        QVERIFY(window.Navigate("SelectRecoveryFromImagePage"));
+        window.FinishTransitions();
+        gApp.bPageSwitching = 0;
+        auto* images = window.Page(ShellTables::kRecoveryFromImage)->findChild<RecoveryFromImage*>();
+        auto* partitions = window.Page(ShellTables::kLostVolumeScan)->findChild<LostVolumeScanWdgt*>();
+        QVERIFY(images && partitions);
+        images->SetNotifierForTests([](const QString&, const QString&) {});
+        images->SetChooserForTests([image] { return image; });
+        images->OnAdd();
+        QVERIFY(gApp.pSelectedDrive && gApp.pSelectedDrive->kind == 6);
+
+        QStringList coveredWhileSearching;
+        connect(partitions, &LostVolumeScanWdgt::SearchRunning, this, [&](bool running) {
+            if (running)
+                coveredWhileSearching = CoveredByPanel(window, partitions);
+        });
+        QSignalSpy running(partitions, &LostVolumeScanWdgt::SearchRunning);
+        AgTest::AnswerModals([](QWidget* w) { w->close(); }); // the search's end notice
+        auto answers = qScopeGuard([] { AgTest::ClearModalAnswers(); });
+        window.ActionBar()->RoundButton()->click();
+        window.FinishTransitions();
+        QCOMPARE(window.VisiblePageId(), uint32_t(ShellTables::kLostVolumeScan));
+        while (running.isEmpty() || running.last().first().toBool())
+            QVERIFY(running.wait(600000));
+        QVERIFY(running.first().first().toBool());
+        QVERIFY2(coveredWhileSearching.isEmpty(), qPrintable(coveredWhileSearching.join(QStringLiteral(", "))));
+        QVERIFY(partitions->PartitionTree()->topLevelItemCount() == 1);
+        QVERIFY(partitions->PartitionTree()->topLevelItem(0)->childCount() > 0);
+        QStringList covered = CoveredByPanel(window, partitions);
+        QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QStringLiteral(", "))));
+
+        // Saved, then Back (the found partitions go with the list saved).
+        partitions->SetSaveFileChooser([&dir](const QString&) { return dir.filePath(QStringLiteral("found.lost")); });
+        AgTest::ClearModalAnswers();
+        AgTest::AnswerModals([](QWidget* w) { w->close(); }); // "Scan Saved"
+        QVERIFY(partitions->SaveLostPartitionScanInfo());
+        gApp.bPageSwitching = 0;
+        partitions->BackButton()->click();
+        window.FinishTransitions();
+        QCOMPARE(window.VisiblePageId(), uint32_t(ShellTables::kRecoveryFromImage));
+
+        // The saved list from Resume Recovery.
+        gApp.bPageSwitching = 1;
+        QVERIFY(window.Navigate("SelectResumeRecoveryPage"));
+        window.FinishTransitions();
+        gApp.bPageSwitching = 0;
+        window.NavigationPanel()->NextToLostVolumeScanPageFromResumeRecovery(dir.filePath(QStringLiteral("found.lost")));
+        window.FinishTransitions();
+        QCOMPARE(window.VisiblePageId(), uint32_t(ShellTables::kLostVolumeScan));
+        QVERIFY(partitions->PartitionTree()->topLevelItemCount() == 1);
+        covered = CoveredByPanel(window, partitions);
+        QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QStringLiteral(", "))));
+        partitions->BackButton()->click();
+        window.FinishTransitions();
+        QCOMPARE(window.VisiblePageId(), uint32_t(ShellTables::kResumeRecovery));
     }
 };
 

@@ -51,6 +51,8 @@ private slots:
     void labServiceSetting_data();
     void labServiceSetting();
     void visibleWhenBuilt();
+    void linksClearOfTheRoundButton_data();
+    void linksClearOfTheRoundButton();
 };
 
 void TestResultsLayout::sizesByScaleAndLanguage_data()
@@ -222,6 +224,53 @@ void TestResultsLayout::visibleWhenBuilt()
     QVERIFY(!page.m_pSaveScanAction->isVisible());
     QVERIFY(!page.m_pExportListAction->isVisible());
     QVERIFY(page.m_pDetailsAction->isChecked());
+}
+
+void TestResultsLayout::linksClearOfTheRoundButton_data()
+{
+    QTest::addColumn<float>("scale");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("width"); // unscaled
+    for (float scale : {1.0f, 1.5f})
+        for (const char* language : {"", "DE", "FR"})
+            for (int width : {1050, 1600})
+                QTest::addRow("%.1f %s %d", double(scale), *language ? language : "EN", width)
+                    << scale << QString::fromLatin1(language) << width;
+}
+
+// The action bar's round button stands in the middle of the window, over
+// the result page's status row: the "Deep Scan: Click here" and "Scanning
+// details: Click here" links of that row keep clear of it, at each scale,
+// in the longer languages, at the window's smallest width and wider.
+void TestResultsLayout::linksClearOfTheRoundButton()
+{
+    QFETCH(float, scale);
+    QFETCH(QString, language);
+    QFETCH(int, width);
+    gApp.fScaleFactor = scale;
+    SetLanguage(language);
+    ScanResultPageWdgt page;
+    page.resize(int(float(width) * scale), int(690.0f * scale));
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    // The row's status as a large scan ends it (the links follow it).
+    page.m_pFoundLabel->setText(QStringLiteral("Total 1023.99 GB in 12345678 Files in 1234567 Folders"));
+    page.m_pFoundLabel->show();
+    page.m_pCounterLabel->setText(QStringLiteral("00:12:34 time elapsed"));
+    const int round = int(95.0f * scale); // the round button's size (ActionBarTables::kRoundSize)
+    const QRect button(page.width() / 2 - round / 2, 0, round, page.height());
+    for (QWidget* group : {page.m_pDeepScanGroup, page.m_pDetailsGroup}) {
+        page.m_pDeepScanGroup->setVisible(group == page.m_pDeepScanGroup);
+        page.m_pDetailsGroup->setVisible(group == page.m_pDetailsGroup);
+        page.layout()->activate();
+        QCoreApplication::processEvents();
+        for (QWidget* part : group->findChildren<QWidget*>()) {
+            const QRect at(part->mapTo(&page, QPoint(0, 0)), part->size());
+            QVERIFY2(!at.intersects(button), qPrintable(part->objectName() + QLatin1Char(' ')
+                                                        + QString::number(at.left()) + QLatin1Char('-')
+                                                        + QString::number(at.right())));
+        }
+    }
 }
 
 } // namespace tst_results_layout

@@ -5,11 +5,11 @@
     <name>CreateImageWdgt</name>
     <message>
         <source>Create Image</source>
-        <translation>Image erstellen</translation>
+        <translation>Abbild erstellen</translation>
     </message>
     <message>
         <source>Physical Disks</source>
-        <translation>Physische Festplatten</translation>
+        <translation>Physische Datenträger</translation>
     </message>
     <message>
         <source>Connected Drives</source>
@@ -45,11 +45,11 @@
     </message>
     <message>
         <source>Choose a source to create an image.</source>
-        <translation>Wählen Sie eine Quelle, um ein Image zu erstellen.</translation>
+        <translation>Wählen Sie eine Quelle, um ein Abbild zu erstellen.</translation>
     </message>
     <message>
         <source>Creating Media Image to Save</source>
-        <translation>Speicherort für das Medien-Image</translation>
+        <translation>Speicherort für das Medienabbild</translation>
     </message>
     <message>
         <source>Check File Path</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Please use short file name or file location to create image.</source>
-        <translation>Verwenden Sie einen kürzeren Dateinamen oder Speicherort für das Image.</translation>
+        <translation>Verwenden Sie einen kürzeren Dateinamen oder Speicherort für das Abbild.</translation>
     </message>
     <message>
         <source>Invalid Destination</source>
@@ -69,11 +69,11 @@
     </message>
     <message>
         <source>You are trying to save the image on the disk being imaged. Select a different disk to proceed.</source>
-        <translation>Sie versuchen, das Image auf der Festplatte zu speichern, von der es erstellt wird. Wählen Sie eine andere Festplatte.</translation>
+        <translation>Sie versuchen, das Abbild auf der Festplatte zu speichern, von der es erstellt wird. Wählen Sie eine andere Festplatte.</translation>
     </message>
     <message>
         <source>You are trying to save the image on the same partition. Select a different partition to proceed.</source>
-        <translation>Sie versuchen, das Image auf derselben Partition zu speichern. Wählen Sie eine andere Partition.</translation>
+        <translation>Sie versuchen, das Abbild auf derselben Partition zu speichern. Wählen Sie eine andere Partition.</translation>
     </message>
     <message>
         <source>Insufficient Space</source>
@@ -124,15 +124,15 @@
     </message>
     <message>
         <source>Creating Image</source>
-        <translation>Image wird erstellt</translation>
+        <translation>Abbild wird erstellt</translation>
     </message>
     <message>
         <source>Recover From Image</source>
-        <translation>Aus Image wiederherstellen</translation>
+        <translation>Aus Abbild wiederherstellen</translation>
     </message>
     <message>
         <source>Select an image to scan and recover files.</source>
-        <translation>Wählen Sie ein Image, um es zu scannen und Dateien wiederherzustellen.</translation>
+        <translation>Wählen Sie ein Abbild, um es zu scannen und Dateien wiederherzustellen.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>Created image</source>
-        <translation>Erstelltes Image</translation>
+        <translation>Erstelltes Abbild</translation>
     </message>
     <message>
         <source>Source number</source>
@@ -172,35 +172,35 @@
     </message>
     <message>
         <source>Imaging in progress</source>
-        <translation>Image wird erstellt</translation>
+        <translation>Abbild wird erstellt</translation>
     </message>
     <message>
         <source>Saving image at: </source>
-        <translation>Image wird gespeichert unter: </translation>
+        <translation>Abbild wird gespeichert unter: </translation>
     </message>
     <message>
         <source>Imaging process cannot be resumed from the current stage.</source>
-        <translation>Die Image-Erstellung kann an dieser Stelle nicht fortgesetzt werden.</translation>
+        <translation>Die Abbilderstellung kann an dieser Stelle nicht fortgesetzt werden.</translation>
     </message>
     <message>
         <source>Do you wish to abort the imaging process?</source>
-        <translation>Möchten Sie die Image-Erstellung abbrechen?</translation>
+        <translation>Möchten Sie die Abbilderstellung abbrechen?</translation>
     </message>
     <message>
         <source>Abort Imaging</source>
-        <translation>Image-Erstellung abbrechen</translation>
+        <translation>Abbilderstellung abbrechen</translation>
     </message>
     <message>
         <source>Image saved at: </source>
-        <translation>Image gespeichert unter: </translation>
+        <translation>Abbild gespeichert unter: </translation>
     </message>
     <message>
         <source>Imaging Failed</source>
-        <translation>Image-Erstellung fehlgeschlagen</translation>
+        <translation>Abbilderstellung fehlgeschlagen</translation>
     </message>
     <message>
         <source>The image could not be created.</source>
-        <translation>Das Image konnte nicht erstellt werden.</translation>
+        <translation>Das Abbild konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Do you want to close Veltran Data Recovery ?</source>
@@ -216,11 +216,11 @@
     </message>
     <message>
         <source>Invalid Image</source>
-        <translation>Ungültiges Image</translation>
+        <translation>Ungültiges Abbild</translation>
     </message>
     <message>
         <source>Undefined Image Format</source>
-        <translation>Unbekanntes Image-Format</translation>
+        <translation>Unbekanntes Abbildformat</translation>
     </message>
 </context>
 <context>
@@ -238,19 +238,19 @@
     <name>RecoveryFromImage</name>
     <message>
         <source>Recover From Image</source>
-        <translation>Aus Image wiederherstellen</translation>
+        <translation>Aus Abbild wiederherstellen</translation>
     </message>
     <message>
         <source>Add image to the list</source>
-        <translation>Image zur Liste hinzufügen</translation>
+        <translation>Abbild zur Liste hinzufügen</translation>
     </message>
     <message>
         <source>Remove image from the list</source>
-        <translation>Image aus der Liste entfernen</translation>
+        <translation>Abbild aus der Liste entfernen</translation>
     </message>
     <message>
         <source>Select an image to scan and recover files.</source>
-        <translation>Wählen Sie ein Image, um es zu scannen und Dateien wiederherzustellen.</translation>
+        <translation>Wählen Sie ein Abbild, um es zu scannen und Dateien wiederherzustellen.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>Images</source>
-        <translation>Images</translation>
+        <translation>Abbilder</translation>
     </message>
     <message>
         <source>Start sector</source>
@@ -278,11 +278,11 @@
     </message>
     <message>
         <source>Image kind</source>
-        <translation>Image-Art</translation>
+        <translation>Abbildart</translation>
     </message>
     <message>
         <source>Image file</source>
-        <translation>Image-Datei</translation>
+        <translation>Abbilddatei</translation>
     </message>
     <message>
         <source>File system</source>
@@ -294,23 +294,23 @@
     </message>
     <message>
         <source>Please select a valid image (*.img) file that is created by Veltran Data Recovery.</source>
-        <translation>Wählen Sie eine gültige Image-Datei (*.img), die mit Veltran Data Recovery erstellt wurde.</translation>
+        <translation>Wählen Sie eine gültige Abbilddatei (*.img), die mit Veltran Data Recovery erstellt wurde.</translation>
     </message>
     <message>
         <source>Please select a valid image (*.img) file that is created by Veltran Zudev Ororudod.</source>
-        <translation>Wählen Sie eine gültige Image-Datei (*.img), die mit Veltran Zudev Ororudod erstellt wurde.</translation>
+        <translation>Wählen Sie eine gültige Abbilddatei (*.img), die mit Veltran Zudev Ororudod erstellt wurde.</translation>
     </message>
     <message>
         <source>Invalid Image</source>
-        <translation>Ungültiges Image</translation>
+        <translation>Ungültiges Abbild</translation>
     </message>
     <message>
         <source>It is not a valid image file.</source>
-        <translation>Dies ist keine gültige Image-Datei.</translation>
+        <translation>Dies ist keine gültige Abbilddatei.</translation>
     </message>
     <message>
         <source>Undefined Image Format</source>
-        <translation>Unbekanntes Image-Format</translation>
+        <translation>Unbekanntes Abbildformat</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>FindInfoDialog</name>
     <message>
         <source>Select Folder to find Virtual Machine Image file.</source>
-        <translation>Wählen Sie einen Ordner, um nach Images virtueller Maschinen zu suchen.</translation>
+        <translation>Wählen Sie einen Ordner, um nach Abbildern virtueller Maschinen zu suchen.</translation>
     </message>
     <message>
         <source>Find</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Find Image</source>
-        <translation>Image suchen</translation>
+        <translation>Abbild suchen</translation>
     </message>
     <message>
         <source>Choose Location</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>Selected Disk Image: </source>
-        <translation>Gewähltes Festplatten-Image: </translation>
+        <translation>Gewähltes Festplattenabbild: </translation>
     </message>
     <message>
         <source>Selected Disk: </source>
@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>Physical Disks</source>
-        <translation>Physische Festplatten</translation>
+        <translation>Physische Datenträger</translation>
     </message>
     <message>
         <source>Back</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>Invalid or corrupted virtual machine image. Select a valid image to recover data.</source>
-        <translation>Ungültiges oder beschädigtes Image einer virtuellen Maschine. Wählen Sie ein gültiges Image, um Daten wiederherzustellen.</translation>
+        <translation>Ungültiges oder beschädigtes Abbild einer virtuellen Maschine. Wählen Sie ein gültiges Abbild, um Daten wiederherzustellen.</translation>
     </message>
     <message>
         <source>Dynamic</source>
@@ -369,11 +369,11 @@
     </message>
     <message>
         <source>Corrupt Image</source>
-        <translation>Beschädigtes Image</translation>
+        <translation>Beschädigtes Abbild</translation>
     </message>
     <message>
         <source>Corrupt Virtual Machine image.</source>
-        <translation>Beschädigtes Image einer virtuellen Maschine.</translation>
+        <translation>Beschädigtes Abbild einer virtuellen Maschine.</translation>
     </message>
     <message>
         <source>Select virtual disk and click 'Scan' to search for lost partitions.</source>
@@ -404,19 +404,19 @@
     </message>
     <message>
         <source>Select the virtual machine image (VMDK, VDI, VHD, VHDX) to recover data.</source>
-        <translation>Wählen Sie das Image der virtuellen Maschine (VMDK, VDI, VHD, VHDX), um Daten wiederherzustellen.</translation>
+        <translation>Wählen Sie das Abbild der virtuellen Maschine (VMDK, VDI, VHD, VHDX), um Daten wiederherzustellen.</translation>
     </message>
     <message>
         <source>Add an image to the list</source>
-        <translation>Ein Image zur Liste hinzufügen</translation>
+        <translation>Ein Abbild zur Liste hinzufügen</translation>
     </message>
     <message>
         <source>Remove an image from the list</source>
-        <translation>Ein Image aus der Liste entfernen</translation>
+        <translation>Ein Abbild aus der Liste entfernen</translation>
     </message>
     <message>
         <source>Find VM Image</source>
-        <translation>VM-Image suchen</translation>
+        <translation>VM-Abbild suchen</translation>
     </message>
     <message>
         <source>Name</source>
@@ -436,15 +436,15 @@
     </message>
     <message>
         <source>Virtual machine images</source>
-        <translation>Images virtueller Maschinen</translation>
+        <translation>Abbilder virtueller Maschinen</translation>
     </message>
     <message>
         <source>Image type</source>
-        <translation>Image-Typ</translation>
+        <translation>Abbildtyp</translation>
     </message>
     <message>
         <source>Image path</source>
-        <translation>Image-Pfad</translation>
+        <translation>Abbildpfad</translation>
     </message>
     <message>
         <source>Open File</source>
@@ -452,19 +452,19 @@
     </message>
     <message>
         <source>VM Images(*.vmdk *.vdi *.vhd *.vhdx)</source>
-        <translation>VM-Images(*.vmdk *.vdi *.vhd *.vhdx)</translation>
+        <translation>VM-Abbilder(*.vmdk *.vdi *.vhd *.vhdx)</translation>
     </message>
     <message>
         <source>Select VM image</source>
-        <translation>VM-Image wählen</translation>
+        <translation>VM-Abbild wählen</translation>
     </message>
     <message>
         <source>Select a listed VM image to mount.</source>
-        <translation>Wählen Sie ein aufgeführtes VM-Image zum Einbinden.</translation>
+        <translation>Wählen Sie ein aufgeführtes VM-Abbild zum Einbinden.</translation>
     </message>
     <message>
         <source>Alternatively, click '+' to add a VM image to the list.</source>
-        <translation>Oder klicken Sie auf '+', um ein VM-Image zur Liste hinzuzufügen.</translation>
+        <translation>Oder klicken Sie auf '+', um ein VM-Abbild zur Liste hinzuzufügen.</translation>
     </message>
     <message>
         <source>Select path</source>
@@ -472,7 +472,7 @@
     </message>
     <message>
         <source>Select a path to search for VM image files.</source>
-        <translation>Wählen Sie einen Pfad, in dem nach VM-Image-Dateien gesucht werden soll.</translation>
+        <translation>Wählen Sie einen Pfad, in dem nach VM-Abbilddateien gesucht werden soll.</translation>
     </message>
     <message>
         <source>Selected folder: </source>
@@ -484,11 +484,11 @@
     </message>
     <message>
         <source>No VM Image Found</source>
-        <translation>Kein VM-Image gefunden</translation>
+        <translation>Kein VM-Abbild gefunden</translation>
     </message>
     <message>
         <source>No Virtual Machine Image found in the selected folder.</source>
-        <translation>Im gewählten Ordner wurde kein Image einer virtuellen Maschine gefunden.</translation>
+        <translation>Im gewählten Ordner wurde kein Abbild einer virtuellen Maschine gefunden.</translation>
     </message>
     <message>
         <source>Abort Search</source>

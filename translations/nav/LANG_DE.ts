@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Resume Recovery</source>
-        <translation>Rettung fortsetzen</translation>
+        <translation>Wiederherstellung fortsetzen</translation>
     </message>
     <message>
         <source>Recover NAS Online</source>

@@ -109,11 +109,11 @@
     </message>
     <message>
         <source>If scan information is of an image file please verify that it is present at the same location.</source>
-        <translation>Wenn die Scaninformationen zu einer Image-Datei gehören, prüfen Sie bitte, ob sie sich noch am selben Ort befindet.</translation>
+        <translation>Wenn die Scaninformationen zu einer Abbilddatei gehören, prüfen Sie bitte, ob sie sich noch am selben Ort befindet.</translation>
     </message>
     <message>
         <source>Drive/Media or Image Name : </source>
-        <translation>Laufwerk/Medium oder Image-Name : </translation>
+        <translation>Laufwerk/Medium oder Abbildname : </translation>
     </message>
 </context>
 <context>

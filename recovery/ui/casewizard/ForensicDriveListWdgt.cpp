@@ -18,6 +18,7 @@
 #include "recovery/ui/widgets/ResultViews.h"
 #include "recovery/ui/widgets/SourceTiles.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
+#include "recovery/imaging/SegmentRange.h"
 
 #include <QDir>
 #include <QEvent>
@@ -402,7 +403,7 @@ void ForensicDriveListWdgt::OnButtonItemClicked(const QString& strID)
             gApp.nSourceLastSector = int64_t(DiskOf(source)->sectorCount);
         }
         gApp.nSegmentFirstSector = gApp.nSourceFirstSector;
-        gApp.nSegmentLastSector = gApp.nSourceLastSector;
+        gApp.nSegmentLastSector = segment::LastSectorOf(gApp.nSourceFirstSector, gApp.nSourceLastSector);
         m_pSegmentButton->setEnabled(true);
         m_pSegmentButton->m_pImageLabel->show();
         m_pSegmentButton->m_pTextLabel->show();

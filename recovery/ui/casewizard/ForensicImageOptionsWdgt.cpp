@@ -9,6 +9,7 @@
 #include "recovery/ui/dialogs/MessageShortcuts.h"
 #include "recovery/ui/imaging/ImagingPageParts.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
+#include "recovery/imaging/SegmentRange.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -56,12 +57,13 @@ void ForensicImageOptionsWdgtSetOpacity(QWidget* w, double opacity)
     w->setGraphicsEffect(effect);
 }
 
-// The range to image, in sectors, always inside the evidence's extent: a
-// segment outside it (or none) is the whole source.
+// The range to image, in sectors (first, and end: the sector after the
+// segment's last), always inside the evidence's extent: a segment outside it
+// (or none) is the whole source.
 void ChosenRange(int64_t* first, int64_t* end)
 {
     *first = gApp.nSegmentFirstSector;
-    *end = gApp.nSegmentLastSector;
+    *end = segment::EndOf(gApp.nSegmentLastSector);
     if (*first < gApp.nSourceFirstSector || *end > gApp.nSourceLastSector || *end <= *first) {
         *first = gApp.nSourceFirstSector;
         *end = gApp.nSourceLastSector;

@@ -12,9 +12,33 @@ void ElidedLabel::SetFullText(const QString& text)
     update();
 }
 
+void ElidedLabel::SetKeepBracketedEnd(bool keep)
+{
+    m_keepBracketedEnd = keep;
+    update();
+}
+
 QString ElidedLabel::VisibleText() const
 {
-    return fontMetrics().elidedText(m_fullText, Qt::ElideRight, width());
+    return m_keepBracketedEnd ? ElideKeepingBracketedEnd(m_fullText, fontMetrics(), width())
+                              : fontMetrics().elidedText(m_fullText, Qt::ElideRight, width());
+}
+
+QString ElideKeepingBracketedEnd(const QString& text, const QFontMetrics& metrics, int width)
+{
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    const int open = text.endsWith(QLatin1Char(')')) ? text.lastIndexOf(QStringLiteral(" (")) : -1;
+    if (open > 0) {
+        const QString end = text.mid(open);
+        if (metrics.horizontalAdvance(end) <= width * 2 / 3) {
+            const QString head =
+                metrics.elidedText(text.left(open), Qt::ElideRight, width - metrics.horizontalAdvance(end));
+            if (!head.isEmpty())
+                return head + end;
+        }
+    }
+    return metrics.elidedText(text, Qt::ElideMiddle, width);
 }
 
 void ElidedLabel::paintEvent(QPaintEvent* event)
@@ -24,7 +48,9 @@ void ElidedLabel::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(this);
     const QFontMetrics metrics = painter.fontMetrics();
-    painter.drawText(QPoint(0, metrics.ascent()), metrics.elidedText(m_fullText, Qt::ElideRight, width()));
+    painter.drawText(QPoint(0, metrics.ascent()),
+                     m_keepBracketedEnd ? ElideKeepingBracketedEnd(m_fullText, metrics, width())
+                                        : metrics.elidedText(m_fullText, Qt::ElideRight, width()));
 }
 
 MyTitleLabel::MyTitleLabel(QWidget* parent) : QLabel(parent) {}

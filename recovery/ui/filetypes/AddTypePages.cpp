@@ -6,6 +6,7 @@
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
+#include "recovery/ui/dialogs/PickListCombo.h"
 #include "recovery/ui/filetypes/FileTypePageTables.h"
 #include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/CustomAddFileListWidget.h"
@@ -108,12 +109,7 @@ void StyleCombo(QComboBox* combo)
     view->setStyleSheet(QString::fromLatin1(kPopupListSheet)
                             .arg(gApp.nThemeCode == 1 ? QStringLiteral(" border: 1px solid #444444;")
                                                       : QStringLiteral(" border: none;")));
-    if (!combo->isEditable()) {
-        combo->setEditable(true);
-        combo->lineEdit()->setReadOnly(true);
-        combo->lineEdit()->setAlignment(Qt::AlignCenter);
-        combo->lineEdit()->setFont(combo->font());
-    }
+    MakePickListCombo(combo, Qt::AlignCenter);
 }
 
 void EndHover(QComboBox* combo)
@@ -155,7 +151,6 @@ QComboBox* MakeCombo(QWidget* parent, const char* name)
 {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(QLatin1String(name));
-    combo->setFocusPolicy(Qt::NoFocus);
     combo->setFont(QFont(QStringLiteral("Roboto"), 10));
     return combo;
 }

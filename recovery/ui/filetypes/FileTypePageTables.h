@@ -262,7 +262,8 @@ inline constexpr char kComboSheet[] =
     "QComboBox::drop-down{subcontrol-origin: padding; subcontrol-position: top right; width: %4px; height: %5px; "
     "border: none; border-top-right-radius: 4px; border-bottom-right-radius: 4px; "
     "image: url(%3img_FormatCombo.png);}"
-    "QComboBox::drop-down:hover{image: url(%3img_FormatComboHover.png);}";
+    "QComboBox::drop-down:hover{image: url(%3img_FormatComboHover.png);}"
+    "QComboBox:focus{border: 1px solid #01A9FF;}"; // the keyboard's place, in the lists' selection colour
 inline constexpr int kComboArrowWidth = 24, kComboArrowHeight = 20;
 inline constexpr char kPopupListSheet[] =
     "QListView{color: #000000; selection-background-color: rgb(1, 169, 255); background-color: #FFFFFF; "

@@ -9,6 +9,7 @@
 #include "recovery/ui/widgets/DeepScanSwitch.h"
 #include "recovery/ui/widgets/ResultViews.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
+#include "recovery/imaging/SegmentRange.h"
 
 #include <QEvent>
 #include <QFileIconProvider>
@@ -501,7 +502,8 @@ void ForensicDiskImageWdgt::OnItemClicked(QTreeWidgetItem* item, int)
         if (node && node->record) {
             const int64_t sectors = int64_t(DiskOf(node)->sectorCount);
             gApp.nSourceFirstSector = gApp.nSegmentFirstSector = 0;
-            gApp.nSourceLastSector = gApp.nSegmentLastSector = sectors;
+            gApp.nSourceLastSector = sectors;
+            gApp.nSegmentLastSector = segment::LastSectorOf(0, sectors);
         }
     } else if (type == kVolumeImageRow || type == kVolumeInImageRow) {
         SwitchOnAndShow();
@@ -512,7 +514,8 @@ void ForensicDiskImageWdgt::OnItemClicked(QTreeWidgetItem* item, int)
         if (node && node->record) {
             const VolumeRecord* v = VolumeOf(node);
             gApp.nSourceFirstSector = gApp.nSegmentFirstSector = int64_t(v->firstSector);
-            gApp.nSourceLastSector = gApp.nSegmentLastSector = int64_t(v->lastSector);
+            gApp.nSourceLastSector = int64_t(v->lastSector);
+            gApp.nSegmentLastSector = segment::LastSectorOf(gApp.nSourceFirstSector, gApp.nSourceLastSector);
             // An unallocated region is always scanned deeply.
             if (v->rawVolumeMarker == 16 && v->family == 2)
                 SwitchOnAndHide();

@@ -483,8 +483,9 @@ void RecoverFromWdgt::FillDiskTiles()
             tile->m_pIconLabel->setPixmap(QPixmap(image));
 
         tile->m_pNameLabel->setFont(nameFont);
-        tile->m_pNameLabel->SetFullText(
-            tile->m_pNameLabel->fontMetrics().elidedText(tileName, Qt::ElideRight, Sc(190)));
+        // The whole name, cut as it is painted: the serial stays whole.
+        tile->m_pNameLabel->SetKeepBracketedEnd(true);
+        tile->m_pNameLabel->SetFullText(tileName);
         tile->m_pNameLabel->setToolTip(tileName);
         tile->m_pDetailLabel->setFont(sizeFont);
         tile->m_pDetailLabel->setText(Text16(d->sizeText, sizeof d->sizeText));

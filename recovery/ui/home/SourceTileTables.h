@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 
+
 struct DriveNode;
 
 namespace SourceTiles {
@@ -40,6 +41,7 @@ int ListHeight(int tileCount);
 QString VolumeTileName(const QString& label, const QString& name, bool lostDrive);
 // "<model> (<serial>)", with the stand-ins for empty texts.
 QString DiskTileName(const QByteArray& model, const QByteArray& serial);
+
 
 // Word order by interface language: Japanese "Free space : F/T", Korean
 // "T of F available", else "F free of T"; free 0 shows T alone.

@@ -19,6 +19,7 @@
 #include "recovery/ui/widgets/ResultViews.h"
 #include "recovery/ui/widgets/SourceTiles.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
+#include "recovery/imaging/SegmentRange.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -335,7 +336,7 @@ void CreateImageWdgt::OnButtonItemClicked(const QString& strID)
             gApp.nSourceLastSector = int64_t(DiskOf(source)->sectorCount);
         }
         gApp.nSegmentFirstSector = gApp.nSourceFirstSector;
-        gApp.nSegmentLastSector = gApp.nSourceLastSector;
+        gApp.nSegmentLastSector = segment::LastSectorOf(gApp.nSourceFirstSector, gApp.nSourceLastSector);
         m_pAdvancedButton->setEnabled(true);
         m_pAdvancedButton->m_pImageLabel->show();
         m_pAdvancedButton->m_pTextLabel->show();
@@ -481,7 +482,7 @@ QString CreateImageWdgt::GetImageSavePath()
                                           + tr("Please use short file name or file location to create image."));
         return QString();
     }
-    const int64_t count = gApp.nSegmentLastSector - gApp.nSegmentFirstSector;
+    const int64_t count = segment::EndOf(gApp.nSegmentLastSector) - gApp.nSegmentFirstSector;
     if (!CheckImageDestination(path, source, count > 0 ? uint64_t(count) : 0))
         return QString();
     return path;

@@ -153,8 +153,10 @@ QList<CustomHardDriveButton*> FillDiskTileList(CustomListWidget* list, int nameE
         if (!image.isEmpty())
             tile->m_pIconLabel->setPixmap(QPixmap(image));
         tile->m_pNameLabel->setFont(Roboto(10));
-        tile->m_pNameLabel->SetFullText(tile->m_pNameLabel->fontMetrics().elidedText(
-            tileName, static_cast<Qt::TextElideMode>(nameElide), Sc(190)));
+        // Cut as it is painted: the serial stays whole.
+        tile->m_pNameLabel->SetKeepBracketedEnd(true);
+        tile->m_pNameLabel->SetFullText(tileName);
+        Q_UNUSED(nameElide);
         tile->m_pNameLabel->setToolTip(tileName);
         tile->m_pDetailLabel->setFont(Roboto(9));
         tile->m_pDetailLabel->setText(Text16(d->sizeText, sizeof d->sizeText));

@@ -15,6 +15,7 @@
 #include "recovery/ui/widgets/DeepScanSwitch.h"
 #include "recovery/ui/widgets/ResultViews.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
+#include "recovery/imaging/SegmentRange.h"
 
 #include <QEvent>
 #include <QFile>
@@ -616,7 +617,8 @@ void ImageCreationWdgt::OnDriveSelection(QTreeWidgetItem* pItem, int)
         gApp.bSourceIsFile = 0;
         const VolumeRecord* v = VolumeOf(node);
         gApp.nSourceFirstSector = gApp.nSegmentFirstSector = int64_t(v->firstSector);
-        gApp.nSourceLastSector = gApp.nSegmentLastSector = int64_t(v->lastSector);
+        gApp.nSourceLastSector = int64_t(v->lastSector);
+        gApp.nSegmentLastSector = segment::LastSectorOf(gApp.nSourceFirstSector, gApp.nSourceLastSector);
         const bool raw = v->rawVolumeMarker == 16 && v->family == 2;
         m_pDeepScanFrame->ApplyCaptionColour();
         m_pDeepScanFrame->setVisible(!raw);
@@ -637,7 +639,8 @@ void ImageCreationWdgt::SetImageSectorRange()
         return;
     const diskimage::ImageTail parsed = diskimage::ParseTail(reinterpret_cast<const uint8_t*>(tail.constData()));
     gApp.nSourceFirstSector = gApp.nSegmentFirstSector = 0;
-    gApp.nSourceLastSector = gApp.nSegmentLastSector = int64_t(parsed.sectorCount);
+    gApp.nSourceLastSector = int64_t(parsed.sectorCount);
+    gApp.nSegmentLastSector = segment::LastSectorOf(0, gApp.nSourceLastSector);
 }
 
 bool ImageCreationWdgt::ValidateBitLockerVolume()

@@ -12,6 +12,7 @@
 #include "recovery/ui/widgets/DeepScanSwitch.h"
 #include "recovery/ui/widgets/ResultViews.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
+#include "recovery/imaging/SegmentRange.h"
 
 #include <QDir>
 #include <QEvent>
@@ -378,17 +379,26 @@ void RecoveryFromImage::OnAdd()
             return;
     m_pImageTree->setIconSize(QSize(Sc(26), Sc(26)));
     m_pImageTree->clearSelection();
+    const QString notOurs =
+        tr("It is not a valid image file.") + QLatin1Char('\n')
+        + (gApp.nProductCode == kProductDataRecovery
+               ? tr("Please select a valid image (*.img) file that is created by Veltran Data Recovery.")
+               : tr("Please select a valid image (*.img) file that is created by Veltran Zudev Ororudod."));
     if (!path.endsWith(QLatin1String(".img"), Qt::CaseInsensitive)) {
-        const QString product =
-            gApp.nProductCode == kProductDataRecovery
-                ? tr("Please select a valid image (*.img) file that is created by Veltran Data Recovery.")
-                : tr("Please select a valid image (*.img) file that is created by Veltran Zudev Ororudod.");
-        Notify(tr("Invalid Image"), tr("It is not a valid image file.") + QLatin1Char('\n') + product);
+        Notify(tr("Invalid Image"), notOurs);
         return;
     }
+    // A file the list cannot take is told, with its reason: one that cannot
+    // be read, and one this program did not make (a plain disk image has no
+    // description of its source to list it by).
     QTreeWidgetItem* row = AddImageRow(path);
-    if (!row)
+    if (!row) {
+        const diskimage::AcceptResult accepted = diskimage::AcceptImageFile(path, gApp.nProductCode);
+        Notify(tr("Invalid Image"), !accepted && accepted.FailureKind() == diskimage::Rejection::UndefinedFormat
+                                        ? tr("Undefined Image Format")
+                                        : notOurs);
         return;
+    }
     m_pImageTree->setCurrentItem(row);
     row->setSelected(true);
     OnImageClicked(row, 0);
@@ -452,7 +462,8 @@ void RecoveryFromImage::OnImageClicked(QTreeWidgetItem* item, int)
             if (node->record && node->kind == 10) {
                 const VolumeRecord* v = VolumeOf(node);
                 gApp.nSourceFirstSector = gApp.nSegmentFirstSector = int64_t(v->firstSector);
-                gApp.nSourceLastSector = gApp.nSegmentLastSector = int64_t(v->lastSector);
+                gApp.nSourceLastSector = int64_t(v->lastSector);
+                gApp.nSegmentLastSector = segment::LastSectorOf(gApp.nSourceFirstSector, gApp.nSourceLastSector);
                 if (v->rawVolumeMarker == 16)
                     ResetAndHideSwitch();
             }
@@ -526,7 +537,8 @@ void RecoveryFromImage::SetImageSectorRange()
         return;
     const diskimage::ImageTail parsed = diskimage::ParseTail(reinterpret_cast<const uint8_t*>(tail.constData()));
     gApp.nSourceFirstSector = gApp.nSegmentFirstSector = 0;
-    gApp.nSourceLastSector = gApp.nSegmentLastSector = int64_t(parsed.sectorCount);
+    gApp.nSourceLastSector = int64_t(parsed.sectorCount);
+    gApp.nSegmentLastSector = segment::LastSectorOf(0, gApp.nSourceLastSector);
 }
 
 uint32_t RecoveryFromImage::GetImageSectorUnit(const QString& path)

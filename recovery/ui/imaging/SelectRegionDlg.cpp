@@ -238,7 +238,9 @@ void SelectRegionDlg::PresetWidgets()
 
 void SelectRegionDlg::SetSectorRange()
 {
-    m_units = segment::DeriveUnits(gApp.nSourceFirstSector, gApp.nSourceLastSector, m_units);
+    // The ending sector shown is the last one the segment takes.
+    m_units = segment::DeriveUnits(gApp.nSourceFirstSector,
+                                   segment::LastSectorOf(gApp.nSourceFirstSector, gApp.nSourceLastSector), m_units);
     gApp.bSegmentScaled = m_units.scaled ? 1 : 0;
     gApp.nSegmentUnitFactor = m_units.factor;
     gApp.nSegmentRangeMin = gApp.nSegmentFirstSector = m_units.min;

@@ -13,6 +13,7 @@
 #include "recovery/ui/main/ShellTables.h"
 #include "recovery/ui/widgets/QRoundProgressBar.h"
 #include "recovery/ui/widgets/SourceTiles.h"
+#include "recovery/imaging/SegmentRange.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -163,7 +164,7 @@ public:
             m_page->InitPage();
         else if (operation == QLatin1String("StartImaging"))
             m_page->StartImaging(argument, QString::number(gApp.nSegmentFirstSector),
-                                 QString::number(gApp.nSegmentLastSector));
+                                 QString::number(segment::EndOf(gApp.nSegmentLastSector)));
     }
 
 private:

@@ -215,7 +215,7 @@ LostVolumeScanWdgt::LostVolumeScanWdgt(QWidget* parent) : QWidget(parent)
     m_pTree->setRootIsDecorated(true);
     m_pTree->setColumnHidden(kColId, true);
     m_pTree->setColumnHidden(kColRowCode, true);
-    m_pTree->setMinimumSize(Px(730), Px(220));
+    m_pTree->setMinimumSize(Px(730), Px(120));
     m_pTree->setIconSize(QSize(Px(26), Px(26)));
     m_pTree->setFont(Roboto(10));
     m_pTree->header()->setStretchLastSection(true);
@@ -279,8 +279,14 @@ LostVolumeScanWdgt::LostVolumeScanWdgt(QWidget* parent) : QWidget(parent)
     grid->addWidget(m_pSizeValue, 1, 1);
     grid->setColumnStretch(1, 1);
 
+    // The page's column lies right of the floating navigation panel (its
+    // 245 pixels and a gap), as on the other pages of the flows; the list
+    // ends above the action bar's round button.
+    for (QLabel* l : {m_pTitleLabel, m_pSubtitleLabel, m_pSourceCaption, m_pSourceValue, m_pSizeCaption,
+                      m_pSizeValue, m_pStatusLabel, m_pFoundLabel})
+        l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* box = new QVBoxLayout(this);
-    box->setContentsMargins(Px(24), Px(16), Px(24), Px(16));
+    box->setContentsMargins(Px(260), Px(16), Px(24), Px(24));
     box->addWidget(m_pBackButton, 0, Qt::AlignLeft);
     box->addWidget(m_pTitleLabel);
     box->addSpacing(Px(10));
@@ -290,9 +296,20 @@ LostVolumeScanWdgt::LostVolumeScanWdgt(QWidget* parent) : QWidget(parent)
     box->addLayout(grid);
     box->addWidget(m_pStatusLabel);
     box->addWidget(m_pFoundLabel);
-    box->addWidget(m_pTree, 1);
-    box->addWidget(m_pExtensivePanel);
-    box->addWidget(m_pDeepScanPanel);
+    box->addWidget(m_pTree, 1000);
+    // The two rows under the list keep their room whether they show or not,
+    // so that the list ends above the round button in every state.
+    auto* below = new QWidget(this);
+    auto* belowBox = new QVBoxLayout(below);
+    belowBox->setContentsMargins(0, 0, 0, 0);
+    belowBox->setSpacing(Px(6));
+    belowBox->addWidget(m_pExtensivePanel);
+    belowBox->addWidget(m_pDeepScanPanel);
+    belowBox->addStretch(1);
+    below->setFixedHeight(Px(32) + Px(6) + Px(19));
+    box->addWidget(below);
+    // While the list is hidden (a search runs) the rows above keep together.
+    box->addStretch(1);
 
     connect(&m_thread, &ThreadForSearchVolume::InitSearchLostVolume, this, &LostVolumeScanWdgt::OnInitSearchLostVolume);
     // The search waits until its partition's row is built here, on this
@@ -436,7 +453,7 @@ void LostVolumeScanWdgt::ApplyDeepScanDefault()
 
 void LostVolumeScanWdgt::InitPage()
 {
-    m_pTree->setMinimumSize(Px(730), Px(220));
+    m_pTree->setMinimumSize(Px(730), Px(120));
     m_pTree->clear();
     pDiskItem = nullptr;
     m_pTree->hide();
@@ -509,7 +526,7 @@ void LostVolumeScanWdgt::StartSearch()
 void LostVolumeScanWdgt::OnInitSearchLostVolume(uchar mode)
 {
     gApp.nLostVolumeCount = nSavedPartitionCount;
-    m_pTree->setMinimumSize(Px(730), Px(220));
+    m_pTree->setMinimumSize(Px(730), Px(120));
     ApplyDeepScanDefault();
     m_pDeepScanPanel->hide();
     m_pExtensivePanel->hide();

@@ -609,10 +609,12 @@ void ScanResultPageWdgt::BuildStatusPanel()
     counterGrid->addWidget(m_pFoundLabel, 0, 0, Qt::AlignRight | Qt::AlignTop);
     counterGrid->addWidget(m_pCounterLabel, 1, 0, Qt::AlignLeft | Qt::AlignVCenter);
     m_pStatusGrid->addLayout(counterGrid, 0, 1);
+    // The links stand at the row's right end: the middle of the row lies
+    // under the action bar's round button.
     m_pStatusGrid->setColumnMinimumWidth(2, ScanResultPageWdgtS(kStatusColumnGap));
-    m_pStatusGrid->addWidget(m_pDeepScanGroup, 0, 3, Qt::AlignVCenter);
-    m_pStatusGrid->addWidget(m_pDetailsGroup, 0, 3, Qt::AlignVCenter);
-    m_pStatusGrid->setColumnStretch(4, 1);
+    m_pStatusGrid->setColumnStretch(2, 1);
+    m_pStatusGrid->addWidget(m_pDeepScanGroup, 0, 3, Qt::AlignVCenter | Qt::AlignRight);
+    m_pStatusGrid->addWidget(m_pDetailsGroup, 0, 3, Qt::AlignVCenter | Qt::AlignRight);
     m_pStatusGrid->setColumnMinimumWidth(5, ScanResultPageWdgtS(kToolGap));
 
     auto* rightGrid = new QGridLayout(m_pRightPane);

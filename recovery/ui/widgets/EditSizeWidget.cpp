@@ -4,6 +4,7 @@
 #include "recovery/ui/theme/ScrollBarStyleSheet.h"
 #include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
+#include "recovery/ui/dialogs/PickListCombo.h"
 #include "recovery/ui/widgets/ControlTables.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
 
@@ -94,10 +95,7 @@ EditSizeWidget::EditSizeWidget(QWidget* parent) : QFrame(parent)
     m_pUnitBox->setFont(font);
     m_pUnitBox->addItem(tr("KB"));
     m_pUnitBox->addItem(tr("MB"));
-    m_pUnitBox->setEditable(true);
-    m_pUnitBox->lineEdit()->setReadOnly(true);
-    m_pUnitBox->lineEdit()->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-    m_pUnitBox->lineEdit()->setFont(font);
+    MakePickListCombo(m_pUnitBox, Qt::AlignHCenter | Qt::AlignBottom);
     m_pUnitBox->setAccessibleName(tr("Unit"));
     QAbstractItemView* list = m_pUnitBox->view();
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -35,7 +35,7 @@ std::unique_ptr<QWidget> SegmentDialog(int64_t sectors, int lower, int upper)
     gApp.nSourceFirstSector = 0;
     gApp.nSourceLastSector = sectors;
     gApp.nSegmentFirstSector = 0;
-    gApp.nSegmentLastSector = sectors;
+    gApp.nSegmentLastSector = sectors - 1;
     auto dialog = std::make_unique<SelectRegionDlg>();
     dialog->CreateSpanSlider();
     dialog->SetSectorRange();

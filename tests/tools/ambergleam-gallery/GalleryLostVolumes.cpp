@@ -16,6 +16,7 @@
 #include "recovery/ui/main/VirtualMachineDriveWindow.h"
 #include "recovery/ui/main/VirtualMachineWindow.h"
 #include "recovery/disk/DriveListBuilder.h"
+#include "recovery/ui/home/CustomRecoveryOptionWidget.h"
 #include "recovery/ui/main/MainWindow.h"
 #include "recovery/ui/main/ShellPage.h"
 #include "recovery/ui/main/ShellTables.h"
@@ -39,7 +40,37 @@ struct Sample {
 
 enum class State { Searching, Done, Restored };
 
-std::unique_ptr<QWidget> LostVolumes(const GalleryContext& c, State state, uint32_t pageId)
+// The window on the page with its navigation panel and action bar where
+// they stand, reached through the panel's own flow from the page the scan
+// came from (Recover From Image, Resume Recovery).
+void WithPanels(MainWindow* main, uint32_t pageId, const QString& savedList)
+{
+    CustomRecoveryOptionWidget* panel = main->NavigationPanel();
+    main->move(100, 100);
+    main->show();
+    main->SetupFloatingPanels();
+    main->FinishTransitions();
+    if (pageId == 6) {
+        // The search itself is not run: the list shown is the sample's.
+        DriveNode* selected = gApp.pSelectedDrive;
+        gApp.pSelectedDrive = nullptr;
+        main->Navigate("SelectRecoveryFromImagePage");
+        main->FinishTransitions();
+        gApp.bPageSwitching = 0;
+        panel->NextToLostVolumeScanPageFromRecoveryFromImage();
+        main->FinishTransitions();
+        gApp.pSelectedDrive = selected;
+    } else if (pageId == 4) {
+        main->Navigate("SelectResumeRecoveryPage");
+        main->FinishTransitions();
+        gApp.bPageSwitching = 0;
+        panel->NextToLostVolumeScanPageFromResumeRecovery(savedList);
+        main->FinishTransitions();
+    }
+    gApp.bPageSwitching = 0;
+}
+
+std::unique_ptr<QWidget> LostVolumes(const GalleryContext& c, State state, uint32_t pageId, bool panels = false)
 {
     FreeDriveNodes(gApp.pDriveListHead);
     gApp.bVmMode = 0;
@@ -97,6 +128,8 @@ std::unique_ptr<QWidget> LostVolumes(const GalleryContext& c, State state, uint3
         gApp.bVmMode = 0;
         gApp.nVmImageType = 0;
     });
+    if (panels && pageId == 6)
+        WithPanels(window.get(), pageId, QString());
     auto* page = window->Page(ShellTables::kLostVolumeScan)->findChild<LostVolumeScanWdgt*>();
     if (!page)
         return window;
@@ -143,7 +176,7 @@ std::unique_ptr<QWidget> LostVolumes(const GalleryContext& c, State state, uint3
         for (int frame = 0; frame < 6; ++frame)
             page->OnSetImageAtIndex();
         page->OnProcessInfo(c.Text("Reading Sector 42205184 of 125829120", "Sektor 42205184 von 125829120 wird gelesen"));
-        return window;
+        return panels ? FloatingPanelsPicture(*window) : std::unique_ptr<QWidget>(std::move(window));
     }
     page->OnFinishSearchLostVolume(0);
     if (state == State::Restored) {
@@ -154,8 +187,12 @@ std::unique_ptr<QWidget> LostVolumes(const GalleryContext& c, State state, uint3
         in.productCode = gApp.nProductCode ? gApp.nProductCode : uint8_t(kProductDataRecovery);
         const uint8_t product = gApp.nProductCode;
         gApp.nProductCode = in.productCode;
-        if (lostpart::WriteLostPartitionFile(in, saved).saved)
-            page->LoadLostPartitionScanInfo(saved);
+        if (lostpart::WriteLostPartitionFile(in, saved).saved) {
+            if (panels)
+                WithPanels(window.get(), pageId, saved);
+            else
+                page->LoadLostPartitionScanInfo(saved);
+        }
         gApp.nProductCode = product;
     }
     if (QTreeWidgetItem* item = page->PartitionTree()->topLevelItem(0)) {
@@ -164,7 +201,7 @@ std::unique_ptr<QWidget> LostVolumes(const GalleryContext& c, State state, uint3
             page->GetLostVolumeForRecovery(item->child(1), 0);
         }
     }
-    return window;
+    return panels ? FloatingPanelsPicture(*window) : std::unique_ptr<QWidget>(std::move(window));
 }
 
 // The main window showing one page (an empty drive list behind it).
@@ -347,9 +384,9 @@ std::unique_ptr<QWidget> VmImageList(const GalleryContext& c, ListState state)
     return window;
 }
 
-GalleryPage Entry(const char* name, State state, uint32_t pageId)
+GalleryPage Entry(const char* name, State state, uint32_t pageId, bool panels = false)
 {
-    return {name, [state, pageId](const GalleryContext& c) { return LostVolumes(c, state, pageId); }};
+    return {name, [state, pageId, panels](const GalleryContext& c) { return LostVolumes(c, state, pageId, panels); }};
 }
 
 static const GalleryPageList kLostVolumesPages({Entry("LostVolumeScanPage", State::Done, 10),
@@ -360,6 +397,11 @@ static const GalleryPageList kLostVolumesPages({Entry("LostVolumeScanPage", Stat
                                      Entry("LostVolumeScanPageVirtualDisk", State::Done, 14),
                                      Entry("LostVolumeScanPageRaid", State::Done, 16),
                                      Entry("LostVolumeScanPageForensic", State::Done, 22),
+                                     Entry("LostVolumeScanPageImage-with-floating-panels", State::Done, 6, true),
+                                     Entry("LostVolumeScanPageImageSearching-with-floating-panels",
+                                           State::Searching, 6, true),
+                                     Entry("LostVolumeScanPageRestored-with-floating-panels", State::Restored, 4,
+                                           true),
                                      {"LostVolumeSearchPage", DiskChoice},
                                      {"VirtualDiskPartitionsPage", VirtualDiskPartitions},
                                      {"VmImageListPage", [](const GalleryContext& c) { return VmImageList(c, ListState::Empty); }},

@@ -50,6 +50,14 @@ std::unique_ptr<QWidget> WindowWithFloatingPanels(const char* navigation)
         main->Navigate(navigation);
         main->FinishTransitions();
     }
+    return FloatingPanelsPicture(*main);
+}
+
+} // namespace
+
+std::unique_ptr<QWidget> FloatingPanelsPicture(MainWindow& window)
+{
+    MainWindow* main = &window;
     QApplication::processEvents();
     const QList<QWidget*> parts{main, main->NavigationPanel(), main->ActionBar()};
     QRect all;
@@ -67,6 +75,8 @@ std::unique_ptr<QWidget> WindowWithFloatingPanels(const char* navigation)
     label->resize(picture.size());
     return label;
 }
+
+namespace {
 
 // A choice of pages with different chrome (the home page, a flow page, the
 // settings, the result page, the shared partition list, RAID and forensic

@@ -148,7 +148,7 @@ std::unique_ptr<QWidget> TransparentPopups(const GalleryContext& c)
     entry->resize(ScaledPixels(100), ScaledPixels(40));
     auto* more = new CustomPopupMenu(entry, host.get());
     DetailsAction(more, c.Text("Create Image\nRecover from Image\nMonitor Drive",
-                               "Image erstellen\nAus Image wiederherstellen\nLaufwerk überwachen"));
+                               "Abbild erstellen\nAus Abbild wiederherstellen\nLaufwerk überwachen"));
     Embed(more, host.get(), 300, 20);
     more->move(more->pos() + QPoint(0, entry->height() - 20));
     return host;

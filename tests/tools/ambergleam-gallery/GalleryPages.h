@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+class MainWindow;
+
 struct GalleryContext {
     bool german = false; // German texts, else English
     // The sample text of the language being rendered.
@@ -31,6 +33,11 @@ void GallerySetUp();
 // The theme code of a theme name: "Light" 1, "Dark" 2, "Vibrant" 3; 0 for
 // any other.
 int GalleryThemeCode(const QString& theme);
+
+// A picture of the shown main window with its floating windows (the
+// navigation panel and the action bar) where they stand, on a neutral
+// ground wide enough to show anything that stands outside the window.
+std::unique_ptr<QWidget> FloatingPanelsPicture(MainWindow& window);
 
 // An area adds its pages from a file of its own in this folder with one
 // static object:  static const GalleryPageList kHomePages({{"name", make}, ...});

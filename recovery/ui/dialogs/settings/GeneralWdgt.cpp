@@ -6,6 +6,7 @@
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
+#include "recovery/ui/dialogs/PickListCombo.h"
 #include "recovery/ui/dialogs/settings/GeneralWdgtTables.h"
 #include "recovery/ui/startup/Startup.h"
 
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <iterator>
 #include <QEvent>
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
@@ -217,7 +219,6 @@ void GeneralWdgt::SetupForm()
         combo = new QComboBox(frame);
         combo->setObjectName(QLatin1String(name));
         combo->setFont(Roboto(10));
-        combo->setFocusPolicy(Qt::NoFocus);
     };
 
     checkBox(DPICheckBox, "DPICheckBox", false);
@@ -306,11 +307,12 @@ void GeneralWdgt::InitSettings()
 
     for (const ThemeChoice& choice : kThemeChoices)
         ProductThemeComboBox->addItem(QLatin1String(choice.text));
+    for (const char* name : kLanguageNames)
+        LanguagesComboBox->addItem(QLatin1String(name));
+    TranslateNameCombos();
     const int themeType = ReadGeneralSetting(settingkey::kThemeType).toInt();
     ProductThemeComboBox->setCurrentIndex(themeType == 2 ? 1 : themeType == 3 ? 2 : 0);
 
-    for (const char* name : kLanguageNames)
-        LanguagesComboBox->addItem(QLatin1String(name));
     // The construction defaults have made any stored value a row of the table.
     LanguagesComboBox->setCurrentIndex(ReadGeneralSetting(settingkey::kLanguageType).toInt());
 
@@ -327,15 +329,20 @@ void GeneralWdgt::SetupCombo(QComboBox* combo, const char* selectionSlot)
     popup->setAttribute(Qt::WA_TranslucentBackground);
     view->setItemDelegate(new PopupRowDelegate(view));
 
-    combo->setEditable(true);
-    QLineEdit* edit = combo->lineEdit();
-    edit->setReadOnly(true);
-    edit->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-    edit->setFont(combo->font());
-    connect(edit, SIGNAL(selectionChanged()), this, selectionSlot);
+    MakePickListCombo(combo, Qt::AlignHCenter | Qt::AlignBottom);
+    connect(combo->lineEdit(), SIGNAL(selectionChanged()), this, selectionSlot);
 
     combo->installEventFilter(this);
     view->installEventFilter(this);
+}
+
+void GeneralWdgt::TranslateNameCombos()
+{
+    const auto tr = [](const char* text) { return QCoreApplication::translate("GeneralWidget", text); };
+    for (int i = 0; i < ProductThemeComboBox->count() && i < int(std::size(kThemeChoices)); ++i)
+        ProductThemeComboBox->setItemText(i, tr(kThemeChoices[i].text));
+    for (int i = 0; i < LanguagesComboBox->count() && i < kLanguageCount; ++i)
+        LanguagesComboBox->setItemText(i, tr(kLanguageNames[i]));
 }
 
 void GeneralWdgt::FillSizeCombo()
@@ -461,7 +468,9 @@ void GeneralWdgt::SetComboBoxStyle()
     const QString comboSheet =
         QStringLiteral("QComboBox{background-color:transparent;color:%1;}"
                        "QComboBox::item{background-color:#FFFFFF;color:#000000;}"
-                       "QComboBox {border: 1px solid %2;border-radius: 4px;}")
+                       "QComboBox {border: 1px solid %2;border-radius: 4px;}"
+                       // the keyboard's place, in the lists' selection colour
+                       "QComboBox:focus{border: 1px solid #01A9FF;}")
             .arg(text, QLatin1String(theme->comboBorder)) +
         QStringLiteral("QComboBox::drop-down ") +
         dropDown.arg(folder, QStringLiteral("img_GeneralCombo.png"), ScaledSizeText(s, 24), ScaledSizeText(s, 20)) +
@@ -731,6 +740,7 @@ void GeneralWdgt::changeEvent(QEvent* event)
         ++m_settingBoxes;
         const auto done = qScopeGuard([this] { --m_settingBoxes; });
         RetranslateForm();
+        TranslateNameCombos();
         FillSizeCombo();
         if (ReadGeneralSetting(settingkey::kHideSmallDisk).toBool()) {
             HidePartitionCheckBox->setChecked(true);

@@ -101,6 +101,9 @@ private:
     void BuildLayout();
     void SetupCombo(QComboBox* combo, const char* selectionSlot);
     void FillSizeCombo();
+    // The theme and language names in the interface language (the rows keep
+    // their order, which is what the settings store).
+    void TranslateNameCombos();
     // Matches the stored size text against the seven; on a match selects it
     // and publishes its threshold.
     void ShowStoredSize();
