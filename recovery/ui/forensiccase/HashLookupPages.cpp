@@ -1,3 +1,4 @@
+#include "recovery/ui/dialogs/OwnFileDialog.h"
 #include "recovery/ui/forensiccase/HashLookupPages.h"
 
 #include "recovery/app/GlobalApp.h"
@@ -163,7 +164,7 @@ QString HashLookupPage::Choose(bool folder, const QString& caption)
     dialog.setFileMode(folder ? QFileDialog::Directory : QFileDialog::ExistingFile);
     if (folder)
         dialog.setOption(QFileDialog::ShowDirsOnly);
-    dialog.setFont(Roboto(10));
+    OwnFileDialog::SetUp(&dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().first();

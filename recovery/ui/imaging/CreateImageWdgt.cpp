@@ -1,3 +1,4 @@
+#include "recovery/ui/dialogs/OwnFileDialog.h"
 #include "recovery/ui/imaging/CreateImageWdgt.h"
 
 #include "recovery/app/GlobalApp.h"
@@ -470,9 +471,11 @@ QString CreateImageWdgt::GetImageSavePath()
     QString chosen;
     if (m_choose)
         chosen = m_choose(proposed);
-    else
+    else if (OwnFileDialog::PlatformDialogs())
         chosen =
             QFileDialog::getSaveFileName(this, tr("Creating Media Image to Save"), proposed, QStringLiteral("(*.img)"));
+    else
+        chosen = OwnFileDialog::SaveFileName(tr("Creating Media Image to Save"), proposed, QStringLiteral("(*.img)"));
     const QString path = diskimage::FinishImagePath(chosen);
     if (path.isEmpty())
         return QString();
