@@ -6,6 +6,7 @@
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
+#include "recovery/ui/dialogs/PopupRowDelegate.h"
 #include "recovery/ui/filetypes/FileTypePageTables.h"
 #include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/CustomAddFileListWidget.h"
@@ -103,6 +104,9 @@ void StyleCombo(QComboBox* combo)
                                         ScaledDecimal(kComboArrowWidth), ScaledDecimal(kComboArrowHeight)));
     QAbstractItemView* view = combo->view();
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Rows of 20 pixels at the scale, as the other combos' drop-downs have.
+    if (!dynamic_cast<PopupRowDelegate*>(view->itemDelegate()))
+        view->setItemDelegate(new PopupRowDelegate(view));
     view->window()->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     view->window()->setAttribute(Qt::WA_TranslucentBackground);
     view->setStyleSheet(QString::fromLatin1(kPopupListSheet)
