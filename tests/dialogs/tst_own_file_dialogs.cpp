@@ -1,10 +1,15 @@
 // The file dialogs of the pages outside English: Qt's own dialog, not the
 // platform's, in the theme's sheet, with the user's places on its side bar
-// and opening on the Desktop, whichever page opens it.
+// and opening on the Desktop, whichever page or dialog opens it.
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/foundlist/FoundFileRecord.h"
 #include "recovery/ui/casewizard/ForensicImageOptionsWdgt.h"
+#include "recovery/ui/dialogs/BitlockerDlg.h"
+#include "recovery/ui/filetypes/AddTypePages.h"
+#include "recovery/ui/forensic/ForensicCalculateHashWdgt.h"
+#include "recovery/ui/forensic/ForensicHashSettingsWdgt.h"
+#include "recovery/ui/forensic/HashSaveConfirmDlg.h"
 #include "recovery/ui/forensiccase/ForensicLoadImageWdgt.h"
 #include "recovery/ui/forensiccase/HashLookupPages.h"
 #include "recovery/ui/home/ResumeRecoveryWdgt.h"
@@ -118,6 +123,13 @@ void TestOwnFileDialogs::ownDialogOutsideEnglish_data()
         {"case destination", QFileDialog::AcceptOpen, QFileDialog::Directory},
         {"verify by hash image", QFileDialog::AcceptOpen, QFileDialog::ExistingFile},
         {"find by hash folder", QFileDialog::AcceptOpen, QFileDialog::Directory},
+        {"scan information save", QFileDialog::AcceptSave, QFileDialog::AnyFile},
+        {"BitLocker key file", QFileDialog::AcceptOpen, QFileDialog::AnyFile},
+        {"hash files add", QFileDialog::AcceptOpen, QFileDialog::ExistingFiles},
+        {"hash folder add", QFileDialog::AcceptOpen, QFileDialog::Directory},
+        {"hash list folder", QFileDialog::AcceptOpen, QFileDialog::Directory},
+        {"hash list save", QFileDialog::AcceptSave, QFileDialog::AnyFile},
+        {"sample files add", QFileDialog::AcceptOpen, QFileDialog::ExistingFiles},
     };
     const struct {
         const char* name;
@@ -178,6 +190,27 @@ void TestOwnFileDialogs::ownDialogOutsideEnglish()
     } else if (page == "find by hash folder") {
         FindFileByHashWdgt w;
         seen = Open([&] { w.OnBrowse(); });
+    } else if (page == "scan information save") {
+        ScanResultPageWdgt w;
+        seen = Open([&] { w.OnSaveScanInfo(0); });
+    } else if (page == "BitLocker key file") {
+        BitlockerDlg w(9, nullptr);
+        seen = Open([&] { w.SetBrowseStartUpKeyStatus(); });
+    } else if (page == "hash files add") {
+        ForensicCalculateHashWdgt w;
+        seen = Open([&] { w.OnAddFiles(); });
+    } else if (page == "hash folder add") {
+        ForensicCalculateHashWdgt w;
+        seen = Open([&] { w.OnAddFolders(); });
+    } else if (page == "hash list folder") {
+        ForensicHashSettingsWdgt w;
+        seen = Open([&] { w.OnSelectPathForExportHTML(); });
+    } else if (page == "hash list save") {
+        HashSaveConfirmDlg w(21, nullptr);
+        seen = Open([&] { w.OnBrowse(); });
+    } else if (page == "sample files add") {
+        AddHeaderAdvancedWdgtNew w;
+        seen = Open([&] { w.OnAdd(); });
     } else {
         QFAIL("unknown page");
     }

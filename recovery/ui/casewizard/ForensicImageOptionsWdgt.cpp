@@ -1,4 +1,3 @@
-#include "recovery/ui/dialogs/OwnFileDialog.h"
 #include "recovery/ui/casewizard/ForensicImageOptionsWdgt.h"
 
 #include "recovery/app/GeneralSettings.h"
@@ -8,6 +7,7 @@
 #include "recovery/ui/casewizard/CasePageParts.h"
 #include "recovery/ui/casewizard/CaseRecordHolder.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
+#include "recovery/ui/dialogs/OwnFileDialog.h"
 #include "recovery/ui/imaging/ImagingPageParts.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
 

@@ -4,7 +4,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
+#include <QSplitter>
 #include <QStandardPaths>
+#include <algorithm>
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/DialogGeometry.h"
@@ -74,6 +76,11 @@ void SetUp(QFileDialog* dialog)
     dialog->setFont(QFont(QStringLiteral("Roboto"), 10));
     dialog->setStyleSheet(Sheet());
     dialog->setSidebarUrls(Places());
+    // A side bar wide enough for the places' names.
+    if (auto* splitter = dialog->findChild<QSplitter*>(QStringLiteral("splitter"))) {
+        const int side = ScaledPixels(150);
+        splitter->setSizes({side, std::max(splitter->width() - side, side * 3)});
+    }
     const QString desktop = FirstExisting(QStandardPaths::DesktopLocation);
     if (!desktop.isEmpty())
         dialog->setDirectory(desktop);
@@ -81,13 +88,16 @@ void SetUp(QFileDialog* dialog)
 
 QString SaveFileName(const QString& caption, const QString& proposed, const QString& filter)
 {
-    QFileDialog dialog(nullptr, caption, QString(), filter);
+    // Without a Desktop folder the dialog stays in the proposed file's
+    // folder, or in the home folder for a bare name.
+    const QFileInfo file(proposed);
+    QFileDialog dialog(nullptr, caption, file.isAbsolute() ? file.absolutePath() : QDir::homePath(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     SetUp(&dialog);
     if (!proposed.isEmpty())
-        dialog.selectFile(QFileInfo(proposed).fileName());
+        dialog.selectFile(file.fileName());
     return Run(dialog);
 }
 

@@ -6,6 +6,7 @@
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
+#include "recovery/ui/dialogs/OwnFileDialog.h"
 #include "recovery/ui/dialogs/PopupRowDelegate.h"
 #include "recovery/ui/filetypes/FileTypePageTables.h"
 #include "recovery/ui/theme/StyleSheets.h"
@@ -907,21 +908,7 @@ void AddHeaderAdvancedWdgtNew::OnAdd()
         QFileDialog dialog(nullptr, caption, QDir::rootPath());
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFiles);
-        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-        dialog.setFont(QFont(QStringLiteral("Roboto"), 10));
-        dialog.setStyleSheet(gApp.strStyleSheets[113]);
-        QList<QUrl> side;
-        for (auto location : {QStandardPaths::HomeLocation, QStandardPaths::DesktopLocation,
-                              QStandardPaths::DownloadLocation, QStandardPaths::DocumentsLocation}) {
-            const QStringList found = QStandardPaths::standardLocations(location);
-            if (!found.isEmpty())
-                side.append(QUrl::fromLocalFile(found.first()));
-        }
-        side.append(QUrl::fromLocalFile(QStringLiteral("/Users")));
-        dialog.setSidebarUrls(side);
-        const QStringList desktop = QStandardPaths::standardLocations(QStandardPaths::DesktopLocation);
-        if (!desktop.isEmpty())
-            dialog.setDirectory(desktop.first());
+        OwnFileDialog::SetUp(&dialog);
         if (dialog.exec() == QDialog::Accepted)
             chosen = dialog.selectedFiles();
     }

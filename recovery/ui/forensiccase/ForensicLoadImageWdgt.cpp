@@ -1,4 +1,3 @@
-#include "recovery/ui/dialogs/OwnFileDialog.h"
 #include "recovery/ui/forensiccase/ForensicLoadImageWdgt.h"
 
 #include "platform/BlockIo.h"
@@ -13,6 +12,7 @@
 #include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
+#include "recovery/ui/dialogs/OwnFileDialog.h"
 #include "recovery/ui/dialogs/ProgressDlg.h"
 #include "recovery/ui/imaging/ImagingPageParts.h"
 #include "recovery/ui/theme/StyleSheets.h"

@@ -1,7 +1,7 @@
-#include "recovery/ui/dialogs/OwnFileDialog.h"
 #include "recovery/ui/home/ResumeRecoveryWdgt.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/ui/dialogs/OwnFileDialog.h"
 #include "recovery/ui/home/HomeLooks.h"
 #include "recovery/app/SizeOfDrive.h"
 #include "recovery/scanthreads/ScanInfoChecks.h"

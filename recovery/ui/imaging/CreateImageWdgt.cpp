@@ -1,4 +1,3 @@
-#include "recovery/ui/dialogs/OwnFileDialog.h"
 #include "recovery/ui/imaging/CreateImageWdgt.h"
 
 #include "recovery/app/GlobalApp.h"
@@ -8,6 +7,7 @@
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
+#include "recovery/ui/dialogs/OwnFileDialog.h"
 #include "recovery/ui/dialogs/ProgressDlg.h"
 #include "recovery/ui/dialogs/TitleLabels.h"
 #include "recovery/ui/home/SourceTileTables.h"

@@ -1,7 +1,7 @@
-#include "recovery/ui/dialogs/OwnFileDialog.h"
 #include "recovery/ui/main/LostVolumeScanWdgt.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/ui/dialogs/OwnFileDialog.h"
 #include "recovery/ui/main/ToolPageLook.h"
 #include "recovery/disk/DriveListBuilder.h"
 #include "recovery/images/VirtualDiskPartitions.h"

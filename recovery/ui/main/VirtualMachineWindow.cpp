@@ -1,5 +1,5 @@
-#include "recovery/ui/dialogs/OwnFileDialog.h"
 #include "recovery/ui/main/VirtualMachineWindow.h"
+#include "recovery/ui/dialogs/OwnFileDialog.h"
 #include "recovery/ui/main/ToolPageLook.h"
 
 #include "recovery/app/GlobalApp.h"
