@@ -21,6 +21,7 @@
 #include "recovery/ui/widgets/EditSizeWidget.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
@@ -889,6 +890,52 @@ private slots:
         AddHeaderAdvancedWdgt_NextNew groups;
         QCOMPARE(groups.BackButton->text(), translated("AdvancedAddHeaderNextNew", "Back"));
         QCoreApplication::removeTranslator(&translator);
+    }
+
+    // The drop-down rows of the manual form's and the group-and-size page's
+    // combos are 20 pixels times the scale, as every other combo's are.
+    void comboPopupRows_data()
+    {
+        QTest::addColumn<float>("scale");
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<int>("height");
+        QTest::newRow("1.0 Light") << 1.0f << 1 << 20;
+        QTest::newRow("1.0 Vibrant") << 1.0f << 3 << 20;
+        QTest::newRow("1.5 Dark") << 1.5f << 2 << 30;
+    }
+    void comboPopupRows()
+    {
+        QFETCH(float, scale);
+        QFETCH(int, theme);
+        QFETCH(int, height);
+        gApp.fScaleFactor = scale;
+        gApp.nThemeCode = uint8_t(theme);
+        gApp.nProductCode = kProductZudevOrorudod;
+        ManuallyAddHeaderWdgtNew form;
+        AddHeaderAdvancedWdgt_NextNew groups;
+        const struct {
+            const char* name;
+            QWidget* page;
+            QComboBox* combo;
+        } combos[] = {{"manual group", &form, form.GroupComboBox},
+                      {"manual size", &form, form.SizeComboBox},
+                      {"group-and-size group", &groups, groups.GroupComboBox},
+                      {"group-and-size size", &groups, groups.comboBox}};
+        for (const auto& c : combos) {
+            c.page->show();
+            QVERIFY(QTest::qWaitForWindowExposed(c.page));
+            QVERIFY2(c.combo->count() > 1, c.name);
+            c.combo->showPopup();
+            QAbstractItemView* view = c.combo->view();
+            QVERIFY2(view->isVisible(), c.name);
+            for (int row = 0; row < c.combo->count(); ++row)
+                QVERIFY2(view->visualRect(view->model()->index(row, 0)).height() == height,
+                         qPrintable(QStringLiteral("%1 row %2: %3").arg(QLatin1String(c.name)).arg(row).arg(
+                             view->visualRect(view->model()->index(row, 0)).height())));
+            c.combo->hidePopup();
+        }
+        gApp.fScaleFactor = 1.0f;
+        gApp.nThemeCode = 1;
     }
 };
 

@@ -229,6 +229,79 @@ private slots:
         QVERIFY(!page.Worker()->isRunning());
         QCOMPARE(page.StatusLabel()->text(), status);
     }
+    // Stop, pressed once the worker is under way on a 64 GiB (sparse) image
+    // or file, ends it long before the data could be read through: the
+    // page says it was stopped and reports no result; Stop is enabled only
+    // while a look-up runs.
+    void stopEndsTheLookUp_data()
+    {
+        QTest::addColumn<bool>("verify");
+        QTest::newRow("Verify Case Image") << true;
+        QTest::newRow("Find File By Hash") << false;
+    }
+    void stopEndsTheLookUp()
+    {
+        QFETCH(bool, verify);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString big = dir.filePath(QStringLiteral("big.001"));
+        {
+            QFile file(big);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(qint64(64) << 30));
+        }
+        const QString md5 = QString(32, QLatin1Char('A'));
+        if (verify) {
+            VerifyImageByHashWdgt page;
+            page.show();
+            QVERIFY(!page.StopButton()->isEnabled());
+            QCOMPARE(page.StopButton()->text(), QStringLiteral("Stop"));
+            page.SetChosenAlgorithm(2);
+            page.ImageEdit()->setText(big);
+            page.HashEdit()->setText(md5);
+            // Stop as soon as the first block is hashed.
+            connect(page.Worker(), &forensic::ThreadVerifyImageHash::ProgressValue, page.StopButton(),
+                    [&page] {
+                        if (page.StopButton()->isEnabled())
+                            page.StopButton()->click();
+                    });
+            page.VerifyButton()->click();
+            QVERIFY(page.Worker()->isRunning());
+            QVERIFY(page.StopButton()->isEnabled());
+            QVERIFY(!page.VerifyButton()->isEnabled());
+            QVERIFY(RunToEnd(page.Worker()));
+            QCOMPARE(page.StatusLabel()->text(), QStringLiteral("Verification stopped."));
+            QVERIFY(page.LastDigest().isEmpty());
+            QVERIFY(!page.LastMatched());
+            QVERIFY(!page.StopButton()->isEnabled());
+            QVERIFY(page.VerifyButton()->isEnabled());
+        } else {
+            FindFileByHashWdgt page;
+            page.show();
+            QVERIFY(!page.StopButton()->isEnabled());
+            QCOMPARE(page.StopButton()->text(), QStringLiteral("Stop"));
+            page.SetChosenAlgorithm(2);
+            page.FolderEdit()->setText(dir.path());
+            page.HashesEdit()->setPlainText(md5);
+            connect(page.Worker(), &forensic::ThreadFindFileByHash::FileLooked, page.StopButton(), [&page] {
+                if (page.StopButton()->isEnabled())
+                    page.StopButton()->click();
+            });
+            page.FindButton()->click();
+            QVERIFY(page.Worker()->isRunning());
+            QVERIFY(page.StopButton()->isEnabled());
+            QVERIFY(RunToEnd(page.Worker()));
+            const QString status = page.StatusLabel()->text();
+            QVERIFY2(status.startsWith(QLatin1String("Search stopped.")), qPrintable(status));
+            // The big file was not hashed to its end, nor counted unreadable.
+            QVERIFY2(status.contains(QLatin1String("0 files hashed, 0 found.")), qPrintable(status));
+            QVERIFY2(!status.contains(QLatin1String("could not be read")), qPrintable(status));
+            QCOMPARE(page.ResultList()->topLevelItemCount(), 0);
+            QVERIFY(!page.StopButton()->isEnabled());
+            QVERIFY(page.FindButton()->isEnabled());
+        }
+    }
+
     void textsInEveryLanguage_data()
     {
         QTest::addColumn<QString>("language");
@@ -254,8 +327,10 @@ private slots:
             {&disk, "ForensicDiskImageWdgt", "Raw Recovery on disk image"},
             {&find, "FindFileByHashWdgt", "Find File By Hash"},
             {&find, "FindFileByHashWdgt", "Find"},
+            {&find, "FindFileByHashWdgt", "Stop"},
             {&verify, "VerifyImageByHashWdgt", "Verify Case Image"},
             {&verify, "VerifyImageByHashWdgt", "Verify"},
+            {&verify, "VerifyImageByHashWdgt", "Stop"},
             {nullptr, "VerifyImageByHashWdgt", "Verified: the image's %1 value matches.\n%2"},
             {nullptr, "ForensicLoadImageWdgt", "Unsupported or corrupted image format."},
         });

@@ -44,6 +44,10 @@
         <translation>Zoeken</translation>
     </message>
     <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation>Naam</translation>
     </message>
@@ -279,6 +283,10 @@
     <message>
         <source>Verify</source>
         <translation>Verifiëren</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
     </message>
     <message>
         <source>Open File</source>

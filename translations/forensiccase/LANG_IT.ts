@@ -44,6 +44,10 @@
         <translation>Trova</translation>
     </message>
     <message>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
@@ -279,6 +283,10 @@
     <message>
         <source>Verify</source>
         <translation>Verifica</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
     </message>
     <message>
         <source>Open File</source>

@@ -44,6 +44,10 @@
         <translation>찾기</translation>
     </message>
     <message>
+        <source>Stop</source>
+        <translation>중지</translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation>이름</translation>
     </message>
@@ -279,6 +283,10 @@
     <message>
         <source>Verify</source>
         <translation>검증</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>중지</translation>
     </message>
     <message>
         <source>Open File</source>

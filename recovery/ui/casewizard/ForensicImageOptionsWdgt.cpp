@@ -7,6 +7,7 @@
 #include "recovery/ui/casewizard/CasePageParts.h"
 #include "recovery/ui/casewizard/CaseRecordHolder.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
+#include "recovery/ui/dialogs/OwnFileDialog.h"
 #include "recovery/ui/imaging/ImagingPageParts.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
 #include "recovery/imaging/SegmentRange.h"
@@ -466,18 +467,11 @@ void ForensicImageOptionsWdgt::OnBrowseFolder()
     QString chosen;
     if (m_choose) {
         chosen = m_choose();
+    } else if (OwnFileDialog::PlatformDialogs()) {
+        chosen = QFileDialog::getExistingDirectory(this, tr("Choose Location"), QStringLiteral("/home"),
+                                                   QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     } else {
-        const bool english = !(gApp.bLangDE || gApp.bLangFR || gApp.bLangIT || gApp.bLangES || gApp.bLangJA
-                               || gApp.bLangCN || gApp.bLangKO || gApp.bLangBR || gApp.bLangDU || gApp.bLangHI);
-        QFileDialog::Options options = QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks;
-        QString start = QStringLiteral("/home");
-        if (!english) {
-            options |= QFileDialog::DontUseNativeDialog;
-            const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-            if (!desktop.isEmpty())
-                start = desktop;
-        }
-        chosen = QFileDialog::getExistingDirectory(english ? this : nullptr, tr("Choose Location"), start, options);
+        chosen = OwnFileDialog::ExistingDirectory(tr("Choose Location"));
     }
     if (!chosen.isEmpty())
         m_pDestination->setText(chosen);

@@ -2,6 +2,7 @@
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/AccessibleControls.h"
+#include "recovery/ui/dialogs/OwnFileDialog.h"
 #include "recovery/ui/theme/StyleSheets.h"
 
 #include <QDir>
@@ -73,9 +74,6 @@ QString BorderColour(const QString& sheet, const QString& fallback)
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("#[0-9A-Fa-f]{6}")).match(sheet);
     return m.hasMatch() ? m.captured(0) : fallback;
 }
-
-// The theme's file-dialog sheet of the style-sheet table.
-constexpr size_t kLightFileDialog = 113, kDarkFileDialog = 114, kVibrantFileDialog = 115;
 
 bool EnglishInterface()
 {
@@ -362,28 +360,5 @@ void BitlockerDlg::ConfigureKeyFileDialog(QFileDialog* dialog)
 {
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog->setFont(QFont(QStringLiteral("Roboto"), 10));
-    switch (gApp.nThemeCode) {
-    case kVibrant: dialog->setStyleSheet(gApp.strStyleSheets[kVibrantFileDialog]); break;
-    case kDark: dialog->setStyleSheet(gApp.strStyleSheets[kDarkFileDialog]); break;
-    case kLight: dialog->setStyleSheet(gApp.strStyleSheets[kLightFileDialog]); break;
-    default: break;
-    }
-    // The side bar: home, desktop, downloads and documents (those that
-    // exist); it opens on the desktop.
-    QList<QUrl> side;
-    QString desktop;
-    for (QStandardPaths::StandardLocation where : {QStandardPaths::HomeLocation, QStandardPaths::DesktopLocation,
-                                                   QStandardPaths::DownloadLocation, QStandardPaths::DocumentsLocation}) {
-        const QStringList found = QStandardPaths::standardLocations(where);
-        if (found.isEmpty())
-            continue;
-        side << QUrl::fromLocalFile(found.first());
-        if (where == QStandardPaths::DesktopLocation)
-            desktop = found.first();
-    }
-    dialog->setSidebarUrls(side);
-    if (!desktop.isEmpty() && QDir(desktop).exists())
-        dialog->setDirectory(desktop);
+    OwnFileDialog::SetUp(dialog);
 }

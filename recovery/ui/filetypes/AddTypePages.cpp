@@ -6,7 +6,9 @@
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
+#include "recovery/ui/dialogs/OwnFileDialog.h"
 #include "recovery/ui/dialogs/PickListCombo.h"
+#include "recovery/ui/dialogs/PopupRowDelegate.h"
 #include "recovery/ui/filetypes/FileTypePageTables.h"
 #include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/CustomAddFileListWidget.h"
@@ -104,6 +106,9 @@ void StyleCombo(QComboBox* combo)
                                         ScaledDecimal(kComboArrowWidth), ScaledDecimal(kComboArrowHeight)));
     QAbstractItemView* view = combo->view();
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Rows of 20 pixels at the scale, as the other combos' drop-downs have.
+    if (!dynamic_cast<PopupRowDelegate*>(view->itemDelegate()))
+        view->setItemDelegate(new PopupRowDelegate(view));
     view->window()->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     view->window()->setAttribute(Qt::WA_TranslucentBackground);
     view->setStyleSheet(QString::fromLatin1(kPopupListSheet)
@@ -898,21 +903,7 @@ void AddHeaderAdvancedWdgtNew::OnAdd()
         QFileDialog dialog(nullptr, caption, QDir::rootPath());
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFiles);
-        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-        dialog.setFont(QFont(QStringLiteral("Roboto"), 10));
-        dialog.setStyleSheet(gApp.strStyleSheets[113]);
-        QList<QUrl> side;
-        for (auto location : {QStandardPaths::HomeLocation, QStandardPaths::DesktopLocation,
-                              QStandardPaths::DownloadLocation, QStandardPaths::DocumentsLocation}) {
-            const QStringList found = QStandardPaths::standardLocations(location);
-            if (!found.isEmpty())
-                side.append(QUrl::fromLocalFile(found.first()));
-        }
-        side.append(QUrl::fromLocalFile(QStringLiteral("/Users")));
-        dialog.setSidebarUrls(side);
-        const QStringList desktop = QStandardPaths::standardLocations(QStandardPaths::DesktopLocation);
-        if (!desktop.isEmpty())
-            dialog.setDirectory(desktop.first());
+        OwnFileDialog::SetUp(&dialog);
         if (dialog.exec() == QDialog::Accepted)
             chosen = dialog.selectedFiles();
     }

@@ -1,6 +1,7 @@
 #include "recovery/ui/forensic/ForensicPageParts.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/ui/dialogs/OwnFileDialog.h"
 #include "recovery/ui/imaging/ImagingPageParts.h"
 #include "recovery/ui/theme/StyleSheets.h"
 
@@ -20,7 +21,6 @@ using imagingui::Sc;
 namespace {
 
 constexpr unsigned int kCreateHashPageKind = 10;
-constexpr size_t kLightFileDialog = 113, kDarkFileDialog = 114, kVibrantFileDialog = 115;
 
 const char* const kImageNames[3] = {"SelectFile", "SelectFolder", "Remove"};
 
@@ -151,33 +151,7 @@ bool EnglishInterface()
 
 void ConfigureOwnFileDialog(QFileDialog* dialog)
 {
-    dialog->setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog->setFont(imagingui::Roboto(10));
-    size_t sheet = 0;
-    switch (gApp.nThemeCode) {
-    case 1: sheet = kLightFileDialog; break;
-    case 2: sheet = kDarkFileDialog; break;
-    case 3: sheet = kVibrantFileDialog; break;
-    default: break;
-    }
-    if (sheet && sheet < gApp.strStyleSheets.size())
-        dialog->setStyleSheet(gApp.strStyleSheets[sheet]);
-    QList<QUrl> side;
-    QString desktop;
-    for (QStandardPaths::StandardLocation where :
-         {QStandardPaths::HomeLocation, QStandardPaths::DesktopLocation, QStandardPaths::DownloadLocation,
-          QStandardPaths::DocumentsLocation}) {
-        const QStringList found = QStandardPaths::standardLocations(where);
-        if (found.isEmpty())
-            continue;
-        side << QUrl::fromLocalFile(found.first());
-        if (where == QStandardPaths::DesktopLocation)
-            desktop = found.first();
-    }
-    side << QUrl::fromLocalFile(QStringLiteral("/Users"));
-    dialog->setSidebarUrls(side);
-    if (!desktop.isEmpty() && QDir(desktop).exists())
-        dialog->setDirectory(desktop);
+    OwnFileDialog::SetUp(dialog);
 }
 
 } // namespace forensicui

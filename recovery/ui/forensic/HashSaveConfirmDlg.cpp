@@ -1,6 +1,7 @@
 #include "recovery/ui/forensic/HashSaveConfirmDlg.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/ui/dialogs/OwnFileDialog.h"
 #include "recovery/ui/forensic/ForensicPageParts.h"
 #include "recovery/ui/theme/StyleSheets.h"
 
@@ -231,16 +232,12 @@ void HashSaveConfirmDlg::OnBrowse()
     } else if (forensicui::EnglishInterface()) {
         chosen = QFileDialog::getSaveFileName(this, tr("Save File List"), proposed, QStringLiteral("(*.htm)"));
     } else {
-        QString initial = QDir::rootPath() + proposed;
+        // The proposed name in the Desktop folder (the file system's root
+        // is no place a user can write to).
+        QString initial = proposed;
         if (!initial.endsWith(QLatin1String(".htm")))
             initial += QStringLiteral(".htm");
-        QFileDialog dialog(nullptr, tr("Save File List"), QString(), QStringLiteral("(*.htm)"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        forensicui::ConfigureOwnFileDialog(&dialog);
-        dialog.selectFile(initial);
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-            chosen = dialog.selectedFiles().first();
+        chosen = OwnFileDialog::SaveFileName(tr("Save File List"), initial, QStringLiteral("(*.htm)"));
     }
     PathLineEdit->setText(chosen);
     PathLineEdit->setToolTip(chosen);

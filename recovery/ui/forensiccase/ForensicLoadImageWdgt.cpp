@@ -12,6 +12,7 @@
 #include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
+#include "recovery/ui/dialogs/OwnFileDialog.h"
 #include "recovery/ui/dialogs/ProgressDlg.h"
 #include "recovery/ui/imaging/ImagingPageParts.h"
 #include "recovery/ui/theme/StyleSheets.h"
@@ -53,36 +54,12 @@ QString WithoutExtension(const QString& path)
     return dot < 0 ? path : path.left(dot);
 }
 
-bool EnglishInterface()
-{
-    return !gApp.bLangDE && !gApp.bLangFR && !gApp.bLangIT && !gApp.bLangES && !gApp.bLangJA && !gApp.bLangKO
-           && !gApp.bLangHI && !gApp.bLangCN && !gApp.bLangBR && !gApp.bLangDU;
-}
-
 QString DefaultChooser(QWidget* parent)
 {
     const QString caption = ForensicLoadImageWdgt::tr("Open File");
-    if (EnglishInterface())
+    if (OwnFileDialog::PlatformDialogs())
         return QFileDialog::getOpenFileName(parent, caption, QDir::homePath(), QString());
-    QFileDialog dialog(nullptr, caption, QDir::rootPath(), QString());
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFont(Roboto(10));
-    QList<QUrl> side;
-    for (auto location : {QStandardPaths::HomeLocation, QStandardPaths::DesktopLocation,
-                          QStandardPaths::DownloadLocation, QStandardPaths::DocumentsLocation}) {
-        const QStringList paths = QStandardPaths::standardLocations(location);
-        if (!paths.isEmpty())
-            side << QUrl::fromLocalFile(paths.first());
-    }
-    dialog.setSidebarUrls(side);
-    const QStringList desktop = QStandardPaths::standardLocations(QStandardPaths::DesktopLocation);
-    if (!desktop.isEmpty())
-        dialog.setDirectory(desktop.first());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().first();
+    return OwnFileDialog::OpenFileName(caption, QString());
 }
 
 // The theme's table cell rules.

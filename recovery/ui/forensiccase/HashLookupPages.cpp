@@ -3,6 +3,7 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/forensic/HashCatalogue.h"
 #include "recovery/forensic/HashLookupThreads.h"
+#include "recovery/ui/dialogs/OwnFileDialog.h"
 #include "recovery/ui/forensiccase/ForensicLoadImageWdgt.h"
 #include "recovery/ui/imaging/ImagingPageParts.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
@@ -13,6 +14,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +36,18 @@ QString ButtonSheet()
                           "QPushButton:disabled{color:#808080; border-color:#808080;}"
                           "QToolTip{color: #000000;background-color:#FFFFFF;border-radius: 0px;}")
         .arg(QLatin1String(text), QLatin1String(edge), QLatin1String(hover));
+}
+
+// The start button and Stop beside it, at the left of the form's column.
+QHBoxLayout* ButtonRow(QPushButton* start, QPushButton* stop)
+{
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(Sc(10));
+    row->addWidget(start);
+    row->addWidget(stop);
+    row->addStretch(1);
+    return row;
 }
 
 } // namespace
@@ -163,7 +177,7 @@ QString HashLookupPage::Choose(bool folder, const QString& caption)
     dialog.setFileMode(folder ? QFileDialog::Directory : QFileDialog::ExistingFile);
     if (folder)
         dialog.setOption(QFileDialog::ShowDirsOnly);
-    dialog.setFont(Roboto(10));
+    OwnFileDialog::SetUp(&dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().first();
@@ -192,6 +206,8 @@ VerifyImageByHashWdgt::VerifyImageByHashWdgt(QWidget* parent) : HashLookupPage("
     m_pHashEdit->setObjectName(QStringLiteral("HashEdit"));
     m_pHashEdit->setFont(Roboto(10));
     m_pVerifyButton = NewButton("VerifyButton");
+    m_pStopButton = NewButton("StopButton");
+    m_pStopButton->setEnabled(false);
     m_pProgress = new QProgressBar(this);
     m_pProgress->setObjectName(QStringLiteral("VerifyProgress"));
     m_pProgress->setTextVisible(false);
@@ -206,13 +222,14 @@ VerifyImageByHashWdgt::VerifyImageByHashWdgt(QWidget* parent) : HashLookupPage("
     form->addWidget(m_pAlgorithmBox, 2, 1, Qt::AlignLeft);
     form->addWidget(m_pHashLabel, 3, 0);
     form->addWidget(m_pHashEdit, 3, 1, 1, 2);
-    form->addWidget(m_pVerifyButton, 4, 1, Qt::AlignLeft);
+    form->addLayout(ButtonRow(m_pVerifyButton, m_pStopButton), 4, 1);
     form->addWidget(m_pProgress, 5, 1, 1, 2);
     form->addWidget(m_pStatusLabel, 6, 0, 1, 3);
     form->setRowStretch(7, 1);
     m_pWorker = new forensic::ThreadVerifyImageHash(this);
     connect(m_pBrowseButton, &QPushButton::clicked, this, &VerifyImageByHashWdgt::OnBrowse);
     connect(m_pVerifyButton, &QPushButton::clicked, this, &VerifyImageByHashWdgt::OnVerify);
+    connect(m_pStopButton, &QPushButton::clicked, m_pWorker, &forensic::ThreadVerifyImageHash::Stop);
     connect(m_pWorker, &forensic::ThreadVerifyImageHash::ProgressRange, this, [this](quint64 bytes) {
         m_pProgress->setRange(0, 1000);
         m_pProgress->setProperty("total", bytes);
@@ -242,6 +259,7 @@ void VerifyImageByHashWdgt::Retranslate()
     m_pHashLabel->setText(tr("Hash value"));
     m_pBrowseButton->setText(tr("Browse"));
     m_pVerifyButton->setText(tr("Verify"));
+    m_pStopButton->setText(tr("Stop"));
     m_pImageEdit->setAccessibleName(tr("Case image"));
     m_pHashEdit->setAccessibleName(tr("Hash value"));
     m_pAlgorithmBox->setAccessibleName(tr("Algorithm"));
@@ -275,6 +293,7 @@ void VerifyImageByHashWdgt::OnVerify()
     m_pStatusLabel->setText(tr("Verifying the case image. Please wait..."));
     m_pVerifyButton->setEnabled(false);
     m_pBrowseButton->setEnabled(false);
+    m_pStopButton->setEnabled(true);
     m_pProgress->show();
     m_pWorker->Start(path, uint32_t(kind), algorithm, expected);
 }
@@ -284,6 +303,7 @@ void VerifyImageByHashWdgt::OnFinished(bool ok, const QString& digest, bool matc
     m_pWorker->wait();
     m_pVerifyButton->setEnabled(true);
     m_pBrowseButton->setEnabled(true);
+    m_pStopButton->setEnabled(false);
     m_pProgress->hide();
     if (stopped) {
         m_pStatusLabel->setText(tr("Verification stopped."));
@@ -317,6 +337,8 @@ FindFileByHashWdgt::FindFileByHashWdgt(QWidget* parent) : HashLookupPage("FindFi
     m_pHashesEdit->setFont(Roboto(10));
     m_pHashesEdit->setFixedHeight(Sc(70));
     m_pFindButton = NewButton("FindButton");
+    m_pStopButton = NewButton("StopButton");
+    m_pStopButton->setEnabled(false);
     m_pResultList = new QTreeWidget(this);
     m_pResultList->setObjectName(QStringLiteral("ResultList"));
     m_pResultList->setColumnCount(3);
@@ -338,13 +360,14 @@ FindFileByHashWdgt::FindFileByHashWdgt(QWidget* parent) : HashLookupPage("FindFi
     form->addWidget(m_pAlgorithmBox, 2, 1, Qt::AlignLeft);
     form->addWidget(m_pHashesLabel, 3, 0);
     form->addWidget(m_pHashesEdit, 3, 1, 1, 2);
-    form->addWidget(m_pFindButton, 4, 1, Qt::AlignLeft);
+    form->addLayout(ButtonRow(m_pFindButton, m_pStopButton), 4, 1);
     form->addWidget(m_pStatusLabel, 5, 0, 1, 3);
     form->addWidget(m_pResultList, 6, 0, 1, 3);
     form->setRowStretch(6, 1);
     m_pWorker = new forensic::ThreadFindFileByHash(this);
     connect(m_pBrowseButton, &QPushButton::clicked, this, &FindFileByHashWdgt::OnBrowse);
     connect(m_pFindButton, &QPushButton::clicked, this, &FindFileByHashWdgt::OnFind);
+    connect(m_pStopButton, &QPushButton::clicked, m_pWorker, &forensic::ThreadFindFileByHash::Stop);
     connect(m_pWorker, &forensic::ThreadFindFileByHash::FileMatched, this,
             [this](const QString& path, const QString& digest, quint64 size) {
                 auto* row = new QTreeWidgetItem(m_pResultList);
@@ -360,6 +383,7 @@ FindFileByHashWdgt::FindFileByHashWdgt(QWidget* parent) : HashLookupPage("FindFi
                 m_pWorker->wait();
                 m_pFindButton->setEnabled(true);
                 m_pBrowseButton->setEnabled(true);
+                m_pStopButton->setEnabled(false);
                 QString text = stopped ? tr("Search stopped.") + QLatin1Char(' ') : QString();
                 text += tr("%1 files hashed, %2 found.").arg(hashed).arg(matches);
                 if (m_nUnreadable)
@@ -385,6 +409,7 @@ void FindFileByHashWdgt::Retranslate()
     m_pHashesLabel->setText(tr("Hash values"));
     m_pBrowseButton->setText(tr("Browse"));
     m_pFindButton->setText(tr("Find"));
+    m_pStopButton->setText(tr("Stop"));
     m_pResultList->setHeaderLabels({tr("Name"), tr("Size"), tr("Path")});
     m_pFolderEdit->setAccessibleName(tr("Search in"));
     m_pHashesEdit->setAccessibleName(tr("Hash values"));
@@ -428,6 +453,7 @@ void FindFileByHashWdgt::OnFind()
     m_nUnreadable = 0;
     m_pFindButton->setEnabled(false);
     m_pBrowseButton->setEnabled(false);
+    m_pStopButton->setEnabled(true);
     m_pStatusLabel->setText(tr("Searching. Please wait..."));
     m_pWorker->Start({folder}, algorithm, wanted);
 }

@@ -68,6 +68,8 @@ public:
     QLineEdit* ImageEdit() const { return m_pImageEdit; }
     QLineEdit* HashEdit() const { return m_pHashEdit; }
     MyButton* VerifyButton() const { return m_pVerifyButton; }
+    // Enabled while a verification runs: it ends the worker.
+    MyButton* StopButton() const { return m_pStopButton; }
     QLabel* StatusLabel() const { return m_pStatusLabel; }
     forensic::ThreadVerifyImageHash* Worker() const { return m_pWorker; }
     // The last computed digest (empty until a run ends well).
@@ -90,6 +92,7 @@ private:
     QLabel* m_pHashLabel = nullptr;
     QLineEdit* m_pHashEdit = nullptr;
     MyButton* m_pVerifyButton = nullptr;
+    MyButton* m_pStopButton = nullptr;
     QProgressBar* m_pProgress = nullptr;
     forensic::ThreadVerifyImageHash* m_pWorker = nullptr;
     QString m_strDigest;
@@ -105,6 +108,8 @@ public:
     QLineEdit* FolderEdit() const { return m_pFolderEdit; }
     QPlainTextEdit* HashesEdit() const { return m_pHashesEdit; }
     MyButton* FindButton() const { return m_pFindButton; }
+    // Enabled while a search runs: it ends the worker.
+    MyButton* StopButton() const { return m_pStopButton; }
     QTreeWidget* ResultList() const { return m_pResultList; }
     QLabel* StatusLabel() const { return m_pStatusLabel; }
     forensic::ThreadFindFileByHash* Worker() const { return m_pWorker; }
@@ -123,6 +128,7 @@ private:
     QLabel* m_pHashesLabel = nullptr;
     QPlainTextEdit* m_pHashesEdit = nullptr;
     MyButton* m_pFindButton = nullptr;
+    MyButton* m_pStopButton = nullptr;
     QTreeWidget* m_pResultList = nullptr;
     forensic::ThreadFindFileByHash* m_pWorker = nullptr;
     quint64 m_nUnreadable = 0;

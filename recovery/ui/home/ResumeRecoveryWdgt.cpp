@@ -1,6 +1,7 @@
 #include "recovery/ui/home/ResumeRecoveryWdgt.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/ui/dialogs/OwnFileDialog.h"
 #include "recovery/ui/home/HomeLooks.h"
 #include "recovery/app/SizeOfDrive.h"
 #include "recovery/scanthreads/ScanInfoChecks.h"
@@ -379,9 +380,11 @@ void ResumeRecoveryWdgt::OnAdd()
     QString path;
     if (m_chooser) {
         path = m_chooser();
-    } else {
+    } else if (OwnFileDialog::PlatformDialogs()) {
         // The user's home folder, not the program's resources.
         path = QFileDialog::getOpenFileName(this, tr("Open File"), QDir::homePath());
+    } else {
+        path = OwnFileDialog::OpenFileName(tr("Open File"), QString());
     }
     RaiseOpenPopups();
     if (path.isEmpty() || AlreadyAdded(path) || path.endsWith(QStringLiteral(".img"), Qt::CaseInsensitive))

@@ -7,6 +7,7 @@
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
+#include "recovery/ui/dialogs/OwnFileDialog.h"
 #include "recovery/ui/dialogs/ProgressDlg.h"
 #include "recovery/ui/dialogs/TitleLabels.h"
 #include "recovery/ui/home/SourceTileTables.h"
@@ -471,9 +472,11 @@ QString CreateImageWdgt::GetImageSavePath()
     QString chosen;
     if (m_choose)
         chosen = m_choose(proposed);
-    else
+    else if (OwnFileDialog::PlatformDialogs())
         chosen =
             QFileDialog::getSaveFileName(this, tr("Creating Media Image to Save"), proposed, QStringLiteral("(*.img)"));
+    else
+        chosen = OwnFileDialog::SaveFileName(tr("Creating Media Image to Save"), proposed, QStringLiteral("(*.img)"));
     const QString path = diskimage::FinishImagePath(chosen);
     if (path.isEmpty())
         return QString();

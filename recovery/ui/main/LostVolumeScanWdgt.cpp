@@ -1,6 +1,7 @@
 #include "recovery/ui/main/LostVolumeScanWdgt.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/ui/dialogs/OwnFileDialog.h"
 #include "recovery/ui/main/ToolPageLook.h"
 #include "recovery/disk/DriveListBuilder.h"
 #include "recovery/images/VirtualDiskPartitions.h"
@@ -932,9 +933,13 @@ QString LostVolumeScanWdgt::DefaultSaveName()
 bool LostVolumeScanWdgt::SaveLostPartitionScanInfo()
 {
     const QString suggested = DefaultSaveName();
-    const QString path = m_saveChooser ? m_saveChooser(suggested)
-                                       : QFileDialog::getSaveFileName(this, tr("Veltran Data Recovery Scan"),
-                                                                      QDir::home().filePath(suggested));
+    QString path;
+    if (m_saveChooser)
+        path = m_saveChooser(suggested);
+    else if (OwnFileDialog::PlatformDialogs())
+        path = QFileDialog::getSaveFileName(this, tr("Veltran Data Recovery Scan"), QDir::home().filePath(suggested));
+    else
+        path = OwnFileDialog::SaveFileName(tr("Veltran Data Recovery Scan"), suggested, QString());
     if (path.isEmpty())
         return false;
     lostpart::LostPartitionSaveInput in;

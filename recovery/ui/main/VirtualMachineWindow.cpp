@@ -1,4 +1,5 @@
 #include "recovery/ui/main/VirtualMachineWindow.h"
+#include "recovery/ui/dialogs/OwnFileDialog.h"
 #include "recovery/ui/main/ToolPageLook.h"
 
 #include "recovery/app/GlobalApp.h"
@@ -345,9 +346,11 @@ void VirtualMachineWindow::OnAdd()
     QString path;
     if (m_fileChooser)
         path = m_fileChooser();
-    else
+    else if (OwnFileDialog::PlatformDialogs())
         path = QFileDialog::getOpenFileName(this, tr("Open File"), QDir::homePath(),
                                             tr("VM Images(*.vmdk *.vdi *.vhd *.vhdx)"));
+    else
+        path = OwnFileDialog::OpenFileName(tr("Open File"), tr("VM Images(*.vmdk *.vdi *.vhd *.vhdx)"));
     RaiseOpenPopups();
     if (path.isEmpty() || IsImageListed(path))
         return;

@@ -1,5 +1,7 @@
 #include "recovery/ui/recover/QSavingMainWindow.h"
 
+#include "recovery/ui/dialogs/OwnFileDialog.h"
+
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/AccessibleControls.h"
 #include "recovery/ui/recover/RecoverGeometry.h"
@@ -116,20 +118,7 @@ void QSavingMainWindow::RetranslateUi()
 
 QList<QUrl> QSavingMainWindow::FolderSidebar()
 {
-    QList<QUrl> sidebar;
-    for (QStandardPaths::StandardLocation location : {QStandardPaths::HomeLocation, QStandardPaths::DesktopLocation,
-                                                     QStandardPaths::DownloadLocation,
-                                                     QStandardPaths::DocumentsLocation}) {
-        const QString place = FirstExisting(location);
-        const QUrl url = QUrl::fromLocalFile(place);
-        if (!place.isEmpty() && !sidebar.contains(url))
-            sidebar << url;
-    }
-    // The folder of the users' homes.
-    const QString homes = QFileInfo(QDir::homePath()).absolutePath();
-    if (QFileInfo(homes).isDir() && !sidebar.contains(QUrl::fromLocalFile(homes)))
-        sidebar << QUrl::fromLocalFile(homes);
-    return sidebar;
+    return OwnFileDialog::Places();
 }
 
 QString QSavingMainWindow::AskWithPlatformPicker()

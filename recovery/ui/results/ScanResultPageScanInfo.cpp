@@ -11,6 +11,7 @@
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
+#include "recovery/ui/dialogs/OwnFileDialog.h"
 #include "recovery/ui/dialogs/ProgressDlg.h"
 #include "recovery/ui/dialogs/ScanDetailsWdgt.h"
 #include "recovery/ui/results/ResultPageTables.h"
@@ -144,24 +145,8 @@ void ScanResultPageWdgt::OnSaveScanInfo(unsigned int actionCode)
     } else if (EnglishInterface()) {
         path = QFileDialog::getSaveFileName(this, ScanResultPageScanInfoTr("SaveScanInformation"), proposed, QStringLiteral("(*.DAT)"));
     } else {
-        QFileDialog dialog(nullptr, ScanResultPageScanInfoTr("SaveScanInformation"), proposed, QStringLiteral("(*.DAT)"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-        QFont font(QStringLiteral("Roboto"));
-        font.setPointSize(10);
-        dialog.setFont(font);
-        QList<QUrl> side;
-        for (QStandardPaths::StandardLocation where : {QStandardPaths::HomeLocation, QStandardPaths::DesktopLocation,
-                                                       QStandardPaths::DownloadLocation,
-                                                       QStandardPaths::DocumentsLocation}) {
-            const QStringList found = QStandardPaths::standardLocations(where);
-            if (!found.isEmpty())
-                side << QUrl::fromLocalFile(found.first());
-        }
-        dialog.setSidebarUrls(side);
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-            path = dialog.selectedFiles().first();
+        path = OwnFileDialog::SaveFileName(ScanResultPageScanInfoTr("SaveScanInformation"), proposed,
+                                           QStringLiteral("(*.DAT)"));
     }
     RaiseOpenPopups();
     if (path.isEmpty() || !CheckSaveDestination(path, gApp.pSelectedDrive))

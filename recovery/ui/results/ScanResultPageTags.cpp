@@ -1,6 +1,7 @@
 // The result page's colour tags and bookmark (the tag menu, tagging a row,
 // the tag popup and the tag list it chooses) and the file list export of
 // the More-options menu.
+#include "recovery/ui/dialogs/OwnFileDialog.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 
 #include "recovery/app/GeneralSettings.h"
@@ -257,8 +258,11 @@ void ScanResultPageWdgt::OnSaveInHTMLWindow()
         path = m_fileListChooser();
     } else {
         const QString name = forensic::DefaultListFileName(QDateTime::currentDateTime()) + QStringLiteral(".htm");
-        path = QFileDialog::getSaveFileName(this, ScanResultPageTagsTr("Save File List"), QDir::home().filePath(name),
-                                            QStringLiteral("(*.htm)"));
+        if (OwnFileDialog::PlatformDialogs())
+            path = QFileDialog::getSaveFileName(this, ScanResultPageTagsTr("Save File List"),
+                                                QDir::home().filePath(name), QStringLiteral("(*.htm)"));
+        else
+            path = OwnFileDialog::SaveFileName(ScanResultPageTagsTr("Save File List"), name, QStringLiteral("(*.htm)"));
     }
     if (path.isEmpty())
         return;
