@@ -14,6 +14,7 @@
 #include "recovery/ui/forensiccase/HashLookupPages.h"
 #include "recovery/ui/home/ResumeRecoveryWdgt.h"
 #include "recovery/ui/imaging/CreateImageWdgt.h"
+#include "recovery/ui/imaging/RecoveryFromImage.h"
 #include "recovery/ui/main/LostVolumeScanWdgt.h"
 #include "recovery/ui/main/VirtualMachineWindow.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
@@ -130,6 +131,7 @@ void TestOwnFileDialogs::ownDialogOutsideEnglish_data()
         {"hash list folder", QFileDialog::AcceptOpen, QFileDialog::Directory},
         {"hash list save", QFileDialog::AcceptSave, QFileDialog::AnyFile},
         {"sample files add", QFileDialog::AcceptOpen, QFileDialog::ExistingFiles},
+        {"recover from image add", QFileDialog::AcceptOpen, QFileDialog::AnyFile},
     };
     const struct {
         const char* name;
@@ -210,6 +212,9 @@ void TestOwnFileDialogs::ownDialogOutsideEnglish()
         seen = Open([&] { w.OnBrowse(); });
     } else if (page == "sample files add") {
         AddHeaderAdvancedWdgtNew w;
+        seen = Open([&] { w.OnAdd(); });
+    } else if (page == "recover from image add") {
+        RecoveryFromImage w;
         seen = Open([&] { w.OnAdd(); });
     } else {
         QFAIL("unknown page");

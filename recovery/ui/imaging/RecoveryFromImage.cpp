@@ -7,6 +7,7 @@
 #include "recovery/imaging/ImageVolumeWalk.h"
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
+#include "recovery/ui/dialogs/OwnFileDialog.h"
 #include "recovery/ui/home/BitLockerVolumeCheck.h"
 #include "recovery/ui/imaging/ImagingPageParts.h"
 #include "recovery/ui/widgets/DeepScanSwitch.h"
@@ -357,14 +358,7 @@ QString DefaultChooser(QWidget* parent)
     if (!gApp.bLangDE && !gApp.bLangFR && !gApp.bLangIT && !gApp.bLangES && !gApp.bLangJA && !gApp.bLangKO
         && !gApp.bLangHI && !gApp.bLangCN && !gApp.bLangBR && !gApp.bLangDU)
         return QFileDialog::getOpenFileName(parent, RecoveryFromImage::tr("Open File"), QDir::homePath(), QString());
-    QFileDialog dialog(nullptr, RecoveryFromImage::tr("Open File"), QDir::rootPath(), QString());
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFont(Roboto(10));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().first();
+    return OwnFileDialog::OpenFileName(RecoveryFromImage::tr("Open File"), QString());
 }
 } // namespace
 
