@@ -1055,7 +1055,10 @@ void ThreadForensicCreateCase::run()
     gApp.bScanThreadRunning = 1;
     if (!gApp.bStopScan)
         m_engine.RunCase(m_record, m_source);
-    emit FinishImageCreate(gApp.bStopScan != 0);
+    // The flags are clear before anyone is told that the case has ended: a
+    // listener may start the next job at once.
+    const bool stopped = gApp.bStopScan != 0;
     gApp.bScanThreadRunning = 0;
     gApp.bStopScan = 0;
+    emit FinishImageCreate(stopped);
 }
