@@ -78,11 +78,13 @@ struct Repair {
     QByteArray err;
 };
 
-Repair RunProbe(const QString& in, const QString& outDir, const QString& reference = QString())
+Repair RunProbe(const QString& in, const QString& outDir, const QString& reference = QString(),
+              const QStringList& options = QStringList())
 {
     QStringList args{QStringLiteral("repair"), in, outDir};
     if (!reference.isEmpty())
         args << QStringLiteral("--reference") << reference;
+    args << options;
     const ProcessResult p = Run(Probe(), args, 300000);
     Repair r;
     r.exitCode = p.timedOut ? -2 : p.exitCode;
@@ -112,6 +114,7 @@ private slots:
     void readInWindows_data();
     void readInWindows();
     void ffmpegConversions();
+    void datIsNotReadWhole();
     void sharedStubs();
     void badInputs();
     void mkvTrackListInsideInfoIsNotTaken();
@@ -754,6 +757,50 @@ void TestVideoRepair::ffmpegConversions()
         const QByteArrayList wantSound = want.value(QStringLiteral("audio"));
         QVERIFY(!wantSound.isEmpty() && sound.size() >= wantSound.size() && sound.size() <= wantSound.size() + 1);
         QCOMPARE(sound.mid(sound.size() - wantSound.size()), wantSound);
+    }
+}
+
+// A DAT file is converted by ffmpeg from its path and never read whole into
+// memory: with the probe refusing to read more than 4 KiB whole, it converts
+// to the same pictures as without. A sample is still read whole, and is
+// refused under that limit (the limit holds).
+void TestVideoRepair::datIsNotReadWhole()
+{
+    QTemporaryDir dir;
+    const QString dat = dir.path() + QStringLiteral("/AVSEQ01.DAT");
+    QVERIFY(WriteAll(dat, ReadAll(Fixtures() + QStringLiteral("/ps-mpeg2.mpg"))));
+    const QStringList limit{QStringLiteral("--whole-read-bytes=4096")};
+    const auto frames = [](const QString& file) {
+        return FrameSequences(Run(QStringLiteral("ffmpeg"),
+                                  {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                   QStringLiteral("-i"), file, QStringLiteral("-map"), QStringLiteral("0:v"),
+                                   QStringLiteral("-f"), QStringLiteral("framemd5"), QStringLiteral("-")})
+                                  .out)
+            .value(QStringLiteral("video"));
+    };
+    const struct {
+        const char* name;
+        QString in, sample;
+        bool readWhole;
+    } cases[] = {
+        {"dat", dat, QString(), false},
+        {"mts with a sample", Fixtures() + QStringLiteral("/mts-h264-zero.mts"),
+         Fixtures() + QStringLiteral("/mts-h264-ref.mts"), true},
+    };
+    for (const auto& c : cases) {
+        const QString name = QString::fromLatin1(c.name);
+        const Repair whole = RunProbe(c.in, dir.path() + QStringLiteral("/whole-") + name, c.sample);
+        QVERIFY2(whole.exitCode == 0, (name.toUtf8() + ": " + whole.err).constData());
+        const Repair limited = RunProbe(c.in, dir.path() + QStringLiteral("/limited-") + name, c.sample, limit);
+        if (c.readWhole) {
+            QVERIFY2(limited.exitCode == 1 && limited.err.contains("too large for the memory available"),
+                     (name.toUtf8() + ": " + limited.err).constData());
+            continue;
+        }
+        QVERIFY2(limited.exitCode == 0, (name.toUtf8() + ": " + limited.err).constData());
+        const QByteArrayList want = frames(whole.output);
+        QVERIFY(!want.isEmpty());
+        QCOMPARE(frames(limited.output), want);
     }
 }
 

@@ -51,9 +51,11 @@ QString NotAVideoFile(const QFileInfo& info)
 }
 
 // A damaged file or sample, read once into memory (opened read-only); with
-// firstBytes, only that many bytes from its start.
+// firstBytes, only that many bytes from its start. limit: the most it reads
+// whole (0: half the memory available).
 class MappedSource {
 public:
+    explicit MappedSource(uint64_t limit = 0) : m_limit(limit) {}
     bool open(const QString& path, QString* reason, uint64_t firstBytes = 0)
     {
         const QFileInfo info(path);
@@ -66,7 +68,7 @@ public:
         // with a reason here, where a mapping would end the program when the
         // walk touched it. The copy must leave memory for the rest.
         const platform::MemoryStatus memory = platform::QueryMemoryStatus();
-        if (memory.ok && size > memory.availableBytes / 2) {
+        if ((m_limit && size > m_limit) || (!m_limit && memory.ok && size > memory.availableBytes / 2)) {
             *reason = QStringLiteral("the file is too large for the memory available");
             return false;
         }
@@ -105,6 +107,7 @@ public:
     const ByteView& view() const { return m_view; }
 
 private:
+    uint64_t m_limit;
     std::vector<unsigned char> m_bytes;
     ByteView m_view;
 };
@@ -170,6 +173,11 @@ void ThreadVideoRepair::SetHevcIndexRange(uint64_t above, uint64_t below)
 void ThreadVideoRepair::SetMp4WindowBytes(uint64_t bytes)
 {
     m_mp4WindowBytes = bytes;
+}
+
+void ThreadVideoRepair::SetWholeReadLimit(uint64_t bytes)
+{
+    m_wholeReadLimit = bytes;
 }
 
 ThreadVideoRepair::~ThreadVideoRepair()
@@ -356,7 +364,11 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
         RepairLargeFile(path, samplePath, container);
         return;
     }
-    MappedSource source;
+    if (container == Container::Dat) {
+        ConvertDat(info);
+        return;
+    }
+    MappedSource source(m_wholeReadLimit);
     QString reason;
     source.open(path, &reason);
     if (source.view().size == 0) {
@@ -374,7 +386,7 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
     m_pProgress = &meter;
     const auto forget = qScopeGuard([this] { m_pProgress = nullptr; });
 
-    MappedSource sample;
+    MappedSource sample(m_wholeReadLimit);
     const ByteView* ref = nullptr;
     if (!samplePath.isEmpty()) {
         if (!sample.open(samplePath, &reason)) {
@@ -399,27 +411,6 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
             },
             false);
         bAsfIndexFound = false;
-        break;
-    }
-    case Container::Dat: {
-        // Output: the name up to its first dot, then ".mov".
-        const QString name = m_strFileName.section(QLatin1Char('.'), 0, 0, QString::SectionSkipEmpty);
-        const QString out = m_strWorkFolder + QLatin1Char('/') + (name.isEmpty() ? QStringLiteral("video") : name)
-                            + QStringLiteral(".mov");
-        meter.At(m_llFileSize / 2);
-        const FfmpegResult r = ConvertDatFile(strDamagedFilePath, out);
-        bDatConverted = r.ok; // only once ffmpeg made it
-        bOutputByFfmpeg = r.ok;
-        const bool ok = bDatConverted && !bStopProcess;
-        bDatConverted = false;
-        if (ok) {
-            listRepairedFiles.append(out);
-            bAnyRepaired = true;
-            meter.Done();
-        } else if (!bStopProcess) {
-            Fail(r.reason);
-        }
-        emit WriteStatus(ok, false, m_strFileName, false);
         break;
     }
     case Container::Mts:
@@ -452,6 +443,42 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
     }
 }
 
+// A DAT (Video CD) file, of any size: ffmpeg reads it from its path and
+// converts it, so it is not read here.
+void ThreadVideoRepair::ConvertDat(const QFileInfo& info)
+{
+    const QString reason = NotAVideoFile(info);
+    if (!reason.isEmpty()) {
+        Fail(reason);
+        emit WriteStatus(false, false, m_strFileName, false);
+        return;
+    }
+    llDamagedFileSize = m_llFileSize = uint64_t(info.size());
+    SignalProgress sink(this);
+    ProgressMeter meter(&sink);
+    meter.Start(m_llFileSize);
+    m_pProgress = &meter;
+    const auto forget = qScopeGuard([this] { m_pProgress = nullptr; });
+    // Output: the name up to its first dot, then ".mov".
+    const QString name = m_strFileName.section(QLatin1Char('.'), 0, 0, QString::SectionSkipEmpty);
+    const QString out = m_strWorkFolder + QLatin1Char('/') + (name.isEmpty() ? QStringLiteral("video") : name)
+                        + QStringLiteral(".mov");
+    meter.At(m_llFileSize / 2);
+    const FfmpegResult r = ConvertDatFile(strDamagedFilePath, out);
+    bDatConverted = r.ok; // only once ffmpeg made it
+    bOutputByFfmpeg = r.ok;
+    const bool ok = bDatConverted && !bStopProcess;
+    bDatConverted = false;
+    if (ok) {
+        listRepairedFiles.append(out);
+        bAnyRepaired = true;
+        meter.Done();
+    } else if (!bStopProcess) {
+        Fail(r.reason);
+    }
+    emit WriteStatus(ok, false, m_strFileName, false);
+}
+
 // An AVI, transport stream, ASF, FLV, MPEG program stream, Matroska or
 // MP4/MOV file, of any size: their walks move forward with a bounded
 // look-ahead and read the file in windows.
@@ -477,7 +504,7 @@ void ThreadVideoRepair::RepairLargeFile(const QString& path, const QString& samp
         return;
     }
     llDamagedFileSize = m_llFileSize = uint64_t(file.size());
-    MappedSource sample;
+    MappedSource sample(m_wholeReadLimit);
     // A Matroska sample gives its Info and Tracks, which lie in its first MiBs.
     if (!samplePath.isEmpty() && !sample.open(samplePath, &reason, container == Container::Mkv ? kMkvHeaderBytes : 0)) {
         failed(QStringLiteral("the sample video cannot be used: %1").arg(reason));
@@ -755,7 +782,7 @@ void ThreadVideoRepair::RepairMp4File(WindowedSource& src, const QString& sample
 
 void ThreadVideoRepair::RebuildMp4WithReference(WindowedSource& src, const QString& samplePath)
 {
-    MappedSource sample;
+    MappedSource sample(m_wholeReadLimit);
     QString why;
     if (!sample.open(samplePath, &why)) {
         Fail(QStringLiteral("the sample video cannot be used: %1").arg(why));

@@ -4,6 +4,7 @@
 // Results reach the window only through queued signals; the shared flags are
 // in EngineState.h.
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -37,6 +38,9 @@ public:
     void SetHevcIndexRange(uint64_t above, uint64_t below);
     // MP4/MOV files read in windows of this size (0: of 64 MiB).
     void SetMp4WindowBytes(uint64_t bytes);
+    // A file read whole into memory is refused above this size (0: above
+    // half the memory available).
+    void SetWholeReadLimit(uint64_t bytes);
 
     // The container of a file name by its suffix (any case).
     enum class Container {
@@ -96,6 +100,7 @@ private:
     void RunContainerRepair(const ContainerRepair& repair, bool aviStatus);
     void RepairMp4File(video_engine::WindowedSource& src, const QString& samplePath);
     void RepairLargeFile(const QString& path, const QString& samplePath, Container container);
+    void ConvertDat(const QFileInfo& info);
     void RebuildMp4WithReference(video_engine::WindowedSource& src, const QString& samplePath);
     // Motion JPEG, ProRes, MPEG-4 Visual and HEVC in the index mode: the movie made from the index
     // lines of the row's log; why not, or empty when it was made.
@@ -112,6 +117,7 @@ private:
     uint64_t m_workFileKey = 0;
     uint64_t m_hevcIndexAbove = 0, m_hevcIndexBelow = 0;
     uint64_t m_mp4WindowBytes = 0;
+    uint64_t m_wholeReadLimit = 0;
     QMutex m_mutex;
     QWaitCondition m_waitCondition;
     QStringList m_lstFiles;

@@ -1,10 +1,13 @@
 // corvidane-probe repair IN OUTDIR [--reference FILE] [--hevc-index-above=BYTES] [--window-bytes=BYTES]
+//                 [--whole-read-bytes=BYTES]
 // Runs one repair job on IN (with --reference, the repair guided by that
 // sample video) and saves the repaired files into OUTDIR. --hevc-index-above
 // lowers the size above which an HEVC recording with PCM sound is indexed
 // into the log (100 MiB in the program), and --window-bytes reads an MP4/MOV
 // file in windows of that size (64 MiB in the program), so that small
-// recordings cross many windows. Prints
+// recordings cross many windows; --whole-read-bytes refuses to read a file
+// whole into memory above that size (half the memory available in the
+// program), so that a test sees which files are read whole. Prints
 // "repaired<TAB>PATH" per output. Exit 0 when IN was repaired, 1 when not
 // (the reason on stderr, OUTDIR left empty), 2 on a usage error or when IN
 // cannot be read. Nothing that the job wrote stays in the work folder.
@@ -24,7 +27,7 @@ namespace {
 int Usage()
 {
     std::fprintf(stderr, "usage: corvidane-probe repair IN OUTDIR [--reference FILE] [--hevc-index-above=BYTES] "
-                         "[--window-bytes=BYTES]\n");
+                         "[--window-bytes=BYTES] [--whole-read-bytes=BYTES]\n");
     return 2;
 }
 } // namespace
@@ -33,16 +36,17 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
-    qint64 hevcIndexAbove = -1, windowBytes = 0;
+    qint64 hevcIndexAbove = -1, windowBytes = 0, wholeReadBytes = 0;
     for (int i = args.size() - 1; i >= 0; --i) {
         const bool hevc = args[i].startsWith(QLatin1String("--hevc-index-above="));
-        if (!hevc && !args[i].startsWith(QLatin1String("--window-bytes=")))
+        const bool whole = args[i].startsWith(QLatin1String("--whole-read-bytes="));
+        if (!hevc && !whole && !args[i].startsWith(QLatin1String("--window-bytes=")))
             continue;
         bool ok = false;
         const qint64 v = args[i].section(QLatin1Char('='), 1).toLongLong(&ok);
         if (!ok || v < 0)
             return Usage();
-        (hevc ? hevcIndexAbove : windowBytes) = v;
+        (hevc ? hevcIndexAbove : whole ? wholeReadBytes : windowBytes) = v;
         args.removeAt(i);
     }
     if (args.size() != 3 && args.size() != 5)
@@ -73,6 +77,7 @@ int main(int argc, char** argv)
     if (hevcIndexAbove >= 0)
         repair.SetHevcIndexRange(uint64_t(hevcIndexAbove), 3221225472ull);
     repair.SetMp4WindowBytes(uint64_t(windowBytes));
+    repair.SetWholeReadLimit(uint64_t(wholeReadBytes));
     bool repaired = false;
     QString reason;
     QEventLoop loop;

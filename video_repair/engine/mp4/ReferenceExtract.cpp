@@ -375,12 +375,93 @@ int AacStartScore(WindowedSource& f, uint64_t c, uint64_t end, const ReferencePr
     return (shape ? 2 : 0) + (gainFits && firstFits ? 1 : 0);
 }
 
+// The places in (begin, end) where an AAC frame may begin (every c with
+// begin < c and c + 4 <= end whose score is not -1), in order, with their
+// scores. The stretch is read as one window when it fits one: the scores are
+// then taken from its bytes, the same bytes the reads of each place give.
+struct AacStart {
+    uint64_t at = 0;
+    int score = 0;
+};
+
+// The frame starts of a stretch, and the shortest period of its bytes (the
+// least d for which every byte equals the one d on; 0 when not known): the
+// stretch cut into pieces of a length that divides its own is made of equal
+// pieces exactly when that length is a multiple of the period.
+struct AacStarts {
+    std::vector<AacStart> at;
+    uint64_t period = 0;
+};
+
+uint64_t ShortestPeriod(const unsigned char* b, uint64_t n)
+{
+    // The longest border of every prefix: the shortest period is n less the
+    // whole string's.
+    std::vector<uint32_t> border(size_t(n), 0);
+    for (uint64_t i = 1; i < n; ++i) {
+        uint32_t k = border[size_t(i - 1)];
+        while (k > 0 && b[i] != b[k])
+            k = border[size_t(k - 1)];
+        if (b[i] == b[k])
+            ++k;
+        border[size_t(i)] = k;
+    }
+    return n - (n ? border[size_t(n - 1)] : 0);
+}
+
+int AacStartScoreIn(const unsigned char* b, uint64_t base, uint64_t c, uint64_t end, const ReferenceProfile& r)
+{
+    // As AacStartScore, the bytes of [base, end) at b.
+    if (c < 2)
+        return -1;
+    const uint32_t tail = uint32_t(b[c - 2 - base]) << 8 | b[c - 1 - base];
+    if ((tail & 0xff) == 0)
+        return -1;
+    if (((tail >> __builtin_ctz(tail)) & 7) != 7)
+        return -1;
+    int gain = -1;
+    const bool shape = r.aacShapes.contains(AacShapeKey(b + (c - base), &gain));
+    const bool gainFits = gain < 0 || (gain + 16 >= r.aacGainMin && gain <= r.aacGainMax + 16);
+    int first = -1;
+    if (r.aacSamplingIndex >= 0 && !AacFrameSyntaxFits(r, b + (c - base), std::min<uint64_t>(64, end - c), &first))
+        return -1;
+    const bool firstFits = first < 0 || (first + 8 >= r.aacFirstGainLow && first <= r.aacFirstGainHigh + 8);
+    return (shape ? 2 : 0) + (gainFits && firstFits ? 1 : 0);
+}
+
+AacStarts AacStartsIn(WindowedSource& f, uint64_t begin, uint64_t end, const ReferenceProfile& r)
+{
+    AacStarts found;
+    std::vector<AacStart>& starts = found.at;
+    if (end < begin + 5)
+        return found;
+    const uint64_t base = begin >= 1 ? begin - 1 : 0;
+    const ByteView w = f.window(base, end - base);
+    if (w.size == end - base) {
+        for (uint64_t c = begin + 1; c + 4 <= end; ++c) {
+            const int sc = AacStartScoreIn(w.data, base, c, end, r);
+            if (sc >= 0)
+                starts.push_back({c, sc});
+        }
+        if (end - begin <= (1u << 20))
+            found.period = ShortestPeriod(w.data + (begin - base), end - begin);
+        return found;
+    }
+    for (uint64_t c = begin + 1; c + 4 <= end; ++c) {
+        const int sc = AacStartScore(f, c, end, r);
+        if (sc >= 0)
+            starts.push_back({c, sc});
+    }
+    return found;
+}
+
 // Splits [begin, end) into a known number of frames: the splits that make
 // the frames most like the sample's (shapes first, then sizes near the
 // usual one). Returns the cost of the best split (1e9 and no pieces when
 // none fits).
+// starts: AacStartsIn(f, begin, end, r), found once for every count tried.
 double SplitKnownCount(WindowedSource& f, uint64_t begin, uint64_t end, const ReferenceProfile& r, uint32_t frames,
-                       std::vector<FoundPiece>* pieces)
+                       const AacStarts& starts, std::vector<FoundPiece>* pieces)
 {
     const uint64_t longest = MaxAacFrame(r);
     // A frame of a size the sample's frames mostly have costs little; one
@@ -404,11 +485,8 @@ double SplitKnownCount(WindowedSource& f, uint64_t begin, uint64_t end, const Re
     }
     std::vector<uint64_t> at{begin};
     std::vector<int> score{0};
-    for (uint64_t c = begin + 1; c + 4 <= end; ++c) {
-        const int sc = AacStartScore(f, c, end, r);
-        if (sc >= 0)
-            at.push_back(c), score.push_back(sc);
-    }
+    for (const AacStart& st : starts.at)
+        at.push_back(st.at), score.push_back(st.score);
     at.push_back(end);
     score.push_back(0);
     const size_t m = at.size();
@@ -442,6 +520,13 @@ double SplitKnownCount(WindowedSource& f, uint64_t begin, uint64_t end, const Re
     if ((end - begin) % frames == 0) {
         // Frames of silence are alike to the byte: as many equal pieces.
         const uint64_t len = (end - begin) / frames;
+        if (starts.period) {
+            if (len % starts.period != 0)
+                return 1e9;
+            for (uint32_t i = 0; i < frames; ++i)
+                pieces->push_back({begin + i * len, len});
+            return cost(len) * frames;
+        }
         const ByteView first = f.window(begin, len);
         if (first.size != len)
             return 1e9;
@@ -460,27 +545,36 @@ double SplitKnownCount(WindowedSource& f, uint64_t begin, uint64_t end, const Re
 
 } // namespace
 
-void SplitAacFrames(WindowedSource& f, uint64_t begin, uint64_t end, const ReferenceProfile& r, bool dropLast,
-                    bool shortTail, ExtractedStreams* out, uint32_t frames)
+namespace {
+
+// starts: AacStartsIn(f, begin, end, r) when known (end within the file).
+void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const ReferenceProfile& r, bool dropLast,
+                        bool shortTail, ExtractedStreams* out, uint32_t frames, const AacStarts* known)
 {
     end = std::min(end, f.size());
     if (begin >= end)
         return;
+    AacStarts own;
+    if (!known) {
+        own = AacStartsIn(f, begin, end, r);
+        known = &own;
+    }
     const uint64_t gap = std::max<uint64_t>(1, r.minSoundFrame / 2);
     const uint64_t longest = MaxAacFrame(r);
     std::vector<FoundPiece> pieces;
     if (frames >= 1 && r.aacSamplingIndex >= 0)
-        SplitKnownCount(f, begin, end, r, frames, &pieces);
+        SplitKnownCount(f, begin, end, r, frames, *known, &pieces);
     if (pieces.empty()) {
         uint64_t s = begin;
-        for (uint64_t c = std::max<uint64_t>(begin + gap, 2); c + 4 <= end; ++c) {
+        const uint64_t from = std::max<uint64_t>(begin + gap, 2);
+        for (const AacStart& st : known->at) {
+            const uint64_t c = st.at;
             // A short frame is kept only at the very end (the encoder's last).
-            if (c - s < gap || (end - c < gap && !shortTail))
+            if (c < from || c - s < gap || (end - c < gap && !shortTail))
                 continue;
             // With the syntax checked, a start whose shape or gain the
             // sample did not show is believed too.
-            const int score = AacStartScore(f, c, end, r);
-            if (score < (r.aacSamplingIndex >= 0 ? 1 : 3))
+            if (st.score < (r.aacSamplingIndex >= 0 ? 1 : 3))
                 continue;
             pieces.push_back({s, c - s});
             s = c;
@@ -497,6 +591,14 @@ void SplitAacFrames(WindowedSource& f, uint64_t begin, uint64_t end, const Refer
     }
 }
 
+} // namespace
+
+void SplitAacFrames(WindowedSource& f, uint64_t begin, uint64_t end, const ReferenceProfile& r, bool dropLast,
+                    bool shortTail, ExtractedStreams* out, uint32_t frames)
+{
+    SplitAacFramesWith(f, begin, end, r, dropLast, shortTail, out, frames, nullptr);
+}
+
 namespace {
 
 // The AAC sound between two runs of pictures, and the pictures before it.
@@ -504,6 +606,10 @@ struct SoundGap {
     uint64_t begin = 0, end = 0;
     int64_t pictures = 0;
     bool last = false;
+    // Its frame starts, found by the walk while it reads the gap's bytes
+    // (startsFound: they are, the gap lying within the file).
+    AacStarts starts;
+    bool startsFound = false;
 };
 
 // The frames the sample's interleaving puts before the picture with the
@@ -525,8 +631,8 @@ int64_t FramesInGap(const ReferenceProfile& r, int64_t pictures, bool highShift 
 // the splits by the sample's interleaving fit badly, the shifts up to two
 // pictures on either side are tried, and the one whose splits fit best is
 // taken.
-void SplitGaps(WindowedSource& f, const std::vector<SoundGap>& gaps, const ReferenceProfile& r, bool clean,
-               bool cut, ExtractedStreams* out)
+void SplitGaps(WindowedSource& f, std::vector<SoundGap>& gaps, const ReferenceProfile& r, bool clean, bool cut,
+               ExtractedStreams* out)
 {
     const bool counted = r.soundTimeline && r.maxSoundFrame > 0 && r.timelineSoundStep > 0 && r.timelineVideoStep > 0;
     // What a gap costs with k frames: a size that cannot hold them as much
@@ -534,6 +640,16 @@ void SplitGaps(WindowedSource& f, const std::vector<SoundGap>& gaps, const Refer
     const double low = 0.5 * std::max<uint32_t>(1, r.minSoundFrame), high = 1.5 * r.maxSoundFrame;
     const double misfit = 10;
     std::vector<std::vector<double>> splitCost(gaps.size());
+    // The frame starts of each gap, looked for once (the walk found those of
+    // the gaps within the file).
+    const auto startsOf = [&](size_t i) -> const AacStarts& {
+        SoundGap& g = gaps[i];
+        if (!g.startsFound) {
+            g.starts = AacStartsIn(f, g.begin, g.end, r);
+            g.startsFound = true;
+        }
+        return g.starts;
+    };
     const auto gapCost = [&](size_t i, int64_t k) {
         const SoundGap& g = gaps[i];
         if (g.last && cut)
@@ -548,7 +664,8 @@ void SplitGaps(WindowedSource& f, const std::vector<SoundGap>& gaps, const Refer
             memo.resize(size_t(k) + 1, -1);
         if (memo[size_t(k)] < 0) {
             std::vector<FoundPiece> pieces;
-            memo[size_t(k)] = std::min(SplitKnownCount(f, g.begin, g.end, r, uint32_t(k), &pieces), misfit);
+            memo[size_t(k)] =
+                std::min(SplitKnownCount(f, g.begin, g.end, r, uint32_t(k), startsOf(i), &pieces), misfit);
         }
         return memo[size_t(k)];
     };
@@ -586,7 +703,8 @@ void SplitGaps(WindowedSource& f, const std::vector<SoundGap>& gaps, const Refer
             // Where the sample leaves the number open, the one whose frames
             // fit better.
             std::vector<FoundPiece> a, b;
-            if (SplitKnownCount(f, g.begin, g.end, r, uint32_t(other), &b) < SplitKnownCount(f, g.begin, g.end, r, uint32_t(k), &a))
+            if (SplitKnownCount(f, g.begin, g.end, r, uint32_t(other), startsOf(i), &b)
+                < SplitKnownCount(f, g.begin, g.end, r, uint32_t(k), startsOf(i), &a))
                 k = other;
         }
         frames[i] = k;
@@ -608,8 +726,12 @@ void SplitGaps(WindowedSource& f, const std::vector<SoundGap>& gaps, const Refer
     }
     for (size_t i = 0; i < gaps.size(); ++i) {
         const SoundGap& g = gaps[i];
-        SplitAacFrames(f, g.begin, g.end, r, g.last && cut, g.last && !cut, out,
-                       g.last || frames[i] < 1 ? 0 : uint32_t(frames[i]));
+        // The starts found are those of the gap as it is split (an end
+        // past the file's is cut there first).
+        const bool within = g.end <= f.size() && g.begin < g.end;
+        SplitAacFramesWith(f, g.begin, g.end, r, g.last && cut, g.last && !cut, out,
+                           g.last || frames[i] < 1 ? 0 : uint32_t(frames[i]), within ? &startsOf(i) : nullptr);
+        gaps[i].starts = AacStarts(); // not needed again
     }
 }
 
@@ -639,7 +761,11 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
         } else if (t > s) {
             SoundGap g;
             g.begin = s, g.end = t, g.pictures = pictures, g.last = last;
-            gaps.push_back(g);
+            if (t <= f.size()) {
+                g.starts = AacStartsIn(f, s, t, r);
+                g.startsFound = true;
+            }
+            gaps.push_back(std::move(g));
         }
     };
     bool sawUnit = false;
