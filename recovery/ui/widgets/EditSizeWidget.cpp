@@ -5,6 +5,7 @@
 #include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
 #include "recovery/ui/dialogs/PickListCombo.h"
+#include "recovery/ui/dialogs/PopupRowDelegate.h"
 #include "recovery/ui/widgets/ControlTables.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
 
@@ -28,25 +29,6 @@ int EditSizeWidgetS(int value)
     return ScaledPixels(value);
 }
 
-// Rows of the unit list: scaled height, text at the left, vertically centred.
-class UnitRowDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setHeight(EditSizeWidgetS(kUnitRowHeight));
-        return size;
-    }
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-    }
-};
 
 // The list style of the theme's lists that every drop-down shares.
 QString SharedListSheet()
@@ -99,7 +81,7 @@ EditSizeWidget::EditSizeWidget(QWidget* parent) : QFrame(parent)
     m_pUnitBox->setAccessibleName(tr("Unit"));
     QAbstractItemView* list = m_pUnitBox->view();
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    list->setItemDelegate(new UnitRowDelegate(list));
+    list->setItemDelegate(new PopupRowDelegate(list, kUnitRowHeight));
     if (QWidget* popup = list->window()) {
         popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
         popup->setAttribute(Qt::WA_TranslucentBackground);

@@ -7,6 +7,7 @@
 #include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
 #include "recovery/ui/dialogs/PickListCombo.h"
+#include "recovery/ui/dialogs/PopupRowDelegate.h"
 #include "recovery/ui/dialogs/settings/GeneralWdgtTables.h"
 #include "recovery/ui/startup/Startup.h"
 
@@ -48,25 +49,6 @@ constexpr uint8_t kProductDataRecoveryCode = kProductDataRecovery;
 
 GeneralWdgt::UpdateCheckerFactory g_updateCheckerFactory = nullptr;
 
-// Rows of the combos' drop-down lists: 20 pixels times the UI scale factor,
-// text at the left and vertically centred.
-class PopupRowDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setHeight(ScaledPixels(20));
-        return size;
-    }
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-    }
-};
 
 void SetWindowTextColour(QWidget* widget, const QColor& colour)
 {
