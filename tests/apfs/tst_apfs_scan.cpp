@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <random>
 
 namespace tst_apfs_scan {
 
@@ -714,38 +715,70 @@ void TestApfsScan::blockZeroDamaged()
 }
 
 // "recover" (a quick scan on the APFS scan thread) of a disk whose APFS
-// partition lost its block 0 saves every file; a bare copy that the drive
-// list cannot name is a failure, never "saved 0" and success.
+// partition lost its block 0, and of a bare container (no partition table)
+// that lost it, saves every file as The Sleuth Kit reads the undamaged
+// image: the drive list takes the bare container by a valid superblock of
+// its checkpoint area. Random bytes of the same size, with or without the
+// container magic planted where a copy would lie, show no APFS volume; nor
+// does the bare container once its first sector holds a partition table's
+// signature (a table written over an old container is walked, not passed by).
 void TestApfsScan::recoverWithoutBlockZero()
 {
-    QTemporaryDir dest;
-    QVERIFY(dest.isValid());
-    const AgTest::ProcessResult r = AgTest::Run(
-        AgTest::ProbePath(), {QStringLiteral("recover"), AgTest::FixtureDir() + QStringLiteral("/apfs/noblock0.img"), dest.path()});
-    QVERIFY2(r.exitCode == 0, r.err.constData());
-    QVERIFY2(r.out.contains("saved 8\n"), r.out.constData());
-    QStringList want, got;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    auto write = [&](const QString& name, const std::vector<uint8_t>& bytes) {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) != qint64(bytes.size()))
+            return QString();
+        return path;
+    };
+    QStringList want;
     for (const Expected& x : kListing)
         if (*x.sha256)
             want << QString::fromLatin1(x.sha256);
-    QDirIterator it(dest.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        got << QString::fromLatin1(AgTest::Sha256OfFile(it.next()));
     want.sort();
-    got.sort();
-    QCOMPARE(got, want);
 
-    std::vector<uint8_t> img = m_image;
-    std::fill(img.begin(), img.begin() + 4096, 0);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString bare = dir.filePath(QStringLiteral("bare.raw"));
-    QFile f(bare);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(reinterpret_cast<const char*>(img.data()), qint64(img.size())), qint64(img.size()));
-    f.close();
-    const AgTest::ProcessResult b = AgTest::Run(AgTest::ProbePath(), {QStringLiteral("recover"), bare, dir.filePath(QStringLiteral("out"))});
-    QVERIFY2(b.exitCode != 0 || !b.out.contains("saved 0"), b.out.constData());
+    std::vector<uint8_t> bare = m_image;
+    std::fill(bare.begin(), bare.begin() + 4096, 0);
+    const QString barePath = write(QStringLiteral("bare.raw"), bare);
+    QVERIFY(!barePath.isEmpty());
+    const QString sources[] = {AgTest::FixtureDir() + QStringLiteral("/apfs/noblock0.img"), barePath};
+    for (const QString& image : sources) {
+        const QString dest = dir.filePath(QStringLiteral("out-") + QFileInfo(image).baseName());
+        const AgTest::ProcessResult r = AgTest::Run(AgTest::ProbePath(), {QStringLiteral("recover"), image, dest});
+        QVERIFY2(r.exitCode == 0, (image + QLatin1Char(' ') + QString::fromUtf8(r.err)).toUtf8().constData());
+        QVERIFY2(r.out.contains("saved 8\n"), r.out.constData());
+        QStringList got;
+        QDirIterator it(dest, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            got << QString::fromLatin1(AgTest::Sha256OfFile(it.next()));
+        got.sort();
+        QCOMPARE(got, want);
+    }
+
+    // The same generator gives the same bytes on any machine.
+    std::mt19937 gen(20261229);
+    std::vector<uint8_t> noise(m_image.size());
+    for (uint8_t& b : noise)
+        b = uint8_t(gen());
+    std::vector<uint8_t> planted = noise;
+    std::copy(m_image.begin() + 2 * 4096, m_image.begin() + 3 * 4096, planted.begin() + 2 * 4096);
+    planted[2 * 4096 + 100] ^= 1; // the copy's checksum no longer holds
+    std::vector<uint8_t> tabled = bare;
+    tabled[510] = 0x55;
+    tabled[511] = 0xAA;
+    for (const auto& c : {std::make_pair(QStringLiteral("noise.raw"), &noise), std::make_pair(QStringLiteral("planted.raw"), &planted),
+                          std::make_pair(QStringLiteral("tabled.raw"), &tabled)}) {
+        const QString path = write(c.first, *c.second);
+        QVERIFY(!path.isEmpty());
+        const AgTest::ProcessResult d = AgTest::Run(AgTest::ProbePath(), {QStringLiteral("drives"), path});
+        QVERIFY2(d.exitCode == 0, d.err.constData());
+        QVERIFY2(d.out.contains(path.toUtf8()), d.out.constData());
+        QVERIFY2(!d.out.contains("\tAPFS"), d.out.constData());
+        const AgTest::ProcessResult r = AgTest::Run(AgTest::ProbePath(), {QStringLiteral("recover"), path, path + QStringLiteral(".out")});
+        QVERIFY2(r.exitCode != 0, r.out.constData());
+    }
 }
 
 void TestApfsScan::carvesFreeBlocksOfTheSpaceManager()

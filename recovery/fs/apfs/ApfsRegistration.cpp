@@ -1,9 +1,11 @@
 #include "recovery/fs/apfs/ApfsRegistration.h"
 
+#include "recovery/disk/ByteSource.h"
 #include "recovery/disk/SectorReader.h"
 #include "recovery/disk/VolumeEnum.h"
 #include "recovery/disk/VolumeProof.h"
 #include "recovery/fs/apfs/APFSVol.h"
+#include "recovery/fs/apfs/ApfsContainer.h"
 
 #include <atomic>
 
@@ -11,11 +13,22 @@ namespace apfs {
 
 namespace {
 
+// A container superblock at byte 0 whose checksum holds; with block 0 gone
+// or damaged, a valid copy in the checkpoint area among the bytes seen (the
+// container reader takes the newest copy when it opens the container). A
+// first sector with the boot signature is then a partition table (or another
+// volume's boot sector) written over an old container: its walk decides.
 bool ProveApfs(const uint8_t* head, size_t len, VolumeProof* out)
 {
     ContainerSuperblock sb;
-    if (!ParseContainerSuperblock(head, len, &sb) || !ChecksumValid(head, sb.blockSize <= len ? sb.blockSize : 0))
-        return false;
+    if (!ParseContainerSuperblock(head, len, &sb) || !ChecksumValid(head, sb.blockSize <= len ? sb.blockSize : 0)) {
+        if (head[510] == 0x55 && head[511] == 0xAA)
+            return false;
+        MemoryByteSource seen(head, len);
+        std::vector<uint8_t> copy;
+        if (!FindCheckpointSuperblock(&seen, 0, len, &copy) || !ParseContainerSuperblock(copy.data(), copy.size(), &sb))
+            return false;
+    }
     out->family = VolumeFamily::Apfs;
     out->fileSystemName = QStringLiteral("APFS");
     out->sizeBytes = sb.blockCount * sb.blockSize;
