@@ -306,6 +306,9 @@ private slots:
         QSignalSpy aborted(&thread, &QRepairThread::AbortProcess);
         QVERIFY(s.Repair());
         QVERIFY(aborted.count() > 0 || aborted.wait(60000));
+        // The spy hears the end in the pass's thread; the window takes it
+        // from its event loop (its last step clears the stop request).
+        QTRY_COMPARE(EngineState().nAbortRequested.load(), 0);
         QCOMPARE(s.Status(0), int(kRowRepaired));
         for (int i = 1; i < 4; ++i) {
             QCOMPARE(s.Status(i), int(kRowNotProcessed));
