@@ -301,6 +301,55 @@ private slots:
             QVERIFY(w.NavigationPanel()->OptionButton(target)->isChecked());
     }
 
+    // A page reached without a click on the panel shows its own option alone:
+    // the option of the page left behind is no longer framed.
+    void reachedPageShowsOneOption()
+    {
+        MainWindow& w = *m_window;
+        CustomRecoveryOptionWidget* panel = w.NavigationPanel();
+        const auto checked = [panel] {
+            QList<int> on;
+            for (int i = 0; i < NavTables::kOptionCount; ++i)
+                if (panel->Option(i)->isChecked())
+                    on << i;
+            return on;
+        };
+        struct Step {
+            const char* clicked; // the option clicked first, or a navigation
+            const char* op;      // then this operation, run by the window
+            uint32_t page;
+            int option;
+        };
+        const Step steps[] = {
+            {"CreateImage", "SelectRecoveryFromImagePage", 6, NavTables::kRecoverFromImage},
+            {nullptr, "NextToLostVolumeScanPageFromRecoveryFromImage", 11, NavTables::kRecoverFromImage},
+            {"CreateImage", "NextToLostVolumeScanPageFromImageCreation", 11, NavTables::kCreateImage},
+            {"WhatToRecover", "SelectRecoverFromPage", 2, NavTables::kRecoverFrom},
+            {"ResumeRecovery", "SelectCreateImagePage", 5, NavTables::kCreateImage},
+        };
+        for (const Step& step : steps) {
+            if (step.clicked) {
+                int option = -1;
+                for (int i = 0; i < NavTables::kPlainOptionCount; ++i)
+                    if (NavTables::kOptions[i].imageBase && !strcmp(NavTables::kOptions[i].imageBase, step.clicked))
+                        option = i;
+                QVERIFY(option >= 0);
+                gApp.bPageSwitching = 0;
+                panel->EnableOptions();
+                panel->Option(option)->click();
+                w.FinishTransitions();
+                QCOMPARE(checked(), QList<int>{option});
+            }
+            Run(step.op);
+            QCOMPARE(w.CurrentPageId(), step.page);
+            QCOMPARE(gApp.bPageSwitching, uint8_t(0));
+            QVERIFY2(checked() == QList<int>{step.option}, step.op);
+        }
+        panel->EnableOptions();
+        Run("SelectWhatToRecoverPage");
+        gApp.bPageSwitching = 0;
+    }
+
     // The work that arriving pages start, and what the operations ask of them.
     void pageWork()
     {

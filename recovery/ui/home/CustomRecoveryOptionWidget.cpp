@@ -518,14 +518,18 @@ bool CustomRecoveryOptionWidget::RunFlow(const char* routine, const QStringList&
     return true;
 }
 
+void CustomRecoveryOptionWidget::CheckOnlyOption(int option)
+{
+    if (option < 0 || option >= kOptionCount)
+        return;
+    UncheckAllBut(option);
+    m_options[size_t(option)]->setChecked(true);
+    UpdateOptionIcons();
+}
+
 void CustomRecoveryOptionWidget::SwitchToLostVolumeScanPage(uint32_t sourcePage)
 {
-    int option = kRecoverFrom;
-    for (const OriginSelection& origin : kLostVolumeScanOrigins)
-        if (origin.page == sourcePage) {
-            option = origin.option;
-            break;
-        }
+    const int option = LostVolumeScanOption(sourcePage);
     if (option == kForensicLoadImage)
         KeepForensicLoadImageOption();
     else

@@ -59,6 +59,9 @@ public:
     void SelectOtherSelectedOption();
     // Marks one option: checked alone, pictures, frame sheet, text colours.
     void SelectOption(int option);
+    // Leaves `option` the one option shown checked, as a page reached without
+    // a click on the panel (the action bar, a link, a finished step) shows it.
+    void CheckOnlyOption(int option);
 
     // ---- Task-flow routines ----
     // Runs a routine of NavTables::kFlows by name; false for an unknown name.

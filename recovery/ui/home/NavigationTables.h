@@ -322,6 +322,15 @@ constexpr OriginSelection kLostVolumeScanOrigins[] = {
     {13, kVirtualDriveMount}, {15, kRaidRecovery}, {19, kForensicLoadImage},
 };
 
+// The option the lost-partition page shows: the one of the flow that led there.
+constexpr int LostVolumeScanOption(uint32_t sourcePage)
+{
+    for (const OriginSelection& origin : kLostVolumeScanOrigins)
+        if (origin.page == sourcePage)
+            return origin.option;
+    return kRecoverFrom;
+}
+
 // Folder of a theme's pictures; null outside 1 to 3.
 constexpr const char* ThemeFolder(int theme)
 {

@@ -895,10 +895,17 @@ void MainWindow::ApplyPageLayout(uint32_t id)
 
 void MainWindow::CheckCurrentPageOption()
 {
-    if (!Has(kPagesWithOption, m_currentPage))
-        return;
-    if (QAbstractButton* button = m_panel->OptionButton(m_currentPage))
-        button->setChecked(true);
+    // A page reached without a click on the panel (the action bar, a finished
+    // step, a link) would otherwise leave the option of an earlier page framed
+    // beside its own.
+    int option = -1;
+    if (Has(kPagesWithOption, m_currentPage))
+        option = NavTables::OptionOfPage(m_currentPage);
+    else if (m_currentPage == kLostVolumeScan)
+        option = NavTables::LostVolumeScanOption(m_flowStartPage);
+    if (option < 0 || option == NavTables::kForensicLoadImage)
+        return; // "Load Case" keeps the picture it shows
+    m_panel->CheckOnlyOption(option);
 }
 
 void MainWindow::ReshowHomePage()
@@ -1378,6 +1385,7 @@ void MainWindow::LeftToRightPhase1Finished()
 {
     RunArrivalWork(m_currentPage, ArrivalWhen::ForwardEnd);
     gApp.bPageSwitching = 0;
+    CheckCurrentPageOption();
 }
 
 void MainWindow::RightToLeftPhase1()
@@ -1401,6 +1409,7 @@ void MainWindow::RightToLeftPhase1()
         ShowArrivingAtOnce(c);
     }
     gApp.bPageSwitching = 0;
+    CheckCurrentPageOption();
 }
 
 void MainWindow::PrepareRaidPageChange()
