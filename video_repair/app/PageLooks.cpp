@@ -2,6 +2,7 @@
 // the pictures, the texts, the results page's heading.
 #include "video_repair/app/VideoRepairWindow.h"
 
+#include "repair_common/widgets/FileRows.h"
 #include "repair_common/widgets/RepairGlobals.h"
 #include "repair_common/widgets/RepairScale.h"
 #include "repair_common/widgets/RepairWidgets.h"
@@ -166,7 +167,7 @@ void VideoRepairWindow::Retranslate()
         t.w->setAccessibleName(t.text);
     }
     const auto white = [](QPushButton* b, const QString& text) {
-        SetTextColour(b, Qt::white);
+        repair::SetButtonTextColour(b, Qt::white);
         b->setFont(repair::RobotoFont(10, QFont::Bold));
         b->setText(text);
         b->setAccessibleName(text);

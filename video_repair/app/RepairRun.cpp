@@ -4,6 +4,7 @@
 // the run.
 #include "video_repair/app/VideoRepairWindow.h"
 
+#include "repair_common/widgets/FileRows.h"
 #include "repair_common/widgets/RepairGlobals.h"
 #include "repair_common/widgets/RepairScale.h"
 #include "repair_common/widgets/RepairWidgets.h"
@@ -131,7 +132,7 @@ void VideoRepairWindow::StyleActionButton(int row, bool repaired)
     auto* b = qobject_cast<QPushButton*>(m_lstRowRecords[row].pActionButton);
     if (!b)
         return;
-    SetTextColour(b, Qt::blue);
+    repair::SetButtonTextColour(b, Qt::blue);
     b->setFont(repair::RobotoFont(10, QFont::Normal, true));
     b->setStyleSheet(QStringLiteral("text-align:left;border:none;color:blue;"));
     b->setText(repaired ? tr("Preview") : tr("Advance Repair"));

@@ -1,6 +1,7 @@
 // The file-list page's list: the videos the user adds, ticks and removes.
 #include "video_repair/app/VideoRepairWindow.h"
 
+#include "repair_common/widgets/FileRows.h"
 #include "repair_common/widgets/RepairGlobals.h"
 #include "repair_common/widgets/RepairScale.h"
 #include "repair_common/widgets/RepairWidgets.h"
@@ -10,7 +11,6 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -18,15 +18,6 @@
 #include <QPushButton>
 
 namespace corvidane {
-
-namespace {
-
-QString DateText(const QDateTime& t)
-{
-    return t.isValid() ? t.toString(QStringLiteral("ddd MMM dd yyyy hh:mm:ss")) : QString();
-}
-
-} // namespace
 
 void VideoRepairWindow::SetVideoListHeaders()
 {
@@ -105,24 +96,13 @@ void VideoRepairWindow::OnAddMOVFile()
         }
         if (!IsVideoSuffix(info.suffix()) || info.isDir() || !info.isFile())
             continue;
-        auto* item = new QTreeWidgetItem(m_pVideoList);
-        item->setText(0, info.fileName());
-        item->setToolTip(0, path); // the list cuts long names
-        item->setIcon(0, icons.icon(info));
-        item->setText(1, path);
-        item->setText(6, path);
-        item->setText(2, FormatFileSize(info.size()));
-        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-        item->setText(5, QString::number(info.size()));
-        item->setText(7, DateText(info.lastModified()));
-        item->setText(8, DateText(info.birthTime().isValid() ? info.birthTime() : info.metadataChangeTime()));
-        item->setCheckState(0, Qt::Checked);
+        QTreeWidgetItem* item = repair::AddFileRow(
+            m_pVideoList, info, path, FormatFileSize(info.size()),
+            info.birthTime().isValid() ? info.birthTime() : info.metadataChangeTime(), m_nNextFileId, icons);
         for (int c : {0, 2, 3, 4, 5, 6}) {
             item->setSizeHint(c, QSize(repair::Scaled(20, s), repair::Scaled(20, s)));
             item->setFont(c, repair::RobotoFont(10));
         }
-        item->setText(3, QString::number(m_nNextFileId));
-        item->setText(4, QStringLiteral("1"));
         ++m_nNextFileId;
     }
     for (int i = 0; i < m_pVideoList->topLevelItemCount(); ++i)

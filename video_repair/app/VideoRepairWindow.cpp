@@ -4,6 +4,7 @@
 #include "platform/TempFolder.h"
 #include "platform/gui/Screen.h"
 #include "repair_common/widgets/Desktop.h"
+#include "repair_common/widgets/FileRows.h"
 #include "repair_common/widgets/RepairGlobals.h"
 #include "repair_common/widgets/RepairScale.h"
 #include "repair_common/widgets/RepairAccess.h"
@@ -229,7 +230,7 @@ void VideoRepairWindow::BuildPages()
     for (QPushButton* b : {referenceLinkBtn, ChnageLoc_Btn, ChnageLoc_Btn_2}) {
         b->setFlat(true);
         b->setFont(repair::RobotoFont(10, QFont::Normal, true));
-        SetTextColour(b, Qt::blue);
+        repair::SetButtonTextColour(b, Qt::blue);
     }
 }
 

@@ -14,13 +14,6 @@
 
 namespace corvidane {
 
-void SetTextColour(QPushButton* b, const QColor& c)
-{
-    QPalette p = b->palette();
-    p.setBrush(QPalette::All, QPalette::ButtonText, c);
-    b->setPalette(p);
-}
-
 bool NonEmptyFile(const QString& path)
 {
     const QFileInfo info(path);

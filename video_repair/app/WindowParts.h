@@ -5,7 +5,6 @@
 // window's own files only.
 #include <QString>
 
-class QColor;
 class QFont;
 class QHeaderView;
 class QLabel;
@@ -30,7 +29,6 @@ enum Col {
     kQueue = 13 // "4" queued, "5" taken up, "-1" aborted
 };
 
-void SetTextColour(QPushButton* b, const QColor& c);
 bool NonEmptyFile(const QString& path);
 // The copy the engine writes for a video: its name, or for DAT the name up
 // to its first dot with ".mov".
