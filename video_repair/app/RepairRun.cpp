@@ -230,6 +230,12 @@ void VideoRepairWindow::OnRepairMOVFiles()
     QList<int> rows;
     for (int i = 0; i < m_lstRowRecords.size(); ++i)
         rows << i;
+    PlanRun(rows);
+    StartNextJob();
+}
+
+void VideoRepairWindow::PlanRun(const QList<int>& rows)
+{
     m_runRows = rows;
     m_nRunDone = 0;
     m_nRunTotal = rows.size();
@@ -253,7 +259,6 @@ void VideoRepairWindow::OnRepairMOVFiles()
         if (!placed)
             m_pendingJobs << QList<int>{row};
     }
-    StartNextJob();
 }
 
 void VideoRepairWindow::StartNextJob()

@@ -99,26 +99,7 @@ void VideoRepairWindow::OnRepairRefrenceFile()
         item->setText(kStatus, tr("Queued"));
     }
     m_bAdvancedRun = true;
-    m_runRows = rows;
-    m_nRunDone = 0;
-    m_nRunTotal = rows.size();
-    m_pendingJobs.clear();
-    for (int row : rows) {
-        const QString name = QFileInfo(RowSourcePath(row)).fileName();
-        bool placed = false;
-        for (QList<int>& job : m_pendingJobs) {
-            bool clash = false;
-            for (int other : job)
-                clash = clash || QFileInfo(RowSourcePath(other)).fileName() == name;
-            if (!clash) {
-                job << row;
-                placed = true;
-                break;
-            }
-        }
-        if (!placed)
-            m_pendingJobs << QList<int>{row};
-    }
+    PlanRun(rows);
     if (rows.isEmpty()) {
         OnRepairFinish();
         return;

@@ -203,6 +203,8 @@ private:
     void ApplyRepairListWidths();
     void UpdateSelectAllState();
     void UpdateRepairSelectState();
+    // The run of these rows: its jobs planned, none started yet.
+    void PlanRun(const QList<int>& rows);
     void StartNextJob();
     void SettleJobCopies();
     void SetRowOutcome(int row, bool repaired);
