@@ -2,6 +2,7 @@
 
 #include "video_repair/app/VideoRepairWindow.h"
 
+#include "repair_common/save/SaveCopy.h"
 #include "repair_common/widgets/RepairGlobals.h"
 #include "repair_common/widgets/RepairWidgets.h"
 #include "video_repair/app/WindowParts.h"
@@ -49,14 +50,8 @@ void CopyThread::run()
             m_failures << QFileInfo(item.target).fileName();
             continue;
         }
-        QFile source(item.source);
-        bool ok = QFile::copy(item.source, item.target);
-        if (ok && QFileInfo(item.target).size() != source.size())
-            ok = false;
-        if (!ok) {
-            QFile::remove(item.target);
+        if (!repair::CopyIntoPlace(item.source, item.target, false).Ok())
             m_failures << QFileInfo(item.source).fileName();
-        }
     }
     emit ProgressFinish();
 }

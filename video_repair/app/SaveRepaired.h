@@ -9,7 +9,9 @@
 namespace corvidane {
 
 // Copies files in a thread of its own: each pair (source, target) in order;
-// a target that exists is never overwritten (the caller picks free names).
+// a target that exists is never overwritten (the caller picks free names);
+// each copy goes through repair::CopyIntoPlace, written and flushed in full
+// before it takes its name.
 class CopyThread : public QThread {
     Q_OBJECT
 public:
