@@ -176,12 +176,7 @@ void BrowseRepairDlg::SetupColumns()
     photoList->setGeometry(Scale(22, m_scale), Scale(250, m_scale), Scale(805, m_scale), Scale(252, m_scale));
     photoList->setHeaderLabels({QString(), QString(), QString(), QStringLiteral("FileID"), QStringLiteral("ParentID"),
                                 QStringLiteral("Status"), QStringLiteral("TemporaryPath"), QString(), QString()});
-    photoList->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    photoList->setAlternatingRowColors(true);
-    photoList->setTextElideMode(Qt::ElideMiddle);
-    photoList->setRootIsDecorated(false);
-    for (int c = 3; c <= 6; ++c)
-        photoList->setColumnHidden(c, true);
+    repair::SetFileListLooks(photoList, {3, 4, 5, 6});
     photoList->setFont(FormFont(10));
     ApplyColumnTexts();
 }

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFrame>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -31,6 +32,16 @@ QTreeWidgetItem* AddFileRow(QTreeWidget* list, const QFileInfo& info, const QStr
     item->setText(3, QString::number(number));
     item->setText(4, QStringLiteral("1"));
     return item;
+}
+
+void SetFileListLooks(QTreeWidget* list, std::initializer_list<int> hidden)
+{
+    list->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    list->setAlternatingRowColors(true);
+    list->setTextElideMode(Qt::ElideMiddle);
+    list->setRootIsDecorated(false);
+    for (int c : hidden)
+        list->setColumnHidden(c, true);
 }
 
 void SetButtonTextColour(QPushButton* b, const QColor& c)

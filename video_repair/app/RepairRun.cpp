@@ -171,14 +171,9 @@ void VideoRepairWindow::OnRepairMOVFiles()
     m_pRepairList->setColumnCount(14);
     SetRepairListHeaders();
     m_pRepairList->header()->show();
-    m_pRepairList->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    repair::SetFileListLooks(m_pRepairList, {3, 4, 5, 10, 11, 12, 13});
     m_pRepairList->setAutoFillBackground(true);
-    m_pRepairList->setAlternatingRowColors(true);
-    m_pRepairList->setTextElideMode(Qt::ElideMiddle);
     m_pRepairList->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_pRepairList->setRootIsDecorated(false);
-    for (int c : {3, 4, 5, 10, 11, 12, 13})
-        m_pRepairList->setColumnHidden(c, true);
     m_pRepairList->setStyleSheet(ListSheet(g_fScaleFactor));
     m_pRepairList->setFont(repair::RobotoFont(10, QFont::DemiBold));
     ApplyRepairListWidths();

@@ -50,14 +50,9 @@ void VideoRepairWindow::SetUpVideoList()
     m_pVideoList->setColumnCount(9);
     SetVideoListHeaders();
     m_pVideoList->header()->show();
-    m_pVideoList->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    repair::SetFileListLooks(m_pVideoList, {3, 4, 5, 6});
     m_pVideoList->setAutoFillBackground(true);
-    m_pVideoList->setAlternatingRowColors(true);
-    m_pVideoList->setTextElideMode(Qt::ElideMiddle);
     m_pVideoList->setFocusPolicy(Qt::NoFocus);
-    m_pVideoList->setRootIsDecorated(false);
-    for (int c : {3, 4, 5, 6})
-        m_pVideoList->setColumnHidden(c, true);
     m_pVideoList->setStyleSheet(ListSheet(g_fScaleFactor));
     m_pVideoList->setFont(repair::RobotoFont(10));
     ApplyVideoListWidths();
