@@ -49,17 +49,23 @@ void InstallLanguage(int code)
         QCoreApplication::installTranslator(g_pProgramTranslator);
 }
 
-void VideoRepairWindow::CreateMenuBar()
+QMenu* VideoRepairWindow::NewLanguageMenu(QList<QAction*>& actions)
 {
-    m_pLanguageMenu = new QMenu(this);
-    m_pLanguageMenu->setObjectName(QStringLiteral("LanguageMenu"));
+    auto* menu = new QMenu(this);
     for (int code = 0; code < 11; ++code) {
-        auto* a = new QAction(m_pLanguageMenu);
+        auto* a = new QAction(menu);
         a->setCheckable(true);
         connect(a, &QAction::triggered, this, [this, code] { LoadLanguage(code); });
-        m_pLanguageMenu->addAction(a);
-        m_languageActions << a;
+        menu->addAction(a);
+        actions << a;
     }
+    return menu;
+}
+
+void VideoRepairWindow::CreateMenuBar()
+{
+    m_pLanguageMenu = NewLanguageMenu(m_languageActions);
+    m_pLanguageMenu->setObjectName(QStringLiteral("LanguageMenu"));
     LangBtn_1->setMenu(m_pLanguageMenu);
     repair::ExposeButtonMenu(LangBtn_1);
     UpdateLanguageMenu();
@@ -70,14 +76,7 @@ void VideoRepairWindow::CreateMenuBar2()
     // The results page's twin stays disabled: the language changes only on
     // the file-list page, never while a run or a save is under way.
     if (!m_pLanguageMenu2) {
-        m_pLanguageMenu2 = new QMenu(this);
-        for (int code = 0; code < 11; ++code) {
-            auto* a = new QAction(m_pLanguageMenu2);
-            a->setCheckable(true);
-            connect(a, &QAction::triggered, this, [this, code] { LoadLanguage(code); });
-            m_pLanguageMenu2->addAction(a);
-            m_languageActions2 << a;
-        }
+        m_pLanguageMenu2 = NewLanguageMenu(m_languageActions2);
         LangBtn_2->setMenu(m_pLanguageMenu2);
         repair::ExposeButtonMenu(LangBtn_2);
         Retranslate();

@@ -62,22 +62,23 @@ void VideoRepairWindow::LaunchPhotoRepair()
     StartSiblingAndQuit(g_strPhotoRepairExe);
 }
 
-void VideoRepairWindow::OnMenuProduct()
+void VideoRepairWindow::StartToolRow(void (VideoRepairWindow::*tick)())
 {
     m_fToolRowValue = 0.0f;
     delete m_pToolRowTimer;
     m_pToolRowTimer = new QTimer;
-    connect(m_pToolRowTimer, &QTimer::timeout, this, &VideoRepairWindow::OnToolBarTimerSlot);
+    connect(m_pToolRowTimer, &QTimer::timeout, this, tick);
     m_pToolRowTimer->start(m_nToolRowInterval);
+}
+
+void VideoRepairWindow::OnMenuProduct()
+{
+    StartToolRow(&VideoRepairWindow::OnToolBarTimerSlot);
 }
 
 void VideoRepairWindow::OnSecondMenuProduct()
 {
-    m_fToolRowValue = 0.0f;
-    delete m_pToolRowTimer;
-    m_pToolRowTimer = new QTimer;
-    connect(m_pToolRowTimer, &QTimer::timeout, this, &VideoRepairWindow::OnToolBarTimerSlot2);
-    m_pToolRowTimer->start(m_nToolRowInterval);
+    StartToolRow(&VideoRepairWindow::OnToolBarTimerSlot2);
 }
 
 namespace {

@@ -191,11 +191,15 @@ private:
     void ApplyPictures();
     void FitCaptions();
     void Retranslate();
+    // A Languages menu of the eleven languages, its actions appended to ACTIONS.
+    QMenu* NewLanguageMenu(QList<QAction*>& actions);
     void CreateMenuBar();
     void CreateMenuBar2();
     void UpdateLanguageMenu();
     void WriteLanguageToSuite(int code);
     void MoreTool();
+    // Unfolds or folds a page's tool row, step by step on a timer calling TICK.
+    void StartToolRow(void (VideoRepairWindow::*tick)());
     void SetUpVideoList();
     void SetVideoListHeaders();
     void SetRepairListHeaders();
