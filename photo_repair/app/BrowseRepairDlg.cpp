@@ -201,8 +201,9 @@ void BrowseRepairDlg::ApplyColumnTexts()
     int dateWidth = 0;
     for (int month = 1; month <= 12; ++month)
         for (int day = 1; day <= 7; ++day)
-            dateWidth = qMax(dateWidth,
-                             cells.horizontalAdvance(repair::DateText(QDateTime(QDate(2024, month, day), QTime(23, 58, 58)))));
+            dateWidth =
+                qMax(dateWidth,
+                     cells.horizontalAdvance(repair::DateText(QDateTime(QDate(2024, month, day), QTime(23, 58, 58)))));
     for (int c : {0, 1, 2, 7, 8}) {
         int width = Scale(widths[c], m_scale);
         if (c == 2 || c == 7 || c == 8)

@@ -47,20 +47,11 @@ bool CopyIntoPlace(const QString& source, const QString& destination, bool repla
     }
     const repair::CopyResult copy = repair::CopyIntoPlace(source, destination, replace);
     switch (copy.failure) {
-    case repair::CopyFailure::None:
-        return true;
-    case repair::CopyFailure::Unreadable:
-        why = Tr("the repaired file cannot be read");
-        break;
-    case repair::CopyFailure::DestinationFull:
-        why = Tr("the destination is full");
-        break;
-    case repair::CopyFailure::Exists:
-        why = Tr("a file of that name exists and was kept");
-        break;
-    case repair::CopyFailure::Other:
-        why = copy.detail.isEmpty() ? Tr("the copy failed") : copy.detail;
-        break;
+    case repair::CopyFailure::None: return true;
+    case repair::CopyFailure::Unreadable: why = Tr("the repaired file cannot be read"); break;
+    case repair::CopyFailure::DestinationFull: why = Tr("the destination is full"); break;
+    case repair::CopyFailure::Exists: why = Tr("a file of that name exists and was kept"); break;
+    case repair::CopyFailure::Other: why = copy.detail.isEmpty() ? Tr("the copy failed") : copy.detail; break;
     }
     return false;
 }

@@ -49,8 +49,7 @@ void TestRepairSave::copies_data()
     QTest::addColumn<qint64>("writeLimit"); // bytes the disk takes (-1: no limit)
     QTest::addColumn<int>("failure");       // CopyFailure
     QTest::newRow("new name") << 5000 << false << false << qint64(-1) << int(CopyFailure::None);
-    QTest::newRow("in several pieces") << 9 * 1024 * 1024 + 3 << false << false << qint64(-1)
-                                       << int(CopyFailure::None);
+    QTest::newRow("in several pieces") << 9 * 1024 * 1024 + 3 << false << false << qint64(-1) << int(CopyFailure::None);
     QTest::newRow("empty file") << 0 << false << false << qint64(-1) << int(CopyFailure::None);
     QTest::newRow("existing kept") << 5000 << true << false << qint64(-1) << int(CopyFailure::Exists);
     QTest::newRow("existing replaced") << 5000 << true << true << qint64(-1) << int(CopyFailure::None);

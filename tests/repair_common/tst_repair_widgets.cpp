@@ -331,9 +331,15 @@ void TestRepairWidgets::fileRowColumns()
     QTreeWidgetItem* row = AddFileRow(&list, info, path, QStringLiteral("2.93"), QDateTime(), 7, icons);
     QCOMPARE(list.topLevelItemCount(), 1);
     QCOMPARE(list.topLevelItem(0), row);
-    const QStringList expected = {QStringLiteral("clip one.mp4"), path, QStringLiteral("2.93"), QStringLiteral("7"),
-                                  QStringLiteral("1"), QStringLiteral("3000"), path,
-                                  QStringLiteral("Fri Feb 09 2024 15:04:05"), QString()};
+    const QStringList expected = {QStringLiteral("clip one.mp4"),
+                                  path,
+                                  QStringLiteral("2.93"),
+                                  QStringLiteral("7"),
+                                  QStringLiteral("1"),
+                                  QStringLiteral("3000"),
+                                  path,
+                                  QStringLiteral("Fri Feb 09 2024 15:04:05"),
+                                  QString()};
     for (int c = 0; c < expected.size(); ++c)
         QCOMPARE(row->text(c), expected[c]);
     QCOMPARE(row->toolTip(0), path);
