@@ -1,5 +1,5 @@
-// The languages: the translations of one installed, the Languages menus of
-// both pages, a choice written for the whole suite.
+// The languages: a language's translations installed, the Languages menus
+// of both pages, the choice written for the whole suite.
 #include "video_repair/app/VideoRepairWindow.h"
 
 #include "platform/Settings.h"

@@ -1,9 +1,9 @@
 // The preview of a repaired copy in the system's video player.
 #include "video_repair/app/VideoRepairWindow.h"
 
+#include "repair_common/widgets/RepairGlobals.h"
 #include "video_repair/app/CorvidaneState.h"
 #include "video_repair/app/WindowParts.h"
-#include "repair_common/widgets/RepairGlobals.h"
 
 #include <QDir>
 #include <QTreeWidget>
