@@ -10,6 +10,7 @@
 #include "platform/TempFolder.h"
 #include "repair_common/widgets/RepairGlobals.h"
 #include "repair_common/widgets/Desktop.h"
+#include "repair_common/widgets/FileRows.h"
 #include "repair_common/widgets/RepairWidgets.h"
 
 #include <QCheckBox>
@@ -31,11 +32,6 @@ namespace {
 const char* const kSuffixes[] = {"jpg", "jpeg", "nrw", "raw",  "cr2", "cr3", "bay",  "srw",
                                  "arw", "dng",  "erf", "mrw",  "nef", "orf", "pef",  "rw2",
                                  "sr2", "srf",  "raf", "tiff", "tif", "crw", "heic", "heif"};
-
-QString DateText(const QDateTime& t)
-{
-    return t.isValid() ? t.toString(QStringLiteral("ddd MMM dd yyyy hh:mm:ss")) : QString();
-}
 
 // A picture-less stand-in for the toolbar's icon buttons: a short text.
 QPushButton* BrowseRepairDlgToolButton(QWidget* parent, const char* name, const QString& glyph, const QString& accessible)
@@ -180,12 +176,7 @@ void BrowseRepairDlg::SetupColumns()
     photoList->setGeometry(Scale(22, m_scale), Scale(250, m_scale), Scale(805, m_scale), Scale(252, m_scale));
     photoList->setHeaderLabels({QString(), QString(), QString(), QStringLiteral("FileID"), QStringLiteral("ParentID"),
                                 QStringLiteral("Status"), QStringLiteral("TemporaryPath"), QString(), QString()});
-    photoList->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    photoList->setAlternatingRowColors(true);
-    photoList->setTextElideMode(Qt::ElideMiddle);
-    photoList->setRootIsDecorated(false);
-    for (int c = 3; c <= 6; ++c)
-        photoList->setColumnHidden(c, true);
+    repair::SetFileListLooks(photoList, {3, 4, 5, 6});
     photoList->setFont(FormFont(10));
     ApplyColumnTexts();
 }
@@ -210,8 +201,9 @@ void BrowseRepairDlg::ApplyColumnTexts()
     int dateWidth = 0;
     for (int month = 1; month <= 12; ++month)
         for (int day = 1; day <= 7; ++day)
-            dateWidth = qMax(dateWidth,
-                             cells.horizontalAdvance(DateText(QDateTime(QDate(2024, month, day), QTime(23, 58, 58)))));
+            dateWidth =
+                qMax(dateWidth,
+                     cells.horizontalAdvance(repair::DateText(QDateTime(QDate(2024, month, day), QTime(23, 58, 58)))));
     for (int c : {0, 1, 2, 7, 8}) {
         int width = Scale(widths[c], m_scale);
         if (c == 2 || c == 7 || c == 8)
@@ -266,20 +258,8 @@ void BrowseRepairDlg::AddFilesProcess()
         if (IsAlreadyListed(path))
             continue;
         const QFileInfo info(path);
-        auto* item = new QTreeWidgetItem(photoList);
-        item->setText(0, info.fileName());
-        item->setToolTip(0, path); // the list cuts long names
-        item->setIcon(0, icons.icon(info));
-        item->setText(1, path);
-        item->setText(6, path);
-        item->setText(2, FormatSizeKB(info.size()));
-        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-        item->setText(5, QString::number(info.size()));
-        item->setText(7, DateText(info.lastModified()));
-        item->setText(8, DateText(info.birthTime())); // not every file system keeps it: empty then
-        item->setCheckState(0, Qt::Checked);
-        item->setText(3, QString::number(m_nextFileId));
-        item->setText(4, QStringLiteral("1"));
+        // Not every file system keeps the time a file was made: empty then.
+        repair::AddFileRow(photoList, info, path, FormatSizeKB(info.size()), info.birthTime(), m_nextFileId, icons);
         ++m_nextFileId;
         ++m_addedCount;
     }

@@ -1,6 +1,7 @@
 #include "photo_repair/app/MessageDialogs.h"
 
 #include "photo_repair/app/FormBuilder.h"
+#include "repair_common/widgets/FileRows.h"
 #include "repair_common/widgets/RepairWidgets.h"
 
 #include <QEvent>
@@ -162,9 +163,7 @@ void FramelessMessageBase::SetButtonFace(QPushButton* b, bool green) const
                        "QPushButton:pressed{border-image: url(:/images/96-DPI/No_select.png);}"
                        "QPushButton:disabled{color: rgb(160,160,160);}");
     b->setFont(FormFont(10, 75));
-    QPalette p = b->palette();
-    p.setColor(QPalette::ButtonText, green ? QColor(Qt::white) : QColor(Qt::black));
-    b->setPalette(p);
+    repair::SetButtonTextColour(b, green ? QColor(Qt::white) : QColor(Qt::black));
 }
 
 void FramelessMessageBase::SetButtonText(QPushButton* b, const QString& text, bool onGreen)
@@ -172,9 +171,7 @@ void FramelessMessageBase::SetButtonText(QPushButton* b, const QString& text, bo
     b->setFont(FormFont(10, 75));
     b->setText(text);
     b->setAccessibleName(text);
-    QPalette p = b->palette();
-    p.setColor(QPalette::ButtonText, onGreen ? QColor(Qt::white) : QColor(Qt::black));
-    b->setPalette(p);
+    repair::SetButtonTextColour(b, onGreen ? QColor(Qt::white) : QColor(Qt::black));
 }
 
 CloseApplicationDlg::CloseApplicationDlg(float scale, QWidget* parent) : FramelessMessageBase(scale, parent)

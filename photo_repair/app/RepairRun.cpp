@@ -12,6 +12,7 @@
 #include "photo_repair/app/StopDlg.h"
 #include "photo_repair/heif/JpgRepair.h"
 #include "repair_common/widgets/Desktop.h"
+#include "repair_common/widgets/FileRows.h"
 #include "repair_common/widgets/RepairAccess.h"
 #include "repair_common/widgets/RepairWidgets.h"
 
@@ -361,9 +362,7 @@ RowButton* RepairRun::ButtonOfId(unsigned id)
 void RepairRun::SetLinkLook(repair::CustomButton* b, bool running)
 {
     b->setFont(FormFont(10, QFont::Normal, true));
-    QPalette pal = b->palette();
-    pal.setColor(QPalette::ButtonText, running ? Qt::gray : Qt::blue);
-    b->setPalette(pal);
+    repair::SetButtonTextColour(b, running ? Qt::gray : Qt::blue);
     b->setStyleSheet(QStringLiteral("Text-align:left;background:transparent;color:%1;")
                          .arg(running ? QStringLiteral("gray") : QStringLiteral("blue")));
     b->setText(tr("Advance Repair"));
@@ -375,9 +374,7 @@ void RepairRun::SetLinkLook(repair::CustomButton* b, bool running)
 void RepairRun::SetStoppedLook(repair::CustomButton* b)
 {
     b->setFont(FormFont(10, QFont::Normal, true));
-    QPalette pal = b->palette();
-    pal.setColor(QPalette::ButtonText, Qt::red);
-    b->setPalette(pal);
+    repair::SetButtonTextColour(b, Qt::red);
     b->setStyleSheet(QStringLiteral("text-align: left;color:red;"));
     b->setText(tr("Aborted"));
     b->setAccessibleName(tr("Aborted"));

@@ -2,59 +2,23 @@
 
 #include "photo_repair/app/FileExistsDlg.h"
 #include "photo_repair/engine/SaveFile.h"
-#include "platform/BlockIo.h"
+#include "repair_common/save/SaveCopy.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 namespace fennolite {
 
 namespace {
 
-// Photos larger than this are not copied in one piece.
+// A repaired photo larger than this is not saved.
 constexpr qint64 kMaxCopySize = 2LL * 1024 * 1024 * 1024 - 1;
 
 QString Tr(const char* text)
 {
     return QCoreApplication::translate("SaveRepaired", text);
-}
-
-QString ErrnoText(int e)
-{
-    return QString::fromLocal8Bit(strerror(e));
-}
-
-// Puts TEMP at TARGET unless TARGET exists (then EEXIST).
-int RenameNoReplace(const QByteArray& temp, const QByteArray& target)
-{
-#ifdef SYS_renameat2
-    if (::syscall(SYS_renameat2, AT_FDCWD, temp.constData(), AT_FDCWD, target.constData(), 1 /* RENAME_NOREPLACE */)
-        == 0)
-        return 0;
-    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
-        return errno;
-#endif
-    // A file system without that rename: a hard link fails on an existing
-    // name as well; without hard links either, look first.
-    if (::link(temp.constData(), target.constData()) == 0) {
-        ::unlink(temp.constData());
-        return 0;
-    }
-    if (errno == EEXIST)
-        return EEXIST;
-    struct stat st;
-    if (::lstat(target.constData(), &st) == 0)
-        return EEXIST;
-    return ::rename(temp.constData(), target.constData()) == 0 ? 0 : errno;
 }
 
 bool ValidFolderName(const QString& name)
@@ -77,51 +41,19 @@ bool CopyIntoPlace(const QString& source, const QString& destination, bool repla
 {
     QString local;
     QString& why = error ? *error : local;
-    QFile in(source);
-    if (!QFileInfo(source).isFile() || !in.open(QIODevice::ReadOnly)) {
-        why = Tr("the repaired file cannot be read");
-        return false;
-    }
-    if (in.size() > kMaxCopySize) {
+    if (QFileInfo(source).isFile() && QFileInfo(source).size() > kMaxCopySize) {
         why = Tr("the file is too large");
         return false;
     }
-    const QByteArray bytes = in.readAll();
-    if (bytes.size() != in.size()) {
-        why = Tr("the repaired file cannot be read");
-        return false;
+    const repair::CopyResult copy = repair::CopyIntoPlace(source, destination, replace);
+    switch (copy.failure) {
+    case repair::CopyFailure::None: return true;
+    case repair::CopyFailure::Unreadable: why = Tr("the repaired file cannot be read"); break;
+    case repair::CopyFailure::DestinationFull: why = Tr("the destination is full"); break;
+    case repair::CopyFailure::Exists: why = Tr("a file of that name exists and was kept"); break;
+    case repair::CopyFailure::Other: why = copy.detail.isEmpty() ? Tr("the copy failed") : copy.detail; break;
     }
-    const QByteArray target = QFile::encodeName(QFileInfo(destination).absoluteFilePath());
-    QByteArray temp = QFile::encodeName(QFileInfo(destination).absolutePath()) + "/.fennolite-save.XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) {
-        why = ErrnoText(errno);
-        return false;
-    }
-    ::close(fd);
-    platform::WritableFile out;
-    bool ok = out.Create(QFile::decodeName(temp));
-    ok = ok && out.Append(bytes.constData(), size_t(bytes.size())) && out.SyncAndClose();
-    QString failed = out.DiskFull() ? Tr("the destination is full") : out.ErrorString();
-    out.Close();
-    if (ok && ::chmod(temp.constData(), 0644) != 0) {
-        failed = ErrnoText(errno);
-        ok = false;
-    }
-    if (ok) {
-        const int e =
-            replace ? (::rename(temp.constData(), target.constData()) == 0 ? 0 : errno) : RenameNoReplace(temp, target);
-        if (e != 0) {
-            failed = e == EEXIST ? Tr("a file of that name exists and was kept") : ErrnoText(e);
-            ok = false;
-        }
-    }
-    if (!ok) {
-        ::unlink(temp.constData());
-        why = failed.isEmpty() ? Tr("the copy failed") : failed;
-        return false;
-    }
-    return true;
+    return false;
 }
 
 SaveReport RepairedFileSaver::Save(const QString& chosen, const QString& workFolder, const QVector<SaveEntry>& entries)

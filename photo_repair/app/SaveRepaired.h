@@ -21,9 +21,10 @@ enum class FolderAnswer {
     Cancel,    // nothing is saved
 };
 
-// Copies SOURCE to DESTINATION through a temporary file beside it. REPLACE
-// false: an existing DESTINATION is kept and the copy fails. On failure
-// nothing is left behind and DESTINATION is as it was; ERROR says why.
+// Copies SOURCE to DESTINATION through a temporary file beside it (the
+// programs' one copy, repair::CopyIntoPlace). REPLACE false: an existing
+// DESTINATION is kept and the copy fails. On failure nothing is left behind
+// and DESTINATION is as it was; ERROR says why in this program's words.
 bool CopyIntoPlace(const QString& source, const QString& destination, bool replace, QString* error);
 
 struct SaveEntry {

@@ -1,9 +1,11 @@
 // The small widgets and helpers that both repair programs share.
+#include "repair_common/widgets/FileRows.h"
 #include "repair_common/widgets/RepairAccess.h"
 #include "repair_common/widgets/RepairGlobals.h"
 #include "repair_common/widgets/RepairWidgets.h"
 
 #include <QAccessible>
+#include <QFileIconProvider>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QtTest>
@@ -30,6 +32,7 @@ private slots:
     void fileNamesKeepTheirEnds();
     void popupPlacement();
     void runSilent();
+    void fileRowColumns();
 };
 
 void TestRepairWidgets::titleStrip_data()
@@ -303,6 +306,47 @@ void TestRepairWidgets::runSilent()
     QVERIFY(RunSilent(QStringLiteral("/bin/test"), {QStringLiteral("a;b"), QStringLiteral("="), QStringLiteral("a;b")},
                       60000));
     QVERIFY(!RunSilent(QStringLiteral("/nonexistent/program"), {}, 60000));
+}
+
+// Both programs read a file's row by its columns (the path for the
+// already-listed check and the repair, the size in bytes, the dates): each
+// lands where the other code looks for it; a time the file system does not
+// keep leaves its column empty.
+void TestRepairWidgets::fileRowColumns()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("clip one.mp4"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(QByteArray(3000, 'v')), qint64(3000));
+        QVERIFY(f.flush());
+        QVERIFY(f.setFileTime(QDateTime(QDate(2024, 2, 9), QTime(15, 4, 5)), QFileDevice::FileModificationTime));
+    }
+    QTreeWidget list;
+    list.setColumnCount(9);
+    const QFileIconProvider icons;
+    const QFileInfo info(path);
+    QTreeWidgetItem* row = AddFileRow(&list, info, path, QStringLiteral("2.93"), QDateTime(), 7, icons);
+    QCOMPARE(list.topLevelItemCount(), 1);
+    QCOMPARE(list.topLevelItem(0), row);
+    const QStringList expected = {QStringLiteral("clip one.mp4"),
+                                  path,
+                                  QStringLiteral("2.93"),
+                                  QStringLiteral("7"),
+                                  QStringLiteral("1"),
+                                  QStringLiteral("3000"),
+                                  path,
+                                  QStringLiteral("Fri Feb 09 2024 15:04:05"),
+                                  QString()};
+    for (int c = 0; c < expected.size(); ++c)
+        QCOMPARE(row->text(c), expected[c]);
+    QCOMPARE(row->toolTip(0), path);
+    QCOMPARE(row->checkState(0), Qt::Checked);
+    QCOMPARE(row->textAlignment(2), int(Qt::AlignRight | Qt::AlignVCenter));
+    QVERIFY(!row->icon(0).isNull());
+    QCOMPARE(DateText(QDateTime(QDate(2026, 12, 29), QTime(6, 20))), QStringLiteral("Tue Dec 29 2026 06:20:00"));
 }
 
 } // namespace tst_repair_widgets

@@ -11,7 +11,15 @@
 // until the user saves them: into a chosen folder, or beside the sources in
 // "<source folder>/Repaired/"; those saved copies are never deleted by Stop,
 // Back or the exit.
+//
+// The window's code lies in a file per part: VideoRepairWindow.cpp (the
+// pages' widgets, the frame, Back and the exit), PageLooks.cpp (geometry,
+// pictures, texts), Languages.cpp, MenusToolbar.cpp (More Tools, tool rows,
+// help), VideoList.cpp (the file list), RepairRun.cpp (the run),
+// VideoPreview.cpp, SampleRepair.cpp (the advanced repair) and
+// SaveRepaired.cpp (saving).
 #include "video_repair/app/CorvidaneLayout.h"
+#include "video_repair/app/SaveRepaired.h"
 #include "video_repair/app/VideoDialogs.h"
 #include "video_repair/engine/ThreadVideoRepair.h"
 
@@ -48,32 +56,6 @@ struct RepairRowRecord {
     QString strCopyPath; // the repaired copy of this row (private), empty until settled
     QString strReason;   // why the engine did not repair it (its words), empty when it did
 };
-
-// Copies files in a thread of its own: each pair (source, target) in order;
-// a target that exists is never overwritten (the caller picks free names).
-class CopyThread : public QThread {
-    Q_OBJECT
-public:
-    struct Item {
-        QString source, target;
-    };
-    void Start(const QList<Item>& items);
-    QStringList Failures() const { return m_failures; }
-
-signals:
-    void ProgressValue(unsigned int index);
-    void ProgressFinish();
-
-protected:
-    void run() override;
-
-private:
-    QList<Item> m_items;
-    QStringList m_failures;
-};
-
-// The first free name for a copy in a folder: the name, else "Copy(2)_name", "Copy(3)_name", ...
-QString FreeCopyName(const QString& folder, const QString& fileName, const QStringList& taken = {});
 
 class VideoRepairWindow : public QWidget {
     Q_OBJECT
@@ -209,11 +191,15 @@ private:
     void ApplyPictures();
     void FitCaptions();
     void Retranslate();
+    // A Languages menu of the eleven languages, its actions appended to ACTIONS.
+    QMenu* NewLanguageMenu(QList<QAction*>& actions);
     void CreateMenuBar();
     void CreateMenuBar2();
     void UpdateLanguageMenu();
     void WriteLanguageToSuite(int code);
     void MoreTool();
+    // Unfolds or folds a page's tool row, step by step on a timer calling TICK.
+    void StartToolRow(void (VideoRepairWindow::*tick)());
     void SetUpVideoList();
     void SetVideoListHeaders();
     void SetRepairListHeaders();
@@ -221,6 +207,8 @@ private:
     void ApplyRepairListWidths();
     void UpdateSelectAllState();
     void UpdateRepairSelectState();
+    // The run of these rows: its jobs planned, none started yet.
+    void PlanRun(const QList<int>& rows);
     void StartNextJob();
     void SettleJobCopies();
     void SetRowOutcome(int row, bool repaired);

@@ -1,0 +1,161 @@
+#include "video_repair/app/SaveRepaired.h"
+
+#include "video_repair/app/VideoRepairWindow.h"
+
+#include "repair_common/save/SaveCopy.h"
+#include "repair_common/widgets/RepairGlobals.h"
+#include "repair_common/widgets/RepairWidgets.h"
+#include "video_repair/app/WindowParts.h"
+#include "video_repair/engine/EngineState.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace corvidane {
+
+QString FreeCopyName(const QString& folder, const QString& fileName, const QStringList& taken)
+{
+    const auto used = [&](const QString& name) {
+        const QString path = folder + QLatin1Char('/') + name;
+        return QFileInfo::exists(path) || taken.contains(path);
+    };
+    if (!used(fileName))
+        return fileName;
+    for (int n = 2;; ++n) {
+        const QString name = QStringLiteral("Copy(%1)_").arg(n) + fileName;
+        if (!used(name))
+            return name;
+    }
+}
+
+void CopyThread::Start(const QList<Item>& items)
+{
+    if (isRunning())
+        return;
+    m_items = items;
+    m_failures.clear();
+    start(QThread::LowPriority);
+}
+
+void CopyThread::run()
+{
+    for (int i = 0; i < m_items.size(); ++i) {
+        emit ProgressValue(unsigned(i));
+        const Item& item = m_items[i];
+        QDir().mkpath(QFileInfo(item.target).absolutePath());
+        if (QFileInfo::exists(item.target)) {
+            m_failures << QFileInfo(item.target).fileName();
+            continue;
+        }
+        if (!repair::CopyIntoPlace(item.source, item.target, false).Ok())
+            m_failures << QFileInfo(item.source).fileName();
+    }
+    emit ProgressFinish();
+}
+
+void VideoRepairWindow::OnClickedSaveButton()
+{
+    g_bHelpTopicSaving = true;
+    g_bHelpTopicAbout = g_bHelpTopicAdding = g_bHelpTopicRepairing = g_bHelpTopicAdvanced = false;
+    g_bSaveDialogOpened = true;
+    m_pSaveDlg->Reset();
+    repair::CenterWidgetInRect(m_pSaveDlg, geometry());
+    runDialog(m_pSaveDlg);
+}
+
+void VideoRepairWindow::OnSavedMsg()
+{
+    // Beside each source, in "<source folder>/Repaired/", under a free name.
+    g_bKeepRepairedFolders = true;
+    m_pSaveDlg->close();
+    QList<CopyThread::Item> items;
+    QStringList targets;
+    for (int i = 0; i < m_pRepairList->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = m_pRepairList->topLevelItem(i);
+        if (item->checkState(kName) != Qt::Checked || !IsRowRepaired(i)
+            || !NonEmptyFile(m_lstRowRecords[i].strCopyPath))
+            continue;
+        const QString folder = QFileInfo(m_lstRowRecords[i].strSourcePath).absolutePath() + QStringLiteral("/Repaired");
+        const QString target = folder + QLatin1Char('/')
+                               + FreeCopyName(folder, QFileInfo(m_lstRowRecords[i].strCopyPath).fileName(), targets);
+        targets << target;
+        items.append({m_lstRowRecords[i].strCopyPath, target});
+    }
+    m_bSavingToSource = true;
+    m_saveItems = items;
+    for (const CopyThread::Item& it : items)
+        g_lstKeptCopies << it.target;
+    OnCustomLocation(QString());
+}
+
+void VideoRepairWindow::OnCustomLocation(QString folder)
+{
+    if (m_savingThread.isRunning())
+        return;
+    m_pSaveDlg->close();
+    const QString status = tr("Wait while repaired files are being saved.");
+    if (!folder.isEmpty()) {
+        m_bSavingToSource = false;
+        m_saveItems.clear();
+        QStringList targets;
+        for (int i = 0; i < m_pRepairList->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* item = m_pRepairList->topLevelItem(i);
+            if (item->checkState(kName) != Qt::Checked || !IsRowRepaired(i))
+                continue;
+            const QString copy = m_lstRowRecords[i].strCopyPath;
+            const QString target =
+                folder + QLatin1Char('/')
+                + FreeCopyName(folder, QFileInfo(copy.isEmpty() ? item->text(kName) : copy).fileName(), targets);
+            targets << target;
+            m_saveItems.append({copy, target});
+        }
+    }
+    m_pRepairList->setEnabled(false);
+    BackBtn->setEnabled(false);
+    FileProgress->reset();
+    FileProgress->setMaximum(qMax(1, m_saveItems.size()));
+    FileProgress->show();
+    FileNameLabl->setText(status);
+    FileNameLabl->show();
+    Select_All->setEnabled(false);
+    saveBtn->setEnabled(false);
+    m_bSaving = true;
+    m_savingThread.Start(m_saveItems);
+}
+
+void VideoRepairWindow::OnProgressValue(unsigned int index)
+{
+    FileProgress->setValue(int(index));
+    saveBtn->setEnabled(false);
+}
+
+void VideoRepairWindow::OnProgressFinish()
+{
+    m_savingThread.wait();
+    m_bSaving = false;
+    const QStringList failures = m_savingThread.Failures();
+    if (m_bSavingToSource)
+        for (const CopyThread::Item& it : m_saveItems)
+            if (!QFileInfo::exists(it.target))
+                g_lstKeptCopies.removeAll(it.target);
+    BackBtn->setEnabled(true);
+    Select_All->setEnabled(true);
+    for (int i = 0; i < m_pRepairList->topLevelItemCount(); ++i)
+        m_pRepairList->topLevelItem(i)->setCheckState(kName, Qt::Unchecked);
+    Select_All->setCheckState(Qt::Unchecked);
+    FileNameLabl->hide();
+    FileProgress->hide();
+    saveBtn->setEnabled(false);
+    if (m_saveItems.isEmpty())
+        ShowMessage(tr("No repaired file was selected, so nothing was saved."));
+    else if (failures.isEmpty())
+        ShowMessage(tr("Repaired files saved successfully."));
+    else
+        ShowMessage(tr("These repaired files could not be saved: %1").arg(failures.join(QStringLiteral(", "))));
+    m_pRepairList->setEnabled(true);
+}
+
+} // namespace corvidane
