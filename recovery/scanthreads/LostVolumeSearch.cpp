@@ -384,11 +384,6 @@ private:
     const uint8_t* Fetch(uint64_t at, size_t len)
     {
         const uint64_t w = at / m_window;
-        if (w >= m_windows) {
-            // Past what may be read (the scans never ask): zeros.
-            m_zeros.assign(len, 0);
-            return m_zeros.data();
-        }
         if (!m_cur || w != m_curWindow) {
             // The next window may have been read for the tail already.
             if (w < m_heldFirst || w >= m_heldEnd) {
@@ -421,7 +416,8 @@ private:
     {
         uint8_t* out = Slot(w);
         const uint64_t from = w * m_window;
-        const uint64_t to = std::min<uint64_t>(from + m_window, m_end);
+        // A window past what may be read (the scans ask for none) is zeros.
+        const uint64_t to = std::max(from, std::min<uint64_t>(from + m_window, m_end));
         for (uint64_t at = from; at < to;) {
             const size_t len = size_t(to - at);
             const size_t got = m_source.ReadZeroFilled(at, out + (at - from), len);
@@ -442,7 +438,6 @@ private:
     const uint32_t m_piece;
     const uint64_t m_windows;
     std::vector<uint8_t> m_buffer; // two windows, each with room for its tail
-    std::vector<uint8_t> m_zeros;
     uint64_t m_heldFirst = 0, m_heldEnd = 0; // the windows in the buffer
     uint64_t m_curWindow = 0;                // the scan's window
     uint8_t* m_cur = nullptr;
