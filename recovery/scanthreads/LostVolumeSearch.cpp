@@ -343,18 +343,15 @@ namespace {
 // window's last sector, copied from the next window (read then, and kept
 // for when the scan gets there). A scan that moves on past the next window,
 // or back before the one it is in, has the reading start again at its
-// window. Bytes past the end of what may be read are zeros; a window that
-// cannot be read is zeros from its first unreadable byte to the end of that
-// piece of the disk, and the reading goes on after it.
+// window. Bytes past the end of what may be read are zeros, and so is a
+// window from its first unreadable byte on.
 class ScanWindows {
 public:
     // end: the disk's bytes that may be read (the searched sectors and the
     // tail past them, no further than the source).
-    ScanWindows(ByteSource& source, uint64_t end, uint32_t tail, uint32_t window, uint32_t piece)
-        : m_source(source), m_end(end), m_tail(tail), m_window(window), m_piece(piece),
-          m_windows(end ? (end - 1) / window + 1 : 0)
-    {
-    }
+    ScanWindows(ByteSource& source, uint64_t end, uint32_t tail, uint32_t window)
+        : m_source(source), m_end(end), m_tail(tail), m_window(window), m_windows(end ? (end - 1) / window + 1 : 0)
+    {}
     // False when the buffer cannot be had.
     bool Allocate()
     {
@@ -418,15 +415,9 @@ private:
         const uint64_t from = w * m_window;
         // A window past what may be read (the scans ask for none) is zeros.
         const uint64_t to = std::max(from, std::min<uint64_t>(from + m_window, m_end));
-        for (uint64_t at = from; at < to;) {
-            const size_t len = size_t(to - at);
-            const size_t got = m_source.ReadZeroFilled(at, out + (at - from), len);
-            if (got == len)
-                break;
-            // Zeros (ReadZeroFilled left them) to the end of the piece the
-            // unreadable byte lies in; read on from there.
-            at = (at + got) / m_piece * m_piece + m_piece;
-        }
+        // From an unreadable byte on, the window is zeros.
+        if (to > from)
+            m_source.ReadZeroFilled(from, out, size_t(to - from));
         if (to - from < m_window)
             memset(out + (to - from), 0, size_t(m_window - (to - from)));
     }
@@ -435,13 +426,12 @@ private:
     const uint64_t m_end;
     const uint32_t m_tail;
     const uint32_t m_window;
-    const uint32_t m_piece;
     const uint64_t m_windows;
-    std::vector<uint8_t> m_buffer; // two windows, each with room for its tail
+    std::vector<uint8_t> m_buffer;           // two windows, each with room for its tail
     uint64_t m_heldFirst = 0, m_heldEnd = 0; // the windows in the buffer
     uint64_t m_curWindow = 0;                // the scan's window
     uint8_t* m_cur = nullptr;
-    uint64_t m_curStart = 0, m_curEnd = 0;   // the bytes of it the scan may look at
+    uint64_t m_curStart = 0, m_curEnd = 0; // the bytes of it the scan may look at
 };
 } // namespace
 
@@ -453,7 +443,7 @@ void LostVolumeSearch::SearchStandard()
         return;
     const uint32_t sb = m_sectorBytes;
     const uint64_t scanEnd = uint64_t(m_total) * sb;
-    ScanWindows bytes(*m_setup.source, scanEnd, 0, kScanWindowBytes, kScanPieceBytes);
+    ScanWindows bytes(*m_setup.source, scanEnd, 0, kScanWindowBytes);
     if (!bytes.Allocate())
         return;
     const QString prefix = SearchTr("Reading Sector") + QLatin1Char(' ');
@@ -518,7 +508,7 @@ void LostVolumeSearch::SearchAdvanced()
     const uint32_t tail = std::max<uint32_t>(1, 8192 / sb) * sb;
     const uint64_t scanEnd = uint64_t(m_total) * sb;
     ScanWindows bytes(*m_setup.source, std::min<uint64_t>(m_setup.source->Size(), scanEnd + tail), tail,
-                      kScanWindowBytes, kScanPieceBytes);
+                      kScanWindowBytes);
     if (!bytes.Allocate())
         return;
     m_fatHits.clear();
@@ -549,7 +539,8 @@ void LostVolumeSearch::SearchAdvanced()
             // here, a view of the window at a time.
             const uint64_t first = uint64_t(position) + j;
             const uint8_t* const from = bytes.At(first * sb, size_t(sb) + tail);
-            const uint8_t* const end = from + std::min<uint64_t>(n - j, bytes.Following(first * sb, size_t(sb) + tail, sb)) * sb;
+            const uint8_t* const end =
+                from + std::min<uint64_t>(n - j, bytes.Following(first * sb, size_t(sb) + tail, sb)) * sb;
             const uint8_t* s = from;
             while (s < end && !MayHoldStructure(s, structAt))
                 s += sb;

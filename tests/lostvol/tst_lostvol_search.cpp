@@ -459,8 +459,8 @@ private slots:
         QTest::newRow("one sector") << uint64_t(512) << 1u << int64_t(-1);
         QTest::newRow("4 KiB sectors") << (3 * window + 5 * 4096) << 8u << int64_t(-1);
         QTest::newRow("search shorter than the source") << (6 * window) << 1u << int64_t(2 * window / 512 + 3);
-        QTest::newRow("search ending within 8 KiB of the source's end") << (4 * window) << 1u
-                                                                        << int64_t(4 * window / 512 - 5);
+        QTest::newRow("search ending within 8 KiB of the source's end")
+            << (4 * window) << 1u << int64_t(4 * window / 512 - 5);
     }
     void scansReadEachByteOnce()
     {
