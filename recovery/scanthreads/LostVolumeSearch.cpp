@@ -502,8 +502,8 @@ void LostVolumeSearch::SearchAdvanced()
     if (!m_setup.source)
         return;
     // Tests look up to 4 KiB past the examined sector (the second MFT
-    // record, structures at byte 1024 of large sectors): the chunk's bytes
-    // go on that far past its last sector, and the next chunk keeps them.
+    // record, structures at byte 1024 of large sectors): each window has
+    // that much past its last sector, taken from the next window.
     const uint32_t sb = m_sectorBytes;
     const uint32_t tail = std::max<uint32_t>(1, 8192 / sb) * sb;
     const uint64_t scanEnd = uint64_t(m_total) * sb;
