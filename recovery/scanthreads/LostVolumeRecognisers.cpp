@@ -802,13 +802,15 @@ void LostVolumeSearch::BuildLostFatVolumes()
     m_verifyCounter = 0;
     static const uint32_t sizes[] = {8, 64, 16, 32, 128, 4, 1, 2};
     const uint32_t total32 = uint32_t(std::min<int64_t>(m_total, 0xFFFFFFFF));
+    std::vector<std::pair<uint32_t, uint32_t>> keyed; // (key, hit)
+    std::vector<std::array<uint32_t, 3>> groups;
+    keyed.reserve(m_fatHits.size());
     for (uint32_t k : sizes) {
         // Hits are grouped by the data-area start they imply for this
-        // cluster size: one hash pass, groups in the order of their first
-        // hit.
+        // cluster size: one sort of (key, hit) pairs, groups in the order
+        // of their first hit, each group's hits in the order they were met.
         uint32_t running = 0;
-        std::unordered_map<uint32_t, std::vector<uint32_t>> byKey;
-        std::vector<uint32_t> keysInOrder;
+        keyed.clear();
         for (uint32_t i = 0; i < m_fatHits.size(); ++i) {
             FatDirectoryHit& h = m_fatHits[i];
             uint32_t key = h.sector - (h.firstCluster - 2) * k;
@@ -816,19 +818,25 @@ void LostVolumeSearch::BuildLostFatVolumes()
                 key = 0x80000000u | running++; // a key no other hit shares
             h.dataAreaKey = key;
             h.ungrouped = 1;
-            auto& list = byKey[key];
-            if (list.empty())
-                keysInOrder.push_back(key);
-            list.push_back(i);
+            keyed.emplace_back(key, i);
         }
-        for (uint32_t key : keysInOrder) {
-            const std::vector<uint32_t>& members = byKey[key];
-            if (members.size() < 4)
-                continue;
+        std::sort(keyed.begin(), keyed.end());
+        // Groups of four hits or more, as (first hit, where its run begins, its length).
+        groups.clear();
+        for (size_t a = 0, b = 0; a < keyed.size(); a = b) {
+            while (b < keyed.size() && keyed[b].first == keyed[a].first)
+                ++b;
+            if (b - a >= 4)
+                groups.push_back({keyed[a].second, uint32_t(a), uint32_t(b - a)});
+        }
+        std::sort(groups.begin(), groups.end(), [](const auto& x, const auto& y) { return x[0] < y[0]; });
+        for (const auto& g : groups) {
+            const std::pair<uint32_t, uint32_t>* run = keyed.data() + g[1];
+            const size_t runLength = g[2];
             std::vector<FatDirectoryHit> group;
-            for (size_t j = 0; j < members.size() && group.size() < kMaxGroupHits; ++j) {
-                m_fatHits[members[j]].ungrouped = 0;
-                group.push_back(m_fatHits[members[j]]);
+            for (size_t j = 0; j < runLength && group.size() < kMaxGroupHits; ++j) {
+                m_fatHits[run[j].second].ungrouped = 0;
+                group.push_back(m_fatHits[run[j].second]);
             }
             std::vector<FatDirectoryHit> voted(group.begin(), group.begin() + std::min<size_t>(group.size(), 5000));
             const uint8_t vote = VoteGroupClusterSize(voted);

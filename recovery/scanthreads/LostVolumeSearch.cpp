@@ -337,18 +337,115 @@ bool LostVolumeSearch::CheckFatBootSector(const uint8_t* bs, uint64_t B, uint64_
 
 // ---- The two scans -----------------------------------------------------------
 
+namespace {
+// The disk as a scan sees it: windows of the disk, aligned on it and read
+// once, in order; each has room for the tail a scan looks at past the
+// window's last sector, copied from the next window (read then, and kept
+// for when the scan gets there). A scan that moves on past the next window,
+// or back before the one it is in, has the reading start again at its
+// window. Bytes past the end of what may be read are zeros, and so is a
+// window from its first unreadable byte on.
+class ScanWindows {
+public:
+    // end: the disk's bytes that may be read (the searched sectors and the
+    // tail past them, no further than the source).
+    ScanWindows(ByteSource& source, uint64_t end, uint32_t tail, uint32_t window)
+        : m_source(source), m_end(end), m_tail(tail), m_window(window), m_windows(end ? (end - 1) / window + 1 : 0)
+    {}
+    // False when the buffer cannot be had.
+    bool Allocate()
+    {
+        try {
+            m_buffer.resize(2 * SlotBytes());
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+        return true;
+    }
+    // The disk's bytes [at, at + len), at a sector and len no more than a
+    // sector and the tail.
+    const uint8_t* At(uint64_t at, size_t len)
+    {
+        if (at >= m_curStart && at + len <= m_curEnd)
+            return m_cur + (at - m_curStart);
+        return Fetch(at, len);
+    }
+    // After At(at, len): how many sectors of `step` bytes from `at` (itself
+    // the first) At would give from the same view, each with its len bytes.
+    uint64_t Following(uint64_t at, size_t len, uint32_t step) const { return (m_curEnd - at - len) / step + 1; }
+
+private:
+    size_t SlotBytes() const { return size_t(m_window) + m_tail; }
+    uint8_t* Slot(uint64_t w) { return m_buffer.data() + size_t(w % 2) * SlotBytes(); }
+
+    const uint8_t* Fetch(uint64_t at, size_t len)
+    {
+        const uint64_t w = at / m_window;
+        if (!m_cur || w != m_curWindow) {
+            // The next window may have been read for the tail already.
+            if (w < m_heldFirst || w >= m_heldEnd) {
+                ReadWindow(w);
+                m_heldEnd = w + 1;
+            }
+            m_heldFirst = w;
+            m_curWindow = w;
+            m_cur = Slot(w);
+            m_curStart = w * m_window;
+            m_curEnd = m_curStart + m_window;
+        }
+        if (at + len > m_curEnd && m_curEnd == m_curStart + m_window && m_tail) {
+            // The tail: the next window's first bytes, zeros past the end.
+            if (w + 1 < m_windows) {
+                if (m_heldEnd == w + 1) {
+                    ReadWindow(w + 1);
+                    m_heldEnd = w + 2;
+                }
+                memcpy(m_cur + m_window, Slot(w + 1), m_tail);
+            } else {
+                memset(m_cur + m_window, 0, m_tail);
+            }
+            m_curEnd += m_tail;
+        }
+        return m_cur + (at - m_curStart);
+    }
+
+    void ReadWindow(uint64_t w)
+    {
+        uint8_t* out = Slot(w);
+        const uint64_t from = w * m_window;
+        // A window past what may be read (the scans ask for none) is zeros.
+        const uint64_t to = std::max(from, std::min<uint64_t>(from + m_window, m_end));
+        // From an unreadable byte on, the window is zeros.
+        if (to > from)
+            m_source.ReadZeroFilled(from, out, size_t(to - from));
+        if (to - from < m_window)
+            memset(out + (to - from), 0, size_t(m_window - (to - from)));
+    }
+
+    ByteSource& m_source;
+    const uint64_t m_end;
+    const uint32_t m_tail;
+    const uint32_t m_window;
+    const uint64_t m_windows;
+    std::vector<uint8_t> m_buffer;           // two windows, each with room for its tail
+    uint64_t m_heldFirst = 0, m_heldEnd = 0; // the windows in the buffer
+    uint64_t m_curWindow = 0;                // the scan's window
+    uint8_t* m_cur = nullptr;
+    uint64_t m_curStart = 0, m_curEnd = 0; // the bytes of it the scan may look at
+};
+} // namespace
+
 void LostVolumeSearch::SearchStandard()
 {
-    // Chunks of 8 MiB (no larger than the source), read and examined in
-    // pieces that stay in the processor's cache.
+    // Chunks of 8 MiB (no larger than the source), read in windows.
     const uint32_t L = uint32_t(std::max<int64_t>(1, std::min<int64_t>(m_factor > 1 ? 16384 / m_factor : 16384, m_total)));
-    const uint32_t piece = std::min<uint32_t>(L, std::max<uint32_t>(1, kScanPieceBytes / m_sectorBytes));
-    std::vector<uint8_t> buffer;
-    try {
-        buffer.resize(size_t(piece) * m_sectorBytes);
-    } catch (const std::bad_alloc&) {
+    if (!m_setup.source)
         return;
-    }
+    const uint32_t sb = m_sectorBytes;
+    const uint64_t scanEnd = uint64_t(m_total) * sb;
+    ScanWindows bytes(*m_setup.source, scanEnd, 0, kScanWindowBytes);
+    if (!bytes.Allocate())
+        return;
     const QString prefix = SearchTr("Reading Sector") + QLatin1Char(' ');
     const QString middle = SearchTr(" of ");
     const QString totalText = QString::number(m_total);
@@ -364,32 +461,33 @@ void LostVolumeSearch::SearchStandard()
             break;
         const uint32_t n = uint32_t(std::min<int64_t>(L, m_total - position));
         bool moved = false;
-        for (uint32_t first = 0; first < n && !moved; first += piece) {
-            const uint32_t m = std::min(piece, n - first);
-            // An unreadable piece reads as zeros: it holds no boot signature.
-            m_setup.source->ReadZeroFilled((uint64_t(position) + first) * m_sectorBytes, buffer.data(),
-                                           size_t(m) * m_sectorBytes);
-            for (uint32_t j = 0; j < m && !moved; ++j) {
-                const uint8_t* s = buffer.data() + size_t(j) * m_sectorBytes;
-                if (s[510] != 0x55 || s[511] != 0xAA)
-                    continue;
-                uint64_t skip = 0;
-                const uint64_t at = uint64_t(position) + first + j;
-                bool ok;
-                if (memcmp(s + 3, "NTFS", 4) == 0)
-                    ok = CheckNtfsBootSector(s, at, &skip);
-                else if (memcmp(s + 3, "EXFAT", 5) == 0)
-                    ok = CheckExFatBootSector(s, at, &skip);
-                else
-                    ok = CheckFatBootSector(s, at, &skip);
-                if (ok) {
-                    // Jump from the chunk's first sector; a skip that would
-                    // not pass the found sector still moves on by one sector
-                    // past it, so every jump makes progress.
-                    position = std::max<int64_t>(position + int64_t(std::min<uint64_t>(skip, uint64_t(INT64_MAX / 2))),
-                                                 position + 1);
-                    moved = true;
-                }
+        for (uint32_t j = 0; j < n && !moved;) {
+            // An unreadable sector reads as zeros: it holds no boot signature.
+            const uint64_t first = uint64_t(position) + j;
+            const uint8_t* const from = bytes.At(first * sb, sb);
+            const uint8_t* const end = from + std::min<uint64_t>(n - j, bytes.Following(first * sb, sb, sb)) * sb;
+            const uint8_t* s = from;
+            while (s < end && (s[510] != 0x55 || s[511] != 0xAA))
+                s += sb;
+            j += uint32_t((s - from) / sb);
+            if (s >= end)
+                continue;
+            const uint64_t at = uint64_t(position) + j++;
+            uint64_t skip = 0;
+            bool ok;
+            if (memcmp(s + 3, "NTFS", 4) == 0)
+                ok = CheckNtfsBootSector(s, at, &skip);
+            else if (memcmp(s + 3, "EXFAT", 5) == 0)
+                ok = CheckExFatBootSector(s, at, &skip);
+            else
+                ok = CheckFatBootSector(s, at, &skip);
+            if (ok) {
+                // Jump from the chunk's first sector; a skip that would
+                // not pass the found sector still moves on by one sector
+                // past it, so every jump makes progress.
+                position = std::max<int64_t>(position + int64_t(std::min<uint64_t>(skip, uint64_t(INT64_MAX / 2))),
+                                             position + 1);
+                moved = true;
             }
         }
         if (!moved)
@@ -399,20 +497,20 @@ void LostVolumeSearch::SearchStandard()
 
 void LostVolumeSearch::SearchAdvanced()
 {
-    // Chunks of 8 MiB (no larger than the source), read and examined in
-    // pieces that stay in the processor's cache.
+    // Chunks of 8 MiB (no larger than the source), read in windows.
     const uint32_t L = uint32_t(std::max<int64_t>(1, std::min<int64_t>(m_factor > 1 ? 16384 / m_factor : 16384, m_total)));
-    const uint32_t piece = std::min<uint32_t>(L, std::max<uint32_t>(1, kScanPieceBytes / m_sectorBytes));
-    // Tests look up to 4 KiB past the examined sector (the second MFT
-    // record, structures at byte 1024 of large sectors): the buffer holds
-    // that much beyond the piece, read with it.
-    const uint32_t lookahead = std::max<uint32_t>(1, 8192 / m_sectorBytes);
-    std::vector<uint8_t> buffer;
-    try {
-        buffer.resize(size_t(piece + lookahead) * m_sectorBytes);
-    } catch (const std::bad_alloc&) {
+    if (!m_setup.source)
         return;
-    }
+    // Tests look up to 4 KiB past the examined sector (the second MFT
+    // record, structures at byte 1024 of large sectors): each window has
+    // that much past its last sector, taken from the next window.
+    const uint32_t sb = m_sectorBytes;
+    const uint32_t tail = std::max<uint32_t>(1, 8192 / sb) * sb;
+    const uint64_t scanEnd = uint64_t(m_total) * sb;
+    ScanWindows bytes(*m_setup.source, std::min<uint64_t>(m_setup.source->Size(), scanEnd + tail), tail,
+                      kScanWindowBytes);
+    if (!bytes.Allocate())
+        return;
     m_fatHits.clear();
     m_fatStarts.clear();
     m_fatStartsFull = false;
@@ -423,7 +521,6 @@ void LostVolumeSearch::SearchAdvanced()
     const QString totalText = QString::number(m_total);
     if (m_observer)
         m_observer->SetMaxProgressValue(100);
-    const uint32_t sb = m_sectorBytes;
     const uint32_t structAt = sb == 512 ? 0 : 1024; // ext superblock, HFS+ header
     int64_t position = 0;
     bool stopped = false;
@@ -435,50 +532,53 @@ void LostVolumeSearch::SearchAdvanced()
         if (Stopped())
             break;
         const uint32_t n = uint32_t(std::min<int64_t>(L, m_total - position));
-        for (uint32_t first = 0; first < n && !stopped; first += piece) {
-            const uint32_t m = std::min(piece, n - first);
-            // A failed or short read leaves zeros.
-            m_setup.source->ReadZeroFilled((uint64_t(position) + first) * sb, buffer.data(),
-                                           size_t(m + lookahead) * sb);
-            for (uint32_t j = 0; j < m; ++j) {
-                const uint8_t* s = buffer.data() + size_t(j) * sb;
-                // Every test below wants one of these bytes nonzero; most
-                // sectors of a disk (zeros, file data) are passed here.
-                if (!MayHoldStructure(s, structAt))
-                    continue;
-                const uint64_t P = uint64_t(position) + first + j;
-                // FAT directory cluster start.
-                if (memcmp(s, ".          ", 8) == 0 && memcmp(s + 32, "..      ", 8) == 0)
-                    AddFatDirectoryHit(P, uint32_t(LoadLE16(s + 20)) << 16 | LoadLE16(s + 26));
-                if (IsFatStart(s)) {
-                    if (m_fatStarts.size() < kMaxFatStarts)
-                        m_fatStarts.push_back(P);
-                    else
-                        m_fatStartsFull = true;
-                }
-                if (memcmp(s, "FILE", 4) == 0 && memcmp(s + 4096, "FILE", 4) == 0) {
-                    if (s[4] == 0x2A || s[4] == 0x30)
-                        CheckMftRecord(s, P);
-                } else if (s[510] == 0x55 && s[511] == 0xAA) {
-                    if (memcmp(s + 3, "NTFS", 4) == 0)
-                        CheckNtfsBootSector(s, P);
-                    else if (memcmp(s + 3, "EXFAT", 5) == 0)
-                        CheckExFatBootSector(s, P);
-                    else
-                        CheckFatBootSector(s, P);
-                }
-                if (LoadLE16(s + structAt + 56) == 0xEF53)
-                    CheckExtSuperblock(s + structAt, P);
-                else if (structAt && LoadLE16(s + 56) == 0xEF53)
-                    CheckExtSuperblock(s, P); // a backup superblock at the start of a large sector
-                if (memcmp(s + 32, "NXSB", 4) == 0 || memcmp(s + 32, "APSB", 4) == 0)
-                    NoteApfsObject(s, P);
-                if ((s[structAt] == 'H' && (s[structAt + 1] == '+' || s[structAt + 1] == 'X')))
-                    CheckHfsHeader(s + structAt, P);
-                if (Stopped()) {
-                    stopped = true;
-                    break;
-                }
+        for (uint32_t j = 0; j < n;) {
+            // A failed or short read leaves zeros. Every test below wants
+            // one of the bytes MayHoldStructure looks at to hold a set
+            // value; most sectors of a disk (zeros, file data) are passed
+            // here, a view of the window at a time.
+            const uint64_t first = uint64_t(position) + j;
+            const uint8_t* const from = bytes.At(first * sb, size_t(sb) + tail);
+            const uint8_t* const end =
+                from + std::min<uint64_t>(n - j, bytes.Following(first * sb, size_t(sb) + tail, sb)) * sb;
+            const uint8_t* s = from;
+            while (s < end && !MayHoldStructure(s, structAt))
+                s += sb;
+            j += uint32_t((s - from) / sb);
+            if (s >= end)
+                continue;
+            const uint64_t P = uint64_t(position) + j++;
+            // FAT directory cluster start.
+            if (memcmp(s, ".          ", 8) == 0 && memcmp(s + 32, "..      ", 8) == 0)
+                AddFatDirectoryHit(P, uint32_t(LoadLE16(s + 20)) << 16 | LoadLE16(s + 26));
+            if (IsFatStart(s)) {
+                if (m_fatStarts.size() < kMaxFatStarts)
+                    m_fatStarts.push_back(P);
+                else
+                    m_fatStartsFull = true;
+            }
+            if (memcmp(s, "FILE", 4) == 0 && memcmp(s + 4096, "FILE", 4) == 0) {
+                if (s[4] == 0x2A || s[4] == 0x30)
+                    CheckMftRecord(s, P);
+            } else if (s[510] == 0x55 && s[511] == 0xAA) {
+                if (memcmp(s + 3, "NTFS", 4) == 0)
+                    CheckNtfsBootSector(s, P);
+                else if (memcmp(s + 3, "EXFAT", 5) == 0)
+                    CheckExFatBootSector(s, P);
+                else
+                    CheckFatBootSector(s, P);
+            }
+            if (LoadLE16(s + structAt + 56) == 0xEF53)
+                CheckExtSuperblock(s + structAt, P);
+            else if (structAt && LoadLE16(s + 56) == 0xEF53)
+                CheckExtSuperblock(s, P); // a backup superblock at the start of a large sector
+            if (memcmp(s + 32, "NXSB", 4) == 0 || memcmp(s + 32, "APSB", 4) == 0)
+                NoteApfsObject(s, P);
+            if ((s[structAt] == 'H' && (s[structAt + 1] == '+' || s[structAt + 1] == 'X')))
+                CheckHfsHeader(s + structAt, P);
+            if (Stopped()) {
+                stopped = true;
+                break;
             }
         }
         m_scannedEnd = uint64_t(position) + n;

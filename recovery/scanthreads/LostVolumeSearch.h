@@ -147,9 +147,11 @@ public:
     static constexpr size_t kMaxGroupHits = 95325;
     static constexpr size_t kMaxExtPositions = 131072;
     static constexpr size_t kMaxFatStarts = 1u << 20;
-    // The scans read each chunk in pieces of this size, which stay in the
-    // processor's cache while they are examined (a whole chunk would not).
-    static constexpr uint32_t kScanPieceBytes = 256u * 1024;
+    // The scans read the disk once, in order, in windows of this size
+    // aligned on the disk; each window is examined for every kind of volume
+    // while it is still in the processor's cache. An unreadable byte blanks
+    // the rest of its window only.
+    static constexpr uint32_t kScanWindowBytes = 256u * 1024;
     // Bounds of the fragmented-MFT walk: extension records of the $MFT
     // followed, and the bytes of a non-resident attribute list read.
     static constexpr size_t kMaxMftExtents = 4096;

@@ -1,8 +1,9 @@
 // The lost-volume search engine on small synthetic disks: the lost-FAT
 // geometry (the four-directory example), boot sectors with impossible
 // fields (exFAT without clusters), counts clipped to the disk, unreadable
-// probe sectors, MFT records with cluster numbers beyond 32 bits, and the
-// stop flag.
+// probe sectors, MFT records with cluster numbers beyond 32 bits, the stop
+// flag, the scans' reading of each byte once and structures at the edges of
+// the windows they read.
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/scanthreads/LostVolumeSearch.h"
 #include "platform/Endian.h"
@@ -132,6 +133,30 @@ void PutNtfsBoot(uint8_t* s, uint64_t total, uint8_t spc, uint64_t mftCluster, u
     StoreLE64(s + 56, mirrCluster);
     s[510] = 0x55;
     s[511] = 0xAA;
+}
+
+// An exFAT boot sector at `at` of `length` sectors (1000 clusters), its FAT
+// 24 sectors on.
+void PutExFat(AgTest::SparseSource& d, uint64_t at, uint64_t length)
+{
+    uint8_t* s = d.Sector(at);
+    memcpy(s + 3, "EXFAT   ", 8);
+    StoreLE64(s + 72, length);
+    StoreLE32(s + 80, 24);
+    StoreLE32(s + 84, 10);
+    StoreLE32(s + 92, 1000);
+    StoreLE32(s + 96, 4);
+    s[510] = 0x55;
+    s[511] = 0xAA;
+    PutFatStart(d, at + 24);
+}
+
+QList<uint64_t> Starts(const Collect& c)
+{
+    QList<uint64_t> out;
+    for (const VolumeRecord* v : c.Volumes())
+        out << uint64_t(v->firstSector);
+    return out;
 }
 
 } // namespace
@@ -415,6 +440,104 @@ private slots:
                 starts << uint64_t(v->firstSector);
             QCOMPARE(starts, (QList<uint64_t>{100, 12000}));
         }
+    }
+
+    // Each scan reads the disk once, in order: every byte it may look at
+    // (the searched sectors, and for the advanced scan the 8 KiB past the
+    // last one that the source holds) is read exactly once and nothing else
+    // is read. Every sector passes the advanced scan's first look (so each
+    // is examined one by one) but holds no structure, so no recogniser
+    // reads. Disks that end inside a window, 4 KiB sectors, a search of
+    // fewer sectors than the source holds.
+    void scansReadEachByteOnce_data()
+    {
+        QTest::addColumn<uint64_t>("bytes");
+        QTest::addColumn<uint32_t>("factor");
+        QTest::addColumn<int64_t>("searched"); // sectors; -1: the whole source
+        const uint64_t window = LostVolumeSearch::kScanWindowBytes;
+        QTest::newRow("windows and a part") << (5 * window + 37 * 512) << 1u << int64_t(-1);
+        QTest::newRow("one sector") << uint64_t(512) << 1u << int64_t(-1);
+        QTest::newRow("4 KiB sectors") << (3 * window + 5 * 4096) << 8u << int64_t(-1);
+        QTest::newRow("search shorter than the source") << (6 * window) << 1u << int64_t(2 * window / 512 + 3);
+        QTest::newRow("search ending within 8 KiB of the source's end")
+            << (4 * window) << 1u << int64_t(4 * window / 512 - 5);
+    }
+    void scansReadEachByteOnce()
+    {
+        QFETCH(uint64_t, bytes);
+        QFETCH(uint32_t, factor);
+        QFETCH(int64_t, searched);
+        const uint32_t sectorBytes = 512 * factor;
+        std::vector<uint8_t> image(bytes);
+        for (uint64_t at = 0; at + sectorBytes <= bytes; at += sectorBytes) {
+            uint8_t* s = image.data() + at;
+            memset(s, 'X', sectorBytes);
+            s[0] = 'F';                // not "FILE"
+            s[32] = 'N';               // not "NXSB"
+            s[56] = 0x53, s[57] = 0;   // not the ext magic
+            s[510] = 0x55, s[511] = 0; // not the boot signature
+            if (sectorBytes > 512)
+                s[1024] = 'H', s[1025] = 0; // not "H+"
+        }
+        for (bool advanced : {false, true}) {
+            auto disk = std::make_shared<AgTest::CountingSource>(image);
+            disk->keepRanges = true;
+            SearchSetup setup = SetupFor(disk);
+            setup.sectorFactor = factor;
+            setup.totalSectors = searched;
+            Collect c;
+            LostVolumeSearch search(setup, &c, nullptr);
+            advanced ? search.SearchAdvanced() : search.SearchStandard();
+            QVERIFY(c.names.isEmpty());
+            const uint64_t scanned = uint64_t(search.TotalSectors()) * sectorBytes;
+            const uint64_t want = advanced ? std::min<uint64_t>(bytes, scanned + 8192) : scanned;
+            // In order, each range after the one before, together [0, want).
+            uint64_t next = 0;
+            for (const auto& [offset, len] : disk->ranges) {
+                QCOMPARE(offset, next);
+                next = offset + len;
+            }
+            QCOMPARE(next, want);
+            QCOMPARE(disk->bytes, want);
+        }
+    }
+
+    // Structures at the edges of the windows the scans read: a boot sector
+    // in the last sector of a window, an MFT record there whose second
+    // record lies in the next window, and an NTFS volume found by its
+    // backup boot sector, after which the standard scan starts again at the
+    // volume's second sector (a window it left) and goes on to the next
+    // volume.
+    void structuresAtWindowEdges()
+    {
+        const uint64_t perWindow = LostVolumeSearch::kScanWindowBytes / 512;
+        auto disk = std::make_shared<AgTest::SparseSource>(40 * perWindow * 512);
+        // exFAT in the last sector of window 1.
+        PutExFat(*disk, 2 * perWindow - 1, 6000);
+        // An MFT record 3 sectors before the end of window 20, clusters of
+        // 8 sectors, the MFT at cluster 100: the volume starts 800 sectors
+        // before it. Its record 1 lies in window 21.
+        const uint64_t P = 21 * perWindow - 3;
+        const std::vector<uint8_t> rec = MftRecord(QStringLiteral("$MFT"), 100, 1, 8, 8 * 4096);
+        disk->Put(P * 512, rec.data(), rec.size());
+        disk->Put((P + 8) * 512, rec.data(), 4);
+        // NTFS of 2000 sectors from sector 30 windows in, by its backup boot
+        // sector alone (MFT at cluster 4, mirror at 2, 8-sector clusters),
+        // then exFAT in window 36.
+        const uint64_t ntfs = 30 * perWindow + 100;
+        PutNtfsBoot(disk->Sector(ntfs + 2000), 2000, 8, 4, 2);
+        const std::vector<uint8_t> mft = MftRecord(QStringLiteral("$MFT"), 4, 1, 4, 4 * 4096);
+        disk->Put((ntfs + 32) * 512, mft.data(), mft.size());
+        PutExFat(*disk, 36 * perWindow + 7, 6000);
+
+        Collect standard;
+        LostVolumeSearch(SetupFor(disk), &standard, nullptr).SearchStandard();
+        QCOMPARE(Starts(standard), (QList<uint64_t>{2 * perWindow - 1, ntfs, 36 * perWindow + 7}));
+        Collect advanced;
+        LostVolumeSearch(SetupFor(disk), &advanced, nullptr).SearchAdvanced();
+        QList<uint64_t> got = Starts(advanced);
+        std::sort(got.begin(), got.end());
+        QCOMPARE(got, (QList<uint64_t>{2 * perWindow - 1, P - 800, ntfs, 36 * perWindow + 7}));
     }
 
     // An empty or tiny source: nothing found, nothing read outside.

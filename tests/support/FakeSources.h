@@ -122,7 +122,8 @@ private:
 };
 
 // Another source (kept alive by the caller, or its own bytes) that counts
-// the reads made of it: how many, and how many bytes.
+// the reads made of it: how many, and how many bytes; with keepRanges, the
+// range of each read (offset, length), in the order they were made.
 class CountingSource final : public ByteSource {
 public:
     explicit CountingSource(ByteSource& inner) : m_inner(&inner) {}
@@ -136,11 +137,15 @@ public:
     {
         ++reads;
         bytes += len;
+        if (keepRanges)
+            ranges.emplace_back(offset, uint64_t(len));
         return m_inner->ReadAt(offset, buffer, len);
     }
 
     uint64_t reads = 0;
     uint64_t bytes = 0;
+    bool keepRanges = false;
+    std::vector<std::pair<uint64_t, uint64_t>> ranges;
 
 private:
     std::unique_ptr<ByteSource> m_own;
