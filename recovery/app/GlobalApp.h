@@ -333,7 +333,7 @@ public:
     QList<uint32_t> lstTypeViewIds;                            // extension ids with files
     QMultiHash<uint32_t, uint32_t> hashTypeViewIdsByCategory;  // category id -> extension id
     QHash<uint32_t, uint32_t> hashTypeViewCategories;          // category ids that hold files
-    QMultiHash<uint32_t, FoundFileRecord*> hashTypeViewRecords; // extension id -> record
+    // (The records of each extension folder: TypeFolderRecords in FoundList.h.)
     uint32_t bSignatureRootMade = 0;
     uint8_t bHashDuringScanning = 0;
     uint8_t bIgnoreSystemFilesHash = 0;

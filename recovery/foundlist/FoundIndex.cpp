@@ -296,6 +296,34 @@ QVector<FoundFileRecord*> FoundIndex::AllListed() const
     return out;
 }
 
+bool FoundIndex::EnterInTypeFolder(uint32_t typeFolderId, FoundFileRecord* rec)
+{
+    const uint32_t r = NumberOf(rec);
+    if (r == kEnd)
+        return false;
+    const size_t entry = m_typeEntries.Size();
+    if (entry >= kMaxRecords || !m_typeEntries.Push(MoreListing{r, kEnd}))
+        return false;
+    uint32_t* head = m_byTypeFolder.Insert(typeFolderId);
+    if (!head) {
+        m_typeEntries.Pop();
+        return false;
+    }
+    m_typeEntries[entry].next = *head;
+    *head = uint32_t(entry);
+    return true;
+}
+
+QVector<FoundFileRecord*> FoundIndex::InTypeFolder(uint32_t typeFolderId) const
+{
+    QVector<FoundFileRecord*> out;
+    ForEachInTypeFolder(typeFolderId, [&](FoundFileRecord* rec) {
+        out.append(rec);
+        return true;
+    });
+    return out;
+}
+
 bool FoundIndex::SetParent(FoundFileRecord* rec, uint32_t parentId)
 {
     const uint32_t r = NumberOf(rec);
@@ -332,6 +360,8 @@ void FoundIndex::Clear()
     m_more.Release();
     m_byId.Release();
     m_byFolder.Release();
+    m_typeEntries.Release();
+    m_byTypeFolder.Release();
     m_enteredById = 0;
     m_listings = 0;
 }

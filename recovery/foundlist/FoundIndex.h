@@ -245,6 +245,23 @@ public:
     // The newest parent entered for ownId; false when none.
     bool NewestParent(uint32_t ownId, uint32_t* parentId) const;
 
+    // ---- File-type folders --------------------------------------------------
+    // The records the file-type view files under an extension folder (the
+    // File List's rows of that folder), apart from the listings under
+    // folders: rec again under the same folder is entered again.
+    bool EnterInTypeFolder(uint32_t typeFolderId, FoundFileRecord* rec);
+    // Calls f(record) for the records of typeFolderId, newest first, until f
+    // returns false; returns whether it went through all of them.
+    template <class F> bool ForEachInTypeFolder(uint32_t typeFolderId, F&& f) const
+    {
+        for (uint32_t e = m_byTypeFolder.Find(typeFolderId); e != kEnd; e = m_typeEntries[e].next)
+            if (!f(m_records[m_typeEntries[e].record]))
+                return false;
+        return true;
+    }
+    QVector<FoundFileRecord*> InTypeFolder(uint32_t typeFolderId) const;
+    size_t TypeFolderEntryCount() const { return m_typeEntries.Size(); }
+
     // Room for `records` more records, each entered by id and listed twice,
     // so that the tables do not grow while they go in.
     bool Reserve(size_t records);
@@ -293,6 +310,8 @@ private:
     found_index_detail::PodArray<MoreListing> m_more;
     found_index_detail::HeadTable m_byId;     // own id -> newest record
     found_index_detail::HeadTable m_byFolder; // folder id -> newest listing link
+    found_index_detail::PodArray<MoreListing> m_typeEntries; // (record, next older entry of its type folder)
+    found_index_detail::HeadTable m_byTypeFolder;            // type folder id -> newest entry
     size_t m_enteredById = 0;
     size_t m_listings = 0;
 };

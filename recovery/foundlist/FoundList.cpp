@@ -272,6 +272,25 @@ void ListRecordUnderFolder(FoundFileRecord* rec, uint32_t folderId)
     found_list_detail::Index().ListUnder(folderId, rec);
 }
 
+void EnterTypeFolderRecord(FoundFileRecord* rec, uint32_t typeFolderId)
+{
+    if (!rec) return;
+    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
+    found_list_detail::Index().EnterInTypeFolder(typeFolderId, rec);
+}
+
+QVector<FoundFileRecord*> TypeFolderRecords(uint32_t typeFolderId)
+{
+    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
+    return found_list_detail::Index().InTypeFolder(typeFolderId);
+}
+
+uint32_t TypeFolderRecordCount()
+{
+    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
+    return uint32_t(found_list_detail::Index().TypeFolderEntryCount());
+}
+
 void SetRecordParent(FoundFileRecord* rec, uint32_t parentId)
 {
     if (!rec) return;

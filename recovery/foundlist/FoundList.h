@@ -41,6 +41,15 @@ void ReserveFoundRecords(size_t records);
 // tree lists records under their type folders this way).
 void ListRecordUnderFolder(FoundFileRecord* rec, uint32_t folderId);
 
+// Enters rec, already in the list, among the records of a file-type folder:
+// the File List shows them as the folder's rows. The type view's filing
+// enters every file it files so.
+void EnterTypeFolderRecord(FoundFileRecord* rec, uint32_t typeFolderId);
+// The records entered for a file-type folder, newest first (a snapshot), and
+// the entries of all type folders.
+QVector<FoundFileRecord*> TypeFolderRecords(uint32_t typeFolderId);
+uint32_t TypeFolderRecordCount();
+
 // Sets the parent of a record appended without it, once a scanner has
 // resolved it: the parent id entered for the record (replacing an earlier
 // one) and a listing of the record under it.

@@ -61,7 +61,6 @@ private slots:
         gApp.lstTypeViewIds.clear();
         gApp.hashTypeViewIdsByCategory.clear();
         gApp.hashTypeViewCategories.clear();
-        gApp.hashTypeViewRecords.clear();
     }
     void cleanupTestCase()
     {
@@ -102,7 +101,7 @@ private slots:
         QCOMPARE(int(a->bTypeTreeLevel), 3);
         QCOMPARE(a->dwTypeFolderId, filer.TypeFolders().value(folder).ownId);
         QCOMPARE(b->dwTypeFolderId, a->dwTypeFolderId);
-        QCOMPARE(gApp.hashTypeViewRecords.values(a->dwTypeFolderId).size(), 2);
+        QCOMPARE(TypeFolderRecords(a->dwTypeFolderId).size(), 2);
         QCOMPARE(RecordsInFolder(a->dwTypeFolderId).size(), 2);
         QCOMPARE(gApp.lstTypeViewIds.size(), 1);
     }

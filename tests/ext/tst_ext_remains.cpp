@@ -97,7 +97,6 @@ private slots:
         FreeFoundList();
         FreeFoundHashes();
         gApp.lstTypeViewIds.clear();
-        gApp.hashTypeViewRecords.clear();
         gApp.bHashDuringScanning = 0;
         gApp.lstHashAlgorithms.clear();
     }
@@ -153,7 +152,7 @@ private slots:
         // one of foreign remains) was hashed during the scan with what the
         // reader reads for it.
         QVERIFY(hit->rec->dwTypeFolderId != 0);
-        QVERIFY(gApp.hashTypeViewRecords.values(hit->rec->dwTypeFolderId).contains(hit->rec));
+        QVERIFY(TypeFolderRecords(hit->rec->dwTypeFolderId).contains(hit->rec));
         if (fsCode == int(FoundFsCode::Ext))
             QCOMPARE(FoundFileDigest(*hit->rec, 5).toLower(), want);
         if (carved)

@@ -165,7 +165,6 @@ private slots:
         gApp.bHashDuringScanning = 0;
         gApp.lstHashAlgorithms.clear();
         gApp.lstTypeViewIds.clear();
-        gApp.hashTypeViewRecords.clear();
         FreeAllVideoPieces();
     }
 
@@ -223,7 +222,7 @@ private slots:
             const QString name = FoundRecordName(*rec);
             if (rec->dwTypeFolderId != 0) {
                 ++typed;
-                QVERIFY(gApp.hashTypeViewRecords.values(rec->dwTypeFolderId).contains(rec));
+                QVERIFY(TypeFolderRecords(rec->dwTypeFolderId).contains(rec));
             }
             const QByteArray digest = FoundFileDigest(*rec, 5);
             QVERIFY2(!digest.isEmpty(), qPrintable(name));

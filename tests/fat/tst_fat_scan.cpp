@@ -431,7 +431,7 @@ private slots:
             QVERIFY(FoundRecordPath(*rec).startsWith(QLatin1String("Raw Data/")));
             // Carved files join the file-type view as the listed ones do.
             QVERIFY(rec->dwTypeFolderId != 0);
-            QVERIFY(gApp.hashTypeViewRecords.values(rec->dwTypeFolderId).contains(rec));
+            QVERIFY(TypeFolderRecords(rec->dwTypeFolderId).contains(rec));
             carved.insert(fattest::ScannerSha256([&](const std::function<bool(const char*, size_t)>& f) {
                 return scanner.ReadFoundEntry(FoundListIntake::FromRecord(*rec), f);
             }));

@@ -140,7 +140,7 @@ void TestFoundIndex::lookupsAgainstMultiHash()
     std::mt19937 rng(11u + ownIds);
     std::deque<FoundFileRecord> records;
     FoundIndex index;
-    QMultiHash<uint32_t, FoundFileRecord*> byId, byFolder;
+    QMultiHash<uint32_t, FoundFileRecord*> byId, byFolder, byTypeFolder;
     std::map<const FoundFileRecord*, uint32_t> parents;
     std::vector<FoundFileRecord*> entered; // oldest first
     auto pick = [&]() -> FoundFileRecord* { return records.empty() ? nullptr : &records[rng() % records.size()]; };
@@ -165,11 +165,13 @@ void TestFoundIndex::lookupsAgainstMultiHash()
             parents[added] = added->dwParentId;
             break;
         }
-        case 3: // a further listing (a type folder)
+        case 3: // a further listing (a type folder) and the type folder's entry
             if (!rec)
                 break;
             QVERIFY(index.ListUnder(folder, rec));
             byFolder.insert(folder, rec);
+            QVERIFY(index.EnterInTypeFolder(folder, rec));
+            byTypeFolder.insert(folder, rec);
             break;
         case 4: { // a listing taken away
             if (!rec)
@@ -211,6 +213,10 @@ void TestFoundIndex::lookupsAgainstMultiHash()
         QCOMPARE(index.WithId(id), modelWithId(id));
         QCOMPARE(index.InFolder(folder), byFolder.values(folder).toVector());
         QCOMPARE(index.ListingCount(), size_t(byFolder.size()));
+        // Type-folder entries keep apart from the listings: a listing taken
+        // away leaves them.
+        QCOMPARE(index.InTypeFolder(folder), byTypeFolder.values(folder).toVector());
+        QCOMPARE(index.TypeFolderEntryCount(), size_t(byTypeFolder.size()));
         QCOMPARE(index.EnteredById(), size_t(byId.size()));
         uint32_t newest = 0, expected = 0;
         bool any = false;

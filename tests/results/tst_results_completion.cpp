@@ -461,7 +461,7 @@ void TestResultsCompletion::clearingAfterAFatScanLeavesNothing()
     QVERIFY(!HasFolderListings());
     QVERIFY(DistinctOwnIds().isEmpty()); // no own id, so no parent entered either
     QVERIFY(gApp.lstTypeViewIds.isEmpty());
-    QVERIFY(gApp.hashTypeViewRecords.isEmpty());
+    QCOMPARE(TypeFolderRecordCount(), 0u);
     QCOMPARE(page.pFolderTree->topLevelItemCount(), 0);
     QCOMPARE(page.pTypeTree->topLevelItemCount(), 0);
     QCOMPARE(page.pRightTree->topLevelItemCount(), 0);

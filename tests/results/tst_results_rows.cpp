@@ -144,7 +144,6 @@ private slots:
     void cleanup()
     {
         FreeFoundList();
-        gApp.hashTypeViewRecords.clear();
     }
 
     void dateCells_data();
@@ -561,7 +560,7 @@ void TestResultsRows::deletedAndFileListFills()
         FoundFileRecord* sb = AppendFoundFile(b, QStringLiteral("b.jpg"));
         FoundFileRecord* sf = AppendFoundFile(folder, QStringLiteral("f.jpg"));
         for (FoundFileRecord* r : {sa, sb, sf})
-            gApp.hashTypeViewRecords.insert(jpg, r);
+            EnterTypeFolderRecord(r, jpg);
     }
     gApp.nResultViewMode = 2;
     Settle();
@@ -994,7 +993,7 @@ void TestResultsRows::leftClickShowsItsRows()
     AppendFoundFile(Record(90, 1, 1, 1), QStringLiteral("one.txt"));
     FoundFileRecord typed = Record(91, 1, 1, 1);
     typed.dwTypeFolderId = 0x7FFFF5A8u + 9;
-    gApp.hashTypeViewRecords.insert(typed.dwTypeFolderId, AppendFoundFile(typed, QStringLiteral("two.txt")));
+    EnterTypeFolderRecord(AppendFoundFile(typed, QStringLiteral("two.txt")), typed.dwTypeFolderId);
 
     Settle();
     page.OnRightTreeWidgetItemShow(LeftItem(page.pFolderTree, 1, 1), 0);

@@ -120,7 +120,6 @@ private slots:
     void cleanup()
     {
         FreeFoundList();
-        gApp.hashTypeViewRecords.clear();
     }
 
     void nameRule_data();
@@ -348,7 +347,7 @@ void TestResultsSearch::fileListAndDeletedList()
     for (FoundFileRecord* rec : {kept, gone}) {
         rec->dwTypeFolderId = kJpgFolder;
         ListRecordUnderFolder(rec, kJpgFolder);
-        gApp.hashTypeViewRecords.insert(kJpgFolder, rec);
+        EnterTypeFolderRecord(rec, kJpgFolder);
     }
     auto* volume = new QTreeWidgetItem(page.pTypeTree, QStringList{QStringLiteral("CARD"), QString::number(4000)});
     volume->setText(7, QStringLiteral("0"));

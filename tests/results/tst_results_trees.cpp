@@ -226,6 +226,19 @@ void TestResultsTrees::folderTreeFollowsTheWorkersOrder()
             QCOMPARE(child->text(8), QStringLiteral("1"));
         }
     }
+    // Folder items share one icon per kind (deleted or not) instead of each
+    // holding pictures of its own.
+    std::map<bool, qint64> iconOf;
+    for (uint32_t id = 10; id < 10 + kFolders; ++id) {
+        const QIcon icon = page.FolderTreeItem(id, uint8_t(FoundFsCode::Fat))->icon(0);
+        QVERIFY(!icon.isNull());
+        const bool deleted = id % 7 == 0;
+        if (!iconOf.count(deleted))
+            iconOf[deleted] = icon.cacheKey();
+        QCOMPARE(icon.cacheKey(), iconOf[deleted]);
+    }
+    QCOMPARE(iconOf.size(), size_t(2));
+    QVERIFY(iconOf[true] != iconOf[false]);
     for (FoundFileRecord* rec : RecordsWithId(17)) {
         QVERIFY(rec->pTreeItem);
         QCOMPARE(static_cast<QTreeWidgetItem*>(rec->pTreeItem)->text(0), QStringLiteral("dir17"));

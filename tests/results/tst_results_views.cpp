@@ -94,7 +94,7 @@ void FileIntoTypeView(FoundFileRecord* rec)
         gApp.lstTypeViewIds.append(ext);
         gApp.hashTypeViewIdsByCategory.insert(category, ext);
     }
-    gApp.hashTypeViewRecords.insert(ext, rec);
+    EnterTypeFolderRecord(rec, ext);
     ListRecordUnderFolder(rec, ext);
     g_extOf[rec->dwOwnId] = ext;
 }
@@ -190,7 +190,6 @@ private slots:
         ClearBusy();
         FreeFoundList();
         gApp.hashTypeViewIdsByCategory.clear();
-        gApp.hashTypeViewRecords.clear();
         gApp.lstTypeViewIds.clear();
         gApp.nResultViewMode = 0;
     }

@@ -106,7 +106,7 @@ void TypeViewFiler::AddFileToTypeView(FoundFileRecord* rec, const FoundFileDataH
             gApp.hashTypeViewIdsByCategory.insert(categoryId, extId);
         }
         gApp.hashTypeViewCategories.insert(categoryId, categoryId);
-        gApp.hashTypeViewRecords.insert(extId, rec);
+        EnterTypeFolderRecord(rec, extId);
         ListRecordUnderFolder(rec, rec->dwTypeFolderId);
     }
     const bool apfsStyle = m_reader == CarvingReader::Apfs || m_reader == CarvingReader::Btrfs;

@@ -524,7 +524,6 @@ void ScanResultPageWdgt::ClearResultsWithProgress()
         gApp.lstTypeViewIds.clear();
         gApp.hashTypeViewIdsByCategory.clear();
         gApp.hashTypeViewCategories.clear();
-        gApp.hashTypeViewRecords.clear();
         gApp.bSignatureRootMade = 0;
     }
     gApp.hashMarkedIds.clear();

@@ -604,10 +604,7 @@ void ScanResultPageWdgt::ShowFileListItems(uint32_t typeFolderId, uint32_t)
 {
     pRightTree->clear();
     DetailsFill fill;
-    {
-        std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
-        fill.records = gApp.hashTypeViewRecords.values(typeFolderId).toVector();
-    }
+    fill.records = TypeFolderRecords(typeFolderId);
     fill.list = RowList::FileList;
     fill.countShownOnly = true;
     fill.filter = [](const FoundFileRecord& rec) { return !(rec.bAttributes & kFoundAttrFolder); };

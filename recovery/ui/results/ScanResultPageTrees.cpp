@@ -104,7 +104,7 @@ QColor ScanResultPageTreesThemeGrey()
     }
 }
 
-QIcon FolderIcon(bool deleted)
+QIcon MakeFolderIcon(bool deleted)
 {
     const QIcon own(deleted ? QStringLiteral(":/images/Resources/img_FolderDeleted.png")
                             : QStringLiteral(":/images/Resources/img_Folder.png"));
@@ -119,6 +119,16 @@ QIcon FolderIcon(bool deleted)
     for (const int side : {16, 24, 32})
         greyed.addPixmap(folder.pixmap(side, side, QIcon::Disabled));
     return greyed;
+}
+
+// Every folder item shares one icon of each kind: an icon made for each item
+// holds its own pictures, tens of KiB per folder of a large scan. Made on
+// first use (on the user-interface thread) and kept for the process.
+QIcon FolderIcon(bool deleted)
+{
+    static const QIcon* const shown = new QIcon(MakeFolderIcon(false));
+    static const QIcon* const deletedShown = new QIcon(MakeFolderIcon(true));
+    return deleted ? *deletedShown : *shown;
 }
 
 // The looks every left-tree folder item shares.

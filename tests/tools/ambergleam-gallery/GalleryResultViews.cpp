@@ -37,7 +37,7 @@ void FileSample(uint32_t id, const char* name, uint8_t check)
         gApp.lstTypeViewIds.append(ext);
         gApp.hashTypeViewIdsByCategory.insert(category, ext);
     }
-    gApp.hashTypeViewRecords.insert(ext, stored);
+    EnterTypeFolderRecord(stored, ext);
     ListRecordUnderFolder(stored, ext);
 }
 
@@ -79,7 +79,6 @@ std::unique_ptr<QWidget> TypeFolders(const GalleryContext& c, bool categories)
     page->InitSectionSizesForView();
     gApp.lstTypeViewIds.clear();
     gApp.hashTypeViewIdsByCategory.clear();
-    gApp.hashTypeViewRecords.clear();
     gApp.nResultViewMode = 0;
     FreeFoundList(); // the rows and items keep their own texts
     return page;
