@@ -20,6 +20,7 @@
 #include "recovery/ui/widgets/ResultViews.h"
 #include "recovery/ui/widgets/SourceTiles.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
+#include "recovery/ui/widgets/PageFrame.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -264,29 +265,9 @@ void RecoverFromWdgt::CreatePageLayout()
     content->setRowMinimumHeight(6, Sc(19));
     content->setRowMinimumHeight(7, Sc(40));
 
-    m_pSpacerLabel = new QLabel(this);
-    m_pSpacerLabel->setFixedHeight(Sc(1));
-    m_pSpacerLabel->setFixedWidth(Sc(30));
-    m_pSpacerLabel->setAttribute(Qt::WA_TranslucentBackground);
-
-    auto* outer = new QGridLayout;
-    outer->setColumnMinimumWidth(0, Sc(260));
-    outer->addWidget(m_pSpacerLabel, 0, 1);
-    outer->addLayout(content, 0, 2);
-    outer->setColumnMinimumWidth(3, Sc(40));
-    m_pSpacerLabel->hide();
-
-    m_pBackgroundLabel = new QLabel(this);
-    m_pBackgroundLabel->setScaledContents(true);
-    m_pBackgroundLabel->setAttribute(Qt::WA_TranslucentBackground);
-    m_pBackgroundLabel->setLayout(outer);
-    setCentralWidget(m_pBackgroundLabel);
-
-    setAttribute(Qt::WA_TranslucentBackground);
-    for (QGridLayout* grid : {title, content, outer}) {
-        grid->setContentsMargins(0, 0, 0, 0);
-        grid->setSpacing(0);
-    }
+    const pageframe::Parts parts = pageframe::Frame(this, content, {title}, {nullptr, false});
+    m_pSpacerLabel = parts.spacer;
+    m_pBackgroundLabel = parts.background;
 }
 
 void RecoverFromWdgt::ConnectPageSignals()
