@@ -5,7 +5,6 @@
 #include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/TitleLabels.h"
 #include "recovery/ui/home/SourceTileTables.h"
-#include "recovery/ui/imaging/DriveTileLists.h"
 #include "recovery/ui/imaging/ImagingPageParts.h"
 #include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/ResultViews.h"

@@ -7,8 +7,8 @@
 #include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
 #include "recovery/ui/dialogs/ProgressDlg.h"
+#include "recovery/ui/home/DriveTileLists.h"
 #include "recovery/ui/home/SourceTileTables.h"
-#include "recovery/ui/imaging/DriveTileLists.h"
 #include "recovery/ui/imaging/ImagingPageParts.h"
 #include "recovery/ui/imaging/SelectRegionDlg.h"
 #include "recovery/ui/theme/StyleSheets.h"
@@ -25,6 +25,7 @@
 #include <QProgressBar>
 #include <QScrollBar>
 
+using namespace drivetiles;
 using namespace imagingui;
 using namespace SourceTiles;
 
@@ -128,21 +129,9 @@ void DriveTilePage::FillTiles()
     m_pDiskList->viewport()->update();
 }
 
-// The info button opens a menu whose one action shows the disk's details,
-// written each time the menu is about to show.
 void DriveTilePage::AddDriveInfoMenu(CustomHardDriveButton* tile, uint32_t driveNumber)
 {
-    auto* action = new DriveInfoWidgetAction(0, this);
-    action->SetDriveNumber(driveNumber);
-    action->setDefaultWidget(action->createWidget(this));
-    m_lstDriveInfoActions.append(action);
-    auto* menu = new DriveInfoPopupMenu(tile, tile);
-    menu->setFont(Roboto(10));
-    menu->SetDriveNumber(driveNumber);
-    menu->addAction(action);
-    tile->m_pInfoButton->setMenu(menu);
-    tile->m_pInfoButton->setStyleSheet(tile->m_pInfoButton->styleSheet()
-                                       + QStringLiteral("QPushButton::menu-indicator{image: none;width: 0px;}"));
+    DriveInfoPopupMenu* menu = AttachDriveInfoMenu(tile, driveNumber, this, m_lstDriveInfoActions);
     connect(menu, qOverload<uint>(&DriveInfoPopupMenu::OnAboutToShow), this, &DriveTilePage::DriveInfoMenu);
 }
 
@@ -204,10 +193,7 @@ void DriveTilePage::OnButtonItemClicked(const QString& strID)
     for (CustomHardDriveButton* t : DiskTiles())
         tiles << t;
     for (QPushButton* tile : tiles) {
-        const QString tileId = qobject_cast<CustomVolumeButton*>(tile)
-                                   ? static_cast<CustomVolumeButton*>(tile)->GetDriveId()
-                                   : static_cast<CustomHardDriveButton*>(tile)->GetDriveNumber();
-        if (TileNodeId(tileId) == id)
+        if (TileNodeId(TileId(tile)) == id)
             continue;
         tile->setChecked(false);
         if (QAbstractButton* mark = TileMark(tile))
