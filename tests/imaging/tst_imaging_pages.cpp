@@ -21,6 +21,7 @@
 #include "recovery/ui/imaging/ImageCreationWdgt.h"
 #include "recovery/ui/imaging/ImagingPageParts.h"
 #include "recovery/ui/imaging/RecoveryFromImage.h"
+#include "recovery/ui/imaging/SelectRegionDlg.h"
 #include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/ResultViews.h"
 #include "recovery/ui/widgets/SourceTiles.h"
@@ -548,6 +549,56 @@ private slots:
         source.DiskTiles().first()->click();
         QVERIFY(gApp.pSelectedDrive);
         Unmap();
+    }
+
+    // The segment dialog belongs to the choice it was opened for: a source
+    // too large to count in sectors is counted in coarser units while it is
+    // open, so Next, leaving the page and another click end it, and the
+    // image is measured in sectors again.
+    void segmentDialogEndsWithTheChoice_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("Next") << QStringLiteral("next");
+        QTest::newRow("page left") << QStringLiteral("hide");
+        QTest::newRow("tile clicked again") << QStringLiteral("click");
+    }
+    void segmentDialogEndsWithTheChoice()
+    {
+        QFETCH(QString, step);
+        const QString path = m_dir.filePath(QStringLiteral("big.img"));
+        {
+            QFile big(path);
+            QVERIFY(big.open(QIODevice::WriteOnly));
+            QVERIFY(big.resize(qint64(1) << 40));
+        }
+        MapDisk(path);
+        CreateImageWdgt page;
+        page.show();
+        page.ResetSelection();
+        page.ReloadDrives();
+        QCOMPARE(page.DiskTiles().size(), 1);
+        page.DiskTiles().first()->click();
+        const DriveNode* disk = gApp.pSelectedDrive;
+        QVERIFY(disk);
+        const int64_t sectors = int64_t(DiskOf(disk)->sectorCount);
+        page.OnAdvanceSettings();
+        SelectRegionDlg* dialog = page.SegmentDialog();
+        QVERIFY(dialog->isVisible() && dialog->Units().scaled);
+        QVERIFY(segment::EndOf(gApp.nSegmentLastSector) < sectors);
+        if (step == QLatin1String("next")) {
+            QVERIFY(page.CheckSourceSelected());
+        } else if (step == QLatin1String("hide")) {
+            page.hide();
+        } else {
+            page.DiskTiles().first()->click();
+            page.DiskTiles().first()->click();
+            QCOMPARE(gApp.pSelectedDrive, disk);
+        }
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(gApp.nSegmentFirstSector, int64_t(0));
+        QCOMPARE(segment::EndOf(gApp.nSegmentLastSector), sectors);
+        Unmap();
+        QFile::remove(path);
     }
 
     // Hover: the mark's hover picture and the SMART tool tip while the mouse

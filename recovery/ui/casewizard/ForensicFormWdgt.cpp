@@ -8,6 +8,7 @@
 #include "recovery/ui/imaging/ImagingPageParts.h"
 #include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
+#include "recovery/ui/widgets/PageFrame.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -116,27 +117,8 @@ void ForensicFormWdgt::CreateWidgets()
     page->setRowMinimumHeight(5, Sc(60));
     page->setRowStretch(6, 1);
 
-    m_pSpacerLabel = new QLabel(this);
-    m_pSpacerLabel->setFixedSize(Sc(30), Sc(1));
-    m_pSpacerLabel->setAttribute(Qt::WA_TranslucentBackground);
-    m_pSpacerLabel->hide();
-    auto* outer = new QGridLayout;
-    outer->setColumnMinimumWidth(0, Sc(260));
-    outer->addWidget(m_pSpacerLabel, 0, 1);
-    outer->addLayout(page, 0, 2);
-    outer->setColumnMinimumWidth(3, Sc(40));
-    grids << titleRow << page << outer;
-    for (QGridLayout* g : grids) {
-        g->setContentsMargins(0, 0, 0, 0);
-        g->setSpacing(0);
-    }
-    auto* background = new QLabel(this);
-    background->setObjectName(QStringLiteral("centralwidget"));
-    background->setScaledContents(true);
-    background->setAttribute(Qt::WA_TranslucentBackground);
-    background->setLayout(outer);
-    setCentralWidget(background);
-    setAttribute(Qt::WA_TranslucentBackground);
+    grids << titleRow << page;
+    m_pSpacerLabel = pageframe::Frame(this, page, grids, {"centralwidget", false}).spacer;
     m_pFrame->setAttribute(Qt::WA_TranslucentBackground);
 }
 

@@ -10,6 +10,7 @@
 #include "recovery/ui/dialogs/OwnFileDialog.h"
 #include "recovery/ui/imaging/ImagingPageParts.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
+#include "recovery/ui/widgets/PageFrame.h"
 #include "recovery/imaging/SegmentRange.h"
 
 #include <QAbstractItemView>
@@ -216,25 +217,7 @@ void ForensicImageOptionsWdgt::CreateWidgets()
     page->setRowMinimumHeight(5, Sc(60));
     page->setRowStretch(6, 1);
 
-    m_pSpacerLabel = new QLabel(this);
-    m_pSpacerLabel->setFixedSize(Sc(30), Sc(1));
-    m_pSpacerLabel->setAttribute(Qt::WA_TranslucentBackground);
-    m_pSpacerLabel->hide();
-    auto* outer = new QGridLayout;
-    outer->setColumnMinimumWidth(0, Sc(260));
-    outer->addWidget(m_pSpacerLabel, 0, 1);
-    outer->addLayout(page, 0, 2);
-    outer->setColumnMinimumWidth(3, Sc(40));
-    for (QGridLayout* g : {nameRow, destRow, frameGrid, titleRow, page, outer}) {
-        g->setContentsMargins(0, 0, 0, 0);
-        g->setSpacing(0);
-    }
-    auto* background = new QLabel(this);
-    background->setObjectName(QStringLiteral("centralwidget"));
-    background->setScaledContents(true);
-    background->setAttribute(Qt::WA_TranslucentBackground);
-    background->setLayout(outer);
-    setCentralWidget(background);
+    m_pSpacerLabel = pageframe::Frame(this, page, {nameRow, destRow, frameGrid, titleRow}, {"centralwidget", false}).spacer;
     for (QWidget* w :
          {static_cast<QWidget*>(this), static_cast<QWidget*>(m_pFrame), static_cast<QWidget*>(m_pOptionFrame)})
         w->setAttribute(Qt::WA_TranslucentBackground);

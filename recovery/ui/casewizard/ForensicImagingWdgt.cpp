@@ -12,6 +12,7 @@
 #include "recovery/ui/imaging/ImagingPageParts.h"
 #include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
+#include "recovery/ui/widgets/PageFrame.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -177,11 +178,7 @@ void ForensicImagingWdgt::CreateWidgets()
     m_pTitleTextLabel->setFont(Roboto(16));
     m_pTitleTextLabel->setAlignment(Qt::AlignCenter);
     m_pTitleTextLabel->setAttribute(Qt::WA_TranslucentBackground);
-    m_pAnimationLabel = new QLabel(this);
-    m_pAnimationLabel->setObjectName(QStringLiteral("AnimationLabel"));
-    m_pAnimationLabel->setFixedSize(Sc(350), Sc(140));
-    m_pAnimationLabel->setScaledContents(true);
-    m_pAnimationLabel->setAttribute(Qt::WA_TranslucentBackground);
+    m_pAnimationLabel = m_face.NewAnimationLabel();
     m_pAnimation = new QMovie(this);
 
     auto* titleRow = new QGridLayout;
@@ -200,26 +197,7 @@ void ForensicImagingWdgt::CreateWidgets()
     main->setRowMinimumHeight(8, Sc(80));
     grids << titleRow << main;
 
-    m_pSpacerLabel = new QLabel(this);
-    m_pSpacerLabel->setFixedSize(Sc(30), Sc(1));
-    m_pSpacerLabel->setAttribute(Qt::WA_TranslucentBackground);
-    m_pSpacerLabel->hide();
-    auto* outer = new QGridLayout;
-    outer->setColumnMinimumWidth(0, Sc(260));
-    outer->addWidget(m_pSpacerLabel, 0, 1);
-    outer->addLayout(main, 0, 2);
-    outer->setColumnMinimumWidth(3, Sc(40));
-    grids << outer;
-    for (QGridLayout* g : grids) {
-        g->setContentsMargins(0, 0, 0, 0);
-        g->setSpacing(0);
-    }
-    auto* background = new QLabel(this);
-    background->setObjectName(QStringLiteral("BackgroundLabel"));
-    background->setScaledContents(true);
-    background->setAttribute(Qt::WA_TranslucentBackground);
-    background->setLayout(outer);
-    setCentralWidget(background);
+    m_pSpacerLabel = pageframe::Frame(this, main, grids).spacer;
     for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(m_pFrame),
                        static_cast<QWidget*>(m_pTextBrowserFrame), static_cast<QWidget*>(m_pCaseDetailsLabel)})
         w->setAttribute(Qt::WA_TranslucentBackground);
@@ -461,7 +439,7 @@ void ForensicImagingWdgt::OnStop()
                        "<p></p><p style=\"font-family:Roboto; font-size:10pt\">%2</p>")
             .arg(tr("Case creation cannot be resumed from the current stage.").toHtmlEscaped(),
                  tr("Do you wish to abort the process?").toHtmlEscaped());
-    if (Ask(tr("Abort Case Creation"), text) == 1)
+    if (m_face.Ask(tr("Abort Case Creation"), text) == 1)
         gApp.bStopScan = 1;
 }
 
@@ -499,19 +477,8 @@ void ForensicImagingWdgt::ShowEndNotice(const QString& title, const QString& tex
         m_notify(title, text);
         return;
     }
-    if (m_endNotice)
-        m_endNotice->deleteLater();
-    m_endNotice = new ImageCreatedMessageDlg(PageTheme::CurrentPageId(), this);
-    m_endNotice->setAttribute(Qt::WA_DeleteOnClose);
-    m_endNotice->SetTitle(title);
-    m_endNotice->textEdit->clear();
-    m_endNotice->textEdit->append(QString());
-    m_endNotice->textEdit->append(text);
-    CenterWidgetInRect(m_endNotice, CentreRect(this));
-    if (window())
-        window()->repaint();
-    m_endNotice->setModal(true);
-    m_endNotice->show();
+    m_face.NewEndNotice(title, text);
+    m_face.ShowEndNotice();
 }
 
 void ForensicImagingWdgt::OnBackPage()
@@ -523,30 +490,6 @@ void ForensicImagingWdgt::OnBackPage()
 
 bool ForensicImagingWdgt::ConfirmExit()
 {
-    if (gApp.bScanThreadRunning || m_caseThread.isRunning())
-        return false;
-    const QString product = gApp.nProductCode == kProductDataRecovery
-                                ? tr("Do you want to close Veltran Data Recovery ?")
-                                : tr("Do you want to close Veltran Zudev Ororudod ?");
-    return Ask(tr("Exit"), QStringLiteral("<p></p><p></p><p style=\"font-family:Roboto; font-size:10pt\">%1</p><p></p>")
-                               .arg(product.toHtmlEscaped()))
-           == 1;
+    return m_face.ConfirmClose(m_caseThread.isRunning(), true);
 }
 
-int ForensicImagingWdgt::Ask(const QString& title, const QString& text)
-{
-    if (m_ask)
-        return m_ask(title, text);
-    ExtendedMessageDlg box(PageTheme::CurrentPageId(), kMessageIconQuestion, this);
-    box.SetTitle(title);
-    box.setWindowTitle(title);
-    box.textEdit->setHtml(text);
-    box.YesButton->show();
-    box.NoButton->show();
-    box.CancelButton->hide();
-    box.ProceedButton->hide();
-    CenterWidgetInRect(&box, CentreRect(this));
-    if (box.exec() != QDialog::Accepted)
-        return -1;
-    return box.YesButton->isChecked() ? 1 : box.NoButton->isChecked() ? 0 : -1;
-}

@@ -7,6 +7,7 @@
 // successfully."; a stopped one says so, a failed one gives its reason.
 #include "recovery/forensic/ForensicCreateCase.h"
 #include "recovery/ui/dialogs/DeepScanNotices.h"
+#include "recovery/ui/imaging/JobFace.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -40,7 +41,7 @@ public:
     // notice (title, text); boxes by default.
     using Asker = std::function<int(const QString& title, const QString& text)>;
     using Notifier = std::function<void(const QString& title, const QString& text)>;
-    void SetAskerForTests(Asker ask) { m_ask = std::move(ask); }
+    void SetAskerForTests(Asker ask) { m_face.SetAsker(std::move(ask)); }
     void SetNotifierForTests(Notifier notify) { m_notify = std::move(notify); }
 
     // Parts for the window, tests and the gallery.
@@ -50,7 +51,7 @@ public:
     QFrame* DetailsFrame() const { return m_pFrame; }
     QLabel* ValueLabel(const char* objectName) const;
     MyButton* BackButton() const { return m_pBackButton; }
-    ImageCreatedMessageDlg* EndNotice() const { return m_endNotice; }
+    ImageCreatedMessageDlg* EndNotice() const { return m_face.EndNotice(); }
     QLabel* m_pSpacerLabel = nullptr;
 
 signals:
@@ -85,7 +86,6 @@ private:
     void ShowStillImage();
     void ShowEndNotice(const QString& title, const QString& text);
     void SetElided(QLabel* label, const QString& text);
-    int Ask(const QString& title, const QString& text);
 
     QLabel* m_pTitleTextLabel = nullptr;
     MyButton* m_pBackButton = nullptr;
@@ -97,8 +97,7 @@ private:
     QList<QLabel*> m_valueLabels;
     QFrame* m_pTextBrowserFrame = nullptr;
     QTextBrowser* m_pTextBrowser = nullptr;
-    QPointer<ImageCreatedMessageDlg> m_endNotice;
-    Asker m_ask;
+    JobFace m_face{this, "ForensicImagingWdgt"};
     Notifier m_notify;
     ThreadForensicCreateCase m_caseThread; // last: joined first
 };

@@ -58,6 +58,49 @@ constexpr LanguageLayout Row(uint16_t languages, int width, int height, const Wi
     return {languages, width, height, widgets, N};
 }
 
+// A row written as another row but for the rectangles it names: every
+// widget keeps its place in the list, a changed one takes its new rectangle.
+// A change naming a widget the row does not have does not compile.
+template <size_t N> struct PatchedRow {
+    WidgetRect widgets[N];
+};
+
+constexpr bool SameObjectName(const char* a, const char* b)
+{
+    while (*a && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
+template <size_t N, size_t M>
+constexpr PatchedRow<N> Patched(const WidgetRect (&base)[N], const WidgetRect (&changes)[M])
+{
+    PatchedRow<N> row{};
+    for (size_t i = 0; i < N; ++i)
+        row.widgets[i] = base[i];
+    for (size_t c = 0; c < M; ++c) {
+        size_t i = 0;
+        while (i < N && !SameObjectName(base[i].objectName, changes[c].objectName))
+            ++i;
+        if (i == N)
+            throw "a change names a widget the row does not have";
+        row.widgets[i] = changes[c];
+    }
+    return row;
+}
+
+template <size_t N, size_t M> constexpr PatchedRow<N> Patched(const PatchedRow<N>& base, const WidgetRect (&changes)[M])
+{
+    return Patched(base.widgets, changes);
+}
+
+template <size_t N> constexpr LanguageLayout Row(uint16_t languages, int width, int height, const PatchedRow<N>& row)
+{
+    return Row(languages, width, height, row.widgets);
+}
+
 template <size_t N>
 constexpr DialogLayout Table(const char* dialog, const LanguageLayout (&rows)[N], bool scaled = true)
 {

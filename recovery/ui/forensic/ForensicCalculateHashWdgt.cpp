@@ -5,6 +5,7 @@
 #include "recovery/ui/dialogs/MessageShortcuts.h"
 #include "recovery/ui/imaging/ImagingPageParts.h"
 #include "recovery/ui/widgets/ResultViews.h"
+#include "recovery/ui/widgets/PageFrame.h"
 
 #include <QDateTime>
 #include <QEvent>
@@ -180,27 +181,9 @@ void ForensicCalculateHashWdgt::BuildPage()
     content->setRowMinimumHeight(8, Sc(120));
     content->setColumnStretch(0, 1);
 
-    m_pSpacerLabel = new QLabel(this);
-    m_pSpacerLabel->setFixedSize(Sc(30), Sc(1));
-    m_pSpacerLabel->setAttribute(Qt::WA_TranslucentBackground);
-    m_pSpacerLabel->hide();
-    auto* outer = new QGridLayout;
-    outer->setColumnMinimumWidth(0, Sc(260));
-    outer->addWidget(m_pSpacerLabel, 0, 1);
-    outer->addLayout(content, 0, 2);
-    outer->setColumnStretch(2, 1);
-    outer->setColumnMinimumWidth(3, Sc(40));
-    for (QGridLayout* g : {titleRow, buttonRow, content, outer}) {
-        g->setContentsMargins(0, 0, 0, 0);
-        g->setSpacing(0);
-    }
-    m_pBackground = new QLabel(this);
-    m_pBackground->setObjectName(QStringLiteral("centralwidget"));
-    m_pBackground->setScaledContents(true);
-    m_pBackground->setAttribute(Qt::WA_TranslucentBackground);
-    m_pBackground->setLayout(outer);
-    setCentralWidget(m_pBackground);
-    setAttribute(Qt::WA_TranslucentBackground);
+    const pageframe::Parts parts = pageframe::Frame(this, content, {titleRow, buttonRow}, {"centralwidget", true});
+    m_pSpacerLabel = parts.spacer;
+    m_pBackground = parts.background;
     m_pRemove->setEnabled(false);
 }
 

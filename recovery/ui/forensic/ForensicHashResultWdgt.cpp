@@ -13,6 +13,7 @@
 #include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/ResultViews.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
+#include "recovery/ui/widgets/PageFrame.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -196,27 +197,9 @@ void ForensicHashResultWdgt::SetupPage()
     content->addWidget(m_pDetailsFrame, row++, 0);
     content->setRowMinimumHeight(row++, Sc(60));
 
-    m_pSpacerLabel = new QLabel(this);
-    m_pSpacerLabel->setFixedSize(Sc(30), Sc(1));
-    m_pSpacerLabel->setAttribute(Qt::WA_TranslucentBackground);
-    auto* outer = new QGridLayout;
-    outer->setColumnMinimumWidth(0, Sc(260));
-    outer->addWidget(m_pSpacerLabel, 0, 1);
-    outer->addLayout(content, 0, 2);
-    outer->setColumnStretch(2, 1);
-    outer->setColumnMinimumWidth(3, Sc(40));
-    for (QGridLayout* g : {content, outer}) {
-        g->setContentsMargins(0, 0, 0, 0);
-        g->setSpacing(0);
-    }
-    m_pBackgroundLabel = new QLabel(this);
-    m_pBackgroundLabel->setObjectName(QStringLiteral("centralwidget"));
-    m_pBackgroundLabel->setScaledContents(true);
-    m_pBackgroundLabel->setAttribute(Qt::WA_TranslucentBackground);
-    m_pBackgroundLabel->setLayout(outer);
-    setCentralWidget(m_pBackgroundLabel);
-    setAttribute(Qt::WA_TranslucentBackground);
-    m_pSpacerLabel->hide();
+    const pageframe::Parts parts = pageframe::Frame(this, content, {}, {"centralwidget", true});
+    m_pSpacerLabel = parts.spacer;
+    m_pBackgroundLabel = parts.background;
     m_pDetailsTable->hide();
     m_pDetailsFrame->hide();
     m_pDetailsTitleLabel->hide();

@@ -6,6 +6,7 @@
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
 #include "recovery/ui/imaging/ImagingPageParts.h"
+#include "recovery/ui/widgets/PageFrame.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -285,27 +286,9 @@ void ForensicHashSettingsWdgt::BuildLayout()
     inner->addWidget(m_pFrame, 3, 0);
     inner->setRowMinimumHeight(4, Sc(30));
     inner->setRowStretch(5, 1);
-    MaximizedSpacerLabel = new QLabel(this);
-    MaximizedSpacerLabel->setFixedSize(Sc(30), Sc(1));
-    MaximizedSpacerLabel->setAttribute(Qt::WA_TranslucentBackground);
-    MaximizedSpacerLabel->hide();
-    auto* outer = new QGridLayout;
-    outer->setColumnMinimumWidth(0, Sc(260));
-    outer->addWidget(MaximizedSpacerLabel, 0, 1);
-    outer->addLayout(inner, 0, 2);
-    outer->setColumnStretch(2, 1);
-    outer->setColumnMinimumWidth(3, Sc(40));
-    for (QGridLayout* g : {inner, outer}) {
-        g->setContentsMargins(0, 0, 0, 0);
-        g->setSpacing(0);
-    }
-    m_pBackground = new QLabel(this);
-    m_pBackground->setObjectName(QStringLiteral("BackgroundLabel"));
-    m_pBackground->setScaledContents(true);
-    m_pBackground->setAttribute(Qt::WA_TranslucentBackground);
-    m_pBackground->setLayout(outer);
-    setCentralWidget(m_pBackground);
-    setAttribute(Qt::WA_TranslucentBackground);
+    const pageframe::Parts parts = pageframe::Frame(this, inner, {}, {"BackgroundLabel", true});
+    MaximizedSpacerLabel = parts.spacer;
+    m_pBackground = parts.background;
     ApplyGeometry();
     OpenSection(kGenerate);
 }

@@ -9,6 +9,7 @@
 #include "recovery/ui/widgets/DeepScanSwitch.h"
 #include "recovery/ui/widgets/ResultViews.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
+#include "recovery/ui/widgets/PageFrame.h"
 #include "recovery/imaging/SegmentRange.h"
 
 #include <QEvent>
@@ -211,26 +212,7 @@ void ForensicDiskImageWdgt::BuildPage()
     content->setRowMinimumHeight(10, Sc(19));
     content->setRowMinimumHeight(11, Sc(40));
 
-    m_pSpacerLabel = new QLabel(this);
-    m_pSpacerLabel->setFixedSize(Sc(30), std::max(1, Sc(1)));
-    m_pSpacerLabel->setAttribute(Qt::WA_TranslucentBackground);
-    m_pSpacerLabel->hide();
-    auto* outer = new QGridLayout;
-    outer->setColumnMinimumWidth(0, Sc(260));
-    outer->addWidget(m_pSpacerLabel, 0, 1);
-    outer->addLayout(content, 0, 2);
-    outer->setColumnMinimumWidth(3, Sc(40));
-    for (QGridLayout* grid : {backGrid, titleGrid, radioGrid, descriptionGrid, content, outer}) {
-        grid->setContentsMargins(0, 0, 0, 0);
-        grid->setSpacing(0);
-    }
-    auto* background = new QLabel(this);
-    background->setObjectName(QStringLiteral("BackgroundLabel"));
-    background->setScaledContents(true);
-    background->setAttribute(Qt::WA_TranslucentBackground);
-    background->setLayout(outer);
-    setCentralWidget(background);
-    setAttribute(Qt::WA_TranslucentBackground);
+    m_pSpacerLabel = pageframe::Frame(this, content, {backGrid, titleGrid, radioGrid, descriptionGrid}).spacer;
     m_pLostOption->hide();
     m_pRawOption->hide();
     m_pDescriptionLabel->hide();

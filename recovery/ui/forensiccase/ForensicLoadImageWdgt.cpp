@@ -19,6 +19,7 @@
 #include "recovery/ui/widgets/DeepScanSwitch.h"
 #include "recovery/ui/widgets/ResultViews.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
+#include "recovery/ui/widgets/PageFrame.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -264,26 +265,9 @@ void ForensicLoadImageWdgt::BuildPage()
     m_pMainGrid->setRowMinimumHeight(11, Sc(19));
     m_pMainGrid->setRowMinimumHeight(12, Sc(40));
 
-    m_pSpacerLabel = new QLabel(this);
-    m_pSpacerLabel->setFixedSize(Sc(30), std::max(1, Sc(1)));
-    m_pSpacerLabel->setAttribute(Qt::WA_TranslucentBackground);
-    m_pSpacerLabel->hide();
-    auto* outer = new QGridLayout;
-    outer->setColumnMinimumWidth(0, Sc(260));
-    outer->addWidget(m_pSpacerLabel, 0, 1);
-    outer->addLayout(m_pMainGrid, 0, 2);
-    outer->setColumnMinimumWidth(3, Sc(40));
-    for (QGridLayout* grid : {titleGrid, buttonsGrid, infoGrid, m_pMainGrid, outer}) {
-        grid->setContentsMargins(0, 0, 0, 0);
-        grid->setSpacing(0);
-    }
-    m_pBackgroundLabel = new QLabel(this);
-    m_pBackgroundLabel->setObjectName(QStringLiteral("BackgroundLabel"));
-    m_pBackgroundLabel->setScaledContents(true);
-    m_pBackgroundLabel->setAttribute(Qt::WA_TranslucentBackground);
-    m_pBackgroundLabel->setLayout(outer);
-    setCentralWidget(m_pBackgroundLabel);
-    setAttribute(Qt::WA_TranslucentBackground);
+    const pageframe::Parts parts = pageframe::Frame(this, m_pMainGrid, {titleGrid, buttonsGrid, infoGrid});
+    m_pSpacerLabel = parts.spacer;
+    m_pBackgroundLabel = parts.background;
 
     m_pDetailTable->hide();
     m_pInfoLabel->hide();

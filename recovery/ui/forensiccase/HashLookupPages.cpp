@@ -7,6 +7,7 @@
 #include "recovery/ui/forensiccase/ForensicLoadImageWdgt.h"
 #include "recovery/ui/imaging/ImagingPageParts.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
+#include "recovery/ui/widgets/PageFrame.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -100,27 +101,8 @@ HashLookupPage::HashLookupPage(const char* objectName, QWidget* parent) : QMainW
     content->setRowStretch(4, 1);
     content->setRowMinimumHeight(5, Sc(40));
     content->setColumnStretch(0, 1);
-    m_pSpacerLabel = new QLabel(this);
-    m_pSpacerLabel->setFixedSize(Sc(30), std::max(1, Sc(1)));
-    m_pSpacerLabel->setAttribute(Qt::WA_TranslucentBackground);
-    m_pSpacerLabel->hide();
-    auto* outer = new QGridLayout;
-    outer->setColumnMinimumWidth(0, Sc(260));
-    outer->addWidget(m_pSpacerLabel, 0, 1);
-    outer->addLayout(content, 0, 2);
-    outer->setColumnMinimumWidth(3, Sc(40));
-    for (QGridLayout* grid : {titleRow, content, outer}) {
-        grid->setContentsMargins(0, 0, 0, 0);
-        grid->setSpacing(0);
-    }
     m_pForm->setContentsMargins(0, 0, 0, 0);
-    auto* background = new QLabel(this);
-    background->setObjectName(QStringLiteral("BackgroundLabel"));
-    background->setScaledContents(true);
-    background->setAttribute(Qt::WA_TranslucentBackground);
-    background->setLayout(outer);
-    setCentralWidget(background);
-    setAttribute(Qt::WA_TranslucentBackground);
+    m_pSpacerLabel = pageframe::Frame(this, content, {titleRow}).spacer;
     setWindowFlags(Qt::FramelessWindowHint);
 }
 

@@ -3,6 +3,7 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/home/HomeLooks.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
+#include "recovery/ui/widgets/PageFrame.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -116,22 +117,9 @@ void CreateRecoveryDriveWdgt::BuildPage()
     content->addWidget(frame, 3, 0);
     content->setRowMinimumHeight(4, Sc(60));
     content->setRowStretch(5, 1);
-    m_pSpacerLabel = new QLabel(this);
-    m_pSpacerLabel->setFixedHeight(Sc(1));
-    m_pSpacerLabel->setFixedWidth(Sc(30));
-    m_pSpacerLabel->setAttribute(Qt::WA_TranslucentBackground);
-    QGridLayout* outer = grid();
-    outer->setColumnMinimumWidth(0, Sc(260));
-    outer->addWidget(m_pSpacerLabel, 0, 1);
-    outer->addLayout(content, 0, 2);
-    outer->setColumnMinimumWidth(3, Sc(40));
-    m_pSpacerLabel->hide();
-    m_pBackgroundLabel = new QLabel(this);
-    m_pBackgroundLabel->setScaledContents(true);
-    m_pBackgroundLabel->setAttribute(Qt::WA_TranslucentBackground);
-    m_pBackgroundLabel->setLayout(outer);
-    setCentralWidget(m_pBackgroundLabel);
-    setAttribute(Qt::WA_TranslucentBackground);
+    const pageframe::Parts parts = pageframe::Frame(this, content, {}, {nullptr, false});
+    m_pSpacerLabel = parts.spacer;
+    m_pBackgroundLabel = parts.background;
 }
 
 void CreateRecoveryDriveWdgt::ApplyLanguageGeometry()

@@ -11,6 +11,7 @@
 #include "recovery/ui/dialogs/ProgressDlg.h"
 #include "recovery/ui/dialogs/TitleLabels.h"
 #include "recovery/ui/home/BitLockerVolumeCheck.h"
+#include "recovery/ui/home/DriveTileLists.h"
 #include "recovery/ui/home/RemovableRecoveryDlg.h"
 #include "recovery/ui/home/SourceTileTables.h"
 #include "recovery/ui/theme/StyleSheets.h"
@@ -20,6 +21,7 @@
 #include "recovery/ui/widgets/ResultViews.h"
 #include "recovery/ui/widgets/SourceTiles.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
+#include "recovery/ui/widgets/PageFrame.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -33,6 +35,7 @@
 #include <QTimer>
 #include <cstring>
 
+using namespace drivetiles;
 using namespace SourceTiles;
 
 using namespace HomeLooks;
@@ -58,40 +61,6 @@ void SetupList(CustomListWidget* list)
     list->setContentsMargins(0, 0, 0, 0);
     list->setMinimumWidth(Sc(762));
     list->setAttribute(Qt::WA_TranslucentBackground);
-}
-
-// Ids are unsigned decimal numbers: "07" and "7" are one id, no number is 0.
-QString HealthToolTip(uint8_t smartKnown, uint16_t temperature, uint8_t healthCode, bool* set)
-{
-    return SmartHealthToolTip("RecoverFromWdgt", smartKnown, temperature, healthCode, set);
-}
-
-QAbstractButton* MarkOf(QWidget* tile)
-{
-    if (auto* v = qobject_cast<CustomVolumeButton*>(tile))
-        return v->m_pCheckButton;
-    if (auto* d = qobject_cast<CustomHardDriveButton*>(tile))
-        return d->m_pCheckButton;
-    return nullptr;
-}
-
-QString IdOfTile(QWidget* tile)
-{
-    if (auto* v = qobject_cast<CustomVolumeButton*>(tile))
-        return v->GetDriveId();
-    if (auto* d = qobject_cast<CustomHardDriveButton*>(tile))
-        return d->GetDriveNumber();
-    return QString();
-}
-
-template <class Tile>
-QList<Tile*> TilesOf(CustomListWidget* list)
-{
-    QList<Tile*> tiles;
-    for (int i = 0; i < list->count(); ++i)
-        if (auto* t = qobject_cast<Tile*>(list->itemWidget(list->item(i))))
-            tiles << t;
-    return tiles;
 }
 
 // Heading, gap row and list: the grids of one tile section.
@@ -264,29 +233,9 @@ void RecoverFromWdgt::CreatePageLayout()
     content->setRowMinimumHeight(6, Sc(19));
     content->setRowMinimumHeight(7, Sc(40));
 
-    m_pSpacerLabel = new QLabel(this);
-    m_pSpacerLabel->setFixedHeight(Sc(1));
-    m_pSpacerLabel->setFixedWidth(Sc(30));
-    m_pSpacerLabel->setAttribute(Qt::WA_TranslucentBackground);
-
-    auto* outer = new QGridLayout;
-    outer->setColumnMinimumWidth(0, Sc(260));
-    outer->addWidget(m_pSpacerLabel, 0, 1);
-    outer->addLayout(content, 0, 2);
-    outer->setColumnMinimumWidth(3, Sc(40));
-    m_pSpacerLabel->hide();
-
-    m_pBackgroundLabel = new QLabel(this);
-    m_pBackgroundLabel->setScaledContents(true);
-    m_pBackgroundLabel->setAttribute(Qt::WA_TranslucentBackground);
-    m_pBackgroundLabel->setLayout(outer);
-    setCentralWidget(m_pBackgroundLabel);
-
-    setAttribute(Qt::WA_TranslucentBackground);
-    for (QGridLayout* grid : {title, content, outer}) {
-        grid->setContentsMargins(0, 0, 0, 0);
-        grid->setSpacing(0);
-    }
+    const pageframe::Parts parts = pageframe::Frame(this, content, {title}, {nullptr, false});
+    m_pSpacerLabel = parts.spacer;
+    m_pBackgroundLabel = parts.background;
 }
 
 void RecoverFromWdgt::ConnectPageSignals()
@@ -305,88 +254,34 @@ void RecoverFromWdgt::ConnectPageSignals()
 
 // ---- Tiles ---------------------------------------------------------------------------
 
-void RecoverFromWdgt::SetMarkIcon(QWidget* tile, const char* image)
-{
-    QAbstractButton* mark = MarkOf(tile);
-    const QString path = ThemedImage("Res", gApp.nThemeCode, QLatin1String(image));
-    if (mark && !path.isEmpty())
-        mark->setIcon(QIcon(path));
-}
-
 void RecoverFromWdgt::FillVolumeTiles()
 {
-    m_pVolumeList->clear();
-    const QFont nameFont = Roboto(10);
-    const QFont sizeFont = Roboto(gApp.bLangHI ? 8 : 9);
-
-    int count = 0;
-    for (DriveNode* n = gApp.pDriveListHead; n; n = n->next)
-        if (HasVolumeTile(n))
-            ++count;
-    if (CCDInfo* info = gApp.pCDInfo.get())
-        for (const auto& rec : info->Drives())
-            count += rec->mediumPresent ? 1 : 0;
-    m_pVolumeList->setFixedHeight(Sc(ListHeight(count)));
-
+    CCDInfo* info = gApp.pCDInfo.get();
+    VolumeTileRules rules;
+    // On this system the mount point stands where a drive letter would.
     const QString desktopMount = DesktopMountPoint();
+    rules.systemVolume = [desktopMount](const QString& mount) {
+        return !desktopMount.isEmpty() && mount == desktopMount;
+    };
+    if (info)
+        for (const auto& rec : info->Drives())
+            rules.tilesAfter += rec->mediumPresent ? 1 : 0;
+    for (CustomVolumeButton* tile : FillVolumeTileList(m_pVolumeList, rules))
+        ConnectVolumeTile(tile);
+    nRemovableVolumeCount += uint32_t(RemovableVolumeCount());
     const QSize cell(TileCellWidth(gApp.fScaleFactor), TileCellHeight(gApp.fScaleFactor));
-    for (DriveNode* n = gApp.pDriveListHead; n; n = n->next) {
-        if (!HasVolumeTile(n))
-            continue;
-        VolumeRecord* v = VolumeOf(n);
-        const QString id = QString::number(n->nodeNumber);
-        const QString name = Text16(v->name, sizeof v->name);
-        const QString label = Text16(v->label, sizeof v->label);
-        VolumeLook look;
-        look.removable = Text16(v->driveTypeText, sizeof v->driveTypeText)
-                             .left(32)
-                             .contains(QLatin1String("REMOVABLE"), Qt::CaseInsensitive);
-        if (look.removable)
-            ++nRemovableVolumeCount;
-        // On this system the mount point stands where a drive letter would.
-        look.systemVolume = !desktopMount.isEmpty() && name == desktopMount;
-        look.lostDrive = v->rawVolumeMarker == 16;
-        look.bitLocker = v->bitLockerFlag == 1;
-        look.health = HealthOf(v->smartPresent, v->smartState);
-        const QString tileName = VolumeTileName(label, name, look.lostDrive);
-        WriteTileDisplayName(n, tileName);
-
-        auto* item = new QListWidgetItem(m_pVolumeList);
-        auto* tile = new CustomVolumeButton(0, m_pVolumeList);
-        m_pVolumeList->setItemWidget(item, tile);
-        tile->setCheckable(true);
-        tile->setChecked(false);
-        tile->SetDriveId(id);
-        tile->SetOpticalDrive(0);
-        SetMarkIcon(tile, "img_Unselect.png");
-
-        const uint64_t freeBytes = n->kind >= 24 ? v->freeBytes : MountFreeBytes(name);
-        const uint64_t total = v->sectorCount * uint64_t(v->sectorSizeFactor) * 512u;
-        const QString image = ThemedImage("Drive", gApp.nThemeCode, VolumeImageName(look));
-        if (!image.isEmpty())
-            tile->m_pIconLabel->setPixmap(QPixmap(image));
-
-        tile->m_pNameLabel->setFont(nameFont);
-        tile->m_pNameLabel->SetFullText(
-            tile->m_pNameLabel->fontMetrics().elidedText(tileName, Qt::ElideMiddle, Sc(250)));
-        tile->m_pNameLabel->setToolTip(tileName);
-        tile->m_pDetailLabel->setFont(sizeFont);
-        tile->m_pDetailLabel->setText(SizeText(freeBytes, total));
-        tile->m_pGapLabel->setAutoFillBackground(true);
-        tile->m_pGapLabel->setStyleSheet(UsageBarSheet(UsedShare(freeBytes, total), gApp.nThemeCode));
-
-        m_pVolumeList->setGridSize(cell);
-        item->setSizeHint(cell);
-
-        connect(tile->m_pCheckButton, &MyButton::MousePressed, this, qOverload<>(&RecoverFromWdgt::OnMousePressed));
-        connect(tile, qOverload<QString>(&CustomVolumeButton::MousePressed), this,
-                qOverload<const QString&>(&RecoverFromWdgt::OnMousePressed));
-        connect(tile, &CustomVolumeButton::OnItemClicked, this, &RecoverFromWdgt::OnButtonItemClicked);
-        connect(tile, &CustomVolumeButton::OnMouseEnter, this, &RecoverFromWdgt::OnMouseEntered);
-        connect(tile, &CustomVolumeButton::OnMouseLeave, this, &RecoverFromWdgt::OnMouseLeaved);
-    }
-    FillOpticalTiles(nameFont, sizeFont, cell);
+    FillOpticalTiles(Roboto(10), Roboto(gApp.bLangHI ? 8 : 9), cell);
     m_pVolumeList->viewport()->update();
+}
+
+void RecoverFromWdgt::ConnectVolumeTile(CustomVolumeButton* tile)
+{
+    connect(tile->m_pCheckButton, &MyButton::MousePressed, this, qOverload<>(&RecoverFromWdgt::OnMousePressed));
+    connect(tile, qOverload<QString>(&CustomVolumeButton::MousePressed), this,
+            qOverload<const QString&>(&RecoverFromWdgt::OnMousePressed));
+    connect(tile, &CustomVolumeButton::OnItemClicked, this, &RecoverFromWdgt::OnButtonItemClicked);
+    connect(tile, &CustomVolumeButton::OnMouseEnter, this, &RecoverFromWdgt::OnMouseEntered);
+    connect(tile, &CustomVolumeButton::OnMouseLeave, this, &RecoverFromWdgt::OnMouseLeaved);
 }
 
 void RecoverFromWdgt::FillOpticalTiles(const QFont& nameFont, const QFont& sizeFont, const QSize& cell)
@@ -416,7 +311,7 @@ void RecoverFromWdgt::FillOpticalTiles(const QFont& nameFont, const QFont& sizeF
         const uint64_t size = uint64_t(std::max<int64_t>(rec->capacity, 0));
         tile->SetOpticalDriveData(size);
         tile->setAccessibleName(name);
-        SetMarkIcon(tile, "img_Unselect.png");
+        SetTileMarkIcon(tile, "img_Unselect.png");
         const QString image = ThemedImage("Res", gApp.nThemeCode, QStringLiteral("img_DriveLayout_DVD.png"));
         if (!image.isEmpty())
             tile->m_pIconLabel->setPixmap(QPixmap(image));
@@ -432,68 +327,19 @@ void RecoverFromWdgt::FillOpticalTiles(const QFont& nameFont, const QFont& sizeF
         tile->m_pGapLabel->setStyleSheet(UsageBarSheet(float(percent) / 100.0f, gApp.nThemeCode));
         m_pVolumeList->setGridSize(cell);
         item->setSizeHint(cell);
-        connect(tile->m_pCheckButton, &MyButton::MousePressed, this, qOverload<>(&RecoverFromWdgt::OnMousePressed));
-        connect(tile, qOverload<QString>(&CustomVolumeButton::MousePressed), this,
-                qOverload<const QString&>(&RecoverFromWdgt::OnMousePressed));
-        connect(tile, &CustomVolumeButton::OnItemClicked, this, &RecoverFromWdgt::OnButtonItemClicked);
-        connect(tile, &CustomVolumeButton::OnMouseEnter, this, &RecoverFromWdgt::OnMouseEntered);
-        connect(tile, &CustomVolumeButton::OnMouseLeave, this, &RecoverFromWdgt::OnMouseLeaved);
+        ConnectVolumeTile(tile);
     }
 }
 
 void RecoverFromWdgt::FillDiskTiles()
 {
-    m_pDiskList->clear();
-    // The old tiles go later with their menus; their actions go now.
+    // The old tiles go with their menus; their actions go now.
     qDeleteAll(m_driveInfoActions);
     m_driveInfoActions.clear();
-    const QFont nameFont = Roboto(10);
-    const QFont sizeFont = Roboto(9);
-
-    int count = 0;
-    for (DriveNode* n = gApp.pDriveListHead; n; n = n->next)
-        if (HasDiskTile(n))
-            ++count;
-    m_pDiskList->setFixedHeight(Sc(ListHeight(count)));
-
-    const QSize cell(TileCellWidth(gApp.fScaleFactor), TileCellHeight(gApp.fScaleFactor));
-    for (DriveNode* n = gApp.pDriveListHead; n; n = n->next) {
-        if (!HasDiskTile(n))
-            continue;
-        const DiskRecord* d = DiskOf(n);
-        const DiskIdentity* identity = d->identity;
-        const QString id = QString::number(n->nodeNumber);
-        const QString tileName =
-            identity ? DiskTileName(Text8(identity->model, sizeof identity->model).trimmed(),
-                                    Text8(identity->serialNumber, sizeof identity->serialNumber).trimmed())
-                     : DiskTileName(QByteArray(), QByteArray());
-        WriteTileDisplayName(n, tileName);
-
-        auto* item = new QListWidgetItem(m_pDiskList);
-        auto* tile = new CustomHardDriveButton(m_pDiskList);
-        m_pDiskList->setItemWidget(item, tile);
-        tile->setCheckable(true);
-        tile->setChecked(false);
-        SetMarkIcon(tile, "img_Unselect.png");
-        tile->SetDriveNumber(id);
-
-        const Health health = identity ? HealthOf(identity->smartAvailable, identity->smartState) : Health::Blue;
-        const QString image = ThemedImage("Drive", gApp.nThemeCode, DiskImageName(n->kind == 4, health));
-        if (!image.isEmpty())
-            tile->m_pIconLabel->setPixmap(QPixmap(image));
-
-        tile->m_pNameLabel->setFont(nameFont);
-        // The whole name, cut as it is painted: the serial stays whole.
-        tile->m_pNameLabel->SetKeepBracketedEnd(true);
-        tile->m_pNameLabel->SetFullText(tileName);
-        tile->m_pNameLabel->setToolTip(tileName);
-        tile->m_pDetailLabel->setFont(sizeFont);
-        tile->m_pDetailLabel->setText(Text16(d->sizeText, sizeof d->sizeText));
-        AddDriveInfoMenu(tile, n->nodeNumber);
-
-        m_pDiskList->setGridSize(cell);
-        item->setSizeHint(cell);
-
+    for (CustomHardDriveButton* tile : FillDiskTileList(m_pDiskList, 0)) {
+        DriveInfoPopupMenu* menu =
+            AttachDriveInfoMenu(tile, tile->GetDriveNumber().toUInt(), this, m_driveInfoActions);
+        connect(menu, qOverload<uint>(&DriveInfoPopupMenu::OnAboutToShow), this, &RecoverFromWdgt::DriveInfoMenu);
         connect(tile, qOverload<>(&CustomHardDriveButton::MousePressed), this,
                 qOverload<>(&RecoverFromWdgt::OnMousePressed));
         connect(tile, &CustomHardDriveButton::OnItemClicked, this, &RecoverFromWdgt::OnButtonItemClicked);
@@ -503,25 +349,6 @@ void RecoverFromWdgt::FillDiskTiles()
                 qOverload<const QString&>(&RecoverFromWdgt::OnMousePressed));
     }
     m_pDiskList->viewport()->update();
-}
-
-// The tile's info button opens a menu whose one action shows the disk's
-// details, written by DriveInfoMenu whenever the menu is about to show.
-void RecoverFromWdgt::AddDriveInfoMenu(CustomHardDriveButton* tile, uint32_t driveNumber)
-{
-    auto* action = new DriveInfoWidgetAction(0, this);
-    action->SetDriveNumber(driveNumber);
-    action->setDefaultWidget(action->createWidget(this));
-    m_driveInfoActions.append(action);
-    auto* menu = new DriveInfoPopupMenu(tile, tile);
-    menu->setFont(Roboto(10));
-    menu->SetDriveNumber(driveNumber);
-    menu->addAction(action);
-    tile->m_pInfoButton->setMenu(menu);
-    // The button's picture is the whole button: no menu arrow over it.
-    tile->m_pInfoButton->setStyleSheet(tile->m_pInfoButton->styleSheet()
-                                       + QStringLiteral("QPushButton::menu-indicator{image: none;width: 0px;}"));
-    connect(menu, qOverload<uint>(&DriveInfoPopupMenu::OnAboutToShow), this, &RecoverFromWdgt::DriveInfoMenu);
 }
 
 QList<CustomVolumeButton*> RecoverFromWdgt::VolumeTiles() const
@@ -648,12 +475,12 @@ void RecoverFromWdgt::OnButtonItemClicked(const QString& strID)
     for (CustomHardDriveButton* tile : disks)
         allTiles << tile;
     for (QPushButton* tile : allTiles) {
-        if (TileNodeId(IdOfTile(tile)) == id)
+        if (TileNodeId(TileId(tile)) == id)
             continue;
         tile->setChecked(false);
-        if (QAbstractButton* mark = MarkOf(tile))
+        if (QAbstractButton* mark = TileMark(tile))
             mark->setChecked(false);
-        SetMarkIcon(tile, "img_Unselect.png");
+        SetTileMarkIcon(tile, "img_Unselect.png");
     }
     HideDeepScanSlider();
     gApp.pSelectedDrive = nullptr;
@@ -661,12 +488,12 @@ void RecoverFromWdgt::OnButtonItemClicked(const QString& strID)
     bool decided = false;
     for (CustomVolumeButton* tile : volumes) {
         if (!tile->isChecked()) {
-            SetMarkIcon(tile, "img_Unselect.png");
+            SetTileMarkIcon(tile, "img_Unselect.png");
             continue;
         }
         if (TileNodeId(tile->GetDriveId()) != id)
             continue;
-        SetMarkIcon(tile, "img_Select.png");
+        SetTileMarkIcon(tile, "img_Select.png");
         if (tile->IsOpticalDrive()) {
             decided = ChooseOpticalDrive(tile->GetDriveId(), tile->GetOpticalDriveData());
             break;
@@ -690,13 +517,13 @@ void RecoverFromWdgt::OnButtonItemClicked(const QString& strID)
         bool found = false;
         for (CustomHardDriveButton* tile : disks) {
             if (!tile->isChecked()) {
-                SetMarkIcon(tile, "img_Unselect.png");
+                SetTileMarkIcon(tile, "img_Unselect.png");
                 continue;
             }
             if (found || TileNodeId(tile->GetDriveNumber()) != id)
                 continue;
             found = true;
-            SetMarkIcon(tile, "img_Select.png");
+            SetTileMarkIcon(tile, "img_Select.png");
             if (DriveNode* node = TileNode(id, false))
                 gApp.pSelectedDrive = node;
         }
@@ -706,52 +533,12 @@ void RecoverFromWdgt::OnButtonItemClicked(const QString& strID)
 
 void RecoverFromWdgt::OnMouseEntered(const QString& strSelectedDriveID)
 {
-    const uint32_t id = TileNodeId(strSelectedDriveID);
-    for (CustomVolumeButton* tile : VolumeTiles()) {
-        if (TileNodeId(tile->GetDriveId()) != id)
-            continue;
-        SetMarkIcon(tile, tile->isChecked() ? "img_SelectHover.png" : "img_UnselectHover.png");
-        if (tile->IsOpticalDrive())
-            return;
-        if (DriveNode* node = TileNode(id, true)) {
-            const VolumeRecord* v = VolumeOf(node);
-            bool set = false;
-            const QString tip = HealthToolTip(v->smartPresent, v->temperature, v->smartState, &set);
-            if (set)
-                tile->setToolTip(tip);
-        }
-        return;
-    }
-    for (CustomHardDriveButton* tile : DiskTiles()) {
-        if (TileNodeId(tile->GetDriveNumber()) != id)
-            continue;
-        SetMarkIcon(tile, tile->isChecked() ? "img_SelectHover.png" : "img_UnselectHover.png");
-        if (DriveNode* node = TileNode(id, false)) {
-            const DiskIdentity* identity = DiskOf(node)->identity;
-            bool set = true;
-            const QString tip = identity
-                                    ? HealthToolTip(identity->smartAvailable, identity->temperature, identity->smartState, &set)
-                                    : tr("SMART: Not Supported");
-            if (set)
-                tile->setToolTip(tip);
-        }
-        return;
-    }
+    ShowTileHover(m_pVolumeList, m_pDiskList, TileNodeId(strSelectedDriveID), "RecoverFromWdgt");
 }
 
 void RecoverFromWdgt::OnMouseLeaved(const QString& strSelectedDriveID)
 {
-    const uint32_t id = TileNodeId(strSelectedDriveID);
-    for (CustomVolumeButton* tile : VolumeTiles())
-        if (TileNodeId(tile->GetDriveId()) == id) {
-            SetMarkIcon(tile, tile->isChecked() ? "img_Select.png" : "img_Unselect.png");
-            return;
-        }
-    for (CustomHardDriveButton* tile : DiskTiles())
-        if (TileNodeId(tile->GetDriveNumber()) == id) {
-            SetMarkIcon(tile, tile->isChecked() ? "img_Select.png" : "img_Unselect.png");
-            return;
-        }
+    ShowTileRest(m_pVolumeList, m_pDiskList, TileNodeId(strSelectedDriveID));
 }
 
 void RecoverFromWdgt::OnMousePressed(const QString& strSelectedDriveID)

@@ -118,9 +118,8 @@ private:
     // The optical drives with a medium, after the volumes.
     void FillOpticalTiles(const QFont& nameFont, const QFont& sizeFont, const QSize& cell);
     void FillDiskTiles();
-    void AddDriveInfoMenu(CustomHardDriveButton* tile, uint32_t driveNumber);
+    void ConnectVolumeTile(CustomVolumeButton* tile);
     void ApplyDeepScanLabelSize();
-    void SetMarkIcon(QWidget* tile, const char* image);
     QRect CentreRect() const;
 
     QLabel* m_pBackgroundLabel = nullptr;

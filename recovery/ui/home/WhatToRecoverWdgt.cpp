@@ -9,6 +9,7 @@
 #include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/SourceTiles.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
+#include "recovery/ui/widgets/PageFrame.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -162,23 +163,9 @@ void WhatToRecoverWdgt::InitPage()
     content->setRowMinimumHeight(6, Sc(150));
     content->setRowStretch(7, 1);
 
-    m_pSpacerLabel = new QLabel(this);
-    m_pSpacerLabel->setFixedHeight(Sc(1));
-    m_pSpacerLabel->setFixedWidth(Sc(30));
-    m_pSpacerLabel->setAttribute(Qt::WA_TranslucentBackground);
-    QGridLayout* outer = Grid();
-    outer->setColumnMinimumWidth(0, Sc(260));
-    outer->addWidget(m_pSpacerLabel, 0, 1);
-    outer->addLayout(content, 0, 2);
-    outer->setColumnMinimumWidth(3, Sc(40));
-    m_pSpacerLabel->hide();
-
-    m_pBackgroundLabel = new QLabel(this);
-    m_pBackgroundLabel->setScaledContents(true);
-    m_pBackgroundLabel->setAttribute(Qt::WA_TranslucentBackground);
-    m_pBackgroundLabel->setLayout(outer);
-    setCentralWidget(m_pBackgroundLabel);
-    setAttribute(Qt::WA_TranslucentBackground);
+    const pageframe::Parts parts = pageframe::Frame(this, content, {}, {nullptr, false});
+    m_pSpacerLabel = parts.spacer;
+    m_pBackgroundLabel = parts.background;
 }
 
 void WhatToRecoverWdgt::Retranslate()

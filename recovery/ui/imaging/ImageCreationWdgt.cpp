@@ -15,6 +15,7 @@
 #include "recovery/ui/widgets/DeepScanSwitch.h"
 #include "recovery/ui/widgets/ResultViews.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
+#include "recovery/ui/widgets/PageFrame.h"
 #include "recovery/imaging/SegmentRange.h"
 
 #include <QEvent>
@@ -137,9 +138,7 @@ void ImageCreationWdgt::CreateWidgets()
     m_pHeadingLabel->setAlignment(Qt::AlignCenter);
     m_pInfoLabel = NewLabel(this, "InfoLabel", 30, 10);
     m_pInfoLabel->setWordWrap(true);
-    m_pAnimationLabel = NewLabel(this, "AnimationLabel", 0, 10);
-    m_pAnimationLabel->setFixedSize(Sc(350), Sc(140));
-    m_pAnimationLabel->setScaledContents(true);
+    m_pAnimationLabel = m_face.NewAnimationLabel();
     m_pAnimation = new QMovie(this);
     m_pDiskCaptionLabel = NewLabel(this, "DiskCaptionLabel", 20, 10);
     m_pDiskNameLabel = NewLabel(this, "DiskNameLabel", 20, 10);
@@ -205,28 +204,7 @@ void ImageCreationWdgt::CreateWidgets()
     content->setRowMinimumHeight(row++, Sc(19));
     content->setRowMinimumHeight(row++, Sc(40));
 
-    m_pSpacerLabel = new QLabel(this);
-    m_pSpacerLabel->setFixedSize(Sc(30), Sc(1));
-    m_pSpacerLabel->setAttribute(Qt::WA_TranslucentBackground);
-    m_pSpacerLabel->hide();
-
-    auto* outer = new QGridLayout;
-    outer->setColumnMinimumWidth(0, Sc(260));
-    outer->addWidget(m_pSpacerLabel, 0, 1);
-    outer->addLayout(content, 0, 2);
-    outer->setColumnStretch(2, 1);
-    outer->setColumnMinimumWidth(3, Sc(40));
-    for (QGridLayout* grid : {diskRow, content, outer}) {
-        grid->setContentsMargins(0, 0, 0, 0);
-        grid->setSpacing(0);
-    }
-    auto* background = new QLabel(this);
-    background->setObjectName(QStringLiteral("centralwidget"));
-    background->setScaledContents(true);
-    background->setAttribute(Qt::WA_TranslucentBackground);
-    background->setLayout(outer);
-    setCentralWidget(background);
-    setAttribute(Qt::WA_TranslucentBackground);
+    m_pSpacerLabel = pageframe::Frame(this, content, {diskRow}, {"centralwidget", true}).spacer;
 }
 
 void ImageCreationWdgt::SetBackButtonText()
@@ -382,7 +360,7 @@ void ImageCreationWdgt::OnStop()
                        "<p></p><p style=\"font-family:Roboto; font-size:10pt\">%2</p>")
             .arg(tr("Imaging process cannot be resumed from the current stage."),
                  tr("Do you wish to abort the imaging process?"));
-    if (Ask(tr("Abort Imaging"), text) == 1)
+    if (m_face.Ask(tr("Abort Imaging"), text) == 1)
         gApp.bStopScan = 1;
 }
 
@@ -419,22 +397,13 @@ void ImageCreationWdgt::EndJob(Ending ending, const QString& reason)
     if (ending != Ending::Failed || QFile::exists(m_strImagePath))
         ShowCreatedImage(m_strImagePath);
 
-    if (m_endNotice)
-        m_endNotice->deleteLater();
-    m_endNotice = new ImageCreatedMessageDlg(PageTheme::CurrentPageId(), this);
-    m_endNotice->setAttribute(Qt::WA_DeleteOnClose);
     if (ending == Ending::Failed) {
-        m_endNotice->SetTitle(tr("Imaging Failed"));
-        m_endNotice->textEdit->clear();
-        m_endNotice->textEdit->append(QString());
-        m_endNotice->textEdit->append(reason.isEmpty() ? tr("The image could not be created.") : reason);
+        m_face.NewEndNotice(tr("Imaging Failed"), reason.isEmpty() ? tr("The image could not be created.") : reason);
     } else {
-        FillImageCreatedMessage(*m_endNotice,
+        FillImageCreatedMessage(*m_face.NewEndNotice(QString(), QString()),
                                 ending == Ending::Success ? ImagingOutcome::Finished : ImagingOutcome::Aborted);
     }
-    CenterWidgetInRect(m_endNotice, CentreRect(this));
-    m_endNotice->setModal(true);
-    m_endNotice->show();
+    m_face.ShowEndNotice();
 }
 
 void ImageCreationWdgt::OnBackPage()
@@ -451,32 +420,7 @@ void ImageCreationWdgt::OnMousePressed()
 
 bool ImageCreationWdgt::ConfirmExit()
 {
-    if (gApp.bScanThreadRunning || m_createImageThread.isRunning())
-        return false;
-    const QString product = gApp.nProductCode == kProductDataRecovery
-                                ? tr("Do you want to close Veltran Data Recovery ?")
-                                : tr("Do you want to close Veltran Zudev Ororudod ?");
-    return Ask(tr("Exit"), QStringLiteral("<p></p><p></p><p style=\"font-family:Roboto; font-size:10pt\">%1</p>")
-                               .arg(product.toHtmlEscaped()))
-           == 1;
-}
-
-int ImageCreationWdgt::Ask(const QString& title, const QString& text)
-{
-    if (m_ask)
-        return m_ask(title, text);
-    ExtendedMessageDlg box(PageTheme::CurrentPageId(), kMessageIconQuestion, this);
-    box.SetTitle(title);
-    box.setWindowTitle(title);
-    box.textEdit->setHtml(text);
-    box.YesButton->show();
-    box.NoButton->show();
-    box.CancelButton->hide();
-    box.ProceedButton->hide();
-    CenterWidgetInRect(&box, CentreRect(this));
-    if (box.exec() != QDialog::Accepted)
-        return -1;
-    return box.YesButton->isChecked() ? 1 : box.NoButton->isChecked() ? 0 : -1;
+    return m_face.ConfirmClose(m_createImageThread.isRunning(), false);
 }
 
 void ImageCreationWdgt::Notify(const QString& title, const QString& text)

@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 #include "recovery/ui/dialogs/DeepScanNotices.h"
+#include "recovery/ui/imaging/JobFace.h"
 
 #include <QPointer>
 #include <functional>
@@ -59,7 +60,7 @@ public:
     // -1 closed) of a question, nothing for a notice. Boxes by default.
     using Asker = std::function<int(const QString& title, const QString& text)>;
     using Notifier = std::function<void(const QString& title, const QString& text)>;
-    void SetAskerForTests(Asker ask) { m_ask = std::move(ask); }
+    void SetAskerForTests(Asker ask) { m_face.SetAsker(std::move(ask)); }
     void SetNotifierForTests(Notifier notify) { m_notify = std::move(notify); }
 
     // Parts for the window, tests and the gallery.
@@ -69,7 +70,7 @@ public:
     QLabel* SavingAtLabel() const { return m_pSavingAtLabel; }
     QLabel* SectorReadLabel() const { return m_pSectorReadLabel; }
     ImageDeepScanFrame* DeepScanFrame() const { return m_pDeepScanFrame; }
-    ImageCreatedMessageDlg* EndNotice() const { return m_endNotice; }
+    ImageCreatedMessageDlg* EndNotice() const { return m_face.EndNotice(); }
     const QString& ImagePath() const { return m_strImagePath; }
     QLabel* m_pSpacerLabel = nullptr;
 
@@ -113,7 +114,6 @@ private:
     void SetBackButtonText();
     void ShowProgressWidgets(bool show);
     void EndJob(Ending ending, const QString& reason);
-    int Ask(const QString& title, const QString& text);
     void Notify(const QString& title, const QString& text);
 
     MyButton* m_pBackButton = nullptr;
@@ -132,10 +132,9 @@ private:
     CustomHeader* m_pImageHeader = nullptr;
     ImageDeepScanFrame* m_pDeepScanFrame = nullptr;
     QMovie* m_pAnimation = nullptr;
-    QPointer<ImageCreatedMessageDlg> m_endNotice;
     QString m_strImagePath;
     QString m_strSelectedImagePath;
-    Asker m_ask;
+    JobFace m_face{this, "ImageCreationWdgt"};
     Notifier m_notify;
     QCreateImageThread m_createImageThread; // last: stopped and joined first
 };

@@ -1,11 +1,13 @@
-#include "recovery/ui/imaging/DriveTileLists.h"
+#include "recovery/ui/home/DriveTileLists.h"
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/ui/dialogs/AccessibleControls.h"
 #include "recovery/ui/dialogs/TitleLabels.h"
 #include "recovery/ui/home/SourceTileTables.h"
-#include "recovery/ui/imaging/ImagingPageParts.h"
+#include "recovery/ui/home/HomeLooks.h"
+#include "recovery/ui/widgets/DriveInfoWidgetAction.h"
+#include "recovery/ui/widgets/PopupMenus.h"
 #include "recovery/ui/widgets/SourceTiles.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
 
@@ -16,9 +18,10 @@
 #include <QListWidgetItem>
 #include <QStorageInfo>
 
+using namespace HomeLooks;
 using namespace SourceTiles;
 
-namespace imagingui {
+namespace drivetiles {
 
 QAbstractButton* TileMark(QWidget* tile)
 {
@@ -27,6 +30,15 @@ QAbstractButton* TileMark(QWidget* tile)
     if (auto* d = qobject_cast<CustomHardDriveButton*>(tile))
         return d->m_pCheckButton;
     return nullptr;
+}
+
+QString TileId(QWidget* tile)
+{
+    if (auto* v = qobject_cast<CustomVolumeButton*>(tile))
+        return v->GetDriveId();
+    if (auto* d = qobject_cast<CustomHardDriveButton*>(tile))
+        return d->GetDriveNumber();
+    return QString();
 }
 
 void SetTileMarkIcon(QWidget* tile, const char* image)
@@ -64,10 +76,28 @@ bool IsSystemMount(const QString& mount)
     return mount == root || mount == home;
 }
 
-QList<CustomVolumeButton*> FillVolumeTileList(CustomListWidget* list)
+namespace {
+
+bool RemovableVolume(const VolumeRecord* v)
+{
+    return Text16(v->driveTypeText, sizeof v->driveTypeText).contains(QLatin1String("REMOVABLE"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+int RemovableVolumeCount()
+{
+    int count = 0;
+    for (DriveNode* n = gApp.pDriveListHead; n; n = n->next)
+        if (HasVolumeTile(n) && RemovableVolume(VolumeOf(n)))
+            ++count;
+    return count;
+}
+
+QList<CustomVolumeButton*> FillVolumeTileList(CustomListWidget* list, const VolumeTileRules& rules)
 {
     list->clear();
-    int count = 0;
+    int count = rules.tilesAfter;
     for (DriveNode* n = gApp.pDriveListHead; n; n = n->next)
         if (HasVolumeTile(n))
             ++count;
@@ -81,9 +111,8 @@ QList<CustomVolumeButton*> FillVolumeTileList(CustomListWidget* list)
         const QString name = Text16(v->name, sizeof v->name);
         const QString label = Text16(v->label, sizeof v->label);
         VolumeLook look;
-        look.removable =
-            Text16(v->driveTypeText, sizeof v->driveTypeText).contains(QLatin1String("REMOVABLE"), Qt::CaseInsensitive);
-        look.systemVolume = IsSystemMount(name);
+        look.removable = RemovableVolume(v);
+        look.systemVolume = rules.systemVolume ? rules.systemVolume(name) : IsSystemMount(name);
         look.lostDrive = v->rawVolumeMarker == 16;
         look.bitLocker = v->bitLockerFlag == 1;
         look.health = HealthOf(v->smartPresent, v->smartState);
@@ -167,6 +196,24 @@ QList<CustomHardDriveButton*> FillDiskTileList(CustomListWidget* list, int nameE
     return tiles;
 }
 
+DriveInfoPopupMenu* AttachDriveInfoMenu(CustomHardDriveButton* tile, uint32_t driveNumber, QWidget* owner,
+                                        QList<DriveInfoWidgetAction*>& actions)
+{
+    auto* action = new DriveInfoWidgetAction(0, owner);
+    action->SetDriveNumber(driveNumber);
+    action->setDefaultWidget(action->createWidget(owner));
+    actions.append(action);
+    auto* menu = new DriveInfoPopupMenu(tile, tile);
+    menu->setFont(Roboto(10));
+    menu->SetDriveNumber(driveNumber);
+    menu->addAction(action);
+    tile->m_pInfoButton->setMenu(menu);
+    // The button's picture is the whole button: no menu arrow over it.
+    tile->m_pInfoButton->setStyleSheet(tile->m_pInfoButton->styleSheet()
+                                       + QStringLiteral("QPushButton::menu-indicator{image: none;width: 0px;}"));
+    return menu;
+}
+
 void ShowTileHover(CustomListWidget* volumes, CustomListWidget* disks, uint32_t id, const char* context)
 {
     for (CustomVolumeButton* tile : TilesOf<CustomVolumeButton>(volumes)) {
@@ -216,4 +263,4 @@ void ShowTileRest(CustomListWidget* volumes, CustomListWidget* disks, uint32_t i
         }
 }
 
-} // namespace imagingui
+} // namespace drivetiles
