@@ -56,3 +56,9 @@ void BuildSelectedFileTypeList(GlobalApp& app)
     if (flags[7] == 1) AppendNames(app, kAudioExtensions);
     if (flags[6] == 1) AppendNames(app, kVideosExtensions);
 }
+
+bool ScanCategoryFilterOn()
+{
+    const auto& c = gApp.bScanCategory;
+    return c[0] == 0 && (c[1] == 1 || c[4] == 1 || c[5] == 1 || c[6] == 1 || c[7] == 1);
+}

@@ -4,3 +4,9 @@
 class GlobalApp;
 
 void BuildSelectedFileTypeList(GlobalApp& app);
+
+// Only some data categories are searched (the all-data byte of the scan
+// categories is clear and a document, e-mail, photo, video or audio byte is
+// set): the readers then list only files of the chosen extensions and only
+// the folders that lead to them.
+bool ScanCategoryFilterOn();

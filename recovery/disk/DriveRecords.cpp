@@ -1,7 +1,6 @@
 #include "recovery/disk/DriveRecords.h"
 
 #include "recovery/app/GlobalApp.h"
-#include "recovery/disk/SmartStatus.h"
 
 #include <QByteArray>
 #include <cstdlib>
@@ -10,6 +9,15 @@
 #include <vector>
 
 void (*pfnFreeBitLockerContext)(uint8_t* context) = nullptr;
+
+void FreeSmartAttributes(SmartAttribute* head)
+{
+    for (int guard = 0; head && guard < 4096; ++guard) {
+        SmartAttribute* next = head->next;
+        free(head);
+        head = next;
+    }
+}
 
 bool IsDiskKind(uint8_t kind)
 {

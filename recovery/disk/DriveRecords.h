@@ -40,7 +40,20 @@ enum class VolumeSubCode : uint8_t {
     Linux = 131,
 };
 
-struct SmartAttribute;
+// One SMART attribute of a disk: a list that the disk's DiskIdentity owns
+// (SmartStatus.h fills it). Freed with the drive list, or by
+// FreeSmartAttributes.
+struct SmartAttribute {
+    SmartAttribute* next;
+    uint8_t id;
+    char16_t codeText[40];
+    uint32_t value;
+    uint32_t threshold;
+    uint32_t worst;
+    uint8_t state; // 1 above threshold, 2 equal, 3 below
+};
+
+void FreeSmartAttributes(SmartAttribute* head);
 
 #pragma pack(push, 1)
 

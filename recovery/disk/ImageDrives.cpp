@@ -21,21 +21,6 @@ using platform::LoadLE64;
 uint16_t imageVolumeCounter = 0;
 uint16_t nextImageNodeNumber = 0;
 
-bool ReadImageFileAt(uint32_t factor, const QString& path, uint64_t sector, void* buffer, uint32_t byteCount)
-{
-    const uint64_t unit = uint64_t(factor ? factor : 1) * 512u;
-    if (sector > UINT64_MAX / unit) return false;
-    DriveHandle h = OpenFileHandle(path);
-    if (!h) return false;
-    const int64_t got = DriveHandleReadAt(h, sector * unit, buffer, byteCount);
-    CloseDriveHandle(h);
-    if (got < int64_t(byteCount)) {
-        memset(static_cast<uint8_t*>(buffer) + (got > 0 ? got : 0), 0, byteCount - size_t(got > 0 ? got : 0));
-        return false;
-    }
-    return true;
-}
-
 namespace {
 
 std::vector<uint8_t> ReadUnits(uint32_t f, const QString& path, uint64_t sector, uint32_t units)

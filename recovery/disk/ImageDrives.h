@@ -19,6 +19,3 @@ extern uint16_t nextImageNodeNumber;
 bool AddImageFileVolumes(DriveList& list, uint32_t factor, const QString& imagePath, uint32_t sector);
 // One node over the whole file ("IMG_RAWVolume 1"), scanned as raw space.
 void AddImageFileDrive(DriveList& list, const QString& imagePath, uint32_t factor);
-// Reads byteCount bytes at sector (units of factor x 512). True only when
-// all were read.
-bool ReadImageFileAt(uint32_t factor, const QString& path, uint64_t sector, void* buffer, uint32_t byteCount);

@@ -1,5 +1,4 @@
 #include "recovery/disk/SectorReader.h"
-#include "recovery/disk/ImageDrives.h"
 
 #include "platform/BlockIo.h"
 #include "platform/DeviceRegistry.h"
@@ -396,6 +395,21 @@ int ReadSourceFileSectors(uint32_t unit, int64_t block, void* buffer, uint32_t b
     }
     CloseDriveHandle(h);
     return res;
+}
+
+bool ReadImageFileAt(uint32_t factor, const QString& path, uint64_t sector, void* buffer, uint32_t byteCount)
+{
+    const uint64_t unit = uint64_t(factor ? factor : 1) * 512u;
+    if (sector > UINT64_MAX / unit) return false;
+    DriveHandle h = OpenFileHandle(path);
+    if (!h) return false;
+    const int64_t got = DriveHandleReadAt(h, sector * unit, buffer, byteCount);
+    CloseDriveHandle(h);
+    if (got < int64_t(byteCount)) {
+        memset(static_cast<uint8_t*>(buffer) + (got > 0 ? got : 0), 0, byteCount - size_t(got > 0 ? got : 0));
+        return false;
+    }
+    return true;
 }
 
 int ReadImageSectors(uint32_t unit, const QString& path, uint64_t block, void* buffer, uint32_t byteCount)

@@ -36,6 +36,9 @@ uint64_t DriveHandleSize(DriveHandle handle);
 int64_t DriveHandleReadAt(DriveHandle handle, uint64_t offset, void* buffer, size_t len);
 // Moves the handle's position (from the start).
 bool DriveHandleSeek(DriveHandle handle, uint64_t offset);
+// Reads byteCount bytes of an image file at sector (units of factor x 512),
+// the missing bytes of a short read zeroed. True only when all were read.
+bool ReadImageFileAt(uint32_t factor, const QString& path, uint64_t sector, void* buffer, uint32_t byteCount);
 
 // Transfers byteCount bytes at block (unit x 512 bytes each). Non-zero on
 // success; 0 when the block is negative, the count is 0, the source cannot

@@ -58,15 +58,6 @@ SmartAttribute* ParseSmartAttributes(const uint8_t* values, const uint8_t* thres
     return head;
 }
 
-void FreeSmartAttributes(SmartAttribute* head)
-{
-    for (int guard = 0; head && guard < 4096; ++guard) {
-        SmartAttribute* next = head->next;
-        free(head);
-        head = next;
-    }
-}
-
 namespace {
 QList<QByteArray> ReportLines(const QByteArray& report)
 {

@@ -9,16 +9,6 @@
 #include <cstdint>
 #include <vector>
 
-struct SmartAttribute {
-    SmartAttribute* next;
-    uint8_t id;
-    char16_t codeText[40];
-    uint32_t value;
-    uint32_t threshold;
-    uint32_t worst;
-    uint8_t state; // 1 above threshold, 2 equal, 3 below
-};
-
 // Results of the last ParseSmartAttributes.
 extern uint8_t smartOverallState;
 extern uint8_t smartAttributeCount; // the caller zeroes it before the call
@@ -26,7 +16,6 @@ extern uint16_t smartTemperature;
 
 // Returns the first entry (allocated, free with FreeSmartAttributes) or null.
 SmartAttribute* ParseSmartAttributes(const uint8_t* values512, const uint8_t* thresholds512);
-void FreeSmartAttributes(SmartAttribute* head);
 // The display code of an attribute id (id + 155 for 1..12, id - 23 for
 // 191..209, else 187; all in 8 bits).
 uint8_t SmartDisplayCode(uint8_t id);

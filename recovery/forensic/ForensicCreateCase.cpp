@@ -293,7 +293,7 @@ void ForensicCreateCase::WriteReportLine(const QString& label, const QString& va
     }
     if (fileOnly)
         return;
-    emit TextWriteInBrowser(label, shown);
+    emit CaseInfoRow(label, shown);
     if (!label.isEmpty()) {
         QString kept = value;
         kept.remove(QStringLiteral(": "));
@@ -1033,7 +1033,7 @@ ThreadForensicCreateCase::ThreadForensicCreateCase(QObject* parent) : QThread(pa
     connect(e, &ForensicCreateCase::CreateBadImageProgressValue, this,
             &ThreadForensicCreateCase::CreateBadImageProgressValue);
     connect(e, &ForensicCreateCase::CreateCaseSectorRead, this, &ThreadForensicCreateCase::CreateCaseSectorRead);
-    connect(e, &ForensicCreateCase::TextWriteInBrowser, this, &ThreadForensicCreateCase::OnTextWriteInBrowser);
+    connect(e, &ForensicCreateCase::CaseInfoRow, this, &ThreadForensicCreateCase::OnTextWriteInBrowser);
 }
 
 ThreadForensicCreateCase::~ThreadForensicCreateCase()

@@ -98,7 +98,7 @@ signals:
     void BadSectorValue();
     void CreateBadImageProgressValue();
     void CreateCaseSectorRead(QString text);
-    void TextWriteInBrowser(QString strInfo, QString strInfoValue);
+    void CaseInfoRow(QString strInfo, QString strInfoValue);
 
 private:
     struct Digests;

@@ -1,6 +1,6 @@
 #include "recovery/update/TransferWorker.h"
 
-#include "recovery/update/UpdateEngine.h"
+#include "recovery/update/UpdateUrl.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>

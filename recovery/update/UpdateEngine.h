@@ -8,6 +8,7 @@
 // Addresses: https only. Plain http is accepted for loopback hosts alone, so
 // that tests can serve the channel from a local server.
 #include "recovery/update/UpdateProgram.h"
+#include "recovery/update/UpdateUrl.h"
 #include "recovery/update/UpdateVersion.h"
 
 #include <QByteArray>
@@ -48,9 +49,6 @@ QString LanguageLinkKey(const QString& languageCode);
 // beside the executable.
 UpdateSettings ReadUpdateSettings(const UpdateProgram& program, const QString& languageCode,
                                   const QString& defaultsPath = QString());
-
-// https, or http to 127.0.0.0/8, ::1 or "localhost".
-bool IsAllowedUpdateUrl(const QUrl& url);
 
 // The private folder (mode 0700) of a program's downloads, below the user's
 // cache folder, named after the program.

@@ -1,12 +1,11 @@
 #pragma once
 // The carving engine of one HFS+ deep search over the volume's free blocks
 // (shared by the scanner's two source files).
-#include "recovery/fs/hfs/MacFileSys.h"
 #include "recovery/fs/shared/RawDataCarving.h"
 #include "recovery/fs/shared/VolumeCarving.h"
 
-struct MacFileSys::Carving {
-    Carving(ByteSource* source, uint64_t start, uint64_t bytes, uint32_t* nextId)
+struct HfsCarving {
+    HfsCarving(ByteSource* source, uint64_t start, uint64_t bytes, uint32_t* nextId)
         : volume(source, start, bytes, CarvingReader::HfsPlus, false),
           filer(FoundFsCode::HfsPlus, ScannerRootId(ScannerCode::HfsPlus), nextId)
     {

@@ -4,6 +4,7 @@
 // and files recognised by their signature (filed into "Raw Data" at once).
 // Each such file is remembered with where its bytes lie, so that the
 // scanner can read it back like a catalog file.
+#include "recovery/fs/hfs/MacFileSys.h"
 #include "recovery/fs/hfs/HfsCarving.h"
 
 #include "recovery/app/GlobalApp.h"
@@ -62,7 +63,7 @@ void MacFileSys::BeginRemainsSearch(bool carve)
     // Carved files join the program's found list below the scan's root;
     // without the file-type database there is nothing to carve.
     if (carve && gApp.pFileTypeList && FoundListHead())
-        m_carving.reset(new Carving(m_source, m_volumeStart, m_volumeBytes, &m_nextExtraId));
+        m_carving.reset(new HfsCarving(m_source, m_volumeStart, m_volumeBytes, &m_nextExtraId));
 }
 
 uint64_t MacFileSys::SearchFreeSector(const uint8_t* p, size_t avail, uint64_t at)
@@ -84,7 +85,7 @@ uint64_t MacFileSys::SearchFreeSector(const uint8_t* p, size_t avail, uint64_t a
     }
     if (!m_carving || at < m_carving->skipUntil || m_nextExtraId >= kExtraIdLimit || FirstBytesZero(p))
         return 0;
-    Carving& c = *m_carving;
+    HfsCarving& c = *m_carving;
     uint8_t skip = 0;
     uint64_t length = 0;
     FoundFileRecord* stored = CarveCandidateSector(c.volume.carver, c.filer, p, 512, at / 512, at / 512, &skip, &length);

@@ -33,6 +33,7 @@
 
 class ByteSource;
 class FatRemainsSearch;
+struct HfsCarving;
 class FoundFileFiling;
 class QIODevice;
 struct DriveNode;
@@ -276,7 +277,6 @@ private:
         uint64_t offset = 0; // volume bytes: the carved run, the FAT file's first sector, the NTFS record
         uint64_t length = 0;
     };
-    struct Carving;
     // Offers one sector of a free block to the remains searches and the
     // carving; returns the bytes from this sector on that need no further
     // look (an NTFS record's second sector, a carved file's inside).
@@ -289,7 +289,7 @@ private:
     std::vector<uint64_t> m_ntfsRecordOffsets;
     uint32_t m_ntfsClusterBytes = 0;
     uint32_t m_nextExtraId = 0;
-    std::unique_ptr<Carving> m_carving;
+    std::unique_ptr<HfsCarving> m_carving; // HfsCarving.h
     FoundFileFiling* m_filing = nullptr;
     // ---- end of files found outside the catalog ----
 };

@@ -4,8 +4,6 @@
 #include "recovery/fs/optical/UdfOnDisc.h"
 
 #include "recovery/app/GlobalApp.h"
-#include "recovery/disk/DeviceLoad.h"
-#include "recovery/fs/optical/CDFilesys.h"
 
 #include <QDir>
 #include <QMutex>
@@ -80,65 +78,6 @@ void CCDInfo::SetStandInImages(const QStringList& paths)
     QMutexLocker lock(&StandInMutex());
     StandInImages() = paths;
 }
-
-namespace optical {
-
-void RecreateOpticalDriveInfo()
-{
-    InstallOpticalDriveInfo(BuildOpticalDriveInfo());
-}
-
-QObject* BuildOpticalDriveInfo()
-{
-    auto* info = new CCDInfo;
-    info->EnumerateOpticalDrives();
-    return info;
-}
-
-namespace {
-// Information objects replaced while the current scanner read through them.
-std::vector<std::unique_ptr<CCDInfo>>& RetiredInfo()
-{
-    static std::vector<std::unique_ptr<CCDInfo>> retired;
-    return retired;
-}
-} // namespace
-
-void InstallOpticalDriveInfo(QObject* object)
-{
-    auto* info = qobject_cast<CCDInfo*>(object);
-    if (!info) {
-        delete object;
-        return;
-    }
-    const CDFilesys* scanner = gApp.pCurrentFileSys.get();
-    const CCDInfo* inUse = scanner ? scanner->Info() : nullptr;
-    std::vector<std::unique_ptr<CCDInfo>>& retired = RetiredInfo();
-    retired.erase(std::remove_if(retired.begin(), retired.end(), [inUse](const std::unique_ptr<CCDInfo>& r) { return r.get() != inUse; }),
-                  retired.end());
-    CCDInfo* old = gApp.pCDInfo.get();
-    // The drive the user chose stays chosen when it is still there.
-    if (old && old->ChosenDrive() && !info->ChosenDrive())
-        for (const auto& d : info->Drives())
-            if (d->sourcePath == old->ChosenDrive()->sourcePath) {
-                info->ChooseDrive(d.get());
-                break;
-            }
-    if (old && old == inUse) {
-        // Let go without deleting: the scanner's drive record lives on.
-        retired.emplace_back(old);
-        gApp.pCDInfo.Release();
-    }
-    gApp.pCDInfo.Reset(info);
-}
-
-void RegisterOpticalDriveReload()
-{
-    pfnBuildOpticalDriveInfo = &BuildOpticalDriveInfo;
-    pfnInstallOpticalDriveInfo = &InstallOpticalDriveInfo;
-}
-
-} // namespace optical
 
 OpticalDriveRecord* CCDInfo::AddMedium(DiscMedium& medium, const QString& sourcePath)
 {

@@ -135,8 +135,10 @@ struct OpticalDriveRecord {
     std::map<uint64_t, DiscFileExtents> fileExtents;
 };
 
-// Re-creates the program's optical-drive information (gApp.pCDInfo) and
-// enumerates the drives; the device loading calls it after the drive list.
+// The reload of the drive information (OpticalDriveReload.cpp, which stands
+// above the disc scanner). Re-creates the program's optical-drive
+// information (gApp.pCDInfo) and enumerates the drives; the device loading
+// calls it after the drive list.
 void RecreateOpticalDriveInfo();
 // The same in two steps, for a device load off the user-interface thread
 // (the hooks pfnBuildOpticalDriveInfo and pfnInstallOpticalDriveInfo):

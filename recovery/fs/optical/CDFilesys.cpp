@@ -1211,6 +1211,21 @@ bool CDFilesys::SearchLostDirectories(uint8_t charSet)
     return found;
 }
 
+optical::VolumeFiling CDFilesys::FilingForVolumeReader()
+{
+    optical::VolumeFiling f;
+    f.session = m_session;
+    f.sectors = m_medium;
+    f.drive = m_drive;
+    f.stats = &m_stats;
+    f.nextEntryId = &m_nextEntryId;
+    f.volumeId = &m_volumeId;
+    f.udfHistoryWalked = &m_udfHistoryWalked;
+    f.addVolumeItem = [this](const QString& label, uint8_t kind, uint32_t location) { return AddVolumeItem(label, kind, location); };
+    f.addEntry = [this](FoundFileRecord& rec, const QString& name) { AddEntry(rec, name); };
+    return f;
+}
+
 void CDFilesys::ScanUdfVolume(DiscSessionRecord&)
 {
     gApp.pUdfFileSys.Reset();
@@ -1222,7 +1237,8 @@ void CDFilesys::ScanUdfVolume(DiscSessionRecord&)
     connect(udf, &UDFileSys::SetStatusMsg, this, &CDFilesys::SetStatusMsg);
     connect(udf, &UDFileSys::StopProcess, this, &CDFilesys::StopProcess);
     udf->SetSourcePath(m_drive ? m_drive->sourcePath : QString(), true);
-    udf->ReadUdfVolume(this);
+    optical::VolumeFiling filing = FilingForVolumeReader();
+    udf->ReadUdfVolume(&filing);
     udf->ClearScanData();
     gApp.pUdfFileSys.Reset();
 }
@@ -1238,7 +1254,8 @@ void CDFilesys::ScanHfsVolume(DiscSessionRecord&)
     connect(hfs, &HFSFileSys::SetStatusMsg, this, &CDFilesys::SetStatusMsg);
     connect(hfs, &HFSFileSys::StopProcess, this, &CDFilesys::StopProcess);
     hfs->SetSourcePath(m_drive ? m_drive->sourcePath : QString(), true);
-    hfs->ReadHfsVolume(this);
+    optical::VolumeFiling filing = FilingForVolumeReader();
+    hfs->ReadHfsVolume(&filing);
     hfs->ClearScanData();
     gApp.pHfsDiscFileSys.Reset();
 }

@@ -7,6 +7,7 @@
 // it found, for the saving engine and the preview.
 #include "recovery/fs/optical/CCDInfo.h"
 #include "recovery/fs/optical/IsoOnDisc.h"
+#include "recovery/fs/optical/OpticalVolumeFiling.h"
 #include "recovery/foundlist/FoundFileRecord.h"
 
 #include <QObject>
@@ -19,15 +20,6 @@
 #include <vector>
 
 namespace optical {
-
-// A found record with every field zero, the start of each record a disc
-// reader files.
-inline FoundFileRecord BlankRecord()
-{
-    FoundFileRecord r;
-    std::memset(&r, 0, sizeof r);
-    return r;
-}
 
 // Where the scanner files its items: the result page's optical tree
 // builders, or the found list directly (FoundListOpticalBuilder).
@@ -58,15 +50,6 @@ private:
     QString m_driveName;
 };
 
-// Attribute bits of optical entries.
-constexpr uint8_t kOpticalAttrFolder = 0x10;
-constexpr uint8_t kOpticalAttrFile = 0x20;
-constexpr uint8_t kOpticalAttrAudio = 0x40;
-constexpr uint8_t kOpticalAttrForm2 = 0x80;
-
-// Volume kinds in the low four bits of the optical flags byte.
-enum VolumeKind : uint8_t { kKindBoot = 0, kKindIso = 1, kKindJoliet = 2, kKindUdf = 3, kKindHfs = 4, kKindRockRidge = 6 };
-
 // Where an optical record keeps its own fields.
 inline uint8_t OpticalSectorModeOf(const FoundFileRecord& r) { return r.bReaderDetail; }
 inline uint8_t OpticalSessionOf(const FoundFileRecord& r) { return r.bMftRecordIndex; }
@@ -87,28 +70,10 @@ struct SessionHistoryNode {
     uint32_t pointedSector = 0;
 };
 
-struct OpticalScanStats {
-    uint32_t unreadableSectors = 0;   // sectors that could not be read
-    uint32_t brokenDirectories = 0;   // directories that failed to read or the test
-    uint32_t recordsSkipped = 0;      // malformed directory or path-table records
-    uint32_t cyclesCut = 0;           // directories met a second time
-    uint32_t lostDirectories = 0;     // directories found by the sector search
-    uint32_t rootsRebuilt = 0;        // volumes rebuilt from a root found by the search
-    uint64_t rawSectorsRead = 0;      // pairs of sectors of the raw pass, times 2
-    uint32_t udfExtentsPastPartition = 0;  // UDF extents outside their partition, skipped
-    uint32_t udfEntriesMissing = 0;        // UDF names whose file entry cannot be read
-    uint32_t hfsExtentsPastVolume = 0;     // HFS extents outside the volume, skipped
-    uint32_t historyRecordsSkipped = 0;    // session-history records that end the walk unread
-};
-
 } // namespace optical
 
 class CDFilesys : public QObject {
     Q_OBJECT
-    // The UDF and HFS readers file their items through the scanner's.
-    friend class UDFileSys;
-    friend class HFSFileSys;
-
 public:
     // info's chosen drive is the medium's record; nothing is owned.
     CDFilesys(CCDInfo* info, optical::DiscMedium* medium, optical::OpticalTreeBuilder* builder, QObject* parent = nullptr);
@@ -208,6 +173,9 @@ private:
                         bool* whole);
     bool ReadEmbeddedData(const FoundFileRecord& rec, const std::function<bool(const char*, size_t)>& consume, bool* complete);
     uint32_t AddVolumeItem(const QString& label, uint8_t kind, uint32_t location);
+    // What the UDF and HFS readers file their items through: the session
+    // being scanned and the scanner's own filing.
+    optical::VolumeFiling FilingForVolumeReader();
     void AddEntry(FoundFileRecord& rec, const QString& name);
     void ReadPathTableAndRoot(Volume& v, bool rockRidge);
     void AddPathTableFolders(Volume& v);

@@ -2,8 +2,9 @@
 
 #include "recovery/app/DateTime.h"
 #include "recovery/app/GlobalApp.h"
-#include "recovery/fs/optical/CDFilesys.h"
+#include "recovery/fs/optical/CCDInfo.h"
 #include "recovery/fs/optical/DiscMedium.h"
+#include "recovery/fs/optical/OpticalVolumeFiling.h"
 
 #include <algorithm>
 #include <cstring>
@@ -54,7 +55,7 @@ bool HFSFileSys::ReadBytes(uint64_t byte, size_t len, uint8_t* out)
         return false;
     std::vector<uint8_t> buf(size_t(count) * kDiscSector);
     if (!m_sectors->ReadUser(uint32_t(first), uint32_t(count), buf.data())) {
-        ++m_scanner->m_stats.unreadableSectors;
+        ++m_filing->stats->unreadableSectors;
         return false;
     }
     memcpy(out, buf.data() + skip, len);
@@ -168,9 +169,9 @@ void HFSFileSys::LoadExtentsOverflow()
         header.firstLeaf, nodes, m_vol.classic,
         [this, &extents, nodeSize](uint32_t n, std::vector<uint8_t>* out) { return ReadTreeNode(extents, nodeSize, n, out); },
         [this] { return Stopped(); }, &counts);
-    m_scanner->m_stats.cyclesCut += counts.cyclesCut;
-    m_scanner->m_stats.brokenDirectories += counts.nodesSkipped;
-    m_scanner->m_stats.recordsSkipped += counts.recordsSkipped;
+    m_filing->stats->cyclesCut += counts.cyclesCut;
+    m_filing->stats->brokenDirectories += counts.nodesSkipped;
+    m_filing->stats->recordsSkipped += counts.recordsSkipped;
     // The catalog file itself may continue in the tree.
     const int slotCount = m_vol.classic ? 3 : 8;
     uint64_t blocks = 0;
@@ -206,11 +207,11 @@ uint32_t HFSFileSys::FindNodeSize()
     return best;
 }
 
-void HFSFileSys::ReadHfsVolume(CDFilesys* scanner)
+void HFSFileSys::ReadHfsVolume(optical::VolumeFiling* filing)
 {
-    m_scanner = scanner;
-    m_session = scanner ? scanner->m_session : nullptr;
-    m_sectors = scanner ? scanner->m_medium : nullptr;
+    m_filing = filing;
+    m_session = filing ? filing->session : nullptr;
+    m_sectors = filing ? filing->sectors : nullptr;
     if (!m_session || !FindVolumeHeader())
         return;
     m_found = true;
@@ -246,7 +247,7 @@ void HFSFileSys::WalkLeafChain(uint32_t firstLeaf)
     for (uint32_t n = firstLeaf; n != 0 && !Stopped() && m_nodeSize;) {
         if (n >= limit || !visited.insert(n).second) {
             // A link past the tree, or back into the chain.
-            ++m_scanner->m_stats.cyclesCut;
+            ++m_filing->stats->cyclesCut;
             m_readError = true;
             return;
         }
@@ -256,7 +257,7 @@ void HFSFileSys::WalkLeafChain(uint32_t firstLeaf)
             uint64_t byte = 0;
             CatalogByte(uint64_t(n) * m_nodeSize, &byte);
             emit ProcessInfo(QStringLiteral("Leaf node ") + tr("Disk Read Error on sector no ") + QString::number(byte / kDiscSector));
-            ++m_scanner->m_stats.brokenDirectories;
+            ++m_filing->stats->brokenDirectories;
             m_readError = true;
             if (n == firstLeaf && !m_volumeAdded) {
                 m_lostDisc = true;
@@ -308,7 +309,7 @@ uint32_t HFSFileSys::IdOf(uint32_t cnid)
     auto it = m_idOfCnid.find(cnid);
     if (it != m_idOfCnid.end())
         return it->second;
-    const uint32_t id = m_scanner->m_nextEntryId++;
+    const uint32_t id = (*m_filing->nextEntryId)++;
     m_idOfCnid.emplace(cnid, id);
     return id;
 }
@@ -319,9 +320,9 @@ void HFSFileSys::AddVolumeItem(const QString& label)
         return;
     m_volumeAdded = true;
     m_session->volumeLabel = label.left(64);
-    m_scanner->AddVolumeItem(label.isEmpty() ? QStringLiteral("HFS Volume") : label.left(64), kKindHfs, uint32_t(m_volumeByte / kDiscSector));
+    m_filing->addVolumeItem(label.isEmpty() ? QStringLiteral("HFS Volume") : label.left(64), kKindHfs, uint32_t(m_volumeByte / kDiscSector));
     // The root folder's children go under the volume item.
-    m_idOfCnid[hfs::kRootFolderId] = m_scanner->m_volumeId;
+    m_idOfCnid[hfs::kRootFolderId] = *m_filing->volumeId;
     emit SetStatusMsg(false);
 }
 
@@ -388,7 +389,7 @@ void HFSFileSys::AddRecord(const hfs::CatalogRecord& r)
             const uint64_t byte = m_volumeByte + m_vol.firstBlockByte + uint64_t(e.start) * m_vol.blockSize;
             const uint64_t length = std::min<uint64_t>(left, uint64_t(e.count) * m_vol.blockSize);
             if (m_volumeBytes && byte + length > m_volumeByte + m_volumeBytes) {
-                ++m_scanner->m_stats.hfsExtentsPastVolume;
+                ++m_filing->stats->hfsExtentsPastVolume;
                 break;
             }
             // Pieces of at most 1 GiB, so that lengths stay in 32 bits.
@@ -408,12 +409,12 @@ void HFSFileSys::AddRecord(const hfs::CatalogRecord& r)
             rec.qwFirstUnit = pieces.pieces.front().sector;
             if (pieces.pieces.size() > 1 || pieces.pieces.front().offset != 0 || pieces.total < uint64_t(rec.nSize)) {
                 rec.bReaderFlags |= 0x40;
-                m_scanner->m_drive->fileExtents[FileExtentsKey(kKindHfs, rec.qwFirstUnit)] = std::move(pieces);
+                m_filing->drive->fileExtents[FileExtentsKey(kKindHfs, rec.qwFirstUnit)] = std::move(pieces);
             }
         }
         ++gApp.nFoundFiles;
     } else {
         ++gApp.nFoundFolders;
     }
-    m_scanner->AddEntry(rec, name);
+    m_filing->addEntry(rec, name);
 }

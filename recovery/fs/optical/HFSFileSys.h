@@ -13,9 +13,9 @@
 #include <unordered_map>
 #include <vector>
 
-class CDFilesys;
 
 namespace optical {
+struct VolumeFiling;
 class DiscSectors;
 struct DiscSessionRecord;
 }
@@ -28,7 +28,7 @@ public:
 
     void SetSourcePath(const QString& path, bool imageSource);
     // Reads the volume of the scanner's current session into the tree.
-    void ReadHfsVolume(CDFilesys* scanner);
+    void ReadHfsVolume(optical::VolumeFiling* filing);
     void ClearScanData();
 
     bool VolumeFound() const { return m_found; }
@@ -70,7 +70,7 @@ private:
     void AddVolumeItem(const QString& label);
     uint32_t IdOf(uint32_t cnid);
 
-    CDFilesys* m_scanner = nullptr;
+    optical::VolumeFiling* m_filing = nullptr;
     optical::DiscSectors* m_sectors = nullptr; // the medium, read in user-data sectors
     optical::DiscSessionRecord* m_session = nullptr;
     QString m_sourcePath;

@@ -2,8 +2,9 @@
 
 #include "recovery/app/DateTime.h"
 #include "recovery/app/GlobalApp.h"
-#include "recovery/fs/optical/CDFilesys.h"
+#include "recovery/fs/optical/CCDInfo.h"
 #include "recovery/fs/optical/DiscMedium.h"
+#include "recovery/fs/optical/OpticalVolumeFiling.h"
 
 #include <algorithm>
 #include <cstring>
@@ -95,7 +96,7 @@ bool UDFileSys::ReadSectors(uint32_t sector, uint32_t count, uint8_t* out)
 {
     if (m_sectors->ReadUser(sector, count, out))
         return true;
-    ++m_scanner->m_stats.unreadableSectors;
+    ++m_filing->stats->unreadableSectors;
     memset(out, 0, size_t(count) * kSector);
     return false;
 }
@@ -136,18 +137,18 @@ void UDFileSys::SetBlockSize(uint32_t size, uint32_t startSector, uint32_t endSe
     m_sessionEnd = uint32_t(std::min<uint64_t>(uint64_t(endSector) * kSector / size, 0xFFFFFFFFu));
 }
 
-void UDFileSys::ReadUdfVolume(CDFilesys* scanner)
+void UDFileSys::ReadUdfVolume(optical::VolumeFiling* filing)
 {
-    m_scanner = scanner;
-    m_session = scanner ? scanner->m_session : nullptr;
-    m_sectors = scanner ? scanner->m_medium : nullptr;
+    m_filing = filing;
+    m_session = filing ? filing->session : nullptr;
+    m_sectors = filing ? filing->sectors : nullptr;
     if (!m_session)
         return;
     m_olderVolumeIndex = 0xFFFFFFFFu;
     if (!LoadVolume(false))
         return;
     const QString name = m_lvd.identifier.isEmpty() ? QStringLiteral("UDF Volume") : m_lvd.identifier;
-    m_scanner->AddVolumeItem(name, kKindUdf, DiscSector(m_sequenceSector));
+    m_filing->addVolumeItem(name, kKindUdf, DiscSector(m_sequenceSector));
     emit SetStatusMsg(false);
     ReadFileSetAndRoot();
 
@@ -172,14 +173,14 @@ void UDFileSys::ReadUdfVolume(CDFilesys* scanner)
 
 void UDFileSys::ReadOlderVolumes()
 {
-    OpticalDriveRecord* d = m_scanner->m_drive;
+    OpticalDriveRecord* d = m_filing->drive;
     // The history belongs to the disc: one walk per scan, whichever
     // session or track asks first.
-    if (!d || m_scanner->m_udfHistoryWalked || Stopped())
+    if (!d || *m_filing->udfHistoryWalked || Stopped())
         return;
     if (!d->historyHeaderFound && !d->historyAtStart)
         return;
-    m_scanner->m_udfHistoryWalked = true;
+    *m_filing->udfHistoryWalked = true;
     if (d->historyHeaderFound) {
         m_missing = false;
         ScanOldVolumes(d->historySector);
@@ -223,7 +224,7 @@ void UDFileSys::ScanOldVolumes(uint32_t sector)
     size_t off = 0;
     while (!Stopped()) {
         if (m_olderRecords.size() >= kMaxUdfHistoryRecords) {
-            ++m_scanner->m_stats.historyRecordsSkipped;
+            ++m_filing->stats->historyRecordsSkipped;
             return;
         }
         // Whole sectors behind the record are let go.
@@ -242,7 +243,7 @@ void UDFileSys::ScanOldVolumes(uint32_t sector)
         if (length < kHistoryRecordHeader || !have(off + length)) {
             // Shorter than its own header, or running past the session's
             // end or into a sector that cannot be read.
-            ++m_scanner->m_stats.historyRecordsSkipped;
+            ++m_filing->stats->historyRecordsSkipped;
             return;
         }
         h = buf.data() + off;
@@ -288,7 +289,7 @@ void UDFileSys::AddOldVolume()
     s.udfOlderRevisions[int(m_olderVolumeIndex)] = RevisionText(m_lvd.revisionMajor, m_lvd.revisionMinor);
     const QString name = (m_lvd.identifier.isEmpty() ? QStringLiteral("UDF Volume") : m_lvd.identifier) +
                          (m_missing ? QStringLiteral(" [Missing]") : QStringLiteral(" [Old]"));
-    m_scanner->AddVolumeItem(name, kKindUdf, DiscSector(m_sequenceSector));
+    m_filing->addVolumeItem(name, kKindUdf, DiscSector(m_sequenceSector));
     emit SetStatusMsg(false);
     ReadFileSetAndRoot();
 }
@@ -662,7 +663,7 @@ bool UDFileSys::CollectExtents(const FileEntry& fe, const uint8_t* sector, uint1
         // The descriptors go on in an allocation extent descriptor.
         uint32_t at = 0;
         if (!MapBlock(next->partition, next->block, &at) || !seen.insert(at).second) {
-            ++m_scanner->m_stats.udfExtentsPastPartition;
+            ++m_filing->stats->udfExtentsPastPartition;
             return true;
         }
         if (!Read(at, 1, sec.data()) || !IsDescriptorAt(sec.data(), sec.size(), kTagAllocationExtent, next->block))
@@ -712,7 +713,7 @@ void UDFileSys::MapExtents(const std::vector<Extent>& extents, uint64_t length, 
         if (linear) {
             // The whole extent must lie in its partition.
             if (!MapBlock(e.partition, e.block, &first) || (p->length && uint64_t(e.block) + blocks > p->length)) {
-                ++m_scanner->m_stats.udfExtentsPastPartition;
+                ++m_filing->stats->udfExtentsPastPartition;
                 add(0, bytes, DiscFileExtents::kMissing);
             } else {
                 add(first, bytes, DiscFileExtents::kRecorded);
@@ -728,7 +729,7 @@ void UDFileSys::MapExtents(const std::vector<Extent>& extents, uint64_t length, 
                 add(s, n, DiscFileExtents::kRecorded);
             } else {
                 if (b == 0)
-                    ++m_scanner->m_stats.udfExtentsPastPartition;
+                    ++m_filing->stats->udfExtentsPastPartition;
                 add(0, n, DiscFileExtents::kMissing);
             }
             left -= n;
@@ -798,7 +799,7 @@ void UDFileSys::ReadFileSetAndRoot()
         found = true;
     if (!found || Stopped()) {
         emit ProcessInfo(tr("UDF file set descriptor not found"));
-        ++m_scanner->m_stats.brokenDirectories;
+        ++m_filing->stats->brokenDirectories;
         return;
     }
     m_fileSetSector = at;
@@ -812,7 +813,7 @@ void UDFileSys::ReadFileSetAndRoot()
     uint32_t entrySector = 0;
     if (!ReadEntry(root, &fe, &entry, &entrySector)) {
         emit ProcessInfo(tr("UDF root directory not found"));
-        ++m_scanner->m_stats.brokenDirectories;
+        ++m_filing->stats->brokenDirectories;
         return;
     }
     m_rootEntrySector = entrySector;
@@ -826,10 +827,10 @@ void UDFileSys::ReadFileSetAndRoot()
             MapBlock(extents[0].partition, extents[0].block, &m_rootDirectorySector);
     }
     if (!EntryData(fe, entry, root.partition, kMaxUdfDirectoryBytes, &data)) {
-        ++m_scanner->m_stats.brokenDirectories;
+        ++m_filing->stats->brokenDirectories;
         return;
     }
-    ReadDirectory(data, m_scanner->m_volumeId, 0);
+    ReadDirectory(data, *m_filing->volumeId, 0);
 }
 
 void UDFileSys::ReadDirectory(const std::vector<uint8_t>& data, uint32_t parentId, int depth)
@@ -869,7 +870,7 @@ void UDFileSys::KeepPieces(FoundFileRecord& rec, uint64_t byte, DiscFileExtents&
     rec.bReaderFlags |= 0x40;
     rec.qwFirstUnit = byte / kSector;
     rec.wOffsetInUnit = uint16_t(byte % kSector);
-    m_scanner->m_drive->fileExtents[FileExtentsKey(kKindUdf, rec.qwFirstUnit, rec.wOffsetInUnit)] = std::move(pieces);
+    m_filing->drive->fileExtents[FileExtentsKey(kKindUdf, rec.qwFirstUnit, rec.wOffsetInUnit)] = std::move(pieces);
 }
 
 void UDFileSys::AddEntry(const FileIdentifier& fid, uint32_t parentId, int depth)
@@ -881,7 +882,7 @@ void UDFileSys::AddEntry(const FileIdentifier& fid, uint32_t parentId, int depth
     rec.bMftRecordIndex = m_session->number;
     rec.bReaderFlags = kKindUdf;
     rec.dwParentId = parentId;
-    rec.dwOwnId = m_scanner->m_nextEntryId++;
+    rec.dwOwnId = (*m_filing->nextEntryId)++;
 
     FileEntry fe;
     std::vector<uint8_t> entry;
@@ -890,7 +891,7 @@ void UDFileSys::AddEntry(const FileIdentifier& fid, uint32_t parentId, int depth
     bool walk = false;
     if (!ReadEntry(fid.icb, &fe, &entry, &entrySector)) {
         // Named by its parent but without a readable entry: the name stays.
-        ++m_scanner->m_stats.udfEntriesMissing;
+        ++m_filing->stats->udfEntriesMissing;
     } else {
         SetRecordTime(rec, fe.modified);
         if (fe.Embedded()) {
@@ -939,11 +940,11 @@ void UDFileSys::AddEntry(const FileIdentifier& fid, uint32_t parentId, int depth
             }
         }
     }
-    m_scanner->AddEntry(rec, fid.name);
+    m_filing->addEntry(rec, fid.name);
     if (!folder || !walk || Stopped())
         return;
     if (depth >= kMaxUdfDepth || !m_walkedDirectories.insert(entrySector).second) {
-        ++m_scanner->m_stats.cyclesCut;
+        ++m_filing->stats->cyclesCut;
         return;
     }
     ReadDirectory(dirData, rec.dwOwnId, depth + 1);

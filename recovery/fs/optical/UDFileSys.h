@@ -14,10 +14,10 @@
 #include <set>
 #include <vector>
 
-class CDFilesys;
 struct FoundFileRecord;
 
 namespace optical {
+struct VolumeFiling;
 struct DiscFileExtents;
 class DiscSectors;
 struct DiscSessionRecord;
@@ -32,7 +32,7 @@ public:
     // The chosen drive record's source and whether it is an image.
     void SetSourcePath(const QString& path, bool imageSource);
     // Reads the volume of the scanner's current session into the tree.
-    void ReadUdfVolume(CDFilesys* scanner);
+    void ReadUdfVolume(optical::VolumeFiling* filing);
     void ClearScanData();
 
     bool VolumeFound() const { return m_loaded; }
@@ -120,7 +120,7 @@ private:
     void KeepPieces(FoundFileRecord& rec, uint64_t byte, optical::DiscFileExtents&& pieces);
     void SetRecordTime(FoundFileRecord& rec, const uint8_t stamp[12]) const;
 
-    CDFilesys* m_scanner = nullptr;
+    optical::VolumeFiling* m_filing = nullptr;
     optical::DiscSectors* m_sectors = nullptr; // the medium, read in user-data sectors
     optical::DiscSessionRecord* m_session = nullptr;
     QString m_sourcePath;

@@ -1,8 +1,8 @@
 #include "recovery/fs/shared/SignatureDispatch.h"
 
 #include "recovery/fs/shared/CarveFinderTable.h"
-#include "recovery/fs/shared/TypeViewFiling.h"
 #include "recovery/carving/FileTypeRecord.h"
+#include "recovery/carving/SelectedExtensions.h"
 #include "recovery/carving/SignatureLookup.h"
 #include "recovery/app/GlobalApp.h"
 

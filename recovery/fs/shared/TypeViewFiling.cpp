@@ -21,12 +21,6 @@ bool IsSelectedFileExtension(const QString& name)
     return false;
 }
 
-bool ScanCategoryFilterOn()
-{
-    const auto& c = gApp.bScanCategory;
-    return c[0] == 0 && (c[1] == 1 || c[4] == 1 || c[5] == 1 || c[6] == 1 || c[7] == 1);
-}
-
 bool IsPhotoFileExtension(const QString& name)
 {
     static const char* const kPhoto[] = {"NEF", "CRW", "CR2", "ORF", "SR2", "SRF", "K25", "KDC", "DCR",

@@ -4,6 +4,7 @@
 // the hashing during the scan.
 #include "recovery/fs/shared/FoundFileHashes.h"
 #include "recovery/fs/shared/SignatureDispatch.h"
+#include "recovery/carving/SelectedExtensions.h"
 #include "recovery/foundlist/FoundFileRecord.h"
 
 #include <QHash>
@@ -17,11 +18,6 @@
 bool IsSelectedFileExtension(const QString& name);
 // Whether the name's extension is a photo or camera-raw extension.
 bool IsPhotoFileExtension(const QString& name);
-// Only some data categories are searched (the all-data byte of the scan
-// categories is clear and a document, e-mail, photo, video or audio byte is
-// set): the readers then list only files of the chosen extensions and only
-// the folders that lead to them.
-bool ScanCategoryFilterOn();
 
 class TypeViewFiler {
 public:
