@@ -10,6 +10,7 @@
 #include "video_repair/engine/containers/FlvRepair.h"
 #include "video_repair/engine/containers/MkvRepair.h"
 #include "video_repair/engine/containers/MpegPsRepair.h"
+#include "video_repair/engine/RefusalReasons.h"
 #include "video_repair/engine/containers/MtsRepair.h"
 
 #include <QBuffer>
@@ -117,6 +118,8 @@ private slots:
     void datIsNotReadWhole();
     void sharedStubs();
     void badInputs();
+    void onlyFilesWithoutVideoAreNotVideos_data();
+    void onlyFilesWithoutVideoAreNotVideos();
     void mkvTrackListInsideInfoIsNotTaken();
     void mkvDurationIsHowLongTheFramesPlay_data();
     void mkvDurationOfOneFrame_data();
@@ -902,6 +905,65 @@ void TestVideoRepair::badInputs()
     // Usage errors.
     QCOMPARE(Run(Probe(), {QStringLiteral("repair"), empty}).exitCode, 2);
     QCOMPARE(Run(Probe(), {QStringLiteral("mend"), empty, dir.path()}).exitCode, 2);
+}
+
+// Random bytes and a text under every name the program takes are no video,
+// whatever the container the name stands for, and the window offers them no
+// advanced repair; a recording of that container whose head is zeroed is
+// repaired or stays a damaged video that a sample may help.
+void TestVideoRepair::onlyFilesWithoutVideoAreNotVideos_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("kind");
+    // The recording of the fixture made in the container each name stands for.
+    const QHash<QString, QString> recordings{
+        {QStringLiteral("m4v"), QStringLiteral("mp4")},  {QStringLiteral("f4v"), QStringLiteral("mp4")},
+        {QStringLiteral("voc"), QStringLiteral("mp4")},  {QStringLiteral("3g2"), QStringLiteral("3gp")},
+        {QStringLiteral("divx"), QStringLiteral("avi")}, {QStringLiteral("mpeg"), QStringLiteral("mpg")},
+    };
+    for (const char* s : {"mov", "mp4", "m4v", "3gp", "3g2", "mts", "f4v", "asf", "wmv", "avi", "divx", "flv", "mpg",
+                          "mpeg", "mkv", "webm", "dat", "voc"}) {
+        const QString suffix = QString::fromLatin1(s);
+        for (const char* kind : {"random", "text", "damaged"})
+            QTest::newRow(qPrintable(suffix + QLatin1Char('-') + QLatin1String(kind)))
+                << suffix
+                << (qstrcmp(kind, "damaged") ? QString::fromLatin1(kind) : recordings.value(suffix, suffix));
+    }
+}
+
+void TestVideoRepair::onlyFilesWithoutVideoAreNotVideos()
+{
+    QFETCH(QString, suffix);
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString in = dir.path() + QStringLiteral("/input.") + suffix;
+    if (kind == QLatin1String("random")) {
+        QByteArray noise(256 * 1024, '\0');
+        QRandomGenerator random(11);
+        for (char& c : noise)
+            c = char(random.bounded(256));
+        QVERIFY(WriteAll(in, noise));
+    } else if (kind == QLatin1String("text")) {
+        QVERIFY(WriteAll(in, QByteArray("Shopping list: milk, bread, two lemons.\tDone\n").repeated(400)));
+    } else {
+        const QString recording = Fixtures() + QStringLiteral("/real-%1.%1").arg(kind);
+        QVERIFY2(QFileInfo::exists(recording), qPrintable(recording));
+        QVERIFY(QFile::copy(recording, in));
+    }
+    const QString saved = dir.path() + QStringLiteral("/saved");
+    const Repair r = RunProbe(in, saved);
+    const QString err = QString::fromUtf8(r.err).trimmed();
+    const QString reason = err.section(QStringLiteral("not repaired: "), 1);
+    if (kind == QLatin1String("random") || kind == QLatin1String("text")) {
+        QVERIFY2(r.exitCode == 1, qPrintable(err));
+        QVERIFY2(video_engine::RefusalKindOf(reason) == video_engine::RefusalKind::NotAVideo, qPrintable(err));
+        QVERIFY(QDir(saved).entryList(QDir::Files).isEmpty());
+    } else {
+        QVERIFY2(r.exitCode == 0 || r.exitCode == 1, qPrintable(err));
+        if (r.exitCode == 1)
+            QVERIFY2(video_engine::RefusalKindOf(reason) == video_engine::RefusalKind::DamagedVideo, qPrintable(err));
+    }
 }
 
 namespace {

@@ -148,6 +148,149 @@ bool LooksLikeMp4Family(WindowedSource& src)
     return start.contains("moov") || start.contains("mdat") || start.contains("ftyp");
 }
 
+// The length of an EBML size field from its first byte (not zero).
+int EbmlSizeLength(unsigned char first)
+{
+    int length = 1;
+    while (length < 8 && !(first & (0x80 >> (length - 1))))
+        ++length;
+    return length;
+}
+
+// Whether bytes show anything of a video of any container or of a coded
+// stream: a box of the MP4 family, a RIFF or AVI chunk, a run of transport
+// packets, an FLV header or a chain of FLV tags, an EBML head, segment,
+// cluster or cues or a run of Matroska blocks, an ASF object or a run of its data packets, an MPEG pack or
+// system header, or a run of start codes. A text or random bytes show none
+// (each mark is long enough, or checked with what follows it, not to turn up
+// by chance).
+bool ShowsVideoStructure(const QByteArray& bytes)
+{
+    const auto* d = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const int n = bytes.size();
+    const auto be24 = [d](int p) { return uint32_t(d[p]) << 16 | uint32_t(d[p + 1]) << 8 | d[p + 2]; };
+    for (const char* t : {"ftyp", "moov", "mdat", "moof", "mvhd", "RIFF", "movi", "idx1", "00dc", "00db", "01wb",
+                          "00wb", "FLV\x01"})
+        if (bytes.contains(t))
+            return true;
+    static const char* const kMarks[] = {
+        "1a45dfa3", // EBML head
+        "18538067", // segment
+        // ASF header, data, simple index and stream properties objects
+        "3026b2758e66cf11a6d900aa0062ce6c",
+        "3626b2758e66cf11a6d900aa0062ce6c",
+        "90080033b1e5cf1189f400a0c90349cb",
+        "9107dcb7b7a9cf118ee600c00c205365",
+    };
+    for (const char* m : kMarks)
+        if (bytes.contains(QByteArray::fromHex(m)))
+            return true;
+    int startCodes = 0;
+    int lastAsfPacket = -1, asfSpacing = 0, asfRun = 0;
+    for (int p = 0; p + 16 <= n; ++p) {
+        // A run of eight transport packets (188 or 192 bytes apart).
+        if (d[p] == 0x47) {
+            for (int step : {188, 192}) {
+                int k = 1;
+                while (k < 8 && p + k * step < n && d[p + k * step] == 0x47)
+                    ++k;
+                if (k == 8)
+                    return true;
+            }
+        }
+        // An FLV tag whose back size after it matches it, followed by another tag.
+        if (d[p] == 8 || d[p] == 9 || d[p] == 18) {
+            const uint32_t size = be24(p + 1);
+            const int64_t back = int64_t(p) + 11 + size;
+            if (back + 5 <= n && (uint32_t(d[back]) << 24 | be24(int(back) + 1)) == 11 + size
+                && (d[back + 4] == 8 || d[back + 4] == 9 || d[back + 4] == 18))
+                return true;
+        }
+        // A cluster with its time code as its first element, cues with a
+        // cue point, or three simple blocks of a track one after the other.
+        if (d[p] == 0x1f && d[p + 1] == 0x43 && d[p + 2] == 0xb6 && d[p + 3] == 0x75) {
+            const int at = p + 4 + EbmlSizeLength(d[p + 4]);
+            if (d[p + 4] && at < n && d[at] == 0xe7)
+                return true;
+        }
+        if (d[p] == 0x1c && d[p + 1] == 0x53 && d[p + 2] == 0xbb && d[p + 3] == 0x6b) {
+            const int at = p + 4 + EbmlSizeLength(d[p + 4]);
+            if (d[p + 4] && at < n && d[at] == 0xbb)
+                return true;
+        }
+        int block = p, blocks = 0;
+        while (blocks < 3 && block + 12 <= n && d[block] == 0xa3 && d[block + 1]) {
+            const int length = EbmlSizeLength(d[block + 1]);
+            uint64_t size = d[block + 1] & (0xff >> length);
+            for (int i = 1; i < length; ++i)
+                size = size << 8 | d[block + 1 + i];
+            const int data = block + 1 + length;
+            if ((d[data] & 0xf0) != 0x80 || size < 4 || size > uint64_t(n - data))
+                break;
+            block = data + int(size);
+            ++blocks;
+        }
+        if (blocks == 3)
+            return true;
+        // Data packets of an ASF file: their error correction bytes at a
+        // fixed packet size, four in a row.
+        if (d[p] == 0x82 && d[p + 1] == 0 && d[p + 2] == 0) {
+            if (lastAsfPacket >= 0 && p - lastAsfPacket == asfSpacing) {
+                if (++asfRun >= 3)
+                    return true;
+            } else {
+                asfSpacing = lastAsfPacket >= 0 ? p - lastAsfPacket : 0;
+                asfRun = lastAsfPacket >= 0 ? 1 : 0;
+            }
+            lastAsfPacket = p;
+        }
+        if (d[p] == 0 && d[p + 1] == 0 && d[p + 2] == 1) {
+            const unsigned char code = d[p + 3];
+            // A pack header (MPEG-2 or MPEG-1 marker bits) or a system header.
+            if (code == 0xba && ((d[p + 4] & 0xc4) == 0x44 || (d[p + 4] & 0xf1) == 0x21))
+                return true;
+            if (code == 0xbb && (d[p + 6] & 0x80) && (d[p + 8] & 0x01))
+                return true;
+            // A coded stream: sixteen start codes.
+            if (++startCodes >= 16)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Whether the file shows anything of a video (see ShowsVideoStructure):
+// its start from the first byte that is not zero (a wiped head is no sign
+// of anything else) and its last MiB. A file whose first 16 MiB are all
+// zeros may be a video whose head was wiped.
+bool FileShowsVideoStructure(WindowedSource& src)
+{
+    const uint64_t head = 16u << 20;
+    const QByteArray start = src.prefix(head);
+    if (uint64_t(start.size()) < std::min(head, src.size()))
+        return true; // unreadable: nothing can be told
+    int first = 0;
+    while (first < start.size() && start[first] == '\0')
+        ++first;
+    if (first == start.size())
+        return true;
+    if (ShowsVideoStructure(QByteArray::fromRawData(start.constData() + first, start.size() - first)))
+        return true;
+    if (src.size() <= head)
+        return false;
+    const uint64_t tail = std::min<uint64_t>(1u << 20, src.size() - head);
+    QByteArray end;
+    for (uint64_t p = src.size() - tail; p < src.size();) {
+        const uint64_t step = std::min<uint64_t>(src.size() - p, 4096);
+        const ByteView w = src.window(p, step);
+        if (w.size < step)
+            return true;
+        end.append(reinterpret_cast<const char*>(w.data), int(step));
+        p += step;
+    }
+    return ShowsVideoStructure(end);
+}
+
 } // namespace
 
 ThreadVideoRepair::ThreadVideoRepair(QObject* parent) : QThread(parent)
@@ -474,7 +617,11 @@ void ThreadVideoRepair::ConvertDat(const QFileInfo& info)
         bAnyRepaired = true;
         meter.Done();
     } else if (!bStopProcess) {
-        Fail(r.reason);
+        QFile file(strDamagedFilePath);
+        FileWindowSource source(file, m_llFileSize);
+        Fail(file.open(QIODevice::ReadOnly) && !FileShowsVideoStructure(source)
+                 ? NotAVideoReason(QStringLiteral("nothing in it belongs to a video"))
+                 : r.reason);
     }
     emit WriteStatus(ok, false, m_strFileName, false);
 }
@@ -528,23 +675,32 @@ void ThreadVideoRepair::RepairLargeFile(const QString& path, const QString& samp
     }
     const ByteView* ref = samplePath.isEmpty() ? nullptr : &sample.view();
     const bool webm = QFileInfo(path).suffix().compare(QLatin1String("webm"), Qt::CaseInsensitive) == 0;
+    const auto repair = [&](QIODevice& out) {
+        if (container == Container::Mkv)
+            return RepairMkvFrom(source, ref, webm, out, &bStopProcess, &meter);
+        if (container == Container::Flv)
+            return RepairFlvFrom(source, ref, out, &bStopProcess, &meter);
+        if (container == Container::MpegPs)
+            return RepairMpegPsFrom(source, ref, out, &bStopProcess, &meter);
+        if (container == Container::Avi)
+            return RepairAviFrom(source, ref, out, &bStopProcess, &meter);
+        if (container == Container::Asf) {
+            RepairOutcome r = RepairAsfFrom(source, ref, out, &bStopProcess, &meter);
+            bAsfIndexFound = r.streamFound;
+            return r;
+        }
+        RepairOutcome r = RepairMtsFrom(source, ref, out, &bStopProcess, &meter);
+        bMtsRepaired = r.repaired;
+        return r;
+    };
     RunContainerRepair(
         [&](QIODevice& out) {
-            if (container == Container::Mkv)
-                return RepairMkvFrom(source, ref, webm, out, &bStopProcess, &meter);
-            if (container == Container::Flv)
-                return RepairFlvFrom(source, ref, out, &bStopProcess, &meter);
-            if (container == Container::MpegPs)
-                return RepairMpegPsFrom(source, ref, out, &bStopProcess, &meter);
-            if (container == Container::Avi)
-                return RepairAviFrom(source, ref, out, &bStopProcess, &meter);
-            if (container == Container::Asf) {
-                RepairOutcome r = RepairAsfFrom(source, ref, out, &bStopProcess, &meter);
-                bAsfIndexFound = r.streamFound;
-                return r;
-            }
-            RepairOutcome r = RepairMtsFrom(source, ref, out, &bStopProcess, &meter);
-            bMtsRepaired = r.repaired;
+            RepairOutcome r = repair(out);
+            // A walk that found nothing of its container in a file that
+            // shows nothing of any video: no sample video can help.
+            if (!r.repaired && !bStopProcess && ref == nullptr
+                && RefusalKindOf(r.reason) == RefusalKind::DamagedVideo && !FileShowsVideoStructure(source))
+                r.reason = NotAVideoReason(QStringLiteral("nothing in it belongs to a video"));
             return r;
         },
         aviStatus);

@@ -144,7 +144,16 @@ bool RunPass(fennolite::BrowseRepairDlg& w, const QStringList& photos, const QSt
     }
     QSignalSpy shown(run, &fennolite::RepairRun::passShown);
     w.StartRepairFilesBtnN->click();
-    return shown.count() > 0 || shown.wait(300000);
+    if (!(shown.count() > 0 || shown.wait(300000)))
+        return false;
+    // The pass's last report is sent before its thread ends, and the page
+    // takes the pass as running until the thread has ended (a click on a
+    // row then leaves Save disabled): the shot waits for that end, then
+    // takes in the reports sent after the last one.
+    if (!run->Thread().wait(300000))
+        return false;
+    QCoreApplication::sendPostedEvents();
+    return !run->PassRunning();
 }
 
 } // namespace
@@ -251,6 +260,10 @@ int main(int argc, char** argv)
                 QTreeWidget* list = w.repairPage->repairList;
                 if (list->topLevelItemCount() > 0 && list->topLevelItem(0)->childCount() > 0)
                     w.repairRun->OnItemClicked(list->topLevelItem(0)->child(0), 0);
+                // The shot shows a repaired photo that can be saved.
+                if (!w.repairPage->SaveRepairBtn->isEnabled())
+                    g_failures << QStringLiteral("results-done-%1-%2: Save is disabled")
+                                      .arg(QString::number(double(scale), 'f', 2), lang);
                 Render(&w, out, QStringLiteral("results-done"), scale, lang);
             }
             {
