@@ -356,6 +356,7 @@ bool WriteFoundListDump(QIODevice& out, uint64_t volumeStartSector, const FoundD
             }
             if (copying) {
                 copying = false;
+                direct.Reset();
                 direct.AddData(data.data() + start, data.size() - start);
                 data.resize(start);
             }
@@ -367,9 +368,13 @@ bool WriteFoundListDump(QIODevice& out, uint64_t volumeStartSector, const FoundD
         line.rec = rec;
         if (!(rec->bAttributes & kFoundAttrFolder) && reader) {
             start = batch->data.size();
+            // With workers `direct` is started afresh when a file first
+            // goes past the limit, and files past it from the start.
             copying = rec->nSize >= 0 && uint64_t(rec->nSize) <= kCopyLimit;
-            hash.Reset();
-            direct.Reset();
+            if (!pool)
+                hash.Reset();
+            else if (!copying)
+                direct.Reset();
             const bool read = reader(*rec, hash);
             if (!read) {
                 batch->data.resize(start);
