@@ -132,6 +132,8 @@ constexpr size_t kCopyLimit = size_t(8) << 20;
 // A batch is handed to the workers when its data or its lines reach these.
 constexpr size_t kBatchBytes = size_t(1) << 20;
 constexpr size_t kBatchLines = 512;
+// Workers made when the caller leaves their number to the dump.
+constexpr int kMostWorkers = 8;
 
 // What a line is made of: the record, and the digest made on the dump's
 // thread or where the worker finds the file's data.
@@ -291,8 +293,9 @@ QString FoundRecordPath(const FoundFileRecord& rec)
 bool WriteFoundListDump(QIODevice& out, uint64_t volumeStartSector, const FoundDataReader& reader, int hashThreads)
 {
     if (out.write(kFoundListDumpHeader) < 0 || out.write("\n") < 0) return false;
+    // The reading thread sets the pace: more than a few workers only wait.
     if (hashThreads < 0)
-        hashThreads = UsableProcessors() - 1;
+        hashThreads = std::min(UsableProcessors() - 1, kMostWorkers);
     if (!reader)
         hashThreads = 0;
     const FoundFileRecord* root = FoundListHead();

@@ -38,7 +38,7 @@ QString FoundRecordPath(const FoundFileRecord& rec);
 // Returns false when the device refused a write. The reader is always
 // called on the calling thread; the digests are made on hashThreads workers
 // meanwhile (negative: one per processor the process may run on, less the
-// calling thread; 0: all on the calling thread). The dump is the same
+// calling thread, at most 8; 0: all on the calling thread). The dump is the same
 // whatever the number.
 bool WriteFoundListDump(QIODevice& out, uint64_t volumeStartSector, const FoundDataReader& reader,
                         int hashThreads = -1);
