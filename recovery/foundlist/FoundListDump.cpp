@@ -130,7 +130,7 @@ QString DumpPathLocked(const FoundFileRecord& rec, QHash<const FoundFileRecord*,
 // (their copy would hold too much memory at once).
 constexpr size_t kCopyLimit = size_t(8) << 20;
 // A batch is handed to the workers when its data or its lines reach these.
-constexpr size_t kBatchBytes = size_t(1) << 20;
+constexpr size_t kBatchBytes = size_t(256) << 10;
 constexpr size_t kBatchLines = 512;
 // Workers made when the caller leaves their number to the dump.
 constexpr int kMostWorkers = 8;
