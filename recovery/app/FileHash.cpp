@@ -80,7 +80,13 @@ FileHash::~FileHash() = default;
 
 void FileHash::AddData(const char* data, size_t length)
 {
-    if (m_finished || length == 0)
+    if (length == 0)
+        return;
+    if (m_divert) {
+        m_divert(data, length);
+        return;
+    }
+    if (m_finished)
         return;
     if (m_evp) {
         EVP_DigestUpdate(m_evp->ctx, data, length);

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <cstddef>
+#include <functional>
 #include <memory>
 
 class FileHash {
@@ -27,6 +28,10 @@ public:
     QByteArray Result();
     // Starts a new digest with the same algorithm.
     void Reset();
+    // While a target is set, the data fed goes to it instead of into the
+    // digest (a caller that digests it elsewhere, on another thread); an
+    // empty target digests again. Reset() keeps the target.
+    void DivertData(std::function<void(const char*, size_t)> target) { m_divert = std::move(target); }
 
     // The digest of data in one call.
     static QByteArray Hash(const QByteArray& data, Algorithm algorithm);
@@ -38,6 +43,7 @@ private:
     Algorithm m_algorithm;
     std::unique_ptr<Evp> m_evp;                  // when OpenSSL has the algorithm
     std::unique_ptr<QCryptographicHash> m_qt;    // otherwise
+    std::function<void(const char*, size_t)> m_divert;
     QByteArray m_result;
     bool m_finished = false;
 };

@@ -356,17 +356,22 @@ QString ExtensionOfName(const QString& name)
     return trimmed.mid(dot + 1).trimmed().toUpper();
 }
 
-FileTypeCategory GetCategoryOfExtension(QString name)
+FileTypeCategory GetCategoryOfExtension(QString name) { return CategoryOfExtensionText(ExtensionOfName(name)); }
+
+uint32_t GetExtensionTypeId(QString name, int32_t& nDynamicExtensionId)
 {
-    const QString ext = ExtensionOfName(name);
+    return TypeIdOfExtensionText(ExtensionOfName(name), nDynamicExtensionId);
+}
+
+FileTypeCategory CategoryOfExtensionText(const QString& ext)
+{
     if (ext.isEmpty()) return FileTypeCategory::Others;
     const auto* e = Index().byText.value(ext, nullptr);
     return e ? e->category : FileTypeCategory::Others;
 }
 
-uint32_t GetExtensionTypeId(QString name, int32_t& nDynamicExtensionId)
+uint32_t TypeIdOfExtensionText(const QString& ext, int32_t& nDynamicExtensionId)
 {
-    const QString ext = ExtensionOfName(name);
     if (ext.isEmpty()) return kNoExtensionId;
     const auto* e = Index().byText.value(ext, nullptr);
     if (e && e->id) return e->id;

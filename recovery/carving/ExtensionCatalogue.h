@@ -41,6 +41,10 @@ QString ExtensionOfName(const QString& name);
 FileTypeCategory GetCategoryOfExtension(QString name);
 // nDynamicExtensionId is the page's counter of dynamic ids (see above).
 uint32_t GetExtensionTypeId(QString name, int32_t& nDynamicExtensionId);
+// The same two for an extension already taken from its name
+// (ExtensionOfName), for callers that need it too.
+FileTypeCategory CategoryOfExtensionText(const QString& ext);
+uint32_t TypeIdOfExtensionText(const QString& ext, int32_t& nDynamicExtensionId);
 // The translated group names are in the context "ScanResultPageWdgt".
 QString GetFileTypeName(uint32_t id);
 // name: NUL-terminated UTF-16, null counts as empty; at most 255 units read.

@@ -4,10 +4,20 @@
 #include "recovery/foundlist/FoundIndex.h"
 #include "recovery/foundlist/FoundList.h"
 
+#include <QHash>
 #include <QIODevice>
-#include <mutex>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 const char kFoundListDumpHeader[] = "volume\tpath\tsize\tdeleted\tsha256";
 
@@ -51,7 +61,8 @@ const FoundFileRecord* ParentFolderLocked(const FoundFileRecord& rec)
     return sameFs ? sameFs : anyFolder;
 }
 
-QString PathLocked(const FoundFileRecord& rec)
+// depthUsed, when given, gets the number of steps the walk took up.
+QString PathLocked(const FoundFileRecord& rec, int* depthUsed = nullptr)
 {
     const FoundFileRecord* root = gApp.pFoundRoot;
     QStringList parts;
@@ -59,7 +70,8 @@ QString PathLocked(const FoundFileRecord& rec)
     QSet<const FoundFileRecord*> seen;
     seen.insert(&rec);
     const FoundFileRecord* cur = &rec;
-    for (int depth = 0; depth < kMaxPathDepth; ++depth) {
+    int depth = 0;
+    for (; depth < kMaxPathDepth; ++depth) {
         const uint32_t parentId = cur->dwParentId;
         if (root && (parentId == root->dwOwnId || cur == root)) break;
         if (parentId == 0 && cur->dwOwnId != 0) break;
@@ -76,7 +88,176 @@ QString PathLocked(const FoundFileRecord& rec)
         parts.prepend(EscapeFoundPathPart(DisplayName(*parent)));
         cur = parent;
     }
+    if (depthUsed)
+        *depthUsed = depth;
     return parts.join(QLatin1Char('/'));
+}
+
+// The path of rec as PathLocked gives it, the path of a file's folder taken
+// from folderPaths (filled as folders are met): a file is never part of a
+// chain of folders, so its path is its folder's path and its name. A folder
+// whose walk came near the depth limit is not kept (the file's own walk,
+// one step longer, would be cut there).
+QString DumpPathLocked(const FoundFileRecord& rec, QHash<const FoundFileRecord*, QString>& folderPaths)
+{
+    const FoundFileRecord* root = gApp.pFoundRoot;
+    const uint32_t parentId = rec.dwParentId;
+    if ((rec.bAttributes & kFoundAttrFolder) || (root && (parentId == root->dwOwnId || &rec == root))
+        || (parentId == 0 && rec.dwOwnId != 0))
+        return PathLocked(rec);
+    const FoundFileRecord* parent = ParentFolderLocked(rec);
+    if (!parent || parent == root)
+        return PathLocked(rec);
+    auto it = folderPaths.constFind(parent);
+    if (it == folderPaths.constEnd()) {
+        int depth = 0;
+        const QString path = PathLocked(*parent, &depth);
+        if (depth >= kMaxPathDepth - 1)
+            return PathLocked(rec);
+        it = folderPaths.insert(parent, path);
+    }
+    return *it + QLatin1Char('/') + EscapeFoundPathPart(DisplayName(rec));
+}
+
+// ---- hashing on workers ------------------------------------------------
+// The reader runs on the dump's own thread (readers are not made to be
+// called from several threads at once); the data it feeds for a file is
+// copied into a batch, and workers, one per processor the process may run
+// on, make the paths and the digests while the next files are read. Lines
+// leave in found-list order.
+
+// Files larger than this are digested on the dump's thread as they are read
+// (their copy would hold too much memory at once).
+constexpr size_t kCopyLimit = size_t(8) << 20;
+// A batch is handed to the workers when its data or its lines reach these.
+constexpr size_t kBatchBytes = size_t(256) << 10;
+constexpr size_t kBatchLines = 512;
+// Workers made when the caller leaves their number to the dump.
+constexpr int kMostWorkers = 8;
+
+// What a line is made of: the record, and the digest made on the dump's
+// thread or where the worker finds the file's data.
+struct DumpLine {
+    const FoundFileRecord* rec = nullptr;
+    QByteArray digest;        // hexadecimal, "unreadable", or empty
+    size_t offset = 0;        // of the file's data in the batch
+    size_t length = 0;
+    bool hashOnWorker = false;
+};
+
+struct DumpBatch {
+    std::vector<DumpLine> lines;
+    std::vector<char> data;
+    QByteArray text;   // the lines, made by a worker
+    bool done = false; // set by a worker, under the pool's lock
+};
+
+// Makes the dump's lines of records; one per thread (its folder paths are
+// its own).
+class DumpLineMaker {
+public:
+    explicit DumpLineMaker(uint64_t volumeStartSector)
+        : m_volume(QByteArray::number(qulonglong(volumeStartSector)) + '\t')
+    {
+    }
+    void Append(const FoundFileRecord& rec, const QByteArray& digest, QByteArray* text)
+    {
+        const bool folder = (rec.bAttributes & kFoundAttrFolder) != 0;
+        QString path;
+        {
+            std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
+            path = DumpPathLocked(rec, m_folderPaths);
+        }
+        *text += m_volume;
+        *text += path.toUtf8();
+        *text += '\t';
+        *text += QByteArray::number(qlonglong(folder ? 0 : rec.nSize));
+        *text += (rec.bFlags & kFoundDeleted) ? "\t1\t" : "\t0\t";
+        *text += digest;
+        *text += '\n';
+    }
+
+private:
+    const QByteArray m_volume;
+    QHash<const FoundFileRecord*, QString> m_folderPaths;
+};
+
+class DumpHashPool {
+public:
+    DumpHashPool(int threads, uint64_t volumeStartSector)
+    {
+        for (int i = 0; i < threads; ++i)
+            m_threads.emplace_back([this, volumeStartSector] { Work(volumeStartSector); });
+    }
+    ~DumpHashPool()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_ending = true;
+        }
+        m_wake.notify_all();
+        for (std::thread& t : m_threads)
+            t.join();
+    }
+    void Submit(DumpBatch* batch)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_queue.push_back(batch);
+        }
+        m_wake.notify_one();
+    }
+    void WaitDone(const DumpBatch* batch)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_finished.wait(lock, [batch] { return batch->done; });
+    }
+
+private:
+    void Work(uint64_t volumeStartSector)
+    {
+        FileHash hash(QCryptographicHash::Sha256);
+        DumpLineMaker maker(volumeStartSector);
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_ending || !m_queue.empty(); });
+            if (m_queue.empty())
+                return;
+            DumpBatch* batch = m_queue.front();
+            m_queue.pop_front();
+            lock.unlock();
+            for (DumpLine& line : batch->lines) {
+                if (line.hashOnWorker) {
+                    hash.Reset();
+                    hash.AddData(batch->data.data() + line.offset, line.length);
+                    line.digest = hash.Result().toHex();
+                }
+                maker.Append(*line.rec, line.digest, &batch->text);
+            }
+            lock.lock();
+            batch->done = true;
+            m_finished.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_finished;
+    std::deque<DumpBatch*> m_queue;
+    std::vector<std::thread> m_threads;
+    bool m_ending = false;
+};
+
+// Processors the process may run on.
+int UsableProcessors()
+{
+#ifdef __linux__
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        return std::max(1, CPU_COUNT(&set));
+#endif
+    return std::max(1, int(std::thread::hardware_concurrency()));
 }
 
 } // namespace
@@ -109,24 +290,123 @@ QString FoundRecordPath(const FoundFileRecord& rec)
     return PathLocked(rec);
 }
 
-bool WriteFoundListDump(QIODevice& out, uint64_t volumeStartSector, const FoundDataReader& reader)
+bool WriteFoundListDump(QIODevice& out, uint64_t volumeStartSector, const FoundDataReader& reader, int hashThreads)
 {
     if (out.write(kFoundListDumpHeader) < 0 || out.write("\n") < 0) return false;
+    // The reading thread sets the pace: more than a few workers only wait.
+    if (hashThreads < 0)
+        hashThreads = std::min(UsableProcessors() - 1, kMostWorkers);
+    if (!reader)
+        hashThreads = 0;
     const FoundFileRecord* root = FoundListHead();
-    const QString volume = QString::number(volumeStartSector);
-    FileHash hash(QCryptographicHash::Sha256); // one for every file, started afresh each time
-    for (const FoundFileRecord* rec = NextFoundRecord(root); rec; rec = NextFoundRecord(rec)) {
-        const bool folder = (rec->bAttributes & kFoundAttrFolder) != 0;
-        QString digest;
-        if (!folder && reader) {
-            hash.Reset();
-            digest = reader(*rec, hash) ? QString::fromLatin1(hash.Result().toHex()) : QStringLiteral("unreadable");
+    std::unique_ptr<DumpHashPool> pool;
+    if (hashThreads > 0)
+        pool = std::make_unique<DumpHashPool>(hashThreads, volumeStartSector);
+    // Batches handed out, oldest first; a few per worker, so that the copies
+    // held stay bounded. Written batches are used again (their buffers
+    // stay allocated).
+    std::deque<std::unique_ptr<DumpBatch>> pending;
+    std::vector<std::unique_ptr<DumpBatch>> spare;
+    const size_t maxPending = size_t(hashThreads + 2);
+    QByteArray text; // the lines made on this thread
+    bool ok = true;
+    auto write = [&](QByteArray& bytes) {
+        if (ok && !bytes.isEmpty())
+            ok = out.write(bytes) >= 0;
+        bytes.clear();
+    };
+    auto newBatch = [&] {
+        if (spare.empty())
+            return std::make_unique<DumpBatch>();
+        std::unique_ptr<DumpBatch> b = std::move(spare.back());
+        spare.pop_back();
+        b->lines.clear();
+        b->data.clear();
+        b->text.clear();
+        b->done = false;
+        return b;
+    };
+    auto writeOldest = [&] {
+        std::unique_ptr<DumpBatch> b = std::move(pending.front());
+        pending.pop_front();
+        pool->WaitDone(b.get());
+        write(b->text);
+        spare.push_back(std::move(b));
+    };
+    std::unique_ptr<DumpBatch> batch = newBatch();
+    auto handOut = [&] {
+        if (batch->lines.empty())
+            return;
+        pool->Submit(batch.get());
+        pending.push_back(std::move(batch));
+        batch = newBatch();
+        while (ok && pending.size() >= maxPending)
+            writeOldest();
+    };
+    // The reader feeds `hash`. With workers it is diverted: a file's data
+    // is copied into the batch while it stays small; past the limit what
+    // was copied and the rest go into `direct`, digested here.
+    FileHash hash(QCryptographicHash::Sha256);
+    FileHash direct(QCryptographicHash::Sha256);
+    size_t start = 0;
+    bool copying = false;
+    if (pool)
+        hash.DivertData([&](const char* p, size_t n) {
+            std::vector<char>& data = batch->data;
+            if (copying && data.size() - start + n <= kCopyLimit) {
+                data.insert(data.end(), p, p + n);
+                return;
+            }
+            if (copying) {
+                copying = false;
+                direct.Reset();
+                direct.AddData(data.data() + start, data.size() - start);
+                data.resize(start);
+            }
+            direct.AddData(p, n);
+        });
+    DumpLineMaker maker(volumeStartSector); // without workers
+    for (const FoundFileRecord* rec = NextFoundRecord(root); rec && ok; rec = NextFoundRecord(rec)) {
+        DumpLine line;
+        line.rec = rec;
+        if (!(rec->bAttributes & kFoundAttrFolder) && reader) {
+            start = batch->data.size();
+            // With workers `direct` is started afresh when a file first
+            // goes past the limit, and files past it from the start.
+            copying = rec->nSize >= 0 && uint64_t(rec->nSize) <= kCopyLimit;
+            if (!pool)
+                hash.Reset();
+            else if (!copying)
+                direct.Reset();
+            const bool read = reader(*rec, hash);
+            if (!read) {
+                batch->data.resize(start);
+                line.digest = "unreadable";
+            } else if (pool && copying) {
+                line.hashOnWorker = true;
+                line.offset = start;
+                line.length = batch->data.size() - start;
+            } else {
+                line.digest = (pool ? direct : hash).Result().toHex();
+            }
         }
-        const QString line = volume + QLatin1Char('\t') + FoundRecordPath(*rec) + QLatin1Char('\t')
-            + QString::number(folder ? 0 : rec->nSize) + QLatin1Char('\t')
-            + QLatin1Char((rec->bFlags & kFoundDeleted) ? '1' : '0') + QLatin1Char('\t') + digest
-            + QLatin1Char('\n');
-        if (out.write(line.toUtf8()) < 0) return false;
+        if (!pool) {
+            maker.Append(*rec, line.digest, &text);
+            if (text.size() >= (64 << 10))
+                write(text);
+            continue;
+        }
+        batch->lines.push_back(std::move(line));
+        if (batch->data.size() >= kBatchBytes || batch->lines.size() >= kBatchLines)
+            handOut();
     }
-    return true;
+    if (pool) {
+        if (ok)
+            handOut();
+        // Every batch handed out is waited for (the workers read it).
+        while (!pending.empty())
+            writeOldest();
+    }
+    write(text);
+    return ok;
 }

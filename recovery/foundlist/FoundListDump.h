@@ -35,5 +35,10 @@ QString EscapeFoundPathPart(const QString& part);
 QString FoundRecordPath(const FoundFileRecord& rec);
 
 // Writes the dump; with no reader the sha256 fields of files stay empty.
-// Returns false when the device refused a write.
-bool WriteFoundListDump(QIODevice& out, uint64_t volumeStartSector, const FoundDataReader& reader);
+// Returns false when the device refused a write. The reader is always
+// called on the calling thread; the digests are made on hashThreads workers
+// meanwhile (negative: one per processor the process may run on, less the
+// calling thread, at most 8; 0: all on the calling thread). The dump is the same
+// whatever the number.
+bool WriteFoundListDump(QIODevice& out, uint64_t volumeStartSector, const FoundDataReader& reader,
+                        int hashThreads = -1);

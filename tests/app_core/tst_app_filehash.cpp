@@ -45,6 +45,7 @@ private slots:
     void piecesEqualOneCall();
     void codesOutsideTheTable();
     void shaFamilyThroughOpenSsl();
+    void divertedDataSkipsTheDigest();
 };
 
 void TestAppFileHash::knownAnswers_data()
@@ -161,6 +162,28 @@ void TestAppFileHash::shaFamilyThroughOpenSsl()
                    QCryptographicHash::Sha384, QCryptographicHash::Sha512, QCryptographicHash::Sha3_224,
                    QCryptographicHash::Sha3_256, QCryptographicHash::Sha3_384, QCryptographicHash::Sha3_512})
         QVERIFY2(FileHash::ThroughOpenSsl(a), qPrintable(QString::number(int(a))));
+}
+
+// While diverted, what is fed goes to the target, piece for piece, and not
+// into the digest; a Reset keeps the target; an empty target digests again.
+void TestAppFileHash::divertedDataSkipsTheDigest()
+{
+    const QByteArray data = Pattern(70001);
+    FileHash hash(QCryptographicHash::Sha256);
+    QByteArray taken;
+    hash.AddData(Abc());
+    hash.DivertData([&taken](const char* p, size_t n) { taken.append(p, int(n)); });
+    FeedInPieces(hash, data, {4095, 1, 4097});
+    QCOMPARE(taken, data);
+    hash.DivertData({});
+    hash.AddData(QByteArrayLiteral("def"));
+    QCOMPARE(hash.Result(), QCryptographicHash::hash("abcdef", QCryptographicHash::Sha256));
+
+    taken.clear();
+    hash.DivertData([&taken](const char* p, size_t n) { taken.append(p, int(n)); });
+    hash.Reset();
+    hash.AddData(Abc());
+    QCOMPARE(taken, Abc());
 }
 
 } // namespace tst_app_filehash

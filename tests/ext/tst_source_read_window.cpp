@@ -148,6 +148,36 @@ private slots:
         }
         QCOMPARE(source.reads, uint64_t(16));
     }
+
+    // Pieces that cross the blocks' ends (files whose sizes do not divide
+    // the block), in order or scattered over half of what the window holds
+    // (the files of a directory in hash order): each byte of the source is
+    // read about once, not a block again for every piece across an end.
+    void crossingPiecesAreReadOnce_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::newRow("in order") << 1;
+        QTest::newRow("scattered") << 37;
+    }
+    void crossingPiecesAreReadOnce()
+    {
+        QFETCH(int, step);
+        const std::vector<uint8_t> bytes = Pattern(1 << 19);
+        MemoryByteSource inner(bytes);
+        AgTest::CountingSource source(inner);
+        SourceReadWindow window(64 * 1024, 16);
+        SourceReadWindow::Lease lease(window);
+        constexpr size_t kPiece = 6000;
+        const size_t count = bytes.size() / kPiece;
+        for (size_t i = 0; i < count; ++i) {
+            const size_t at = (i * size_t(step) % count) * kPiece;
+            const uint8_t* p = lease.At(&source, at, kPiece, 0, bytes.size());
+            QVERIFY(p);
+            QVERIFY(std::memcmp(p, bytes.data() + at, kPiece) == 0);
+        }
+        QVERIFY2(source.bytes <= bytes.size() + bytes.size() / 10,
+                 qPrintable(QStringLiteral("%1 bytes read for %2").arg(source.bytes).arg(bytes.size())));
+    }
 };
 
 } // namespace tst_source_read_window

@@ -6,6 +6,7 @@
 #include "recovery/foundlist/ResultSink.h"
 
 #include <QBuffer>
+#include <algorithm>
 #include <QtTest>
 
 namespace tst_found_list_dump {
@@ -20,7 +21,86 @@ private slots:
     void dumpOfSmallTree();
     void parentLoopEnds();
     void refusedWriteIsReported();
+    void workersGiveTheSameDump_data();
+    void workersGiveTheSameDump();
+    void writeRefusedMidwayEndsTheWorkers();
 };
+
+namespace {
+
+// A tree of many files in folders two deep, with unreadable files, empty
+// files and one file larger than what the dump copies for its workers.
+void FileManyRecords()
+{
+    auto& sink = ResultSink::Instance();
+    QVERIFY(sink.CreateRootItem(ScannerCode::Ext, QStringLiteral("Volume")));
+    sink.SetFolderTreeTop(ScannerRootId(ScannerCode::Ext));
+    const uint32_t top = ScannerRootId(ScannerCode::Ext);
+    uint32_t id = 100;
+    for (int f = 0; f < 24; ++f) {
+        const uint32_t folder = id++;
+        FoundFileRecord dir = MakeFolder(folder, top, FoundFsCode::Ext);
+        QVERIFY(sink.InsertFoundRecord(&dir, QStringLiteral("dir%1").arg(f)));
+        const uint32_t sub = id++;
+        FoundFileRecord subDir = MakeFolder(sub, folder, FoundFsCode::Ext);
+        QVERIFY(sink.InsertFoundRecord(&subDir, QStringLiteral("sub")));
+        for (int i = 0; i < 150; ++i) {
+            const int64_t size = (i * 977 + f * 131) % 20000;
+            QVERIFY(AppendFoundFile(MakeFile(id++, i % 3 ? sub : folder, FoundFsCode::Ext, size),
+                                    QStringLiteral("file%1.txt").arg(i)));
+        }
+    }
+    QVERIFY(AppendFoundFile(MakeFile(id++, top, FoundFsCode::Ext, (9 << 20) + 5), QStringLiteral("big.bin")));
+}
+
+// Data of a record: slices of a fixed pattern, starting where its id says,
+// fed in pieces of varying length; every 37th file cannot be read (after
+// part of it was fed).
+bool FeedRecord(const FoundFileRecord& rec, FileHash& hash)
+{
+    static const std::vector<char> pattern = [] {
+        std::vector<char> v(size_t(1) << 17);
+        uint32_t x = 1;
+        for (char& c : v)
+            c = char((x = x * 1103515245u + 12345u) >> 24);
+        return v;
+    }();
+    int64_t left = rec.nSize;
+    size_t at = rec.dwOwnId * 7919u % 65536u;
+    size_t step = 1 + rec.dwOwnId % 5000;
+    while (left > 0) {
+        const size_t n = size_t(std::min<int64_t>(left, int64_t(step)));
+        hash.AddData(pattern.data() + at, n);
+        left -= int64_t(n);
+        at = (at + n) % 65536u;
+        step = step * 3 % 65536 + 1;
+        if (rec.dwOwnId % 37 == 0 && left < rec.nSize / 2)
+            return false;
+    }
+    return true;
+}
+
+// A device that takes a number of bytes and refuses every write after.
+class LimitedDevice : public QIODevice {
+public:
+    explicit LimitedDevice(qint64 limit) : m_limit(limit) {}
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 len) override
+    {
+        if (m_taken + len > m_limit)
+            return -1;
+        m_taken += len;
+        return len;
+    }
+
+private:
+    qint64 m_limit;
+    qint64 m_taken = 0;
+};
+
+} // namespace
 
 void TestFoundListDump::init()
 {
@@ -121,6 +201,52 @@ void TestFoundListDump::refusedWriteIsReported()
     QVERIFY(ResultSink::Instance().CreateRootItem(ScannerCode::Fat, QString()));
     QBuffer closed; // never opened: every write fails
     QVERIFY(!WriteFoundListDump(closed, 0, FoundDataReader()));
+}
+
+// The digests made on worker threads while the next files are read give the
+// dump made on the calling thread alone, line for line.
+void TestFoundListDump::workersGiveTheSameDump_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::newRow("one worker") << 1;
+    QTest::newRow("three workers") << 3;
+    QTest::newRow("one per processor") << -1;
+}
+
+void TestFoundListDump::workersGiveTheSameDump()
+{
+    QFETCH(int, threads);
+    FileManyRecords();
+    QBuffer alone;
+    QVERIFY(alone.open(QIODevice::WriteOnly));
+    QVERIFY(WriteFoundListDump(alone, 63, FeedRecord, 0));
+    QBuffer shared;
+    QVERIFY(shared.open(QIODevice::WriteOnly));
+    QVERIFY(WriteFoundListDump(shared, 63, FeedRecord, threads));
+    const QList<QByteArray> lines = alone.data().split('\n');
+    QCOMPARE(lines.size(), 1 + 24 * 152 + 1 + 1);
+    QVERIFY(alone.data().contains("63\tdir3/sub/file7.txt\t"));
+    QVERIFY(alone.data().contains("\tunreadable\n"));
+    QVERIFY(alone.data().contains("63\tbig.bin\t9437189\t0\t"));
+    QCOMPARE(shared.data().split('\n'), lines);
+}
+
+// A device that refuses a write part way ends the dump with false, the
+// workers ended and nothing more written.
+void TestFoundListDump::writeRefusedMidwayEndsTheWorkers()
+{
+    FileManyRecords();
+    for (const int threads : {0, 2}) {
+        LimitedDevice device(100000);
+        QVERIFY(device.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        int reads = 0;
+        const FoundDataReader counting = [&reads](const FoundFileRecord& rec, FileHash& hash) {
+            ++reads;
+            return FeedRecord(rec, hash);
+        };
+        QVERIFY(!WriteFoundListDump(device, 0, counting, threads));
+        QVERIFY2(reads < 3000, qPrintable(QString::number(reads)));
+    }
 }
 
 } // namespace tst_found_list_dump

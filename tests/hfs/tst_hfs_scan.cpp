@@ -188,6 +188,7 @@ private slots:
     void notAVolume();
     void chosenCategories();
     void smallFilesComeFromFewSourceReads();
+    void catalogNodesComeInRuns();
 };
 
 void TestHfsScan::listingMatchesPeers_data()
@@ -581,6 +582,58 @@ void TestHfsScan::smallFilesComeFromFewSourceReads()
     QCOMPARE(files, 60);
     const uint64_t reads = source.reads - readsBefore;
     QVERIFY2(reads <= 8, qPrintable(QStringLiteral("%1 reads for 60 files").arg(reads)));
+}
+
+// The catalog's nodes come from the volume in runs: the listing takes fewer
+// reads than the nodes it reads. A bad sector in one leaf loses no more
+// than that leaf (the nodes read with it are read again one by one), and
+// its failed read is counted.
+void TestHfsScan::catalogNodesComeInRuns()
+{
+    const std::vector<uint8_t> bytes = ReadAll(Img("many.img"));
+    const QJsonObject layout = Layout(QStringLiteral("many.img"));
+    QVERIFY(!bytes.empty() && !layout.isEmpty());
+    auto paths = [](const FoundCollector& sink) {
+        QStringList out;
+        for (const FoundEntry& e : sink.Entries())
+            out << sink.PathOf(e);
+        return out;
+    };
+    QStringList clean;
+    {
+        AgTest::CountingSource source(bytes);
+        MacFileSys fs;
+        QVERIFY(fs.InitScanSource(&source, 0, 0));
+        FoundCollector sink;
+        QVERIFY(fs.StartQuickScan(sink) > 0);
+        QVERIFY2(source.reads * 2 <= fs.Stats().nodesRead,
+                 qPrintable(QStringLiteral("%1 reads for %2 nodes").arg(source.reads).arg(fs.Stats().nodesRead)));
+        QCOMPARE(fs.Stats().readErrors, 0u);
+        clean = paths(sink);
+    }
+    QVERIFY(clean.contains(QStringLiteral("Many/file59.txt")));
+    const uint64_t leaf = NodeAt(layout, 3);
+    const QByteArray node(reinterpret_cast<const char*>(bytes.data() + leaf), layout.value(QStringLiteral("nodeSize")).toInt());
+    AgTest::BadRangeSource source(bytes, leaf + 512, leaf + 1024);
+    MacFileSys fs;
+    QVERIFY(fs.InitScanSource(&source, 0, 0));
+    FoundCollector sink;
+    QVERIFY(fs.StartQuickScan(sink) > 0);
+    const QStringList listed = paths(sink);
+    int inBadLeaf = 0;
+    for (const QString& path : clean) {
+        const QString name = path.section(QLatin1Char('/'), -1);
+        QByteArray utf16;
+        for (const QChar c : name)
+            utf16.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+        if (node.contains(utf16))
+            ++inBadLeaf;
+        else
+            QVERIFY2(listed.contains(path), qPrintable(path));
+    }
+    QVERIFY(inBadLeaf > 0);
+    QVERIFY(listed.size() < clean.size());
+    QVERIFY(fs.Stats().readErrors >= 1);
 }
 
 } // namespace tst_hfs_scan

@@ -654,14 +654,26 @@ QSet<uint32_t> MacFileSys::LiveLeafNodes(const TreeFile& tree)
     std::vector<uint8_t> node;
     NodeView view;
     const uint64_t maxNodes = tree.bytes / tree.nodeSize;
+    // The leaves mostly follow one another on the volume: they come through
+    // the read-ahead window (a node it cannot give is read on its own).
+    SourceReadWindow::Lease window(m_dataWindow);
     for (uint32_t n = tree.header.firstLeaf; n != 0;) {
         if (live.contains(n) || uint64_t(live.size()) >= maxNodes) {
             ++m_stats.cyclesCut;
             break;
         }
-        if (StopRequested() || !ReadNode(tree, n, &node))
+        if (StopRequested())
             break;
-        if (ParseNode(node.data(), node.size(), &view) != NodeVerdict::Ok || view.desc.kind != kLeafNode)
+        uint64_t offset = 0;
+        const uint8_t* held = NodeOffset(tree, n, &offset)
+                                  ? window.At(m_source, m_volumeStart + offset, tree.nodeSize, m_volumeStart,
+                                              m_volumeStart + m_volumeBytes)
+                                  : nullptr;
+        if (held)
+            ++m_stats.nodesRead;
+        else if (!ReadNode(tree, n, &node))
+            break;
+        if (ParseNode(held ? held : node.data(), tree.nodeSize, &view) != NodeVerdict::Ok || view.desc.kind != kLeafNode)
             break;
         live.insert(n);
         n = view.desc.forwardLink;
@@ -822,6 +834,7 @@ size_t MacFileSys::ListCatalog()
     const QSet<uint32_t> live = LiveLeafNodes(t);
     const bool haveLive = !live.isEmpty();
     std::vector<uint8_t> batch;
+    std::vector<uint8_t> runs; // the nodes of a batch read together
     for (int pass = 0; pass < 2; ++pass) {
         if (pass == 1 && !haveLive)
             break;
@@ -832,24 +845,52 @@ size_t MacFileSys::ListCatalog()
                 m_lowMemory.Check();
             emit SetProgressValue(first);
             const uint32_t count = std::min<uint32_t>(kNodeBatch, nodes - first);
+            // The nodes of the batch this pass lists, and where they lie.
+            uint64_t offsets[kNodeBatch];
+            bool wanted[kNodeBatch];
+            bool liveNode[kNodeBatch];
+            uint32_t firstWanted = count, lastWanted = 0;
             for (uint32_t i = 0; i < count; ++i) {
-                const uint32_t n = first + i;
-                const bool isLive = live.contains(n);
-                if (haveLive && (pass == 0) != isLive)
+                liveNode[i] = live.contains(first + i);
+                wanted[i] = (!haveLive || (pass == 0) == liveNode[i]) && NodeOffset(t, first + i, &offsets[i]);
+                if (wanted[i]) {
+                    firstWanted = std::min(firstWanted, i);
+                    lastWanted = i;
+                }
+            }
+            if (firstWanted == count)
+                continue;
+            // Nodes lying one after another on the volume come in one read;
+            // where that read fails, each node is read (and its error met)
+            // on its own.
+            const size_t span = size_t(lastWanted - firstWanted + 1) * t.nodeSize;
+            bool together = lastWanted > firstWanted && m_source && offsets[firstWanted] <= m_volumeBytes
+                            && span <= m_volumeBytes - offsets[firstWanted];
+            for (uint32_t i = firstWanted; together && i <= lastWanted; ++i)
+                together = !wanted[i] || offsets[i] == offsets[firstWanted] + uint64_t(i - firstWanted) * t.nodeSize;
+            if (together) {
+                runs.resize(span);
+                together = m_source->ReadExact(m_volumeStart + offsets[firstWanted], runs.data(), span);
+            }
+            for (uint32_t i = firstWanted; i <= lastWanted; ++i) {
+                if (!wanted[i])
                     continue;
-                uint64_t offset = 0;
-                if (!NodeOffset(t, n, &offset))
-                    continue;
-                batch.resize(t.nodeSize);
-                if (!ReadVolumeBytes(offset, batch.data(), t.nodeSize))
-                    continue;
+                const bool isLive = liveNode[i];
+                const uint64_t offset = offsets[i];
+                const uint8_t* node = together ? runs.data() + size_t(i - firstWanted) * t.nodeSize : nullptr;
+                if (!node) {
+                    batch.resize(t.nodeSize);
+                    if (!ReadVolumeBytes(offset, batch.data(), t.nodeSize))
+                        continue;
+                    node = batch.data();
+                }
                 ++m_stats.nodesRead;
                 // A free node still shows its old descriptor; the tree's own
                 // header and index nodes are passed over by kind.
-                if (int8_t(batch[8]) != kLeafNode)
+                if (int8_t(node[8]) != kLeafNode)
                     continue;
                 m_listedNodes.insert(offset);
-                ListNode(batch.data(), t.nodeSize, haveLive && !isLive);
+                ListNode(node, t.nodeSize, haveLive && !isLive);
             }
         }
     }

@@ -40,10 +40,10 @@ public:
         explicit operator bool() const { return m_w != nullptr; }
         // The len bytes at source offset `at`, valid until the next At of
         // this lease; null when they cannot be had from one block read
-        // inside [floor, limit) (the caller reads them itself then). A
-        // block read starts at `at` rounded down to a multiple of the block
-        // size counted from floor, or at `at` when the piece would cross
-        // the block's end.
+        // inside [floor, limit) (the caller reads them itself then). Blocks
+        // are read at multiples of the block size counted from floor; a
+        // piece across a block's end is put together from that block and
+        // the next.
         const uint8_t* At(ByteSource* source, uint64_t at, size_t len, uint64_t floor, uint64_t limit)
         {
             return m_w ? m_w->At(source, at, len, floor, limit) : nullptr;
@@ -64,9 +64,15 @@ private:
         size_t have = 0;   // bytes read from start (0: holds nothing)
         uint64_t used = 0; // when it last served
     };
+    // The block held that starts at start (null: none).
+    Block* Held(uint64_t start);
+    // Reads the block at start (up to end) in place of the one used longest ago.
+    Block* Load(ByteSource* source, uint64_t start, uint64_t end);
+    uint8_t* Bytes(const Block* b) const { return m_buf.get() + size_t(b - m_blocks.data()) * m_blockBytes; }
     const size_t m_blockBytes;
     std::vector<Block> m_blocks;
     std::unique_ptr<uint8_t[]> m_buf; // m_blocks.size() x m_blockBytes
+    std::unique_ptr<uint8_t[]> m_joined; // a piece across a block's end
     const ByteSource* m_source = nullptr;
     uint64_t m_clock = 0;
     std::atomic<bool> m_busy{false};

@@ -87,10 +87,10 @@ void TypeViewFiler::AddFileToTypeView(FoundFileRecord* rec, const FoundFileDataH
             return;
     }
     QString ext = ExtensionOfName(name);
+    const uint32_t extId = TypeIdOfExtensionText(ext, nDynamicExtensionId);
+    const uint32_t categoryId = uint32_t(CategoryOfExtensionText(ext));
     if (ext.isEmpty())
         ext = QCoreApplication::translate("TypeViewFiler", "NO EXTENSION FILES");
-    const uint32_t extId = GetExtensionTypeId(name, nDynamicExtensionId);
-    const uint32_t categoryId = uint32_t(GetCategoryOfExtension(name));
     if (extId != 0 && categoryId != 0) {
         rec->bTypeTreeLevel = 3;
         rec->dwTypeFolderId = extId;
