@@ -109,7 +109,8 @@ QString FoundRecordPath(const FoundFileRecord& rec)
     return PathLocked(rec);
 }
 
-bool WriteFoundListDump(QIODevice& out, uint64_t volumeStartSector, const FoundDataReader& reader)
+bool WriteFoundListDump(QIODevice& out, uint64_t volumeStartSector, const FoundDataReader& reader,
+                        const FoundDigestOf& digestOf)
 {
     if (out.write(kFoundListDumpHeader) < 0 || out.write("\n") < 0) return false;
     const FoundFileRecord* root = FoundListHead();
@@ -118,7 +119,10 @@ bool WriteFoundListDump(QIODevice& out, uint64_t volumeStartSector, const FoundD
     for (const FoundFileRecord* rec = NextFoundRecord(root); rec; rec = NextFoundRecord(rec)) {
         const bool folder = (rec->bAttributes & kFoundAttrFolder) != 0;
         QString digest;
-        if (!folder && reader) {
+        const QByteArray made = !folder && digestOf ? digestOf(*rec) : QByteArray();
+        if (!made.isEmpty()) {
+            digest = QString::fromLatin1(made).toLower();
+        } else if (!folder && reader) {
             hash.Reset();
             digest = reader(*rec, hash) ? QString::fromLatin1(hash.Result().toHex()) : QStringLiteral("unreadable");
         }

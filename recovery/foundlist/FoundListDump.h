@@ -34,6 +34,13 @@ QString EscapeFoundPathPart(const QString& part);
 // is not in the tables shows as "#<id>" at the front.
 QString FoundRecordPath(const FoundFileRecord& rec);
 
+// The SHA-256 a scan already made of rec (hexadecimal, either case), or
+// empty when it made none.
+using FoundDigestOf = std::function<QByteArray(const FoundFileRecord& rec)>;
+
 // Writes the dump; with no reader the sha256 fields of files stay empty.
+// With digestOf, a file's digest made by the scan is written as it is and
+// the reader reads only the files that have none.
 // Returns false when the device refused a write.
-bool WriteFoundListDump(QIODevice& out, uint64_t volumeStartSector, const FoundDataReader& reader);
+bool WriteFoundListDump(QIODevice& out, uint64_t volumeStartSector, const FoundDataReader& reader,
+                        const FoundDigestOf& digestOf = nullptr);

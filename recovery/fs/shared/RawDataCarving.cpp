@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <mutex>
 #include <type_traits>
 #include <memory>
@@ -180,12 +181,155 @@ FoundFileRecord* CarveCandidateSector(SignatureCarver& carver, RawDataFiler& fil
 }
 
 // ---------------------------------------------------------------------------
-uint32_t JoinRecordedVideoPieces(RawFileSys& rawFs, uint8_t driveNo)
+namespace {
+// The reads of a whole-source pass, served from blocks of the source read
+// once: the block being matched, and the blocks after it that the size
+// finders read ahead while they measure a file. The hashing of a carved
+// file then takes its bytes from the blocks already held, and the pass
+// matches the blocks the finders read before it without reading them
+// again. Blocks before the one being matched are let go; at most maxBlocks
+// are held. A read that starts before the held blocks, reaches past the
+// most that can be held, touches a block whose read failed, or uses
+// another drive or unit size goes to the source as before, so read errors
+// are met exactly where they would be without the blocks.
+class HeldBlocksReader final : public CarveSectorReader {
+public:
+    HeldBlocksReader(CarveSectorReader& source, uint8_t drive, uint32_t factor, uint32_t blockBytes,
+                     uint32_t maxBlocks)
+        : m_source(source), m_drive(drive), m_factor(factor), m_unitBytes(512u * factor),
+          m_blockBytes(blockBytes), m_maxBlocks(qMax<uint32_t>(2, maxBlocks)), m_total(source.SourceBytes(drive))
+    {
+    }
+
+    bool ReadUnits(uint8_t drive, uint32_t factor, uint64_t unit, void* buffer, uint32_t bytes) override
+    {
+        if (drive == m_drive && factor == m_factor && bytes > 0 && unit <= UINT64_MAX / m_unitBytes) {
+            const uint64_t at = unit * m_unitBytes;
+            if (Hold(at, bytes)) {
+                auto* out = static_cast<uint8_t*>(buffer);
+                for (uint64_t pos = at, left = bytes; left > 0;) {
+                    const Block& b = m_held[size_t(pos / m_blockBytes - m_first)];
+                    const uint32_t skip = uint32_t(pos % m_blockBytes);
+                    const uint32_t n = uint32_t(qMin<uint64_t>(left, m_blockBytes - skip));
+                    std::memcpy(out, b.data.get() + skip, n);
+                    out += n;
+                    pos += n;
+                    left -= n;
+                }
+                return true;
+            }
+        }
+        return m_source.ReadUnits(drive, factor, unit, buffer, bytes);
+    }
+    uint64_t SourceBytes(uint8_t drive) const override { return m_source.SourceBytes(drive); }
+
+    // The block `index` (source bytes from index x blockBytes), read when
+    // it is not held; null when its read failed. Blocks before it are let
+    // go. The pointer stays valid until a later block is asked for.
+    const uint8_t* BlockAt(uint64_t index)
+    {
+        while (!m_held.empty() && m_held.front().index < index) {
+            if (m_held.front().data)
+                m_spare.push_back(std::move(m_held.front().data));
+            m_held.pop_front();
+        }
+        if (m_held.empty())
+            m_first = qMax(m_first, index);
+        else
+            m_first = m_held.front().index;
+        // Past the end, or a failed read: the caller reads for itself.
+        if (index < m_first || !Hold(index * m_blockBytes, 1))
+            return nullptr;
+        return m_held[size_t(index - m_first)].data.get();
+    }
+
+    // Feeds bytes [at, at + length) of the source into hash from held blocks
+    // (reading the blocks not yet held); false, with nothing fed, when they
+    // cannot all be held.
+    bool FeedHeld(uint64_t at, uint64_t length, FileHash& hash)
+    {
+        if (length == 0 || length > uint64_t(m_maxBlocks) * m_blockBytes || !Hold(at, length))
+            return false;
+        for (uint64_t pos = at, left = length; left > 0;) {
+            const Block& b = m_held[size_t(pos / m_blockBytes - m_first)];
+            const uint32_t skip = uint32_t(pos % m_blockBytes);
+            const uint32_t n = uint32_t(qMin<uint64_t>(left, m_blockBytes - skip));
+            hash.AddData(reinterpret_cast<const char*>(b.data.get()) + skip, n);
+            pos += n;
+            left -= n;
+        }
+        return true;
+    }
+
+private:
+    struct Block {
+        uint64_t index = 0;
+        std::unique_ptr<uint8_t[]> data; // null: its read failed (not tried again)
+    };
+
+    // Makes the blocks that hold [at, at + length) held, reading the ones
+    // after the last held block in order; false when the range lies before
+    // the held blocks, reaches past the source's end or the most that can be
+    // held, or the read of one of its blocks failed.
+    bool Hold(uint64_t at, uint64_t length)
+    {
+        if (m_total == 0 || at >= m_total || length > m_total - at)
+            return false;
+        const uint64_t first = at / m_blockBytes;
+        const uint64_t last = (at + length - 1) / m_blockBytes;
+        if (first < m_first || last - m_first >= m_maxBlocks)
+            return false;
+        while (m_first + m_held.size() <= last) {
+            const uint64_t index = m_first + m_held.size();
+            std::unique_ptr<uint8_t[]> data;
+            if (!m_spare.empty()) {
+                data = std::move(m_spare.back());
+                m_spare.pop_back();
+            } else {
+                data.reset(new uint8_t[m_blockBytes]);
+            }
+            // The block past the source's end reads as zeros, as a read of
+            // the source does.
+            const uint64_t unit = index * (m_blockBytes / m_unitBytes);
+            if (!m_source.ReadUnits(m_drive, m_factor, unit, data.get(), m_blockBytes)) {
+                m_spare.push_back(std::move(data));
+                data = nullptr;
+            }
+            m_held.push_back(Block{index, std::move(data)});
+        }
+        for (uint64_t k = first; k <= last; ++k)
+            if (!m_held[size_t(k - m_first)].data)
+                return false;
+        return true;
+    }
+
+    CarveSectorReader& m_source;
+    const uint8_t m_drive;
+    const uint32_t m_factor;
+    const uint32_t m_unitBytes;
+    const uint32_t m_blockBytes;
+    const uint32_t m_maxBlocks;
+    const uint64_t m_total;
+    std::deque<Block> m_held; // blocks m_first, m_first + 1, ...
+    uint64_t m_first = 0;
+    std::vector<std::unique_ptr<uint8_t[]>> m_spare;
+};
+
+// Most of the source held at once for the reads ahead of the block being
+// matched: files larger than this are hashed by reading them again.
+constexpr uint64_t kMostHeldBytes = 32u << 20;
+
+bool HashRange(CarveSectorReader& reader, uint8_t drive, uint32_t factor, uint64_t byteOffset, uint64_t length,
+               FileHash& hash);
+} // namespace
+
+// ---------------------------------------------------------------------------
+uint32_t JoinRecordedVideoPieces(RawFileSys& rawFs, uint8_t driveNo, std::vector<FoundFileRecord*>* updated)
 {
     if (!gApp.pVideoHeaderFirst)
         return 0;
     uint32_t joined = 0;
-    rawFs.updateJoinedEntry = [&joined](uint32_t pieceIndex, int64_t newLength) {
+    rawFs.updateJoinedEntry = [&joined, updated](uint32_t pieceIndex, int64_t newLength) {
         const uint32_t ownId = gApp.hashIdOfPieceKey.value(pieceIndex, 0);
         if (ownId == 0)
             return false;
@@ -194,6 +338,8 @@ uint32_t JoinRecordedVideoPieces(RawFileSys& rawFs, uint8_t driveNo)
                 std::lock_guard<std::decay_t<decltype(gApp.mtxFoundList)>> lock(gApp.mtxFoundList);
                 r->nSize = newLength;
                 ++joined;
+                if (updated)
+                    updated->push_back(r);
                 return true;
             }
         }
@@ -226,7 +372,6 @@ RawSourceCarveResult CarveRawSource(const RawSourceCarveOptions& o)
 
     RawFileSys rawFs;
     rawFs.SetSectorGeometry(factor);
-    rawFs.SetSectorReader(o.reader);
     FreeAllVideoPieces();
 
     SignatureCarver carver(CarvingReader::Fat);
@@ -248,7 +393,20 @@ RawSourceCarveResult CarveRawSource(const RawSourceCarveOptions& o)
     gApp.bSignatureRootMade = 0;
 
     const uint32_t blockUnits = qMax<uint32_t>(1, o.blockBytes / U);
-    std::vector<uint8_t> block(size_t(blockUnits) * U, 0);
+    const uint64_t blockBytes = uint64_t(blockUnits) * U;
+    // The finders' reads and the hashing of what they find come from the
+    // blocks the pass reads, so the source is read about once.
+    HeldBlocksReader held(*o.reader, o.driveNo, factor, uint32_t(blockBytes),
+                          uint32_t(qMax<uint64_t>(2, kMostHeldBytes / blockBytes)));
+    rawFs.SetSectorReader(&held);
+    const FoundFileDataHasher hashCarved = [&](const FoundFileRecord& rec, FileHash& hash) {
+        for (const CarvedFilePiece& piece : CarvedFilePieces(rec, factor))
+            if (!held.FeedHeld(piece.offset, piece.length, hash)
+                && !HashRange(held, o.driveNo, factor, piece.offset, piece.length, hash))
+                return false;
+        return true;
+    };
+    std::vector<uint8_t> block; // a block that failed as a whole, read again unit by unit
     std::vector<uint8_t> unreadable; // per unit of a block that failed as a whole
     uint64_t next = 0; // first unit not covered by a file found with the skip mark
     // The failed-read alert and the low-memory check run at the first unit
@@ -280,7 +438,10 @@ RawSourceCarveResult CarveRawSource(const RawSourceCarveOptions& o)
         // that fails is read again unit by unit: only the units that cannot
         // be read are lost and counted, not the whole block.
         unreadable.clear();
-        if (!o.reader->ReadUnits(o.driveNo, factor, base, block.data(), count * U)) {
+        const uint8_t* data = held.BlockAt(base / blockUnits);
+        if (!data) {
+            block.assign(size_t(blockBytes), 0);
+            data = block.data();
             unreadable.assign(count, 0);
             uint32_t bad = 0;
             for (uint32_t i = 0; i < count && !gApp.bStopScan.load(std::memory_order_relaxed); ++i) {
@@ -308,11 +469,9 @@ RawSourceCarveResult CarveRawSource(const RawSourceCarveOptions& o)
             uint64_t length = 0;
             const uint32_t before = filer.nCarvedFiles;
             FoundFileRecord* stored =
-                CarveCandidateSector(carver, filer, block.data() + size_t(i) * U, U, unit, unit, &skip, &length, 15);
+                CarveCandidateSector(carver, filer, data + size_t(i) * U, U, unit, unit, &skip, &length, 15);
             if (stored)
-                typeView.AddFileToTypeView(stored, [&](const FoundFileRecord& rec, FileHash& hash) {
-                    return HashCarvedFileData(*o.reader, o.driveNo, factor, rec, hash);
-                });
+                typeView.AddFileToTypeView(stored, hashCarved);
             if (filer.nCarvedFiles != before && skip && length > 0)
                 next = unit + (length + U - 1) / U;
         }
@@ -326,8 +485,20 @@ RawSourceCarveResult CarveRawSource(const RawSourceCarveOptions& o)
         ++result.dataPieces;
     for (VideoMoovPiece* m = gApp.lstVideoMoovPieces.first; m; m = m->pNext)
         ++result.indexPieces;
-    if (o.removable)
-        result.joinedMovies = JoinRecordedVideoPieces(rawFs, o.driveNo);
+    // The join reads the pieces where they lie, behind the pass.
+    rawFs.SetSectorReader(o.reader);
+    if (o.removable) {
+        std::vector<FoundFileRecord*> joined;
+        result.joinedMovies = JoinRecordedVideoPieces(rawFs, o.driveNo, &joined);
+        // A movie hashed while it was carved was hashed as its header piece:
+        // its digests are made again from the pieces it is now made of.
+        for (FoundFileRecord* r : joined)
+            if (ForgetFoundFileDigests(*r))
+                ComputeFileHashes(*r, uint8_t(ScannerFsCode(ScannerCode::Fat)),
+                                  [&](const FoundFileRecord& rec, FileHash& hash) {
+                                      return HashCarvedFileData(*o.reader, o.driveNo, factor, rec, hash);
+                                  });
+    }
     ResultSink::Instance().Flush();
     return result;
 }
