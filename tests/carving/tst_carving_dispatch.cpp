@@ -509,15 +509,21 @@ private slots:
     {
         QTest::addColumn<int>("factor");     // sector size / 512
         QTest::addColumn<int>("blockBytes"); // the pass's read size
-        QTest::newRow("blocks larger than the files") << 1 << (1 << 20);
-        QTest::newRow("files across many blocks") << 1 << 16384;
-        QTest::newRow("a block of one unit") << 1 << 512;
-        QTest::newRow("4 KiB sectors, files across blocks") << 8 << 32768;
+        QTest::addColumn<bool>("badEnd");    // the card's last 4 KiB cannot be read
+        QTest::newRow("blocks larger than the files") << 1 << (1 << 20) << false;
+        QTest::newRow("files across many blocks") << 1 << 16384 << false;
+        QTest::newRow("a block of one unit") << 1 << 512 << false;
+        QTest::newRow("4 KiB sectors, files across blocks") << 8 << 32768 << false;
+        // A block that fails: the files in it are measured and hashed by
+        // reads of their own.
+        QTest::newRow("the files' block cannot be read") << 1 << (2 << 20) << true;
+        QTest::newRow("the last block cannot be read") << 1 << 16384 << true;
     }
     void carvedFilesHashedFromOneRead()
     {
         QFETCH(int, factor);
         QFETCH(int, blockBytes);
+        QFETCH(bool, badEnd);
         const QStringList names = {QStringLiteral("photo1.jpg"), QStringLiteral("image1.png"),
                                    QStringLiteral("photo2.jpg"), QStringLiteral("photo3.jpg")};
         QList<QByteArray> originals;
@@ -528,8 +534,9 @@ private slots:
         QVERIFY(originals[1].size() > 300000); // spans blocks of every size above
         LoadTypes({{14, 6, 51200, 0, kJpegSig, "JPEG, JPG"},
                    {19, 6, 51200, 0, QByteArray("\x89PNG\r\n\x1a\n", 8), "PNG"}});
-        // Files on 4 KiB boundaries with gaps, in a card of 1 MiB.
-        QByteArray image(1 << 20, '\0');
+        // Files on 4 KiB boundaries with gaps, in a card of 2 MiB (its end
+        // beyond the reach of the finders' reads).
+        QByteArray image(2 << 20, '\0');
         QMap<uint64_t, int> placedAt; // first unit -> original
         qint64 at = 4096;
         for (int i = 0; i < originals.size(); ++i) {
@@ -537,8 +544,12 @@ private slots:
             placedAt.insert(uint64_t(at / (512 * factor)), i);
             at = (at + originals[i].size() + 2 * 4096) / 4096 * 4096;
         }
-        QCOMPARE(image.size(), 1 << 20);
-        AgTest::CountingSource counted(std::vector<uint8_t>(image.begin(), image.end()));
+        QCOMPARE(image.size(), 2 << 20);
+        QVERIFY(at < (1 << 20) - 4096);
+        AgTest::BadRangeSource bad(image);
+        if (badEnd)
+            bad.AddBadRange(uint64_t(image.size() - 4096), uint64_t(image.size()));
+        AgTest::CountingSource counted(bad);
         ByteSourceCarveReader source(&counted);
         FreeFoundList();
         FreeFoundHashes();
@@ -551,7 +562,7 @@ private slots:
         const RawSourceCarveResult result = CarveRawSource(options);
         gApp.bHashDuringScanning = 0;
         QCOMPARE(int(result.filesFound), originals.size());
-        QVERIFY2(counted.bytes <= uint64_t(image.size()),
+        QVERIFY2(badEnd || counted.bytes <= uint64_t(image.size()),
                  qPrintable(QStringLiteral("%1 bytes read of a card of %2").arg(counted.bytes).arg(image.size())));
         QSet<int> seen;
         for (FoundFileRecord* r = FoundListHead(); r; r = NextFoundRecord(r)) {

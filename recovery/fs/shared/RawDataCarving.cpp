@@ -13,9 +13,12 @@
 
 #include <QCoreApplication>
 #include <cstdlib>
+#include <atomic>
+#include <condition_variable>
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <thread>
 #include <type_traits>
 #include <memory>
 #include <vector>
@@ -192,6 +195,13 @@ namespace {
 // most that can be held, touches a block whose read failed, or uses
 // another drive or unit size goes to the source as before, so read errors
 // are met exactly where they would be without the blocks.
+// Bytes of a held block; the block lives as long as a slice of it.
+struct HeldSlice {
+    std::shared_ptr<uint8_t[]> block;
+    const uint8_t* data = nullptr;
+    uint32_t bytes = 0;
+};
+
 class HeldBlocksReader final : public CarveSectorReader {
 public:
     HeldBlocksReader(CarveSectorReader& source, uint8_t drive, uint32_t factor, uint32_t blockBytes,
@@ -228,9 +238,26 @@ public:
     // go. The pointer stays valid until a later block is asked for.
     const uint8_t* BlockAt(uint64_t index)
     {
+        // A block that a file waiting for its hashing still holds is used
+        // again once the hashing has let it go.
+        for (size_t i = 0; i < m_lent.size();) {
+            if (m_lent[i].use_count() == 1) {
+                // The hashing's reads of the block happen before it is
+                // filled again.
+                std::atomic_thread_fence(std::memory_order_acquire);
+                m_spare.push_back(std::move(m_lent[i]));
+                m_lent[i] = std::move(m_lent.back());
+                m_lent.pop_back();
+            } else {
+                ++i;
+            }
+        }
         while (!m_held.empty() && m_held.front().index < index) {
-            if (m_held.front().data)
-                m_spare.push_back(std::move(m_held.front().data));
+            if (m_held.front().data) {
+                const bool free = m_held.front().data.use_count() == 1;
+                std::atomic_thread_fence(std::memory_order_acquire);
+                (free ? m_spare : m_lent).push_back(std::move(m_held.front().data));
+            }
             m_held.pop_front();
         }
         if (m_held.empty())
@@ -243,10 +270,10 @@ public:
         return m_held[size_t(index - m_first)].data.get();
     }
 
-    // Feeds bytes [at, at + length) of the source into hash from held blocks
-    // (reading the blocks not yet held); false, with nothing fed, when they
-    // cannot all be held.
-    bool FeedHeld(uint64_t at, uint64_t length, FileHash& hash)
+    // Bytes [at, at + length) of the source as pieces of held blocks, in
+    // order, appended to out (reading the blocks not yet held); false, with
+    // nothing appended, when they cannot all be held.
+    bool HeldSlices(uint64_t at, uint64_t length, std::vector<HeldSlice>& out)
     {
         if (length == 0 || length > uint64_t(m_maxBlocks) * m_blockBytes || !Hold(at, length))
             return false;
@@ -254,7 +281,7 @@ public:
             const Block& b = m_held[size_t(pos / m_blockBytes - m_first)];
             const uint32_t skip = uint32_t(pos % m_blockBytes);
             const uint32_t n = uint32_t(qMin<uint64_t>(left, m_blockBytes - skip));
-            hash.AddData(reinterpret_cast<const char*>(b.data.get()) + skip, n);
+            out.push_back(HeldSlice{b.data, b.data.get() + skip, n});
             pos += n;
             left -= n;
         }
@@ -264,7 +291,7 @@ public:
 private:
     struct Block {
         uint64_t index = 0;
-        std::unique_ptr<uint8_t[]> data; // null: its read failed (not tried again)
+        std::shared_ptr<uint8_t[]> data; // null: its read failed (not tried again)
     };
 
     // Makes the blocks that hold [at, at + length) held, reading the ones
@@ -281,7 +308,7 @@ private:
             return false;
         while (m_first + m_held.size() <= last) {
             const uint64_t index = m_first + m_held.size();
-            std::unique_ptr<uint8_t[]> data;
+            std::shared_ptr<uint8_t[]> data;
             if (!m_spare.empty()) {
                 data = std::move(m_spare.back());
                 m_spare.pop_back();
@@ -312,12 +339,112 @@ private:
     const uint64_t m_total;
     std::deque<Block> m_held; // blocks m_first, m_first + 1, ...
     uint64_t m_first = 0;
-    std::vector<std::unique_ptr<uint8_t[]>> m_spare;
+    std::vector<std::shared_ptr<uint8_t[]>> m_spare;
+    std::vector<std::shared_ptr<uint8_t[]>> m_lent; // let go while still hashed
 };
 
 // Most of the source held at once for the reads ahead of the block being
 // matched: files larger than this are hashed by reading them again.
-constexpr uint64_t kMostHeldBytes = 32u << 20;
+constexpr uint64_t kMostHeldBytes = 16u << 20;
+
+// Most bytes of carved files waiting for their hashing; the pass waits for
+// the hashing beyond it.
+constexpr uint64_t kMostWaitingBytes = 8u << 20;
+
+// The hashing of carved files beside the matching: the pass hands each file
+// with the held bytes it is made of, a thread of its own makes the digests
+// in the order the files came, and the pass stores them (the found-hash
+// store is only written by the pass's thread).
+class CarvedFileHashing {
+public:
+    struct File {
+        FoundFileRecord rec; // who the digests belong to
+        std::vector<HeldSlice> slices;
+        std::vector<std::pair<int, QCryptographicHash::Algorithm>> codes;
+        std::vector<std::pair<int, QByteArray>> digests; // made by the thread
+        uint64_t bytes = 0;
+    };
+
+    ~CarvedFileHashing() { Finish(); }
+
+    void Add(File file)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (!m_thread.joinable())
+            m_thread = std::thread([this] { Run(); });
+        m_spaceFreed.wait(lock, [&] { return m_waitingBytes < kMostWaitingBytes; });
+        m_waitingBytes += file.bytes;
+        m_waiting.push_back(std::move(file));
+        m_fileAdded.notify_one();
+    }
+
+    // Stores the digests made so far, in order; with wait, of every file
+    // handed over.
+    void StoreMade(bool wait)
+    {
+        std::deque<File> made;
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (wait)
+                m_spaceFreed.wait(lock, [&] { return m_waiting.empty() && !m_busy; });
+            made.swap(m_made);
+        }
+        for (const File& f : made)
+            for (const auto& d : f.digests)
+                StoreFoundFileDigest(f.rec, d.first, d.second);
+    }
+
+    void Finish()
+    {
+        StoreMade(true);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_ending = true;
+            m_fileAdded.notify_one();
+        }
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    void Run()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_fileAdded.wait(lock, [&] { return m_ending || !m_waiting.empty(); });
+            if (m_waiting.empty())
+                return;
+            File f = std::move(m_waiting.front());
+            m_waiting.pop_front();
+            m_busy = true;
+            lock.unlock();
+            for (const auto& code : f.codes) {
+                FileHash hash(code.second);
+                for (const HeldSlice& s : f.slices)
+                    hash.AddData(reinterpret_cast<const char*>(s.data), s.bytes);
+                const QByteArray text = hash.Result().toHex().toUpper();
+                if (!text.isEmpty())
+                    f.digests.emplace_back(code.first, text);
+            }
+            f.slices.clear(); // the blocks go back
+            lock.lock();
+            m_busy = false;
+            m_waitingBytes -= f.bytes;
+            m_made.push_back(std::move(f));
+            m_spaceFreed.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_fileAdded;
+    std::condition_variable m_spaceFreed;
+    std::deque<File> m_waiting;
+    std::deque<File> m_made;
+    uint64_t m_waitingBytes = 0;
+    bool m_busy = false;
+    bool m_ending = false;
+    std::thread m_thread;
+};
 
 bool HashRange(CarveSectorReader& reader, uint8_t drive, uint32_t factor, uint64_t byteOffset, uint64_t length,
                FileHash& hash);
@@ -399,12 +526,39 @@ RawSourceCarveResult CarveRawSource(const RawSourceCarveOptions& o)
     HeldBlocksReader held(*o.reader, o.driveNo, factor, uint32_t(blockBytes),
                           uint32_t(qMax<uint64_t>(2, kMostHeldBytes / blockBytes)));
     rawFs.SetSectorReader(&held);
+    const uint8_t fsCode = uint8_t(ScannerFsCode(ScannerCode::Fat));
     const FoundFileDataHasher hashCarved = [&](const FoundFileRecord& rec, FileHash& hash) {
         for (const CarvedFilePiece& piece : CarvedFilePieces(rec, factor))
-            if (!held.FeedHeld(piece.offset, piece.length, hash)
-                && !HashRange(held, o.driveNo, factor, piece.offset, piece.length, hash))
+            if (!HashRange(held, o.driveNo, factor, piece.offset, piece.length, hash))
                 return false;
         return true;
+    };
+    // A carved file is hashed beside the matching from the blocks it lies
+    // in; one that cannot be held whole (larger than the blocks held, or
+    // with a block that failed) is hashed here once the files before it are.
+    CarvedFileHashing hashing;
+    typeView.hashElsewhere = [&](const FoundFileRecord& rec) {
+        CarvedFileHashing::File file;
+        file.rec = rec;
+        for (int code : gApp.lstHashAlgorithms) {
+            QCryptographicHash::Algorithm algorithm;
+            if (HashAlgorithmOfCode(code, &algorithm) && (rec.bFileSystemCode == 0 || rec.bFileSystemCode == fsCode))
+                file.codes.emplace_back(code, algorithm);
+        }
+        if (file.codes.empty())
+            return;
+        bool whole = true;
+        for (const CarvedFilePiece& piece : CarvedFilePieces(rec, factor)) {
+            whole = whole && held.HeldSlices(piece.offset, piece.length, file.slices);
+            file.bytes += piece.length;
+        }
+        if (whole) {
+            hashing.Add(std::move(file));
+            return;
+        }
+        file.slices.clear();
+        hashing.StoreMade(true);
+        ComputeFileHashes(rec, fsCode, hashCarved);
     };
     std::vector<uint8_t> block; // a block that failed as a whole, read again unit by unit
     std::vector<uint8_t> unreadable; // per unit of a block that failed as a whole
@@ -438,6 +592,7 @@ RawSourceCarveResult CarveRawSource(const RawSourceCarveOptions& o)
         // that fails is read again unit by unit: only the units that cannot
         // be read are lost and counted, not the whole block.
         unreadable.clear();
+        hashing.StoreMade(false);
         const uint8_t* data = held.BlockAt(base / blockUnits);
         if (!data) {
             block.assign(size_t(blockBytes), 0);
@@ -477,6 +632,7 @@ RawSourceCarveResult CarveRawSource(const RawSourceCarveOptions& o)
         }
     }
     result.filesFound = filer.nCarvedFiles;
+    hashing.Finish();
 
     // Movies found in pieces on a camera card.
     for (VideoHeaderPiece* h = gApp.pVideoHeaderFirst; h; h = h->pNext)
