@@ -4,6 +4,7 @@
 #include "recovery/app/GlobalApp.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -44,20 +45,37 @@ bool OtherOffset(const FileTypeRecord& rec)
 
 // A quick refusal of the units in which no signature can stand (nearly every
 // unit of a disk), made from the tables when they are built: the low 16 bits
-// of every key looked up at bytes 0, 4 and 8, and the first signature byte of
-// every other-offset record at its offset. A unit it does not refuse goes
+// of every key looked up at bytes 0, 4 and 8, and the first signature bytes
+// (up to 4) of every other-offset record at its offset. A unit it does not refuse goes
 // through the tables as before, so the candidates are the same either way.
 // It belongs to the one GlobalApp whose tables were built last (the
 // program's); the tables of any other are matched without it.
 struct QuickRefusal {
     const GlobalApp* app = nullptr;
     std::vector<uint64_t> at0, at4, at8; // 65,536 bits each
+    // The first bytes (up to 4) of the signatures at one other offset:
+    // nearly every unit differs from all of them, where a test of the first
+    // byte alone lets one unit in a few dozen through to the tables.
+    struct Prefix {
+        uint32_t value = 0; // little-endian, unused bytes zero
+        uint32_t mask = 0;
+        uint32_t bytes = 0;
+    };
+    static constexpr size_t kMostPrefixes = 8;
     struct Offset {
         uint32_t offset = 0;
         bool empty = false;         // a record without signature bytes: matches wherever it fits
+        uint32_t prefixCount = 0;   // above kMostPrefixes: only firstByte decides
+        Prefix prefixes[kMostPrefixes];
         uint64_t firstByte[4] = {}; // 256 bits
     };
     std::vector<Offset> others;
+    // What every unit is tested with, apart: the other offsets in ascending
+    // order with their first-byte bits (others in the same order), and the
+    // least offset of a record without signature bytes.
+    std::vector<uint32_t> otherOffsets;
+    std::vector<std::array<uint64_t, 4>> otherFirstBytes;
+    uint64_t emptyFrom = UINT64_MAX;
 
     static void Mark(std::vector<uint64_t>& bits, uint32_t key) { bits[(key & 0xFFFF) >> 6] |= 1ull << (key & 63); }
     static bool Has(const std::vector<uint64_t>& bits, const uint8_t* at)
@@ -68,11 +86,11 @@ struct QuickRefusal {
 
     void Build(const GlobalApp& source)
     {
+        Clear();
         app = &source;
         at0.assign(1024, 0);
         at4.assign(1024, 0);
         at8.assign(1024, 0);
-        others.clear();
         for (auto it = source.hashSignatureByHeader[kStartTable].constBegin();
              it != source.hashSignatureByHeader[kStartTable].constEnd(); ++it)
             Mark(at0, it.key());
@@ -98,10 +116,27 @@ struct QuickRefusal {
                 slot = others.end() - 1;
                 slot->offset = rec->dwSignatureOffset;
             }
-            if (rec->bSignatureLength == 0)
+            if (rec->bSignatureLength == 0) {
                 slot->empty = true;
-            else
-                slot->firstByte[rec->bySignature[0] >> 6] |= 1ull << (rec->bySignature[0] & 63);
+                continue;
+            }
+            slot->firstByte[rec->bySignature[0] >> 6] |= 1ull << (rec->bySignature[0] & 63);
+            Prefix p;
+            p.bytes = std::min<uint32_t>(4, rec->bSignatureLength);
+            for (uint32_t k = 0; k < p.bytes; ++k) {
+                p.value |= uint32_t(rec->bySignature[k]) << (8 * k);
+                p.mask |= 0xFFu << (8 * k);
+            }
+            if (slot->prefixCount < kMostPrefixes)
+                slot->prefixes[slot->prefixCount] = p;
+            ++slot->prefixCount;
+        }
+        std::sort(others.begin(), others.end(), [](const Offset& a, const Offset& b) { return a.offset < b.offset; });
+        for (const Offset& o : others) {
+            if (o.empty)
+                emptyFrom = std::min<uint64_t>(emptyFrom, o.offset);
+            otherOffsets.push_back(o.offset);
+            otherFirstBytes.push_back({o.firstByte[0], o.firstByte[1], o.firstByte[2], o.firstByte[3]});
         }
     }
 
@@ -112,19 +147,41 @@ struct QuickRefusal {
         at4.clear();
         at8.clear();
         others.clear();
+        otherOffsets.clear();
+        otherFirstBytes.clear();
+        emptyFrom = UINT64_MAX;
     }
 
     // False when no key and no signature can match in buf (len of at least
     // 12 bytes, the reach of the keys).
     bool MayMatch(const uint8_t* buf, size_t len) const
     {
-        if (Has(at0, buf) || Has(at4, buf + 4) || Has(at8, buf + 8))
+        if (Has(at0, buf) || Has(at4, buf + 4) || Has(at8, buf + 8) || len >= emptyFrom)
             return true;
-        for (const Offset& o : others) {
-            if (o.empty && o.offset <= len)
+        const size_t n = otherOffsets.size();
+        for (size_t i = 0; i < n; ++i) {
+            const uint32_t at = otherOffsets[i];
+            if (at >= len)
+                break; // the offsets ascend
+            const uint8_t b = buf[at];
+            if (!((otherFirstBytes[i][b >> 6] >> (b & 63)) & 1))
+                continue;
+            const Offset& o = others[i];
+            if (o.prefixCount > kMostPrefixes)
                 return true;
-            if (o.offset < len && ((o.firstByte[buf[o.offset] >> 6] >> (buf[o.offset] & 63)) & 1))
-                return true;
+            // A signature that does not fit in the unit never matches.
+            const size_t room = len - o.offset;
+            uint32_t v = 0;
+            if (room >= 4)
+                v = platform::LoadLE32(buf + o.offset);
+            else
+                for (size_t k = 0; k < room; ++k)
+                    v |= uint32_t(buf[o.offset + k]) << (8 * k);
+            for (uint32_t i = 0; i < o.prefixCount; ++i) {
+                const Prefix& p = o.prefixes[i];
+                if (p.bytes <= room && (v & p.mask) == p.value)
+                    return true;
+            }
         }
         return false;
     }
