@@ -210,6 +210,7 @@ public:
           m_blockBytes(blockBytes), m_maxBlocks(qMax<uint32_t>(2, maxBlocks)), m_total(source.SourceBytes(drive))
     {
     }
+    ~HeldBlocksReader() override { StopReadingAhead(); }
 
     bool ReadUnits(uint8_t drive, uint32_t factor, uint64_t unit, void* buffer, uint32_t bytes) override
     {
@@ -229,9 +230,32 @@ public:
                 return true;
             }
         }
+        return ReadSource(drive, factor, unit, buffer, bytes);
+    }
+    uint64_t SourceBytes(uint8_t drive) const override
+    {
+        return drive == m_drive ? m_total : m_source.SourceBytes(drive);
+    }
+
+    // A read of the source itself, never served from the blocks; one at a
+    // time with the read ahead.
+    bool ReadSource(uint8_t drive, uint32_t factor, uint64_t unit, void* buffer, uint32_t bytes)
+    {
+        std::lock_guard<std::mutex> lock(m_sourceMutex);
         return m_source.ReadUnits(drive, factor, unit, buffer, bytes);
     }
-    uint64_t SourceBytes(uint8_t drive) const override { return m_source.SourceBytes(drive); }
+
+    // Ends the reading ahead (before the source is read otherwise).
+    void StopReadingAhead()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_aheadMutex);
+            m_aheadStop = true;
+            m_aheadChanged.notify_all();
+        }
+        if (m_ahead.joinable())
+            m_ahead.join();
+    }
 
     // The block `index` (source bytes from index x blockBytes), read when
     // it is not held; null when its read failed. Blocks before it are let
@@ -265,8 +289,11 @@ public:
         else
             m_first = m_held.front().index;
         // Past the end, or a failed read: the caller reads for itself.
-        if (index < m_first || !Hold(index * m_blockBytes, 1))
+        if (index < m_first || !Hold(index * m_blockBytes, 1)) {
+            ReadAhead();
             return nullptr;
+        }
+        ReadAhead();
         return m_held[size_t(index - m_first)].data.get();
     }
 
@@ -309,16 +336,22 @@ private:
         while (m_first + m_held.size() <= last) {
             const uint64_t index = m_first + m_held.size();
             std::shared_ptr<uint8_t[]> data;
-            if (!m_spare.empty()) {
-                data = std::move(m_spare.back());
-                m_spare.pop_back();
-            } else {
-                data.reset(new uint8_t[m_blockBytes]);
-            }
             // The block past the source's end reads as zeros, as a read of
             // the source does.
             const uint64_t unit = index * (m_blockBytes / m_unitBytes);
-            if (!m_source.ReadUnits(m_drive, m_factor, unit, data.get(), m_blockBytes)) {
+            bool ok = false;
+            if (!TakeReadAhead(index, &data, &ok)) {
+                if (!data) {
+                    if (!m_spare.empty()) {
+                        data = std::move(m_spare.back());
+                        m_spare.pop_back();
+                    } else {
+                        data.reset(new uint8_t[m_blockBytes]);
+                    }
+                }
+                ok = ReadSource(m_drive, m_factor, unit, data.get(), m_blockBytes);
+            }
+            if (!ok) {
                 m_spare.push_back(std::move(data));
                 data = nullptr;
             }
@@ -328,6 +361,75 @@ private:
             if (!m_held[size_t(k - m_first)].data)
                 return false;
         return true;
+    }
+
+    // The block after the held ones is read by a thread of its own while
+    // the pass matches: asked for when the pass moves to a block, taken (or
+    // waited for) when that block is needed, let go when another is.
+    void ReadAhead()
+    {
+        const uint64_t index = m_first + m_held.size();
+        if (index >= (m_total + m_blockBytes - 1) / m_blockBytes)
+            return;
+        std::lock_guard<std::mutex> lock(m_aheadMutex);
+        if (m_aheadState != Ahead::Idle || m_aheadStop)
+            return;
+        if (!m_aheadData) {
+            if (!m_spare.empty()) {
+                m_aheadData = std::move(m_spare.back());
+                m_spare.pop_back();
+            } else {
+                m_aheadData.reset(new uint8_t[m_blockBytes]);
+            }
+        }
+        m_aheadIndex = index;
+        m_aheadState = Ahead::Asked;
+        if (!m_ahead.joinable())
+            m_ahead = std::thread([this] { RunReadAhead(); });
+        m_aheadChanged.notify_all();
+    }
+
+    // The read-ahead block `index`, when it was asked for: waits for its
+    // read and hands over its buffer and result. Otherwise a read ahead of
+    // another block is let go (its buffer handed over for the caller's own
+    // read) and false returned.
+    bool TakeReadAhead(uint64_t index, std::shared_ptr<uint8_t[]>* data, bool* ok)
+    {
+        std::unique_lock<std::mutex> lock(m_aheadMutex);
+        if (m_aheadState == Ahead::Idle)
+            return false;
+        bool taken = false;
+        if (m_aheadState == Ahead::Asked && (m_aheadIndex != index || m_aheadStop)) {
+            m_aheadState = Ahead::Idle; // not begun: no read is waited for
+        } else {
+            m_aheadChanged.wait(lock, [&] { return m_aheadState == Ahead::Done; });
+            m_aheadState = Ahead::Idle;
+            taken = m_aheadIndex == index;
+        }
+        *data = std::move(m_aheadData);
+        if (!taken)
+            return false;
+        *ok = m_aheadOk;
+        return true;
+    }
+
+    void RunReadAhead()
+    {
+        std::unique_lock<std::mutex> lock(m_aheadMutex);
+        for (;;) {
+            m_aheadChanged.wait(lock, [&] { return m_aheadStop || m_aheadState == Ahead::Asked; });
+            if (m_aheadState != Ahead::Asked)
+                return; // stopped
+            m_aheadState = Ahead::Reading;
+            const uint64_t unit = m_aheadIndex * (m_blockBytes / m_unitBytes);
+            uint8_t* into = m_aheadData.get();
+            lock.unlock();
+            const bool ok = ReadSource(m_drive, m_factor, unit, into, m_blockBytes);
+            lock.lock();
+            m_aheadOk = ok;
+            m_aheadState = Ahead::Done;
+            m_aheadChanged.notify_all();
+        }
     }
 
     CarveSectorReader& m_source;
@@ -341,15 +443,26 @@ private:
     uint64_t m_first = 0;
     std::vector<std::shared_ptr<uint8_t[]>> m_spare;
     std::vector<std::shared_ptr<uint8_t[]>> m_lent; // let go while still hashed
+
+    std::mutex m_sourceMutex;
+    enum class Ahead { Idle, Asked, Reading, Done };
+    std::mutex m_aheadMutex;
+    std::condition_variable m_aheadChanged;
+    Ahead m_aheadState = Ahead::Idle;
+    uint64_t m_aheadIndex = 0;
+    std::shared_ptr<uint8_t[]> m_aheadData; // the read-ahead block's buffer
+    bool m_aheadOk = false;
+    bool m_aheadStop = false;
+    std::thread m_ahead;
 };
 
 // Most of the source held at once for the reads ahead of the block being
 // matched: files larger than this are hashed by reading them again.
 constexpr uint64_t kMostHeldBytes = 16u << 20;
 
-// Most bytes of carved files waiting for their hashing; the pass waits for
-// the hashing beyond it.
-constexpr uint64_t kMostWaitingBytes = 8u << 20;
+// Most bytes of blocks that carved files waiting for their hashing hold;
+// the pass waits for the hashing beyond it.
+constexpr uint64_t kMostWaitingBytes = 16u << 20;
 
 // The hashing of carved files beside the matching: the pass hands each file
 // with the held bytes it is made of, a thread of its own makes the digests
@@ -362,7 +475,7 @@ public:
         std::vector<HeldSlice> slices;
         std::vector<std::pair<int, QCryptographicHash::Algorithm>> codes;
         std::vector<std::pair<int, QByteArray>> digests; // made by the thread
-        uint64_t bytes = 0;
+        uint64_t bytes = 0; // of the blocks it holds
     };
 
     ~CarvedFileHashing() { Finish(); }
@@ -548,10 +661,10 @@ RawSourceCarveResult CarveRawSource(const RawSourceCarveOptions& o)
         if (file.codes.empty())
             return;
         bool whole = true;
-        for (const CarvedFilePiece& piece : CarvedFilePieces(rec, factor)) {
+        for (const CarvedFilePiece& piece : CarvedFilePieces(rec, factor))
             whole = whole && held.HeldSlices(piece.offset, piece.length, file.slices);
-            file.bytes += piece.length;
-        }
+        // What the file keeps from being used again: whole blocks.
+        file.bytes = uint64_t(file.slices.size()) * blockBytes;
         if (whole) {
             hashing.Add(std::move(file));
             return;
@@ -594,14 +707,19 @@ RawSourceCarveResult CarveRawSource(const RawSourceCarveOptions& o)
         unreadable.clear();
         hashing.StoreMade(false);
         const uint8_t* data = held.BlockAt(base / blockUnits);
+        if (!data && held.SourceBytes(o.driveNo) == 0) {
+            // A source of unknown size is read block by block as it comes.
+            block.assign(size_t(blockBytes), 0);
+            if (held.ReadSource(o.driveNo, factor, base, block.data(), count * U))
+                data = block.data();
+        }
         if (!data) {
             block.assign(size_t(blockBytes), 0);
             data = block.data();
             unreadable.assign(count, 0);
             uint32_t bad = 0;
             for (uint32_t i = 0; i < count && !gApp.bStopScan.load(std::memory_order_relaxed); ++i) {
-                if (base + i < next
-                    || o.reader->ReadUnits(o.driveNo, factor, base + i, block.data() + size_t(i) * U, U))
+                if (base + i < next || held.ReadSource(o.driveNo, factor, base + i, block.data() + size_t(i) * U, U))
                     continue;
                 unreadable[i] = 1;
                 ++bad;
@@ -642,6 +760,7 @@ RawSourceCarveResult CarveRawSource(const RawSourceCarveOptions& o)
     for (VideoMoovPiece* m = gApp.lstVideoMoovPieces.first; m; m = m->pNext)
         ++result.indexPieces;
     // The join reads the pieces where they lie, behind the pass.
+    held.StopReadingAhead();
     rawFs.SetSectorReader(o.reader);
     if (o.removable) {
         std::vector<FoundFileRecord*> joined;
