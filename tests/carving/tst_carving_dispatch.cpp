@@ -514,6 +514,9 @@ private slots:
         QTest::newRow("files across many blocks") << 1 << 16384 << false;
         QTest::newRow("a block of one unit") << 1 << 512 << false;
         QTest::newRow("4 KiB sectors, files across blocks") << 8 << 32768 << false;
+        // Each file holds more of a block than may wait for the hashing:
+        // the pass hashes the files after the first itself, in order.
+        QTest::newRow("blocks larger than may wait") << 1 << (16 << 20) << false;
         // A block that fails: the files in it are measured and hashed by
         // reads of their own.
         QTest::newRow("the files' block cannot be read") << 1 << (2 << 20) << true;

@@ -389,18 +389,20 @@ private:
         m_aheadChanged.notify_all();
     }
 
-    // The read-ahead block `index`, when it was asked for: waits for its
-    // read and hands over its buffer and result. Otherwise a read ahead of
-    // another block is let go (its buffer handed over for the caller's own
-    // read) and false returned.
+    // The read-ahead block `index`, when its read has begun: waits for the
+    // read and hands over its buffer and result. Otherwise a read ahead not
+    // begun or of another block is let go (its buffer handed over for the
+    // caller's own read) and false returned.
     bool TakeReadAhead(uint64_t index, std::shared_ptr<uint8_t[]>* data, bool* ok)
     {
         std::unique_lock<std::mutex> lock(m_aheadMutex);
         if (m_aheadState == Ahead::Idle)
             return false;
         bool taken = false;
-        if (m_aheadState == Ahead::Asked && (m_aheadIndex != index || m_aheadStop)) {
-            m_aheadState = Ahead::Idle; // not begun: no read is waited for
+        if (m_aheadState == Ahead::Asked) {
+            // Not begun (the thread may not have been given a processor
+            // yet): the caller reads for itself instead of waiting.
+            m_aheadState = Ahead::Idle;
         } else {
             m_aheadChanged.wait(lock, [&] { return m_aheadState == Ahead::Done; });
             m_aheadState = Ahead::Idle;
@@ -485,7 +487,15 @@ public:
         std::unique_lock<std::mutex> lock(m_mutex);
         if (!m_thread.joinable())
             m_thread = std::thread([this] { Run(); });
-        m_spaceFreed.wait(lock, [&] { return m_waitingBytes < kMostWaitingBytes; });
+        if (m_waitingBytes >= kMostWaitingBytes) {
+            // The hashing is behind (or not given a processor): the pass
+            // hashes this file itself instead of waiting; its digests still
+            // come after those of the files before it.
+            lock.unlock();
+            MakeDigests(file);
+            file.bytes = 0;
+            lock.lock();
+        }
         m_waitingBytes += file.bytes;
         m_waiting.push_back(std::move(file));
         m_fileAdded.notify_one();
@@ -520,6 +530,24 @@ public:
     }
 
 private:
+    // Once per file (a file the pass hashed itself has its digests and no
+    // blocks any more).
+    static void MakeDigests(File& f)
+    {
+        if (f.codes.empty())
+            return;
+        for (const auto& code : f.codes) {
+            FileHash hash(code.second);
+            for (const HeldSlice& s : f.slices)
+                hash.AddData(reinterpret_cast<const char*>(s.data), s.bytes);
+            const QByteArray text = hash.Result().toHex().toUpper();
+            if (!text.isEmpty())
+                f.digests.emplace_back(code.first, text);
+        }
+        f.slices.clear(); // the blocks go back
+        f.codes.clear();
+    }
+
     void Run()
     {
         std::unique_lock<std::mutex> lock(m_mutex);
@@ -531,15 +559,7 @@ private:
             m_waiting.pop_front();
             m_busy = true;
             lock.unlock();
-            for (const auto& code : f.codes) {
-                FileHash hash(code.second);
-                for (const HeldSlice& s : f.slices)
-                    hash.AddData(reinterpret_cast<const char*>(s.data), s.bytes);
-                const QByteArray text = hash.Result().toHex().toUpper();
-                if (!text.isEmpty())
-                    f.digests.emplace_back(code.first, text);
-            }
-            f.slices.clear(); // the blocks go back
+            MakeDigests(f);
             lock.lock();
             m_busy = false;
             m_waitingBytes -= f.bytes;
