@@ -4,6 +4,7 @@
 #include "recovery/fs/shared/TypeViewFiling.h"
 
 #include "recovery/carving/CarveSectorReader.h"
+#include "recovery/carving/SignatureLookup.h"
 #include "recovery/carving/VideoFragments.h"
 #include "recovery/foundlist/FoundList.h"
 #include "recovery/foundlist/ResultSink.h"
@@ -758,11 +759,17 @@ RawSourceCarveResult CarveRawSource(const RawSourceCarveOptions& o)
                     break;
             }
             ++result.unitsExamined;
+            const uint8_t* sector = data + size_t(i) * U;
+            // Nearly every unit holds no signature: it is refused here, before
+            // the dispatch (which a removable source's units all go through,
+            // for the movie pieces).
+            if (!o.removable && !SignatureMayStand(gApp, sector, U))
+                continue;
             uint8_t skip = 0;
             uint64_t length = 0;
             const uint32_t before = filer.nCarvedFiles;
             FoundFileRecord* stored =
-                CarveCandidateSector(carver, filer, data + size_t(i) * U, U, unit, unit, &skip, &length, 15);
+                CarveCandidateSector(carver, filer, sector, U, unit, unit, &skip, &length, 15);
             if (stored)
                 typeView.AddFileToTypeView(stored, hashCarved);
             if (filer.nCarvedFiles != before && skip && length > 0)
