@@ -337,8 +337,8 @@ private:
         while (m_first + m_held.size() <= last) {
             const uint64_t index = m_first + m_held.size();
             std::shared_ptr<uint8_t[]> data;
-            // The block past the source's end reads as zeros, as a read of
-            // the source does.
+            // The block over the source's end reads as zeros past it, as a
+            // read of the source does.
             const uint64_t unit = index * (m_blockBytes / m_unitBytes);
             bool ok = false;
             if (!TakeReadAhead(index, &data, &ok)) {
@@ -464,7 +464,7 @@ private:
 constexpr uint64_t kMostHeldBytes = 16u << 20;
 
 // Most bytes of blocks that carved files waiting for their hashing hold;
-// the pass waits for the hashing beyond it.
+// beyond it the pass hashes the files it finds itself.
 constexpr uint64_t kMostWaitingBytes = 16u << 20;
 
 // The hashing of carved files beside the matching: the pass hands each file
