@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -76,6 +79,19 @@ struct QuickRefusal {
     std::vector<uint32_t> otherOffsets;
     std::vector<std::array<uint64_t, 4>> otherFirstBytes;
     uint64_t emptyFrom = UINT64_MAX;
+    // The same first-byte test, sixteen bytes of the unit at a time: for
+    // each run of sixteen bytes that holds other offsets, the bytes that may
+    // begin a signature at each place (up to kMostWays of them). A unit that
+    // shows none of them anywhere is refused without the test of each
+    // offset. Left empty when some offset has more first bytes than that.
+    static constexpr uint32_t kMostWays = 4;
+    struct Lane {
+        uint32_t start = 0; // multiple of 16
+        uint32_t ways = 0;
+        uint8_t want[kMostWays][16] = {};
+        uint8_t care[kMostWays][16] = {};
+    };
+    std::vector<Lane> lanes;
 
     static void Mark(std::vector<uint64_t>& bits, uint32_t key) { bits[(key & 0xFFFF) >> 6] |= 1ull << (key & 63); }
     static bool Has(const std::vector<uint64_t>& bits, const uint8_t* at)
@@ -132,12 +148,34 @@ struct QuickRefusal {
             ++slot->prefixCount;
         }
         std::sort(others.begin(), others.end(), [](const Offset& a, const Offset& b) { return a.offset < b.offset; });
+        bool laned = true;
         for (const Offset& o : others) {
             if (o.empty)
                 emptyFrom = std::min<uint64_t>(emptyFrom, o.offset);
             otherOffsets.push_back(o.offset);
             otherFirstBytes.push_back({o.firstByte[0], o.firstByte[1], o.firstByte[2], o.firstByte[3]});
+            const uint32_t start = o.offset / 16 * 16;
+            if (lanes.empty() || lanes.back().start != start) {
+                lanes.emplace_back();
+                lanes.back().start = start;
+            }
+            Lane& lane = lanes.back();
+            uint32_t way = 0;
+            for (uint32_t b = 0; b < 256; ++b) {
+                if (!((o.firstByte[b >> 6] >> (b & 63)) & 1))
+                    continue;
+                if (way == kMostWays) {
+                    laned = false;
+                    break;
+                }
+                lane.want[way][o.offset % 16] = uint8_t(b);
+                lane.care[way][o.offset % 16] = 0xFF;
+                ++way;
+            }
+            lane.ways = std::max(lane.ways, way);
         }
+        if (!laned)
+            lanes.clear();
     }
 
     void Clear()
@@ -150,6 +188,34 @@ struct QuickRefusal {
         otherOffsets.clear();
         otherFirstBytes.clear();
         emptyFrom = UINT64_MAX;
+        lanes.clear();
+    }
+
+    // True when a first byte of the lanes stands at its place in buf, or a
+    // lane reaches past len (the test of each offset decides then).
+    bool AnyFirstByte(const uint8_t* buf, size_t len) const
+    {
+        for (const Lane& lane : lanes) {
+            if (uint64_t(lane.start) + 16 > len)
+                return true; // the lanes ascend: the offsets from here are tested one by one
+#if defined(__SSE2__)
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(buf + lane.start));
+            __m128i hit = _mm_setzero_si128();
+            for (uint32_t w = 0; w < lane.ways; ++w) {
+                const __m128i want = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lane.want[w]));
+                const __m128i care = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lane.care[w]));
+                hit = _mm_or_si128(hit, _mm_and_si128(_mm_cmpeq_epi8(v, want), care));
+            }
+            if (_mm_movemask_epi8(hit) != 0)
+                return true;
+#else
+            for (uint32_t w = 0; w < lane.ways; ++w)
+                for (uint32_t k = 0; k < 16; ++k)
+                    if (lane.care[w][k] && buf[lane.start + k] == lane.want[w][k])
+                        return true;
+#endif
+        }
+        return false;
     }
 
     // False when no key and no signature can match in buf (len of at least
@@ -158,6 +224,8 @@ struct QuickRefusal {
     {
         if (Has(at0, buf) || Has(at4, buf + 4) || Has(at8, buf + 8) || len >= emptyFrom)
             return true;
+        if (!lanes.empty() && !AnyFirstByte(buf, len))
+            return false;
         const size_t n = otherOffsets.size();
         for (size_t i = 0; i < n; ++i) {
             const uint32_t at = otherOffsets[i];

@@ -396,22 +396,29 @@ void TestFileTypeDatabase::otherOffsetsBehindTheQuickRefusal()
     QFETCH(QByteArray, bytes);
     QFETCH(int, length);
     QFETCH(QList<uint16_t>, expected);
-    QByteArray data;
-    data += Stored(MakeType(70, 6, 20, "A"));
-    data += Stored(MakeType(71, 6, 20, "UVW"));
-    data += Stored(MakeType(72, 6, 20, "UVX"));
-    data += Stored(MakeType(73, 6, 20, "UVWXYZ"));
-    for (int i = 0; i < 9; ++i)
-        data += Stored(MakeType(uint16_t(80 + i), 6, 30, QByteArray("Z") + char('0' + i)));
-    data += Stored(MakeType(90, 6, 300, "far"));
-    Load(data);
-    QByteArray sector(512, '\0');
-    memcpy(sector.data() + at, bytes.constData(), size_t(bytes.size()));
-    QMultiMap<uint16_t, uint16_t> found;
-    const bool any = MatchSignatureCandidates(gApp, reinterpret_cast<const uint8_t*>(sector.constData()),
-                                              size_t(length), found);
-    QCOMPARE(any, !expected.isEmpty());
-    QCOMPARE(found.keys(), expected);
+    // Once as they are, once beside five signatures of five first bytes at
+    // one offset (more than the sixteen-byte test takes: each offset is
+    // then tested alone).
+    for (int manyFirstBytes = 0; manyFirstBytes < 2; ++manyFirstBytes) {
+        QByteArray data;
+        data += Stored(MakeType(70, 6, 20, "A"));
+        data += Stored(MakeType(71, 6, 20, "UVW"));
+        data += Stored(MakeType(72, 6, 20, "UVX"));
+        data += Stored(MakeType(73, 6, 20, "UVWXYZ"));
+        for (int i = 0; i < 9; ++i)
+            data += Stored(MakeType(uint16_t(80 + i), 6, 30, QByteArray("Z") + char('0' + i)));
+        data += Stored(MakeType(90, 6, 300, "far"));
+        for (int i = 0; manyFirstBytes && i < 5; ++i)
+            data += Stored(MakeType(uint16_t(100 + i), 6, 50, QByteArray(1, char('1' + i)) + "x"));
+        Load(data);
+        QByteArray sector(512, '\0');
+        memcpy(sector.data() + at, bytes.constData(), size_t(bytes.size()));
+        QMultiMap<uint16_t, uint16_t> found;
+        const bool any = MatchSignatureCandidates(gApp, reinterpret_cast<const uint8_t*>(sector.constData()),
+                                                  size_t(length), found);
+        QCOMPARE(any, !expected.isEmpty());
+        QCOMPARE(found.keys(), expected);
+    }
 }
 
 } // namespace tst_filetype_database
