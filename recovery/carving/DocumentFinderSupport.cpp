@@ -49,9 +49,12 @@ bool HitBytes::Load(uint64_t pos, uint32_t need)
         return false;
     if (m_buffer.size() < size)
         m_buffer.resize(size_t(size));
-    std::memset(m_buffer.data(), 0, size_t(size));
-    if (!m_fs.ReadUnits(m_drive, unit, m_buffer.data(), uint32_t(size)))
+    // A read fills all it asks for (zeros past the source's end); only a
+    // failed one leaves the buffer to be cleared.
+    if (!m_fs.ReadUnits(m_drive, unit, m_buffer.data(), uint32_t(size))) {
+        std::memset(m_buffer.data(), 0, size_t(size));
         return false;
+    }
     m_base = rel * U;
     m_have = uint32_t(size);
     m_loaded = true;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 using platform::LoadBE16;
@@ -308,7 +309,8 @@ uint8_t RawFileSys::JpegWalk(RawFoundFileRecord* rec, uint8_t drive, int64_t sta
                 // The search reads no more than the source has behind the hit.
                 const uint32_t chunkBytes = uint32_t(std::min<uint64_t>(
                     kEndSearchChunk, std::max<uint64_t>(U, ClampToSource(drive, uint64_t(startBlock), kEndSearchChunk))));
-                std::vector<uint8_t> chunk(chunkBytes + U, 0);
+                // Left uncleared: each read fills what the search looks at.
+                std::unique_ptr<uint8_t[]> chunk(new uint8_t[size_t(chunkBytes) + U]);
                 uint64_t pos = P;
                 const uint64_t windowEnd = P + kEndSearchWindow;
                 bool found = false, failed = false;
@@ -320,9 +322,7 @@ uint8_t RawFileSys::JpegWalk(RawFoundFileRecord* rec, uint8_t drive, int64_t sta
                     const uint32_t skip = uint32_t(pos % U);
                     const uint32_t readBytes =
                         uint32_t(ClampToSource(drive, uint64_t(startBlock) + unitRel, chunkBytes));
-                    if (readBytes != 0)
-                        std::memset(chunk.data(), 0, readBytes);
-                    if (readBytes == 0 || !ReadUnits(drive, uint64_t(startBlock) + unitRel, chunk.data(), readBytes)) {
+                    if (readBytes == 0 || !ReadUnits(drive, uint64_t(startBlock) + unitRel, chunk.get(), readBytes)) {
                         failed = true;
                         P = pos;
                         break;
@@ -330,7 +330,7 @@ uint8_t RawFileSys::JpegWalk(RawFoundFileRecord* rec, uint8_t drive, int64_t sta
                     uint64_t endHere = unitRel * U + readBytes;
                     if (endHere > windowEnd)
                         endHere = windowEnd;
-                    const uint8_t* c = chunk.data();
+                    const uint8_t* c = chunk.get();
                     uint64_t at = skip;
                     const uint64_t stop = endHere - unitRel * U;
                     if (prevFF && at < stop && c[at] == 0xD9) {

@@ -25,9 +25,12 @@ bool CarveWindow::LoadUnit(uint64_t unit)
     m_loaded = false;
     if (m_buffer.empty())
         return false;
-    std::memset(m_buffer.data(), 0, m_buffer.size());
-    if (!m_fs.ReadUnits(m_drive, unit, m_buffer.data(), uint32_t(m_buffer.size())))
+    // A read fills the whole window (zeros past the source's end); only a
+    // failed one leaves it to be cleared.
+    if (!m_fs.ReadUnits(m_drive, unit, m_buffer.data(), uint32_t(m_buffer.size()))) {
+        std::memset(m_buffer.data(), 0, m_buffer.size());
         return false;
+    }
     const uint64_t u = m_fs.UnitBytes();
     m_base = (unit - uint64_t(m_start)) * u;
     m_loaded = true;

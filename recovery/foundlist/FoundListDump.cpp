@@ -290,7 +290,8 @@ QString FoundRecordPath(const FoundFileRecord& rec)
     return PathLocked(rec);
 }
 
-bool WriteFoundListDump(QIODevice& out, uint64_t volumeStartSector, const FoundDataReader& reader, int hashThreads)
+bool WriteFoundListDump(QIODevice& out, uint64_t volumeStartSector, const FoundDataReader& reader, int hashThreads,
+                        const FoundDigestOf& digestOf)
 {
     if (out.write(kFoundListDumpHeader) < 0 || out.write("\n") < 0) return false;
     // The reading thread sets the pace: more than a few workers only wait.
@@ -369,7 +370,11 @@ bool WriteFoundListDump(QIODevice& out, uint64_t volumeStartSector, const FoundD
     for (const FoundFileRecord* rec = NextFoundRecord(root); rec && ok; rec = NextFoundRecord(rec)) {
         DumpLine line;
         line.rec = rec;
-        if (!(rec->bAttributes & kFoundAttrFolder) && reader) {
+        const bool folder = (rec->bAttributes & kFoundAttrFolder) != 0;
+        const QByteArray made = !folder && digestOf ? digestOf(*rec) : QByteArray();
+        if (!made.isEmpty()) {
+            line.digest = made.toLower();
+        } else if (!folder && reader) {
             start = batch->data.size();
             // With workers `direct` is started afresh when a file first
             // goes past the limit, and files past it from the start.

@@ -34,11 +34,17 @@ QString EscapeFoundPathPart(const QString& part);
 // is not in the tables shows as "#<id>" at the front.
 QString FoundRecordPath(const FoundFileRecord& rec);
 
+// The SHA-256 a scan already made of rec (hexadecimal, either case), or
+// empty when it made none.
+using FoundDigestOf = std::function<QByteArray(const FoundFileRecord& rec)>;
+
 // Writes the dump; with no reader the sha256 fields of files stay empty.
+// With digestOf, a file's digest made by the scan is written as it is and
+// the reader reads only the files that have none.
 // Returns false when the device refused a write. The reader is always
 // called on the calling thread; the digests are made on hashThreads workers
 // meanwhile (negative: one per processor the process may run on, less the
 // calling thread, at most 8; 0: all on the calling thread). The dump is the same
 // whatever the number.
 bool WriteFoundListDump(QIODevice& out, uint64_t volumeStartSector, const FoundDataReader& reader,
-                        int hashThreads = -1);
+                        int hashThreads = -1, const FoundDigestOf& digestOf = nullptr);

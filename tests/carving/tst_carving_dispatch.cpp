@@ -501,6 +501,91 @@ private slots:
         FreeFoundList();
     }
 
+    // The pass reads the card once: the finders' reads ahead and the hashing
+    // of what they find come from the blocks the pass reads, and the digests
+    // are those of the placed originals, whether a file lies inside one
+    // block or across many.
+    void carvedFilesHashedFromOneRead_data()
+    {
+        QTest::addColumn<int>("factor");     // sector size / 512
+        QTest::addColumn<int>("blockBytes"); // the pass's read size
+        QTest::addColumn<bool>("badEnd");    // the card's last 4 KiB cannot be read
+        QTest::newRow("blocks larger than the files") << 1 << (1 << 20) << false;
+        QTest::newRow("files across many blocks") << 1 << 16384 << false;
+        QTest::newRow("a block of one unit") << 1 << 512 << false;
+        QTest::newRow("4 KiB sectors, files across blocks") << 8 << 32768 << false;
+        // Each file holds more of a block than may wait for the hashing:
+        // the pass hashes the files after the first itself, in order.
+        QTest::newRow("blocks larger than may wait") << 1 << (16 << 20) << false;
+        // A block that fails: the files in it are measured and hashed by
+        // reads of their own.
+        QTest::newRow("the files' block cannot be read") << 1 << (2 << 20) << true;
+        QTest::newRow("the last block cannot be read") << 1 << 16384 << true;
+    }
+    void carvedFilesHashedFromOneRead()
+    {
+        QFETCH(int, factor);
+        QFETCH(int, blockBytes);
+        QFETCH(bool, badEnd);
+        const QStringList names = {QStringLiteral("photo1.jpg"), QStringLiteral("image1.png"),
+                                   QStringLiteral("photo2.jpg"), QStringLiteral("photo3.jpg")};
+        QList<QByteArray> originals;
+        for (const QString& n : names)
+            originals.append(MediaFile(n));
+        for (const QByteArray& f : originals)
+            QVERIFY(!f.isEmpty());
+        QVERIFY(originals[1].size() > 300000); // spans blocks of every size above
+        LoadTypes({{14, 6, 51200, 0, kJpegSig, "JPEG, JPG"},
+                   {19, 6, 51200, 0, QByteArray("\x89PNG\r\n\x1a\n", 8), "PNG"}});
+        // Files on 4 KiB boundaries with gaps, in a card of 2 MiB (its end
+        // beyond the reach of the finders' reads).
+        QByteArray image(2 << 20, '\0');
+        QMap<uint64_t, int> placedAt; // first unit -> original
+        qint64 at = 4096;
+        for (int i = 0; i < originals.size(); ++i) {
+            Place(image, at, originals[i]);
+            placedAt.insert(uint64_t(at / (512 * factor)), i);
+            at = (at + originals[i].size() + 2 * 4096) / 4096 * 4096;
+        }
+        QCOMPARE(image.size(), 2 << 20);
+        QVERIFY(at < (1 << 20) - 4096);
+        AgTest::BadRangeSource bad(image);
+        if (badEnd)
+            bad.AddBadRange(uint64_t(image.size() - 4096), uint64_t(image.size()));
+        AgTest::CountingSource counted(bad);
+        ByteSourceCarveReader source(&counted);
+        FreeFoundList();
+        FreeFoundHashes();
+        gApp.lstHashAlgorithms = {5, 2};
+        RawSourceCarveOptions options;
+        options.reader = &source;
+        options.sectorFactor = uint32_t(factor);
+        options.blockBytes = uint32_t(blockBytes);
+        gApp.bHashDuringScanning = 1;
+        const RawSourceCarveResult result = CarveRawSource(options);
+        gApp.bHashDuringScanning = 0;
+        QCOMPARE(int(result.filesFound), originals.size());
+        QVERIFY2(badEnd || counted.bytes <= uint64_t(image.size()),
+                 qPrintable(QStringLiteral("%1 bytes read of a card of %2").arg(counted.bytes).arg(image.size())));
+        QSet<int> seen;
+        for (FoundFileRecord* r = FoundListHead(); r; r = NextFoundRecord(r)) {
+            if (!(r->bFlags & kFoundBySignature) || (r->bAttributes & kFoundAttrFolder))
+                continue;
+            QVERIFY2(placedAt.contains(r->qwFirstUnit), qPrintable(QString::number(r->qwFirstUnit)));
+            const int i = placedAt.value(r->qwFirstUnit);
+            QCOMPARE(r->nSize, qint64(originals[i].size()));
+            QCOMPARE(FoundFileDigest(*r, 5),
+                     QCryptographicHash::hash(originals[i], QCryptographicHash::Sha256).toHex().toUpper());
+            QCOMPARE(FoundFileDigest(*r, 2),
+                     QCryptographicHash::hash(originals[i], QCryptographicHash::Md5).toHex().toUpper());
+            seen.insert(i);
+        }
+        QCOMPARE(seen.size(), originals.size());
+        gApp.lstHashAlgorithms.clear();
+        FreeFoundHashes();
+        FreeFoundList();
+    }
+
     // A file whose end its finder does not find (a photo cut in its scan
     // data, a recording torn inside a page) does not cover the sectors it
     // would run over: the picture in the next sector is carved whole.

@@ -31,6 +31,8 @@ private slots:
     void tablePlacement();
     void sameKeyAndSameIdOrder();
     void matcherOrderAndBounds();
+    void otherOffsetsBehindTheQuickRefusal_data();
+    void otherOffsetsBehindTheQuickRefusal();
 
 private:
     QString Load(const QByteArray& data, FileTypeLoadReport* report = nullptr);
@@ -362,6 +364,61 @@ void TestFileTypeDatabase::matcherOrderAndBounds()
     QVERIFY(MatchSignatureCandidates(gApp, reinterpret_cast<const uint8_t*>("JK"), 2, found));
     QCOMPARE(found.keys(), QList<uint16_t>{50});
     QVERIFY(!MatchSignatureCandidates(gApp, reinterpret_cast<const uint8_t*>("J"), 1, found));
+}
+
+// Units are refused before the tables by the first bytes of the signatures
+// at other offsets: a unit that holds one of them whole is never refused,
+// one that only shares their first byte (or holds them cut by its end) is.
+void TestFileTypeDatabase::otherOffsetsBehindTheQuickRefusal_data()
+{
+    QTest::addColumn<int>("at");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("length"); // of the unit
+    QTest::addColumn<QList<uint16_t>>("expected");
+    QTest::newRow("one-byte signature") << 20 << QByteArray("A") << 512 << QList<uint16_t>{70};
+    QTest::newRow("three bytes") << 20 << QByteArray("UVX") << 512 << QList<uint16_t>{72};
+    QTest::newRow("longer than the first four") << 20 << QByteArray("UVWXYZ") << 512 << QList<uint16_t>{71, 73};
+    QTest::newRow("first byte only") << 20 << QByteArray("UQ") << 512 << QList<uint16_t>{};
+    QTest::newRow("first four, then different") << 20 << QByteArray("UVWXQ") << 512 << QList<uint16_t>{71};
+    QTest::newRow("cut by the unit's end") << 20 << QByteArray("UV") << 22 << QList<uint16_t>{};
+    QTest::newRow("at the unit's end") << 20 << QByteArray("UVW") << 23 << QList<uint16_t>{71};
+    // Nine signatures begin with the same byte at 30.
+    QTest::newRow("first of many") << 30 << QByteArray("Z0") << 512 << QList<uint16_t>{80};
+    QTest::newRow("last of many") << 30 << QByteArray("Z8") << 512 << QList<uint16_t>{88};
+    QTest::newRow("none of many") << 30 << QByteArray("Z9") << 512 << QList<uint16_t>{};
+    QTest::newRow("far offset") << 300 << QByteArray("far") << 512 << QList<uint16_t>{90};
+    QTest::newRow("far offset, short unit") << 300 << QByteArray("far") << 302 << QList<uint16_t>{};
+}
+
+void TestFileTypeDatabase::otherOffsetsBehindTheQuickRefusal()
+{
+    QFETCH(int, at);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, length);
+    QFETCH(QList<uint16_t>, expected);
+    // Once as they are, once beside five signatures of five first bytes at
+    // one offset (more than the sixteen-byte test takes: each offset is
+    // then tested alone).
+    for (int manyFirstBytes = 0; manyFirstBytes < 2; ++manyFirstBytes) {
+        QByteArray data;
+        data += Stored(MakeType(70, 6, 20, "A"));
+        data += Stored(MakeType(71, 6, 20, "UVW"));
+        data += Stored(MakeType(72, 6, 20, "UVX"));
+        data += Stored(MakeType(73, 6, 20, "UVWXYZ"));
+        for (int i = 0; i < 9; ++i)
+            data += Stored(MakeType(uint16_t(80 + i), 6, 30, QByteArray("Z") + char('0' + i)));
+        data += Stored(MakeType(90, 6, 300, "far"));
+        for (int i = 0; manyFirstBytes && i < 5; ++i)
+            data += Stored(MakeType(uint16_t(100 + i), 6, 50, QByteArray(1, char('1' + i)) + "x"));
+        Load(data);
+        QByteArray sector(512, '\0');
+        memcpy(sector.data() + at, bytes.constData(), size_t(bytes.size()));
+        QMultiMap<uint16_t, uint16_t> found;
+        const bool any = MatchSignatureCandidates(gApp, reinterpret_cast<const uint8_t*>(sector.constData()),
+                                                  size_t(length), found);
+        QCOMPARE(any, !expected.isEmpty());
+        QCOMPARE(found.keys(), expected);
+    }
 }
 
 } // namespace tst_filetype_database

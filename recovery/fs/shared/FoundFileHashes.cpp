@@ -125,3 +125,18 @@ void StoreFoundFileDigest(const FoundFileRecord& rec, int code, const QByteArray
 {
     StoreDigest(rec, code, text);
 }
+
+bool ForgetFoundFileDigests(const FoundFileRecord& rec)
+{
+    FoundHashRecord* h = FindStored(rec);
+    if (!h || !h->pFirstDigest)
+        return false;
+    for (FoundHashEntry* e = h->pFirstDigest; e;) {
+        FoundHashEntry* next = e->pNext;
+        free(e->pszText);
+        free(e);
+        e = next;
+    }
+    h->pFirstDigest = nullptr;
+    return true;
+}

@@ -46,3 +46,6 @@ const FoundHashRecord* FoundFileHashRecord(const FoundFileRecord& rec);
 // Appends the digest text (upper-case hexadecimal) of code to rec's entry,
 // making the entry when it has none.
 void StoreFoundFileDigest(const FoundFileRecord& rec, int code, const QByteArray& text);
+// Drops the digests stored for rec (its data changed after they were made);
+// true when it had any.
+bool ForgetFoundFileDigests(const FoundFileRecord& rec);

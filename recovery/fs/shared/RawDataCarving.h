@@ -108,14 +108,16 @@ struct RawSourceCarveResult {
 // Carves every unit of the source into "Raw Data" of a fresh found list
 // root (FAT-style ids and codes), files each carved file into the file-type
 // view (hashing it when gApp.bHashDuringScanning is set), then joins movie
-// pieces on a removable source.
+// pieces on a removable source (a joined movie is hashed again, whole).
 RawSourceCarveResult CarveRawSource(const RawSourceCarveOptions& options);
 
 // On removable media: joins the movie pieces that carving recorded (the
 // moov join when the first header piece holds its data first and index
 // pieces exist, else the data join), updating the sizes of the found
-// records. Clears a pending stop first. Returns the records updated.
-uint32_t JoinRecordedVideoPieces(RawFileSys& rawFs, uint8_t driveNo);
+// records. Clears a pending stop first. Returns the records updated (and
+// puts them in *updated when given).
+uint32_t JoinRecordedVideoPieces(RawFileSys& rawFs, uint8_t driveNo,
+                                 std::vector<FoundFileRecord*>* updated = nullptr);
 
 // One run of bytes of a carved file on its source.
 struct CarvedFilePiece {

@@ -106,8 +106,12 @@ void TypeViewFiler::AddFileToTypeView(FoundFileRecord* rec, const FoundFileDataH
     const bool apfsStyle = m_reader == CarvingReader::Apfs || m_reader == CarvingReader::Btrfs;
     const bool systemFile = (rec->bReaderFlags & 0x80) != 0;
     if (gApp.bHashDuringScanning && !gApp.bLoadingSavedScan
-        && (apfsStyle || !(gApp.bIgnoreSystemFilesHash && systemFile)))
-        ComputeFileHashes(*rec, m_fsCode, hasher);
+        && (apfsStyle || !(gApp.bIgnoreSystemFilesHash && systemFile))) {
+        if (hashElsewhere)
+            hashElsewhere(*rec);
+        else
+            ComputeFileHashes(*rec, m_fsCode, hasher);
+    }
 
     auto it = m_hashTypeFolders.find(ext);
     if (it != m_hashTypeFolders.end()) {

@@ -37,6 +37,11 @@ public:
     // The page's counter of extension ids handed out to unlisted extensions.
     int32_t nDynamicExtensionId;
 
+    // When set, a file that is to be hashed during the scan is handed to it
+    // instead of being hashed at once with the hasher (the whole-source pass
+    // hashes from the blocks it holds, beside the matching).
+    std::function<void(const FoundFileRecord& rec)> hashElsewhere;
+
     struct TypeFolder {
         uint32_t ownId = 0;    // the extension id
         uint32_t parentId = 0; // the category id

@@ -12,6 +12,7 @@
 #include "recovery/carving/FileTypeEditor.h"
 #include "recovery/carving/VideoFragments.h"
 #include "recovery/fs/shared/ByteSourceCarveReader.h"
+#include "recovery/fs/shared/FoundFileHashes.h"
 #include "recovery/fs/shared/RawDataCarving.h"
 #include "recovery/foundlist/FoundList.h"
 #include "recovery/foundlist/FoundListDump.h"
@@ -23,6 +24,8 @@
 #include <cstdio>
 
 namespace {
+
+constexpr int kDumpDigestCode = 5; // SHA-256 in the hash settings' codes
 
 int RunCarve(const QStringList& argsIn)
 {
@@ -81,6 +84,11 @@ int RunCarve(const QStringList& argsIn)
         return 1;
     }
     ByteSourceCarveReader source(image);
+    // The dump's digests are made while the pass carves, from the bytes it
+    // read (as the hashing during the scan does): the card is read once.
+    FreeFoundHashes();
+    gApp.bHashDuringScanning = dump ? 1 : 0;
+    gApp.lstHashAlgorithms = dump ? QList<int>{kDumpDigestCode} : QList<int>{};
     RawSourceCarveOptions options;
     options.reader = &source;
     options.sectorFactor = sectorSize / 512;
@@ -93,9 +101,12 @@ int RunCarve(const QStringList& argsIn)
         FreeFileTypeLists();
         return 1;
     }
-    const bool written = !dump || WriteFoundListDump(out, 0, [&](const FoundFileRecord& rec, FileHash& hash) {
-        return HashCarvedFileData(source, 0, options.sectorFactor, rec, hash);
-    });
+    const bool written = !dump || WriteFoundListDump(
+        out, 0,
+        [&](const FoundFileRecord& rec, FileHash& hash) {
+            return HashCarvedFileData(source, 0, options.sectorFactor, rec, hash);
+        },
+        -1, [](const FoundFileRecord& rec) { return FoundFileDigest(rec, kDumpDigestCode); });
     out.flush();
     ProbeErr(QStringLiteral("carve: %1 files, %2 units examined; movie pieces: %3 header, %4 data, %5 index, "
                             "%6 joined")
@@ -106,6 +117,7 @@ int RunCarve(const QStringList& argsIn)
                  .arg(result.indexPieces)
                  .arg(result.joinedMovies));
     FreeFoundList();
+    FreeFoundHashes();
     FreeAllVideoPieces();
     FreeFileTypeLists();
     return written ? 0 : 1;
