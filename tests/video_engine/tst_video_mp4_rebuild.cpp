@@ -242,6 +242,9 @@ void TestVideoMp4Rebuild::rebuiltWithReference_data()
         // Big pictures (-qp 4): the recording interleaves its sound about
         // one picture apart from its sample.
         {"avc-qp4-aac.mp4", "aac", "avc1", "mp4a", ""},
+        // A clip looped six times, its sound drifting a frame and a quarter
+        // further against its pictures at each loop.
+        {"avc-aac-loop.mp4", "aac", "avc1", "mp4a", ""},
         // Cut inside a picture after AAC sound (the sound before it whole).
         {"hevc-aac-gop.mp4", "aac", "hvc1", "mp4a", ""},
         {"avc-aac-gop.mp4", "aac", "avc1", "mp4a", ""},
