@@ -1,7 +1,8 @@
 #include "video_repair/engine/mp4/RebuildDrivers.h"
 
-#include "video_repair/engine/containers/Transcoder.h"
+#include "video_repair/engine/MovieDescription.h"
 #include "video_repair/engine/mp4/BoxTreeCheck.h"
+#include "video_repair/engine/mp4/LogRebuild.h"
 #include "video_repair/engine/mp4/ReferenceExtract.h"
 #include "video_repair/engine/mp4/ReferenceProfile.h"
 #include "video_repair/engine/mp4/StreamMux.h"
@@ -14,8 +15,6 @@
 namespace video_engine {
 
 namespace {
-
-const int kMuxTimeoutMs = 30 * 60 * 1000;
 
 QString CodecName(VideoKind k)
 {
@@ -55,16 +54,14 @@ MovieCheck CheckRebuiltMovie(const QString& path)
 
 } // namespace
 
-RebuildResult RebuildWithReference(const ByteView& damaged, const ByteView& sample, const QString& workFolder,
-                                   const QString& output, bool is3gp, const std::atomic<bool>* stop,
+RebuildResult RebuildWithReference(const ByteView& damaged, const ByteView& sample, const QString& output, bool is3gp, const std::atomic<bool>* stop,
                                    const std::function<void(unsigned)>& progress, const RebuildOptions& options)
 {
     MemoryWindowSource source(damaged);
-    return RebuildWithReference(source, sample, workFolder, output, is3gp, stop, progress, options);
+    return RebuildWithReference(source, sample, output, is3gp, stop, progress, options);
 }
 
-RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& sample, const QString& workFolder,
-                                   const QString& output, bool is3gp, const std::atomic<bool>* stop,
+RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& sample, const QString& output, bool is3gp, const std::atomic<bool>* stop,
                                    const std::function<void(unsigned)>& progress, const RebuildOptions& options)
 {
     const auto done = [&](unsigned percent) {
@@ -180,38 +177,48 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         done(60);
         return res;
     }
-    const QString work = workFolder + QStringLiteral("/streams.mkv");
+    // The movie is written straight from the damaged file's bytes: its media
+    // data the pictures and sound pieces kept, in file order, and a movie
+    // box of the sample's streams whose tables list them.
     MuxCounts counts;
+    StreamPlan plan;
     {
-        QFile f(work);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            res.reason = QStringLiteral("the work folder cannot be written");
-            return res;
-        }
         QString why;
-        const bool written = WriteStreamsFile(damaged, streams, ref, f, &counts, &why, stop);
-        f.close();
-        if (!written) {
-            QFile::remove(work);
+        if (!PlanStreams(damaged, streams, ref, &plan, &counts, &why, stop)) {
             res.reason = why;
             return res;
         }
     }
+    const MovieDescription d = DescribeMovie(sample, is3gp);
+    QVector<UnitIndexEntry> kept;
+    kept.reserve(int(std::min<size_t>(streams.nalUnits.size() + streams.sound.size(), 1u << 28)));
+    for (const MuxBlock& b : plan.blocks) {
+        if (b.track == 1) {
+            for (uint32_t i = b.first; i < b.first + b.count; ++i)
+                kept.append({UnitIndexEntry::Video, streams.nalUnits[i].offset, streams.nalUnits[i].length});
+        } else {
+            kept.append({UnitIndexEntry::Sound, streams.sound[b.first].offset, streams.sound[b.first].length});
+        }
+    }
+    // Pictures lost before the first key picture kept: the pictures kept
+    // start that much after the sound, in whole pictures.
+    uint64_t videoDelay = 0;
+    if (plan.videoStartMicroseconds > plan.leadMicroseconds && d.videoSampleDelta > 0) {
+        const uint64_t us = uint64_t(plan.videoStartMicroseconds - plan.leadMicroseconds);
+        const uint64_t ticks = (us * d.videoTimeScale + 500000) / 1000000;
+        videoDelay = (ticks + d.videoSampleDelta / 2) / d.videoSampleDelta * d.videoSampleDelta;
+    }
     done(60);
-    // The mux ends at once on a stop, and nothing of it stays.
-    const FfmpegResult mux = RunFfmpeg(RemuxArguments(work, output, ref), output, kMuxTimeoutMs, stop);
+    const LogRebuildResult written = WriteRebuiltMovie(damaged, kept, d, output, stop, nullptr, videoDelay);
     if (stop && *stop) {
-        QFile::remove(work);
         QFile::remove(output);
         res.reason = QStringLiteral("stopped");
         return res;
     }
-    if (!mux.ok) {
-        // The work file stays for a look at what was found.
-        res.reason = mux.reason;
+    if (!written.ok) {
+        res.reason = written.reason;
         return res;
     }
-    QFile::remove(work);
     const MovieCheck check = CheckRebuiltMovie(output);
     const bool soundWanted = counts.soundFrames > 0;
     if (!check.movie || check.videoSamples == 0 || (soundWanted && check.soundSamples == 0)) {
