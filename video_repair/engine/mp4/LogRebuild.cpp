@@ -184,7 +184,7 @@ LogRebuildResult RebuildFromLog(const QString& logPath, uint64_t workFileKey, Wi
 
 LogRebuildResult WriteRebuiltMovie(WindowedSource& damaged, const QVector<UnitIndexEntry>& kept,
                                    const MovieDescription& d, const QString& outPath, const std::atomic<bool>* stop,
-                                   ProgressMeter* progress, uint64_t videoDelay)
+                                   ProgressMeter* progress, uint64_t videoDelay, const VideoSamples* known)
 {
     LogRebuildResult r;
     uint64_t media = 0;
@@ -192,8 +192,10 @@ LogRebuildResult WriteRebuiltMovie(WindowedSource& damaged, const QVector<UnitIn
         media += e.size;
     // H.264 and HEVC: one sample per picture, presented in the order of
     // their picture order counts.
-    const VideoSetup setup = VideoSetupOf(d.videoSampleDescription);
-    const VideoSamples grouped = GroupVideoSamples(damaged, kept, setup, d.videoSampleDelta);
+    VideoSamples own;
+    if (!known)
+        own = GroupVideoSamples(damaged, kept, VideoSetupOf(d.videoSampleDescription), d.videoSampleDelta);
+    const VideoSamples& grouped = known ? *known : own;
     const QVector<RebuiltSample>& samples = grouped.samples;
     QByteArray ftyp = DefaultFileTypeBox();
     const QByteArray head = damaged.prefix(50);

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <limits>
+#include <numeric>
 #include <vector>
 
 namespace video_engine {
@@ -190,15 +192,55 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         }
     }
     const MovieDescription d = DescribeMovie(sample, is3gp);
+    // One sample per picture and per sound piece; a picture is shown as
+    // many pictures after its decode as its place in presentation order
+    // lies on, less the pictures decoded before it, plus the delay that
+    // keeps every picture shown at or after its decode.
     QVector<UnitIndexEntry> kept;
     kept.reserve(int(std::min<size_t>(streams.nalUnits.size() + streams.sound.size(), 1u << 28)));
+    VideoSamples samples;
+    std::vector<uint32_t> places;
     for (const MuxBlock& b : plan.blocks) {
         if (b.track == 1) {
-            for (uint32_t i = b.first; i < b.first + b.count; ++i)
+            uint64_t size = 0;
+            for (uint32_t i = b.first; i < b.first + b.count; ++i) {
                 kept.append({UnitIndexEntry::Video, streams.nalUnits[i].offset, streams.nalUnits[i].length});
+                size += streams.nalUnits[i].length;
+            }
+            if (size > std::numeric_limits<uint32_t>::max()) {
+                res.reason = QStringLiteral("a picture of more than 4 GiB was found");
+                return res;
+            }
+            samples.samples.append({false, uint32_t(size)});
+            places.push_back(b.place);
         } else {
             kept.append({UnitIndexEntry::Sound, streams.sound[b.first].offset, streams.sound[b.first].length});
+            samples.samples.append({true, uint32_t(streams.sound[b.first].length)});
         }
+    }
+    {
+        std::vector<uint32_t> order(places.size());
+        std::iota(order.begin(), order.end(), 0u);
+        std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return places[a] < places[b]; });
+        std::vector<uint32_t> rank(places.size());
+        uint32_t delay = 0;
+        for (uint32_t i = 0; i < order.size(); ++i) {
+            rank[order[i]] = i;
+            if (order[i] > i)
+                delay = std::max(delay, order[i] - i);
+        }
+        bool reordered = false;
+        samples.fromPictureOrder = true;
+        samples.compositionOffsets.reserve(int(std::min<size_t>(places.size(), 1u << 28)));
+        for (uint32_t k = 0; k < rank.size(); ++k) {
+            const uint64_t ahead = uint64_t(std::max<int64_t>(0, int64_t(rank[k]) + delay - k));
+            const uint64_t offset =
+                std::min<uint64_t>(ahead * d.videoSampleDelta, std::numeric_limits<uint32_t>::max());
+            samples.compositionOffsets.append(uint32_t(offset));
+            reordered = reordered || offset != 0;
+        }
+        if (!reordered)
+            samples.compositionOffsets.clear(); // decode order is presentation order
     }
     // Pictures lost before the first key picture kept: the pictures kept
     // start that much after the sound, in whole pictures.
@@ -209,7 +251,7 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         videoDelay = (ticks + d.videoSampleDelta / 2) / d.videoSampleDelta * d.videoSampleDelta;
     }
     done(60);
-    const LogRebuildResult written = WriteRebuiltMovie(damaged, kept, d, output, stop, nullptr, videoDelay);
+    const LogRebuildResult written = WriteRebuiltMovie(damaged, kept, d, output, stop, nullptr, videoDelay, &samples);
     if (stop && *stop) {
         QFile::remove(output);
         res.reason = QStringLiteral("stopped");

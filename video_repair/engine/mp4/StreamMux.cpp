@@ -97,8 +97,8 @@ bool PlanStreams(WindowedSource& f, const ExtractedStreams& s, const ReferencePr
     }
     // The first picture shown is shown at 0, as the sound's first sample
     // played is (after the encoder's delay, see SoundLeadMicroseconds): the
-    // remux gives the pictures decoded before it negative decode times (an
-    // edit list), as the camera's own movie does.
+    // movie's edit list leaves out the time of the pictures decoded before
+    // it, as the camera's own movie does.
     const std::vector<uint32_t> place = order.PresentationIndex(nullptr);
     const int64_t lead = SoundLeadMicroseconds(r);
     const bool pcm = r.sound == SoundKind::PcmLittle || r.sound == SoundKind::PcmBig;
@@ -138,13 +138,12 @@ bool PlanStreams(WindowedSource& f, const ExtractedStreams& s, const ReferencePr
         // Pictures shown before the first key picture belong to the group cut off.
         if (place[i] < place[firstKey])
             continue;
-        b.time = frameTime(uint64_t(place[i] - firstPlace)) + videoStart;
+        b.place = place[i] - firstPlace;
         blocks.push_back(b);
         counts->accessUnits++;
         counts->keyFrames += b.key ? 1 : 0;
     }
     if (withSound) {
-        uint64_t samples = 0;
         for (uint32_t i = 0; i < s.sound.size(); ++i) {
             Block b;
             b.offset = s.sound[i].offset;
@@ -152,8 +151,6 @@ bool PlanStreams(WindowedSource& f, const ExtractedStreams& s, const ReferencePr
             b.first = i;
             b.count = 1;
             b.key = true;
-            b.time = int64_t(samples * 1000000ull / r.sampleRate);
-            samples += aac ? 1024 : s.sound[i].length / frameBytes;
             blocks.push_back(b);
             counts->soundFrames++;
             counts->soundBytes += s.sound[i].length;

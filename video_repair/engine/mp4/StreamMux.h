@@ -30,15 +30,15 @@ struct MuxCounts {
 struct MuxBlock {
     uint64_t offset = 0; // in the damaged file: blocks go out in file order
     int track = 1;       // 1 video, 2 sound
-    int64_t time = 0;    // microseconds
+    uint32_t place = 0;  // a picture's place in presentation order (0: the first picture shown)
     bool key = false;
     // The unit's bytes: the pieces of the damaged file that make it.
     uint32_t first = 0, count = 0; // into the NAL unit list, or one sound piece
 };
 
 // What the repaired movie holds, in file order: the pictures from the first
-// key picture on (less those shown before it, of the group cut off) and
-// every sound piece, with their times. The sound's time 0 lies
+// key picture on (less those shown before it, of the group cut off), with
+// their places in presentation order, and every sound piece. The sound's time 0 lies
 // leadMicroseconds before its first sample played (the AAC encoder's delay
 // the sample's edit list leaves out); the first picture shown lies at
 // videoStartMicroseconds (later than the lead when the pictures before the
