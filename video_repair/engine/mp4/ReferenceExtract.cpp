@@ -849,8 +849,8 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
         if (!w.RunStart(p, &n, aac && soundStart != none)) {
             // A box inside a cut or a spliced recording ends its sound; a
             // movie box left in the media data is stepped over.
-            QByteArray type;
-            if (KnownTopLevelBox(f, p, &type) && type == "moov") {
+            const ByteView box = f.window(p, 8);
+            if (box.size == 8 && std::memcmp(box.data + 4, "moov", 4) == 0) {
                 if (soundStart != none)
                     close(soundStart, p, true); // the recording ended there
                 soundStart = none;
