@@ -242,6 +242,9 @@ void TestVideoMp4Rebuild::rebuiltWithReference_data()
         // Big pictures (-qp 4): the recording interleaves its sound about
         // one picture apart from its sample.
         {"avc-qp4-aac.mp4", "aac", "avc1", "mp4a", ""},
+        // A clip looped six times, its sound drifting a frame and a quarter
+        // further against its pictures at each loop.
+        {"avc-aac-loop.mp4", "aac", "avc1", "mp4a", ""},
         // Cut inside a picture after AAC sound (the sound before it whole).
         {"hevc-aac-gop.mp4", "aac", "hvc1", "mp4a", ""},
         {"avc-aac-gop.mp4", "aac", "avc1", "mp4a", ""},
@@ -252,8 +255,9 @@ void TestVideoMp4Rebuild::rebuiltWithReference_data()
         {"avc-aud.mov", "pcm", "avc1", "twos", ""},
         // Mono at 48 kHz: sound whose first bytes pass for a NAL unit.
         {"avc-twos-mono.mov", "pcm", "avc1", "twos", ""},
-        // A sample whose sound entry is "lpcm" (version 2 description).
-        {"hevc-sowt.mov", "pcm", "hvc1", "sowt", "hevc-lpcm-ref.mov"},
+        // A sample whose sound entry is "lpcm" (version 2 description): the
+        // rebuilt movie carries the sample's entry.
+        {"hevc-sowt.mov", "pcm", "hvc1", "lpcm", "hevc-lpcm-ref.mov"},
         {"bottle.mp4", "", "avc1", "", ""},
         // Sound the walk does not know (AC-3): the video alone.
         {"avc-ac3.mp4", "", "avc1", "", ""},
@@ -403,6 +407,16 @@ void TestVideoMp4Rebuild::rebuiltWithReference()
         const double frame = rate[1].toDouble() / rate[0].toDouble();
         QVERIFY2(std::abs(after.duration.toDouble() - was.duration.toDouble()) <= frame + 0.0005,
                  qPrintable(QStringLiteral("%1 s, the original %2 s").arg(after.duration, was.duration)));
+        const double soundLength = Probed(orig, QStringLiteral("a"), QStringLiteral("duration")).toDouble();
+        const double videoLength = Probed(orig, QStringLiteral("v"), QStringLiteral("duration")).toDouble();
+        if (sound == QLatin1String("aac") && std::abs(soundLength - videoLength) < frame) {
+            // Sound and pictures that end together: the encoder's padding of
+            // the last AAC frame is left out, and the movie lasts no longer
+            // than the original. (Sound that outlasts the pictures keeps its
+            // padding: nothing in its frames tells how long it is.)
+            QVERIFY2(after.duration.toDouble() <= was.duration.toDouble() + 0.0015,
+                     qPrintable(QStringLiteral("%1 s, the original %2 s").arg(after.duration, was.duration)));
+        }
     }
 }
 
@@ -748,26 +762,26 @@ void TestVideoMp4Rebuild::hevcIndexModeRebuilds_data()
     QTest::addColumn<QString>("damage");
     QTest::addColumn<QString>("reference");
     QTest::addColumn<int>("above"); // the lowered bound, from the damaged file's size
-    QTest::addColumn<bool>("indexed");
     QTest::newRow("no movie box, sowt sample") << "-nomoov"
-                                               << "hevc-sowt-ref.mov" << -1 << true;
+                                               << "hevc-sowt-ref.mov" << -1;
     QTest::newRow("no movie box, lpcm sample") << "-nomoov"
-                                               << "hevc-lpcm-ref.mov" << -1 << true;
+                                               << "hevc-lpcm-ref.mov" << -1;
     QTest::newRow("cut, lpcm sample") << "-cut"
-                                      << "hevc-lpcm-ref.mov" << -1 << true;
+                                      << "hevc-lpcm-ref.mov" << -1;
+    // Not above the bound: the units found go straight into the movie.
     QTest::newRow("bound at the size") << "-nomoov"
-                                       << "hevc-lpcm-ref.mov" << 0 << false;
+                                       << "hevc-lpcm-ref.mov" << 0;
 }
 
 // An HEVC recording with PCM sound whose size lies above the (lowered) bound
-// is indexed into the log and rebuilt from it by our own movie writer;
-// either way every picture and every PCM byte is the original's.
+// is indexed into the log and rebuilt from it by our own movie writer, one
+// not above it from the units found; either way every picture and every PCM
+// byte is the original's.
 void TestVideoMp4Rebuild::hevcIndexModeRebuilds()
 {
     QFETCH(QString, damage);
     QFETCH(QString, reference);
     QFETCH(int, above);
-    QFETCH(bool, indexed);
     const QString orig = Fixtures() + QStringLiteral("/hevc-sowt.mov");
     const QString damaged = Fixtures() + QStringLiteral("/hevc-sowt") + damage + QStringLiteral(".mov");
     const QByteArray bytes = ReadAll(damaged);
@@ -776,11 +790,11 @@ void TestVideoMp4Rebuild::hevcIndexModeRebuilds()
                               {QStringLiteral("--hevc-index-above=%1").arg(bytes.size() + above)});
     QVERIFY2(r.exitCode == 0, r.err.constData());
     const QByteArray movie = ReadAll(r.output);
-    // Our writer keeps the damaged file's file-type box and writes a
-    // 64-bit media-data header after it; ffmpeg's remux does neither.
+    // Either way our writer makes the movie: it keeps the damaged file's
+    // file-type box and writes a 64-bit media-data header after it.
     const int ftyp = int(qFromBigEndian<quint32>(bytes.constData()));
     QVERIFY(ftyp > 8 && ftyp < 50);
-    QCOMPARE(movie.left(ftyp) == bytes.left(ftyp) && movie.mid(ftyp, 8) == QByteArray("\0\0\0\1mdat", 8), indexed);
+    QVERIFY(movie.left(ftyp) == bytes.left(ftyp) && movie.mid(ftyp, 8) == QByteArray("\0\0\0\1mdat", 8));
     const BoxTreeReport tree =
         CheckMovieBoxTree(ByteView{reinterpret_cast<const unsigned char*>(movie.constData()), uint64_t(movie.size())});
     QVERIFY2(tree.ok(), qPrintable(tree.faults.join(QStringLiteral("; "))));

@@ -864,6 +864,12 @@ void TestVideoRepair::badInputs()
         c = char(random.bounded(256));
     const QString randomAvi = dir.path() + QStringLiteral("/noise.avi");
     QVERIFY(WriteAll(randomAvi, noise));
+    // The same noise under the other names a repair is chosen by.
+    QStringList randomOthers;
+    for (const char* suffix : {"mts", "flv", "mpg", "mkv", "wmv"}) {
+        randomOthers << dir.path() + QStringLiteral("/noise.") + QLatin1String(suffix);
+        QVERIFY(WriteAll(randomOthers.last(), noise));
+    }
     // A well-formed MP4 whose movie box holds a movie header and no track.
     QByteArray mvhd(108, '\0');
     PutBe32(mvhd, 0, 108);
@@ -894,6 +900,12 @@ void TestVideoRepair::badInputs()
         {longAvi, 1, "no video frames"},           {longMkv, 1, "no clusters"},
         {emptyMp4, 1, "the file is empty"},        {text, 1, "the file is not a video"},
         {randomAvi, 1, "the file is not a video"}, {trackless, 1, "the file is not a video"},
+        {randomOthers[0], 1, "the file is not a video"}, {randomOthers[1], 1, "the file is not a video"},
+        {randomOthers[2], 1, "the file is not a video"}, {randomOthers[3], 1, "the file is not a video"},
+        {randomOthers[4], 1, "the file is not a video"},
+        // Headers zeroed: still damaged videos, which a sample can repair.
+        {Fixtures() + QStringLiteral("/mkv-h264-zero.mkv"), 1, "the track list did not survive; needs a reference video"},
+        {Fixtures() + QStringLiteral("/asf-wmv2-zero.wmv"), 1, "the ASF header did not survive; needs a reference video"},
     };
     for (const Case& c : cases) {
         const QString saved = dir.path() + QStringLiteral("/saved");

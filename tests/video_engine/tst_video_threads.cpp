@@ -107,10 +107,10 @@ void TestVideoThreads::stopDuringTheRebuildLeavesNothing_data()
 {
     QTest::addColumn<unsigned>("stopAt");
     // The rebuild's progress after its stages: the sample learnt, the units
-    // found, the work file written (before the mux).
+    // found, the movie planned (before it is written).
     QTest::newRow("sample learnt") << 5u;
     QTest::newRow("units found") << 40u;
-    QTest::newRow("work file written") << 60u;
+    QTest::newRow("movie planned") << 60u;
 }
 
 // A stop during the rebuild guided by a sample ends the job without a row

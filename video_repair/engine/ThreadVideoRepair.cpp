@@ -959,7 +959,7 @@ void ThreadVideoRepair::RebuildMp4WithReference(WindowedSource& src, const QStri
     RebuildOptions options;
     options.hevcIndex = {m_hevcIndexAbove, m_hevcIndexBelow};
     const RebuildResult r = RebuildWithReference(
-        src, sample.view(), m_strWorkFolder, OutputPath(), b3gpFile, &bStopProcess,
+        src, sample.view(), OutputPath(), b3gpFile, &bStopProcess,
         [this](unsigned percent) { emit setProgressvalue(percent); }, options);
     if (m_logFile.isOpen()) {
         m_logFile.write(r.log.toUtf8());
@@ -1011,6 +1011,31 @@ QString ThreadVideoRepair::RebuildMp4FromLog(WindowedSource& src, const MovieDes
     return QString();
 }
 
+namespace {
+
+// A repaired file copied to where the user saves it: by the kernel, else as
+// QFile copies (a file system that cannot take the kernel's copy).
+bool SaveCopy(const QString& source, const QString& target)
+{
+    QFile in(source);
+    if (in.open(QIODevice::ReadOnly)) {
+        QFile out(target);
+        if (out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            const uint64_t size = uint64_t(in.size());
+            const bool whole = CopyFileBytes(in.handle(), 0, size, out.handle()) == size;
+            out.close();
+            if (whole && out.error() == QFileDevice::NoError) {
+                out.setPermissions(in.permissions());
+                return true;
+            }
+            out.remove();
+        }
+    }
+    return QFile::copy(source, target);
+}
+
+} // namespace
+
 ThreadFileSaving::ThreadFileSaving(QObject* parent) : QThread(parent)
 {
     bStopProcess = false;
@@ -1044,7 +1069,7 @@ void ThreadFileSaving::run()
         const QString target = m_strDestination + QLatin1Char('/') + QFileInfo(source).fileName();
         if (QFileInfo::exists(target))
             continue; // an existing file is never replaced
-        QFile::copy(source, target);
+        SaveCopy(source, target);
     }
     emit ProgressFinish();
 }

@@ -1,6 +1,9 @@
 #include "video_repair/engine/containers/WindowedSource.h"
 
+#include <QFileDevice>
 #include <algorithm>
+#include <cerrno>
+#include <unistd.h>
 
 namespace video_engine {
 
@@ -48,6 +51,26 @@ ByteView FileWindowSource::window(uint64_t p, uint64_t len)
             return ByteView();
     }
     return ByteView{reinterpret_cast<const unsigned char*>(m_buffer.constData()) + (p - m_base), len};
+}
+
+int FileWindowSource::fileDescriptor() const
+{
+    const auto* file = qobject_cast<const QFileDevice*>(&m_in);
+    return file ? file->handle() : -1;
+}
+
+uint64_t CopyFileBytes(int in, uint64_t from, uint64_t to, int out, const std::atomic<bool>* stop)
+{
+    loff_t at = loff_t(from);
+    while (uint64_t(at) < to && !(stop && stop->load())) {
+        const ssize_t n =
+            ::copy_file_range(in, &at, out, nullptr, size_t(std::min<uint64_t>(to - uint64_t(at), 64u << 20)), 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+    }
+    return uint64_t(at) - from;
 }
 
 } // namespace video_engine

@@ -4,6 +4,8 @@
 // that moves forward and looks a bounded distance ahead.
 #include "video_repair/engine/containers/ByteView.h"
 
+#include <atomic>
+
 namespace video_engine {
 
 class WindowedSource {
@@ -15,6 +17,9 @@ public:
     virtual ByteView window(uint64_t p, uint64_t len) = 0;
     // The first bytes of the source, at most len of them, as one copy.
     QByteArray prefix(uint64_t len);
+    // The descriptor of the file read, when the source reads one (so that
+    // the kernel can copy its bytes); -1 otherwise.
+    virtual int fileDescriptor() const { return -1; }
 };
 
 class MemoryWindowSource : public WindowedSource {
@@ -39,6 +44,7 @@ public:
     FileWindowSource(QIODevice& in, uint64_t size, uint64_t windowBytes = 16u << 20);
     uint64_t size() const override { return m_size; }
     ByteView window(uint64_t p, uint64_t len) override;
+    int fileDescriptor() const override;
 
 private:
     QIODevice& m_in;
@@ -47,5 +53,11 @@ private:
     QByteArray m_buffer;
     uint64_t m_base = 0;
 };
+
+// Copies [from, to) of the file open as in to the current place of out (its
+// descriptor's offset moves on), by the kernel, until it is done, fails or a
+// stop is raised; how many bytes it copied (the rest is left to a copy
+// through memory).
+uint64_t CopyFileBytes(int in, uint64_t from, uint64_t to, int out, const std::atomic<bool>* stop = nullptr);
 
 } // namespace video_engine

@@ -174,17 +174,28 @@ LogRebuildResult RebuildFromLog(const QString& logPath, uint64_t workFileKey, Wi
         return r;
     }
     QVector<UnitIndexEntry> kept;
-    uint64_t media = 0;
     for (const UnitIndexEntry& e : entries) {
         if (e.size == 0 || e.size > 0xffffffffu || e.offset > damaged.size() || e.size > damaged.size() - e.offset)
             continue;
         kept.append(e);
-        media += e.size;
     }
+    return WriteRebuiltMovie(damaged, kept, d, outPath, stop, progress);
+}
+
+LogRebuildResult WriteRebuiltMovie(WindowedSource& damaged, const QVector<UnitIndexEntry>& kept,
+                                   const MovieDescription& d, const QString& outPath, const std::atomic<bool>* stop,
+                                   ProgressMeter* progress, uint64_t videoDelay, const VideoSamples* known)
+{
+    LogRebuildResult r;
+    uint64_t media = 0;
+    for (const UnitIndexEntry& e : kept)
+        media += e.size;
     // H.264 and HEVC: one sample per picture, presented in the order of
     // their picture order counts.
-    const VideoSetup setup = VideoSetupOf(d.videoSampleDescription);
-    const VideoSamples grouped = GroupVideoSamples(damaged, kept, setup, d.videoSampleDelta);
+    VideoSamples own;
+    if (!known)
+        own = GroupVideoSamples(damaged, kept, VideoSetupOf(d.videoSampleDescription), d.videoSampleDelta);
+    const VideoSamples& grouped = known ? *known : own;
     const QVector<RebuiltSample>& samples = grouped.samples;
     QByteArray ftyp = DefaultFileTypeBox();
     const QByteArray head = damaged.prefix(50);
@@ -193,8 +204,9 @@ LogRebuildResult RebuildFromLog(const QString& logPath, uint64_t workFileKey, Wi
     if (headView.matches(4, "ftyp") && ownSize >= 8 && ownSize < 50 && headView.has(0, ownSize))
         ftyp = headView.bytes(0, ownSize);
     const uint64_t mediaStart = uint64_t(ftyp.size()) + 16;
-    const MovieBoxResult movie =
-        WriteMovieBox(samples, mediaStart, d, grouped.fromPictureOrder ? &grouped.compositionOffsets : nullptr);
+    const MovieBoxResult movie = WriteMovieBox(samples, mediaStart, d,
+                                               grouped.fromPictureOrder ? &grouped.compositionOffsets : nullptr,
+                                               videoDelay);
     if (movie.moov.isEmpty()) {
         r.reason = movie.reason;
         return r;
@@ -222,24 +234,49 @@ LogRebuildResult RebuildFromLog(const QString& logPath, uint64_t workFileKey, Wi
     if (progress)
         progress->Start(media);
     uint64_t done = 0;
-    for (const UnitIndexEntry& e : kept) {
-        if (!ok)
-            break;
+    // The samples mostly lie back to back in the damaged file: each run of
+    // them is copied in large pieces.
+    const uint64_t piece = 4u << 20;
+    for (int i = 0; ok && i < kept.size();) {
         if (stop && stop->load()) {
             out.cancelWriting();
             r.reason = QStringLiteral("stopped");
             return r;
         }
-        // Copied in pieces that any window holds.
-        for (uint64_t at = 0; ok && at < e.size;) {
-            const uint64_t step = std::min<uint64_t>(e.size - at, 4096);
-            const ByteView w = damaged.window(e.offset + at, step);
+        const uint64_t from = kept[i].offset;
+        uint64_t to = from + kept[i].size;
+        for (++i; i < kept.size() && kept[i].offset == to && to - from < (256u << 20); ++i)
+            to += kept[i].size;
+        uint64_t at = from;
+        if (ok && damaged.fileDescriptor() >= 0 && out.handle() >= 0 && out.flush()) {
+            // Both are files: the kernel copies the run, and the output's
+            // position follows.
+            const uint64_t written = CopyFileBytes(damaged.fileDescriptor(), from, to, out.handle(), stop);
+            at += written;
+            done += written;
+            ok = out.seek(qint64(uint64_t(out.pos()) + written));
+            if (progress)
+                progress->At(done);
+        }
+        for (; ok && at < to && !(stop && stop->load());) {
+            uint64_t step = std::min<uint64_t>(to - at, piece);
+            ByteView w = damaged.window(at, step);
+            if (w.size != step) {
+                // A source of smaller windows.
+                step = std::min<uint64_t>(step, 4096);
+                w = damaged.window(at, step);
+            }
             ok = w.size == step && out.write(reinterpret_cast<const char*>(w.data), qint64(step)) == qint64(step);
             at += step;
+            done += step;
+            if (progress)
+                progress->At(done);
         }
-        done += e.size;
-        if (progress)
-            progress->At(done);
+    }
+    if (stop && stop->load()) {
+        out.cancelWriting();
+        r.reason = QStringLiteral("stopped");
+        return r;
     }
     ok = ok && out.write(movie.moov) == movie.moov.size();
     if (!ok || !out.commit()) {

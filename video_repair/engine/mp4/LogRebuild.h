@@ -64,4 +64,13 @@ LogRebuildResult RebuildFromLog(const QString& logPath, uint64_t workFileKey, Wi
                                 const MovieDescription& d, const QString& outPath, const std::atomic<bool>* stop,
                                 ProgressMeter* progress = nullptr);
 
+// The movie made from kept (every entry within the damaged file, in the
+// order they go into the media data), as the rebuild from the log makes it;
+// videoDelay: see WriteMovieBox. known: the samples of kept and their
+// composition offsets when the caller has them (else GroupVideoSamples).
+LogRebuildResult WriteRebuiltMovie(WindowedSource& damaged, const QVector<UnitIndexEntry>& kept,
+                                   const MovieDescription& d, const QString& outPath, const std::atomic<bool>* stop,
+                                   ProgressMeter* progress = nullptr, uint64_t videoDelay = 0,
+                                   const VideoSamples* known = nullptr);
+
 } // namespace video_engine

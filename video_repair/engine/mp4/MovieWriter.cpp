@@ -100,21 +100,26 @@ QByteArray TrackHeader(uint32_t id, uint64_t duration, uint32_t width, uint32_t 
 }
 
 // One edit: duration (in the movie's time scale) of the media from
-// mediaTime on.
-QByteArray EditList(uint64_t duration, uint64_t mediaTime)
+// mediaTime on, after an empty edit of delay (none when 0).
+QByteArray EditList(uint64_t duration, uint64_t mediaTime, uint64_t delay = 0)
 {
     QByteArray b;
-    const bool v1 = !Fits32(duration) || mediaTime > uint64_t(std::numeric_limits<int32_t>::max());
+    const bool v1 = !Fits32(duration) || !Fits32(delay) || mediaTime > uint64_t(std::numeric_limits<int32_t>::max());
     MovieWriterBe32(b, v1 ? 0x01000000u : 0u);
-    MovieWriterBe32(b, 1);
-    if (v1) {
-        MovieWriterBe64(b, duration);
-        MovieWriterBe64(b, mediaTime);
-    } else {
-        MovieWriterBe32(b, uint32_t(duration));
-        MovieWriterBe32(b, uint32_t(mediaTime));
-    }
-    MovieWriterBe32(b, 0x00010000);
+    MovieWriterBe32(b, delay ? 2 : 1);
+    const auto edit = [&](uint64_t length, int64_t time) {
+        if (v1) {
+            MovieWriterBe64(b, length);
+            MovieWriterBe64(b, uint64_t(time));
+        } else {
+            MovieWriterBe32(b, uint32_t(length));
+            MovieWriterBe32(b, uint32_t(time));
+        }
+        MovieWriterBe32(b, 0x00010000);
+    };
+    if (delay)
+        edit(delay, -1);
+    edit(duration, int64_t(mediaTime));
     return MakeBox("edts", MakeBox("elst", b));
 }
 
@@ -217,8 +222,11 @@ QByteArray ChunkOffsets(const QVector<uint64_t>& offsets)
 }
 
 // edit: the track's edit list starts at this media time (none when null).
+// delay: an empty edit first, in the movie's time scale (the track's
+// duration holds it).
 QByteArray MovieWriterTrack(uint32_t id, uint64_t trackDuration, uint32_t width, uint32_t height, const uint64_t* edit,
-                            uint32_t timeScale, uint64_t mediaDuration, bool video, const QByteArray& stbl)
+                            uint32_t timeScale, uint64_t mediaDuration, bool video, const QByteArray& stbl,
+                            uint64_t delay = 0)
 {
     QByteArray mediaInfo;
     if (video) {
@@ -240,8 +248,8 @@ QByteArray MovieWriterTrack(uint32_t id, uint64_t trackDuration, uint32_t width,
     const QByteArray mdia =
         MakeBox("mdia", MediaHeader(timeScale, mediaDuration) + Handler("mhlr", video ? "vide" : "soun") + minf);
     return MakeBox("trak",
-               TrackHeader(id, trackDuration, width, height) + (edit ? EditList(trackDuration, *edit) : QByteArray())
-                       + mdia);
+               TrackHeader(id, trackDuration, width, height)
+                       + (edit ? EditList(trackDuration - delay, *edit, delay) : QByteArray()) + mdia);
 }
 
 } // namespace
@@ -298,7 +306,7 @@ uint32_t PcmFrameBytes(const QByteArray& stsd)
 }
 
 MovieBoxResult WriteMovieBox(const QVector<RebuiltSample>& samples, uint64_t mediaStart, const MovieDescription& d,
-                             const QVector<uint32_t>* videoOffsets)
+                             const QVector<uint32_t>* videoOffsets, uint64_t videoDelay)
 {
     MovieBoxResult r;
     if (d.videoTimeScale == 0 || d.videoSampleDelta == 0) {
@@ -394,9 +402,10 @@ MovieBoxResult WriteMovieBox(const QVector<RebuiltSample>& samples, uint64_t med
     uint64_t firstShown = ctts.isEmpty() ? 0 : std::numeric_limits<uint64_t>::max();
     for (int i = 0; i < ctts.size(); ++i)
         firstShown = std::min(firstShown, uint64_t(i) * d.videoSampleDelta + ctts[i]);
-    const QByteArray videoTrack = MovieWriterTrack(1, videoDuration, d.frameWidth, d.frameHeight, &firstShown,
-                                                   d.videoTimeScale, videoDuration, true, MakeBox("stbl", stbl));
-    uint64_t movieDuration = videoDuration;
+    const QByteArray videoTrack =
+        MovieWriterTrack(1, videoDelay + videoDuration, d.frameWidth, d.frameHeight, &firstShown, d.videoTimeScale,
+                         videoDuration, true, MakeBox("stbl", stbl), videoDelay);
+    uint64_t movieDuration = videoDelay + videoDuration;
 
     // Sound track.
     QByteArray soundTrack;
@@ -428,12 +437,20 @@ MovieBoxResult WriteMovieBox(const QVector<RebuiltSample>& samples, uint64_t med
         // out here too (never PCM's: each of its samples is sound).
         const uint64_t skipped = !pcm && d.soundEditStart < soundDuration ? d.soundEditStart : 0;
         // The track header counts in the movie's time scale.
+        const auto toMovie = [&](uint64_t t) {
+            return t / d.soundTimeScale * d.videoTimeScale + t % d.soundTimeScale * d.videoTimeScale / d.soundTimeScale;
+        };
         const uint64_t shown = soundDuration - skipped;
-        const uint64_t inMovie = shown / d.soundTimeScale * d.videoTimeScale
-                                 + shown % d.soundTimeScale * d.videoTimeScale / d.soundTimeScale;
+        uint64_t inMovie = toMovie(shown);
+        // The encoder pads its last frame: sound that outlasts the pictures
+        // by less than a frame ends with them, as the recording did.
+        const uint64_t frame = toMovie(d.soundFrameDuration ? d.soundFrameDuration : 1024);
+        const bool padded = !pcm && inMovie > movieDuration && inMovie - movieDuration < frame;
+        if (padded)
+            inMovie = movieDuration;
         movieDuration = std::max(movieDuration, inMovie);
-        soundTrack = MovieWriterTrack(2, inMovie, 0, 0, skipped ? &skipped : nullptr, d.soundTimeScale, soundDuration,
-                                      false, MakeBox("stbl", table));
+        soundTrack = MovieWriterTrack(2, inMovie, 0, 0, skipped || padded ? &skipped : nullptr, d.soundTimeScale,
+                                      soundDuration, false, MakeBox("stbl", table));
     }
     r.moov = MakeBox("moov", MovieHeader(d.videoTimeScale, movieDuration, sound ? 3 : 2) + videoTrack + soundTrack);
     return r;

@@ -31,8 +31,11 @@ struct MovieBoxResult {
 // byte of the media data). videoOffsets, when given, are the video samples'
 // composition offsets (one per video sample, or empty for none); without
 // them the offsets are taken from the sample video's first three.
+// videoDelay (in the video's time scale): the pictures start that much after
+// the sound (an empty edit before them). AAC sound that outlasts the
+// pictures by less than one frame (the encoder's padding) ends with them.
 MovieBoxResult WriteMovieBox(const QVector<RebuiltSample>& samples, uint64_t mediaStart, const MovieDescription& d,
-                             const QVector<uint32_t>* videoOffsets = nullptr);
+                             const QVector<uint32_t>* videoOffsets = nullptr, uint64_t videoDelay = 0);
 
 // The composition offsets that the sample video's first three offsets give
 // for count video samples: (o1, o2, o3) repeated, or, when o1 is 0, 0 first

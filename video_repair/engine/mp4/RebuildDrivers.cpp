@@ -1,7 +1,8 @@
 #include "video_repair/engine/mp4/RebuildDrivers.h"
 
-#include "video_repair/engine/containers/Transcoder.h"
+#include "video_repair/engine/MovieDescription.h"
 #include "video_repair/engine/mp4/BoxTreeCheck.h"
+#include "video_repair/engine/mp4/LogRebuild.h"
 #include "video_repair/engine/mp4/ReferenceExtract.h"
 #include "video_repair/engine/mp4/ReferenceProfile.h"
 #include "video_repair/engine/mp4/StreamMux.h"
@@ -9,13 +10,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <limits>
+#include <numeric>
 #include <vector>
 
 namespace video_engine {
 
 namespace {
-
-const int kMuxTimeoutMs = 30 * 60 * 1000;
 
 QString CodecName(VideoKind k)
 {
@@ -55,16 +56,14 @@ MovieCheck CheckRebuiltMovie(const QString& path)
 
 } // namespace
 
-RebuildResult RebuildWithReference(const ByteView& damaged, const ByteView& sample, const QString& workFolder,
-                                   const QString& output, bool is3gp, const std::atomic<bool>* stop,
+RebuildResult RebuildWithReference(const ByteView& damaged, const ByteView& sample, const QString& output, bool is3gp, const std::atomic<bool>* stop,
                                    const std::function<void(unsigned)>& progress, const RebuildOptions& options)
 {
     MemoryWindowSource source(damaged);
-    return RebuildWithReference(source, sample, workFolder, output, is3gp, stop, progress, options);
+    return RebuildWithReference(source, sample, output, is3gp, stop, progress, options);
 }
 
-RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& sample, const QString& workFolder,
-                                   const QString& output, bool is3gp, const std::atomic<bool>* stop,
+RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& sample, const QString& output, bool is3gp, const std::atomic<bool>* stop,
                                    const std::function<void(unsigned)>& progress, const RebuildOptions& options)
 {
     const auto done = [&](unsigned percent) {
@@ -180,38 +179,88 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         done(60);
         return res;
     }
-    const QString work = workFolder + QStringLiteral("/streams.mkv");
+    // The movie is written straight from the damaged file's bytes: its media
+    // data the pictures and sound pieces kept, in file order, and a movie
+    // box of the sample's streams whose tables list them.
     MuxCounts counts;
+    StreamPlan plan;
     {
-        QFile f(work);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            res.reason = QStringLiteral("the work folder cannot be written");
-            return res;
-        }
         QString why;
-        const bool written = WriteStreamsFile(damaged, streams, ref, f, &counts, &why, stop);
-        f.close();
-        if (!written) {
-            QFile::remove(work);
+        if (!PlanStreams(damaged, streams, ref, &plan, &counts, &why, stop)) {
             res.reason = why;
             return res;
         }
     }
+    const MovieDescription d = DescribeMovie(sample, is3gp);
+    // One sample per picture and per sound piece; a picture is shown as
+    // many pictures after its decode as its place in presentation order
+    // lies on, less the pictures decoded before it, plus the delay that
+    // keeps every picture shown at or after its decode.
+    QVector<UnitIndexEntry> kept;
+    kept.reserve(int(std::min<size_t>(streams.nalUnits.size() + streams.sound.size(), 1u << 28)));
+    VideoSamples samples;
+    std::vector<uint32_t> places;
+    for (const MuxBlock& b : plan.blocks) {
+        if (b.track == 1) {
+            uint64_t size = 0;
+            for (uint32_t i = b.first; i < b.first + b.count; ++i) {
+                kept.append({UnitIndexEntry::Video, streams.nalUnits[i].offset, streams.nalUnits[i].length});
+                size += streams.nalUnits[i].length;
+            }
+            if (size > std::numeric_limits<uint32_t>::max()) {
+                res.reason = QStringLiteral("a picture of more than 4 GiB was found");
+                return res;
+            }
+            samples.samples.append({false, uint32_t(size)});
+            places.push_back(b.place);
+        } else {
+            kept.append({UnitIndexEntry::Sound, streams.sound[b.first].offset, streams.sound[b.first].length});
+            samples.samples.append({true, uint32_t(streams.sound[b.first].length)});
+        }
+    }
+    {
+        std::vector<uint32_t> order(places.size());
+        std::iota(order.begin(), order.end(), 0u);
+        std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return places[a] < places[b]; });
+        std::vector<uint32_t> rank(places.size());
+        uint32_t delay = 0;
+        for (uint32_t i = 0; i < order.size(); ++i) {
+            rank[order[i]] = i;
+            if (order[i] > i)
+                delay = std::max(delay, order[i] - i);
+        }
+        bool reordered = false;
+        samples.fromPictureOrder = true;
+        samples.compositionOffsets.reserve(int(std::min<size_t>(places.size(), 1u << 28)));
+        for (uint32_t k = 0; k < rank.size(); ++k) {
+            const uint64_t ahead = uint64_t(std::max<int64_t>(0, int64_t(rank[k]) + delay - k));
+            const uint64_t offset =
+                std::min<uint64_t>(ahead * d.videoSampleDelta, std::numeric_limits<uint32_t>::max());
+            samples.compositionOffsets.append(uint32_t(offset));
+            reordered = reordered || offset != 0;
+        }
+        if (!reordered)
+            samples.compositionOffsets.clear(); // decode order is presentation order
+    }
+    // Pictures lost before the first key picture kept: the pictures kept
+    // start that much after the sound, in whole pictures.
+    uint64_t videoDelay = 0;
+    if (plan.videoStartMicroseconds > plan.leadMicroseconds && d.videoSampleDelta > 0) {
+        const uint64_t us = uint64_t(plan.videoStartMicroseconds - plan.leadMicroseconds);
+        const uint64_t ticks = (us * d.videoTimeScale + 500000) / 1000000;
+        videoDelay = (ticks + d.videoSampleDelta / 2) / d.videoSampleDelta * d.videoSampleDelta;
+    }
     done(60);
-    // The mux ends at once on a stop, and nothing of it stays.
-    const FfmpegResult mux = RunFfmpeg(RemuxArguments(work, output, ref), output, kMuxTimeoutMs, stop);
+    const LogRebuildResult written = WriteRebuiltMovie(damaged, kept, d, output, stop, nullptr, videoDelay, &samples);
     if (stop && *stop) {
-        QFile::remove(work);
         QFile::remove(output);
         res.reason = QStringLiteral("stopped");
         return res;
     }
-    if (!mux.ok) {
-        // The work file stays for a look at what was found.
-        res.reason = mux.reason;
+    if (!written.ok) {
+        res.reason = written.reason;
         return res;
     }
-    QFile::remove(work);
     const MovieCheck check = CheckRebuiltMovie(output);
     const bool soundWanted = counts.soundFrames > 0;
     if (!check.movie || check.videoSamples == 0 || (soundWanted && check.soundSamples == 0)) {

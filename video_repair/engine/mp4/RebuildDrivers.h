@@ -2,7 +2,8 @@
 // The rebuild of an MP4/MOV recording without its movie box, guided by a
 // sample video from the same camera: what the sample teaches (its codecs,
 // set-up and start groups), the walk that finds the same kind of units and
-// sound frames in the damaged file, the mux with ffmpeg, and the check of the
+// sound frames in the damaged file, the movie written straight from the
+// damaged file's bytes with our own movie writer, and the check of the
 // result with our own box walk. A row is repaired only when that check finds
 // the video track and its samples.
 #include "video_repair/engine/containers/ByteView.h"
@@ -36,19 +37,17 @@ struct RebuildOptions {
 };
 
 // damaged: the damaged file; sample: the sample video; output: the repaired
-// file to make (its suffix names the container); workFolder: where the work
-// file lies while ffmpeg runs.
+// file to make (a QuickTime movie under the file type of the damaged file's
+// own file-type box when it kept one).
 // is3gp: the damaged file's suffix is "3gp" or "3g2" (MPEG-4 Visual is
 // scanned there only).
 // progress, when given, hears the share of the work done (0 to 100) after
 // each stage.
-RebuildResult RebuildWithReference(const ByteView& damaged, const ByteView& sample, const QString& workFolder,
-                                   const QString& output, bool is3gp, const std::atomic<bool>* stop,
+RebuildResult RebuildWithReference(const ByteView& damaged, const ByteView& sample, const QString& output, bool is3gp, const std::atomic<bool>* stop,
                                    const std::function<void(unsigned)>& progress = {},
                                    const RebuildOptions& options = RebuildOptions());
 // The same with the damaged file read in windows.
-RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& sample, const QString& workFolder,
-                                   const QString& output, bool is3gp, const std::atomic<bool>* stop,
+RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& sample, const QString& output, bool is3gp, const std::atomic<bool>* stop,
                                    const std::function<void(unsigned)>& progress = {},
                                    const RebuildOptions& options = RebuildOptions());
 

@@ -569,8 +569,9 @@ void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const R
         const uint64_t from = std::max<uint64_t>(begin + gap, 2);
         for (const AacStart& st : known->at) {
             const uint64_t c = st.at;
-            // A short frame is kept only at the very end (the encoder's last).
-            if (c < from || c - s < gap || (end - c < gap && !shortTail))
+            // A short frame is kept only at the very end (the encoder's last);
+            // the piece a cut leaves after the last start is left out, however short.
+            if (c < from || c - s < gap || (end - c < gap && !shortTail && !dropLast))
                 continue;
             // With the syntax checked, a start whose shape or gain the
             // sample did not show is believed too.
@@ -614,6 +615,10 @@ struct SoundGap {
 
 // The frames the sample's interleaving puts before the picture with the
 // index, minus those before the one before: the frames of the gap there.
+// The gaps whose splits place a recording's start, and those that find the
+// shift again where the recording drifted.
+const size_t kShiftLeadGaps = 512, kShiftWindowGaps = 16;
+
 int64_t FramesInGap(const ReferenceProfile& r, int64_t pictures, bool highShift = false)
 {
     if (pictures < 0)
@@ -678,9 +683,11 @@ void SplitGaps(WindowedSource& f, std::vector<SoundGap>& gaps, const ReferencePr
         };
         return picture < 0 ? int64_t(0) : before(picture) - (picture == 0 ? 0 : before(picture - 1));
     };
+    // (A start lost is placed by the first gaps: further on the recording
+    // may have drifted, which the tracking below follows.)
     const auto costAt = [&](int64_t shift, double bound) {
         double cost = 0;
-        for (size_t i = 0; i < gaps.size() && (bound < 0 || cost < bound); ++i)
+        for (size_t i = 0; i < std::min(gaps.size(), kShiftLeadGaps) && (bound < 0 || cost < bound); ++i)
             cost += gapCost(i, framesIn(gaps[i].pictures, shift));
         return cost;
     };
@@ -710,19 +717,73 @@ void SplitGaps(WindowedSource& f, std::vector<SoundGap>& gaps, const ReferencePr
         frames[i] = k;
         cost += gapCost(i, k);
     }
+    // The shift the counts follow from here on (none: the sample's own).
+    bool tracked = false;
+    int64_t shift = offset * V + r.timelineShift;
+    const int64_t lead = std::min<size_t>(gaps.size(), kShiftLeadGaps);
     if (counted && cost >= 1) {
+        // The recording's start is placed by its first gaps: the shift whose
+        // splits fit them best, when it fits better than the sample's.
         const int64_t from = offset * V + r.timelineShift - 2 * V, to = offset * V + r.timelineShiftHigh + 2 * V;
         const int64_t step = std::max<int64_t>({1, std::min(V, S) / 64, (to - from) / 4096});
-        double best = cost;
-        int64_t bestShift = 0;
-        bool better = false;
-        for (int64_t shift = from; shift <= to; shift += step) {
-            const double c = costAt(shift, best);
+        const auto leadCost = [&](int64_t at, double bound) {
+            double c = 0;
+            for (int64_t i = 0; i < lead && (bound < 0 || c < bound); ++i)
+                c += gapCost(size_t(i), framesIn(gaps[size_t(i)].pictures, at));
+            return c;
+        };
+        double best = 0;
+        for (int64_t i = 0; i < lead; ++i)
+            best += gapCost(size_t(i), frames[size_t(i)]);
+        for (int64_t at = from; at <= to; at += step) {
+            const double c = leadCost(at, best);
             if (c + 1 <= best)
-                best = c, bestShift = shift, better = true;
+                best = c, shift = at, tracked = true;
         }
-        for (size_t i = 0; better && i < gaps.size(); ++i)
-            frames[i] = framesIn(gaps[i].pictures, bestShift);
+    }
+    // A long recording drifts against its sample (each loop of a clip moves
+    // the sound by a part of a frame; a camera's clocks part slowly): where
+    // a gap does not hold the frames the counts give, the shift is found
+    // again from the gaps that follow, near the one before, and kept on
+    // until the next gap that does not fit. The frames before a picture
+    // stay counted as they were: the gap where the shift moves holds the
+    // frames before its picture by the new shift less those before the
+    // picture before by the old one.
+    const auto before = [&](int64_t p, int64_t at) {
+        const int64_t limit = p * V + at;
+        return p < 0 || limit <= 0 ? int64_t(0) : (limit - 1) / S + 1;
+    };
+    const int64_t reach = 2 * std::max(V, S);
+    const int64_t step = std::max<int64_t>(1, std::min(V, S) / 64);
+    for (size_t i = 0; counted && i < gaps.size(); ++i) {
+        if (tracked)
+            frames[i] = framesIn(gaps[i].pictures, shift);
+        if (gaps[i].last || gapCost(i, frames[i]) < 1)
+            continue;
+        const size_t until = std::min(gaps.size(), i + kShiftWindowGaps);
+        const int64_t p = gaps[i].pictures;
+        const auto movedCost = [&](int64_t at, double bound) {
+            double c = gapCost(i, before(p, at) - before(p - 1, shift));
+            for (size_t j = i + 1; j < until && (bound < 0 || c < bound); ++j)
+                c += gapCost(j, framesIn(gaps[j].pictures, at));
+            return c;
+        };
+        double best = 0;
+        for (size_t j = i; j < until; ++j)
+            best += gapCost(j, tracked ? framesIn(gaps[j].pictures, shift) : frames[j]);
+        int64_t found = shift;
+        // Nearest first: of two shifts that fit alike, the smaller move.
+        for (int64_t d = step; d <= reach; d += step)
+            for (const int64_t at : {shift - d, shift + d}) {
+                const double c = movedCost(at, best);
+                if (c + 1 <= best)
+                    best = c, found = at;
+            }
+        if (found != shift) {
+            frames[i] = before(p, found) - before(p - 1, shift);
+            shift = found;
+            tracked = true;
+        }
     }
     for (size_t i = 0; i < gaps.size(); ++i) {
         const SoundGap& g = gaps[i];
@@ -788,8 +849,8 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
         if (!w.RunStart(p, &n, aac && soundStart != none)) {
             // A box inside a cut or a spliced recording ends its sound; a
             // movie box left in the media data is stepped over.
-            QByteArray type;
-            if (KnownTopLevelBox(f, p, &type) && type == "moov") {
+            const ByteView box = f.window(p, 8);
+            if (box.size == 8 && std::memcmp(box.data + 4, "moov", 4) == 0) {
                 if (soundStart != none)
                     close(soundStart, p, true); // the recording ended there
                 soundStart = none;

@@ -3,66 +3,13 @@
 #include "video_repair/engine/mp4/Mp4Box.h"
 #include "video_repair/engine/mp4/PictureOrder.h"
 
-#include <QFileInfo>
 #include <algorithm>
-#include <cstring>
 
 namespace video_engine {
 
 namespace {
 
-// Matroska element writing: IDs as their bytes, sizes as 8-byte numbers.
-void Id(QByteArray& b, uint32_t id)
-{
-    int shift = 24;
-    while (shift > 0 && ((id >> shift) & 0xff) == 0)
-        shift -= 8;
-    for (; shift >= 0; shift -= 8)
-        b.append(char((id >> shift) & 0xff));
-}
-
-void Size(QByteArray& b, uint64_t size)
-{
-    b.append(char(0x01));
-    for (int shift = 48; shift >= 0; shift -= 8)
-        b.append(char((size >> shift) & 0xff));
-}
-
-void Element(QByteArray& b, uint32_t id, const QByteArray& body)
-{
-    Id(b, id);
-    Size(b, uint64_t(body.size()));
-    b.append(body);
-}
-
-void Uint(QByteArray& b, uint32_t id, uint64_t v)
-{
-    QByteArray body;
-    for (int shift = 56; shift >= 0; shift -= 8)
-        body.append(char((v >> shift) & 0xff));
-    Element(b, id, body);
-}
-
-void Float(QByteArray& b, uint32_t id, double v)
-{
-    uint64_t bits = 0;
-    std::memcpy(&bits, &v, sizeof bits);
-    QByteArray body;
-    for (int shift = 56; shift >= 0; shift -= 8)
-        body.append(char((bits >> shift) & 0xff));
-    Element(b, id, body);
-}
-
-const uint64_t kTickNs = 1000; // time stamps in microseconds
-
-struct Block {
-    uint64_t offset = 0; // in the damaged file: blocks go out in file order
-    int track = 1;
-    int64_t time = 0; // microseconds
-    bool key = false;
-    // The unit's bytes: the pieces of the damaged file that make it.
-    uint32_t first = 0, count = 0; // into the NAL unit list, or one sound piece
-};
+using Block = MuxBlock;
 
 bool IsKeyNal(const ReferenceProfile& r, const unsigned char* h)
 {
@@ -72,11 +19,10 @@ bool IsKeyNal(const ReferenceProfile& r, const unsigned char* h)
     return type >= 16 && type <= 23;
 }
 
-// AAC whose sample's edit list leaves the encoder's delay out: the work
-// file holds every time that much later (Matroska times cannot be
-// negative), and the remux moves them back, so that the delay's frames
-// come before 0 and the movie's edit list leaves them out as the sample's
-// does. In microseconds; 0 for other sound.
+// AAC whose sample's edit list leaves the encoder's delay out: the sound's
+// time 0 lies that much before its first sample played, and the movie's
+// edit list leaves the delay's frames out as the sample's does. In
+// microseconds; 0 for other sound.
 int64_t SoundLeadMicroseconds(const ReferenceProfile& r)
 {
     if (r.sound != SoundKind::Aac || r.soundPriming == 0 || r.sampleRate == 0)
@@ -95,15 +41,15 @@ FrameRate SampleFrameRate(const ReferenceProfile& r)
     return {r.video == VideoKind::Hevc ? 25u : 30u, 1};
 }
 
-bool WriteStreamsFile(const ByteView& f, const ExtractedStreams& s, const ReferenceProfile& r, QIODevice& out,
-                      MuxCounts* counts, QString* reason, const std::atomic<bool>* stop)
+bool PlanStreams(const ByteView& f, const ExtractedStreams& s, const ReferenceProfile& r, StreamPlan* plan,
+                 MuxCounts* counts, QString* reason, const std::atomic<bool>* stop)
 {
     MemoryWindowSource source(f);
-    return WriteStreamsFile(source, s, r, out, counts, reason, stop);
+    return PlanStreams(source, s, r, plan, counts, reason, stop);
 }
 
-bool WriteStreamsFile(WindowedSource& f, const ExtractedStreams& s, const ReferenceProfile& r, QIODevice& out,
-                      MuxCounts* counts, QString* reason, const std::atomic<bool>* stop)
+bool PlanStreams(WindowedSource& f, const ExtractedStreams& s, const ReferenceProfile& r, StreamPlan* plan,
+                 MuxCounts* counts, QString* reason, const std::atomic<bool>* stop)
 {
     *counts = MuxCounts();
     // Access units in decode order, and their presentation places.
@@ -151,8 +97,8 @@ bool WriteStreamsFile(WindowedSource& f, const ExtractedStreams& s, const Refere
     }
     // The first picture shown is shown at 0, as the sound's first sample
     // played is (after the encoder's delay, see SoundLeadMicroseconds): the
-    // remux gives the pictures decoded before it negative decode times (an
-    // edit list), as the camera's own movie does.
+    // movie's edit list leaves out the time of the pictures decoded before
+    // it, as the camera's own movie does.
     const std::vector<uint32_t> place = order.PresentationIndex(nullptr);
     const int64_t lead = SoundLeadMicroseconds(r);
     const bool pcm = r.sound == SoundKind::PcmLittle || r.sound == SoundKind::PcmBig;
@@ -182,20 +128,22 @@ bool WriteStreamsFile(WindowedSource& f, const ExtractedStreams& s, const Refere
             videoStart = std::max<int64_t>(lead, int64_t(before * 1000000ull / r.sampleRate));
         }
     }
-    std::vector<Block> blocks;
+    std::vector<Block>& blocks = plan->blocks;
+    blocks.clear();
+    plan->leadMicroseconds = lead;
+    plan->videoStartMicroseconds = videoStart;
     const uint32_t firstPlace = firstKey < place.size() ? place[firstKey] : 0;
     for (size_t i = firstKey; i < video.size() && i < place.size(); ++i) {
         Block b = video[i];
         // Pictures shown before the first key picture belong to the group cut off.
         if (place[i] < place[firstKey])
             continue;
-        b.time = frameTime(uint64_t(place[i] - firstPlace)) + videoStart;
+        b.place = place[i] - firstPlace;
         blocks.push_back(b);
         counts->accessUnits++;
         counts->keyFrames += b.key ? 1 : 0;
     }
     if (withSound) {
-        uint64_t samples = 0;
         for (uint32_t i = 0; i < s.sound.size(); ++i) {
             Block b;
             b.offset = s.sound[i].offset;
@@ -203,176 +151,13 @@ bool WriteStreamsFile(WindowedSource& f, const ExtractedStreams& s, const Refere
             b.first = i;
             b.count = 1;
             b.key = true;
-            b.time = int64_t(samples * 1000000ull / r.sampleRate);
-            samples += aac ? 1024 : s.sound[i].length / frameBytes;
             blocks.push_back(b);
             counts->soundFrames++;
             counts->soundBytes += s.sound[i].length;
         }
     }
     std::stable_sort(blocks.begin(), blocks.end(), [](const Block& a, const Block& b) { return a.offset < b.offset; });
-
-    QByteArray head;
-    {
-        QByteArray ebml;
-        Uint(ebml, 0x4286, 1);
-        Uint(ebml, 0x42F7, 1);
-        Uint(ebml, 0x42F2, 4);
-        Uint(ebml, 0x42F3, 8);
-        Element(ebml, 0x4282, "matroska");
-        Uint(ebml, 0x4287, 4);
-        Uint(ebml, 0x4285, 2);
-        Element(head, 0x1A45DFA3, ebml);
-    }
-    Id(head, 0x18538067);
-    head.append("\x01\xff\xff\xff\xff\xff\xff\xff", 8); // the segment's size is not known
-    {
-        QByteArray info;
-        Uint(info, 0x2AD7B1, kTickNs);
-        Element(info, 0x4D80, "Corvidane");
-        Element(info, 0x5741, "Corvidane");
-        Element(head, 0x1549A966, info);
-    }
-    {
-        QByteArray tracks;
-        QByteArray v;
-        Uint(v, 0xD7, 1);
-        Uint(v, 0x73C5, 1);
-        Uint(v, 0x83, 1);
-        Uint(v, 0x9C, 0);
-        Element(v, 0x86, r.video == VideoKind::H264 ? "V_MPEG4/ISO/AVC" : "V_MPEGH/ISO/HEVC");
-        Element(v, 0x63A2, r.codecConfig);
-        Uint(v, 0x23E383, uint64_t(rate.den) * 1000000000ull / rate.num);
-        QByteArray pic;
-        Uint(pic, 0xB0, r.width);
-        Uint(pic, 0xBA, r.height);
-        Element(v, 0xE0, pic);
-        Element(tracks, 0xAE, v);
-        if (counts->soundFrames > 0) {
-            QByteArray a;
-            Uint(a, 0xD7, 2);
-            Uint(a, 0x73C5, 2);
-            Uint(a, 0x83, 2);
-            Uint(a, 0x9C, 0);
-            if (aac) {
-                Element(a, 0x86, "A_AAC");
-                Element(a, 0x63A2, r.audioConfig);
-            } else {
-                Element(a, 0x86, r.sound == SoundKind::PcmBig ? "A_PCM/INT/BIG" : "A_PCM/INT/LIT");
-            }
-            QByteArray au;
-            Float(au, 0xB5, double(r.sampleRate));
-            Uint(au, 0x9F, std::max<uint32_t>(1, r.channels));
-            if (pcm)
-                Uint(au, 0x6264, std::max<uint32_t>(8, r.bitsPerSample));
-            Element(a, 0xE1, au);
-            Element(tracks, 0xAE, a);
-        }
-        Element(head, 0x1654AE6B, tracks);
-    }
-    if (out.write(head) != head.size()) {
-        *reason = QStringLiteral("the work folder cannot be written");
-        return false;
-    }
-    // One cluster per stretch of 30 ms of time stamps (block times are
-    // 16-bit offsets from their cluster's).
-    // The blocks are written straight into their cluster, the cluster
-    // straight after its header: each byte of media is copied once here.
-    QByteArray cluster;
-    cluster.reserve(9 << 20);
-    int64_t clusterTime = 0;
-    bool open = false;
-    const auto flush = [&]() {
-        if (!open)
-            return true;
-        QByteArray c;
-        Id(c, 0x1F43B675);
-        Size(c, uint64_t(cluster.size()));
-        open = false;
-        const bool ok = out.write(c) == c.size() && out.write(cluster) == cluster.size();
-        cluster.resize(0);
-        return ok;
-    };
-    uint64_t written = 0;
-    for (const Block& b : blocks) {
-        if ((++written & 0xff) == 0 && stop && *stop) {
-            *reason = QStringLiteral("stopped");
-            return false;
-        }
-        if (!open || b.time - clusterTime > 30000 || b.time - clusterTime < -30000) {
-            if (!flush()) {
-                *reason = QStringLiteral("the work folder cannot be written");
-                return false;
-            }
-            clusterTime = b.time;
-            open = true;
-            Uint(cluster, 0xE7, uint64_t(clusterTime));
-        }
-        uint64_t bodySize = 4;
-        if (b.track == 1) {
-            for (uint32_t i = b.first; i < b.first + b.count; ++i)
-                bodySize += s.nalUnits[i].length;
-        } else {
-            bodySize += s.sound[b.first].length;
-        }
-        Id(cluster, 0xA3);
-        Size(cluster, bodySize);
-        cluster.append(char(0x80 | b.track));
-        const int16_t rel = int16_t(b.time - clusterTime);
-        cluster.append(char((uint16_t(rel) >> 8) & 0xff));
-        cluster.append(char(uint16_t(rel) & 0xff));
-        cluster.append(char(b.key ? 0x80 : 0x00));
-        bool read = true;
-        if (b.track == 1) {
-            for (uint32_t i = b.first; i < b.first + b.count && read; ++i)
-                read = AppendSourceBytes(f, s.nalUnits[i].offset, s.nalUnits[i].length, &cluster);
-        } else {
-            read = AppendSourceBytes(f, s.sound[b.first].offset, s.sound[b.first].length, &cluster);
-        }
-        if (!read) {
-            *reason = QStringLiteral("the damaged file cannot be read at byte %1").arg(b.offset);
-            return false;
-        }
-        if (cluster.size() > (8 << 20) && !flush()) {
-            *reason = QStringLiteral("the work folder cannot be written");
-            return false;
-        }
-    }
-    if (!flush()) {
-        *reason = QStringLiteral("the work folder cannot be written");
-        return false;
-    }
     return true;
-}
-
-QStringList RemuxArguments(const QString& streamsFile, const QString& output, const ReferenceProfile& r)
-{
-    const QString suffix = QFileInfo(output).suffix().toLower();
-    QString format = QStringLiteral("mov");
-    const bool pcm = r.sound == SoundKind::PcmLittle || r.sound == SoundKind::PcmBig;
-    if (!pcm && (suffix == QLatin1String("mp4") || suffix == QLatin1String("m4v")))
-        format = QStringLiteral("mp4");
-    else if (!pcm && (suffix == QLatin1String("3gp") || suffix == QLatin1String("3g2")))
-        format = QStringLiteral("3gp");
-    // Sound stored before the first picture kept (the pictures before it
-    // lost with a damaged head) delays the video in the work file: ffmpeg
-    // looks further into it for the pictures' decode order.
-    QStringList args{QStringLiteral("-analyzeduration"), QStringLiteral("100M"),
-                     QStringLiteral("-probesize"), QStringLiteral("100M"),
-                     QStringLiteral("-i"),   QStringLiteral("file:") + streamsFile,
-                     QStringLiteral("-map"), QStringLiteral("0"),
-                     QStringLiteral("-c"),   QStringLiteral("copy")};
-    // The sample entry's own code ("hvc1" or "hev1", "avc1" or "avc3").
-    if (!r.videoFormat.isEmpty())
-        args << QStringLiteral("-tag:v") << QString::fromLatin1(r.videoFormat);
-    if (r.videoTimeScale > 0)
-        args << QStringLiteral("-video_track_timescale") << QString::number(r.videoTimeScale);
-    if (const int64_t lead = SoundLeadMicroseconds(r))
-        args << QStringLiteral("-output_ts_offset") << QStringLiteral("-%1us").arg(lead);
-    // The movie box after the media data, as the camera writes it: moving it
-    // first would read and write the whole movie once more.
-    args << QStringLiteral("-f") << format << QStringLiteral("file:") + output;
-    return args;
 }
 
 } // namespace video_engine

@@ -1,16 +1,12 @@
 #pragma once
-// Muxing of the streams found in a damaged recording into the repaired movie.
-// The units and frames are first written, with their time stamps, into a
-// Matroska work file (a raw elementary stream has no time stamps, and a
-// stream with B pictures needs them); ffmpeg then copies both streams from it
-// into the repaired file, without re-encoding, through the engine's ffmpeg
-// runner. The work file is deleted only when ffmpeg made the repaired file.
+// What of the streams found in a damaged recording goes into the repaired
+// movie: the pictures (access units of NAL units, from the first key
+// picture on) and the sound pieces, in file order, with their times, which
+// our movie writer turns into the movie's tables.
 #include "video_repair/engine/containers/ByteView.h"
-#include "video_repair/engine/containers/Transcoder.h"
 #include "video_repair/engine/mp4/ReferenceExtract.h"
 #include "video_repair/engine/mp4/ReferenceProfile.h"
 
-#include <QIODevice>
 #include <QString>
 #include <atomic>
 
@@ -30,15 +26,31 @@ struct MuxCounts {
     uint64_t accessUnits = 0, keyFrames = 0, soundFrames = 0, soundBytes = 0;
 };
 
-// Writes the Matroska work file; false with a reason when nothing could be,
-// or when stop was raised meanwhile.
-bool WriteStreamsFile(const ByteView& file, const ExtractedStreams& streams, const ReferenceProfile& reference,
-                      QIODevice& out, MuxCounts* counts, QString* reason, const std::atomic<bool>* stop = nullptr);
-bool WriteStreamsFile(WindowedSource& file, const ExtractedStreams& streams, const ReferenceProfile& reference,
-                      QIODevice& out, MuxCounts* counts, QString* reason, const std::atomic<bool>* stop = nullptr);
+// A picture (its NAL units) or a sound piece of the repaired movie.
+struct MuxBlock {
+    uint64_t offset = 0; // in the damaged file: blocks go out in file order
+    int track = 1;       // 1 video, 2 sound
+    uint32_t place = 0;  // a picture's place in presentation order (0: the first picture shown)
+    bool key = false;
+    // The unit's bytes: the pieces of the damaged file that make it.
+    uint32_t first = 0, count = 0; // into the NAL unit list, or one sound piece
+};
 
-// The ffmpeg arguments that copy the work file's streams into output, in the
-// container its suffix names (PCM sound always in a QuickTime movie).
-QStringList RemuxArguments(const QString& streamsFile, const QString& output, const ReferenceProfile& reference);
+// What the repaired movie holds, in file order: the pictures from the first
+// key picture on (less those shown before it, of the group cut off), with
+// their places in presentation order, and every sound piece. The sound's time 0 lies
+// leadMicroseconds before its first sample played (the AAC encoder's delay
+// the sample's edit list leaves out); the first picture shown lies at
+// videoStartMicroseconds (later than the lead when the pictures before the
+// first key picture kept were lost, and their sound with them kept).
+struct StreamPlan {
+    std::vector<MuxBlock> blocks;
+    int64_t leadMicroseconds = 0, videoStartMicroseconds = 0;
+};
+// False with a reason when no picture can be kept, or when stop was raised.
+bool PlanStreams(const ByteView& file, const ExtractedStreams& streams, const ReferenceProfile& reference,
+                 StreamPlan* plan, MuxCounts* counts, QString* reason, const std::atomic<bool>* stop = nullptr);
+bool PlanStreams(WindowedSource& file, const ExtractedStreams& streams, const ReferenceProfile& reference,
+                 StreamPlan* plan, MuxCounts* counts, QString* reason, const std::atomic<bool>* stop = nullptr);
 
 } // namespace video_engine
