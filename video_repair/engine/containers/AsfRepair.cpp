@@ -1,5 +1,4 @@
 #include "video_repair/engine/containers/AsfRepair.h"
-#include "video_repair/engine/RefusalReasons.h"
 
 #include <QtEndian>
 
@@ -238,35 +237,6 @@ QVector<AsfPacket> WalkAsfPacketsFrom(WindowedSource& f, uint64_t start, uint32_
     return packets;
 }
 
-namespace {
-
-// Whether anything of an ASF file shows in b: the tail that the header
-// objects' identifiers share, or data packets (their error correction bytes
-// 82 00 00) a fixed packet size apart.
-bool AsfBytesIn(const ByteView& b)
-{
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(b.data), int(b.size));
-    for (const char* tail : {"\xa6\xd9\x00\xaa\x00\x62\xce\x6c", "\x8e\xe4\x00\xc0\x0c\x20\x53\x65",
-                             "\x8e\xe6\x00\xc0\x0c\x20\x53\x65"})
-        if (bytes.contains(QByteArray(tail, 8)))
-            return true;
-    const QByteArray mark("\x82\x00\x00", 3);
-    int previous = -1, stride = 0, repeats = 0;
-    for (int at = bytes.indexOf(mark); at >= 0; at = bytes.indexOf(mark, at + 1)) {
-        if (previous >= 0) {
-            const int d = at - previous;
-            repeats = d == stride ? repeats + 1 : 0;
-            stride = d;
-            if (stride >= 64 && repeats >= 3)
-                return true;
-        }
-        previous = at;
-    }
-    return false;
-}
-
-} // namespace
-
 RepairOutcome RepairAsf(const ByteView& damaged, const ByteView* reference, QIODevice& out,
                         const std::atomic<bool>* stop, ProgressMeter* progress)
 {
@@ -301,8 +271,7 @@ RepairOutcome RepairAsfFrom(WindowedSource& file, const ByteView* reference, QIO
         const AsfLooseHeader loose = RebuildAsfHeader(source);
         if (!loose.valid()) {
             r.reason = reference ? QStringLiteral("the sample video has no usable ASF header")
-                       : AsfBytesIn(damaged) ? QStringLiteral("the ASF header did not survive; needs a reference video")
-                                             : NotAVideoReason(QStringLiteral("nothing in it belongs to an ASF file"));
+                                 : QStringLiteral("the ASF header did not survive; needs a reference video");
             return r;
         }
         header = loose.header;

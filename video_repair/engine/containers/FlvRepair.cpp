@@ -1,5 +1,4 @@
 #include "video_repair/engine/containers/FlvRepair.h"
-#include "video_repair/engine/RefusalReasons.h"
 
 #include <QtEndian>
 #include <algorithm>
@@ -242,10 +241,6 @@ RepairOutcome RepairFlvFrom(WindowedSource& file, const ByteView* reference, QIO
             first = t.timestamp;
         last = std::max(last, t.timestamp);
         any = true;
-    }
-    if (tags.isEmpty() && !start.startsWith("FLV")) {
-        r.reason = NotAVideoReason(QStringLiteral("nothing in it belongs to an FLV file"));
-        return r;
     }
     if (!video) {
         r.reason = QStringLiteral("no video tags were found in the file");

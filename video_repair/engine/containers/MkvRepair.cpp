@@ -1,5 +1,4 @@
 #include "video_repair/engine/containers/MkvRepair.h"
-#include "video_repair/engine/RefusalReasons.h"
 
 #include <QHash>
 #include <algorithm>
@@ -603,17 +602,6 @@ RepairOutcome RepairMkvFrom(WindowedSource& damaged, const ByteView* reference, 
     if (headers.tracks.isEmpty()) {
         r.reason = reference ? QStringLiteral("the sample video has no Matroska track list")
                              : QStringLiteral("the track list did not survive; needs a reference video");
-        if (!reference) {
-            // A file with no element of Matroska's at its start and no
-            // cluster further on holds no Matroska video at all.
-            bool mkvBytes = false;
-            for (const char* id : {"\x1a\x45\xdf\xa3", "\x18\x53\x80\x67", "\x16\x54\xae\x6b", "\x1f\x43\xb6\x75"})
-                mkvBytes = mkvBytes || start.contains(QByteArray(id, 4));
-            bool readFailed = false;
-            if (!mkvBytes && WalkMkvClustersFrom(damaged, 0, stop, nullptr, &readFailed).isEmpty() && !readFailed
-                && !(stop && stop->load()))
-                r.reason = NotAVideoReason(QStringLiteral("nothing in it belongs to a Matroska file"));
-        }
         return r;
     }
     if (headers.info.isEmpty())

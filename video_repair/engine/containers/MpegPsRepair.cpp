@@ -1,5 +1,4 @@
 #include "video_repair/engine/containers/MpegPsRepair.h"
-#include "video_repair/engine/RefusalReasons.h"
 
 namespace video_engine {
 
@@ -253,9 +252,8 @@ RepairOutcome RepairMpegPsFrom(WindowedSource& file, const ByteView* reference, 
             bool video = false;
             for (const PsPacket& pk : packets)
                 video = video || IsVideo(pk.id);
-            r.reason = unread             ? unreadable
-                       : packets.isEmpty() ? NotAVideoReason(QStringLiteral("no packet of an MPEG program stream was found in it"))
-                       : !video           ? QStringLiteral("no video packets were found in the file")
+            r.reason = unread      ? unreadable
+                       : !video    ? QStringLiteral("no video packets were found in the file")
                        : reference ? QStringLiteral("the sample video holds no sequence header")
                                    : QStringLiteral("no sequence header survived; needs a reference video");
             return r;

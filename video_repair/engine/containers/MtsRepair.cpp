@@ -1,5 +1,4 @@
 #include "video_repair/engine/containers/MtsRepair.h"
-#include "video_repair/engine/RefusalReasons.h"
 
 #include <QMap>
 #include <QSet>
@@ -236,12 +235,7 @@ RepairOutcome RepairMtsFrom(WindowedSource& damaged, const ByteView* reference, 
     // the map, even where packets of it before the table read as media.
     streams.remove(pmtPid);
     pesPackets.remove(pmtPid);
-    if (packets == 0 || (pesPackets.isEmpty() && pat.isEmpty() && pmt.isEmpty())) {
-        // Noise passes for a packet or two now and then, never for a table.
-        r.reason = NotAVideoReason(QStringLiteral("no transport packets of audio or video were found in it"));
-        return r;
-    }
-    if (pesPackets.isEmpty()) {
+    if (packets == 0 || pesPackets.isEmpty()) {
         r.reason = QStringLiteral("no transport packets of audio or video were found in the file");
         return r;
     }
