@@ -197,6 +197,13 @@ RepairRun::RepairRun(BrowseRepairDlg* window, RepairPage* page) : QObject(window
     connect(&m_thread, &QRepairThread::OutputAdded, this, &RepairRun::OnOutputAdded);
     connect(&m_thread, &QRepairThread::setCustomButton, this, &RepairRun::OnsetCustomButton);
     connect(&m_thread, &QRepairThread::PassFinished, this, &RepairRun::OnPassFinished);
+    // The thread reports the pass's end and then winds down: a row clicked
+    // meanwhile leaves Save disabled, so its state is taken again once the
+    // thread has ended.
+    connect(&m_thread, &QThread::finished, this, [this] {
+        if (m_passDone)
+            UpdateSaveButton();
+    });
     connect(&m_thread, &QRepairThread::ProcessCompleted, this, &RepairRun::SwitchToOriginalState);
     connect(&m_thread, &QRepairThread::AbortProcess, this, &RepairRun::OnAbortProcess);
 

@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -172,6 +173,29 @@ private slots:
     }
 
     void init() { AgTest::ClearModalAnswers(); }
+
+    // A row clicked after the pass is shown but before its thread has ended
+    // (Save refused then, a pass still running) leaves Save enabled once the
+    // thread ends.
+    void saveEnabledWhenThreadEndsAfterAClick()
+    {
+        Session s({m_photos.filePath("intact.jpg")});
+        QSemaphore gate;
+        // Holds the thread just after it reports the end, while the window
+        // takes the report.
+        QObject::connect(
+            &s.run->Thread(), &QRepairThread::PassFinished, s.run, [&gate] { gate.acquire(); },
+            Qt::DirectConnection);
+        QSignalSpy shown(s.run, &RepairRun::passShown);
+        s.window->StartRepairFilesBtnN->click();
+        QVERIFY(shown.count() > 0 || shown.wait(300000));
+        QVERIFY(s.run->Thread().isRunning());
+        s.run->OnItemClicked(s.Row(0)->child(0), 0);
+        QVERIFY(!s.window->repairPage->SaveRepairBtn->isEnabled());
+        gate.release();
+        QVERIFY(s.run->Thread().wait(300000));
+        QTRY_VERIFY(s.window->repairPage->SaveRepairBtn->isEnabled());
+    }
 
     // Statuses, progress texts, the row buttons, the failed row's sample
     // repair through its dialogs, previews and the saved tree.
