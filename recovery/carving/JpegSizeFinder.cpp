@@ -24,6 +24,9 @@ constexpr uint32_t kEndSearchChunk = 1048576;   // 1 MiB
 // No JPEG is followed past this length: a chain of plausible markers in
 // damaged data or a missing end marker cannot walk a whole disk.
 constexpr uint64_t kJpegWalkLimit = 1ull << 30;
+// Bytes the walk reads at a marker: the marker, the segment length and, in
+// a frame header, the precision, height and width.
+constexpr uint64_t kMarkerHeadBytes = 9;
 
 // Segments stepped over by their lengths: every application segment (APP13
 // is read on its own for its preview), comments, the quantisation, Huffman
@@ -261,18 +264,30 @@ uint8_t RawFileSys::JpegWalk(RawFoundFileRecord* rec, uint8_t drive, int64_t sta
     // end, other files are looked for.
     bool endFound = false;
     if (!done) {
+        CarveWindow single(*this, drive, startBlock, 1);
+        uint64_t pairFailedAt = UINT64_MAX;
         uint32_t L = 0;
         for (;;) {
             if (gApp.bStopScan.load(std::memory_order_relaxed) || P > kJpegWalkLimit) {
                 length = P;
                 break;
             }
-            if (!win.LoadAt(P)) {
+            const uint64_t Q = P % U;
+            const uint8_t* m = nullptr;
+            if (P / U != pairFailedAt && win.LoadAt(P)) {
+                m = b + Q;
+            } else {
+                // The unit behind may be the unreadable one: a marker head
+                // that lies wholly in its own unit is still read (and the
+                // pair is not asked for again, a bad sector being slow).
+                pairFailedAt = P / U;
+                if (Q + kMarkerHeadBytes <= U && single.LoadAt(P))
+                    m = single.Data() + Q;
+            }
+            if (!m) {
                 length = P;
                 break;
             }
-            const uint64_t Q = P % U;
-            const uint8_t* m = b + Q;
             if (m[0] == 0xFF && (IsSkipMarker(m[1]) || IsSofMarker(m[1]))) {
                 L = LoadBE16(m + 2);
                 if (IsSofMarker(m[1])) {
@@ -315,14 +330,28 @@ uint8_t RawFileSys::JpegWalk(RawFoundFileRecord* rec, uint8_t drive, int64_t sta
                 const uint64_t windowEnd = P + kEndSearchWindow;
                 bool found = false, failed = false;
                 bool prevFF = false;
+                // After a failed read the search goes on unit by unit up to
+                // the first unit that cannot be read: an unreadable sector
+                // anywhere in a chunk must not hide the readable bytes
+                // before it, where the end marker normally is.
+                uint32_t askBytes = chunkBytes;
                 while (pos < windowEnd) {
                     if (gApp.bStopScan.load(std::memory_order_relaxed))
                         break;
                     const uint64_t unitRel = pos / U;
                     const uint32_t skip = uint32_t(pos % U);
                     const uint32_t readBytes =
-                        uint32_t(ClampToSource(drive, uint64_t(startBlock) + unitRel, chunkBytes));
-                    if (readBytes == 0 || !ReadUnits(drive, uint64_t(startBlock) + unitRel, chunk.get(), readBytes)) {
+                        uint32_t(ClampToSource(drive, uint64_t(startBlock) + unitRel, askBytes));
+                    if (readBytes == 0) { // the source ends here
+                        failed = true;
+                        P = pos;
+                        break;
+                    }
+                    if (!ReadUnits(drive, uint64_t(startBlock) + unitRel, chunk.get(), readBytes)) {
+                        if (askBytes > U) {
+                            askBytes = U;
+                            continue;
+                        }
                         failed = true;
                         P = pos;
                         break;
@@ -365,8 +394,12 @@ uint8_t RawFileSys::JpegWalk(RawFoundFileRecord* rec, uint8_t drive, int64_t sta
                     length = P;
                     break;
                 }
-                if (failed)
-                    continue; // the walk reads there again and normally ends
+                if (failed) {
+                    // No end marker before an unreadable unit (or the end
+                    // of the source): the file is cut where reading stopped.
+                    length = P;
+                    break;
+                }
                 if (gApp.bStopScan.load(std::memory_order_relaxed)) {
                     length = pos;
                     break;

@@ -3,6 +3,7 @@
 #include "CarvingTestUtil.h"
 
 #include "platform/Endian.h"
+#include "tests/support/FakeSources.h"
 
 namespace tst_carving_pictures {
 
@@ -247,6 +248,53 @@ private slots:
         QCOMPARE(fs.FindEndOfJpeg(&hit.rec, 0, 1, &hit.skip), uint8_t(1));
         QCOMPARE(Val(hit.rec.nSize), qint64(image.size() - 512));
         QCOMPARE(hit.skip, uint8_t(0));
+    }
+
+    // A photo on a damaged card with an unreadable block (4 KiB) at several
+    // distances behind its start: every byte read before the block counts,
+    // so the photo is whole unless the block lies in it, and then it is cut
+    // where the block begins. The carved bytes can all be read and are the
+    // photo's.
+    void jpegBeforeAnUnreadableBlock_data()
+    {
+        QTest::addColumn<int>("badAt"); // offset in the photo, a whole unit
+        QTest::addColumn<bool>("whole");
+        const QByteArray data = MediaFile(QStringLiteral("photo1.jpg"));
+        QVERIFY(data.size() > 10000);
+        const int size = data.size(), lastUnit = (size - 1) / 512 * 512, end = lastUnit + 512;
+        // The unit of the scan header holds its marker heads whole; the unit
+        // behind it is the first of the scan data.
+        const int scan = data.lastIndexOf(QByteArray("\xFF\xDA", 2));
+        QVERIFY(scan > 0 && scan % 512 < 500 && size - scan > 4 * 512);
+        QTest::newRow("unit after the scan header") << (scan / 512 + 1) * 512 << false;
+        QTest::newRow("inside the scan data") << 8 * 512 << false;
+        QTest::newRow("unit of the end marker") << lastUnit << false;
+        QTest::newRow("right after the end") << end << true;
+        QTest::newRow("100 KiB after the end") << end + 100 * 1024 << true;
+        QTest::newRow("behind the first search chunk") << end + 2 * 1048576 << true;
+    }
+    void jpegBeforeAnUnreadableBlock()
+    {
+        QFETCH(int, badAt);
+        QFETCH(bool, whole);
+        const QByteArray data = MediaFile(QStringLiteral("photo1.jpg"));
+        const int start = 4 * 512;
+        QByteArray image = RandomBytes(start, 3);
+        Place(image, start, data);
+        image += RandomBytes(3 * 1048576, 4);
+        AgTest::BadRangeSource bad(image);
+        bad.AddBadRange(uint64_t(start + badAt), uint64_t(start + badAt + 4096));
+        ByteSourceCarveReader src(&bad);
+        RawFileSys fs;
+        fs.SetSectorReader(&src);
+        Hit hit;
+        QCOMPARE(fs.FindEndOfJpeg(&hit.rec, 0, start / 512, &hit.skip), uint8_t(1));
+        const int size = whole ? data.size() : badAt;
+        QCOMPARE(Val(hit.rec.nSize), qint64(size));
+        QCOMPARE(hit.skip, uint8_t(whole ? 1 : 0));
+        QByteArray carved(size, '\0');
+        QCOMPARE(bad.ReadAt(uint64_t(start), carved.data(), size_t(size)), int64_t(size));
+        QCOMPARE(carved, data.left(size));
     }
 
     void pngCrafted_data()
