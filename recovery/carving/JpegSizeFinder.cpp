@@ -1,7 +1,9 @@
 // Size finder of JPEG photos: trusts the start signature, steps from marker
 // segment to marker segment by their lengths, searches the end-of-image
 // marker after the start of scan, and takes the camera texts, the date and
-// the embedded thumbnails from the Exif segment on the way.
+// the embedded thumbnails from the Exif segment on the way. Every byte that
+// can be read counts: a unit that cannot be read ends the photo where it
+// begins only when it comes before the end marker.
 #include "recovery/carving/RawCarver.h"
 
 #include "recovery/app/GlobalApp.h"
@@ -24,6 +26,9 @@ constexpr uint32_t kEndSearchChunk = 1048576;   // 1 MiB
 // No JPEG is followed past this length: a chain of plausible markers in
 // damaged data or a missing end marker cannot walk a whole disk.
 constexpr uint64_t kJpegWalkLimit = 1ull << 30;
+// Bytes the walk reads at a marker: the marker, the segment length and, in
+// a frame header, the precision, height and width.
+constexpr uint64_t kMarkerHeadBytes = 9;
 
 // Segments stepped over by their lengths: every application segment (APP13
 // is read on its own for its preview), comments, the quantisation, Huffman
@@ -159,31 +164,47 @@ uint8_t RawFileSys::JpegWalk(RawFoundFileRecord* rec, uint8_t drive, int64_t sta
                              bool casioOnly)
 {
     const uint32_t U = UnitBytes();
-    const uint32_t twoUnits = 2 * U;
     CarvedFragments dummy{};
     CarvedFragments* frag = rec->pFragments ? rec->pFragments : &dummy;
 
     rec->nSize = kEndSearchWindow;
     CarveWindow win(*this, drive, startBlock, 2);
-    if (!win.IsAllocated() || !win.LoadAt(0)) {
+    // The walk's reads of one unit, where the unit behind cannot be read.
+    CarveWindow single(*this, drive, startBlock, 1);
+    if (!win.IsAllocated() || !single.IsAllocated()) {
         rec->nSize = 0;
         return 0;
     }
     const uint8_t* b = win.Data();
+    // The start: two units, or the first alone when the second cannot be read.
+    const uint8_t* head = b;
+    uint64_t headBytes = 2 * U;
+    // The unit whose pair of units could not be read: not asked for again,
+    // a bad sector being slow to answer.
+    uint64_t pairFailedAt = UINT64_MAX;
+    if (!win.LoadAt(0)) {
+        pairFailedAt = 0;
+        if (!single.LoadAt(0)) {
+            rec->nSize = 0;
+            return 0;
+        }
+        head = single.Data();
+        headBytes = U;
+    }
 
     uint64_t P = 0;
     bool started = false;
     bool exifFollows = false;
-    if (IsStartSignature(b)) {
-        const uint32_t L = LoadBE16(b + 4);
+    if (IsStartSignature(head)) {
+        const uint32_t L = LoadBE16(head + 4);
         P = uint64_t(L) + 4;
         started = true;
-        if (P + 4 < twoUnits
-            && ((b[P] == 0xFF && b[P + 1] == 0xE1)
-                || (b[P] == 0xFF && b[P + 1] == 0xD8 && b[P + 2] == 0xFF && b[P + 3] == 0xE1)))
+        if (P + 4 < headBytes
+            && ((head[P] == 0xFF && head[P + 1] == 0xE1)
+                || (head[P] == 0xFF && head[P + 1] == 0xD8 && head[P + 2] == 0xFF && head[P + 3] == 0xE1)))
             exifFollows = true;
-    } else if (b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF && b[3] != 0xE1
-               && (IsSkipMarker(b[3]) || IsSofMarker(b[3]))) {
+    } else if (head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF && head[3] != 0xE1
+               && (IsSkipMarker(head[3]) || IsSofMarker(head[3]))) {
         // A picture that begins with its tables (DQT, DHT, a frame header)
         // right after the start marker: walk from that marker.
         P = 2;
@@ -191,20 +212,20 @@ uint8_t RawFileSys::JpegWalk(RawFoundFileRecord* rec, uint8_t drive, int64_t sta
     }
 
     ExifCollect exif;
-    const bool exifFirst = b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF && b[3] == 0xE1;
+    const bool exifFirst = head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF && head[3] == 0xE1;
     uint64_t length = 0;
     bool done = false;
     if (exifFirst || exifFollows) {
         uint64_t A = P;
-        if (A + 4 < twoUnits) {
-            if (b[A] == 0xFF && b[A + 1] == 0xE1)
+        if (A + 4 < headBytes) {
+            if (head[A] == 0xFF && head[A + 1] == 0xE1)
                 A += 2;
-            else if (b[A] == 0xFF && b[A + 1] == 0xD8 && b[A + 2] == 0xFF && b[A + 3] == 0xE1)
+            else if (head[A] == 0xFF && head[A + 1] == 0xD8 && head[A + 2] == 0xFF && head[A + 3] == 0xE1)
                 A += 4;
         }
         uint32_t L = 0;
-        if (A + 2 < twoUnits)
-            L = LoadBE16(b + A);
+        if (A + 2 < headBytes)
+            L = LoadBE16(head + A);
         const uint64_t E = A + L;
         const uint64_t S = ClampToSource(drive, uint64_t(startBlock), ((E + U - 1) / U) * U);
         std::vector<uint8_t> seg;
@@ -214,7 +235,20 @@ uint8_t RawFileSys::JpegWalk(RawFoundFileRecord* rec, uint8_t drive, int64_t sta
             ok = ReadUnits(drive, uint64_t(startBlock), seg.data(), uint32_t(S));
         }
         if (!ok) {
-            length = E;
+            // Part of the segment cannot be read: the photo is cut at the
+            // first unit that cannot be. Its maker is not known, so it is
+            // not the CASIO type's.
+            if (casioOnly) {
+                rec->nSize = 0;
+                return 0;
+            }
+            uint64_t readable = 0;
+            std::vector<uint8_t> unit(U);
+            while (readable < S && readable < E
+                   && ReadUnits(drive, uint64_t(startBlock) + readable / U, unit.data(), U))
+                readable += U;
+            length = std::min(readable, E);
+            started = length > 0;
             done = true;
         } else {
             started = true;
@@ -267,12 +301,21 @@ uint8_t RawFileSys::JpegWalk(RawFoundFileRecord* rec, uint8_t drive, int64_t sta
                 length = P;
                 break;
             }
-            if (!win.LoadAt(P)) {
+            const uint64_t Q = P % U;
+            const uint8_t* m = nullptr;
+            if (P / U != pairFailedAt && win.LoadAt(P)) {
+                m = b + Q;
+            } else {
+                // The unit behind may be the unreadable one: a marker head
+                // that lies wholly in its own unit is still read.
+                pairFailedAt = P / U;
+                if (Q + kMarkerHeadBytes <= U && single.LoadAt(P))
+                    m = single.Data() + Q;
+            }
+            if (!m) {
                 length = P;
                 break;
             }
-            const uint64_t Q = P % U;
-            const uint8_t* m = b + Q;
             if (m[0] == 0xFF && (IsSkipMarker(m[1]) || IsSofMarker(m[1]))) {
                 L = LoadBE16(m + 2);
                 if (IsSofMarker(m[1])) {
@@ -315,14 +358,28 @@ uint8_t RawFileSys::JpegWalk(RawFoundFileRecord* rec, uint8_t drive, int64_t sta
                 const uint64_t windowEnd = P + kEndSearchWindow;
                 bool found = false, failed = false;
                 bool prevFF = false;
+                // After a failed read the search goes on unit by unit up to
+                // the first unit that cannot be read: an unreadable sector
+                // anywhere in a chunk must not hide the readable bytes
+                // before it, where the end marker normally is.
+                uint32_t askBytes = chunkBytes;
                 while (pos < windowEnd) {
                     if (gApp.bStopScan.load(std::memory_order_relaxed))
                         break;
                     const uint64_t unitRel = pos / U;
                     const uint32_t skip = uint32_t(pos % U);
                     const uint32_t readBytes =
-                        uint32_t(ClampToSource(drive, uint64_t(startBlock) + unitRel, chunkBytes));
-                    if (readBytes == 0 || !ReadUnits(drive, uint64_t(startBlock) + unitRel, chunk.get(), readBytes)) {
+                        uint32_t(ClampToSource(drive, uint64_t(startBlock) + unitRel, askBytes));
+                    if (readBytes == 0) { // the source ends here
+                        failed = true;
+                        P = pos;
+                        break;
+                    }
+                    if (!ReadUnits(drive, uint64_t(startBlock) + unitRel, chunk.get(), readBytes)) {
+                        if (askBytes > U) {
+                            askBytes = U;
+                            continue;
+                        }
                         failed = true;
                         P = pos;
                         break;
@@ -365,8 +422,12 @@ uint8_t RawFileSys::JpegWalk(RawFoundFileRecord* rec, uint8_t drive, int64_t sta
                     length = P;
                     break;
                 }
-                if (failed)
-                    continue; // the walk reads there again and normally ends
+                if (failed) {
+                    // No end marker before an unreadable unit (or the end
+                    // of the source): the file is cut where reading stopped.
+                    length = P;
+                    break;
+                }
                 if (gApp.bStopScan.load(std::memory_order_relaxed)) {
                     length = pos;
                     break;

@@ -509,24 +509,29 @@ private slots:
     {
         QTest::addColumn<int>("factor");     // sector size / 512
         QTest::addColumn<int>("blockBytes"); // the pass's read size
-        QTest::addColumn<bool>("badEnd");    // the card's last 4 KiB cannot be read
-        QTest::newRow("blocks larger than the files") << 1 << (1 << 20) << false;
-        QTest::newRow("files across many blocks") << 1 << 16384 << false;
-        QTest::newRow("a block of one unit") << 1 << 512 << false;
-        QTest::newRow("4 KiB sectors, files across blocks") << 8 << 32768 << false;
+        // 4 KiB that cannot be read: 0 none, 1 the card's last, 2 the gap
+        // right behind the first photo.
+        QTest::addColumn<int>("bad");
+        QTest::newRow("blocks larger than the files") << 1 << (1 << 20) << 0;
+        QTest::newRow("files across many blocks") << 1 << 16384 << 0;
+        QTest::newRow("a block of one unit") << 1 << 512 << 0;
+        QTest::newRow("4 KiB sectors, files across blocks") << 8 << 32768 << 0;
         // Each file holds more of a block than may wait for the hashing:
         // the pass hashes the files after the first itself, in order.
-        QTest::newRow("blocks larger than may wait") << 1 << (16 << 20) << false;
+        QTest::newRow("blocks larger than may wait") << 1 << (16 << 20) << 0;
         // A block that fails: the files in it are measured and hashed by
         // reads of their own.
-        QTest::newRow("the files' block cannot be read") << 1 << (2 << 20) << true;
-        QTest::newRow("the last block cannot be read") << 1 << 16384 << true;
+        QTest::newRow("the files' block cannot be read") << 1 << (2 << 20) << 1;
+        QTest::newRow("the last block cannot be read") << 1 << 16384 << 1;
+        // The photo is whole although its end search meets the bad sectors.
+        QTest::newRow("unreadable behind a photo, its block fails") << 1 << (2 << 20) << 2;
+        QTest::newRow("unreadable behind a photo, blocks read") << 1 << 16384 << 2;
     }
     void carvedFilesHashedFromOneRead()
     {
         QFETCH(int, factor);
         QFETCH(int, blockBytes);
-        QFETCH(bool, badEnd);
+        QFETCH(int, bad);
         const QStringList names = {QStringLiteral("photo1.jpg"), QStringLiteral("image1.png"),
                                    QStringLiteral("photo2.jpg"), QStringLiteral("photo3.jpg")};
         QList<QByteArray> originals;
@@ -549,10 +554,15 @@ private slots:
         }
         QCOMPARE(image.size(), 2 << 20);
         QVERIFY(at < (1 << 20) - 4096);
-        AgTest::BadRangeSource bad(image);
-        if (badEnd)
-            bad.AddBadRange(uint64_t(image.size() - 4096), uint64_t(image.size()));
-        AgTest::CountingSource counted(bad);
+        AgTest::BadRangeSource damaged(image);
+        if (bad == 1)
+            damaged.AddBadRange(uint64_t(image.size() - 4096), uint64_t(image.size()));
+        // The 4 KiB behind the first photo lie in the gap before the next file.
+        const uint64_t behindPhoto = uint64_t(4096 + originals[0].size() + 4095) / 4096 * 4096;
+        QVERIFY(behindPhoto + 4096 <= placedAt.keys().at(1) * 512 * uint64_t(factor));
+        if (bad == 2)
+            damaged.AddBadRange(behindPhoto, behindPhoto + 4096);
+        AgTest::CountingSource counted(damaged);
         ByteSourceCarveReader source(&counted);
         FreeFoundList();
         FreeFoundHashes();
@@ -565,7 +575,7 @@ private slots:
         const RawSourceCarveResult result = CarveRawSource(options);
         gApp.bHashDuringScanning = 0;
         QCOMPARE(int(result.filesFound), originals.size());
-        QVERIFY2(badEnd || counted.bytes <= uint64_t(image.size()),
+        QVERIFY2(bad != 0 || counted.bytes <= uint64_t(image.size()),
                  qPrintable(QStringLiteral("%1 bytes read of a card of %2").arg(counted.bytes).arg(image.size())));
         QSet<int> seen;
         for (FoundFileRecord* r = FoundListHead(); r; r = NextFoundRecord(r)) {

@@ -3,6 +3,7 @@
 #include "CarvingTestUtil.h"
 
 #include "platform/Endian.h"
+#include "tests/support/FakeSources.h"
 
 namespace tst_carving_pictures {
 
@@ -70,6 +71,17 @@ QByteArray Ihdr(int w, int h)
     d[8] = 8;
     d[9] = 2;
     return PngChunk("IHDR", d);
+}
+
+// The Exif photo of the samples, behind a JFIF segment or (the segment
+// taken out) with its Exif segment right after the start marker.
+QByteArray Photo(bool exifFirst)
+{
+    const QByteArray data = MediaFile(QStringLiteral("photo1.jpg"));
+    if (!exifFirst || !data.startsWith(QByteArray("\xFF\xD8\xFF\xE0", 4)))
+        return data;
+    const int jfif = (uchar(data[4]) << 8) | uchar(data[5]);
+    return data.left(2) + data.mid(4 + jfif);
 }
 
 const QByteArray kPngSig("\x89PNG\r\n\x1a\n", 8);
@@ -247,6 +259,66 @@ private slots:
         QCOMPARE(fs.FindEndOfJpeg(&hit.rec, 0, 1, &hit.skip), uint8_t(1));
         QCOMPARE(Val(hit.rec.nSize), qint64(image.size() - 512));
         QCOMPARE(hit.skip, uint8_t(0));
+    }
+
+    // A photo on a damaged card with an unreadable block (4 KiB) at several
+    // distances behind its start: every byte read before the block counts,
+    // so the photo is whole unless the block lies in it, and then it is cut
+    // where the block begins. The carved bytes can all be read and are the
+    // photo's. The photo as the camera wrote it (Exif right after the start
+    // marker) and behind a JFIF segment.
+    void jpegBeforeAnUnreadableBlock_data()
+    {
+        QTest::addColumn<bool>("exifFirst");
+        QTest::addColumn<int>("badAt"); // offset in the photo, a whole unit
+        QTest::addColumn<bool>("whole");
+        for (const bool exifFirst : {false, true}) {
+            const QByteArray data = Photo(exifFirst);
+            QVERIFY(data.size() > 10000);
+            const char* form = exifFirst ? "Exif first" : "JFIF, Exif";
+            const int size = data.size(), lastUnit = (size - 1) / 512 * 512, end = lastUnit + 512;
+            // The unit of the scan header holds its marker heads whole; the
+            // unit behind it is the first of the scan data.
+            const int scan = data.lastIndexOf(QByteArray("\xFF\xDA", 2));
+            QVERIFY(scan > 0 && scan % 512 < 500 && size - scan > 4 * 512);
+            // The Exif segment (with its thumbnail) ends in the second unit.
+            const int app1 = data.indexOf(QByteArray("\xFF\xE1", 2));
+            QVERIFY(app1 > 0 && app1 < 512 && app1 + 2 + ((uchar(data[app1 + 2]) << 8) | uchar(data[app1 + 3])) > 512);
+            QTest::addRow("%s: inside the Exif segment", form) << exifFirst << 512 << false;
+            QTest::addRow("%s: unit after the scan header", form) << exifFirst << (scan / 512 + 1) * 512 << false;
+            QTest::addRow("%s: inside the scan data", form) << exifFirst << 8 * 512 << false;
+            QTest::addRow("%s: unit of the end marker", form) << exifFirst << lastUnit << false;
+            QTest::addRow("%s: right after the end", form) << exifFirst << end << true;
+            QTest::addRow("%s: 100 KiB after the end", form) << exifFirst << end + 100 * 1024 << true;
+            QTest::addRow("%s: behind the first search chunk", form) << exifFirst << end + 2 * 1048576 << true;
+        }
+    }
+    void jpegBeforeAnUnreadableBlock()
+    {
+        QFETCH(bool, exifFirst);
+        QFETCH(int, badAt);
+        QFETCH(bool, whole);
+        const QByteArray data = Photo(exifFirst);
+        const int start = 4 * 512;
+        QByteArray image = RandomBytes(start, 3);
+        Place(image, start, data);
+        image += RandomBytes(3 * 1048576, 4);
+        AgTest::BadRangeSource bad(image);
+        bad.AddBadRange(uint64_t(start + badAt), uint64_t(start + badAt + 4096));
+        ByteSourceCarveReader src(&bad);
+        RawFileSys fs;
+        fs.SetSectorReader(&src);
+        Hit hit;
+        QCOMPARE(fs.FindEndOfJpeg(&hit.rec, 0, start / 512, &hit.skip), uint8_t(1));
+        const int size = whole ? data.size() : badAt;
+        QCOMPARE(Val(hit.rec.nSize), qint64(size));
+        QCOMPARE(hit.skip, uint8_t(whole ? 1 : 0));
+        QByteArray carved(size, '\0');
+        QCOMPARE(bad.ReadAt(uint64_t(start), carved.data(), size_t(size)), int64_t(size));
+        QCOMPARE(carved, data.left(size));
+        // A photo whose maker cannot be read is not the CASIO type's.
+        if (!whole)
+            QCOMPARE(fs.FindEndOfJpegType250(&hit.rec, 0, start / 512, &hit.skip), uint8_t(0));
     }
 
     void pngCrafted_data()
