@@ -266,7 +266,7 @@ scan_row() {
 }
 
 row_save() {
-    local name="Save NTFS, $ntfs_files files" peer_name="tsk_recover -a" goal="<= 1.0"
+    local name="Save NTFS, $ntfs_files files" peer_name="tsk_recover -a" goal="<= 0.8"
     local why img
     why=$(missing tsk_recover mkntfs ntfs-3g || have_probe || true)
     [[ -n $why ]] && { na_row "$name" "$peer_name" "$why" "$goal"; return; }
@@ -295,7 +295,7 @@ row_search() {
     why=$(have_probe)
     for mode in standard advanced; do
         name="Lost-volume search $search_gib GiB, $mode"
-        goal=$([[ $mode == standard ]] && echo "<= 1.25" || echo "<= 1.5")
+        goal=$([[ $mode == standard ]] && echo "<= 1.1" || echo "<= 1.25")
         [[ -n $why ]] && { na_row "$name" "cat > /dev/null" "$why" "$goal"; continue; }
         img=$(bench_volume_search_image "$work" "$search_gib" 2> "$out/search.image.log") \
             || { na_row "$name" "cat > /dev/null" "image: see $out/search.image.log" "$goal"; return; }
@@ -341,7 +341,7 @@ row_vhdx() {
 }
 
 row_records() {
-    local name="Found records in memory, $records records" goal="<= 200 B per record"
+    local name="Found records in memory, $records records" goal="<= 200 B per record of the whole process"
     [[ -x "$views_bench" ]] || { na_row "$name" "(record is 128 bytes)" "no results_views_bench at $views_bench" "$goal"; return; }
     local folders=$((records / 10000)) i
     rm -f "$out/records.runs"
@@ -355,9 +355,11 @@ row_records() {
     local list views
     list=$(grep -o '[0-9.]* bytes/record' "$out/records.out" | head -n 1 | cut -d' ' -f1)
     views=$(grep -o 'views add [0-9.]* bytes/record' "$out/records.out" | grep -o '[0-9.]*' | head -n 1)
-    row_line "$name" "(record is 128 bytes)" "$list B per record in the found list" "$(median_of records) / -" \
+    local whole
+    whole=$(awk -v k="$(peak_of records)" -v n="$records" 'BEGIN { printf "%.1f", k * 1024 / n }')
+    row_line "$name" "(record is 128 bytes)" "$list B per record in the found list, $whole B of the whole process" "$(median_of records) / -" \
         "$(kib "$(peak_of records)") / -" "" "views add $views B per record" "$goal" "$row_load"
-    echo "  $name: $list B per record" >&2
+    echo "  $name: $list B per record in the found list, $whole B of the whole process" >&2
 }
 
 row_mp4() {
