@@ -221,6 +221,9 @@ private slots:
         QPreviewWindow& w = *page->PreviewWindow();
         QCOMPARE(PaneOf(w), pane);
         QCOMPARE(gApp.bPreviewBusy.load(), uint8_t(0));
+        // The media engine (and the framework it loads) is made only for a
+        // file that plays.
+        QCOMPARE(w.pPlayer != nullptr, pane == Pane::Player);
         if (pane == Pane::Player) {
             QCOMPARE(page->lstPreviewTempFiles.size(), 1);
             const QString copy = page->lstPreviewTempFiles.first();
@@ -368,7 +371,7 @@ private slots:
         QCOMPARE(gApp.bPreviewBusy.load(), uint8_t(0));
         QCoreApplication::processEvents();
         QCOMPARE(shown.count(), 0);
-        QVERIFY(page->PreviewWindow()->pPlayer->isHidden());
+        QCOMPARE(page->PreviewWindow()->pPlayer, nullptr); // nothing was played
         page.reset();
         gApp.pSelectedDrive = nullptr;
         FreeDriveNodes(node);

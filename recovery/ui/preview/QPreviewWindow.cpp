@@ -238,12 +238,10 @@ void QPreviewWindow::BuildContentPane()
     }
 
     auto* box = new QVBoxLayout(pContentPane);
+    m_contentBox = box;
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(0);
     box->addWidget(pPreviewLabel);
-    pPlayer = new Player(this);
-    pPlayer->hide();
-    box->addWidget(pPlayer);
     box->addWidget(pTextView);
     box->addWidget(pAuxLabel);
     box->addWidget(pPdfFrame);
@@ -252,6 +250,16 @@ void QPreviewWindow::BuildContentPane()
                                                       pPdfPageLabel, pPdfImageLabel, pPdfScrollArea, pAuxLabel,
                                                       pArchiveTree})
         w->hide();
+}
+
+Player* QPreviewWindow::MediaPane()
+{
+    if (!pPlayer) {
+        pPlayer = new Player(this);
+        pPlayer->hide();
+        m_contentBox->insertWidget(m_contentBox->indexOf(pPreviewLabel) + 1, pPlayer);
+    }
+    return pPlayer;
 }
 
 void QPreviewWindow::BuildRecoverButton()

@@ -21,6 +21,7 @@ class QMovie;
 class QPushButton;
 class QScrollArea;
 class QTextBrowser;
+class QVBoxLayout;
 
 namespace Ui {
 // The form of the window: only its central widget.
@@ -43,6 +44,8 @@ public:
     // Standard size, centred on rect (the main window's geometry).
     void PlaceOnRect(const QRect& rect);
     void ApplyLinkButtonSizes();
+    // The media pane, made hidden in the content pane on the first call.
+    class Player* MediaPane();
 
     QPoint ptDragOffset;
     QFrame* pMainFrame = nullptr;
@@ -63,8 +66,9 @@ public:
     QLabel* pPdfImageLabel = nullptr;
     QScrollArea* pPdfScrollArea = nullptr;
     QMovie* pLoadingMovie = nullptr; // owned by the window, no Qt parent
-    // The media pane (made with the content pane, hidden until a video or
-    // an audio file is previewed).
+    // The media pane: null until the first video or audio file is
+    // previewed (its engine loads the media framework), then kept, hidden
+    // between such previews. MediaPane() makes it when missing.
     class Player* pPlayer = nullptr;
     MyZipTreeWidget* pArchiveTree = nullptr;
     QPushButton* pFormatsButton = nullptr;
@@ -99,6 +103,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    QVBoxLayout* m_contentBox = nullptr;
     void BuildLinks();
     void BuildContentPane();
     void BuildRecoverButton();

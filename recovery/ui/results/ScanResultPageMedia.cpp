@@ -124,12 +124,11 @@ void ScanResultPageWdgt::PlayPreviewFile(const QString& path, bool wholeFile)
     if (wholeFile && path.isNull())
         return;
     lstPreviewTempFiles.append(path);
-    if (!w.pPlayer)
-        return;
-    w.pPlayer->loadMediaFile(path);
-    w.pPlayer->show();
+    Player* player = w.MediaPane();
+    player->loadMediaFile(path);
+    player->show();
     PlacePreviewWindow();
     w.showNormal();
     w.raise();
-    w.pPlayer->mediaPlayer->play();
+    player->mediaPlayer->play();
 }

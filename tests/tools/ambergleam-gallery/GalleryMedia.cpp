@@ -77,7 +77,7 @@ std::unique_ptr<QWidget> PlayerPage(const GalleryContext&)
     for (QWidget* part : std::initializer_list<QWidget*>{label->PictureLabel(), label->TitleLabel(),
                                                          label->TextLabel(), label})
         part->hide();
-    Player* player = w->pPlayer;
+    Player* player = w->MediaPane();
     player->show();
     w->show();
     const QString clip = Clip();
