@@ -844,7 +844,7 @@ uint64_t NextPossibleStart(WindowedSource& f, uint64_t p, uint64_t end)
 } // namespace
 
 void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferenceProfile& r, const std::atomic<bool>* stop,
-                ExtractedStreams* out)
+                ExtractedStreams* out, const UnitSeen* seen)
 {
     Walker w(f, region, r);
     const uint64_t end = w.End();
@@ -880,6 +880,8 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
             clean = clean || at == region.begin;
         sawUnit = true;
         out->nalUnits.push_back({at, 4 + len});
+        if (seen && *seen)
+            (*seen)(f, out->nalUnits.back());
         if (w.PictureAt(at))
             ++pictures;
     };
@@ -978,11 +980,17 @@ ExtractedStreams ExtractStreams(const ByteView& f, const ReferenceProfile& r, co
 
 ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, const std::atomic<bool>* stop)
 {
+    return ExtractStreams(f, r, stop, UnitSeen());
+}
+
+ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, const std::atomic<bool>* stop,
+                                const UnitSeen& seen)
+{
     ExtractedStreams out;
     for (const MediaRegion& region : FindMediaRegions(f)) {
         if (stop && *stop)
             break;
-        WalkRegion(f, region, r, stop, &out);
+        WalkRegion(f, region, r, stop, &out, &seen);
     }
     return out;
 }
