@@ -440,10 +440,24 @@ AacStarts AacStartsIn(WindowedSource& f, uint64_t begin, uint64_t end, const Ref
     const uint64_t base = begin >= 1 ? begin - 1 : 0;
     const ByteView w = f.window(base, end - base);
     if (w.size == end - base) {
-        for (uint64_t c = begin + 1; c + 4 <= end; ++c) {
-            const int sc = AacStartScoreIn(w.data, base, c, end, r);
-            if (sc >= 0)
-                starts.push_back({c, sc});
+        // Most places are turned down by the two bytes before them (a frame
+        // ends there or not): those are told for 64 places at once, without
+        // a branch, and the places left are scored.
+        const unsigned char* b = w.data;
+        for (uint64_t c0 = std::max<uint64_t>(begin + 1, 2); c0 + 4 <= end; c0 += 64) {
+            const uint64_t n = std::min<uint64_t>(64, end - 3 - c0);
+            uint64_t ends = 0;
+            for (uint64_t k = 0; k < n; ++k) {
+                const uint32_t tail = uint32_t(b[c0 + k - 2 - base]) << 8 | b[c0 + k - 1 - base];
+                const int zeros = __builtin_ctz(tail | 0x100);
+                ends |= uint64_t(((tail & 0xff) != 0) & (((tail >> zeros) & 7) == 7)) << k;
+            }
+            for (; ends; ends &= ends - 1) {
+                const uint64_t c = c0 + uint64_t(__builtin_ctzll(ends));
+                const int sc = AacStartScoreIn(b, base, c, end, r);
+                if (sc >= 0)
+                    starts.push_back({c, sc});
+            }
         }
         if (end - begin <= (1u << 20))
             found.period = ShortestPeriod(w.data + (begin - base), end - begin);
