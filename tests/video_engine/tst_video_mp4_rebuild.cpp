@@ -14,6 +14,7 @@
 #include "video_repair/engine/MovieDescription.h"
 #include "video_repair/engine/mp4/BoxTreeCheck.h"
 #include "video_repair/engine/mp4/LogRebuild.h"
+#include "video_repair/engine/mp4/ReferenceProfile.h"
 #include "video_repair/engine/mp4/ReferenceExtract.h"
 #include "video_repair/engine/mp4/SampleScanners.h"
 #include "video_repair/engine/mp4/SequenceFiles.h"
@@ -204,6 +205,8 @@ private slots:
     void logRebuildKeepsPresentationOrder();
     void windowedReadsMatchMemory_data();
     void windowedReadsMatchMemory();
+    void picturesSplitDuringTheWalk_data();
+    void picturesSplitDuringTheWalk();
 };
 
 void TestVideoMp4Rebuild::initTestCase()
@@ -952,6 +955,66 @@ void TestVideoMp4Rebuild::windowedReadsMatchMemory()
     const QByteArray a = ReadAll(memory.output);
     QVERIFY(a.size() > 10000);
     QVERIFY2(ReadAll(windows.output) == a, "the windowed rebuild differs");
+}
+
+void TestVideoMp4Rebuild::picturesSplitDuringTheWalk_data()
+{
+    QTest::addColumn<QString>("damaged");
+    QTest::addColumn<QString>("reference");
+    for (const char* damage : {"nomoov", "cut"}) {
+        for (const char* base : {"avc-aac", "hevc-aac", "avc-aac-loop", "hevc-aac-gop", "avc-sowt"}) {
+            const QString ext = QString::fromLatin1(base) == QLatin1String("avc-sowt") ? QStringLiteral(".mov")
+                                                                                      : QStringLiteral(".mp4");
+            QTest::newRow(qPrintable(QStringLiteral("%1-%2").arg(QLatin1String(base), QLatin1String(damage))))
+                << QStringLiteral("%1-%2%3").arg(QLatin1String(base), QLatin1String(damage), ext)
+                << QStringLiteral("%1-ref%2").arg(QLatin1String(base), ext);
+        }
+    }
+}
+
+// The pictures split off the units as the walk finds them (read in small
+// windows, the walk's look-ahead moving the window on and back) are the
+// pictures a pass over the units found gives, block for block.
+void TestVideoMp4Rebuild::picturesSplitDuringTheWalk()
+{
+    QFETCH(QString, damaged);
+    QFETCH(QString, reference);
+    const QByteArray sampleBytes = ReadAll(Fixtures() + QLatin1Char('/') + reference);
+    const QByteArray bytes = ReadAll(Fixtures() + QLatin1Char('/') + damaged);
+    QVERIFY(!sampleBytes.isEmpty() && !bytes.isEmpty());
+    const ByteView sample{reinterpret_cast<const unsigned char*>(sampleBytes.constData()),
+                          uint64_t(sampleBytes.size())};
+    const ByteView whole{reinterpret_cast<const unsigned char*>(bytes.constData()), uint64_t(bytes.size())};
+    const ReferenceProfile r = LearnReference(sample, nullptr);
+    QVERIFY(r.movieFound);
+    const ExtractedStreams s = ExtractStreams(whole, r, nullptr);
+    QVERIFY(!s.nalUnits.empty());
+    StreamPlan passed;
+    MuxCounts passedCounts;
+    QString why;
+    QVERIFY2(PlanStreams(whole, s, r, &passed, &passedCounts, &why), qPrintable(why));
+    QFile in(Fixtures() + QLatin1Char('/') + damaged);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    FileWindowSource source(in, uint64_t(in.size()), 4096);
+    PictureSplit split(r);
+    const ExtractedStreams t =
+        ExtractStreams(source, r, nullptr, [&split](WindowedSource& f, const FoundPiece& u) { split.Add(f, u); });
+    QCOMPARE(t.nalUnits.size(), s.nalUnits.size());
+    StreamPlan walked;
+    MuxCounts walkedCounts;
+    QVERIFY2(PlanStreams(split, t, r, &walked, &walkedCounts, &why), qPrintable(why));
+    QCOMPARE(walkedCounts.accessUnits, passedCounts.accessUnits);
+    QCOMPARE(walkedCounts.keyFrames, passedCounts.keyFrames);
+    QCOMPARE(walkedCounts.soundFrames, passedCounts.soundFrames);
+    QCOMPARE(walked.videoStartMicroseconds, passed.videoStartMicroseconds);
+    QCOMPARE(walked.blocks.size(), passed.blocks.size());
+    for (size_t i = 0; i < walked.blocks.size(); ++i) {
+        const MuxBlock& a = walked.blocks[i];
+        const MuxBlock& b = passed.blocks[i];
+        QVERIFY2(a.offset == b.offset && a.track == b.track && a.place == b.place && a.key == b.key
+                     && a.first == b.first && a.count == b.count,
+                 qPrintable(QStringLiteral("block %1 differs").arg(i)));
+    }
 }
 
 } // namespace tst_video_mp4_rebuild

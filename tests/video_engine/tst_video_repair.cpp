@@ -114,6 +114,7 @@ private slots:
     void mtsTablesFromTheStreams();
     void readInWindows_data();
     void readInWindows();
+    void windowPastTheEndIsNotReadAgain();
     void ffmpegConversions();
     void datIsNotReadWhole();
     void sharedStubs();
@@ -660,6 +661,53 @@ void TestVideoRepair::readInWindows()
     const RepairOutcome c = repair(longer, out);
     QVERIFY(!c.repaired);
     QCOMPARE(c.reason, QStringLiteral("the file cannot be read"));
+}
+
+namespace {
+
+// A device in memory that counts the reads asked of it.
+class CountingBuffer : public QBuffer {
+public:
+    using QBuffer::QBuffer;
+    int reads = 0;
+
+protected:
+    qint64 readData(char* data, qint64 len) override
+    {
+        ++reads;
+        return QBuffer::readData(data, len);
+    }
+};
+
+} // namespace
+
+// A walk near the end asks for bytes past it at each step: the window read
+// last stays, and nothing is read for what lies past the end. (Each such
+// ask read the window again, a large window's worth at every step.)
+void TestVideoRepair::windowPastTheEndIsNotReadAgain()
+{
+    QByteArray bytes(100000, '\0');
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i * 7);
+    CountingBuffer in;
+    in.setData(bytes);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    video_engine::FileWindowSource source(in, uint64_t(bytes.size()), 16384);
+    const video_engine::ByteView tail = source.window(uint64_t(bytes.size()) - 10, 10);
+    QCOMPARE(tail.size, uint64_t(10));
+    QCOMPARE(int(tail.data[9]), int(uchar(bytes[bytes.size() - 1])));
+    const int afterFirst = in.reads;
+    QVERIFY(afterFirst > 0);
+    for (uint64_t back = 9; back > 0; --back) {
+        const video_engine::ByteView past = source.window(uint64_t(bytes.size()) - back, 10);
+        QCOMPARE(past.size, uint64_t(0));
+    }
+    QCOMPARE(source.window(uint64_t(bytes.size()) + 1, 1).size, uint64_t(0));
+    QCOMPARE(in.reads, afterFirst);
+    // The window read last is still the one held.
+    const video_engine::ByteView again = source.window(uint64_t(bytes.size()) - 10, 10);
+    QCOMPARE(again.size, uint64_t(10));
+    QCOMPARE(in.reads, afterFirst);
 }
 
 namespace {

@@ -27,6 +27,8 @@
 #include <algorithm>
 #include <new>
 #include <vector>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -1013,7 +1015,8 @@ QString ThreadVideoRepair::RebuildMp4FromLog(WindowedSource& src, const MovieDes
 
 namespace {
 
-// A repaired file copied to where the user saves it: by the kernel, else as
+// A repaired file copied to where the user saves it: as a clone of its
+// blocks where the file system shares them, else by the kernel, else as
 // QFile copies (a file system that cannot take the kernel's copy).
 bool SaveCopy(const QString& source, const QString& target)
 {
@@ -1022,7 +1025,8 @@ bool SaveCopy(const QString& source, const QString& target)
         QFile out(target);
         if (out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             const uint64_t size = uint64_t(in.size());
-            const bool whole = CopyFileBytes(in.handle(), 0, size, out.handle()) == size;
+            const bool whole = ::ioctl(out.handle(), FICLONE, in.handle()) == 0
+                               || CopyFileBytes(in.handle(), 0, size, out.handle()) == size;
             out.close();
             if (whole && out.error() == QFileDevice::NoError) {
                 out.setPermissions(in.permissions());

@@ -28,7 +28,9 @@ FileWindowSource::FileWindowSource(QIODevice& in, uint64_t size, uint64_t window
 ByteView FileWindowSource::window(uint64_t p, uint64_t len)
 {
     if (p < m_base || p + len > m_base + uint64_t(m_buffer.size())) {
-        if (p > m_size || len > m_windowBytes)
+        // (Past the end nothing is read: a walk that looks ahead there
+        // would read the last window again at each step.)
+        if (p > m_size || len > m_size - p || len > m_windowBytes)
             return ByteView();
         // A sixteenth of the window (what the read leaves room for) lies
         // before p: a walk that looks back a little after it crossed into

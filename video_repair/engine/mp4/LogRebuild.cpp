@@ -7,10 +7,10 @@
 #include "video_repair/engine/mp4/PictureOrder.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 #include <limits>
 #include <memory>
+#include <cstdio>
 
 namespace video_engine {
 
@@ -182,6 +182,53 @@ LogRebuildResult RebuildFromLog(const QString& logPath, uint64_t workFileKey, Wi
     return WriteRebuiltMovie(damaged, kept, d, outPath, stop, progress);
 }
 
+namespace {
+
+// The rebuilt movie in the work folder: written under a name of its own
+// beside the output and renamed to it once whole (a movie left half written
+// is never found under the output's name; one there before is replaced).
+// It is not forced to the disk: it is a work file, read back and checked at
+// once, and the copy the user keeps is saved from it.
+class WorkFile : public QFile {
+public:
+    explicit WorkFile(const QString& path) : m_path(path) {}
+    ~WorkFile() override { cancelWriting(); }
+    bool openNew()
+    {
+        for (int i = 0; i < 100; ++i) {
+            setFileName(m_path + QStringLiteral(".part%1").arg(i));
+            if (QFile::open(QIODevice::WriteOnly | QIODevice::NewOnly))
+                return true;
+        }
+        return false;
+    }
+    void cancelWriting()
+    {
+        if (!isOpen())
+            return;
+        close();
+        remove();
+    }
+    bool commit()
+    {
+        if (!isOpen())
+            return false;
+        const bool flushed = flush();
+        close();
+        if (!flushed || error() != QFileDevice::NoError
+            || std::rename(QFile::encodeName(fileName()).constData(), QFile::encodeName(m_path).constData()) != 0) {
+            remove();
+            return false;
+        }
+        return true;
+    }
+
+private:
+    QString m_path;
+};
+
+} // namespace
+
 LogRebuildResult WriteRebuiltMovie(WindowedSource& damaged, const QVector<UnitIndexEntry>& kept,
                                    const MovieDescription& d, const QString& outPath, const std::atomic<bool>* stop,
                                    ProgressMeter* progress, uint64_t videoDelay, const VideoSamples* known)
@@ -220,8 +267,8 @@ LogRebuildResult WriteRebuiltMovie(WindowedSource& damaged, const QVector<UnitIn
         return r;
     }
 
-    QSaveFile out(outPath);
-    if (!out.open(QIODevice::WriteOnly)) {
+    WorkFile out(outPath);
+    if (!out.openNew()) {
         r.reason = QStringLiteral("the work folder cannot be written");
         return r;
     }

@@ -150,7 +150,10 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
     if (ref.sound == SoundKind::Other)
         res.log += QStringLiteral("The reference video's sound (%1) cannot guide this rebuild: video only\r\n")
                        .arg(QString::fromLatin1(ref.soundFormat));
-    const ExtractedStreams streams = ExtractStreams(damaged, ref, stop);
+    // The pictures are split off the units as the walk finds them.
+    PictureSplit split(ref);
+    const ExtractedStreams streams =
+        ExtractStreams(damaged, ref, stop, [&split](WindowedSource& f, const FoundPiece& unit) { split.Add(f, unit); });
     done(40);
     if (stop && *stop) {
         res.reason = QStringLiteral("stopped");
@@ -186,7 +189,7 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
     StreamPlan plan;
     {
         QString why;
-        if (!PlanStreams(damaged, streams, ref, &plan, &counts, &why, stop)) {
+        if (!PlanStreams(split, streams, ref, &plan, &counts, &why)) {
             res.reason = why;
             return res;
         }

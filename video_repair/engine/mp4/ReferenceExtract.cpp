@@ -419,12 +419,14 @@ int AacStartScoreIn(const unsigned char* b, uint64_t base, uint64_t c, uint64_t 
         return -1;
     if (((tail >> __builtin_ctz(tail)) & 7) != 7)
         return -1;
-    int gain = -1;
-    const bool shape = r.aacShapes.contains(AacShapeKey(b + (c - base), &gain));
-    const bool gainFits = gain < 0 || (gain + 16 >= r.aacGainMin && gain <= r.aacGainMax + 16);
+    // The syntax first: it turns most places down, and costs less than
+    // looking the shape up.
     int first = -1;
     if (r.aacSamplingIndex >= 0 && !AacFrameSyntaxFits(r, b + (c - base), std::min<uint64_t>(64, end - c), &first))
         return -1;
+    int gain = -1;
+    const bool shape = r.aacShapes.contains(AacShapeKey(b + (c - base), &gain));
+    const bool gainFits = gain < 0 || (gain + 16 >= r.aacGainMin && gain <= r.aacGainMax + 16);
     const bool firstFits = first < 0 || (first + 8 >= r.aacFirstGainLow && first <= r.aacFirstGainHigh + 8);
     return (shape ? 2 : 0) + (gainFits && firstFits ? 1 : 0);
 }
@@ -438,10 +440,24 @@ AacStarts AacStartsIn(WindowedSource& f, uint64_t begin, uint64_t end, const Ref
     const uint64_t base = begin >= 1 ? begin - 1 : 0;
     const ByteView w = f.window(base, end - base);
     if (w.size == end - base) {
-        for (uint64_t c = begin + 1; c + 4 <= end; ++c) {
-            const int sc = AacStartScoreIn(w.data, base, c, end, r);
-            if (sc >= 0)
-                starts.push_back({c, sc});
+        // Most places are turned down by the two bytes before them (a frame
+        // ends there or not): those are told for 64 places at once, without
+        // a branch, and the places left are scored.
+        const unsigned char* b = w.data;
+        for (uint64_t c0 = std::max<uint64_t>(begin + 1, 2); c0 + 4 <= end; c0 += 64) {
+            const uint64_t n = std::min<uint64_t>(64, end - 3 - c0);
+            uint64_t ends = 0;
+            for (uint64_t k = 0; k < n; ++k) {
+                const uint32_t tail = uint32_t(b[c0 + k - 2 - base]) << 8 | b[c0 + k - 1 - base];
+                const int zeros = __builtin_ctz(tail | 0x100);
+                ends |= uint64_t(((tail & 0xff) != 0) & (((tail >> zeros) & 7) == 7)) << k;
+            }
+            for (; ends; ends &= ends - 1) {
+                const uint64_t c = c0 + uint64_t(__builtin_ctzll(ends));
+                const int sc = AacStartScoreIn(b, base, c, end, r);
+                if (sc >= 0)
+                    starts.push_back({c, sc});
+            }
         }
         if (end - begin <= (1u << 20))
             found.period = ShortestPeriod(w.data + (begin - base), end - begin);
@@ -796,10 +812,53 @@ void SplitGaps(WindowedSource& f, std::vector<SoundGap>& gaps, const ReferencePr
     }
 }
 
+// The first place at or after p (before end) where the walk can find
+// anything: a run's first unit has a length field of at most 16 MiB (its
+// first byte 0), and a movie box its type 4 bytes on. Every place between
+// is one the walk would step over byte by byte; they are passed over in
+// the window's bytes at once.
+uint64_t NextPossibleStart(WindowedSource& f, uint64_t p, uint64_t end)
+{
+    uint64_t chunk = 1u << 20;
+    while (p < end) {
+        const uint64_t len = std::min<uint64_t>(chunk, end - p);
+        // The window reaches 7 bytes past the stretch (a box type at its
+        // last place), or to the end.
+        const uint64_t reach = std::min<uint64_t>(len + 7, end - p);
+        const ByteView w = f.window(p, reach);
+        if (w.size != reach) {
+            if (chunk <= 64)
+                return p; // not read as one window: the walk steps byte by byte
+            chunk /= 16; // a source of smaller windows
+            continue;
+        }
+        const auto* zero = static_cast<const unsigned char*>(std::memchr(w.data, 0, size_t(len)));
+        uint64_t found = zero ? uint64_t(zero - w.data) : len;
+        // A movie box before it: its type 4 bytes after its start, within
+        // the window.
+        for (uint64_t t = 4; t < found + 4 && t + 4 <= reach;) {
+            const uint64_t stop = std::min<uint64_t>(found + 4, reach - 3);
+            const auto* m = static_cast<const unsigned char*>(std::memchr(w.data + t, 'm', size_t(stop - t)));
+            if (!m)
+                break;
+            t = uint64_t(m - w.data);
+            if (std::memcmp(m, "moov", 4) == 0) {
+                found = t - 4;
+                break;
+            }
+            ++t;
+        }
+        if (found < len)
+            return p + found;
+        p += len;
+    }
+    return end;
+}
+
 } // namespace
 
 void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferenceProfile& r, const std::atomic<bool>* stop,
-                ExtractedStreams* out)
+                ExtractedStreams* out, const UnitSeen* seen)
 {
     Walker w(f, region, r);
     const uint64_t end = w.End();
@@ -835,6 +894,8 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
             clean = clean || at == region.begin;
         sawUnit = true;
         out->nalUnits.push_back({at, 4 + len});
+        if (seen && *seen)
+            (*seen)(f, out->nalUnits.back());
         if (w.PictureAt(at))
             ++pictures;
     };
@@ -861,7 +922,7 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
                     continue;
                 }
             }
-            ++p;
+            p = NextPossibleStart(f, p + 1, end);
             continue;
         }
         if (soundStart != none)
@@ -933,11 +994,17 @@ ExtractedStreams ExtractStreams(const ByteView& f, const ReferenceProfile& r, co
 
 ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, const std::atomic<bool>* stop)
 {
+    return ExtractStreams(f, r, stop, UnitSeen());
+}
+
+ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, const std::atomic<bool>* stop,
+                                const UnitSeen& seen)
+{
     ExtractedStreams out;
     for (const MediaRegion& region : FindMediaRegions(f)) {
         if (stop && *stop)
             break;
-        WalkRegion(f, region, r, stop, &out);
+        WalkRegion(f, region, r, stop, &out, &seen);
     }
     return out;
 }

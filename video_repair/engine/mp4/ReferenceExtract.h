@@ -14,6 +14,8 @@
 #include <atomic>
 #include <vector>
 
+#include <functional>
+
 namespace video_engine {
 
 struct ExtractedStreams {
@@ -37,13 +39,19 @@ std::vector<MediaRegion> FindMediaRegions(WindowedSource& file);
 
 ExtractedStreams ExtractStreams(const ByteView& file, const ReferenceProfile& reference, const std::atomic<bool>* stop);
 ExtractedStreams ExtractStreams(WindowedSource& file, const ReferenceProfile& reference, const std::atomic<bool>* stop);
+// Told of each NAL unit as the walk keeps it, in the order kept, while the
+// walk's window holds its bytes (what is read of them then needs no read of
+// the file again).
+using UnitSeen = std::function<void(WindowedSource& file, const FoundPiece& unit)>;
+ExtractedStreams ExtractStreams(WindowedSource& file, const ReferenceProfile& reference, const std::atomic<bool>* stop,
+                                const UnitSeen& seen);
 
 // The NAL walker alone over [begin, end): what ExtractStreams does in one
 // region (the fuzz target's entry).
 void WalkRegion(const ByteView& file, const MediaRegion& region, const ReferenceProfile& reference,
                 const std::atomic<bool>* stop, ExtractedStreams* out);
 void WalkRegion(WindowedSource& file, const MediaRegion& region, const ReferenceProfile& reference,
-                const std::atomic<bool>* stop, ExtractedStreams* out);
+                const std::atomic<bool>* stop, ExtractedStreams* out, const UnitSeen* seen = nullptr);
 
 // Splits the sound bytes [begin, end) into AAC frames at the sample's frame
 // starts (the AAC walker alone; the fuzz target's entry). dropLast: the

@@ -48,36 +48,56 @@ bool PlanStreams(const ByteView& f, const ExtractedStreams& s, const ReferencePr
     return PlanStreams(source, s, r, plan, counts, reason, stop);
 }
 
+PictureSplit::PictureSplit(const ReferenceProfile& r) : m_r(r), m_order(r.video, r.parameterSets) {}
+
+bool PictureSplit::Add(WindowedSource& f, const FoundPiece& p)
+{
+    const uint32_t i = m_units++;
+    // The syntax read lies in a unit's first bytes.
+    const uint64_t head = p.length > 4 ? std::min<uint64_t>(p.length - 4, 512) : 0;
+    const ByteView w = f.window(p.offset + 4, head);
+    if (w.size != head) {
+        if (m_unreadAt == ~uint64_t(0))
+            m_unreadAt = p.offset;
+        return false;
+    }
+    const unsigned char* nal = w.data;
+    if (m_order.Add(nal, head) || m_video.empty()) {
+        Block b;
+        b.offset = p.offset;
+        b.first = i;
+        m_video.push_back(b);
+    }
+    m_video.back().count++;
+    m_video.back().key = m_video.back().key || (head > 0 && IsKeyNal(m_r, nal));
+    return true;
+}
+
 bool PlanStreams(WindowedSource& f, const ExtractedStreams& s, const ReferenceProfile& r, StreamPlan* plan,
                  MuxCounts* counts, QString* reason, const std::atomic<bool>* stop)
 {
-    *counts = MuxCounts();
-    // Access units in decode order, and their presentation places.
-    PictureOrder order(r.video, r.parameterSets);
-    std::vector<Block> video;
+    PictureSplit split(r);
     for (uint32_t i = 0; i < s.nalUnits.size(); ++i) {
         if ((i & 0xfff) == 0xfff && stop && *stop) {
             *reason = QStringLiteral("stopped");
             return false;
         }
-        const FoundPiece& p = s.nalUnits[i];
-        // The syntax read lies in a unit's first bytes.
-        const uint64_t head = p.length > 4 ? std::min<uint64_t>(p.length - 4, 512) : 0;
-        const ByteView w = f.window(p.offset + 4, head);
-        if (w.size != head) {
-            *reason = QStringLiteral("the damaged file cannot be read at byte %1").arg(p.offset);
-            return false;
-        }
-        const unsigned char* nal = w.data;
-        if (order.Add(nal, head) || video.empty()) {
-            Block b;
-            b.offset = p.offset;
-            b.first = i;
-            video.push_back(b);
-        }
-        video.back().count++;
-        video.back().key = video.back().key || (head > 0 && IsKeyNal(r, nal));
+        if (!split.Add(f, s.nalUnits[i]))
+            break;
     }
+    return PlanStreams(split, s, r, plan, counts, reason);
+}
+
+bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const ReferenceProfile& r, StreamPlan* plan,
+                 MuxCounts* counts, QString* reason)
+{
+    *counts = MuxCounts();
+    if (split.m_unreadAt != ~uint64_t(0)) {
+        *reason = QStringLiteral("the damaged file cannot be read at byte %1").arg(split.m_unreadAt);
+        return false;
+    }
+    std::vector<Block>& video = split.m_video;
+    PictureOrder& order = split.m_order;
     if (video.empty()) {
         *reason = QStringLiteral("no video data was found");
         return false;

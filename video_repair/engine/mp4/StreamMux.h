@@ -4,6 +4,7 @@
 // picture on) and the sound pieces, in file order, with their times, which
 // our movie writer turns into the movie's tables.
 #include "video_repair/engine/containers/ByteView.h"
+#include "video_repair/engine/mp4/PictureOrder.h"
 #include "video_repair/engine/mp4/ReferenceExtract.h"
 #include "video_repair/engine/mp4/ReferenceProfile.h"
 
@@ -47,7 +48,32 @@ struct StreamPlan {
     std::vector<MuxBlock> blocks;
     int64_t leadMicroseconds = 0, videoStartMicroseconds = 0;
 };
+// The pictures of the NAL units found, told of each unit in the order
+// found, with the file's bytes of it at hand (a walk tells them as it finds
+// them: the file is read once).
+class PictureSplit {
+public:
+    explicit PictureSplit(const ReferenceProfile& reference);
+    // The unit at unit.offset (its 4-byte length field first); false when
+    // its first bytes cannot be read.
+    bool Add(WindowedSource& file, const FoundPiece& unit);
+    // Where a unit's first bytes could not be read (~0 when none).
+    uint64_t unreadAt() const { return m_unreadAt; }
+
+private:
+    friend bool PlanStreams(PictureSplit&, const ExtractedStreams&, const ReferenceProfile&, StreamPlan*,
+                            MuxCounts*, QString*);
+    const ReferenceProfile& m_r;
+    PictureOrder m_order;
+    std::vector<MuxBlock> m_video;
+    uint32_t m_units = 0;
+    uint64_t m_unreadAt = ~uint64_t(0);
+};
+
 // False with a reason when no picture can be kept, or when stop was raised.
+// split: told of every unit of streams, in their order.
+bool PlanStreams(PictureSplit& split, const ExtractedStreams& streams, const ReferenceProfile& reference,
+                 StreamPlan* plan, MuxCounts* counts, QString* reason);
 bool PlanStreams(const ByteView& file, const ExtractedStreams& streams, const ReferenceProfile& reference,
                  StreamPlan* plan, MuxCounts* counts, QString* reason, const std::atomic<bool>* stop = nullptr);
 bool PlanStreams(WindowedSource& file, const ExtractedStreams& streams, const ReferenceProfile& reference,
