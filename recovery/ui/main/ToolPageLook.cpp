@@ -2,7 +2,9 @@
 
 #include "recovery/app/GlobalApp.h"
 
+#include <QGridLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPalette>
 #include <QPushButton>
 
@@ -61,6 +63,62 @@ QString ListSheet()
     case 3: return gApp.strStyleSheets[102];
     default: return QString();
     }
+}
+
+void SetUpWindow(QMainWindow* page, const QString& name, const std::function<void()>& build)
+{
+    if (page->objectName().isEmpty())
+        page->setObjectName(name);
+    page->resize(1050, 553);
+    page->setMinimumSize(1050, 553);
+    page->setWindowTitle(QString());
+    build();
+    page->setWindowFlags(Qt::FramelessWindowHint);
+}
+
+QLabel* NewTitleLabel()
+{
+    auto* label = new QLabel;
+    label->setFont(Roboto(16));
+    label->setFixedHeight(Px(30));
+    label->setAlignment(Qt::AlignCenter);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    return label;
+}
+
+QPushButton* NewBackButton()
+{
+    auto* button = new QPushButton;
+    button->setObjectName(QStringLiteral("GoBackButton"));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+QLabel* NewMaximizedSpacer(int height)
+{
+    auto* spacer = new QLabel;
+    spacer->setFixedSize(Px(30), height);
+    spacer->hide();
+    return spacer;
+}
+
+void SetBody(QMainWindow* page, QLabel* spacer, QLayout* column)
+{
+    auto* outer = new QGridLayout;
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->setColumnMinimumWidth(0, Px(260));
+    outer->addWidget(spacer, 0, 1);
+    outer->addLayout(column, 0, 2);
+    outer->setColumnStretch(2, 1);
+    outer->setColumnMinimumWidth(3, Px(40));
+    auto* background = new QLabel;
+    background->setObjectName(QStringLiteral("centralwidget"));
+    background->setScaledContents(true);
+    background->setLayout(outer);
+    page->setCentralWidget(background);
+    page->setAttribute(Qt::WA_TranslucentBackground);
 }
 
 } // namespace toolpage
