@@ -79,7 +79,6 @@ void LostVolumeSearchWdgt::SetupPage()
     m_pDisksLabel->setFixedHeight(Px(24));
     m_pDisksLabel->setAlignment(Qt::AlignCenter);
     m_pDisksLabel->setAttribute(Qt::WA_TranslucentBackground);
-    m_pSpacerLabel = toolpage::NewMaximizedSpacer();
 
     m_pDiskList = new CustomListWidget;
     m_pDiskList->setObjectName(QStringLiteral("PhysicalDiskList"));
@@ -134,7 +133,7 @@ void LostVolumeSearchWdgt::SetupPage()
     column->setRowStretch(6, 1);
     column->setRowMinimumHeight(7, Px(40));
 
-    toolpage::SetBody(this, m_pSpacerLabel, column);
+    m_pSpacerLabel = pageframe::Frame(this, column, {}, toolpage::kFrame).spacer;
 
     connect(m_pBackButton, &QPushButton::clicked, this, &LostVolumeSearchWdgt::OnBackPage);
     connect(&m_threadLoad, &QThreadLoad::OnRefreshing, this, &LostVolumeSearchWdgt::OnDriveRefreshingStart);

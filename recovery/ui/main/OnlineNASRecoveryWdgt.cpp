@@ -31,7 +31,6 @@ void OnlineNASRecoveryWdgt::BuildPage()
     m_pHeadingLabel->setAlignment(Qt::AlignCenter);
     m_pHeadingLabel->setAttribute(Qt::WA_TranslucentBackground);
     m_pHeadingLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_pSpacerLabel = toolpage::NewMaximizedSpacer();
 
     auto* headingRow = new QGridLayout;
     headingRow->setContentsMargins(0, 0, 0, 0);
@@ -48,8 +47,7 @@ void OnlineNASRecoveryWdgt::BuildPage()
     pageGrid->setRowMinimumHeight(4, Px(30));
     pageGrid->setRowStretch(5, 1);
 
-    toolpage::SetBody(this, m_pSpacerLabel, pageGrid);
-    centralWidget()->setAttribute(Qt::WA_TranslucentBackground);
+    m_pSpacerLabel = pageframe::Frame(this, pageGrid, {}, toolpage::kFrame).spacer;
 }
 
 void OnlineNASRecoveryWdgt::ApplyPalette()

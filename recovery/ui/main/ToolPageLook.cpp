@@ -2,7 +2,6 @@
 
 #include "recovery/app/GlobalApp.h"
 
-#include <QGridLayout>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPalette>
@@ -93,32 +92,6 @@ QPushButton* NewBackButton()
     button->setFocusPolicy(Qt::NoFocus);
     button->setCursor(Qt::PointingHandCursor);
     return button;
-}
-
-QLabel* NewMaximizedSpacer(int height)
-{
-    auto* spacer = new QLabel;
-    spacer->setFixedSize(Px(30), height);
-    spacer->hide();
-    return spacer;
-}
-
-void SetBody(QMainWindow* page, QLabel* spacer, QLayout* column)
-{
-    auto* outer = new QGridLayout;
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->setColumnMinimumWidth(0, Px(260));
-    outer->addWidget(spacer, 0, 1);
-    outer->addLayout(column, 0, 2);
-    outer->setColumnStretch(2, 1);
-    outer->setColumnMinimumWidth(3, Px(40));
-    auto* background = new QLabel;
-    background->setObjectName(QStringLiteral("centralwidget"));
-    background->setScaledContents(true);
-    background->setLayout(outer);
-    page->setCentralWidget(background);
-    page->setAttribute(Qt::WA_TranslucentBackground);
 }
 
 } // namespace toolpage

@@ -1,16 +1,17 @@
 #pragma once
 // The look the tool pages share (the disk choice page of the lost-partition
-// search, the two virtual-machine pages and the online NAS page): sizes at the UI scale, the
-// Roboto font, the themed Back button, label colours and the list sheet, and
-// the frame of such a page: window, title, Back button, maximized-only
-// spacer and body.
+// search, the two virtual-machine pages and the online NAS page): sizes at
+// the UI scale, the Roboto font, the themed Back button, label colours and
+// the list sheet, and the parts of such a page: window, title, Back button
+// and frame.
+#include "recovery/ui/widgets/PageFrame.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
 #include <functional>
 
 class QLabel;
-class QLayout;
 class QMainWindow;
 class QPushButton;
 
@@ -41,10 +42,8 @@ QLabel* NewTitleLabel();
 // The Back button before its text and sheet: the name its sheets use, out
 // of the focus chain, a pointing hand.
 QPushButton* NewBackButton();
-// The strip beside the navigation panel that only a maximized window shows.
-QLabel* NewMaximizedSpacer(int height = 1);
-// The page's body as its central widget: the navigation panel's room, the
-// spacer, the content column and the right margin on a scaled background.
-void SetBody(QMainWindow* page, QLabel* spacer, QLayout* column);
+// The tool pages' frame (pageframe::Frame): the content column takes the
+// spare width, on the background label "centralwidget".
+inline constexpr pageframe::Look kFrame{"centralwidget", true};
 
 } // namespace toolpage

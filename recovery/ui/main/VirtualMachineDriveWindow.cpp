@@ -88,7 +88,6 @@ void VirtualMachineDriveWindow::BuildForm()
     m_pSubtitleLabel->setWordWrap(true);
     m_pSubtitleLabel->setAttribute(Qt::WA_TranslucentBackground);
     m_pBackButton = toolpage::NewBackButton();
-    m_pSpacerLabel = toolpage::NewMaximizedSpacer();
 
     m_pTree = new QTreeWidget;
     m_pTree->setObjectName(QStringLiteral("VirtualPartitionTree"));
@@ -126,7 +125,7 @@ void VirtualMachineDriveWindow::BuildForm()
     column->addWidget(m_pTree, 5, 0);
     column->setRowStretch(5, 1);
     column->setRowMinimumHeight(6, Px(100));
-    toolpage::SetBody(this, m_pSpacerLabel, column);
+    m_pSpacerLabel = pageframe::Frame(this, column, {}, toolpage::kFrame).spacer;
     setMouseTracking(true);
 
     connect(m_pBackButton, &QPushButton::clicked, this, &VirtualMachineDriveWindow::OnBackPage);

@@ -59,7 +59,6 @@ void VirtualMachineWindow::CreateWidgets()
     m_pProgressLabel = new QLabel;
     m_pProgressLabel->setFont(Roboto(10));
     m_pProgressLabel->setStyleSheet(QStringLiteral("QToolTip{color: #000000;background-color:#FFFFFF;border-radius: 0px;}"));
-    m_pSpacerLabel = toolpage::NewMaximizedSpacer(std::max(1, Px(1)));
     for (QLabel* l : {m_pTitleLabel, m_pDescriptionLabel, m_pFolderLabel, m_pProgressLabel})
         l->setAttribute(Qt::WA_TranslucentBackground);
 
@@ -130,7 +129,7 @@ void VirtualMachineWindow::CreateWidgets()
     column->setRowMinimumHeight(10, Px(30));
     column->addWidget(m_pFindButton, 11, 0, Qt::AlignLeft);
     column->setRowMinimumHeight(12, Px(40));
-    toolpage::SetBody(this, m_pSpacerLabel, column);
+    m_pSpacerLabel = pageframe::Frame(this, column, {}, toolpage::kFrame).spacer;
 
     connect(m_pAddButton, &QPushButton::clicked, this, &VirtualMachineWindow::OnAdd);
     connect(m_pRemoveButton, &QPushButton::clicked, this, &VirtualMachineWindow::OnRemove);
