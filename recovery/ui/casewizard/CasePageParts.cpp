@@ -104,4 +104,24 @@ void ShowCheckWarning(const QString& heading, const QString& message, QWidget* p
     ShowSmallMessage(kMessageIconWarning, heading, message, 1, CentreRect(parent), parent);
 }
 
+void Warn(const Notifier& notify, const QString& heading, const QString& message, QWidget* parent)
+{
+    if (notify)
+        notify(heading, message);
+    else
+        ShowCheckWarning(heading, message, parent);
+}
+
+QLabel* NewTitleLabel(QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QStringLiteral("TitleLabel"));
+    label->setFont(Roboto(16));
+    label->setAlignment(Qt::AlignCenter);
+    label->setFixedHeight(Sc(30));
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
 } // namespace casewizard

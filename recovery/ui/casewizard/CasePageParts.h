@@ -1,8 +1,9 @@
 #pragma once
 // What the new-case wizard's pages share: the back button's text, size and
 // face, the theme's sheets of line edits, lists and the text boxes, and the
-// small warning box the checks show.
+// small warning box the checks show, and the page title.
 #include <QString>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -28,5 +29,12 @@ void SetLabelColour(QLabel* label);
 void SetTitleColour(QLabel* label);
 // A check's warning box (warning icon, heading, message) over the window.
 void ShowCheckWarning(const QString& heading, const QString& message, QWidget* parent);
+// Where a page's check warnings go instead of the box (tests listen there).
+using Notifier = std::function<void(const QString& heading, const QString& message)>;
+// The warning to notify when it is set, else the warning box over parent.
+void Warn(const Notifier& notify, const QString& heading, const QString& message, QWidget* parent);
+// The page title "TitleLabel": Roboto 16, centred on a row of 30 scaled
+// pixels, no background, clicks through to the page.
+QLabel* NewTitleLabel(QWidget* parent);
 
 } // namespace casewizard

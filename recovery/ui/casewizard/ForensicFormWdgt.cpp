@@ -76,13 +76,7 @@ void ForensicFormWdgt::CreateWidgets()
     for (QLabel* l : m_pFrame->findChildren<QLabel*>())
         l->setAttribute(Qt::WA_TranslucentBackground);
 
-    m_pTitleLabel = new QLabel(this);
-    m_pTitleLabel->setObjectName(QStringLiteral("TitleLabel"));
-    m_pTitleLabel->setFont(Roboto(16));
-    m_pTitleLabel->setAlignment(Qt::AlignCenter);
-    m_pTitleLabel->setFixedHeight(Sc(30));
-    m_pTitleLabel->setAttribute(Qt::WA_TranslucentBackground);
-    m_pTitleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_pTitleLabel = NewTitleLabel(this);
     m_pBackButton = new MyButton(this);
     m_pBackButton->setObjectName(QStringLiteral("BackButton"));
 
@@ -226,11 +220,7 @@ void ForensicFormWdgt::OnMousePressed()
 
 void ForensicFormWdgt::Warn(const QString& heading, const QString& message)
 {
-    if (m_notify) {
-        m_notify(heading, message);
-        return;
-    }
-    ShowCheckWarning(heading, message, this);
+    casewizard::Warn(m_notify, heading, message, this);
 }
 
 bool ForensicFormWdgt::ValidateCaseDetails()

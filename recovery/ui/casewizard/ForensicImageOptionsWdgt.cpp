@@ -174,13 +174,7 @@ void ForensicImageOptionsWdgt::CreateWidgets()
     m_pBrowse->setObjectName(QStringLiteral("SelectDestinationButton"));
     m_pBrowse->setFont(Roboto(10));
 
-    m_pTitleLabel = new QLabel(this);
-    m_pTitleLabel->setObjectName(QStringLiteral("TitleLabel"));
-    m_pTitleLabel->setFont(Roboto(16));
-    m_pTitleLabel->setAlignment(Qt::AlignCenter);
-    m_pTitleLabel->setFixedHeight(Sc(30));
-    m_pTitleLabel->setAttribute(Qt::WA_TranslucentBackground);
-    m_pTitleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_pTitleLabel = NewTitleLabel(this);
     m_pBackButton = new MyButton(this);
     m_pBackButton->setObjectName(QStringLiteral("BackButton"));
 
@@ -475,11 +469,7 @@ void ForensicImageOptionsWdgt::OnMousePressed()
 
 void ForensicImageOptionsWdgt::Warn(const QString& heading, const QString& message)
 {
-    if (m_notify) {
-        m_notify(heading, message);
-        return;
-    }
-    ShowCheckWarning(heading, message, this);
+    casewizard::Warn(m_notify, heading, message, this);
 }
 
 bool ForensicImageOptionsWdgt::ValidateOptions()

@@ -111,18 +111,9 @@ ImageCreationWdgt::ImageCreationWdgt(QWidget* parent) : QMainWindow(parent)
             &ImageCreationWdgt::CreateImageDisplayLableForDisk);
     connect(m_pBackButton, &QPushButton::clicked, this, &ImageCreationWdgt::OnBackPage);
     connect(m_pBackButton, &MyButton::MousePressed, this, &ImageCreationWdgt::OnMousePressed);
-    connect(m_pImageTree, &MyTreeWidget::MousePressed, this, &ImageCreationWdgt::OnMousePressed);
-    connect(m_pImageHeader, &CustomHeader::MousePressed, this, &ImageCreationWdgt::OnMousePressed);
-    connect(m_pImageHeader, &QHeaderView::sectionPressed, this, &ImageCreationWdgt::OnMousePressed);
-    connect(m_pImageHeader, &QHeaderView::sectionClicked, this, &ImageCreationWdgt::OnMousePressed);
-    connect(m_pImageHeader, &QHeaderView::sectionResized, this, &ImageCreationWdgt::OnMousePressed);
+    OnListPresses(m_pImageTree, m_pImageHeader, this, [this] { OnMousePressed(); });
     connect(m_pImageTree, &QTreeWidget::itemClicked, this, &ImageCreationWdgt::OnDriveSelection);
     connect(m_pDeepScanFrame, &ImageDeepScanFrame::MousePressed, this, &ImageCreationWdgt::OnMousePressed);
-    for (QScrollBar* bar : {m_pImageTree->verticalScrollBar(), m_pImageTree->horizontalScrollBar()}) {
-        bar->setContextMenuPolicy(Qt::NoContextMenu);
-        connect(bar, &QScrollBar::sliderPressed, this, &ImageCreationWdgt::OnMousePressed);
-        connect(bar, &QScrollBar::valueChanged, this, &ImageCreationWdgt::OnMousePressed);
-    }
     setWindowFlags(Qt::FramelessWindowHint);
 }
 

@@ -6,15 +6,31 @@
 #include "recovery/disk/ImageDrives.h"
 #include "recovery/disk/VolumeEnum.h"
 #include "recovery/ui/widgets/DeepScanSwitch.h"
+#include "recovery/ui/widgets/ResultViews.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTreeWidget>
 
 namespace imagingui {
+
+void OnListPresses(MyTreeWidget* tree, CustomHeader* header, QObject* page, const std::function<void()>& pressed)
+{
+    QObject::connect(tree, &MyTreeWidget::MousePressed, page, pressed);
+    QObject::connect(header, &CustomHeader::MousePressed, page, pressed);
+    QObject::connect(header, &QHeaderView::sectionPressed, page, pressed);
+    QObject::connect(header, &QHeaderView::sectionClicked, page, pressed);
+    QObject::connect(header, &QHeaderView::sectionResized, page, pressed);
+    for (QScrollBar* bar : {tree->verticalScrollBar(), tree->horizontalScrollBar()}) {
+        bar->setContextMenuPolicy(Qt::NoContextMenu);
+        QObject::connect(bar, &QScrollBar::sliderPressed, page, pressed);
+        QObject::connect(bar, &QScrollBar::valueChanged, page, pressed);
+    }
+}
 
 int Sc(int base)
 {

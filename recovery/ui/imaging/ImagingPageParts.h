@@ -8,8 +8,12 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
+class CustomHeader;
 class DeepScanSwitch;
+class MyTreeWidget;
+class QObject;
 class QLabel;
 class QRect;
 class QTreeWidget;
@@ -17,6 +21,11 @@ class QWidget;
 struct DriveNode;
 
 namespace imagingui {
+
+// Every press on an image list (its rows, its header's sections, a scroll
+// bar moved) runs pressed, in the page's lifetime; the scroll bars have no
+// context menu.
+void OnListPresses(MyTreeWidget* tree, CustomHeader* header, QObject* page, const std::function<void()>& pressed);
 
 int Sc(int base);
 QFont Roboto(int points);

@@ -61,16 +61,7 @@ RecoveryFromImage::RecoveryFromImage(QWidget* parent) : QMainWindow(parent)
     connect(m_pRemoveButton, &QPushButton::clicked, this, &RecoveryFromImage::OnRemove);
     for (MyButton* b : {m_pAddButton, m_pRemoveButton})
         connect(b, &MyButton::MousePressed, this, &RecoveryFromImage::OnMousePressed);
-    connect(m_pImageHeader, &CustomHeader::MousePressed, this, &RecoveryFromImage::OnMousePressed);
-    connect(m_pImageTree, &MyTreeWidget::MousePressed, this, &RecoveryFromImage::OnMousePressed);
-    connect(m_pImageHeader, &QHeaderView::sectionPressed, this, &RecoveryFromImage::OnMousePressed);
-    connect(m_pImageHeader, &QHeaderView::sectionClicked, this, &RecoveryFromImage::OnMousePressed);
-    connect(m_pImageHeader, &QHeaderView::sectionResized, this, &RecoveryFromImage::OnMousePressed);
-    for (QScrollBar* bar : {m_pImageTree->verticalScrollBar(), m_pImageTree->horizontalScrollBar()}) {
-        bar->setContextMenuPolicy(Qt::NoContextMenu);
-        connect(bar, &QScrollBar::sliderPressed, this, &RecoveryFromImage::OnMousePressed);
-        connect(bar, &QScrollBar::valueChanged, this, &RecoveryFromImage::OnMousePressed);
-    }
+    OnListPresses(m_pImageTree, m_pImageHeader, this, [this] { OnMousePressed(); });
     connect(m_pImageTree, &QTreeWidget::itemClicked, this, &RecoveryFromImage::OnImageClicked);
     connect(m_pDeepScanFrame, &ImageDeepScanFrame::MousePressed, this, &RecoveryFromImage::OnMousePressed);
     setWindowFlags(Qt::FramelessWindowHint);

@@ -61,13 +61,7 @@ QString TitleOf(const DiskRecord* d)
 
 LostVolumeSearchWdgt::LostVolumeSearchWdgt(QWidget* parent) : QMainWindow(parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("SearchLostVolumeWidget"));
-    resize(1050, 553);
-    setMinimumSize(1050, 553);
-    setWindowTitle(QString());
-    SetupPage();
-    setWindowFlags(Qt::FramelessWindowHint);
+    toolpage::SetUpWindow(this, QStringLiteral("SearchLostVolumeWidget"), [this] { SetupPage(); });
 }
 
 LostVolumeSearchWdgt::~LostVolumeSearchWdgt()
@@ -78,23 +72,13 @@ LostVolumeSearchWdgt::~LostVolumeSearchWdgt()
 
 void LostVolumeSearchWdgt::SetupPage()
 {
-    m_pBackButton = new QPushButton;
-    m_pBackButton->setObjectName(QStringLiteral("GoBackButton"));
-    m_pBackButton->setFocusPolicy(Qt::NoFocus);
-    m_pBackButton->setCursor(Qt::PointingHandCursor);
-    m_pTitleLabel = new QLabel;
-    m_pTitleLabel->setFont(Roboto(16));
-    m_pTitleLabel->setFixedHeight(Px(30));
-    m_pTitleLabel->setAlignment(Qt::AlignCenter);
-    m_pTitleLabel->setAttribute(Qt::WA_TranslucentBackground);
+    m_pBackButton = toolpage::NewBackButton();
+    m_pTitleLabel = toolpage::NewTitleLabel();
     m_pDisksLabel = new QLabel;
     m_pDisksLabel->setFont(Roboto(12));
     m_pDisksLabel->setFixedHeight(Px(24));
     m_pDisksLabel->setAlignment(Qt::AlignCenter);
     m_pDisksLabel->setAttribute(Qt::WA_TranslucentBackground);
-    m_pSpacerLabel = new QLabel;
-    m_pSpacerLabel->setFixedSize(Px(30), 1);
-    m_pSpacerLabel->hide();
 
     m_pDiskList = new CustomListWidget;
     m_pDiskList->setObjectName(QStringLiteral("PhysicalDiskList"));
@@ -149,20 +133,7 @@ void LostVolumeSearchWdgt::SetupPage()
     column->setRowStretch(6, 1);
     column->setRowMinimumHeight(7, Px(40));
 
-    auto* outer = new QGridLayout;
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->setColumnMinimumWidth(0, Px(260));
-    outer->addWidget(m_pSpacerLabel, 0, 1);
-    outer->addLayout(column, 0, 2);
-    outer->setColumnStretch(2, 1);
-    outer->setColumnMinimumWidth(3, Px(40));
-    auto* background = new QLabel;
-    background->setObjectName(QStringLiteral("centralwidget"));
-    background->setScaledContents(true);
-    background->setLayout(outer);
-    setCentralWidget(background);
-    setAttribute(Qt::WA_TranslucentBackground);
+    m_pSpacerLabel = pageframe::Frame(this, column, {}, toolpage::kFrame).spacer;
 
     connect(m_pBackButton, &QPushButton::clicked, this, &LostVolumeSearchWdgt::OnBackPage);
     connect(&m_threadLoad, &QThreadLoad::OnRefreshing, this, &LostVolumeSearchWdgt::OnDriveRefreshingStart);

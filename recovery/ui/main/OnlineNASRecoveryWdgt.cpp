@@ -14,15 +14,11 @@ using toolpage::Px;
 
 OnlineNASRecoveryWdgt::OnlineNASRecoveryWdgt(QWidget* parent) : QMainWindow(parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("OnlineNASRecoveryWidget"));
-    resize(1050, 553);
-    setMinimumSize(1050, 553);
-    setWindowTitle(QString());
-    BuildPage();
-    setAccessibleName(m_pHeadingLabel->text()); // the page as assistive technology names it
-    ApplyPalette();
-    setWindowFlags(Qt::FramelessWindowHint);
+    toolpage::SetUpWindow(this, QStringLiteral("OnlineNASRecoveryWidget"), [this] {
+        BuildPage();
+        setAccessibleName(m_pHeadingLabel->text()); // the page as assistive technology names it
+        ApplyPalette();
+    });
 }
 
 void OnlineNASRecoveryWdgt::BuildPage()
@@ -35,9 +31,6 @@ void OnlineNASRecoveryWdgt::BuildPage()
     m_pHeadingLabel->setAlignment(Qt::AlignCenter);
     m_pHeadingLabel->setAttribute(Qt::WA_TranslucentBackground);
     m_pHeadingLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_pSpacerLabel = new QLabel;
-    m_pSpacerLabel->setFixedSize(Px(30), 1);
-    m_pSpacerLabel->hide();
 
     auto* headingRow = new QGridLayout;
     headingRow->setContentsMargins(0, 0, 0, 0);
@@ -54,22 +47,7 @@ void OnlineNASRecoveryWdgt::BuildPage()
     pageGrid->setRowMinimumHeight(4, Px(30));
     pageGrid->setRowStretch(5, 1);
 
-    auto* outer = new QGridLayout;
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->setColumnMinimumWidth(0, Px(260));
-    outer->addWidget(m_pSpacerLabel, 0, 1);
-    outer->addLayout(pageGrid, 0, 2);
-    outer->setColumnStretch(2, 1);
-    outer->setColumnMinimumWidth(3, Px(40));
-
-    auto* background = new QLabel;
-    background->setObjectName(QStringLiteral("centralwidget"));
-    background->setScaledContents(true);
-    background->setAttribute(Qt::WA_TranslucentBackground);
-    background->setLayout(outer);
-    setCentralWidget(background);
-    setAttribute(Qt::WA_TranslucentBackground);
+    m_pSpacerLabel = pageframe::Frame(this, pageGrid, {}, toolpage::kFrame).spacer;
 }
 
 void OnlineNASRecoveryWdgt::ApplyPalette()

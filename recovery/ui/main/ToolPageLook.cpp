@@ -3,6 +3,7 @@
 #include "recovery/app/GlobalApp.h"
 
 #include <QLabel>
+#include <QMainWindow>
 #include <QPalette>
 #include <QPushButton>
 
@@ -61,6 +62,36 @@ QString ListSheet()
     case 3: return gApp.strStyleSheets[102];
     default: return QString();
     }
+}
+
+void SetUpWindow(QMainWindow* page, const QString& name, const std::function<void()>& build)
+{
+    if (page->objectName().isEmpty())
+        page->setObjectName(name);
+    page->resize(1050, 553);
+    page->setMinimumSize(1050, 553);
+    page->setWindowTitle(QString());
+    build();
+    page->setWindowFlags(Qt::FramelessWindowHint);
+}
+
+QLabel* NewTitleLabel()
+{
+    auto* label = new QLabel;
+    label->setFont(Roboto(16));
+    label->setFixedHeight(Px(30));
+    label->setAlignment(Qt::AlignCenter);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    return label;
+}
+
+QPushButton* NewBackButton()
+{
+    auto* button = new QPushButton;
+    button->setObjectName(QStringLiteral("GoBackButton"));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
 }
 
 } // namespace toolpage

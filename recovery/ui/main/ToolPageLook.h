@@ -1,12 +1,18 @@
 #pragma once
 // The look the tool pages share (the disk choice page of the lost-partition
-// search and the two virtual-machine pages): sizes at the UI scale, the
-// Roboto font, the themed Back button, label colours and the list sheet.
+// search, the two virtual-machine pages and the online NAS page): sizes at
+// the UI scale, the Roboto font, the themed Back button, label colours and
+// the list sheet, and the parts of such a page: window, title, Back button
+// and frame.
+#include "recovery/ui/widgets/PageFrame.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <functional>
 
 class QLabel;
+class QMainWindow;
 class QPushButton;
 
 namespace toolpage {
@@ -27,5 +33,17 @@ QColor TitleGrey();
 // The theme's sheet of lists and trees (sheets 99, 101 and 102 of the table);
 // empty under an unknown theme.
 QString ListSheet();
+
+// A tool page's window: its object name (unless it has one), its design size
+// (also its least), no title, its content from build, then frameless.
+void SetUpWindow(QMainWindow* page, const QString& name, const std::function<void()>& build);
+// The page title: Roboto 16 on a row of 30 units, centred, no background.
+QLabel* NewTitleLabel();
+// The Back button before its text and sheet: the name its sheets use, out
+// of the focus chain, a pointing hand.
+QPushButton* NewBackButton();
+// The tool pages' frame (pageframe::Frame): the content column takes the
+// spare width, on the background label "centralwidget".
+inline constexpr pageframe::Look kFrame{"centralwidget", true};
 
 } // namespace toolpage

@@ -75,35 +75,19 @@ void SetFileSystem(VolumeRecord* v, const vmparts::PartitionRow& row)
 
 VirtualMachineDriveWindow::VirtualMachineDriveWindow(QWidget* parent) : QMainWindow(parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("VirtualMachineDriveWidget"));
-    resize(1050, 553);
-    setMinimumSize(1050, 553);
-    setWindowTitle(QString());
-    BuildForm();
-    setWindowFlags(Qt::FramelessWindowHint);
+    toolpage::SetUpWindow(this, QStringLiteral("VirtualMachineDriveWidget"), [this] { BuildForm(); });
 }
 
 VirtualMachineDriveWindow::~VirtualMachineDriveWindow() = default;
 
 void VirtualMachineDriveWindow::BuildForm()
 {
-    m_pTitleLabel = new QLabel;
-    m_pTitleLabel->setFont(Roboto(16));
-    m_pTitleLabel->setFixedHeight(Px(30));
-    m_pTitleLabel->setAlignment(Qt::AlignCenter);
-    m_pTitleLabel->setAttribute(Qt::WA_TranslucentBackground);
+    m_pTitleLabel = toolpage::NewTitleLabel();
     m_pSubtitleLabel = new QLabel;
     m_pSubtitleLabel->setFont(Roboto(10));
     m_pSubtitleLabel->setWordWrap(true);
     m_pSubtitleLabel->setAttribute(Qt::WA_TranslucentBackground);
-    m_pBackButton = new QPushButton;
-    m_pBackButton->setObjectName(QStringLiteral("GoBackButton"));
-    m_pBackButton->setFocusPolicy(Qt::NoFocus);
-    m_pBackButton->setCursor(Qt::PointingHandCursor);
-    m_pSpacerLabel = new QLabel;
-    m_pSpacerLabel->setFixedSize(Px(30), 1);
-    m_pSpacerLabel->hide();
+    m_pBackButton = toolpage::NewBackButton();
 
     m_pTree = new QTreeWidget;
     m_pTree->setObjectName(QStringLiteral("VirtualPartitionTree"));
@@ -141,20 +125,7 @@ void VirtualMachineDriveWindow::BuildForm()
     column->addWidget(m_pTree, 5, 0);
     column->setRowStretch(5, 1);
     column->setRowMinimumHeight(6, Px(100));
-    auto* outer = new QGridLayout;
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->setColumnMinimumWidth(0, Px(260));
-    outer->addWidget(m_pSpacerLabel, 0, 1);
-    outer->addLayout(column, 0, 2);
-    outer->setColumnStretch(2, 1);
-    outer->setColumnMinimumWidth(3, Px(40));
-    auto* background = new QLabel;
-    background->setObjectName(QStringLiteral("centralwidget"));
-    background->setScaledContents(true);
-    background->setLayout(outer);
-    setCentralWidget(background);
-    setAttribute(Qt::WA_TranslucentBackground);
+    m_pSpacerLabel = pageframe::Frame(this, column, {}, toolpage::kFrame).spacer;
     setMouseTracking(true);
 
     connect(m_pBackButton, &QPushButton::clicked, this, &VirtualMachineDriveWindow::OnBackPage);

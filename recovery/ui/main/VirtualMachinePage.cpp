@@ -4,8 +4,8 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/home/CustomScanWidget.h"
 #include "recovery/ui/home/NavigationHost.h"
+#include "recovery/ui/main/HostedPage.h"
 #include "recovery/ui/main/MainWindow.h"
-#include "recovery/ui/main/ShellPage.h"
 #include "recovery/ui/main/ShellTables.h"
 #include "recovery/ui/main/ToolPageExit.h"
 #include "recovery/ui/main/VirtualMachineWindow.h"
@@ -15,44 +15,27 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace {
 
-// The window a page is made in (its parents are in place when it is made);
-// without one, the program's main window.
-MainWindow* VirtualMachinePageWindowOf(QWidget* page)
-{
-    if (auto* window = qobject_cast<MainWindow*>(page->window()))
-        return window;
-    return gApp.pMainWindow;
-}
-
-class VirtualMachinePage final : public ShellPage {
+class VirtualMachinePage final : public HostedPage<VirtualMachineWindow> {
 public:
-    explicit VirtualMachinePage(QWidget* parent) : ShellPage(ShellTables::kVirtualMachine, parent)
+    explicit VirtualMachinePage(QWidget* parent) : HostedPage(ShellTables::kVirtualMachine, parent)
     {
-        for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            child->hide();
-        m_page = new VirtualMachineWindow(this);
-        m_page->setWindowFlags(Qt::Widget);
-        delete layout();
-        auto* box = new QVBoxLayout(this);
-        box->setContentsMargins(0, 0, 0, 0);
-        box->addWidget(m_page);
+        VirtualMachineWindow* page = HostedWidget();
         // A mounted image goes to the virtual disk partitions page.
-        m_page->SetMountReceiver([](const QString& path) {
+        page->SetMountReceiver([](const QString& path) {
             if (MainWindow* w = gApp.pMainWindow)
                 if (ShellPage* drive = w->Page(ShellTables::kVirtualMachineDrive)) {
                     drive->RunStep(QStringLiteral("ResetForNewImage"), QString());
                     drive->RunStep(QStringLiteral("SetImagePath"), path);
                 }
         });
-        if (MainWindow* window = VirtualMachinePageWindowOf(this)) {
+        if (MainWindow* window = hostedpage::WindowOf(this)) {
             if (CustomScanWidget* bar = window->ActionBar()) {
                 QPointer<CustomScanWidget> b = bar;
                 QPointer<MainWindow> w = window;
-                connect(m_page, &VirtualMachineWindow::SearchRunning, this, [b, w](bool running) {
+                connect(page, &VirtualMachineWindow::SearchRunning, this, [b, w](bool running) {
                     if (!b || !w)
                         return;
                     if (running) {
@@ -70,64 +53,41 @@ public:
                         w->SetBarMode(12);
                     }
                 });
-                connect(bar->StopButtonOnOther(), &QPushButton::clicked, m_page, &VirtualMachineWindow::OnStop);
+                connect(bar->StopButtonOnOther(), &QPushButton::clicked, page, &VirtualMachineWindow::OnStop);
             }
         }
-        QPointer<VirtualMachineWindow> page = m_page;
-        if (!PageChecks::IsInstalled("VirtualMachineWindow::MountSelectedImage")) {
-            m_ownsCheck = true;
-            PageChecks::Install("VirtualMachineWindow::MountSelectedImage",
-                                [page] { return page && page->MountSelectedImage(); });
-        }
+        // A second page of the kind leaves the first one's check in place.
+        if (!PageChecks::IsInstalled("VirtualMachineWindow::MountSelectedImage"))
+            AddCheck("VirtualMachineWindow::MountSelectedImage", &VirtualMachineWindow::MountSelectedImage);
+        SetTheme({&VirtualMachineWindow::ApplyPalette, &VirtualMachineWindow::ApplyImages},
+                 {&VirtualMachineWindow::ApplyPalette, &VirtualMachineWindow::ApplyButtonStyle,
+                  &VirtualMachineWindow::ApplyTreeStyle, &VirtualMachineWindow::ApplyItemIcons,
+                  &VirtualMachineWindow::ApplyImages});
+        // The close prompts: refused while the image search runs; no question
+        // when the image list is empty.
+        SetExitPrompt([page] {
+            if (page->SearchThread().isRunning()) {
+                // The search goes on: the action bar keeps its running look.
+                if (MainWindow* w = gApp.pMainWindow)
+                    if (CustomScanWidget* b = w->ActionBar()) {
+                        b->SetProgressMode(17, ShellTables::kVirtualMachine);
+                        b->ProgressFrame()->show();
+                        b->StopButtonOnOther()->show();
+                        b->RoundButton()->hide();
+                        b->PauseButton()->hide();
+                        b->StopButtonOnResult()->hide();
+                    }
+                return false;
+            }
+            ToolPageExit::Plan plan;
+            plan.page = page;
+            plan.promptParent = page;
+            plan.context = "VirtualMachineWindow";
+            plan.askClose = page->ImageList() && page->ImageList()->topLevelItemCount() > 0;
+            ToolPageExit::Confirm(plan);
+            return false; // only the exit operation ends the program
+        });
     }
-    ~VirtualMachinePage() override
-    {
-        if (m_ownsCheck)
-            PageChecks::Remove("VirtualMachineWindow::MountSelectedImage");
-    }
-    QWidget* MaximizeOnlyWidget() override { return m_page->m_pSpacerLabel; }
-    void ApplyPageTheme() override
-    {
-        m_page->ApplyPalette();
-        m_page->ApplyImages();
-    }
-    void ApplyFullTheme() override
-    {
-        m_page->ApplyPalette();
-        m_page->ApplyButtonStyle();
-        m_page->ApplyTreeStyle();
-        m_page->ApplyItemIcons();
-        m_page->ApplyImages();
-    }
-    // The close prompts: refused while the image search runs; no question
-    // when the image list is empty.
-    bool ConfirmExit() override
-    {
-        if (m_page->SearchThread().isRunning()) {
-            // The search goes on: the action bar keeps its running look.
-            if (MainWindow* w = gApp.pMainWindow)
-                if (CustomScanWidget* b = w->ActionBar()) {
-                    b->SetProgressMode(17, ShellTables::kVirtualMachine);
-                    b->ProgressFrame()->show();
-                    b->StopButtonOnOther()->show();
-                    b->RoundButton()->hide();
-                    b->PauseButton()->hide();
-                    b->StopButtonOnResult()->hide();
-                }
-            return false;
-        }
-        ToolPageExit::Plan plan;
-        plan.page = m_page;
-        plan.promptParent = m_page;
-        plan.context = "VirtualMachineWindow";
-        plan.askClose = m_page->ImageList() && m_page->ImageList()->topLevelItemCount() > 0;
-        ToolPageExit::Confirm(plan);
-        return false; // only the exit operation ends the program
-    }
-
-private:
-    VirtualMachineWindow* m_page = nullptr;
-    bool m_ownsCheck = false;
 };
 
 } // namespace

@@ -34,13 +34,7 @@ QRect Around(QWidget* w) { return w->window() ? w->window()->geometry() : w->geo
 
 VirtualMachineWindow::VirtualMachineWindow(QWidget* parent) : QMainWindow(parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("VirtualMachineWidget"));
-    resize(1050, 553);
-    setMinimumSize(1050, 553);
-    setWindowTitle(QString());
-    CreateWidgets();
-    setWindowFlags(Qt::FramelessWindowHint);
+    toolpage::SetUpWindow(this, QStringLiteral("VirtualMachineWidget"), [this] { CreateWidgets(); });
 }
 
 VirtualMachineWindow::~VirtualMachineWindow()
@@ -55,10 +49,7 @@ VirtualMachineWindow::~VirtualMachineWindow()
 
 void VirtualMachineWindow::CreateWidgets()
 {
-    m_pTitleLabel = new QLabel;
-    m_pTitleLabel->setFont(Roboto(16));
-    m_pTitleLabel->setFixedHeight(Px(30));
-    m_pTitleLabel->setAlignment(Qt::AlignCenter);
+    m_pTitleLabel = toolpage::NewTitleLabel();
     m_pDescriptionLabel = new QLabel;
     m_pDescriptionLabel->setFont(Roboto(10));
     m_pDescriptionLabel->setWordWrap(true);
@@ -68,9 +59,6 @@ void VirtualMachineWindow::CreateWidgets()
     m_pProgressLabel = new QLabel;
     m_pProgressLabel->setFont(Roboto(10));
     m_pProgressLabel->setStyleSheet(QStringLiteral("QToolTip{color: #000000;background-color:#FFFFFF;border-radius: 0px;}"));
-    m_pSpacerLabel = new QLabel;
-    m_pSpacerLabel->setFixedSize(Px(30), std::max(1, Px(1)));
-    m_pSpacerLabel->hide();
     for (QLabel* l : {m_pTitleLabel, m_pDescriptionLabel, m_pFolderLabel, m_pProgressLabel})
         l->setAttribute(Qt::WA_TranslucentBackground);
 
@@ -141,20 +129,7 @@ void VirtualMachineWindow::CreateWidgets()
     column->setRowMinimumHeight(10, Px(30));
     column->addWidget(m_pFindButton, 11, 0, Qt::AlignLeft);
     column->setRowMinimumHeight(12, Px(40));
-    auto* outer = new QGridLayout;
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->setColumnMinimumWidth(0, Px(260));
-    outer->addWidget(m_pSpacerLabel, 0, 1);
-    outer->addLayout(column, 0, 2);
-    outer->setColumnStretch(2, 1);
-    outer->setColumnMinimumWidth(3, Px(40));
-    auto* background = new QLabel;
-    background->setObjectName(QStringLiteral("centralwidget"));
-    background->setScaledContents(true);
-    background->setLayout(outer);
-    setCentralWidget(background);
-    setAttribute(Qt::WA_TranslucentBackground);
+    m_pSpacerLabel = pageframe::Frame(this, column, {}, toolpage::kFrame).spacer;
 
     connect(m_pAddButton, &QPushButton::clicked, this, &VirtualMachineWindow::OnAdd);
     connect(m_pRemoveButton, &QPushButton::clicked, this, &VirtualMachineWindow::OnRemove);
