@@ -226,13 +226,21 @@ private slots:
                 coveredWhileSearching = CoveredByPanel(window, partitions);
         });
         QSignalSpy running(partitions, &LostVolumeScanWdgt::SearchRunning);
-        AgTest::AnswerModals([](QWidget* w) { w->close(); }); // the search's end notice
+        // The search's end notice comes after the list is shown (the search
+        // ends, then says so): wait for both, or the notice would open later
+        // over one of the steps below.
+        bool noticed = false;
+        AgTest::AnswerModals([&noticed](QWidget* w) {
+            noticed = true;
+            w->close();
+        });
         auto answers = qScopeGuard([] { AgTest::ClearModalAnswers(); });
         window.ActionBar()->RoundButton()->click();
         window.FinishTransitions();
         QCOMPARE(window.VisiblePageId(), uint32_t(ShellTables::kLostVolumeScan));
         while (running.isEmpty() || running.last().first().toBool())
             QVERIFY(running.wait(600000));
+        QTRY_VERIFY_WITH_TIMEOUT(noticed, 600000);
         QVERIFY(running.first().first().toBool());
         QVERIFY2(coveredWhileSearching.isEmpty(), qPrintable(coveredWhileSearching.join(QStringLiteral(", "))));
         QVERIFY(partitions->PartitionTree()->topLevelItemCount() == 1);
