@@ -243,11 +243,20 @@ private:
         QTimer answering;
         connect(&answering, &QTimer::timeout, this, [this, a] { AnswerSaveDialogs(a); });
         answering.start(20);
+        // The page hears of the end after the thread has ended (a queued
+        // call); this queued call comes after the page's, so once it is heard
+        // the page's end step (the hash list, the message) has run.
+        auto heard = std::make_shared<bool>(false);
+        const QMetaObject::Connection hearing = connect(
+            ResultPage()->SavingThread(), &QSavingFilesThread::ProcessFinish, this, [heard] { *heard = true; },
+            Qt::QueuedConnection);
+        auto unhear = qScopeGuard([hearing] { disconnect(hearing); });
         m_window->RecoverFromResultPage();
         *started = gApp.bSavingRunning.load() || ResultPage()->SavingThread()->isRunning() || finished->count() > 0;
         if (*started) {
             QTRY_VERIFY_WITH_TIMEOUT(finished->count() == 1, kScanLimitMs);
             QTRY_VERIFY_WITH_TIMEOUT(!ResultPage()->SavingThread()->isRunning(), kScanLimitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(*heard, kScanLimitMs);
         }
         if (!message.isEmpty())
             QTRY_VERIFY_WITH_TIMEOUT(TextShown(*a, message), kScanLimitMs);
