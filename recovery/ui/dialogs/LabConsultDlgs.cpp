@@ -25,6 +25,14 @@ QString PhonePicture()
     }
 }
 
+// The bad-sector offers: the answer for the scan, then the offer closes.
+void AnswerScan(QDialog* offer, int* choice, int answer)
+{
+    if (choice)
+        *choice = answer;
+    offer->close();
+}
+
 } // namespace
 
 // ---- Partner editions -----------------------------------------------------------------
@@ -313,16 +321,12 @@ void LabConsultDlgForBadSectorData::ReadLanguageValues()
 
 void LabConsultDlgForBadSectorData::onAbortImmediatlyBtnClick()
 {
-    if (m_pScanChoice)
-        *m_pScanChoice = kBadSectorAbortScan;
-    close();
+    AnswerScan(this, m_pScanChoice, kBadSectorAbortScan);
 }
 
 void LabConsultDlgForBadSectorData::onContinueScanBtnClick()
 {
-    if (m_pScanChoice)
-        *m_pScanChoice = kBadSectorContinueScan;
-    close();
+    AnswerScan(this, m_pScanChoice, kBadSectorContinueScan);
 }
 
 void LabConsultDlgForBadSectorData::OnGotoLabButton()
@@ -366,16 +370,12 @@ void LabConsultDlgForBadSectorDataQuenley::RetranslateForm()
 
 void LabConsultDlgForBadSectorDataQuenley::onAbortImmediatlyBtnClick()
 {
-    if (m_pScanChoice)
-        *m_pScanChoice = kBadSectorAbortScan;
-    close();
+    AnswerScan(this, m_pScanChoice, kBadSectorAbortScan);
 }
 
 void LabConsultDlgForBadSectorDataQuenley::onContinueScanBtnClick()
 {
-    if (m_pScanChoice)
-        *m_pScanChoice = kBadSectorContinueScan;
-    close();
+    AnswerScan(this, m_pScanChoice, kBadSectorContinueScan);
 }
 
 LabDialogFrame* MakeBadSectorOffer(int pageId, int* answer, QWidget* parent)
