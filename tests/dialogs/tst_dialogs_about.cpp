@@ -302,7 +302,7 @@ void TestDialogsAbout::aboutStoreTexts()
     QFETCH(QString, shownCopyright);
     QFETCH(QString, opened);
     SetLanguage(uint16_t(language));
-    const QString code = AboutDlg::LanguageCode();
+    const QString code = InterfaceLanguageCode();
     WriteStore(QStringLiteral("AboutCopyrightText"), copyright);
     WriteStore(code + QStringLiteral("/SupportName"), QStringLiteral("Support %1").arg(code));
     WriteStore(code + QStringLiteral("/SupportLink"), link);

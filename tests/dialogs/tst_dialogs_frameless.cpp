@@ -80,6 +80,8 @@ private slots:
     void geometryMatchesTable();
     void sizesOfTheForms_data();
     void sizesOfTheForms();
+    void patchedRows_data();
+    void patchedRows();
     void dragMovesOnlyWithLeftButton();
     void keysNeverCloseABox_data();
     void keysNeverCloseABox();
@@ -183,6 +185,53 @@ void TestDialogsFrameless::sizesOfTheForms()
     // The button bar of the low-memory questions stops at its form width.
     if (auto* bar = box->findChild<QFrame*>(QStringLiteral("frame")); bar && dialog.startsWith(QLatin1String("MemoryWarn")))
         QCOMPARE(bar->size(), QSize(qMin(492, Scaled(465, scale)), Scaled(32, scale)));
+}
+
+// A patched row changes only the numbers its changes give, of the widgets
+// they name (a name is a whole name, not the start of a longer one listed
+// before it); later changes win. A malformed change is refused.
+void TestDialogsFrameless::patchedRows_data()
+{
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<QList<QRect>>("rects"); // label_Msg, label, CloseButton; none: refused
+    const QRect message(5, 6, 7, 8), label(1, 2, 3, 4), close(9, 10, 11, 12);
+    QTest::newRow("one number") << QStringList{"label w40"} << QList<QRect>{message, {1, 2, 40, 4}, close};
+    QTest::newRow("the longer name") << QStringList{"label_Msg h80"} << QList<QRect>{{5, 6, 7, 80}, label, close};
+    QTest::newRow("all four") << QStringList{"CloseButton x90 y91 w92 h93"}
+                              << QList<QRect>{message, label, {90, 91, 92, 93}};
+    QTest::newRow("moving together") << QStringList{"label CloseButton y50"}
+                                     << QList<QRect>{message, {1, 50, 3, 4}, {9, 50, 11, 12}};
+    QTest::newRow("later wins") << QStringList{"label x70 w71", "label x72"}
+                                << QList<QRect>{message, {72, 2, 71, 4}, close};
+    QTest::newRow("spaces") << QStringList{"  label   y0  "} << QList<QRect>{message, {1, 0, 3, 4}, close};
+    for (const char* bad : {"labels w4", "label", "w4", "label w4 CloseButton", "label w4x", "label_ w4", "Label w4",
+                            "label z4", ""})
+        QTest::addRow("refused: \"%s\"", bad) << QStringList{QLatin1String(bad)} << QList<QRect>{};
+}
+
+void TestDialogsFrameless::patchedRows()
+{
+    QFETCH(QStringList, changes);
+    QFETCH(QList<QRect>, rects);
+    PatchedRow<3> row{{{"label_Msg", 5, 6, 7, 8, Fit::Place},
+                       {"label", 1, 2, 3, 4, Fit::PlaceAndFix},
+                       {"CloseButton", 9, 10, 11, 12, Fit::FixedSizeOnly}}};
+    bool refused = false;
+    try {
+        for (const QString& change : changes)
+            ApplyChange(row, change.toLatin1().constData());
+    } catch (const char*) {
+        refused = true;
+    }
+    QCOMPARE(refused, rects.isEmpty());
+    if (refused)
+        return;
+    const Fit fits[] = {Fit::Place, Fit::PlaceAndFix, Fit::FixedSizeOnly};
+    for (int i = 0; i < 3; ++i) {
+        const WidgetRect& r = row.widgets[i];
+        QCOMPARE(QRect(r.x, r.y, r.w, r.h), rects[i]);
+        QCOMPARE(r.fit, fits[i]);
+    }
 }
 
 void TestDialogsFrameless::dragMovesOnlyWithLeftButton()

@@ -2,12 +2,15 @@
 // key each dialog reads in which language and what its link button opens
 // (caught by the desktop's URL handlers), the schemes that open nothing, the
 // do-not-show contract of the two consultation offers, the service texts,
-// the layout tables at a UI scale, and the frame (drag strip, Escape, a
-// language change), and each shipped language's texts on the dialogs.
+// the layout tables (how they are written, and every row of every dialog at
+// the UI scales), and the frame (drag strip, Escape, a language change), and
+// each shipped language's texts on the dialogs.
 #include "platform/Settings.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/LabConsultDlgs.h"
+#include "recovery/ui/dialogs/LabDialogTables.h"
 #include "recovery/ui/dialogs/LabServiceDlgs.h"
+#include "tests/support/DialogLayoutChecks.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -68,13 +71,21 @@ std::unique_ptr<LabDialogFrame> MakeDialog(const QString& name)
     return nullptr;
 }
 
+// The interface language of a code ("EN", "DE", ...); every other flag off.
 void SetLanguage(const QString& code)
 {
-    gApp.bLangDE = code == QLatin1String("DE");
-    gApp.bLangJA = code == QLatin1String("JA");
-    gApp.bLangHI = code == QLatin1String("HI");
-    gApp.bLangBR = code == QLatin1String("BR");
-    gApp.bLangFR = code == QLatin1String("FR");
+    using namespace DialogGeometry;
+    const struct {
+        const char* code;
+        uint16_t language;
+    } codes[] = {{"DE", German},  {"FR", French},   {"IT", Italian}, {"ES", Spanish},
+                 {"JA", Japanese}, {"CN", Chinese}, {"KO", Korean},  {"DU", Dutch},
+                 {"BR", BrazilianPortuguese}, {"HI", Hindi}};
+    uint16_t language = English;
+    for (const auto& c : codes)
+        if (code == QLatin1String(c.code))
+            language = c.language;
+    ::SetLanguage(language);
 }
 
 std::unique_ptr<QSettings> Store()
@@ -106,6 +117,10 @@ private slots:
     void serviceTexts();
     void geometry_data();
     void geometry();
+    void everyRowOfEveryTable_data();
+    void everyRowOfEveryTable();
+    void tablesSayWhatDiffers();
+    void malformedTablesAreRefused();
     void frameDragEscapeAndLanguageChange();
     void everyDialogKeepsItsAnswerAndPhoneRow();
     void textsInEveryLanguage_data();
@@ -424,6 +439,28 @@ void TestLabDialogs::geometry_data()
                                    << "DE" << 1.0 << "m_pTitleLabel" << QRect(0, 0, 604, 30) << QSize(624, 259);
     QTest::newRow("raid partner BR strip") << "LabServiceDlgForRAIDQuenley"
                                            << "BR" << 1.0 << "m_pTitleLabel" << QRect(0, 0, 570, 30) << QSize(570, 285);
+    // Rows written from another language's row, or from another dialog's table.
+    QTest::newRow("partner HI number") << "LabConsultDlgQuenley"
+                                       << "HI" << 1.0 << "FreeConsultNoLabel" << QRect(94, 142, 171, 30)
+                                       << QSize(550, 254);
+    QTest::newRow("partner service ES request") << "LabServiceDlgQuenley"
+                                                << "ES" << 1.0 << "RightWebRequestLabel" << QRect(340, 170, 75, 21)
+                                                << QSize(640, 285);
+    QTest::newRow("partner service picture") << "LabServiceDlgQuenley"
+                                             << "EN" << 1.0 << "PixmapLabel" << QRect(10, 50, 71, 67)
+                                             << QSize(550, 254);
+    QTest::newRow("partner for data HI close") << "LabConsultDlgForDataQuenley"
+                                               << "HI" << 1.0 << "CloseButton" << QRect(462, 210, 91, 20)
+                                               << QSize(550, 254);
+    QTest::newRow("raid partner DE strip") << "LabServiceDlgForRAIDQuenley"
+                                           << "DE" << 1.0 << "m_pTitleLabel" << QRect(0, 0, 550, 30) << QSize(570, 285);
+    QTest::newRow("raid KO cancel") << "LabServiceDlgForRAID"
+                                    << "KO" << 1.0 << "CancelButton" << QRect(478, 194, 75, 26) << QSize(604, 259);
+    QTest::newRow("raid HI country") << "LabServiceDlgForRAID"
+                                     << "HI" << 1.0 << "ServiceCountryLabel" << QRect(220, 127, 365, 50)
+                                     << QSize(604, 259);
+    QTest::newRow("bad sectors JA or") << "LabConsultDlgForBadSectorData"
+                                       << "JA" << 1.0 << "OrLabel" << QRect(373, 146, 22, 18) << QSize(735, 257);
     // The title text: 30 x scale high, or 30 pixels in the give-up-result and RAID dialogs.
     QTest::newRow("title 1.25") << "LabConsultDlg"
                                 << "EN" << 1.25 << "" << QRect(0, 0, 0, 37) << QSize(755, 323);
@@ -455,6 +492,148 @@ void TestLabDialogs::geometry()
     auto* w = d->findChild<QWidget*>(widget);
     QVERIFY(w);
     QCOMPARE(w->geometry(), rect);
+}
+
+// Every row of every lab table, at three scales: the dialog of the table's
+// name uses that table, the row's languages select it, and every widget it
+// names is in the dialog at its rectangle (the frame skips a name it does
+// not find, so a misspelt or renamed widget would keep its form place).
+void TestLabDialogs::everyRowOfEveryTable_data()
+{
+    AgTest::AddLayoutRows(LabTables::kAllLabTables);
+}
+
+void TestLabDialogs::everyRowOfEveryTable()
+{
+    QFETCH(const DialogGeometry::DialogLayout*, table);
+    QFETCH(int, row);
+    QFETCH(float, scale);
+    const DialogGeometry::LanguageLayout& layout = table->rows[row];
+    AgTest::SelectLayoutRow(*table, layout, scale);
+    if (QTest::currentTestFailed())
+        return;
+    const std::unique_ptr<LabDialogFrame> d = MakeDialog(QLatin1String(table->dialog));
+    QVERIFY(d);
+    QCOMPARE(d->GeometryTable(), table);
+    d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+    AgTest::CheckLayoutRow(*d, layout, scale);
+    QCOMPARE(d->m_pBackgroundFrame->size(), d->size());
+}
+
+namespace {
+
+using namespace LabTables;
+
+constexpr uint16_t kEastAsian = Japanese | Chinese | Korean;
+constexpr uint16_t kRest = kAllLanguages & ~(English | German | French | kEastAsian);
+
+constexpr auto kFixture = BaseLayout({
+    {"m_pBackgroundFrame", 0, 0, 100, 50},
+    {"m_pTitleLabel", 0, 0, 90, 30},
+    {"OkButton", 10, 20, 30, 40},
+});
+
+QRect RectOf(const LanguageLayout& row, const char* name)
+{
+    for (size_t i = 0; i < row.widgetCount; ++i)
+        if (SameObjectName(row.widgets[i].objectName, name))
+            return QRect(row.widgets[i].x, row.widgets[i].y, row.widgets[i].w, row.widgets[i].h);
+    return QRect();
+}
+
+} // namespace
+
+// A row says only what differs: from the base layout, or from the row of a
+// language above it; a dialog laid out like another starts each row from
+// that dialog's row, takes the changes of every row and then its own. The
+// dialog is the size of its background frame; only the title strip is not
+// fixed to its size.
+void TestLabDialogs::tablesSayWhatDiffers()
+{
+    const LabTable own("Own", kFixture, {
+        {English | kRest, {}},
+        {German, {"m_pBackgroundFrame w120", "OkButton x15"}},
+        {French, From{German}, {"OkButton y25"}},
+        {kEastAsian, {"m_pTitleLabel OkButton w33"}},
+    });
+    const LabTable like("Like", own, {"OkButton h44"}, {
+        {English | kRest, {}},
+        {German, {"OkButton h45"}},
+        {French, {}},
+        {kEastAsian, {}},
+    });
+    const struct {
+        const DialogLayout* table;
+        uint16_t language;
+        QSize size;
+        QRect title, ok;
+    } cases[] = {
+        {&own, Hindi, {100, 50}, {0, 0, 90, 30}, {10, 20, 30, 40}},
+        {&own, German, {120, 50}, {0, 0, 90, 30}, {15, 20, 30, 40}},
+        {&own, French, {120, 50}, {0, 0, 90, 30}, {15, 25, 30, 40}},
+        {&own, Korean, {100, 50}, {0, 0, 33, 30}, {10, 20, 33, 40}},
+        {&like, English, {100, 50}, {0, 0, 90, 30}, {10, 20, 30, 44}},
+        {&like, German, {120, 50}, {0, 0, 90, 30}, {15, 20, 30, 45}},
+        {&like, French, {120, 50}, {0, 0, 90, 30}, {15, 25, 30, 44}},
+        {&like, Japanese, {100, 50}, {0, 0, 33, 30}, {10, 20, 33, 44}},
+    };
+    for (const auto& c : cases) {
+        const LanguageLayout& row = RowFor(*c.table, c.language);
+        const QString where = QStringLiteral("%1 language %2").arg(QLatin1String(c.table->dialog)).arg(c.language);
+        QVERIFY2(row.languages & c.language, qPrintable(where));
+        QCOMPARE(QSize(row.width, row.height), c.size);
+        QCOMPARE(RectOf(row, "m_pBackgroundFrame"), QRect(QPoint(0, 0), c.size));
+        QCOMPARE(RectOf(row, "m_pTitleLabel"), c.title);
+        QCOMPARE(RectOf(row, "OkButton"), c.ok);
+        for (size_t i = 0; i < row.widgetCount; ++i)
+            QCOMPARE(row.widgets[i].fit, SameObjectName(row.widgets[i].objectName, "m_pTitleLabel")
+                                             ? Fit::Place
+                                             : Fit::PlaceAndFix);
+    }
+}
+
+// A table that would leave a language on another's row by mistake, start
+// from nothing or move the background frame is refused (at compile time for
+// the constant tables).
+void TestLabDialogs::malformedTablesAreRefused()
+{
+    const LabTable own("Own", kFixture, {{kAllLanguages, {}}});
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } cases[] = {
+        {"a language in two rows", [] { LabTable("T", kFixture, {{kAllLanguages, {}}, {German, {}}}); }},
+        {"a language without a row", [] { LabTable("T", kFixture, {{kAllLanguages & ~Hindi, {}}}); }},
+        {"a row without a language", [] { LabTable("T", kFixture, {{kAllLanguages, {}}, {0, {}}}); }},
+        {"from a language below",
+         [] { LabTable("T", kFixture, {{kAllLanguages & ~German, From{German}, {}}, {German, {}}}); }},
+        {"from a language of no row above",
+         [] { LabTable("T", kFixture, {{German, From{French}, {}}, {kAllLanguages & ~German, {}}}); }},
+        {"from a row in a table like another", [&own] {
+             LabTable("T", own, {{German, {}}, {kAllLanguages & ~(German | French), {}},
+                                 {French, From{German}, {}}});
+         }},
+        {"the background frame moved", [] { LabTable("T", kFixture, {{kAllLanguages, {"m_pBackgroundFrame x1"}}}); }},
+        {"a base layout not led by its background frame",
+         [] { BaseLayout({{"OkButton", 0, 0, 1, 1}, {"m_pBackgroundFrame", 0, 0, 9, 9}}); }},
+        {"a change of a widget the layout lacks", [] { LabTable("T", kFixture, {{kAllLanguages, {"CloseButton w9"}}}); }},
+        {"more changes than a row holds", [] {
+             LabTable("T", kFixture, {{kAllLanguages, {"OkButton x1", "OkButton x2", "OkButton x3", "OkButton x4",
+                                                       "OkButton x5", "OkButton x6", "OkButton x7", "OkButton x8",
+                                                       "OkButton x9", "OkButton x10", "OkButton x11", "OkButton x12",
+                                                       "OkButton x13"}}});
+         }},
+    };
+    for (const auto& c : cases) {
+        bool refused = false;
+        try {
+            c.make();
+        } catch (const char*) {
+            refused = true;
+        }
+        QVERIFY2(refused, c.what);
+    }
 }
 
 // A left press in the title strip drags; below it, or with another button,

@@ -119,27 +119,9 @@ void AboutDlg::Build()
     FinishFrame();
 }
 
-QString AboutDlg::LanguageCode()
-{
-    using namespace DialogGeometry;
-    switch (CurrentInterfaceLanguage()) {
-    case German: return QStringLiteral("DE");
-    case French: return QStringLiteral("FR");
-    case Italian: return QStringLiteral("IT");
-    case Spanish: return QStringLiteral("ES");
-    case Japanese: return QStringLiteral("JA");
-    case Chinese: return QStringLiteral("CN");
-    case Korean: return QStringLiteral("KO");
-    case Dutch: return QStringLiteral("DU");
-    case BrazilianPortuguese: return QStringLiteral("BR");
-    case Hindi: return QStringLiteral("HI");
-    default: return QStringLiteral("EN");
-    }
-}
-
 QString AboutDlg::LicensePath()
 {
-    const QString own = gApp.strAppDir + QStringLiteral("/Eula_") + LanguageCode() + QStringLiteral(".pdf");
+    const QString own = gApp.strAppDir + QStringLiteral("/Eula_") + InterfaceLanguageCode() + QStringLiteral(".pdf");
     const QString english = gApp.strAppDir + QStringLiteral("/Eula_EN.pdf");
     // A language without an agreement of its own shows the English one.
     if (!QFileInfo(own).isFile() && QFileInfo(english).isFile())
@@ -150,7 +132,7 @@ QString AboutDlg::LicensePath()
 QString AboutDlg::SupportLink()
 {
     const auto store = platform::OpenRegistryKey(gApp.strProductKey);
-    return store->value(LanguageCode() + QStringLiteral("/SupportLink")).toString().trimmed();
+    return store->value(InterfaceLanguageCode() + QStringLiteral("/SupportLink")).toString().trimmed();
 }
 
 void AboutDlg::SetProductPicture()
@@ -213,7 +195,7 @@ void AboutDlg::ShowSystemTexts()
 void AboutDlg::SetupSupportButton()
 {
     const auto store = platform::OpenRegistryKey(gApp.strProductKey);
-    const QString name = store->value(LanguageCode() + QStringLiteral("/SupportName")).toString();
+    const QString name = store->value(InterfaceLanguageCode() + QStringLiteral("/SupportName")).toString();
     const char* colour = nullptr;
     switch (gApp.nThemeCode) {
     case 3: colour = "#00D7FF"; break;

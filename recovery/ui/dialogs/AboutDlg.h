@@ -21,9 +21,6 @@ public:
 
     // The product version shown behind "Version".
     static QString ProductVersion() { return QStringLiteral("12.3.0.2"); }
-    // Two-letter code of the interface language in the product store's keys
-    // and the licence file names ("EN" when no language byte is set).
-    static QString LanguageCode();
     // The licence agreement of the interface language beside the program,
     // or the English one when that language has none.
     static QString LicensePath();

@@ -58,9 +58,14 @@ constexpr LanguageLayout Row(uint16_t languages, int width, int height, const Wi
     return {languages, width, height, widgets, N};
 }
 
-// A row written as another row but for the rectangles it names: every
-// widget keeps its place in the list, a changed one takes its new rectangle.
-// A change naming a widget the row does not have does not compile.
+// A row written as another row but for the numbers that differ. Each change
+// is a string: the names of one widget or of several that move together,
+// then the values they take, a letter x, y, w or h and the number:
+//     "textEdit h154", "checkBox y174 w401", "LearnMoreButton CloseButton y205"
+// Every widget keeps its place in the list and the values a change does not
+// give; later changes win. A change naming a widget the row does not have,
+// giving no value or a malformed one does not compile (when the row is a
+// constant; otherwise it throws).
 template <size_t N> struct PatchedRow {
     WidgetRect widgets[N];
 };
@@ -74,31 +79,81 @@ constexpr bool SameObjectName(const char* a, const char* b)
     return *a == *b;
 }
 
-template <size_t N, size_t M>
-constexpr PatchedRow<N> Patched(const WidgetRect (&base)[N], const WidgetRect (&changes)[M])
+constexpr bool IsValueToken(const char* token)
 {
-    PatchedRow<N> row{};
-    for (size_t i = 0; i < N; ++i)
-        row.widgets[i] = base[i];
-    for (size_t c = 0; c < M; ++c) {
+    return (*token == 'x' || *token == 'y' || *token == 'w' || *token == 'h') && token[1] >= '0' && token[1] <= '9';
+}
+
+// Whether the token of `length` characters is the whole of `name`.
+constexpr bool TokenNames(const char* token, size_t length, const char* name)
+{
+    for (size_t i = 0; i < length; ++i)
+        if (name[i] != token[i])
+            return false;
+    return name[length] == '\0';
+}
+
+template <size_t N> constexpr void ApplyChange(PatchedRow<N>& row, const char* change)
+{
+    constexpr int kKeep = -1;
+    int values[4] = {kKeep, kKeep, kKeep, kKeep}; // x, y, w, h
+    size_t names = 0;
+    bool hasValue = false;
+    // First the values, so that every named widget takes all of them.
+    for (const char* p = change; *p;) {
+        if (*p == ' ') {
+            ++p;
+            continue;
+        }
+        const char* token = p;
+        while (*p && *p != ' ')
+            ++p;
+        if (!IsValueToken(token)) {
+            if (hasValue)
+                throw "a widget name after the values";
+            ++names;
+            continue;
+        }
+        int value = 0;
+        for (const char* d = token + 1; d < p; ++d) {
+            if (*d < '0' || *d > '9')
+                throw "a value that is not a number";
+            value = value * 10 + (*d - '0');
+        }
+        const char letter = *token;
+        values[letter == 'x' ? 0 : letter == 'y' ? 1 : letter == 'w' ? 2 : 3] = value;
+        hasValue = true;
+    }
+    if (!names || !hasValue)
+        throw "a change names no widget or gives no value";
+    for (const char* p = change; *p && !IsValueToken(p);) {
+        if (*p == ' ') {
+            ++p;
+            continue;
+        }
+        const char* token = p;
+        while (*p && *p != ' ')
+            ++p;
         size_t i = 0;
-        while (i < N && !SameObjectName(base[i].objectName, changes[c].objectName))
+        while (i < N && !TokenNames(token, size_t(p - token), row.widgets[i].objectName))
             ++i;
         if (i == N)
             throw "a change names a widget the row does not have";
-        row.widgets[i] = changes[c];
+        WidgetRect& r = row.widgets[i];
+        int* fields[4] = {&r.x, &r.y, &r.w, &r.h};
+        for (int f = 0; f < 4; ++f)
+            if (values[f] != kKeep)
+                *fields[f] = values[f];
     }
+}
+
+template <size_t N, size_t M>
+constexpr PatchedRow<N> Patched(const PatchedRow<N>& base, const char* const (&changes)[M])
+{
+    PatchedRow<N> row = base;
+    for (size_t c = 0; c < M; ++c)
+        ApplyChange(row, changes[c]);
     return row;
-}
-
-template <size_t N, size_t M> constexpr PatchedRow<N> Patched(const PatchedRow<N>& base, const WidgetRect (&changes)[M])
-{
-    return Patched(base.widgets, changes);
-}
-
-template <size_t N> constexpr LanguageLayout Row(uint16_t languages, int width, int height, const PatchedRow<N>& row)
-{
-    return Row(languages, width, height, row.widgets);
 }
 
 template <size_t N>

@@ -25,6 +25,14 @@ QString PhonePicture()
     }
 }
 
+// The bad-sector offers: the answer for the scan, then the offer closes.
+void AnswerScan(QDialog* offer, int* choice, int answer)
+{
+    if (choice)
+        *choice = answer;
+    offer->close();
+}
+
 } // namespace
 
 // ---- Partner editions -----------------------------------------------------------------
@@ -78,8 +86,15 @@ void LabPartnerDialog::ReadLanguageValues()
         CallUsNoLabel->setText(number);
 }
 
-void LabPartnerDialog::FinishPartner()
+void LabPartnerDialog::FinishPartner(bool scaledTitle, const QString& faceSheet)
 {
+    m_pTitleLabel->raise();
+    RetranslateUi();
+    ApplyLanguageGeometry();
+    SetToolWindowFlags();
+    SetupLabTitle(scaledTitle);
+    m_pBackgroundFrame->setStyleSheet(faceSheet);
+    m_pTitleLabel->setStyleSheet(faceSheet);
     for (QPushButton* b : {CloseButton, OutsideUSButton, WebRequestFormBtn})
         if (b)
             b->setStyleSheet(DialogTheme::SecondaryButtonSheet());
@@ -90,6 +105,7 @@ void LabPartnerDialog::FinishPartner()
         l->setAttribute(Qt::WA_TranslucentBackground);
     connect(OutsideUSButton, &QPushButton::clicked, this, &LabPartnerDialog::GoToOutsideUSLink);
     connect(WebRequestFormBtn, &QPushButton::clicked, this, &LabPartnerDialog::OnWebRequestForm);
+    FinishLabFrame();
 }
 
 void LabPartnerDialog::GoToOutsideUSLink()
@@ -175,15 +191,7 @@ LabConsultDlgQuenley::LabConsultDlgQuenley(int pageId, QWidget* parent)
     setWindowModality(Qt::ApplicationModal);
     SetFormPalette(this, QColor(254, 254, 254, 254));
     PixmapLabel->setPixmap(QPixmap(QString::fromLatin1(kLabPicture)));
-    m_pTitleLabel->raise();
-    RetranslateUi();
-    ApplyLanguageGeometry();
-    SetToolWindowFlags();
-    SetupLabTitle(true);
-    m_pBackgroundFrame->setStyleSheet(DialogTheme::BackgroundSheet(pageId));
-    m_pTitleLabel->setStyleSheet(DialogTheme::BackgroundSheet(pageId));
-    FinishPartner();
-    FinishLabFrame();
+    FinishPartner(true, DialogTheme::BackgroundSheet(pageId));
     if (gApp.nProductCode != kProductDataRecovery)
         setWindowTitle(QString());
 }
@@ -210,16 +218,8 @@ LabConsultDlgForDataQuenley::LabConsultDlgForDataQuenley(int pageId, QWidget* pa
     SetFormPalette(this, QColor(254, 254, 254, 254));
     m_pTitleLabel->setFont(QFont(QStringLiteral("Roboto")));
     PixmapLabel->setPixmap(QPixmap(QString::fromLatin1(kLabPicture)));
-    m_pTitleLabel->raise();
-    RetranslateUi();
-    ApplyLanguageGeometry();
-    SetToolWindowFlags();
+    FinishPartner(false, ResultPageBackgroundSheet());
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    SetupLabTitle(false);
-    m_pBackgroundFrame->setStyleSheet(ResultPageBackgroundSheet());
-    m_pTitleLabel->setStyleSheet(ResultPageBackgroundSheet());
-    FinishPartner();
-    FinishLabFrame();
 }
 
 void LabConsultDlgForDataQuenley::RetranslateForm()
@@ -321,16 +321,12 @@ void LabConsultDlgForBadSectorData::ReadLanguageValues()
 
 void LabConsultDlgForBadSectorData::onAbortImmediatlyBtnClick()
 {
-    if (m_pScanChoice)
-        *m_pScanChoice = kBadSectorAbortScan;
-    close();
+    AnswerScan(this, m_pScanChoice, kBadSectorAbortScan);
 }
 
 void LabConsultDlgForBadSectorData::onContinueScanBtnClick()
 {
-    if (m_pScanChoice)
-        *m_pScanChoice = kBadSectorContinueScan;
-    close();
+    AnswerScan(this, m_pScanChoice, kBadSectorContinueScan);
 }
 
 void LabConsultDlgForBadSectorData::OnGotoLabButton()
@@ -353,19 +349,11 @@ LabConsultDlgForBadSectorDataQuenley::LabConsultDlgForBadSectorDataQuenley(int p
     AbortBtn->setCheckable(true);
     ContinueBtn = MakeButton("ContinueBtn", 9);
     ContinueBtn->setCheckable(true);
-    m_pTitleLabel->raise();
-    RetranslateUi();
-    ApplyLanguageGeometry();
-    SetToolWindowFlags();
-    SetupLabTitle(true);
-    m_pBackgroundFrame->setStyleSheet(ResultPageBackgroundSheet());
-    m_pTitleLabel->setStyleSheet(ResultPageBackgroundSheet());
-    FinishPartner();
+    FinishPartner(true, ResultPageBackgroundSheet());
     AbortBtn->setStyleSheet(DialogTheme::SecondaryButtonSheet());
     ContinueBtn->setStyleSheet(DialogTheme::SecondaryButtonSheet());
     connect(ContinueBtn, &QPushButton::clicked, this, &LabConsultDlgForBadSectorDataQuenley::onContinueScanBtnClick);
     connect(AbortBtn, &QPushButton::clicked, this, &LabConsultDlgForBadSectorDataQuenley::onAbortImmediatlyBtnClick);
-    FinishLabFrame();
 }
 
 void LabConsultDlgForBadSectorDataQuenley::RetranslateForm()
@@ -382,16 +370,12 @@ void LabConsultDlgForBadSectorDataQuenley::RetranslateForm()
 
 void LabConsultDlgForBadSectorDataQuenley::onAbortImmediatlyBtnClick()
 {
-    if (m_pScanChoice)
-        *m_pScanChoice = kBadSectorAbortScan;
-    close();
+    AnswerScan(this, m_pScanChoice, kBadSectorAbortScan);
 }
 
 void LabConsultDlgForBadSectorDataQuenley::onContinueScanBtnClick()
 {
-    if (m_pScanChoice)
-        *m_pScanChoice = kBadSectorContinueScan;
-    close();
+    AnswerScan(this, m_pScanChoice, kBadSectorContinueScan);
 }
 
 LabDialogFrame* MakeBadSectorOffer(int pageId, int* answer, QWidget* parent)

@@ -41,8 +41,11 @@ protected:
     // Puts the partner texts on the common widgets; description in rich text.
     void RetranslatePartner(const QString& description);
     void ReadLanguageValues() override;
-    // Sheets, colours and connections of the common widgets.
-    void FinishPartner();
+    // The end of a partner dialog's set-up: the texts and layout of the
+    // interface language, a tool window under the lab title (30 x scale
+    // high, or 30 pixels), `faceSheet` on the face and the title strip, the
+    // sheets, colours and connections of the common widgets, and the frame.
+    void FinishPartner(bool scaledTitle, const QString& faceSheet);
     const char* m_webFormKey = "WebRequestFormLink";
 };
 

@@ -109,15 +109,7 @@ LabServiceDlgQuenley::LabServiceDlgQuenley(int pageId, const DialogGeometry::Dia
     setWindowModality(Qt::ApplicationModal);
     SetFormPalette(this, QColor(254, 254, 254, 254));
     PixmapLabel->setPixmap(QPixmap(QString::fromLatin1(kLabPicture)));
-    m_pTitleLabel->raise();
-    RetranslateUi();
-    ApplyLanguageGeometry();
-    SetToolWindowFlags();
-    SetupLabTitle(true);
-    m_pBackgroundFrame->setStyleSheet(DialogTheme::BackgroundSheet(pageId));
-    m_pTitleLabel->setStyleSheet(DialogTheme::BackgroundSheet(pageId));
-    FinishPartner();
-    FinishLabFrame();
+    FinishPartner(true, DialogTheme::BackgroundSheet(pageId));
 }
 
 void LabServiceDlgQuenley::RetranslateForm()
