@@ -10,7 +10,7 @@
 //   an own id (own id -> parent ids, newest first).
 // Keys sit in open-addressed tables of (key, head) pairs; the rest of each
 // lookup is a chain of record numbers in arrays beside the records, so the
-// tables cost about 26 bytes per record. A record's first listing lives in
+// tables cost about 27 bytes per record. A record's first listing lives in
 // those arrays; further listings of a record take an entry of 8 bytes each.
 //
 // The found list keeps the records in the numbered order of its intake
