@@ -2,7 +2,7 @@
 // files (offscreen), filed through the program's found list:
 //   details_rows_bench [N ...]      (default: 1000 10000 100000)
 // Prints per N the seconds of the fill (and the processor time it took), of
-// a re-sort by size, and the process's peak resident size.
+// a re-sort by size and of one by name, and the process's peak resident size.
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/foundlist/FoundList.h"
@@ -106,8 +106,13 @@ int main(int argc, char** argv)
         page.pRightTree->sortByColumn(4, Qt::DescendingOrder);
         QCoreApplication::processEvents();
         const double sort = clock.nsecsElapsed() / 1e9;
-        std::printf("rows %d of %u records: fill %.3f s (cpu %.3f s), re-sort by size %.3f s, peak %ld KiB\n",
-                    page.pRightTree->topLevelItemCount(), n, fill, fillCpu, sort, PeakResidentKiB());
+        clock.restart();
+        page.pRightTree->sortByColumn(0, Qt::DescendingOrder);
+        QCoreApplication::processEvents();
+        const double byName = clock.nsecsElapsed() / 1e9;
+        std::printf("rows %d of %u records: fill %.3f s (cpu %.3f s), re-sort by size %.3f s, by name %.3f s, "
+                    "peak %ld KiB\n",
+                    page.pRightTree->topLevelItemCount(), n, fill, fillCpu, sort, byName, PeakResidentKiB());
         page.pRightTree->sortByColumn(0, Qt::AscendingOrder);
     }
     page.pRightTree->clear();

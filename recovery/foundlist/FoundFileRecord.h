@@ -23,7 +23,8 @@ struct FoundFileRecord {
     uint64_t qwFirstUnit;            // 24: first data unit in the entry's own file system
     uint32_t dwParentId;             // 32
     uint32_t dwOwnId;                // 36
-    char16_t* pName;                 // 40: name copy (UTF-16, zero-terminated), list nodes only
+    char16_t* pName;                 // 40: name copy (zero-terminated), list nodes only; read it
+                                     //     through FoundRecordName (a set low bit marks Latin-1)
     void* pTreeItem;                 // 48: folder-tree item, set on the user-interface thread
     uint8_t bAttributes;             // 56: 0x10 folder, 0x20 archive
     uint32_t dwModifiedLow;          // 57

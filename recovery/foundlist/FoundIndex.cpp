@@ -5,6 +5,45 @@
 
 namespace found_index_detail {
 
+bool RecordRefs::Push(FoundFileRecord* rec)
+{
+    const auto at = reinterpret_cast<uintptr_t>(rec);
+    const size_t bases = m_bases.Size();
+    uint32_t ref;
+    if (bases && m_lastPlace < kPlaceMask
+        && at == m_bases[bases - 1] + (m_lastPlace + 1) * sizeof(FoundFileRecord)) {
+        ref = uint32_t((bases - 1) << kPlaceBits) | (m_lastPlace + 1);
+        if (!m_refs.Push(ref))
+            return false;
+        ++m_lastPlace;
+        return true;
+    }
+    if (bases >= kMaxBases || !m_refs.Reserve(m_refs.Size() + 1) || !m_bases.Push(at))
+        return false;
+    m_refs.Push(uint32_t(bases << kPlaceBits)); // room reserved above
+    m_lastPlace = 0;
+    return true;
+}
+
+void RecordRefs::Pop()
+{
+    const uint32_t ref = m_refs[m_refs.Size() - 1];
+    m_refs.Pop();
+    if ((ref & kPlaceMask) == 0) {
+        m_bases.Pop();
+        m_lastPlace = kPlaceMask; // the next record starts a base
+    } else {
+        m_lastPlace = (ref & kPlaceMask) - 1;
+    }
+}
+
+void RecordRefs::Release()
+{
+    m_refs.Release();
+    m_bases.Release();
+    m_lastPlace = kPlaceMask;
+}
+
 uint32_t* HeadTable::Insert(uint32_t key)
 {
     if (uint32_t* head = Lookup(key))

@@ -10,7 +10,7 @@
 //   an own id (own id -> parent ids, newest first).
 // Keys sit in open-addressed tables of (key, head) pairs; the rest of each
 // lookup is a chain of record numbers in arrays beside the records, so the
-// tables cost about 30 bytes per record. A record's first listing lives in
+// tables cost about 27 bytes per record. A record's first listing lives in
 // those arrays; further listings of a record take an entry of 8 bytes each.
 //
 // The found list keeps the records in the numbered order of its intake
@@ -80,6 +80,40 @@ private:
     T* m_data = nullptr;
     size_t m_size = 0;
     size_t m_capacity = 0;
+};
+
+// The records by number, four bytes each instead of a pointer: records that
+// lie one after the other in memory (the found list cuts its records from
+// large blocks) share a base address, and each number keeps the index of
+// its base and its place after it. A record that does not follow the one
+// added before it starts a base of its own, up to 2^24 bases.
+class RecordRefs {
+public:
+    RecordRefs() = default;
+    RecordRefs(const RecordRefs&) = delete;
+    RecordRefs& operator=(const RecordRefs&) = delete;
+
+    // False when out of memory or out of bases (nothing changes).
+    bool Push(FoundFileRecord* rec);
+    // Takes the last record away.
+    void Pop();
+    FoundFileRecord* operator[](size_t i) const
+    {
+        const uint32_t ref = m_refs[i];
+        return reinterpret_cast<FoundFileRecord*>(m_bases[ref >> kPlaceBits]
+                                                  + (ref & kPlaceMask) * sizeof(FoundFileRecord));
+    }
+    size_t Size() const { return m_refs.Size(); }
+    bool Reserve(size_t n) { return m_refs.Reserve(n); }
+    void Release();
+
+private:
+    static constexpr uint32_t kPlaceBits = 8;
+    static constexpr uint32_t kPlaceMask = (1u << kPlaceBits) - 1;
+    static constexpr size_t kMaxBases = size_t(1) << (32 - kPlaceBits);
+    PodArray<uint32_t> m_refs;
+    PodArray<uintptr_t> m_bases;
+    uint32_t m_lastPlace = kPlaceMask; // place of the last record after the last base
 };
 
 // Open-addressed table of uint32 key -> uint32 head with linear probing. A
@@ -301,7 +335,7 @@ private:
     // unnumbered. kEnd when out of memory.
     uint32_t NumberOf(const FoundFileRecord* rec);
 
-    found_index_detail::PodArray<FoundFileRecord*> m_records;
+    found_index_detail::RecordRefs m_records;
     found_index_detail::PodArray<uint32_t> m_idNext;   // next older record with the same own id
     found_index_detail::PodArray<uint32_t> m_listNext; // next link of the record's own listing
     found_index_detail::PodArray<uint32_t> m_parent;

@@ -131,6 +131,25 @@ char16_t* CopyName(const QString& name)
     return copy;
 }
 
+// A Latin-1 name copy sits at an even address of the name arena; the record
+// points one byte past it. UTF-16 copies are aligned to two bytes, so the
+// low bit tells the two apart.
+constexpr uintptr_t kLatin1NameBit = 1;
+
+const char* Latin1NameOf(const FoundFileRecord& rec)
+{
+    const auto bits = reinterpret_cast<uintptr_t>(rec.pName);
+    return bits & kLatin1NameBit ? reinterpret_cast<const char*>(bits & ~kLatin1NameBit) : nullptr;
+}
+
+bool FitsLatin1(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.unicode() > 0xFF)
+            return false;
+    return true;
+}
+
 bool ListModeValid()
 {
     return gApp.nResultViewMode >= 1 && gApp.nResultViewMode <= 4;
@@ -182,17 +201,28 @@ FoundFileRecord* LinkCopyLocked(const FoundFileRecord& rec, const QString& name,
     if (!gApp.pFoundLast) return nullptr;
     const QString shown = name.isEmpty() && idAsEmptyName ? QString::number(rec.dwOwnId) : name;
     const size_t chars = size_t(shown.size());
+    const bool latin1 = FitsLatin1(shown);
+    const size_t unit = latin1 ? 1 : sizeof(char16_t);
     auto* copy = static_cast<FoundFileRecord*>(Arena().Take(sizeof(FoundFileRecord), alignof(void*)));
-    auto* nameCopy =
-        copy ? static_cast<char16_t*>(NameArena().Take((chars + 1) * sizeof(char16_t), alignof(char16_t))) : nullptr;
+    void* nameCopy = copy ? NameArena().Take((chars + 1) * unit, alignof(char16_t)) : nullptr;
     if (!nameCopy || !Index().Add(copy, true))
         return nullptr;
-    if (chars) memcpy(nameCopy, shown.utf16(), chars * sizeof(char16_t));
-    nameCopy[chars] = 0;
+    if (latin1) {
+        auto* bytes = static_cast<char*>(nameCopy);
+        const QChar* text = shown.constData();
+        for (size_t i = 0; i < chars; ++i)
+            bytes[i] = char(text[i].unicode());
+        bytes[chars] = 0;
+    } else {
+        auto* units = static_cast<char16_t*>(nameCopy);
+        if (chars) memcpy(units, shown.utf16(), chars * sizeof(char16_t));
+        units[chars] = 0;
+    }
     memcpy(copy, &rec, sizeof(FoundFileRecord));
     copy->pNext = nullptr;
     copy->pTreeItem = nullptr;
-    copy->pName = nameCopy;
+    copy->pName = latin1 ? reinterpret_cast<char16_t*>(reinterpret_cast<uintptr_t>(nameCopy) | kLatin1NameBit)
+                         : static_cast<char16_t*>(nameCopy);
     // The copy is complete: publish it behind the tail.
     __atomic_store_n(NextSlot(gApp.pFoundLast), copy, __ATOMIC_RELEASE);
     gApp.pFoundLast = copy;
@@ -238,7 +268,36 @@ FoundFileRecord* NextFoundRecord(const FoundFileRecord* rec)
 QString FoundRecordName(const FoundFileRecord& rec)
 {
     if (!rec.pName) return QString();
+    if (const char* latin1 = Latin1NameOf(rec)) return QString::fromLatin1(latin1);
     return QString::fromUtf16(rec.pName);
+}
+
+QString FoundRecordName(const FoundFileRecord& rec, int maxUnits)
+{
+    if (!rec.pName || maxUnits <= 0) return QString();
+    int n = 0;
+    if (const char* latin1 = Latin1NameOf(rec)) {
+        while (n < maxUnits && latin1[n] != 0)
+            ++n;
+        return QString::fromLatin1(latin1, n);
+    }
+    while (n < maxUnits && rec.pName[n] != 0)
+        ++n;
+    return QString::fromUtf16(rec.pName, n);
+}
+
+int CopyFoundRecordName(const FoundFileRecord& rec, char16_t* out, int max)
+{
+    if (!rec.pName) return 0;
+    int n = 0;
+    if (const char* latin1 = Latin1NameOf(rec)) {
+        for (; n < max && latin1[n] != 0; ++n)
+            out[n] = char16_t(uint8_t(latin1[n]));
+        return n;
+    }
+    for (; n < max && rec.pName[n] != 0; ++n)
+        out[n] = rec.pName[n];
+    return n;
 }
 
 FoundFileRecord* AppendFoundFile(const FoundFileRecord& rec, const QString& name, bool parentKnown)

@@ -21,8 +21,17 @@ FoundFileRecord* FoundListHead();
 // The record after rec (acquire load of the published link), or null.
 FoundFileRecord* NextFoundRecord(const FoundFileRecord* rec);
 
-// The name copy of a record as a string (empty when it has none).
+// The name copy of a record as a string (empty when it has none), whole or
+// its first maxUnits UTF-16 units. Read a record's name through these, not
+// through pName: the found list keeps a name of characters below U+0100 one
+// byte a character (Latin-1), marked by the low bit of pName; other names,
+// and those of records made elsewhere, are UTF-16.
 QString FoundRecordName(const FoundFileRecord& rec);
+QString FoundRecordName(const FoundFileRecord& rec, int maxUnits);
+// Copies the first `max` UTF-16 units (at most) of the record's name to out,
+// without a terminator, and returns how many it copied: no heap copy, for
+// walks over many records.
+int CopyFoundRecordName(const FoundFileRecord& rec, char16_t* out, int max);
 
 // File adder: appends a copy of rec with its name to the found list,
 // counts it as a file (entries, files and bytes) and enters it by its own

@@ -27,10 +27,9 @@ bool SearchNameMatches(const FoundFileRecord& rec, const QString& text)
 {
     if (!rec.pName || text.isEmpty())
         return false;
-    int length = 0;
-    while (length < kSearchNameLength && rec.pName[length] != u'\0')
-        ++length;
-    const QStringView name(reinterpret_cast<const QChar*>(rec.pName), length);
+    char16_t units[kSearchNameLength];
+    const int length = CopyFoundRecordName(rec, units, kSearchNameLength);
+    const QStringView name(units, length);
     return name.indexOf(QStringView(text), 0, Qt::CaseInsensitive) >= 0;
 }
 

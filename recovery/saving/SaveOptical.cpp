@@ -8,6 +8,7 @@
 #include "recovery/saving/QSavingFilesThread.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/foundlist/FoundList.h"
 #include "recovery/fs/optical/CDFilesys.h"
 
 namespace {
@@ -35,7 +36,7 @@ FoundFileRecord SavedForm(const FoundFileRecord& rec, QString* name)
     FoundFileRecord copy = rec;
     copy.nSize = optical::OpticalSavedSize(rec);
     if (rec.bAttributes & optical::kOpticalAttrAudio) {
-        *name = optical::OpticalSavedName(rec, rec.pName ? QString::fromUtf16(rec.pName) : QString());
+        *name = optical::OpticalSavedName(rec, FoundRecordName(rec));
         copy.pName = const_cast<char16_t*>(reinterpret_cast<const char16_t*>(name->utf16()));
     }
     return copy;

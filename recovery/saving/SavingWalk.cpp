@@ -286,7 +286,9 @@ bool QSavingFilesThread::SaveItem(const std::vector<FoundFileRecord*>& children,
                 continue;
         }
         // The saving filter: a file it leaves out stays checked.
-        if (!MatchesExtensionList(rec->pName, gApp.pSaveFilterList, gApp.bSaveExtensionsExclude != 0))
+        char16_t name[256];
+        name[CopyFoundRecordName(*rec, name, 255)] = 0;
+        if (!MatchesExtensionList(name, gApp.pSaveFilterList, gApp.bSaveExtensionsExclude != 0))
             continue;
         const bool deleted = rec->bFlags & kFoundDeleted;
         bool wanted = false;

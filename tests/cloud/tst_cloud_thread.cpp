@@ -46,7 +46,7 @@ QString WriteAndSelectImage(const QTemporaryDir& dir, const QString& name, const
 
 QString NameOf(const FoundFileRecord* r)
 {
-    return r->pName ? QString::fromUtf16(r->pName) : QString();
+    return FoundRecordName(*r);
 }
 
 } // namespace

@@ -29,6 +29,8 @@ private slots:
     void numberedSkipsUnnumbered_data();
     void numberedSkipsUnnumbered();
     void recordsCallersKeepAreAddedOnce();
+    void recordsWhereverTheyLie_data();
+    void recordsWhereverTheyLie();
     void millionRecords();
 };
 
@@ -338,6 +340,58 @@ void TestFoundIndex::recordsCallersKeepAreAddedOnce()
     QCOMPARE(index.NumberedCount(), 0u);
     QVERIFY(index.WithId(8).isEmpty());
     QVERIFY(index.InFolder(1).isEmpty());
+}
+
+void TestFoundIndex::recordsWhereverTheyLie_data()
+{
+    // Slots of one array of records, in the order added.
+    QTest::addColumn<QVector<int>>("places");
+    QVector<int> run, everyOther, backwards, twoRuns, gapAt256, repeatAfterRun;
+    for (int i = 0; i < 1000; ++i)
+        run << i;
+    for (int i = 0; i < 600; ++i)
+        everyOther << 2 * i;
+    for (int i = 599; i >= 0; --i)
+        backwards << i;
+    for (int i = 0; i < 300; ++i)
+        twoRuns << i << 700 + i;
+    for (int i = 0; i < 600; ++i)
+        gapAt256 << (i < 256 ? i : i + 1);
+    for (int i = 0; i < 300; ++i)
+        repeatAfterRun << i;
+    repeatAfterRun << 299 << 300 << 0 << 1;
+    QTest::newRow("one run past 256 places") << run;
+    QTest::newRow("every other slot") << everyOther;
+    QTest::newRow("backwards") << backwards;
+    QTest::newRow("two runs in turn") << twoRuns;
+    QTest::newRow("a gap after 256") << gapAt256;
+    QTest::newRow("slots again after a run") << repeatAfterRun;
+}
+
+// Records come back by number wherever they lie, next to each other (as the
+// found list cuts them from its blocks) or not.
+void TestFoundIndex::recordsWhereverTheyLie()
+{
+    QFETCH(QVector<int>, places);
+    std::vector<FoundFileRecord> records(1200);
+    FoundIndex index;
+    QVector<FoundFileRecord*> added;
+    for (int slot : places) {
+        FoundFileRecord* rec = &records[size_t(slot)];
+        rec->dwOwnId = uint32_t(slot);
+        QVERIFY(index.Add(rec, true));
+        added << rec;
+    }
+    QCOMPARE(index.NumberedCount(), uint32_t(added.size()));
+    for (int seq = 0; seq < added.size(); ++seq)
+        if (index.Numbered(uint32_t(seq)) != added.at(seq))
+            QFAIL(qPrintable(QStringLiteral("record %1 of slot %2").arg(seq).arg(places.at(seq))));
+    QCOMPARE(index.Numbered(uint32_t(added.size())), nullptr);
+    // Lookups that start from the record find it again by its number.
+    for (FoundFileRecord* rec : added)
+        QVERIFY(index.EnterById(rec));
+    QCOMPARE(index.EnteredById(), size_t(QSet<FoundFileRecord*>(added.begin(), added.end()).size()));
+    QCOMPARE(index.WithId(uint32_t(places.last())).value(0), added.last());
 }
 
 // A million records under 100 folders, every 16th id shared by two records:

@@ -3,6 +3,7 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/foundlist/FoundIndex.h"
 #include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/FoundNameSearch.h"
 #include "recovery/foundlist/ResultSink.h"
 
 #include <QSignalSpy>
@@ -28,6 +29,8 @@ private slots:
     void intakeWithStopByteChangesNothing();
     void intakeOnEmptyListFilesNothing();
     void namesOfEmptyFoldersAndFiles();
+    void namesKeepEveryCharacter_data();
+    void namesKeepEveryCharacter();
     void fileAdderCountsAndEntersTables();
     void sameOwnIdOnTwoFileSystemsIsKept();
     void dirParentIdNewestAndOutsideListModes();
@@ -149,11 +152,63 @@ void TestFoundList::namesOfEmptyFoldersAndFiles()
     sink.SetFolderTreeTop(1);
     FoundFileRecord dir = MakeFolder(77, 1, FoundFsCode::Fat);
     FoundFileRecord* folder = sink.InsertFoundRecord(&dir, QString());
-    QVERIFY(folder && folder->pName);
-    QCOMPARE(folder->pName[0], u'\0'); // an empty copy, only the terminator
+    QVERIFY(folder && folder->pName); // an empty copy, only the terminator
+    QCOMPARE(FoundRecordName(*folder), QString());
+    QCOMPARE(FoundRecordName(*folder, 255), QString());
     FoundFileRecord* file = AppendFoundFile(MakeFile(1234, 77, FoundFsCode::Fat, 1), QString());
     QVERIFY(file);
     QCOMPARE(FoundRecordName(*file), QStringLiteral("1234"));
+}
+
+void TestFoundList::namesKeepEveryCharacter_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("needle"); // found case-blind in the first 255 units
+
+    QTest::newRow("plain") << QStringLiteral("IMG_0001.JPG") << QStringLiteral("img_0001");
+    QTest::newRow("accents below U+0100")
+        << QString::fromUtf8("R\u00e9sum\u00e9 \u00e0 \u00fc\u00df \u00b5 \u00ff.txt") << QString::fromUtf8("\u00c9SUM\u00c9");
+    QTest::newRow("U+00FF, the last one-byte character") << QString::fromUtf8("\u00ff") << QString::fromUtf8("\u00ff");
+    QTest::newRow("U+0100, the first two-byte one") << QString::fromUtf8("a\u0100b") << QString::fromUtf8("\u0100B");
+    QTest::newRow("Cyrillic") << QString::fromUtf8("\u041e\u0442\u0447\u0451\u0442.docx")
+                              << QString::fromUtf8("\u043e\u0442\u0447");
+    QTest::newRow("CJK") << QString::fromUtf8("\u5199\u771f 2026.jpg") << QString::fromUtf8("\u771f 2026");
+    QTest::newRow("surrogate pair") << QString::fromUtf8("smile \U0001F600.png") << QString::fromUtf8("\U0001F600.PNG");
+    QTest::newRow("one-byte text, one wide character last")
+        << QString::fromUtf8("caf\u00e9 \u20ac") << QString::fromUtf8("\u00c9 \u20ac");
+    QTest::newRow("NUL-free control and symbol bytes") << QString::fromLatin1("\x01\x7f\x80\xa0\xad") << QString::fromLatin1("\x7f\x80");
+    QTest::newRow("long, one-byte") << QString(300, QChar(0xE9)) + QStringLiteral(".bin") << QString(20, QChar(0xC9));
+    QTest::newRow("long, wide") << QString(1000, QChar(0x4E2D)) + QStringLiteral(".bin") << QString(254, QChar(0x4E2D));
+}
+
+// A name comes back whole from the found list's copy, in full and cut to a
+// length, whatever its characters; the name search finds it.
+void TestFoundList::namesKeepEveryCharacter()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, needle);
+    auto& sink = ResultSink::Instance();
+    QVERIFY(sink.CreateRootItem(ScannerCode::Fat, QStringLiteral("root")));
+    sink.SetFolderTreeTop(1);
+    FoundFileRecord dir = MakeFolder(50, 1, FoundFsCode::Fat);
+    FoundFileRecord* folder = sink.InsertFoundRecord(&dir, name);
+    FoundFileRecord* file = AppendFoundFile(MakeFile(51, 50, FoundFsCode::Fat, 9), name);
+    QVERIFY(folder && file);
+    for (const FoundFileRecord* rec : {folder, file}) {
+        QCOMPARE(FoundRecordName(*rec), name);
+        QCOMPARE(FoundRecordName(*rec, 255), name.left(255));
+        QCOMPARE(FoundRecordName(*rec, 3), name.left(3));
+        char16_t units[255];
+        const int n = CopyFoundRecordName(*rec, units, 255);
+        QCOMPARE(QString::fromUtf16(units, n), name.left(255));
+        QVERIFY(SearchNameMatches(*rec, needle));
+        QVERIFY(!SearchNameMatches(*rec, needle + QStringLiteral("#")));
+    }
+    // The records after them still read their own names.
+    FoundFileRecord* next = AppendFoundFile(MakeFile(52, 50, FoundFsCode::Fat, 1), QStringLiteral("next.txt"));
+    QVERIFY(next);
+    QCOMPARE(FoundRecordName(*next), QStringLiteral("next.txt"));
+    QCOMPARE(FoundRecordName(*file), name);
 }
 
 void TestFoundList::fileAdderCountsAndEntersTables()

@@ -20,7 +20,7 @@ namespace opticaltest {
 
 using namespace optical;
 
-inline QString NameOf(const FoundFileRecord* r) { return r->pName ? QString::fromUtf16(r->pName) : QString(); }
+inline QString NameOf(const FoundFileRecord* r) { return FoundRecordName(*r); }
 
 inline QByteArray FileBytes(const QString& path)
 {

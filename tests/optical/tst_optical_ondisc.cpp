@@ -298,7 +298,7 @@ private slots:
         fs.ScanDisc();
         QStringList names;
         for (FoundFileRecord* r = FoundListHead(); r; r = NextFoundRecord(r)) {
-            const QString name = r->pName ? QString::fromUtf16(r->pName) : QString();
+            const QString name = FoundRecordName(*r);
             names << name;
             if (name == QLatin1String("BIG.BIN")) {
                 QCOMPARE(r->nSize, qint64(first) + 100);

@@ -51,7 +51,7 @@ private slots:
         QCOMPARE(folders.mid(1, 3), QStringList({"2:Session 1", "101:Track 1", "201:PLAIN"}));
         QVERIFY(folders.contains(QStringLiteral("501:DOCS")));
         for (FoundFileRecord* r = FoundListHead(); r; r = NextFoundRecord(r))
-            if (r->pName && QString::fromUtf16(r->pName) == QLatin1String("HELLO.TXT"))
+            if (FoundRecordName(*r) == QLatin1String("HELLO.TXT"))
                 QCOMPARE(r->dwParentId, 201u);
     }
 };

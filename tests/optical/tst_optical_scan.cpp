@@ -23,7 +23,7 @@ QString Img(const QString& name) { return AgTest::FixtureDir() + QStringLiteral(
 
 QString NameOf(const FoundFileRecord* r)
 {
-    return r->pName ? QString::fromUtf16(r->pName) : QString();
+    return FoundRecordName(*r);
 }
 
 struct Volume {

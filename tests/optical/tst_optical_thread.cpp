@@ -44,7 +44,7 @@ private slots:
         QVERIFY(gApp.pCurrentFileSys);
         const FoundFileRecord* image = nullptr;
         for (FoundFileRecord* r = FoundListHead(); r; r = NextFoundRecord(r))
-            if (r->pName && QString::fromUtf16(r->pName) == QLatin1String("BootImage.img"))
+            if (FoundRecordName(*r) == QLatin1String("BootImage.img"))
                 image = r;
         QVERIFY(image);
         QCOMPARE(image->nSize, qint64(1474560));

@@ -422,7 +422,7 @@ private slots:
         for (FoundFileRecord* r = FoundListHead(); r; r = NextFoundRecord(r)) {
             if (r->bFileSystemCode != uint8_t(FoundFsCode::Ntfs) || !r->pName || (r->bAttributes & kFoundAttrFolder))
                 continue;
-            const QString name = QString::fromUtf16(r->pName);
+            const QString name = FoundRecordName(*r);
             if (!want.contains(name)) // remains are listed as deleted files
                 continue;
             QVERIFY2(CopyDigest(*r, name) == want.value(name), qPrintable(name));

@@ -312,7 +312,7 @@ private slots:
                 continue;
             job.IntoFolder(QString::number(++folder));
             QCOMPARE(int(job.thread.SaveNtfsItem(rec, 0)), 1);
-            const QString saved = job.thread.strCurrentFolder + SafeDestinationName(QString::fromUtf16(rec.pName));
+            const QString saved = job.thread.strCurrentFolder + SafeDestinationName(FoundRecordName(rec));
             QVERIFY2(ReadAll(saved) == kit.value(it.key()), qPrintable(it.key()));
             met << it.key();
             ++compared;
@@ -548,7 +548,7 @@ private slots:
                         carved = rec;
                 QVERIFY(carved);
                 QCOMPARE(int(job.thread.SaveNtfsItem(*carved, 0)), 1);
-                want.insert(QString::fromUtf16(carved->pName), ReadAll(Img(QStringLiteral("carved.jpg"))));
+                want.insert(FoundRecordName(*carved), ReadAll(Img(QStringLiteral("carved.jpg"))));
             } else {
                 const QHash<QString, QByteArray> kit = KitFiles(Img(QStringLiteral("ntfs-4k.img")));
                 for (const QString& f : files) {
@@ -1060,7 +1060,7 @@ private slots:
         const QString name = file.section(QLatin1Char('/'), -1);
         FoundFileRecord* rec = nullptr;
         for (FoundFileRecord* r = FoundListHead(); r; r = NextFoundRecord(r))
-            if (r->bFileSystemCode == uint8_t(FoundFsCode::Ntfs) && r->pName && QString::fromUtf16(r->pName) == name)
+            if (r->bFileSystemCode == uint8_t(FoundFsCode::Ntfs) && FoundRecordName(*r) == name)
                 rec = r;
         QVERIFY2(rec, "the FAT deep scan lists the NTFS record");
         QCOMPARE(uint64_t(rec->nSize), uint64_t(want.size()));

@@ -139,7 +139,7 @@ class TestSaveRaw : public QObject {
         return nullptr;
     }
 
-    static QString NameOf(const FoundFileRecord& r) { return QString::fromUtf16(r.pName); }
+    static QString NameOf(const FoundFileRecord& r) { return FoundRecordName(r); }
 
 private slots:
     void initTestCase()

@@ -19,6 +19,7 @@
 #include "recovery/saving/QSavingFilesThread.h"
 #include "recovery/saving/SavedFileOutput.h"
 #include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/ResultSink.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -99,6 +100,7 @@ private slots:
     void viewsTakeTheirRecords();
     void filterAndRecoveryOption_data();
     void filterAndRecoveryOption();
+    void filterReadsFoundListNames();
     void uncheckAllClearsEveryView();
     void treeUpdatesFollowTheWalk();
     void stopLeavesTheFolderAtItsParent();
@@ -388,6 +390,40 @@ void TestSavingWalk::filterAndRecoveryOption()
         QCOMPARE(rec->bCheckClassic, unchecked.contains(id) ? kCheckUnchecked : kCheckChecked);
         QCOMPARE(rec->bCheckFileList, kCheckChecked); // other views keep theirs until the end
     }
+}
+
+// The filter reads the names the found list keeps (one-byte ones among
+// them), not only names a caller's records carry.
+void TestSavingWalk::filterReadsFoundListNames()
+{
+    m_records.Clear();
+    FreeFoundList();
+    const auto freeList = qScopeGuard([] { FreeFoundList(); });
+    auto& sink = ResultSink::Instance();
+    m_root = sink.CreateRootItem(ScannerCode::Fat, QStringLiteral("Card"));
+    QVERIFY(m_root);
+    m_root->bCheckClassic = kCheckChecked;
+    const QStringList names{QStringLiteral("a.txt"), QStringLiteral("B.JPG"), QString::fromUtf8("\u00e9t\u00e9.jpg"),
+                            QString::fromUtf8("\u7167.jpg"), QString::fromUtf8("\u7167.txt"),
+                            QString(300, QChar(0xE9)) + QStringLiteral(".jpg")};
+    for (int i = 0; i < names.size(); ++i) {
+        FoundFileRecord rec{};
+        rec.dwOwnId = uint32_t(40 + i);
+        rec.dwParentId = 1;
+        rec.nSize = 100;
+        rec.bAttributes = kFoundAttrArchive;
+        rec.bFileSystemCode = uint8_t(FoundFsCode::Fat);
+        rec.bCheckClassic = rec.bCheckFileList = rec.bCheckDeleted = rec.bCheckTagList = kCheckChecked;
+        QVERIFY(AppendFoundFile(rec, names[i]));
+    }
+    FilterList list({QStringLiteral("jpg")});
+    gApp.pSaveFilterList = list.Head();
+    gApp.bSaveExtensionsExclude = 0;
+    QSavingFilesThread job;
+    Prepare(job);
+    Walk(job);
+    // The 300-character name is cut to 255 before its extension is read.
+    QCOMPARE(Saved(), (IdSet{41, 42, 43}));
 }
 
 void TestSavingWalk::uncheckAllClearsEveryView()

@@ -11,8 +11,8 @@
 // MyRightTreeWidgetItem, for the header's sort column and order); the tree's
 // own sorting is switched on again when the walk is over. A large folder
 // must fill quickly, so the walk keeps its costs per row small: the cell
-// attributes every row shares are set once on a model row that each row is
-// copied from, the sort key of a row is read once, and the rows made join
+// attributes every row shares are set once on a model row that each row
+// reads them from, the sort key of a row is read once, and the rows made join
 // those shown in a few merges rather than one move of the whole list per
 // batch.
 #include "recovery/ui/results/ScanResultPageWdgt.h"
@@ -362,7 +362,7 @@ struct ScanResultPageWdgt::RowStyle {
     QFont font;
     QSize rowSize;
     QBrush detailBrush;
-    std::unique_ptr<MyRightTreeWidgetItem> model;
+    std::shared_ptr<QTreeWidgetItem> model; // outlives the fill in its rows
     QHash<int, QString> typeTexts; // by row kind, as column 1 shows them
 
     QString TypeText(int kind)
@@ -385,11 +385,9 @@ std::unique_ptr<ScanResultPageWdgt::RowStyle> ScanResultPageWdgt::MakeRowStyle(R
     const RowColours colours = RowColoursFor(gApp.nThemeCode);
     style->detailBrush = QBrush(Colour(colours.detail));
 
-    auto* row = new MyRightTreeWidgetItem();
+    auto* row = new QTreeWidgetItem();
     style->model.reset(row);
     row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
-    // Every row has texts up to this column: room for them from the start.
-    row->setText(kColKind, QString());
     row->setTextAlignment(kColSize, Qt::AlignRight | Qt::AlignVCenter);
     row->setForeground(kColName, QBrush(Colour(colours.name)));
     for (int c = 1; c <= kColSizeBytes; ++c)
@@ -630,8 +628,8 @@ MyRightTreeWidgetItem* ScanResultPageWdgt::MakeDetailsRow(const FoundFileRecord&
 {
     const RowList list = style.list;
     const bool fileList = list == RowList::FileList;
-    // The shared attributes come with the copy.
-    auto* row = new MyRightTreeWidgetItem(*style.model);
+    // The shared attributes come from the model row.
+    auto* row = new MyRightTreeWidgetItem(style.model);
 
     const QString name = RowName(rec);
     row->setText(kColName, name);

@@ -52,12 +52,7 @@ QString TypeText(const QString& name, bool folder)
 
 QString ListedName(const FoundFileRecord& rec)
 {
-    if (!rec.pName)
-        return QString();
-    int n = 0;
-    while (n < 255 && rec.pName[n] != 0)
-        ++n;
-    return QString::fromUtf16(rec.pName, n);
+    return FoundRecordName(rec, 255);
 }
 
 } // namespace ThumbList

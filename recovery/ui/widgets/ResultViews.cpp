@@ -11,6 +11,7 @@
 #include <QLinearGradient>
 #include <QMenu>
 #include <QPainter>
+#include <utility>
 
 namespace {
 
@@ -142,6 +143,21 @@ void MyRightTreeWidget::contextMenuEvent(QContextMenuEvent* event)
 {
     if (auto menu = BuildContextMenu(viewport()->mapFrom(this, event->pos())))
         menu->exec(QCursor::pos());
+}
+
+MyRightTreeWidgetItem::MyRightTreeWidgetItem(std::shared_ptr<const QTreeWidgetItem> look)
+    : m_look(std::move(look))
+{
+    if (m_look)
+        setFlags(m_look->flags());
+}
+
+QVariant MyRightTreeWidgetItem::data(int column, int role) const
+{
+    QVariant own = QTreeWidgetItem::data(column, role);
+    if (own.isValid() || !m_look)
+        return own;
+    return m_look->data(column, role);
 }
 
 bool MyRightTreeWidgetItem::operator<(const QTreeWidgetItem& other) const

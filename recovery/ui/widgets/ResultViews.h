@@ -77,6 +77,11 @@ protected:
 class MyRightTreeWidgetItem : public QTreeWidgetItem {
 public:
     using QTreeWidgetItem::QTreeWidgetItem;
+    // A row that reads what it does not hold itself (a cell's font, colour,
+    // size, alignment) from look, which the rows of one fill share: each row
+    // keeps only its own values instead of a copy of the shared ones.
+    explicit MyRightTreeWidgetItem(std::shared_ptr<const QTreeWidgetItem> look);
+    QVariant data(int column, int role) const override;
     bool operator<(const QTreeWidgetItem& other) const override;
     // The row order for a sort by column, also for rows not yet in a tree:
     // the size column by the byte count, the two date columns by the
@@ -84,6 +89,9 @@ public:
     // first) or, where a row holds a text there, by that text; every other
     // column by its text without case.
     static bool LessInColumn(const QTreeWidgetItem& a, const QTreeWidgetItem& b, int column);
+
+private:
+    std::shared_ptr<const QTreeWidgetItem> m_look;
 };
 
 class MyListWidget : public QListWidget {
