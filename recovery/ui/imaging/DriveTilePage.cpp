@@ -296,19 +296,8 @@ void DriveTilePage::OnDriveRefreshingStart()
         t->setChecked(false);
     for (CustomHardDriveButton* t : DiskTiles())
         t->setChecked(false);
-    const int pageId = PageTheme::CurrentPageId();
-    if (m_pRefreshDialog)
-        m_pRefreshDialog->deleteLater();
-    m_pRefreshDialog = new ProgressDlg(pageId, window());
-    CenterWidgetInRect(m_pRefreshDialog, CentreRect(this));
-    m_pRefreshDialog->SetPageStyle(pageId);
-    m_pRefreshDialog->progressBar->reset();
-    m_pRefreshDialog->progressBar->hide();
-    m_pRefreshDialog->InfoLabel->setText(Tr("Refreshing drive list, Please wait..."));
-    m_pRefreshDialog->SetTitle(Tr("Refreshing drive"));
-    m_pRefreshDialog->StartAnimation();
-    m_pRefreshDialog->SetTextPalette();
-    m_pRefreshDialog->show();
+    m_pRefreshDialog = ShowRefreshWait(m_pRefreshDialog, this, CentreRect(this),
+                                       Tr("Refreshing drive list, Please wait..."), Tr("Refreshing drive"));
 }
 
 void DriveTilePage::OnDriveRefreshingEnd()
