@@ -69,11 +69,7 @@ QIcon IconOfPath(const QString& path)
 
 ForensicDiskImageWdgt::ForensicDiskImageWdgt(QWidget* parent) : QMainWindow(parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("ForensicDiskImageWidget"));
-    resize(1050, 553);
-    setMinimumSize(1050, 553);
-    setWindowTitle(QString());
+    pageframe::Open(this, "ForensicDiskImageWidget");
     m_pDeepScanFrame = casepage::MakeDeepScanFrame(this, [this] { OnSetSliderImage(); });
     m_pLostOption = new QRadioButton(this);
     m_pLostOption->setObjectName(QStringLiteral("LostPartitionOption"));

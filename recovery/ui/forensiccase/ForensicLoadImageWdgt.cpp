@@ -123,11 +123,7 @@ QString BackingPath(const DriveNode* node)
 ForensicLoadImageWdgt::ForensicLoadImageWdgt(QWidget* parent) : QMainWindow(parent)
 {
     m_pThread = std::make_unique<ThreadForensicImageParser>();
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("ForensicLoadImageWidget"));
-    resize(1050, 553);
-    setMinimumSize(1050, 553);
-    setWindowTitle(QString());
+    pageframe::Open(this, "ForensicLoadImageWidget");
     BuildDeepScanSwitch();
     ResetSwitch();
     HideSwitch();

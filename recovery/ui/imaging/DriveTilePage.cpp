@@ -32,10 +32,7 @@ using namespace SourceTiles;
 DriveTilePage::DriveTilePage(const char* objectName, int scrollSheet, QWidget* parent)
     : QMainWindow(parent), m_scrollSheet(scrollSheet)
 {
-    setObjectName(QLatin1String(objectName));
-    resize(1050, 553);
-    setMinimumSize(1050, 553);
-    setWindowTitle(QString());
+    pageframe::Open(this, objectName);
     m_pVolumeList = new CustomListWidget(this);
     m_pVolumeList->setObjectName(QStringLiteral("VolumeList"));
     m_pDiskList = new CustomListWidget(this);
