@@ -127,6 +127,7 @@ private slots:
 
     void progressAnimation();
     void progressUnknownTheme();
+    void refreshWaitReplacesTheEarlierOne();
     void progressLanguageChange();
     void progressPageStyle();
     void progressTextPalette();
@@ -575,6 +576,40 @@ void TestDialogsScanInfo::progressAnimation()
         QVERIFY(!wait.MovieLabel->movie());
         QVERIFY(wait.InfoLabel->text().isEmpty());
     }
+}
+
+// A page's drive-list refresh: the wait opens over the page's window,
+// centred where the page asks, with the page's texts and no bar; a second
+// refresh replaces the first wait, which goes when the loop comes round.
+void TestDialogsScanInfo::refreshWaitReplacesTheEarlierOne()
+{
+    gApp.nThemeCode = 2;
+    QWidget window;
+    window.setGeometry(100, 100, 900, 600);
+    auto* page = new QWidget(&window);
+    window.show();
+    const QRect centre(200, 150, 700, 500);
+    QPointer<ProgressDlg> first =
+        ShowRefreshWait(nullptr, page, centre, QStringLiteral("Refreshing drive list, Please wait..."),
+                        QStringLiteral("Refreshing drive"));
+    QVERIFY(first);
+    QCOMPARE(first->parentWidget(), &window);
+    QVERIFY(first->isVisible());
+    QCOMPARE(first->geometry().center(), centre.center());
+    QCOMPARE(first->InfoLabel->text(), QStringLiteral("Refreshing drive list, Please wait..."));
+    QCOMPARE(first->m_pTitleText->text(), QStringLiteral("Refreshing drive"));
+    QVERIFY(first->progressBar->isHidden());
+    QVERIFY(first->Movie() && first->Movie()->state() == QMovie::Running);
+    QCOMPARE(TextColour(first->InfoLabel), Grey(255));
+
+    QPointer<ProgressDlg> second = ShowRefreshWait(first, page, centre, QStringLiteral("again"), QStringLiteral("t"));
+    QVERIFY(second && second != first);
+    QVERIFY(first); // still there until the event loop comes round
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(first.isNull());
+    QVERIFY(second && second->isVisible());
+    QCOMPARE(second->InfoLabel->text(), QStringLiteral("again"));
+    delete second;
 }
 
 // A theme code outside 1 to 3: no picture, no face sheet, black text.

@@ -879,6 +879,23 @@ private slots:
         QCOMPARE(w.NavigationPanel()->x(), w.frameGeometry().x());
     }
 
+    // Every page has a widget that only a maximized window shows, inside the
+    // page (maximize and restore use it unchecked), and what the page shows
+    // is a child of it, never a window of its own.
+    void everyPageIsHosted()
+    {
+        MainWindow& w = *m_window;
+        for (uint32_t id = 1; id <= kPageCount; ++id) {
+            ShellPage* page = w.Page(id);
+            const QByteArray what = page->objectName().toLatin1();
+            QWidget* onlyMaximized = page->MaximizeOnlyWidget();
+            QVERIFY2(onlyMaximized && page->isAncestorOf(onlyMaximized), what);
+            QVERIFY2(onlyMaximized->isHidden() == !w.isMaximized() || id == kScanResult, what);
+            for (QWidget* child : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                QVERIFY2(child->isHidden() || !child->isWindow(), what + ' ' + child->metaObject()->className());
+        }
+    }
+
     // Every scan gets a new result page; the old one goes when the event
     // loop comes round, and until then it takes none of the found records
     // (a record keeps the tree item of the page that took it: the shown

@@ -24,11 +24,7 @@ using namespace casewizard;
 
 ForensicFormWdgt::ForensicFormWdgt(QWidget* parent) : QMainWindow(parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("ForensicFormWidget"));
-    resize(1050, 553);
-    setMinimumSize(1050, 553);
-    setWindowTitle(QString());
+    pageframe::Open(this, "ForensicFormWidget");
     CreateWidgets();
     Retranslate();
     ApplyButtonStyle();

@@ -81,11 +81,7 @@ uint8_t CompressionLevelAt(int index)
 
 ForensicImageOptionsWdgt::ForensicImageOptionsWdgt(QWidget* parent) : QMainWindow(parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("ForensicImageOptionsWidget"));
-    resize(1050, 553);
-    setMinimumSize(1050, 553);
-    setWindowTitle(QString());
+    pageframe::Open(this, "ForensicImageOptionsWidget");
     CreateWidgets();
     Retranslate();
     ApplyButtonStyle();

@@ -85,11 +85,7 @@ void ForensicImagingWdgtSetOpacity(QWidget* w, double opacity)
 
 ForensicImagingWdgt::ForensicImagingWdgt(QWidget* parent) : QMainWindow(parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("ForensicImagingWidget"));
-    resize(1050, 553);
-    setMinimumSize(1050, 553);
-    setWindowTitle(QString());
+    pageframe::Open(this, "ForensicImagingWidget");
     CreateWidgets();
     Retranslate();
     ApplyButtonStyle();

@@ -1,6 +1,7 @@
 #include "recovery/ui/dialogs/ProgressDlg.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/ui/theme/StyleSheets.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -166,4 +167,23 @@ void ProgressDlg::OnWaitFinished()
     }
     StopAnimation();
     hide();
+}
+
+ProgressDlg* ShowRefreshWait(ProgressDlg* earlier, QWidget* page, const QRect& centre, const QString& message,
+                             const QString& title)
+{
+    const int pageId = PageTheme::CurrentPageId();
+    if (earlier)
+        earlier->deleteLater();
+    auto* wait = new ProgressDlg(pageId, page->window());
+    CenterWidgetInRect(wait, centre);
+    wait->SetPageStyle(pageId);
+    wait->progressBar->reset();
+    wait->progressBar->hide();
+    wait->InfoLabel->setText(message);
+    wait->SetTitle(title);
+    wait->StartAnimation();
+    wait->SetTextPalette();
+    wait->show();
+    return wait;
 }

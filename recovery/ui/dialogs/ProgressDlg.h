@@ -15,6 +15,7 @@
 
 class QMovie;
 class QProgressBar;
+class QRect;
 
 class ProgressDlg : public FramelessDialog {
     Q_OBJECT
@@ -61,3 +62,10 @@ private:
     bool m_nothingToDo = false;
     int m_shift = 0; // bits a 64-bit count is shifted to fit the bar
 };
+
+// The wait of a page while its drive list is refreshed: a new dialog over
+// the page's window in place of the earlier one (which goes when the event
+// loop comes round), in the style of the page shown, centred in centre, with
+// the page's message and title, no bar, animated and shown.
+ProgressDlg* ShowRefreshWait(ProgressDlg* earlier, QWidget* page, const QRect& centre, const QString& message,
+                             const QString& title);

@@ -74,11 +74,7 @@ void ForensicCalculateHashWdgtSetTextColour(QWidget* w, const QColor& colour, bo
 
 ForensicCalculateHashWdgt::ForensicCalculateHashWdgt(QWidget* parent) : QMainWindow(parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("ForensicCalculateHashWidget"));
-    resize(1050, 553);
-    setMinimumSize(1050, 553);
-    setWindowTitle(QString());
+    pageframe::Open(this, "ForensicCalculateHashWidget");
     BuildPage();
     ApplyPalette();
     ConnectSignals();

@@ -80,11 +80,7 @@ QString TemplatePath(size_t index, const char* name)
 
 ForensicHashResultWdgt::ForensicHashResultWdgt(QWidget* parent) : QMainWindow(parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("ForensicHashResultWidget"));
-    resize(1050, 553);
-    setMinimumSize(1050, 553);
-    setWindowTitle(QString());
+    pageframe::Open(this, "ForensicHashResultWidget");
     SetupPage();
     ApplyPalette();
     ConnectSignals();

@@ -5,6 +5,7 @@
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
+#include "recovery/ui/forensiccase/CasePageParts.h"
 #include "recovery/ui/imaging/ImagingPageParts.h"
 #include "recovery/ui/widgets/DeepScanSwitch.h"
 #include "recovery/ui/widgets/ResultViews.h"
@@ -20,7 +21,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
@@ -69,18 +69,8 @@ QIcon IconOfPath(const QString& path)
 
 ForensicDiskImageWdgt::ForensicDiskImageWdgt(QWidget* parent) : QMainWindow(parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("ForensicDiskImageWidget"));
-    resize(1050, 553);
-    setMinimumSize(1050, 553);
-    setWindowTitle(QString());
-    m_pDeepScanFrame = new ImageDeepScanFrame(this);
-    m_pDeepScanFrame->setStyleSheet(
-        QStringLiteral("QToolTip{color: #000000;background-color:#FFFFFF;border-radius: 0px;}"));
-    connect(m_pDeepScanFrame->Switch(), &DeepScanSwitch::toggled, this, &ForensicDiskImageWdgt::OnSetSliderImage);
-    connect(m_pDeepScanFrame, &ImageDeepScanFrame::MousePressed, this, [] { RaiseOpenPopups(); });
-    m_pDeepScanFrame->Switch()->setValue(100);
-    SetDeepScanSliderStyle(0);
+    pageframe::Open(this, "ForensicDiskImageWidget");
+    m_pDeepScanFrame = casepage::MakeDeepScanFrame(this, [this] { OnSetSliderImage(); });
     m_pLostOption = new QRadioButton(this);
     m_pLostOption->setObjectName(QStringLiteral("LostPartitionOption"));
     m_pRawOption = new QRadioButton(this);
@@ -116,66 +106,23 @@ void ForensicDiskImageWdgt::BuildPage()
     connect(m_pBackButton, &QPushButton::clicked, this, &ForensicDiskImageWdgt::OnBackPage);
     connect(m_pBackButton, &MyButton::MousePressed, this, [] { RaiseOpenPopups(); });
 
-    m_pTitleLabel = new QLabel(this);
-    m_pTitleLabel->setObjectName(QStringLiteral("TitleLabel"));
-    m_pTitleLabel->setFont(Roboto(16));
-    m_pTitleLabel->setAttribute(Qt::WA_TranslucentBackground);
-    m_pTitleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_pTitleLabel->setAlignment(Qt::AlignCenter);
-    m_pSubtitleLabel = new QLabel(this);
-    m_pSubtitleLabel->setObjectName(QStringLiteral("SubtitleLabel"));
-    m_pSubtitleLabel->setWordWrap(true);
-    m_pSubtitleLabel->setFont(Roboto(10));
-    m_pSubtitleLabel->setAttribute(Qt::WA_TranslucentBackground);
-    m_pSubtitleLabel->setFixedHeight(Sc(30));
+    m_heading = casepage::MakeHeading(this);
 
-    m_pSourceTree = new MyTreeWidget(this);
-    m_pSourceTree->setObjectName(QStringLiteral("SourceTree"));
-    m_pSourceTree->setFrameShape(QFrame::NoFrame);
-    m_pSourceTree->setFrameShadow(QFrame::Plain);
-    m_pTreeHeader = new CustomHeader(m_pSourceTree);
-    m_pTreeHeader->setAttribute(Qt::WA_TranslucentBackground);
-    m_pSourceTree->setHeader(m_pTreeHeader);
-    m_pSourceTree->setAttribute(Qt::WA_MacShowFocusRect, false);
-    m_pSourceTree->setAutoFillBackground(true);
-    m_pSourceTree->setColumnCount(6);
-    m_pSourceTree->setUniformRowHeights(true);
-    ApplyTreeStyle();
-    m_pSourceTree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_pSourceTree->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_pTreeHeader->resizeSection(kName, Sc(300));
-    m_pTreeHeader->resizeSection(kSize, Sc(100));
-    m_pTreeHeader->resizeSection(kFileSystem, Sc(100));
-    m_pTreeHeader->resizeSection(kPath, Sc(200));
-    m_pSourceTree->setColumnHidden(kNodeNumber, true);
-    m_pSourceTree->setColumnHidden(kRowType, true);
-    setMouseTracking(true);
-    m_pSourceTree->setFont(Roboto(9));
-    m_pSourceTree->setTextElideMode(Qt::ElideMiddle);
-    m_pSourceTree->setMinimumWidth(Sc(255));
-    m_pSourceTree->setFocusPolicy(Qt::StrongFocus);
-    m_pTreeHeader->setStretchLastSection(true);
-    m_pTreeHeader->setCascadingSectionResizes(false);
+    const casepage::List list = casepage::MakeList(
+        this, "SourceTree", 6, {{kName, 300}, {kSize, 100}, {kFileSystem, 100}, {kPath, 200}}, {kNodeNumber, kRowType});
+    m_pSourceTree = list.tree;
+    m_pTreeHeader = list.header;
     m_pTreeHeader->setSectionsClickable(true);
     auto raise = [] { RaiseOpenPopups(); };
-    connect(m_pSourceTree, &MyTreeWidget::MousePressed, this, raise);
-    connect(m_pTreeHeader, &CustomHeader::MousePressed, this, raise);
-    connect(m_pTreeHeader, &QHeaderView::sectionPressed, this, raise);
-    connect(m_pTreeHeader, &QHeaderView::sectionClicked, this, raise);
+    OnListPresses(m_pSourceTree, m_pTreeHeader, this, raise);
     connect(m_pTreeHeader, &QHeaderView::sectionDoubleClicked, this, raise);
-    connect(m_pTreeHeader, &QHeaderView::sectionResized, this, raise);
     connect(m_pTreeHeader, &QHeaderView::sectionMoved, this, raise);
-    for (QScrollBar* bar : {m_pSourceTree->verticalScrollBar(), m_pSourceTree->horizontalScrollBar()}) {
-        bar->setContextMenuPolicy(Qt::NoContextMenu);
-        connect(bar, &QScrollBar::sliderPressed, this, raise);
-        connect(bar, &QScrollBar::valueChanged, this, raise);
-    }
     connect(m_pSourceTree, &QTreeWidget::itemClicked, this, &ForensicDiskImageWdgt::OnItemClicked);
 
     auto* backGrid = new QGridLayout;
     backGrid->addWidget(m_pBackButton, 0, 0, Qt::AlignLeft);
     auto* titleGrid = new QGridLayout;
-    titleGrid->addWidget(m_pTitleLabel, 0, 0);
+    titleGrid->addWidget(m_heading.title, 0, 0);
     titleGrid->setColumnStretch(1, 1);
     auto* optionFrame = new QFrame(this);
     optionFrame->setObjectName(QStringLiteral("OptionFrame"));
@@ -201,7 +148,7 @@ void ForensicDiskImageWdgt::BuildPage()
     content->setRowMinimumHeight(1, std::max(0, Sc(30) - Sc(25)));
     content->addLayout(titleGrid, 2, 0);
     content->setRowMinimumHeight(3, Sc(20));
-    content->addWidget(m_pSubtitleLabel, 4, 0);
+    content->addWidget(m_heading.subtitle, 4, 0);
     content->setRowMinimumHeight(5, Sc(10));
     content->addWidget(m_pSourceTree, 6, 0);
     content->setRowStretch(6, 1);
@@ -232,8 +179,8 @@ void ForensicDiskImageWdgt::Retranslate()
     setWindowTitle(QString());
     m_pBackButton->setToolTip(tr("Go back"));
     m_pBackButton->setAccessibleName(tr("Back"));
-    m_pTitleLabel->setText(tr("Select Source"));
-    m_pSubtitleLabel->setText(tr("Select a disk or volume from the list below to recover data."));
+    m_heading.title->setText(tr("Select Source"));
+    m_heading.subtitle->setText(tr("Select a disk or volume from the list below to recover data."));
     m_pLostOption->setText(tr("Scan for lost partitions"));
     m_pRawOption->setText(tr("Raw Recovery on disk image"));
     if (m_pLostOption->isChecked())
@@ -250,16 +197,12 @@ void ForensicDiskImageWdgt::Retranslate()
     // What the hidden columns hold, for assistive technology.
     header->setData(kNodeNumber, Qt::AccessibleTextRole, tr("Source number"));
     header->setData(kRowType, Qt::AccessibleTextRole, tr("Source kind"));
-    for (int c = 0; c < 6; ++c) {
-        header->setFont(c, Roboto(10));
-        header->setForeground(c, QBrush(Qt::white));
-        header->setTextAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
-    }
+    casepage::StyleHeaderRow(m_pSourceTree, 6);
 }
 
 void ForensicDiskImageWdgt::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange && m_pTitleLabel)
+    if (event->type() == QEvent::LanguageChange && m_heading.title)
         Retranslate();
     QMainWindow::changeEvent(event);
 }
@@ -268,11 +211,8 @@ void ForensicDiskImageWdgt::changeEvent(QEvent* event)
 
 void ForensicDiskImageWdgt::ApplyPalette()
 {
-    const int theme = gApp.nThemeCode;
-    const bool known = theme >= 1 && theme <= 3;
-    SetTextGrey(m_pTitleLabel, !known ? 0 : theme == 1 ? 19 : 255);
-    SetTextGrey(m_pSubtitleLabel, !known || theme == 1 ? 0 : 223);
-    SetTextGrey(m_pDescriptionLabel, !known || theme == 1 ? 0 : 223);
+    casepage::ApplyHeadingPalette(m_heading);
+    SetTextGrey(m_pDescriptionLabel, gApp.nThemeCode == 2 || gApp.nThemeCode == 3 ? 223 : 0);
     m_pDeepScanFrame->ApplyCaptionColour();
 }
 
@@ -318,9 +258,7 @@ void ForensicDiskImageWdgt::ApplyBackButtonStyle()
 
 void ForensicDiskImageWdgt::SetDeepScanSliderStyle(int look)
 {
-    m_pDeepScanFrame->Switch()->setValue(look == 0 ? 100 : 0);
-    m_pDeepScanFrame->OnSetSliderImage();
-    m_pDeepScanFrame->ApplyCaptionColour();
+    casepage::ShowDeepScanSide(m_pDeepScanFrame, look);
 }
 
 // ---- Switch and options -------------------------------------------------------------------------

@@ -4,6 +4,8 @@
 // A row becomes the scan source: the whole disk (searched for lost
 // partitions or scanned raw) or one volume (quick or deep). Back takes the
 // image's nodes off the drive list and leaves no source selected.
+#include "recovery/ui/forensiccase/CasePageParts.h"
+
 #include <QMainWindow>
 #include <cstdint>
 #include <functional>
@@ -80,8 +82,7 @@ private:
     void SwitchOnAndHide();
     void SwitchOnAndShow();
 
-    QLabel* m_pTitleLabel = nullptr;
-    QLabel* m_pSubtitleLabel = nullptr;
+    casepage::Heading m_heading;
     QLabel* m_pDescriptionLabel = nullptr;
     QRadioButton* m_pLostOption = nullptr;
     QRadioButton* m_pRawOption = nullptr;

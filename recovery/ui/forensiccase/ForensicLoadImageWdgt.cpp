@@ -14,6 +14,7 @@
 #include "recovery/ui/dialogs/MessageShortcuts.h"
 #include "recovery/ui/dialogs/OwnFileDialog.h"
 #include "recovery/ui/dialogs/ProgressDlg.h"
+#include "recovery/ui/forensiccase/CasePageParts.h"
 #include "recovery/ui/imaging/ImagingPageParts.h"
 #include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/DeepScanSwitch.h"
@@ -122,11 +123,7 @@ QString BackingPath(const DriveNode* node)
 ForensicLoadImageWdgt::ForensicLoadImageWdgt(QWidget* parent) : QMainWindow(parent)
 {
     m_pThread = std::make_unique<ThreadForensicImageParser>();
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("ForensicLoadImageWidget"));
-    resize(1050, 553);
-    setMinimumSize(1050, 553);
-    setWindowTitle(QString());
+    pageframe::Open(this, "ForensicLoadImageWidget");
     BuildDeepScanSwitch();
     ResetSwitch();
     HideSwitch();
@@ -150,32 +147,16 @@ ForensicLoadImageWdgt::~ForensicLoadImageWdgt()
 
 void ForensicLoadImageWdgt::BuildDeepScanSwitch()
 {
-    m_pDeepScanFrame = new ImageDeepScanFrame(this);
-    m_pDeepScanFrame->setStyleSheet(
-        QStringLiteral("QToolTip{color: #000000;background-color:#FFFFFF;border-radius: 0px;}"));
-    connect(m_pDeepScanFrame->Switch(), &DeepScanSwitch::toggled, this, &ForensicLoadImageWdgt::OnSetSliderImage);
-    connect(m_pDeepScanFrame, &ImageDeepScanFrame::MousePressed, this, [] { RaiseOpenPopups(); });
-    SetDeepScanSliderStyle(0);
+    m_pDeepScanFrame = casepage::MakeDeepScanFrame(this, [this] { OnSetSliderImage(); });
 }
 
 void ForensicLoadImageWdgt::BuildPage()
 {
-    m_pTitleLabel = new QLabel(this);
-    m_pTitleLabel->setObjectName(QStringLiteral("TitleLabel"));
-    m_pTitleLabel->setFont(Roboto(16));
-    m_pTitleLabel->setAttribute(Qt::WA_TranslucentBackground);
-    m_pTitleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_pTitleLabel->setAlignment(Qt::AlignCenter);
+    m_heading = casepage::MakeHeading(this);
     auto* titleGrid = new QGridLayout;
-    titleGrid->addWidget(m_pTitleLabel, 0, 0);
+    titleGrid->addWidget(m_heading.title, 0, 0);
     titleGrid->setColumnStretch(1, 1);
 
-    m_pSubtitleLabel = new QLabel(this);
-    m_pSubtitleLabel->setObjectName(QStringLiteral("SubtitleLabel"));
-    m_pSubtitleLabel->setAttribute(Qt::WA_TranslucentBackground);
-    m_pSubtitleLabel->setWordWrap(true);
-    m_pSubtitleLabel->setFixedHeight(Sc(30));
-    m_pSubtitleLabel->setFont(Roboto(10));
     m_pInfoLabel = new QLabel(this);
     m_pInfoLabel->setObjectName(QStringLiteral("InfoLabel"));
     m_pInfoLabel->setAttribute(Qt::WA_TranslucentBackground);
@@ -210,34 +191,11 @@ void ForensicLoadImageWdgt::BuildPage()
         bar->setContextMenuPolicy(Qt::NoContextMenu);
     ApplyTableStyle();
 
-    m_pImageList = new MyTreeWidget(this);
-    m_pImageList->setObjectName(QStringLiteral("ImageList"));
-    m_pImageList->setFrameShape(QFrame::NoFrame);
-    m_pImageList->setFrameShadow(QFrame::Plain);
-    m_pListHeader = new CustomHeader(m_pImageList);
-    m_pListHeader->setAttribute(Qt::WA_TranslucentBackground);
-    m_pImageList->setHeader(m_pListHeader);
-    m_pImageList->setAttribute(Qt::WA_MacShowFocusRect, false);
-    m_pImageList->setAutoFillBackground(true);
-    m_pImageList->setColumnCount(8);
-    m_pImageList->setUniformRowHeights(true);
+    const casepage::List list = casepage::MakeList(
+        this, "ImageList", 8, {{kName, 300}, {kDate, 150}, {kSize, 80}, {kFolder, 190}}, {kId, kUnused, kPath, kSpare});
+    m_pImageList = list.tree;
+    m_pListHeader = list.header;
     m_pImageList->setRootIsDecorated(false);
-    ApplyTreeStyle();
-    m_pImageList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_pImageList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    for (int c : {kId, kUnused, kPath, kSpare})
-        m_pImageList->setColumnHidden(c, true);
-    m_pListHeader->resizeSection(kName, Sc(300));
-    m_pListHeader->resizeSection(kDate, Sc(150));
-    m_pListHeader->resizeSection(kSize, Sc(80));
-    m_pListHeader->resizeSection(kFolder, Sc(190));
-    setMouseTracking(true);
-    m_pImageList->setFont(Roboto(9));
-    m_pImageList->setTextElideMode(Qt::ElideMiddle);
-    m_pImageList->setMinimumWidth(Sc(255));
-    m_pImageList->setFocusPolicy(Qt::StrongFocus);
-    m_pListHeader->setStretchLastSection(true);
-    m_pListHeader->setCascadingSectionResizes(false);
     m_pImageList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pImageList->setIconSize(QSize(Sc(26), Sc(26)));
 
@@ -255,7 +213,7 @@ void ForensicLoadImageWdgt::BuildPage()
     m_pMainGrid->setRowMinimumHeight(0, Sc(30));
     m_pMainGrid->addLayout(titleGrid, 1, 0);
     m_pMainGrid->setRowMinimumHeight(2, Sc(10));
-    m_pMainGrid->addWidget(m_pSubtitleLabel, 3, 0);
+    m_pMainGrid->addWidget(m_heading.subtitle, 3, 0);
     m_pMainGrid->addLayout(buttonsGrid, 5, 0);
     m_pMainGrid->setRowMinimumHeight(6, Sc(10));
     m_pMainGrid->addWidget(m_pImageList, 7, 0);
@@ -318,8 +276,8 @@ void ForensicLoadImageWdgt::Retranslate()
 {
     setWindowTitle(QString());
     m_pDeepScanFrame->Retranslate();
-    m_pTitleLabel->setText(tr("Load Case"));
-    m_pSubtitleLabel->setText(tr("Select an image to scan and recover files."));
+    m_heading.title->setText(tr("Load Case"));
+    m_heading.subtitle->setText(tr("Select an image to scan and recover files."));
     m_pInfoLabel->setText(tr("File Information"));
     m_pSelectButton->setText(tr("Select Forensic Image"));
     m_pRemoveButton->setText(tr("Remove"));
@@ -337,16 +295,12 @@ void ForensicLoadImageWdgt::Retranslate()
     header->setData(kUnused, Qt::AccessibleTextRole, tr("Not used"));
     header->setData(kPath, Qt::AccessibleTextRole, tr("Image file"));
     header->setData(kSpare, Qt::AccessibleTextRole, tr("Not used"));
-    for (int c = 0; c < 8; ++c) {
-        header->setFont(c, Roboto(10));
-        header->setForeground(c, QBrush(Qt::white));
-        header->setTextAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
-    }
+    casepage::StyleHeaderRow(m_pImageList, 8);
 }
 
 void ForensicLoadImageWdgt::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange && m_pTitleLabel) {
+    if (event->type() == QEvent::LanguageChange && m_heading.title) {
         Retranslate();
         // A language change starts the page over.
         m_pImageList->clear();
@@ -360,10 +314,8 @@ void ForensicLoadImageWdgt::changeEvent(QEvent* event)
 
 void ForensicLoadImageWdgt::ApplyPalette()
 {
+    casepage::ApplyHeadingPalette(m_heading);
     const int theme = gApp.nThemeCode;
-    const bool known = theme >= 1 && theme <= 3;
-    SetTextGrey(m_pTitleLabel, !known ? 0 : theme == 1 ? 19 : 255);
-    SetTextGrey(m_pSubtitleLabel, !known || theme == 1 ? 0 : 223);
     QPalette list = m_pImageList->palette();
     if (theme == 2) {
         list.setColor(QPalette::Base, QColor(50, 49, 49));
@@ -429,11 +381,7 @@ void ForensicLoadImageWdgt::ApplyTableStyle()
 
 void ForensicLoadImageWdgt::SetDeepScanSliderStyle(int look)
 {
-    // The frame draws the look of the switch's side; the argument says the
-    // side to draw.
-    m_pDeepScanFrame->Switch()->setValue(look == 0 ? 100 : 0);
-    m_pDeepScanFrame->OnSetSliderImage();
-    m_pDeepScanFrame->ApplyCaptionColour();
+    casepage::ShowDeepScanSide(m_pDeepScanFrame, look);
 }
 
 // ---- The switch -------------------------------------------------------------------------------

@@ -8,6 +8,8 @@
 // The drive list is edited on the user-interface thread only: the parser
 // thread loads the image, and the page puts its nodes on the list when the
 // thread has finished, before it walks the list.
+#include "recovery/ui/forensiccase/CasePageParts.h"
+
 #include <QMainWindow>
 #include <QString>
 #include <cstdint>
@@ -145,8 +147,7 @@ private:
     std::unique_ptr<ThreadForensicImageParser> m_pThread;
 
     QLabel* m_pBackgroundLabel = nullptr;
-    QLabel* m_pTitleLabel = nullptr;
-    QLabel* m_pSubtitleLabel = nullptr;
+    casepage::Heading m_heading;
     QLabel* m_pInfoLabel = nullptr;
     QGridLayout* m_pMainGrid = nullptr;
     MyTreeWidget* m_pImageList = nullptr;

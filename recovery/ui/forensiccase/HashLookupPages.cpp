@@ -57,10 +57,7 @@ QHBoxLayout* ButtonRow(QPushButton* start, QPushButton* stop)
 
 HashLookupPage::HashLookupPage(const char* objectName, QWidget* parent) : QMainWindow(parent)
 {
-    setObjectName(QLatin1String(objectName));
-    resize(1050, 553);
-    setMinimumSize(1050, 553);
-    setWindowTitle(QString());
+    pageframe::Open(this, objectName);
     m_pTitleLabel = new QLabel(this);
     m_pTitleLabel->setObjectName(QStringLiteral("TitleLabel"));
     m_pTitleLabel->setFont(Roboto(16));

@@ -399,19 +399,8 @@ void RecoverFromWdgt::OnDriveRefreshingStart()
 {
     if (!isVisible())
         return;
-    const int pageId = PageTheme::CurrentPageId();
-    if (m_pRefreshDlg)
-        m_pRefreshDlg->deleteLater(); // the dialog of an earlier refresh
-    m_pRefreshDlg = new ProgressDlg(pageId, window());
-    CenterWidgetInRect(m_pRefreshDlg, CentreRect());
-    m_pRefreshDlg->SetPageStyle(pageId);
-    m_pRefreshDlg->progressBar->reset();
-    m_pRefreshDlg->progressBar->hide();
-    m_pRefreshDlg->InfoLabel->setText(tr("Refreshing drive list, Please wait..."));
-    m_pRefreshDlg->SetTitle(tr("Refreshing drive"));
-    m_pRefreshDlg->StartAnimation();
-    m_pRefreshDlg->SetTextPalette();
-    m_pRefreshDlg->show();
+    m_pRefreshDlg = ShowRefreshWait(m_pRefreshDlg, this, CentreRect(), tr("Refreshing drive list, Please wait..."),
+                                    tr("Refreshing drive"));
 }
 
 void RecoverFromWdgt::OnDriveRefreshingEnd()

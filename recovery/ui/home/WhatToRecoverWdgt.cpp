@@ -280,19 +280,8 @@ void WhatToRecoverWdgt::OnDriveRefreshingStart()
 {
     if (!isVisible())
         return;
-    const int pageId = PageTheme::CurrentPageId();
-    if (m_pRefreshDlg)
-        m_pRefreshDlg->deleteLater();
-    m_pRefreshDlg = new ProgressDlg(pageId, window());
-    CenterWidgetInRect(m_pRefreshDlg, m_centre ? m_centre() : window()->geometry());
-    m_pRefreshDlg->SetPageStyle(pageId);
-    m_pRefreshDlg->progressBar->reset();
-    m_pRefreshDlg->progressBar->hide();
-    m_pRefreshDlg->InfoLabel->setText(tr("Refreshing drive list, Please wait..."));
-    m_pRefreshDlg->SetTitle(tr("Refreshing drive"));
-    m_pRefreshDlg->StartAnimation();
-    m_pRefreshDlg->SetTextPalette();
-    m_pRefreshDlg->show();
+    m_pRefreshDlg = ShowRefreshWait(m_pRefreshDlg, this, m_centre ? m_centre() : window()->geometry(),
+                                    tr("Refreshing drive list, Please wait..."), tr("Refreshing drive"));
 }
 
 void WhatToRecoverWdgt::OnDriveRefreshingEnd()

@@ -32,10 +32,7 @@ using namespace SourceTiles;
 DriveTilePage::DriveTilePage(const char* objectName, int scrollSheet, QWidget* parent)
     : QMainWindow(parent), m_scrollSheet(scrollSheet)
 {
-    setObjectName(QLatin1String(objectName));
-    resize(1050, 553);
-    setMinimumSize(1050, 553);
-    setWindowTitle(QString());
+    pageframe::Open(this, objectName);
     m_pVolumeList = new CustomListWidget(this);
     m_pVolumeList->setObjectName(QStringLiteral("VolumeList"));
     m_pDiskList = new CustomListWidget(this);
@@ -296,19 +293,8 @@ void DriveTilePage::OnDriveRefreshingStart()
         t->setChecked(false);
     for (CustomHardDriveButton* t : DiskTiles())
         t->setChecked(false);
-    const int pageId = PageTheme::CurrentPageId();
-    if (m_pRefreshDialog)
-        m_pRefreshDialog->deleteLater();
-    m_pRefreshDialog = new ProgressDlg(pageId, window());
-    CenterWidgetInRect(m_pRefreshDialog, CentreRect(this));
-    m_pRefreshDialog->SetPageStyle(pageId);
-    m_pRefreshDialog->progressBar->reset();
-    m_pRefreshDialog->progressBar->hide();
-    m_pRefreshDialog->InfoLabel->setText(Tr("Refreshing drive list, Please wait..."));
-    m_pRefreshDialog->SetTitle(Tr("Refreshing drive"));
-    m_pRefreshDialog->StartAnimation();
-    m_pRefreshDialog->SetTextPalette();
-    m_pRefreshDialog->show();
+    m_pRefreshDialog = ShowRefreshWait(m_pRefreshDialog, this, CentreRect(this),
+                                       Tr("Refreshing drive list, Please wait..."), Tr("Refreshing drive"));
 }
 
 void DriveTilePage::OnDriveRefreshingEnd()

@@ -83,11 +83,7 @@ QString NodeSizeText(const DriveNode* node)
 
 ImageCreationWdgt::ImageCreationWdgt(QWidget* parent) : QMainWindow(parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("ImageCreatedWidget"));
-    resize(1050, 553);
-    setMinimumSize(1050, 553);
-    setWindowTitle(QString());
+    pageframe::Open(this, "ImageCreatedWidget");
     CreateWidgets();
     ApplyButtonStyle();
     ApplyPalette();

@@ -47,11 +47,7 @@ void StoreGlobalList(const DriveList& list)
 
 RecoveryFromImage::RecoveryFromImage(QWidget* parent) : QMainWindow(parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("RecoveryFromImageWidget"));
-    resize(1050, 553);
-    setMinimumSize(1050, 553);
-    setWindowTitle(QString());
+    pageframe::Open(this, "RecoveryFromImageWidget");
     CreateWidgets();
     Retranslate();
     ApplyTreeStyle();

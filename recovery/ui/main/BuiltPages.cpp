@@ -1,5 +1,5 @@
-// The pages whose own work has landed, each wrapped in the main window's page
-// interface: the wrapper maps the window's named operations and theme steps
+// The pages whose own work has landed, each hosted in the main window's page
+// interface: the host maps the window's named operations and theme steps
 // onto the page's members.
 #include "recovery/ui/dialogs/settings/GeneralWdgt.h"
 #include "recovery/app/GlobalApp.h"
@@ -13,92 +13,51 @@
 #include "recovery/ui/home/ResumeRecoveryWdgt.h"
 #include "recovery/ui/home/WhatToRecoverWdgt.h"
 #include "recovery/ui/filetypes/RawFileFormatsWdgt.h"
+#include "recovery/ui/main/HostedPage.h"
 #include "recovery/ui/main/MainWindow.h"
-#include "recovery/ui/main/ShellPage.h"
 #include "recovery/ui/home/CustomScanWidget.h"
 #include "recovery/ui/widgets/QRoundProgressBar.h"
 #include "recovery/ui/widgets/SourceTiles.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/main/ShellTables.h"
 
-#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
-#include <QVBoxLayout>
-#include <algorithm>
 #include <memory>
 
 namespace {
 
-// The window a page is made in (its parents are in place when it is made);
-// without one, the program's main window.
-MainWindow* BuiltPagesWindowOf(QWidget* page)
-{
-    if (auto* window = qobject_cast<MainWindow*>(page->window()))
-        return window;
-    return gApp.pMainWindow;
-}
+using hostedpage::PageFlags;
 
-class GeneralPage final : public ShellPage {
+class GeneralPage final : public HostedPage<GeneralWdgt> {
 public:
-    explicit GeneralPage(QWidget* parent) : ShellPage(ShellTables::kGeneral, parent)
+    explicit GeneralPage(QWidget* parent) : HostedPage(ShellTables::kGeneral, parent, PageFlags::PagesOwn)
     {
-        // The wrapper's own caption gives way to the page.
-        for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            child->hide();
-        m_page = new GeneralWdgt(this);
-        delete layout();
-        auto* box = new QVBoxLayout(this);
-        box->setContentsMargins(0, 0, 0, 0);
-        box->addWidget(m_page);
+        SetTheme({&GeneralWdgt::SetTextPalette, &GeneralWdgt::SetSeparatorImages},
+                 {&GeneralWdgt::SetTextPalette, &GeneralWdgt::SetSeparatorImages, &GeneralWdgt::SetComboBoxStyle});
+        AddStep("LoadSettings", &GeneralWdgt::LoadSettings);
+        AddStep("RunAutoUpdateCheck", &GeneralWdgt::RunAutoUpdateCheck);
     }
-
-    QWidget* MaximizeOnlyWidget() override { return m_page->m_pSpacerLabel; }
-    void ApplyPageTheme() override
-    {
-        m_page->SetTextPalette();
-        m_page->SetSeparatorImages();
-    }
-    void ApplyFullTheme() override
-    {
-        ApplyPageTheme();
-        m_page->SetComboBoxStyle();
-    }
-    void RunStep(const QString& operation, const QString& argument) override
-    {
-        ShellPage::RunStep(operation, argument);
-        if (operation == QLatin1String("LoadSettings"))
-            m_page->LoadSettings();
-        else if (operation == QLatin1String("RunAutoUpdateCheck"))
-            m_page->RunAutoUpdateCheck();
-    }
-
-private:
-    GeneralWdgt* m_page = nullptr;
 };
 
-class ScanResultPage final : public ShellPage {
+class ScanResultPage final : public HostedPage<ScanResultPageWdgt> {
 public:
-    explicit ScanResultPage(QWidget* parent) : ShellPage(ShellTables::kScanResult, parent)
+    explicit ScanResultPage(QWidget* parent) : HostedPage(ShellTables::kScanResult, parent)
     {
-        for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            child->hide();
-        m_page = new ScanResultPageWdgt(this);
-        m_page->setWindowFlags(Qt::Widget);
-        delete layout();
-        auto* box = new QVBoxLayout(this);
-        box->setContentsMargins(0, 0, 0, 0);
-        box->addWidget(m_page);
-        connect(m_page, &ScanResultPageWdgt::OnGoBack, this, &ShellPage::GoBack);
+        // The page has no spacer of its own: the shell's placeholder stays the
+        // widget a maximized window shows.
+        SetMaximizeOnly(ShellPage::MaximizeOnlyWidget());
+        ScanResultPageWdgt* page = HostedWidget();
+        connect(page, &ScanResultPageWdgt::OnGoBack, this, &ShellPage::GoBack);
         // Giving up a result on closing offers the lab where the product asks for it.
-        m_page->SetLabOffer([page = m_page] { return OfferLabConsultationForData(page); });
+        page->SetLabOffer([page] { return OfferLabConsultationForData(page); });
         // After a scan the round button becomes Recover.
-        connect(m_page, &ScanResultPageWdgt::ActionBarModeRequested, this, [](unsigned int mode) {
+        connect(page, &ScanResultPageWdgt::ActionBarModeRequested, this, [](unsigned int mode) {
             if (MainWindow* window = gApp.pMainWindow)
                 window->SetBarMode(int(mode));
         });
-        if (MainWindow* window = BuiltPagesWindowOf(this)) {
+        if (MainWindow* window = hostedpage::WindowOf(this)) {
             ScanActionBar bar;
             if (CustomScanWidget* actionBar = window->ActionBar()) {
                 bar.pauseButton = actionBar->PauseButton();
@@ -108,129 +67,72 @@ public:
                 m_gauge = std::make_unique<ScanGaugeOf<QRoundProgressBar>>(actionBar->ProgressGauge());
                 bar.gauge = m_gauge.get();
             }
-            m_page->SetActionBar(bar);
-            m_page->SetScanDetails(qobject_cast<ScanDetailsWdgt*>(window->ScanDetailsPopup()));
+            page->SetActionBar(bar);
+            page->SetScanDetails(qobject_cast<ScanDetailsWdgt*>(window->ScanDetailsPopup()));
         }
-    }
-    ~ScanResultPage() override { m_page->SetActionBar(ScanActionBar()); }
-
-    ScanResultPageWdgt* Page() const { return m_page; }
-    void RunStep(const QString& operation, const QString& argument) override
-    {
-        ShellPage::RunStep(operation, argument);
-        if (operation == QLatin1String("OnInitScanningPage"))
-            m_page->OnInitScanningPage();
-        else if (operation == QLatin1String("InitDeepRescanPage"))
-            m_page->InitDeepRescanPage();
+        AddStep("OnInitScanningPage", &ScanResultPageWdgt::OnInitScanningPage);
+        AddStep("InitDeepRescanPage", &ScanResultPageWdgt::InitDeepRescanPage);
         // The scan starts (the source is the one the source pages chose).
-        else if (operation == QLatin1String("OnStartQuickScan"))
-            m_page->OnStartQuickScan();
-        else if (operation == QLatin1String("OnDeepScanStart"))
-            m_page->OnDeepScanStart();
-        else if (operation == QLatin1String("OnDeepScan"))
-            m_page->OnDeepScan();
-        else if (operation == QLatin1String("OnHardDriveRawScan"))
-            m_page->OnHardDriveRawScan();
-        else if (operation == QLatin1String("OnScanStart"))
-            m_page->OnScanStart(argument.toInt() != 0);
-        else if (operation == QLatin1String("SetDefaultViewMode"))
-            m_page->SetDefaultViewMode();
+        AddStep("OnStartQuickScan", &ScanResultPageWdgt::OnStartQuickScan);
+        AddStep("OnDeepScanStart", &ScanResultPageWdgt::OnDeepScanStart);
+        AddStep("OnDeepScan", &ScanResultPageWdgt::OnDeepScan);
+        AddStep("OnHardDriveRawScan", &ScanResultPageWdgt::OnHardDriveRawScan);
+        AddStep("OnScanStart", [page](const QString& argument) { page->OnScanStart(argument.toInt() != 0); });
+        AddStep("SetDefaultViewMode", &ScanResultPageWdgt::SetDefaultViewMode);
         // The action bar's Recover button.
-        else if (operation == QLatin1String("OnRecover"))
-            m_page->OnRecover();
+        AddStep("OnRecover", &ScanResultPageWdgt::OnRecover);
         // The resume of a saved scan.
-        else if (operation == QLatin1String("OnStartLoadScanInfo"))
-            m_page->OnStartLoadScanInfo(argument);
+        AddStep("OnStartLoadScanInfo", [page](const QString& argument) { page->OnStartLoadScanInfo(argument); });
     }
+    ~ScanResultPage() override { HostedWidget()->SetActionBar(ScanActionBar()); }
 
 private:
-    ScanResultPageWdgt* m_page = nullptr;
     std::unique_ptr<ScanGauge> m_gauge;
 };
 
-class RecoverFromPage final : public ShellPage {
+class RecoverFromPage final : public HostedPage<RecoverFromWdgt> {
 public:
-    explicit RecoverFromPage(QWidget* parent) : ShellPage(ShellTables::kRecoverFrom, parent)
+    explicit RecoverFromPage(QWidget* parent) : HostedPage(ShellTables::kRecoverFrom, parent, PageFlags::PagesOwn)
     {
-        for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            child->hide();
-        m_page = new RecoverFromWdgt(this);
-        delete layout();
-        auto* box = new QVBoxLayout(this);
-        box->setContentsMargins(0, 0, 0, 0);
-        box->addWidget(m_page);
-        m_page->SetScanStarter([this] {
-            if (MainWindow* window = Window())
+        RecoverFromWdgt* page = HostedWidget();
+        page->SetScanStarter([this] {
+            if (MainWindow* window = hostedpage::WindowOf(this))
                 window->ShowScanResultPage();
         });
-        m_page->SetLocationClearer([this] {
-            if (MainWindow* window = Window())
+        page->SetLocationClearer([this] {
+            if (MainWindow* window = hostedpage::WindowOf(this))
                 window->ClearSelectedLocation();
         });
-        m_page->SetCentreProvider([this] { return Window() ? Window()->geometry() : window()->geometry(); });
+        page->SetCentreProvider([this] {
+            MainWindow* window = hostedpage::WindowOf(this);
+            return window ? window->geometry() : this->window()->geometry();
+        });
         // The action bar's Scan asks the page before the result page opens.
-        QPointer<RecoverFromWdgt> page = m_page;
-        PageChecks::Install("RecoverFromWdgt::CheckSourceSelected",
-                            [page] { return page && page->CheckSourceSelected(); });
-    }
-    ~RecoverFromPage() override { PageChecks::Remove("RecoverFromWdgt::CheckSourceSelected"); }
-
-    RecoverFromWdgt* Page() const { return m_page; }
-    QWidget* MaximizeOnlyWidget() override { return m_page->m_pSpacerLabel; }
-    void ApplyPageTheme() override { m_page->SetTextPalette(); }
-    void ApplyFullTheme() override
-    {
-        m_page->SetTextPalette();
-        m_page->SetScrollBarStyle();
-    }
-    void RunStep(const QString& operation, const QString& argument) override
-    {
-        ShellPage::RunStep(operation, argument);
-        if (operation == QLatin1String("RefreshPage")) {
-            m_page->RefreshPage();
-        } else if (operation == QLatin1String("ResetDeepScanSwitch")) {
-            m_page->EnterPage();
-        } else if (operation == QLatin1String("CheckRemovableMedia")) {
-            // The prompt is modal: it opens once the page change under way
-            // has ended, never inside it.
-            QPointer<RecoverFromWdgt> page = m_page;
-            QTimer::singleShot(0, m_page, [page] {
+        AddCheck("RecoverFromWdgt::CheckSourceSelected", &RecoverFromWdgt::CheckSourceSelected);
+        SetTheme({&RecoverFromWdgt::SetTextPalette},
+                 {&RecoverFromWdgt::SetTextPalette, &RecoverFromWdgt::SetScrollBarStyle});
+        AddStep("RefreshPage", &RecoverFromWdgt::RefreshPage);
+        AddStep("ResetDeepScanSwitch", &RecoverFromWdgt::EnterPage);
+        // The prompt is modal: it opens once the page change under way has
+        // ended, never inside it.
+        AddStep("CheckRemovableMedia", [page = QPointer<RecoverFromWdgt>(page)](const QString&) {
+            QTimer::singleShot(0, page, [page] {
                 if (page && page->isVisible())
                     page->CheckRemovableMedia();
             });
-        } else if (operation == QLatin1String("OnDriveRefresh")) {
-            m_page->OnDriveRefresh();
-        } else if (operation == QLatin1String("StartScan")) {
-            m_page->StartScan();
-        }
+        });
+        AddStep("OnDriveRefresh", &RecoverFromWdgt::OnDriveRefresh);
+        AddStep("StartScan", &RecoverFromWdgt::StartScan);
     }
-
-private:
-    MainWindow* Window() const
-    {
-        if (auto* w = qobject_cast<MainWindow*>(window()))
-            return w;
-        return gApp.pMainWindow;
-    }
-
-    RecoverFromWdgt* m_page = nullptr;
 };
 
-class WhatToRecoverPage final : public ShellPage {
+class WhatToRecoverPage final : public HostedPage<WhatToRecoverWdgt> {
 public:
-    explicit WhatToRecoverPage(QWidget* parent) : ShellPage(ShellTables::kWhatToRecover, parent)
+    explicit WhatToRecoverPage(QWidget* parent)
+        : HostedPage(ShellTables::kWhatToRecover, parent, PageFlags::PagesOwn)
     {
-        for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            child->hide();
-        m_page = new WhatToRecoverWdgt(this);
-        delete layout();
-        auto* box = new QVBoxLayout(this);
-        box->setContentsMargins(0, 0, 0, 0);
-        box->addWidget(m_page);
-        m_page->SetNextEnabler([this](bool enabled) {
-            MainWindow* window = qobject_cast<MainWindow*>(this->window());
-            if (!window)
-                window = gApp.pMainWindow;
+        HostedWidget()->SetNextEnabler([this](bool enabled) {
+            MainWindow* window = hostedpage::WindowOf(this);
             if (!window)
                 return;
             if (enabled) {
@@ -241,149 +143,75 @@ public:
                 window->ActionBar()->RoundButton()->setEnabled(false);
             }
         });
+        SetTheme({&WhatToRecoverWdgt::SetTileImages, &WhatToRecoverWdgt::SetTextPalette},
+                 {&WhatToRecoverWdgt::UpdateSelectionIcons, &WhatToRecoverWdgt::SetTileImages,
+                  &WhatToRecoverWdgt::SetTextPalette});
+        AddStep("OnDriveRefresh", &WhatToRecoverWdgt::OnDriveRefresh);
     }
-
-    QWidget* MaximizeOnlyWidget() override { return m_page->m_pSpacerLabel; }
-    void ApplyPageTheme() override
-    {
-        m_page->SetTileImages();
-        m_page->SetTextPalette();
-    }
-    void ApplyFullTheme() override
-    {
-        m_page->UpdateSelectionIcons();
-        ApplyPageTheme();
-    }
-    void RunStep(const QString& operation, const QString& argument) override
-    {
-        ShellPage::RunStep(operation, argument);
-        if (operation == QLatin1String("OnDriveRefresh"))
-            m_page->OnDriveRefresh();
-    }
-
-private:
-    WhatToRecoverWdgt* m_page = nullptr;
 };
 
-class CreateRecoveryDrivePage final : public ShellPage {
+class CreateRecoveryDrivePage final : public HostedPage<CreateRecoveryDriveWdgt> {
 public:
-    explicit CreateRecoveryDrivePage(QWidget* parent) : ShellPage(ShellTables::kCreateRecoveryDrive, parent)
+    explicit CreateRecoveryDrivePage(QWidget* parent)
+        : HostedPage(ShellTables::kCreateRecoveryDrive, parent, PageFlags::PagesOwn)
     {
-        for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            child->hide();
-        m_page = new CreateRecoveryDriveWdgt(this);
-        delete layout();
-        auto* box = new QVBoxLayout(this);
-        box->setContentsMargins(0, 0, 0, 0);
-        box->addWidget(m_page);
-        m_page->SetCentreProvider([this] { return window()->geometry(); });
+        HostedWidget()->SetCentreProvider([this] { return window()->geometry(); });
+        SetTheme({&CreateRecoveryDriveWdgt::SetTextPalette},
+                 {&CreateRecoveryDriveWdgt::SetTextPalette, &CreateRecoveryDriveWdgt::SetLinkButtonStyle});
     }
-
-    QWidget* MaximizeOnlyWidget() override { return m_page->m_pSpacerLabel; }
-    void ApplyPageTheme() override { m_page->SetTextPalette(); }
-    void ApplyFullTheme() override
-    {
-        m_page->SetTextPalette();
-        m_page->SetLinkButtonStyle();
-    }
-
-private:
-    CreateRecoveryDriveWdgt* m_page = nullptr;
 };
 
 // Page 4, Resume Recovery: the list of saved scans; a resume goes through
 // the window's "ResumeSavedScan" step to the result page.
-class ResumeRecoveryPage final : public ShellPage {
+class ResumeRecoveryPage final : public HostedPage<ResumeRecoveryWdgt> {
 public:
-    explicit ResumeRecoveryPage(QWidget* parent) : ShellPage(ShellTables::kResumeRecovery, parent)
+    explicit ResumeRecoveryPage(QWidget* parent)
+        : HostedPage(ShellTables::kResumeRecovery, parent, PageFlags::PagesOwn)
     {
-        for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            child->hide();
-        m_page = new ResumeRecoveryWdgt(this);
-        delete layout();
-        auto* box = new QVBoxLayout(this);
-        box->setContentsMargins(0, 0, 0, 0);
-        box->addWidget(m_page);
-        m_page->SetResumeHandler([](const QString& path) {
+        ResumeRecoveryWdgt* widget = HostedWidget();
+        widget->SetResumeHandler([](const QString& path) {
             if (MainWindow* window = gApp.pMainWindow)
                 window->RunWindowStep(WindowStep::ResumeSavedScan, {path});
         });
-        m_page->SetBitLockerResumeHandler([](const QString& path, const QString& key, uint8_t keyKind) {
+        widget->SetBitLockerResumeHandler([](const QString& path, const QString& key, uint8_t keyKind) {
             if (MainWindow* window = gApp.pMainWindow)
                 window->ResumeSavedScanWithOptions(path, key, keyKind);
         });
-        m_page->SetLostVolumeHandler([](const QString& path) {
+        widget->SetLostVolumeHandler([](const QString& path) {
             if (MainWindow* window = gApp.pMainWindow)
                 window->RunWindowStep(WindowStep::NextToLostVolumeScanPageFromResumeRecovery, {path});
         });
-        m_page->SetMissingSourceHandler([] {
+        widget->SetMissingSourceHandler([] {
             if (MainWindow* window = gApp.pMainWindow)
                 window->RunWindowStep(WindowStep::KeepResultPageForMissingSource);
         });
         // The scanners' missing-source hint reaches the page.
-        QPointer<ResumeRecoveryWdgt> page = m_page;
+        QPointer<ResumeRecoveryWdgt> page = widget;
         SetScanSourceHintHandler([page](const QString& hint) {
             if (page)
                 QMetaObject::invokeMethod(page, [page, hint] { if (page) page->NotifyHintOfDrive(hint); },
                                           Qt::QueuedConnection);
         });
+        const std::initializer_list<Member> theme = {&ResumeRecoveryWdgt::SetPaletteTheme,
+                                                     &ResumeRecoveryWdgt::SetButtonTheme,
+                                                     &ResumeRecoveryWdgt::SetStyleSheetTheme};
+        SetTheme(theme, theme);
+        AddStep("LoadSavedScanList", &ResumeRecoveryWdgt::LoadSavedScanList);
+        AddStep("OnContinue", &ResumeRecoveryWdgt::OnContinue);
+        AddStep("OnDefault", &ResumeRecoveryWdgt::OnDefault);
     }
     ~ResumeRecoveryPage() override { SetScanSourceHintHandler(nullptr); }
-
-    ResumeRecoveryWdgt* Page() const { return m_page; }
-    QWidget* MaximizeOnlyWidget() override { return m_page->m_pSpacerLabel; }
-    void ApplyPageTheme() override
-    {
-        m_page->SetPaletteTheme();
-        m_page->SetButtonTheme();
-        m_page->SetStyleSheetTheme();
-    }
-    void ApplyFullTheme() override { ApplyPageTheme(); }
-    void RunStep(const QString& operation, const QString& argument) override
-    {
-        ShellPage::RunStep(operation, argument);
-        if (operation == QLatin1String("LoadSavedScanList"))
-            m_page->LoadSavedScanList();
-        else if (operation == QLatin1String("OnContinue"))
-            m_page->OnContinue();
-        else if (operation == QLatin1String("OnDefault"))
-            m_page->OnDefault();
-    }
-
-private:
-    ResumeRecoveryWdgt* m_page = nullptr;
 };
-
 
 // Page 8, Add Raw File Formats: the file-type selection tables and the pages
 // that add a type. Each arrival shows the selection tab.
-class RawFileFormatsPage final : public ShellPage {
+class RawFileFormatsPage final : public HostedPage<RawFileFormatsWdgt> {
 public:
-    explicit RawFileFormatsPage(QWidget* parent) : ShellPage(ShellTables::kRawFileFormats, parent)
+    explicit RawFileFormatsPage(QWidget* parent) : HostedPage(ShellTables::kRawFileFormats, parent)
     {
-        for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            child->hide();
-        m_page = new RawFileFormatsWdgt(this);
-        m_page->setWindowFlags(Qt::Widget);
-        delete layout();
-        auto* box = new QVBoxLayout(this);
-        box->setContentsMargins(0, 0, 0, 0);
-        box->addWidget(m_page);
+        SetTheme({&RawFileFormatsWdgt::SetTextPalette}, {&RawFileFormatsWdgt::ApplyTheme});
+        AddStep("ResetToSelectTab", &RawFileFormatsWdgt::ResetToSelectTab);
     }
-
-    RawFileFormatsWdgt* Page() const { return m_page; }
-    QWidget* MaximizeOnlyWidget() override { return m_page->m_pSpacerLabel; }
-    void ApplyPageTheme() override { m_page->SetTextPalette(); }
-    void ApplyFullTheme() override { m_page->ApplyTheme(); }
-    void RunStep(const QString& operation, const QString& argument) override
-    {
-        ShellPage::RunStep(operation, argument);
-        if (operation == QLatin1String("ResetToSelectTab"))
-            m_page->ResetToSelectTab();
-    }
-
-private:
-    RawFileFormatsWdgt* m_page = nullptr;
 };
 
 } // namespace

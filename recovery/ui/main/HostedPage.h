@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <functional>
 #include <initializer_list>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -45,13 +46,19 @@ bool ConfirmToolPageExit(QWidget* page, QWidget* promptParent, const char* conte
 // The action bar's Stop of the jobs on the other pages; null without a bar.
 QPushButton* StopButtonOf(QWidget* page);
 
+// The window flags a hosted page ends with: those of a plain child widget,
+// or the ones the page gave itself (a main window that made itself a
+// frameless child keeps its hint).
+enum class PageFlags { PlainWidget, PagesOwn };
+
 // The shell's own children give way to a new Page filling it.
-template <class Page> Page* Host(ShellPage* shell)
+template <class Page> Page* Host(ShellPage* shell, PageFlags flags)
 {
     for (QWidget* child : shell->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         child->hide();
     auto* page = new Page(shell);
-    page->setWindowFlags(Qt::Widget);
+    if (flags == PageFlags::PlainWidget)
+        page->setWindowFlags(Qt::Widget);
     delete shell->layout();
     auto* box = new QVBoxLayout(shell);
     box->setContentsMargins(0, 0, 0, 0);
@@ -76,9 +83,11 @@ template <class Page> class HostedPage : public ShellPage {
 public:
     using Member = void (Page::*)();
 
-    HostedPage(uint32_t pageId, QWidget* parent) : ShellPage(pageId, parent)
+    HostedPage(uint32_t pageId, QWidget* parent,
+               hostedpage::PageFlags flags = hostedpage::PageFlags::PlainWidget)
+        : ShellPage(pageId, parent)
     {
-        m_page = hostedpage::Host<Page>(this);
+        m_page = hostedpage::Host<Page>(this, flags);
         m_spacer = hostedpage::SpacerOf(m_page, 0);
     }
     ~HostedPage() override
@@ -108,9 +117,11 @@ protected:
         m_fullTheme = fullTheme;
     }
     void SetMaximizeOnly(QWidget* widget) { m_spacer = widget; }
-    // A named step of the window: the page's member, or what run does with the argument.
-    void AddStep(const char* operation, Member member)
+    // A named step of the window: the page's member (what it returns is not
+    // used), or what run does with the argument.
+    template <class Owner, class Result> void AddStep(const char* operation, Result (Owner::*member)())
     {
+        static_assert(std::is_base_of<Owner, Page>::value, "a member of the page");
         AddStep(operation, [page = m_page, member](const QString&) { (page->*member)(); });
     }
     void AddStep(const char* operation, std::function<void(const QString& argument)> run)

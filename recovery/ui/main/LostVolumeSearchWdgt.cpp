@@ -418,19 +418,8 @@ void LostVolumeSearchWdgt::OnDriveRefreshingStart()
     // The refresh frees the nodes a selection points to: it is dropped
     // before the new list replaces the old one.
     ClearSelection();
-    const int pageId = PageTheme::CurrentPageId();
-    if (m_pRefreshDlg)
-        m_pRefreshDlg->deleteLater();
-    m_pRefreshDlg = new ProgressDlg(pageId, window());
-    CenterWidgetInRect(m_pRefreshDlg, window() ? window()->geometry() : geometry());
-    m_pRefreshDlg->SetPageStyle(pageId);
-    m_pRefreshDlg->progressBar->reset();
-    m_pRefreshDlg->progressBar->hide();
-    m_pRefreshDlg->InfoLabel->setText(tr("Refreshing drive list, Please wait..."));
-    m_pRefreshDlg->SetTitle(tr("Refreshing drive"));
-    m_pRefreshDlg->StartAnimation();
-    m_pRefreshDlg->SetTextPalette();
-    m_pRefreshDlg->show();
+    m_pRefreshDlg = ShowRefreshWait(m_pRefreshDlg, this, window() ? window()->geometry() : geometry(),
+                                    tr("Refreshing drive list, Please wait..."), tr("Refreshing drive"));
 }
 
 void LostVolumeSearchWdgt::OnDriveRefreshingEnd()

@@ -1,6 +1,7 @@
 #include "recovery/ui/main/ToolPageLook.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/ui/widgets/PageFrame.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -66,11 +67,7 @@ QString ListSheet()
 
 void SetUpWindow(QMainWindow* page, const QString& name, const std::function<void()>& build)
 {
-    if (page->objectName().isEmpty())
-        page->setObjectName(name);
-    page->resize(1050, 553);
-    page->setMinimumSize(1050, 553);
-    page->setWindowTitle(QString());
+    pageframe::Open(page, name.toLatin1().constData());
     build();
     page->setWindowFlags(Qt::FramelessWindowHint);
 }

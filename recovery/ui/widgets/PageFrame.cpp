@@ -24,6 +24,15 @@ void Tighten(QGridLayout* grid)
 
 } // namespace
 
+void Open(QMainWindow* page, const char* name)
+{
+    if (page->objectName().isEmpty())
+        page->setObjectName(QLatin1String(name));
+    page->resize(1050, 553);
+    page->setMinimumSize(1050, 553);
+    page->setWindowTitle(QString());
+}
+
 Parts Frame(QMainWindow* page, QGridLayout* content, const QList<QGridLayout*>& grids, const Look& look)
 {
     auto* spacer = new QLabel(page);

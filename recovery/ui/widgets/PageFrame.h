@@ -11,6 +11,10 @@ class QMainWindow;
 
 namespace pageframe {
 
+// The page's window before its content is made: named name unless it has a
+// name already, 1050 x 553 and never smaller, without a title.
+void Open(QMainWindow* page, const char* name);
+
 struct Look {
     const char* backgroundName; // the background label's object name; none when null
     bool stretchContent;        // the content's column takes the spare width
