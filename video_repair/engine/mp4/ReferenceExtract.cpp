@@ -475,18 +475,28 @@ AacStarts AacStartsIn(WindowedSource& f, uint64_t begin, uint64_t end, const Ref
         // first byte (the heads of the sample's frames): those are told for
         // 64 places at once, without a branch, and the places left are
         // scored.
-        unsigned char head[256];
-        const bool syntax = r.aacSamplingIndex >= 0 && r.aacSamplingIndex <= 12 && r.aacHeads.size() >= 128;
-        for (int v = 0; v < 256; ++v)
-            head[v] = syntax ? (r.aacHeads[size_t(v >> 1)] ? 1 : 0) : 1;
+        const bool* heads = r.aacHeads.data();
+        const uint64_t anyHead = r.aacSamplingIndex >= 0 && r.aacSamplingIndex <= 12 ? 0 : 1;
+        // Whether a frame ends in the two bytes before a place, for every
+        // pair of them (what AacStartScoreIn asks of the tail first).
+        static const std::vector<unsigned char> frameEnds = [] {
+            std::vector<unsigned char> t(1u << 16);
+            for (uint32_t tail = 0; tail < t.size(); ++tail) {
+                const int zeros = __builtin_ctz(tail | 0x100);
+                t[tail] = ((tail & 0xff) != 0) & (((tail >> zeros) & 7) == 7);
+            }
+            return t;
+        }();
+        const unsigned char* ends2 = frameEnds.data();
         const unsigned char* b = w.data;
         for (uint64_t c0 = std::max<uint64_t>(begin + 1, 2); c0 + 4 <= end; c0 += 64) {
             const uint64_t n = std::min<uint64_t>(64, end - 3 - c0);
             uint64_t ends = 0;
+            const unsigned char* from = b + (c0 - 2 - base); // the two bytes before c0
             for (uint64_t k = 0; k < n; ++k) {
-                const uint32_t tail = uint32_t(b[c0 + k - 2 - base]) << 8 | b[c0 + k - 1 - base];
-                const int zeros = __builtin_ctz(tail | 0x100);
-                ends |= uint64_t(((tail & 0xff) != 0) & (((tail >> zeros) & 7) == 7) & head[b[c0 + k - base]]) << k;
+                const uint32_t tail = uint32_t(from[k]) << 8 | from[k + 1];
+                const uint64_t head = uint64_t(heads[from[k + 2] >> 1]) | anyHead;
+                ends |= (uint64_t(ends2[tail]) & head) << k;
             }
             for (; ends; ends &= ends - 1) {
                 const uint64_t c = c0 + uint64_t(__builtin_ctzll(ends));
