@@ -416,7 +416,7 @@ PY
 )"
         done
         local bytes ot pt ct
-        bytes=$(stat -c %s "$damaged")
+        bytes=$(stat -L -c %s "$damaged")
         ot=$(median_of "mp4-$mib.ours") pt=$(median_of "mp4-$mib.peer") ct=$(median_of "mp4-$mib.second")
         counts+="; MiB/s $(awk -v b="$bytes" -v a="$ot" -v c="$pt" 'BEGIN { printf "%.0f / %.0f", b / 1048576 / a, b / 1048576 / c }')"
         counts+="; cp into the same folder $(awk -v b="$bytes" -v a="$ot" -v c="$ct" -v k="$(peak_of "mp4-$mib.second")" \
