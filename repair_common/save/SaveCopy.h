@@ -34,7 +34,10 @@ CopyResult CopyIntoPlace(const QString& source, const QString& destination, bool
 // Tests only: the quicker ways a copy may take (the copy through memory is
 // always there), and the bytes the kernel copies at most before it is taken
 // to decline the rest. A copy takes both, with no cap, unless told here.
-enum CopyWay : unsigned { kCloneCopy = 1, kKernelCopy = 2 };
+enum CopyWay : unsigned {
+    kCloneCopy = 1,
+    kKernelCopy = 2
+};
 void SetCopyWaysForTests(unsigned ways, uint64_t kernelBytes = ~uint64_t(0));
 
 } // namespace repair

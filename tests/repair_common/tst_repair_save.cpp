@@ -48,9 +48,9 @@ void TestRepairSave::copies_data()
     QTest::addColumn<int>("size");          // of the source; -1: no source
     QTest::addColumn<bool>("targetExists"); // a file of the target's name is there already
     QTest::addColumn<bool>("replace");
-    QTest::addColumn<qint64>("writeLimit"); // bytes the disk takes (-1: no limit)
-    QTest::addColumn<int>("failure");       // CopyFailure
-    QTest::addColumn<uint>("ways");         // CopyWay: the quicker ways the copy may take
+    QTest::addColumn<qint64>("writeLimit");  // bytes the disk takes (-1: no limit)
+    QTest::addColumn<int>("failure");        // CopyFailure
+    QTest::addColumn<uint>("ways");          // CopyWay: the quicker ways the copy may take
     QTest::addColumn<qint64>("kernelBytes"); // the kernel declines after this many (-1: never)
     const uint all = kCloneCopy | kKernelCopy;
     const int big = 9 * 1024 * 1024 + 3;
@@ -70,15 +70,15 @@ void TestRepairSave::copies_data()
                                        << qint64(-1);
     QTest::newRow("no source") << -1 << false << false << qint64(-1) << int(CopyFailure::Unreadable) << all
                                << qint64(-1);
-    QTest::newRow("disk full") << 5 * 1024 * 1024 << false << false << qint64(4096)
-                               << int(CopyFailure::DestinationFull) << all << qint64(-1);
+    QTest::newRow("disk full") << 5 * 1024 * 1024 << false << false << qint64(4096) << int(CopyFailure::DestinationFull)
+                               << all << qint64(-1);
     QTest::newRow("disk full, through memory")
         << 5 * 1024 * 1024 << false << false << qint64(4096) << int(CopyFailure::DestinationFull) << 0u << qint64(-1);
     QTest::newRow("disk full after the kernel declined")
         << 5 * 1024 * 1024 << false << false << qint64(2 * 1024 * 1024) << int(CopyFailure::DestinationFull)
         << uint(kKernelCopy) << qint64(1024 * 1024);
-    QTest::newRow("disk full, existing replaced") << 5 * 1024 * 1024 << true << true << qint64(4096)
-                                                  << int(CopyFailure::DestinationFull) << all << qint64(-1);
+    QTest::newRow("disk full, existing replaced")
+        << 5 * 1024 * 1024 << true << true << qint64(4096) << int(CopyFailure::DestinationFull) << all << qint64(-1);
 }
 
 void TestRepairSave::copies()

@@ -765,8 +765,8 @@ void TestVideoRepair::windowsReadAheadHoldTheFilesBytes()
             const qint64 p = reads[i], len = reads[i + 1];
             const video_engine::ByteView v = source.window(uint64_t(p), uint64_t(len));
             const bool there = p + len <= std::min(n, told) && len <= w;
-            QVERIFY2(v.size == (there ? uint64_t(len) : 0), qPrintable(QStringLiteral("%1 bytes at %2, read ahead %3")
-                                                                           .arg(len).arg(p).arg(ahead)));
+            QVERIFY2(v.size == (there ? uint64_t(len) : 0),
+                     qPrintable(QStringLiteral("%1 bytes at %2, read ahead %3").arg(len).arg(p).arg(ahead)));
             if (there)
                 QVERIFY(std::memcmp(v.data, bytes.constData() + p, size_t(len)) == 0);
             if (i == reads.size() / 4 * 2)

@@ -72,7 +72,7 @@ private:
     QByteArray m_buffer;
     uint64_t m_base = 0;
     bool m_readAhead = false;
-    QByteArray m_next;          // the window read ahead, while m_ahead runs: its thread's alone
+    QByteArray m_next; // the window read ahead, while m_ahead runs: its thread's alone
     uint64_t m_nextBase = 0;
     std::future<qint64> m_ahead; // the bytes it read, -1 on a read error
 };
