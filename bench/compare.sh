@@ -9,8 +9,9 @@
 #   of its runs, GNU time) and per file, and the counts that show both sides
 #   did the same work: files listed, files hashed or saved byte-exact,
 #   carved files byte-exact against the placed originals; for the MP4
-#   rebuild, MiB/s of each side and the packets of the repaired recording
-#   equal to the original's.
+#   rebuild, MiB/s of each side, the packets of the repaired recording
+#   equal to the original's, and cp of the same file into the same folder
+#   (the cost of writing the output once) with our ratio to it.
 # The load average is printed at the start and at the end, and each row
 # ends with the 1-minute load average when its runs began: on a busy
 # machine the times grow with the load.
@@ -155,18 +156,25 @@ peak_of() { cut -d' ' -f2 "$out/$1.runs" 2>/dev/null | sort -g | tail -n 1; }
 
 # pair ROW: runs ours[] and peer[] interleaved, $runs times each, each
 # preceded by its prep function when one is set (prep_ours, prep_peer);
-# outputs into ours_out and peer_out. Sets ours_rc / peer_rc to the last
+# outputs into ours_out and peer_out. A second reference, when second[] is
+# set, runs after the peer each time (prep_second; labelled ROW.second,
+# its output to /dev/null). Sets ours_rc / peer_rc / second_rc to the last
 # failing status (0 when every run ended well).
+second=()
 pair() {
     local row="$1" i
-    rm -f "$out/$row.ours.runs" "$out/$row.peer.runs"
-    ours_rc=0 peer_rc=0
+    rm -f "$out/$row.ours.runs" "$out/$row.peer.runs" "$out/$row.second.runs"
+    ours_rc=0 peer_rc=0 second_rc=0
     row_load=$(load_now)
     for ((i = 1; i <= runs; i++)); do
         [[ $(type -t prep_ours) == function ]] && prep_ours
         timed "$row.ours" "$ours_out" "${ours[@]}" || ours_rc=$?
         [[ $(type -t prep_peer) == function ]] && prep_peer
         timed "$row.peer" "$peer_out" "${peer[@]}" || peer_rc=$?
+        if (( ${#second[@]} )); then
+            [[ $(type -t prep_second) == function ]] && prep_second
+            timed "$row.second" /dev/null "${second[@]}" || second_rc=$?
+        fi
     done
 }
 
@@ -375,15 +383,25 @@ row_mp4() {
         dest="$out/mp4.ours.dest"
         cat "$damaged" > /dev/null
         # The probe's work folder (the user's cache) lies in the work folder;
-        # it repairs and then saves the copy into dest, as a user would.
+        # it repairs there, as the program does, and then gives the repaired
+        # file its name in dest (one file system: the movie is written once;
+        # the program's Save copies it later, when the user asks).
         ours=(env "XDG_CACHE_HOME=$work/cache" "$video_probe" repair "$damaged" "$dest" --reference "$damaged.sample.mp4")
         ours_out="$out/mp4.ours.out"
         peer=(cat "$damaged") peer_out=/dev/null
+        # The floor of any rebuild: the file written once. cp of the same
+        # file into the same folder (the kernel's copy, or a clone where the
+        # file system shares blocks) runs beside, each time after cat.
+        local cp_dest="$out/mp4.cp.mp4"
+        second=(cp "$damaged" "$cp_dest")
         # Each run starts with no dirty pages of the run before it.
         prep_ours() { rm -rf "$dest"; sync; }
         prep_peer() { sync; }
+        prep_second() { rm -f "$cp_dest"; sync; }
         pair "mp4-$mib"
-        unset -f prep_ours prep_peer
+        unset -f prep_ours prep_peer prep_second
+        second=()
+        rm -f "$cp_dest"
         local repaired="$dest/$(basename "$damaged")" counts="" kind
         for kind in v a; do
             bench_packets "$damaged.orig.mp4" "$kind" > "$out/mp4.orig.$kind"
@@ -397,10 +415,13 @@ print("%d of %d (repair has %d)" % (same, len(a), len(b)))
 PY
 )"
         done
-        local bytes ot pt
-        bytes=$(stat -c %s "$damaged")
-        ot=$(median_of "mp4-$mib.ours") pt=$(median_of "mp4-$mib.peer")
+        local bytes ot pt ct
+        bytes=$(stat -L -c %s "$damaged")
+        ot=$(median_of "mp4-$mib.ours") pt=$(median_of "mp4-$mib.peer") ct=$(median_of "mp4-$mib.second")
         counts+="; MiB/s $(awk -v b="$bytes" -v a="$ot" -v c="$pt" 'BEGIN { printf "%.0f / %.0f", b / 1048576 / a, b / 1048576 / c }')"
+        counts+="; cp into the same folder $(awk -v b="$bytes" -v a="$ot" -v c="$ct" -v k="$(peak_of "mp4-$mib.second")" \
+            'BEGIN { if (c > 0) printf "%.3f s, %.0f MiB/s, ratio ours / cp %.2f, peak %.0f MiB", c, b / 1048576 / c, a / c, k / 1024; else print "-" }')"
+        (( second_rc )) && counts+=" (cp exit $second_rc)"
         result_row "mp4-$mib" "$name" "$peer_name" "" "$counts" "$goal"
         rm -rf "$dest" "$work/cache/Corvidane/Repaired"
     done

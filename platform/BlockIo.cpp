@@ -368,6 +368,61 @@ bool WritableFile::Append(const void* data, size_t len)
     return WriteAt(m_pos, data, len);
 }
 
+bool WritableFile::CloneFrom(int in)
+{
+    if (m_fd < 0 || m_pos != 0 || g_writeLimit.load() >= 0)
+        return false;
+    struct stat st;
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode) || ::ioctl(m_fd, FICLONE, in) != 0)
+        return false;
+    m_pos = uint64_t(st.st_size);
+    return true;
+}
+
+bool WritableFile::CopyFrom(int in, uint64_t from, uint64_t len, uint64_t* copied)
+{
+    *copied = 0;
+    if (m_fd < 0) {
+        m_error = QStringLiteral("Destination is not open");
+        return false;
+    }
+    if (from > uint64_t(INT64_MAX) || len > uint64_t(INT64_MAX) - from || len > uint64_t(INT64_MAX) - m_pos)
+        return true; // left to the caller's own copy
+    loff_t inAt = loff_t(from);
+    loff_t outAt = loff_t(m_pos);
+    while (*copied < len) {
+        size_t want = size_t(std::min<uint64_t>(len - *copied, kMaxChunk));
+        int64_t limit = g_writeLimit.load();
+        while (limit >= 0) {
+            const int64_t take = std::min<int64_t>(limit, int64_t(want));
+            if (g_writeLimit.compare_exchange_weak(limit, limit - take)) {
+                want = size_t(take);
+                break;
+            }
+        }
+        ssize_t put;
+        if (want == 0) {
+            put = -1;
+            errno = ENOSPC;
+        } else {
+            put = ::copy_file_range(in, &inAt, m_fd, &outAt, want, 0);
+        }
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put < 0 && (errno == ENOSPC || errno == EDQUOT || errno == EFBIG || errno == EIO)) {
+            m_diskFull = errno != EIO;
+            m_error = QStringLiteral("Write error: %1").arg(QString::fromLocal8Bit(strerror(errno)));
+            m_pos = uint64_t(outAt);
+            return false;
+        }
+        if (put <= 0)
+            break; // declined (EXDEV, EINVAL, ENOSYS, EOPNOTSUPP, ...) or the source ended
+        *copied += uint64_t(put);
+    }
+    m_pos = uint64_t(outAt);
+    return true;
+}
+
 bool WritableFile::Truncate(uint64_t size)
 {
     if (m_fd < 0) {

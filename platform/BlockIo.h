@@ -80,13 +80,25 @@ public:
     // Flushes what was written to the disk and closes the file; false (with
     // ErrorString) when either fails.
     bool SyncAndClose();
+    // The whole of the open file IN as this file's contents, sharing its
+    // blocks (a file system that clones: btrfs, XFS); the position becomes
+    // its size. False when the file system cannot or this file is not empty:
+    // nothing was written then and no error is set.
+    bool CloneFrom(int in);
+    // Appends [from, from + len) of the file open as IN, copied by the
+    // kernel. *copied says how many bytes it took: fewer than len when the
+    // kernel declined the copy (another file system, a kind of file it
+    // cannot copy; the rest is the caller's to write). False only when a
+    // write failed (ErrorString, DiskFull).
+    bool CopyFrom(int in, uint64_t from, uint64_t len, uint64_t* copied);
     QString ErrorString() const { return m_error; }
     // The last failed write found the destination full (ENOSPC, EDQUOT, EFBIG).
     bool DiskFull() const { return m_diskFull; }
     uint64_t Position() const { return m_pos; }
 
     // Tests only: after this many more bytes written through any
-    // WritableFile of the process, writes fail as on a full disk. A negative
+    // WritableFile of the process, writes fail as on a full disk (kernel
+    // copies count; no clone is made while a limit is set). A negative
     // value lifts the limit.
     static void SetWriteLimitForTests(int64_t bytes);
 

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -17,6 +19,9 @@ namespace repair {
 namespace {
 
 constexpr qint64 kPiece = 4 * 1024 * 1024;
+
+std::atomic<unsigned> g_copyWays{kCloneCopy | kKernelCopy};
+std::atomic<uint64_t> g_kernelCopyCap{~uint64_t(0)};
 
 QString ErrnoText(int e)
 {
@@ -68,7 +73,24 @@ CopyResult CopyIntoPlace(const QString& source, const QString& destination, bool
     ::close(fd);
     platform::WritableFile out;
     bool ok = out.Create(QFile::decodeName(temp));
+    const qint64 size = in.size();
+    // The bytes once: a clone of the source's blocks where the file system
+    // shares them, else the kernel's copy, and what it declined through
+    // memory in pieces.
     qint64 copied = 0;
+    const unsigned ways = g_copyWays.load();
+    if (ok && (ways & kCloneCopy) && out.CloneFrom(in.handle()))
+        copied = qint64(out.Position());
+    if (ok && copied == 0 && (ways & kKernelCopy)) {
+        const uint64_t cap = g_kernelCopyCap.load();
+        uint64_t kernel = 0;
+        ok = out.CopyFrom(in.handle(), 0, std::min<uint64_t>(uint64_t(size), cap), &kernel);
+        copied = qint64(kernel);
+    }
+    if (ok && copied > 0 && !in.seek(copied)) {
+        result.failure = CopyFailure::Unreadable;
+        ok = false;
+    }
     while (ok) {
         const QByteArray piece = in.read(kPiece);
         if (piece.isEmpty())
@@ -76,7 +98,7 @@ CopyResult CopyIntoPlace(const QString& source, const QString& destination, bool
         ok = out.Append(piece.constData(), size_t(piece.size()));
         copied += piece.size();
     }
-    if (ok && (in.error() != QFileDevice::NoError || copied != in.size())) {
+    if (ok && (in.error() != QFileDevice::NoError || copied != size)) {
         result.failure = CopyFailure::Unreadable;
         ok = false;
     }
@@ -103,6 +125,12 @@ CopyResult CopyIntoPlace(const QString& source, const QString& destination, bool
     if (!ok)
         ::unlink(temp.constData());
     return result;
+}
+
+void SetCopyWaysForTests(unsigned ways, uint64_t kernelBytes)
+{
+    g_copyWays.store(ways);
+    g_kernelCopyCap.store(kernelBytes);
 }
 
 } // namespace repair

@@ -6,6 +6,8 @@
 // destination is as it was.
 #include <QString>
 
+#include <cstdint>
+
 namespace repair {
 
 enum class CopyFailure {
@@ -23,8 +25,19 @@ struct CopyResult {
 };
 
 // Copies SOURCE to DESTINATION (its folder exists); REPLACE false keeps an
-// existing DESTINATION and fails with Exists. Any size: the bytes go across
-// in pieces.
+// existing DESTINATION and fails with Exists. Any size: the file is cloned
+// where the file system shares blocks, else copied by the kernel, and what
+// the kernel declines (another file system, a short copy) goes across
+// through memory in pieces.
 CopyResult CopyIntoPlace(const QString& source, const QString& destination, bool replace);
+
+// Tests only: the quicker ways a copy may take (the copy through memory is
+// always there), and the bytes the kernel copies at most before it is taken
+// to decline the rest. A copy takes both, with no cap, unless told here.
+enum CopyWay : unsigned {
+    kCloneCopy = 1,
+    kKernelCopy = 2
+};
+void SetCopyWaysForTests(unsigned ways, uint64_t kernelBytes = ~uint64_t(0));
 
 } // namespace repair

@@ -1,5 +1,7 @@
 // The copy both repair programs save with: a copy lands whole or not at all,
-// an existing file is replaced only when asked, and a failure says which.
+// an existing file is replaced only when asked, and a failure says which;
+// the same bytes whichever way the copy goes (the kernel's copy, the copy
+// through memory, the kernel declining part way and memory taking the rest).
 #include "platform/BlockIo.h"
 #include "repair_common/save/SaveCopy.h"
 
@@ -46,18 +48,37 @@ void TestRepairSave::copies_data()
     QTest::addColumn<int>("size");          // of the source; -1: no source
     QTest::addColumn<bool>("targetExists"); // a file of the target's name is there already
     QTest::addColumn<bool>("replace");
-    QTest::addColumn<qint64>("writeLimit"); // bytes the disk takes (-1: no limit)
-    QTest::addColumn<int>("failure");       // CopyFailure
-    QTest::newRow("new name") << 5000 << false << false << qint64(-1) << int(CopyFailure::None);
-    QTest::newRow("in several pieces") << 9 * 1024 * 1024 + 3 << false << false << qint64(-1) << int(CopyFailure::None);
-    QTest::newRow("empty file") << 0 << false << false << qint64(-1) << int(CopyFailure::None);
-    QTest::newRow("existing kept") << 5000 << true << false << qint64(-1) << int(CopyFailure::Exists);
-    QTest::newRow("existing replaced") << 5000 << true << true << qint64(-1) << int(CopyFailure::None);
-    QTest::newRow("no source") << -1 << false << false << qint64(-1) << int(CopyFailure::Unreadable);
-    QTest::newRow("disk full") << 5 * 1024 * 1024 << false << false << qint64(4096)
-                               << int(CopyFailure::DestinationFull);
+    QTest::addColumn<qint64>("writeLimit");  // bytes the disk takes (-1: no limit)
+    QTest::addColumn<int>("failure");        // CopyFailure
+    QTest::addColumn<uint>("ways");          // CopyWay: the quicker ways the copy may take
+    QTest::addColumn<qint64>("kernelBytes"); // the kernel declines after this many (-1: never)
+    const uint all = kCloneCopy | kKernelCopy;
+    const int big = 9 * 1024 * 1024 + 3;
+    QTest::newRow("new name") << 5000 << false << false << qint64(-1) << int(CopyFailure::None) << all << qint64(-1);
+    QTest::newRow("in several pieces") << big << false << false << qint64(-1) << int(CopyFailure::None) << all
+                                       << qint64(-1);
+    QTest::newRow("in several pieces, through memory")
+        << big << false << false << qint64(-1) << int(CopyFailure::None) << 0u << qint64(-1);
+    QTest::newRow("kernel declines part way") << big << false << false << qint64(-1) << int(CopyFailure::None)
+                                              << uint(kKernelCopy) << qint64(3 * 1024 * 1024 + 17);
+    QTest::newRow("kernel declines at once")
+        << big << false << false << qint64(-1) << int(CopyFailure::None) << uint(kKernelCopy) << qint64(0);
+    QTest::newRow("empty file") << 0 << false << false << qint64(-1) << int(CopyFailure::None) << all << qint64(-1);
+    QTest::newRow("existing kept") << 5000 << true << false << qint64(-1) << int(CopyFailure::Exists) << all
+                                   << qint64(-1);
+    QTest::newRow("existing replaced") << 5000 << true << true << qint64(-1) << int(CopyFailure::None) << all
+                                       << qint64(-1);
+    QTest::newRow("no source") << -1 << false << false << qint64(-1) << int(CopyFailure::Unreadable) << all
+                               << qint64(-1);
+    QTest::newRow("disk full") << 5 * 1024 * 1024 << false << false << qint64(4096) << int(CopyFailure::DestinationFull)
+                               << all << qint64(-1);
+    QTest::newRow("disk full, through memory")
+        << 5 * 1024 * 1024 << false << false << qint64(4096) << int(CopyFailure::DestinationFull) << 0u << qint64(-1);
+    QTest::newRow("disk full after the kernel declined")
+        << 5 * 1024 * 1024 << false << false << qint64(2 * 1024 * 1024) << int(CopyFailure::DestinationFull)
+        << uint(kKernelCopy) << qint64(1024 * 1024);
     QTest::newRow("disk full, existing replaced")
-        << 5 * 1024 * 1024 << true << true << qint64(4096) << int(CopyFailure::DestinationFull);
+        << 5 * 1024 * 1024 << true << true << qint64(4096) << int(CopyFailure::DestinationFull) << all << qint64(-1);
 }
 
 void TestRepairSave::copies()
@@ -67,6 +88,8 @@ void TestRepairSave::copies()
     QFETCH(bool, replace);
     QFETCH(qint64, writeLimit);
     QFETCH(int, failure);
+    QFETCH(uint, ways);
+    QFETCH(qint64, kernelBytes);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("out")));
@@ -80,7 +103,9 @@ void TestRepairSave::copies()
         QVERIFY(Write(target, before));
 
     platform::WritableFile::SetWriteLimitForTests(writeLimit);
+    SetCopyWaysForTests(ways, kernelBytes < 0 ? ~uint64_t(0) : uint64_t(kernelBytes));
     const CopyResult result = CopyIntoPlace(source, target, replace);
+    SetCopyWaysForTests(kCloneCopy | kKernelCopy);
     platform::WritableFile::SetWriteLimitForTests(-1);
 
     QCOMPARE(int(result.failure), failure);

@@ -26,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
+
 namespace tst_video_mp4_rebuild {
 
 using namespace AgTest;
@@ -207,6 +209,8 @@ private slots:
     void windowedReadsMatchMemory();
     void picturesSplitDuringTheWalk_data();
     void picturesSplitDuringTheWalk();
+    void shortestPeriodOfStretches_data();
+    void shortestPeriodOfStretches();
 };
 
 void TestVideoMp4Rebuild::initTestCase()
@@ -1015,6 +1019,56 @@ void TestVideoMp4Rebuild::picturesSplitDuringTheWalk()
                      && a.first == b.first && a.count == b.count,
                  qPrintable(QStringLiteral("block %1 differs").arg(i)));
     }
+}
+
+void TestVideoMp4Rebuild::shortestPeriodOfStretches_data()
+{
+    // Sound stretches as the walk meets them: coded frames (no period but
+    // their own length, or a short border), silence (frames alike to the
+    // byte), and repeats broken late, where shifting by a short distance
+    // keeps matching for long before it fails.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("period"); // -1: the least d found by trying every one
+    QByteArray noise(4096, '\0');
+    uint32_t x = 12345;
+    for (char& c : noise) {
+        x = x * 1103515245u + 12345u;
+        c = char(x >> 24);
+    }
+    QTest::newRow("no bytes") << QByteArray() << qint64(0);
+    QTest::newRow("one byte") << QByteArray("a") << qint64(1);
+    QTest::newRow("coded frames") << noise << qint64(-1);
+    QTest::newRow("zeros") << QByteArray(1 << 20, '\0') << qint64(1);
+    QTest::newRow("a short pattern, cut") << QByteArray("abc").repeated(333333) << qint64(3);
+    QTest::newRow("equal frames") << noise.left(371).repeated(2000) << qint64(371);
+    QByteArray oneAtTheEnd(300 * 1024, '\0');
+    oneAtTheEnd[oneAtTheEnd.size() - 1] = 1;
+    QTest::newRow("zeros, then a one") << oneAtTheEnd << qint64(oneAtTheEnd.size());
+    QByteArray oneInside(300 * 1024, '\0');
+    oneInside[1000] = 1;
+    QTest::newRow("a one among zeros") << oneInside << qint64(oneInside.size() - 1000);
+    QByteArray broken = noise.left(500).repeated(400);
+    broken[broken.size() - 1] = char(broken[broken.size() - 1] ^ 0x55);
+    QTest::newRow("equal frames, the last byte changed") << broken << qint64(broken.size());
+    QByteArray border = noise.left(3000) + noise.left(1000);
+    QTest::newRow("frames that end as they begin") << border << qint64(3000);
+}
+
+void TestVideoMp4Rebuild::shortestPeriodOfStretches()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, period);
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const uint64_t n = uint64_t(bytes.size());
+    if (period < 0) {
+        period = qint64(n);
+        for (uint64_t d = 1; d < n; ++d)
+            if (std::memcmp(b, b + d, size_t(n - d)) == 0) {
+                period = qint64(d);
+                break;
+            }
+    }
+    QCOMPARE(qint64(ShortestPeriod(b, n)), period);
 }
 
 } // namespace tst_video_mp4_rebuild

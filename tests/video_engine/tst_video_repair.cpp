@@ -115,6 +115,8 @@ private slots:
     void readInWindows_data();
     void readInWindows();
     void windowPastTheEndIsNotReadAgain();
+    void windowsReadAheadHoldTheFilesBytes_data();
+    void windowsReadAheadHoldTheFilesBytes();
     void ffmpegConversions();
     void datIsNotReadWhole();
     void sharedStubs();
@@ -708,6 +710,69 @@ void TestVideoRepair::windowPastTheEndIsNotReadAgain()
     const video_engine::ByteView again = source.window(uint64_t(bytes.size()) - 10, 10);
     QCOMPARE(again.size, uint64_t(10));
     QCOMPARE(in.reads, afterFirst);
+}
+
+// The reads a walk asks of a file, with the next window read ahead and
+// without: every view holds the file's bytes where they are, or is empty
+// where the file (or the size told) ends first, whichever window the read
+// ahead holds when the walk jumps, looks back or reads whole windows.
+void TestVideoRepair::windowsReadAheadHoldTheFilesBytes_data()
+{
+    const qint64 n = (1 << 20) + 123, w = 65536;
+    QTest::addColumn<QList<qint64>>("reads"); // offset, length, offset, length, ...
+    QTest::addColumn<qint64>("told");         // the size the source is told (the file is n bytes)
+    QList<qint64> steps;
+    for (qint64 p = 0; p < n; p += 1000)
+        steps << p << 16;
+    QTest::newRow("forward in small steps") << steps << n;
+    QList<qint64> back;
+    for (qint64 p = 3000; p < n; p += 5000)
+        back << p << 100 << p - 3000 << 100;
+    QTest::newRow("forward, looking back at each step") << back << n;
+    QTest::newRow("jumps past the window read ahead")
+        << QList<qint64>{0, 10, 300000, 4096, 310000, 100, 700000, 1, 100, 100} << n;
+    QTest::newRow("the end, then the start again")
+        << QList<qint64>{n - 100, 100, 0, 50, w - w / 16, 8192, 2 * w, 10} << n;
+    QList<qint64> whole;
+    for (qint64 p = 0; p + w <= n; p += w - 7)
+        whole << p << w;
+    QTest::newRow("whole windows") << whole << n;
+    QTest::newRow("past the end") << QList<qint64>{n - w, 10, n - 10, 20, n, 1, n - 1, 1} << n;
+    QList<qint64> shortFile;
+    for (qint64 p = n - 5 * w; p < n + 50000; p += 4000)
+        shortFile << p << 64;
+    QTest::newRow("told more than the file holds") << shortFile << n + 100000;
+}
+
+void TestVideoRepair::windowsReadAheadHoldTheFilesBytes()
+{
+    QFETCH(QList<qint64>, reads);
+    QFETCH(qint64, told);
+    const qint64 n = (1 << 20) + 123, w = 65536;
+    QByteArray bytes(int(n), '\0');
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = char((i * 131 + i / 65521) & 0xff);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("recording.mp4"));
+    QVERIFY(WriteAll(path, bytes));
+    for (const bool ahead : {false, true}) {
+        QFile in(path);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        video_engine::FileWindowSource source(in, uint64_t(told), uint64_t(w));
+        source.SetReadAhead(ahead);
+        for (int i = 0; i + 1 < reads.size(); i += 2) {
+            const qint64 p = reads[i], len = reads[i + 1];
+            const video_engine::ByteView v = source.window(uint64_t(p), uint64_t(len));
+            const bool there = p + len <= std::min(n, told) && len <= w;
+            QVERIFY2(v.size == (there ? uint64_t(len) : 0),
+                     qPrintable(QStringLiteral("%1 bytes at %2, read ahead %3").arg(len).arg(p).arg(ahead)));
+            if (there)
+                QVERIFY(std::memcmp(v.data, bytes.constData() + p, size_t(len)) == 0);
+            if (i == reads.size() / 4 * 2)
+                QCOMPARE(source.prefix(100), bytes.left(100)); // whichever window is held
+        }
+    }
 }
 
 namespace {

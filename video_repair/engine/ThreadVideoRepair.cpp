@@ -672,6 +672,9 @@ void ThreadVideoRepair::RepairLargeFile(const QString& path, const QString& samp
                                                               : 16u << 20;
     FileWindowSource source(file, m_llFileSize, window);
     if (container == Container::Mp4Family) {
+        // The MP4 walk spends about as long on a window as reading it takes:
+        // the next one is read meanwhile.
+        source.SetReadAhead(true);
         RepairMp4File(source, samplePath);
         return;
     }

@@ -8,7 +8,8 @@
 // recordings cross many windows; --whole-read-bytes refuses to read a file
 // whole into memory above that size (half the memory available in the
 // program), so that a test sees which files are read whole. Prints
-// "repaired<TAB>PATH" per output. Exit 0 when IN was repaired, 1 when not
+// "repaired<TAB>PATH" per output (a file of that name already in OUTDIR is
+// kept as it was). Exit 0 when IN was repaired, 1 when not
 // (the reason on stderr, OUTDIR left empty), 2 on a usage error or when IN
 // cannot be read. Nothing that the job wrote stays in the work folder.
 #include "video_repair/engine/EngineState.h"
@@ -21,7 +22,9 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QScopeGuard>
+#include <cerrno>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 int Usage()
@@ -114,11 +117,25 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "not repaired: %s\n", qPrintable(reason.isEmpty() ? QStringLiteral("unknown") : reason));
         return 1;
     }
-    ThreadFileSaving saving;
-    QObject::connect(&saving, &ThreadFileSaving::ProgressFinish, &loop, &QEventLoop::quit);
-    saving.StartSaving(listRepairedFiles, outDir);
-    loop.exec();
-    saving.wait();
+    // Nothing of the job stays in the work folder, so a repaired file is
+    // given its name in OUTDIR where both lie on one file system (written
+    // once); elsewhere the saving thread copies it, as the program saves.
+    QStringList toCopy;
+    for (const QString& f : qAsConst(listRepairedFiles)) {
+        const QByteArray from = QFile::encodeName(f);
+        const QByteArray to = QFile::encodeName(outDir + QLatin1Char('/') + QFileInfo(f).fileName());
+        if (::link(from.constData(), to.constData()) == 0)
+            ::unlink(from.constData());
+        else if (errno != EEXIST) // an existing file is never replaced
+            toCopy << f;
+    }
+    if (!toCopy.isEmpty()) {
+        ThreadFileSaving saving;
+        QObject::connect(&saving, &ThreadFileSaving::ProgressFinish, &loop, &QEventLoop::quit);
+        saving.StartSaving(toCopy, outDir);
+        loop.exec();
+        saving.wait();
+    }
     for (const QString& f : qAsConst(listRepairedFiles))
         std::printf("repaired\t%s\n", qPrintable(outDir + QLatin1Char('/') + QFileInfo(f).fileName()));
     return 0;

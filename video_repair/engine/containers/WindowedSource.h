@@ -5,6 +5,7 @@
 #include "video_repair/engine/containers/ByteView.h"
 
 #include <atomic>
+#include <future>
 
 namespace video_engine {
 
@@ -16,7 +17,7 @@ public:
     // be read (past the end, a read error, or longer than one window).
     virtual ByteView window(uint64_t p, uint64_t len) = 0;
     // The first bytes of the source, at most len of them, as one copy.
-    QByteArray prefix(uint64_t len);
+    virtual QByteArray prefix(uint64_t len);
     // The descriptor of the file read, when the source reads one (so that
     // the kernel can copy its bytes); -1 otherwise.
     virtual int fileDescriptor() const { return -1; }
@@ -42,16 +43,38 @@ private:
 class FileWindowSource : public WindowedSource {
 public:
     FileWindowSource(QIODevice& in, uint64_t size, uint64_t windowBytes = 16u << 20);
+    ~FileWindowSource() override;
+    FileWindowSource(const FileWindowSource&) = delete;
+    FileWindowSource& operator=(const FileWindowSource&) = delete;
+    // Reading ahead: while the walk works in a window, the one a forward
+    // walk asks for next (it begins a sixteenth of a window before the held
+    // one ends) is read from the file in a thread of its own, into a second
+    // buffer of the window's size. Only for a file (a device without a
+    // descriptor is read as before); a read that the window read ahead does
+    // not hold is read at once, as without it. Off unless set.
+    void SetReadAhead(bool on);
     uint64_t size() const override { return m_size; }
     ByteView window(uint64_t p, uint64_t len) override;
+    // From the window when it holds them, else read alone (the window
+    // stays as it is: a walk near the end does not read the start again).
+    QByteArray prefix(uint64_t len) override;
     int fileDescriptor() const override;
 
 private:
+    void StartReadAhead();
+    // The window read ahead when it holds [p, p + len): it becomes the held
+    // one. False (and the read ahead dropped) otherwise.
+    bool TakeReadAhead(uint64_t p, uint64_t len);
+
     QIODevice& m_in;
     uint64_t m_size;
     uint64_t m_windowBytes;
     QByteArray m_buffer;
     uint64_t m_base = 0;
+    bool m_readAhead = false;
+    QByteArray m_next; // the window read ahead, while m_ahead runs: its thread's alone
+    uint64_t m_nextBase = 0;
+    std::future<qint64> m_ahead; // the bytes it read, -1 on a read error
 };
 
 // Copies [from, to) of the file open as in to the current place of out (its

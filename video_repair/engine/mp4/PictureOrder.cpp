@@ -11,26 +11,18 @@ namespace {
 // (00 00 03) taken out. Reads past the end give zeros and mark the reader.
 class Bits {
 public:
+    // The bytes are taken out as far as the reads go (mostly a few of a
+    // slice's first ones).
     Bits(const unsigned char* p, uint64_t n, uint64_t skip)
-    {
-        const uint64_t limit = std::min<uint64_t>(n, 512); // the syntax read here is near the start
-        int zeros = 0;
-        for (uint64_t i = skip; i < limit; ++i) {
-            if (zeros >= 2 && p[i] == 3) {
-                zeros = 0;
-                continue;
-            }
-            zeros = p[i] == 0 ? zeros + 1 : 0;
-            m_bytes.push_back(p[i]);
-        }
-    }
+        : m_p(p), m_at(skip), m_limit(std::min<uint64_t>(n, kLimit)) // the syntax read here is near the start
+    {}
     uint32_t u(int count)
     {
         uint32_t v = 0;
         for (int i = 0; i < count; ++i) {
             const uint64_t byte = m_pos >> 3;
             int bit = 0;
-            if (byte < m_bytes.size())
+            if (byte < m_size || Fill(byte))
                 bit = (m_bytes[byte] >> (7 - (m_pos & 7))) & 1;
             else
                 m_over = true;
@@ -63,7 +55,28 @@ public:
     bool ok() const { return !m_over; }
 
 private:
-    std::vector<unsigned char> m_bytes;
+    static constexpr uint64_t kLimit = 512;
+    // Takes bytes out until the one at index is there; false when the unit
+    // (or the part of it read) ends first.
+    bool Fill(uint64_t index)
+    {
+        while (m_size <= index && m_at < m_limit) {
+            const unsigned char c = m_p[m_at++];
+            if (m_zeros >= 2 && c == 3) {
+                m_zeros = 0;
+                continue;
+            }
+            m_zeros = c == 0 ? m_zeros + 1 : 0;
+            m_bytes[m_size++] = c;
+        }
+        return index < m_size;
+    }
+
+    const unsigned char* m_p;
+    uint64_t m_at, m_limit;
+    int m_zeros = 0;
+    unsigned char m_bytes[kLimit];
+    uint64_t m_size = 0;
     uint64_t m_pos = 0;
     bool m_over = false;
 };

@@ -356,6 +356,52 @@ void SplitAacFrames(const ByteView& f, uint64_t begin, uint64_t end, const Refer
 
 namespace {
 
+uint64_t ShortestPeriodByBorders(const unsigned char* b, uint64_t n)
+{
+    // The longest border of every prefix: the shortest period is n less the
+    // whole string's.
+    std::vector<uint32_t> border(size_t(n), 0);
+    for (uint64_t i = 1; i < n; ++i) {
+        uint32_t k = border[size_t(i - 1)];
+        while (k > 0 && b[i] != b[k])
+            k = border[size_t(k - 1)];
+        if (b[i] == b[k])
+            ++k;
+        border[size_t(i)] = k;
+    }
+    return n - (n ? border[size_t(n - 1)] : 0);
+}
+
+} // namespace
+
+uint64_t ShortestPeriod(const unsigned char* b, uint64_t n)
+{
+    // The least d whose shift leaves the bytes as they are: d begins with
+    // the first byte again (looked for at once), and sound frames mostly
+    // differ within their first bytes. Bytes that keep matching for long
+    // (silence, a repeated pattern broken late) are left to the borders,
+    // which take a fixed time per byte.
+    uint64_t budget = 8 * n + 4096;
+    for (uint64_t d = 1; d < n;) {
+        const auto* hit = static_cast<const unsigned char*>(std::memchr(b + d, b[0], size_t(n - d)));
+        if (!hit)
+            return n;
+        d = uint64_t(hit - b);
+        const uint64_t rest = n - d;
+        const uint64_t head = std::min<uint64_t>(rest, 64);
+        const uint64_t cost = std::memcmp(b, b + d, size_t(head)) != 0 ? head : rest;
+        if (cost > budget)
+            return ShortestPeriodByBorders(b, n);
+        budget -= cost;
+        if (cost == rest && std::memcmp(b, b + d, size_t(rest)) == 0)
+            return d;
+        ++d;
+    }
+    return n;
+}
+
+namespace {
+
 // How well an AAC frame may begin at c: the frame before ends there, the
 // first element's shape is one of the sample's, its gain lies in the
 // sample's range and its syntax fits; -1 when it cannot begin there.
@@ -393,22 +439,6 @@ struct AacStarts {
     uint64_t period = 0;
 };
 
-uint64_t ShortestPeriod(const unsigned char* b, uint64_t n)
-{
-    // The longest border of every prefix: the shortest period is n less the
-    // whole string's.
-    std::vector<uint32_t> border(size_t(n), 0);
-    for (uint64_t i = 1; i < n; ++i) {
-        uint32_t k = border[size_t(i - 1)];
-        while (k > 0 && b[i] != b[k])
-            k = border[size_t(k - 1)];
-        if (b[i] == b[k])
-            ++k;
-        border[size_t(i)] = k;
-    }
-    return n - (n ? border[size_t(n - 1)] : 0);
-}
-
 int AacStartScoreIn(const unsigned char* b, uint64_t base, uint64_t c, uint64_t end, const ReferenceProfile& r)
 {
     // As AacStartScore, the bytes of [base, end) at b.
@@ -441,16 +471,32 @@ AacStarts AacStartsIn(WindowedSource& f, uint64_t begin, uint64_t end, const Ref
     const ByteView w = f.window(base, end - base);
     if (w.size == end - base) {
         // Most places are turned down by the two bytes before them (a frame
-        // ends there or not): those are told for 64 places at once, without
-        // a branch, and the places left are scored.
+        // ends there or not) and, where the syntax is checked, by their
+        // first byte (the heads of the sample's frames): those are told for
+        // 64 places at once, without a branch, and the places left are
+        // scored.
+        const bool* heads = r.aacHeads.data();
+        const uint64_t anyHead = r.aacSamplingIndex >= 0 && r.aacSamplingIndex <= 12 ? 0 : 1;
+        // Whether a frame ends in the two bytes before a place, for every
+        // pair of them (what AacStartScoreIn asks of the tail first).
+        static const std::vector<unsigned char> frameEnds = [] {
+            std::vector<unsigned char> t(1u << 16);
+            for (uint32_t tail = 0; tail < t.size(); ++tail) {
+                const int zeros = __builtin_ctz(tail | 0x100);
+                t[tail] = ((tail & 0xff) != 0) & (((tail >> zeros) & 7) == 7);
+            }
+            return t;
+        }();
+        const unsigned char* ends2 = frameEnds.data();
         const unsigned char* b = w.data;
         for (uint64_t c0 = std::max<uint64_t>(begin + 1, 2); c0 + 4 <= end; c0 += 64) {
             const uint64_t n = std::min<uint64_t>(64, end - 3 - c0);
             uint64_t ends = 0;
+            const unsigned char* from = b + (c0 - 2 - base); // the two bytes before c0
             for (uint64_t k = 0; k < n; ++k) {
-                const uint32_t tail = uint32_t(b[c0 + k - 2 - base]) << 8 | b[c0 + k - 1 - base];
-                const int zeros = __builtin_ctz(tail | 0x100);
-                ends |= uint64_t(((tail & 0xff) != 0) & (((tail >> zeros) & 7) == 7)) << k;
+                const uint32_t tail = uint32_t(from[k]) << 8 | from[k + 1];
+                const uint64_t head = uint64_t(heads[from[k + 2] >> 1]) | anyHead;
+                ends |= (uint64_t(ends2[tail]) & head) << k;
             }
             for (; ends; ends &= ends - 1) {
                 const uint64_t c = c0 + uint64_t(__builtin_ctzll(ends));
@@ -499,39 +545,48 @@ double SplitKnownCount(WindowedSource& f, uint64_t begin, uint64_t end, const Re
             pieces->push_back({begin, end - begin});
         return c;
     }
-    std::vector<uint64_t> at{begin};
-    std::vector<int> score{0};
+    std::vector<uint64_t> at;
+    std::vector<int> score;
+    at.reserve(starts.at.size() + 2);
+    score.reserve(starts.at.size() + 2);
+    at.push_back(begin);
+    score.push_back(0);
     for (const AacStart& st : starts.at)
         at.push_back(st.at), score.push_back(st.score);
     at.push_back(end);
     score.push_back(0);
     const size_t m = at.size();
     const double inf = 1e18;
-    // best[j][i]: the least cost of j frames ending at candidate i.
-    std::vector<std::vector<double>> best(frames + 1, std::vector<double>(m, inf));
-    std::vector<std::vector<int>> from(frames + 1, std::vector<int>(m, -1));
-    best[0][0] = 0;
-    for (uint32_t j = 1; j <= frames; ++j)
+    // best[j * m + i]: the least cost of j frames ending at candidate i
+    // (one block for every count: a gap is split many times over).
+    std::vector<double> best(size_t(frames + 1) * m, inf);
+    std::vector<int> from(size_t(frames + 1) * m, -1);
+    best[0] = 0;
+    for (uint32_t j = 1; j <= frames; ++j) {
+        const double* before = best.data() + size_t(j - 1) * m;
+        double* row = best.data() + size_t(j) * m;
+        int* rowFrom = from.data() + size_t(j) * m;
         for (size_t i = 1; i < m; ++i) {
             if (j < frames && i == m - 1)
                 continue;
             const double own = i == m - 1 ? 0 : 0.3 * (3 - score[i]);
             for (size_t h = 0; h < i; ++h) {
-                if (best[j - 1][h] >= inf)
+                if (before[h] >= inf)
                     continue;
-                const double c = best[j - 1][h] + cost(at[i] - at[h]) + own;
-                if (c < best[j][i])
-                    best[j][i] = c, from[j][i] = int(h);
+                const double c = before[h] + cost(at[i] - at[h]) + own;
+                if (c < row[i])
+                    row[i] = c, rowFrom[i] = int(h);
             }
         }
-    if (best[frames][m - 1] < 1e8) {
+    }
+    if (best[size_t(frames) * m + m - 1] < 1e8) {
         std::vector<uint64_t> cuts{end};
-        for (int j = int(frames), i = int(m - 1); j > 0; i = from[j][i], --j)
-            cuts.push_back(at[size_t(from[j][i])]);
+        for (int j = int(frames), i = int(m - 1); j > 0; i = from[size_t(j) * m + size_t(i)], --j)
+            cuts.push_back(at[size_t(from[size_t(j) * m + size_t(i)])]);
         std::reverse(cuts.begin(), cuts.end());
         for (size_t i = 0; i + 1 < cuts.size(); ++i)
             pieces->push_back({cuts[i], cuts[i + 1] - cuts[i]});
-        return best[frames][m - 1];
+        return best[size_t(frames) * m + m - 1];
     }
     if ((end - begin) % frames == 0) {
         // Frames of silence are alike to the byte: as many equal pieces.

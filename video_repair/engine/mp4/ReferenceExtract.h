@@ -63,4 +63,9 @@ void SplitAacFrames(const ByteView& file, uint64_t begin, uint64_t end, const Re
 void SplitAacFrames(WindowedSource& file, uint64_t begin, uint64_t end, const ReferenceProfile& reference,
                     bool dropLast, bool shortTail, ExtractedStreams* out, uint32_t frames = 0);
 
+// The shortest period of n bytes: the least d for which every byte equals
+// the one d on (n when none is shorter, 0 for no bytes). The walk tells by
+// it whether a stretch of sound is made of equal frames (silence).
+uint64_t ShortestPeriod(const unsigned char* bytes, uint64_t n);
+
 } // namespace video_engine

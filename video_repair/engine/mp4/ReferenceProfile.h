@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QSet>
 #include <QString>
+#include <array>
 #include <atomic>
 #include <vector>
 
@@ -74,7 +75,7 @@ struct ReferenceProfile {
     // decoder set-up, and the kind and tag (top 7 bits) of the first element
     // of the sample's frames.
     int aacSamplingIndex = -1, aacChannels = 0;
-    std::vector<bool> aacHeads = std::vector<bool>(128, false);
+    std::array<bool, 128> aacHeads{};
     int aacFirstGainLow = 0, aacFirstGainHigh = 255; // the first channel's global gains (1 % under, 1 % over)
     // How the sample interleaves its sound frames with its pictures: sound
     // frame j is stored before picture i exactly when
