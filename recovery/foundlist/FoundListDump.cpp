@@ -134,6 +134,10 @@ constexpr size_t kCopyLimit = size_t(8) << 20;
 // A batch is handed to the workers when its data or its lines reach these.
 constexpr size_t kBatchBytes = size_t(256) << 10;
 constexpr size_t kBatchLines = 512;
+// The data of the files a worker reads for itself, a batch: nothing is held
+// for them, and files read one after another share the reader's read-ahead
+// (batches of neighbours split between workers would read it twice).
+constexpr uint64_t kBatchReadBytes = uint64_t(4) << 20;
 // Workers made when the caller leaves their number to the dump.
 constexpr int kMostWorkers = 8;
 
@@ -320,7 +324,7 @@ bool WriteFoundListDump(QIODevice& out, uint64_t volumeStartSector, const FoundD
     // stay allocated).
     std::deque<std::unique_ptr<DumpBatch>> pending;
     std::vector<std::unique_ptr<DumpBatch>> spare;
-    const size_t maxPending = size_t(readOnWorkers ? 2 * hashThreads + 2 : hashThreads + 2);
+    const size_t maxPending = size_t(hashThreads + 2);
     QByteArray text; // the lines made on this thread
     bool ok = true;
     auto write = [&](QByteArray& bytes) {
@@ -418,7 +422,7 @@ bool WriteFoundListDump(QIODevice& out, uint64_t volumeStartSector, const FoundD
             continue;
         }
         batch->lines.push_back(std::move(line));
-        if (batch->data.size() >= kBatchBytes || batch->toRead >= kBatchBytes || batch->lines.size() >= kBatchLines)
+        if (batch->data.size() >= kBatchBytes || batch->toRead >= kBatchReadBytes || batch->lines.size() >= kBatchLines)
             handOut();
     }
     if (pool) {

@@ -52,15 +52,20 @@ bool IsFastSymlink(const Inode& in)
     return in.IsSymlink() && !in.HasExtents() && !in.HasInlineData() && in.size < 60;
 }
 
-// Takes the first window of the set that no other thread holds; the lease
-// stays empty when every one is held.
+// Takes a window of the set that no other thread holds, the one this
+// thread took last when it is free (what it read ahead lies next to what it
+// reads now); the lease stays empty when every one is held.
 template <size_t N>
 void LeaseFreeWindow(std::array<SourceReadWindow, N>& windows, std::optional<SourceReadWindow::Lease>& lease)
 {
-    for (SourceReadWindow& w : windows) {
-        lease.emplace(w);
-        if (*lease)
+    thread_local size_t last = 0;
+    for (size_t k = 0; k < N; ++k) {
+        const size_t i = (last + k) % N;
+        lease.emplace(windows[i]);
+        if (*lease) {
+            last = i;
             return;
+        }
     }
 }
 
