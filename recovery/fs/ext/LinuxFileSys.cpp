@@ -53,12 +53,13 @@ bool IsFastSymlink(const Inode& in)
 }
 
 // Takes a window of the set that no other thread holds, the one this
-// thread took last when it is free (what it read ahead lies next to what it
-// reads now); the lease stays empty when every one is held.
+// thread took last (*last, kept per thread and set) when it is free: what
+// it read ahead lies next to what it reads now. The lease stays empty when
+// every one is held.
 template <size_t N>
-void LeaseFreeWindow(std::array<SourceReadWindow, N>& windows, std::optional<SourceReadWindow::Lease>& lease)
+void LeaseFreeWindow(std::array<SourceReadWindow, N>& windows, std::optional<SourceReadWindow::Lease>& lease,
+                     size_t& last)
 {
-    thread_local size_t last = 0;
     for (size_t k = 0; k < N; ++k) {
         const size_t i = (last + k) % N;
         lease.emplace(windows[i]);
@@ -283,8 +284,9 @@ bool LinuxFileSys::ReadInode(uint32_t n, Inode* out)
     const uint64_t offset = table + uint64_t(index) * m_sb.inodeSize;
     {
         // The table's block around the inode, read once for its neighbours.
+        thread_local size_t lastInodeWindow = 0;
         std::optional<SourceReadWindow::Lease> lease;
-        LeaseFreeWindow(m_inodeWindows, lease);
+        LeaseFreeWindow(m_inodeWindows, lease, lastInodeWindow);
         const uint64_t tableEnd = SourceOffset(table) + uint64_t(m_sb.inodesPerGroup) * m_sb.inodeSize;
         if (const uint8_t* p = lease->At(m_source, SourceOffset(offset), m_sb.inodeSize, SourceOffset(table),
                                         std::min(tableEnd, SourceLimit())))
@@ -399,8 +401,9 @@ bool LinuxFileSys::ReadFileData(uint32_t ownId, int64_t size, const std::functio
     // The pieces of a live file come straight from the read-ahead window
     // where it holds them; the buffer serves the rest (holes, the blocks of
     // a deleted file that are cleared, reads the window could not make).
+    thread_local size_t lastDataWindow = 0;
     std::optional<SourceReadWindow::Lease> window;
-    LeaseFreeWindow(m_dataWindows, window);
+    LeaseFreeWindow(m_dataWindows, window, lastDataWindow);
     std::vector<uint8_t> buf;
     auto buffer = [&] {
         if (buf.empty())
