@@ -56,13 +56,13 @@ bool IsFastSymlink(const Inode& in)
 // thread took last (*last, kept per thread and set) when it is free: what
 // it read ahead lies next to what it reads now. The lease stays empty when
 // every one is held.
-template <size_t N>
-void LeaseFreeWindow(std::array<SourceReadWindow, N>& windows, std::optional<SourceReadWindow::Lease>& lease,
-                     size_t& last)
+void LeaseFreeWindow(const std::vector<std::unique_ptr<SourceReadWindow>>& windows,
+                     std::optional<SourceReadWindow::Lease>& lease, size_t& last)
 {
-    for (size_t k = 0; k < N; ++k) {
-        const size_t i = (last + k) % N;
-        lease.emplace(windows[i]);
+    const size_t n = windows.size();
+    for (size_t k = 0; k < n; ++k) {
+        const size_t i = (last + k) % n;
+        lease.emplace(*windows[i]);
         if (*lease) {
             last = i;
             return;
@@ -74,6 +74,10 @@ void LeaseFreeWindow(std::array<SourceReadWindow, N>& windows, std::optional<Sou
 
 LinuxFileSys::LinuxFileSys()
 {
+    for (size_t i = 0; i < kReadWindowSets; ++i) {
+        m_inodeWindows.push_back(std::make_unique<SourceReadWindow>(64u << 10, 4));
+        m_dataWindows.push_back(std::make_unique<SourceReadWindow>(64u << 10, 16));
+    }
     InitMembers();
 }
 
@@ -119,10 +123,10 @@ bool LinuxFileSys::InitScanSource(ByteSource* source, uint64_t volumeStart, uint
 
 void LinuxFileSys::ResetReadWindows()
 {
-    for (SourceReadWindow& w : m_inodeWindows)
-        w.Reset();
-    for (SourceReadWindow& w : m_dataWindows)
-        w.Reset();
+    for (const auto& w : m_inodeWindows)
+        w->Reset();
+    for (const auto& w : m_dataWindows)
+        w->Reset();
 }
 
 bool LinuxFileSys::ReadsFromSeveralThreads() const

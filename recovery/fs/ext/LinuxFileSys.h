@@ -21,7 +21,6 @@
 
 #include <QHash>
 #include <QSet>
-#include <array>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -224,12 +223,13 @@ private:
     // the bad-read notice), for threads reading found files at once.
     std::mutex m_readFaultMutex;
     // Inode tables and the data of small files read ahead in blocks of
-    // 64 KiB (the source never changes under a scan). One set per thread
-    // reading found files at once (a thread takes the first set no other
-    // holds; with all held it reads without one).
-    static constexpr size_t kReadWindowSets = 4;
-    std::array<SourceReadWindow, kReadWindowSets> m_inodeWindows{{{64u << 10, 4}, {64u << 10, 4}, {64u << 10, 4}, {64u << 10, 4}}};
-    std::array<SourceReadWindow, kReadWindowSets> m_dataWindows{{{64u << 10, 16}, {64u << 10, 16}, {64u << 10, 16}, {64u << 10, 16}}};
+    // 64 KiB (the source never changes under a scan). One set for each
+    // thread reading found files at once, as many as the found-list dump
+    // has workers at most (a thread takes a set no other holds; with all
+    // held it reads without one). A set's memory is taken when first used.
+    static constexpr size_t kReadWindowSets = 8;
+    std::vector<std::unique_ptr<SourceReadWindow>> m_inodeWindows; // 4 blocks each
+    std::vector<std::unique_ptr<SourceReadWindow>> m_dataWindows;  // 16 blocks each
     void ResetReadWindows();
 
     FoundTreeBuilder m_tree;
