@@ -6,7 +6,10 @@
 //
 // The memory, file and window forms below are safe to read from several
 // threads at once, and so is a drive node's source (DriveByteSource.h: its
-// container's reads are serialised).
+// container's reads are serialised unless the container reads with pread).
+// A reader that would read from several threads asks
+// ReadsFromSeveralThreads() first: other forms (a decrypting or assembling
+// source) keep their reads to one thread.
 #include <QByteArray>
 #include <QString>
 #include <cstddef>
@@ -29,6 +32,9 @@ public:
     virtual QString Name() const = 0;
     // The last error in words.
     virtual QString ErrorString() const { return QString(); }
+    // Whether ReadAt may be called from several threads at once (each read
+    // giving the bytes it would give alone). False unless a form says so.
+    virtual bool ReadsFromSeveralThreads() const { return false; }
 
     // Reads exactly len bytes at offset. On failure (an error, or a range
     // that runs past the end) the whole buffer is zero-filled, so nothing
@@ -49,6 +55,7 @@ public:
     uint64_t Size() const override { return m_bytes.size(); }
     int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override;
     QString Name() const override { return m_name; }
+    bool ReadsFromSeveralThreads() const override { return true; }
     // The bytes themselves (tests change them between scans; not while a
     // reader runs).
     std::vector<uint8_t>& Bytes() { return m_bytes; }
@@ -69,6 +76,7 @@ public:
     int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override;
     QString Name() const override;
     QString ErrorString() const override { return m_source->ErrorString(); }
+    bool ReadsFromSeveralThreads() const override { return m_source && m_source->ReadsFromSeveralThreads(); }
     uint64_t Start() const { return m_start; }
 
 private:
@@ -92,6 +100,8 @@ public:
     int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override;
     QString Name() const override;
     QString ErrorString() const override;
+    // pread on the one descriptor.
+    bool ReadsFromSeveralThreads() const override { return true; }
 
 private:
     std::unique_ptr<platform::ReadOnlyFile> m_file;

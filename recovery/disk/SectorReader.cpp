@@ -16,25 +16,33 @@ namespace {
 
 // One open source shared by every request of its disk or file, and by the
 // byte sources of its volumes. Container formats keep their own state, so
-// reads of one source are serialised.
+// reads of one are serialised; a device or raw image is read with pread,
+// which several threads may call at once, and takes no lock.
 class CachedSource final : public ByteSource {
 public:
     QString path;
     std::unique_ptr<SourceContainer> container;
     uint64_t size = 0;
+    bool parallel = false; // container->ReadsFromSeveralThreads(), asked once
 
     uint64_t Size() const override { return size; }
     int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override
     {
+        if (parallel)
+            return container->ReadAt(offset, buffer, len);
         std::lock_guard<std::mutex> lock(mutex);
         return container->ReadAt(offset, buffer, len);
     }
     QString Name() const override { return path; }
     QString ErrorString() const override
     {
+        if (parallel)
+            return container->ErrorString();
         std::lock_guard<std::mutex> lock(mutex);
         return container->ErrorString();
     }
+    // Serialised where the container needs it.
+    bool ReadsFromSeveralThreads() const override { return true; }
 
 private:
     mutable std::mutex mutex;
@@ -65,6 +73,7 @@ std::shared_ptr<CachedSource> OpenSource(const QString& path, bool isImageFile, 
     }
     if (!src->container) return nullptr;
     src->size = src->container->Size();
+    src->parallel = src->container->ReadsFromSeveralThreads();
     return src;
 }
 

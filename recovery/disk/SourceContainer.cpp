@@ -22,6 +22,7 @@ public:
     QString FormatName() const override { return m_formatName; }
     QString Name() const override { return m_file->Name(); }
     QString ErrorString() const override { return m_file->ErrorString(); }
+    bool ReadsFromSeveralThreads() const override { return m_file->ReadsFromSeveralThreads(); }
 
 private:
     std::unique_ptr<ByteSource> m_file;

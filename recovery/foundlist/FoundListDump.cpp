@@ -120,11 +120,13 @@ QString DumpPathLocked(const FoundFileRecord& rec, QHash<const FoundFileRecord*,
 }
 
 // ---- hashing on workers ------------------------------------------------
-// The reader runs on the dump's own thread (readers are not made to be
-// called from several threads at once); the data it feeds for a file is
-// copied into a batch, and workers, one per processor the process may run
-// on, make the paths and the digests while the next files are read. Lines
-// leave in found-list order.
+// Most readers run on the dump's own thread (they are not made to be called
+// from several threads at once); the data one feeds for a file is copied
+// into a batch, and workers, one per processor the process may run on, make
+// the paths and the digests while the next files are read. A reader that
+// may be called from several threads at once is called by the workers
+// instead, each reading and digesting the files of its own batch, with no
+// copy. Lines leave in found-list order.
 
 // Files larger than this are digested on the dump's thread as they are read
 // (their copy would hold too much memory at once).
@@ -132,6 +134,10 @@ constexpr size_t kCopyLimit = size_t(8) << 20;
 // A batch is handed to the workers when its data or its lines reach these.
 constexpr size_t kBatchBytes = size_t(256) << 10;
 constexpr size_t kBatchLines = 512;
+// The data of the files a worker reads for itself, a batch: nothing is held
+// for them, and files read one after another share the reader's read-ahead
+// (batches of neighbours split between workers would read it twice).
+constexpr uint64_t kBatchReadBytes = uint64_t(4) << 20;
 // Workers made when the caller leaves their number to the dump.
 constexpr int kMostWorkers = 8;
 
@@ -143,11 +149,13 @@ struct DumpLine {
     size_t offset = 0;        // of the file's data in the batch
     size_t length = 0;
     bool hashOnWorker = false;
+    bool readOnWorker = false; // the worker reads the file itself
 };
 
 struct DumpBatch {
     std::vector<DumpLine> lines;
     std::vector<char> data;
+    uint64_t toRead = 0; // bytes of the files its worker reads
     QByteArray text;   // the lines, made by a worker
     bool done = false; // set by a worker, under the pool's lock
 };
@@ -184,7 +192,8 @@ private:
 
 class DumpHashPool {
 public:
-    DumpHashPool(int threads, uint64_t volumeStartSector)
+    // reader: called by the workers for the lines marked readOnWorker.
+    DumpHashPool(int threads, uint64_t volumeStartSector, const FoundDataReader* reader) : m_reader(reader)
     {
         for (int i = 0; i < threads; ++i)
             m_threads.emplace_back([this, volumeStartSector] { Work(volumeStartSector); });
@@ -231,6 +240,9 @@ private:
                     hash.Reset();
                     hash.AddData(batch->data.data() + line.offset, line.length);
                     line.digest = hash.Result().toHex();
+                } else if (line.readOnWorker) {
+                    hash.Reset();
+                    line.digest = (*m_reader)(*line.rec, hash) ? hash.Result().toHex() : QByteArray("unreadable");
                 }
                 maker.Append(*line.rec, line.digest, &batch->text);
             }
@@ -245,6 +257,7 @@ private:
     std::condition_variable m_finished;
     std::deque<DumpBatch*> m_queue;
     std::vector<std::thread> m_threads;
+    const FoundDataReader* m_reader;
     bool m_ending = false;
 };
 
@@ -291,18 +304,21 @@ QString FoundRecordPath(const FoundFileRecord& rec)
 }
 
 bool WriteFoundListDump(QIODevice& out, uint64_t volumeStartSector, const FoundDataReader& reader, int hashThreads,
-                        const FoundDigestOf& digestOf)
+                        const FoundDigestOf& digestOf, bool readOnWorkers)
 {
     if (out.write(kFoundListDumpHeader) < 0 || out.write("\n") < 0) return false;
     // The reading thread sets the pace: more than a few workers only wait.
+    // Workers that read for themselves leave this thread little to do but
+    // hand out batches: one per processor.
     if (hashThreads < 0)
-        hashThreads = std::min(UsableProcessors() - 1, kMostWorkers);
+        hashThreads = std::min(UsableProcessors() - (readOnWorkers ? 0 : 1), kMostWorkers);
     if (!reader)
         hashThreads = 0;
+    readOnWorkers = readOnWorkers && hashThreads > 0;
     const FoundFileRecord* root = FoundListHead();
     std::unique_ptr<DumpHashPool> pool;
     if (hashThreads > 0)
-        pool = std::make_unique<DumpHashPool>(hashThreads, volumeStartSector);
+        pool = std::make_unique<DumpHashPool>(hashThreads, volumeStartSector, readOnWorkers ? &reader : nullptr);
     // Batches handed out, oldest first; a few per worker, so that the copies
     // held stay bounded. Written batches are used again (their buffers
     // stay allocated).
@@ -323,6 +339,7 @@ bool WriteFoundListDump(QIODevice& out, uint64_t volumeStartSector, const FoundD
         spare.pop_back();
         b->lines.clear();
         b->data.clear();
+        b->toRead = 0;
         b->text.clear();
         b->done = false;
         return b;
@@ -374,6 +391,9 @@ bool WriteFoundListDump(QIODevice& out, uint64_t volumeStartSector, const FoundD
         const QByteArray made = !folder && digestOf ? digestOf(*rec) : QByteArray();
         if (!made.isEmpty()) {
             line.digest = made.toLower();
+        } else if (!folder && readOnWorkers) {
+            line.readOnWorker = true;
+            batch->toRead += uint64_t(std::max<int64_t>(rec->nSize, 0));
         } else if (!folder && reader) {
             start = batch->data.size();
             // With workers `direct` is started afresh when a file first
@@ -402,7 +422,7 @@ bool WriteFoundListDump(QIODevice& out, uint64_t volumeStartSector, const FoundD
             continue;
         }
         batch->lines.push_back(std::move(line));
-        if (batch->data.size() >= kBatchBytes || batch->lines.size() >= kBatchLines)
+        if (batch->data.size() >= kBatchBytes || batch->toRead >= kBatchReadBytes || batch->lines.size() >= kBatchLines)
             handOut();
     }
     if (pool) {

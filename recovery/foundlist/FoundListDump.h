@@ -41,10 +41,14 @@ using FoundDigestOf = std::function<QByteArray(const FoundFileRecord& rec)>;
 // Writes the dump; with no reader the sha256 fields of files stay empty.
 // With digestOf, a file's digest made by the scan is written as it is and
 // the reader reads only the files that have none.
-// Returns false when the device refused a write. The reader is always
-// called on the calling thread; the digests are made on hashThreads workers
+// Returns false when the device refused a write. The reader is called on
+// the calling thread; the digests are made on hashThreads workers
 // meanwhile (negative: one per processor the process may run on, less the
 // calling thread, at most 8; 0: all on the calling thread). The dump is the same
 // whatever the number.
+// readOnWorkers: the reader may be called from several threads at once
+// (each call with a hash of its own); the workers then read and digest the
+// files themselves, with no copy of their data (negative hashThreads: one
+// per processor, at most 8).
 bool WriteFoundListDump(QIODevice& out, uint64_t volumeStartSector, const FoundDataReader& reader,
-                        int hashThreads = -1, const FoundDigestOf& digestOf = nullptr);
+                        int hashThreads = -1, const FoundDigestOf& digestOf = nullptr, bool readOnWorkers = false);

@@ -2,12 +2,14 @@
 // an image-volume node) reads the same bytes at the same window offsets,
 // reads are cut at the window's end and an exact read that cannot be served
 // fails with the buffer zero-filled; a damaged source says why; concurrent
-// readers of one node get the same bytes.
+// readers of one node get the same bytes, side by side where the container
+// reads with pread, one at a time where it keeps state of its own.
 #include "platform/DeviceRegistry.h"
 #include "recovery/disk/ByteSource.h"
 #include "recovery/disk/DriveByteSource.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/disk/SectorReader.h"
+#include "recovery/disk/SourceContainer.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
@@ -15,7 +17,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -33,6 +38,82 @@ public:
     int64_t ReadAt(uint64_t, void*, size_t) override { return -1; }
     QString Name() const override { return QStringLiteral("failing"); }
 };
+
+// A container (of files named *.side-by-side or *.one-by-one) that watches
+// how many reads are inside it at once. One that says it may be read from
+// several threads holds its reads until a second one is inside too (the
+// first waits a long while at most, so that a sector reader that
+// serialises it fails the test instead of hanging it); the other keeps a position of its own
+// between the two steps of a read, as a container with state does, and
+// notes a read that comes in while another is inside.
+class WatchedContainer final : public SourceContainer {
+public:
+    explicit WatchedContainer(bool parallel) : m_parallel(parallel) {}
+    uint64_t Size() const override { return 1 << 20; }
+    QString FormatName() const override { return QStringLiteral("watched"); }
+    bool ReadsFromSeveralThreads() const override { return m_parallel; }
+    int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override
+    {
+        if (offset >= Size())
+            return 0;
+        len = size_t(std::min<uint64_t>(len, Size() - offset));
+        {
+            std::unique_lock<std::mutex> lock(s_mutex);
+            if (++s_inside > 1)
+                s_overlapped = true;
+            s_most = std::max(s_most, s_inside);
+            s_changed.notify_all();
+            // Once: a sector reader that lets no second read in is seen
+            // by the first read alone.
+            if (m_parallel && !s_gaveUp
+                && !s_changed.wait_for(lock, std::chrono::seconds(10), [] { return s_most > 1; }))
+                s_gaveUp = true;
+        }
+        uint64_t own = 0;
+        uint64_t& position = m_parallel ? own : m_position;
+        position = offset;
+        for (int i = 0; i < 200; ++i)
+            std::this_thread::yield();
+        auto* out = static_cast<uint8_t*>(buffer);
+        for (size_t i = 0; i < len; ++i)
+            out[i] = uint8_t((position + i) * 7 + 3);
+        std::lock_guard<std::mutex> lock(s_mutex);
+        --s_inside;
+        return int64_t(len);
+    }
+
+    static std::unique_ptr<SourceContainer> Open(const QString& path, bool* recognised, QString*)
+    {
+        const bool parallel = path.endsWith(QLatin1String(".side-by-side"));
+        *recognised = parallel || path.endsWith(QLatin1String(".one-by-one"));
+        if (!*recognised)
+            return nullptr;
+        return std::make_unique<WatchedContainer>(parallel);
+    }
+    static void Clear()
+    {
+        std::lock_guard<std::mutex> lock(s_mutex);
+        s_inside = s_most = 0;
+        s_overlapped = s_gaveUp = false;
+    }
+
+    static std::mutex s_mutex;
+    static std::condition_variable s_changed;
+    static int s_inside;
+    static int s_most;
+    static bool s_overlapped;
+    static bool s_gaveUp;
+
+private:
+    const bool m_parallel;
+    uint64_t m_position = 0;
+};
+std::mutex WatchedContainer::s_mutex;
+std::condition_variable WatchedContainer::s_changed;
+int WatchedContainer::s_inside = 0;
+int WatchedContainer::s_most = 0;
+bool WatchedContainer::s_overlapped = false;
+bool WatchedContainer::s_gaveUp = false;
 
 } // namespace
 
@@ -206,6 +287,60 @@ private slots:
         for (auto& th : threads)
             th.join();
         QCOMPARE(mismatches.load(), 0);
+    }
+
+    // The shared open source of an image reads side by side only through a
+    // container that may be read from several threads (raw images and
+    // devices, read with pread); any other is read one request at a time,
+    // so that its own state is never shared by two reads. Both give every
+    // reader its own bytes.
+    void containerReadsSideBySideOnlyWhenItMay_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<bool>("sideBySide");
+        QTest::newRow("container read with pread") << "side-by-side" << true;
+        QTest::newRow("container with state of its own") << "one-by-one" << false;
+    }
+    void containerReadsSideBySideOnlyWhenItMay()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(bool, sideBySide);
+        RegisterSourceContainerOpener(&WatchedContainer::Open);
+        WatchedContainer::Clear();
+        QString error;
+        const QString path = m_dir.filePath(QStringLiteral("image.") + suffix);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        file.close();
+        std::shared_ptr<ByteSource> src = SharedFileSource(path, &error);
+        QVERIFY2(src, qPrintable(error));
+        QVERIFY(src->ReadsFromSeveralThreads());
+        std::atomic<int> mismatches{0};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 4; ++t) {
+            threads.emplace_back([&, t] {
+                std::vector<uint8_t> buf(4096);
+                for (int i = 0; i < 50; ++i) {
+                    const uint64_t at = uint64_t((t * 131 + i * 17) % 200) * 4096 + uint64_t(t);
+                    if (!src->ReadExact(at, buf.data(), buf.size())) {
+                        ++mismatches;
+                        continue;
+                    }
+                    for (size_t k = 0; k < buf.size(); ++k)
+                        if (buf[k] != uint8_t((at + k) * 7 + 3)) {
+                            ++mismatches;
+                            break;
+                        }
+                }
+            });
+        }
+        for (auto& th : threads)
+            th.join();
+        QCOMPARE(mismatches.load(), 0);
+        std::lock_guard<std::mutex> lock(WatchedContainer::s_mutex);
+        QCOMPARE(WatchedContainer::s_most > 1, sideBySide);
+        QCOMPARE(WatchedContainer::s_overlapped, sideBySide);
     }
 };
 

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QMap>
 #include <QtTest>
+#include <thread>
 
 namespace tst_ext_scan {
 
@@ -412,6 +413,75 @@ private slots:
         }
         const uint64_t reads = source->reads - readsBefore;
         QVERIFY2(reads <= 16, qPrintable(QStringLiteral("%1 reads for 120 files").arg(reads)));
+    }
+
+    // Several threads read the found files at once, as the hashing workers
+    // do: each file gets the bytes it gets when read alone, and a bad
+    // sector in one file's data leaves that file incomplete, each of its
+    // reads counted, and the others whole with their own bytes.
+    void severalThreadsReadFoundFilesAtOnce()
+    {
+        std::vector<uint8_t> bytes = ReadAll(QStringLiteral("ext4-4k.img"));
+        QVERIFY(!bytes.empty());
+        auto clean = ScanBytes(std::make_unique<MemoryByteSource>(bytes), false);
+        std::vector<const FoundEntry*> files;
+        const FoundEntry* victim = nullptr;
+        for (const FoundEntry& e : clean->sink.Entries()) {
+            if (e.IsFolder() || e.IsDeleted())
+                continue;
+            files.push_back(&e);
+            if (!victim && clean->sink.PathOf(e).startsWith(QLatin1String("Many/")))
+                victim = &e;
+        }
+        QVERIFY(files.size() > 120 && victim);
+        extfs::Inode in;
+        QVERIFY(clean->fs.ReadInode(clean->fs.InodeOfEntry(victim->ownId), &in));
+        const std::vector<extfs::Extent> map = clean->fs.DataMap(in);
+        QVERIFY(!map.empty());
+        const uint64_t bad = map.front().physical * clean->fs.Super().blockSize;
+
+        auto s = ScanBytes(std::make_unique<AgTest::BadRangeSource>(bytes, bad, bad + 512), false);
+        QCOMPARE(s->sink.Entries().size(), clean->sink.Entries().size());
+        struct Read {
+            QByteArray sha;
+            bool complete = false;
+        };
+        // Entries of both scans lie in the same order.
+        auto readAll = [&](Scan& scan, size_t from) {
+            std::vector<Read> out(files.size());
+            for (size_t k = 0; k < files.size(); ++k) {
+                const size_t i = (from + k) % files.size();
+                const FoundEntry& e = scan.sink.Entries()[size_t(files[i] - clean->sink.Entries().data())];
+                out[i].sha = Sha(scan, e, &out[i].complete);
+            }
+            return out;
+        };
+        const std::vector<Read> alone = readAll(*clean, 0);
+        const uint32_t errorsBefore = s->fs.Stats().readErrors;
+        const std::vector<Read> damaged = readAll(*s, 0);
+        const uint32_t errorsOfOneRead = s->fs.Stats().readErrors - errorsBefore;
+        QVERIFY(errorsOfOneRead > 0);
+        for (size_t i = 0; i < files.size(); ++i) {
+            QVERIFY(alone[i].complete);
+            const bool isVictim = files[i] == victim;
+            QCOMPARE(damaged[i].complete, !isVictim);
+            if (!isVictim)
+                QCOMPARE(damaged[i].sha, alone[i].sha);
+        }
+
+        constexpr int kThreads = 4;
+        std::vector<std::vector<Read>> got(kThreads);
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t)
+            threads.emplace_back([&, t] { got[size_t(t)] = readAll(*s, size_t(t) * files.size() / kThreads); });
+        for (std::thread& th : threads)
+            th.join();
+        for (int t = 0; t < kThreads; ++t)
+            for (size_t i = 0; i < files.size(); ++i) {
+                QCOMPARE(got[size_t(t)][i].complete, damaged[i].complete);
+                QCOMPARE(got[size_t(t)][i].sha, damaged[i].sha);
+            }
+        QCOMPARE(s->fs.Stats().readErrors - errorsBefore, (kThreads + 1) * errorsOfOneRead);
     }
 
     // One folder and what lies below it, filed below the folders above it.

@@ -7,6 +7,9 @@
 
 #include <QBuffer>
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <thread>
 #include <QtTest>
 
 namespace tst_found_list_dump {
@@ -204,31 +207,50 @@ void TestFoundListDump::refusedWriteIsReported()
 }
 
 // The digests made on worker threads while the next files are read give the
-// dump made on the calling thread alone, line for line.
+// dump made on the calling thread alone, line for line; so do workers that
+// read the files themselves (a reader that may be called from several
+// threads), a read error in one file leaving the others' digests right.
+// Only those workers call the reader off the calling thread.
 void TestFoundListDump::workersGiveTheSameDump_data()
 {
     QTest::addColumn<int>("threads");
-    QTest::newRow("one worker") << 1;
-    QTest::newRow("three workers") << 3;
-    QTest::newRow("one per processor") << -1;
+    QTest::addColumn<bool>("readOnWorkers");
+    QTest::newRow("one worker") << 1 << false;
+    QTest::newRow("three workers") << 3 << false;
+    QTest::newRow("one per processor") << -1 << false;
+    QTest::newRow("one worker reading") << 1 << true;
+    QTest::newRow("three workers reading") << 3 << true;
+    QTest::newRow("one per processor reading") << -1 << true;
 }
 
 void TestFoundListDump::workersGiveTheSameDump()
 {
     QFETCH(int, threads);
+    QFETCH(bool, readOnWorkers);
     FileManyRecords();
     QBuffer alone;
     QVERIFY(alone.open(QIODevice::WriteOnly));
     QVERIFY(WriteFoundListDump(alone, 63, FeedRecord, 0));
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<int> elsewhere{0};
+    const FoundDataReader watched = [&](const FoundFileRecord& rec, FileHash& hash) {
+        if (std::this_thread::get_id() != caller)
+            ++elsewhere;
+        return FeedRecord(rec, hash);
+    };
     QBuffer shared;
     QVERIFY(shared.open(QIODevice::WriteOnly));
-    QVERIFY(WriteFoundListDump(shared, 63, FeedRecord, threads));
+    QVERIFY(WriteFoundListDump(shared, 63, watched, threads, nullptr, readOnWorkers));
     const QList<QByteArray> lines = alone.data().split('\n');
     QCOMPARE(lines.size(), 1 + 24 * 152 + 1 + 1);
     QVERIFY(alone.data().contains("63\tdir3/sub/file7.txt\t"));
     QVERIFY(alone.data().contains("\tunreadable\n"));
     QVERIFY(alone.data().contains("63\tbig.bin\t9437189\t0\t"));
     QCOMPARE(shared.data().split('\n'), lines);
+    if (readOnWorkers)
+        QCOMPARE(elsewhere.load(), 24 * 150 + 1);
+    else
+        QCOMPARE(elsewhere.load(), 0);
 }
 
 // A device that refuses a write part way ends the dump with false, the
@@ -236,16 +258,17 @@ void TestFoundListDump::workersGiveTheSameDump()
 void TestFoundListDump::writeRefusedMidwayEndsTheWorkers()
 {
     FileManyRecords();
-    for (const int threads : {0, 2}) {
+    for (const int threads : {0, 2, -2}) {
         LimitedDevice device(100000);
         QVERIFY(device.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        int reads = 0;
+        std::atomic<int> reads{0};
         const FoundDataReader counting = [&reads](const FoundFileRecord& rec, FileHash& hash) {
             ++reads;
             return FeedRecord(rec, hash);
         };
-        QVERIFY(!WriteFoundListDump(device, 0, counting, threads));
-        QVERIFY2(reads < 3000, qPrintable(QString::number(reads)));
+        // -2: two workers reading the files themselves.
+        QVERIFY(!WriteFoundListDump(device, 0, counting, std::abs(threads), nullptr, threads < 0));
+        QVERIFY2(reads < 3000, qPrintable(QString::number(reads.load())));
     }
 }
 

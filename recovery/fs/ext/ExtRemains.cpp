@@ -399,6 +399,7 @@ bool LinuxFileSys::ReadRemainsData(const FoundFileRecord& rec, const std::functi
         context.volumeBytes = m_volumeBytes;
         context.bytesPerSector = 512;
         uint64_t fed = 0;
+        std::lock_guard<std::mutex> lock(m_ntfsRemainsMutex);
         const bool ok = reader(context, entry.location * 512, m_ntfsClusterBytes, [&](const char* p, size_t n) {
             fed += n;
             return consume(p, n);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <optional>
 
 using namespace extfs;
 
@@ -51,10 +52,32 @@ bool IsFastSymlink(const Inode& in)
     return in.IsSymlink() && !in.HasExtents() && !in.HasInlineData() && in.size < 60;
 }
 
+// Takes a window of the set that no other thread holds, the one this
+// thread took last (*last, kept per thread and set) when it is free: what
+// it read ahead lies next to what it reads now. The lease stays empty when
+// every one is held.
+void LeaseFreeWindow(const std::vector<std::unique_ptr<SourceReadWindow>>& windows,
+                     std::optional<SourceReadWindow::Lease>& lease, size_t& last)
+{
+    const size_t n = windows.size();
+    for (size_t k = 0; k < n; ++k) {
+        const size_t i = (last + k) % n;
+        lease.emplace(*windows[i]);
+        if (*lease) {
+            last = i;
+            return;
+        }
+    }
+}
+
 } // namespace
 
 LinuxFileSys::LinuxFileSys()
 {
+    for (size_t i = 0; i < kReadWindowSets; ++i) {
+        m_inodeWindows.push_back(std::make_unique<SourceReadWindow>(64u << 10, 4));
+        m_dataWindows.push_back(std::make_unique<SourceReadWindow>(64u << 10, 16));
+    }
     InitMembers();
 }
 
@@ -70,8 +93,7 @@ void LinuxFileSys::InitMembers()
     m_groupUsable.clear();
     m_usableGroups = 0;
     m_stats = ExtScanStats();
-    m_inodeWindow.Reset();
-    m_dataWindow.Reset();
+    ResetReadWindows();
     m_tree = FoundTreeBuilder();
     m_work.clear();
     m_walkedDirs.clear();
@@ -95,9 +117,21 @@ bool LinuxFileSys::InitScanSource(ByteSource* source, uint64_t volumeStart, uint
     m_source = source;
     m_volumeStart = volumeStart;
     m_volumeBytes = placed;
-    m_inodeWindow.Reset();
-    m_dataWindow.Reset();
+    ResetReadWindows();
     return true;
+}
+
+void LinuxFileSys::ResetReadWindows()
+{
+    for (const auto& w : m_inodeWindows)
+        w->Reset();
+    for (const auto& w : m_dataWindows)
+        w->Reset();
+}
+
+bool LinuxFileSys::ReadsFromSeveralThreads() const
+{
+    return m_source && m_source->ReadsFromSeveralThreads();
 }
 
 bool LinuxFileSys::ReadVolume(uint64_t offset, void* buffer, size_t len)
@@ -109,6 +143,7 @@ bool LinuxFileSys::ReadVolume(uint64_t offset, void* buffer, size_t len)
         return false;
     }
     if (!m_source->ReadExact(m_volumeStart + m_origin + offset, buffer, len)) {
+        std::lock_guard<std::mutex> lock(m_readFaultMutex);
         ++m_stats.readErrors;
         NoteBadRead(uint32_t((len + 511) / 512));
         return false;
@@ -253,9 +288,11 @@ bool LinuxFileSys::ReadInode(uint32_t n, Inode* out)
     const uint64_t offset = table + uint64_t(index) * m_sb.inodeSize;
     {
         // The table's block around the inode, read once for its neighbours.
-        SourceReadWindow::Lease lease(m_inodeWindow);
+        thread_local size_t lastInodeWindow = 0;
+        std::optional<SourceReadWindow::Lease> lease;
+        LeaseFreeWindow(m_inodeWindows, lease, lastInodeWindow);
         const uint64_t tableEnd = SourceOffset(table) + uint64_t(m_sb.inodesPerGroup) * m_sb.inodeSize;
-        if (const uint8_t* p = lease.At(m_source, SourceOffset(offset), m_sb.inodeSize, SourceOffset(table),
+        if (const uint8_t* p = lease->At(m_source, SourceOffset(offset), m_sb.inodeSize, SourceOffset(table),
                                         std::min(tableEnd, SourceLimit())))
             return ParseInode(p, m_sb.inodeSize, out);
     }
@@ -303,8 +340,10 @@ std::vector<Extent> LinuxFileSys::DataMap(const Inode& inode, bool* damaged)
         const uint64_t blocks = (inode.size + m_sb.blockSize - 1) / m_sb.blockSize;
         map = WalkBlockMap(inode.block, blocks, m_sb, read, &ms);
     }
-    if (ms.damaged)
+    if (ms.damaged) {
+        std::lock_guard<std::mutex> lock(m_readFaultMutex);
         ++m_stats.damagedMaps;
+    }
     if (damaged)
         *damaged = ms.damaged != 0;
     return map;
@@ -366,7 +405,9 @@ bool LinuxFileSys::ReadFileData(uint32_t ownId, int64_t size, const std::functio
     // The pieces of a live file come straight from the read-ahead window
     // where it holds them; the buffer serves the rest (holes, the blocks of
     // a deleted file that are cleared, reads the window could not make).
-    SourceReadWindow::Lease window(m_dataWindow);
+    thread_local size_t lastDataWindow = 0;
+    std::optional<SourceReadWindow::Lease> window;
+    LeaseFreeWindow(m_dataWindows, window, lastDataWindow);
     std::vector<uint8_t> buf;
     auto buffer = [&] {
         if (buf.empty())
@@ -391,7 +432,7 @@ bool LinuxFileSys::ReadFileData(uint32_t ownId, int64_t size, const std::functio
                 piece = buffer();
                 std::memset(buffer(), 0, len);
                 anyData = true;
-            } else if (!deleted && (piece = window.At(m_source, SourceOffset(first * bs), len, SourceOffset(0),
+            } else if (!deleted && (piece = window->At(m_source, SourceOffset(first * bs), len, SourceOffset(0),
                                                       SourceLimit()))) {
                 anyData = true;
             } else {

@@ -23,6 +23,7 @@
 #include <QSet>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class ByteSource;
@@ -101,6 +102,8 @@ public:
     // stand for them), or when the entry stands for no readable inode.
     // False when nothing could be read, consume asked to stop or the scan
     // was stopped.
+    // After a scan, several threads may read found files at once when
+    // ReadsFromSeveralThreads() says so (the source does).
     bool ReadFileData(const FoundFileRecord& rec, const std::function<bool(const char*, size_t)>& consume,
                       bool* complete = nullptr);
     bool ReadFileData(uint32_t ownId, int64_t size, const std::function<bool(const char*, size_t)>& consume,
@@ -110,6 +113,7 @@ public:
     {
         return ReadFileData(rec, consume, complete);
     }
+    bool ReadsFromSeveralThreads() const;
     // The inode a found entry of the last scan stands for; 0 when none.
     uint32_t InodeOfEntry(uint32_t ownId) const { return m_inodeOfId.value(ownId, 0); }
 
@@ -215,10 +219,18 @@ private:
     std::vector<uint8_t> m_groupUsable;
     uint32_t m_usableGroups = 0;
     extfs::ExtScanStats m_stats;
+    // Guards the counts of m_stats that reads of found files add to (and
+    // the bad-read notice), for threads reading found files at once.
+    std::mutex m_readFaultMutex;
     // Inode tables and the data of small files read ahead in blocks of
-    // 64 KiB (the source never changes under a scan).
-    SourceReadWindow m_inodeWindow{64u << 10, 4};
-    SourceReadWindow m_dataWindow{64u << 10, 16};
+    // 64 KiB (the source never changes under a scan). One set for each
+    // thread reading found files at once, as many as the found-list dump
+    // has workers at most (a thread takes a set no other holds; with all
+    // held it reads without one). A set's memory is taken when first used.
+    static constexpr size_t kReadWindowSets = 8;
+    std::vector<std::unique_ptr<SourceReadWindow>> m_inodeWindows; // 4 blocks each
+    std::vector<std::unique_ptr<SourceReadWindow>> m_dataWindows;  // 16 blocks each
+    void ResetReadWindows();
 
     FoundTreeBuilder m_tree;
     std::vector<DirWork> m_work;
@@ -272,6 +284,9 @@ private:
     std::unique_ptr<FatRemainsSearch> m_fatRemains;
     std::vector<uint64_t> m_ntfsRecordOffsets;        // volume-relative bytes
     uint32_t m_ntfsClusterBytes = 0;
+    // The NTFS reader's files are read one at a time (its reader is not
+    // made to be called from several threads at once).
+    std::mutex m_ntfsRemainsMutex;
     std::vector<std::pair<uint64_t, uint64_t>> m_freeRuns; // [first, end) blocks searched as unused
     FoundFileFiling* m_filing = nullptr;              // set while a scan files into the found list
     // ==== end of remains and carving ====

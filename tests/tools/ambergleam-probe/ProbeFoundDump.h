@@ -13,12 +13,14 @@
 #include <QFile>
 #include <cstdio>
 
-inline int ProbeWriteFoundDump(uint64_t volumeStartSector, const FoundDataReader& reader)
+// readOnWorkers: the reader may be called from several threads at once
+// (WriteFoundListDump).
+inline int ProbeWriteFoundDump(uint64_t volumeStartSector, const FoundDataReader& reader, bool readOnWorkers = false)
 {
     std::fflush(stdout);
     QFile out;
     if (!out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered)) return 1;
-    const bool ok = WriteFoundListDump(out, volumeStartSector, reader);
+    const bool ok = WriteFoundListDump(out, volumeStartSector, reader, -1, nullptr, readOnWorkers);
     out.close();
     return ok ? 0 : 1;
 }

@@ -157,6 +157,15 @@ uint8_t FamilyOf(ScannerCode code)
     }
 }
 
+// Whether the dump may read a scanner's found files from several threads at
+// once: only the readers made for it say so.
+template <typename Scanner>
+bool ReadsFromSeveralThreads(const Scanner&)
+{
+    return false;
+}
+bool ReadsFromSeveralThreads(const LinuxFileSys& scanner) { return scanner.ReadsFromSeveralThreads(); }
+
 // Runs a scanner into the found list (emptied first) and writes the dump;
 // the scanner stays alive for the dump, which reads every file through it.
 template <typename Scanner, typename ReadFn>
@@ -180,7 +189,7 @@ ScanReport ScanAndDump(Scanner& scanner, ScannerCode code, ByteSource& source, c
             return true;
         });
     };
-    r.dumpResult = ProbeWriteFoundDump(slot.firstSector, reader);
+    r.dumpResult = ProbeWriteFoundDump(slot.firstSector, reader, ReadsFromSeveralThreads(scanner));
     return r;
 }
 
