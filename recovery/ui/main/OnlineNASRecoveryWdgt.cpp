@@ -2,7 +2,7 @@
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/main/ToolPageLook.h"
-#include "recovery/ui/main/ShellPage.h"
+#include "recovery/ui/main/HostedPage.h"
 #include "recovery/ui/main/ShellTables.h"
 
 #include <QEvent>
@@ -72,25 +72,12 @@ void OnlineNASRecoveryWdgt::changeEvent(QEvent* event)
 namespace {
 
 // Page 20 in the main window's page interface.
-class OnlineNasRecoveryPage final : public ShellPage {
+class OnlineNasRecoveryPage final : public HostedPage<OnlineNASRecoveryWdgt> {
 public:
-    explicit OnlineNasRecoveryPage(QWidget* parent) : ShellPage(ShellTables::kOnlineNasRecovery, parent)
+    explicit OnlineNasRecoveryPage(QWidget* parent) : HostedPage(ShellTables::kOnlineNasRecovery, parent)
     {
-        for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            child->hide();
-        m_page = new OnlineNASRecoveryWdgt(this);
-        m_page->setWindowFlags(Qt::Widget);
-        delete layout();
-        auto* box = new QVBoxLayout(this);
-        box->setContentsMargins(0, 0, 0, 0);
-        box->addWidget(m_page);
+        SetTheme({&OnlineNASRecoveryWdgt::ApplyPalette}, {&OnlineNASRecoveryWdgt::ApplyPalette});
     }
-    QWidget* MaximizeOnlyWidget() override { return m_page->m_pSpacerLabel; }
-    void ApplyPageTheme() override { m_page->ApplyPalette(); }
-    void ApplyFullTheme() override { m_page->ApplyPalette(); }
-
-private:
-    OnlineNASRecoveryWdgt* m_page = nullptr;
 };
 
 } // namespace
