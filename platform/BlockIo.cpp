@@ -282,8 +282,9 @@ bool WritableFile::OpenWith(const QString& path, int flags, bool append)
         m_error = ErrnoText("Cannot create", path, errno);
         return false;
     }
+    // What an exclusive create opens is the regular file it has just made.
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (!(flags & O_EXCL) && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
         m_error = QStringLiteral("\"%1\" is not a regular file").arg(path);
         ::close(fd);
         return false;
@@ -302,6 +303,18 @@ void WritableFile::Close()
         ::close(m_fd);
         m_fd = -1;
     }
+}
+
+bool WritableFile::SetTimes(int64_t modified, int64_t accessed)
+{
+    if (m_fd < 0)
+        return false;
+    struct timespec times[2];
+    times[0].tv_sec = time_t(accessed);
+    times[0].tv_nsec = 0;
+    times[1].tv_sec = time_t(modified);
+    times[1].tv_nsec = 0;
+    return ::futimens(m_fd, times) == 0;
 }
 
 namespace {

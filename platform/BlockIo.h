@@ -71,6 +71,10 @@ public:
     // (a file, a folder, a link of any kind), so nothing is ever replaced.
     bool CreateNew(const QString& path);
     void Close();
+    // Sets the modification and access times (seconds since 1970, UTC) of
+    // the open file through its descriptor; a later write changes the
+    // modification time again. False when the file cannot be stamped.
+    bool SetTimes(int64_t modified, int64_t accessed);
     bool IsOpen() const { return m_fd >= 0; }
     bool WriteAt(uint64_t offset, const void* data, size_t len);
     bool Append(const void* data, size_t len);

@@ -280,6 +280,9 @@ public:
     // creation time). Nothing happens when the record holds no time or the
     // file is not there.
     void ApplyFileTimes(const FoundFileRecord& rec, const QString& destName);
+    // The same stamp through the saved file's open descriptor (out open in
+    // folder mode, its last byte written): no second look at the path.
+    void ApplyFileTimes(const FoundFileRecord& rec, SavedFileOutput& out);
     // Whether name (one component) is taken in strCurrentFolder: anything of
     // that name, a dangling link too; in per-file archive mode also the
     // name + ".zip".

@@ -7,6 +7,7 @@
 
 #include "recovery/app/FileHash.h"
 #include "recovery/app/GlobalApp.h"
+#include "recovery/saving/DestinationNames.h"
 #include "recovery/saving/SavedFileOutput.h"
 
 #include <algorithm>
@@ -117,6 +118,12 @@ uint8_t QSavingFilesThread::SaveStreamedFile(FoundFileRecord& rec, const Streame
     if (bCreateZip && bZipSingleFile) {
         // The single archive asks nothing: its entry names follow the walk.
         opened = openArchive() && out.OpenArchiveEntry(name);
+    } else if (!bCreateZip && out.OpenNewFile(dest = SafeDestinationName(name))) {
+        // The name was free: the exclusive create has taken it, with no
+        // look at the name before. Anything there (a clash, a link, a
+        // folder) leaves it to the file-exists rules below.
+        savedName = dest;
+        opened = true;
     } else {
         const uint32_t existed = MakeDestinationName(dest, name, size);
         if (SkipByExistAnswer(existed)) {
@@ -138,6 +145,11 @@ uint8_t QSavingFilesThread::SaveStreamedFile(FoundFileRecord& rec, const Streame
     }
     const StreamedWalkEnd end = WalkStreamedFileData(
         rec, walkName, read, [&out](const char* data, size_t len) { return out.Write(data, len); }, true, true);
+    // The file times go on through the descriptor, after the last write.
+    if (!bCreateZip
+        && (end == StreamedWalkEnd::Whole || end == StreamedWalkEnd::Damaged || end == StreamedWalkEnd::Stopped)
+        && !out.Failed())
+        ApplyFileTimes(rec, out);
     uint8_t result = 0;
     switch (end) {
     case StreamedWalkEnd::Whole:
@@ -155,10 +167,6 @@ uint8_t QSavingFilesThread::SaveStreamedFile(FoundFileRecord& rec, const Streame
         out.Close(); // removes the partial file
         break;
     }
-    if (!bCreateZip
-        && (end == StreamedWalkEnd::Whole || end == StreamedWalkEnd::Damaged || end == StreamedWalkEnd::Stopped)
-        && !out.Failed())
-        ApplyFileTimes(rec, dest);
     if (result && HasEmbeddedPreviews(rec))
         SaveEmbeddedPreviews(rec, savedName);
     FinishFileAbort();

@@ -150,6 +150,34 @@ bool SavedFileOutput::OpenFile(const QString& destName)
     return true;
 }
 
+bool SavedFileOutput::OpenNewFile(const QString& destName)
+{
+    Finish(false);
+    m_failed = false;
+    m_cut = false;
+    m_written = 0;
+    m_job.strFreeDestPath.clear();
+    if (!IsPlainName(destName) || !m_job.CurrentFolderInside())
+        return false;
+    QString path = m_job.strCurrentFolder;
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    path += destName;
+    auto file = std::make_unique<platform::WritableFile>();
+    if (!file->CreateNew(path))
+        return false;
+    m_listedPath = m_job.strCurrentFolder + destName;
+    m_file = std::move(file);
+    m_path = path;
+    m_form = Form::File;
+    return true;
+}
+
+bool SavedFileOutput::StampTimes(int64_t modified)
+{
+    return m_form == Form::File && !m_failed && m_file->SetTimes(modified, modified);
+}
+
 bool SavedFileOutput::OpenOwnArchive(const QString& destName)
 {
     Finish(false);

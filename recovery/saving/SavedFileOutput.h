@@ -51,6 +51,13 @@ public:
     // A file named destName in the job's current folder, created empty (an
     // existing file of that name is replaced: the caller asked first).
     bool OpenFile(const QString& destName);
+    // A new file named destName in the job's current folder, made by an
+    // exclusive create: false when anything (a file, a folder, a link of any
+    // kind) has the name, or the folder refuses it. Nothing is removed or
+    // replaced, so a saver that finds the name taken this way goes on with
+    // the file-exists rules (QSavingFilesThread::MakeDestinationName) and
+    // OpenFile, and ends with the name they give.
+    bool OpenNewFile(const QString& destName);
     // destName + ".zip" in the job's current folder with one deflated entry
     // named destName.
     bool OpenOwnArchive(const QString& destName);
@@ -65,6 +72,10 @@ public:
     // its bound are dropped (the write is true): Cut() tells.
     bool Write(const char* data, size_t len);
     bool Cut() const { return m_cut; }
+    // Stamps the open folder-mode file with a modification time (also as
+    // its access time) through its descriptor, after the last write; false
+    // for the other forms and when the file cannot be stamped.
+    bool StampTimes(int64_t modified);
     uint64_t Written() const { return m_written; }
     bool IsOpen() const;
     bool Failed() const { return m_failed; }

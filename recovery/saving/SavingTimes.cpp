@@ -21,6 +21,15 @@ void QSavingFilesThread::ApplyFileTimes(const FoundFileRecord& rec, const QStrin
     platform::SetFileTimes(strCurrentFolder + destName, times.modified, times.modified);
 }
 
+void QSavingFilesThread::ApplyFileTimes(const FoundFileRecord& rec, SavedFileOutput& out)
+{
+    if (pArchive)
+        return;
+    const SavedFileTimes times = ChooseSavedFileTimes(rec, bySourceFamily);
+    if (times.hasModified)
+        out.StampTimes(times.modified);
+}
+
 bool QSavingFilesThread::CurrentFolderInside()
 {
     if (strCheckedRoot.isNull() || strCheckedRoot != strDestPath || strCheckedFolder != strCurrentFolder) {

@@ -39,6 +39,7 @@
 #include <quazip/quazip.h>
 #include <cstring>
 #include <map>
+#include <sys/stat.h>
 
 namespace tst_save_ntfs {
 
@@ -880,6 +881,88 @@ private slots:
         gApp.bFileExistSkipAll = 0;
         QCOMPARE(ReadAll(existing.fileName()), QByteArray("mine"));
         QCOMPARE(int(job.thread.nSavedFiles), 0);
+    }
+
+    // A file is saved under its name by one exclusive create when nothing
+    // has the name; whatever has it (a file, a link, a folder, a pipe) is
+    // met by that create and then handled by the file-exists rules, so the
+    // file ends with the name and the bytes those rules gave when they
+    // looked first: an existing file is never cut or written over without
+    // the answer saying so, a link is never written through, and the saved
+    // copy carries the record's time in every case.
+    void takenNameEndsAsTheExistRulesSay_data()
+    {
+        QTest::addColumn<QString>("there");   // what has the name "hello.txt"
+        QTest::addColumn<QString>("answer");  // the "All" answer that holds
+        QTest::addColumn<QString>("savedAs"); // empty: the file is skipped
+        QTest::newRow("nothing") << "" << "" << "hello.txt";
+        QTest::newRow("file, rename all") << "file" << "rename" << "Copy1_hello.txt";
+        QTest::newRow("file, no answer") << "file" << "" << "Copy1_hello.txt";
+        QTest::newRow("file and its first copy name, rename all") << "file copy1" << "rename" << "Copy2_hello.txt";
+        QTest::newRow("file, overwrite all") << "file" << "overwrite" << "hello.txt";
+        QTest::newRow("file, skip all") << "file" << "skip" << "";
+        QTest::newRow("dangling link, overwrite all") << "dangling" << "overwrite" << "hello.txt";
+        QTest::newRow("link to a file, rename all") << "link" << "rename" << "Copy1_hello.txt";
+        QTest::newRow("link to a file, overwrite all") << "link" << "overwrite" << "hello.txt";
+        QTest::newRow("folder, overwrite all") << "folder" << "overwrite" << "Copy1_hello.txt";
+        QTest::newRow("pipe, overwrite all") << "fifo" << "overwrite" << "Copy1_hello.txt";
+    }
+    void takenNameEndsAsTheExistRulesSay()
+    {
+        QFETCH(QString, there);
+        QFETCH(QString, answer);
+        QFETCH(QString, savedAs);
+        ScannedImage vol;
+        QVERIFY(vol.ScanImage(QStringLiteral("ntfs-4k.img")));
+        FoundFileRecord* rec = vol.files.value(QStringLiteral("hello.txt"));
+        QVERIFY(rec);
+        const QByteArray want = Icat(Img(QStringLiteral("ntfs-4k.img")), RecordNumberOf(QStringLiteral("hello.txt")));
+        const SavedFileTimes times = ChooseSavedFileTimes(*rec, savefamily::kNtfs);
+        QVERIFY(times.hasModified);
+        Job job;
+        QTemporaryDir elsewhere;
+        const QString name = job.dir.path() + QStringLiteral("/hello.txt");
+        const QString target = elsewhere.path() + QStringLiteral("/target.txt");
+        if (there.startsWith(QLatin1String("file")))
+            QVERIFY(AgTest::WriteAll(name, "mine"));
+        if (there == QLatin1String("file copy1"))
+            QVERIFY(AgTest::WriteAll(job.dir.path() + QStringLiteral("/Copy1_hello.txt"), "mine too"));
+        if (there == QLatin1String("link"))
+            QVERIFY(AgTest::WriteAll(target, "keep"));
+        if (there == QLatin1String("dangling") || there == QLatin1String("link"))
+            QVERIFY(QFile::link(target, name));
+        if (there == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(name));
+        if (there == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+        gApp.bFileExistRenameAll = answer == QLatin1String("rename");
+        gApp.bFileExistOverwriteAll = answer == QLatin1String("overwrite");
+        gApp.bFileExistSkipAll = answer == QLatin1String("skip");
+        const int saved = job.thread.SaveNtfsItem(*rec, 0);
+        gApp.bFileExistRenameAll = gApp.bFileExistOverwriteAll = gApp.bFileExistSkipAll = 0;
+
+        QCOMPARE(saved, 1); // a skipped file counts as handled
+        QCOMPARE(int(job.thread.nSavedFiles), savedAs.isEmpty() ? 0 : 1);
+        if (!savedAs.isEmpty()) {
+            const QString copy = job.dir.path() + QLatin1Char('/') + savedAs;
+            const QFileInfo info(copy);
+            QVERIFY2(info.isFile() && !info.isSymLink(), qPrintable(copy));
+            QCOMPARE(ReadAll(copy), want);
+            QCOMPARE(info.lastModified().toSecsSinceEpoch(), qint64(times.modified));
+        }
+        // What had the name and was not to be replaced is as it was.
+        if (there.startsWith(QLatin1String("file")) && savedAs != QLatin1String("hello.txt"))
+            QCOMPARE(ReadAll(name), QByteArray("mine"));
+        if (there == QLatin1String("file copy1"))
+            QCOMPARE(ReadAll(job.dir.path() + QStringLiteral("/Copy1_hello.txt")), QByteArray("mine too"));
+        if (there == QLatin1String("link") && savedAs != QLatin1String("hello.txt"))
+            QVERIFY(QFileInfo(name).isSymLink());
+        if (there == QLatin1String("folder"))
+            QVERIFY(QFileInfo(name).isDir());
+        if (there == QLatin1String("fifo"))
+            QVERIFY(!QFileInfo(name).isFile() && QFileInfo::exists(name));
+        QCOMPARE(ReadAll(target), there == QLatin1String("link") ? QByteArray("keep") : QByteArray());
+        QCOMPARE(QFileInfo::exists(target), there == QLatin1String("link"));
     }
 
     // Deleted files whose record was emptied get their runs and size back
