@@ -319,6 +319,19 @@ bool WritableFile::SetTimes(int64_t modified, int64_t accessed)
 
 namespace {
 std::atomic<int64_t> g_writeLimit{-1};
+
+// What of want the tests' disk-full limit lets through (all of it without a
+// limit); 0 once the limit is spent.
+size_t TakeFromWriteLimit(size_t want)
+{
+    int64_t limit = g_writeLimit.load();
+    while (limit >= 0) {
+        const int64_t take = std::min<int64_t>(limit, int64_t(want));
+        if (g_writeLimit.compare_exchange_weak(limit, limit - take))
+            return size_t(take);
+    }
+    return want;
+}
 } // namespace
 
 void WritableFile::SetWriteLimitForTests(int64_t bytes)
@@ -341,15 +354,7 @@ bool WritableFile::WriteAt(uint64_t offset, const void* data, size_t len)
     const auto* in = static_cast<const unsigned char*>(data);
     size_t done = 0;
     while (done < len) {
-        size_t want = std::min(len - done, kMaxChunk);
-        int64_t limit = g_writeLimit.load();
-        while (limit >= 0) {
-            const int64_t take = std::min<int64_t>(limit, int64_t(want));
-            if (g_writeLimit.compare_exchange_weak(limit, limit - take)) {
-                want = size_t(take);
-                break;
-            }
-        }
+        const size_t want = TakeFromWriteLimit(std::min(len - done, kMaxChunk));
         ssize_t put;
         if (want == 0) {
             put = -1;
@@ -404,15 +409,7 @@ bool WritableFile::CopyFrom(int in, uint64_t from, uint64_t len, uint64_t* copie
     loff_t inAt = loff_t(from);
     loff_t outAt = loff_t(m_pos);
     while (*copied < len) {
-        size_t want = size_t(std::min<uint64_t>(len - *copied, kMaxChunk));
-        int64_t limit = g_writeLimit.load();
-        while (limit >= 0) {
-            const int64_t take = std::min<int64_t>(limit, int64_t(want));
-            if (g_writeLimit.compare_exchange_weak(limit, limit - take)) {
-                want = size_t(take);
-                break;
-            }
-        }
+        const size_t want = TakeFromWriteLimit(size_t(std::min<uint64_t>(len - *copied, kMaxChunk)));
         ssize_t put;
         if (want == 0) {
             put = -1;
