@@ -131,7 +131,9 @@ int main(int argc, char** argv)
     ResultSink::Instance().Flush();
     while (page.RecordsShown() < records)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    const QPixmap firstPaint = page.grab();
+    // The page paints into a picture that is let go at once: the bench's
+    // pictures are not part of what the program holds.
+    page.grab();
     const double fill = clock.nsecsElapsed() / 1e9;
     const double fillCpu = CpuSeconds() - cpu;
     const long afterFillKiB = StatusKiB("VmRSS:");
@@ -149,7 +151,7 @@ int main(int argc, char** argv)
     page.pFolderTree->setCurrentItem(folder);
     page.ShowRightTreeWidgetItems(folder);
     QCoreApplication::processEvents();
-    const QPixmap opened = page.grab();
+    page.grab();
     const double open = clock.nsecsElapsed() / 1e9;
     const double openCpu = CpuSeconds() - cpu;
 
@@ -166,8 +168,6 @@ int main(int argc, char** argv)
                 openCpu, page.pRightTree->topLevelItemCount());
     std::printf("peak resident %ld KiB (found record: %zu bytes)\n", StatusKiB("VmHWM:"),
                 sizeof(FoundFileRecord));
-    Q_UNUSED(firstPaint);
-    Q_UNUSED(opened);
     page.pRightTree->clear();
     gApp.pSelectedDrive = nullptr;
     FreeFoundList();
