@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstring>
+#include <memory>
 #include <ctime>
 #include <thread>
 #include "tests/support/ProgramResources.h"
@@ -156,6 +157,7 @@ private slots:
     void deletedAndFileListFills();
     void sortBySizeAndDate_data();
     void sortBySizeAndDate();
+    void recordCellsAndCellsSetLater();
     void stopShowingItems();
     void hashCells();
     void iconChoice_data();
@@ -628,6 +630,72 @@ void TestResultsRows::sortBySizeAndDate()
     page.pRightTree->sortByColumn(0, Qt::AscendingOrder);
     page.pRightTree->sortByColumn(column, Qt::SortOrder(order));
     QCOMPARE(Column(*page.pRightTree, 0), names);
+}
+
+void TestResultsRows::recordCellsAndCellsSetLater()
+{
+    // A row keeps its record's numbers and makes the cells when they are
+    // read: the view's model, a copy of the row and a sort see the same
+    // texts, and a cell set on the row later is what they all see instead.
+    SelectedSource fat(1, 2);
+    ScanResultPageWdgt page;
+    QVERIFY(ResultSink::Instance().CreateRootItem(ScannerCode::Fat, QStringLiteral("CARD")));
+    FoundFileRecord big = Record(31, 1, 1, 7000);
+    big.dwModifiedLow = 21450;
+    big.dwModifiedHigh = 21103;
+    big.bCheckClassic = kCheckChecked;
+    AppendFoundFile(big, QStringLiteral("big.bin"));
+    AppendFoundFile(Record(32, 1, 1, 90), QStringLiteral("small.bin"));
+    AppendFoundFile(Record(33, 1, 1, 0, 0x10), QStringLiteral("DIR"));
+    page.pRightTree->sortByColumn(4, Qt::AscendingOrder);
+    Settle();
+    page.ShowRightTreeWidgetItems(LeftItem(page.pFolderTree, 1, 1));
+    QCOMPARE(Column(*page.pRightTree, 0), (QStringList{"DIR", "small.bin", "big.bin"}));
+
+    QTreeWidget& tree = *page.pRightTree;
+    QTreeWidgetItem* row = RowWithId(tree, 31);
+    QVERIFY(row);
+    struct Cell {
+        int column;
+        QVariant shown;
+    };
+    const QDateTime modified(QDate(2021, 3, 15), QTime(10, 30, 20));
+    const QList<Cell> cells = {
+        {1, QStringLiteral("   File")},
+        {2, QStringLiteral("31")},
+        {3, QStringLiteral("1")},
+        {4, gApp.FormatSize(7000) + QStringLiteral("    ")},
+        {8, QStringLiteral("Mar 15, 2021 10:30 AM")},
+        {11, QStringLiteral("1")},
+        {13, modified},
+        {14, QStringLiteral("7000")},
+        {15, QStringLiteral("1")},
+        {16, QStringLiteral("2")},
+    };
+    const std::unique_ptr<QTreeWidgetItem> copy(row->clone());
+    for (const Cell& c : cells) {
+        const QString where = QStringLiteral("column %1").arg(c.column);
+        QCOMPARE(row->data(c.column, Qt::DisplayRole), c.shown);
+        QVERIFY2(tree.model()->index(tree.indexOfTopLevelItem(row), c.column).data() == c.shown, qPrintable(where));
+        QVERIFY2(copy->data(c.column, Qt::DisplayRole) == c.shown, qPrintable(where));
+    }
+    // A record without a date has no date cells; a folder shows no size.
+    const QTreeWidgetItem* dir = RowWithId(tree, 33);
+    QVERIFY(!RowWithId(tree, 32)->data(13, Qt::DisplayRole).isValid());
+    QCOMPARE(dir->text(4), QStringLiteral("--    "));
+    QCOMPARE(dir->text(14), QStringLiteral("0"));
+
+    // Cells set later: the check after a click, a byte count read again.
+    row->setText(11, QStringLiteral("0"));
+    row->setText(14, QStringLiteral("1"));
+    row->setData(13, Qt::DisplayRole, QDateTime(QDate(2000, 1, 2), QTime(3, 4)));
+    QCOMPARE(row->text(11), QStringLiteral("0"));
+    QCOMPARE(tree.model()->index(tree.indexOfTopLevelItem(row), 14).data().toString(), QStringLiteral("1"));
+    QCOMPARE(row->data(13, Qt::DisplayRole).toDateTime(), QDateTime(QDate(2000, 1, 2), QTime(3, 4)));
+    QCOMPARE(std::unique_ptr<QTreeWidgetItem>(row->clone())->text(14), QStringLiteral("1"));
+    tree.sortByColumn(0, Qt::AscendingOrder);
+    tree.sortByColumn(4, Qt::AscendingOrder);
+    QCOMPARE(Column(tree, 0), (QStringList{"DIR", "big.bin", "small.bin"}));
 }
 
 void TestResultsRows::stopShowingItems()

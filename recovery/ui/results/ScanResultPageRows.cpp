@@ -636,9 +636,12 @@ MyRightTreeWidgetItem* ScanResultPageWdgt::MakeDetailsRow(const FoundFileRecord&
     if (!fileList || !name.isEmpty())
         row->setToolTip(kColName, name);
 
+    // The record's cells of the type, size, id, date, check and number
+    // columns, made when they are read.
+    MyRightTreeWidgetItem::RecordCells cells;
     const int kind = RowKind(rec.bAttributes, rec.bFlags);
-    row->setText(kColType, style.TypeText(kind));
-    row->setText(kColKind, QString::number(kind));
+    cells.type = style.TypeText(kind);
+    cells.kind = uint8_t(kind);
     // The colour tag's picture.
     if (rec.bTagNumber != 0)
         row->setIcon(kColTag, GetTagIcon(rec.bTagNumber));
@@ -647,30 +650,27 @@ MyRightTreeWidgetItem* ScanResultPageWdgt::MakeDetailsRow(const FoundFileRecord&
     if (!icon.isNull())
         row->setIcon(kColName, icon);
 
-    const bool folder = rec.bAttributes & kFoundAttrFolder;
-    const uint64_t size = rec.nSize > 0 ? uint64_t(rec.nSize) : 0;
-    row->setText(kColSize, folder ? QStringLiteral("--    ") : gApp.FormatSize(size) + QStringLiteral("    "));
-    row->setText(kColSizeBytes, folder ? QStringLiteral("0") : QString::number(size));
-
-    row->setText(kColId, QString::number(rec.dwOwnId));
-    row->setText(kColParentId, QString::number(fileList ? rec.dwTypeFolderId : rec.dwParentId));
-    row->setText(kColFileSystem, QString::number(rec.bFileSystemCode));
+    cells.folder = rec.bAttributes & kFoundAttrFolder;
+    cells.size = rec.nSize > 0 ? uint64_t(rec.nSize) : 0;
+    cells.ownId = rec.dwOwnId;
+    cells.parentId = fileList ? rec.dwTypeFolderId : rec.dwParentId;
+    cells.fileSystem = rec.bFileSystemCode;
 
     DateContext dates;
     dates.family = family;
     dates.asianPattern = gApp.bLangJA || gApp.bLangKO;
     dates.scannerCurrent = bool(gApp.pCurrentFileSys);
     dates.fill = list == RowList::Deleted || list == RowList::Tagged ? DateFill::WhenPresent : DateFill::Always;
-    const DateCells cells = RowDateCells(rec, dates);
-    if (cells.setCreated) {
-        row->setText(kColCreated, cells.createdText);
-        if (!cells.createdValue.isNull())
-            row->setData(kColCreatedValue, Qt::DisplayRole, cells.createdValue);
+    DateCells dateCells = RowDateCells(rec, dates);
+    cells.hasCreated = dateCells.setCreated;
+    cells.hasModified = dateCells.setModified;
+    if (dateCells.setCreated) {
+        cells.createdText = std::move(dateCells.createdText);
+        cells.createdValue = std::move(dateCells.createdValue);
     }
-    if (cells.setModified) {
-        row->setText(kColModified, cells.modifiedText);
-        if (!cells.modifiedValue.isNull())
-            row->setData(kColModifiedValue, Qt::DisplayRole, cells.modifiedValue);
+    if (dateCells.setModified) {
+        cells.modifiedText = std::move(dateCells.modifiedText);
+        cells.modifiedValue = std::move(dateCells.modifiedValue);
     }
 
     // Hash cells, as far as the header has columns for them.
@@ -698,7 +698,8 @@ MyRightTreeWidgetItem* ScanResultPageWdgt::MakeDetailsRow(const FoundFileRecord&
     case RowList::Tagged: checkByte = rec.bCheckTagList; break;
     }
     const CheckCell check = CheckCellOf(checkByte);
-    row->setText(kColCheck, check.text);
+    cells.check = check.text;
+    row->SetRecordCells(cells);
     row->setCheckState(kColName, check.state);
     return row;
 }

@@ -152,12 +152,88 @@ MyRightTreeWidgetItem::MyRightTreeWidgetItem(std::shared_ptr<const QTreeWidgetIt
         setFlags(m_look->flags());
 }
 
+void MyRightTreeWidgetItem::SetRecordCells(const RecordCells& cells)
+{
+    m_cells = cells;
+    m_hasCells = true;
+    emitDataChanged();
+}
+
+bool MyRightTreeWidgetItem::RecordCell(int column, QVariant* value) const
+{
+    if (!m_hasCells)
+        return false;
+    const RecordCells& c = m_cells;
+    // The date columns as the details fills use them: 7 and 12 the created
+    // text and value, 8 and 13 the modified ones.
+    constexpr int kCreatedText = 7, kModifiedText = 8, kCreatedValue = 12, kModifiedValue = 13;
+    switch (column) {
+    case ResultColumns::kType: *value = c.type; return true;
+    case ResultColumns::kSize:
+        *value = c.folder ? QStringLiteral("--    ") : gApp.FormatSize(c.size) + QStringLiteral("    ");
+        return true;
+    case ResultColumns::kSizeBytes: *value = c.folder ? QStringLiteral("0") : QString::number(c.size); return true;
+    case ResultColumns::kOwnId: *value = QString::number(c.ownId); return true;
+    case ResultColumns::kParentId: *value = QString::number(c.parentId); return true;
+    case ResultColumns::kFileSystem: *value = QString::number(c.fileSystem); return true;
+    case ResultColumns::kRowKind: *value = QString::number(c.kind); return true;
+    case ResultColumns::kCheck: *value = c.check; return true;
+    case kCreatedText:
+        if (!c.hasCreated)
+            return false;
+        *value = c.createdText;
+        return true;
+    case kModifiedText:
+        if (!c.hasModified)
+            return false;
+        *value = c.modifiedText;
+        return true;
+    case kCreatedValue:
+        if (c.createdValue.isNull())
+            return false;
+        *value = c.createdValue;
+        return true;
+    case kModifiedValue:
+        if (c.modifiedValue.isNull())
+            return false;
+        *value = c.modifiedValue;
+        return true;
+    default: return false;
+    }
+}
+
 QVariant MyRightTreeWidgetItem::data(int column, int role) const
 {
     QVariant own = QTreeWidgetItem::data(column, role);
-    if (own.isValid() || !m_look)
+    if (own.isValid())
+        return own;
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        QVariant cell;
+        if (RecordCell(column, &cell))
+            return cell;
+    }
+    if (!m_look)
         return own;
     return m_look->data(column, role);
+}
+
+QTreeWidgetItem* MyRightTreeWidgetItem::clone() const
+{
+    auto* copy = new MyRightTreeWidgetItem(m_look);
+    *static_cast<QTreeWidgetItem*>(copy) = *this; // the cells and flags set on this row
+    copy->m_cells = m_cells;
+    copy->m_hasCells = m_hasCells;
+    return copy;
+}
+
+quint64 MyRightTreeWidgetItem::SortSize(const QTreeWidgetItem& row)
+{
+    // A row with its record cells and no byte count set over them: the
+    // number itself, without a text made and read back for every comparison.
+    const auto* own = dynamic_cast<const MyRightTreeWidgetItem*>(&row);
+    if (own && own->m_hasCells && !own->QTreeWidgetItem::data(ResultColumns::kSizeBytes, Qt::DisplayRole).isValid())
+        return own->m_cells.folder ? 0 : own->m_cells.size;
+    return row.text(ResultColumns::kSizeBytes).toULongLong();
 }
 
 bool MyRightTreeWidgetItem::operator<(const QTreeWidgetItem& other) const
@@ -169,7 +245,7 @@ bool MyRightTreeWidgetItem::operator<(const QTreeWidgetItem& other) const
 bool MyRightTreeWidgetItem::LessInColumn(const QTreeWidgetItem& a, const QTreeWidgetItem& b, int column)
 {
     if (column == ResultColumns::kSize)
-        return a.text(ResultColumns::kSizeBytes).toULongLong() < b.text(ResultColumns::kSizeBytes).toULongLong();
+        return SortSize(a) < SortSize(b);
     const int key = column == ResultColumns::kModified  ? ResultColumns::kModifiedSortText
                   : column == ResultColumns::kCreated   ? ResultColumns::kCreatedSortText
                                                         : column;

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QSplitter>
 #include <QTreeWidget>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -38,12 +39,17 @@ bool ResultViewsBusy();
 
 // Hidden columns of the file list.
 namespace ResultColumns {
+constexpr int kType = 1;
+constexpr int kOwnId = 2;
+constexpr int kParentId = 3;
 constexpr int kSize = 4;
 constexpr int kModified = 7;
 constexpr int kCreated = 8;
+constexpr int kCheck = 11;
 constexpr int kModifiedSortText = 12;
 constexpr int kCreatedSortText = 13;
 constexpr int kSizeBytes = 14;
+constexpr int kFileSystem = 15;
 constexpr int kRowKind = 16;
 } // namespace ResultColumns
 
@@ -81,7 +87,31 @@ public:
     // size, alignment) from look, which the rows of one fill share: each row
     // keeps only its own values instead of a copy of the shared ones.
     explicit MyRightTreeWidgetItem(std::shared_ptr<const QTreeWidgetItem> look);
+
+    // What a row shows of its record in the type, size, byte-count, id,
+    // parent-id, date, check, file-system and kind columns, kept in the row
+    // as its numbers and the texts it shares with other rows: the cells are
+    // made when they are read (painted, sorted, asked for) instead of each
+    // taking a cell of its own in every row of a large folder. A cell set on
+    // the row (setText, setData) is shown instead.
+    struct RecordCells {
+        QString type;      // column 1
+        uint64_t size = 0; // bytes; a folder shows "--" and 0
+        uint32_t ownId = 0;
+        uint32_t parentId = 0; // the id the parent-id column shows
+        uint8_t fileSystem = 0;
+        uint8_t kind = 0; // row kind, 1 to 4
+        bool folder = false;
+        bool hasCreated = false; // the date columns have a text (and maybe a value)
+        bool hasModified = false;
+        QString createdText, modifiedText;    // columns 7 and 8
+        QVariant createdValue, modifiedValue; // columns 12 and 13; null: none
+        QString check;                        // column 11
+    };
+    void SetRecordCells(const RecordCells& cells);
+
     QVariant data(int column, int role) const override;
+    QTreeWidgetItem* clone() const override;
     bool operator<(const QTreeWidgetItem& other) const override;
     // The row order for a sort by column, also for rows not yet in a tree:
     // the size column by the byte count, the two date columns by the
@@ -91,7 +121,15 @@ public:
     static bool LessInColumn(const QTreeWidgetItem& a, const QTreeWidgetItem& b, int column);
 
 private:
+    // The record cell of a column (false for the other columns, or without
+    // record cells).
+    bool RecordCell(int column, QVariant* value) const;
+    // The byte count the size column sorts by.
+    static quint64 SortSize(const QTreeWidgetItem& row);
+
     std::shared_ptr<const QTreeWidgetItem> m_look;
+    RecordCells m_cells;
+    bool m_hasCells = false;
 };
 
 class MyListWidget : public QListWidget {
