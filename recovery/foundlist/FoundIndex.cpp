@@ -127,6 +127,87 @@ void HeadTable::Release()
     m_size = 0;
 }
 
+uint32_t* IdHeads::Insert(uint32_t key)
+{
+    const bool inRow = m_anyKey && key == m_lastKey + 1;
+    m_lastKey = key;
+    m_anyKey = true;
+    if (InRun(key)) {
+        uint32_t& head = m_run[key - m_base];
+        if (head == kNone)
+            ++m_runKeys;
+        return &head;
+    }
+    // Past the run's end, near enough and dense enough: the run grows to it.
+    const uint64_t end = uint64_t(m_base) + m_run.Size();
+    if (m_run.Size() && key >= end && key - end < kMaxGap && (m_runKeys + 1) * 2 >= uint64_t(key) - m_base + 1) {
+        if (!Extend(key))
+            return nullptr;
+        return Insert(key);
+    }
+    // Two in a row while the run is short (or there is none): a run here.
+    if (inRow && m_run.Size() < kShortRun && key != 0) {
+        if (!Restart(key - 1))
+            return nullptr;
+        return Insert(key);
+    }
+    return m_others.Insert(key);
+}
+
+bool IdHeads::Extend(uint32_t key)
+{
+    const size_t from = m_run.Size();
+    if (!m_run.Grow(size_t(key - m_base) + 1, kNone))
+        return false;
+    for (size_t i = from; i < m_run.Size(); ++i) {
+        const uint32_t id = m_base + uint32_t(i);
+        if (const uint32_t* head = m_others.Lookup(id)) {
+            m_run[i] = *head;
+            ++m_runKeys;
+            m_others.Erase(id);
+        }
+    }
+    return true;
+}
+
+bool IdHeads::Restart(uint32_t first)
+{
+    // Room in the table for the old run's ids first, so that nothing is lost
+    // when memory runs out.
+    if (!m_others.Reserve(m_others.Size() + m_runKeys))
+        return false;
+    for (size_t i = 0; i < m_run.Size(); ++i) {
+        if (m_run[i] != kNone)
+            *m_others.Insert(m_base + uint32_t(i)) = m_run[i];
+    }
+    m_run.Release();
+    m_runKeys = 0;
+    m_base = first;
+    return Extend(first);
+}
+
+bool IdHeads::Erase(uint32_t key)
+{
+    if (!InRun(key))
+        return m_others.Erase(key);
+    uint32_t& head = m_run[key - m_base];
+    if (head == kNone)
+        return false;
+    head = kNone;
+    --m_runKeys;
+    return true;
+}
+
+void IdHeads::Release()
+{
+    m_run.Release();
+    m_others.Release();
+    m_base = 0;
+    m_runKeys = 0;
+    m_lastKey = 0;
+    m_anyKey = false;
+}
+
 } // namespace found_index_detail
 
 bool FoundIndex::Add(FoundFileRecord* rec, bool numbered)

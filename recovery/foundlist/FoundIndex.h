@@ -8,9 +8,11 @@
 //   under several folders, and under one folder more than once;
 // - the parent each record was entered under, found through the records with
 //   an own id (own id -> parent ids, newest first).
-// Keys sit in open-addressed tables of (key, head) pairs; the rest of each
+// Keys sit in open-addressed tables of (key, head) pairs, own ids that
+// follow one another in a plain array of heads (IdHeads); the rest of each
 // lookup is a chain of record numbers in arrays beside the records, so the
-// tables cost about 27 bytes per record. A record's first listing lives in
+// tables cost about 21 bytes per record whose id follows the one before and
+// about 27 otherwise. A record's first listing lives in
 // those arrays; further listings of a record take an entry of 8 bytes each.
 //
 // The found list keeps the records in the numbered order of its intake
@@ -24,6 +26,7 @@
 
 #include <QList>
 #include <QVector>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -64,6 +67,18 @@ public:
         return true;
     }
     void Pop() { --m_size; }
+    // Grows to n values, the new ones set to fill; false when out of memory.
+    bool Grow(size_t n, const T& fill)
+    {
+        if (n <= m_size)
+            return true;
+        if (n > m_capacity && !Reserve(std::max(n, m_capacity < 16 ? 16 : m_capacity * 2)))
+            return false;
+        for (size_t i = m_size; i < n; ++i)
+            m_data[i] = fill;
+        m_size = n;
+        return true;
+    }
     T& operator[](size_t i) { return m_data[i]; }
     const T& operator[](size_t i) const { return m_data[i]; }
     const T* begin() const { return m_data; }
@@ -191,6 +206,65 @@ private:
     Slot* m_slots = nullptr;
     size_t m_capacity = 0;
     size_t m_size = 0;
+};
+
+// Own id -> head. Scanners mostly number their files one after the other
+// (record numbers, inode numbers, a counter of their own): such a run of ids
+// lies in a plain array of heads indexed by id - base, 4 bytes an id and no
+// hashing; every id outside the run is in a HeadTable. The run grows at its
+// end over gaps as long as at least half of its ids are in use; while it is
+// short, two ids in a row elsewhere start a new run there (the old run's ids
+// go to the table). An id is in the run or in the table, never in both.
+class IdHeads {
+public:
+    static constexpr uint32_t kNone = HeadTable::kNone;
+
+    IdHeads() = default;
+    IdHeads(const IdHeads&) = delete;
+    IdHeads& operator=(const IdHeads&) = delete;
+
+    // As HeadTable's.
+    uint32_t Find(uint32_t key) const
+    {
+        if (InRun(key))
+            return m_run[key - m_base];
+        return m_others.Find(key);
+    }
+    uint32_t* Insert(uint32_t key);
+    uint32_t* Lookup(uint32_t key)
+    {
+        if (InRun(key))
+            return m_run[key - m_base] == kNone ? nullptr : &m_run[key - m_base];
+        return m_others.Lookup(key);
+    }
+    bool Erase(uint32_t key);
+    // Room for keys more of the run's ids without moving it (its pages are
+    // touched only when used); the table grows as its ids come.
+    bool Reserve(size_t keys) { return m_run.Reserve(m_run.Size() + keys); }
+    void Release();
+    size_t Size() const { return m_runKeys + m_others.Size(); }
+    // Ids in the run (the rest are in the table).
+    size_t RunKeys() const { return m_runKeys; }
+
+    // A run shorter than this gives way to a new one; a key at most this far
+    // past the run's end extends it.
+    static constexpr size_t kShortRun = 64;
+    static constexpr uint32_t kMaxGap = 64;
+
+private:
+    bool InRun(uint32_t key) const { return key - m_base < m_run.Size(); } // wraps below the base
+    // Starts the run at first (first and first + 1 are the ids to come), the
+    // old run's ids going to the table; false when out of memory.
+    bool Restart(uint32_t first);
+    // Extends the run up to key, taking the table's ids in the new part.
+    bool Extend(uint32_t key);
+
+    PodArray<uint32_t> m_run; // heads of the ids m_base .. m_base + size - 1; kNone: not in use
+    uint32_t m_base = 0;
+    size_t m_runKeys = 0;
+    uint32_t m_lastKey = 0; // the key inserted last (a new run starts at two in a row)
+    bool m_anyKey = false;
+    HeadTable m_others;
 };
 
 } // namespace found_index_detail
@@ -342,7 +416,7 @@ private:
     found_index_detail::PodArray<uint8_t> m_flags;
     found_index_detail::PodArray<uint32_t> m_unnumbered; // numbers of unnumbered records, ascending
     found_index_detail::PodArray<MoreListing> m_more;
-    found_index_detail::HeadTable m_byId;     // own id -> newest record
+    found_index_detail::IdHeads m_byId;       // own id -> newest record
     found_index_detail::HeadTable m_byFolder; // folder id -> newest listing link
     found_index_detail::PodArray<MoreListing> m_typeEntries; // (record, next older entry of its type folder)
     found_index_detail::HeadTable m_byTypeFolder;            // type folder id -> newest entry

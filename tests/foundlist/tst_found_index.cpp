@@ -16,6 +16,7 @@
 namespace tst_found_index {
 
 using found_index_detail::HeadTable;
+using found_index_detail::IdHeads;
 
 class TestFoundIndex : public QObject {
     Q_OBJECT
@@ -23,6 +24,8 @@ private slots:
     void headTableAgainstMap_data();
     void headTableAgainstMap();
     void headTableReserveKeepsEntries();
+    void idHeadsAgainstMap_data();
+    void idHeadsAgainstMap();
     void lookupsAgainstMultiHash_data();
     void lookupsAgainstMultiHash();
     void listingsOfOneRecordKeepTheirOrder();
@@ -119,6 +122,90 @@ void TestFoundIndex::headTableReserveKeepsEntries()
         *table.Insert(k * 3) = k;
     QCOMPARE(table.Capacity(), reserved); // no growth while the reserved keys go in
     QCOMPARE(table.Find(99999 * 3), 99999u);
+}
+
+void TestFoundIndex::idHeadsAgainstMap_data()
+{
+    // Each scenario inserts the ids of its sequence, then erases and inserts
+    // at random among them; runKeys: how many of the ids must end in the
+    // run (the ids that follow one another), -1 when it does not matter.
+    QTest::addColumn<QVector<uint32_t>>("ids");
+    QTest::addColumn<int>("runKeys");
+    auto range = [](uint32_t from, uint32_t n, uint32_t step = 1) {
+        QVector<uint32_t> v;
+        for (uint32_t i = 0; i < n; ++i)
+            v << from + i * step;
+        return v;
+    };
+    QTest::newRow("one after the other") << range(5, 20000) << 20000;
+    QTest::newRow("every other id after two in a row") << (QVector<uint32_t>{5, 6} + range(8, 20000, 2)) << 20002;
+    QTest::newRow("every other id only") << range(7, 20000, 2) << 0;
+    QTest::newRow("too sparse for a run") << range(0, 5000, 3) << 0;
+    // A scanner's folders between runs of its files (the folders' own ids
+    // in a row elsewhere): the files' ids end in the run.
+    QVector<uint32_t> nested;
+    for (uint32_t f = 0; f < 20; ++f) {
+        nested << 1000 + 3 * f << 1001 + 3 * f << 1002 + 3 * f;
+        nested << range(5000000 + f * 500, 500);
+    }
+    QTest::newRow("folders between files") << nested << 20 * 500;
+    QVector<uint32_t> top = range(0xFFFFFFFFu - 3000, 3001);
+    top << 0 << 1 << 2;
+    QTest::newRow("up to the top, then from 0") << top << -1;
+    QVector<uint32_t> down;
+    for (uint32_t i = 0; i < 3000; ++i)
+        down << 90000 - i;
+    QTest::newRow("downwards") << down << -1;
+    QVector<uint32_t> spread;
+    for (uint32_t i = 0; i < 5000; ++i)
+        spread << i * 0x9E3779B9u;
+    QTest::newRow("spread") << spread << -1;
+}
+
+void TestFoundIndex::idHeadsAgainstMap()
+{
+    QFETCH(QVector<uint32_t>, ids);
+    QFETCH(int, runKeys);
+    IdHeads heads;
+    std::unordered_map<uint32_t, uint32_t> model;
+    auto check = [&] {
+        QCOMPARE(heads.Size(), model.size());
+        for (const auto& kv : model)
+            QCOMPARE(heads.Find(kv.first), kv.second);
+    };
+    for (int i = 0; i < ids.size(); ++i) {
+        uint32_t* head = heads.Insert(ids[i]);
+        QVERIFY(head);
+        QCOMPARE(*head == IdHeads::kNone, model.count(ids[i]) == 0);
+        *head = uint32_t(i);
+        model[ids[i]] = uint32_t(i);
+        if (i % 499 == 0)
+            check();
+    }
+    check();
+    if (runKeys >= 0)
+        QCOMPARE(heads.RunKeys(), size_t(runKeys));
+    QCOMPARE(heads.Find(ids.last() + 7777777u), IdHeads::kNone);
+
+    std::mt19937 rng(11u);
+    for (int op = 0; op < 20000; ++op) {
+        const uint32_t id = ids[int(rng() % uint32_t(ids.size()))];
+        if (rng() % 2 == 0) {
+            QCOMPARE(heads.Erase(id), model.erase(id) == 1);
+            QVERIFY(!heads.Lookup(id));
+        } else {
+            uint32_t* head = heads.Insert(id);
+            QVERIFY(head);
+            QCOMPARE(*head == IdHeads::kNone, model.count(id) == 0);
+            *head = uint32_t(op);
+            model[id] = uint32_t(op);
+            QCOMPARE(*heads.Lookup(id), uint32_t(op));
+        }
+    }
+    check();
+    heads.Release();
+    QCOMPARE(heads.Size(), size_t(0));
+    QCOMPARE(heads.Find(ids.first()), IdHeads::kNone);
 }
 
 void TestFoundIndex::lookupsAgainstMultiHash_data()
