@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPixmap>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <cstdio>
@@ -131,9 +130,9 @@ int main(int argc, char** argv)
     ResultSink::Instance().Flush();
     while (page.RecordsShown() < records)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    // The page paints into a picture that is let go at once: the bench's
-    // pictures are not part of what the program holds.
-    page.grab();
+    // The page paints into its window, as on a screen (a picture of it, as
+    // grab() makes, would be the bench's own memory, not the program's).
+    page.repaint();
     const double fill = clock.nsecsElapsed() / 1e9;
     const double fillCpu = CpuSeconds() - cpu;
     const long afterFillKiB = StatusKiB("VmRSS:");
@@ -151,7 +150,7 @@ int main(int argc, char** argv)
     page.pFolderTree->setCurrentItem(folder);
     page.ShowRightTreeWidgetItems(folder);
     QCoreApplication::processEvents();
-    page.grab();
+    page.repaint();
     const double open = clock.nsecsElapsed() / 1e9;
     const double openCpu = CpuSeconds() - cpu;
 
