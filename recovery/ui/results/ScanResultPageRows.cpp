@@ -12,9 +12,10 @@
 // own sorting is switched on again when the walk is over. A large folder
 // must fill quickly, so the walk keeps its costs per row small: the cell
 // attributes every row shares are set once on a model row that each row
-// reads them from, the sort key of a row is read once, and the rows made join
-// those shown in a few merges rather than one move of the whole list per
-// batch.
+// reads them from, a row keeps its record's numbers and shared texts and
+// makes those cells when they are read (MyRightTreeWidgetItem::RecordCells),
+// the sort key of a row is read once, and the rows made join those shown in a
+// few merges rather than one move of the whole list per batch.
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 
 #include "recovery/app/GlobalApp.h"
