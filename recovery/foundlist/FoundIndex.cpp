@@ -217,12 +217,10 @@ bool FoundIndex::Add(FoundFileRecord* rec, bool numbered)
         return false;
     if (!m_records.Push(rec))
         return false;
-    if (!m_idNext.Push(kEnd) || !m_listNext.Push(kEnd) || !m_parent.Push(0) || !m_flags.Push(0)
+    if (!m_listNext.Push(kEnd) || !m_parent.Push(0) || !m_flags.Push(0)
         || (!numbered && !m_unnumbered.Push(uint32_t(n)))) {
         // Back to the arrays' common length.
         m_records.Pop();
-        if (m_idNext.Size() > n)
-            m_idNext.Pop();
         if (m_listNext.Size() > n)
             m_listNext.Pop();
         if (m_parent.Size() > n)
@@ -258,9 +256,9 @@ uint32_t FoundIndex::NumberOf(const FoundFileRecord* rec)
     const size_t n = m_records.Size();
     if (n && m_records[n - 1] == rec)
         return uint32_t(n - 1);
-    for (uint32_t r = m_byId.Find(rec->dwOwnId); r != kEnd; r = m_idNext[r])
-        if (m_records[r] == rec)
-            return r;
+    for (uint32_t link = m_byId.Find(rec->dwOwnId); link != kEnd; link = NextIdLink(link))
+        if (m_records[RecordOfIdLink(link)] == rec)
+            return RecordOfIdLink(link);
     // Records in no table by id (bare roots) sit near the front.
     for (size_t r = 0; r < n; ++r)
         if (m_records[r] == rec)
@@ -280,8 +278,16 @@ bool FoundIndex::EnterById(FoundFileRecord* rec)
     uint32_t* head = m_byId.Insert(rec->dwOwnId);
     if (!head)
         return false;
-    m_idNext[r] = *head;
-    *head = r;
+    if (*head == kEnd) {
+        // The first record with the id: its number is the whole chain.
+        *head = r;
+        m_flags[r] |= kIdChainEnd;
+    } else {
+        const size_t more = m_idMore.Size();
+        if (more >= kMaxRecords || !m_idMore.Push(MoreListing{r, *head}))
+            return false;
+        *head = kMoreBit | uint32_t(more);
+    }
     m_flags[r] |= kInById;
     ++m_enteredById;
     return true;
@@ -291,17 +297,23 @@ bool FoundIndex::EraseById(const FoundFileRecord* rec)
 {
     const uint32_t key = rec->dwOwnId;
     uint32_t prev = kEnd;
-    for (uint32_t r = m_byId.Find(key); r != kEnd; prev = r, r = m_idNext[r]) {
+    for (uint32_t link = m_byId.Find(key); link != kEnd; prev = link, link = NextIdLink(link)) {
+        const uint32_t r = RecordOfIdLink(link);
         if (m_records[r] != rec)
             continue;
+        const uint32_t next = NextIdLink(link);
+        // Only an entry has a link after it: prev is one.
         if (prev != kEnd)
-            m_idNext[prev] = m_idNext[r];
-        else if (m_idNext[r] != kEnd)
-            *m_byId.Lookup(key) = m_idNext[r];
+            m_idMore[prev & ~kMoreBit].next = next;
+        else if (next != kEnd)
+            *m_byId.Lookup(key) = next;
         else
             m_byId.Erase(key);
-        m_idNext[r] = kEnd;
-        m_flags[r] &= uint8_t(~kInById);
+        // The record before the chain's end ends it now. The entry of
+        // m_idMore that held r is left unused.
+        if (next == kEnd && prev != kEnd)
+            m_flags[RecordOfIdLink(prev)] |= kIdChainEnd;
+        m_flags[r] &= uint8_t(~(kInById | kIdChainEnd));
         --m_enteredById;
         return true;
     }
@@ -334,7 +346,7 @@ QList<uint32_t> FoundIndex::DistinctIds() const
     QList<uint32_t> out;
     out.reserve(int(std::min<size_t>(m_byId.Size(), size_t(INT32_MAX))));
     for (size_t r = 0; r < m_records.Size(); ++r)
-        if ((m_flags[r] & kInById) && m_idNext[r] == kEnd)
+        if ((m_flags[r] & kInById) && (m_flags[r] & kIdChainEnd))
             out.append(m_records[r]->dwOwnId);
     return out;
 }
@@ -465,14 +477,14 @@ bool FoundIndex::NewestParent(uint32_t ownId, uint32_t* parentId) const
 bool FoundIndex::Reserve(size_t records)
 {
     const size_t n = m_records.Size() + records;
-    return m_records.Reserve(n) && m_idNext.Reserve(n) && m_listNext.Reserve(n) && m_parent.Reserve(n)
-           && m_flags.Reserve(n) && m_more.Reserve(m_more.Size() + records) && m_byId.Reserve(m_byId.Size() + records);
+    return m_records.Reserve(n) && m_listNext.Reserve(n) && m_parent.Reserve(n) && m_flags.Reserve(n)
+           && m_more.Reserve(m_more.Size() + records) && m_byId.Reserve(records);
 }
 
 void FoundIndex::Clear()
 {
     m_records.Release();
-    m_idNext.Release();
+    m_idMore.Release();
     m_listNext.Release();
     m_parent.Release();
     m_flags.Release();

@@ -11,9 +11,10 @@
 // Keys sit in open-addressed tables of (key, head) pairs, own ids that
 // follow one another in a plain array of heads (IdHeads); the rest of each
 // lookup is a chain of record numbers in arrays beside the records, so the
-// tables cost about 21 bytes per record whose id follows the one before and
-// about 27 otherwise. A record's first listing lives in
-// those arrays; further listings of a record take an entry of 8 bytes each.
+// tables cost about 17 bytes per record whose id follows the one before and
+// about 23 otherwise. A record's first listing lives in those arrays; further
+// listings of a record take an entry of 8 bytes each, as does a record
+// entered with an own id that another record has.
 //
 // The found list keeps the records in the numbered order of its intake
 // (Numbered()); records it files outside that order (the file-type tree's
@@ -294,8 +295,8 @@ public:
     // returns false; returns whether it went through all of them.
     template <class F> bool ForEachWithId(uint32_t ownId, F&& f) const
     {
-        for (uint32_t r = m_byId.Find(ownId); r != kEnd; r = m_idNext[r])
-            if (!f(m_records[r]))
+        for (uint32_t link = m_byId.Find(ownId); link != kEnd; link = NextIdLink(link))
+            if (!f(m_records[RecordOfIdLink(link)]))
                 return false;
         return true;
     }
@@ -345,9 +346,11 @@ public:
     // first, until f returns false.
     template <class F> bool ForEachParentOf(uint32_t ownId, F&& f) const
     {
-        for (uint32_t r = m_byId.Find(ownId); r != kEnd; r = m_idNext[r])
+        for (uint32_t link = m_byId.Find(ownId); link != kEnd; link = NextIdLink(link)) {
+            const uint32_t r = RecordOfIdLink(link);
             if ((m_flags[r] & kHasParent) && !f(m_parent[r]))
                 return false;
+        }
         return true;
     }
     // The newest parent entered for ownId; false when none.
@@ -386,6 +389,7 @@ private:
         kInById = 1,
         kListed = 2, // the record's own listing link is in use
         kHasParent = 4,
+        kIdChainEnd = 8, // the oldest record entered with its own id
     };
     struct MoreListing {
         uint32_t record;
@@ -404,18 +408,24 @@ private:
         else
             m_listNext[link] = next;
     }
+    // A link of the records with an own id: a record number (the oldest
+    // record with the id, the chain's end), or with kMoreBit an entry of
+    // m_idMore. A record entered with an id no record has takes no entry: the
+    // tables keep nothing per record for the id chains.
+    uint32_t RecordOfIdLink(uint32_t link) const { return link & kMoreBit ? m_idMore[link & ~kMoreBit].record : link; }
+    uint32_t NextIdLink(uint32_t link) const { return link & kMoreBit ? m_idMore[link & ~kMoreBit].next : kEnd; }
     // The number of rec: the last record added, one of those with its own id,
     // else a walk from the first record; an unknown record is added
     // unnumbered. kEnd when out of memory.
     uint32_t NumberOf(const FoundFileRecord* rec);
 
     found_index_detail::RecordRefs m_records;
-    found_index_detail::PodArray<uint32_t> m_idNext;   // next older record with the same own id
     found_index_detail::PodArray<uint32_t> m_listNext; // next link of the record's own listing
     found_index_detail::PodArray<uint32_t> m_parent;
     found_index_detail::PodArray<uint8_t> m_flags;
     found_index_detail::PodArray<uint32_t> m_unnumbered; // numbers of unnumbered records, ascending
     found_index_detail::PodArray<MoreListing> m_more;
+    found_index_detail::PodArray<MoreListing> m_idMore; // (record, next older link) of an own id entered again
     found_index_detail::IdHeads m_byId;       // own id -> newest record
     found_index_detail::HeadTable m_byFolder; // folder id -> newest listing link
     found_index_detail::PodArray<MoreListing> m_typeEntries; // (record, next older entry of its type folder)
