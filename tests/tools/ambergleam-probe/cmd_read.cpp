@@ -66,6 +66,8 @@ int RunRead(const QStringList& args)
             return ReadWriteSectors(unit, uint8_t(128 + disk), int64_t(at), into, bytes, nullptr, 0) != 0;
         },
         chunkBytes);
+    // Each chunk goes out in one write, not through the stream's buffer.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     for (uint64_t done = 0; done < count;) {
         const uint64_t n = std::min<uint64_t>(perChunk, count - done);
         const bool ok = ahead.Take(start + done, uint32_t(n * sectorSize), &buf);
