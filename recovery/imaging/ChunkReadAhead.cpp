@@ -29,7 +29,7 @@ ChunkReadAhead::~ChunkReadAhead()
 
 bool ChunkReadAhead::ReadInto(uint64_t at, uint8_t* buffer, uint32_t bytes)
 {
-    std::memset(buffer, 0, bytes);
+    // A read that succeeds gives every byte; one that fails leaves zeros.
     if (m_read(at, buffer, bytes))
         return true;
     std::memset(buffer, 0, bytes);
