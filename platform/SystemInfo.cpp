@@ -5,6 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <algorithm>
+#include <thread>
+
+#include <sched.h>
 
 namespace platform {
 
@@ -86,6 +90,15 @@ QString SpecialFolderPath(SpecialFolder folder)
     if (folder == SpecialFolder::AppData)
         QDir().mkpath(path);
     return path;
+}
+
+int UsableProcessors()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        return std::max(1, CPU_COUNT(&set));
+    return std::max(1, int(std::thread::hardware_concurrency()));
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
-// Memory load and the user's special folders.
+// Memory load, the processors the process may use and the user's special
+// folders.
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -17,6 +18,9 @@ MemoryStatus QueryMemoryStatus();   // /proc/meminfo
 // kernels) the available memory is MemFree + Buffers + Cached.
 MemoryStatus ParseMemInfo(const QByteArray& text);
 uint32_t MemoryLoadPercent();        // 0 when unknown
+
+// Processors the process may run on (its affinity mask), at least 1.
+int UsableProcessors();
 
 enum class SpecialFolder { Desktop, Documents, Pictures, Music, Movies, Downloads, Home, AppData, Temp };
 QString SpecialFolderPath(SpecialFolder folder); // absolute; created for AppData

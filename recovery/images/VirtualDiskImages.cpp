@@ -302,22 +302,65 @@ std::unique_ptr<VhdxImage> VhdxImage::OpenSource(std::unique_ptr<ByteSource> src
     return img;
 }
 
-bool VhdxImage::ReadInBlock(uint64_t block, uint64_t within, uint8_t* out, size_t n, QString* why)
+bool VhdxImage::PayloadAt(uint64_t block, uint64_t* fileOffset) const
 {
     // After every chunk-ratio payload entries the BAT holds one sector-bitmap entry.
     const uint64_t index = block + block / m_chunkRatio;
     const uint64_t e = index < m_bat.size() ? m_bat[size_t(index)] : 0;
     const uint32_t state = uint32_t(e & 7);
-    if (state != 6 && state != 7) { // not present, undefined, zero, unmapped
+    if (state != 6 && state != 7) // not present, undefined, zero, unmapped
+        return false;
+    *fileOffset = (e >> 20) * kMiB;
+    return true;
+}
+
+bool VhdxImage::ReadInBlock(uint64_t block, uint64_t within, uint8_t* out, size_t n, QString* why)
+{
+    uint64_t at = 0;
+    if (!PayloadAt(block, &at)) {
         std::memset(out, 0, n);
         return true;
     }
-    const uint64_t pos = (e >> 20) * kMiB + within;
-    if (!m_src->ReadExact(pos, out, n)) {
+    if (!m_src->ReadExact(at + within, out, n)) {
         *why = PastEnd(block, *m_src);
         return false;
     }
     return true;
+}
+
+int64_t VhdxImage::ReadAt(uint64_t offset, void* buffer, size_t len)
+{
+    if (offset >= Size() || len == 0)
+        return 0;
+    const uint64_t bs = BlockSize();
+    const uint64_t end = offset + std::min<uint64_t>(len, Size() - offset);
+    auto* out = static_cast<uint8_t*>(buffer);
+    uint64_t pos = offset;
+    while (pos < end) {
+        uint64_t block = pos / bs;
+        uint64_t at = 0;
+        const bool present = PayloadAt(block, &at);
+        // The run: the blocks after this one that are present (each right
+        // behind the one before in the file) or absent as this one is.
+        uint64_t runEnd = std::min(end, (block + 1) * bs);
+        for (uint64_t nextAt = at + bs; runEnd < end; nextAt += bs) {
+            uint64_t a = 0;
+            if (PayloadAt(block + 1, &a) != present || (present && a != nextAt))
+                break;
+            ++block;
+            runEnd = std::min(end, (block + 1) * bs);
+        }
+        if (!present) {
+            std::memset(out + (pos - offset), 0, size_t(runEnd - pos));
+        } else if (!m_src->ReadExact(at + pos % bs, out + (pos - offset), size_t(runEnd - pos))
+                   && BlockImage::ReadAt(pos, out + (pos - offset), size_t(runEnd - pos)) < 0) {
+            // Read again block by block: the error names the block that
+            // cannot be read, as every container's does.
+            return -1;
+        }
+        pos = runEnd;
+    }
+    return int64_t(end - offset);
 }
 
 } // namespace images

@@ -59,11 +59,18 @@ public:
     QString FormatName() const override { return QStringLiteral("VHDX"); }
     uint32_t LogicalSectorSize() const { return m_logicalSector; }
     uint32_t PhysicalSectorSize() const { return m_physicalSector; }
+    // Present blocks that follow one another in the file are read together,
+    // with one read straight into the buffer; absent blocks are zeros.
+    int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override;
 
 protected:
     bool ReadInBlock(uint64_t block, uint64_t within, uint8_t* out, size_t n, QString* why) override;
 
 private:
+    // The file offset of a present block's payload; false when the block
+    // is not present (it reads as zeros).
+    bool PayloadAt(uint64_t block, uint64_t* fileOffset) const;
+
     std::unique_ptr<ByteSource> m_src;
     std::vector<uint64_t> m_bat;
     uint64_t m_chunkRatio = 0;

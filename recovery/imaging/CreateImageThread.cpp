@@ -4,6 +4,7 @@
 #include "recovery/app/GeneralSettings.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/SectorReader.h"
+#include "recovery/imaging/ChunkReadAhead.h"
 #include "recovery/imaging/DiskImageFile.h"
 
 #include <QCoreApplication>
@@ -227,13 +228,28 @@ void QCreateImageThread::CopySectorsToImage(const SourceCopy& src, uint64_t firs
     const uint64_t chunkSectors = kBufferBytes / sectorBytes;
     uint64_t bad = 0;
 
-    // Reads one chunk into the buffer (zeros where it cannot be read) and
-    // appends it to the image.
+    // The sectors of the chunk that starts `copied` sectors into the range:
+    // whole chunks within each progress step, the rest of the range in one
+    // when less than a chunk is left at a step's start.
+    auto chunkCount = [&](uint64_t copied) {
+        const uint64_t stepStart = copied - copied % step;
+        if (total - stepStart < chunkSectors)
+            return total - copied;
+        return std::min(chunkSectors, stepStart + std::min(step, total - stepStart) - copied);
+    };
+    // The next chunk is read while one is written. A chunk whose read was
+    // asked for is written even when the job is stopped meanwhile: it is
+    // the chunk in hand.
+    ChunkReadAhead ahead(
+        [&](uint64_t at, uint8_t* into, uint32_t bytes) { return read(readUnit, drive, int64_t(at), into, bytes) != 0; },
+        kBufferBytes);
+    auto goOn = [&](uint64_t at) { return !Stopped() || ahead.Asked(at); };
+
+    // Reads one chunk into the buffer (zeros where it cannot be read), asks
+    // for the next and appends this one to the image.
     auto copyChunk = [&](uint64_t at, uint64_t count) {
         const uint32_t bytes = uint32_t(count * sectorBytes);
-        std::memset(buffer.get(), 0, bytes);
-        if (!read(readUnit, drive, int64_t(at), buffer.get(), bytes)) {
-            std::memset(buffer.get(), 0, bytes);
+        if (!ahead.Take(at, bytes, &buffer)) {
             m_bImagingReadError = true;
             ++progressIndex;
             if (skipBad) {
@@ -250,6 +266,9 @@ void QCreateImageThread::CopySectorsToImage(const SourceCopy& src, uint64_t firs
                 }
             }
         }
+        const uint64_t copied = at + count - first;
+        if (copied < total && !Stopped())
+            ahead.Ask(first + copied, uint32_t(chunkCount(copied) * sectorBytes));
         if (!file.WriteAt(m_nSectorsDone * sectorBytes, buffer.get(), bytes)) {
             m_bImageWriteFailed = true;
             job->diskFull = file.DiskFull();
@@ -265,7 +284,7 @@ void QCreateImageThread::CopySectorsToImage(const SourceCopy& src, uint64_t firs
     };
 
     uint64_t done = 0;
-    while (done < total && !Stopped() && !m_bImageWriteFailed) {
+    while (done < total && goOn(first + done) && !m_bImageWriteFailed) {
         m_bImagingReadError = false;
         const uint64_t stepLen = std::min(step, total - done);
         if (total - done < chunkSectors) {
@@ -276,7 +295,7 @@ void QCreateImageThread::CopySectorsToImage(const SourceCopy& src, uint64_t firs
             break;
         }
         uint64_t inStep = 0, lastFirst = first + done;
-        while (inStep < stepLen && !Stopped()) {
+        while (inStep < stepLen && goOn(first + done + inStep)) {
             const uint64_t n = std::min(chunkSectors, stepLen - inStep);
             lastFirst = first + done + inStep;
             if (!copyChunk(lastFirst, n)) break;

@@ -4,13 +4,19 @@
 #include "recovery/scanthreads/LostVolumeSearch.h"
 
 #include "platform/Endian.h"
+#include "platform/SystemInfo.h"
 #include "recovery/disk/DriveListBuilder.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/disk/PartitionWalk.h"
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 using platform::LoadLE16;
 using platform::LoadLE32;
@@ -34,6 +40,11 @@ inline bool MayHoldStructure(const uint8_t* s, uint32_t structAt)
     return b0 == '.' || b0 == 0xF8 || b0 == 0xF0 || b0 == 'F' || s[510] == 0x55 || s[structAt + 56] == 0x53
            || s[56] == 0x53 || s[32] == 'N' || s[32] == 'A' || s[structAt] == 'H';
 }
+// The bytes of a sector from which MayHoldStructure looks at none.
+inline uint32_t StructureLookReach(uint32_t structAt) { return std::max<uint32_t>(512, structAt + 57); }
+
+// The standard scan's first look: the boot signature.
+inline bool HasBootSignature(const uint8_t* s, uint32_t) { return s[510] == 0x55 && s[511] == 0xAA; }
 } // namespace
 
 std::vector<ListedVolume> SnapshotDriveList(const DriveNode* head)
@@ -340,25 +351,61 @@ bool LostVolumeSearch::CheckFatBootSector(const uint8_t* bs, uint64_t B, uint64_
 namespace {
 // The disk as a scan sees it: windows of the disk, aligned on it and read
 // once, in order; each has room for the tail a scan looks at past the
-// window's last sector, copied from the next window (read then, and kept
-// for when the scan gets there). A scan that moves on past the next window,
-// or back before the one it is in, has the reading start again at its
-// window. Bytes past the end of what may be read are zeros, and so is a
-// window from its first unreadable byte on.
+// window's last sector, copied from the next window. A scan that moves on
+// past the windows held, or back before the one it is in, has the reading
+// start again at its window. Bytes past the end of what may be read are
+// zeros, and so is a window from its first unreadable byte on.
+//
+// With reading threads, the windows after the scan's are read ahead by
+// them (several at once, each into a slot of its own) while the scan looks
+// at the one it is in, so the copying of the disk's bytes is spread over
+// processors; without, the scan reads each window itself when it gets
+// there. Whoever reads a window also gives it the scan's first look, a
+// sector at a time, while its bytes are in that processor's cache: the scan
+// then looks only at the sectors that passed (Next). The bytes a scan sees,
+// and the sectors it looks at, are the same either way.
 class ScanWindows {
 public:
+    // The first look at a sector: false when the scan's tests cannot pass
+    // there. It looks at no byte of the sector from `reach` on.
+    using FirstLook = bool (*)(const uint8_t* sector, uint32_t arg);
     // end: the disk's bytes that may be read (the searched sectors and the
     // tail past them, no further than the source).
-    ScanWindows(ByteSource& source, uint64_t end, uint32_t tail, uint32_t window)
-        : m_source(source), m_end(end), m_tail(tail), m_window(window), m_windows(end ? (end - 1) / window + 1 : 0)
+    ScanWindows(ByteSource& source, uint64_t end, uint32_t tail, uint32_t window, unsigned readers,
+                uint32_t sectorBytes, FirstLook look, uint32_t lookArg, uint32_t reach)
+        : m_source(source), m_end(end), m_tail(tail), m_window(window), m_windows(end ? (end - 1) / window + 1 : 0),
+          m_readers(readers), m_sectorBytes(sectorBytes), m_look(look), m_lookArg(lookArg), m_reach(reach)
     {}
+    ~ScanWindows()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_ending = true;
+        }
+        m_work.notify_all();
+        for (std::thread& t : m_threads)
+            t.join();
+    }
     // False when the buffer cannot be had.
     bool Allocate()
     {
+        // Two windows for the scan (its own and the next, for the tail),
+        // and two ahead for each reading thread.
+        const size_t count = 2 + 2 * size_t(m_readers);
         try {
-            m_buffer.resize(2 * SlotBytes());
+            m_buffer.resize(count * SlotBytes());
+            m_slots.resize(count);
+            for (Slot& slot : m_slots)
+                slot.passed.reserve(m_window / m_sectorBytes);
         } catch (const std::bad_alloc&) {
             return false;
+        }
+        for (unsigned i = 0; i < m_readers; ++i) {
+            try {
+                m_threads.emplace_back([this] { ReadAhead(); });
+            } catch (const std::system_error&) {
+                break; // fewer threads (none: the scan reads for itself)
+            }
         }
         return true;
     }
@@ -373,45 +420,134 @@ public:
     // After At(at, len): how many sectors of `step` bytes from `at` (itself
     // the first) At would give from the same view, each with its len bytes.
     uint64_t Following(uint64_t at, size_t len, uint32_t step) const { return (m_curEnd - at - len) / step + 1; }
+    // Of the sectors [from, end) of the view At gave: the first that passed
+    // the first look, or end.
+    const uint8_t* Next(const uint8_t* from, const uint8_t* end) const
+    {
+        const std::vector<uint32_t>& passed = *m_curPassed;
+        const uint32_t first = uint32_t((from - m_cur) / m_sectorBytes);
+        const auto it = std::lower_bound(passed.begin(), passed.end(), first);
+        if (it == passed.end())
+            return end;
+        return std::min<const uint8_t*>(end, m_cur + size_t(*it) * m_sectorBytes);
+    }
 
 private:
+    enum class State : uint8_t { Free, Asked, Reading, Read };
+    struct Slot {
+        uint64_t window = 0;
+        State state = State::Free;
+        std::vector<uint32_t> passed; // sectors of the window that passed the first look
+    };
+
     size_t SlotBytes() const { return size_t(m_window) + m_tail; }
-    uint8_t* Slot(uint64_t w) { return m_buffer.data() + size_t(w % 2) * SlotBytes(); }
+    size_t SlotOf(uint64_t w) const { return size_t(w % m_slots.size()); }
+    uint8_t* Data(size_t slot) { return m_buffer.data() + slot * SlotBytes(); }
 
     const uint8_t* Fetch(uint64_t at, size_t len)
     {
         const uint64_t w = at / m_window;
         if (!m_cur || w != m_curWindow) {
-            // The next window may have been read for the tail already.
-            if (w < m_heldFirst || w >= m_heldEnd) {
-                ReadWindow(w);
-                m_heldEnd = w + 1;
-            }
-            m_heldFirst = w;
+            MoveTo(w);
+            m_cur = Take(w);
+            m_curPassed = &m_slots[SlotOf(w)].passed;
             m_curWindow = w;
-            m_cur = Slot(w);
             m_curStart = w * m_window;
             m_curEnd = m_curStart + m_window;
         }
         if (at + len > m_curEnd && m_curEnd == m_curStart + m_window && m_tail) {
             // The tail: the next window's first bytes, zeros past the end.
-            if (w + 1 < m_windows) {
-                if (m_heldEnd == w + 1) {
-                    ReadWindow(w + 1);
-                    m_heldEnd = w + 2;
-                }
-                memcpy(m_cur + m_window, Slot(w + 1), m_tail);
-            } else {
+            if (w + 1 < m_windows)
+                memcpy(m_cur + m_window, Take(w + 1), m_tail);
+            else
                 memset(m_cur + m_window, 0, m_tail);
-            }
             m_curEnd += m_tail;
         }
         return m_cur + (at - m_curStart);
     }
 
-    void ReadWindow(uint64_t w)
+    // Makes w the first window held and asks for the ones after it, as far
+    // as the slots go.
+    void MoveTo(uint64_t w)
     {
-        uint8_t* out = Slot(w);
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (w < m_first || w >= m_next) {
+            // Starting again: no slot is written into from here on.
+            for (Slot& s : m_slots) {
+                m_changed.wait(lock, [&] { return s.state != State::Reading; });
+                s.state = State::Free;
+            }
+            m_asked.clear();
+            m_next = w;
+        }
+        m_first = w;
+        size_t asked = 0;
+        while (m_next < m_windows && m_next - m_first < m_slots.size()) {
+            // The slot's window was left behind; a read of it may still run.
+            Slot& s = m_slots[SlotOf(m_next)];
+            m_changed.wait(lock, [&] { return s.state != State::Reading; });
+            s.window = m_next;
+            s.state = State::Asked;
+            if (!m_threads.empty()) {
+                m_asked.push_back(SlotOf(m_next));
+                ++asked;
+            }
+            ++m_next;
+        }
+        lock.unlock();
+        if (asked > 1)
+            m_work.notify_all();
+        else if (asked)
+            m_work.notify_one();
+    }
+
+    // Window w (held): read by a thread, waited for while it reads, or read
+    // here when no thread has begun it.
+    uint8_t* Take(uint64_t w)
+    {
+        const size_t i = SlotOf(w);
+        std::unique_lock<std::mutex> lock(m_mutex);
+        Slot& s = m_slots[i];
+        if (s.state == State::Asked) {
+            s.state = State::Reading;
+            lock.unlock();
+            ReadWindow(w, i);
+            lock.lock();
+            s.state = State::Read;
+            m_changed.notify_all();
+        } else {
+            m_changed.wait(lock, [&] { return s.state == State::Read; });
+        }
+        return Data(i);
+    }
+
+    void ReadAhead()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_work.wait(lock, [&] { return m_ending || !m_asked.empty(); });
+            if (m_ending)
+                return;
+            const size_t i = m_asked.front();
+            m_asked.pop_front();
+            Slot& s = m_slots[i];
+            if (s.state != State::Asked)
+                continue; // taken by the scan, or let go
+            s.state = State::Reading;
+            const uint64_t w = s.window;
+            lock.unlock();
+            ReadWindow(w, i);
+            lock.lock();
+            s.state = State::Read;
+            m_changed.notify_all();
+        }
+    }
+
+    // Reads window w into slot i and gives its sectors the first look.
+    // (The slot is its reader's alone until it is marked read.)
+    void ReadWindow(uint64_t w, size_t i)
+    {
+        uint8_t* const out = Data(i);
         const uint64_t from = w * m_window;
         // A window past what may be read (the scans ask for none) is zeros.
         const uint64_t to = std::max(from, std::min<uint64_t>(from + m_window, m_end));
@@ -420,6 +556,16 @@ private:
             m_source.ReadZeroFilled(from, out, size_t(to - from));
         if (to - from < m_window)
             memset(out + (to - from), 0, size_t(m_window - (to - from)));
+        // A sector whose look would reach into the next window (read
+        // elsewhere) is left to the scan.
+        std::vector<uint32_t>& passed = m_slots[i].passed;
+        passed.clear();
+        const uint32_t sectors = m_window / m_sectorBytes;
+        for (uint32_t k = 0; k < sectors; ++k) {
+            const size_t at = size_t(k) * m_sectorBytes;
+            if (at + m_reach > m_window || m_look(out + at, m_lookArg))
+                passed.push_back(k);
+        }
     }
 
     ByteSource& m_source;
@@ -427,12 +573,40 @@ private:
     const uint32_t m_tail;
     const uint32_t m_window;
     const uint64_t m_windows;
-    std::vector<uint8_t> m_buffer;           // two windows, each with room for its tail
-    uint64_t m_heldFirst = 0, m_heldEnd = 0; // the windows in the buffer
-    uint64_t m_curWindow = 0;                // the scan's window
+    const unsigned m_readers;
+    const uint32_t m_sectorBytes;
+    const FirstLook m_look;
+    const uint32_t m_lookArg;
+    const uint32_t m_reach;
+    std::vector<uint8_t> m_buffer; // the slots, each a window with room for its tail
+    // The slots (window w in slot w % count) and what is done with them,
+    // under the mutex: windows [m_first, m_next) are held.
+    std::mutex m_mutex;
+    std::condition_variable m_work;    // a window was asked for, or the end
+    std::condition_variable m_changed; // a read ended
+    std::vector<Slot> m_slots;
+    std::deque<size_t> m_asked; // slots for the threads, in the order of their windows
+    uint64_t m_first = 0, m_next = 0;
+    bool m_ending = false;
+    std::vector<std::thread> m_threads;
+    // The scan's own (its thread's alone).
+    uint64_t m_curWindow = 0;
     uint8_t* m_cur = nullptr;
+    const std::vector<uint32_t>* m_curPassed = nullptr;
     uint64_t m_curStart = 0, m_curEnd = 0; // the bytes of it the scan may look at
 };
+
+// Threads that read a scan's windows ahead of it: none for a source that
+// keeps its reads to one thread, or when one processor is all there is.
+unsigned ScanReaders(const SearchSetup& setup)
+{
+    if (!setup.source || !setup.source->ReadsFromSeveralThreads())
+        return 0;
+    if (setup.readAheadThreads >= 0)
+        return unsigned(std::min(setup.readAheadThreads, 8));
+    const int usable = platform::UsableProcessors();
+    return usable < 2 ? 0 : unsigned(std::min(usable, 3));
+}
 } // namespace
 
 void LostVolumeSearch::SearchStandard()
@@ -443,7 +617,8 @@ void LostVolumeSearch::SearchStandard()
         return;
     const uint32_t sb = m_sectorBytes;
     const uint64_t scanEnd = uint64_t(m_total) * sb;
-    ScanWindows bytes(*m_setup.source, scanEnd, 0, kScanWindowBytes);
+    ScanWindows bytes(*m_setup.source, scanEnd, 0, kScanWindowBytes, ScanReaders(m_setup), sb, HasBootSignature, 0,
+                      512);
     if (!bytes.Allocate())
         return;
     const QString prefix = SearchTr("Reading Sector") + QLatin1Char(' ');
@@ -466,9 +641,7 @@ void LostVolumeSearch::SearchStandard()
             const uint64_t first = uint64_t(position) + j;
             const uint8_t* const from = bytes.At(first * sb, sb);
             const uint8_t* const end = from + std::min<uint64_t>(n - j, bytes.Following(first * sb, sb, sb)) * sb;
-            const uint8_t* s = from;
-            while (s < end && (s[510] != 0x55 || s[511] != 0xAA))
-                s += sb;
+            const uint8_t* const s = bytes.Next(from, end);
             j += uint32_t((s - from) / sb);
             if (s >= end)
                 continue;
@@ -507,8 +680,10 @@ void LostVolumeSearch::SearchAdvanced()
     const uint32_t sb = m_sectorBytes;
     const uint32_t tail = std::max<uint32_t>(1, 8192 / sb) * sb;
     const uint64_t scanEnd = uint64_t(m_total) * sb;
+    const uint32_t structAt = sb == 512 ? 0 : 1024; // ext superblock, HFS+ header
     ScanWindows bytes(*m_setup.source, std::min<uint64_t>(m_setup.source->Size(), scanEnd + tail), tail,
-                      kScanWindowBytes);
+                      kScanWindowBytes, ScanReaders(m_setup), sb, MayHoldStructure, structAt,
+                      StructureLookReach(structAt));
     if (!bytes.Allocate())
         return;
     m_fatHits.clear();
@@ -521,7 +696,6 @@ void LostVolumeSearch::SearchAdvanced()
     const QString totalText = QString::number(m_total);
     if (m_observer)
         m_observer->SetMaxProgressValue(100);
-    const uint32_t structAt = sb == 512 ? 0 : 1024; // ext superblock, HFS+ header
     int64_t position = 0;
     bool stopped = false;
     while (position < m_total && !stopped) {
@@ -541,9 +715,7 @@ void LostVolumeSearch::SearchAdvanced()
             const uint8_t* const from = bytes.At(first * sb, size_t(sb) + tail);
             const uint8_t* const end =
                 from + std::min<uint64_t>(n - j, bytes.Following(first * sb, size_t(sb) + tail, sb)) * sb;
-            const uint8_t* s = from;
-            while (s < end && !MayHoldStructure(s, structAt))
-                s += sb;
+            const uint8_t* const s = bytes.Next(from, end);
             j += uint32_t((s - from) / sb);
             if (s >= end)
                 continue;

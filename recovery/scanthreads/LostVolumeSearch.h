@@ -82,6 +82,9 @@ struct SearchSetup {
     int64_t smallLimit = 0;             // in 512-byte sectors
     uint32_t firstCount = 0;            // found count before this search
     std::vector<ListedVolume> listed;   // volumes listed before the search
+    // Threads that read the disk ahead of a scan (when the source may be
+    // read from several threads): -1 as the processors allow, 0 none.
+    int readAheadThreads = -1;
 };
 
 // One sector recorded by the FAT directory test: it begins with "." and "..".
@@ -148,9 +151,10 @@ public:
     static constexpr size_t kMaxExtPositions = 131072;
     static constexpr size_t kMaxFatStarts = 1u << 20;
     // The scans read the disk once, in order, in windows of this size
-    // aligned on the disk; each window is examined for every kind of volume
-    // while it is still in the processor's cache. An unreadable byte blanks
-    // the rest of its window only.
+    // aligned on the disk (threads of their own read the next windows while
+    // a scan looks at one); each window is examined for every kind of
+    // volume while it is still in the processor's cache. An unreadable byte
+    // blanks the rest of its window only.
     static constexpr uint32_t kScanWindowBytes = 256u * 1024;
     // Bounds of the fragmented-MFT walk: extension records of the $MFT
     // followed, and the bytes of a non-resident attribute list read.

@@ -8,6 +8,7 @@
 #include "recovery/images/VirtualDiskImages.h"
 #include "recovery/images/VmdkImage.h"
 #include "tests/images/ImageTestWriters.h"
+#include "tests/support/FakeSources.h"
 #include "tests/support/TestSupport.h"
 
 #include "platform/Endian.h"
@@ -483,6 +484,80 @@ private slots:
         QVERIFY2(img, qPrintable(err));
         QCOMPARE(img->LogicalSectorSize(), 4096u);
         QVERIFY(ReadAll(*img, 100000) == m_raw);
+    }
+
+    // A VHDX read over present blocks that follow one another in the file
+    // is one read of the file, straight into the caller's buffer; absent
+    // blocks read as zeros and end a run. Of the fixture's 12 blocks of
+    // 1 MiB, 2, 3 and 9 to 11 hold only zeros and are left out (qemu-img
+    // marks them zero); 0 and 1, and 4 to 8, lie in order in the file.
+    void vhdxReadsRunsOfBlocksWhole_data()
+    {
+        QTest::addColumn<qulonglong>("offset");
+        QTest::addColumn<qulonglong>("length");
+        QTest::addColumn<int>("absent"); // a present block made absent, or -1
+        QTest::addColumn<qulonglong>("reads");
+        const qulonglong MiB = 1ull << 20;
+        QTest::newRow("inside one block") << 4096ull << 65536ull << -1 << 1ull;
+        QTest::newRow("blocks 0 and 1, unaligned") << MiB / 2 << MiB << -1 << 1ull;
+        QTest::newRow("blocks 4 to 8") << 4 * MiB + 4096 << 5 * MiB - 8192 << -1 << 1ull;
+        QTest::newRow("the whole disk") << 0ull << 12 * MiB << -1 << 2ull;
+        QTest::newRow("zero blocks only") << 2 * MiB << 2 * MiB << -1 << 0ull;
+        QTest::newRow("blocks 4 to 8, block 6 made absent") << 4 * MiB << 5 * MiB << 6 << 2ull;
+        QTest::newRow("blocks 0 and 1, block 0 made absent") << MiB / 2 << MiB << 0 << 1ull;
+    }
+    void vhdxReadsRunsOfBlocksWhole()
+    {
+        QFETCH(qulonglong, offset);
+        QFETCH(qulonglong, length);
+        QFETCH(int, absent);
+        QFETCH(qulonglong, reads);
+        QByteArray data = ReadAll(Fix("disk.vhdx"));
+        QByteArray want = m_raw.mid(int(offset), int(length));
+        if (absent >= 0) {
+            const char* rt = data.constData() + 0x30000;
+            uint64_t bat = 0;
+            for (uint32_t i = 0; i < platform::LoadLE32(rt + 8); ++i)
+                if (uint8_t(rt[16 + 32 * i]) == 0x66) bat = platform::LoadLE64(rt + 16 + 32 * i + 16);
+            QVERIFY(bat);
+            // Entry `absent` (below the chunk ratio of 4096): state 0.
+            platform::StoreLE64(data.data() + bat + 8 * absent, 0);
+            const qint64 from = std::max<qint64>(qint64(absent) << 20, qint64(offset));
+            const qint64 to = std::min<qint64>(qint64(absent + 1) << 20, qint64(offset + length));
+            if (to > from) want.replace(int(from - qint64(offset)), int(to - from), QByteArray(int(to - from), '\0'));
+        }
+        std::vector<uint8_t> bytes(data.begin(), data.end());
+        auto counting = std::make_unique<AgTest::CountingSource>(std::move(bytes));
+        AgTest::CountingSource* file = counting.get();
+        QString err;
+        auto img = VhdxImage::OpenSource(std::move(counting), &err);
+        QVERIFY2(img, qPrintable(err));
+        QCOMPARE(img->Size(), uint64_t(12) << 20);
+        file->reads = 0;
+        QByteArray got(int(length), '\x55');
+        QCOMPARE(img->ReadAt(offset, got.data(), size_t(length)), int64_t(length));
+        QCOMPARE(qulonglong(file->reads), reads);
+        QVERIFY(got == want);
+    }
+
+    // A run of blocks whose read fails (the file cut short inside block 5,
+    // whose payload lies at 11 MiB of the file) fails as a whole, and the
+    // error names the block that cannot be read, as read block by block.
+    void vhdxRunCutShortNamesItsBlock()
+    {
+        QByteArray data = ReadAll(Fix("disk.vhdx"));
+        QVERIFY(data.size() > (11 << 20) + 4096);
+        data.truncate((11 << 20) + 4096);
+        QString err;
+        auto img = VhdxImage::OpenSource(std::make_unique<MemoryByteSource>(data), &err);
+        QVERIFY2(img, qPrintable(err));
+        QByteArray got(5 << 20, '\x55');
+        QCOMPARE(img->ReadAt(4 << 20, got.data(), size_t(got.size())), int64_t(-1));
+        QVERIFY2(img->ErrorString().startsWith(QStringLiteral("bytes 5242880 to 6291455 cannot be read: block 5 ")),
+                 qPrintable(img->ErrorString()));
+        // Block 4 and the start of block 5 still read.
+        QCOMPARE(img->ReadAt(4 << 20, got.data(), (1 << 20) + 4096), int64_t((1 << 20) + 4096));
+        QVERIFY(got.left((1 << 20) + 4096) == m_raw.mid(4 << 20, (1 << 20) + 4096));
     }
 
     // A dynamic VHD whose footer at the end is lost or damaged opens by the

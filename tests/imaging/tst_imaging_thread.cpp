@@ -145,24 +145,33 @@ private slots:
 
     // An unreadable sector: retried one by one and only that sector is
     // zero; with skipping the whole chunk is zero. Both count what is zero.
+    // In a job of many chunks the sector's chunk was read ahead while the
+    // one before it was written: the same holds.
     void unreadableSectors_data()
     {
+        QTest::addColumn<qulonglong>("sectors");
+        QTest::addColumn<qulonglong>("badSector");
         QTest::addColumn<bool>("skip");
         QTest::addColumn<qulonglong>("zeroFrom");
         QTest::addColumn<qulonglong>("zeroCount");
         QTest::addColumn<int>("signalCount");
-        QTest::newRow("retry sector by sector") << false << 57ull << 1ull << 1;
-        QTest::newRow("skip the chunk") << true << 0ull << 300ull << 0;
+        QTest::newRow("retry sector by sector") << 300ull << 57ull << false << 57ull << 1ull << 1;
+        QTest::newRow("skip the chunk") << 300ull << 57ull << true << 0ull << 300ull << 0;
+        // 20000 / 1024 + 1 = 20 sectors a step, one chunk a step.
+        QTest::newRow("retry, in a chunk read ahead") << 20000ull << 5007ull << false << 5007ull << 1ull << 1;
+        QTest::newRow("skip, in a chunk read ahead") << 20000ull << 5007ull << true << 5000ull << 20ull << 0;
     }
     void unreadableSectors()
     {
+        QFETCH(qulonglong, sectors);
+        QFETCH(qulonglong, badSector);
         QFETCH(bool, skip);
         QFETCH(qulonglong, zeroFrom);
         QFETCH(qulonglong, zeroCount);
         QFETCH(int, signalCount);
-        MemoryDisk disk(300, 512);
-        disk.bad = {57};
-        Source src(1, 300);
+        MemoryDisk disk(sectors, 512);
+        disk.bad = {badSector};
+        Source src(1, sectors);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("bad.img"));
         QCreateImageThread t;
@@ -170,14 +179,15 @@ private slots:
         t.SetSkipBadSectors(skip ? 1 : 0);
         QSignalSpy bad(&t, &QCreateImageThread::BadSectorValue);
         QSignalSpy badProgress(&t, &QCreateImageThread::CreateBadImageProgressValue);
-        QVERIFY(RunJob(t, path, &src.node, 0, 300));
+        QVERIFY(RunJob(t, path, &src.node, 0, sectors));
         const auto job = t.LastJob();
         QCOMPARE(int(job.end), int(QCreateImageThread::End::Success));
+        QCOMPARE(job.sectorsDone, uint64_t(sectors));
         QCOMPARE(job.badSectors, uint64_t(zeroCount));
         QCOMPARE(bad.count(), signalCount);
         QCOMPARE(badProgress.count(), signalCount);
         const QByteArray file = AgTest::ReadAll(path);
-        for (uint64_t s = 0; s < 300; ++s) {
+        for (uint64_t s = 0; s < sectors; ++s) {
             const QByteArray got = file.mid(int(s * 512), 512);
             const bool zero = s >= zeroFrom && s < zeroFrom + zeroCount;
             QVERIFY2(zero ? got == QByteArray(512, '\0') : got == disk.bytes.mid(int(s * 512), 512),
@@ -221,10 +231,12 @@ private slots:
 
     // A destination that fills up: the job fails (never success), says the
     // disk is full, and leaves only whole chunks; a file that cannot be made
-    // fails with its reason.
+    // fails with its reason. The chunk read ahead while the write failed is
+    // not part of the job: its unreadable sector is not counted or told.
     void failedWritesFail()
     {
         MemoryDisk disk(20000, 512);
+        disk.bad = {5025};
         Source src(1, 20000);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("full.img"));
@@ -234,6 +246,7 @@ private slots:
         QSignalSpy success(&t, &QCreateImageThread::OnCreateImageSuccess);
         QSignalSpy failed(&t, &QCreateImageThread::OnCreateImageFailed);
         QSignalSpy full(&t, &QCreateImageThread::DiskSpaceFullWarning);
+        QSignalSpy bad(&t, &QCreateImageThread::BadSectorValue);
         platform::WritableFile::SetWriteLimitForTests(5000 * 512 + 100);
         QVERIFY(RunJob(t, path, &src.node, 0, 20000));
         platform::WritableFile::SetWriteLimitForTests(-1);
@@ -244,6 +257,8 @@ private slots:
         QCOMPARE(int(job.end), int(QCreateImageThread::End::Failed));
         QVERIFY(job.diskFull);
         QCOMPARE(job.sectorsDone, uint64_t(5000 / 20 * 20));
+        QCOMPARE(job.badSectors, uint64_t(0));
+        QCOMPARE(bad.count(), 0);
         const QByteArray file = AgTest::ReadAll(path);
         QCOMPARE(uint64_t(file.size()), job.sectorsDone * 512);
         QVERIFY(file == disk.bytes.left(file.size()));

@@ -3,13 +3,15 @@
 // fields (exFAT without clusters), counts clipped to the disk, unreadable
 // probe sectors, MFT records with cluster numbers beyond 32 bits, the stop
 // flag, the scans' reading of each byte once and structures at the edges of
-// the windows they read.
+// the windows they read, with the windows read by the scan itself or ahead
+// of it by threads of their own.
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/scanthreads/LostVolumeSearch.h"
 #include "platform/Endian.h"
 #include "tests/support/FakeSources.h"
 
 #include <QtTest>
+#include <mutex>
 
 namespace tst_lostvol_search {
 
@@ -149,6 +151,43 @@ void PutExFat(AgTest::SparseSource& d, uint64_t at, uint64_t length)
     s[510] = 0x55;
     s[511] = 0xAA;
     PutFatStart(d, at + 24);
+}
+
+// Another source, read from several threads at once as a file or a device
+// is; the range of each read is kept, in the order the reads began.
+class SeveralThreadsSource final : public ByteSource {
+public:
+    explicit SeveralThreadsSource(std::shared_ptr<ByteSource> inner) : m_inner(std::move(inner)) {}
+    uint64_t Size() const override { return m_inner->Size(); }
+    QString Name() const override { return m_inner->Name(); }
+    bool ReadsFromSeveralThreads() const override { return true; }
+    int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_ranges.emplace_back(offset, uint64_t(len));
+        }
+        return m_inner->ReadAt(offset, buffer, len);
+    }
+    std::vector<std::pair<uint64_t, uint64_t>> Ranges() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_ranges;
+    }
+
+private:
+    std::shared_ptr<ByteSource> m_inner;
+    mutable std::mutex m_mutex;
+    std::vector<std::pair<uint64_t, uint64_t>> m_ranges;
+};
+
+// The disk as the scans get it: read by the scan itself (readers 0) or
+// ahead of it by that many threads.
+SearchSetup SetupFor(std::shared_ptr<ByteSource> disk, int readers)
+{
+    SearchSetup s = SetupFor(readers ? std::make_shared<SeveralThreadsSource>(disk) : disk);
+    s.readAheadThreads = readers;
+    return s;
 }
 
 QList<uint64_t> Starts(const Collect& c)
@@ -431,21 +470,23 @@ private slots:
             PutFatStart(*disk, at + 24);
         }
         disk->FailRange(10000ull * 512, 10001ull * 512);
-        for (bool advanced : {false, true}) {
-            Collect c;
-            LostVolumeSearch search(SetupFor(disk), &c, nullptr);
-            advanced ? search.SearchAdvanced() : search.SearchStandard();
-            QList<uint64_t> starts;
-            for (const VolumeRecord* v : c.Volumes())
-                starts << uint64_t(v->firstSector);
-            QCOMPARE(starts, (QList<uint64_t>{100, 12000}));
-        }
+        for (int readers : {0, 3})
+            for (bool advanced : {false, true}) {
+                Collect c;
+                LostVolumeSearch search(SetupFor(disk, readers), &c, nullptr);
+                advanced ? search.SearchAdvanced() : search.SearchStandard();
+                QList<uint64_t> starts;
+                for (const VolumeRecord* v : c.Volumes())
+                    starts << uint64_t(v->firstSector);
+                QCOMPARE(starts, (QList<uint64_t>{100, 12000}));
+            }
     }
 
     // Each scan reads the disk once, in order: every byte it may look at
     // (the searched sectors, and for the advanced scan the 8 KiB past the
     // last one that the source holds) is read exactly once and nothing else
-    // is read. Every sector passes the advanced scan's first look (so each
+    // is read; with threads reading ahead, the reads may begin out of
+    // order, but still cover those bytes once. Every sector passes the advanced scan's first look (so each
     // is examined one by one) but holds no structure, so no recogniser
     // reads. Disks that end inside a window, 4 KiB sectors, a search of
     // fewer sectors than the source holds.
@@ -454,19 +495,26 @@ private slots:
         QTest::addColumn<uint64_t>("bytes");
         QTest::addColumn<uint32_t>("factor");
         QTest::addColumn<int64_t>("searched"); // sectors; -1: the whole source
+        QTest::addColumn<int>("readers");
         const uint64_t window = LostVolumeSearch::kScanWindowBytes;
-        QTest::newRow("windows and a part") << (5 * window + 37 * 512) << 1u << int64_t(-1);
-        QTest::newRow("one sector") << uint64_t(512) << 1u << int64_t(-1);
-        QTest::newRow("4 KiB sectors") << (3 * window + 5 * 4096) << 8u << int64_t(-1);
-        QTest::newRow("search shorter than the source") << (6 * window) << 1u << int64_t(2 * window / 512 + 3);
-        QTest::newRow("search ending within 8 KiB of the source's end")
-            << (4 * window) << 1u << int64_t(4 * window / 512 - 5);
+        for (int readers : {0, 3}) {
+            const QByteArray by = readers ? QByteArrayLiteral(", read ahead") : QByteArray();
+            QTest::newRow("windows and a part" + by) << (5 * window + 37 * 512) << 1u << int64_t(-1) << readers;
+            QTest::newRow("one sector" + by) << uint64_t(512) << 1u << int64_t(-1) << readers;
+            QTest::newRow("4 KiB sectors" + by) << (3 * window + 5 * 4096) << 8u << int64_t(-1) << readers;
+            QTest::newRow("search shorter than the source" + by)
+                << (6 * window) << 1u << int64_t(2 * window / 512 + 3) << readers;
+            QTest::newRow("search ending within 8 KiB of the source's end" + by)
+                << (4 * window) << 1u << int64_t(4 * window / 512 - 5) << readers;
+            QTest::newRow("more windows than are held" + by) << (40 * window + 512) << 1u << int64_t(-1) << readers;
+        }
     }
     void scansReadEachByteOnce()
     {
         QFETCH(uint64_t, bytes);
         QFETCH(uint32_t, factor);
         QFETCH(int64_t, searched);
+        QFETCH(int, readers);
         const uint32_t sectorBytes = 512 * factor;
         std::vector<uint8_t> image(bytes);
         for (uint64_t at = 0; at + sectorBytes <= bytes; at += sectorBytes) {
@@ -480,9 +528,9 @@ private slots:
                 s[1024] = 'H', s[1025] = 0; // not "H+"
         }
         for (bool advanced : {false, true}) {
-            auto disk = std::make_shared<AgTest::CountingSource>(image);
-            disk->keepRanges = true;
+            auto disk = std::make_shared<SeveralThreadsSource>(std::make_shared<MemoryByteSource>(image));
             SearchSetup setup = SetupFor(disk);
+            setup.readAheadThreads = readers;
             setup.sectorFactor = factor;
             setup.totalSectors = searched;
             Collect c;
@@ -491,14 +539,19 @@ private slots:
             QVERIFY(c.names.isEmpty());
             const uint64_t scanned = uint64_t(search.TotalSectors()) * sectorBytes;
             const uint64_t want = advanced ? std::min<uint64_t>(bytes, scanned + 8192) : scanned;
-            // In order, each range after the one before, together [0, want).
-            uint64_t next = 0;
-            for (const auto& [offset, len] : disk->ranges) {
+            // Each range after the one before (in order when the scan reads
+            // for itself), together [0, want).
+            std::vector<std::pair<uint64_t, uint64_t>> ranges = disk->Ranges();
+            if (readers)
+                std::sort(ranges.begin(), ranges.end());
+            uint64_t next = 0, read = 0;
+            for (const auto& [offset, len] : ranges) {
                 QCOMPARE(offset, next);
                 next = offset + len;
+                read += len;
             }
             QCOMPARE(next, want);
-            QCOMPARE(disk->bytes, want);
+            QCOMPARE(read, want);
         }
     }
 
@@ -507,9 +560,19 @@ private slots:
     // record lies in the next window, and an NTFS volume found by its
     // backup boot sector, after which the standard scan starts again at the
     // volume's second sector (a window it left) and goes on to the next
-    // volume.
+    // volume. With threads reading ahead, the windows on either side of an
+    // edge are read by different threads, and the scan's jumps let go of
+    // windows still being read.
+    void structuresAtWindowEdges_data()
+    {
+        QTest::addColumn<int>("readers");
+        QTest::newRow("read by the scan") << 0;
+        QTest::newRow("read ahead by one thread") << 1;
+        QTest::newRow("read ahead by three threads") << 3;
+    }
     void structuresAtWindowEdges()
     {
+        QFETCH(int, readers);
         const uint64_t perWindow = LostVolumeSearch::kScanWindowBytes / 512;
         auto disk = std::make_shared<AgTest::SparseSource>(40 * perWindow * 512);
         // exFAT in the last sector of window 1.
@@ -531,10 +594,10 @@ private slots:
         PutExFat(*disk, 36 * perWindow + 7, 6000);
 
         Collect standard;
-        LostVolumeSearch(SetupFor(disk), &standard, nullptr).SearchStandard();
+        LostVolumeSearch(SetupFor(disk, readers), &standard, nullptr).SearchStandard();
         QCOMPARE(Starts(standard), (QList<uint64_t>{2 * perWindow - 1, ntfs, 36 * perWindow + 7}));
         Collect advanced;
-        LostVolumeSearch(SetupFor(disk), &advanced, nullptr).SearchAdvanced();
+        LostVolumeSearch(SetupFor(disk, readers), &advanced, nullptr).SearchAdvanced();
         QList<uint64_t> got = Starts(advanced);
         std::sort(got.begin(), got.end());
         QCOMPARE(got, (QList<uint64_t>{2 * perWindow - 1, P - 800, ntfs, 36 * perWindow + 7}));

@@ -13,6 +13,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sched.h>
+#include <vector>
 
 namespace tst_platform_process {
 
@@ -202,6 +204,32 @@ private slots:
         QVERIFY(st.availableBytes <= st.totalBytes);
         QVERIFY(st.loadPercent <= 100);
         QVERIFY(MemoryLoadPercent() <= 100);
+    }
+
+    // The processors counted are those the affinity mask leaves (as under
+    // taskset), not all the machine has: one, then two of the usable ones.
+    void usableProcessorsFollowTheAffinity()
+    {
+        cpu_set_t all;
+        CPU_ZERO(&all);
+        QCOMPARE(sched_getaffinity(0, sizeof all, &all), 0);
+        QCOMPARE(UsableProcessors(), CPU_COUNT(&all));
+        std::vector<int> usable;
+        for (int c = 0; c < CPU_SETSIZE; ++c)
+            if (CPU_ISSET(c, &all))
+                usable.push_back(c);
+        for (size_t keep : {size_t(1), size_t(2)}) {
+            if (usable.size() < keep)
+                break;
+            cpu_set_t some;
+            CPU_ZERO(&some);
+            for (size_t i = 0; i < keep; ++i)
+                CPU_SET(usable[i], &some);
+            QCOMPARE(sched_setaffinity(0, sizeof some, &some), 0);
+            const int counted = UsableProcessors();
+            QCOMPARE(sched_setaffinity(0, sizeof all, &all), 0);
+            QCOMPARE(counted, int(keep));
+        }
     }
 
     void specialFolders()
