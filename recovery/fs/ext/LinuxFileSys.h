@@ -121,6 +121,22 @@ public:
     // of the type view); false when nothing could be read.
     bool HashFoundFile(const FoundFileRecord& rec, class FileHash& hash);
 
+    // ---- SHA-256 of the walk's files made while the scan runs (ExtScanDigests.cpp) ----
+    // Asked before a scan (with ReadsFromSeveralThreads() true; otherwise
+    // nothing is made): the files the directory walk lists are digested on
+    // `workers` threads of their own as they are found, HashFoundFile's
+    // digest of each, read the same way and counted the same way. Files
+    // found one after another, whose blocks mostly touch, are read in runs
+    // of a few MiB, each byte once.
+    void DigestFilesDuringScan(int workers);
+    // After the scan: waits for the digests, the calling thread helping.
+    void FinishScanDigests();
+    // The digest made of rec (hexadecimal, or "unreadable" where
+    // HashFoundFile failed), empty when none was made: rec is no file the
+    // walk listed, or its size is not the one digested. Several threads
+    // may ask at once.
+    QByteArray ScanDigestOf(const FoundFileRecord& rec) const;
+
     ByteSource* Source() const { return m_source; }
     uint64_t VolumeStart() const { return m_volumeStart; }
     uint64_t VolumeBytes() const { return m_volumeBytes; }
@@ -162,6 +178,20 @@ private:
     };
 
     bool ReadVolume(uint64_t offset, void* buffer, size_t len);
+    // Bytes of the source already read in one piece ([start, start +
+    // bytes.size()) of the source), which a live file's read takes its
+    // data from where they hold it.
+    struct ReadRun {
+        uint64_t start = 0;
+        const uint8_t* bytes = nullptr;
+        size_t size = 0;
+    };
+    // ReadFileData of the file of inode n (0: none); its data taken from
+    // runs where they hold it.
+    bool ReadInodeData(uint32_t n, int64_t size, const std::function<bool(const char*, size_t)>& consume,
+                       bool* complete, const std::vector<ReadRun>* runs = nullptr);
+    class ScanDigests;
+    std::unique_ptr<ScanDigests> m_scanDigests;
     // Source offset of a volume offset (counted from the file system's
     // origin) and the end of what ReadVolume reads there (0 when nothing).
     uint64_t SourceOffset(uint64_t offset) const { return m_volumeStart + m_origin + offset; }

@@ -1,0 +1,243 @@
+#include "recovery/fs/ext/ExtScanDigests.h"
+
+#include "recovery/app/FileHash.h"
+#include "recovery/disk/ByteSource.h"
+#include "recovery/foundlist/FoundFileRecord.h"
+
+#include <algorithm>
+
+using namespace extfs;
+
+namespace {
+
+// A batch is handed to a worker when it holds this many files or bytes.
+constexpr size_t kBatchFiles = 256;
+constexpr uint64_t kBatchBytes = uint64_t(1) << 20;
+// Pieces of a batch's files are read together when the bytes between them
+// are at most this many (they are read and left unused), in runs of at
+// most kRunBytes, at most kBatchReadBytes in all (the rest is read file by
+// file as before).
+constexpr uint64_t kJoinGap = 16u << 10;
+constexpr uint64_t kRunBytes = uint64_t(4) << 20;
+constexpr uint64_t kBatchReadBytes = uint64_t(8) << 20;
+
+struct Span {
+    uint64_t start;
+    uint64_t end;
+};
+
+} // namespace
+
+LinuxFileSys::ScanDigests::ScanDigests(LinuxFileSys& fs, int workers) : m_fs(fs), m_open(std::make_unique<Batch>())
+{
+    for (int i = 0; i < workers; ++i)
+        m_threads.emplace_back([this] { Work(); });
+}
+
+LinuxFileSys::ScanDigests::~ScanDigests()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_queue.clear();
+        m_ending = true;
+    }
+    m_wake.notify_all();
+    for (std::thread& t : m_threads)
+        t.join();
+}
+
+void LinuxFileSys::ScanDigests::Add(uint32_t ownId, uint32_t inode, int64_t size)
+{
+    if (m_finished)
+        return;
+    File f;
+    f.ownId = ownId;
+    f.inode = inode;
+    f.size = size;
+    m_open->files.push_back(std::move(f));
+    m_open->bytes += uint64_t(std::max<int64_t>(size, 0));
+    if (m_open->files.size() >= kBatchFiles || m_open->bytes >= kBatchBytes)
+        HandOut();
+}
+
+void LinuxFileSys::ScanDigests::HandOut()
+{
+    if (m_open->files.empty())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_queue.push_back(m_open.get());
+        m_batches.push_back(std::move(m_open));
+    }
+    m_wake.notify_one();
+    m_open = std::make_unique<Batch>();
+}
+
+void LinuxFileSys::ScanDigests::Work()
+{
+    FileHash hash(QCryptographicHash::Sha256);
+    std::vector<uint8_t> buffer;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        m_wake.wait(lock, [this] { return m_ending || !m_queue.empty(); });
+        if (m_queue.empty())
+            return;
+        Batch* batch = m_queue.front();
+        m_queue.pop_front();
+        lock.unlock();
+        Digest(*batch, hash, buffer);
+        lock.lock();
+    }
+}
+
+void LinuxFileSys::ScanDigests::Finish()
+{
+    if (m_finished)
+        return;
+    HandOut();
+    m_finished = true;
+    {
+        FileHash hash(QCryptographicHash::Sha256);
+        std::vector<uint8_t> buffer;
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (!m_queue.empty()) {
+            Batch* batch = m_queue.front();
+            m_queue.pop_front();
+            lock.unlock();
+            Digest(*batch, hash, buffer);
+            lock.lock();
+        }
+        m_ending = true;
+    }
+    m_wake.notify_all();
+    for (std::thread& t : m_threads)
+        t.join();
+    m_threads.clear();
+    size_t files = 0;
+    for (const auto& b : m_batches)
+        files += b->files.size();
+    m_byId.reserve(files);
+    for (const auto& b : m_batches)
+        for (const File& f : b->files)
+            m_byId.push_back(&f);
+    // Own ids are mostly inode numbers, which the walk meets in order.
+    const auto byId = [](const File* a, const File* b) { return a->ownId < b->ownId; };
+    if (!std::is_sorted(m_byId.begin(), m_byId.end(), byId))
+        std::sort(m_byId.begin(), m_byId.end(), byId);
+}
+
+QByteArray LinuxFileSys::ScanDigests::Of(uint32_t ownId, int64_t size) const
+{
+    if (m_byId.empty())
+        return QByteArray();
+    // Where this thread's last lookup found its file: the dump asks in
+    // much the order the walk listed.
+    thread_local size_t lastFound = 0;
+    size_t i = lastFound + 1;
+    if (i >= m_byId.size() || m_byId[i]->ownId != ownId) {
+        const auto it = std::lower_bound(m_byId.begin(), m_byId.end(), ownId,
+                                         [](const File* f, uint32_t id) { return f->ownId < id; });
+        if (it == m_byId.end() || (*it)->ownId != ownId)
+            return QByteArray();
+        i = size_t(it - m_byId.begin());
+    }
+    lastFound = i;
+    const File& f = *m_byId[i];
+    if (f.size != size)
+        return QByteArray();
+    return f.digest;
+}
+
+void LinuxFileSys::ScanDigests::Digest(Batch& batch, FileHash& hash, std::vector<uint8_t>& buffer)
+{
+    LinuxFileSys& fs = m_fs;
+    const uint32_t bs = fs.m_sb.blockSize;
+    // The pieces of the live files whose extents the inode holds itself
+    // (nothing is read for their map): what ReadInodeData asks the source
+    // for. Other files are read as before.
+    std::vector<Span> pieces;
+    const uint64_t floor = fs.SourceOffset(0);
+    const uint64_t limit = std::min<uint64_t>(fs.SourceLimit(), fs.m_source ? fs.m_source->Size() : 0);
+    const BlockReader noReads = [](uint64_t, uint8_t*) { return false; };
+    for (const File& f : batch.files) {
+        Inode in;
+        if (f.size <= 0 || !fs.ReadInode(f.inode, &in) || in.IsFreed() || !in.HasExtents() || in.HasInlineData())
+            continue;
+        MapStats ms;
+        const std::vector<Extent> map = WalkExtentTree(in.block, fs.m_sb, noReads, &ms);
+        if (ms.damaged)
+            continue;
+        const uint64_t want = std::min<uint64_t>(uint64_t(f.size), in.size);
+        for (const Extent& e : map) {
+            if (e.unwritten || e.logical * bs >= want)
+                continue;
+            const uint64_t start = fs.SourceOffset(e.physical * bs);
+            const uint64_t end = start + std::min<uint64_t>(uint64_t(e.count) * bs, want - e.logical * bs);
+            if (start >= floor && end <= limit && start < end)
+                pieces.push_back(Span{start, end});
+        }
+    }
+    std::sort(pieces.begin(), pieces.end(), [](const Span& a, const Span& b) { return a.start < b.start; });
+    std::vector<Span> spans;
+    uint64_t total = 0;
+    for (const Span& p : pieces) {
+        if (!spans.empty() && p.start <= spans.back().end + kJoinGap && std::max(p.end, spans.back().end) - spans.back().start <= kRunBytes) {
+            const uint64_t grown = std::max(p.end, spans.back().end);
+            if (total + (grown - spans.back().end) > kBatchReadBytes)
+                break;
+            total += grown - spans.back().end;
+            spans.back().end = grown;
+        } else {
+            if (p.end - p.start > kRunBytes || total + (p.end - p.start) > kBatchReadBytes)
+                continue;
+            total += p.end - p.start;
+            spans.push_back(p);
+        }
+    }
+    // A run the source refuses is left out: its files are read piece by
+    // piece as before, and the read errors met and counted there.
+    std::vector<ReadRun> runs;
+    if (buffer.size() < total)
+        buffer.resize(size_t(total));
+    size_t at = 0;
+    for (const Span& s : spans) {
+        const size_t n = size_t(s.end - s.start);
+        if (fs.m_source->ReadExact(s.start, buffer.data() + at, n))
+            runs.push_back(ReadRun{s.start, buffer.data() + at, n});
+        at += n;
+    }
+    const QByteArray unreadable("unreadable");
+    const auto consume = [&hash](const char* p, size_t n) {
+        hash.AddData(p, n);
+        return true;
+    };
+    for (File& f : batch.files) {
+        hash.Reset();
+        bool complete = false;
+        const bool read = fs.ReadInodeData(f.inode, f.size, consume, &complete, runs.empty() ? nullptr : &runs);
+        f.digest = read && complete ? hash.Result().toHex() : unreadable;
+    }
+}
+
+void LinuxFileSys::DigestFilesDuringScan(int workers)
+{
+    m_scanDigests.reset();
+    if (workers > 0 && ReadsFromSeveralThreads())
+        m_scanDigests = std::make_unique<ScanDigests>(*this, workers);
+}
+
+void LinuxFileSys::FinishScanDigests()
+{
+    if (m_scanDigests)
+        m_scanDigests->Finish();
+}
+
+QByteArray LinuxFileSys::ScanDigestOf(const FoundFileRecord& rec) const
+{
+    // Records the walk lists: ext files that no signature found (those
+    // are read as the files of the remains).
+    if (!m_scanDigests || (rec.bAttributes & kFoundAttrFolder) || FoundFsCode(rec.bFileSystemCode) != FoundFsCode::Ext
+        || (rec.bFlags & kFoundBySignature))
+        return QByteArray();
+    return m_scanDigests->Of(rec.dwOwnId, rec.nSize);
+}
