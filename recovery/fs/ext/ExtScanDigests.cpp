@@ -10,7 +10,8 @@ using namespace extfs;
 
 namespace {
 
-// A batch is handed to a worker when it holds this many files or bytes.
+// A batch is handed to a worker when it holds this many files or bytes of
+// blocks.
 constexpr size_t kBatchFiles = 256;
 constexpr uint64_t kBatchBytes = uint64_t(1) << 20;
 // Pieces of a batch's files are read together when the bytes between them
@@ -55,7 +56,8 @@ void LinuxFileSys::ScanDigests::Add(uint32_t ownId, uint32_t inode, int64_t size
     f.inode = inode;
     f.size = size;
     m_open->files.push_back(std::move(f));
-    m_open->bytes += uint64_t(std::max<int64_t>(size, 0));
+    const uint64_t bs = m_fs.m_sb.blockSize ? m_fs.m_sb.blockSize : 1;
+    m_open->bytes += (uint64_t(std::max<int64_t>(size, 0)) + bs - 1) / bs * bs;
     if (m_open->files.size() >= kBatchFiles || m_open->bytes >= kBatchBytes)
         HandOut();
 }
@@ -84,10 +86,32 @@ void LinuxFileSys::ScanDigests::Work()
             return;
         Batch* batch = m_queue.front();
         m_queue.pop_front();
+        batch->state = State::Taken;
         lock.unlock();
         Digest(*batch, hash, buffer);
         lock.lock();
+        batch->state = State::Done;
+        m_done.notify_all();
     }
+}
+
+void LinuxFileSys::ScanDigests::Await(Batch& batch)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (batch.state == State::Waiting) {
+        m_queue.erase(std::find(m_queue.begin(), m_queue.end(), &batch));
+        batch.state = State::Taken;
+        lock.unlock();
+        // The asking thread's own, kept for the batches it takes later.
+        thread_local FileHash hash(QCryptographicHash::Sha256);
+        thread_local std::vector<uint8_t> buffer;
+        Digest(batch, hash, buffer);
+        lock.lock();
+        batch.state = State::Done;
+        m_done.notify_all();
+        return;
+    }
+    m_done.wait(lock, [&batch] { return batch.state == State::Done; });
 }
 
 void LinuxFileSys::ScanDigests::Finish()
@@ -96,37 +120,20 @@ void LinuxFileSys::ScanDigests::Finish()
         return;
     HandOut();
     m_finished = true;
-    {
-        FileHash hash(QCryptographicHash::Sha256);
-        std::vector<uint8_t> buffer;
-        std::unique_lock<std::mutex> lock(m_mutex);
-        while (!m_queue.empty()) {
-            Batch* batch = m_queue.front();
-            m_queue.pop_front();
-            lock.unlock();
-            Digest(*batch, hash, buffer);
-            lock.lock();
-        }
-        m_ending = true;
-    }
-    m_wake.notify_all();
-    for (std::thread& t : m_threads)
-        t.join();
-    m_threads.clear();
     size_t files = 0;
     for (const auto& b : m_batches)
         files += b->files.size();
     m_byId.reserve(files);
     for (const auto& b : m_batches)
-        for (const File& f : b->files)
-            m_byId.push_back(&f);
+        for (size_t i = 0; i < b->files.size(); ++i)
+            m_byId.push_back(Entry{b->files[i].ownId, uint32_t(i), b.get()});
     // Own ids are mostly inode numbers, which the walk meets in order.
-    const auto byId = [](const File* a, const File* b) { return a->ownId < b->ownId; };
+    const auto byId = [](const Entry& a, const Entry& b) { return a.ownId < b.ownId; };
     if (!std::is_sorted(m_byId.begin(), m_byId.end(), byId))
-        std::sort(m_byId.begin(), m_byId.end(), byId);
+        std::stable_sort(m_byId.begin(), m_byId.end(), byId);
 }
 
-QByteArray LinuxFileSys::ScanDigests::Of(uint32_t ownId, int64_t size) const
+QByteArray LinuxFileSys::ScanDigests::Of(uint32_t ownId, int64_t size)
 {
     if (m_byId.empty())
         return QByteArray();
@@ -134,18 +141,20 @@ QByteArray LinuxFileSys::ScanDigests::Of(uint32_t ownId, int64_t size) const
     // much the order the walk listed.
     thread_local size_t lastFound = 0;
     size_t i = lastFound + 1;
-    if (i >= m_byId.size() || m_byId[i]->ownId != ownId) {
+    if (i >= m_byId.size() || m_byId[i].ownId != ownId) {
         const auto it = std::lower_bound(m_byId.begin(), m_byId.end(), ownId,
-                                         [](const File* f, uint32_t id) { return f->ownId < id; });
-        if (it == m_byId.end() || (*it)->ownId != ownId)
+                                         [](const Entry& e, uint32_t id) { return e.ownId < id; });
+        if (it == m_byId.end() || it->ownId != ownId)
             return QByteArray();
         i = size_t(it - m_byId.begin());
     }
     lastFound = i;
-    const File& f = *m_byId[i];
+    Batch& batch = *m_byId[i].batch;
+    const File& f = batch.files[m_byId[i].file];
     if (f.size != size)
         return QByteArray();
-    return f.digest;
+    Await(batch);
+    return f.made ? QByteArray(f.digest, int(sizeof f.digest)) : QByteArray("unreadable");
 }
 
 void LinuxFileSys::ScanDigests::Digest(Batch& batch, FileHash& hash, std::vector<uint8_t>& buffer)
@@ -206,16 +215,21 @@ void LinuxFileSys::ScanDigests::Digest(Batch& batch, FileHash& hash, std::vector
             runs.push_back(ReadRun{s.start, buffer.data() + at, n});
         at += n;
     }
-    const QByteArray unreadable("unreadable");
     const auto consume = [&hash](const char* p, size_t n) {
         hash.AddData(p, n);
         return true;
     };
+    static const char kHex[] = "0123456789abcdef";
     for (File& f : batch.files) {
         hash.Reset();
         bool complete = false;
         const bool read = fs.ReadInodeData(f.inode, f.size, consume, &complete, runs.empty() ? nullptr : &runs);
-        f.digest = read && complete ? hash.Result().toHex() : unreadable;
+        const QByteArray raw = read && complete ? hash.Result() : QByteArray();
+        f.made = raw.size() * 2 == int(sizeof f.digest);
+        for (int k = 0; f.made && k < raw.size(); ++k) {
+            f.digest[2 * k] = kHex[uint8_t(raw[k]) >> 4];
+            f.digest[2 * k + 1] = kHex[uint8_t(raw[k]) & 15];
+        }
     }
 }
 
@@ -230,6 +244,11 @@ void LinuxFileSys::FinishScanDigests()
 {
     if (m_scanDigests)
         m_scanDigests->Finish();
+}
+
+void LinuxFileSys::EndScanDigests()
+{
+    m_scanDigests.reset();
 }
 
 QByteArray LinuxFileSys::ScanDigestOf(const FoundFileRecord& rec) const

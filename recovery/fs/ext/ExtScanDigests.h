@@ -23,24 +23,29 @@ public:
 
     // The walk's thread: a file listed as ownId, of inode `inode`, size bytes.
     void Add(uint32_t ownId, uint32_t inode, int64_t size);
-    // Hands out what is left, digests with the workers until all is done,
-    // and files the digests for Of.
+    // After the scan: hands out what is left and files the files for Of;
+    // the workers go on digesting.
     void Finish();
-    // After Finish: the digest of ownId made with size bytes, else empty
-    // (several threads may ask at once).
-    QByteArray Of(uint32_t ownId, int64_t size) const;
+    // After Finish: the digest of ownId made with size bytes, else empty.
+    // Several threads may ask at once; one that asks for a file whose
+    // batch no worker took yet digests that batch itself, one whose batch
+    // is being digested waits for it.
+    QByteArray Of(uint32_t ownId, int64_t size);
 
 private:
     struct File {
         uint32_t ownId = 0;
         uint32_t inode = 0;
         int64_t size = 0;
-        QByteArray digest; // hexadecimal, or "unreadable"
+        bool made = false;    // digest holds the file's digest
+        char digest[64] = {}; // hexadecimal; not made: "unreadable"
     };
+    enum class State { Waiting, Taken, Done };
     // Files listed one after another, digested by one thread.
     struct Batch {
         std::vector<File> files;
-        uint64_t bytes = 0;
+        uint64_t bytes = 0; // of the blocks they take
+        State state = State::Waiting; // under the mutex
     };
     void HandOut();
     void Work();
@@ -48,16 +53,24 @@ private:
     // name, read in one piece each, then each file through ReadInodeData
     // with those runs.
     void Digest(Batch& batch, FileHash& hash, std::vector<uint8_t>& buffer);
+    // Waits until batch is digested, digesting it here if no one took it.
+    void Await(Batch& batch);
 
     LinuxFileSys& m_fs;
     std::mutex m_mutex;
     std::condition_variable m_wake;
+    std::condition_variable m_done;
     std::deque<Batch*> m_queue;
     std::vector<std::unique_ptr<Batch>> m_batches; // every batch, for Finish
     std::unique_ptr<Batch> m_open;                 // being filled by the walk
     std::vector<std::thread> m_threads;
     bool m_ending = false;
     bool m_finished = false;
-    // The files digested, by own id (after Finish).
-    std::vector<const File*> m_byId;
+    // The files, by own id (after Finish), with their batches.
+    struct Entry {
+        uint32_t ownId;
+        uint32_t file; // in its batch
+        Batch* batch;
+    };
+    std::vector<Entry> m_byId;
 };

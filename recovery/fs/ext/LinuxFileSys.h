@@ -129,13 +129,16 @@ public:
     // found one after another, whose blocks mostly touch, are read in runs
     // of a few MiB, each byte once.
     void DigestFilesDuringScan(int workers);
-    // After the scan: waits for the digests, the calling thread helping.
+    // After the scan: the last files handed out; the workers go on.
     void FinishScanDigests();
-    // The digest made of rec (hexadecimal, or "unreadable" where
-    // HashFoundFile failed), empty when none was made: rec is no file the
-    // walk listed, or its size is not the one digested. Several threads
-    // may ask at once.
+    // The digest of rec (hexadecimal, or "unreadable" where HashFoundFile
+    // fails), empty when none is made: rec is no file the walk listed, or
+    // its size is not the one digested. Waits for the file's digest (made
+    // on the calling thread when no worker has taken it yet). Several
+    // threads may ask at once.
     QByteArray ScanDigestOf(const FoundFileRecord& rec) const;
+    // Ends the workers (files no one asked for are left undigested).
+    void EndScanDigests();
 
     ByteSource* Source() const { return m_source; }
     uint64_t VolumeStart() const { return m_volumeStart; }

@@ -187,6 +187,11 @@ FoundDigestOf FinishScanDigests(LinuxFileSys& scanner)
     scanner.FinishScanDigests();
     return [&scanner](const FoundFileRecord& rec) { return scanner.ScanDigestOf(rec); };
 }
+template <typename Scanner>
+void EndScanDigests(Scanner&)
+{
+}
+void EndScanDigests(LinuxFileSys& scanner) { scanner.EndScanDigests(); }
 
 // Runs a scanner into the found list (emptied first) and writes the dump;
 // the scanner stays alive for the dump, which reads every file through it.
@@ -214,6 +219,7 @@ ScanReport ScanAndDump(Scanner& scanner, ScannerCode code, ByteSource& source, c
         });
     };
     r.dumpResult = ProbeWriteFoundDump(slot.firstSector, reader, ReadsFromSeveralThreads(scanner), digestOf);
+    EndScanDigests(scanner); // before the counts are read
     return r;
 }
 
