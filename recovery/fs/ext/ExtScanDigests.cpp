@@ -5,6 +5,7 @@
 #include "recovery/foundlist/FoundFileRecord.h"
 
 #include <algorithm>
+#include <cstring>
 
 using namespace extfs;
 
@@ -13,14 +14,14 @@ namespace {
 // A batch is handed to a worker when it holds this many files or bytes of
 // blocks.
 constexpr size_t kBatchFiles = 256;
-constexpr uint64_t kBatchBytes = uint64_t(1) << 20;
+constexpr uint64_t kBatchBytes = uint64_t(512) << 10;
 // Pieces of a batch's files are read together when the bytes between them
 // are at most this many (they are read and left unused), in runs of at
 // most kRunBytes, at most kBatchReadBytes in all (the rest is read file by
 // file as before).
 constexpr uint64_t kJoinGap = 16u << 10;
-constexpr uint64_t kRunBytes = uint64_t(4) << 20;
-constexpr uint64_t kBatchReadBytes = uint64_t(8) << 20;
+constexpr uint64_t kRunBytes = uint64_t(1) << 20;
+constexpr uint64_t kBatchReadBytes = uint64_t(2) << 20;
 
 struct Span {
     uint64_t start;
@@ -154,7 +155,15 @@ QByteArray LinuxFileSys::ScanDigests::Of(uint32_t ownId, int64_t size)
     if (f.size != size)
         return QByteArray();
     Await(batch);
-    return f.made ? QByteArray(f.digest, int(sizeof f.digest)) : QByteArray("unreadable");
+    if (!f.made)
+        return QByteArray("unreadable");
+    static const char kHex[] = "0123456789abcdef";
+    QByteArray hex(int(2 * sizeof f.digest), Qt::Uninitialized);
+    for (size_t k = 0; k < sizeof f.digest; ++k) {
+        hex[int(2 * k)] = kHex[f.digest[k] >> 4];
+        hex[int(2 * k + 1)] = kHex[f.digest[k] & 15];
+    }
+    return hex;
 }
 
 void LinuxFileSys::ScanDigests::Digest(Batch& batch, FileHash& hash, std::vector<uint8_t>& buffer)
@@ -219,17 +228,14 @@ void LinuxFileSys::ScanDigests::Digest(Batch& batch, FileHash& hash, std::vector
         hash.AddData(p, n);
         return true;
     };
-    static const char kHex[] = "0123456789abcdef";
     for (File& f : batch.files) {
         hash.Reset();
         bool complete = false;
         const bool read = fs.ReadInodeData(f.inode, f.size, consume, &complete, runs.empty() ? nullptr : &runs);
         const QByteArray raw = read && complete ? hash.Result() : QByteArray();
-        f.made = raw.size() * 2 == int(sizeof f.digest);
-        for (int k = 0; f.made && k < raw.size(); ++k) {
-            f.digest[2 * k] = kHex[uint8_t(raw[k]) >> 4];
-            f.digest[2 * k + 1] = kHex[uint8_t(raw[k]) & 15];
-        }
+        f.made = raw.size() == int(sizeof f.digest);
+        if (f.made)
+            std::memcpy(f.digest, raw.constData(), sizeof f.digest);
     }
 }
 

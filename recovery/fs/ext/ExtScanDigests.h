@@ -37,8 +37,8 @@ private:
         uint32_t ownId = 0;
         uint32_t inode = 0;
         int64_t size = 0;
-        bool made = false;    // digest holds the file's digest
-        char digest[64] = {}; // hexadecimal; not made: "unreadable"
+        bool made = false;        // digest holds the file's SHA-256
+        uint8_t digest[32] = {};  // not made: "unreadable"
     };
     enum class State { Waiting, Taken, Done };
     // Files listed one after another, digested by one thread.

@@ -127,7 +127,7 @@ public:
     // `workers` threads of their own as they are found, HashFoundFile's
     // digest of each, read the same way and counted the same way. Files
     // found one after another, whose blocks mostly touch, are read in runs
-    // of a few MiB, each byte once.
+    // of up to 1 MiB, each byte once.
     void DigestFilesDuringScan(int workers);
     // After the scan: the last files handed out; the workers go on.
     void FinishScanDigests();
