@@ -92,12 +92,15 @@ void LinuxFileSys::ScanDigests::Work()
         Digest(*batch, hash, buffer);
         lock.lock();
         batch->state = State::Done;
+        batch->done.store(true, std::memory_order_release);
         m_done.notify_all();
     }
 }
 
 void LinuxFileSys::ScanDigests::Await(Batch& batch)
 {
+    if (batch.done.load(std::memory_order_acquire))
+        return;
     std::unique_lock<std::mutex> lock(m_mutex);
     if (batch.state == State::Waiting) {
         m_queue.erase(std::find(m_queue.begin(), m_queue.end(), &batch));
@@ -109,6 +112,7 @@ void LinuxFileSys::ScanDigests::Await(Batch& batch)
         Digest(batch, hash, buffer);
         lock.lock();
         batch.state = State::Done;
+        batch.done.store(true, std::memory_order_release);
         m_done.notify_all();
         return;
     }
@@ -128,28 +132,34 @@ void LinuxFileSys::ScanDigests::Finish()
     for (const auto& b : m_batches)
         for (size_t i = 0; i < b->files.size(); ++i)
             m_byId.push_back(Entry{b->files[i].ownId, uint32_t(i), b.get()});
-    // Own ids are mostly inode numbers, which the walk meets in order.
     const auto byId = [](const Entry& a, const Entry& b) { return a.ownId < b.ownId; };
     if (!std::is_sorted(m_byId.begin(), m_byId.end(), byId))
         std::stable_sort(m_byId.begin(), m_byId.end(), byId);
+    if (m_byId.empty() || m_byId.size() >= UINT32_MAX)
+        return;
+    const uint64_t span = uint64_t(m_byId.back().ownId) - m_byId.front().ownId + 1;
+    if (span > 4 * uint64_t(m_byId.size()) + 4096)
+        return;
+    m_firstId = m_byId.front().ownId;
+    m_at.assign(size_t(span), UINT32_MAX);
+    for (size_t i = m_byId.size(); i-- > 0;) // the first of equal ids wins
+        m_at[m_byId[i].ownId - m_firstId] = uint32_t(i);
 }
 
 QByteArray LinuxFileSys::ScanDigests::Of(uint32_t ownId, int64_t size)
 {
-    if (m_byId.empty())
-        return QByteArray();
-    // Where this thread's last lookup found its file: the dump asks in
-    // much the order the walk listed.
-    thread_local size_t lastFound = 0;
-    size_t i = lastFound + 1;
-    if (i >= m_byId.size() || m_byId[i].ownId != ownId) {
+    size_t i = 0;
+    if (!m_at.empty()) {
+        if (ownId < m_firstId || ownId - m_firstId >= m_at.size() || m_at[ownId - m_firstId] == UINT32_MAX)
+            return QByteArray();
+        i = m_at[ownId - m_firstId];
+    } else {
         const auto it = std::lower_bound(m_byId.begin(), m_byId.end(), ownId,
                                          [](const Entry& e, uint32_t id) { return e.ownId < id; });
         if (it == m_byId.end() || it->ownId != ownId)
             return QByteArray();
         i = size_t(it - m_byId.begin());
     }
-    lastFound = i;
     Batch& batch = *m_byId[i].batch;
     const File& f = batch.files[m_byId[i].file];
     if (f.size != size)
@@ -159,9 +169,10 @@ QByteArray LinuxFileSys::ScanDigests::Of(uint32_t ownId, int64_t size)
         return QByteArray("unreadable");
     static const char kHex[] = "0123456789abcdef";
     QByteArray hex(int(2 * sizeof f.digest), Qt::Uninitialized);
+    char* out = hex.data();
     for (size_t k = 0; k < sizeof f.digest; ++k) {
-        hex[int(2 * k)] = kHex[f.digest[k] >> 4];
-        hex[int(2 * k + 1)] = kHex[f.digest[k] & 15];
+        out[2 * k] = kHex[f.digest[k] >> 4];
+        out[2 * k + 1] = kHex[f.digest[k] & 15];
     }
     return hex;
 }

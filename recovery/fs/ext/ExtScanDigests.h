@@ -4,6 +4,7 @@
 #include "recovery/fs/ext/LinuxFileSys.h"
 
 #include <QByteArray>
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -46,6 +47,7 @@ private:
         std::vector<File> files;
         uint64_t bytes = 0; // of the blocks they take
         State state = State::Waiting; // under the mutex
+        std::atomic<bool> done{false}; // state is Done, its digests made
     };
     void HandOut();
     void Work();
@@ -73,4 +75,9 @@ private:
         Batch* batch;
     };
     std::vector<Entry> m_byId;
+    // Where each own id from m_firstId on lies in m_byId (UINT32_MAX: none),
+    // when the ids are close enough together (they are mostly inode
+    // numbers); empty otherwise, and m_byId is searched.
+    std::vector<uint32_t> m_at;
+    uint32_t m_firstId = 0;
 };
