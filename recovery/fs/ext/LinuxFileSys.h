@@ -13,6 +13,7 @@
 // After a scan the scanner keeps which inode each found entry stands for, so
 // that the preview, the saving engine and the hashing read found files
 // through ReadFileData.
+#include "recovery/fs/ext/ExtIdMap.h"
 #include "recovery/fs/ext/ExtOnDisk.h"
 #include "recovery/fs/shared/FoundSink.h"
 #include "recovery/fs/shared/SavedScanRestore.h"
@@ -268,7 +269,7 @@ private:
     FoundTreeBuilder m_tree;
     std::vector<DirWork> m_work;
     QSet<uint32_t> m_walkedDirs;               // directory inodes listed
-    QHash<uint32_t, uint32_t> m_inodeOfId;      // own id -> inode (0: no data)
+    extfs::IdInodeMap m_inodeOfId;              // own id -> inode (0: no data)
     QHash<uint32_t, uint32_t> m_folderIdOfInode; // directory inode -> own id
     uint32_t m_nextId = 0;
     size_t m_listed = 0;
