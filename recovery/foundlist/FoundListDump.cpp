@@ -4,16 +4,17 @@
 #include "recovery/foundlist/FoundIndex.h"
 #include "recovery/foundlist/FoundList.h"
 
-#include <QHash>
 #include <QIODevice>
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
+#include <charconv>
 #include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 #ifdef __linux__
 #include <sched.h>
@@ -93,32 +94,6 @@ QString PathLocked(const FoundFileRecord& rec, int* depthUsed = nullptr)
     return parts.join(QLatin1Char('/'));
 }
 
-// The path of rec as PathLocked gives it, the path of a file's folder taken
-// from folderPaths (filled as folders are met): a file is never part of a
-// chain of folders, so its path is its folder's path and its name. A folder
-// whose walk came near the depth limit is not kept (the file's own walk,
-// one step longer, would be cut there).
-QString DumpPathLocked(const FoundFileRecord& rec, QHash<const FoundFileRecord*, QString>& folderPaths)
-{
-    const FoundFileRecord* root = gApp.pFoundRoot;
-    const uint32_t parentId = rec.dwParentId;
-    if ((rec.bAttributes & kFoundAttrFolder) || (root && (parentId == root->dwOwnId || &rec == root))
-        || (parentId == 0 && rec.dwOwnId != 0))
-        return PathLocked(rec);
-    const FoundFileRecord* parent = ParentFolderLocked(rec);
-    if (!parent || parent == root)
-        return PathLocked(rec);
-    auto it = folderPaths.constFind(parent);
-    if (it == folderPaths.constEnd()) {
-        int depth = 0;
-        const QString path = PathLocked(*parent, &depth);
-        if (depth >= kMaxPathDepth - 1)
-            return PathLocked(rec);
-        it = folderPaths.insert(parent, path);
-    }
-    return *it + QLatin1Char('/') + EscapeFoundPathPart(DisplayName(rec));
-}
-
 // ---- hashing on workers ------------------------------------------------
 // Most readers run on the dump's own thread (they are not made to be called
 // from several threads at once); the data one feeds for a file is copied
@@ -150,6 +125,7 @@ struct DumpLine {
     size_t length = 0;
     bool hashOnWorker = false;
     bool readOnWorker = false; // the worker reads the file itself
+    bool askDigest = false;    // the worker asks digestOf first
 };
 
 struct DumpBatch {
@@ -160,8 +136,35 @@ struct DumpBatch {
     bool done = false; // set by a worker, under the pool's lock
 };
 
+// Appends s as UTF-8 (what toUtf8 gives), without a copy when it is ASCII.
+void AppendUtf8(QByteArray* text, const QString& s)
+{
+    const int n = s.size();
+    const QChar* c = s.constData();
+    int i = 0;
+    while (i < n && c[i].unicode() < 0x80)
+        ++i;
+    if (i < n) {
+        *text += s.toUtf8();
+        return;
+    }
+    const int at = text->size();
+    text->resize(at + n);
+    char* out = text->data() + at;
+    for (i = 0; i < n; ++i)
+        out[i] = char(c[i].unicode());
+}
+
+void AppendNumber(QByteArray* text, long long v)
+{
+    char digits[24];
+    const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, v);
+    text->append(digits, int(r.ptr - digits));
+}
+
 // Makes the dump's lines of records; one per thread (its folder paths are
-// its own).
+// its own). What needs the found list's lock (the parents, the names) is
+// taken for a whole batch at once; the lines are written without it.
 class DumpLineMaker {
 public:
     explicit DumpLineMaker(uint64_t volumeStartSector)
@@ -170,30 +173,106 @@ public:
     }
     void Append(const FoundFileRecord& rec, const QByteArray& digest, QByteArray* text)
     {
-        const bool folder = (rec.bAttributes & kFoundAttrFolder) != 0;
-        QString path;
+        m_parts.resize(1);
         {
             std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
-            path = DumpPathLocked(rec, m_folderPaths);
+            PrepareLocked(rec, &m_parts[0]);
         }
+        Write(rec, m_parts[0], digest, text);
+    }
+    void AppendAll(const std::vector<DumpLine>& lines, QByteArray* text)
+    {
+        m_parts.resize(lines.size());
+        {
+            std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
+            for (size_t i = 0; i < lines.size(); ++i)
+                PrepareLocked(*lines[i].rec, &m_parts[i]);
+        }
+        for (size_t i = 0; i < lines.size(); ++i)
+            Write(*lines[i].rec, m_parts[i], lines[i].digest, text);
+    }
+
+private:
+    // The path of a record as PathLocked gives it: its folder's path
+    // (kept, filled as folders are met) and its own name, or the whole path.
+    struct PathParts {
+        const QByteArray* folder = nullptr; // with name; null: whole
+        QString name;
+        QString whole;
+    };
+    // A file is never part of a chain of folders, so its path is its
+    // folder's path and its name. A folder whose walk came near the depth
+    // limit is not kept (the file's own walk, one step longer, would be
+    // cut there).
+    void PrepareLocked(const FoundFileRecord& rec, PathParts* out)
+    {
+        out->folder = nullptr;
+        out->name.clear();
+        out->whole.clear();
+        const FoundFileRecord* root = gApp.pFoundRoot;
+        const uint32_t parentId = rec.dwParentId;
+        if ((rec.bAttributes & kFoundAttrFolder) || (root && (parentId == root->dwOwnId || &rec == root))
+            || (parentId == 0 && rec.dwOwnId != 0)) {
+            out->whole = PathLocked(rec);
+            return;
+        }
+        const FoundFileRecord* parent = ParentFolderLocked(rec);
+        if (!parent || parent == root) {
+            out->whole = PathLocked(rec);
+            return;
+        }
+        auto it = m_folderPaths.find(parent);
+        if (it == m_folderPaths.end()) {
+            int depth = 0;
+            const QString path = PathLocked(*parent, &depth);
+            if (depth >= kMaxPathDepth - 1) {
+                out->whole = PathLocked(rec);
+                return;
+            }
+            it = m_folderPaths.emplace(parent, path.toUtf8()).first;
+        }
+        out->folder = &it->second;
+        out->name = DisplayName(rec);
+    }
+    void Write(const FoundFileRecord& rec, const PathParts& path, const QByteArray& digest, QByteArray* text)
+    {
+        const bool folder = (rec.bAttributes & kFoundAttrFolder) != 0;
         *text += m_volume;
-        *text += path.toUtf8();
+        if (path.folder) {
+            *text += *path.folder;
+            *text += '/';
+            AppendUtf8(text, EscapeFoundPathPart(path.name));
+        } else {
+            AppendUtf8(text, path.whole);
+        }
         *text += '\t';
-        *text += QByteArray::number(qlonglong(folder ? 0 : rec.nSize));
+        AppendNumber(text, folder ? 0 : rec.nSize);
         *text += (rec.bFlags & kFoundDeleted) ? "\t1\t" : "\t0\t";
         *text += digest;
         *text += '\n';
     }
 
-private:
     const QByteArray m_volume;
-    QHash<const FoundFileRecord*, QString> m_folderPaths;
+    // Folder records and their paths (UTF-8); the places of the paths stay
+    // put as others are added.
+    std::unordered_map<const FoundFileRecord*, QByteArray> m_folderPaths;
+    std::vector<PathParts> m_parts;
 };
+
+// The digest digestOf gives for rec, in lower case; empty when none.
+QByteArray MadeDigest(const FoundDigestOf& digestOf, const FoundFileRecord& rec)
+{
+    const QByteArray made = digestOf(rec);
+    const bool upper = std::any_of(made.cbegin(), made.cend(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    return upper ? made.toLower() : made;
+}
 
 class DumpHashPool {
 public:
-    // reader: called by the workers for the lines marked readOnWorker.
-    DumpHashPool(int threads, uint64_t volumeStartSector, const FoundDataReader* reader) : m_reader(reader)
+    // reader: called by the workers for the lines marked readOnWorker;
+    // digestOf: for those marked askDigest.
+    DumpHashPool(int threads, uint64_t volumeStartSector, const FoundDataReader* reader, const FoundDigestOf* digestOf)
+        : m_reader(reader), m_digestOf(digestOf)
     {
         for (int i = 0; i < threads; ++i)
             m_threads.emplace_back([this, volumeStartSector] { Work(volumeStartSector); });
@@ -241,11 +320,19 @@ private:
                     hash.AddData(batch->data.data() + line.offset, line.length);
                     line.digest = hash.Result().toHex();
                 } else if (line.readOnWorker) {
-                    hash.Reset();
-                    line.digest = (*m_reader)(*line.rec, hash) ? hash.Result().toHex() : QByteArray("unreadable");
+                    if (line.askDigest)
+                        line.digest = MadeDigest(*m_digestOf, *line.rec);
+                    if (line.digest.isEmpty()) {
+                        hash.Reset();
+                        line.digest = (*m_reader)(*line.rec, hash) ? hash.Result().toHex() : QByteArray("unreadable");
+                    }
                 }
-                maker.Append(*line.rec, line.digest, &batch->text);
             }
+            maker.AppendAll(batch->lines, &batch->text);
+            // The digests are let go here, not on the thread that uses
+            // the batch again.
+            for (DumpLine& line : batch->lines)
+                line.digest = QByteArray();
             lock.lock();
             batch->done = true;
             m_finished.notify_all();
@@ -258,10 +345,12 @@ private:
     std::deque<DumpBatch*> m_queue;
     std::vector<std::thread> m_threads;
     const FoundDataReader* m_reader;
+    const FoundDigestOf* m_digestOf;
     bool m_ending = false;
 };
 
-// Processors the process may run on.
+} // namespace
+
 int UsableProcessors()
 {
 #ifdef __linux__
@@ -273,13 +362,20 @@ int UsableProcessors()
     return std::max(1, int(std::thread::hardware_concurrency()));
 }
 
-} // namespace
-
 QString EscapeFoundPathPart(const QString& part)
 {
+    const int n = part.size();
+    const QChar* chars = part.constData();
+    int plain = 0;
+    for (; plain < n; ++plain) {
+        const ushort u = chars[plain].unicode();
+        if (u < 0x20 || u == 0x7F || u == '/' || u == '\\' || (u >= 0xD800 && u <= 0xDFFF))
+            break;
+    }
+    if (plain == n) // nothing to escape (most names)
+        return part;
     QString out;
     out.reserve(part.size());
-    const int n = part.size();
     for (int i = 0; i < n; ++i) {
         const QChar c = part.at(i);
         const ushort u = c.unicode();
@@ -318,7 +414,8 @@ bool WriteFoundListDump(QIODevice& out, uint64_t volumeStartSector, const FoundD
     const FoundFileRecord* root = FoundListHead();
     std::unique_ptr<DumpHashPool> pool;
     if (hashThreads > 0)
-        pool = std::make_unique<DumpHashPool>(hashThreads, volumeStartSector, readOnWorkers ? &reader : nullptr);
+        pool = std::make_unique<DumpHashPool>(hashThreads, volumeStartSector, readOnWorkers ? &reader : nullptr,
+                                              readOnWorkers && digestOf ? &digestOf : nullptr);
     // Batches handed out, oldest first; a few per worker, so that the copies
     // held stay bounded. Written batches are used again (their buffers
     // stay allocated).
@@ -388,11 +485,13 @@ bool WriteFoundListDump(QIODevice& out, uint64_t volumeStartSector, const FoundD
         DumpLine line;
         line.rec = rec;
         const bool folder = (rec->bAttributes & kFoundAttrFolder) != 0;
-        const QByteArray made = !folder && digestOf ? digestOf(*rec) : QByteArray();
+        // Workers that read for themselves ask digestOf themselves.
+        const QByteArray made = !folder && digestOf && !readOnWorkers ? MadeDigest(digestOf, *rec) : QByteArray();
         if (!made.isEmpty()) {
-            line.digest = made.toLower();
+            line.digest = made;
         } else if (!folder && readOnWorkers) {
             line.readOnWorker = true;
+            line.askDigest = digestOf != nullptr;
             batch->toRead += uint64_t(std::max<int64_t>(rec->nSize, 0));
         } else if (!folder && reader) {
             start = batch->data.size();

@@ -25,6 +25,9 @@ class QIODevice;
 // error. Each reader provides its own.
 using FoundDataReader = std::function<bool(const FoundFileRecord& rec, FileHash& hash)>;
 
+// Processors the process may run on (its affinity).
+int UsableProcessors();
+
 extern const char kFoundListDumpHeader[]; // "volume\tpath\tsize\tdeleted\tsha256"
 
 // Escapes one path part as described above.
@@ -49,6 +52,7 @@ using FoundDigestOf = std::function<QByteArray(const FoundFileRecord& rec)>;
 // readOnWorkers: the reader may be called from several threads at once
 // (each call with a hash of its own); the workers then read and digest the
 // files themselves, with no copy of their data (negative hashThreads: one
-// per processor, at most 8).
+// per processor, at most 8); digestOf is then asked on the workers
+// (several threads at once).
 bool WriteFoundListDump(QIODevice& out, uint64_t volumeStartSector, const FoundDataReader& reader,
                         int hashThreads = -1, const FoundDigestOf& digestOf = nullptr, bool readOnWorkers = false);

@@ -4,6 +4,7 @@
 // right), inline data taken from the inode's attribute area, classic block
 // maps with holes and indirect blocks, and extent trees that loop or
 // overrun their node.
+#include "recovery/fs/ext/ExtIdMap.h"
 #include "recovery/fs/ext/ExtOnDisk.h"
 #include "platform/Endian.h"
 
@@ -365,6 +366,59 @@ private slots:
         QCOMPARE(parent, 2u);
         StoreLE16(&b[12 + 4], 2000); // ".." past the block
         QVERIFY(!LooksLikeDirFirstBlock(b.data(), b.size()));
+    }
+
+    // The table of own ids to inodes keeps what a map keeps, through its
+    // growth: id 0, ids whose places collide, ids mapped to inode 0 (known,
+    // no data) beside ids never entered, a value set again, a copy.
+    void idInodeMapKeepsWhatAMapKeeps_data()
+    {
+        QTest::addColumn<uint32_t>("first");
+        QTest::addColumn<uint32_t>("step");
+        QTest::addColumn<int>("count");
+        QTest::newRow("dense from 0") << 0u << 1u << 5000;
+        QTest::newRow("inode numbers") << 11u << 1u << 100000;
+        QTest::newRow("colliding places") << 5u << 4096u << 3000;
+        QTest::newRow("near the top") << 0xFFFFFFFFu - 20000u << 7u << 2800;
+    }
+    void idInodeMapKeepsWhatAMapKeeps()
+    {
+        QFETCH(uint32_t, first);
+        QFETCH(uint32_t, step);
+        QFETCH(int, count);
+        IdInodeMap table;
+        std::map<uint32_t, uint32_t> reference;
+        for (int i = 0; i < count; ++i) {
+            const uint32_t id = first + uint32_t(i) * step;
+            const uint32_t inode = i % 3 ? id ^ 0x5A5A5A5Au : 0;
+            table.insert(id, inode);
+            reference[id] = inode;
+        }
+        for (int i = 0; i < count; i += 5) { // set again
+            const uint32_t id = first + uint32_t(i) * step;
+            table.insert(id, uint32_t(i) + 1);
+            reference[id] = uint32_t(i) + 1;
+        }
+        const IdInodeMap copy = table;
+        QCOMPARE(table.size(), reference.size());
+        for (const auto& [id, inode] : reference) {
+            QVERIFY(copy.contains(id));
+            QCOMPARE(copy.value(id, 99), inode);
+        }
+        std::map<uint32_t, uint32_t> listed;
+        copy.forEach([&](uint32_t id, uint32_t inode) { QVERIFY(listed.emplace(id, inode).second); });
+        QVERIFY(listed == reference);
+        // Ids between those entered are not in the table.
+        for (int i = 0; i + 1 < count && step > 1; i += 97) {
+            const uint32_t id = first + uint32_t(i) * step + 1;
+            QVERIFY(!copy.contains(id));
+            QCOMPARE(copy.value(id, 99), 99u);
+        }
+        QVERIFY(!copy.contains(first - 1) || first == 0);
+        table.clear();
+        QCOMPARE(table.size(), size_t(0));
+        QVERIFY(!table.contains(first));
+        QCOMPARE(table.value(first, 7), 7u);
     }
 };
 

@@ -9,6 +9,7 @@
 // what was skipped counted.
 #include "recovery/disk/ByteSource.h"
 #include "recovery/fs/ext/LinuxFileSys.h"
+#include "recovery/fs/shared/FoundListIntake.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/carving/SelectedExtensions.h"
 #include "platform/Endian.h"
@@ -110,6 +111,14 @@ std::vector<uint8_t> ReadAll(const QString& name)
     const QByteArray b = f.readAll();
     return std::vector<uint8_t>(b.begin(), b.end());
 }
+
+// Bytes with bad ranges that may be read from several threads at once, as
+// an image file may.
+class SharedBadRangeSource final : public AgTest::BadRangeSource {
+public:
+    using BadRangeSource::BadRangeSource;
+    bool ReadsFromSeveralThreads() const override { return true; }
+};
 
 } // namespace
 
@@ -482,6 +491,135 @@ private slots:
                 QCOMPARE(got[size_t(t)][i].sha, damaged[i].sha);
             }
         QCOMPARE(s->fs.Stats().readErrors - errorsBefore, (kThreads + 1) * errorsOfOneRead);
+    }
+
+    // The digests made while the scan runs are those HashFoundFile makes of
+    // each file afterwards, read errors and damaged maps counted the same:
+    // block maps, extents, inline data, holes and deleted files; a bad
+    // sector inside a run of small files read in one piece (that file
+    // unreadable, its neighbours right); two files whose extents name the
+    // same blocks; an extent tree that points at itself.
+    void digestsMadeDuringTheScanAreTheFilesOwn_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("ext2, 1 KiB blocks") << "ext2-1k.img" << "";
+        QTest::newRow("ext3, block maps") << "ext3-4k.img" << "";
+        QTest::newRow("ext4, extents, deleted files") << "ext4-4k.img" << "";
+        QTest::newRow("ext4, inline data") << "ext4-1k-inline.img" << "";
+        QTest::newRow("ext4, holes, deep trees, deleted") << "ext4-sparse-del.img" << "";
+        QTest::newRow("ext4, a bad sector inside a run") << "ext4-4k.img" << "bad";
+        QTest::newRow("ext4, two files on the same blocks") << "ext4-groups.img" << "shared";
+        QTest::newRow("ext4, an extent tree naming itself") << "ext4-groups.img" << "extentloop";
+    }
+    void digestsMadeDuringTheScanAreTheFilesOwn()
+    {
+        QFETCH(QString, image);
+        QFETCH(QString, damage);
+        std::vector<uint8_t> bytes = ReadAll(image);
+        QVERIFY(!bytes.empty());
+        uint64_t badFrom = 0, badTo = 0;
+        if (!damage.isEmpty()) {
+            auto clean = ScanBytes(std::make_unique<MemoryByteSource>(bytes), false);
+            const extfs::Superblock sb = clean->fs.Super();
+            std::vector<const FoundEntry*> many;
+            for (const FoundEntry& e : clean->sink.Entries())
+                if (!e.IsFolder() && !e.IsDeleted() && clean->sink.PathOf(e).startsWith(QLatin1String("Many/")))
+                    many.push_back(&e);
+            QVERIFY(many.size() > 100);
+            // The extents at the root of a file's inode (group 0; the table
+            // named in the first descriptor).
+            auto rootOf = [&](const FoundEntry& e) {
+                const uint32_t ino = clean->fs.InodeOfEntry(e.ownId);
+                const uint64_t table = platform::LoadLE32(bytes.data() + sb.blockSize + 8);
+                return bytes.data() + table * sb.blockSize + uint64_t(ino - 1) * sb.inodeSize + 0x28;
+            };
+            if (damage == QLatin1String("bad")) {
+                extfs::Inode in;
+                QVERIFY(clean->fs.ReadInode(clean->fs.InodeOfEntry(many[50]->ownId), &in));
+                const std::vector<extfs::Extent> map = clean->fs.DataMap(in);
+                QVERIFY(!map.empty());
+                badFrom = map.front().physical * sb.blockSize;
+                badTo = badFrom + 512;
+            } else if (damage == QLatin1String("shared")) {
+                // File 61's first extent made to name file 60's blocks.
+                const uint8_t* from = rootOf(*many[60]);
+                uint8_t* to = rootOf(*many[61]);
+                QCOMPARE(platform::LoadLE16(to), uint16_t(0xF30A));
+                QCOMPARE(platform::LoadLE16(to + 6), uint16_t(0));
+                platform::StoreLE16(to + 12 + 6, platform::LoadLE16(from + 12 + 6));
+                platform::StoreLE32(to + 12 + 8, platform::LoadLE32(from + 12 + 8));
+            } else {
+                // big.bin's root made an index over its first data block,
+                // which becomes an index naming itself.
+                const FoundEntry* big = FindPath(*clean, QStringLiteral("Docs/Sub/big.bin"));
+                QVERIFY(big && big->location != 0);
+                uint8_t* root = rootOf(*big);
+                const uint32_t nodeBlock = uint32_t(big->location);
+                auto makeIndex = [&](uint8_t* node, uint16_t max, uint16_t depth) {
+                    platform::StoreLE16(node, 0xF30A);
+                    platform::StoreLE16(node + 2, 1);
+                    platform::StoreLE16(node + 4, max);
+                    platform::StoreLE16(node + 6, depth);
+                    platform::StoreLE32(node + 12, 0);
+                    platform::StoreLE32(node + 12 + 4, nodeBlock);
+                    platform::StoreLE16(node + 12 + 8, 0);
+                };
+                makeIndex(root, 4, 2);
+                makeIndex(bytes.data() + uint64_t(nodeBlock) * sb.blockSize, 340, 1);
+            }
+        }
+        auto source = [&] {
+            auto src = std::make_unique<SharedBadRangeSource>(bytes, badFrom, badTo);
+            return std::unique_ptr<ByteSource>(std::move(src));
+        };
+
+        // Read after the scan, one file at a time, as the dump's reader does.
+        auto after = ScanBytes(source(), false);
+        QVERIFY(after->filed > 0);
+        std::vector<QByteArray> expected;
+        int unreadable = 0;
+        for (const FoundEntry& e : after->sink.Entries()) {
+            if (e.IsFolder()) {
+                expected.emplace_back();
+                continue;
+            }
+            bool complete = false;
+            const QByteArray sha = Sha(*after, e, &complete);
+            expected.push_back(!sha.isEmpty() && complete ? sha : QByteArray("unreadable"));
+            unreadable += expected.back() == "unreadable";
+        }
+        if (damage == QLatin1String("bad") || damage == QLatin1String("extentloop"))
+            QVERIFY(unreadable > 0);
+
+        Scan during;
+        during.source = source();
+        QVERIFY(during.fs.InitScanSource(during.source.get(), 0, 0));
+        during.fs.DigestFilesDuringScan(3);
+        during.filed = during.fs.StartQuickScan(during.sink);
+        during.fs.FinishScanDigests();
+        QCOMPARE(during.filed, after->filed);
+        QCOMPARE(during.sink.Entries().size(), expected.size());
+        int made = 0;
+        for (size_t i = 0; i < expected.size(); ++i) {
+            const FoundEntry& e = during.sink.Entries()[i];
+            const FoundFileRecord rec = FoundListIntake::ToRecord(e);
+            const QByteArray digest = during.fs.ScanDigestOf(rec);
+            if (e.IsFolder() || during.fs.InodeOfEntry(e.ownId) == 0) {
+                // Nothing the walk could digest: the dump reads it itself.
+                QVERIFY(digest.isEmpty());
+                continue;
+            }
+            ++made;
+            QCOMPARE(digest, expected[i]);
+            // Asked with another size: not the digest of that record.
+            FoundFileRecord other = rec;
+            ++other.nSize;
+            QVERIFY(during.fs.ScanDigestOf(other).isEmpty());
+        }
+        QVERIFY(made > 0);
+        QCOMPARE(during.fs.Stats().readErrors, after->fs.Stats().readErrors);
+        QCOMPARE(during.fs.Stats().damagedMaps, after->fs.Stats().damagedMaps);
     }
 
     // One folder and what lies below it, filed below the folders above it.

@@ -210,23 +210,28 @@ void TestFoundListDump::refusedWriteIsReported()
 // dump made on the calling thread alone, line for line; so do workers that
 // read the files themselves (a reader that may be called from several
 // threads), a read error in one file leaving the others' digests right.
-// Only those workers call the reader off the calling thread.
+// Only those workers call the reader off the calling thread. Digests the
+// scan made are written in lower case and their files not read again.
 void TestFoundListDump::workersGiveTheSameDump_data()
 {
     QTest::addColumn<int>("threads");
     QTest::addColumn<bool>("readOnWorkers");
-    QTest::newRow("one worker") << 1 << false;
-    QTest::newRow("three workers") << 3 << false;
-    QTest::newRow("one per processor") << -1 << false;
-    QTest::newRow("one worker reading") << 1 << true;
-    QTest::newRow("three workers reading") << 3 << true;
-    QTest::newRow("one per processor reading") << -1 << true;
+    QTest::addColumn<bool>("scanDigests");
+    QTest::newRow("one worker") << 1 << false << false;
+    QTest::newRow("three workers") << 3 << false << false;
+    QTest::newRow("one per processor") << -1 << false << false;
+    QTest::newRow("one worker reading") << 1 << true << false;
+    QTest::newRow("three workers reading") << 3 << true << false;
+    QTest::newRow("one per processor reading") << -1 << true << false;
+    QTest::newRow("three workers, half the digests made by the scan") << 3 << false << true;
+    QTest::newRow("three workers reading, half the digests made by the scan") << 3 << true << true;
 }
 
 void TestFoundListDump::workersGiveTheSameDump()
 {
     QFETCH(int, threads);
     QFETCH(bool, readOnWorkers);
+    QFETCH(bool, scanDigests);
     FileManyRecords();
     QBuffer alone;
     QVERIFY(alone.open(QIODevice::WriteOnly));
@@ -238,17 +243,29 @@ void TestFoundListDump::workersGiveTheSameDump()
             ++elsewhere;
         return FeedRecord(rec, hash);
     };
+    // The digests a scan made of the files of even id that read whole, in
+    // upper case (the dump writes them in lower case).
+    std::atomic<int> given{0};
+    const FoundDigestOf digestOf = [&](const FoundFileRecord& rec) {
+        FileHash hash(QCryptographicHash::Sha256);
+        if (rec.dwOwnId % 2 || !FeedRecord(rec, hash))
+            return QByteArray();
+        ++given;
+        return hash.Result().toHex().toUpper();
+    };
     QBuffer shared;
     QVERIFY(shared.open(QIODevice::WriteOnly));
-    QVERIFY(WriteFoundListDump(shared, 63, watched, threads, nullptr, readOnWorkers));
+    QVERIFY(WriteFoundListDump(shared, 63, watched, threads, scanDigests ? digestOf : nullptr, readOnWorkers));
     const QList<QByteArray> lines = alone.data().split('\n');
     QCOMPARE(lines.size(), 1 + 24 * 152 + 1 + 1);
     QVERIFY(alone.data().contains("63\tdir3/sub/file7.txt\t"));
     QVERIFY(alone.data().contains("\tunreadable\n"));
     QVERIFY(alone.data().contains("63\tbig.bin\t9437189\t0\t"));
     QCOMPARE(shared.data().split('\n'), lines);
+    if (scanDigests)
+        QVERIFY(given.load() > 1000);
     if (readOnWorkers)
-        QCOMPARE(elsewhere.load(), 24 * 150 + 1);
+        QCOMPARE(elsewhere.load(), 24 * 150 + 1 - given.load());
     else
         QCOMPARE(elsewhere.load(), 0);
 }

@@ -22,9 +22,10 @@ constexpr uint64_t kSweepChunk = 8u << 20; // blocks read at once by the search 
 void LinuxFileSys::SweepInodeTables(QSet<uint32_t>* lost, std::vector<uint32_t>* unreached)
 {
     QSet<uint32_t> reachedFiles;
-    for (auto it = m_inodeOfId.constBegin(); it != m_inodeOfId.constEnd(); ++it)
-        if (it.value())
-            reachedFiles.insert(it.value());
+    m_inodeOfId.forEach([&](uint32_t, uint32_t inode) {
+        if (inode)
+            reachedFiles.insert(inode);
+    });
     std::vector<uint8_t> bitmap(m_sb.blockSize);
     const uint32_t groups = uint32_t(m_groups.size());
     for (uint32_t g = 0; g < groups; ++g) {
@@ -160,9 +161,10 @@ void LinuxFileSys::FileUnreachedInodes(const std::vector<uint32_t>& unreached)
     std::vector<uint8_t> block(m_sb.blockSize);
     for (const bool dirs : {true, false}) {
         QSet<uint32_t> reachedFiles;
-        for (auto it = m_inodeOfId.constBegin(); it != m_inodeOfId.constEnd(); ++it)
-            if (it.value())
-                reachedFiles.insert(it.value());
+        m_inodeOfId.forEach([&](uint32_t, uint32_t inode) {
+            if (inode)
+                reachedFiles.insert(inode);
+        });
         for (uint32_t n : unreached) {
             if (ScanStopRequested())
                 return;

@@ -272,9 +272,10 @@ void LinuxFileSys::CarveUnusedBlocks()
     // carved a second time.
     std::vector<std::pair<uint64_t, uint64_t>> listed;
     QSet<uint32_t> inodes;
-    for (auto it = m_inodeOfId.constBegin(); it != m_inodeOfId.constEnd(); ++it)
-        if (it.value())
-            inodes.insert(it.value());
+    m_inodeOfId.forEach([&](uint32_t, uint32_t inode) {
+        if (inode)
+            inodes.insert(inode);
+    });
     for (uint32_t d : m_walkedDirs)
         inodes.insert(d);
     for (uint32_t n : inodes) {

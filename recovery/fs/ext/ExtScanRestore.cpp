@@ -154,7 +154,7 @@ RestoreResult LinuxFileSys::RestoreScanInfo(uint8_t* h, size_t len, const Restor
         m_tree = FoundTreeBuilder();
         m_work.clear();
     }
-    QHash<uint32_t, uint32_t> walked = m_inodeOfId;
+    const extfs::IdInodeMap walked = m_inodeOfId;
     m_inodeOfId.clear();
     for (const SavedEntry& e : in.entries) {
         if (e.folder) {

@@ -1,4 +1,5 @@
 #include "recovery/fs/ext/LinuxFileSys.h"
+#include "recovery/fs/ext/ExtScanDigests.h"
 
 #include "recovery/app/FileHash.h"
 #include "recovery/app/GlobalApp.h"
@@ -81,7 +82,10 @@ LinuxFileSys::LinuxFileSys()
     InitMembers();
 }
 
-LinuxFileSys::~LinuxFileSys() = default;
+LinuxFileSys::~LinuxFileSys()
+{
+    m_scanDigests.reset(); // its workers read through the members below
+}
 
 void LinuxFileSys::InitMembers()
 {
@@ -106,6 +110,7 @@ void LinuxFileSys::InitMembers()
 
 void LinuxFileSys::ClearScanData()
 {
+    m_scanDigests.reset();
     InitMembers();
 }
 
@@ -364,9 +369,14 @@ bool LinuxFileSys::ReadFileData(const FoundFileRecord& rec, const std::function<
 bool LinuxFileSys::ReadFileData(uint32_t ownId, int64_t size, const std::function<bool(const char*, size_t)>& consume,
                                 bool* complete)
 {
+    return ReadInodeData(InodeOfEntry(ownId), size, consume, complete);
+}
+
+bool LinuxFileSys::ReadInodeData(uint32_t n, int64_t size, const std::function<bool(const char*, size_t)>& consume,
+                                 bool* complete, const std::vector<ReadRun>* runs)
+{
     if (complete)
         *complete = false;
-    const uint32_t n = InodeOfEntry(ownId);
     Inode in;
     if (!n || size < 0 || !ReadInode(n, &in))
         return false;
@@ -414,6 +424,19 @@ bool LinuxFileSys::ReadFileData(uint32_t ownId, int64_t size, const std::functio
             buf.resize(size_t(std::min<uint64_t>(kReadChunk, std::max<uint64_t>(want, 1))));
         return buf.data();
     };
+    // The run that holds [at, at + len) of the source, if any; runs come
+    // in the order of the files' blocks, so the search goes on from the last.
+    size_t nextRun = 0;
+    auto fromRuns = [&](uint64_t at, size_t len) -> const uint8_t* {
+        if (!runs)
+            return nullptr;
+        for (size_t tried = 0; tried < runs->size(); ++tried, nextRun = (nextRun + 1) % runs->size()) {
+            const ReadRun& r = (*runs)[nextRun];
+            if (at >= r.start && at - r.start <= r.size && len <= r.size - (at - r.start))
+                return r.bytes + (at - r.start);
+        }
+        return nullptr;
+    };
     uint64_t done = 0;
     bool anyData = false;
     size_t next = 0;
@@ -432,8 +455,9 @@ bool LinuxFileSys::ReadFileData(uint32_t ownId, int64_t size, const std::functio
                 piece = buffer();
                 std::memset(buffer(), 0, len);
                 anyData = true;
-            } else if (!deleted && (piece = window->At(m_source, SourceOffset(first * bs), len, SourceOffset(0),
-                                                      SourceLimit()))) {
+            } else if (!deleted && ((piece = fromRuns(SourceOffset(first * bs), len))
+                                    || (piece = window->At(m_source, SourceOffset(first * bs), len, SourceOffset(0),
+                                                           SourceLimit())))) {
                 anyData = true;
             } else {
                 piece = buffer();
@@ -607,6 +631,8 @@ void LinuxFileSys::ListEntries(const std::vector<DirEntry>& entries, const DirWo
             f.attribute = kFoundAttrArchive;
             f.size = hasInode ? int64_t(std::min<uint64_t>(ListedSize(in), uint64_t(INT64_MAX))) : 0;
             m_inodeOfId.insert(f.ownId, hasInode ? e.inode : 0);
+            if (m_scanDigests && hasInode)
+                m_scanDigests->Add(f.ownId, e.inode, f.size);
             m_tree.AddFile(f);
         }
         if (deleted)

@@ -13,6 +13,7 @@
 // After a scan the scanner keeps which inode each found entry stands for, so
 // that the preview, the saving engine and the hashing read found files
 // through ReadFileData.
+#include "recovery/fs/ext/ExtIdMap.h"
 #include "recovery/fs/ext/ExtOnDisk.h"
 #include "recovery/fs/shared/FoundSink.h"
 #include "recovery/fs/shared/SavedScanRestore.h"
@@ -121,6 +122,25 @@ public:
     // of the type view); false when nothing could be read.
     bool HashFoundFile(const FoundFileRecord& rec, class FileHash& hash);
 
+    // ---- SHA-256 of the walk's files made while the scan runs (ExtScanDigests.cpp) ----
+    // Asked before a scan (with ReadsFromSeveralThreads() true; otherwise
+    // nothing is made): the files the directory walk lists are digested on
+    // `workers` threads of their own as they are found, HashFoundFile's
+    // digest of each, read the same way and counted the same way. Files
+    // found one after another, whose blocks mostly touch, are read in runs
+    // of up to 1 MiB, each byte once.
+    void DigestFilesDuringScan(int workers);
+    // After the scan: the last files handed out; the workers go on.
+    void FinishScanDigests();
+    // The digest of rec (hexadecimal, or "unreadable" where HashFoundFile
+    // fails), empty when none is made: rec is no file the walk listed, or
+    // its size is not the one digested. Waits for the file's digest (made
+    // on the calling thread when no worker has taken it yet). Several
+    // threads may ask at once.
+    QByteArray ScanDigestOf(const FoundFileRecord& rec) const;
+    // Ends the workers (files no one asked for are left undigested).
+    void EndScanDigests();
+
     ByteSource* Source() const { return m_source; }
     uint64_t VolumeStart() const { return m_volumeStart; }
     uint64_t VolumeBytes() const { return m_volumeBytes; }
@@ -162,6 +182,20 @@ private:
     };
 
     bool ReadVolume(uint64_t offset, void* buffer, size_t len);
+    // Bytes of the source already read in one piece ([start, start +
+    // bytes.size()) of the source), which a live file's read takes its
+    // data from where they hold it.
+    struct ReadRun {
+        uint64_t start = 0;
+        const uint8_t* bytes = nullptr;
+        size_t size = 0;
+    };
+    // ReadFileData of the file of inode n (0: none); its data taken from
+    // runs where they hold it.
+    bool ReadInodeData(uint32_t n, int64_t size, const std::function<bool(const char*, size_t)>& consume,
+                       bool* complete, const std::vector<ReadRun>* runs = nullptr);
+    class ScanDigests;
+    std::unique_ptr<ScanDigests> m_scanDigests;
     // Source offset of a volume offset (counted from the file system's
     // origin) and the end of what ReadVolume reads there (0 when nothing).
     uint64_t SourceOffset(uint64_t offset) const { return m_volumeStart + m_origin + offset; }
@@ -235,7 +269,7 @@ private:
     FoundTreeBuilder m_tree;
     std::vector<DirWork> m_work;
     QSet<uint32_t> m_walkedDirs;               // directory inodes listed
-    QHash<uint32_t, uint32_t> m_inodeOfId;      // own id -> inode (0: no data)
+    extfs::IdInodeMap m_inodeOfId;              // own id -> inode (0: no data)
     QHash<uint32_t, uint32_t> m_folderIdOfInode; // directory inode -> own id
     uint32_t m_nextId = 0;
     size_t m_listed = 0;

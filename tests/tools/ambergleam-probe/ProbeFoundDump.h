@@ -13,14 +13,15 @@
 #include <QFile>
 #include <cstdio>
 
-// readOnWorkers: the reader may be called from several threads at once
-// (WriteFoundListDump).
-inline int ProbeWriteFoundDump(uint64_t volumeStartSector, const FoundDataReader& reader, bool readOnWorkers = false)
+// readOnWorkers: the reader may be called from several threads at once;
+// digestOf: the digests the scan made (WriteFoundListDump).
+inline int ProbeWriteFoundDump(uint64_t volumeStartSector, const FoundDataReader& reader, bool readOnWorkers = false,
+                               const FoundDigestOf& digestOf = nullptr)
 {
     std::fflush(stdout);
     QFile out;
     if (!out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered)) return 1;
-    const bool ok = WriteFoundListDump(out, volumeStartSector, reader, -1, nullptr, readOnWorkers);
+    const bool ok = WriteFoundListDump(out, volumeStartSector, reader, -1, digestOf, readOnWorkers);
     out.close();
     return ok ? 0 : 1;
 }

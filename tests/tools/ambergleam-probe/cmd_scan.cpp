@@ -166,6 +166,33 @@ bool ReadsFromSeveralThreads(const Scanner&)
 }
 bool ReadsFromSeveralThreads(const LinuxFileSys& scanner) { return scanner.ReadsFromSeveralThreads(); }
 
+// The digests a scanner makes while it scans, for the readers that can:
+// started before the scan, taken by the dump after it.
+template <typename Scanner>
+void StartScanDigests(Scanner&)
+{
+}
+void StartScanDigests(LinuxFileSys& scanner)
+{
+    // The walk keeps one processor busy; the others digest.
+    scanner.DigestFilesDuringScan(std::min(UsableProcessors() - 1, 8));
+}
+template <typename Scanner>
+FoundDigestOf FinishScanDigests(Scanner&)
+{
+    return nullptr;
+}
+FoundDigestOf FinishScanDigests(LinuxFileSys& scanner)
+{
+    scanner.FinishScanDigests();
+    return [&scanner](const FoundFileRecord& rec) { return scanner.ScanDigestOf(rec); };
+}
+template <typename Scanner>
+void EndScanDigests(Scanner&)
+{
+}
+void EndScanDigests(LinuxFileSys& scanner) { scanner.EndScanDigests(); }
+
 // Runs a scanner into the found list (emptied first) and writes the dump;
 // the scanner stays alive for the dump, which reads every file through it.
 template <typename Scanner, typename ReadFn>
@@ -177,10 +204,12 @@ ScanReport ScanAndDump(Scanner& scanner, ScannerCode code, ByteSource& source, c
         return r;
     r.accepted = true;
     FoundListIntake intake(code, QStringLiteral("Volume at sector %1").arg(slot.firstSector));
+    StartScanDigests(scanner);
     r.filed = !g_chosenFolder.isEmpty() ? scanner.ScanSpecificFolder(g_chosenFolder, intake)
               : deep                   ? scanner.StartDeepScan(intake)
                                        : scanner.StartQuickScan(intake);
     ResultSink::Instance().Flush();
+    const FoundDigestOf digestOf = FinishScanDigests(scanner);
     if (!g_saveScanPath.isEmpty() && !g_saveDone)
         SaveScan(scanner, slot, FamilyOf(code));
     const FoundDataReader reader = [&](const FoundFileRecord& rec, FileHash& hash) {
@@ -189,7 +218,8 @@ ScanReport ScanAndDump(Scanner& scanner, ScannerCode code, ByteSource& source, c
             return true;
         });
     };
-    r.dumpResult = ProbeWriteFoundDump(slot.firstSector, reader, ReadsFromSeveralThreads(scanner));
+    r.dumpResult = ProbeWriteFoundDump(slot.firstSector, reader, ReadsFromSeveralThreads(scanner), digestOf);
+    EndScanDigests(scanner); // before the counts are read
     return r;
 }
 
