@@ -3,6 +3,7 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/foundlist/FoundIndex.h"
 #include "recovery/foundlist/FoundList.h"
+#include "platform/SystemInfo.h"
 
 #include <QIODevice>
 #include <QSet>
@@ -16,9 +17,6 @@
 #include <thread>
 #include <unordered_map>
 #include <vector>
-#ifdef __linux__
-#include <sched.h>
-#endif
 
 const char kFoundListDumpHeader[] = "volume\tpath\tsize\tdeleted\tsha256";
 
@@ -351,17 +349,6 @@ private:
 
 } // namespace
 
-int UsableProcessors()
-{
-#ifdef __linux__
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) == 0)
-        return std::max(1, CPU_COUNT(&set));
-#endif
-    return std::max(1, int(std::thread::hardware_concurrency()));
-}
-
 QString EscapeFoundPathPart(const QString& part)
 {
     const int n = part.size();
@@ -407,7 +394,7 @@ bool WriteFoundListDump(QIODevice& out, uint64_t volumeStartSector, const FoundD
     // Workers that read for themselves leave this thread little to do but
     // hand out batches: one per processor.
     if (hashThreads < 0)
-        hashThreads = std::min(UsableProcessors() - (readOnWorkers ? 0 : 1), kMostWorkers);
+        hashThreads = std::min(platform::UsableProcessors() - (readOnWorkers ? 0 : 1), kMostWorkers);
     if (!reader)
         hashThreads = 0;
     readOnWorkers = readOnWorkers && hashThreads > 0;

@@ -25,9 +25,6 @@ class QIODevice;
 // error. Each reader provides its own.
 using FoundDataReader = std::function<bool(const FoundFileRecord& rec, FileHash& hash)>;
 
-// Processors the process may run on (its affinity).
-int UsableProcessors();
-
 extern const char kFoundListDumpHeader[]; // "volume\tpath\tsize\tdeleted\tsha256"
 
 // Escapes one path part as described above.

@@ -250,11 +250,21 @@ void LinuxFileSys::ScanDigests::Digest(Batch& batch, FileHash& hash, std::vector
     }
 }
 
+void LinuxFileSys::EndDigests::operator()(ScanDigests* digests) const
+{
+    delete digests;
+}
+
 void LinuxFileSys::DigestFilesDuringScan(int workers)
 {
     m_scanDigests.reset();
     if (workers > 0 && ReadsFromSeveralThreads())
-        m_scanDigests = std::make_unique<ScanDigests>(*this, workers);
+        m_scanDigests.reset(new ScanDigests(*this, workers));
+}
+
+void LinuxFileSys::DigestListedFile(uint32_t ownId, uint32_t inode, int64_t size)
+{
+    m_scanDigests->Add(ownId, inode, size);
 }
 
 void LinuxFileSys::FinishScanDigests()

@@ -1,5 +1,4 @@
 #include "recovery/fs/ext/LinuxFileSys.h"
-#include "recovery/fs/ext/ExtScanDigests.h"
 
 #include "recovery/app/FileHash.h"
 #include "recovery/app/GlobalApp.h"
@@ -632,7 +631,7 @@ void LinuxFileSys::ListEntries(const std::vector<DirEntry>& entries, const DirWo
             f.size = hasInode ? int64_t(std::min<uint64_t>(ListedSize(in), uint64_t(INT64_MAX))) : 0;
             m_inodeOfId.insert(f.ownId, hasInode ? e.inode : 0);
             if (m_scanDigests && hasInode)
-                m_scanDigests->Add(f.ownId, e.inode, f.size);
+                DigestListedFile(f.ownId, e.inode, f.size);
             m_tree.AddFile(f);
         }
         if (deleted)

@@ -195,7 +195,12 @@ private:
     bool ReadInodeData(uint32_t n, int64_t size, const std::function<bool(const char*, size_t)>& consume,
                        bool* complete, const std::vector<ReadRun>* runs = nullptr);
     class ScanDigests;
-    std::unique_ptr<ScanDigests> m_scanDigests;
+    struct EndDigests {
+        void operator()(ScanDigests* digests) const; // ends its workers
+    };
+    std::unique_ptr<ScanDigests, EndDigests> m_scanDigests;
+    // The walk's thread: hands a listed file to the digest workers.
+    void DigestListedFile(uint32_t ownId, uint32_t inode, int64_t size);
     // Source offset of a volume offset (counted from the file system's
     // origin) and the end of what ReadVolume reads there (0 when nothing).
     uint64_t SourceOffset(uint64_t offset) const { return m_volumeStart + m_origin + offset; }

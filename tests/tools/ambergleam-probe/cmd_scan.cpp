@@ -23,6 +23,7 @@
 #include "tests/tools/ambergleam-probe/ProbeBitLocker.h"
 
 #include "platform/DeviceRegistry.h"
+#include "platform/SystemInfo.h"
 #include "recovery/disk/DeviceLoad.h"
 #include "recovery/disk/DriveByteSource.h"
 #include "recovery/disk/DriveRecords.h"
@@ -175,7 +176,7 @@ void StartScanDigests(Scanner&)
 void StartScanDigests(LinuxFileSys& scanner)
 {
     // The walk keeps one processor busy; the others digest.
-    scanner.DigestFilesDuringScan(std::min(UsableProcessors() - 1, 8));
+    scanner.DigestFilesDuringScan(std::min(platform::UsableProcessors() - 1, 8));
 }
 template <typename Scanner>
 FoundDigestOf FinishScanDigests(Scanner&)
