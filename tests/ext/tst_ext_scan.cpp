@@ -103,6 +103,19 @@ const FoundEntry* FindPath(Scan& s, const QString& path)
     return nullptr;
 }
 
+// Writes an extent index node at node (max entries, depth) whose one entry
+// names block nodeBlock from file block 0.
+void MakeIndexOver(uint8_t* node, uint16_t max, uint16_t depth, uint32_t nodeBlock)
+{
+    platform::StoreLE16(node, 0xF30A);
+    platform::StoreLE16(node + 2, 1);
+    platform::StoreLE16(node + 4, max);
+    platform::StoreLE16(node + 6, depth);
+    platform::StoreLE32(node + 12, 0);
+    platform::StoreLE32(node + 12 + 4, nodeBlock);
+    platform::StoreLE16(node + 12 + 8, 0);
+}
+
 std::vector<uint8_t> ReadAll(const QString& name)
 {
     QFile f(Img(name));
@@ -274,17 +287,8 @@ private slots:
             uint8_t* root = bytes.data() + table * sb.blockSize + uint64_t(ino - 1) * sb.inodeSize + 0x28;
             const uint32_t nodeBlock = uint32_t(big->location);
             QVERIFY(nodeBlock != 0);
-            auto makeIndex = [&](uint8_t* node, uint16_t max, uint16_t depth) {
-                platform::StoreLE16(node, 0xF30A);
-                platform::StoreLE16(node + 2, 1);
-                platform::StoreLE16(node + 4, max);
-                platform::StoreLE16(node + 6, depth);
-                platform::StoreLE32(node + 12, 0);
-                platform::StoreLE32(node + 12 + 4, nodeBlock);
-                platform::StoreLE16(node + 12 + 8, 0);
-            };
-            makeIndex(root, 4, 2);
-            makeIndex(bytes.data() + uint64_t(nodeBlock) * sb.blockSize, 340, 1);
+            MakeIndexOver(root, 4, 2, nodeBlock);
+            MakeIndexOver(bytes.data() + uint64_t(nodeBlock) * sb.blockSize, 340, 1, nodeBlock);
         } else if (damage == QLatin1String("blocksize")) {
             platform::StoreLE32(bytes.data() + 1024 + 0x18, 30);
         } else {
@@ -556,17 +560,8 @@ private slots:
                 QVERIFY(big && big->location != 0);
                 uint8_t* root = rootOf(*big);
                 const uint32_t nodeBlock = uint32_t(big->location);
-                auto makeIndex = [&](uint8_t* node, uint16_t max, uint16_t depth) {
-                    platform::StoreLE16(node, 0xF30A);
-                    platform::StoreLE16(node + 2, 1);
-                    platform::StoreLE16(node + 4, max);
-                    platform::StoreLE16(node + 6, depth);
-                    platform::StoreLE32(node + 12, 0);
-                    platform::StoreLE32(node + 12 + 4, nodeBlock);
-                    platform::StoreLE16(node + 12 + 8, 0);
-                };
-                makeIndex(root, 4, 2);
-                makeIndex(bytes.data() + uint64_t(nodeBlock) * sb.blockSize, 340, 1);
+                MakeIndexOver(root, 4, 2, nodeBlock);
+                MakeIndexOver(bytes.data() + uint64_t(nodeBlock) * sb.blockSize, 340, 1, nodeBlock);
             }
         }
         auto source = [&] {
