@@ -126,7 +126,11 @@ struct Session {
     {
         QSignalSpy shown(run, &RepairRun::passShown);
         window->StartRepairFilesBtnN->click();
-        return shown.count() > 0 || shown.wait(300000);
+        if (shown.count() == 0 && !shown.wait(300000))
+            return false;
+        // The pass is shown before its thread has wound down, and until it
+        // has Save stays off and a sample repair is refused.
+        return QTest::qWaitFor([this] { return !run->PassRunning(); }, 300000);
     }
     QAccessibleInterface* Root() const { return QAccessible::queryAccessibleInterface(window.get()); }
     QAccessibleInterface* List() const { return Named(Root(), QAccessible::Tree, QStringLiteral("Repaired photos")); }
@@ -332,6 +336,7 @@ private slots:
         QSignalSpy shown(s.run, &RepairRun::passShown);
         s.run->ReferenceRepairProcess(m_photos.filePath("notes.jpg"), false, false);
         QVERIFY(shown.count() > 0 || shown.wait(300000));
+        QTRY_VERIFY(!s.run->PassRunning());
         QCOMPARE(s.messages.size(), 2);
         QVERIFY2(s.messages[1].startsWith("Repair Failed|Repair with the sample failed.\n\nnodqt.jpg: "),
                  qPrintable(s.messages[1]));

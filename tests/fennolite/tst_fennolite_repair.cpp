@@ -140,8 +140,11 @@ struct Session {
     {
         QSignalSpy shown(run, &RepairRun::passShown);
         window->StartRepairFilesBtnN->click();
-        return shown.count() > 0 || shown.wait(300000);
+        return (shown.count() > 0 || shown.wait(300000)) && PassEnded();
     }
+    // The pass is shown before its thread has wound down, and until it has
+    // Save stays off and a sample repair is refused.
+    bool PassEnded() const { return QTest::qWaitFor([this] { return !run->PassRunning(); }, 300000); }
     QTreeWidget* List() const { return window->repairPage->repairList; }
     QTreeWidgetItem* Row(int i) const { return List()->topLevelItem(i); }
     int Status(int i) const { return Row(i)->text(kColStatus).toInt(); }
@@ -247,6 +250,7 @@ private slots:
         QSignalSpy shown(s.run, &RepairRun::passShown);
         s.Button(2)->MousePressed(s.Button(2)->ID);
         QVERIFY(shown.count() > 0 || shown.wait(300000));
+        QVERIFY(s.PassEnded());
         QVERIFY(introText.contains("severely damaged JPEG"));
         QVERIFY(repairEnabled);
         QCOMPARE(s.Status(2), int(kRowRepaired));
@@ -438,6 +442,7 @@ private slots:
         QSignalSpy shown(s.run, &RepairRun::passShown);
         s.Button(0)->MousePressed(s.Button(0)->ID);
         QVERIFY(shown.count() > 0 || shown.wait(300000));
+        QVERIFY(s.PassEnded());
         QVERIFY(counted);
         QVERIFY(boxHidden);
         QCOMPARE(offered, QString("Images (*.HEIC *.HEIF *.heic *.heif)"));
