@@ -78,6 +78,38 @@ function(ag_add_library name)
   endif()
 endfunction()
 
+# ag_add_module(NAME SOURCES ... [LIBS ...])
+# A module libag_NAME.so that a program opens when it first needs it
+# (platform/Modules.h), built into AG_MODULE_DIR, the modules folder beside
+# the programs. LIBS are shared libraries from outside the project (Qt, the
+# large library the module is for): a module links none of the project's own
+# libraries, so no code or global is in a process twice. Only the entry
+# points marked AG_MODULE_EXPORT are visible.
+function(ag_add_module name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  foreach(lib IN LISTS ARG_LIBS)
+    if(TARGET ${lib})
+      get_target_property(imported ${lib} IMPORTED)
+      if(NOT imported)
+        message(FATAL_ERROR "module ${name} links ${lib}, a library of the project")
+      endif()
+    endif()
+  endforeach()
+  add_library(ag_${name} MODULE ${ARG_SOURCES})
+  target_include_directories(ag_${name} PRIVATE "${CMAKE_SOURCE_DIR}")
+  target_link_libraries(ag_${name} PRIVATE Qt5::Core ${ARG_LIBS})
+  set_target_properties(ag_${name} PROPERTIES
+    LIBRARY_OUTPUT_DIRECTORY "${AG_MODULE_DIR}"
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+endfunction()
+
+# ag_use_module(TARGET NAME): TARGET opens module NAME, so building TARGET
+# (or anything linking it) builds the module too.
+function(ag_use_module target name)
+  add_dependencies(${target} ag_${name})
+endfunction()
+
 # ag_add_qtest(NAME SOURCES ... [LIBS ...] [LABELS ...] [FIXTURES ...] [FUNCTIONS ...] [STANDALONE])
 # A Qt Test program run by CTest. Widgets run offscreen; settings and
 # temporary files go to a private folder below the build tree. Its time

@@ -1,6 +1,7 @@
 // Settings store mapping and seeding, positioned file access, the private
-// temporary folder and link-safe tree removal.
+// temporary folder, link-safe tree removal and modules opened on demand.
 #include "platform/BlockIo.h"
+#include "platform/Modules.h"
 #include "platform/Settings.h"
 #include "platform/TempFolder.h"
 #include "tests/support/TestSupport.h"
@@ -493,6 +494,63 @@ private slots:
 
         QVERIFY(RemoveTreeNoFollow(m_work.filePath(QStringLiteral("never-existed"))));
         QVERIFY(!RemoveTreeNoFollow(QString()));
+    }
+
+    // --- modules ------------------------------------------------------------
+
+    void modulesOpenedOnDemand_data()
+    {
+        QTest::addColumn<QByteArray>("module");
+        QTest::addColumn<QByteArray>("symbol");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<QString>("errorNames");
+        QTest::newRow("entry point") << QByteArray("test_module") << QByteArray("ag_test_module_answer") << true << QString();
+        QTest::newRow("symbol the module lacks") << QByteArray("test_module") << QByteArray("ag_no_such_entry") << false
+                                                 << "ag_no_such_entry";
+        QTest::newRow("symbol the module hides") << QByteArray("test_module") << QByteArray("ag_test_module_hidden") << false
+                                                 << "ag_test_module_hidden";
+        QTest::newRow("no such module") << QByteArray("no_such_module") << QByteArray("ag_test_module_answer") << false
+                                        << "libag_no_such_module.so was not found";
+        QTest::newRow("damaged module") << QByteArray("damaged_module") << QByteArray("ag_test_module_answer") << false
+                                        << "libag_damaged_module.so could not be loaded";
+    }
+
+    void modulesOpenedOnDemand()
+    {
+        QFETCH(QByteArray, module);
+        QFETCH(QByteArray, symbol);
+        QFETCH(bool, found);
+        QFETCH(QString, errorNames);
+        // A damaged module in the folder beside the program, which is searched first.
+        const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/modules");
+        QVERIFY(ModuleFolders().value(0) == beside);
+        QVERIFY(QDir().mkpath(beside));
+        QFile damaged(beside + QStringLiteral("/libag_damaged_module.so"));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        QVERIFY(damaged.write("\x7f" "ELF but not much more") > 0);
+        damaged.close();
+
+        // Looked up from several threads at once, each gets the same answer.
+        constexpr int kThreads = 4;
+        void* seen[kThreads] = {};
+        QString errors[kThreads];
+        std::vector<std::thread> threads;
+        for (int i = 0; i < kThreads; ++i)
+            threads.emplace_back([&, i] { seen[i] = ModuleSymbol(module.constData(), symbol.constData(), &errors[i]); });
+        for (std::thread& t : threads)
+            t.join();
+        QVERIFY(damaged.remove());
+        for (int i = 0; i < kThreads; ++i) {
+            QCOMPARE(seen[i], seen[0]);
+            QCOMPARE(seen[i] != nullptr, found);
+            if (!found)
+                QVERIFY2(errors[i].contains(errorNames), qPrintable(errors[i]));
+        }
+        if (found) {
+            auto answer = ModuleFunction<int (*)(int)>(module.constData(), symbol.constData());
+            QVERIFY(answer);
+            QCOMPARE(answer(21), 42);
+        }
     }
 
     void removeTreeBoundsDepth()
