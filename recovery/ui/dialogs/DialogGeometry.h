@@ -93,6 +93,20 @@ constexpr bool TokenNames(const char* token, size_t length, const char* name)
     return name[length] == '\0';
 }
 
+// The next token of a space-separated text at p: its start, with p moved
+// to its end; null at the end of the text.
+constexpr const char* NextToken(const char*& p)
+{
+    while (*p == ' ')
+        ++p;
+    if (!*p)
+        return nullptr;
+    const char* token = p;
+    while (*p && *p != ' ')
+        ++p;
+    return token;
+}
+
 template <size_t N> constexpr void ApplyChange(PatchedRow<N>& row, const char* change)
 {
     constexpr int kKeep = -1;
@@ -100,14 +114,8 @@ template <size_t N> constexpr void ApplyChange(PatchedRow<N>& row, const char* c
     size_t names = 0;
     bool hasValue = false;
     // First the values, so that every named widget takes all of them.
-    for (const char* p = change; *p;) {
-        if (*p == ' ') {
-            ++p;
-            continue;
-        }
-        const char* token = p;
-        while (*p && *p != ' ')
-            ++p;
+    const char* p = change;
+    for (const char* token = NextToken(p); token; token = NextToken(p)) {
         if (!IsValueToken(token)) {
             if (hasValue)
                 throw "a widget name after the values";
@@ -126,14 +134,8 @@ template <size_t N> constexpr void ApplyChange(PatchedRow<N>& row, const char* c
     }
     if (!names || !hasValue)
         throw "a change names no widget or gives no value";
-    for (const char* p = change; *p && !IsValueToken(p);) {
-        if (*p == ' ') {
-            ++p;
-            continue;
-        }
-        const char* token = p;
-        while (*p && *p != ' ')
-            ++p;
+    p = change;
+    for (const char* token = NextToken(p); token && !IsValueToken(token); token = NextToken(p)) {
         size_t i = 0;
         while (i < N && !TokenNames(token, size_t(p - token), row.widgets[i].objectName))
             ++i;
