@@ -1,14 +1,12 @@
 #include "recovery/preview/ArchiveListing.h"
 
+#include "recovery/preview/PreviewModules.h"
+
 #include <QFile>
 #include <QTextCodec>
 
-#include <archive.h>
-#include <archive_entry.h>
 #include <quazip/quazip.h>
 #include <quazip/quazipfileinfo.h>
-
-#include <memory>
 
 namespace preview {
 
@@ -64,54 +62,6 @@ bool ListZip(const QString& path, ArchiveListing* out)
     return true;
 }
 
-struct ArchiveFree {
-    void operator()(archive* a) const { archive_read_free(a); }
-};
-
-bool ListWithLibarchive(const QString& path, ArchiveListing* out)
-{
-    std::unique_ptr<archive, ArchiveFree> a(archive_read_new());
-    if (!a)
-        return false;
-    archive_read_support_format_rar(a.get());
-    archive_read_support_format_rar5(a.get());
-    archive_read_support_format_7zip(a.get());
-    archive_read_support_format_zip(a.get());
-    const QByteArray local = QFile::encodeName(path);
-    if (archive_read_open_filename(a.get(), local.constData(), 64 * 1024) != ARCHIVE_OK)
-        return false;
-    archive_entry* e = nullptr;
-    for (;;) {
-        const int r = archive_read_next_header(a.get(), &e);
-        if (r == ARCHIVE_EOF)
-            break;
-        if (r != ARCHIVE_OK && r != ARCHIVE_WARN) {
-            // The directory could not be read (encrypted headers, damage):
-            // an archive with no entry read counts as not opened.
-            out->truncated = true;
-            break;
-        }
-        out->opened = true;
-        if (out->entries.size() >= kArchiveEntryLimit) {
-            out->truncated = true;
-            break;
-        }
-        ArchiveEntry entry;
-        const char* utf8 = archive_entry_pathname_utf8(e);
-        const char* raw = utf8 ? utf8 : archive_entry_pathname(e);
-        entry.name = CutName(utf8 ? QString::fromUtf8(raw) : QString::fromLocal8Bit(raw ? raw : ""));
-        const auto type = archive_entry_filetype(e);
-        entry.kind = type == AE_IFDIR ? ArchiveEntry::Kind::Folder
-                     : type == AE_IFREG ? ArchiveEntry::Kind::File
-                                        : ArchiveEntry::Kind::Other;
-        entry.size = archive_entry_size_is_set(e) ? std::max<int64_t>(0, archive_entry_size(e)) : 0;
-        if (archive_entry_mtime_is_set(e))
-            entry.modified = QDateTime::fromSecsSinceEpoch(qint64(archive_entry_mtime(e)));
-        out->entries.push_back(entry);
-    }
-    return out->opened;
-}
-
 } // namespace
 
 ArchiveEntry::Kind ZipEntryKind(const QString& name, uint16_t madeBy, uint32_t externalAttributes)
@@ -132,7 +82,10 @@ ArchiveListing ListArchive(const QString& path)
     if (StartsAsZip(path) && ListZip(path, &listing))
         return listing;
     listing = ArchiveListing();
-    ListWithLibarchive(path, &listing);
+    const auto list = PreviewModuleFunction<ArchiveListFunction>(kArchiveModule, kArchiveList, QStringLiteral("RAR and 7z"),
+                                                                 &listing.unavailable);
+    if (list)
+        list(&path, &listing);
     return listing;
 }
 

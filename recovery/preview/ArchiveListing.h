@@ -1,7 +1,8 @@
 #pragma once
 // The entries of an archive, read from its directory without unpacking
 // anything: ZIP through QuaZip, RAR (versions 4 and 5) and 7z through
-// libarchive. The format is told by the file's first bytes, not by its
+// libarchive (in the `archive` module: recovery/preview/PreviewModules.h),
+// which also reads what is left of a ZIP that QuaZip cannot open. The format is told by the file's first bytes, not by its
 // name, so a RAR archive that carries ".zip" in its name is still listed.
 // Damaged archives end the listing where they stop making sense; what was
 // read up to there is kept. Runs on any thread.
@@ -25,6 +26,7 @@ struct ArchiveListing {
     bool opened = false;    // the archive's directory could be read
     bool truncated = false; // stopped at kArchiveEntryLimit entries, or at damage
     QVector<ArchiveEntry> entries;
+    QString unavailable;    // set when RAR and 7z cannot be listed here (the module is missing or broken): why
 };
 
 constexpr int kArchiveEntryLimit = 100000;

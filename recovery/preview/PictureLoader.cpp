@@ -1,5 +1,7 @@
 #include "recovery/preview/PictureLoader.h"
 
+#include "recovery/preview/PreviewModules.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -7,12 +9,8 @@
 #include <QStringList>
 #include <QVector>
 
-#include <libheif/heif.h>
-#include <libraw/libraw.h>
-
 #include <algorithm>
 #include <cstring>
-#include <memory>
 
 namespace preview {
 
@@ -96,50 +94,16 @@ bool LooksLikeHeif(const QString& path)
 
 QImage ReadHeif(const QString& path, QSize bound, QString* why)
 {
-    std::unique_ptr<heif_context, void (*)(heif_context*)> ctx(heif_context_alloc(), heif_context_free);
-    if (!ctx) {
-        Say(why, QStringLiteral("out of memory"));
+    const auto decode = PreviewModuleFunction<HeifDecodeFunction>(kPicturesModule, kHeifDecode, QStringLiteral("HEIF"), why);
+    if (!decode)
+        return QImage();
+    QImage image;
+    QString failed;
+    if (!decode(&path, kMaxPreviewPixels, &image, &failed)) {
+        Say(why, failed);
         return QImage();
     }
-    heif_error err = heif_context_read_from_file(ctx.get(), QFile::encodeName(path).constData(), nullptr);
-    if (err.code != heif_error_Ok) {
-        Say(why, QString::fromUtf8(err.message));
-        return QImage();
-    }
-    heif_image_handle* rawHandle = nullptr;
-    err = heif_context_get_primary_image_handle(ctx.get(), &rawHandle);
-    if (err.code != heif_error_Ok || !rawHandle) {
-        Say(why, QString::fromUtf8(err.message));
-        return QImage();
-    }
-    std::unique_ptr<heif_image_handle, void (*)(const heif_image_handle*)> handle(rawHandle, heif_image_handle_release);
-    if (TooManyPixels(heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get()))) {
-        Say(why, QStringLiteral("picture too large"));
-        return QImage();
-    }
-    heif_image* rawImage = nullptr;
-    err = heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, nullptr);
-    if (err.code != heif_error_Ok || !rawImage) {
-        Say(why, QString::fromUtf8(err.message));
-        return QImage();
-    }
-    std::unique_ptr<heif_image, void (*)(const heif_image*)> image(rawImage, heif_image_release);
-    const int w = heif_image_get_width(image.get(), heif_channel_interleaved);
-    const int h = heif_image_get_height(image.get(), heif_channel_interleaved);
-    int stride = 0;
-    const uint8_t* plane = heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
-    if (!plane || w <= 0 || h <= 0 || stride < 4 * w) {
-        Say(why, QStringLiteral("no picture data"));
-        return QImage();
-    }
-    QImage out(w, h, QImage::Format_RGBA8888);
-    if (out.isNull()) {
-        Say(why, QStringLiteral("out of memory"));
-        return QImage();
-    }
-    for (int y = 0; y < h; ++y)
-        std::memcpy(out.scanLine(y), plane + size_t(y) * size_t(stride), size_t(4) * size_t(w));
-    return FitInto(out, bound);
+    return FitInto(image, bound);
 }
 
 // The largest JPEG picture embedded in a file (a camera's preview): every
@@ -192,7 +156,8 @@ QImage LargestEmbeddedJpeg(const QString& path, QSize bound)
     return image;
 }
 
-QImage ReadCameraRaw(const QString& path, QSize bound, QString* why)
+// *unavailable is set when LibRaw's module is missing or broken.
+QImage ReadCameraRaw(const QString& path, QSize bound, QString* why, QString* unavailable)
 {
     // The preview the camera stored is what is shown when there is one.
     {
@@ -200,49 +165,30 @@ QImage ReadCameraRaw(const QString& path, QSize bound, QString* why)
         if (!embedded.isNull())
             return embedded;
     }
-    auto raw = std::make_unique<LibRaw>();
-    if (raw->open_file(QFile::encodeName(path).constData()) != LIBRAW_SUCCESS) {
-        Say(why, QStringLiteral("not a camera RAW file"));
+    const auto decode = PreviewModuleFunction<RawDecodeFunction>(kPicturesModule, kRawDecode, QStringLiteral("camera RAW"),
+                                                                 unavailable);
+    if (!decode) {
+        Say(why, *unavailable);
         return QImage();
     }
-    // A thumbnail LibRaw knows how to find, then the RAW data themselves.
-    if (raw->unpack_thumb() == LIBRAW_SUCCESS) {
-        const libraw_thumbnail_t& thumb = raw->imgdata.thumbnail;
-        if (thumb.tformat == LIBRAW_THUMBNAIL_JPEG && thumb.thumb && thumb.tlength > 0) {
-            const QImage image = ReadBytesWithQt(QByteArray(thumb.thumb, int(thumb.tlength)), bound, why);
-            if (!image.isNull())
-                return image;
-        }
-    }
-    if (TooManyPixels(raw->imgdata.sizes.width, raw->imgdata.sizes.height)) {
-        Say(why, QStringLiteral("picture too large"));
-        return QImage();
-    }
-    raw->imgdata.params.half_size = 1;
-    raw->imgdata.params.use_camera_wb = 1;
-    raw->imgdata.params.output_bps = 8;
-    if (raw->unpack() != LIBRAW_SUCCESS || raw->dcraw_process() != LIBRAW_SUCCESS) {
-        Say(why, QStringLiteral("camera RAW data do not decode"));
-        return QImage();
-    }
-    int err = 0;
-    libraw_processed_image_t* mem = raw->dcraw_make_mem_image(&err);
-    if (!mem) {
-        Say(why, QStringLiteral("camera RAW data do not decode"));
-        return QImage();
-    }
+    // LibRaw's thumbnail is decoded here, as every other JPEG.
+    struct Thumbnail {
+        QSize bound;
+        QString* why;
+        QImage image;
+    } thumbnail{bound, why, QImage()};
+    const RawThumbnailTaken take = [](const QByteArray* jpeg, void* context) {
+        auto* t = static_cast<Thumbnail*>(context);
+        t->image = ReadBytesWithQt(*jpeg, t->bound, t->why);
+        return !t->image.isNull();
+    };
     QImage out;
-    if (mem->type == LIBRAW_IMAGE_BITMAP && mem->colors == 3 && mem->bits == 8 && mem->width > 0 && mem->height > 0
-        && uint64_t(mem->data_size) >= uint64_t(mem->width) * mem->height * 3) {
-        const QImage view(mem->data, mem->width, mem->height, mem->width * 3, QImage::Format_RGB888);
-        out = view.copy();
-    } else if (mem->type == LIBRAW_IMAGE_JPEG) {
-        out = QImage::fromData(mem->data, int(mem->data_size));
+    QString failed;
+    if (!decode(&path, kMaxPreviewPixels, take, &thumbnail, &out, &failed)) {
+        Say(why, failed);
+        return QImage();
     }
-    LibRaw::dcraw_clear_mem(mem);
-    if (out.isNull())
-        Say(why, QStringLiteral("camera RAW data do not decode"));
-    return FitInto(out, bound);
+    return thumbnail.image.isNull() ? FitInto(out, bound) : thumbnail.image;
 }
 
 } // namespace
@@ -270,9 +216,10 @@ QImage LoadPreviewPicture(const QString& path, QSize bound, QString* why)
         Say(why, QStringLiteral("no such file"));
         return QImage();
     }
+    QString rawUnavailable;
     if (IsCameraRawName(path)) {
         QString rawWhy;
-        const QImage image = ReadCameraRaw(path, bound, &rawWhy);
+        const QImage image = ReadCameraRaw(path, bound, &rawWhy, &rawUnavailable);
         if (!image.isNull())
             return image;
         Say(why, rawWhy);
@@ -281,7 +228,9 @@ QImage LoadPreviewPicture(const QString& path, QSize bound, QString* why)
         return ReadHeif(path, bound, why);
     QImageReader reader(path);
     const QImage image = ReadWithQt(reader, bound, why);
-    if (image.isNull() && why && why->isEmpty())
+    if (image.isNull() && !rawUnavailable.isEmpty())
+        Say(why, rawUnavailable); // Qt's reason would hide the one that counts
+    else if (image.isNull() && why && why->isEmpty())
         Say(why, QStringLiteral("picture does not decode"));
     return image;
 }

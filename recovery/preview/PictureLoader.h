@@ -2,8 +2,10 @@
 // Decoding a temporary picture copy for the preview window, on a worker
 // thread: Qt's image plugins (JPEG, PNG, GIF, BMP, TIFF, WebP ...), camera
 // RAW files by their embedded preview (LibRaw's full decode where they have
-// none), HEIF/HEIC through libheif. Pictures of more pixels than a preview
-// can hold are refused before they are decoded.
+// none), HEIF/HEIC through libheif. LibRaw and libheif are in the `pictures`
+// module (recovery/preview/PreviewModules.h); when it is missing or broken
+// the reason says "... preview is not available: ...". Pictures of more
+// pixels than a preview can hold are refused before they are decoded.
 #include <QImage>
 #include <QSize>
 #include <QString>

@@ -4,7 +4,7 @@
 #include "recovery/ui/dialogs/ViewerGeometry.h"
 #include "recovery/ui/theme/StyleSheets.h"
 
-#include <poppler-qt5.h>
+#include "recovery/preview/PdfPages.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -204,21 +204,19 @@ bool RL_HelpDialog::OpenDocument(const QString& path)
     return m_nPageCount > 0;
 }
 
-bool RL_HelpDialog::LoadDocument(const QString& path)
+bool RL_HelpDialog::LoadDocument(const QString& path, QString* unavailable)
 {
-    m_document.reset();
     m_strLoadedPath.clear();
     m_nPageCount = 0;
     // Only a regular file: opening a named pipe would wait for a writer.
     if (!QFileInfo(path).isFile())
         return false;
-    std::unique_ptr<Poppler::Document> document(Poppler::Document::load(path));
-    if (!document || document->isLocked() || document->numPages() <= 0)
+    // Page 0: the page count alone.
+    const preview::PdfPageImage document = preview::RenderPdfPageImage(path, 0, kPageDpi, kMaxPageSide);
+    *unavailable = document.unavailable;
+    if (!document.loaded || document.pageCount <= 0)
         return false;
-    document->setRenderHint(Poppler::Document::Antialiasing);
-    document->setRenderHint(Poppler::Document::TextAntialiasing);
-    m_nPageCount = unsigned(document->numPages());
-    m_document = std::move(document);
+    m_nPageCount = unsigned(document.pageCount);
     m_strLoadedPath = path;
     return true;
 }
@@ -231,28 +229,21 @@ void RL_HelpDialog::ShowMessage(const QString& text)
 
 void RL_HelpDialog::ShowPdfPagePreview(const QString& strFileName)
 {
-    if ((!m_document || strFileName != m_strLoadedPath) && !LoadDocument(strFileName)) {
-        ShowMessage(tr("The help document %1 is missing or cannot be read.")
-                        .arg(QDir::toNativeSeparators(strFileName)));
+    QString unavailable;
+    if ((m_strLoadedPath.isEmpty() || strFileName != m_strLoadedPath) && !LoadDocument(strFileName, &unavailable)) {
+        QString message = tr("The help document %1 is missing or cannot be read.").arg(QDir::toNativeSeparators(strFileName));
+        if (!unavailable.isEmpty())
+            message += QLatin1Char('\n') + unavailable;
+        ShowMessage(message);
         m_pScrollArea->show();
         UpdateCounter();
         return;
     }
     m_nCurrentPage = std::clamp(m_nCurrentPage, 1u, m_nPageCount);
 
-    QImage image;
-    const std::unique_ptr<Poppler::Page> page(m_document->page(int(m_nCurrentPage) - 1));
-    if (page) {
-        // A page of enormous size would need a picture of gigabytes at the
-        // usual resolution: such a page is drawn smaller.
-        const QSizeF points = page->pageSizeF();
-        const double longSide = std::max(points.width(), points.height()) / 72.0; // inches
-        double dpi = kPageDpi;
-        if (longSide * dpi > kMaxPageSide)
-            dpi = std::floor(kMaxPageSide / longSide * 1000.0) / 1000.0;
-        if (longSide > 0 && dpi > 0)
-            image = page->renderToImage(dpi, dpi);
-    }
+    // A page of enormous size would need a picture of gigabytes at the usual
+    // resolution: such a page is drawn smaller.
+    const QImage image = preview::RenderPdfPageImage(m_strLoadedPath, int(m_nCurrentPage), kPageDpi, kMaxPageSide).image;
     if (image.isNull()) {
         ShowMessage(tr("Help page not found."));
     } else {

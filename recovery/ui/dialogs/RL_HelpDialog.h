@@ -7,15 +7,10 @@
 // disabled. Dragged by its title strip; no key closes it.
 #include "recovery/ui/dialogs/FramelessDialog.h"
 
-#include <memory>
 
 class QFrame;
 class QPushButton;
 class QScrollArea;
-
-namespace Poppler {
-class Document;
-}
 
 class RL_HelpDialog : public FramelessDialog {
     Q_OBJECT
@@ -64,13 +59,12 @@ protected:
 private:
     void InitViewer();
     void SetTextPalette();
-    bool LoadDocument(const QString& path);
+    bool LoadDocument(const QString& path, QString* unavailable);
     void ShowMessage(const QString& text);
     void UpdateCounter();
     void UpdateStepButtons();
 
-    std::unique_ptr<Poppler::Document> m_document;
-    QString m_strLoadedPath; // the file m_document was opened from
+    QString m_strLoadedPath; // the file whose page count m_nPageCount is
     QString m_strDocumentPath;
     unsigned m_nCurrentPage = 1;
     unsigned m_nPageCount = 0;
