@@ -107,10 +107,10 @@ std::unique_ptr<QWidget> PlayerPage(const GalleryContext&)
         // engine's position runs ahead of the picture.
         PaintCounter frames;
         QWidget* video = ChildOfClass(player, "QVideoWidget");
-        if (video)
-            video->installEventFilter(&frames);
         player->Open(clip);
         player->Play();
+        if (video)
+            video->installEventFilter(&frames);
         RunUntil(
             [player, &frames] {
                 return frames.paints >= 24 && ChildOfClass(player, "QAudioLevel")
