@@ -48,7 +48,8 @@ public:
     void ApplyLinkButtonSizes();
     // The media pane, made hidden in the content pane on the first call
     // from the media module; null when the module cannot be opened, with
-    // mediaPaneError saying why (asked again on the next call).
+    // mediaPaneError saying why (the loader keeps that answer for the
+    // process).
     PlayerPane* MediaPane();
 
     QPoint ptDragOffset;
