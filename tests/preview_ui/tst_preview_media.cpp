@@ -15,7 +15,7 @@
 #include "recovery/preview/PreviewTemp.h"
 #include "recovery/foundlist/FoundList.h"
 #include "recovery/foundlist/ResultSink.h"
-#include "recovery/ui/media/PlayerPane.h"
+#include "recovery/ui/preview/PlayerPane.h"
 #include "recovery/ui/preview/QPreviewWindow.h"
 #include "recovery/ui/results/DetailsRowText.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"

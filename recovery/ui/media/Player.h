@@ -4,8 +4,8 @@
 // position slider with the elapsed and total time, the controls, a
 // full-screen button and the two level views, and turns the media states
 // into status texts. Whoever shows a file stops the previous one, calls
-// Open and Play. It is the module's pane (PlayerPane.h).
-#include "recovery/ui/media/PlayerPane.h"
+// Open and Play. It is the module's pane (recovery/ui/preview/PlayerPane.h).
+#include "recovery/ui/preview/PlayerPane.h"
 
 #include <QMediaPlayer>
 #include <QUrl>

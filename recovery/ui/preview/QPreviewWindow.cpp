@@ -4,7 +4,7 @@
 #include "recovery/ui/dialogs/TitleLabels.h"
 #include "platform/Modules.h"
 #include "recovery/ui/dialogs/DeletedListDlgs.h"
-#include "recovery/ui/media/PlayerPane.h"
+#include "recovery/ui/preview/PlayerPane.h"
 #include "recovery/ui/preview/PreviewWindowTables.h"
 #include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/PreviewLabel.h"

@@ -5,7 +5,7 @@
 // links. It never decides what to show; the result page fills and places it.
 // It cannot be closed while a preview file is being read
 // (GlobalApp::bPreviewBusy).
-#include "recovery/ui/media/PlayerPane.h"
+#include "recovery/ui/preview/PlayerPane.h"
 
 #include <QMainWindow>
 #include <QPoint>

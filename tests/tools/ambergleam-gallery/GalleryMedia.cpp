@@ -5,7 +5,7 @@
 #include "tests/tools/ambergleam-gallery/GalleryPages.h"
 
 #include "recovery/app/GlobalApp.h"
-#include "recovery/ui/media/PlayerPane.h"
+#include "recovery/ui/preview/PlayerPane.h"
 #include "recovery/ui/preview/PreviewWindowTables.h"
 #include "recovery/ui/preview/QPreviewWindow.h"
 #include "recovery/ui/widgets/PreviewLabel.h"

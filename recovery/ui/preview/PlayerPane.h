@@ -2,9 +2,10 @@
 // The media pane as the programs see it. The pane plays found videos and
 // sounds on Qt Multimedia, which maps a good many libraries (the media
 // framework, the sound server's client, ...), so it lives in the module
-// libag_media.so and is opened only when the first video or sound is
-// previewed (platform/Modules.h). The programs know it through this header
-// alone: an abstract widget and the module's entry point, ag_media_pane.
+// libag_media.so (built from recovery/ui/media) and is opened only when the
+// first video or sound is previewed (platform/Modules.h). The programs know
+// it through this header alone: an abstract widget and the module's entry
+// point, ag_media_pane.
 //
 // Everything here is inline and without a meta-object of its own, so the
 // module and a program each hold their own copy and nothing is defined
