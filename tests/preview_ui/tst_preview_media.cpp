@@ -4,7 +4,8 @@
 // media copy kept until the next preview and the player stopped then, the
 // record of the item's file system, the camera-movie road on a removable
 // card, and a clear of the results while a copy is read. A real clip
-// plays and its duration reaches the time text.
+// plays and its duration reaches the time text; without the media module
+// the preview says why nothing plays.
 #include "tests/support/ResultPageHelpers.h"
 #include "tests/support/TestSupport.h"
 
@@ -14,8 +15,7 @@
 #include "recovery/preview/PreviewTemp.h"
 #include "recovery/foundlist/FoundList.h"
 #include "recovery/foundlist/ResultSink.h"
-#include "recovery/ui/media/Player.h"
-#include "recovery/ui/media/PlayerControls.h"
+#include "recovery/ui/preview/PlayerPane.h"
 #include "recovery/ui/preview/QPreviewWindow.h"
 #include "recovery/ui/results/DetailsRowText.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
@@ -23,7 +23,6 @@
 
 #include <QDir>
 #include <QLabel>
-#include <QMediaPlaylist>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -174,6 +173,64 @@ private slots:
         QCOMPARE(preview::MediaKindOfName(name), kind);
     }
 
+    // A media module that is missing or lacks the pane's entry point: the
+    // preview says the player is not available and gives the loader's
+    // reason; the copy is still removed with the next preview, and the
+    // real module opens on a later preview.
+    void playerModuleMissing_data()
+    {
+        QTest::addColumn<QByteArray>("module");
+        QTest::addColumn<QString>("reason");
+        // First of the tests that play: a module opened once the media
+        // framework's threads run makes the leak check lose sight of what
+        // those threads hold.
+        QTest::newRow("module without the entry") << QByteArray("test_module") << "libag_test_module.so has no ag_media_pane";
+        QTest::newRow("no such module") << QByteArray("no_such_media") << "libag_no_such_media.so was not found";
+    }
+    void playerModuleMissing()
+    {
+        QFETCH(QByteArray, module);
+        QFETCH(QString, reason);
+        Results results;
+        results.File(10, QStringLiteral("tone.wav"), 10);
+        DriveNode* node = SelectVolume(2, QStringLiteral("FIXED"));
+        auto page = std::make_unique<ScanResultPageWdgt>();
+        page->resize(1200, 800);
+        page->show();
+        StandInCopier copier;
+        copier.files.insert(10, ClipBytes(QStringLiteral("tone3.wav")));
+        page->SetPreviewCopier(copier.Make());
+        QPreviewWindow& w = *page->PreviewWindow();
+        w.mediaModule = module.constData();
+        QSignalSpy shown(page.get(), &ScanResultPageWdgt::PreviewShown);
+        DoubleClickFile(*page, 10, kFat);
+        QVERIFY(shown.wait(30000));
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.pPlayer, nullptr);
+        QVERIFY2(w.mediaPaneError.contains(reason), qPrintable(w.mediaPaneError));
+        CustomPreviewLabel* label = w.pPreviewLabel;
+        QVERIFY(!label->TitleLabel()->isHidden());
+        QCOMPARE(label->TitleLabel()->text(), QStringLiteral("Player Not Available"));
+        QVERIFY2(label->TextLabel()->text().endsWith(w.mediaPaneError), qPrintable(label->TextLabel()->text()));
+        QCOMPARE(label->TextLabel()->toolTip(), w.mediaPaneError);
+        QCOMPARE(gApp.bPreviewBusy.load(), uint8_t(0));
+        QCOMPARE(page->lstPreviewTempFiles.size(), 1);
+        const QString copy = page->lstPreviewTempFiles.first();
+
+        w.mediaModule = media::kModule;
+        DoubleClickFile(*page, 10, kFat);
+        QVERIFY(shown.wait(30000));
+        QVERIFY(!QFile::exists(copy));
+        QCOMPARE(PaneOf(w), Pane::Player);
+        QVERIFY(w.mediaPaneError.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(w.pPlayer->PlayState(), PlayerPane::State::Playing, 30000);
+        page->RemovePreviewTempFiles();
+        QCOMPARE(QDir(preview::PreviewTempFolder()).entryList(QDir::Files), QStringList());
+        page.reset();
+        gApp.pSelectedDrive = nullptr;
+        FreeDriveNodes(node);
+    }
+
     void handOver_data()
     {
         QTest::addColumn<QString>("name");
@@ -228,7 +285,7 @@ private slots:
             QCOMPARE(page->lstPreviewTempFiles.size(), 1);
             const QString copy = page->lstPreviewTempFiles.first();
             QCOMPARE(ReadAll(copy), data);
-            QCOMPARE(w.pPlayer->urlList, QList<QUrl>{QUrl::fromLocalFile(copy)});
+            QCOMPARE(w.pPlayer->OpenedFile(), copy);
             QCOMPARE(w.Title(), name);
             page->RemovePreviewTempFiles();
             QVERIFY(!QFile::exists(copy));
@@ -261,15 +318,15 @@ private slots:
         QSignalSpy shown(page.get(), &ScanResultPageWdgt::PreviewShown);
         DoubleClickFile(*page, 10, kFat);
         QVERIFY(shown.wait(30000));
-        Player* player = page->PreviewWindow()->pPlayer;
+        PlayerPane* player = page->PreviewWindow()->pPlayer;
         QCOMPARE(PaneOf(*page->PreviewWindow()), Pane::Player);
-        QTRY_VERIFY_WITH_TIMEOUT(player->timeLabel->text().endsWith(QLatin1String(" / 00:05")), 60000);
-        QTRY_COMPARE_WITH_TIMEOUT(player->mediaPlayer->state(), QMediaPlayer::PlayingState, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(player->TimeText().endsWith(QLatin1String(" / 00:05")), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(player->PlayState(), PlayerPane::State::Playing, 30000);
         const QString copy = page->lstPreviewTempFiles.value(0);
         QVERIFY(QFile::exists(copy));
 
         DoubleClickFile(*page, 11, kFat); // of no kind: "Preview Not Supported"
-        QCOMPARE(player->mediaPlayer->state(), QMediaPlayer::StoppedState);
+        QCOMPARE(player->PlayState(), PlayerPane::State::Stopped);
         QVERIFY(player->isHidden());
         QVERIFY(!QFile::exists(copy));
         QVERIFY(page->lstPreviewTempFiles.isEmpty());

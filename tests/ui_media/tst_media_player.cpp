@@ -6,7 +6,6 @@
 // ".m3u" file queued as its entries).
 #include "tests/support/TestSupport.h"
 
-#include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/DeletedListDlgs.h"
 #include "recovery/ui/media/HistogramWidget.h"
 #include "recovery/ui/media/Player.h"
@@ -40,6 +39,17 @@ const bool kQuietAudio = [] {
         qputenv("QT_GSTREAMER_PLAYBIN_AUDIOSINK", "fakesink");
     return true;
 }();
+
+// What the preview window hands the pane: its theme (Vibrant unless told)
+// and the program's seek slider.
+MediaHost Host(int theme = 3)
+{
+    MediaHost host;
+    host.theme = theme;
+    host.scale = 1.0;
+    host.newSeekSlider = [](QWidget* parent) -> QSlider* { return new MySlider(parent); };
+    return host;
+}
 
 QString Clip(const QString& name)
 {
@@ -105,8 +115,6 @@ private slots:
     void initTestCase()
     {
         QVERIFY(kQuietAudio);
-        gApp.nThemeCode = 3;
-        gApp.fScaleFactor = 1.0f;
     }
 
     void timeText_data()
@@ -129,7 +137,7 @@ private slots:
         QFETCH(QString, text);
         QCOMPARE(PlayerTables::TimeText(position, duration), text);
         // The player shows the same through its slots (milliseconds in).
-        Player player;
+        Player player(Host());
         player.durationChanged(duration * 1000 + 999);
         player.positionChanged(position * 1000 + 999);
         QCOMPARE(player.timeLabel->text(), text);
@@ -158,22 +166,20 @@ private slots:
             QVERIFY(PlayerTables::SliderSheet(theme, 1.0, "img_SoundSlider").isEmpty());
         }
         // A theme outside 1 to 3 leaves every control of a new player bare.
-        gApp.nThemeCode = 0;
         {
-            Player player;
+            Player player(Host(0));
             QVERIFY(player.controls->playButton->styleSheet().isEmpty());
             QVERIFY(player.controls->volumeSlider->styleSheet().isEmpty());
             QVERIFY(player.positionSlider->styleSheet().isEmpty());
             QVERIFY(player.fullScreenButton->styleSheet().isEmpty());
         }
-        gApp.nThemeCode = 3;
     }
 
     // The controls follow the player's state and mute; a value already
     // shown changes nothing; clicks ask for what the state allows.
     void controlsMirrorThePlayer()
     {
-        PlayerControls c;
+        PlayerControls c(3, 1.0);
         QSignalSpy play(&c, &PlayerControls::play);
         QSignalSpy pause(&c, &PlayerControls::pause);
         QSignalSpy stop(&c, &PlayerControls::stop);
@@ -233,7 +239,7 @@ private slots:
     {
         QFETCH(int, linear);
         QFETCH(int, slider);
-        PlayerControls c;
+        PlayerControls c(3, 1.0);
         QSignalSpy volume(&c, &PlayerControls::changeVolume);
         c.setVolume(linear);
         QCOMPARE(c.volumeSlider->value(), slider);
@@ -425,7 +431,7 @@ private slots:
     // clears both views.
     void barsFollowTheStream()
     {
-        Player player;
+        Player player(Host());
         HistogramWidget& w = *player.audioLevels;
         w.processBuffer(QAudioBuffer(Samples<qint16>({1000, 2000}), Pcm(2, 16, QAudioFormat::SignedInt)));
         QCOMPARE(w.bars().size(), 2);
@@ -442,7 +448,7 @@ private slots:
     // Status texts and the title they make, by media status.
     void statusTexts()
     {
-        Player player;
+        Player player(Host());
         player.statusChanged(QMediaPlayer::LoadingMedia);
         QCOMPARE(player.StatusText(), QStringLiteral("Wait while preparing preview…"));
         QCOMPARE(player.cursor().shape(), Qt::BusyCursor);
@@ -464,7 +470,7 @@ private slots:
     {
         const QString clip = Clip(QStringLiteral("clip5.mp4"));
         QVERIFY2(QFile::exists(clip), qPrintable(clip));
-        Player player;
+        Player player(Host());
         player.resize(480, 360);
         player.show();
         QVERIFY2(player.mediaPlayer->isAvailable(), "no multimedia service (libqt5multimedia5-plugins)");
@@ -494,7 +500,7 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(20000, char(0x5A)));
         f.close();
-        Player player;
+        Player player(Host());
         player.loadMediaFile(path);
         player.mediaPlayer->play();
         QTRY_VERIFY_WITH_TIMEOUT(player.mediaPlayer->mediaStatus() == QMediaPlayer::InvalidMedia
@@ -514,7 +520,7 @@ private slots:
         f.write(QFile::encodeName(Clip(QStringLiteral("tone3.wav"))) + "\n"
                 + QFile::encodeName(Clip(QStringLiteral("clip5.mp4"))) + "\n");
         f.close();
-        Player player;
+        Player player(Host());
         QSignalSpy loaded(player.playlist, &QMediaPlaylist::loaded);
         player.loadMediaFile(list);
         QTRY_COMPARE_WITH_TIMEOUT(player.playlist->mediaCount(), 2, 30000);
@@ -526,7 +532,7 @@ private slots:
     // Held down, the slider stays where the user holds it; a drag seeks.
     void sliderHeldDown()
     {
-        Player player;
+        Player player(Host());
         player.durationChanged(100000);
         player.positionChanged(10000);
         QCOMPARE(player.positionSlider->value(), 10);
@@ -536,6 +542,10 @@ private slots:
         QCOMPARE(player.timeLabel->text(), QStringLiteral("00:50 / 01:40"));
         player.positionSlider->setSliderDown(false);
         QCOMPARE(MySlider::ValueAt(30, 100, 0, 100), 30);
+        // The slider is the program's, and a click on it seeks (wired by
+        // name, as the pane does not link the program's class).
+        QVERIFY(qobject_cast<MySlider*>(player.positionSlider));
+        QVERIFY(QObject::disconnect(player.positionSlider, SIGNAL(emitClicked(int)), &player, SLOT(seek(int))));
     }
 };
 

@@ -49,5 +49,13 @@
         <source>Save the file to view its contents</source>
         <translation>Speichern Sie die Datei, um ihren Inhalt anzusehen</translation>
     </message>
+    <message>
+        <source>Player Not Available</source>
+        <translation>Player nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>The media player could not be opened: %1</source>
+        <translation>Der Mediaplayer konnte nicht geöffnet werden: %1</translation>
+    </message>
 </context>
 </TS>

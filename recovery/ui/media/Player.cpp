@@ -1,7 +1,5 @@
 #include "recovery/ui/media/Player.h"
 
-#include "recovery/app/GlobalApp.h"
-#include "recovery/ui/dialogs/DeletedListDlgs.h"
 #include "recovery/ui/media/HistogramWidget.h"
 #include "recovery/ui/media/PlayerControls.h"
 #include "recovery/ui/media/PlayerTables.h"
@@ -18,15 +16,16 @@
 #include <QMediaMetaData>
 #include <QMediaPlaylist>
 #include <QPushButton>
+#include <QSlider>
 #include <QVideoProbe>
 
 namespace {
 Q_LOGGING_CATEGORY(lcPlayer, "ambergleam.player")
 }
 
-Player::Player(QWidget* parent) : QWidget(parent)
+Player::Player(const MediaHost& host, QWidget* parent) : PlayerPane(parent)
 {
-    const int theme = gApp.nThemeCode;
+    const int theme = host.theme;
 
     // 1-2: the engine and its playlist.
     mediaPlayer = new QMediaPlayer(this);
@@ -56,11 +55,11 @@ Player::Player(QWidget* parent) : QWidget(parent)
     playlistModel->attachPlaylist(playlist);
 
     // 5-7: the position slider and the time.
-    positionSlider = new MySlider(this);
+    positionSlider = host.newSeekSlider ? host.newSeekSlider(this) : new QSlider(this);
     positionSlider->setOrientation(Qt::Horizontal);
     positionSlider->setRange(0, int(mediaPlayer->duration() / 1000));
     positionSlider->setAccessibleName(tr("Position"));
-    const QString sliderSheet = PlayerTables::SliderSheet(theme, gApp.fScaleFactor, "img_VideoSlider");
+    const QString sliderSheet = PlayerTables::SliderSheet(theme, host.scale, "img_VideoSlider");
     if (!sliderSheet.isEmpty())
         positionSlider->setStyleSheet(sliderSheet);
     timeLabel = new QLabel(this);
@@ -73,7 +72,10 @@ Player::Player(QWidget* parent) : QWidget(parent)
     }
     timeLabel->setAttribute(Qt::WA_TranslucentBackground);
     connect(positionSlider, &QSlider::sliderMoved, this, &Player::seek);
-    connect(positionSlider, &MySlider::emitClicked, this, &Player::seek);
+    // The program's slider jumps to a click (by name: its class is the
+    // program's, not linked here).
+    if (positionSlider->metaObject()->indexOfSignal("emitClicked(int)") >= 0)
+        connect(positionSlider, SIGNAL(emitClicked(int)), this, SLOT(seek(int)));
 
     // 8-9: the level views and the probes that feed them.
     videoLevels = new HistogramWidget(this);
@@ -89,7 +91,7 @@ Player::Player(QWidget* parent) : QWidget(parent)
     audioProbe->setSource(mediaPlayer);
 
     // 10: the controls.
-    controls = new PlayerControls(this);
+    controls = new PlayerControls(theme, host.scale, this);
     controls->setState(mediaPlayer->state());
     controls->setVolume(mediaPlayer->volume());
     controls->setMuted(mediaPlayer->isMuted());
@@ -147,6 +149,29 @@ Player::Player(QWidget* parent) : QWidget(parent)
 Player::~Player()
 {
     mediaPlayer->stop();
+}
+
+QString Player::OpenedFile() const
+{
+    return urlList.isEmpty() ? QString() : urlList.first().toLocalFile();
+}
+
+PlayerPane::State Player::PlayState() const
+{
+    switch (mediaPlayer->state()) {
+    case QMediaPlayer::PlayingState:
+        return State::Playing;
+    case QMediaPlayer::PausedState:
+        return State::Paused;
+    case QMediaPlayer::StoppedState:
+        break;
+    }
+    return State::Stopped;
+}
+
+QString Player::TimeText() const
+{
+    return timeLabel->text();
 }
 
 void Player::loadMediaFile(const QString& path)

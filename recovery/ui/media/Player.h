@@ -4,13 +4,13 @@
 // position slider with the elapsed and total time, the controls, a
 // full-screen button and the two level views, and turns the media states
 // into status texts. Whoever shows a file stops the previous one, calls
-// loadMediaFile and starts mediaPlayer.
+// Open and Play. It is the module's pane (recovery/ui/preview/PlayerPane.h).
+#include "recovery/ui/preview/PlayerPane.h"
+
 #include <QMediaPlayer>
 #include <QUrl>
-#include <QWidget>
 
 class HistogramWidget;
-class MySlider;
 class PlayerControls;
 class PlaylistModel;
 class QAudioProbe;
@@ -18,14 +18,23 @@ class QLabel;
 class QMediaPlaylist;
 class QModelIndex;
 class QPushButton;
+class QSlider;
 class QVideoProbe;
 class VideoWidget;
 
-class Player : public QWidget {
+class Player : public PlayerPane {
     Q_OBJECT
 public:
-    explicit Player(QWidget* parent = nullptr);
+    explicit Player(const MediaHost& host, QWidget* parent = nullptr);
     ~Player() override;
+
+    void Open(const QString& path) override { loadMediaFile(path); }
+    void Play() override { mediaPlayer->play(); }
+    void Pause() override { mediaPlayer->pause(); }
+    void Stop() override { mediaPlayer->stop(); }
+    QString OpenedFile() const override;
+    State PlayState() const override;
+    QString TimeText() const override;
 
     // Replaces the playlist with the one local file path (a ".m3u" file
     // is loaded as a playlist of its entries). Does not start playback.
@@ -37,7 +46,7 @@ public:
     QMediaPlayer* mediaPlayer = nullptr;
     QMediaPlaylist* playlist = nullptr;
     VideoWidget* videoOutput = nullptr;
-    MySlider* positionSlider = nullptr;
+    QSlider* positionSlider = nullptr;
     QLabel* timeLabel = nullptr;
     QPushButton* fullScreenButton = nullptr;
     HistogramWidget* videoLevels = nullptr;

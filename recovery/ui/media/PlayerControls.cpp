@@ -1,6 +1,5 @@
 #include "recovery/ui/media/PlayerControls.h"
 
-#include "recovery/app/GlobalApp.h"
 #include "recovery/ui/media/PlayerTables.h"
 
 #include <QAudio>
@@ -8,10 +7,8 @@
 #include <QSlider>
 #include <QToolButton>
 
-PlayerControls::PlayerControls(QWidget* parent) : QWidget(parent)
+PlayerControls::PlayerControls(int themeCode, double scale, QWidget* parent) : QWidget(parent), theme(themeCode)
 {
-    const int theme = gApp.nThemeCode;
-    const double scale = gApp.fScaleFactor;
     const QSize buttonSize(int(24 * scale), int(17 * scale));
 
     playButton = new QToolButton(this);
@@ -63,7 +60,6 @@ void PlayerControls::setState(QMediaPlayer::State state)
     if (state == playerState)
         return;
     playerState = state;
-    const int theme = gApp.nThemeCode;
     switch (state) {
     case QMediaPlayer::StoppedState:
         stopButton->setEnabled(false);
@@ -92,7 +88,7 @@ void PlayerControls::setMuted(bool muted)
     if (muted == playerMuted)
         return;
     playerMuted = muted;
-    muteButton->setStyleSheet(PlayerTables::ToolButtonSheet(gApp.nThemeCode, muted ? "img_VolumeMute" : "img_Volume"));
+    muteButton->setStyleSheet(PlayerTables::ToolButtonSheet(theme, muted ? "img_VolumeMute" : "img_Volume"));
 }
 
 void PlayerControls::playClicked()

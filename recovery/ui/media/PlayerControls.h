@@ -10,13 +10,15 @@ class QToolButton;
 class PlayerControls : public QWidget {
     Q_OBJECT
 public:
-    explicit PlayerControls(QWidget* parent = nullptr);
+    // theme and scale as in MediaHost.
+    PlayerControls(int theme, double scale, QWidget* parent = nullptr);
 
     QMediaPlayer::State state() const { return playerState; }
     bool isMuted() const { return playerMuted; }
     // The linear volume (0 to 100) the slider stands for.
     int volume() const;
 
+    int theme = 0;
     QMediaPlayer::State playerState = QMediaPlayer::StoppedState;
     bool playerMuted = false;
     QToolButton* playButton = nullptr;

@@ -2,7 +2,9 @@
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/TitleLabels.h"
-#include "recovery/ui/media/Player.h"
+#include "platform/Modules.h"
+#include "recovery/ui/dialogs/DeletedListDlgs.h"
+#include "recovery/ui/preview/PlayerPane.h"
 #include "recovery/ui/preview/PreviewWindowTables.h"
 #include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/PreviewLabel.h"
@@ -252,10 +254,22 @@ void QPreviewWindow::BuildContentPane()
         w->hide();
 }
 
-Player* QPreviewWindow::MediaPane()
+PlayerPane* QPreviewWindow::MediaPane()
 {
     if (!pPlayer) {
-        pPlayer = new Player(this);
+        QString error;
+        const auto newPane = platform::ModuleFunction<media::NewPaneFunction>(mediaModule, media::kPaneEntry, &error);
+        if (!newPane) {
+            mediaPaneError = error;
+            qWarning("The media player is not available: %s", qPrintable(error));
+            return nullptr;
+        }
+        MediaHost host;
+        host.theme = gApp.nThemeCode;
+        host.scale = gApp.fScaleFactor;
+        host.newSeekSlider = [](QWidget* parent) -> QSlider* { return new MySlider(parent); };
+        pPlayer = newPane(&host, this);
+        mediaPaneError.clear();
         pPlayer->hide();
         m_contentBox->insertWidget(m_contentBox->indexOf(pPreviewLabel) + 1, pPlayer);
     }
@@ -489,7 +503,7 @@ void QPreviewWindow::OnClose()
     if (gApp.bPreviewBusy)
         return;
     if (pPlayer) {
-        pPlayer->mediaPlayer->stop();
+        pPlayer->Stop();
         pPlayer->hide();
     }
     QEvent leave(QEvent::Leave);

@@ -5,6 +5,8 @@
 // links. It never decides what to show; the result page fills and places it.
 // It cannot be closed while a preview file is being read
 // (GlobalApp::bPreviewBusy).
+#include "recovery/ui/preview/PlayerPane.h"
+
 #include <QMainWindow>
 #include <QPoint>
 #include <QSize>
@@ -44,8 +46,11 @@ public:
     // Standard size, centred on rect (the main window's geometry).
     void PlaceOnRect(const QRect& rect);
     void ApplyLinkButtonSizes();
-    // The media pane, made hidden in the content pane on the first call.
-    class Player* MediaPane();
+    // The media pane, made hidden in the content pane on the first call
+    // from the media module; null when the module cannot be opened, with
+    // mediaPaneError saying why (the loader keeps that answer for the
+    // process).
+    PlayerPane* MediaPane();
 
     QPoint ptDragOffset;
     QFrame* pMainFrame = nullptr;
@@ -69,7 +74,10 @@ public:
     // The media pane: null until the first video or audio file is
     // previewed (its engine loads the media framework), then kept, hidden
     // between such previews. MediaPane() makes it when missing.
-    class Player* pPlayer = nullptr;
+    PlayerPane* pPlayer = nullptr;
+    // The module the pane comes from (media::kModule; a test names another).
+    const char* mediaModule = media::kModule;
+    QString mediaPaneError;
     MyZipTreeWidget* pArchiveTree = nullptr;
     QPushButton* pFormatsButton = nullptr;
     QPushButton* pKnowMoreButton = nullptr;

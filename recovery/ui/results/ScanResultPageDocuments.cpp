@@ -20,14 +20,12 @@
 #include "recovery/preview/TextPreview.h"
 #include "recovery/foundlist/CurrentSourceFamily.h"
 #include "recovery/foundlist/FoundList.h"
-#include "recovery/ui/media/Player.h"
 #include "recovery/ui/preview/QPreviewWindow.h"
 #include "recovery/ui/results/DocumentPanes.h"
 #include "recovery/ui/widgets/PreviewLabel.h"
 
 #include <QFile>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QMovie>
 #include <QPushButton>
 #include <QScrollArea>
@@ -171,7 +169,7 @@ void ScanResultPageWdgt::HideDocumentPanes()
     CustomPreviewLabel* label = w.pPreviewLabel;
     if (w.pPlayer) {
         // A clip still playing from the last preview must not go on behind a document.
-        w.pPlayer->mediaPlayer->stop();
+        w.pPlayer->Stop();
         w.pPlayer->hide();
     }
     for (QWidget* part : std::initializer_list<QWidget*>{label->PictureLabel(), label->TitleLabel(),

@@ -17,7 +17,6 @@
 #include "recovery/preview/MediaNames.h"
 #include "recovery/foundlist/CurrentSourceFamily.h"
 #include "recovery/foundlist/FoundList.h"
-#include "recovery/ui/media/Player.h"
 #include "recovery/ui/preview/QPreviewWindow.h"
 #include "recovery/ui/widgets/PreviewLabel.h"
 
@@ -113,7 +112,7 @@ void ScanResultPageWdgt::PlayPreviewFile(const QString& path, bool wholeFile)
     CustomPreviewLabel* label = w.pPreviewLabel;
     label->clear();
     if (w.pPlayer) {
-        w.pPlayer->mediaPlayer->stop();
+        w.pPlayer->Stop();
         w.pPlayer->hide();
     }
     for (QWidget* part : std::initializer_list<QWidget*>{w.pPdfFrame, w.pPdfPrevButton, w.pPdfNextButton,
@@ -124,11 +123,22 @@ void ScanResultPageWdgt::PlayPreviewFile(const QString& path, bool wholeFile)
     if (wholeFile && path.isNull())
         return;
     lstPreviewTempFiles.append(path);
-    Player* player = w.MediaPane();
-    player->loadMediaFile(path);
+    PlayerPane* player = w.MediaPane();
+    if (!player) {
+        // Without the media module nothing plays: the pane says so and why.
+        label->ShowPlayerMissing(w.mediaPaneError);
+        for (QLabel* part : {label->PictureLabel(), label->TitleLabel(), label->TextLabel()})
+            part->show();
+        label->show();
+        PlacePreviewWindow();
+        w.showNormal();
+        w.raise();
+        return;
+    }
+    player->Open(path);
     player->show();
     PlacePreviewWindow();
     w.showNormal();
     w.raise();
-    player->mediaPlayer->play();
+    player->Play();
 }

@@ -23,7 +23,6 @@
 #include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
 #include "recovery/ui/dialogs/ProceedCancelDlgs.h"
-#include "recovery/ui/media/Player.h"
 #include "recovery/ui/preview/QPreviewWindow.h"
 #include "recovery/ui/preview/PreviewWindowTables.h"
 #include "recovery/ui/theme/StyleSheets.h"
@@ -216,7 +215,7 @@ void ScanResultPageWdgt::ResetPreviewWindow(const QString& name)
     QPreviewWindow& w = *m_previewWindow;
     CustomPreviewLabel* label = w.pPreviewLabel;
     if (w.pPlayer) {
-        w.pPlayer->mediaPlayer->stop();
+        w.pPlayer->Stop();
         w.pPlayer->hide();
     }
     for (QWidget* part : std::initializer_list<QWidget*>{label->PictureLabel(), label->TitleLabel(),

@@ -99,6 +99,7 @@ void CustomPreviewLabel::SetMessage(const char* picture, const QString& title, c
     m_title->setText(title);
     m_text->setFont(Roboto(kPreviewTextPoints));
     m_text->setText(text);
+    m_text->setToolTip(QString());
 }
 
 void CustomPreviewLabel::ShowLoading()
@@ -114,6 +115,14 @@ void CustomPreviewLabel::ShowNoPreview()
 void CustomPreviewLabel::ShowPreviewNotSupported()
 {
     SetMessage("NoPreviewSupport.png", tr("Preview Not Supported"), tr("Save the file to view its contents"));
+}
+
+void CustomPreviewLabel::ShowPlayerMissing(const QString& why)
+{
+    // The reason names files and may not fit the text's box: the tooltip
+    // holds it whole.
+    SetMessage("NoPreviewSupport.png", tr("Player Not Available"), tr("The media player could not be opened: %1").arg(why));
+    m_text->setToolTip(why);
 }
 
 void CustomPreviewLabel::changeEvent(QEvent* event)

@@ -1,7 +1,7 @@
 #pragma once
 // The preview pane's message area (CustomPreviewLabel): a picture beside a
-// title and a line of text, centred in the pane, with three ready messages
-// (loading, no preview, preview not supported); and the tree that lists the
+// title and a line of text, centred in the pane, with four ready messages
+// (loading, no preview, preview not supported, no player); and the tree that lists the
 // entries of a previewed archive (MyZipTreeWidget), which refuses keys while
 // the result page or the preview is busy.
 #include <QLabel>
@@ -17,6 +17,8 @@ public:
     void ShowLoading();             // the picture of the previous message stays
     void ShowNoPreview();
     void ShowPreviewNotSupported();
+    // The media player could not be opened; why is the loader's reason.
+    void ShowPlayerMissing(const QString& why);
 
     QLabel* PictureLabel() const { return m_picture; }
     QLabel* TitleLabel() const { return m_title; }

@@ -5,8 +5,7 @@
 #include "tests/tools/ambergleam-gallery/GalleryPages.h"
 
 #include "recovery/app/GlobalApp.h"
-#include "recovery/ui/media/HistogramWidget.h"
-#include "recovery/ui/media/Player.h"
+#include "recovery/ui/preview/PlayerPane.h"
 #include "recovery/ui/preview/PreviewWindowTables.h"
 #include "recovery/ui/preview/QPreviewWindow.h"
 #include "recovery/ui/widgets/PreviewLabel.h"
@@ -19,7 +18,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QVideoProbe>
 
 namespace {
 
@@ -63,6 +61,27 @@ void RunUntil(Done done, int limitMs)
     loop.exec();
 }
 
+// Counts the paints of a widget: each frame the video output shows is one.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// The pane's parts are the module's classes: found by their names.
+QWidget* ChildOfClass(QWidget* pane, const char* className)
+{
+    for (QWidget* child : pane->findChildren<QWidget*>())
+        if (child->inherits(className))
+            return child;
+    return nullptr;
+}
+
 std::unique_ptr<QWidget> PlayerPage(const GalleryContext&)
 {
     if (qEnvironmentVariableIsEmpty("QT_GSTREAMER_PLAYBIN_AUDIOSINK"))
@@ -77,26 +96,31 @@ std::unique_ptr<QWidget> PlayerPage(const GalleryContext&)
     for (QWidget* part : std::initializer_list<QWidget*>{label->PictureLabel(), label->TitleLabel(),
                                                          label->TextLabel(), label})
         part->hide();
-    Player* player = w->MediaPane();
+    PlayerPane* player = w->MediaPane();
+    if (!player)
+        qFatal("the media player is not available: %s", qPrintable(w->mediaPaneError));
     player->show();
     w->show();
     const QString clip = Clip();
     if (!clip.isEmpty()) {
         // Frames are counted as they are shown: without a sound device the
         // engine's position runs ahead of the picture.
-        int frames = 0;
-        QObject::connect(player->videoProbe, &QVideoProbe::videoFrameProbed, player, [&frames] { ++frames; });
-        player->loadMediaFile(clip);
-        player->mediaPlayer->play();
+        PaintCounter frames;
+        QWidget* video = ChildOfClass(player, "QVideoWidget");
+        player->Open(clip);
+        player->Play();
+        if (video)
+            video->installEventFilter(&frames);
         RunUntil(
             [player, &frames] {
-                return frames >= 24 && !player->audioLevels->bars().isEmpty()
-                       && !player->timeLabel->text().startsWith(QLatin1String("00:00"));
+                return frames.paints >= 24 && ChildOfClass(player, "QAudioLevel")
+                       && !player->TimeText().startsWith(QLatin1String("00:00"));
             },
             30000);
-        QObject::disconnect(player->videoProbe, &QVideoProbe::videoFrameProbed, player, nullptr);
-        player->mediaPlayer->pause();
-        RunUntil([player] { return player->mediaPlayer->state() == QMediaPlayer::PausedState; }, 10000);
+        if (video)
+            video->removeEventFilter(&frames);
+        player->Pause();
+        RunUntil([player] { return player->PlayState() == PlayerPane::State::Paused; }, 10000);
         RunUntil([] { return false; }, 100); // the last frame and histogram settle
     }
     return w;
