@@ -217,14 +217,11 @@ bool FoundIndex::Add(FoundFileRecord* rec, bool numbered)
         return false;
     if (!m_records.Push(rec))
         return false;
-    if (!m_listNext.Push(kEnd) || !m_parent.Push(0) || !m_flags.Push(0)
-        || (!numbered && !m_unnumbered.Push(uint32_t(n)))) {
+    if (!m_listNext.Push(kEnd) || !m_flags.Push(0) || (!numbered && !m_unnumbered.Push(uint32_t(n)))) {
         // Back to the arrays' common length.
         m_records.Pop();
         if (m_listNext.Size() > n)
             m_listNext.Pop();
-        if (m_parent.Size() > n)
-            m_parent.Pop();
         if (m_flags.Size() > n)
             m_flags.Pop();
         return false;
@@ -461,8 +458,25 @@ bool FoundIndex::SetParent(FoundFileRecord* rec, uint32_t parentId)
     const uint32_t r = NumberOf(rec);
     if (r == kEnd)
         return false;
-    m_parent[r] = parentId;
-    m_flags[r] |= kHasParent;
+    if (parentId == rec->dwParentId) {
+        m_flags[r] = uint8_t((m_flags[r] | kHasParent) & ~kOtherParent);
+        return true;
+    }
+    if (m_otherParents.Size() >= kMaxRecords)
+        return false;
+    uint32_t* at = m_otherParentAt.Insert(r);
+    if (!at)
+        return false;
+    if (*at == kEnd) { // a new key's head
+        if (!m_otherParents.Push(parentId)) {
+            m_otherParentAt.Erase(r);
+            return false;
+        }
+        *at = uint32_t(m_otherParents.Size() - 1);
+    } else {
+        m_otherParents[*at] = parentId;
+    }
+    m_flags[r] |= kHasParent | kOtherParent;
     return true;
 }
 
@@ -477,7 +491,7 @@ bool FoundIndex::NewestParent(uint32_t ownId, uint32_t* parentId) const
 bool FoundIndex::Reserve(size_t records)
 {
     const size_t n = m_records.Size() + records;
-    return m_records.Reserve(n) && m_listNext.Reserve(n) && m_parent.Reserve(n) && m_flags.Reserve(n)
+    return m_records.Reserve(n) && m_listNext.Reserve(n) && m_flags.Reserve(n)
            && m_more.Reserve(m_more.Size() + records) && m_byId.Reserve(records);
 }
 
@@ -486,7 +500,6 @@ void FoundIndex::Clear()
     m_records.Release();
     m_idMore.Release();
     m_listNext.Release();
-    m_parent.Release();
     m_flags.Release();
     m_unnumbered.Release();
     m_more.Release();
@@ -494,6 +507,8 @@ void FoundIndex::Clear()
     m_byFolder.Release();
     m_typeEntries.Release();
     m_byTypeFolder.Release();
+    m_otherParentAt.Release();
+    m_otherParents.Release();
     m_enteredById = 0;
     m_listings = 0;
 }

@@ -7,12 +7,15 @@
 //   type folder of the file-type tree), newest first; a record may be listed
 //   under several folders, and under one folder more than once;
 // - the parent each record was entered under, found through the records with
-//   an own id (own id -> parent ids, newest first).
+//   an own id (own id -> parent ids, newest first). Nearly every record is
+//   entered under its own dwParentId: that takes a flag and nothing more, the
+//   record's field is the parent; any other parent is kept in a side table.
+//   Whoever changes a record's dwParentId enters its parent again.
 // Keys sit in open-addressed tables of (key, head) pairs, own ids that
 // follow one another in a plain array of heads (IdHeads); the rest of each
 // lookup is a chain of record numbers in arrays beside the records, so the
-// tables cost about 17 bytes per record whose id follows the one before and
-// about 23 otherwise. A record's first listing lives in those arrays; further
+// tables cost about 13 bytes per record whose id follows the one before and
+// about 19 otherwise. A record's first listing lives in those arrays; further
 // listings of a record take an entry of 8 bytes each, as does a record
 // entered with an own id that another record has.
 //
@@ -348,7 +351,7 @@ public:
     {
         for (uint32_t link = m_byId.Find(ownId); link != kEnd; link = NextIdLink(link)) {
             const uint32_t r = RecordOfIdLink(link);
-            if ((m_flags[r] & kHasParent) && !f(m_parent[r]))
+            if ((m_flags[r] & kHasParent) && !f(ParentOf(r)))
                 return false;
         }
         return true;
@@ -390,6 +393,7 @@ private:
         kListed = 2, // the record's own listing link is in use
         kHasParent = 4,
         kIdChainEnd = 8, // the oldest record entered with its own id
+        kOtherParent = 16, // the parent is not the record's dwParentId: see m_otherParentAt
     };
     struct MoreListing {
         uint32_t record;
@@ -414,6 +418,11 @@ private:
     // tables keep nothing per record for the id chains.
     uint32_t RecordOfIdLink(uint32_t link) const { return link & kMoreBit ? m_idMore[link & ~kMoreBit].record : link; }
     uint32_t NextIdLink(uint32_t link) const { return link & kMoreBit ? m_idMore[link & ~kMoreBit].next : kEnd; }
+    // The parent record r is entered under (kHasParent set).
+    uint32_t ParentOf(uint32_t r) const
+    {
+        return m_flags[r] & kOtherParent ? m_otherParents[m_otherParentAt.Find(r)] : m_records[r]->dwParentId;
+    }
     // The number of rec: the last record added, one of those with its own id,
     // else a walk from the first record; an unknown record is added
     // unnumbered. kEnd when out of memory.
@@ -421,7 +430,6 @@ private:
 
     found_index_detail::RecordRefs m_records;
     found_index_detail::PodArray<uint32_t> m_listNext; // next link of the record's own listing
-    found_index_detail::PodArray<uint32_t> m_parent;
     found_index_detail::PodArray<uint8_t> m_flags;
     found_index_detail::PodArray<uint32_t> m_unnumbered; // numbers of unnumbered records, ascending
     found_index_detail::PodArray<MoreListing> m_more;
@@ -430,6 +438,11 @@ private:
     found_index_detail::HeadTable m_byFolder; // folder id -> newest listing link
     found_index_detail::PodArray<MoreListing> m_typeEntries; // (record, next older entry of its type folder)
     found_index_detail::HeadTable m_byTypeFolder;            // type folder id -> newest entry
+    // Records entered under a parent other than their dwParentId (the
+    // file-type tree's roots and folders): record number -> place in
+    // m_otherParents. A place stays the record's once taken.
+    found_index_detail::HeadTable m_otherParentAt;
+    found_index_detail::PodArray<uint32_t> m_otherParents;
     size_t m_enteredById = 0;
     size_t m_listings = 0;
 };

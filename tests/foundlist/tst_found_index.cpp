@@ -238,7 +238,7 @@ void TestFoundIndex::lookupsAgainstMultiHash()
     for (int op = 0; op < operations; ++op) {
         const uint32_t folder = 1000 + rng() % folders;
         FoundFileRecord* rec = pick();
-        switch (rng() % 8) {
+        switch (rng() % 9) {
         case 0:
         case 1:
         case 2: { // a new record, as the adders file it
@@ -293,6 +293,13 @@ void TestFoundIndex::lookupsAgainstMultiHash()
             if (!rec)
                 break;
             QVERIFY(index.SetParent(rec, folder));
+            parents[rec] = folder;
+            break;
+        case 7: // a move: the record's own parent changes, then it is entered under it
+            if (!rec)
+                break;
+            rec->dwParentId = folder;
+            QVERIFY(index.SetParent(rec, rec->dwParentId));
             parents[rec] = folder;
             break;
         default: // lookups of a random key
