@@ -8,40 +8,54 @@ namespace found_index_detail {
 bool RecordRefs::Push(FoundFileRecord* rec)
 {
     const auto at = reinterpret_cast<uintptr_t>(rec);
-    const size_t bases = m_bases.Size();
-    uint32_t ref;
-    if (bases && m_lastPlace < kPlaceMask
-        && at == m_bases[bases - 1] + (m_lastPlace + 1) * sizeof(FoundFileRecord)) {
-        ref = uint32_t((bases - 1) << kPlaceBits) | (m_lastPlace + 1);
-        if (!m_refs.Push(ref))
+    const uint32_t place = uint32_t(m_size & kPlaceMask);
+    if (place == 0) {
+        if (!m_groups.Push(Group{at, 0, uint32_t(kGroup), kNoLoose}))
             return false;
-        ++m_lastPlace;
+        ++m_size;
         return true;
     }
-    if (bases >= kMaxBases || !m_refs.Reserve(m_refs.Size() + 1) || !m_bases.Push(at))
-        return false;
-    m_refs.Push(uint32_t(bases << kPlaceBits)); // room reserved above
-    m_lastPlace = 0;
+    Group& g = m_groups[m_groups.Size() - 1];
+    if (g.loose != kNoLoose) {
+        m_loose[size_t(g.loose) * kGroup + place] = rec;
+    } else if (g.split == kGroup) {
+        if (at != g.first + place * sizeof(FoundFileRecord)) {
+            g.second = at; // the second run starts here
+            g.split = place;
+        }
+    } else if (at != g.second + (place - g.split) * sizeof(FoundFileRecord)) {
+        // A third run in the group: every record of it keeps its pointer.
+        const size_t from = m_loose.Size();
+        if (from / kGroup >= kNoLoose || !m_loose.Grow(from + kGroup, nullptr))
+            return false;
+        for (uint32_t p = 0; p < place; ++p)
+            m_loose[from + p] = (*this)[(m_groups.Size() - 1) * kGroup + p];
+        m_loose[from + place] = rec;
+        g.loose = uint32_t(from / kGroup);
+    }
+    ++m_size;
     return true;
 }
 
 void RecordRefs::Pop()
 {
-    const uint32_t ref = m_refs[m_refs.Size() - 1];
-    m_refs.Pop();
-    if ((ref & kPlaceMask) == 0) {
-        m_bases.Pop();
-        m_lastPlace = kPlaceMask; // the next record starts a base
-    } else {
-        m_lastPlace = (ref & kPlaceMask) - 1;
+    const size_t last = --m_size;
+    const uint32_t place = uint32_t(last & kPlaceMask);
+    Group& g = m_groups[m_groups.Size() - 1];
+    if (place == 0) {
+        if (g.loose != kNoLoose) // the groups' pointers lie in the groups' order
+            m_loose.Shrink(size_t(g.loose) * kGroup);
+        m_groups.Pop();
+    } else if (g.loose == kNoLoose && g.split == place) {
+        g.split = uint32_t(kGroup); // the second run is gone
     }
 }
 
 void RecordRefs::Release()
 {
-    m_refs.Release();
-    m_bases.Release();
-    m_lastPlace = kPlaceMask;
+    m_groups.Release();
+    m_loose.Release();
+    m_size = 0;
 }
 
 uint32_t* HeadTable::Insert(uint32_t key)

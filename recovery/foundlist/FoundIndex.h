@@ -71,6 +71,12 @@ public:
         return true;
     }
     void Pop() { --m_size; }
+    // Keeps the first n values (fewer: nothing changes).
+    void Shrink(size_t n)
+    {
+        if (n < m_size)
+            m_size = n;
+    }
     // Grows to n values, the new ones set to fill; false when out of memory.
     bool Grow(size_t n, const T& fill)
     {
@@ -101,38 +107,51 @@ private:
     size_t m_capacity = 0;
 };
 
-// The records by number, four bytes each instead of a pointer: records that
-// lie one after the other in memory (the found list cuts its records from
-// large blocks) share a base address, and each number keeps the index of
-// its base and its place after it. A record that does not follow the one
-// added before it starts a base of its own, up to 2^24 bases.
+// The records by number, in groups of 256 numbers. The found list cuts its
+// records from large blocks, so a group's records nearly always lie one
+// after the other in memory, at most once moving on to the next block: such
+// a group keeps only the two start addresses and the number where the second
+// run begins, some 24 bytes for 256 records. A group whose records lie
+// anywhere else keeps a pointer for each.
 class RecordRefs {
 public:
     RecordRefs() = default;
     RecordRefs(const RecordRefs&) = delete;
     RecordRefs& operator=(const RecordRefs&) = delete;
+    ~RecordRefs() { Release(); }
 
-    // False when out of memory or out of bases (nothing changes).
+    // False when out of memory (nothing changes).
     bool Push(FoundFileRecord* rec);
     // Takes the last record away.
     void Pop();
     FoundFileRecord* operator[](size_t i) const
     {
-        const uint32_t ref = m_refs[i];
-        return reinterpret_cast<FoundFileRecord*>(m_bases[ref >> kPlaceBits]
-                                                  + (ref & kPlaceMask) * sizeof(FoundFileRecord));
+        const Group& g = m_groups[i >> kGroupBits];
+        const uint32_t place = uint32_t(i & kPlaceMask);
+        if (g.loose != kNoLoose)
+            return m_loose[size_t(g.loose) * kGroup + place];
+        const uintptr_t at = place < g.split ? g.first + place * sizeof(FoundFileRecord)
+                                             : g.second + (place - g.split) * sizeof(FoundFileRecord);
+        return reinterpret_cast<FoundFileRecord*>(at);
     }
-    size_t Size() const { return m_refs.Size(); }
-    bool Reserve(size_t n) { return m_refs.Reserve(n); }
+    size_t Size() const { return m_size; }
+    bool Reserve(size_t n) { return m_groups.Reserve((n + kGroup - 1) / kGroup); }
     void Release();
 
 private:
-    static constexpr uint32_t kPlaceBits = 8;
-    static constexpr uint32_t kPlaceMask = (1u << kPlaceBits) - 1;
-    static constexpr size_t kMaxBases = size_t(1) << (32 - kPlaceBits);
-    PodArray<uint32_t> m_refs;
-    PodArray<uintptr_t> m_bases;
-    uint32_t m_lastPlace = kPlaceMask; // place of the last record after the last base
+    static constexpr uint32_t kGroupBits = 8;
+    static constexpr size_t kGroup = size_t(1) << kGroupBits;
+    static constexpr uint32_t kPlaceMask = uint32_t(kGroup) - 1;
+    static constexpr uint32_t kNoLoose = 0xFFFFFFFFu;
+    struct Group {
+        uintptr_t first;  // address of the group's first record
+        uintptr_t second; // address of the record at split
+        uint32_t split;   // places before it follow first, the others second (kGroup: no second run yet)
+        uint32_t loose;   // kNoLoose, or the group's pointers in m_loose from loose * kGroup
+    };
+    PodArray<Group> m_groups;
+    PodArray<FoundFileRecord*> m_loose;
+    size_t m_size = 0;
 };
 
 // Open-addressed table of uint32 key -> uint32 head with linear probing. A

@@ -440,7 +440,7 @@ void TestFoundIndex::recordsWhereverTheyLie_data()
 {
     // Slots of one array of records, in the order added.
     QTest::addColumn<QVector<int>>("places");
-    QVector<int> run, everyOther, backwards, twoRuns, gapAt256, repeatAfterRun;
+    QVector<int> run, everyOther, backwards, twoRuns, gapAt256, repeatAfterRun, nextBlock, threeRuns;
     for (int i = 0; i < 1000; ++i)
         run << i;
     for (int i = 0; i < 600; ++i)
@@ -454,12 +454,20 @@ void TestFoundIndex::recordsWhereverTheyLie_data()
     for (int i = 0; i < 300; ++i)
         repeatAfterRun << i;
     repeatAfterRun << 299 << 300 << 0 << 1;
+    // The found list's blocks: a run moves on to another block within a
+    // group of 256 numbers, once, or again in the same group.
+    for (int i = 0; i < 700; ++i)
+        nextBlock << (i < 100 ? i : 400 + i);
+    for (int i = 0; i < 700; ++i)
+        threeRuns << (i < 100 ? 1100 + i : i < 150 ? i : 300 + i);
     QTest::newRow("one run past 256 places") << run;
     QTest::newRow("every other slot") << everyOther;
     QTest::newRow("backwards") << backwards;
     QTest::newRow("two runs in turn") << twoRuns;
     QTest::newRow("a gap after 256") << gapAt256;
     QTest::newRow("slots again after a run") << repeatAfterRun;
+    QTest::newRow("a run moving on to the next block") << nextBlock;
+    QTest::newRow("three runs in one group") << threeRuns;
 }
 
 // Records come back by number wherever they lie, next to each other (as the
