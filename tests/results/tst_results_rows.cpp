@@ -644,6 +644,7 @@ void TestResultsRows::recordCellsAndCellsSetLater()
     big.dwModifiedLow = 21450;
     big.dwModifiedHigh = 21103;
     big.bCheckClassic = kCheckChecked;
+    big.bTagNumber = 3;
     AppendFoundFile(big, QStringLiteral("big.bin"));
     AppendFoundFile(Record(32, 1, 1, 90), QStringLiteral("small.bin"));
     AppendFoundFile(Record(33, 1, 1, 0, 0x10), QStringLiteral("DIR"));
@@ -661,6 +662,7 @@ void TestResultsRows::recordCellsAndCellsSetLater()
     };
     const QDateTime modified(QDate(2021, 3, 15), QTime(10, 30, 20));
     const QList<Cell> cells = {
+        {0, QStringLiteral("big.bin")},
         {1, QStringLiteral("   File")},
         {2, QStringLiteral("31")},
         {3, QStringLiteral("1")},
@@ -679,13 +681,36 @@ void TestResultsRows::recordCellsAndCellsSetLater()
         QVERIFY2(tree.model()->index(tree.indexOfTopLevelItem(row), c.column).data() == c.shown, qPrintable(where));
         QVERIFY2(copy->data(c.column, Qt::DisplayRole) == c.shown, qPrintable(where));
     }
+    // The name's tool tip and check box, the file's and the tag's pictures.
+    const QModelIndex nameIndex = tree.model()->index(tree.indexOfTopLevelItem(row), 0);
+    const QModelIndex tagIndex = nameIndex.siblingAtColumn(kColTag);
+    const QImage tagPicture = ScanResultPageWdgt::GetTagIcon(3).pixmap(16).toImage();
+    for (const QTreeWidgetItem* r : {row, copy.get()}) {
+        QCOMPARE(r->toolTip(0), QStringLiteral("big.bin"));
+        QCOMPARE(r->checkState(0), Qt::Checked);
+        QVERIFY(!r->icon(0).isNull());
+        QCOMPARE(r->icon(kColTag).pixmap(16).toImage(), tagPicture);
+    }
+    QCOMPARE(nameIndex.data(Qt::ToolTipRole).toString(), QStringLiteral("big.bin"));
+    QCOMPARE(nameIndex.data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QVERIFY(!nameIndex.data(Qt::DecorationRole).value<QIcon>().isNull());
+    QCOMPARE(tagIndex.data(Qt::DecorationRole).value<QIcon>().pixmap(16).toImage(), tagPicture);
+    QVERIFY(RowWithId(tree, 32)->icon(kColTag).isNull());
     // A record without a date has no date cells; a folder shows no size.
     const QTreeWidgetItem* dir = RowWithId(tree, 33);
     QVERIFY(!RowWithId(tree, 32)->data(13, Qt::DisplayRole).isValid());
     QCOMPARE(dir->text(4), QStringLiteral("--    "));
     QCOMPARE(dir->text(14), QStringLiteral("0"));
 
-    // Cells set later: the check after a click, a byte count read again.
+    // Cells set later: the check after a click, a byte count read again, a
+    // new name, the tag taken away.
+    QVERIFY(tree.model()->setData(nameIndex, int(Qt::Unchecked), Qt::CheckStateRole));
+    QCOMPARE(row->checkState(0), Qt::Unchecked);
+    row->setText(0, QStringLiteral("renamed.bin"));
+    QCOMPARE(nameIndex.data().toString(), QStringLiteral("renamed.bin"));
+    row->setIcon(kColTag, QIcon());
+    QVERIFY(row->icon(kColTag).isNull());
+    QCOMPARE(std::unique_ptr<QTreeWidgetItem>(row->clone())->checkState(0), Qt::Unchecked);
     row->setText(11, QStringLiteral("0"));
     row->setText(14, QStringLiteral("1"));
     row->setData(13, Qt::DisplayRole, QDateTime(QDate(2000, 1, 2), QTime(3, 4)));
@@ -695,7 +720,7 @@ void TestResultsRows::recordCellsAndCellsSetLater()
     QCOMPARE(std::unique_ptr<QTreeWidgetItem>(row->clone())->text(14), QStringLiteral("1"));
     tree.sortByColumn(0, Qt::AscendingOrder);
     tree.sortByColumn(4, Qt::AscendingOrder);
-    QCOMPARE(Column(tree, 0), (QStringList{"DIR", "big.bin", "small.bin"}));
+    QCOMPARE(Column(tree, 0), (QStringList{"DIR", "renamed.bin", "small.bin"}));
 }
 
 void TestResultsRows::stopShowingItems()

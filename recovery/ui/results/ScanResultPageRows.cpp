@@ -311,7 +311,9 @@ bool MergeRows(QTreeWidget& tree, FillRows& rows, const RowOrder& order, int joi
     };
     if (rows.shown.isEmpty()) {
         tree.addTopLevelItems(items(rows.pending));
-        rows.shown = rows.pending;
+        // Handed over, not shared: a shared list would be copied whole
+        // when the pending rows are cleared below.
+        rows.shown.swap(rows.pending);
     } else if (rows.pending.size() <= kFewRows) {
         for (const RowKey& k : rows.pending) {
             const auto at = std::upper_bound(rows.shown.begin(), rows.shown.end(), k, order);
@@ -632,24 +634,18 @@ MyRightTreeWidgetItem* ScanResultPageWdgt::MakeDetailsRow(const FoundFileRecord&
     // The shared attributes come from the model row.
     auto* row = new MyRightTreeWidgetItem(style.model);
 
-    const QString name = RowName(rec);
-    row->setText(kColName, name);
-    if (!fileList || !name.isEmpty())
-        row->setToolTip(kColName, name);
-
-    // The record's cells of the type, size, id, date, check and number
-    // columns, made when they are read.
+    // The record's cells of the name, tag, type, size, id, date, check and
+    // number columns, made when they are read.
     MyRightTreeWidgetItem::RecordCells cells;
+    cells.name = RowName(rec);
+    cells.nameTip = !fileList || !cells.name.isEmpty();
     const int kind = RowKind(rec.bAttributes, rec.bFlags);
     cells.type = style.TypeText(kind);
     cells.kind = uint8_t(kind);
     // The colour tag's picture.
     if (rec.bTagNumber != 0)
-        row->setIcon(kColTag, GetTagIcon(rec.bTagNumber));
-
-    const QIcon icon = GetItemIcon(name, rec.bAttributes, rec.bFlags);
-    if (!icon.isNull())
-        row->setIcon(kColName, icon);
+        cells.tagIcon = GetTagIcon(rec.bTagNumber);
+    cells.icon = GetItemIcon(cells.name, rec.bAttributes, rec.bFlags);
 
     cells.folder = rec.bAttributes & kFoundAttrFolder;
     cells.size = rec.nSize > 0 ? uint64_t(rec.nSize) : 0;
@@ -700,8 +696,8 @@ MyRightTreeWidgetItem* ScanResultPageWdgt::MakeDetailsRow(const FoundFileRecord&
     }
     const CheckCell check = CheckCellOf(checkByte);
     cells.check = check.text;
+    cells.checkState = check.state;
     row->SetRecordCells(cells);
-    row->setCheckState(kColName, check.state);
     return row;
 }
 

@@ -10,6 +10,7 @@
 // the result page, open the themed right-click menu and sort file rows by
 // their hidden columns.
 #include <QHeaderView>
+#include <QIcon>
 #include <QListWidget>
 #include <QPointer>
 #include <QSplitter>
@@ -39,6 +40,7 @@ bool ResultViewsBusy();
 
 // Hidden columns of the file list.
 namespace ResultColumns {
+constexpr int kName = 0;
 constexpr int kType = 1;
 constexpr int kOwnId = 2;
 constexpr int kParentId = 3;
@@ -51,6 +53,7 @@ constexpr int kCreatedSortText = 13;
 constexpr int kSizeBytes = 14;
 constexpr int kFileSystem = 15;
 constexpr int kRowKind = 16;
+constexpr int kTag = 17;
 } // namespace ResultColumns
 
 class MyLeftTreeWidget : public QTreeWidget {
@@ -88,13 +91,19 @@ public:
     // keeps only its own values instead of a copy of the shared ones.
     explicit MyRightTreeWidgetItem(std::shared_ptr<const QTreeWidgetItem> look);
 
-    // What a row shows of its record in the type, size, byte-count, id,
-    // parent-id, date, check, file-system and kind columns, kept in the row
-    // as its numbers and the texts it shares with other rows: the cells are
-    // made when they are read (painted, sorted, asked for) instead of each
-    // taking a cell of its own in every row of a large folder. A cell set on
-    // the row (setText, setData) is shown instead.
+    // What a row shows of its record in the name, tag, type, size,
+    // byte-count, id, parent-id, date, check, file-system and kind columns,
+    // kept in the row as its numbers and the texts and pictures it shares
+    // with other rows: the cells are made when they are read (painted,
+    // sorted, asked for) instead of each taking a cell of its own in every
+    // row of a large folder. A cell set on the row (setText, setData,
+    // setIcon, setCheckState) is shown instead.
     struct RecordCells {
+        QString name;          // column 0, and its tool tip when nameTip
+        bool nameTip = false;
+        QIcon icon;            // column 0's picture; null: none
+        QIcon tagIcon;         // the tag column's picture; null: none
+        Qt::CheckState checkState = Qt::Unchecked; // column 0's check box
         QString type;      // column 1
         uint64_t size = 0; // bytes; a folder shows "--" and 0
         uint32_t ownId = 0;
@@ -121,9 +130,9 @@ public:
     static bool LessInColumn(const QTreeWidgetItem& a, const QTreeWidgetItem& b, int column);
 
 private:
-    // The record cell of a column (false for the other columns, or without
-    // record cells).
-    bool RecordCell(int column, QVariant* value) const;
+    // The record cell of a column in a role (false for the other columns
+    // and roles, or without record cells).
+    bool RecordCell(int column, int role, QVariant* value) const;
     // The byte count the size column sorts by.
     static quint64 SortSize(const QTreeWidgetItem& row);
 
