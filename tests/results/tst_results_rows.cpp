@@ -158,6 +158,7 @@ private slots:
     void sortBySizeAndDate_data();
     void sortBySizeAndDate();
     void recordCellsAndCellsSetLater();
+    void tiedRowsKeepTheOrderMade();
     void stopShowingItems();
     void hashCells();
     void iconChoice_data();
@@ -721,6 +722,31 @@ void TestResultsRows::recordCellsAndCellsSetLater()
     tree.sortByColumn(0, Qt::AscendingOrder);
     tree.sortByColumn(4, Qt::AscendingOrder);
     QCOMPARE(Column(tree, 0), (QStringList{"DIR", "renamed.bin", "small.bin"}));
+}
+
+void TestResultsRows::tiedRowsKeepTheOrderMade()
+{
+    // A large fill joins its rows in several merges: rows of one size stay
+    // in the order they were made (the folder's records, newest first),
+    // which the tree's own sort keeps afterwards.
+    SelectedSource fat(1, 2);
+    ScanResultPageWdgt page;
+    QVERIFY(ResultSink::Instance().CreateRootItem(ScannerCode::Fat, QStringLiteral("CARD")));
+    constexpr int kRows = 3000;
+    auto sizeOf = [](int i) { return int64_t(i * 7 % 5 + 1); };
+    QVector<int> made; // newest first
+    for (int i = 0; i < kRows; ++i) {
+        AppendFoundFile(Record(uint32_t(1000 + i), 1, 1, sizeOf(i)), QStringLiteral("f%1.dat").arg(i));
+        made.prepend(i);
+    }
+    std::stable_sort(made.begin(), made.end(), [&](int a, int b) { return sizeOf(a) < sizeOf(b); });
+    QStringList expected;
+    for (int i : made)
+        expected << QStringLiteral("f%1.dat").arg(i);
+    page.pRightTree->sortByColumn(4, Qt::AscendingOrder);
+    Settle();
+    page.ShowRightTreeWidgetItems(LeftItem(page.pFolderTree, 1, 1));
+    QCOMPARE(Column(*page.pRightTree, 0), expected);
 }
 
 void TestResultsRows::stopShowingItems()

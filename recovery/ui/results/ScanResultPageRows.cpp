@@ -217,6 +217,10 @@ struct RowKey {
     QString text;
 };
 
+} // namespace
+Q_DECLARE_TYPEINFO(RowKey, Q_MOVABLE_TYPE); // a list of keys grows by moving its block
+namespace {
+
 class RowOrder {
 public:
     explicit RowOrder(const QTreeWidget& tree)
@@ -322,14 +326,25 @@ bool MergeRows(QTreeWidget& tree, FillRows& rows, const RowOrder& order, int joi
             rows.shown.insert(place, k);
         }
     } else {
-        QVector<RowKey> merged;
-        merged.reserve(rows.shown.size() + rows.pending.size());
-        std::merge(rows.shown.begin(), rows.shown.end(), rows.pending.begin(), rows.pending.end(),
-                   std::back_inserter(merged), order);
-        const QList<QTreeWidgetItem*> taken = tree.invisibleRootItem()->takeChildren();
-        Q_UNUSED(taken);
-        tree.addTopLevelItems(items(merged));
-        rows.shown = std::move(merged);
+        // Merged in place from the back, without a third list beside the
+        // two: a shown row goes behind a pending one only when it sorts
+        // after it, so pending rows follow the rows they tie with.
+        const int shownCount = rows.shown.size();
+        int i = shownCount - 1, j = rows.pending.size() - 1;
+        rows.shown.resize(shownCount + rows.pending.size());
+        for (int k = rows.shown.size() - 1; j >= 0; --k) {
+            if (i >= 0 && order(rows.pending[j], rows.shown[i]))
+                rows.shown[k] = std::move(rows.shown[i--]);
+            else
+                rows.shown[k] = std::move(rows.pending[j--]);
+        }
+        // The pending list goes before the tree takes the rows, which makes
+        // lists of its own.
+        rows.pending.clear();
+        if (joinAt == 0)
+            rows.pending.squeeze();
+        (void)tree.invisibleRootItem()->takeChildren();
+        tree.addTopLevelItems(items(rows.shown));
     }
     rows.pending.clear();
     return true;
@@ -515,6 +530,7 @@ void ScanResultPageWdgt::RunDetailsFill(DetailsFill& fill)
         }
     }
     MergeRows(*pRightTree, rows, order, 0);
+    rows = FillRows(); // the sort keys are done with: gone before the tree sorts itself
 
     m_pListingStopBtn->hide();
     m_pListingProgress->hide();
