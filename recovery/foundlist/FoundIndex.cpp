@@ -58,6 +58,60 @@ void RecordRefs::Release()
     m_size = 0;
 }
 
+bool ListingLinks::Push()
+{
+    if ((m_size & kPlaceMask) == 0 && !m_groups.Push(Group{kEnd, kNoLoose}))
+        return false;
+    const Group& g = m_groups[m_groups.Size() - 1];
+    if (g.loose != kNoLoose) // a loose group has room for all its links (see Set)
+        m_loose[size_t(g.loose) * kGroup + (m_size & kPlaceMask)] = kEnd;
+    ++m_size;
+    return true;
+}
+
+void ListingLinks::Pop()
+{
+    const size_t last = --m_size;
+    if ((last & kPlaceMask) != 0)
+        return;
+    if (m_groups[m_groups.Size() - 1].loose != kNoLoose) // the groups' links lie in the groups' order
+        m_loose.Shrink(m_loose.Size() - kGroup);
+    m_groups.Pop();
+}
+
+void ListingLinks::Set(size_t r, uint32_t next)
+{
+    Group& g = m_groups[r >> kGroupBits];
+    const uint32_t place = uint32_t(r & kPlaceMask);
+    if (g.loose != kNoLoose) {
+        m_loose[size_t(g.loose) * kGroup + place] = next;
+        return;
+    }
+    if (place == 0) {
+        g.first = next;
+        return;
+    }
+    if (next == uint32_t(r - 1))
+        return;
+    // The group keeps a link for each record from now on (room reserved by
+    // CanSet); those of records still to come are set as they are added.
+    const size_t from = m_loose.Size();
+    const size_t base = r & ~size_t(kPlaceMask);
+    m_loose.Grow(from + kGroup, kEnd);
+    m_loose[from] = g.first;
+    for (size_t p = 1; p < kGroup; ++p)
+        m_loose[from + p] = uint32_t(base + p - 1);
+    m_loose[from + place] = next;
+    g.loose = uint32_t(from / kGroup);
+}
+
+void ListingLinks::Release()
+{
+    m_groups.Release();
+    m_loose.Release();
+    m_size = 0;
+}
+
 uint32_t* HeadTable::Insert(uint32_t key)
 {
     if (uint32_t* head = Lookup(key))
@@ -231,7 +285,7 @@ bool FoundIndex::Add(FoundFileRecord* rec, bool numbered)
         return false;
     if (!m_records.Push(rec))
         return false;
-    if (!m_listNext.Push(kEnd) || !m_flags.Push(0) || (!numbered && !m_unnumbered.Push(uint32_t(n)))) {
+    if (!m_listNext.Push() || !m_flags.Push(0) || (!numbered && !m_unnumbered.Push(uint32_t(n)))) {
         // Back to the arrays' common length.
         m_records.Pop();
         if (m_listNext.Size() > n)
@@ -374,7 +428,7 @@ bool FoundIndex::ListUnder(uint32_t folderId, FoundFileRecord* rec)
             return false;
         link = kMoreBit | uint32_t(more);
     }
-    uint32_t* head = m_byFolder.Insert(folderId);
+    uint32_t* head = CanSetNextListing(link, m_byFolder.Find(folderId)) ? m_byFolder.Insert(folderId) : nullptr;
     if (!head) {
         if (link & kMoreBit)
             m_more.Pop();
@@ -396,16 +450,20 @@ bool FoundIndex::Unlist(uint32_t folderId, const FoundFileRecord* rec)
         if (m_records[r] != rec)
             continue;
         const uint32_t next = NextListing(link);
+        if (prev != kEnd && !CanSetNextListing(prev, next))
+            return false; // out of memory: nothing changes
         if (prev != kEnd)
             SetNextListing(prev, next);
         else if (next != kEnd)
             *m_byFolder.Lookup(folderId) = next;
         else
             m_byFolder.Erase(folderId);
-        // An entry of m_more is left unused; the record's own link is free again.
-        if (!(link & kMoreBit))
+        // An entry of m_more is left unused; the record's own link is free
+        // again (its value is read again only once it is set again).
+        if (link & kMoreBit)
+            m_more[link & ~kMoreBit].next = kEnd;
+        else
             m_flags[r] &= uint8_t(~kListed);
-        SetNextListing(link, kEnd);
         --m_listings;
         return true;
     }

@@ -13,9 +13,13 @@
 //   Whoever changes a record's dwParentId enters its parent again.
 // Keys sit in open-addressed tables of (key, head) pairs, own ids that
 // follow one another in a plain array of heads (IdHeads); the rest of each
-// lookup is a chain of record numbers in arrays beside the records, so the
-// tables cost about 13 bytes per record whose id follows the one before and
-// about 19 otherwise. A record's first listing lives in those arrays; further
+// lookup is a chain of record numbers in arrays beside the records. The
+// records by number and the listing chains keep little more than a few
+// addresses and links per 256 records where records lie one after the other
+// and a folder's entries come one after the other (RecordRefs,
+// ListingLinks), so the tables cost about 5 bytes per record when in
+// addition each id follows the one before, and up to about 23 when none of
+// that holds. A record's first listing lives in those arrays; further
 // listings of a record take an entry of 8 bytes each, as does a record
 // entered with an own id that another record has.
 //
@@ -151,6 +155,60 @@ private:
     };
     PodArray<Group> m_groups;
     PodArray<FoundFileRecord*> m_loose;
+    size_t m_size = 0;
+};
+
+// The next link of each record's own listing, in groups of 256 records.
+// Scanners mostly file a folder's entries one after the other, so a record's
+// next (older) listing is nearly always the record just before it: a group
+// where that holds for every record but its first keeps only the first's
+// link, 8 bytes for 256 records. A group where it does not keeps a link for
+// each. Only the links of records in a chain are ever read.
+class ListingLinks {
+public:
+    static constexpr uint32_t kEnd = 0xFFFFFFFFu;
+
+    ListingLinks() = default;
+    ListingLinks(const ListingLinks&) = delete;
+    ListingLinks& operator=(const ListingLinks&) = delete;
+
+    // One record more (its link kEnd); false when out of memory.
+    bool Push();
+    // Takes the last record away.
+    void Pop();
+    uint32_t operator[](size_t r) const
+    {
+        const Group& g = m_groups[r >> kGroupBits];
+        if (g.loose != kNoLoose)
+            return m_loose[size_t(g.loose) * kGroup + (r & kPlaceMask)];
+        return (r & kPlaceMask) == 0 ? g.first : uint32_t(r - 1);
+    }
+    // Whether Set(r, next) will not run out of memory; false when it would.
+    bool CanSet(size_t r, uint32_t next)
+    {
+        return !NeedsLoose(r, next) || m_loose.Reserve(m_loose.Size() + kGroup);
+    }
+    // Sets the link of record r; call CanSet first.
+    void Set(size_t r, uint32_t next);
+    size_t Size() const { return m_size; }
+    bool Reserve(size_t n) { return m_groups.Reserve((n + kGroup - 1) / kGroup); }
+    void Release();
+
+private:
+    static constexpr uint32_t kGroupBits = 8;
+    static constexpr size_t kGroup = size_t(1) << kGroupBits;
+    static constexpr uint32_t kPlaceMask = uint32_t(kGroup) - 1;
+    static constexpr uint32_t kNoLoose = 0xFFFFFFFFu;
+    struct Group {
+        uint32_t first; // the link of the group's first record
+        uint32_t loose; // kNoLoose, or the group's links in m_loose from loose * kGroup
+    };
+    bool NeedsLoose(size_t r, uint32_t next) const
+    {
+        return m_groups[r >> kGroupBits].loose == kNoLoose && (r & kPlaceMask) != 0 && next != uint32_t(r - 1);
+    }
+    PodArray<Group> m_groups;
+    PodArray<uint32_t> m_loose;
     size_t m_size = 0;
 };
 
@@ -333,7 +391,8 @@ public:
     // Lists rec under folderId (it is added unnumbered first when the tables
     // do not know it).
     bool ListUnder(uint32_t folderId, FoundFileRecord* rec);
-    // Takes the newest listing of rec under folderId away; false when none.
+    // Takes the newest listing of rec under folderId away; false when none
+    // (or out of memory: nothing changes).
     bool Unlist(uint32_t folderId, const FoundFileRecord* rec);
     // Calls f(record) for the records listed under folderId, newest first,
     // until f returns false; returns whether it went through all of them.
@@ -424,12 +483,17 @@ private:
     {
         return link & kMoreBit ? m_more[link & ~kMoreBit].next : m_listNext[link];
     }
+    // Whether SetNextListing(link, next) will not run out of memory.
+    bool CanSetNextListing(uint32_t link, uint32_t next)
+    {
+        return (link & kMoreBit) || m_listNext.CanSet(link, next);
+    }
     void SetNextListing(uint32_t link, uint32_t next)
     {
         if (link & kMoreBit)
             m_more[link & ~kMoreBit].next = next;
         else
-            m_listNext[link] = next;
+            m_listNext.Set(link, next);
     }
     // A link of the records with an own id: a record number (the oldest
     // record with the id, the chain's end), or with kMoreBit an entry of
@@ -448,7 +512,7 @@ private:
     uint32_t NumberOf(const FoundFileRecord* rec);
 
     found_index_detail::RecordRefs m_records;
-    found_index_detail::PodArray<uint32_t> m_listNext; // next link of the record's own listing
+    found_index_detail::ListingLinks m_listNext; // next link of the record's own listing
     found_index_detail::PodArray<uint8_t> m_flags;
     found_index_detail::PodArray<uint32_t> m_unnumbered; // numbers of unnumbered records, ascending
     found_index_detail::PodArray<MoreListing> m_more;

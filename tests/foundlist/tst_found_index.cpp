@@ -15,6 +15,18 @@
 
 namespace tst_found_index {
 
+// A step of the listings test: 'L' lists the records from..to (ascending)
+// under folder, 'U' takes the listing of each away.
+struct ListingStep {
+    char what;
+    uint32_t folder;
+    int from, to;
+};
+
+} // namespace tst_found_index
+Q_DECLARE_METATYPE(QVector<tst_found_index::ListingStep>)
+namespace tst_found_index {
+
 using found_index_detail::HeadTable;
 using found_index_detail::IdHeads;
 
@@ -29,6 +41,8 @@ private slots:
     void lookupsAgainstMultiHash_data();
     void lookupsAgainstMultiHash();
     void listingsOfOneRecordKeepTheirOrder();
+    void listingsInRunsAndOutOfThem_data();
+    void listingsInRunsAndOutOfThem();
     void numberedSkipsUnnumbered_data();
     void numberedSkipsUnnumbered();
     void recordsCallersKeepAreAddedOnce();
@@ -382,6 +396,55 @@ void TestFoundIndex::listingsOfOneRecordKeepTheirOrder()
     QVERIFY(index.InFolder(10).isEmpty());
     QCOMPARE(index.InFolder(20), QVector<FoundFileRecord*>{&b});
     QCOMPARE(index.AllListed(), (QVector<FoundFileRecord*>{&a, &b}));
+}
+
+void TestFoundIndex::listingsInRunsAndOutOfThem_data()
+{
+    // Steps over 700 records.
+    using Step = ListingStep;
+    QTest::addColumn<QVector<Step>>("steps");
+    QTest::newRow("one folder's run past several groups") << QVector<Step>{{'L', 1, 0, 699}};
+    QTest::newRow("runs of three folders in turn")
+        << QVector<Step>{{'L', 1, 0, 299}, {'L', 2, 300, 310}, {'L', 1, 311, 599}, {'L', 3, 600, 699}};
+    QTest::newRow("a run, then single records elsewhere")
+        << QVector<Step>{{'L', 1, 0, 499}, {'L', 2, 255, 256}, {'L', 2, 10, 10}, {'L', 1, 500, 699}};
+    QTest::newRow("listings taken away from the middle and the ends of runs")
+        << QVector<Step>{{'L', 1, 0, 699}, {'U', 1, 300, 300}, {'U', 1, 256, 257}, {'U', 1, 699, 699},
+                         {'U', 1, 0, 0}, {'L', 2, 300, 300}, {'L', 1, 256, 256}};
+    QTest::newRow("every other record in two folders") << [] {
+        QVector<Step> steps;
+        for (int i = 0; i < 700; ++i)
+            steps.append({'L', uint32_t(1 + i % 2), i, i});
+        return steps;
+    }();
+}
+
+// The listing chains of folders whose entries come one after the other, or
+// not, after listings are taken away: each folder's records newest first.
+void TestFoundIndex::listingsInRunsAndOutOfThem()
+{
+    using Step = ListingStep;
+    QFETCH(QVector<Step>, steps);
+    std::vector<FoundFileRecord> records(700);
+    FoundIndex index;
+    for (FoundFileRecord& r : records)
+        QVERIFY(index.Add(&r, true));
+    std::map<uint32_t, QVector<FoundFileRecord*>> model; // newest first
+    for (const Step& step : steps) {
+        for (int i = step.from; i <= step.to; ++i) {
+            FoundFileRecord* rec = &records[size_t(i)];
+            QVector<FoundFileRecord*>& listed = model[step.folder];
+            if (step.what == 'L') {
+                QVERIFY(index.ListUnder(step.folder, rec));
+                listed.prepend(rec);
+            } else {
+                QVERIFY(index.Unlist(step.folder, rec));
+                listed.removeOne(rec);
+            }
+        }
+        for (const auto& folder : model)
+            QCOMPARE(index.InFolder(folder.first), folder.second);
+    }
 }
 
 void TestFoundIndex::numberedSkipsUnnumbered_data()
