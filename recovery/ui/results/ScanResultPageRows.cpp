@@ -679,11 +679,11 @@ MyRightTreeWidgetItem* ScanResultPageWdgt::MakeDetailsRow(const FoundFileRecord&
     cells.hasModified = dateCells.setModified;
     if (dateCells.setCreated) {
         cells.createdText = std::move(dateCells.createdText);
-        cells.createdValue = std::move(dateCells.createdValue);
+        cells.createdValue = dateCells.createdValue.toDateTime();
     }
     if (dateCells.setModified) {
         cells.modifiedText = std::move(dateCells.modifiedText);
-        cells.modifiedValue = std::move(dateCells.modifiedValue);
+        cells.modifiedValue = dateCells.modifiedValue.toDateTime();
     }
 
     // Hash cells, as far as the header has columns for them.
@@ -712,7 +712,7 @@ MyRightTreeWidgetItem* ScanResultPageWdgt::MakeDetailsRow(const FoundFileRecord&
     }
     const CheckCell check = CheckCellOf(checkByte);
     cells.check = check.text;
-    cells.checkState = check.state;
+    cells.checkState = uint8_t(check.state);
     row->SetRecordCells(cells);
     return row;
 }

@@ -208,12 +208,12 @@ bool MyRightTreeWidgetItem::RecordCell(int column, int role, QVariant* value) co
         *value = c.modifiedText;
         return true;
     case kCreatedValue:
-        if (c.createdValue.isNull())
+        if (!c.createdValue.isValid())
             return false;
         *value = c.createdValue;
         return true;
     case kModifiedValue:
-        if (c.modifiedValue.isNull())
+        if (!c.modifiedValue.isValid())
             return false;
         *value = c.modifiedValue;
         return true;

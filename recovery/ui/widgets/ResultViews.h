@@ -9,6 +9,7 @@
 // The result views refuse keys while the page is busy, hand the space key to
 // the result page, open the themed right-click menu and sort file rows by
 // their hidden columns.
+#include <QDateTime>
 #include <QHeaderView>
 #include <QIcon>
 #include <QListWidget>
@@ -99,23 +100,24 @@ public:
     // row of a large folder. A cell set on the row (setText, setData,
     // setIcon, setCheckState) is shown instead.
     struct RecordCells {
-        QString name;          // column 0, and its tool tip when nameTip
-        bool nameTip = false;
-        QIcon icon;            // column 0's picture; null: none
-        QIcon tagIcon;         // the tag column's picture; null: none
-        Qt::CheckState checkState = Qt::Unchecked; // column 0's check box
+        QString name;    // column 0, and its tool tip when nameTip
+        QIcon icon;      // column 0's picture; null: none
+        QIcon tagIcon;   // the tag column's picture; null: none
         QString type;      // column 1
         uint64_t size = 0; // bytes; a folder shows "--" and 0
         uint32_t ownId = 0;
         uint32_t parentId = 0; // the id the parent-id column shows
+        QString createdText, modifiedText;     // columns 7 and 8
+        QDateTime createdValue, modifiedValue; // columns 12 and 13; invalid: none
+        QString check;                         // column 11
+        // The small values together, so that they share one word of the row.
         uint8_t fileSystem = 0;
         uint8_t kind = 0; // row kind, 1 to 4
+        uint8_t checkState = Qt::Unchecked; // column 0's check box, a Qt::CheckState
+        bool nameTip = false;
         bool folder = false;
         bool hasCreated = false; // the date columns have a text (and maybe a value)
         bool hasModified = false;
-        QString createdText, modifiedText;    // columns 7 and 8
-        QVariant createdValue, modifiedValue; // columns 12 and 13; null: none
-        QString check;                        // column 11
     };
     void SetRecordCells(const RecordCells& cells);
 
