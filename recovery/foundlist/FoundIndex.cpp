@@ -74,8 +74,11 @@ void ListingLinks::Pop()
     const size_t last = --m_size;
     if ((last & kPlaceMask) != 0)
         return;
-    if (m_groups[m_groups.Size() - 1].loose != kNoLoose) // the groups' links lie in the groups' order
-        m_loose.Shrink(m_loose.Size() - kGroup);
+    // Groups turn loose in any order: only the last block of links is given
+    // back (any other stays unused).
+    const uint32_t loose = m_groups[m_groups.Size() - 1].loose;
+    if (loose != kNoLoose && (size_t(loose) + 1) * kGroup == m_loose.Size())
+        m_loose.Shrink(size_t(loose) * kGroup);
     m_groups.Pop();
 }
 
