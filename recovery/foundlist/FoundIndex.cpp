@@ -198,42 +198,122 @@ void HeadTable::Release()
     m_size = 0;
 }
 
-uint32_t* IdHeads::Insert(uint32_t key)
+bool RunHeads::Grow(size_t n)
+{
+    if (n <= m_size)
+        return true;
+    const size_t groups = (n + kGroup - 1) / kGroup;
+    if (!m_groups.Reserve(groups))
+        return false;
+    while (m_groups.Size() < groups)
+        m_groups.Push(Group{0, 0, kNoLoose}); // room reserved above
+    m_size = n;
+    return true;
+}
+
+bool RunHeads::Loosen(Group& g)
+{
+    const size_t from = m_loose.Size();
+    if (from / kGroup >= kNoLoose || !m_loose.Grow(from + kGroup, kNone))
+        return false;
+    for (uint32_t p = 0; p < g.count; ++p)
+        m_loose[from + p] = g.first + p;
+    g.loose = uint32_t(from / kGroup);
+    return true;
+}
+
+bool RunHeads::Set(size_t i, uint32_t head)
+{
+    Group& g = m_groups[i >> kGroupBits];
+    const uint32_t place = uint32_t(i & kPlaceMask);
+    if (g.loose == kNoLoose) {
+        if (head == kNone) {
+            if (place >= g.count)
+                return true; // not in use already
+            if (place + 1 == g.count) {
+                --g.count;
+                return true;
+            }
+        } else if (place < g.count) {
+            if (head == g.first + place)
+                return true;
+        } else if (place == g.count && (g.count == 0 || head == g.first + place)) {
+            if (g.count == 0)
+                g.first = head;
+            ++g.count;
+            return true;
+        }
+        if (!Loosen(g))
+            return false;
+    }
+    m_loose[size_t(g.loose) * kGroup + place] = head;
+    return true;
+}
+
+bool RunHeads::ReserveSets(size_t from, size_t to)
+{
+    if (from >= to)
+        return true;
+    const size_t groups = ((to - 1) >> kGroupBits) - (from >> kGroupBits) + 1;
+    return m_loose.Reserve(m_loose.Size() + groups * kGroup);
+}
+
+void RunHeads::Release()
+{
+    m_groups.Release();
+    m_loose.Release();
+    m_size = 0;
+}
+
+bool IdHeads::Set(uint32_t key, uint32_t head)
 {
     const bool inRow = m_anyKey && key == m_lastKey + 1;
     m_lastKey = key;
     m_anyKey = true;
     if (InRun(key)) {
-        uint32_t& head = m_run[key - m_base];
-        if (head == kNone)
+        const bool inUse = m_run[key - m_base] != kNone;
+        if (!m_run.Set(key - m_base, head))
+            return false;
+        if (!inUse)
             ++m_runKeys;
-        return &head;
+        return true;
     }
     // Past the run's end, near enough and dense enough: the run grows to it.
     const uint64_t end = uint64_t(m_base) + m_run.Size();
     if (m_run.Size() && key >= end && key - end < kMaxGap && (m_runKeys + 1) * 2 >= uint64_t(key) - m_base + 1) {
         if (!Extend(key))
-            return nullptr;
-        return Insert(key);
+            return false;
+        return Set(key, head);
     }
     // Two in a row while the run is short (or there is none): a run here.
     if (inRow && m_run.Size() < kShortRun && key != 0) {
         if (!Restart(key - 1))
-            return nullptr;
-        return Insert(key);
+            return false;
+        return Set(key, head);
     }
-    return m_others.Insert(key);
+    uint32_t* slot = m_others.Insert(key);
+    if (!slot)
+        return false;
+    *slot = head;
+    return true;
 }
 
 bool IdHeads::Extend(uint32_t key)
 {
     const size_t from = m_run.Size();
-    if (!m_run.Grow(size_t(key - m_base) + 1, kNone))
+    const size_t to = size_t(key - m_base) + 1;
+    // The table's ids in the new part move into the run: room for them first,
+    // so that none is lost when memory runs out.
+    bool anyMoves = false;
+    for (size_t i = from; i < to && !anyMoves && m_others.Size(); ++i)
+        anyMoves = m_others.Find(m_base + uint32_t(i)) != kNone;
+    if ((anyMoves && !m_run.ReserveSets(from, to)) || !m_run.Grow(to))
         return false;
-    for (size_t i = from; i < m_run.Size(); ++i) {
+    for (size_t i = from; anyMoves && i < to; ++i) {
         const uint32_t id = m_base + uint32_t(i);
-        if (const uint32_t* head = m_others.Lookup(id)) {
-            m_run[i] = *head;
+        const uint32_t head = m_others.Find(id);
+        if (head != kNone) {
+            m_run.Set(i, head); // room reserved above
             ++m_runKeys;
             m_others.Erase(id);
         }
@@ -261,10 +341,8 @@ bool IdHeads::Erase(uint32_t key)
 {
     if (!InRun(key))
         return m_others.Erase(key);
-    uint32_t& head = m_run[key - m_base];
-    if (head == kNone)
+    if (m_run[key - m_base] == kNone || !m_run.Set(key - m_base, kNone))
         return false;
-    head = kNone;
     --m_runKeys;
     return true;
 }
@@ -343,18 +421,20 @@ bool FoundIndex::EnterById(FoundFileRecord* rec)
         return false;
     if (m_flags[r] & kInById)
         return true;
-    uint32_t* head = m_byId.Insert(rec->dwOwnId);
-    if (!head)
-        return false;
-    if (*head == kEnd) {
+    const uint32_t head = m_byId.Find(rec->dwOwnId);
+    if (head == kEnd) {
         // The first record with the id: its number is the whole chain.
-        *head = r;
+        if (!m_byId.Set(rec->dwOwnId, r))
+            return false;
         m_flags[r] |= kIdChainEnd;
     } else {
         const size_t more = m_idMore.Size();
-        if (more >= kMaxRecords || !m_idMore.Push(MoreListing{r, *head}))
+        if (more >= kMaxRecords || !m_idMore.Push(MoreListing{r, head}))
             return false;
-        *head = kMoreBit | uint32_t(more);
+        if (!m_byId.Set(rec->dwOwnId, kMoreBit | uint32_t(more))) {
+            m_idMore.Pop();
+            return false;
+        }
     }
     m_flags[r] |= kInById;
     ++m_enteredById;
@@ -373,10 +453,8 @@ bool FoundIndex::EraseById(const FoundFileRecord* rec)
         // Only an entry has a link after it: prev is one.
         if (prev != kEnd)
             m_idMore[prev & ~kMoreBit].next = next;
-        else if (next != kEnd)
-            *m_byId.Lookup(key) = next;
-        else
-            m_byId.Erase(key);
+        else if (next != kEnd ? !m_byId.Set(key, next) : !m_byId.Erase(key))
+            return false; // out of memory: nothing changes
         // The record before the chain's end ends it now. The entry of
         // m_idMore that held r is left unused.
         if (next == kEnd && prev != kEnd)

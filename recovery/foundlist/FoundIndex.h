@@ -289,6 +289,57 @@ private:
     size_t m_size = 0;
 };
 
+// The heads of a run of own ids (IdHeads), in groups of 256 ids. A scanner
+// that numbers its files one after the other mostly adds them in that
+// order, so within a group each id's head is the one of the id before plus
+// one: such a group keeps its first head and how many ids it has so far,
+// 12 bytes for 256 ids. A group where that does not hold (a gap, an id
+// entered again, one taken away) keeps a head for each id.
+class RunHeads {
+public:
+    static constexpr uint32_t kNone = 0xFFFFFFFFu;
+
+    RunHeads() = default;
+    RunHeads(const RunHeads&) = delete;
+    RunHeads& operator=(const RunHeads&) = delete;
+
+    size_t Size() const { return m_size; }
+    // The head of place i; kNone: not in use.
+    uint32_t operator[](size_t i) const
+    {
+        const Group& g = m_groups[i >> kGroupBits];
+        const uint32_t place = uint32_t(i & kPlaceMask);
+        if (g.loose != kNoLoose)
+            return m_loose[size_t(g.loose) * kGroup + place];
+        return place < g.count ? g.first + place : kNone;
+    }
+    // Grows to n places, the new ones not in use; false when out of memory.
+    bool Grow(size_t n);
+    // Sets the head of place i (kNone: not in use); false when out of
+    // memory (nothing changes).
+    bool Set(size_t i, uint32_t head);
+    // Room for the places from .. to - 1 to be set without running out of
+    // memory; false when out of memory.
+    bool ReserveSets(size_t from, size_t to);
+    bool Reserve(size_t n) { return m_groups.Reserve((n + kGroup - 1) / kGroup); }
+    void Release();
+
+private:
+    static constexpr uint32_t kGroupBits = 8;
+    static constexpr size_t kGroup = size_t(1) << kGroupBits;
+    static constexpr uint32_t kPlaceMask = uint32_t(kGroup) - 1;
+    static constexpr uint32_t kNoLoose = 0xFFFFFFFFu;
+    struct Group {
+        uint32_t first; // head of the group's first place
+        uint32_t count; // places 0 .. count - 1 hold first + place, the others are not in use
+        uint32_t loose; // kNoLoose, or the group's heads in m_loose from loose * kGroup
+    };
+    bool Loosen(Group& g);
+    PodArray<Group> m_groups;
+    PodArray<uint32_t> m_loose;
+    size_t m_size = 0;
+};
+
 // Own id -> head. Scanners mostly number their files one after the other
 // (record numbers, inode numbers, a counter of their own): such a run of ids
 // lies in a plain array of heads indexed by id - base, 4 bytes an id and no
@@ -304,23 +355,21 @@ public:
     IdHeads(const IdHeads&) = delete;
     IdHeads& operator=(const IdHeads&) = delete;
 
-    // As HeadTable's.
+    // The head stored for key; kNone when the key is absent.
     uint32_t Find(uint32_t key) const
     {
         if (InRun(key))
             return m_run[key - m_base];
         return m_others.Find(key);
     }
-    uint32_t* Insert(uint32_t key);
-    uint32_t* Lookup(uint32_t key)
-    {
-        if (InRun(key))
-            return m_run[key - m_base] == kNone ? nullptr : &m_run[key - m_base];
-        return m_others.Lookup(key);
-    }
+    // Sets the head of key (not kNone), inserting the key when absent; false
+    // when out of memory (nothing changes).
+    bool Set(uint32_t key, uint32_t head);
+    // Removes key and its head; false when absent or out of memory (nothing
+    // changes).
     bool Erase(uint32_t key);
-    // Room for keys more of the run's ids without moving it (its pages are
-    // touched only when used); the table grows as its ids come.
+    // Room for keys more of the run's ids without moving it; the table grows
+    // as its ids come.
     bool Reserve(size_t keys) { return m_run.Reserve(m_run.Size() + keys); }
     void Release();
     size_t Size() const { return m_runKeys + m_others.Size(); }
@@ -340,7 +389,7 @@ private:
     // Extends the run up to key, taking the table's ids in the new part.
     bool Extend(uint32_t key);
 
-    PodArray<uint32_t> m_run; // heads of the ids m_base .. m_base + size - 1; kNone: not in use
+    RunHeads m_run; // heads of the ids m_base .. m_base + size - 1; kNone: not in use
     uint32_t m_base = 0;
     size_t m_runKeys = 0;
     uint32_t m_lastKey = 0; // the key inserted last (a new run starts at two in a row)

@@ -188,10 +188,8 @@ void TestFoundIndex::idHeadsAgainstMap()
             QCOMPARE(heads.Find(kv.first), kv.second);
     };
     for (int i = 0; i < ids.size(); ++i) {
-        uint32_t* head = heads.Insert(ids[i]);
-        QVERIFY(head);
-        QCOMPARE(*head == IdHeads::kNone, model.count(ids[i]) == 0);
-        *head = uint32_t(i);
+        QCOMPARE(heads.Find(ids[i]) == IdHeads::kNone, model.count(ids[i]) == 0);
+        QVERIFY(heads.Set(ids[i], uint32_t(i)));
         model[ids[i]] = uint32_t(i);
         if (i % 499 == 0)
             check();
@@ -206,14 +204,12 @@ void TestFoundIndex::idHeadsAgainstMap()
         const uint32_t id = ids[int(rng() % uint32_t(ids.size()))];
         if (rng() % 2 == 0) {
             QCOMPARE(heads.Erase(id), model.erase(id) == 1);
-            QVERIFY(!heads.Lookup(id));
+            QCOMPARE(heads.Find(id), IdHeads::kNone);
         } else {
-            uint32_t* head = heads.Insert(id);
-            QVERIFY(head);
-            QCOMPARE(*head == IdHeads::kNone, model.count(id) == 0);
-            *head = uint32_t(op);
+            QCOMPARE(heads.Find(id) == IdHeads::kNone, model.count(id) == 0);
+            QVERIFY(heads.Set(id, uint32_t(op)));
             model[id] = uint32_t(op);
-            QCOMPARE(*heads.Lookup(id), uint32_t(op));
+            QCOMPARE(heads.Find(id), uint32_t(op));
         }
     }
     check();
