@@ -12,14 +12,15 @@
 //   record's field is the parent; any other parent is kept in a side table.
 //   Whoever changes a record's dwParentId enters its parent again.
 // Keys sit in open-addressed tables of (key, head) pairs, own ids that
-// follow one another in a plain array of heads (IdHeads); the rest of each
-// lookup is a chain of record numbers in arrays beside the records. The
-// records by number and the listing chains keep little more than a few
-// addresses and links per 256 records where records lie one after the other
-// and a folder's entries come one after the other (RecordRefs,
-// ListingLinks), so the tables cost about 5 bytes per record when in
-// addition each id follows the one before, and up to about 23 when none of
-// that holds. A record's first listing lives in those arrays; further
+// follow one another in a run of heads (IdHeads); the rest of each lookup is
+// a chain of record numbers in arrays beside the records. The records by
+// number, the listing chains and the run keep little more than a few
+// addresses, links and heads per 256 records where records lie one after
+// the other, a folder's entries come one after the other and the ids follow
+// one another in the order added (RecordRefs, ListingLinks, RunHeads): then
+// the tables cost little more than a byte per record (the flags), and up to
+// about 23 bytes when none of that holds. A record's first listing lives in
+// those arrays; further
 // listings of a record take an entry of 8 bytes each, as does a record
 // entered with an own id that another record has.
 //
@@ -342,9 +343,9 @@ private:
 
 // Own id -> head. Scanners mostly number their files one after the other
 // (record numbers, inode numbers, a counter of their own): such a run of ids
-// lies in a plain array of heads indexed by id - base, 4 bytes an id and no
-// hashing; every id outside the run is in a HeadTable. The run grows at its
-// end over gaps as long as at least half of its ids are in use; while it is
+// lies in a run of heads indexed by id - base (RunHeads), no hashing; every
+// id outside the run is in a HeadTable. The run grows at its end over gaps
+// as long as at least half of its ids are in use; while it is
 // short, two ids in a row elsewhere start a new run there (the old run's ids
 // go to the table). An id is in the run or in the table, never in both.
 class IdHeads {
