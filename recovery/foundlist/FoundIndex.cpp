@@ -509,8 +509,10 @@ bool FoundIndex::ListUnder(uint32_t folderId, FoundFileRecord* rec)
             return false;
         link = kMoreBit | uint32_t(more);
     }
-    uint32_t* head = CanSetNextListing(link, m_byFolder.Find(folderId)) ? m_byFolder.Insert(folderId) : nullptr;
-    if (!head) {
+    uint32_t* head = m_byFolder.Insert(folderId);
+    if (!head || !CanSetNextListing(link, *head)) {
+        if (head && *head == kEnd) // the folder's key, new: taken away again
+            m_byFolder.Erase(folderId);
         if (link & kMoreBit)
             m_more.Pop();
         return false;
