@@ -8,40 +8,111 @@ namespace found_index_detail {
 bool RecordRefs::Push(FoundFileRecord* rec)
 {
     const auto at = reinterpret_cast<uintptr_t>(rec);
-    const size_t bases = m_bases.Size();
-    uint32_t ref;
-    if (bases && m_lastPlace < kPlaceMask
-        && at == m_bases[bases - 1] + (m_lastPlace + 1) * sizeof(FoundFileRecord)) {
-        ref = uint32_t((bases - 1) << kPlaceBits) | (m_lastPlace + 1);
-        if (!m_refs.Push(ref))
+    const uint32_t place = uint32_t(m_size & kPlaceMask);
+    if (place == 0) {
+        if (!m_groups.Push(Group{at, 0, uint32_t(kGroup), kNoLoose}))
             return false;
-        ++m_lastPlace;
+        ++m_size;
         return true;
     }
-    if (bases >= kMaxBases || !m_refs.Reserve(m_refs.Size() + 1) || !m_bases.Push(at))
-        return false;
-    m_refs.Push(uint32_t(bases << kPlaceBits)); // room reserved above
-    m_lastPlace = 0;
+    Group& g = m_groups[m_groups.Size() - 1];
+    if (g.loose != kNoLoose) {
+        m_loose[size_t(g.loose) * kGroup + place] = rec;
+    } else if (g.split == kGroup) {
+        if (at != g.first + place * sizeof(FoundFileRecord)) {
+            g.second = at; // the second run starts here
+            g.split = place;
+        }
+    } else if (at != g.second + (place - g.split) * sizeof(FoundFileRecord)) {
+        // A third run in the group: every record of it keeps its pointer.
+        const size_t from = m_loose.Size();
+        if (from / kGroup >= kNoLoose || !m_loose.Grow(from + kGroup, nullptr))
+            return false;
+        for (uint32_t p = 0; p < place; ++p)
+            m_loose[from + p] = (*this)[(m_groups.Size() - 1) * kGroup + p];
+        m_loose[from + place] = rec;
+        g.loose = uint32_t(from / kGroup);
+    }
+    ++m_size;
     return true;
 }
 
 void RecordRefs::Pop()
 {
-    const uint32_t ref = m_refs[m_refs.Size() - 1];
-    m_refs.Pop();
-    if ((ref & kPlaceMask) == 0) {
-        m_bases.Pop();
-        m_lastPlace = kPlaceMask; // the next record starts a base
-    } else {
-        m_lastPlace = (ref & kPlaceMask) - 1;
+    const size_t last = --m_size;
+    const uint32_t place = uint32_t(last & kPlaceMask);
+    Group& g = m_groups[m_groups.Size() - 1];
+    if (place == 0) {
+        if (g.loose != kNoLoose) // the groups' pointers lie in the groups' order
+            m_loose.Shrink(size_t(g.loose) * kGroup);
+        m_groups.Pop();
+    } else if (g.loose == kNoLoose && g.split == place) {
+        g.split = uint32_t(kGroup); // the second run is gone
     }
 }
 
 void RecordRefs::Release()
 {
-    m_refs.Release();
-    m_bases.Release();
-    m_lastPlace = kPlaceMask;
+    m_groups.Release();
+    m_loose.Release();
+    m_size = 0;
+}
+
+bool ListingLinks::Push()
+{
+    if ((m_size & kPlaceMask) == 0 && !m_groups.Push(Group{kEnd, kNoLoose}))
+        return false;
+    const Group& g = m_groups[m_groups.Size() - 1];
+    if (g.loose != kNoLoose) // a loose group has room for all its links (see Set)
+        m_loose[size_t(g.loose) * kGroup + (m_size & kPlaceMask)] = kEnd;
+    ++m_size;
+    return true;
+}
+
+void ListingLinks::Pop()
+{
+    const size_t last = --m_size;
+    if ((last & kPlaceMask) != 0)
+        return;
+    // Groups turn loose in any order: only the last block of links is given
+    // back (any other stays unused).
+    const uint32_t loose = m_groups[m_groups.Size() - 1].loose;
+    if (loose != kNoLoose && (size_t(loose) + 1) * kGroup == m_loose.Size())
+        m_loose.Shrink(size_t(loose) * kGroup);
+    m_groups.Pop();
+}
+
+void ListingLinks::Set(size_t r, uint32_t next)
+{
+    Group& g = m_groups[r >> kGroupBits];
+    const uint32_t place = uint32_t(r & kPlaceMask);
+    if (g.loose != kNoLoose) {
+        m_loose[size_t(g.loose) * kGroup + place] = next;
+        return;
+    }
+    if (place == 0) {
+        g.first = next;
+        return;
+    }
+    if (next == uint32_t(r - 1))
+        return;
+    // The group keeps a link for each record from now on (room reserved by
+    // CanSet); those of records still to come are set as they are added.
+    const size_t from = m_loose.Size();
+    const size_t base = r & ~size_t(kPlaceMask);
+    m_loose.Grow(from + kGroup, kEnd);
+    m_loose[from] = g.first;
+    for (size_t p = 1; p < kGroup; ++p)
+        m_loose[from + p] = uint32_t(base + p - 1);
+    m_loose[from + place] = next;
+    g.loose = uint32_t(from / kGroup);
+}
+
+void ListingLinks::Release()
+{
+    m_groups.Release();
+    m_loose.Release();
+    m_size = 0;
 }
 
 uint32_t* HeadTable::Insert(uint32_t key)
@@ -127,42 +198,122 @@ void HeadTable::Release()
     m_size = 0;
 }
 
-uint32_t* IdHeads::Insert(uint32_t key)
+bool RunHeads::Grow(size_t n)
+{
+    if (n <= m_size)
+        return true;
+    const size_t groups = (n + kGroup - 1) / kGroup;
+    if (!m_groups.Reserve(groups))
+        return false;
+    while (m_groups.Size() < groups)
+        m_groups.Push(Group{0, 0, kNoLoose}); // room reserved above
+    m_size = n;
+    return true;
+}
+
+bool RunHeads::Loosen(Group& g)
+{
+    const size_t from = m_loose.Size();
+    if (from / kGroup >= kNoLoose || !m_loose.Grow(from + kGroup, kNone))
+        return false;
+    for (uint32_t p = 0; p < g.count; ++p)
+        m_loose[from + p] = g.first + p;
+    g.loose = uint32_t(from / kGroup);
+    return true;
+}
+
+bool RunHeads::Set(size_t i, uint32_t head)
+{
+    Group& g = m_groups[i >> kGroupBits];
+    const uint32_t place = uint32_t(i & kPlaceMask);
+    if (g.loose == kNoLoose) {
+        if (head == kNone) {
+            if (place >= g.count)
+                return true; // not in use already
+            if (place + 1 == g.count) {
+                --g.count;
+                return true;
+            }
+        } else if (place < g.count) {
+            if (head == g.first + place)
+                return true;
+        } else if (place == g.count && (g.count == 0 || head == g.first + place)) {
+            if (g.count == 0)
+                g.first = head;
+            ++g.count;
+            return true;
+        }
+        if (!Loosen(g))
+            return false;
+    }
+    m_loose[size_t(g.loose) * kGroup + place] = head;
+    return true;
+}
+
+bool RunHeads::ReserveSets(size_t from, size_t to)
+{
+    if (from >= to)
+        return true;
+    const size_t groups = ((to - 1) >> kGroupBits) - (from >> kGroupBits) + 1;
+    return m_loose.Reserve(m_loose.Size() + groups * kGroup);
+}
+
+void RunHeads::Release()
+{
+    m_groups.Release();
+    m_loose.Release();
+    m_size = 0;
+}
+
+bool IdHeads::Set(uint32_t key, uint32_t head)
 {
     const bool inRow = m_anyKey && key == m_lastKey + 1;
     m_lastKey = key;
     m_anyKey = true;
     if (InRun(key)) {
-        uint32_t& head = m_run[key - m_base];
-        if (head == kNone)
+        const bool inUse = m_run[key - m_base] != kNone;
+        if (!m_run.Set(key - m_base, head))
+            return false;
+        if (!inUse)
             ++m_runKeys;
-        return &head;
+        return true;
     }
     // Past the run's end, near enough and dense enough: the run grows to it.
     const uint64_t end = uint64_t(m_base) + m_run.Size();
     if (m_run.Size() && key >= end && key - end < kMaxGap && (m_runKeys + 1) * 2 >= uint64_t(key) - m_base + 1) {
         if (!Extend(key))
-            return nullptr;
-        return Insert(key);
+            return false;
+        return Set(key, head);
     }
     // Two in a row while the run is short (or there is none): a run here.
     if (inRow && m_run.Size() < kShortRun && key != 0) {
         if (!Restart(key - 1))
-            return nullptr;
-        return Insert(key);
+            return false;
+        return Set(key, head);
     }
-    return m_others.Insert(key);
+    uint32_t* slot = m_others.Insert(key);
+    if (!slot)
+        return false;
+    *slot = head;
+    return true;
 }
 
 bool IdHeads::Extend(uint32_t key)
 {
     const size_t from = m_run.Size();
-    if (!m_run.Grow(size_t(key - m_base) + 1, kNone))
+    const size_t to = size_t(key - m_base) + 1;
+    // The table's ids in the new part move into the run: room for them first,
+    // so that none is lost when memory runs out.
+    bool anyMoves = false;
+    for (size_t i = from; i < to && !anyMoves && m_others.Size(); ++i)
+        anyMoves = m_others.Find(m_base + uint32_t(i)) != kNone;
+    if ((anyMoves && !m_run.ReserveSets(from, to)) || !m_run.Grow(to))
         return false;
-    for (size_t i = from; i < m_run.Size(); ++i) {
+    for (size_t i = from; anyMoves && i < to; ++i) {
         const uint32_t id = m_base + uint32_t(i);
-        if (const uint32_t* head = m_others.Lookup(id)) {
-            m_run[i] = *head;
+        const uint32_t head = m_others.Find(id);
+        if (head != kNone) {
+            m_run.Set(i, head); // room reserved above
             ++m_runKeys;
             m_others.Erase(id);
         }
@@ -190,10 +341,8 @@ bool IdHeads::Erase(uint32_t key)
 {
     if (!InRun(key))
         return m_others.Erase(key);
-    uint32_t& head = m_run[key - m_base];
-    if (head == kNone)
+    if (m_run[key - m_base] == kNone || !m_run.Set(key - m_base, kNone))
         return false;
-    head = kNone;
     --m_runKeys;
     return true;
 }
@@ -217,14 +366,11 @@ bool FoundIndex::Add(FoundFileRecord* rec, bool numbered)
         return false;
     if (!m_records.Push(rec))
         return false;
-    if (!m_listNext.Push(kEnd) || !m_parent.Push(0) || !m_flags.Push(0)
-        || (!numbered && !m_unnumbered.Push(uint32_t(n)))) {
+    if (!m_listNext.Push() || !m_flags.Push(0) || (!numbered && !m_unnumbered.Push(uint32_t(n)))) {
         // Back to the arrays' common length.
         m_records.Pop();
         if (m_listNext.Size() > n)
             m_listNext.Pop();
-        if (m_parent.Size() > n)
-            m_parent.Pop();
         if (m_flags.Size() > n)
             m_flags.Pop();
         return false;
@@ -275,18 +421,20 @@ bool FoundIndex::EnterById(FoundFileRecord* rec)
         return false;
     if (m_flags[r] & kInById)
         return true;
-    uint32_t* head = m_byId.Insert(rec->dwOwnId);
-    if (!head)
-        return false;
-    if (*head == kEnd) {
+    const uint32_t head = m_byId.Find(rec->dwOwnId);
+    if (head == kEnd) {
         // The first record with the id: its number is the whole chain.
-        *head = r;
+        if (!m_byId.Set(rec->dwOwnId, r))
+            return false;
         m_flags[r] |= kIdChainEnd;
     } else {
         const size_t more = m_idMore.Size();
-        if (more >= kMaxRecords || !m_idMore.Push(MoreListing{r, *head}))
+        if (more >= kMaxRecords || !m_idMore.Push(MoreListing{r, head}))
             return false;
-        *head = kMoreBit | uint32_t(more);
+        if (!m_byId.Set(rec->dwOwnId, kMoreBit | uint32_t(more))) {
+            m_idMore.Pop();
+            return false;
+        }
     }
     m_flags[r] |= kInById;
     ++m_enteredById;
@@ -305,10 +453,8 @@ bool FoundIndex::EraseById(const FoundFileRecord* rec)
         // Only an entry has a link after it: prev is one.
         if (prev != kEnd)
             m_idMore[prev & ~kMoreBit].next = next;
-        else if (next != kEnd)
-            *m_byId.Lookup(key) = next;
-        else
-            m_byId.Erase(key);
+        else if (next != kEnd ? !m_byId.Set(key, next) : !m_byId.Erase(key))
+            return false; // out of memory: nothing changes
         // The record before the chain's end ends it now. The entry of
         // m_idMore that held r is left unused.
         if (next == kEnd && prev != kEnd)
@@ -364,7 +510,9 @@ bool FoundIndex::ListUnder(uint32_t folderId, FoundFileRecord* rec)
         link = kMoreBit | uint32_t(more);
     }
     uint32_t* head = m_byFolder.Insert(folderId);
-    if (!head) {
+    if (!head || !CanSetNextListing(link, *head)) {
+        if (head && *head == kEnd) // the folder's key, new: taken away again
+            m_byFolder.Erase(folderId);
         if (link & kMoreBit)
             m_more.Pop();
         return false;
@@ -385,16 +533,20 @@ bool FoundIndex::Unlist(uint32_t folderId, const FoundFileRecord* rec)
         if (m_records[r] != rec)
             continue;
         const uint32_t next = NextListing(link);
+        if (prev != kEnd && !CanSetNextListing(prev, next))
+            return false; // out of memory: nothing changes
         if (prev != kEnd)
             SetNextListing(prev, next);
         else if (next != kEnd)
             *m_byFolder.Lookup(folderId) = next;
         else
             m_byFolder.Erase(folderId);
-        // An entry of m_more is left unused; the record's own link is free again.
-        if (!(link & kMoreBit))
+        // An entry of m_more is left unused; the record's own link is free
+        // again (its value is read again only once it is set again).
+        if (link & kMoreBit)
+            m_more[link & ~kMoreBit].next = kEnd;
+        else
             m_flags[r] &= uint8_t(~kListed);
-        SetNextListing(link, kEnd);
         --m_listings;
         return true;
     }
@@ -461,8 +613,25 @@ bool FoundIndex::SetParent(FoundFileRecord* rec, uint32_t parentId)
     const uint32_t r = NumberOf(rec);
     if (r == kEnd)
         return false;
-    m_parent[r] = parentId;
-    m_flags[r] |= kHasParent;
+    if (parentId == rec->dwParentId) {
+        m_flags[r] = uint8_t((m_flags[r] | kHasParent) & ~kOtherParent);
+        return true;
+    }
+    if (m_otherParents.Size() >= kMaxRecords)
+        return false;
+    uint32_t* at = m_otherParentAt.Insert(r);
+    if (!at)
+        return false;
+    if (*at == kEnd) { // a new key's head
+        if (!m_otherParents.Push(parentId)) {
+            m_otherParentAt.Erase(r);
+            return false;
+        }
+        *at = uint32_t(m_otherParents.Size() - 1);
+    } else {
+        m_otherParents[*at] = parentId;
+    }
+    m_flags[r] |= kHasParent | kOtherParent;
     return true;
 }
 
@@ -477,7 +646,7 @@ bool FoundIndex::NewestParent(uint32_t ownId, uint32_t* parentId) const
 bool FoundIndex::Reserve(size_t records)
 {
     const size_t n = m_records.Size() + records;
-    return m_records.Reserve(n) && m_listNext.Reserve(n) && m_parent.Reserve(n) && m_flags.Reserve(n)
+    return m_records.Reserve(n) && m_listNext.Reserve(n) && m_flags.Reserve(n)
            && m_more.Reserve(m_more.Size() + records) && m_byId.Reserve(records);
 }
 
@@ -486,7 +655,6 @@ void FoundIndex::Clear()
     m_records.Release();
     m_idMore.Release();
     m_listNext.Release();
-    m_parent.Release();
     m_flags.Release();
     m_unnumbered.Release();
     m_more.Release();
@@ -494,6 +662,8 @@ void FoundIndex::Clear()
     m_byFolder.Release();
     m_typeEntries.Release();
     m_byTypeFolder.Release();
+    m_otherParentAt.Release();
+    m_otherParents.Release();
     m_enteredById = 0;
     m_listings = 0;
 }

@@ -7,12 +7,20 @@
 //   type folder of the file-type tree), newest first; a record may be listed
 //   under several folders, and under one folder more than once;
 // - the parent each record was entered under, found through the records with
-//   an own id (own id -> parent ids, newest first).
+//   an own id (own id -> parent ids, newest first). Nearly every record is
+//   entered under its own dwParentId: that takes a flag and nothing more, the
+//   record's field is the parent; any other parent is kept in a side table.
+//   Whoever changes a record's dwParentId enters its parent again.
 // Keys sit in open-addressed tables of (key, head) pairs, own ids that
-// follow one another in a plain array of heads (IdHeads); the rest of each
-// lookup is a chain of record numbers in arrays beside the records, so the
-// tables cost about 17 bytes per record whose id follows the one before and
-// about 23 otherwise. A record's first listing lives in those arrays; further
+// follow one another in a run of heads (IdHeads); the rest of each lookup is
+// a chain of record numbers in arrays beside the records. The records by
+// number, the listing chains and the run keep little more than a few
+// addresses, links and heads per 256 records where records lie one after
+// the other, a folder's entries come one after the other and the ids follow
+// one another in the order added (RecordRefs, ListingLinks, RunHeads): then
+// the tables cost little more than a byte per record (the flags), and up to
+// about 23 bytes when none of that holds. A record's first listing lives in
+// those arrays; further
 // listings of a record take an entry of 8 bytes each, as does a record
 // entered with an own id that another record has.
 //
@@ -68,6 +76,12 @@ public:
         return true;
     }
     void Pop() { --m_size; }
+    // Keeps the first n values (fewer: nothing changes).
+    void Shrink(size_t n)
+    {
+        if (n < m_size)
+            m_size = n;
+    }
     // Grows to n values, the new ones set to fill; false when out of memory.
     bool Grow(size_t n, const T& fill)
     {
@@ -98,38 +112,105 @@ private:
     size_t m_capacity = 0;
 };
 
-// The records by number, four bytes each instead of a pointer: records that
-// lie one after the other in memory (the found list cuts its records from
-// large blocks) share a base address, and each number keeps the index of
-// its base and its place after it. A record that does not follow the one
-// added before it starts a base of its own, up to 2^24 bases.
+// The records by number, in groups of 256 numbers. The found list cuts its
+// records from large blocks, so a group's records nearly always lie one
+// after the other in memory, at most once moving on to the next block: such
+// a group keeps only the two start addresses and the number where the second
+// run begins, some 24 bytes for 256 records. A group whose records lie
+// anywhere else keeps a pointer for each.
 class RecordRefs {
 public:
     RecordRefs() = default;
     RecordRefs(const RecordRefs&) = delete;
     RecordRefs& operator=(const RecordRefs&) = delete;
+    ~RecordRefs() { Release(); }
 
-    // False when out of memory or out of bases (nothing changes).
+    // False when out of memory (nothing changes).
     bool Push(FoundFileRecord* rec);
     // Takes the last record away.
     void Pop();
     FoundFileRecord* operator[](size_t i) const
     {
-        const uint32_t ref = m_refs[i];
-        return reinterpret_cast<FoundFileRecord*>(m_bases[ref >> kPlaceBits]
-                                                  + (ref & kPlaceMask) * sizeof(FoundFileRecord));
+        const Group& g = m_groups[i >> kGroupBits];
+        const uint32_t place = uint32_t(i & kPlaceMask);
+        if (g.loose != kNoLoose)
+            return m_loose[size_t(g.loose) * kGroup + place];
+        const uintptr_t at = place < g.split ? g.first + place * sizeof(FoundFileRecord)
+                                             : g.second + (place - g.split) * sizeof(FoundFileRecord);
+        return reinterpret_cast<FoundFileRecord*>(at);
     }
-    size_t Size() const { return m_refs.Size(); }
-    bool Reserve(size_t n) { return m_refs.Reserve(n); }
+    size_t Size() const { return m_size; }
+    bool Reserve(size_t n) { return m_groups.Reserve((n + kGroup - 1) / kGroup); }
     void Release();
 
 private:
-    static constexpr uint32_t kPlaceBits = 8;
-    static constexpr uint32_t kPlaceMask = (1u << kPlaceBits) - 1;
-    static constexpr size_t kMaxBases = size_t(1) << (32 - kPlaceBits);
-    PodArray<uint32_t> m_refs;
-    PodArray<uintptr_t> m_bases;
-    uint32_t m_lastPlace = kPlaceMask; // place of the last record after the last base
+    static constexpr uint32_t kGroupBits = 8;
+    static constexpr size_t kGroup = size_t(1) << kGroupBits;
+    static constexpr uint32_t kPlaceMask = uint32_t(kGroup) - 1;
+    static constexpr uint32_t kNoLoose = 0xFFFFFFFFu;
+    struct Group {
+        uintptr_t first;  // address of the group's first record
+        uintptr_t second; // address of the record at split
+        uint32_t split;   // places before it follow first, the others second (kGroup: no second run yet)
+        uint32_t loose;   // kNoLoose, or the group's pointers in m_loose from loose * kGroup
+    };
+    PodArray<Group> m_groups;
+    PodArray<FoundFileRecord*> m_loose;
+    size_t m_size = 0;
+};
+
+// The next link of each record's own listing, in groups of 256 records.
+// Scanners mostly file a folder's entries one after the other, so a record's
+// next (older) listing is nearly always the record just before it: a group
+// where that holds for every record but its first keeps only the first's
+// link, 8 bytes for 256 records. A group where it does not keeps a link for
+// each. Only the links of records in a chain are ever read.
+class ListingLinks {
+public:
+    static constexpr uint32_t kEnd = 0xFFFFFFFFu;
+
+    ListingLinks() = default;
+    ListingLinks(const ListingLinks&) = delete;
+    ListingLinks& operator=(const ListingLinks&) = delete;
+
+    // One record more (its link kEnd); false when out of memory.
+    bool Push();
+    // Takes the last record away.
+    void Pop();
+    uint32_t operator[](size_t r) const
+    {
+        const Group& g = m_groups[r >> kGroupBits];
+        if (g.loose != kNoLoose)
+            return m_loose[size_t(g.loose) * kGroup + (r & kPlaceMask)];
+        return (r & kPlaceMask) == 0 ? g.first : uint32_t(r - 1);
+    }
+    // Whether Set(r, next) will not run out of memory; false when it would.
+    bool CanSet(size_t r, uint32_t next)
+    {
+        return !NeedsLoose(r, next) || m_loose.Reserve(m_loose.Size() + kGroup);
+    }
+    // Sets the link of record r; call CanSet first.
+    void Set(size_t r, uint32_t next);
+    size_t Size() const { return m_size; }
+    bool Reserve(size_t n) { return m_groups.Reserve((n + kGroup - 1) / kGroup); }
+    void Release();
+
+private:
+    static constexpr uint32_t kGroupBits = 8;
+    static constexpr size_t kGroup = size_t(1) << kGroupBits;
+    static constexpr uint32_t kPlaceMask = uint32_t(kGroup) - 1;
+    static constexpr uint32_t kNoLoose = 0xFFFFFFFFu;
+    struct Group {
+        uint32_t first; // the link of the group's first record
+        uint32_t loose; // kNoLoose, or the group's links in m_loose from loose * kGroup
+    };
+    bool NeedsLoose(size_t r, uint32_t next) const
+    {
+        return m_groups[r >> kGroupBits].loose == kNoLoose && (r & kPlaceMask) != 0 && next != uint32_t(r - 1);
+    }
+    PodArray<Group> m_groups;
+    PodArray<uint32_t> m_loose;
+    size_t m_size = 0;
 };
 
 // Open-addressed table of uint32 key -> uint32 head with linear probing. A
@@ -209,11 +290,62 @@ private:
     size_t m_size = 0;
 };
 
+// The heads of a run of own ids (IdHeads), in groups of 256 ids. A scanner
+// that numbers its files one after the other mostly adds them in that
+// order, so within a group each id's head is the one of the id before plus
+// one: such a group keeps its first head and how many ids it has so far,
+// 12 bytes for 256 ids. A group where that does not hold (a gap, an id
+// entered again, one taken away) keeps a head for each id.
+class RunHeads {
+public:
+    static constexpr uint32_t kNone = 0xFFFFFFFFu;
+
+    RunHeads() = default;
+    RunHeads(const RunHeads&) = delete;
+    RunHeads& operator=(const RunHeads&) = delete;
+
+    size_t Size() const { return m_size; }
+    // The head of place i; kNone: not in use.
+    uint32_t operator[](size_t i) const
+    {
+        const Group& g = m_groups[i >> kGroupBits];
+        const uint32_t place = uint32_t(i & kPlaceMask);
+        if (g.loose != kNoLoose)
+            return m_loose[size_t(g.loose) * kGroup + place];
+        return place < g.count ? g.first + place : kNone;
+    }
+    // Grows to n places, the new ones not in use; false when out of memory.
+    bool Grow(size_t n);
+    // Sets the head of place i (kNone: not in use); false when out of
+    // memory (nothing changes).
+    bool Set(size_t i, uint32_t head);
+    // Room for the places from .. to - 1 to be set without running out of
+    // memory; false when out of memory.
+    bool ReserveSets(size_t from, size_t to);
+    bool Reserve(size_t n) { return m_groups.Reserve((n + kGroup - 1) / kGroup); }
+    void Release();
+
+private:
+    static constexpr uint32_t kGroupBits = 8;
+    static constexpr size_t kGroup = size_t(1) << kGroupBits;
+    static constexpr uint32_t kPlaceMask = uint32_t(kGroup) - 1;
+    static constexpr uint32_t kNoLoose = 0xFFFFFFFFu;
+    struct Group {
+        uint32_t first; // head of the group's first place
+        uint32_t count; // places 0 .. count - 1 hold first + place, the others are not in use
+        uint32_t loose; // kNoLoose, or the group's heads in m_loose from loose * kGroup
+    };
+    bool Loosen(Group& g);
+    PodArray<Group> m_groups;
+    PodArray<uint32_t> m_loose;
+    size_t m_size = 0;
+};
+
 // Own id -> head. Scanners mostly number their files one after the other
 // (record numbers, inode numbers, a counter of their own): such a run of ids
-// lies in a plain array of heads indexed by id - base, 4 bytes an id and no
-// hashing; every id outside the run is in a HeadTable. The run grows at its
-// end over gaps as long as at least half of its ids are in use; while it is
+// lies in a run of heads indexed by id - base (RunHeads), no hashing; every
+// id outside the run is in a HeadTable. The run grows at its end over gaps
+// as long as at least half of its ids are in use; while it is
 // short, two ids in a row elsewhere start a new run there (the old run's ids
 // go to the table). An id is in the run or in the table, never in both.
 class IdHeads {
@@ -224,23 +356,21 @@ public:
     IdHeads(const IdHeads&) = delete;
     IdHeads& operator=(const IdHeads&) = delete;
 
-    // As HeadTable's.
+    // The head stored for key; kNone when the key is absent.
     uint32_t Find(uint32_t key) const
     {
         if (InRun(key))
             return m_run[key - m_base];
         return m_others.Find(key);
     }
-    uint32_t* Insert(uint32_t key);
-    uint32_t* Lookup(uint32_t key)
-    {
-        if (InRun(key))
-            return m_run[key - m_base] == kNone ? nullptr : &m_run[key - m_base];
-        return m_others.Lookup(key);
-    }
+    // Sets the head of key (not kNone), inserting the key when absent; false
+    // when out of memory (nothing changes).
+    bool Set(uint32_t key, uint32_t head);
+    // Removes key and its head; false when absent or out of memory (nothing
+    // changes).
     bool Erase(uint32_t key);
-    // Room for keys more of the run's ids without moving it (its pages are
-    // touched only when used); the table grows as its ids come.
+    // Room for keys more of the run's ids without moving it; the table grows
+    // as its ids come.
     bool Reserve(size_t keys) { return m_run.Reserve(m_run.Size() + keys); }
     void Release();
     size_t Size() const { return m_runKeys + m_others.Size(); }
@@ -260,7 +390,7 @@ private:
     // Extends the run up to key, taking the table's ids in the new part.
     bool Extend(uint32_t key);
 
-    PodArray<uint32_t> m_run; // heads of the ids m_base .. m_base + size - 1; kNone: not in use
+    RunHeads m_run; // heads of the ids m_base .. m_base + size - 1; kNone: not in use
     uint32_t m_base = 0;
     size_t m_runKeys = 0;
     uint32_t m_lastKey = 0; // the key inserted last (a new run starts at two in a row)
@@ -311,7 +441,8 @@ public:
     // Lists rec under folderId (it is added unnumbered first when the tables
     // do not know it).
     bool ListUnder(uint32_t folderId, FoundFileRecord* rec);
-    // Takes the newest listing of rec under folderId away; false when none.
+    // Takes the newest listing of rec under folderId away; false when none
+    // (or out of memory: nothing changes).
     bool Unlist(uint32_t folderId, const FoundFileRecord* rec);
     // Calls f(record) for the records listed under folderId, newest first,
     // until f returns false; returns whether it went through all of them.
@@ -348,7 +479,7 @@ public:
     {
         for (uint32_t link = m_byId.Find(ownId); link != kEnd; link = NextIdLink(link)) {
             const uint32_t r = RecordOfIdLink(link);
-            if ((m_flags[r] & kHasParent) && !f(m_parent[r]))
+            if ((m_flags[r] & kHasParent) && !f(ParentOf(r)))
                 return false;
         }
         return true;
@@ -390,6 +521,7 @@ private:
         kListed = 2, // the record's own listing link is in use
         kHasParent = 4,
         kIdChainEnd = 8, // the oldest record entered with its own id
+        kOtherParent = 16, // the parent is not the record's dwParentId: see m_otherParentAt
     };
     struct MoreListing {
         uint32_t record;
@@ -401,12 +533,17 @@ private:
     {
         return link & kMoreBit ? m_more[link & ~kMoreBit].next : m_listNext[link];
     }
+    // Whether SetNextListing(link, next) will not run out of memory.
+    bool CanSetNextListing(uint32_t link, uint32_t next)
+    {
+        return (link & kMoreBit) || m_listNext.CanSet(link, next);
+    }
     void SetNextListing(uint32_t link, uint32_t next)
     {
         if (link & kMoreBit)
             m_more[link & ~kMoreBit].next = next;
         else
-            m_listNext[link] = next;
+            m_listNext.Set(link, next);
     }
     // A link of the records with an own id: a record number (the oldest
     // record with the id, the chain's end), or with kMoreBit an entry of
@@ -414,14 +551,18 @@ private:
     // tables keep nothing per record for the id chains.
     uint32_t RecordOfIdLink(uint32_t link) const { return link & kMoreBit ? m_idMore[link & ~kMoreBit].record : link; }
     uint32_t NextIdLink(uint32_t link) const { return link & kMoreBit ? m_idMore[link & ~kMoreBit].next : kEnd; }
+    // The parent record r is entered under (kHasParent set).
+    uint32_t ParentOf(uint32_t r) const
+    {
+        return m_flags[r] & kOtherParent ? m_otherParents[m_otherParentAt.Find(r)] : m_records[r]->dwParentId;
+    }
     // The number of rec: the last record added, one of those with its own id,
     // else a walk from the first record; an unknown record is added
     // unnumbered. kEnd when out of memory.
     uint32_t NumberOf(const FoundFileRecord* rec);
 
     found_index_detail::RecordRefs m_records;
-    found_index_detail::PodArray<uint32_t> m_listNext; // next link of the record's own listing
-    found_index_detail::PodArray<uint32_t> m_parent;
+    found_index_detail::ListingLinks m_listNext; // next link of the record's own listing
     found_index_detail::PodArray<uint8_t> m_flags;
     found_index_detail::PodArray<uint32_t> m_unnumbered; // numbers of unnumbered records, ascending
     found_index_detail::PodArray<MoreListing> m_more;
@@ -430,6 +571,11 @@ private:
     found_index_detail::HeadTable m_byFolder; // folder id -> newest listing link
     found_index_detail::PodArray<MoreListing> m_typeEntries; // (record, next older entry of its type folder)
     found_index_detail::HeadTable m_byTypeFolder;            // type folder id -> newest entry
+    // Records entered under a parent other than their dwParentId (the
+    // file-type tree's roots and folders): record number -> place in
+    // m_otherParents. A place stays the record's once taken.
+    found_index_detail::HeadTable m_otherParentAt;
+    found_index_detail::PodArray<uint32_t> m_otherParents;
     size_t m_enteredById = 0;
     size_t m_listings = 0;
 };

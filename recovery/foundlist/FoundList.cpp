@@ -98,7 +98,10 @@ public:
     }
 
 private:
-    static constexpr size_t kBlock = 256u << 10;
+    // A block and malloc's header before it fill whole pages: malloc maps a
+    // block this large by itself, rounded up to pages, and a block of
+    // exactly 256 KiB would touch one page more for its header's 16 bytes.
+    static constexpr size_t kBlock = (256u << 10) - 64;
     std::vector<std::pair<char*, size_t>> m_blocks;
     uintptr_t m_at = 0;
     size_t m_left = 0;

@@ -15,6 +15,18 @@
 
 namespace tst_found_index {
 
+// A step of the listings test: 'L' lists the records from..to (ascending)
+// under folder, 'U' takes the listing of each away.
+struct ListingStep {
+    char what;
+    uint32_t folder;
+    int from, to;
+};
+
+} // namespace tst_found_index
+Q_DECLARE_METATYPE(QVector<tst_found_index::ListingStep>)
+namespace tst_found_index {
+
 using found_index_detail::HeadTable;
 using found_index_detail::IdHeads;
 
@@ -29,6 +41,8 @@ private slots:
     void lookupsAgainstMultiHash_data();
     void lookupsAgainstMultiHash();
     void listingsOfOneRecordKeepTheirOrder();
+    void listingsInRunsAndOutOfThem_data();
+    void listingsInRunsAndOutOfThem();
     void numberedSkipsUnnumbered_data();
     void numberedSkipsUnnumbered();
     void recordsCallersKeepAreAddedOnce();
@@ -174,10 +188,8 @@ void TestFoundIndex::idHeadsAgainstMap()
             QCOMPARE(heads.Find(kv.first), kv.second);
     };
     for (int i = 0; i < ids.size(); ++i) {
-        uint32_t* head = heads.Insert(ids[i]);
-        QVERIFY(head);
-        QCOMPARE(*head == IdHeads::kNone, model.count(ids[i]) == 0);
-        *head = uint32_t(i);
+        QCOMPARE(heads.Find(ids[i]) == IdHeads::kNone, model.count(ids[i]) == 0);
+        QVERIFY(heads.Set(ids[i], uint32_t(i)));
         model[ids[i]] = uint32_t(i);
         if (i % 499 == 0)
             check();
@@ -192,14 +204,12 @@ void TestFoundIndex::idHeadsAgainstMap()
         const uint32_t id = ids[int(rng() % uint32_t(ids.size()))];
         if (rng() % 2 == 0) {
             QCOMPARE(heads.Erase(id), model.erase(id) == 1);
-            QVERIFY(!heads.Lookup(id));
+            QCOMPARE(heads.Find(id), IdHeads::kNone);
         } else {
-            uint32_t* head = heads.Insert(id);
-            QVERIFY(head);
-            QCOMPARE(*head == IdHeads::kNone, model.count(id) == 0);
-            *head = uint32_t(op);
+            QCOMPARE(heads.Find(id) == IdHeads::kNone, model.count(id) == 0);
+            QVERIFY(heads.Set(id, uint32_t(op)));
             model[id] = uint32_t(op);
-            QCOMPARE(*heads.Lookup(id), uint32_t(op));
+            QCOMPARE(heads.Find(id), uint32_t(op));
         }
     }
     check();
@@ -238,7 +248,7 @@ void TestFoundIndex::lookupsAgainstMultiHash()
     for (int op = 0; op < operations; ++op) {
         const uint32_t folder = 1000 + rng() % folders;
         FoundFileRecord* rec = pick();
-        switch (rng() % 8) {
+        switch (rng() % 9) {
         case 0:
         case 1:
         case 2: { // a new record, as the adders file it
@@ -293,6 +303,13 @@ void TestFoundIndex::lookupsAgainstMultiHash()
             if (!rec)
                 break;
             QVERIFY(index.SetParent(rec, folder));
+            parents[rec] = folder;
+            break;
+        case 7: // a move: the record's own parent changes, then it is entered under it
+            if (!rec)
+                break;
+            rec->dwParentId = folder;
+            QVERIFY(index.SetParent(rec, rec->dwParentId));
             parents[rec] = folder;
             break;
         default: // lookups of a random key
@@ -377,6 +394,55 @@ void TestFoundIndex::listingsOfOneRecordKeepTheirOrder()
     QCOMPARE(index.AllListed(), (QVector<FoundFileRecord*>{&a, &b}));
 }
 
+void TestFoundIndex::listingsInRunsAndOutOfThem_data()
+{
+    // Steps over 700 records.
+    using Step = ListingStep;
+    QTest::addColumn<QVector<Step>>("steps");
+    QTest::newRow("one folder's run past several groups") << QVector<Step>{{'L', 1, 0, 699}};
+    QTest::newRow("runs of three folders in turn")
+        << QVector<Step>{{'L', 1, 0, 299}, {'L', 2, 300, 310}, {'L', 1, 311, 599}, {'L', 3, 600, 699}};
+    QTest::newRow("a run, then single records elsewhere")
+        << QVector<Step>{{'L', 1, 0, 499}, {'L', 2, 255, 256}, {'L', 2, 10, 10}, {'L', 1, 500, 699}};
+    QTest::newRow("listings taken away from the middle and the ends of runs")
+        << QVector<Step>{{'L', 1, 0, 699}, {'U', 1, 300, 300}, {'U', 1, 256, 257}, {'U', 1, 699, 699},
+                         {'U', 1, 0, 0}, {'L', 2, 300, 300}, {'L', 1, 256, 256}};
+    QTest::newRow("every other record in two folders") << [] {
+        QVector<Step> steps;
+        for (int i = 0; i < 700; ++i)
+            steps.append({'L', uint32_t(1 + i % 2), i, i});
+        return steps;
+    }();
+}
+
+// The listing chains of folders whose entries come one after the other, or
+// not, after listings are taken away: each folder's records newest first.
+void TestFoundIndex::listingsInRunsAndOutOfThem()
+{
+    using Step = ListingStep;
+    QFETCH(QVector<Step>, steps);
+    std::vector<FoundFileRecord> records(700);
+    FoundIndex index;
+    for (FoundFileRecord& r : records)
+        QVERIFY(index.Add(&r, true));
+    std::map<uint32_t, QVector<FoundFileRecord*>> model; // newest first
+    for (const Step& step : steps) {
+        for (int i = step.from; i <= step.to; ++i) {
+            FoundFileRecord* rec = &records[size_t(i)];
+            QVector<FoundFileRecord*>& listed = model[step.folder];
+            if (step.what == 'L') {
+                QVERIFY(index.ListUnder(step.folder, rec));
+                listed.prepend(rec);
+            } else {
+                QVERIFY(index.Unlist(step.folder, rec));
+                listed.removeOne(rec);
+            }
+        }
+        for (const auto& folder : model)
+            QCOMPARE(index.InFolder(folder.first), folder.second);
+    }
+}
+
 void TestFoundIndex::numberedSkipsUnnumbered_data()
 {
     QTest::addColumn<QString>("pattern"); // N numbered, u unnumbered, in the order added
@@ -433,7 +499,7 @@ void TestFoundIndex::recordsWhereverTheyLie_data()
 {
     // Slots of one array of records, in the order added.
     QTest::addColumn<QVector<int>>("places");
-    QVector<int> run, everyOther, backwards, twoRuns, gapAt256, repeatAfterRun;
+    QVector<int> run, everyOther, backwards, twoRuns, gapAt256, repeatAfterRun, nextBlock, threeRuns;
     for (int i = 0; i < 1000; ++i)
         run << i;
     for (int i = 0; i < 600; ++i)
@@ -447,12 +513,20 @@ void TestFoundIndex::recordsWhereverTheyLie_data()
     for (int i = 0; i < 300; ++i)
         repeatAfterRun << i;
     repeatAfterRun << 299 << 300 << 0 << 1;
+    // The found list's blocks: a run moves on to another block within a
+    // group of 256 numbers, once, or again in the same group.
+    for (int i = 0; i < 700; ++i)
+        nextBlock << (i < 100 ? i : 400 + i);
+    for (int i = 0; i < 700; ++i)
+        threeRuns << (i < 100 ? 1100 + i : i < 150 ? i : 300 + i);
     QTest::newRow("one run past 256 places") << run;
     QTest::newRow("every other slot") << everyOther;
     QTest::newRow("backwards") << backwards;
     QTest::newRow("two runs in turn") << twoRuns;
     QTest::newRow("a gap after 256") << gapAt256;
     QTest::newRow("slots again after a run") << repeatAfterRun;
+    QTest::newRow("a run moving on to the next block") << nextBlock;
+    QTest::newRow("three runs in one group") << threeRuns;
 }
 
 // Records come back by number wherever they lie, next to each other (as the

@@ -10,6 +10,7 @@
 #include "recovery/foundlist/CurrentSourceFamily.h"
 #include "recovery/foundlist/FoundList.h"
 #include "recovery/foundlist/ResultSink.h"
+#include "recovery/foundlist/SignatureFolders.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/widgets/ResultViews.h"
 
@@ -79,7 +80,8 @@ FoundFileRecord* AddFolder(uint32_t ownId, uint32_t parentId, const QString& nam
     return ResultSink::Instance().InsertFoundRecord(&rec, name);
 }
 
-// A folder of the file-type tree: listed under its type parent.
+// A folder of the file-type tree: listed under its type parent, as the
+// type tree files it.
 FoundFileRecord* AddTypeFolder(uint32_t ownId, uint32_t typeParent, const QString& name)
 {
     FoundFileRecord rec{};
@@ -87,10 +89,7 @@ FoundFileRecord* AddTypeFolder(uint32_t ownId, uint32_t typeParent, const QStrin
     rec.bAttributes = kFoundAttrFolder;
     rec.bFileSystemCode = 1;
     rec.dwTypeFolderId = typeParent;
-    FoundFileRecord* stored = AppendFoundFile(rec, name, false);
-    SetRecordParent(stored, typeParent);
-    stored->dwParentId = 0;
-    return stored;
+    return AppendTypeFolderRecord(rec, name);
 }
 
 QTreeWidgetItem* AddLeftItem(QTreeWidget* tree, QTreeWidgetItem* parent, uint32_t id, uint32_t parentId,

@@ -158,6 +158,7 @@ private slots:
     void sortBySizeAndDate_data();
     void sortBySizeAndDate();
     void recordCellsAndCellsSetLater();
+    void tiedRowsKeepTheOrderMade();
     void stopShowingItems();
     void hashCells();
     void iconChoice_data();
@@ -644,6 +645,7 @@ void TestResultsRows::recordCellsAndCellsSetLater()
     big.dwModifiedLow = 21450;
     big.dwModifiedHigh = 21103;
     big.bCheckClassic = kCheckChecked;
+    big.bTagNumber = 3;
     AppendFoundFile(big, QStringLiteral("big.bin"));
     AppendFoundFile(Record(32, 1, 1, 90), QStringLiteral("small.bin"));
     AppendFoundFile(Record(33, 1, 1, 0, 0x10), QStringLiteral("DIR"));
@@ -661,6 +663,7 @@ void TestResultsRows::recordCellsAndCellsSetLater()
     };
     const QDateTime modified(QDate(2021, 3, 15), QTime(10, 30, 20));
     const QList<Cell> cells = {
+        {0, QStringLiteral("big.bin")},
         {1, QStringLiteral("   File")},
         {2, QStringLiteral("31")},
         {3, QStringLiteral("1")},
@@ -679,13 +682,36 @@ void TestResultsRows::recordCellsAndCellsSetLater()
         QVERIFY2(tree.model()->index(tree.indexOfTopLevelItem(row), c.column).data() == c.shown, qPrintable(where));
         QVERIFY2(copy->data(c.column, Qt::DisplayRole) == c.shown, qPrintable(where));
     }
+    // The name's tool tip and check box, the file's and the tag's pictures.
+    const QModelIndex nameIndex = tree.model()->index(tree.indexOfTopLevelItem(row), 0);
+    const QModelIndex tagIndex = nameIndex.siblingAtColumn(kColTag);
+    const QImage tagPicture = ScanResultPageWdgt::GetTagIcon(3).pixmap(16).toImage();
+    for (const QTreeWidgetItem* r : {row, copy.get()}) {
+        QCOMPARE(r->toolTip(0), QStringLiteral("big.bin"));
+        QCOMPARE(r->checkState(0), Qt::Checked);
+        QVERIFY(!r->icon(0).isNull());
+        QCOMPARE(r->icon(kColTag).pixmap(16).toImage(), tagPicture);
+    }
+    QCOMPARE(nameIndex.data(Qt::ToolTipRole).toString(), QStringLiteral("big.bin"));
+    QCOMPARE(nameIndex.data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QVERIFY(!nameIndex.data(Qt::DecorationRole).value<QIcon>().isNull());
+    QCOMPARE(tagIndex.data(Qt::DecorationRole).value<QIcon>().pixmap(16).toImage(), tagPicture);
+    QVERIFY(RowWithId(tree, 32)->icon(kColTag).isNull());
     // A record without a date has no date cells; a folder shows no size.
     const QTreeWidgetItem* dir = RowWithId(tree, 33);
     QVERIFY(!RowWithId(tree, 32)->data(13, Qt::DisplayRole).isValid());
     QCOMPARE(dir->text(4), QStringLiteral("--    "));
     QCOMPARE(dir->text(14), QStringLiteral("0"));
 
-    // Cells set later: the check after a click, a byte count read again.
+    // Cells set later: the check after a click, a byte count read again, a
+    // new name, the tag taken away.
+    QVERIFY(tree.model()->setData(nameIndex, int(Qt::Unchecked), Qt::CheckStateRole));
+    QCOMPARE(row->checkState(0), Qt::Unchecked);
+    row->setText(0, QStringLiteral("renamed.bin"));
+    QCOMPARE(nameIndex.data().toString(), QStringLiteral("renamed.bin"));
+    row->setIcon(kColTag, QIcon());
+    QVERIFY(row->icon(kColTag).isNull());
+    QCOMPARE(std::unique_ptr<QTreeWidgetItem>(row->clone())->checkState(0), Qt::Unchecked);
     row->setText(11, QStringLiteral("0"));
     row->setText(14, QStringLiteral("1"));
     row->setData(13, Qt::DisplayRole, QDateTime(QDate(2000, 1, 2), QTime(3, 4)));
@@ -695,7 +721,32 @@ void TestResultsRows::recordCellsAndCellsSetLater()
     QCOMPARE(std::unique_ptr<QTreeWidgetItem>(row->clone())->text(14), QStringLiteral("1"));
     tree.sortByColumn(0, Qt::AscendingOrder);
     tree.sortByColumn(4, Qt::AscendingOrder);
-    QCOMPARE(Column(tree, 0), (QStringList{"DIR", "big.bin", "small.bin"}));
+    QCOMPARE(Column(tree, 0), (QStringList{"DIR", "renamed.bin", "small.bin"}));
+}
+
+void TestResultsRows::tiedRowsKeepTheOrderMade()
+{
+    // A large fill joins its rows in several merges: rows of one size stay
+    // in the order they were made (the folder's records, newest first),
+    // which the tree's own sort keeps afterwards.
+    SelectedSource fat(1, 2);
+    ScanResultPageWdgt page;
+    QVERIFY(ResultSink::Instance().CreateRootItem(ScannerCode::Fat, QStringLiteral("CARD")));
+    constexpr int kRows = 3000;
+    auto sizeOf = [](int i) { return int64_t(i * 7 % 5 + 1); };
+    QVector<int> made; // newest first
+    for (int i = 0; i < kRows; ++i) {
+        AppendFoundFile(Record(uint32_t(1000 + i), 1, 1, sizeOf(i)), QStringLiteral("f%1.dat").arg(i));
+        made.prepend(i);
+    }
+    std::stable_sort(made.begin(), made.end(), [&](int a, int b) { return sizeOf(a) < sizeOf(b); });
+    QStringList expected;
+    for (int i : made)
+        expected << QStringLiteral("f%1.dat").arg(i);
+    page.pRightTree->sortByColumn(4, Qt::AscendingOrder);
+    Settle();
+    page.ShowRightTreeWidgetItems(LeftItem(page.pFolderTree, 1, 1));
+    QCOMPARE(Column(*page.pRightTree, 0), expected);
 }
 
 void TestResultsRows::stopShowingItems()

@@ -8,6 +8,7 @@
 #include "recovery/foundlist/CheckStateRules.h"
 #include "recovery/foundlist/FoundList.h"
 #include "recovery/foundlist/ResultSink.h"
+#include "recovery/foundlist/SignatureFolders.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/widgets/ResultViews.h"
 
@@ -530,9 +531,8 @@ void TestResultsViews::categoryRowsFromTheRecords()
         rec.bTypeTreeLevel = r.level;
         rec.bCheckFileList = r.check;
         rec.bFileSystemCode = 2;
-        FoundFileRecord* stored = AppendFoundFile(rec, QStringLiteral("cat %1").arg(r.id), false);
-        SetRecordParent(stored, 1);
-        stored->dwParentId = 0;
+        rec.dwTypeFolderId = 1;
+        QVERIFY(AppendTypeFolderRecord(rec, QStringLiteral("cat %1").arg(r.id)));
     }
     page.ShowTypeVolumeRows(1, 0);
     int expected = 0;
@@ -582,9 +582,8 @@ void TestResultsViews::extensionRowsCheckTextFromTheRecords()
         rec.bTypeTreeLevel = 2;
         rec.bCheckFileList = check;
         rec.bFileSystemCode = fs;
-        FoundFileRecord* stored = AppendFoundFile(rec, QStringLiteral("ext"), false);
-        SetRecordParent(stored, photos);
-        stored->dwParentId = 0;
+        rec.dwTypeFolderId = photos;
+        QVERIFY(AppendTypeFolderRecord(rec, QStringLiteral("ext")));
     };
     addFolder(jpg, 1, 1);
     // Two records of png: the last in the table's order (newest first), the

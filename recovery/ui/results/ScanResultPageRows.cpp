@@ -217,6 +217,10 @@ struct RowKey {
     QString text;
 };
 
+} // namespace
+Q_DECLARE_TYPEINFO(RowKey, Q_MOVABLE_TYPE); // a list of keys grows by moving its block
+namespace {
+
 class RowOrder {
 public:
     explicit RowOrder(const QTreeWidget& tree)
@@ -311,7 +315,9 @@ bool MergeRows(QTreeWidget& tree, FillRows& rows, const RowOrder& order, int joi
     };
     if (rows.shown.isEmpty()) {
         tree.addTopLevelItems(items(rows.pending));
-        rows.shown = rows.pending;
+        // Handed over, not shared: a shared list would be copied whole
+        // when the pending rows are cleared below.
+        rows.shown.swap(rows.pending);
     } else if (rows.pending.size() <= kFewRows) {
         for (const RowKey& k : rows.pending) {
             const auto at = std::upper_bound(rows.shown.begin(), rows.shown.end(), k, order);
@@ -320,14 +326,25 @@ bool MergeRows(QTreeWidget& tree, FillRows& rows, const RowOrder& order, int joi
             rows.shown.insert(place, k);
         }
     } else {
-        QVector<RowKey> merged;
-        merged.reserve(rows.shown.size() + rows.pending.size());
-        std::merge(rows.shown.begin(), rows.shown.end(), rows.pending.begin(), rows.pending.end(),
-                   std::back_inserter(merged), order);
-        const QList<QTreeWidgetItem*> taken = tree.invisibleRootItem()->takeChildren();
-        Q_UNUSED(taken);
-        tree.addTopLevelItems(items(merged));
-        rows.shown = std::move(merged);
+        // Merged in place from the back, without a third list beside the
+        // two: a shown row goes behind a pending one only when it sorts
+        // after it, so pending rows follow the rows they tie with.
+        const int shownCount = rows.shown.size();
+        int i = shownCount - 1, j = rows.pending.size() - 1;
+        rows.shown.resize(shownCount + rows.pending.size());
+        for (int k = rows.shown.size() - 1; j >= 0; --k) {
+            if (i >= 0 && order(rows.pending[j], rows.shown[i]))
+                rows.shown[k] = std::move(rows.shown[i--]);
+            else
+                rows.shown[k] = std::move(rows.pending[j--]);
+        }
+        // The pending list goes before the tree takes the rows, which makes
+        // lists of its own.
+        rows.pending.clear();
+        if (joinAt == 0)
+            rows.pending.squeeze();
+        (void)tree.invisibleRootItem()->takeChildren();
+        tree.addTopLevelItems(items(rows.shown));
     }
     rows.pending.clear();
     return true;
@@ -513,6 +530,7 @@ void ScanResultPageWdgt::RunDetailsFill(DetailsFill& fill)
         }
     }
     MergeRows(*pRightTree, rows, order, 0);
+    rows = FillRows(); // the sort keys are done with: gone before the tree sorts itself
 
     m_pListingStopBtn->hide();
     m_pListingProgress->hide();
@@ -632,24 +650,18 @@ MyRightTreeWidgetItem* ScanResultPageWdgt::MakeDetailsRow(const FoundFileRecord&
     // The shared attributes come from the model row.
     auto* row = new MyRightTreeWidgetItem(style.model);
 
-    const QString name = RowName(rec);
-    row->setText(kColName, name);
-    if (!fileList || !name.isEmpty())
-        row->setToolTip(kColName, name);
-
-    // The record's cells of the type, size, id, date, check and number
-    // columns, made when they are read.
+    // The record's cells of the name, tag, type, size, id, date, check and
+    // number columns, made when they are read.
     MyRightTreeWidgetItem::RecordCells cells;
+    cells.name = RowName(rec);
+    cells.nameTip = !fileList || !cells.name.isEmpty();
     const int kind = RowKind(rec.bAttributes, rec.bFlags);
     cells.type = style.TypeText(kind);
     cells.kind = uint8_t(kind);
     // The colour tag's picture.
     if (rec.bTagNumber != 0)
-        row->setIcon(kColTag, GetTagIcon(rec.bTagNumber));
-
-    const QIcon icon = GetItemIcon(name, rec.bAttributes, rec.bFlags);
-    if (!icon.isNull())
-        row->setIcon(kColName, icon);
+        cells.tagIcon = GetTagIcon(rec.bTagNumber);
+    cells.icon = GetItemIcon(cells.name, rec.bAttributes, rec.bFlags);
 
     cells.folder = rec.bAttributes & kFoundAttrFolder;
     cells.size = rec.nSize > 0 ? uint64_t(rec.nSize) : 0;
@@ -667,11 +679,11 @@ MyRightTreeWidgetItem* ScanResultPageWdgt::MakeDetailsRow(const FoundFileRecord&
     cells.hasModified = dateCells.setModified;
     if (dateCells.setCreated) {
         cells.createdText = std::move(dateCells.createdText);
-        cells.createdValue = std::move(dateCells.createdValue);
+        cells.createdValue = dateCells.createdValue.toDateTime();
     }
     if (dateCells.setModified) {
         cells.modifiedText = std::move(dateCells.modifiedText);
-        cells.modifiedValue = std::move(dateCells.modifiedValue);
+        cells.modifiedValue = dateCells.modifiedValue.toDateTime();
     }
 
     // Hash cells, as far as the header has columns for them.
@@ -700,8 +712,8 @@ MyRightTreeWidgetItem* ScanResultPageWdgt::MakeDetailsRow(const FoundFileRecord&
     }
     const CheckCell check = CheckCellOf(checkByte);
     cells.check = check.text;
+    cells.checkState = uint8_t(check.state);
     row->SetRecordCells(cells);
-    row->setCheckState(kColName, check.state);
     return row;
 }
 

@@ -159,15 +159,34 @@ void MyRightTreeWidgetItem::SetRecordCells(const RecordCells& cells)
     emitDataChanged();
 }
 
-bool MyRightTreeWidgetItem::RecordCell(int column, QVariant* value) const
+bool MyRightTreeWidgetItem::RecordCell(int column, int role, QVariant* value) const
 {
     if (!m_hasCells)
         return false;
     const RecordCells& c = m_cells;
+    if (role != Qt::DisplayRole && role != Qt::EditRole) {
+        if (column == ResultColumns::kName && role == Qt::ToolTipRole && c.nameTip) {
+            *value = c.name;
+            return true;
+        }
+        if (column == ResultColumns::kName && role == Qt::CheckStateRole) {
+            *value = int(c.checkState);
+            return true;
+        }
+        if (role == Qt::DecorationRole) {
+            const QIcon& icon = column == ResultColumns::kName ? c.icon : column == ResultColumns::kTag ? c.tagIcon : QIcon();
+            if (icon.isNull())
+                return false;
+            *value = icon;
+            return true;
+        }
+        return false;
+    }
     // The date columns as the details fills use them: 7 and 12 the created
     // text and value, 8 and 13 the modified ones.
     constexpr int kCreatedText = 7, kModifiedText = 8, kCreatedValue = 12, kModifiedValue = 13;
     switch (column) {
+    case ResultColumns::kName: *value = c.name; return true;
     case ResultColumns::kType: *value = c.type; return true;
     case ResultColumns::kSize:
         *value = c.folder ? QStringLiteral("--    ") : gApp.FormatSize(c.size) + QStringLiteral("    ");
@@ -189,12 +208,12 @@ bool MyRightTreeWidgetItem::RecordCell(int column, QVariant* value) const
         *value = c.modifiedText;
         return true;
     case kCreatedValue:
-        if (c.createdValue.isNull())
+        if (!c.createdValue.isValid())
             return false;
         *value = c.createdValue;
         return true;
     case kModifiedValue:
-        if (c.modifiedValue.isNull())
+        if (!c.modifiedValue.isValid())
             return false;
         *value = c.modifiedValue;
         return true;
@@ -207,11 +226,9 @@ QVariant MyRightTreeWidgetItem::data(int column, int role) const
     QVariant own = QTreeWidgetItem::data(column, role);
     if (own.isValid())
         return own;
-    if (role == Qt::DisplayRole || role == Qt::EditRole) {
-        QVariant cell;
-        if (RecordCell(column, &cell))
-            return cell;
-    }
+    QVariant cell;
+    if (RecordCell(column, role, &cell))
+        return cell;
     if (!m_look)
         return own;
     return m_look->data(column, role);

@@ -9,7 +9,9 @@
 // The result views refuse keys while the page is busy, hand the space key to
 // the result page, open the themed right-click menu and sort file rows by
 // their hidden columns.
+#include <QDateTime>
 #include <QHeaderView>
+#include <QIcon>
 #include <QListWidget>
 #include <QPointer>
 #include <QSplitter>
@@ -39,6 +41,7 @@ bool ResultViewsBusy();
 
 // Hidden columns of the file list.
 namespace ResultColumns {
+constexpr int kName = 0;
 constexpr int kType = 1;
 constexpr int kOwnId = 2;
 constexpr int kParentId = 3;
@@ -51,6 +54,7 @@ constexpr int kCreatedSortText = 13;
 constexpr int kSizeBytes = 14;
 constexpr int kFileSystem = 15;
 constexpr int kRowKind = 16;
+constexpr int kTag = 17;
 } // namespace ResultColumns
 
 class MyLeftTreeWidget : public QTreeWidget {
@@ -88,25 +92,32 @@ public:
     // keeps only its own values instead of a copy of the shared ones.
     explicit MyRightTreeWidgetItem(std::shared_ptr<const QTreeWidgetItem> look);
 
-    // What a row shows of its record in the type, size, byte-count, id,
-    // parent-id, date, check, file-system and kind columns, kept in the row
-    // as its numbers and the texts it shares with other rows: the cells are
-    // made when they are read (painted, sorted, asked for) instead of each
-    // taking a cell of its own in every row of a large folder. A cell set on
-    // the row (setText, setData) is shown instead.
+    // What a row shows of its record in the name, tag, type, size,
+    // byte-count, id, parent-id, date, check, file-system and kind columns,
+    // kept in the row as its numbers and the texts and pictures it shares
+    // with other rows: the cells are made when they are read (painted,
+    // sorted, asked for) instead of each taking a cell of its own in every
+    // row of a large folder. A cell set on the row (setText, setData,
+    // setIcon, setCheckState) is shown instead.
     struct RecordCells {
+        QString name;    // column 0, and its tool tip when nameTip
+        QIcon icon;      // column 0's picture; null: none
+        QIcon tagIcon;   // the tag column's picture; null: none
         QString type;      // column 1
         uint64_t size = 0; // bytes; a folder shows "--" and 0
         uint32_t ownId = 0;
         uint32_t parentId = 0; // the id the parent-id column shows
+        QString createdText, modifiedText;     // columns 7 and 8
+        QDateTime createdValue, modifiedValue; // columns 12 and 13; invalid: none
+        QString check;                         // column 11
+        // The small values together, so that they share one word of the row.
         uint8_t fileSystem = 0;
         uint8_t kind = 0; // row kind, 1 to 4
+        uint8_t checkState = Qt::Unchecked; // column 0's check box, a Qt::CheckState
+        bool nameTip = false;
         bool folder = false;
         bool hasCreated = false; // the date columns have a text (and maybe a value)
         bool hasModified = false;
-        QString createdText, modifiedText;    // columns 7 and 8
-        QVariant createdValue, modifiedValue; // columns 12 and 13; null: none
-        QString check;                        // column 11
     };
     void SetRecordCells(const RecordCells& cells);
 
@@ -121,9 +132,9 @@ public:
     static bool LessInColumn(const QTreeWidgetItem& a, const QTreeWidgetItem& b, int column);
 
 private:
-    // The record cell of a column (false for the other columns, or without
-    // record cells).
-    bool RecordCell(int column, QVariant* value) const;
+    // The record cell of a column in a role (false for the other columns
+    // and roles, or without record cells).
+    bool RecordCell(int column, int role, QVariant* value) const;
     // The byte count the size column sorts by.
     static quint64 SortSize(const QTreeWidgetItem& row);
 
