@@ -112,13 +112,24 @@ private:
     size_t m_capacity = 0;
 };
 
+// What the arrays kept in groups of 256 places share (RecordRefs,
+// ListingLinks, RunHeads): a group that follows its rule keeps a few values,
+// a "loose" one keeps a value per place in the array's m_loose, from
+// loose * kGroup.
+struct PlaceGroups {
+    static constexpr uint32_t kGroupBits = 8;
+    static constexpr size_t kGroup = size_t(1) << kGroupBits;
+    static constexpr uint32_t kPlaceMask = uint32_t(kGroup) - 1;
+    static constexpr uint32_t kNoLoose = 0xFFFFFFFFu; // a group that follows its rule
+};
+
 // The records by number, in groups of 256 numbers. The found list cuts its
 // records from large blocks, so a group's records nearly always lie one
 // after the other in memory, at most once moving on to the next block: such
 // a group keeps only the two start addresses and the number where the second
 // run begins, some 24 bytes for 256 records. A group whose records lie
 // anywhere else keeps a pointer for each.
-class RecordRefs {
+class RecordRefs : private PlaceGroups {
 public:
     RecordRefs() = default;
     RecordRefs(const RecordRefs&) = delete;
@@ -144,10 +155,6 @@ public:
     void Release();
 
 private:
-    static constexpr uint32_t kGroupBits = 8;
-    static constexpr size_t kGroup = size_t(1) << kGroupBits;
-    static constexpr uint32_t kPlaceMask = uint32_t(kGroup) - 1;
-    static constexpr uint32_t kNoLoose = 0xFFFFFFFFu;
     struct Group {
         uintptr_t first;  // address of the group's first record
         uintptr_t second; // address of the record at split
@@ -165,7 +172,7 @@ private:
 // where that holds for every record but its first keeps only the first's
 // link, 8 bytes for 256 records. A group where it does not keeps a link for
 // each. Only the links of records in a chain are ever read.
-class ListingLinks {
+class ListingLinks : private PlaceGroups {
 public:
     static constexpr uint32_t kEnd = 0xFFFFFFFFu;
 
@@ -196,10 +203,6 @@ public:
     void Release();
 
 private:
-    static constexpr uint32_t kGroupBits = 8;
-    static constexpr size_t kGroup = size_t(1) << kGroupBits;
-    static constexpr uint32_t kPlaceMask = uint32_t(kGroup) - 1;
-    static constexpr uint32_t kNoLoose = 0xFFFFFFFFu;
     struct Group {
         uint32_t first; // the link of the group's first record
         uint32_t loose; // kNoLoose, or the group's links in m_loose from loose * kGroup
@@ -296,7 +299,7 @@ private:
 // one: such a group keeps its first head and how many ids it has so far,
 // 12 bytes for 256 ids. A group where that does not hold (a gap, an id
 // entered again, one taken away) keeps a head for each id.
-class RunHeads {
+class RunHeads : private PlaceGroups {
 public:
     static constexpr uint32_t kNone = 0xFFFFFFFFu;
 
@@ -326,10 +329,6 @@ public:
     void Release();
 
 private:
-    static constexpr uint32_t kGroupBits = 8;
-    static constexpr size_t kGroup = size_t(1) << kGroupBits;
-    static constexpr uint32_t kPlaceMask = uint32_t(kGroup) - 1;
-    static constexpr uint32_t kNoLoose = 0xFFFFFFFFu;
     struct Group {
         uint32_t first; // head of the group's first place
         uint32_t count; // places 0 .. count - 1 hold first + place, the others are not in use
