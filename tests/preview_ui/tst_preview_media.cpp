@@ -82,6 +82,15 @@ struct Results {
 };
 
 // A volume of the given family as the selected source.
+// A result page as the program shows it.
+std::unique_ptr<ScanResultPageWdgt> ShownPage()
+{
+    auto page = std::make_unique<ScanResultPageWdgt>();
+    page->resize(1200, 800);
+    page->show();
+    return page;
+}
+
 DriveNode* SelectVolume(uint8_t family, const QString& driveType)
 {
     VolumeRecord* volume = NewVolumeRecord();
@@ -194,9 +203,7 @@ private slots:
         Results results;
         results.File(10, QStringLiteral("tone.wav"), 10);
         DriveNode* node = SelectVolume(2, QStringLiteral("FIXED"));
-        auto page = std::make_unique<ScanResultPageWdgt>();
-        page->resize(1200, 800);
-        page->show();
+        auto page = ShownPage();
         StandInCopier copier;
         copier.files.insert(10, ClipBytes(QStringLiteral("tone3.wav")));
         page->SetPreviewCopier(copier.Make());
@@ -263,9 +270,7 @@ private slots:
             gApp.pSelectedDrive = node = NewDriveNode(DriveNodeKind(0), 1, NewDiskRecord());
         else if (mediaSource)
             node = SelectVolume(2, QStringLiteral("FIXED"));
-        auto page = std::make_unique<ScanResultPageWdgt>();
-        page->resize(1200, 800);
-        page->show();
+        auto page = ShownPage();
         StandInCopier copier;
         if (!data.isEmpty())
             copier.files.insert(10, data);
@@ -309,9 +314,7 @@ private slots:
         results.File(10, QStringLiteral("MOV_0001.mp4"), clip.size());
         results.File(11, QStringLiteral("next.zzz"), 10);
         DriveNode* node = SelectVolume(4, QStringLiteral("FIXED"));
-        auto page = std::make_unique<ScanResultPageWdgt>();
-        page->resize(1200, 800);
-        page->show();
+        auto page = ShownPage();
         StandInCopier copier;
         copier.files.insert(10, clip);
         page->SetPreviewCopier(copier.Make());
@@ -382,9 +385,7 @@ private slots:
         Results results;
         results.File(10, name, 100, kFat, true);
         DriveNode* node = SelectVolume(2, driveType);
-        auto page = std::make_unique<ScanResultPageWdgt>();
-        page->resize(1200, 800);
-        page->show();
+        auto page = ShownPage();
         StandInCopier copier;
         copier.files.insert(10, ClipBytes(QStringLiteral("tone3.wav")));
         page->SetPreviewCopier(copier.Make());
