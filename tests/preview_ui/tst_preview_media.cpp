@@ -25,7 +25,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QFontMetrics>
 #include <QtTest>
+
+#include <climits>
 
 #include <atomic>
 #include <cstring>
@@ -218,7 +221,15 @@ private slots:
         CustomPreviewLabel* label = w.pPreviewLabel;
         QVERIFY(!label->TitleLabel()->isHidden());
         QCOMPARE(label->TitleLabel()->text(), QStringLiteral("Player Not Available"));
-        QVERIFY2(label->TextLabel()->text().endsWith(w.mediaPaneError), qPrintable(label->TextLabel()->text()));
+        // The reason shows from its start, cut with an ellipsis where its
+        // folders would overflow the text's box; the tool tip holds it whole.
+        const QString text = label->TextLabel()->text();
+        const QString full = QStringLiteral("The media player could not be opened: ") + w.mediaPaneError;
+        QVERIFY2(text == full || (text.endsWith(QChar(0x2026)) && full.startsWith(text.chopped(1))), qPrintable(text));
+        QVERIFY2(text.contains(reason), qPrintable(text));
+        const QFontMetrics metrics(label->TextLabel()->font());
+        QVERIFY(metrics.boundingRect(QRect(0, 0, label->TextLabel()->width(), INT_MAX), Qt::TextWordWrap, text).height()
+                <= label->TextLabel()->height());
         QCOMPARE(label->TextLabel()->toolTip(), w.mediaPaneError);
         QCOMPARE(gApp.bPreviewBusy.load(), uint8_t(0));
         QCOMPARE(page->lstPreviewTempFiles.size(), 1);

@@ -5,11 +5,14 @@
 #include "recovery/ui/widgets/MenuTables.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
+
+#include <climits>
 
 using namespace MenuTables;
 
@@ -29,6 +32,28 @@ void SetTextColour(QLabel* label)
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         palette.setColor(group, QPalette::WindowText, colour);
     label->setPalette(palette);
+}
+
+// text, cut at its end with an ellipsis when it would not fit box wrapped
+// at words in font.
+QString FitWrapped(const QString& text, const QFont& font, const QSize& box)
+{
+    const QFontMetrics metrics(font);
+    const auto fits = [&](const QString& t) {
+        return metrics.boundingRect(QRect(0, 0, box.width(), INT_MAX), Qt::TextWordWrap, t).height() <= box.height();
+    };
+    if (fits(text))
+        return text;
+    const QChar ellipsis(0x2026);
+    int lo = 0, hi = text.size() - 1; // the longest start that fits with the ellipsis
+    while (lo < hi) {
+        const int mid = (lo + hi + 1) / 2;
+        if (fits(text.left(mid) + ellipsis))
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return text.left(lo) + ellipsis;
 }
 
 bool WideTextLanguage()
@@ -122,6 +147,7 @@ void CustomPreviewLabel::ShowPlayerMissing(const QString& why)
     // The reason names files and may not fit the text's box: the tooltip
     // holds it whole.
     SetMessage("NoPreviewSupport.png", tr("Player Not Available"), tr("The media player could not be opened: %1").arg(why));
+    m_text->setText(FitWrapped(m_text->text(), m_text->font(), m_text->size()));
     m_text->setToolTip(why);
 }
 

@@ -246,18 +246,22 @@ std::unique_ptr<QWidget> SearchBoxes(const GalleryContext& c)
 
 std::unique_ptr<QWidget> PreviewLabels(const GalleryContext&)
 {
-    auto host = Host(620, 600);
+    auto host = Host(620, 800);
     auto* layout = new QVBoxLayout(host.get());
     layout->setContentsMargins(0, 0, 0, 0);
-    for (int message = 0; message < 3; ++message) {
+    for (int message = 0; message < 4; ++message) {
         auto* label = new CustomPreviewLabel;
         if (message == 0) {
             label->ShowNoPreview();
             label->ShowLoading(); // keeps the previous picture
         } else if (message == 1) {
             label->ShowNoPreview();
-        } else {
+        } else if (message == 2) {
             label->ShowPreviewNotSupported();
+        } else {
+            // As the loader words a module that is not there.
+            label->ShowPlayerMissing(QStringLiteral(
+                "libag_media.so was not found (looked for /opt/ambergleam/bin/modules/libag_media.so)"));
         }
         for (QLabel* part : {label->PictureLabel(), label->TitleLabel(), label->TextLabel()})
             part->show();
