@@ -174,7 +174,10 @@ void WriteDht(JpegByteReader& in, const JpegSegmentNode& node, int64_t P, int64_
 {
     RepairEngineState& st = EngineState();
     const std::vector<uint8_t> seg = ReadSegment(in, P, T);
-    if (!IsImpossibleDhtSegment(seg.data(), seg.size())) {
+    // A segment whose symbols were overwritten still has its heads, which
+    // is what the matcher compares: it is asked as for a broken segment.
+    const bool repeated = HasRepeatedHuffmanSymbol(seg.data(), seg.size());
+    if (!repeated && !IsImpossibleDhtSegment(seg.data(), seg.size())) {
         defined |= DefinedTables(seg.data(), seg.size());
         out.Write(seg);
         return;
@@ -204,7 +207,13 @@ void WriteDht(JpegByteReader& in, const JpegSegmentNode& node, int64_t P, int64_
     if (st.nStdDhtLength > 0) {
         defined |= DefinedTables(st.abStdDht, size_t(st.nStdDhtLength));
         out.Write(st.abStdDht, size_t(st.nStdDhtLength));
+        // The counts matched; whether the camera's symbols were the standard
+        // ones too, only the scan can tell.
+        if (repeated)
+            g_bAddedStandardTables = true;
     } else {
+        // Written as it is, but its tables are not counted as defined: the
+        // standard ones follow for those the scan uses.
         out.Write(seg);
     }
 }
@@ -561,6 +570,26 @@ bool IsDamagedDqtSegment(const uint8_t* seg, size_t size)
         pos += 1 + n;
     }
     return pos != size;
+}
+
+bool HasRepeatedHuffmanSymbol(const uint8_t* seg, size_t size)
+{
+    if (IsImpossibleDhtSegment(seg, size))
+        return false;
+    for (size_t pos = 4; pos + 17 <= size;) {
+        size_t total = 0;
+        for (size_t l = 1; l <= 16; ++l)
+            total += seg[pos + l];
+        bool seen[256] = {};
+        for (size_t i = 0; i < total; ++i) {
+            const uint8_t symbol = seg[pos + 17 + i];
+            if (seen[symbol])
+                return true;
+            seen[symbol] = true;
+        }
+        pos += 17 + total;
+    }
+    return false;
 }
 
 bool IsImpossibleDhtSegment(const uint8_t* seg, size_t size)

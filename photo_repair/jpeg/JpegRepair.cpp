@@ -100,7 +100,7 @@ void Publish(JpegJob& job, const QString& R, const QString& F, const QString& D,
     int width = 0, height = 0;
     bool whole = JpegOutputIsWhole(R, &why, &width, &height);
     if (whole && bGuessedTables && !JpegScanDecodes(R, &why)) {
-        why = QStringLiteral("the Huffman tables are lost and the standard ones do not fit: ") + why;
+        why = QStringLiteral("the Huffman tables are lost or damaged and the standard ones do not fit: ") + why;
         whole = false;
     }
     if (whole) {
@@ -507,6 +507,7 @@ bool JpegOutputIsWhole(const QString& strPath, QString* reason, int* width, int*
     };
     int frameWidth = -1, frameHeight = -1;
     bool lostTable = false;
+    bool repeatedSymbol = false; // a Huffman table lists a symbol twice
     unsigned definedTables = 0, usedTables = 0; // quantization tables, one bit per identifier
     {
         JpegInputFile file(QFile::encodeName(strPath).constData());
@@ -533,6 +534,10 @@ bool JpegOutputIsWhole(const QString& strPath, QString* reason, int* width, int*
                 lostTable = lostTable || IsDamagedDqtSegment(seg.data(), seg.size());
                 for (size_t t = 4; t < seg.size(); t += 1 + ((seg[t] >> 4) ? 128 : 64))
                     definedTables |= 1u << (seg[t] & 0x0F);
+            } else if (w == kMarkerDHT) {
+                std::vector<uint8_t> seg(size_t(L) + 2);
+                in.Read(pos, seg.data(), seg.size());
+                repeatedSymbol = repeatedSymbol || HasRepeatedHuffmanSymbol(seg.data(), seg.size());
             } else if (frameWidth < 0 && m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC) {
                 frameHeight = in.BE16(pos + 5);
                 frameWidth = in.BE16(pos + 7);
@@ -567,6 +572,10 @@ bool JpegOutputIsWhole(const QString& strPath, QString* reason, int* width, int*
                         .arg(h)
                         .arg(frameWidth)
                         .arg(frameHeight));
+    // Such a table decodes with warnings only, to a picture of grey blocks.
+    QString scan;
+    if (repeatedSymbol && !JpegScanDecodes(strPath, &scan))
+        return fail(QStringLiteral("a Huffman table of the photo is damaged (it lists a symbol twice): ") + scan);
     if (width)
         *width = w;
     if (height)

@@ -62,8 +62,9 @@ bool RebuildMainImage(FILE* out, int n);
 bool RebuildSingleImage(FILE* out);
 
 // True when the last rebuild wrote standard Huffman tables in place of
-// tables its scan uses and no DHT segment defined (a guess that the scan
-// check then confirms).
+// tables its scan uses and no DHT segment defined, or in place of a segment
+// whose tables list a symbol twice (a guess that the scan check then
+// confirms).
 bool RebuildAddedStandardTables();
 
 // The scan of a sequential Huffman-coded JPEG decoded block by block with
@@ -75,9 +76,12 @@ bool JpegScanDecodes(const QString& strPath, QString* reason = nullptr);
 
 // Table checks of the rebuild: a DQT segment (marker first) that holds an
 // impossible value (a zero quantizer or a bad precision/identifier byte), and
-// a DHT segment whose tables do not fit it or overflow the code space.
+// a DHT segment whose tables do not fit it or overflow the code space, and
+// one of whose tables lists a symbol twice (no encoder writes that: such a
+// table has had its symbols overwritten, by zeros most often).
 bool IsDamagedDqtSegment(const uint8_t* seg, size_t size);
 bool IsImpossibleDhtSegment(const uint8_t* seg, size_t size);
+bool HasRepeatedHuffmanSymbol(const uint8_t* seg, size_t size);
 
 // True when the APP1 segment at P (marker first, T bytes) is whole (its
 // EXIF or XMP data with it): what the rebuild and the header repair keep.

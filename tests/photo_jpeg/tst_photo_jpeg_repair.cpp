@@ -115,6 +115,29 @@ QByteArray BreakDcSymbol(const QByteArray& d)
     return out;
 }
 
+// The symbols of every table of the first DHT segment zeroed from symbol
+// `from` on; the code-length counts stay (the table reads as whole, with
+// symbol 0 listed many times).
+Damage ZeroHuffmanSymbols(int from)
+{
+    return [from](const QByteArray& d) {
+        QByteArray out = d;
+        const int at = FindSegment(d, 0xC4);
+        if (at < 0)
+            return out;
+        const int end = at + 2 + ((uint8_t(d[at + 2]) << 8) | uint8_t(d[at + 3]));
+        for (int pos = at + 4; pos + 17 <= end;) {
+            int total = 0;
+            for (int l = 1; l <= 16; ++l)
+                total += uint8_t(d[pos + l]);
+            for (int i = from; i < total && pos + 17 + i < end; ++i)
+                out[pos + 17 + i] = 0;
+            pos += 17 + total;
+        }
+        return out;
+    };
+}
+
 // Every DHT segment of the main image's header cut out.
 QByteArray RemoveDht(const QByteArray& d)
 {
@@ -493,6 +516,10 @@ private slots:
                 << path << ZeroSegments(0xDB, true);
             QTest::newRow(qPrintable(name + QStringLiteral(", second table's values zeroed")))
                 << path << ZeroTableTail(1, 0);
+            QTest::newRow(qPrintable(name + QStringLiteral(", first DHT segment's symbols zeroed after the third")))
+                << path << ZeroHuffmanSymbols(3);
+            QTest::newRow(qPrintable(name + QStringLiteral(", first DHT segment's symbols zeroed")))
+                << path << ZeroHuffmanSymbols(0);
         }
     }
 
