@@ -172,6 +172,24 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                          .arg(CodecName(ref.video));
         return res;
     }
+    {
+        // A sample from another camera or other settings finds a few
+        // pictures and leaves the rest of the media data out: a movie of
+        // those few is no repair of the recording.
+        uint64_t kept = 0;
+        for (const FoundPiece& p : streams.nalUnits)
+            kept += p.length;
+        for (const FoundPiece& p : streams.sound)
+            kept += p.length;
+        if (streams.droppedSoundBytes > kept) {
+            const uint64_t percent = streams.droppedSoundBytes * 100 / (streams.droppedSoundBytes + kept);
+            res.reason = QStringLiteral("most of the media data (%1 %) is neither pictures nor sound like the "
+                                        "reference video's: the reference must be a video recorded by the same "
+                                        "camera with the same settings")
+                             .arg(percent);
+            return res;
+        }
+    }
     const bool pcm = ref.sound == SoundKind::PcmLittle || ref.sound == SoundKind::PcmBig;
     if (ref.video == VideoKind::Hevc && pcm && UsesHevcIndexMode(damaged.size(), options.hevcIndex)) {
         // The index mode: the units and the sound found go into the log as

@@ -656,9 +656,10 @@ void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const R
     if (dropLast)
         pieces.pop_back();
     for (const FoundPiece& p : pieces) {
-        if (p.length > longest)
+        if (p.length > longest) {
             ++out->droppedSoundFrames;
-        else
+            out->droppedSoundBytes += p.length;
+        } else
             out->sound.push_back(p);
     }
 }

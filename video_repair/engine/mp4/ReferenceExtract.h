@@ -23,6 +23,7 @@ struct ExtractedStreams {
     std::vector<FoundPiece> sound;    // AAC frames, or PCM runs of whole sample frames
     bool cut = false;                 // the media data ends inside a unit or a frame (a cut recording)
     uint64_t droppedSoundFrames = 0;  // stretches too long to be one sound frame
+    uint64_t droppedSoundBytes = 0;   // and their bytes
 };
 
 // The media data of the damaged file: the payloads of its "mdat" boxes (the
