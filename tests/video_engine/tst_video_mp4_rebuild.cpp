@@ -199,6 +199,8 @@ private slots:
     void startGroupsKeepTheirFirstOrder();
     void aacShapesLeaveOutWhatTheSoundDecides();
     void zeroLengthsAndNoiseEnd();
+    void wipedStretchLeavesTheRestRebuilt_data();
+    void wipedStretchLeavesTheRestRebuilt();
     void hevcIndexModeBySize_data();
     void hevcIndexModeBySize();
     void hevcIndexModeRebuilds_data();
@@ -752,6 +754,37 @@ void TestVideoMp4Rebuild::zeroLengthsAndNoiseEnd()
     const ExtractedStreams t = ExtractStreams(v, r, nullptr);
     QCOMPARE(int(t.nalUnits.size()), 1);
     QCOMPARE(t.nalUnits[0].length, uint64_t(8));
+}
+
+// A recording with most of its media data wiped (zeros) or overwritten
+// (noise) is rebuilt from what is left around that stretch: those bytes are
+// not pictures that a sample of another recording failed to find.
+void TestVideoMp4Rebuild::wipedStretchLeavesTheRestRebuilt_data()
+{
+    QTest::addColumn<bool>("noise");
+    QTest::newRow("zeros") << false;
+    QTest::newRow("noise") << true;
+}
+
+void TestVideoMp4Rebuild::wipedStretchLeavesTheRestRebuilt()
+{
+    QFETCH(bool, noise);
+    QByteArray d = AgTest::ReadAll(Fixtures() + QStringLiteral("/avc-aac-gop-nomoov.mp4"));
+    const int at = d.indexOf("mdat");
+    QVERIFY(at > 0);
+    const int begin = at + 4, n = d.size() - begin;
+    quint32 seed = 1;
+    for (int i = begin + n / 5; i < begin + n / 5 * 4; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        d[i] = noise ? char(seed >> 24) : '\0';
+    }
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath(QStringLiteral("wiped.mp4"));
+    QVERIFY(AgTest::WriteAll(damaged, d));
+    const Repair r =
+        RunProbe(damaged, dir.filePath(QStringLiteral("saved")), Fixtures() + QStringLiteral("/avc-aac-gop-ref.mp4"));
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("saved"))).entryList(QDir::Files).size(), 1);
 }
 
 void TestVideoMp4Rebuild::hevcIndexModeBySize_data()

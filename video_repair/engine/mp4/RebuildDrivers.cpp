@@ -174,15 +174,17 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
     }
     {
         // A sample from another camera or other settings finds a few
-        // pictures and leaves the rest of the media data out: a movie of
-        // those few is no repair of the recording.
+        // pictures and leaves the rest of them out, as stretches too long
+        // for a sound frame that read as NAL units: a movie of those few is
+        // no repair of the recording. (Wiped or overwritten stretches are
+        // no units; what is left around them is still rebuilt.)
         uint64_t kept = 0;
         for (const FoundPiece& p : streams.nalUnits)
             kept += p.length;
         for (const FoundPiece& p : streams.sound)
             kept += p.length;
-        if (streams.droppedSoundBytes > kept) {
-            const uint64_t percent = streams.droppedSoundBytes * 100 / (streams.droppedSoundBytes + kept);
+        if (streams.droppedUnitBytes > kept) {
+            const uint64_t percent = streams.droppedUnitBytes * 100 / (streams.droppedUnitBytes + kept);
             res.reason = QStringLiteral("most of the media data (%1 %) is neither pictures nor sound like the "
                                         "reference video's: the reference must be a video recorded by the same "
                                         "camera with the same settings")
