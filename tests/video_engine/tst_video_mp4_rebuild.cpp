@@ -501,15 +501,6 @@ void TestVideoMp4Rebuild::referencesThatCannotGuide_data()
     QTest::newRow("H.264 sample for HEVC data") << "hevc-aac-nomoov.mp4"
                                                 << "avc-aac-ref.mp4"
                                                 << "no H.264 video like the reference video's";
-    // A sample of the codec whose pictures and sound do not look like the
-    // recording's: the few pictures it finds are not called a repair.
-    QTest::newRow("sample of another recording, few pictures found")
-        << "avc-aac-tune-nomoov.mp4"
-        << "avc-aac-ref.mp4"
-        << "is neither pictures nor sound like the reference video's";
-    QTest::newRow("sample of another recording, a tenth found") << "avc-qp4-aac-nomoov.mp4"
-                                                                << "avc-aac-loop-ref.mp4"
-                                                                << "is neither pictures nor sound like the reference video's";
     QTest::newRow("sample without a movie box") << "avc-aac-nomoov.mp4"
                                                 << "avc-aac-nomoov.mp4"
                                                 << "the reference video has no movie box";

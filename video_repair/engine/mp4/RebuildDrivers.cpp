@@ -172,26 +172,6 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                          .arg(CodecName(ref.video));
         return res;
     }
-    {
-        // A sample from another camera or other settings finds a few
-        // pictures and leaves the rest of them out, as stretches too long
-        // for a sound frame that read as NAL units: a movie of those few is
-        // no repair of the recording. (Wiped or overwritten stretches are
-        // no units; what is left around them is still rebuilt.)
-        uint64_t kept = 0;
-        for (const FoundPiece& p : streams.nalUnits)
-            kept += p.length;
-        for (const FoundPiece& p : streams.sound)
-            kept += p.length;
-        if (streams.droppedUnitBytes > kept) {
-            const uint64_t percent = streams.droppedUnitBytes * 100 / (streams.droppedUnitBytes + kept);
-            res.reason = QStringLiteral("most of the media data (%1 %) is neither pictures nor sound like the "
-                                        "reference video's: the reference must be a video recorded by the same "
-                                        "camera with the same settings")
-                             .arg(percent);
-            return res;
-        }
-    }
     const bool pcm = ref.sound == SoundKind::PcmLittle || ref.sound == SoundKind::PcmBig;
     if (ref.video == VideoKind::Hevc && pcm && UsesHevcIndexMode(damaged.size(), options.hevcIndex)) {
         // The index mode: the units and the sound found go into the log as

@@ -618,47 +618,6 @@ double SplitKnownCount(WindowedSource& f, uint64_t begin, uint64_t end, const Re
 
 namespace {
 
-// The bytes of [begin, end) that read as runs of NAL units, each behind its
-// 4-byte length and with the forbidden bit of its header clear: a run
-// starts within 4 KiB of where the last one ended (sound frames can lie
-// between). Zeros hold none; in noise a length that stays inside the
-// stretch is rare (a few in a million places).
-uint64_t UnitChainBytes(WindowedSource& f, uint64_t begin, uint64_t end)
-{
-    const auto run = [&f, end](uint64_t pos, uint64_t* units) {
-        const uint64_t from = pos;
-        *units = 0;
-        while (pos + 5 <= end) {
-            const ByteView head = f.window(pos, 5);
-            if (head.size != 5)
-                break;
-            const uint32_t length = Be32At(head.data);
-            if (length == 0 || (head.data[4] & 0x80) || length > end - pos - 4)
-                break;
-            pos += 4 + uint64_t(length);
-            ++*units;
-        }
-        return pos - from;
-    };
-    uint64_t total = 0;
-    for (uint64_t at = begin; at + 5 <= end;) {
-        const uint64_t last = std::min(end, at + 4096);
-        uint64_t found = 0;
-        for (uint64_t s = at; s + 5 <= last && !found; ++s) {
-            uint64_t units = 0;
-            const uint64_t covered = run(s, &units);
-            if (units >= 1) {
-                total += covered;
-                found = s + covered;
-            }
-        }
-        if (!found)
-            break;
-        at = found;
-    }
-    return total;
-}
-
 // starts: AacStartsIn(f, begin, end, r) when known (end within the file).
 void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const ReferenceProfile& r, bool dropLast,
                         bool shortTail, ExtractedStreams* out, uint32_t frames, const AacStarts* known)
@@ -697,10 +656,9 @@ void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const R
     if (dropLast)
         pieces.pop_back();
     for (const FoundPiece& p : pieces) {
-        if (p.length > longest) {
+        if (p.length > longest)
             ++out->droppedSoundFrames;
-            out->droppedUnitBytes += UnitChainBytes(f, p.offset, p.offset + p.length);
-        } else
+        else
             out->sound.push_back(p);
     }
 }

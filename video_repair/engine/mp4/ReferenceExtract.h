@@ -23,9 +23,6 @@ struct ExtractedStreams {
     std::vector<FoundPiece> sound;    // AAC frames, or PCM runs of whole sample frames
     bool cut = false;                 // the media data ends inside a unit or a frame (a cut recording)
     uint64_t droppedSoundFrames = 0;  // stretches too long to be one sound frame
-    // The bytes of those stretches that read from their start as length-
-    // prefixed NAL units: pictures whose start the sample did not show.
-    uint64_t droppedUnitBytes = 0;
 };
 
 // The media data of the damaged file: the payloads of its "mdat" boxes (the
