@@ -257,6 +257,8 @@ void TestVideoMp4Rebuild::rebuiltWithReference_data()
         // Cut inside a picture after AAC sound (the sound before it whole).
         {"hevc-aac-gop.mp4", "aac", "hvc1", "mp4a", ""},
         {"avc-aac-gop.mp4", "aac", "avc1", "mp4a", ""},
+        // Camera-like: B pictures at 4 Mb/s.
+        {"avc-bf-aac.mp4", "aac", "avc1", "mp4a", ""},
         {"avc-sowt.mov", "pcm", "avc1", "sowt", ""},
         {"avc-twos.mov", "pcm", "avc1", "twos", ""},
         // Pictures that open with an access unit delimiter, "twos" sound
@@ -501,6 +503,19 @@ void TestVideoMp4Rebuild::referencesThatCannotGuide_data()
     QTest::newRow("H.264 sample for HEVC data") << "hevc-aac-nomoov.mp4"
                                                 << "avc-aac-ref.mp4"
                                                 << "no H.264 video like the reference video's";
+    // A sample of the codec whose pictures do not look like the
+    // recording's: the few pictures it finds are not called a repair.
+    QTest::newRow("sample of another recording, few pictures found")
+        << "avc-aac-tune-nomoov.mp4"
+        << "avc-aac-ref.mp4"
+        << "are unlike the reference video's and were not found";
+    QTest::newRow("sample of another recording, a tenth found") << "avc-qp4-aac-nomoov.mp4"
+                                                                << "avc-aac-loop-ref.mp4"
+                                                                << "are unlike the reference video's and were not found";
+    QTest::newRow("sample of the camera at a far lower rate, a fifth left out")
+        << "avc-bf-aac-nomoov.mp4"
+        << "avc-bf-aac-low-ref.mp4"
+        << "are unlike the reference video's and were not found";
     QTest::newRow("sample without a movie box") << "avc-aac-nomoov.mp4"
                                                 << "avc-aac-nomoov.mp4"
                                                 << "the reference video has no movie box";

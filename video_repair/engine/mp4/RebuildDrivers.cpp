@@ -152,8 +152,18 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                        .arg(QString::fromLatin1(ref.soundFormat));
     // The pictures are split off the units as the walk finds them.
     PictureSplit split(ref);
-    const ExtractedStreams streams =
-        ExtractStreams(damaged, ref, stop, [&split](WindowedSource& f, const FoundPiece& unit) { split.Add(f, unit); });
+    // The NAL headers the recording's own units show, and their longest
+    // length: what its pictures look like where the walk left some out.
+    std::vector<bool> ownKeys = ref.headerKeys;
+    uint64_t longestUnit = ref.maxNalSize;
+    const ExtractedStreams streams = ExtractStreams(
+        damaged, ref, stop, [&split, &ref, &ownKeys, &longestUnit](WindowedSource& f, const FoundPiece& unit) {
+            split.Add(f, unit);
+            const ByteView h = f.window(unit.offset + 4, 2);
+            if (h.size == 2)
+                ownKeys[ref.HeaderKey(h.data)] = true;
+            longestUnit = std::max<uint64_t>(longestUnit, unit.length);
+        });
     done(40);
     if (stop && *stop) {
         res.reason = QStringLiteral("stopped");
@@ -171,6 +181,26 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         res.reason = QStringLiteral("no %1 video like the reference video's was found in the damaged file")
                          .arg(CodecName(ref.video));
         return res;
+    }
+    {
+        // A sample from another camera or with other settings finds some
+        // pictures and leaves others out, though their bytes are there and
+        // still read as chains of the recording's NAL units: a movie without
+        // a tenth of them or more is no repair of the recording. (Wiped or
+        // overwritten stretches hold no such chains, and what is left around
+        // them is still rebuilt.)
+        const uint64_t gap = std::max<uint64_t>(4096, uint64_t(ref.maxSoundFrame) * 8);
+        const MissedUnits missed = UnitsLeftOut(damaged, streams, ref, ownKeys, longestUnit * 2, gap, stop);
+        if (missed.units * 10 > missed.units + streams.nalUnits.size()) {
+            res.reason = QStringLiteral("%1 of the %2 NAL units of the pictures are unlike the reference video's and "
+                                        "were not found: the reference must be a video recorded by the same camera "
+                                        "with the same settings")
+                             .arg(missed.units)
+                             .arg(missed.units + streams.nalUnits.size());
+            return res;
+        }
+        if (missed.units)
+            res.log += QStringLiteral("%1 NAL units unlike the reference video's were left out\r\n").arg(missed.units);
     }
     const bool pcm = ref.sound == SoundKind::PcmLittle || ref.sound == SoundKind::PcmBig;
     if (ref.video == VideoKind::Hevc && pcm && UsesHevcIndexMode(damaged.size(), options.hevcIndex)) {

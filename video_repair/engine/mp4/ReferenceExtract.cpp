@@ -673,6 +673,92 @@ void SplitAacFrames(WindowedSource& f, uint64_t begin, uint64_t end, const Refer
 
 namespace {
 
+// A NAL unit at s that ends by end: its length, at least its header, at most
+// longest; its header key one of keys. *next: where it ends.
+bool ChainUnitAt(WindowedSource& f, uint64_t s, uint64_t end, const ReferenceProfile& r,
+                 const std::vector<bool>& keys, uint64_t longest, uint64_t* next)
+{
+    if (s + 6 > end)
+        return false;
+    const ByteView h = f.window(s, 6);
+    if (h.size != 6)
+        return false;
+    const uint64_t length = Be32At(h.data);
+    if (length < 2 || length > longest || length > end - s - 4 || !keys[r.HeaderKey(h.data + 4)])
+        return false;
+    *next = s + 4 + length;
+    return true;
+}
+
+// afterUnit, beforeUnit: a kept unit ends at begin, starts at end; a unit
+// less than gap from it is linked to it.
+void ChainsIn(WindowedSource& f, uint64_t begin, uint64_t end, bool afterUnit, bool beforeUnit,
+              const ReferenceProfile& r, const std::vector<bool>& keys, uint64_t longest, uint64_t gap,
+              MissedUnits* out)
+{
+    for (uint64_t s = begin; s + 6 <= end;) {
+        uint64_t last = 0;
+        if (!ChainUnitAt(f, s, end, r, keys, longest, &last)) {
+            ++s;
+            continue;
+        }
+        uint64_t units = 1, bytes = last - s;
+        for (bool linked = true; linked;) {
+            linked = false;
+            for (uint64_t t = last; t < last + gap && t + 6 <= end; ++t) {
+                uint64_t next = 0;
+                if (ChainUnitAt(f, t, end, r, keys, longest, &next)) {
+                    ++units;
+                    bytes += next - t;
+                    last = next;
+                    linked = true;
+                    break;
+                }
+            }
+        }
+        if (units >= 2 || (afterUnit && s - begin < gap) || (beforeUnit && end - last < gap)) {
+            out->units += units;
+            out->bytes += bytes;
+            s = last;
+        } else
+            ++s;
+    }
+}
+
+} // namespace
+
+MissedUnits UnitsLeftOut(WindowedSource& f, const ExtractedStreams& streams, const ReferenceProfile& r,
+                         const std::vector<bool>& keys, uint64_t longest, uint64_t gap,
+                         const std::atomic<bool>* stop)
+{
+    MissedUnits out;
+    if (r.nalLengthSize != 4 || keys.size() < 65536)
+        return out;
+    std::vector<FoundPiece> kept = streams.nalUnits;
+    kept.insert(kept.end(), streams.sound.begin(), streams.sound.end());
+    std::sort(kept.begin(), kept.end(), [](const FoundPiece& a, const FoundPiece& b) { return a.offset < b.offset; });
+    for (const MediaRegion& region : FindMediaRegions(f)) {
+        const uint64_t end = std::min(region.end, f.size());
+        auto next = std::lower_bound(kept.begin(), kept.end(), region.begin,
+                                     [](const FoundPiece& p, uint64_t at) { return p.offset < at; });
+        for (uint64_t at = region.begin; at < end;) {
+            if (stop && *stop)
+                return out;
+            const uint64_t until = next == kept.end() ? end : std::min(end, next->offset);
+            if (until > at)
+                ChainsIn(f, at, until, at != region.begin, next != kept.end() && until == next->offset, r, keys,
+                         longest, gap, &out);
+            if (next == kept.end())
+                break;
+            at = std::max(at, next->offset + next->length);
+            ++next;
+        }
+    }
+    return out;
+}
+
+namespace {
+
 // The AAC sound between two runs of pictures, and the pictures before it.
 struct SoundGap {
     uint64_t begin = 0, end = 0;

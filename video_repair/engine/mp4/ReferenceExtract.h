@@ -63,6 +63,21 @@ void SplitAacFrames(const ByteView& file, uint64_t begin, uint64_t end, const Re
 void SplitAacFrames(WindowedSource& file, uint64_t begin, uint64_t end, const ReferenceProfile& reference,
                     bool dropLast, bool shortTail, ExtractedStreams* out, uint32_t frames = 0);
 
+// The pictures of the recording that the walk left out though their bytes
+// are there: between the units it kept, chains of NAL units, each behind a
+// 4-byte length of at most longest and with a header key that keys holds,
+// each starting less than gap bytes after the last one (or a kept one)
+// ended, and of two units at least unless linked to a kept one (sound
+// frames lie between). Zeros hold none; in noise a chain turns up
+// about once in some megabytes, and then of two units. None when the
+// sample's lengths are not 4 bytes long.
+struct MissedUnits {
+    uint64_t units = 0, bytes = 0;
+};
+MissedUnits UnitsLeftOut(WindowedSource& file, const ExtractedStreams& streams, const ReferenceProfile& reference,
+                         const std::vector<bool>& keys, uint64_t longest, uint64_t gap,
+                         const std::atomic<bool>* stop);
+
 // The shortest period of n bytes: the least d for which every byte equals
 // the one d on (n when none is shorter, 0 for no bytes). The walk tells by
 // it whether a stretch of sound is made of equal frames (silence).
