@@ -508,14 +508,14 @@ void TestVideoMp4Rebuild::referencesThatCannotGuide_data()
     QTest::newRow("sample of another recording, few pictures found")
         << "avc-aac-tune-nomoov.mp4"
         << "avc-aac-ref.mp4"
-        << "are unlike the reference video's and were not found";
+        << "picture units do not fit the reference (other camera or settings)";
     QTest::newRow("sample of another recording, a tenth found") << "avc-qp4-aac-nomoov.mp4"
                                                                 << "avc-aac-loop-ref.mp4"
-                                                                << "are unlike the reference video's and were not found";
+                                                                << "picture units do not fit the reference (other camera or settings)";
     QTest::newRow("sample of the camera at a far lower rate, a fifth left out")
         << "avc-bf-aac-nomoov.mp4"
         << "avc-bf-aac-low-ref.mp4"
-        << "are unlike the reference video's and were not found";
+        << "picture units do not fit the reference (other camera or settings)";
     QTest::newRow("sample without a movie box") << "avc-aac-nomoov.mp4"
                                                 << "avc-aac-nomoov.mp4"
                                                 << "the reference video has no movie box";

@@ -192,15 +192,14 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         const uint64_t gap = std::max<uint64_t>(4096, uint64_t(ref.maxSoundFrame) * 8);
         const MissedUnits missed = UnitsLeftOut(damaged, streams, ref, ownKeys, longestUnit * 2, gap, stop);
         if (missed.units * 10 > missed.units + streams.nalUnits.size()) {
-            res.reason = QStringLiteral("%1 of the %2 NAL units of the pictures are unlike the reference video's and "
-                                        "were not found: the reference must be a video recorded by the same camera "
-                                        "with the same settings")
+            res.reason = QStringLiteral("%1 of %2 picture units do not fit the reference (other camera or settings)")
                              .arg(missed.units)
                              .arg(missed.units + streams.nalUnits.size());
             return res;
         }
         if (missed.units)
-            res.log += QStringLiteral("%1 NAL units unlike the reference video's were left out\r\n").arg(missed.units);
+            res.log +=
+                QStringLiteral("%1 picture units that do not fit the reference were left out\r\n").arg(missed.units);
     }
     const bool pcm = ref.sound == SoundKind::PcmLittle || ref.sound == SoundKind::PcmBig;
     if (ref.video == VideoKind::Hevc && pcm && UsesHevcIndexMode(damaged.size(), options.hevcIndex)) {

@@ -675,8 +675,8 @@ namespace {
 
 // A NAL unit at s that ends by end: its length, at least its header, at most
 // longest; its header key one of keys. *next: where it ends.
-bool ChainUnitAt(WindowedSource& f, uint64_t s, uint64_t end, const ReferenceProfile& r,
-                 const std::vector<bool>& keys, uint64_t longest, uint64_t* next)
+bool ChainUnitAt(WindowedSource& f, uint64_t s, uint64_t end, const ReferenceProfile& r, const std::vector<bool>& keys,
+                 uint64_t longest, uint64_t* next)
 {
     if (s + 6 > end)
         return false;
@@ -728,8 +728,7 @@ void ChainsIn(WindowedSource& f, uint64_t begin, uint64_t end, bool afterUnit, b
 } // namespace
 
 MissedUnits UnitsLeftOut(WindowedSource& f, const ExtractedStreams& streams, const ReferenceProfile& r,
-                         const std::vector<bool>& keys, uint64_t longest, uint64_t gap,
-                         const std::atomic<bool>* stop)
+                         const std::vector<bool>& keys, uint64_t longest, uint64_t gap, const std::atomic<bool>* stop)
 {
     MissedUnits out;
     if (r.nalLengthSize != 4 || keys.size() < 65536)

@@ -75,8 +75,7 @@ struct MissedUnits {
     uint64_t units = 0, bytes = 0;
 };
 MissedUnits UnitsLeftOut(WindowedSource& file, const ExtractedStreams& streams, const ReferenceProfile& reference,
-                         const std::vector<bool>& keys, uint64_t longest, uint64_t gap,
-                         const std::atomic<bool>* stop);
+                         const std::vector<bool>& keys, uint64_t longest, uint64_t gap, const std::atomic<bool>* stop);
 
 // The shortest period of n bytes: the least d for which every byte equals
 // the one d on (n when none is shorter, 0 for no bytes). The walk tells by
