@@ -673,18 +673,48 @@ void SplitAacFrames(WindowedSource& f, uint64_t begin, uint64_t end, const Refer
 
 namespace {
 
+// Reads a source on, byte by byte, through windows of up to 64 KiB.
+class ScanCursor {
+public:
+    explicit ScanCursor(WindowedSource& f) : m_f(f) {}
+    // [p, p + n), or null when it cannot be read; valid until the next call.
+    const unsigned char* At(uint64_t p, uint64_t n)
+    {
+        if (!m_view.data || p < m_base || p + n > m_base + m_view.size) {
+            m_view = ByteView();
+            if (p > m_f.size() || n > m_f.size() - p)
+                return nullptr;
+            const uint64_t len = std::min<uint64_t>(64 << 10, m_f.size() - p);
+            m_view = m_f.window(p, len);
+            if (m_view.size < n)
+                m_view = m_f.window(p, n); // a source of smaller windows
+            if (m_view.size < n) {
+                m_view = ByteView();
+                return nullptr;
+            }
+            m_base = p;
+        }
+        return m_view.data + (p - m_base);
+    }
+
+private:
+    WindowedSource& m_f;
+    ByteView m_view;
+    uint64_t m_base = 0;
+};
+
 // A NAL unit at s that ends by end: its length, at least its header, at most
 // longest; its header key one of keys. *next: where it ends.
-bool ChainUnitAt(WindowedSource& f, uint64_t s, uint64_t end, const ReferenceProfile& r, const std::vector<bool>& keys,
+bool ChainUnitAt(ScanCursor& f, uint64_t s, uint64_t end, const ReferenceProfile& r, const std::vector<bool>& keys,
                  uint64_t longest, uint64_t* next)
 {
     if (s + 6 > end)
         return false;
-    const ByteView h = f.window(s, 6);
-    if (h.size != 6)
+    const unsigned char* h = f.At(s, 6);
+    if (!h)
         return false;
-    const uint64_t length = Be32At(h.data);
-    if (length < 2 || length > longest || length > end - s - 4 || !keys[r.HeaderKey(h.data + 4)])
+    const uint64_t length = Be32At(h);
+    if (length < 2 || length > longest || length > end - s - 4 || !keys[r.HeaderKey(h + 4)])
         return false;
     *next = s + 4 + length;
     return true;
@@ -692,9 +722,8 @@ bool ChainUnitAt(WindowedSource& f, uint64_t s, uint64_t end, const ReferencePro
 
 // afterUnit, beforeUnit: a kept unit ends at begin, starts at end; a unit
 // less than gap from it is linked to it.
-void ChainsIn(WindowedSource& f, uint64_t begin, uint64_t end, bool afterUnit, bool beforeUnit,
-              const ReferenceProfile& r, const std::vector<bool>& keys, uint64_t longest, uint64_t gap,
-              MissedUnits* out)
+void ChainsIn(ScanCursor& f, uint64_t begin, uint64_t end, bool afterUnit, bool beforeUnit, const ReferenceProfile& r,
+              const std::vector<bool>& keys, uint64_t longest, uint64_t gap, MissedUnits* out)
 {
     for (uint64_t s = begin; s + 6 <= end;) {
         uint64_t last = 0;
@@ -733,6 +762,7 @@ MissedUnits UnitsLeftOut(WindowedSource& f, const ExtractedStreams& streams, con
     MissedUnits out;
     if (r.nalLengthSize != 4 || keys.size() < 65536)
         return out;
+    ScanCursor cursor(f);
     std::vector<FoundPiece> kept = streams.nalUnits;
     kept.insert(kept.end(), streams.sound.begin(), streams.sound.end());
     std::sort(kept.begin(), kept.end(), [](const FoundPiece& a, const FoundPiece& b) { return a.offset < b.offset; });
@@ -745,7 +775,7 @@ MissedUnits UnitsLeftOut(WindowedSource& f, const ExtractedStreams& streams, con
                 return out;
             const uint64_t until = next == kept.end() ? end : std::min(end, next->offset);
             if (until > at)
-                ChainsIn(f, at, until, at != region.begin, next != kept.end() && until == next->offset, r, keys,
+                ChainsIn(cursor, at, until, at != region.begin, next != kept.end() && until == next->offset, r, keys,
                          longest, gap, &out);
             if (next == kept.end())
                 break;
