@@ -723,9 +723,12 @@ bool ChainUnitAt(ScanCursor& f, uint64_t s, uint64_t end, const ReferenceProfile
 // afterUnit, beforeUnit: a kept unit ends at begin, starts at end; a unit
 // less than gap from it is linked to it.
 void ChainsIn(ScanCursor& f, uint64_t begin, uint64_t end, bool afterUnit, bool beforeUnit, const ReferenceProfile& r,
-              const std::vector<bool>& keys, uint64_t longest, uint64_t gap, MissedUnits* out)
+              const std::vector<bool>& keys, uint64_t longest, uint64_t gap, const std::atomic<bool>* stop,
+              MissedUnits* out)
 {
     for (uint64_t s = begin; s + 6 <= end;) {
+        if ((s & 0xfffff) == 0 && stop && *stop)
+            return;
         uint64_t last = 0;
         if (!ChainUnitAt(f, s, end, r, keys, longest, &last)) {
             ++s;
@@ -776,7 +779,7 @@ MissedUnits UnitsLeftOut(WindowedSource& f, const ExtractedStreams& streams, con
             const uint64_t until = next == kept.end() ? end : std::min(end, next->offset);
             if (until > at)
                 ChainsIn(cursor, at, until, at != region.begin, next != kept.end() && until == next->offset, r, keys,
-                         longest, gap, &out);
+                         longest, gap, stop, &out);
             if (next == kept.end())
                 break;
             at = std::max(at, next->offset + next->length);

@@ -68,9 +68,9 @@ void SplitAacFrames(WindowedSource& file, uint64_t begin, uint64_t end, const Re
 // 4-byte length of at most longest and with a header key that keys holds,
 // each starting less than gap bytes after the last one (or a kept one)
 // ended, and of two units at least unless linked to a kept one (sound
-// frames lie between). Zeros hold none; in noise a chain turns up
-// about once in some megabytes, and then of two units. None when the
-// sample's lengths are not 4 bytes long.
+// frames lie between). Zeros hold none; in noise, at the lengths of a
+// camera's pictures, a few chains of two units turn up in a gigabyte. None
+// when the sample's lengths are not 4 bytes long.
 struct MissedUnits {
     uint64_t units = 0, bytes = 0;
 };
