@@ -766,9 +766,13 @@ MissedUnits UnitsLeftOut(WindowedSource& f, const ExtractedStreams& streams, con
     if (r.nalLengthSize != 4 || keys.size() < 65536)
         return out;
     ScanCursor cursor(f);
-    std::vector<FoundPiece> kept = streams.nalUnits;
-    kept.insert(kept.end(), streams.sound.begin(), streams.sound.end());
-    std::sort(kept.begin(), kept.end(), [](const FoundPiece& a, const FoundPiece& b) { return a.offset < b.offset; });
+    // The walk keeps both in file order.
+    const auto before = [](const FoundPiece& a, const FoundPiece& b) { return a.offset < b.offset; };
+    std::vector<FoundPiece> kept(streams.nalUnits.size() + streams.sound.size());
+    std::merge(streams.nalUnits.begin(), streams.nalUnits.end(), streams.sound.begin(), streams.sound.end(),
+               kept.begin(), before);
+    if (!std::is_sorted(kept.begin(), kept.end(), before))
+        std::sort(kept.begin(), kept.end(), before);
     for (const MediaRegion& region : FindMediaRegions(f)) {
         const uint64_t end = std::min(region.end, f.size());
         auto next = std::lower_bound(kept.begin(), kept.end(), region.begin,
