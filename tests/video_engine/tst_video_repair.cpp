@@ -128,6 +128,8 @@ private slots:
     void mkvDurationOfOneFrame_data();
     void mkvDurationOfOneFrame();
     void mkvDurationIsHowLongTheFramesPlay();
+    void repairWhoseVideoDecodesNothingIsRefused_data();
+    void repairWhoseVideoDecodesNothingIsRefused();
     void repairsThatKeepNoMediaAreRefused_data();
     void repairsThatKeepNoMediaAreRefused();
 };
@@ -177,6 +179,16 @@ void TestVideoRepair::damagedFixtures_data()
     // The objects of a damaged Header Object make a new one.
     QTest::newRow("asf-wmv2.wmv header object zeroed")
         << QStringLiteral("asf-wmv2.wmv") << QStringLiteral("-headobj") << false << true;
+    // Parameter sets lost: a sample lends its own, in front of the first picture.
+    QTest::newRow("mts-h264.mts no parameter sets")
+        << QStringLiteral("mts-h264.mts") << QStringLiteral("-noparams") << false << false;
+    QTest::newRow("mts-h264.mts no parameter sets, sample")
+        << QStringLiteral("mts-h264.mts") << QStringLiteral("-noparams") << true << true;
+    // A camcorder's stream zeroed into its second group of pictures: the
+    // pictures before the next parameter sets cannot be decoded and are
+    // left out, the rest decodes without an error.
+    QTest::newRow("mts-gop.mts head zeroed") << QStringLiteral("mts-gop.mts") << QStringLiteral("-head") << false
+                                             << true;
     QTest::newRow("ps-mpeg2.mpg no sequence header")
         << QStringLiteral("ps-mpeg2.mpg") << QStringLiteral("-noseq") << false << false;
     QTest::newRow("ps-mpeg2.mpg no sequence header, sample")
@@ -214,26 +226,42 @@ void TestVideoRepair::damagedFixtures()
     const ProcessResult probe =
         Run(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), r.output});
     QVERIFY2(probe.exitCode == 0 && probe.err.isEmpty(), probe.err.constData());
-    const ProcessResult decoded =
-        Run(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
-                                       QStringLiteral("-i"), r.output, QStringLiteral("-map"), QStringLiteral("0"),
-                                       QStringLiteral("-f"), QStringLiteral("framemd5"), QStringLiteral("-")});
+    // A copy whose head was zeroed starts later: its frames are matched by
+    // the stream's own time stamps, not by the time since the start.
+    const bool ownTimes = damage == QLatin1String("-head");
+    const auto frames = [&](const QString& file) {
+        QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error")};
+        if (ownTimes)
+            args << QStringLiteral("-copyts");
+        args << QStringLiteral("-i") << file << QStringLiteral("-map") << QStringLiteral("0") << QStringLiteral("-f")
+             << QStringLiteral("framemd5") << QStringLiteral("-");
+        return Run(QStringLiteral("ffmpeg"), args);
+    };
+    const ProcessResult decoded = frames(r.output);
     QVERIFY2(decoded.exitCode == 0 && decoded.err.isEmpty(), decoded.err.constData());
 
     QHash<QString, int> originalCounts;
     QHash<QString, int> repairedCounts;
     QHash<int, QString> originalTypes;
-    const auto expected = ParseFrames(ReadAll(base + QStringLiteral(".framemd5")), &originalCounts, &originalTypes);
+    const auto expected = ParseFrames(ownTimes ? frames(info.filePath()).out : ReadAll(base + QStringLiteral(".framemd5")),
+                                      &originalCounts, &originalTypes);
     const auto got = ParseFrames(decoded.out, &repairedCounts);
     QVERIFY(!got.isEmpty());
     // A cut copy's last frame of each stream may be one that the decoder
     // completes without its successor (the overlap of a lapped audio
     // transform): its data did not survive whole.
-    QHash<QString, qint64> lastPts;
-    for (auto it = got.cbegin(); it != got.cend(); ++it)
+    // So may the first frame of a copy whose head was zeroed, decoded
+    // without its predecessor; and its AC-3 sound differs throughout, in
+    // the dither noise that follows from every frame decoded before.
+    QHash<QString, qint64> lastPts, firstPts;
+    for (auto it = got.cbegin(); it != got.cend(); ++it) {
         lastPts[it.key().first] = std::max(lastPts.value(it.key().first, -1), it.key().second);
+        firstPts[it.key().first] = std::min(firstPts.value(it.key().first, it.key().second), it.key().second);
+    }
     for (auto it = got.cbegin(); it != got.cend(); ++it) {
         if (damage == QLatin1String("-cut") && it.key().second == lastPts.value(it.key().first))
+            continue;
+        if (ownTimes && (it.key().second == firstPts.value(it.key().first) || it.key().first != QLatin1String("video")))
             continue;
         const QByteArray want = expected.value(it.key());
         QVERIFY2(
@@ -245,15 +273,26 @@ void TestVideoRepair::damagedFixtures()
     // from the cut copy itself, less the frames it makes of a last picture
     // cut in two and of the two B pictures that depend on it (which the
     // repair leaves out).
+    // A copy with its head zeroed keeps as many as ffmpeg decodes from the
+    // packets after the zeros.
     QHash<QString, int> survived = originalCounts;
-    if (damage == QLatin1String("-cut")) {
+    if (damage == QLatin1String("-cut") || damage == QLatin1String("-head")) {
+        QString peerInput = damaged;
+        if (damage == QLatin1String("-head")) {
+            const QByteArray bytes = ReadAll(damaged);
+            int first = 0;
+            while (first < bytes.size() && bytes[first] == '\0')
+                ++first;
+            peerInput = out.path() + QStringLiteral("/after-the-zeros.") + info.suffix();
+            QVERIFY(WriteAll(peerInput, bytes.mid(first / 192 * 192)));
+        }
         const ProcessResult raw =
             Run(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("quiet"),
-                                           QStringLiteral("-i"), damaged, QStringLiteral("-map"), QStringLiteral("0"),
+                                           QStringLiteral("-i"), peerInput, QStringLiteral("-map"), QStringLiteral("0"),
                                            QStringLiteral("-f"), QStringLiteral("framemd5"), QStringLiteral("-")});
         survived.clear();
         ParseFrames(raw.out, &survived);
-        for (auto it = survived.begin(); it != survived.end(); ++it)
+        for (auto it = survived.begin(); damage == QLatin1String("-cut") && it != survived.end(); ++it)
             it.value() -= 3;
         QVERIFY(!survived.isEmpty());
     }
@@ -1291,6 +1330,31 @@ void TestVideoRepair::mkvDurationOfOneFrame()
     double written = 0;
     std::memcpy(&written, &bits, sizeof(written));
     QCOMPARE(written, duration);
+}
+
+// A transport stream whose only key picture was zeroed, its parameter sets
+// with it: without a sample nothing says how to decode it; with one, the
+// sample's parameter sets are lent, but the pictures left all hang on the
+// lost one and none decodes. Neither is called repaired, nothing is saved.
+void TestVideoRepair::repairWhoseVideoDecodesNothingIsRefused_data()
+{
+    QTest::addColumn<bool>("withSample");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no sample") << false << QStringLiteral("its parameter sets) was lost; needs a reference video");
+    QTest::newRow("sample") << true << QStringLiteral("none of the recording's video decodes, even with the sample");
+}
+
+void TestVideoRepair::repairWhoseVideoDecodesNothingIsRefused()
+{
+    QFETCH(bool, withSample);
+    QFETCH(QString, reason);
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    const Repair r = RunProbe(Fixtures() + QStringLiteral("/mts-h264-nokey.mts"), out.path() + QStringLiteral("/saved"),
+                              withSample ? Fixtures() + QStringLiteral("/mts-h264-ref.mts") : QString());
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(QString::fromUtf8(r.err).contains(reason), r.err.constData());
+    QVERIFY(QDir(out.path() + QStringLiteral("/saved")).entryList(QDir::Files).isEmpty());
 }
 
 void TestVideoRepair::repairsThatKeepNoMediaAreRefused_data()

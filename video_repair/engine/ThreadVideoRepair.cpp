@@ -545,7 +545,7 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
     switch (container) {
     case Container::Avi:
         RunContainerRepair([&](QIODevice& out) { return RepairAvi(source.view(), ref, out, &bStopProcess, &meter); },
-                           true);
+                           true, ref != nullptr);
         break;
     case Container::Asf: {
         RunContainerRepair(
@@ -554,7 +554,7 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
                 bAsfIndexFound = r.streamFound;
                 return r;
             },
-            false);
+            false, ref != nullptr);
         bAsfIndexFound = false;
         break;
     }
@@ -565,16 +565,16 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
                 bMtsRepaired = r.repaired;
                 return r;
             },
-            false);
+            false, ref != nullptr);
         bMtsRepaired = false;
         break;
     case Container::MpegPs:
         RunContainerRepair([&](QIODevice& out) { return RepairMpegPs(source.view(), ref, out, &bStopProcess, &meter); },
-                           true);
+                           true, ref != nullptr);
         break;
     case Container::Flv:
         RunContainerRepair([&](QIODevice& out) { return RepairFlv(source.view(), ref, out, &bStopProcess, &meter); },
-                           false);
+                           false, ref != nullptr);
         break;
     case Container::Mp4Family: {
         MemoryWindowSource whole(source.view());
@@ -708,12 +708,12 @@ void ThreadVideoRepair::RepairLargeFile(const QString& path, const QString& samp
                 r.reason = NotAVideoReason(QStringLiteral("nothing in it belongs to a video"));
             return r;
         },
-        aviStatus);
+        aviStatus, ref != nullptr);
     bMtsRepaired = false;
     bAsfIndexFound = false;
 }
 
-void ThreadVideoRepair::RunContainerRepair(const ContainerRepair& repair, bool aviStatus)
+void ThreadVideoRepair::RunContainerRepair(const ContainerRepair& repair, bool aviStatus, bool withSample)
 {
     bOutputByFfmpeg = false;
     const auto report = [&](bool ok) {
@@ -729,8 +729,18 @@ void ThreadVideoRepair::RunContainerRepair(const ContainerRepair& repair, bool a
         report(false);
         return;
     }
-    const RepairOutcome r = repair(file);
+    RepairOutcome r = repair(file);
     file.close();
+    // A file that holds a recording's packets but none of whose pictures or
+    // sound decode (the key pictures or the decoder set-up were lost with
+    // the damage) is no repair.
+    if (r.repaired && !bStopProcess) {
+        const QString shortfall = CheckRepairedStreams(out, withSample);
+        if (!shortfall.isEmpty()) {
+            r.repaired = false;
+            r.reason = shortfall;
+        }
+    }
     if (!r.repaired) {
         QFile::remove(out);
         if (!bStopProcess) {

@@ -97,7 +97,7 @@ private:
     // Runs one container repairer into the row's output and reports the row
     // (by WriteAVIFileStatus or WriteStatus, as the window expects per container).
     using ContainerRepair = std::function<video_engine::RepairOutcome(QIODevice&)>;
-    void RunContainerRepair(const ContainerRepair& repair, bool aviStatus);
+    void RunContainerRepair(const ContainerRepair& repair, bool aviStatus, bool withSample);
     void RepairMp4File(video_engine::WindowedSource& src, const QString& samplePath);
     void RepairLargeFile(const QString& path, const QString& samplePath, Container container);
     void ConvertDat(const QFileInfo& info);

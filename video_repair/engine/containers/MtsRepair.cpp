@@ -163,6 +163,124 @@ QByteArray Bytes(const ByteView& v)
     return QByteArray(reinterpret_cast<const char*>(v.data), int(v.size));
 }
 
+bool IsVideoType(uint8_t type)
+{
+    return type == 0x1B || type == 0x24 || type == 0x02;
+}
+
+// What a start code's next byte begins in a video stream of the type: a
+// parameter set (H.264 sequence parameter set, HEVC video or sequence
+// parameter set, MPEG-2 sequence header), a picture (a slice, an MPEG-2
+// group of pictures or picture), or neither.
+enum class Unit { Other, ParameterSet, Picture };
+
+Unit UnitOf(uint8_t type, uint8_t c)
+{
+    if (type == 0x1B) {
+        const int t = c & 0x1f;
+        return t == 7 ? Unit::ParameterSet : t >= 1 && t <= 5 ? Unit::Picture : Unit::Other;
+    }
+    if (type == 0x24) {
+        const int t = (c >> 1) & 0x3f;
+        return t == 32 || t == 33 ? Unit::ParameterSet : t < 32 ? Unit::Picture : Unit::Other;
+    }
+    return c == 0xB3 ? Unit::ParameterSet : c == 0xB8 || c == 0x00 ? Unit::Picture : Unit::Other;
+}
+
+// The offset of the first start code in bytes [from, n) whose unit is of the
+// kind asked, or n.
+int FindUnit(const QByteArray& b, int from, uint8_t type, Unit kind)
+{
+    const auto* d = reinterpret_cast<const unsigned char*>(b.constData());
+    for (int i = from; i + 3 < b.size(); ++i)
+        if (d[i] == 0 && d[i + 1] == 0 && d[i + 2] == 1 && UnitOf(type, d[i + 3]) == kind)
+            return i;
+    return b.size();
+}
+
+// The parameter sets a sample's video of the type begins its first unit
+// with that holds them, up to its first picture; empty when it has none.
+QByteArray ParameterSetsOf(const ByteView& sample, uint8_t type, const std::atomic<bool>* stop)
+{
+    QMap<int, uint8_t> types;
+    int pid = -1;
+    QByteArray es;
+    for (uint64_t p : WalkMtsPackets(sample, stop)) {
+        const ByteView pk{sample.data + p, kPacket};
+        const int at = PayloadOffset(pk, 0);
+        if (!at)
+            continue;
+        const int id = Pid(pk, 0);
+        const QByteArray payload = Bytes(ByteView{pk.data + at, kPacket - uint64_t(at)});
+        if (pid < 0 && UnitStart(pk, 0) && id >= 0x20 && id < 0x1fff) {
+            if (!types.value(id))
+                types[id] = StreamTypeOfPayload(payload);
+            if (types.value(id) != type || payload.size() < 9)
+                continue;
+            const int header = 9 + uchar(payload[8]);
+            es = payload.mid(header);
+            if (FindUnit(es, 0, type, Unit::ParameterSet) < es.size())
+                pid = id;
+            continue;
+        }
+        if (id != pid)
+            continue;
+        if (UnitStart(pk, 0))
+            break;
+        es += payload;
+    }
+    if (pid < 0)
+        return QByteArray();
+    // A start code of four bytes keeps its leading zero.
+    int from = FindUnit(es, 0, type, Unit::ParameterSet);
+    if (from > 0 && es.at(from - 1) == '\0')
+        --from;
+    int to = FindUnit(es, from, type, Unit::Picture);
+    if (to > from && es.at(to - 1) == '\0')
+        --to;
+    return es.mid(from, to - from);
+}
+
+// Transport packets of the video PID that carry a sample's parameter sets
+// as a unit of their own, in front of the unit packet pk begins: their
+// continuity counts run up to the one before pk's, and they take its
+// arrival time.
+QByteArray ParameterSetPackets(const ByteView& pk, const QByteArray& sets)
+{
+    const int pid = Pid(pk, 0);
+    const int at = PayloadOffset(pk, 0);
+    const uint8_t streamId = at && pk.has(uint64_t(at) + 3, 1) ? pk.data[at + 3] : 0xE0;
+    QByteArray pes = QByteArray::fromHex("000001");
+    pes.append(char(streamId));
+    pes += QByteArray::fromHex("0000800000"); // no length, no time stamps
+    pes += sets;
+    const int count = (pes.size() + 183) / 184;
+    QByteArray out;
+    for (int i = 0; i < count; ++i) {
+        const QByteArray part = pes.mid(i * 184, 184);
+        QByteArray p = Bytes(ByteView{pk.data, 4});
+        p.append(char(0x47));
+        p.append(char((i == 0 ? 0x40 : 0) | (pid >> 8)));
+        p.append(char(pid & 0xff));
+        const int cc = ((pk.data[7] & 0x0f) - (count - i)) & 0x0f;
+        if (part.size() == 184) {
+            p.append(char(0x10 | cc));
+        } else {
+            // Stuffing in an adaptation field fills the last packet.
+            const int field = 183 - part.size();
+            p.append(char(0x30 | cc));
+            p.append(char(field));
+            if (field > 0) {
+                p.append('\0');
+                p.append(QByteArray(field - 1, char(0xff)));
+            }
+        }
+        p += part;
+        out += p;
+    }
+    return out;
+}
+
 } // namespace
 
 QVector<uint64_t> WalkMtsPackets(const ByteView& f, const std::atomic<bool>* stop, ProgressMeter* progress)
@@ -195,9 +313,16 @@ RepairOutcome RepairMtsFrom(WindowedSource& damaged, const ByteView* reference, 
     bool patFirst = false;
     QMap<int, uint8_t> streams;
     QMap<int, int> pesPackets; // unit starts of each stream
+    // Video is kept from the unit that holds its first parameter set: the
+    // pictures before it cannot be decoded. Each video stream's last unit
+    // start and the last bytes of its payload (a start code may straddle two
+    // packets) are kept until one is found.
+    QMap<int, uint64_t> firstSets;
+    QMap<int, uint64_t> lastStarts;
+    QMap<int, QByteArray> tails;
     uint64_t packets = 0;
     QByteArray arrival; // of the first packet
-    bool read = ForEachPacket(damaged, stop, progress, [&](uint64_t, const ByteView& pk) {
+    bool read = ForEachPacket(damaged, stop, progress, [&](uint64_t p, const ByteView& pk) {
         if (packets++ == 0)
             arrival = Bytes(ByteView{pk.data, 4});
         const int pid = Pid(pk, 0);
@@ -219,7 +344,17 @@ RepairOutcome RepairMtsFrom(WindowedSource& damaged, const ByteView* reference, 
                 ++pesPackets[pid];
                 if (!streams.contains(pid) || streams.value(pid) == 0)
                     streams[pid] = StreamTypeOfPayload(payload);
+                lastStarts[pid] = p;
+                tails.remove(pid);
             }
+        }
+        const uint8_t type = streams.value(pid);
+        if (IsVideoType(type) && lastStarts.contains(pid) && !firstSets.contains(pid)) {
+            const QByteArray bytes = tails.value(pid) + Bytes(ByteView{pk.data + at, kPacket - uint64_t(at)});
+            if (FindUnit(bytes, 0, type, Unit::ParameterSet) < bytes.size())
+                firstSets[pid] = lastStarts.value(pid);
+            else
+                tails[pid] = bytes.right(3);
         }
         return true;
     });
@@ -240,6 +375,21 @@ RepairOutcome RepairMtsFrom(WindowedSource& damaged, const ByteView* reference, 
         return r;
     }
     r.streamFound = true;
+    // A video stream that holds no parameter set at all takes a sample's, or
+    // nothing of it can be decoded.
+    QMap<int, QByteArray> lentSets;
+    for (auto it = streams.cbegin(); it != streams.cend(); ++it) {
+        if (!IsVideoType(it.value()) || firstSets.contains(it.key()))
+            continue;
+        const QByteArray sets = reference ? ParameterSetsOf(*reference, it.value(), stop) : QByteArray();
+        if (sets.isEmpty()) {
+            r.reason = reference ? QStringLiteral("the sample video holds no decoder set-up for this video")
+                                 : QStringLiteral("the video's decoder set-up (its parameter sets) was lost; needs a "
+                                                  "reference video");
+            return r;
+        }
+        lentSets[it.key()] = sets;
+    }
     QByteArray tables;
     const bool startIntact = patFirst;
     if (!startIntact) {
@@ -323,11 +473,15 @@ RepairOutcome RepairMtsFrom(WindowedSource& damaged, const ByteView* reference, 
         if (!ownTables && (pid == 0 || pid == pmtPid))
             return true;
         if (streams.contains(pid) && !started.contains(pid)) {
-            if (!UnitStart(pk, 0))
+            if (!UnitStart(pk, 0) || p < firstSets.value(pid, 0))
                 return true;
             started.insert(pid);
+            if (lentSets.contains(pid)) {
+                const QByteArray sets = ParameterSetPackets(pk, lentSets.value(pid));
+                ok = out.write(sets) == sets.size();
+            }
         }
-        ok = out.write(reinterpret_cast<const char*>(pk.data), qint64(kPacket)) == qint64(kPacket);
+        ok = ok && out.write(reinterpret_cast<const char*>(pk.data), qint64(kPacket)) == qint64(kPacket);
         // Neighbouring packets make one piece.
         if (!r.pieces.isEmpty() && r.pieces.last().offset + r.pieces.last().length == p)
             r.pieces.last().length += kPacket;

@@ -127,6 +127,23 @@ QString CheckRemuxedStreams(const QString& input, const QString& output)
     return QString();
 }
 
+QString CheckRepairedStreams(const QString& output, bool withSample)
+{
+    const struct {
+        const char* kind;
+        const char* name;
+    } kinds[] = {{"v", "video"}, {"a", "sound"}};
+    for (const auto& k : kinds) {
+        if (CountFirstFrames(output, k.kind, false) <= 0)
+            continue;
+        if (CountFirstFrames(output, k.kind, true) <= 0)
+            return (withSample ? QStringLiteral("none of the recording's %1 decodes, even with the sample video")
+                               : QStringLiteral("none of the recording's %1 decodes; needs a reference video"))
+                .arg(QLatin1String(k.name));
+    }
+    return QString();
+}
+
 FfmpegResult ConvertDatFile(const QString& input, const QString& output)
 {
     return RunFfmpeg({QStringLiteral("-i"), QStringLiteral("file:") + input, QStringLiteral("-c:v"),
