@@ -127,14 +127,38 @@ QString CheckRemuxedStreams(const QString& input, const QString& output)
     return QString();
 }
 
+namespace {
+
+// Whether ffmpeg finds a stream of the kind ("Video", "Audio") declared in
+// the file, as it lists its input (a cover picture is no video); false too
+// when it cannot be run.
+bool DeclaresStream(const QString& file, const char* kind)
+{
+    const platform::ProcessResult p = platform::RunProcess(
+        FfmpegProgram(), {QStringLiteral("-nostdin"), QStringLiteral("-hide_banner"), QStringLiteral("-i"),
+                          QStringLiteral("file:") + file},
+        10 * 60 * 1000);
+    bFfmpegRan = true;
+    if (!p.started || p.timedOut || p.crashed)
+        return false;
+    const QByteArray declared = QByteArrayLiteral(": ") + kind + QByteArrayLiteral(": ");
+    for (const QByteArray& line : p.stdErr.split('\n'))
+        if (line.trimmed().startsWith("Stream #") && line.contains(declared) && !line.contains("(attached pic)"))
+            return true;
+    return false;
+}
+
+} // namespace
+
 QString CheckRepairedStreams(const QString& output, bool withSample)
 {
     const struct {
         const char* kind;
+        const char* declared;
         const char* name;
-    } kinds[] = {{"v", "video"}, {"a", "sound"}};
+    } kinds[] = {{"v", "Video", "video"}, {"a", "Audio", "sound"}};
     for (const auto& k : kinds) {
-        if (CountFirstFrames(output, k.kind, false) <= 0)
+        if (!DeclaresStream(output, k.declared))
             continue;
         if (CountFirstFrames(output, k.kind, true) <= 0)
             return (withSample ? QStringLiteral("none of the recording's %1 decodes, even with the sample video")

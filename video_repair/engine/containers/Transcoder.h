@@ -34,9 +34,9 @@ FfmpegResult RemuxWithMovieBoxFirst(const QString& input, const QString& output,
 QString CheckRemuxedStreams(const QString& input, const QString& output);
 
 // Why a file that a container repair wrote is no repair, empty when it is:
-// for each kind of stream it holds packets of, its first seconds decode to
-// at least one frame of that kind. Empty too when ffmpeg cannot read it at
-// all (the check cannot be made).
+// for each kind of stream it declares (video, sound), its first seconds
+// decode to at least one frame of that kind. Empty too when ffmpeg cannot
+// be run (the check cannot be made).
 QString CheckRepairedStreams(const QString& output, bool withSample);
 
 // A video CD data track (".dat") transcoded to H.264 and AAC in a QuickTime
