@@ -1332,26 +1332,37 @@ void TestVideoRepair::mkvDurationOfOneFrame()
     QCOMPARE(written, duration);
 }
 
-// A transport stream whose only key picture was zeroed, its parameter sets
-// with it: without a sample nothing says how to decode it; with one, the
-// sample's parameter sets are lent, but the pictures left all hang on the
-// lost one and none decodes. Neither is called repaired, nothing is saved.
+// A recording whose only key picture was zeroed, its decoder set-up with
+// it: without a sample nothing says how to decode it; with one, the
+// sample's set-up is lent, but the pictures left all hang on the lost one
+// and none decodes (in FLV, ffmpeg then cannot even tell the picture size).
+// None is called repaired, nothing is saved.
 void TestVideoRepair::repairWhoseVideoDecodesNothingIsRefused_data()
 {
+    QTest::addColumn<QString>("name"); // of the fixture, "-nokey" and a sample "-ref"
     QTest::addColumn<bool>("withSample");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("no sample") << false << QStringLiteral("its parameter sets) was lost; needs a reference video");
-    QTest::newRow("sample") << true << QStringLiteral("none of the recording's video decodes, even with the sample");
+    QTest::newRow("mts") << QStringLiteral("mts-h264.mts") << false
+                         << QStringLiteral("its parameter sets) was lost; needs a reference video");
+    QTest::newRow("mts, sample") << QStringLiteral("mts-h264.mts") << true
+                                 << QStringLiteral("none of the recording's video decodes, even with the sample");
+    QTest::newRow("flv") << QStringLiteral("flv-h264.flv") << false
+                         << QStringLiteral("decoder set-up of the streams was lost; needs a reference video");
+    QTest::newRow("flv, sample") << QStringLiteral("flv-h264.flv") << true
+                                 << QStringLiteral("none of the recording's video decodes, even with the sample");
 }
 
 void TestVideoRepair::repairWhoseVideoDecodesNothingIsRefused()
 {
+    QFETCH(QString, name);
     QFETCH(bool, withSample);
     QFETCH(QString, reason);
     QTemporaryDir out;
     QVERIFY(out.isValid());
-    const Repair r = RunProbe(Fixtures() + QStringLiteral("/mts-h264-nokey.mts"), out.path() + QStringLiteral("/saved"),
-                              withSample ? Fixtures() + QStringLiteral("/mts-h264-ref.mts") : QString());
+    const QFileInfo info(Fixtures() + QLatin1Char('/') + name);
+    const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
+    const Repair r = RunProbe(base + QStringLiteral("-nokey.") + info.suffix(), out.path() + QStringLiteral("/saved"),
+                              withSample ? base + QStringLiteral("-ref.") + info.suffix() : QString());
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(QString::fromUtf8(r.err).contains(reason), r.err.constData());
     QVERIFY(QDir(out.path() + QStringLiteral("/saved")).entryList(QDir::Files).isEmpty());
