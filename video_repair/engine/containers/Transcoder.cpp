@@ -72,15 +72,18 @@ FfmpegResult RemuxWithMovieBoxFirst(const QString& input, const QString& output,
 
 namespace {
 
-// The frames (decode) or packets (copy) of the first seconds of file's
-// streams of one kind ("v" or "a"); -1 when ffmpeg could not read the file.
+// The frames (decode) or packets (copy) of file's streams of one kind ("v"
+// or "a") up to the first of each stream, read from its first minute (a
+// recording's first key picture can come seconds after a damaged start);
+// -1 when ffmpeg could not read the file.
 int CountFirstFrames(const QString& file, const char* kind, bool decode)
 {
     const QString program = FfmpegProgram();
     QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
-                     QStringLiteral("-t"),       QStringLiteral("10"), QStringLiteral("-i"),
+                     QStringLiteral("-t"),       QStringLiteral("60"), QStringLiteral("-i"),
                      QStringLiteral("file:") + file, QStringLiteral("-map"),
-                     QStringLiteral("0:%1?").arg(QLatin1String(kind))};
+                     QStringLiteral("0:%1?").arg(QLatin1String(kind)),
+                     QStringLiteral("-frames:%1").arg(QLatin1String(kind)), QStringLiteral("1")};
     // A copy starts at the first key picture unless told otherwise: a video
     // whose pictures are all damaged would count as no video at all.
     if (!decode)

@@ -28,14 +28,14 @@ FfmpegResult RemuxWithMovieBoxFirst(const QString& input, const QString& output,
 
 // Why a remuxed output falls short of its input, empty when it does not:
 // for each kind of stream the input holds packets of (video, sound), the
-// output's first seconds decode to at least one frame of that kind. A movie
+// output's first minute decodes to at least one frame of that kind. A movie
 // box whose samples are gone (media data zeroed) remuxes without error into
 // a copy that plays nothing.
 QString CheckRemuxedStreams(const QString& input, const QString& output);
 
 // Why a file that a container repair wrote is no repair, empty when it is:
-// for each kind of stream it declares (video, sound), its first seconds
-// decode to at least one frame of that kind. Empty too when ffmpeg cannot
+// for each kind of stream it declares (video, sound), its first minute
+// decodes to at least one frame of that kind. Empty too when ffmpeg cannot
 // be run (the check cannot be made).
 QString CheckRepairedStreams(const QString& output, bool withSample);
 
