@@ -130,6 +130,8 @@ private slots:
     void mkvDurationIsHowLongTheFramesPlay();
     void repairWhoseVideoDecodesNothingIsRefused_data();
     void repairWhoseVideoDecodesNothingIsRefused();
+    void samplesOfOtherSettingsAreRefused_data();
+    void samplesOfOtherSettingsAreRefused();
     void repairsThatKeepNoMediaAreRefused_data();
     void repairsThatKeepNoMediaAreRefused();
 };
@@ -1365,6 +1367,36 @@ void TestVideoRepair::repairWhoseVideoDecodesNothingIsRefused()
                               withSample ? base + QStringLiteral("-ref.") + info.suffix() : QString());
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(QString::fromUtf8(r.err).contains(reason), r.err.constData());
+    QVERIFY(QDir(out.path() + QStringLiteral("/saved")).entryList(QDir::Files).isEmpty());
+}
+
+// A recording that lost its decoder set-up, repaired with a sample made
+// with other coding tools: its pictures read with the sample's set-up
+// decode with errors throughout. That is refused with the reason, not
+// saved as repaired; the same recordings with a sample of their own
+// settings are repaired (the rows of damagedFixtures).
+void TestVideoRepair::samplesOfOtherSettingsAreRefused_data()
+{
+    QTest::addColumn<QString>("damaged");
+    QTest::addColumn<QString>("sample");
+    QTest::newRow("mkv, header zeroed") << QStringLiteral("mkv-h264-zero.mkv") << QStringLiteral("mkv-h264-other.mkv");
+    QTest::newRow("mts, no parameter sets")
+        << QStringLiteral("mts-h264-noparams.mts") << QStringLiteral("mts-h264-other.mts");
+    QTest::newRow("flv, no decoder set-up")
+        << QStringLiteral("flv-h264-nosetup.flv") << QStringLiteral("flv-h264-other.flv");
+}
+
+void TestVideoRepair::samplesOfOtherSettingsAreRefused()
+{
+    QFETCH(QString, damaged);
+    QFETCH(QString, sample);
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    const Repair r = RunProbe(Fixtures() + QLatin1Char('/') + damaged, out.path() + QStringLiteral("/saved"),
+                              Fixtures() + QLatin1Char('/') + sample);
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains("pictures do not decode with the sample video's settings (other camera or settings)"),
+             r.err.constData());
     QVERIFY(QDir(out.path() + QStringLiteral("/saved")).entryList(QDir::Files).isEmpty());
 }
 

@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cctype>
+
 namespace video_engine {
 
 namespace {
@@ -79,7 +82,10 @@ namespace {
 int CountFirstFrames(const QString& file, const char* kind, bool decode)
 {
     const QString program = FfmpegProgram();
+    // Whatever share of the packets read fails to decode, ffmpeg counts the
+    // frames that do (it would end with an error when most failed).
     QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                     QStringLiteral("-max_error_rate"), QStringLiteral("1"),
                      QStringLiteral("-t"),       QStringLiteral("60"), QStringLiteral("-i"),
                      QStringLiteral("file:") + file, QStringLiteral("-map"),
                      QStringLiteral("0:%1?").arg(QLatin1String(kind)),
@@ -132,10 +138,10 @@ QString CheckRemuxedStreams(const QString& input, const QString& output)
 
 namespace {
 
-// Whether ffmpeg finds a stream of the kind ("Video", "Audio") declared in
-// the file, as it lists its input (a cover picture is no video); false too
-// when it cannot be run.
-bool DeclaresStream(const QString& file, const char* kind)
+// The codec of the first stream of the kind ("Video", "Audio") that ffmpeg
+// finds declared in the file, as it lists its input (a cover picture is no
+// video); empty when there is none or ffmpeg cannot be run.
+QByteArray DeclaredCodec(const QString& file, const char* kind)
 {
     const platform::ProcessResult p = platform::RunProcess(
         FfmpegProgram(), {QStringLiteral("-nostdin"), QStringLiteral("-hide_banner"), QStringLiteral("-i"),
@@ -143,12 +149,55 @@ bool DeclaresStream(const QString& file, const char* kind)
         10 * 60 * 1000);
     bFfmpegRan = true;
     if (!p.started || p.timedOut || p.crashed)
-        return false;
+        return QByteArray();
     const QByteArray declared = QByteArrayLiteral(": ") + kind + QByteArrayLiteral(": ");
+    for (const QByteArray& line : p.stdErr.split('\n')) {
+        const int at = line.indexOf(declared);
+        if (line.trimmed().startsWith("Stream #") && at >= 0 && !line.contains("(attached pic)")) {
+            QByteArray codec = line.mid(at + declared.size());
+            for (int i = 0; i < codec.size(); ++i)
+                if (!std::isalnum(uchar(codec[i])) && codec[i] != '_') {
+                    codec.truncate(i);
+                    break;
+                }
+            return codec.isEmpty() ? QByteArrayLiteral("?") : codec;
+        }
+    }
+    return QByteArray();
+}
+
+// The frames decoded from the first five seconds of the file's first video
+// stream and the errors that its decoder (named codec) reports meanwhile,
+// each one counted; frames -1 when ffmpeg could not read the file.
+struct DecodeErrors {
+    int frames = -1;
+    int errors = 0;
+};
+
+DecodeErrors FirstSecondsDecodeErrors(const QString& file, const QByteArray& codec)
+{
+    DecodeErrors e;
+    const platform::ProcessResult p = platform::RunProcess(
+        FfmpegProgram(),
+        {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("repeat+error"),
+         QStringLiteral("-max_error_rate"), QStringLiteral("1"), QStringLiteral("-t"),
+         QStringLiteral("5"), QStringLiteral("-i"), QStringLiteral("file:") + file, QStringLiteral("-map"),
+         QStringLiteral("0:v:0"), QStringLiteral("-f"), QStringLiteral("framecrc"), QStringLiteral("-")},
+        10 * 60 * 1000);
+    bFfmpegRan = true;
+    if (!p.started || p.timedOut || p.crashed || p.exitCode != 0)
+        return e;
+    e.frames = 0;
+    for (const QByteArray& line : p.stdOut.split('\n'))
+        if (!line.isEmpty() && !line.startsWith('#'))
+            ++e.frames;
+    // The sound decoders' complaints while ffmpeg probes the streams are not
+    // the pictures'.
+    const QByteArray own = '[' + codec + " @ 0x";
     for (const QByteArray& line : p.stdErr.split('\n'))
-        if (line.trimmed().startsWith("Stream #") && line.contains(declared) && !line.contains("(attached pic)"))
-            return true;
-    return false;
+        if (line.startsWith(own))
+            ++e.errors;
+    return e;
 }
 
 } // namespace
@@ -161,12 +210,22 @@ QString CheckRepairedStreams(const QString& output, bool withSample)
         const char* name;
     } kinds[] = {{"v", "Video", "video"}, {"a", "Audio", "sound"}};
     for (const auto& k : kinds) {
-        if (!DeclaresStream(output, k.declared))
+        if (DeclaredCodec(output, k.declared).isEmpty())
             continue;
         if (CountFirstFrames(output, k.kind, true) <= 0)
             return (withSample ? QStringLiteral("none of the recording's %1 decodes, even with the sample video")
                                : QStringLiteral("none of the recording's %1 decodes; needs a reference video"))
                 .arg(QLatin1String(k.name));
+    }
+    // Pictures read with a sample's set-up that is not their own (another
+    // size, other coding tools) decode with errors in nearly every one; a
+    // damaged stretch with the right set-up, in a few.
+    const QByteArray video = withSample ? DeclaredCodec(output, "Video") : QByteArray();
+    if (!video.isEmpty()) {
+        const DecodeErrors e = FirstSecondsDecodeErrors(output, video);
+        if (e.frames >= 0 && e.errors >= std::max(10, e.frames / 10))
+            return QStringLiteral("the recording's pictures do not decode with the sample video's settings (other "
+                                  "camera or settings)");
     }
     return QString();
 }

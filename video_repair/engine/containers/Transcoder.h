@@ -35,8 +35,9 @@ QString CheckRemuxedStreams(const QString& input, const QString& output);
 
 // Why a file that a container repair wrote is no repair, empty when it is:
 // for each kind of stream it declares (video, sound), its first minute
-// decodes to at least one frame of that kind. Empty too when ffmpeg cannot
-// be run (the check cannot be made).
+// decodes to at least one frame of that kind; with a sample, the first
+// seconds of its video decode without errors in most pictures. Empty too
+// when ffmpeg cannot be run (the check cannot be made).
 QString CheckRepairedStreams(const QString& output, bool withSample);
 
 // A video CD data track (".dat") transcoded to H.264 and AAC in a QuickTime
