@@ -1395,7 +1395,7 @@ void TestVideoRepair::samplesOfOtherSettingsAreRefused()
     const Repair r = RunProbe(Fixtures() + QLatin1Char('/') + damaged, out.path() + QStringLiteral("/saved"),
                               Fixtures() + QLatin1Char('/') + sample);
     QCOMPARE(r.exitCode, 1);
-    QVERIFY2(r.err.contains("pictures do not decode with the sample video's settings (other camera or settings)"),
+    QVERIFY2(r.err.contains("its pictures do not fit the sample's settings (other camera or settings)"),
              r.err.constData());
     QVERIFY(QDir(out.path() + QStringLiteral("/saved")).entryList(QDir::Files).isEmpty());
 }

@@ -224,8 +224,7 @@ QString CheckRepairedStreams(const QString& output, bool withSample)
     if (!video.isEmpty()) {
         const DecodeErrors e = FirstSecondsDecodeErrors(output, video);
         if (e.frames >= 0 && e.errors >= std::max(10, e.frames / 10))
-            return QStringLiteral("the recording's pictures do not decode with the sample video's settings (other "
-                                  "camera or settings)");
+            return QStringLiteral("its pictures do not fit the sample's settings (other camera or settings)");
     }
     return QString();
 }
