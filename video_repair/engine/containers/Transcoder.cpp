@@ -218,12 +218,13 @@ QString CheckRepairedStreams(const QString& output, bool withSample)
                 .arg(QLatin1String(k.name));
     }
     // Pictures read with a sample's set-up that is not their own (another
-    // size, other coding tools) decode with errors in nearly every one; a
+    // size, other coding tools) decode with errors in nearly every one (one
+    // or more reported per picture, a third of one at the least seen); a
     // damaged stretch with the right set-up, in a few.
     const QByteArray video = withSample ? DeclaredCodec(output, "Video") : QByteArray();
     if (!video.isEmpty()) {
         const DecodeErrors e = FirstSecondsDecodeErrors(output, video);
-        if (e.frames >= 0 && e.errors >= std::max(10, e.frames / 10))
+        if (e.frames >= 0 && e.errors >= std::max(10, e.frames / 4))
             return QStringLiteral("its pictures do not fit the sample's settings (other camera or settings)");
     }
     return QString();
