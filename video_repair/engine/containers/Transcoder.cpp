@@ -209,8 +209,12 @@ QString CheckRepairedStreams(const QString& output, bool withSample)
         const char* declared;
         const char* name;
     } kinds[] = {{"v", "Video", "video"}, {"a", "Audio", "sound"}};
+    QByteArray video;
     for (const auto& k : kinds) {
-        if (DeclaredCodec(output, k.declared).isEmpty())
+        const QByteArray codec = DeclaredCodec(output, k.declared);
+        if (k.kind[0] == 'v')
+            video = codec;
+        if (codec.isEmpty())
             continue;
         if (CountFirstFrames(output, k.kind, true) <= 0)
             return (withSample ? QStringLiteral("none of the recording's %1 decodes, even with the sample video")
@@ -221,8 +225,7 @@ QString CheckRepairedStreams(const QString& output, bool withSample)
     // size, other coding tools) decode with errors in nearly every one (one
     // or more reported per picture, a third of one at the least seen); a
     // damaged stretch with the right set-up, in a few.
-    const QByteArray video = withSample ? DeclaredCodec(output, "Video") : QByteArray();
-    if (!video.isEmpty()) {
+    if (withSample && !video.isEmpty()) {
         const DecodeErrors e = FirstSecondsDecodeErrors(output, video);
         if (e.frames >= 0 && e.errors >= std::max(10, e.frames / 4))
             return QStringLiteral("its pictures do not fit the sample's settings (other camera or settings)");
