@@ -15,6 +15,7 @@
 #include "video_repair/engine/mp4/BoxTreeCheck.h"
 #include "video_repair/engine/mp4/LogRebuild.h"
 #include "video_repair/engine/mp4/ReferenceProfile.h"
+#include "video_repair/engine/mp4/RebuildDrivers.h"
 #include "video_repair/engine/mp4/ReferenceExtract.h"
 #include "video_repair/engine/mp4/SampleScanners.h"
 #include "video_repair/engine/mp4/SequenceFiles.h"
@@ -102,10 +103,9 @@ QByteArray Pcm(const QString& file)
 // that leaves out an encoder's delay leaves it out here too.
 QByteArray DecodedSound(const QString& file)
 {
-    return Run(QStringLiteral("ffmpeg"),
-               {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), file,
-                QStringLiteral("-map"), QStringLiteral("0:a"), QStringLiteral("-f"), QStringLiteral("s16le"),
-                QStringLiteral("-")})
+    return Run(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                          QStringLiteral("-i"), file, QStringLiteral("-map"), QStringLiteral("0:a"),
+                                          QStringLiteral("-f"), QStringLiteral("s16le"), QStringLiteral("-")})
         .out;
 }
 
@@ -209,6 +209,8 @@ private slots:
     void logRebuildKeepsPresentationOrder();
     void windowedReadsMatchMemory_data();
     void windowedReadsMatchMemory();
+    void mediaCopiedAheadMatchesACopyAfterTheWalk_data();
+    void mediaCopiedAheadMatchesACopyAfterTheWalk();
     void picturesSplitDuringTheWalk_data();
     void picturesSplitDuringTheWalk();
     void shortestPeriodOfStretches_data();
@@ -330,9 +332,9 @@ void TestVideoMp4Rebuild::rebuiltWithReference()
     QVERIFY2(probe.exitCode == 0 && probe.err.isEmpty(), probe.err.constData());
     // Every picture and sound packet decodes without a complaint.
     const ProcessResult decode =
-        Run(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
-                                       QStringLiteral("-i"), r.output, QStringLiteral("-f"), QStringLiteral("null"),
-                                       QStringLiteral("-")});
+        Run(QStringLiteral("ffmpeg"),
+            {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), r.output,
+             QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
     QVERIFY2(decode.exitCode == 0 && decode.err.trimmed().isEmpty(), decode.err.constData());
     QCOMPARE(Probed(r.output, QStringLiteral("v"), QStringLiteral("codec_tag_string")), videoTag);
     if (!soundTag.isEmpty())
@@ -368,8 +370,10 @@ void TestVideoMp4Rebuild::rebuiltWithReference()
             int whole = a.size() - listed.size();
             for (const auto& p : listed)
                 whole += p.first + p.second <= kept ? 1 : 0;
-            QVERIFY2(b.size() >= whole && b == a.mid(0, b.size()),
-                     qPrintable(QStringLiteral("%1 of %2 AAC packets, %3 before the cut").arg(b.size()).arg(a.size()).arg(whole)));
+            QVERIFY2(
+                b.size() >= whole && b == a.mid(0, b.size()),
+                qPrintable(
+                    QStringLiteral("%1 of %2 AAC packets, %3 before the cut").arg(b.size()).arg(a.size()).arg(whole)));
         } else {
             QVERIFY(b == a);
         }
@@ -413,7 +417,8 @@ void TestVideoMp4Rebuild::rebuiltWithReference()
     if (!cut) {
         // The movie lasts as long as the original, within one picture: no
         // delay of the pictures shown first, no encoder's delay of the sound.
-        const QStringList rate = Probed(orig, QStringLiteral("v"), QStringLiteral("avg_frame_rate")).split(QLatin1Char('/'));
+        const QStringList rate =
+            Probed(orig, QStringLiteral("v"), QStringLiteral("avg_frame_rate")).split(QLatin1Char('/'));
         QVERIFY(rate.size() == 2 && rate[0].toDouble() > 0);
         const double frame = rate[1].toDouble() / rate[0].toDouble();
         QVERIFY2(std::abs(after.duration.toDouble() - was.duration.toDouble()) <= frame + 0.0005,
@@ -454,7 +459,8 @@ void TestVideoMp4Rebuild::zeroedHeadRebuiltFromItsData()
     const QString orig = info.filePath();
     const QString damaged = base + QStringLiteral("-zerohead.") + info.suffix();
     QTemporaryDir out;
-    const Repair r = RunProbe(damaged, out.path() + QStringLiteral("/saved"), base + QStringLiteral("-ref.") + info.suffix());
+    const Repair r =
+        RunProbe(damaged, out.path() + QStringLiteral("/saved"), base + QStringLiteral("-ref.") + info.suffix());
     QVERIFY2(r.exitCode == 0, r.err.constData());
 
     const QList<QByteArray> want = Hashes(orig, QStringLiteral("v"), false);
@@ -467,7 +473,8 @@ void TestVideoMp4Rebuild::zeroedHeadRebuiltFromItsData()
     // In step with the sound kept before them: the first picture shows
     // when the original shows it (within the few pictures by which the
     // sound's interleaving places it), not at 0.
-    const QStringList rate = Probed(orig, QStringLiteral("v"), QStringLiteral("avg_frame_rate")).split(QLatin1Char('/'));
+    const QStringList rate =
+        Probed(orig, QStringLiteral("v"), QStringLiteral("avg_frame_rate")).split(QLatin1Char('/'));
     QVERIFY(rate.size() == 2 && rate[0].toDouble() > 0);
     const double frame = rate[1].toDouble() / rate[0].toDouble();
     const double shown = TimesOf(r.output).video.toDouble(), was = TimesOf(orig).video.toDouble() + first * frame;
@@ -486,9 +493,9 @@ void TestVideoMp4Rebuild::zeroedHeadRebuiltFromItsData()
              qPrintable(QStringLiteral("%1 AAC packets, %2 after the zeros").arg(b.size()).arg(after)));
 
     const ProcessResult decode =
-        Run(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
-                                       QStringLiteral("-i"), r.output, QStringLiteral("-f"), QStringLiteral("null"),
-                                       QStringLiteral("-")});
+        Run(QStringLiteral("ffmpeg"),
+            {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), r.output,
+             QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
     QVERIFY2(decode.exitCode == 0 && decode.err.trimmed().isEmpty(), decode.err.constData());
 }
 
@@ -509,9 +516,10 @@ void TestVideoMp4Rebuild::referencesThatCannotGuide_data()
         << "avc-aac-tune-nomoov.mp4"
         << "avc-aac-ref.mp4"
         << "picture units do not fit the reference (other camera or settings)";
-    QTest::newRow("sample of another recording, a tenth found") << "avc-qp4-aac-nomoov.mp4"
-                                                                << "avc-aac-loop-ref.mp4"
-                                                                << "picture units do not fit the reference (other camera or settings)";
+    QTest::newRow("sample of another recording, a tenth found")
+        << "avc-qp4-aac-nomoov.mp4"
+        << "avc-aac-loop-ref.mp4"
+        << "picture units do not fit the reference (other camera or settings)";
     QTest::newRow("sample of the camera at a far lower rate, a fifth left out")
         << "avc-bf-aac-nomoov.mp4"
         << "avc-bf-aac-low-ref.mp4"
@@ -1009,6 +1017,85 @@ void TestVideoMp4Rebuild::windowedReadsMatchMemory()
     QVERIFY2(ReadAll(windows.output) == a, "the windowed rebuild differs");
 }
 
+void TestVideoMp4Rebuild::mediaCopiedAheadMatchesACopyAfterTheWalk_data()
+{
+    QTest::addColumn<QString>("damaged");
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<QString>("damage"); // made here, in the media data
+    QTest::newRow("intact") << "avc-aac-gop-nomoov.mp4"
+                            << "avc-aac-gop-ref.mp4"
+                            << "";
+    // The samples kept begin later than the media data.
+    QTest::newRow("head zeroed") << "avc-aac-gop-nomoov.mp4"
+                                 << "avc-aac-gop-ref.mp4"
+                                 << "head";
+    // Those after the stretch lie elsewhere in the movie than in the file.
+    QTest::newRow("noise in the middle") << "avc-aac-gop-nomoov.mp4"
+                                         << "avc-aac-gop-ref.mp4"
+                                         << "middle";
+    // The last samples kept end before the media data does.
+    QTest::newRow("noise at the end") << "avc-aac-gop-nomoov.mp4"
+                                      << "avc-aac-gop-ref.mp4"
+                                      << "end";
+    QTest::newRow("HEVC, cut") << "hevc-aac-cut.mp4"
+                               << "hevc-aac-ref.mp4"
+                               << "";
+}
+
+// A damaged file the kernel copies from has its media data copied ahead
+// into the movie while the walk runs; the movie is byte for byte the one
+// rebuilt from the same bytes in memory, where nothing is copied ahead, and
+// a stop leaves no work file behind.
+void TestVideoMp4Rebuild::mediaCopiedAheadMatchesACopyAfterTheWalk()
+{
+    QFETCH(QString, damaged);
+    QFETCH(QString, reference);
+    QFETCH(QString, damage);
+    QByteArray d = ReadAll(Fixtures() + QLatin1Char('/') + damaged);
+    const int body = d.indexOf("mdat") + 4, n = d.size() - body;
+    QVERIFY(body > 4 && n > 10000);
+    QByteArray noise(n / 10, '\0');
+    quint32 seed = 7;
+    for (char& c : noise) {
+        seed = seed * 1103515245u + 12345u;
+        c = char(seed >> 24);
+    }
+    if (damage == QLatin1String("head"))
+        d.replace(body, 4096, QByteArray(4096, '\0'));
+    else if (damage == QLatin1String("middle"))
+        d.replace(body + n / 3, noise.size(), noise);
+    else if (damage == QLatin1String("end"))
+        d.replace(d.size() - noise.size(), noise.size(), noise);
+    QTemporaryDir dir;
+    const QString in = dir.filePath(QStringLiteral("damaged.mp4"));
+    QVERIFY(WriteAll(in, d));
+    const QByteArray sample = ReadAll(Fixtures() + QLatin1Char('/') + reference);
+    const ByteView sampleView{reinterpret_cast<const unsigned char*>(sample.constData()), uint64_t(sample.size())};
+    const ByteView memory{reinterpret_cast<const unsigned char*>(d.constData()), uint64_t(d.size())};
+    const QString fromMemory = dir.filePath(QStringLiteral("memory.mp4"));
+    const RebuildResult a = RebuildWithReference(memory, sampleView, fromMemory, false, nullptr);
+    QVERIFY2(a.ok, qPrintable(a.reason));
+
+    QFile file(in);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    FileWindowSource source(file, uint64_t(file.size()), 64u << 10);
+    const QString fromFile = dir.filePath(QStringLiteral("file.mp4"));
+    const RebuildResult b = RebuildWithReference(source, sampleView, fromFile, false, nullptr);
+    QVERIFY2(b.ok, qPrintable(b.reason));
+    QVERIFY2(ReadAll(fromFile) == ReadAll(fromMemory), "the movie differs from the one rebuilt in memory");
+
+    // Stopped once the walk is done, with the copy ahead begun.
+    std::atomic<bool> stop{false};
+    const RebuildResult c = RebuildWithReference(source, sampleView, dir.filePath(QStringLiteral("stopped.mp4")), false,
+                                                 &stop, [&stop](unsigned percent) {
+                                                     if (percent >= 40)
+                                                         stop.store(true);
+                                                 });
+    QCOMPARE(c.reason, QStringLiteral("stopped"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+             (QStringList{QStringLiteral("damaged.mp4"), QStringLiteral("file.mp4"), QStringLiteral("memory.mp4")}));
+}
+
 void TestVideoMp4Rebuild::picturesSplitDuringTheWalk_data()
 {
     QTest::addColumn<QString>("damaged");
@@ -1016,7 +1103,7 @@ void TestVideoMp4Rebuild::picturesSplitDuringTheWalk_data()
     for (const char* damage : {"nomoov", "cut"}) {
         for (const char* base : {"avc-aac", "hevc-aac", "avc-aac-loop", "hevc-aac-gop", "avc-sowt"}) {
             const QString ext = QString::fromLatin1(base) == QLatin1String("avc-sowt") ? QStringLiteral(".mov")
-                                                                                      : QStringLiteral(".mp4");
+                                                                                       : QStringLiteral(".mp4");
             QTest::newRow(qPrintable(QStringLiteral("%1-%2").arg(QLatin1String(base), QLatin1String(damage))))
                 << QStringLiteral("%1-%2%3").arg(QLatin1String(base), QLatin1String(damage), ext)
                 << QStringLiteral("%1-ref%2").arg(QLatin1String(base), ext);

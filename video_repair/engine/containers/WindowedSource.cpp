@@ -146,12 +146,14 @@ int FileWindowSource::fileDescriptor() const
     return file ? file->handle() : -1;
 }
 
-uint64_t CopyFileBytes(int in, uint64_t from, uint64_t to, int out, const std::atomic<bool>* stop)
+uint64_t CopyFileBytes(int in, uint64_t from, uint64_t to, int out, const std::atomic<bool>* stop, int64_t outAt)
 {
     loff_t at = loff_t(from);
+    loff_t put = loff_t(outAt);
+    // Pieces of 32 MiB: a stop is seen within one of them.
     while (uint64_t(at) < to && !(stop && stop->load())) {
-        const ssize_t n =
-            ::copy_file_range(in, &at, out, nullptr, size_t(std::min<uint64_t>(to - uint64_t(at), 64u << 20)), 0);
+        const ssize_t n = ::copy_file_range(in, &at, out, outAt >= 0 ? &put : nullptr,
+                                            size_t(std::min<uint64_t>(to - uint64_t(at), 32u << 20)), 0);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)

@@ -78,9 +78,10 @@ private:
 };
 
 // Copies [from, to) of the file open as in to the current place of out (its
-// descriptor's offset moves on), by the kernel, until it is done, fails or a
-// stop is raised; how many bytes it copied (the rest is left to a copy
-// through memory).
-uint64_t CopyFileBytes(int in, uint64_t from, uint64_t to, int out, const std::atomic<bool>* stop = nullptr);
+// descriptor's offset moves on), or to outAt when that is given (the offset
+// stays), by the kernel, until it is done, fails or a stop is raised; how
+// many bytes it copied (the rest is left to a copy through memory).
+uint64_t CopyFileBytes(int in, uint64_t from, uint64_t to, int out, const std::atomic<bool>* stop = nullptr,
+                       int64_t outAt = -1);
 
 } // namespace video_engine

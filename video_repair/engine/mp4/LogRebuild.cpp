@@ -9,8 +9,9 @@
 #include <QFile>
 #include <QTextStream>
 #include <limits>
-#include <memory>
 #include <cstdio>
+#include <memory>
+#include <thread>
 
 namespace video_engine {
 
@@ -227,11 +228,100 @@ private:
     QString m_path;
 };
 
+// The file-type box of the rebuilt movie: the damaged file's own when it
+// begins with a short one.
+QByteArray RebuiltFileTypeBox(WindowedSource& damaged)
+{
+    const QByteArray head = damaged.prefix(50);
+    const ByteView headView{reinterpret_cast<const unsigned char*>(head.constData()), uint64_t(head.size())};
+    const uint32_t ownSize = headView.be32(0);
+    if (headView.matches(4, "ftyp") && ownSize >= 8 && ownSize < 50 && headView.has(0, ownSize))
+        return headView.bytes(0, ownSize);
+    return DefaultFileTypeBox();
+}
+
+// The body of the first media-data box among the damaged file's first
+// top-level boxes, as [*from, *to) clipped to the file; false when its head
+// shows none.
+bool FirstMediaDataBody(WindowedSource& damaged, uint64_t* from, uint64_t* to)
+{
+    uint64_t at = 0;
+    for (int box = 0; box < 8 && at + 8 <= damaged.size(); ++box) {
+        const ByteView h = damaged.window(at, 16);
+        if (h.size < 8)
+            return false;
+        uint64_t size = h.be32(0);
+        uint64_t header = 8;
+        if (size == 1) {
+            if (h.size < 16)
+                return false;
+            size = (uint64_t(h.be32(8)) << 32) | h.be32(12);
+            header = 16;
+        } else if (size == 0) {
+            size = damaged.size() - at;
+        }
+        if (size < header)
+            return false;
+        if (h.matches(4, "mdat")) {
+            *from = at + header;
+            *to = size > damaged.size() - at ? damaged.size() : at + size;
+            return *from < *to;
+        }
+        if (size > damaged.size() - at)
+            return false;
+        at += size;
+    }
+    return false;
+}
+
 } // namespace
+
+struct MediaPrecopy::State {
+    WorkFile file;
+    uint64_t from = 0, to = 0; // the damaged file's bytes copied ahead
+    uint64_t at = 0;           // where they start in the rebuilt movie
+    uint64_t copied = 0;       // how many were copied, once the copy ended
+    std::atomic<bool> cancel{false};
+    std::thread copy;
+    explicit State(const QString& outPath) : file(outPath) {}
+    void End()
+    {
+        if (copy.joinable()) {
+            cancel.store(true);
+            copy.join();
+        }
+    }
+};
+
+MediaPrecopy::MediaPrecopy(WindowedSource& damaged, const QString& outPath)
+{
+    const int in = damaged.fileDescriptor();
+    uint64_t from = 0, to = 0;
+    if (in < 0 || !FirstMediaDataBody(damaged, &from, &to))
+        return;
+    auto s = std::make_unique<State>(outPath);
+    if (!s->file.openNew())
+        return;
+    s->from = from;
+    s->to = to;
+    s->at = uint64_t(RebuiltFileTypeBox(damaged).size()) + 16;
+    State* raw = s.get();
+    const int out = s->file.handle();
+    s->copy = std::thread(
+        [raw, in, out] { raw->copied = CopyFileBytes(in, raw->from, raw->to, out, &raw->cancel, int64_t(raw->at)); });
+    state = std::move(s);
+}
+
+MediaPrecopy::~MediaPrecopy()
+{
+    if (state)
+        state->End();
+}
 
 LogRebuildResult WriteRebuiltMovie(WindowedSource& damaged, const QVector<UnitIndexEntry>& kept,
                                    const MovieDescription& d, const QString& outPath, const std::atomic<bool>* stop,
-                                   ProgressMeter* progress, uint64_t videoDelay, const VideoSamples* known)
+                                   ProgressMeter* progress, uint64_t videoDelay, const VideoSamples* known,
+                                   MediaPrecopy* precopy)
 {
     LogRebuildResult r;
     uint64_t media = 0;
@@ -244,16 +334,10 @@ LogRebuildResult WriteRebuiltMovie(WindowedSource& damaged, const QVector<UnitIn
         own = GroupVideoSamples(damaged, kept, VideoSetupOf(d.videoSampleDescription), d.videoSampleDelta);
     const VideoSamples& grouped = known ? *known : own;
     const QVector<RebuiltSample>& samples = grouped.samples;
-    QByteArray ftyp = DefaultFileTypeBox();
-    const QByteArray head = damaged.prefix(50);
-    const ByteView headView{reinterpret_cast<const unsigned char*>(head.constData()), uint64_t(head.size())};
-    const uint32_t ownSize = headView.be32(0);
-    if (headView.matches(4, "ftyp") && ownSize >= 8 && ownSize < 50 && headView.has(0, ownSize))
-        ftyp = headView.bytes(0, ownSize);
+    const QByteArray ftyp = RebuiltFileTypeBox(damaged);
     const uint64_t mediaStart = uint64_t(ftyp.size()) + 16;
-    const MovieBoxResult movie = WriteMovieBox(samples, mediaStart, d,
-                                               grouped.fromPictureOrder ? &grouped.compositionOffsets : nullptr,
-                                               videoDelay);
+    const MovieBoxResult movie = WriteMovieBox(
+        samples, mediaStart, d, grouped.fromPictureOrder ? &grouped.compositionOffsets : nullptr, videoDelay);
     if (movie.moov.isEmpty()) {
         r.reason = movie.reason;
         return r;
@@ -267,11 +351,27 @@ LogRebuildResult WriteRebuiltMovie(WindowedSource& damaged, const QVector<UnitIn
         return r;
     }
 
-    WorkFile out(outPath);
-    if (!out.openNew()) {
-        r.reason = QStringLiteral("the work folder cannot be written");
-        return r;
+    // The bytes copied ahead: those of the damaged file's [ahead, aheadEnd),
+    // from mediaStart on in the movie.
+    MediaPrecopy::State* pre = precopy ? precopy->state.get() : nullptr;
+    uint64_t ahead = 0, aheadEnd = 0;
+    if (pre) {
+        if (pre->copy.joinable())
+            pre->copy.join();
+        if (pre->at == mediaStart) {
+            ahead = pre->from;
+            aheadEnd = pre->from + pre->copied;
+        }
     }
+    std::unique_ptr<WorkFile> ownFile;
+    if (!pre) {
+        ownFile = std::make_unique<WorkFile>(outPath);
+        if (!ownFile->openNew()) {
+            r.reason = QStringLiteral("the work folder cannot be written");
+            return r;
+        }
+    }
+    WorkFile& out = pre ? pre->file : *ownFile;
     QByteArray mdat;
     mdat.append("\x00\x00\x00\x01mdat", 8);
     const uint64_t mdatSize = media + 16;
@@ -295,6 +395,15 @@ LogRebuildResult WriteRebuiltMovie(WindowedSource& damaged, const QVector<UnitIn
         for (++i; i < kept.size() && kept[i].offset == to && to - from < (256u << 20); ++i)
             to += kept[i].size;
         uint64_t at = from;
+        const uint64_t place = uint64_t(out.pos());
+        if (from >= ahead && to <= aheadEnd && place - mediaStart == from - ahead) {
+            // Copied ahead, in its place.
+            done += to - from;
+            ok = out.seek(qint64(place + (to - from)));
+            if (progress)
+                progress->At(done);
+            continue;
+        }
         if (ok && damaged.fileDescriptor() >= 0 && out.handle() >= 0 && out.flush()) {
             // Both are files: the kernel copies the run, and the output's
             // position follows.
@@ -326,6 +435,9 @@ LogRebuildResult WriteRebuiltMovie(WindowedSource& damaged, const QVector<UnitIn
         return r;
     }
     ok = ok && out.write(movie.moov) == movie.moov.size();
+    // What was copied ahead past the samples kept is cut off.
+    if (ok && pre)
+        ok = out.flush() && out.resize(out.pos());
     if (!ok || !out.commit()) {
         out.cancelWriting();
         r.reason = QStringLiteral("the repaired file could not be written");

@@ -17,6 +17,8 @@
 #include "video_repair/engine/mp4/ReferenceProfile.h"
 #include "video_repair/engine/mp4/UnitIndex.h"
 
+#include <memory>
+
 namespace video_engine {
 
 struct LogRebuildResult {
@@ -64,13 +66,34 @@ LogRebuildResult RebuildFromLog(const QString& logPath, uint64_t workFileKey, Wi
                                 const MovieDescription& d, const QString& outPath, const std::atomic<bool>* stop,
                                 ProgressMeter* progress = nullptr);
 
+// The damaged file's media data copied ahead into the rebuilt movie's work
+// file, by the kernel on a thread of its own, while the caller still walks
+// the damaged file for the samples it keeps: the bytes from the first
+// media-data box's body on, placed where they lie in the rebuilt movie when
+// the samples kept begin there and lie back to back, as they do in a
+// recording that only lost its movie box. WriteRebuiltMovie then copies only
+// the runs of samples that lie elsewhere. Nothing is copied ahead when the
+// damaged file is not a file the kernel copies from, or its head shows no
+// media-data box.
+class MediaPrecopy {
+public:
+    MediaPrecopy(WindowedSource& damaged, const QString& outPath);
+    ~MediaPrecopy(); // ends the copy; a work file WriteRebuiltMovie did not take is removed
+    MediaPrecopy(const MediaPrecopy&) = delete;
+    MediaPrecopy& operator=(const MediaPrecopy&) = delete;
+
+    struct State;
+    std::unique_ptr<State> state;
+};
+
 // The movie made from kept (every entry within the damaged file, in the
 // order they go into the media data), as the rebuild from the log makes it;
 // videoDelay: see WriteMovieBox. known: the samples of kept and their
 // composition offsets when the caller has them (else GroupVideoSamples).
+// precopy: the media data copied ahead for outPath, if any.
 LogRebuildResult WriteRebuiltMovie(WindowedSource& damaged, const QVector<UnitIndexEntry>& kept,
                                    const MovieDescription& d, const QString& outPath, const std::atomic<bool>* stop,
                                    ProgressMeter* progress = nullptr, uint64_t videoDelay = 0,
-                                   const VideoSamples* known = nullptr);
+                                   const VideoSamples* known = nullptr, MediaPrecopy* precopy = nullptr);
 
 } // namespace video_engine

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <numeric>
 #include <vector>
 
@@ -56,15 +57,17 @@ MovieCheck CheckRebuiltMovie(const QString& path)
 
 } // namespace
 
-RebuildResult RebuildWithReference(const ByteView& damaged, const ByteView& sample, const QString& output, bool is3gp, const std::atomic<bool>* stop,
-                                   const std::function<void(unsigned)>& progress, const RebuildOptions& options)
+RebuildResult RebuildWithReference(const ByteView& damaged, const ByteView& sample, const QString& output, bool is3gp,
+                                   const std::atomic<bool>* stop, const std::function<void(unsigned)>& progress,
+                                   const RebuildOptions& options)
 {
     MemoryWindowSource source(damaged);
     return RebuildWithReference(source, sample, output, is3gp, stop, progress, options);
 }
 
-RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& sample, const QString& output, bool is3gp, const std::atomic<bool>* stop,
-                                   const std::function<void(unsigned)>& progress, const RebuildOptions& options)
+RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& sample, const QString& output, bool is3gp,
+                                   const std::atomic<bool>* stop, const std::function<void(unsigned)>& progress,
+                                   const RebuildOptions& options)
 {
     const auto done = [&](unsigned percent) {
         if (progress)
@@ -150,6 +153,13 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
     if (ref.sound == SoundKind::Other)
         res.log += QStringLiteral("The reference video's sound (%1) cannot guide this rebuild: video only\r\n")
                        .arg(QString::fromLatin1(ref.soundFormat));
+    // The movie is written straight from the damaged file (below, unless
+    // the index mode takes it): its media data is copied ahead meanwhile.
+    const bool pcm = ref.sound == SoundKind::PcmLittle || ref.sound == SoundKind::PcmBig;
+    const bool indexMode = ref.video == VideoKind::Hevc && pcm && UsesHevcIndexMode(damaged.size(), options.hevcIndex);
+    std::unique_ptr<MediaPrecopy> precopy;
+    if (!indexMode)
+        precopy = std::make_unique<MediaPrecopy>(damaged, output);
     // The pictures are split off the units as the walk finds them.
     PictureSplit split(ref);
     // The NAL headers the recording's own units show, and their longest
@@ -201,8 +211,7 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
             res.log +=
                 QStringLiteral("%1 picture units that do not fit the reference were left out\r\n").arg(missed.units);
     }
-    const bool pcm = ref.sound == SoundKind::PcmLittle || ref.sound == SoundKind::PcmBig;
-    if (ref.video == VideoKind::Hevc && pcm && UsesHevcIndexMode(damaged.size(), options.hevcIndex)) {
+    if (indexMode) {
         // The index mode: the units and the sound found go into the log as
         // index lines, and the movie is rebuilt from the log.
         res.unitLines = UnitIndexOf(streams.nalUnits, streams.sound);
@@ -283,7 +292,8 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         videoDelay = (ticks + d.videoSampleDelta / 2) / d.videoSampleDelta * d.videoSampleDelta;
     }
     done(60);
-    const LogRebuildResult written = WriteRebuiltMovie(damaged, kept, d, output, stop, nullptr, videoDelay, &samples);
+    const LogRebuildResult written =
+        WriteRebuiltMovie(damaged, kept, d, output, stop, nullptr, videoDelay, &samples, precopy.get());
     if (stop && *stop) {
         QFile::remove(output);
         res.reason = QStringLiteral("stopped");
