@@ -3,6 +3,12 @@
 #
 # AG_DEBUG_INFO       lines (-g1: line tables, enough for symbolized sanitizer
 #                     stacks; the default of the sanitizer build) or full (-g).
+# AG_SANITIZE_LEVEL   the optimisation of every library in the sanitizer build
+#                     (-O1, after the build type's -O2): with ASan's and UBSan's
+#                     checks, -O2 takes about half as long again to compile as
+#                     -O1 (one batch of the NTFS reader: 60 s against 38 s; the
+#                     libraries' objects a third less in all), and the tests
+#                     run about 3 % longer at -O1.
 # AG_LIGHT_TEST_CODE  the test programs' own sources (ag_add_qtest) are not
 #                     optimised (AG_TEST_CODE_LEVEL, -O0) and make their
 #                     sanitizer checks through calls instead of inline code:
@@ -37,6 +43,17 @@ if(AG_DEBUG_INFO STREQUAL "lines")
   add_compile_options("$<$<CONFIG:RelWithDebInfo,Debug>:-g1>")
 elseif(NOT AG_DEBUG_INFO STREQUAL "full")
   message(FATAL_ERROR "AG_DEBUG_INFO is full or lines, not ${AG_DEBUG_INFO}")
+endif()
+
+set(ag_sanitize_level_default "")
+if(AG_SANITIZE)
+  set(ag_sanitize_level_default -O1)
+endif()
+set(AG_SANITIZE_LEVEL "${ag_sanitize_level_default}" CACHE STRING "Optimisation of the libraries in the sanitizer build")
+if(AG_SANITIZE AND AG_SANITIZE_LEVEL)
+  # After the build type's level, before the UI libraries' and the tests'
+  # own (target options come later on the command line and win).
+  add_compile_options("$<$<CONFIG:RelWithDebInfo,Release>:${AG_SANITIZE_LEVEL}>")
 endif()
 
 option(AG_LIGHT_TEST_CODE "Test programs' own sources unoptimised, with out-of-line sanitizer checks" ${AG_SANITIZE})
