@@ -524,6 +524,16 @@ void TestVideoMp4Rebuild::referencesThatCannotGuide_data()
         << "avc-bf-aac-nomoov.mp4"
         << "avc-bf-aac-low-ref.mp4"
         << "picture units do not fit the reference (other camera or settings)";
+    // Pictures read with another set-up than their own: the movie's tables
+    // are sound, its pictures a salad.
+    QTest::newRow("sample of another size")
+        << "avc-aac-nomoov.mp4"
+        << "avc-aac-size-ref.mp4"
+        << "its pictures do not fit the sample's settings (other camera or settings)";
+    QTest::newRow("sample of another preset")
+        << "avc-aac-nomoov.mp4"
+        << "avc-aac-medium-ref.mp4"
+        << "its pictures do not fit the sample's settings (other camera or settings)";
     QTest::newRow("sample without a movie box") << "avc-aac-nomoov.mp4"
                                                 << "avc-aac-nomoov.mp4"
                                                 << "the reference video has no movie box";

@@ -171,8 +171,8 @@ bool ShowsVideoStructure(const QByteArray& bytes)
     const auto* d = reinterpret_cast<const unsigned char*>(bytes.constData());
     const int n = bytes.size();
     const auto be24 = [d](int p) { return uint32_t(d[p]) << 16 | uint32_t(d[p + 1]) << 8 | d[p + 2]; };
-    for (const char* t : {"ftyp", "moov", "mdat", "moof", "mvhd", "RIFF", "movi", "idx1", "00dc", "00db", "01wb",
-                          "00wb", "FLV\x01"})
+    for (const char* t :
+         {"ftyp", "moov", "mdat", "moof", "mvhd", "RIFF", "movi", "idx1", "00dc", "00db", "01wb", "00wb", "FLV\x01"})
         if (bytes.contains(t))
             return true;
     static const char* const kMarks[] = {
@@ -606,8 +606,8 @@ void ThreadVideoRepair::ConvertDat(const QFileInfo& info)
     const auto forget = qScopeGuard([this] { m_pProgress = nullptr; });
     // Output: the name up to its first dot, then ".mov".
     const QString name = m_strFileName.section(QLatin1Char('.'), 0, 0, QString::SectionSkipEmpty);
-    const QString out = m_strWorkFolder + QLatin1Char('/') + (name.isEmpty() ? QStringLiteral("video") : name)
-                        + QStringLiteral(".mov");
+    const QString out =
+        m_strWorkFolder + QLatin1Char('/') + (name.isEmpty() ? QStringLiteral("video") : name) + QStringLiteral(".mov");
     meter.At(m_llFileSize / 2);
     const FfmpegResult r = ConvertDatFile(strDamagedFilePath, out);
     bDatConverted = r.ok; // only once ffmpeg made it
@@ -703,8 +703,8 @@ void ThreadVideoRepair::RepairLargeFile(const QString& path, const QString& samp
             RepairOutcome r = repair(out);
             // A walk that found nothing of its container in a file that
             // shows nothing of any video: no sample video can help.
-            if (!r.repaired && !bStopProcess && ref == nullptr
-                && RefusalKindOf(r.reason) == RefusalKind::DamagedVideo && !FileShowsVideoStructure(source))
+            if (!r.repaired && !bStopProcess && ref == nullptr && RefusalKindOf(r.reason) == RefusalKind::DamagedVideo
+                && !FileShowsVideoStructure(source))
                 r.reason = NotAVideoReason(QStringLiteral("nothing in it belongs to a video"));
             return r;
         },
@@ -901,9 +901,8 @@ void ThreadVideoRepair::RepairMp4File(WindowedSource& src, const QString& sample
         // zeroed) would give pictures decoded from zeros: rebuilt as if lost.
         const QByteArray own(reinterpret_cast<const char*>(movieBox.data), int(movieBox.size));
         QString why;
-        if (!MovieBoxLeadsToPictures(ByteView{reinterpret_cast<const unsigned char*>(own.constData()),
-                                              uint64_t(own.size())},
-                                     src, &why)) {
+        if (!MovieBoxLeadsToPictures(
+                ByteView{reinterpret_cast<const unsigned char*>(own.constData()), uint64_t(own.size())}, src, &why)) {
             if (m_logFile.isOpen())
                 m_logFile.write(QStringLiteral("The movie box cannot be used: %1\r\n").arg(why).toUtf8());
             RebuildMp4WithReference(src, samplePath);
@@ -989,9 +988,21 @@ void ThreadVideoRepair::RebuildMp4WithReference(WindowedSource& src, const QStri
     const QString reason = r.rebuildFromLog ? RebuildMp4FromLog(src, d) : r.reason;
     if (bStopProcess)
         return;
-    if (r.rebuildFromLog ? !reason.isEmpty() : !r.ok) {
+    // A movie whose tables are sound but whose pictures were read with a
+    // sample's set-up that is not theirs (another size, other coding tools)
+    // plays a salad of damaged pictures, or nothing: no repair.
+    const bool built = r.rebuildFromLog ? reason.isEmpty() : r.ok;
+    const QString shortfall = built ? CheckRepairedStreams(OutputPath(), true) : QString();
+    if (bStopProcess)
+        return;
+    if (!built || !shortfall.isEmpty()) {
+        if (!shortfall.isEmpty()) {
+            QFile::remove(OutputPath());
+            if (m_logFile.isOpen())
+                m_logFile.write(QStringLiteral("The rebuilt movie is no repair: %1\r\n").arg(shortfall).toUtf8());
+        }
         bRebuildFailed = true;
-        Fail(reason);
+        Fail(shortfall.isEmpty() ? reason : shortfall);
         emit WriteStatus(false, false, m_strFileName, false);
         return;
     }

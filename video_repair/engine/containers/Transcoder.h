@@ -33,7 +33,8 @@ FfmpegResult RemuxWithMovieBoxFirst(const QString& input, const QString& output,
 // a copy that plays nothing.
 QString CheckRemuxedStreams(const QString& input, const QString& output);
 
-// Why a file that a container repair wrote is no repair, empty when it is:
+// Why a file that a container repair or an MP4 rebuild with a sample wrote
+// is no repair, empty when it is:
 // for each kind of stream it declares (video, sound), its first minute
 // decodes to at least one frame of that kind; with a sample, the first
 // seconds of its video decode without errors in most pictures. Empty too
