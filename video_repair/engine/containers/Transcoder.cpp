@@ -84,12 +84,19 @@ int CountFirstFrames(const QString& file, const char* kind, bool decode)
     const QString program = FfmpegProgram();
     // Whatever share of the packets read fails to decode, ffmpeg counts the
     // frames that do (it would end with an error when most failed).
-    QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
-                     QStringLiteral("-max_error_rate"), QStringLiteral("1"),
-                     QStringLiteral("-t"),       QStringLiteral("60"), QStringLiteral("-i"),
-                     QStringLiteral("file:") + file, QStringLiteral("-map"),
+    QStringList args{QStringLiteral("-nostdin"),
+                     QStringLiteral("-v"),
+                     QStringLiteral("error"),
+                     QStringLiteral("-max_error_rate"),
+                     QStringLiteral("1"),
+                     QStringLiteral("-t"),
+                     QStringLiteral("60"),
+                     QStringLiteral("-i"),
+                     QStringLiteral("file:") + file,
+                     QStringLiteral("-map"),
                      QStringLiteral("0:%1?").arg(QLatin1String(kind)),
-                     QStringLiteral("-frames:%1").arg(QLatin1String(kind)), QStringLiteral("1")};
+                     QStringLiteral("-frames:%1").arg(QLatin1String(kind)),
+                     QStringLiteral("1")};
     // A copy starts at the first key picture unless told otherwise: a video
     // whose pictures are all damaged would count as no video at all.
     if (!decode)
@@ -138,32 +145,44 @@ QString CheckRemuxedStreams(const QString& input, const QString& output)
 
 namespace {
 
-// The codec of the first stream of the kind ("Video", "Audio") that ffmpeg
+// The codecs of the first video and the first sound stream that ffmpeg
 // finds declared in the file, as it lists its input (a cover picture is no
-// video); empty when there is none or ffmpeg cannot be run.
-QByteArray DeclaredCodec(const QString& file, const char* kind)
+// video), from one run; empty for a kind there is none of, or for both when
+// ffmpeg cannot be run.
+struct DeclaredCodecs {
+    QByteArray video, audio;
+};
+
+DeclaredCodecs DeclaredCodecsOf(const QString& file)
 {
-    const platform::ProcessResult p = platform::RunProcess(
-        FfmpegProgram(), {QStringLiteral("-nostdin"), QStringLiteral("-hide_banner"), QStringLiteral("-i"),
-                          QStringLiteral("file:") + file},
-        10 * 60 * 1000);
+    DeclaredCodecs found;
+    const platform::ProcessResult p = platform::RunProcess(FfmpegProgram(),
+                                                           {QStringLiteral("-nostdin"), QStringLiteral("-hide_banner"),
+                                                            QStringLiteral("-i"), QStringLiteral("file:") + file},
+                                                           10 * 60 * 1000);
     bFfmpegRan = true;
     if (!p.started || p.timedOut || p.crashed)
-        return QByteArray();
-    const QByteArray declared = QByteArrayLiteral(": ") + kind + QByteArrayLiteral(": ");
+        return found;
+    const auto codecAfter = [](const QByteArray& line, int at) {
+        QByteArray codec = line.mid(at);
+        for (int i = 0; i < codec.size(); ++i)
+            if (!std::isalnum(uchar(codec[i])) && codec[i] != '_') {
+                codec.truncate(i);
+                break;
+            }
+        return codec.isEmpty() ? QByteArrayLiteral("?") : codec;
+    };
     for (const QByteArray& line : p.stdErr.split('\n')) {
-        const int at = line.indexOf(declared);
-        if (line.trimmed().startsWith("Stream #") && at >= 0 && !line.contains("(attached pic)")) {
-            QByteArray codec = line.mid(at + declared.size());
-            for (int i = 0; i < codec.size(); ++i)
-                if (!std::isalnum(uchar(codec[i])) && codec[i] != '_') {
-                    codec.truncate(i);
-                    break;
-                }
-            return codec.isEmpty() ? QByteArrayLiteral("?") : codec;
-        }
+        if (!line.trimmed().startsWith("Stream #") || line.contains("(attached pic)"))
+            continue;
+        const int video = line.indexOf(": Video: ");
+        const int audio = line.indexOf(": Audio: ");
+        if (video >= 0 && found.video.isEmpty())
+            found.video = codecAfter(line, video + 9);
+        else if (audio >= 0 && found.audio.isEmpty())
+            found.audio = codecAfter(line, audio + 9);
     }
-    return QByteArray();
+    return found;
 }
 
 // The frames decoded from the first five seconds of the file's first video
@@ -180,9 +199,9 @@ DecodeErrors FirstSecondsDecodeErrors(const QString& file, const QByteArray& cod
     const platform::ProcessResult p = platform::RunProcess(
         FfmpegProgram(),
         {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("repeat+error"),
-         QStringLiteral("-max_error_rate"), QStringLiteral("1"), QStringLiteral("-t"),
-         QStringLiteral("5"), QStringLiteral("-i"), QStringLiteral("file:") + file, QStringLiteral("-map"),
-         QStringLiteral("0:v:0"), QStringLiteral("-f"), QStringLiteral("framecrc"), QStringLiteral("-")},
+         QStringLiteral("-max_error_rate"), QStringLiteral("1"), QStringLiteral("-t"), QStringLiteral("5"),
+         QStringLiteral("-i"), QStringLiteral("file:") + file, QStringLiteral("-map"), QStringLiteral("0:v:0"),
+         QStringLiteral("-f"), QStringLiteral("framecrc"), QStringLiteral("-")},
         10 * 60 * 1000);
     bFfmpegRan = true;
     if (!p.started || p.timedOut || p.crashed || p.exitCode != 0)
@@ -204,17 +223,20 @@ DecodeErrors FirstSecondsDecodeErrors(const QString& file, const QByteArray& cod
 
 QString CheckRepairedStreams(const QString& output, bool withSample)
 {
+    const DeclaredCodecs declared = DeclaredCodecsOf(output);
+    const QByteArray& video = declared.video;
     const struct {
         const char* kind;
-        const char* declared;
+        const QByteArray& codec;
         const char* name;
-    } kinds[] = {{"v", "Video", "video"}, {"a", "Audio", "sound"}};
-    QByteArray video;
+    } kinds[] = {{"v", declared.video, "video"}, {"a", declared.audio, "sound"}};
+    // With a sample, the first seconds of video are decoded below anyway: a
+    // picture among them is the video's first frame.
+    DecodeErrors e;
+    if (withSample && !video.isEmpty())
+        e = FirstSecondsDecodeErrors(output, video);
     for (const auto& k : kinds) {
-        const QByteArray codec = DeclaredCodec(output, k.declared);
-        if (k.kind[0] == 'v')
-            video = codec;
-        if (codec.isEmpty())
+        if (k.codec.isEmpty() || (k.kind[0] == 'v' && e.frames > 0))
             continue;
         if (CountFirstFrames(output, k.kind, true) <= 0)
             return (withSample ? QStringLiteral("none of the recording's %1 decodes, even with the sample video")
@@ -226,7 +248,6 @@ QString CheckRepairedStreams(const QString& output, bool withSample)
     // or more reported per picture, a third of one at the least seen); a
     // damaged stretch with the right set-up, in a few.
     if (withSample && !video.isEmpty()) {
-        const DecodeErrors e = FirstSecondsDecodeErrors(output, video);
         if (e.frames >= 0 && e.errors >= std::max(10, e.frames / 4))
             return QStringLiteral("its pictures do not fit the sample's settings (other camera or settings)");
     }
