@@ -283,7 +283,9 @@ uint8_t RawFileSys::FindEndOfFlv(RawFoundFileRecord* rec, uint8_t drive, int64_t
             end = std::min(P, left);
             break;
         }
-        const uint8_t* c = win.At(P, 8);
+        // The size field of the tag before and the next tag's header (past
+        // the source's end the window holds zeros).
+        const uint8_t* c = win.At(P, 4 + 11);
         if (!c)
             return 1; // a read failed: no length
         // Each tag is followed by its own size: a field that does not match
@@ -292,8 +294,12 @@ uint8_t RawFileSys::FindEndOfFlv(RawFoundFileRecord* rec, uint8_t drive, int64_t
             end = lastField + 4;
             break;
         }
+        // A tag has one of three types and a stream number of zero; other
+        // bytes behind the last size field are not the file's. Without the
+        // stream number, one byte in a hundred behind a file would pass as a
+        // tag, and its length could take the file to the end of the source.
         const uint8_t type = c[4];
-        if (type != 8 && type != 9 && type != 18) {
+        if ((type != 8 && type != 9 && type != 18) || c[12] != 0 || c[13] != 0 || c[14] != 0) {
             end = P + 4;
             break;
         }

@@ -875,6 +875,12 @@ private slots:
         flvHuge[15] = char(0xFF);
         flvHuge[16] = char(0xFF);
         QTest::newRow("flv: tag running past the source") << flvHuge << qint64(flvHuge.size());
+        // Bytes behind the file that begin like a long video tag, but not
+        // of stream zero: the file ends with its last size field.
+        const QByteArray flvAlone = Flv({100});
+        QTest::newRow("flv: a tag's type and a long size behind the file")
+            << flvAlone + QByteArray("\x09\xFF\xFF\xFF\0\0\0\0\x5A\x11\x07", 11) + QByteArray(300, '\x3C')
+            << qint64(flvAlone.size());
         QByteArray packs = ProgramStream(1);
         const int onePack = packs.size();
         for (int i = 0; i < 2000; ++i)
