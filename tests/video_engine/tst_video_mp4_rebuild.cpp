@@ -66,6 +66,24 @@ Repair RunProbe(const QString& in, const QString& outDir, const QString& referen
     return r;
 }
 
+// Runs ffmpeg or ffprobe on a file. A file of the fixture (an original, a
+// damaged copy, a sample) stays as it is for the whole run, and several
+// rows ask the same of it: its answers are kept.
+ProcessResult RunOn(const QString& file, const QString& program, const QStringList& args)
+{
+    if (!file.startsWith(Fixtures() + QLatin1Char('/')))
+        return Run(program, args);
+    static QHash<QString, ProcessResult> kept;
+    const QString key = program + QLatin1Char('\n') + args.join(QLatin1Char('\n'));
+    const auto it = kept.constFind(key);
+    if (it != kept.constEnd())
+        return *it;
+    const ProcessResult p = Run(program, args);
+    if (p.started && !p.timedOut)
+        kept.insert(key, p);
+    return p;
+}
+
 // The hashes of one stream's frames in order: decoded pictures, or the
 // packets as stored ("copy").
 QList<QByteArray> Hashes(const QString& file, const QString& stream, bool copy)
@@ -78,7 +96,7 @@ QList<QByteArray> Hashes(const QString& file, const QString& stream, bool copy)
     else
         args << QStringLiteral("-fps_mode") << QStringLiteral("passthrough");
     args << QStringLiteral("-f") << QStringLiteral("framemd5") << QStringLiteral("-");
-    const ProcessResult p = Run(QStringLiteral("ffmpeg"), args);
+    const ProcessResult p = RunOn(file, QStringLiteral("ffmpeg"), args);
     QList<QByteArray> out;
     for (const QByteArray& line : p.out.split('\n')) {
         if (line.isEmpty() || line.startsWith('#'))
@@ -92,10 +110,10 @@ QList<QByteArray> Hashes(const QString& file, const QString& stream, bool copy)
 
 QByteArray Pcm(const QString& file)
 {
-    return Run(QStringLiteral("ffmpeg"),
-               {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), file,
-                QStringLiteral("-map"), QStringLiteral("0:a"), QStringLiteral("-c"), QStringLiteral("copy"),
-                QStringLiteral("-f"), QStringLiteral("data"), QStringLiteral("-")})
+    return RunOn(file, QStringLiteral("ffmpeg"),
+                 {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), file,
+                  QStringLiteral("-map"), QStringLiteral("0:a"), QStringLiteral("-c"), QStringLiteral("copy"),
+                  QStringLiteral("-f"), QStringLiteral("data"), QStringLiteral("-")})
         .out;
 }
 
@@ -103,9 +121,10 @@ QByteArray Pcm(const QString& file)
 // that leaves out an encoder's delay leaves it out here too.
 QByteArray DecodedSound(const QString& file)
 {
-    return Run(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
-                                          QStringLiteral("-i"), file, QStringLiteral("-map"), QStringLiteral("0:a"),
-                                          QStringLiteral("-f"), QStringLiteral("s16le"), QStringLiteral("-")})
+    return RunOn(file, QStringLiteral("ffmpeg"),
+                 {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), file,
+                  QStringLiteral("-map"), QStringLiteral("0:a"), QStringLiteral("-f"), QStringLiteral("s16le"),
+                  QStringLiteral("-")})
         .out;
 }
 
@@ -114,10 +133,10 @@ QList<QPair<qint64, qint64>> Packets(const QString& file, const char* stream)
 {
     QList<QPair<qint64, qint64>> list;
     const ProcessResult p =
-        Run(QStringLiteral("ffprobe"),
-            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), QLatin1String(stream),
-             QStringLiteral("-show_entries"), QStringLiteral("packet=pos,size"), QStringLiteral("-of"),
-             QStringLiteral("csv=p=0"), file});
+        RunOn(file, QStringLiteral("ffprobe"),
+              {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), QLatin1String(stream),
+               QStringLiteral("-show_entries"), QStringLiteral("packet=pos,size"), QStringLiteral("-of"),
+               QStringLiteral("csv=p=0"), file});
     for (const QByteArray& line : p.out.split('\n')) {
         const QList<QByteArray> f = line.trimmed().split(',');
         if (f.size() == 2)
@@ -132,10 +151,10 @@ QList<QPair<qint64, qint64>> Packets(const QString& file, const char* stream)
 QList<qint64> PresentationTimes(const QString& file)
 {
     QList<qint64> times;
-    const ProcessResult p = Run(QStringLiteral("ffprobe"),
-                                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-                                 QStringLiteral("v:0"), QStringLiteral("-show_entries"), QStringLiteral("packet=pts"),
-                                 QStringLiteral("-of"), QStringLiteral("csv=p=0"), file});
+    const ProcessResult p = RunOn(file, QStringLiteral("ffprobe"),
+                                  {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                                   QStringLiteral("v:0"), QStringLiteral("-show_entries"), QStringLiteral("packet=pts"),
+                                   QStringLiteral("-of"), QStringLiteral("csv=p=0"), file});
     for (const QByteArray& line : p.out.split('\n'))
         if (!line.trimmed().isEmpty())
             times.append(line.trimmed().toLongLong());
@@ -147,10 +166,10 @@ QList<qint64> PresentationTimes(const QString& file)
 
 QString Probed(const QString& file, const QString& stream, const QString& entry)
 {
-    return QString::fromUtf8(Run(QStringLiteral("ffprobe"),
-                                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-                                  stream, QStringLiteral("-show_entries"), QStringLiteral("stream=") + entry,
-                                  QStringLiteral("-of"), QStringLiteral("default=nw=1:nk=1"), file})
+    return QString::fromUtf8(RunOn(file, QStringLiteral("ffprobe"),
+                                   {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                                    stream, QStringLiteral("-show_entries"), QStringLiteral("stream=") + entry,
+                                    QStringLiteral("-of"), QStringLiteral("default=nw=1:nk=1"), file})
                                  .out)
         .trimmed();
 }
@@ -164,10 +183,10 @@ struct Times {
 Times TimesOf(const QString& file)
 {
     Times t;
-    const ProcessResult p =
-        Run(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-                                        QStringLiteral("stream=codec_type,start_time:format=duration"),
-                                        QStringLiteral("-of"), QStringLiteral("csv=p=0"), file});
+    const ProcessResult p = RunOn(file, QStringLiteral("ffprobe"),
+                                  {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                                   QStringLiteral("stream=codec_type,start_time:format=duration"),
+                                   QStringLiteral("-of"), QStringLiteral("csv=p=0"), file});
     for (const QByteArray& line : p.out.split('\n')) {
         const QList<QByteArray> f = line.trimmed().split(',');
         if (f.size() == 2 && f[0] == "video" && t.video.isEmpty())
