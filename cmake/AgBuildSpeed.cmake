@@ -15,6 +15,12 @@
 #                     the same checks, compiled in less than half the time
 #                     (-O0 takes 38 % less than -O1 for a folder's tests, whose
 #                     own run time is small beside the libraries they call).
+#                     They also leave out the four UndefinedBehaviorSanitizer
+#                     checks that cost most to compile (null, alignment, vptr
+#                     and pointer-overflow: a third of a test batch's compile
+#                     time, 33 s against 21 s for the saving tests' first
+#                     batch); AddressSanitizer still checks every access of
+#                     theirs, and the libraries under test keep every check.
 #                     The libraries under test keep the build type's flags.
 # AG_LIGHT_UI_CODE    the UI libraries (those that name Qt5::Widgets) are
 #                     optimised at -O1 and make their sanitizer checks through
@@ -65,7 +71,11 @@ endif()
 set(AG_TEST_CODE_LEVEL -O0 CACHE STRING "Optimisation of the test programs' own sources (AG_LIGHT_TEST_CODE)")
 set(AG_TEST_CODE_OPTIONS "")
 if(AG_LIGHT_TEST_CODE)
-  set(AG_TEST_CODE_OPTIONS ${AG_TEST_CODE_LEVEL} ${ag_asan_calls})
+  set(ag_light_ubsan "")
+  if(AG_SANITIZE)
+    set(ag_light_ubsan -fno-sanitize=null,alignment,vptr,pointer-overflow)
+  endif()
+  set(AG_TEST_CODE_OPTIONS ${AG_TEST_CODE_LEVEL} ${ag_asan_calls} ${ag_light_ubsan})
 endif()
 set(AG_UI_CODE_OPTIONS "")
 if(AG_LIGHT_UI_CODE)
