@@ -26,10 +26,12 @@
 #include "tests/app_ui/OffscreenLeaks.h"
 
 #include <QAbstractButton>
+#include <cstdlib>
 #include <QMouseEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
@@ -562,7 +564,17 @@ private slots:
         Run("SelectGeneralPage");
         gApp.nThemeCode = uint8_t(theme);
         emit gApp.ThemeChanged(); // as the settings page announces a new theme
-        QVERIFY(w.WindowFrame()->styleSheet().contains(frame));
+        // The frame's gradient is drawn beneath everything in the frame, over
+        // its whole area, and ends in the set's colour at the bottom.
+        QWidget* backdrop = w.FrameBackdrop();
+        QVERIFY(backdrop->styleSheet().contains(frame));
+        QCOMPARE(backdrop->geometry(), w.WindowFrame()->rect());
+        QCOMPARE(w.WindowFrame()->children().indexOf(backdrop), 0);
+        const QImage drawn = backdrop->grab().toImage();
+        const QColor bottom = drawn.pixelColor(drawn.width() / 2, drawn.height() - 1), want(frame);
+        QVERIFY2(std::abs(bottom.red() - want.red()) <= 3 && std::abs(bottom.green() - want.green()) <= 3
+                     && std::abs(bottom.blue() - want.blue()) <= 3,
+                 qPrintable(bottom.name()));
         QVERIFY(w.HeaderStrip()->styleSheet().contains(header));
         QCOMPARE(w.TitleText()->palette().color(QPalette::WindowText), QColor(grey, grey, grey));
         const char* folder = theme == 1 ? "Light" : theme == 2 ? "Dark" : "Vibrant";

@@ -521,6 +521,14 @@ void MainWindow::SetupCentralFrame()
     auto* grid = new QGridLayout(m_frame);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
+    // The frame's gradient is drawn by a childless widget beneath the strips
+    // and the pages, over the frame's whole area: a sheet set on the frame
+    // itself would re-polish every widget of every page at each change of
+    // the Vibrant colours (a page switch).
+    m_backdrop = new QWidget(m_frame);
+    m_backdrop->setObjectName(QStringLiteral("WindowFrameBackdrop"));
+    m_backdrop->setAttribute(Qt::WA_TransparentForMouseEvents);
+    grid->addWidget(m_backdrop, 0, 0, 3, 1);
     grid->addWidget(m_title, 0, 0);
     grid->addWidget(m_header, 1, 0);
     // The pages' parent.
@@ -529,6 +537,7 @@ void MainWindow::SetupCentralFrame()
     m_content->setScaledContents(true);
     m_content->setAttribute(Qt::WA_TranslucentBackground);
     grid->addWidget(m_content, 2, 0);
+    m_backdrop->lower();
     setCentralWidget(m_frame);
 }
 
@@ -1603,9 +1612,10 @@ void MainWindow::ApplyChrome(const ChromeSet& set)
         if (w->styleSheet() != sheet)
             w->setStyleSheet(sheet);
     };
-    // The gradients belong to the frame and the strip themselves, not to
+    // The gradients belong to the backdrop and the strip themselves, not to
     // every widget inside them, hence the selectors.
-    apply(m_frame, QStringLiteral("#WindowFrame{") + gApp.strStyleSheets[size_t(set.frameEntry)] + QStringLiteral("}"));
+    apply(m_backdrop,
+          QStringLiteral("#WindowFrameBackdrop{") + gApp.strStyleSheets[size_t(set.frameEntry)] + QStringLiteral("}"));
     apply(m_title, QStringLiteral("#TitleStrip{") + gApp.strStyleSheets[size_t(set.stripEntry)] + QStringLiteral("}"));
     apply(m_header, gApp.strStyleSheets[size_t(set.headerEntry)]);
     // The bar stands near the frame's bottom, whose colour is the gradient's end.

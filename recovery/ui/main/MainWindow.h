@@ -152,6 +152,8 @@ public:
     CustomScanWidget* ActionBar() const { return m_actionBar; }
     CustomRecoveryOptionWidget* NavigationPanel() const { return m_panel; }
     QFrame* WindowFrame() const { return m_frame; }
+    // The widget that draws the frame's gradient, beneath everything in it.
+    QWidget* FrameBackdrop() const { return m_backdrop; }
     QLabel* TitleStrip() const;
     QLabel* HeaderStrip() const { return m_header; }
     QLabel* TitleText() const { return m_titleText; }
@@ -229,6 +231,7 @@ private:
 
     QPoint m_dragOffset;
     QFrame* m_frame = nullptr;
+    QWidget* m_backdrop = nullptr;
     MyTitleLabel* m_title = nullptr;
     QLabel* m_content = nullptr;
     QLabel* m_header = nullptr;

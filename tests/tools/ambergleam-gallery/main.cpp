@@ -31,6 +31,10 @@
 
 namespace {
 
+// The pictures are written with zlib's fastest level (Qt's PNG quality 80):
+// a seventh of a run went into the default level's compression.
+constexpr int kFastPng = 80;
+
 QStringList g_sheetErrors;
 
 void CatchSheetErrors(QtMsgType type, const QMessageLogContext&, const QString& message)
@@ -258,7 +262,7 @@ int main(int argc, char** argv)
                             faults << name + QStringLiteral(": ") + e;
                     }
                     const QString path = outDir + QLatin1Char('/') + name + QStringLiteral(".png");
-                    if (!image.save(path))
+                    if (!image.save(path, "PNG", kFastPng))
                         faults << QStringLiteral("cannot write ") + path;
                     ++written;
                 }

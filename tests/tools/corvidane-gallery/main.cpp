@@ -41,6 +41,10 @@ using namespace corvidane;
 
 namespace {
 
+// The pictures are written with zlib's fastest level (Qt's PNG quality 80):
+// a seventh of a run went into the default level's compression.
+constexpr int kFastPng = 80;
+
 QStringList g_failures;
 
 bool OneColour(const QImage& img)
@@ -122,7 +126,7 @@ void Render(QWidget* w, const QString& out, const QString& name, float scale, co
     if (img.isNull() || OneColour(img))
         g_failures << file + QStringLiteral(": empty or of one colour");
     Check(w, file);
-    if (!img.save(out + QLatin1Char('/') + file))
+    if (!img.save(out + QLatin1Char('/') + file, "PNG", kFastPng))
         g_failures << file + QStringLiteral(": not written");
     w->hide();
 }
