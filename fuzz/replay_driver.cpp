@@ -2,6 +2,7 @@
 // the given corpus folders and a fixed series of pseudo-random and mutated
 // inputs to LLVMFuzzerTestOneInput, so the sanitizers see the parsers on
 // hostile data in every CTest run. Deterministic: the same inputs every run.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -38,11 +39,17 @@ void LoadPath(const std::string& path)
     if (!S_ISDIR(st.st_mode)) return;
     DIR* d = opendir(path.c_str());
     if (!d) return;
+    // In name order: the inputs made from the corpus are then the same on
+    // every machine, whatever order the file system lists a folder in.
+    std::vector<std::string> names;
     while (dirent* e = readdir(d)) {
         if (e->d_name[0] == '.') continue;
-        LoadPath(path + "/" + e->d_name);
+        names.push_back(e->d_name);
     }
     closedir(d);
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names)
+        LoadPath(path + "/" + name);
 }
 
 uint64_t g_state = 0x9E3779B97F4A7C15ull;

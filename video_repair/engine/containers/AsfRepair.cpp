@@ -40,7 +40,9 @@ uint64_t Le64(const ByteView& f, uint64_t p)
 
 bool GuidAt(const ByteView& f, uint64_t p, const unsigned char* guid)
 {
-    return f.has(p, 16) && std::memcmp(f.data + p, guid, 16) == 0;
+    // The header searches ask this at every byte of the first MiB: the first
+    // byte turns almost every place down before the whole GUID is compared.
+    return f.has(p, 16) && f.data[p] == guid[0] && std::memcmp(f.data + p, guid, 16) == 0;
 }
 
 int FieldSize(int type)
