@@ -17,6 +17,7 @@
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
 #include <QGridLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -423,8 +424,18 @@ QString SelectFileTypeWidget::TypeIconPath(uint16_t typeId)
 
 QIcon SelectFileTypeWidget::TypeIcon(uint16_t typeId)
 {
+    // Many rows share a picture, and each table is filled anew when its
+    // group opens: each picture is read once for each size.
+    static QHash<QString, QIcon> made;
+    const int side = S(kTypeIconSide);
+    const QString path = TypeIconPath(typeId);
+    const QString key = path + QLatin1Char('@') + QString::number(side);
+    const auto it = made.constFind(key);
+    if (it != made.constEnd())
+        return *it;
     QIcon icon;
-    icon.addFile(TypeIconPath(typeId), QSize(S(kTypeIconSide), S(kTypeIconSide)), QIcon::Normal, QIcon::Off);
+    icon.addFile(path, QSize(side, side), QIcon::Normal, QIcon::Off);
+    made.insert(key, icon);
     return icon;
 }
 
