@@ -35,7 +35,7 @@ std::unique_ptr<QWidget> MoreTools(uint8_t productCode)
     return popup;
 }
 
-std::unique_ptr<QWidget> DeletedList(const GalleryContext& c)
+std::unique_ptr<QWidget> DeletedListWait(const GalleryContext& c)
 {
     auto mask = std::make_unique<FileMask>(9);
     mask->StartAnimation();
@@ -51,7 +51,7 @@ static const GalleryPageList kAboutPages({
     {"more-tools-data-recovery", [](const GalleryContext&) { return MoreTools(kProductDataRecovery); }},
     {"deep-scan-question",
      [](const GalleryContext&) -> std::unique_ptr<QWidget> { return std::make_unique<DeepScanInfoDlg>(9); }},
-    {"deleted-list-wait", DeletedList},
+    {"deleted-list-wait", DeletedListWait},
 });
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "recovery/ui/home/SourceTileTables.h"
 #include "recovery/ui/widgets/SourceTiles.h"
 #include "tests/tools/ambergleam-gallery/GalleryPages.h"
+#include "tests/tools/ambergleam-gallery/GalleryWindows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -73,20 +74,12 @@ void InstallCaseSampleDrives()
     InstallDriveList(std::move(list));
 }
 
-std::unique_ptr<MainWindow> CaseWindowOnPage(uint32_t id)
+std::unique_ptr<MainWindow> WizardWindowOnPage(uint32_t id)
 {
     {
         ScrollBarStyleSheet sheets;
     }
-    MainWindow::SetFitToScreenEnabled(false);
-    const QString headerFile = gApp.strHeaderFilePath;
-    gApp.strHeaderFilePath.clear();
-    auto window = std::make_unique<MainWindow>();
-    gApp.strHeaderFilePath = headerFile;
-    MainWindow::SetAnimationDuration(0);
-    window->ShowOnlyPage(id);
-    window->ApplyChromeForPage(id);
-    window->ApplyPageLayout(id);
+    auto window = GalleryWindowOnPage(id);
     QObject::connect(window.get(), &QObject::destroyed, [] {
         gApp.pSelectedDrive = nullptr;
         casewizard::ReleaseCaseRecord();
@@ -95,19 +88,14 @@ std::unique_ptr<MainWindow> CaseWindowOnPage(uint32_t id)
     return window;
 }
 
-template <class Page> Page* PageOf(MainWindow* window, uint32_t id)
-{
-    return window->Page(id)->findChild<Page*>();
-}
-
 std::unique_ptr<QWidget> EvidencePage(const GalleryContext&, bool withPopup)
 {
     InstallCaseSampleDrives();
-    auto window = CaseWindowOnPage(ShellTables::kForensicDriveList);
+    auto window = WizardWindowOnPage(ShellTables::kForensicDriveList);
     ShellPage* shell = window->Page(ShellTables::kForensicDriveList);
     shell->RunStep(QStringLiteral("ResetSelection"), QString());
     shell->RunStep(QStringLiteral("ReloadDrives"), QString());
-    auto* page = PageOf<ForensicDriveListWdgt>(window.get(), ShellTables::kForensicDriveList);
+    auto* page = GalleryPageOf<ForensicDriveListWdgt>(window.get(), ShellTables::kForensicDriveList);
     if (!page)
         return window;
     CustomHardDriveButton* tile = page->DiskTiles().value(0);
@@ -135,8 +123,8 @@ std::unique_ptr<QWidget> EvidencePage(const GalleryContext&, bool withPopup)
 std::unique_ptr<QWidget> OptionsPage(const GalleryContext& c)
 {
     InstallCaseSampleDrives();
-    auto window = CaseWindowOnPage(ShellTables::kForensicImageOptions);
-    auto* page = PageOf<ForensicImageOptionsWdgt>(window.get(), ShellTables::kForensicImageOptions);
+    auto window = WizardWindowOnPage(ShellTables::kForensicImageOptions);
+    auto* page = GalleryPageOf<ForensicImageOptionsWdgt>(window.get(), ShellTables::kForensicImageOptions);
     if (!page)
         return window;
     page->ResetOptions();
@@ -151,8 +139,8 @@ std::unique_ptr<QWidget> OptionsPage(const GalleryContext& c)
 
 std::unique_ptr<QWidget> DetailsPage(const GalleryContext& c)
 {
-    auto window = CaseWindowOnPage(ShellTables::kForensicForm);
-    auto* page = PageOf<ForensicFormWdgt>(window.get(), ShellTables::kForensicForm);
+    auto window = WizardWindowOnPage(ShellTables::kForensicForm);
+    auto* page = GalleryPageOf<ForensicFormWdgt>(window.get(), ShellTables::kForensicForm);
     if (!page)
         return window;
     page->CaseNumberEdit()->setText(QStringLiteral("2026-118"));
@@ -172,8 +160,8 @@ enum class CaseFace {
 std::unique_ptr<QWidget> CasePage(const GalleryContext& c, CaseFace face)
 {
     InstallCaseSampleDrives();
-    auto window = CaseWindowOnPage(ShellTables::kForensicImaging);
-    auto* page = PageOf<ForensicImagingWdgt>(window.get(), ShellTables::kForensicImaging);
+    auto window = WizardWindowOnPage(ShellTables::kForensicImaging);
+    auto* page = GalleryPageOf<ForensicImagingWdgt>(window.get(), ShellTables::kForensicImaging);
     if (!page)
         return window;
     gApp.pSelectedDrive = gApp.pDriveListHead;

@@ -16,7 +16,7 @@
 
 namespace {
 
-void Folder(uint32_t id, uint32_t parent, const QString& name)
+void CompletionFolder(uint32_t id, uint32_t parent, const QString& name)
 {
     FoundFileRecord rec{};
     rec.bAttributes = kFoundAttrFolder;
@@ -26,7 +26,7 @@ void Folder(uint32_t id, uint32_t parent, const QString& name)
     ResultSink::Instance().InsertFoundRecord(&rec, name);
 }
 
-FoundFileRecord* File(uint32_t id, uint32_t parent, const QString& name, int64_t size)
+FoundFileRecord* CompletionFile(uint32_t id, uint32_t parent, const QString& name, int64_t size)
 {
     FoundFileRecord rec{};
     rec.dwOwnId = id;
@@ -47,15 +47,15 @@ std::unique_ptr<QWidget> Browsing(const GalleryContext& c)
     gApp.pSelectedDrive = nullptr;
     ResultSink::Instance().CreateRootItem(ScannerCode::Fat, QStringLiteral("CARD (E:)"));
     ResultSink::Instance().SetFolderTreeTop(1);
-    Folder(10, 1, QStringLiteral("DCIM"));
-    Folder(11, 10, QStringLiteral("100CANON"));
-    Folder(13, 1, c.Text("Documents", "Dokumente"));
+    CompletionFolder(10, 1, QStringLiteral("DCIM"));
+    CompletionFolder(11, 10, QStringLiteral("100CANON"));
+    CompletionFolder(13, 1, c.Text("Documents", "Dokumente"));
     TypeViewFiler filer(CarvingReader::Fat, uint8_t(FoundFsCode::Fat));
     const char* names[] = {"IMG_0001.JPG", "IMG_0002.JPG", "MVI_0003.MOV", "Holiday plan.docx", "notes.txt"};
     uint32_t id = 100;
     for (const char* name : names) {
         const uint32_t parent = id % 2 ? 1 : 11;
-        filer.AddFileToTypeView(File(id++, parent, QString::fromUtf8(name), 1536000), {});
+        filer.AddFileToTypeView(CompletionFile(id++, parent, QString::fromUtf8(name), 1536000), {});
     }
     ResultSink::Instance().Flush();
     page->OnHideMacFileSysWidget(QString());

@@ -25,7 +25,7 @@
 
 namespace {
 
-std::unique_ptr<QPreviewWindow> Window(const QString& title)
+std::unique_ptr<QPreviewWindow> DocWindow(const QString& title)
 {
     auto w = std::make_unique<QPreviewWindow>(nullptr);
     w->SetTitle(title);
@@ -77,7 +77,7 @@ QString DrawPdf(const QString& path, bool chart, const GalleryContext& c)
 // The PDF panel as the result page leaves it on page `page`.
 std::unique_ptr<QWidget> PdfPage(const QString& title, bool chart, int page, const GalleryContext& c)
 {
-    auto w = Window(title);
+    auto w = DocWindow(title);
     QTemporaryDir dir;
     const preview::PdfPageImage shown = preview::RenderPdfPageImage(
         DrawPdf(dir.filePath(QStringLiteral("g.pdf")), chart, c), page);
@@ -106,7 +106,7 @@ std::unique_ptr<QWidget> PdfMiddlePage(const GalleryContext& c)
 
 std::unique_ptr<QWidget> TextPage(const GalleryContext& c)
 {
-    auto w = Window(QStringLiteral("notes.txt"));
+    auto w = DocWindow(QStringLiteral("notes.txt"));
     QString text = c.Text("Notes for the release\n\n", "Notizen zur Ausgabe\n\n");
     text += QStringLiteral("<b>bold</b> stays as written: <html> & <script> are text here.\n\n");
     for (int i = 1; i <= 4; ++i)
@@ -122,7 +122,7 @@ std::unique_ptr<QWidget> ArchivePage(const GalleryContext& c)
 {
     // The program builds the theme's tree sheets at start-up; the listing takes them.
     { ScrollBarStyleSheet sheets; }
-    auto w = Window(QStringLiteral("holiday-photos.zip"));
+    auto w = DocWindow(QStringLiteral("holiday-photos.zip"));
     preview::ArchiveListing listing;
     listing.opened = true;
     const QDateTime when(QDate(2024, 7, 14), QTime(16, 42));

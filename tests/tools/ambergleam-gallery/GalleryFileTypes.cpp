@@ -30,7 +30,7 @@
 
 namespace {
 
-QColor PageFace()
+QColor TypesPageFace()
 {
     switch (gApp.nThemeCode) {
     case 1: return QColor(0xF6, 0xF7, 0xF9);
@@ -67,11 +67,11 @@ void FitHost(QWidget* host, RawFileFormatsWdgt* page)
     host->setMinimumSize(page->centralWidget()->layout()->minimumSize().expandedTo(window));
 }
 
-std::unique_ptr<QWidget> Host(QWidget** inner)
+std::unique_ptr<QWidget> FramedHost(QWidget** inner)
 {
     auto host = std::make_unique<QFrame>();
     QPalette palette = host->palette();
-    palette.setColor(QPalette::Window, PageFace());
+    palette.setColor(QPalette::Window, TypesPageFace());
     host->setPalette(palette);
     host->setAutoFillBackground(true);
     auto* grid = new QGridLayout(host.get());
@@ -92,7 +92,7 @@ std::unique_ptr<QWidget> SelectTab(uint8_t productCode)
 {
     LoadGalleryTypes(productCode);
     QWidget* inner = nullptr;
-    auto host = Host(&inner);
+    auto host = FramedHost(&inner);
     auto* page = new RawFileFormatsWdgt(inner);
     page->setWindowFlags(Qt::Widget);
     static_cast<QGridLayout*>(inner->layout())->addWidget(page, 0, 0);
@@ -120,7 +120,7 @@ std::unique_ptr<QWidget> AddTab(int step)
 {
     LoadGalleryTypes(kProductZudevOrorudod);
     QWidget* inner = nullptr;
-    auto host = Host(&inner);
+    auto host = FramedHost(&inner);
     auto* page = new RawFileFormatsWdgt(inner);
     page->setWindowFlags(Qt::Widget);
     static_cast<QGridLayout*>(inner->layout())->addWidget(page, 0, 0);

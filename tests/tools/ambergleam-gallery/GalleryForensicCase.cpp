@@ -15,6 +15,7 @@
 #include "recovery/ui/widgets/ResultViews.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
 #include "tests/tools/ambergleam-gallery/GalleryPages.h"
+#include "tests/tools/ambergleam-gallery/GalleryWindows.h"
 
 #include <QDir>
 #include <QLabel>
@@ -24,20 +25,12 @@
 
 namespace {
 
-std::unique_ptr<MainWindow> CaseWindowOnPage(uint32_t id)
+std::unique_ptr<MainWindow> CaseFlowWindowOnPage(uint32_t id)
 {
     {
         ScrollBarStyleSheet sheets;
     }
-    MainWindow::SetFitToScreenEnabled(false);
-    const QString headerFile = gApp.strHeaderFilePath;
-    gApp.strHeaderFilePath.clear();
-    auto window = std::make_unique<MainWindow>();
-    gApp.strHeaderFilePath = headerFile;
-    MainWindow::SetAnimationDuration(0);
-    window->ShowOnlyPage(id);
-    window->ApplyChromeForPage(id);
-    window->ApplyPageLayout(id);
+    auto window = GalleryWindowOnPage(id);
     QObject::connect(window.get(), &QObject::destroyed, [] {
         gApp.pSelectedDrive = nullptr;
         InstallDriveList(DriveList());
@@ -51,15 +44,10 @@ QString SharedImage(const char* name)
     return QDir::cleanPath(QStringLiteral(AG_GALLERY_TESTDATA_DIR "/image-formats/") + QLatin1String(name));
 }
 
-template <class Page> Page* PageOf(MainWindow* window, uint32_t id)
-{
-    return window->Page(id)->findChild<Page*>();
-}
-
 std::unique_ptr<QWidget> LoadCaseList(const GalleryContext&)
 {
-    auto window = CaseWindowOnPage(ShellTables::kForensicLoadImage);
-    auto* page = PageOf<ForensicLoadImageWdgt>(window.get(), ShellTables::kForensicLoadImage);
+    auto window = CaseFlowWindowOnPage(ShellTables::kForensicLoadImage);
+    auto* page = GalleryPageOf<ForensicLoadImageWdgt>(window.get(), ShellTables::kForensicLoadImage);
     if (!page)
         return window;
     page->SetNotifierForTests([](const QString&, const QString&) {});
@@ -76,8 +64,8 @@ std::unique_ptr<QWidget> LoadCaseList(const GalleryContext&)
 
 std::unique_ptr<QWidget> LoadCaseDetails(const GalleryContext&)
 {
-    auto window = CaseWindowOnPage(ShellTables::kForensicLoadImage);
-    auto* page = PageOf<ForensicLoadImageWdgt>(window.get(), ShellTables::kForensicLoadImage);
+    auto window = CaseFlowWindowOnPage(ShellTables::kForensicLoadImage);
+    auto* page = GalleryPageOf<ForensicLoadImageWdgt>(window.get(), ShellTables::kForensicLoadImage);
     if (!page)
         return window;
     page->SetNotifierForTests([](const QString&, const QString&) {});
@@ -136,8 +124,8 @@ void InstallSampleDiskImage(const GalleryContext& c)
 std::unique_ptr<QWidget> CaseDiskImage(const GalleryContext& c, bool diskRow)
 {
     InstallSampleDiskImage(c);
-    auto window = CaseWindowOnPage(ShellTables::kForensicDiskImage);
-    auto* page = PageOf<ForensicDiskImageWdgt>(window.get(), ShellTables::kForensicDiskImage);
+    auto window = CaseFlowWindowOnPage(ShellTables::kForensicDiskImage);
+    auto* page = GalleryPageOf<ForensicDiskImageWdgt>(window.get(), ShellTables::kForensicDiskImage);
     if (!page)
         return window;
     page->RefreshPage();
@@ -152,11 +140,11 @@ std::unique_ptr<QWidget> CaseDiskImage(const GalleryContext& c, bool diskRow)
 
 std::unique_ptr<QWidget> FindByHash(const GalleryContext& c)
 {
-    auto window = CaseWindowOnPage(ShellTables::kFindFileByHash);
+    auto window = CaseFlowWindowOnPage(ShellTables::kFindFileByHash);
     // The window's own step: the action bar as the page has it.
     window->Navigate("SelectFindFileByHashPage");
     window->FinishTransitions();
-    auto* page = PageOf<FindFileByHashWdgt>(window.get(), ShellTables::kFindFileByHash);
+    auto* page = GalleryPageOf<FindFileByHashWdgt>(window.get(), ShellTables::kFindFileByHash);
     if (!page)
         return window;
     page->SetChosenAlgorithm(5);
@@ -177,10 +165,10 @@ std::unique_ptr<QWidget> FindByHash(const GalleryContext& c)
 
 std::unique_ptr<QWidget> VerifyByHash(const GalleryContext& c)
 {
-    auto window = CaseWindowOnPage(ShellTables::kVerifyImageByHash);
+    auto window = CaseFlowWindowOnPage(ShellTables::kVerifyImageByHash);
     window->Navigate("SelectVerifyImageByHashPage");
     window->FinishTransitions();
-    auto* page = PageOf<VerifyImageByHashWdgt>(window.get(), ShellTables::kVerifyImageByHash);
+    auto* page = GalleryPageOf<VerifyImageByHashWdgt>(window.get(), ShellTables::kVerifyImageByHash);
     if (!page)
         return window;
     page->SetChosenAlgorithm(3);

@@ -12,6 +12,7 @@
 #include "recovery/ui/theme/ScrollBarStyleSheet.h"
 #include "recovery/ui/widgets/ResultViews.h"
 #include "tests/tools/ambergleam-gallery/GalleryPages.h"
+#include "tests/tools/ambergleam-gallery/GalleryWindows.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -30,19 +31,11 @@ std::unique_ptr<MainWindow> WindowShowing(uint32_t id)
     }
     if (gApp.nProductCode != kProductDataRecovery)
         gApp.nProductCode = kProductDataRecovery;
-    MainWindow::SetFitToScreenEnabled(false);
-    const QString headerFile = gApp.strHeaderFilePath;
-    gApp.strHeaderFilePath.clear();
-    auto window = std::make_unique<MainWindow>();
-    gApp.strHeaderFilePath = headerFile;
-    MainWindow::SetAnimationDuration(0);
-    window->ShowOnlyPage(id);
-    window->ApplyChromeForPage(id);
-    window->ApplyPageLayout(id);
+    auto window = GalleryWindowOnPage(id);
     return window;
 }
 
-std::unique_ptr<QWidget> SettingsPage(int section)
+std::unique_ptr<QWidget> HashSettingsPage(int section)
 {
     auto window = WindowShowing(ShellTables::kForensicHashSettings);
     ShellPage* shell = window->Page(ShellTables::kForensicHashSettings);
@@ -67,7 +60,7 @@ QString SampleFolder()
     return folder;
 }
 
-QStringList SampleFiles()
+QStringList HashSampleFiles()
 {
     const QString folder = SampleFolder();
     QStringList files;
@@ -89,7 +82,7 @@ std::unique_ptr<QWidget> CreateHashPage()
 {
     auto window = WindowShowing(ShellTables::kForensicCalculateHash);
     if (auto* page = window->Page(ShellTables::kForensicCalculateHash)->findChild<ForensicCalculateHashWdgt*>()) {
-        for (const QString& f : SampleFiles())
+        for (const QString& f : HashSampleFiles())
             page->AddPath(f);
         page->AddPath(SampleFolder() + QStringLiteral("/photos"));
         page->FileList()->setCurrentItem(page->FileList()->topLevelItem(1));
@@ -104,7 +97,7 @@ std::unique_ptr<QWidget> HashResultPage(bool done)
     if (!page)
         return window;
     page->SetNotifierForTests([](const QString&, const QString&, const QString&) {});
-    const QStringList files = SampleFiles();
+    const QStringList files = HashSampleFiles();
     page->MaxProgressForHash(quint32(files.size()));
     quint32 id = 0xFFFFFFFD;
     for (const QString& f : files) {
@@ -139,10 +132,10 @@ std::unique_ptr<QWidget> SaveHashDialog(const GalleryContext& c)
 } // namespace
 
 static const GalleryPageList kForensicHashPages({
-    {"ForensicSettings-generate", [](const GalleryContext&) { return SettingsPage(0); }},
-    {"ForensicSettings-savehash", [](const GalleryContext&) { return SettingsPage(1); }},
-    {"ForensicSettings-tagging", [](const GalleryContext&) { return SettingsPage(2); }},
-    {"ForensicSettings-report", [](const GalleryContext&) { return SettingsPage(3); }},
+    {"ForensicSettings-generate", [](const GalleryContext&) { return HashSettingsPage(0); }},
+    {"ForensicSettings-savehash", [](const GalleryContext&) { return HashSettingsPage(1); }},
+    {"ForensicSettings-tagging", [](const GalleryContext&) { return HashSettingsPage(2); }},
+    {"ForensicSettings-report", [](const GalleryContext&) { return HashSettingsPage(3); }},
     {"ForensicCalculateHash", [](const GalleryContext&) { return CreateHashPage(); }},
     {"ForensicHashResult-running", [](const GalleryContext&) { return HashResultPage(false); }},
     {"ForensicHashResult-done", [](const GalleryContext&) { return HashResultPage(true); }},

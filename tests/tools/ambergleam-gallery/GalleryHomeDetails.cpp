@@ -11,6 +11,7 @@
 #include "recovery/ui/widgets/PopupMenus.h"
 #include "recovery/ui/widgets/SourceTiles.h"
 #include "tests/tools/ambergleam-gallery/GalleryPages.h"
+#include "tests/tools/ambergleam-gallery/GalleryWindows.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -18,8 +19,8 @@
 
 namespace {
 
-void AddDisk(DriveList& list, uint16_t number, const char* model, const char* serial, uint64_t sectors,
-             const char* size, uint8_t smart, uint16_t temperature, uint8_t health)
+void AddPopupDisk(DriveList& list, uint16_t number, const char* model, const char* serial, uint64_t sectors,
+                  const char* size, uint8_t smart, uint16_t temperature, uint8_t health)
 {
     DiskRecord* d = NewDiskRecord();
     d->driveNumber = uint8_t(number);
@@ -35,7 +36,7 @@ void AddDisk(DriveList& list, uint16_t number, const char* model, const char* se
     AppendDriveNode(list, NewDriveNode(DriveNodeKind::FixedDisk, number, d));
 }
 
-void AddVolume(DriveList& list, uint8_t disk, const char* name, const char* fileSystem, uint64_t megabytes)
+void AddPopupVolume(DriveList& list, uint8_t disk, const char* name, const char* fileSystem, uint64_t megabytes)
 {
     VolumeRecord* v = NewVolumeRecord();
     SetText16(v->name, sizeof v->name, QString::fromLatin1(name));
@@ -54,23 +55,15 @@ void AddVolume(DriveList& list, uint8_t disk, const char* name, const char* file
 std::unique_ptr<QWidget> DrivePopup(const GalleryContext&)
 {
     DriveList list;
-    AddDisk(list, 128, "  QEMU HARDDISK  ", "QM00001  7", 131072, "64.00 MB", 1, 38, 2);
-    AddDisk(list, 129, "Samsung SSD 870 EVO 500GB", "S6PXNM0T312345", 976773168, "465.76 GB", 0, 0, 0);
-    AddVolume(list, 128, "/media/agfat32", "FAT32", 40);
-    AddVolume(list, 128, "/dev/sdb2", "NTFS", 16);
-    AddVolume(list, 129, "/", "EXT4", 476000);
+    AddPopupDisk(list, 128, "  QEMU HARDDISK  ", "QM00001  7", 131072, "64.00 MB", 1, 38, 2);
+    AddPopupDisk(list, 129, "Samsung SSD 870 EVO 500GB", "S6PXNM0T312345", 976773168, "465.76 GB", 0, 0, 0);
+    AddPopupVolume(list, 128, "/media/agfat32", "FAT32", 40);
+    AddPopupVolume(list, 128, "/dev/sdb2", "NTFS", 16);
+    AddPopupVolume(list, 129, "/", "EXT4", 476000);
     gApp.pSelectedDrive = nullptr;
     InstallDriveList(std::move(list));
 
-    MainWindow::SetFitToScreenEnabled(false);
-    const QString headerFile = gApp.strHeaderFilePath;
-    gApp.strHeaderFilePath.clear();
-    auto window = std::make_unique<MainWindow>();
-    gApp.strHeaderFilePath = headerFile;
-    MainWindow::SetAnimationDuration(0);
-    window->ShowOnlyPage(ShellTables::kRecoverFrom);
-    window->ApplyChromeForPage(ShellTables::kRecoverFrom);
-    window->ApplyPageLayout(ShellTables::kRecoverFrom);
+    auto window = GalleryWindowOnPage(ShellTables::kRecoverFrom);
     ShellPage* shell = window->Page(ShellTables::kRecoverFrom);
     shell->RunStep(QStringLiteral("ResetDeepScanSwitch"), QString());
     shell->RunStep(QStringLiteral("RefreshPage"), QString());

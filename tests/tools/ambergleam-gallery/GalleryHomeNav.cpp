@@ -27,7 +27,7 @@ QColor Backdrop()
     }
 }
 
-std::unique_ptr<QWidget> Host(int w, int h)
+std::unique_ptr<QWidget> NavHost(int w, int h)
 {
     auto host = std::make_unique<QWidget>();
     host->setFixedSize(ScaledPixels(w), ScaledPixels(h));
@@ -39,8 +39,7 @@ std::unique_ptr<QWidget> Host(int w, int h)
 }
 
 // A floating window drawn inside the page.
-template <typename Window>
-Window* Embed(Window* window, QWidget* host, int x, int y)
+template <typename Window> Window* EmbedTile(Window* window, QWidget* host, int x, int y)
 {
     window->setWindowFlags(Qt::Widget);
     window->setParent(host);
@@ -55,9 +54,9 @@ std::unique_ptr<QWidget> Panels(uint8_t product, bool disabled)
     gApp.nProductCode = product;
     gApp.bPageSwitching = 0;
     gOptionHoverEnabled = 1;
-    auto host = Host(530, 610);
-    auto* left = Embed(new CustomRecoveryOptionWidget(host.get(), nullptr), host.get(), 10, 10);
-    auto* right = Embed(new CustomRecoveryOptionWidget(host.get(), nullptr), host.get(), 275, 10);
+    auto host = NavHost(530, 610);
+    auto* left = EmbedTile(new CustomRecoveryOptionWidget(host.get(), nullptr), host.get(), 10, 10);
+    auto* right = EmbedTile(new CustomRecoveryOptionWidget(host.get(), nullptr), host.get(), 275, 10);
     // Left: marked by a click; right: a flow under way.
     left->OnRecoverFromClicked();
     left->OnOptionMouseEntered(NavTables::kGeneral);
@@ -78,7 +77,7 @@ std::unique_ptr<QWidget> MorePopup(const GalleryContext&)
 {
     const uint8_t savedProduct = gApp.nProductCode;
     gApp.nProductCode = 16;
-    auto host = Host(330, 170);
+    auto host = NavHost(330, 170);
     auto* panel = new CustomRecoveryOptionWidget(host.get(), nullptr);
     panel->hide();
     myCustomWidgetAction* action = panel->OtherOptionsAction();
@@ -107,15 +106,15 @@ std::unique_ptr<QWidget> MorePopup(const GalleryContext&)
 
 std::unique_ptr<QWidget> ActionBars(const GalleryContext&)
 {
-    auto host = Host(630, 125);
+    auto host = NavHost(630, 125);
     int x = 10;
     for (unsigned int mode : {1u, 2u, 8u}) {
-        auto* bar = Embed(new CustomScanWidget(host.get(), nullptr), host.get(), x, 15);
+        auto* bar = EmbedTile(new CustomScanWidget(host.get(), nullptr), host.get(), x, 15);
         bar->SetActionId(mode);
         bar->SetMode(mode);
         x += 105;
     }
-    auto* result = Embed(new CustomScanWidget(host.get(), nullptr), host.get(), x, 15);
+    auto* result = EmbedTile(new CustomScanWidget(host.get(), nullptr), host.get(), x, 15);
     result->RoundButton()->hide();
     result->SetProgressMode(15, 9);
     result->ProgressFrame()->show();
@@ -123,7 +122,7 @@ std::unique_ptr<QWidget> ActionBars(const GalleryContext&)
     result->StopButtonOnResult()->show();
     result->ProgressGauge()->setValue(42);
     x += 165;
-    auto* imaging = Embed(new CustomScanWidget(host.get(), nullptr), host.get(), x, 15);
+    auto* imaging = EmbedTile(new CustomScanWidget(host.get(), nullptr), host.get(), x, 15);
     imaging->RoundButton()->hide();
     imaging->SetProgressMode(16, 6);
     imaging->ProgressFrame()->show();

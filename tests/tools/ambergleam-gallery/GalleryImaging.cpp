@@ -18,6 +18,7 @@
 #include "recovery/ui/widgets/SourceTiles.h"
 #include "recovery/ui/imaging/SelectRegionDlg.h"
 #include "tests/tools/ambergleam-gallery/GalleryPages.h"
+#include "tests/tools/ambergleam-gallery/GalleryWindows.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -98,18 +99,10 @@ QString WriteSampleImage(const QString& name, bool volume)
     return path;
 }
 
-std::unique_ptr<MainWindow> WindowOnPage(uint32_t id)
+std::unique_ptr<MainWindow> ImagingWindowOnPage(uint32_t id)
 {
     { ScrollBarStyleSheet sheets; }
-    MainWindow::SetFitToScreenEnabled(false);
-    const QString headerFile = gApp.strHeaderFilePath;
-    gApp.strHeaderFilePath.clear();
-    auto window = std::make_unique<MainWindow>();
-    gApp.strHeaderFilePath = headerFile;
-    MainWindow::SetAnimationDuration(0);
-    window->ShowOnlyPage(id);
-    window->ApplyChromeForPage(id);
-    window->ApplyPageLayout(id);
+    auto window = GalleryWindowOnPage(id);
     QObject::connect(window.get(), &QObject::destroyed, [] {
         gApp.pSelectedDrive = nullptr;
         InstallDriveList(DriveList());
@@ -158,7 +151,7 @@ void InstallImagingSampleDrives()
 std::unique_ptr<QWidget> CreateImagePage(const GalleryContext&)
 {
     InstallImagingSampleDrives();
-    auto window = WindowOnPage(ShellTables::kCreateImage);
+    auto window = ImagingWindowOnPage(ShellTables::kCreateImage);
     ShellPage* shell = window->Page(ShellTables::kCreateImage);
     shell->RunStep(QStringLiteral("ResetSelection"), QString());
     shell->RunStep(QStringLiteral("ReloadDrives"), QString());
@@ -176,7 +169,7 @@ std::unique_ptr<QWidget> ImagingPage(const GalleryContext& c, ImagingFace face)
     const QString image = WriteSampleImage(c.Text("WDC WD20EZRZ-00Z5HB0 ,Sat Dec 19 2026 10-30-05.img",
                                                   "WDC WD20EZRZ-00Z5HB0 ,Sa. Dez. 19 2026 10-30-05.img"),
                                            false);
-    auto window = WindowOnPage(ShellTables::kImageCreation);
+    auto window = ImagingWindowOnPage(ShellTables::kImageCreation);
     auto* page = window->Page(ShellTables::kImageCreation)->findChild<ImageCreationWdgt*>();
     if (!page)
         return window;
@@ -216,7 +209,7 @@ std::unique_ptr<QWidget> RecoverFromImagePage(const GalleryContext& c)
     InstallImagingSampleDrives();
     const QString disk = WriteSampleImage(c.Text("old-laptop-disk.img", "alte-festplatte.img"), false);
     const QString volume = WriteSampleImage(c.Text("backup-volume.img", "sicherung.img"), true);
-    auto window = WindowOnPage(ShellTables::kRecoveryFromImage);
+    auto window = ImagingWindowOnPage(ShellTables::kRecoveryFromImage);
     auto* page = window->Page(ShellTables::kRecoveryFromImage)->findChild<RecoveryFromImage*>();
     if (!page)
         return window;

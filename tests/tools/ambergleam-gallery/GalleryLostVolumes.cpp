@@ -21,6 +21,7 @@
 #include "recovery/ui/main/ShellPage.h"
 #include "recovery/ui/main/ShellTables.h"
 #include "tests/tools/ambergleam-gallery/GalleryPages.h"
+#include "tests/tools/ambergleam-gallery/GalleryWindows.h"
 
 #include <QDir>
 #include <QFile>
@@ -112,16 +113,9 @@ std::unique_ptr<QWidget> LostVolumes(const GalleryContext& c, State state, uint3
     gApp.pDriveListHead = gApp.pDriveListLast = gApp.pSelectedDrive = source;
 
     { ScrollBarStyleSheet sheets; }
-    MainWindow::SetFitToScreenEnabled(false);
-    const QString headerFile = gApp.strHeaderFilePath;
-    gApp.strHeaderFilePath.clear();
-    auto window = std::make_unique<MainWindow>();
-    gApp.strHeaderFilePath = headerFile;
-    MainWindow::SetAnimationDuration(0);
-    window->ShowOnlyPage(ShellTables::kLostVolumeScan);
-    window->Page(ShellTables::kLostVolumeScan)->RunStep(QStringLiteral("SetPageId"), QString::number(pageId));
-    window->ApplyChromeForPage(ShellTables::kLostVolumeScan);
-    window->ApplyPageLayout(ShellTables::kLostVolumeScan);
+    auto window = GalleryWindowOnPage(ShellTables::kLostVolumeScan, [pageId](MainWindow& shown) {
+        shown.Page(ShellTables::kLostVolumeScan)->RunStep(QStringLiteral("SetPageId"), QString::number(pageId));
+    });
     QObject::connect(window.get(), &QObject::destroyed, [] {
         FreeDriveNodes(gApp.pDriveListHead);
         gApp.pDriveListHead = gApp.pDriveListLast = gApp.pSelectedDrive = nullptr;
@@ -205,19 +199,10 @@ std::unique_ptr<QWidget> LostVolumes(const GalleryContext& c, State state, uint3
 }
 
 // The main window showing one page (an empty drive list behind it).
-std::unique_ptr<QWidget> WindowOnPage(uint32_t pageId)
+std::unique_ptr<QWidget> LostVolumesWindowOnPage(uint32_t pageId)
 {
     { ScrollBarStyleSheet sheets; }
-    MainWindow::SetFitToScreenEnabled(false);
-    const QString headerFile = gApp.strHeaderFilePath;
-    gApp.strHeaderFilePath.clear();
-    auto window = std::make_unique<MainWindow>();
-    gApp.strHeaderFilePath = headerFile;
-    MainWindow::SetAnimationDuration(0);
-    window->ShowOnlyPage(pageId);
-    window->ApplyChromeForPage(pageId);
-    window->ApplyPageLayout(pageId);
-    return window;
+    return GalleryWindowOnPage(pageId);
 }
 
 // Page 10 with three disks: a healthy fixed disk, a removable disk in bad
@@ -258,7 +243,7 @@ std::unique_ptr<QWidget> DiskChoice(const GalleryContext& c)
         gApp.pDriveListLast = n;
     }
     Q_UNUSED(c);
-    auto window = WindowOnPage(ShellTables::kLostVolumeSearch);
+    auto window = LostVolumesWindowOnPage(ShellTables::kLostVolumeSearch);
     QObject::connect(window.get(), &QObject::destroyed, [] {
         FreeDriveNodes(gApp.pDriveListHead);
         gApp.pDriveListHead = gApp.pDriveListLast = gApp.pSelectedDrive = nullptr;
@@ -319,7 +304,7 @@ std::unique_ptr<QWidget> VirtualDiskPartitions(const GalleryContext& c)
                         .arg(sectors)
                         .toLatin1());
     }
-    auto window = WindowOnPage(ShellTables::kVirtualMachineDrive);
+    auto window = LostVolumesWindowOnPage(ShellTables::kVirtualMachineDrive);
     QObject::connect(window.get(), &QObject::destroyed, [] {
         FreeDriveNodes(gApp.pDriveListHead);
         gApp.pDriveListHead = gApp.pDriveListLast = gApp.pSelectedDrive = nullptr;
@@ -368,7 +353,7 @@ std::unique_ptr<QWidget> VmImageList(const GalleryContext& c, ListState state)
         }
         paths << path;
     }
-    auto window = WindowOnPage(ShellTables::kVirtualMachine);
+    auto window = LostVolumesWindowOnPage(ShellTables::kVirtualMachine);
     auto* main = static_cast<MainWindow*>(window.get());
     if (auto* page = main->Page(ShellTables::kVirtualMachine)->findChild<VirtualMachineWindow*>()) {
         if (state == ListState::Searching) {

@@ -5,6 +5,7 @@
 #include "recovery/ui/home/CustomRecoveryOptionWidget.h"
 #include "recovery/ui/home/CustomScanWidget.h"
 #include "tests/tools/ambergleam-gallery/GalleryPages.h"
+#include "tests/tools/ambergleam-gallery/GalleryWindows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -12,9 +13,7 @@
 #include <QPixmap>
 #include <string>
 
-namespace {
-
-std::unique_ptr<QWidget> WindowWithPage(uint32_t id)
+std::unique_ptr<MainWindow> GalleryWindowOnPage(uint32_t pageId, const std::function<void(MainWindow&)>& beforeChrome)
 {
     // The gallery draws at its own scale, whatever the off-screen screen's size.
     MainWindow::SetFitToScreenEnabled(false);
@@ -24,14 +23,24 @@ std::unique_ptr<QWidget> WindowWithPage(uint32_t id)
     auto window = std::make_unique<MainWindow>();
     gApp.strHeaderFilePath = headerFile;
     MainWindow::SetAnimationDuration(0);
-    window->ShowOnlyPage(id);
-    if (id == ShellTables::kLostVolumeScan)
-        window->Page(id)->RunStep(QStringLiteral("SetPageId"), QStringLiteral("2"));
-    if (id == ShellTables::kGeneral)
-        window->Page(id)->RunStep(QStringLiteral("LoadSettings"), QString()); // as its arrival does
-    window->ApplyChromeForPage(id);
-    window->ApplyPageLayout(id);
+    window->ShowOnlyPage(pageId);
+    if (beforeChrome)
+        beforeChrome(*window);
+    window->ApplyChromeForPage(pageId);
+    window->ApplyPageLayout(pageId);
     return window;
+}
+
+namespace {
+
+std::unique_ptr<QWidget> WindowWithPage(uint32_t id)
+{
+    return GalleryWindowOnPage(id, [id](MainWindow& window) {
+        if (id == ShellTables::kLostVolumeScan)
+            window.Page(id)->RunStep(QStringLiteral("SetPageId"), QStringLiteral("2"));
+        if (id == ShellTables::kGeneral)
+            window.Page(id)->RunStep(QStringLiteral("LoadSettings"), QString()); // as its arrival does
+    });
 }
 
 // The window on a page with its floating windows where they stand:

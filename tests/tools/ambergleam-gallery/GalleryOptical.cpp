@@ -23,8 +23,8 @@ void Structure(ScanResultPageWdgt& page, uint8_t kind, uint8_t number, const QSt
                                name.isNull() ? nullptr : reinterpret_cast<const char16_t*>(name.utf16()));
 }
 
-void Entry(ScanResultPageWdgt& page, uint32_t id, uint32_t parent, const QString& name, uint8_t attributes,
-           bool deleted = false)
+void AddEntry(ScanResultPageWdgt& page, uint32_t id, uint32_t parent, const QString& name, uint8_t attributes,
+              bool deleted = false)
 {
     FoundFileRecord rec{};
     rec.dwOwnId = id;
@@ -49,16 +49,16 @@ std::unique_ptr<QWidget> OpticalTree(const GalleryContext& c)
     Structure(*page, 101, 1);
     Structure(*page, 201, 0, QStringLiteral("HOLIDAY_2019"), 1);
     Structure(*page, 201, 0, QStringLiteral("Holiday 2019"), 2);
-    Entry(*page, 500, 202, c.german ? QStringLiteral("Bilder") : QStringLiteral("Pictures"), kFoundAttrFolder);
-    Entry(*page, 501, 500, QStringLiteral("Venice"), kFoundAttrFolder);
-    Entry(*page, 502, 202, c.german ? QStringLiteral("Alte Entwürfe") : QStringLiteral("Old drafts"),
-          kFoundAttrFolder, true);
+    AddEntry(*page, 500, 202, c.german ? QStringLiteral("Bilder") : QStringLiteral("Pictures"), kFoundAttrFolder);
+    AddEntry(*page, 501, 500, QStringLiteral("Venice"), kFoundAttrFolder);
+    AddEntry(*page, 502, 202, c.german ? QStringLiteral("Alte Entwürfe") : QStringLiteral("Old drafts"),
+             kFoundAttrFolder, true);
     Structure(*page, 1, 2);
     Structure(*page, 101, 2);
     Structure(*page, 201, 0, QStringLiteral("UDF Volume"), 3);
     Structure(*page, 201, 0, QStringLiteral("Mac Volume"), 4);
-    Entry(*page, 510, 203, QStringLiteral("Track 01.wav"), 0x40);
-    Entry(*page, 511, 203, QStringLiteral("Videos"), kFoundAttrFolder);
+    AddEntry(*page, 510, 203, QStringLiteral("Track 01.wav"), 0x40);
+    AddEntry(*page, 511, 203, QStringLiteral("Videos"), kFoundAttrFolder);
     for (QTreeWidgetItemIterator it(page->pFolderTree); *it; ++it)
         (*it)->setExpanded(true);
     page->pFolderTree->show();

@@ -9,6 +9,7 @@
 #include "recovery/ui/main/ShellPage.h"
 #include "recovery/ui/widgets/SourceTiles.h"
 #include "tests/tools/ambergleam-gallery/GalleryPages.h"
+#include "tests/tools/ambergleam-gallery/GalleryWindows.h"
 
 #include <cstring>
 
@@ -66,15 +67,7 @@ std::unique_ptr<QWidget> RecoverFromWithDrives(bool dvdChosen)
 {
     InstallOneVolume();
     InstallOpticalDrives();
-    MainWindow::SetFitToScreenEnabled(false);
-    const QString headerFile = gApp.strHeaderFilePath;
-    gApp.strHeaderFilePath.clear();
-    auto window = std::make_unique<MainWindow>();
-    gApp.strHeaderFilePath = headerFile;
-    MainWindow::SetAnimationDuration(0);
-    window->ShowOnlyPage(ShellTables::kRecoverFrom);
-    window->ApplyChromeForPage(ShellTables::kRecoverFrom);
-    window->ApplyPageLayout(ShellTables::kRecoverFrom);
+    auto window = GalleryWindowOnPage(ShellTables::kRecoverFrom);
     ShellPage* shell = window->Page(ShellTables::kRecoverFrom);
     shell->RunStep(QStringLiteral("ResetDeepScanSwitch"), QString());
     shell->RunStep(QStringLiteral("RefreshPage"), QString());

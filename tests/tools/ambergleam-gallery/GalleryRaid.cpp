@@ -12,6 +12,7 @@
 #include "recovery/ui/raid/RAIDProcessDialog.h"
 #include "recovery/ui/raid/RaidUiState.h"
 #include "tests/tools/ambergleam-gallery/GalleryPages.h"
+#include "tests/tools/ambergleam-gallery/GalleryWindows.h"
 
 #include <QCoreApplication>
 #include <QProgressBar>
@@ -131,21 +132,12 @@ std::unique_ptr<QWidget> ProcessDialog(const char* state)
 }
 
 // The main window on one page, as the program shows it.
-std::unique_ptr<QWidget> WindowOnPage(uint32_t pageId)
+std::unique_ptr<QWidget> RaidWindowOnPage(uint32_t pageId)
 {
     {
         ScrollBarStyleSheet sheets;
     }
-    MainWindow::SetFitToScreenEnabled(false);
-    const QString headerFile = gApp.strHeaderFilePath;
-    gApp.strHeaderFilePath.clear();
-    auto window = std::make_unique<MainWindow>();
-    gApp.strHeaderFilePath = headerFile;
-    MainWindow::SetAnimationDuration(0);
-    window->ShowOnlyPage(pageId);
-    window->ApplyChromeForPage(pageId);
-    window->ApplyPageLayout(pageId);
-    return window;
+    return GalleryWindowOnPage(pageId);
 }
 
 std::unique_ptr<QWidget> RecoveryPage()
@@ -153,7 +145,7 @@ std::unique_ptr<QWidget> RecoveryPage()
     SampleState(5);
     RaidUi().driveListed = true;
     RaidUi().resultsAvailable = true;
-    auto window = WindowOnPage(ShellTables::kRaidRecovery);
+    auto window = RaidWindowOnPage(ShellTables::kRaidRecovery);
     static_cast<MainWindow*>(window.get())
         ->Page(ShellTables::kRaidRecovery)
         ->RunStep(QStringLiteral("RefreshPartitionList"), QString());
@@ -163,7 +155,7 @@ std::unique_ptr<QWidget> RecoveryPage()
 } // namespace
 
 static const GalleryPageList kRaidPages({
-    {"RAIDMainPageWdgt", [](const GalleryContext&) { return WindowOnPage(ShellTables::kRaidMain); }},
+    {"RAIDMainPageWdgt", [](const GalleryContext&) { return RaidWindowOnPage(ShellTables::kRaidMain); }},
     {"RAIDRecovery", [](const GalleryContext&) { return RecoveryPage(); }},
     {"RAIDBuildDialog", [](const GalleryContext&) { return BuildDialog(nullptr); }},
     {"RAIDBuildDialog-manual", [](const GalleryContext&) { return BuildDialog(nullptr, true); }},

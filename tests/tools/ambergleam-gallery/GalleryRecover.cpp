@@ -23,7 +23,7 @@
 
 namespace {
 
-std::unique_ptr<QWidget> Progress(const GalleryContext& c, bool hash)
+std::unique_ptr<QWidget> SavingProgress(const GalleryContext& c, bool hash)
 {
     auto dialog = std::make_unique<QSavingProgress>(9, hash);
     dialog->prgBarMain->setRange(0, 1284);
@@ -121,16 +121,15 @@ std::unique_ptr<QWidget> Settings(const GalleryContext&, SettingsPage page)
 }
 
 static const GalleryPageList kRecoverPages({
-    {"saving-progress", [](const GalleryContext& c) { return Progress(c, false); }},
-    {"saving-progress-hash", [](const GalleryContext& c) { return Progress(c, true); }},
+    {"saving-progress", [](const GalleryContext& c) { return SavingProgress(c, false); }},
+    {"saving-progress-hash", [](const GalleryContext& c) { return SavingProgress(c, true); }},
     {"saving-progress-report", [](const GalleryContext& c) { return ReportProgress(c); }},
     {"file-exists", [](const GalleryContext& c) { return FileExists(c); }},
     {"abort-saving", [](const GalleryContext& c) { return AbortSaving(c); }},
     {"reading-error", [](const GalleryContext& c) { return ReadingError(c); }},
     {"save-destination", [](const GalleryContext& c) { return Destination(c, true); }},
     {"save-destination-none-chosen", [](const GalleryContext& c) { return Destination(c, false); }},
-    {"saving-settings-compression",
-     [](const GalleryContext& c) { return Settings(c, SettingsPage::Compression); }},
+    {"saving-settings-compression", [](const GalleryContext& c) { return Settings(c, SettingsPage::Compression); }},
     {"saving-settings-recovery", [](const GalleryContext& c) { return Settings(c, SettingsPage::Recovery); }},
     {"saving-settings-filter", [](const GalleryContext& c) { return Settings(c, SettingsPage::Filter); }},
 });

@@ -10,6 +10,7 @@
 #include "recovery/ui/main/ShellPage.h"
 #include "recovery/ui/main/ShellTables.h"
 #include "tests/tools/ambergleam-gallery/GalleryPages.h"
+#include "tests/tools/ambergleam-gallery/GalleryWindows.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,15 +81,7 @@ std::unique_ptr<QWidget> ResumePage(const GalleryContext& c)
     store.sync();
 
     { ScrollBarStyleSheet sheets; } // the list's sheets, as the start-up builds them
-    MainWindow::SetFitToScreenEnabled(false);
-    const QString headerFile = gApp.strHeaderFilePath;
-    gApp.strHeaderFilePath.clear();
-    auto window = std::make_unique<MainWindow>();
-    gApp.strHeaderFilePath = headerFile;
-    MainWindow::SetAnimationDuration(0);
-    window->ShowOnlyPage(ShellTables::kResumeRecovery);
-    window->ApplyChromeForPage(ShellTables::kResumeRecovery);
-    window->ApplyPageLayout(ShellTables::kResumeRecovery);
+    auto window = GalleryWindowOnPage(ShellTables::kResumeRecovery);
     window->Page(ShellTables::kResumeRecovery)->RunStep(QStringLiteral("LoadSavedScanList"), QString());
     return window;
 }

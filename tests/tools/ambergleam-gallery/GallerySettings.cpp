@@ -12,7 +12,7 @@
 
 namespace {
 
-QColor PageFace()
+QColor GeneralPageFace()
 {
     switch (gApp.nThemeCode) {
     case 1: return QColor(0xF6, 0xF7, 0xF9);
@@ -33,7 +33,7 @@ std::unique_ptr<QWidget> GeneralPage(const GalleryContext& context, uint8_t prod
     }
     auto host = std::make_unique<QFrame>();
     QPalette palette = host->palette();
-    palette.setColor(QPalette::Window, PageFace());
+    palette.setColor(QPalette::Window, GeneralPageFace());
     host->setPalette(palette);
     host->setAutoFillBackground(true);
     auto* grid = new QGridLayout(host.get());
