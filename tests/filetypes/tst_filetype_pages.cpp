@@ -434,7 +434,7 @@ private slots:
         QVERIFY(editor);
         page.ItemClicked(char(kPhotos), 280);
         QVERIFY(editor->m_pEditButton->isHidden());
-        QCOMPARE(editor->m_pSizeEdit->text(), QStringLiteral("700"));
+        QCOMPARE(editor->SizeField()->text(), QStringLiteral("700"));
         QCOMPARE(photo->columnWidth(kEditColumn), 178);
         QVERIFY(photo->columnWidth(kNameColumn) <= 330);
 
@@ -449,8 +449,8 @@ private slots:
         // 3 MB: the file holds 3072 KB big-endian in both records of the
         // type, the record count is unchanged and the cell shows the size.
         page.ItemClicked(char(kPhotos), 280);
-        editor->m_pSizeEdit->setText(QStringLiteral("3"));
-        editor->m_pUnitBox->setCurrentIndex(editor->m_pUnitBox->findText(QStringLiteral("MB")));
+        editor->SizeField()->setText(QStringLiteral("3"));
+        editor->UnitBox()->setCurrentIndex(editor->UnitBox()->findText(QStringLiteral("MB")));
         page.ApplyClicked(char(kPhotos), 280);
         QCOMPARE(page.LastMessage(), QString());
         const QByteArray stored = ReadAll(m_db);
@@ -465,9 +465,9 @@ private slots:
         // Refused sizes: a message, the file and the cell unchanged.
         for (const QString& entry : {QStringLiteral("2049 MB"), QStringLiteral("0 KB"), QStringLiteral(" KB")}) {
             page.ItemClicked(char(kPhotos), 280);
-            QCOMPARE(editor->m_pSizeEdit->text(), QStringLiteral("3072")); // the stored size, in KB
-            editor->m_pSizeEdit->setText(entry.section(QLatin1Char(' '), 0, 0));
-            editor->m_pUnitBox->setCurrentIndex(editor->m_pUnitBox->findText(entry.section(QLatin1Char(' '), 1)));
+            QCOMPARE(editor->SizeField()->text(), QStringLiteral("3072")); // the stored size, in KB
+            editor->SizeField()->setText(entry.section(QLatin1Char(' '), 0, 0));
+            editor->UnitBox()->setCurrentIndex(editor->UnitBox()->findText(entry.section(QLatin1Char(' '), 1)));
             AgTest::AnswerModals(nullptr);
             page.ApplyClicked(char(kPhotos), 280);
             AgTest::ClearModalAnswers();
@@ -477,7 +477,7 @@ private slots:
         }
         // A failed rewrite (a short write) says so and leaves the file whole.
         page.ItemClicked(char(kPhotos), 280);
-        editor->m_pSizeEdit->setText(QStringLiteral("9"));
+        editor->SizeField()->setText(QStringLiteral("9"));
         SetFileTypeDatabaseWriteLimitForTests(400);
         AgTest::AnswerModals(nullptr);
         page.ApplyClicked(char(kPhotos), 280);

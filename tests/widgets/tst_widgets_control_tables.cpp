@@ -399,15 +399,15 @@ void TestWidgetsControlTables::sheets()
     else if (part == QLatin1String("edit"))
         sheet = editor.m_pEditButton->styleSheet();
     else if (part == QLatin1String("cancel"))
-        sheet = editor.m_pCancelButton->styleSheet();
+        sheet = editor.CancelButton()->styleSheet();
     else if (part == QLatin1String("apply"))
-        sheet = editor.m_pApplyButton->styleSheet();
+        sheet = editor.ApplyButton()->styleSheet();
     else if (part == QLatin1String("field"))
-        sheet = editor.m_pSizeEdit->styleSheet();
+        sheet = editor.SizeField()->styleSheet();
     else if (part == QLatin1String("unit"))
-        sheet = editor.m_pUnitBox->styleSheet();
+        sheet = editor.UnitBox()->styleSheet();
     else
-        sheet = editor.m_pUnitBox->view()->styleSheet();
+        sheet = editor.UnitBox()->view()->styleSheet();
     QCOMPARE(sheet, expected);
 }
 

@@ -7,6 +7,7 @@
 #include "tests/app_ui/OffscreenLeaks.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
@@ -44,6 +45,7 @@ private slots:
     void buttonsReportGroupAndRow_data();
     void buttonsReportGroupAndRow();
     void onlyThePencilAtRest();
+    void openedPartsFollowThePencil();
     void unitChoiceEndsHoverAndSelection();
     void pressRaisesFloatingPanels_data();
     void pressRaisesFloatingPanels();
@@ -69,11 +71,11 @@ void TestWidgetsSizeEditor::sizeFieldTakes()
     QFETCH(QString, shown);
     EditSizeWidget editor;
     editor.show();
-    editor.m_pSizeEdit->show();
-    QCOMPARE(editor.m_pSizeEdit->maxLength(), 7);
-    QCOMPARE(editor.m_pSizeEdit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-    QTest::keyClicks(editor.m_pSizeEdit, typed);
-    QCOMPARE(editor.m_pSizeEdit->text(), shown);
+    editor.SizeField()->show();
+    QCOMPARE(editor.SizeField()->maxLength(), 7);
+    QCOMPARE(editor.SizeField()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QTest::keyClicks(editor.SizeField(), typed);
+    QCOMPARE(editor.SizeField()->text(), shown);
 }
 
 void TestWidgetsSizeEditor::buttonsReportGroupAndRow_data()
@@ -95,14 +97,14 @@ void TestWidgetsSizeEditor::buttonsReportGroupAndRow()
     EditSizeWidget editor;
     editor.SetGroupAndRow(char(group), ushort(row));
     editor.show();
-    for (QWidget* w : {static_cast<QWidget*>(editor.m_pApplyButton), static_cast<QWidget*>(editor.m_pCancelButton)})
+    for (QWidget* w : {static_cast<QWidget*>(editor.ApplyButton()), static_cast<QWidget*>(editor.CancelButton())})
         w->show();
     QSignalSpy edit(&editor, qOverload<char, ushort>(&EditSizeWidget::OnItemClicked));
     QSignalSpy apply(&editor, qOverload<char, ushort>(&EditSizeWidget::OnApplyClicked));
     QSignalSpy cancel(&editor, qOverload<char, ushort>(&EditSizeWidget::OnCancelClicked));
     MyButton* target = button == QLatin1String("edit")    ? editor.m_pEditButton
-                       : button == QLatin1String("apply") ? editor.m_pApplyButton
-                                                          : editor.m_pCancelButton;
+                       : button == QLatin1String("apply") ? editor.ApplyButton()
+                                                          : editor.CancelButton();
     QTest::mouseClick(target, Qt::LeftButton);
     QSignalSpy& fired = button == QLatin1String("edit") ? edit : button == QLatin1String("apply") ? apply : cancel;
     QCOMPARE(edit.count() + apply.count() + cancel.count(), 1);
@@ -116,32 +118,83 @@ void TestWidgetsSizeEditor::onlyThePencilAtRest()
     EditSizeWidget editor;
     editor.show();
     QVERIFY(editor.m_pEditButton->isVisible());
-    for (QWidget* w : {static_cast<QWidget*>(editor.m_pSizeEdit), static_cast<QWidget*>(editor.m_pUnitBox),
-                       static_cast<QWidget*>(editor.m_pApplyButton), static_cast<QWidget*>(editor.m_pCancelButton)})
+    for (QWidget* w : {static_cast<QWidget*>(editor.SizeField()), static_cast<QWidget*>(editor.UnitBox()),
+                       static_cast<QWidget*>(editor.ApplyButton()), static_cast<QWidget*>(editor.CancelButton())})
         QVERIFY(!w->isVisible());
-    QCOMPARE(editor.m_pUnitBox->count(), 2);
-    QCOMPARE(editor.m_pUnitBox->itemText(0), QStringLiteral("KB"));
-    QCOMPARE(editor.m_pUnitBox->itemText(1), QStringLiteral("MB"));
-    QCOMPARE(editor.m_pCancelButton->toolTip(), QStringLiteral("Cancel"));
-    QCOMPARE(editor.m_pApplyButton->toolTip(), QStringLiteral("Apply changes"));
+    QCOMPARE(editor.UnitBox()->count(), 2);
+    QCOMPARE(editor.UnitBox()->itemText(0), QStringLiteral("KB"));
+    QCOMPARE(editor.UnitBox()->itemText(1), QStringLiteral("MB"));
+    QCOMPARE(editor.CancelButton()->toolTip(), QStringLiteral("Cancel"));
+    QCOMPARE(editor.ApplyButton()->toolTip(), QStringLiteral("Apply changes"));
+}
+
+// The open editor's parts are made on first use: opened, they stand in the
+// row's order (in Tab's too), and a press on any button is reported.
+void TestWidgetsSizeEditor::openedPartsFollowThePencil()
+{
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    auto* editor = new EditSizeWidget(&window);
+    auto* after = new QLineEdit(&window);
+    auto* row = new QHBoxLayout(&window);
+    row->addWidget(before);
+    row->addWidget(editor);
+    row->addWidget(after);
+    window.show();
+    QVERIFY(!editor->OpenPartsMade());
+    editor->SetOpen(false);
+    QVERIFY(!editor->OpenPartsMade());
+    QVERIFY(!editor->IsOpen());
+
+    editor->SetOpen(true);
+    QVERIFY(editor->IsOpen());
+    QVERIFY(!editor->m_pEditButton->isVisible());
+    const QList<QWidget*> order{editor->SizeField(), editor->UnitBox(), editor->ApplyButton(), editor->CancelButton()};
+    int x = -1;
+    for (QWidget* w : order) {
+        QVERIFY(w->isVisible());
+        QVERIFY2(w->x() > x, qPrintable(w->accessibleName()));
+        x = w->x();
+    }
+    // Tab from the field before the editor: the editor's own parts in the
+    // row's order (the unit box's text part aside), then the field after it.
+    QList<QWidget*> chain;
+    QWidget* next = before->nextInFocusChain();
+    for (; next != after && next != before; next = next->nextInFocusChain())
+        if (next->parentWidget() == editor)
+            chain << next;
+    QCOMPARE(next, static_cast<QWidget*>(after));
+    QCOMPARE(chain, QList<QWidget*>{editor->m_pEditButton} + order);
+
+    QSignalSpy pressed(editor, &EditSizeWidget::ButtonPressed);
+    QTest::mousePress(editor->ApplyButton(), Qt::LeftButton);
+    QTest::mouseRelease(editor->ApplyButton(), Qt::LeftButton);
+    QTest::mousePress(editor->CancelButton(), Qt::LeftButton);
+    QTest::mouseRelease(editor->CancelButton(), Qt::LeftButton);
+    QCOMPARE(pressed.count(), 2);
+
+    editor->SetOpen(false);
+    QVERIFY(editor->m_pEditButton->isVisible());
+    for (QWidget* w : order)
+        QVERIFY(!w->isVisible());
 }
 
 void TestWidgetsSizeEditor::unitChoiceEndsHoverAndSelection()
 {
     EditSizeWidget editor;
     editor.show();
-    editor.m_pUnitBox->show();
-    QLineEdit* unitText = editor.m_pUnitBox->lineEdit();
+    editor.UnitBox()->show();
+    QLineEdit* unitText = editor.UnitBox()->lineEdit();
     QVERIFY(unitText && unitText->isReadOnly());
-    LeaveCounter leaves(editor.m_pUnitBox);
+    LeaveCounter leaves(editor.UnitBox());
 
     // The user picks MB from the list while the mouse is over the box.
-    editor.m_pUnitBox->setAttribute(Qt::WA_UnderMouse, true);
-    editor.m_pUnitBox->setCurrentIndex(1);
-    emit editor.m_pUnitBox->activated(1);
+    editor.UnitBox()->setAttribute(Qt::WA_UnderMouse, true);
+    editor.UnitBox()->setCurrentIndex(1);
+    emit editor.UnitBox()->activated(1);
     QCOMPARE(leaves.count, 1);
-    QVERIFY(!editor.m_pUnitBox->underMouse());
-    QCOMPARE(editor.m_pUnitBox->currentText(), QStringLiteral("MB"));
+    QVERIFY(!editor.UnitBox()->underMouse());
+    QCOMPARE(editor.UnitBox()->currentText(), QStringLiteral("MB"));
 
     // Its text never shows selected.
     unitText->selectAll();
@@ -179,11 +232,11 @@ void TestWidgetsSizeEditor::pressRaisesFloatingPanels()
 
     EditSizeWidget editor;
     editor.show();
-    editor.m_pSizeEdit->show();
-    editor.m_pUnitBox->show();
+    editor.SizeField()->show();
+    editor.UnitBox()->show();
     // The press goes to the widget under the point, as the mouse's would.
-    QWidget* widget = target == QLatin1String("size") ? static_cast<QWidget*>(editor.m_pSizeEdit)
-                                                      : static_cast<QWidget*>(editor.m_pUnitBox);
+    QWidget* widget = target == QLatin1String("size") ? static_cast<QWidget*>(editor.SizeField())
+                                                      : static_cast<QWidget*>(editor.UnitBox());
     QPoint at = target == QLatin1String("unit arrow") ? QPoint(widget->width() - 3, widget->height() / 2)
                                                       : QPoint(widget->width() / 2, widget->height() / 2);
     if (QWidget* child = widget->childAt(at)) {
@@ -191,12 +244,12 @@ void TestWidgetsSizeEditor::pressRaisesFloatingPanels()
         widget = child;
     }
     if (target == QLatin1String("unit arrow"))
-        QCOMPARE(widget, static_cast<QWidget*>(editor.m_pUnitBox));
+        QCOMPARE(widget, static_cast<QWidget*>(editor.UnitBox()));
     else if (target == QLatin1String("unit text"))
-        QCOMPARE(widget, static_cast<QWidget*>(editor.m_pUnitBox->lineEdit()));
+        QCOMPARE(widget, static_cast<QWidget*>(editor.UnitBox()->lineEdit()));
     QTest::mousePress(widget, Qt::MouseButton(button), Qt::NoModifier, at);
     QTest::mouseRelease(widget, Qt::MouseButton(button), Qt::NoModifier, at);
-    editor.m_pUnitBox->hidePopup();
+    editor.UnitBox()->hidePopup();
     QCOMPARE(desktop.children().last() == static_cast<QObject*>(panel), raised);
     gApp.lstOpenPopups.clear();
 }

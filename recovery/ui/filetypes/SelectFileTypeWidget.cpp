@@ -70,16 +70,6 @@ FileTypeRecord* FirstRecordOfId(int typeId)
     return nullptr;
 }
 
-// The size editor's parts at rest (edit button) or open (field, unit, buttons).
-void ShowEditorOpen(EditSizeWidget* editor, bool open)
-{
-    editor->m_pEditButton->setVisible(!open);
-    editor->m_pSizeEdit->setVisible(open);
-    editor->m_pUnitBox->setVisible(open);
-    editor->m_pCancelButton->setVisible(open);
-    editor->m_pApplyButton->setVisible(open);
-}
-
 } // namespace
 
 // ---- RemoveWidget
@@ -492,15 +482,13 @@ void SelectFileTypeWidget::AppendRow(int group, const FileTypeRecord& rec)
         editor->SetGroupAndRow(char(rec.bGroup), rec.wTypeId);
         editor->m_pEditButton->setToolTip(QStringLiteral("Click here for Edit file Size"));
         table->setCellWidget(row, kEditColumn, editor);
-        ShowEditorOpen(editor, false);
-        connect(editor->m_pEditButton, &MyButton::MousePressed, this, &SelectFileTypeWidget::OnRaiseWidget);
+        editor->SetOpen(false);
+        connect(editor, &EditSizeWidget::ButtonPressed, this, &SelectFileTypeWidget::OnRaiseWidget);
         connect(editor, &EditSizeWidget::OnItemClicked, this, &SelectFileTypeWidget::ItemClicked);
         connect(editor, qOverload<char, ushort>(&EditSizeWidget::OnCancelClicked), this,
                 &SelectFileTypeWidget::CancelClicked);
         connect(editor, qOverload<char, ushort>(&EditSizeWidget::OnApplyClicked), this,
                 &SelectFileTypeWidget::ApplyClicked);
-        connect(editor->m_pApplyButton, &MyButton::MousePressed, this, &SelectFileTypeWidget::OnRaiseWidget);
-        connect(editor->m_pCancelButton, &MyButton::MousePressed, this, &SelectFileTypeWidget::OnRaiseWidget);
     } else {
         table->setItem(row, kEditColumn, PlainItem(QString()));
     }
@@ -747,13 +735,9 @@ void SelectFileTypeWidget::ItemClicked(char groupId, ushort typeId)
         return;
     const FileTypeRecord* rec = FirstRecordOfId(typeId);
     const uint32_t size = rec ? rec->dwMaxSizeKB : 0;
-    editor->m_pEditButton->hide();
-    editor->m_pSizeEdit->setText(QString::number(size));
-    editor->m_pSizeEdit->show();
-    editor->m_pUnitBox->show();
-    editor->m_pUnitBox->setCurrentIndex(0);
-    editor->m_pCancelButton->show();
-    editor->m_pApplyButton->show();
+    editor->SizeField()->setText(QString::number(size));
+    editor->UnitBox()->setCurrentIndex(0);
+    editor->SetOpen(true);
     // The name gives up what the open editor needs; where a wide scroll bar
     // leaves less room than that, the name takes less, so that the remove
     // cell stays in view.
@@ -777,9 +761,9 @@ void SelectFileTypeWidget::CloseSizeEditors()
             if (id < 0 || IsExactSizeType(id))
                 continue;
             auto* editor = qobject_cast<EditSizeWidget*>(table->cellWidget(r, kEditColumn));
-            if (!editor || !editor->m_pEditButton->isHidden())
+            if (!editor || !editor->IsOpen())
                 continue;
-            ShowEditorOpen(editor, false);
+            editor->SetOpen(false);
             table->setColumnWidth(kNameColumn, S(kColumnWidths[kNameColumn]));
             table->setColumnWidth(kEditColumn, S(kColumnWidths[kEditColumn]));
         }
@@ -792,7 +776,7 @@ void SelectFileTypeWidget::CloseEditorOfRow(int group, int row)
     auto* editor = qobject_cast<EditSizeWidget*>(table->cellWidget(row, kEditColumn));
     if (!editor)
         return;
-    ShowEditorOpen(editor, false);
+    editor->SetOpen(false);
     table->setColumnWidth(kNameColumn, S(kColumnWidths[kNameColumn]));
     table->setColumnWidth(kEditColumn, S(kColumnWidths[kEditColumn]));
     table->verticalScrollBar()->setValue(row);
@@ -834,8 +818,8 @@ void SelectFileTypeWidget::ApplyClicked(char groupId, ushort typeId)
     }
     CloseEditorOfRow(group, row);
     m_pEditedRecord = FirstRecordOfId(typeId);
-    const QString sizeText = editor->m_pSizeEdit->text();
-    const bool megabytes = editor->m_pUnitBox->currentText() == tr("MB");
+    const QString sizeText = editor->SizeField()->text();
+    const bool megabytes = editor->UnitBox()->currentText() == tr("MB");
     // The database is written whole and read back; the size shown is the one
     // read back, never the text typed.
     const FileTypeEditResult result = m_pEditedRecord ? StoreFileTypeMaxSize(gApp, typeId, sizeText, megabytes)

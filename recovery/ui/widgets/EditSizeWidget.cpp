@@ -54,14 +54,33 @@ EditSizeWidget::EditSizeWidget(QWidget* parent) : QFrame(parent)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_TranslucentBackground);
-    const QFont font(QStringLiteral("Roboto"), kEditFontPoint);
 
     m_pEditButton = MakeButton(this, kEditButton);
     m_pEditButton->setFlat(true);
     m_pEditButton->setIconSize(QSize(EditSizeWidgetS(kEditButtonIcon), EditSizeWidgetS(kEditButtonIcon)));
     m_pEditButton->setAccessibleName(tr("Edit size"));
 
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    grid->addWidget(m_pEditButton, 0, 0);
+    grid->setColumnMinimumWidth(3, EditSizeWidgetS(kEditGap));
+    grid->setColumnMinimumWidth(5, EditSizeWidgetS(kEditGap));
+
+    ApplyTheme();
+
+    connect(m_pEditButton, &QPushButton::clicked, this, qOverload<>(&EditSizeWidget::OnEditSizeClicked));
+    connect(m_pEditButton, &MyButton::MousePressed, this, &EditSizeWidget::ButtonPressed);
+}
+
+void EditSizeWidget::MakeOpenParts()
+{
+    if (m_pSizeEdit)
+        return;
+    const QFont font(QStringLiteral("Roboto"), kEditFontPoint);
+
     m_pSizeEdit = new QLineEdit(this);
+    m_pSizeEdit->hide();
     m_pSizeEdit->setFixedWidth(EditSizeWidgetS(kSizeFieldWidth));
     m_pSizeEdit->setAlignment(Qt::AlignRight);
     m_pSizeEdit->setFont(font);
@@ -69,9 +88,9 @@ EditSizeWidget::EditSizeWidget(QWidget* parent) : QFrame(parent)
     m_pSizeEdit->setValidator(new QIntValidator(0, INT_MAX, m_pSizeEdit));
     m_pSizeEdit->setMaxLength(kSizeFieldMaxLength);
     m_pSizeEdit->setAccessibleName(tr("Size"));
-    m_pSizeEdit->hide();
 
     m_pUnitBox = new QComboBox(this);
+    m_pUnitBox->hide();
     m_pUnitBox->setFixedWidth(EditSizeWidgetS(kUnitBoxWidth));
     m_pUnitBox->setAttribute(Qt::WA_TranslucentBackground);
     m_pUnitBox->setFont(font);
@@ -86,33 +105,34 @@ EditSizeWidget::EditSizeWidget(QWidget* parent) : QFrame(parent)
         popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
         popup->setAttribute(Qt::WA_TranslucentBackground);
     }
-    m_pUnitBox->hide();
 
     m_pCancelButton = MakeButton(this, kEditSmallButton);
+    m_pCancelButton->hide();
     m_pCancelButton->setToolTip(tr("Cancel"));
     m_pCancelButton->setAccessibleName(tr("Cancel"));
-    m_pCancelButton->hide();
     m_pApplyButton = MakeButton(this, kEditSmallButton);
+    m_pApplyButton->hide();
     m_pApplyButton->setToolTip(tr("Apply changes"));
     m_pApplyButton->setAccessibleName(tr("Apply changes"));
-    m_pApplyButton->hide();
 
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
-    grid->addWidget(m_pEditButton, 0, 0);
+    auto* grid = static_cast<QGridLayout*>(layout());
     grid->addWidget(m_pSizeEdit, 0, 1);
     grid->addWidget(m_pUnitBox, 0, 2);
-    grid->setColumnMinimumWidth(3, EditSizeWidgetS(kEditGap));
     grid->addWidget(m_pApplyButton, 0, 4);
-    grid->setColumnMinimumWidth(5, EditSizeWidgetS(kEditGap));
     grid->addWidget(m_pCancelButton, 0, 6);
+    // Tab goes through the parts in the row's order, as if they had been
+    // made with the pencil.
+    QWidget::setTabOrder(m_pEditButton, m_pSizeEdit);
+    QWidget::setTabOrder(m_pSizeEdit, m_pUnitBox);
+    QWidget::setTabOrder(m_pUnitBox, m_pApplyButton);
+    QWidget::setTabOrder(m_pApplyButton, m_pCancelButton);
 
-    ApplyTheme();
+    ApplyOpenPartsTheme(DialogTheme::ImageFolder());
 
-    connect(m_pEditButton, &QPushButton::clicked, this, qOverload<>(&EditSizeWidget::OnEditSizeClicked));
     connect(m_pCancelButton, &QPushButton::clicked, this, qOverload<>(&EditSizeWidget::OnCancelClicked));
     connect(m_pApplyButton, &QPushButton::clicked, this, qOverload<>(&EditSizeWidget::OnApplyClicked));
+    connect(m_pCancelButton, &MyButton::MousePressed, this, &EditSizeWidget::ButtonPressed);
+    connect(m_pApplyButton, &MyButton::MousePressed, this, &EditSizeWidget::ButtonPressed);
     connect(m_pUnitBox, qOverload<int>(&QComboBox::activated), this, &EditSizeWidget::OnComboItemChanged);
     connect(m_pUnitBox->lineEdit(), &QLineEdit::selectionChanged, this,
             &EditSizeWidget::OnComboSizeSelectionChanged);
@@ -123,17 +143,64 @@ EditSizeWidget::EditSizeWidget(QWidget* parent) : QFrame(parent)
     list->installEventFilter(this);
 }
 
+QLineEdit* EditSizeWidget::SizeField()
+{
+    MakeOpenParts();
+    return m_pSizeEdit;
+}
+
+QComboBox* EditSizeWidget::UnitBox()
+{
+    MakeOpenParts();
+    return m_pUnitBox;
+}
+
+MyButton* EditSizeWidget::CancelButton()
+{
+    MakeOpenParts();
+    return m_pCancelButton;
+}
+
+MyButton* EditSizeWidget::ApplyButton()
+{
+    MakeOpenParts();
+    return m_pApplyButton;
+}
+
+void EditSizeWidget::SetOpen(bool open)
+{
+    if (!open && !m_pSizeEdit) {
+        m_pEditButton->show();
+        return;
+    }
+    MakeOpenParts();
+    m_pEditButton->setVisible(!open);
+    for (QWidget* w : {static_cast<QWidget*>(m_pSizeEdit), static_cast<QWidget*>(m_pUnitBox),
+                       static_cast<QWidget*>(m_pCancelButton), static_cast<QWidget*>(m_pApplyButton)})
+        w->setVisible(open);
+}
+
+bool EditSizeWidget::IsOpen() const
+{
+    return m_pEditButton->isHidden();
+}
+
 void EditSizeWidget::ApplyTheme()
 {
     const QString folder = DialogTheme::ImageFolder();
+    m_pEditButton->setStyleSheet(folder.isEmpty() ? QString() : QString::fromLatin1(kEditSizeButtonSheet).arg(folder));
+    if (m_pSizeEdit)
+        ApplyOpenPartsTheme(folder);
+}
+
+void EditSizeWidget::ApplyOpenPartsTheme(const QString& folder)
+{
     if (folder.isEmpty()) {
-        for (QWidget* w : {static_cast<QWidget*>(m_pEditButton), static_cast<QWidget*>(m_pCancelButton),
-                           static_cast<QWidget*>(m_pApplyButton), static_cast<QWidget*>(m_pSizeEdit),
-                           static_cast<QWidget*>(m_pUnitBox)})
+        for (QWidget* w : {static_cast<QWidget*>(m_pCancelButton), static_cast<QWidget*>(m_pApplyButton),
+                           static_cast<QWidget*>(m_pSizeEdit), static_cast<QWidget*>(m_pUnitBox)})
             w->setStyleSheet(QString());
         return;
     }
-    m_pEditButton->setStyleSheet(QString::fromLatin1(kEditSizeButtonSheet).arg(folder));
     m_pCancelButton->setStyleSheet(
         QString::fromLatin1(gApp.nThemeCode == kVibrant ? kEditCancelSheetVibrant : kEditCancelSheet).arg(folder));
     m_pApplyButton->setStyleSheet(QString::fromLatin1(kEditApplySheet).arg(folder));
@@ -207,6 +274,8 @@ void EditSizeWidget::mousePressEvent(QMouseEvent* event)
 bool EditSizeWidget::eventFilter(QObject* watched, QEvent* event)
 {
     // The unit box's text part takes the presses on it, so it is watched too.
+    if (!m_pUnitBox)
+        return QFrame::eventFilter(watched, event);
     if (event->type() == QEvent::MouseButtonPress &&
         (watched == m_pSizeEdit || watched == m_pUnitBox || watched == m_pUnitBox->lineEdit())) {
         const auto* mouse = static_cast<QMouseEvent*>(event);

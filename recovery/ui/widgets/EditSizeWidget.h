@@ -21,15 +21,23 @@ public:
     ushort Row() const { return m_nRow; }
 
     MyButton* m_pEditButton = nullptr;
-    QLineEdit* m_pSizeEdit = nullptr;
-    QComboBox* m_pUnitBox = nullptr;
-    MyButton* m_pCancelButton = nullptr;
-    MyButton* m_pApplyButton = nullptr;
+    // The open editor's parts are made when first asked for (a table has an
+    // editor in most rows, and few are ever opened); they start hidden.
+    QLineEdit* SizeField();
+    QComboBox* UnitBox();
+    MyButton* CancelButton();
+    MyButton* ApplyButton();
+    bool OpenPartsMade() const { return m_pSizeEdit != nullptr; }
+    // At rest the pencil alone, open the field, the unit and the two buttons.
+    void SetOpen(bool open);
+    bool IsOpen() const;
 
 signals:
     void MouseEnter();
     void MouseLeave();
     void MousePressed();
+    // A press on the pencil, Apply or Cancel.
+    void ButtonPressed();
     void OnItemClicked(char groupId, ushort row);
     void OnCancelClicked(char groupId, ushort row);
     void OnApplyClicked(char groupId, ushort row);
@@ -48,10 +56,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void MakeOpenParts();
     void ApplyTheme();
+    void ApplyOpenPartsTheme(const QString& folder);
     // Ends the unit box's hover look.
     void LeaveUnitBox();
 
+    QLineEdit* m_pSizeEdit = nullptr;
+    QComboBox* m_pUnitBox = nullptr;
+    MyButton* m_pCancelButton = nullptr;
+    MyButton* m_pApplyButton = nullptr;
     ushort m_nRow = 0;
     char m_nGroupId = 0;
 };

@@ -436,10 +436,10 @@ std::unique_ptr<QWidget> SizeEditors(const GalleryContext& c)
     auto* open = new EditSizeWidget(face.get());
     open->SetGroupAndRow(6, 13);
     open->m_pEditButton->hide();
-    open->m_pSizeEdit->setText(QStringLiteral("2048"));
-    open->m_pUnitBox->setCurrentIndex(1);
-    for (QWidget* w : {static_cast<QWidget*>(open->m_pSizeEdit), static_cast<QWidget*>(open->m_pUnitBox),
-                       static_cast<QWidget*>(open->m_pApplyButton), static_cast<QWidget*>(open->m_pCancelButton)})
+    open->SizeField()->setText(QStringLiteral("2048"));
+    open->UnitBox()->setCurrentIndex(1);
+    for (QWidget* w : {static_cast<QWidget*>(open->SizeField()), static_cast<QWidget*>(open->UnitBox()),
+                       static_cast<QWidget*>(open->ApplyButton()), static_cast<QWidget*>(open->CancelButton())})
         w->show();
     // A sheet's hover rule follows the real pointer, which the offscreen
     // gallery has not got: the hovered pencil shows its hover picture as the
