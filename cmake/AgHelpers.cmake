@@ -72,9 +72,11 @@ function(ag_add_library name)
   target_link_libraries(${name} PUBLIC Qt5::Core ${ARG_LIBS})
   # UI libraries share the precompiled Qt headers; engine libraries gain
   # little from them (most of their time is code generation).
+  # Each source includes the moc output of its own header (moc_NAME.cpp), so
+  # that it is compiled in the source's unity batch, not once more on its own.
   if("Qt5::Widgets" IN_LIST ARG_LIBS)
     target_compile_options(${name} PRIVATE ${AG_UI_CODE_OPTIONS})
-    ag_use_pch(${name} widgets)
+    ag_use_pch(${name} widgets MOC_INCLUDED)
   endif()
 endfunction()
 
@@ -124,7 +126,10 @@ endfunction()
 # after it, so that the sources of a folder compile together. STANDALONE
 # keeps a program of its own (a source built twice with other definitions).
 option(AG_TEST_GROUPS "One unity-built test executable per folder" ON)
-set(AG_TEST_GROUP_BATCH 8 CACHE STRING "Test sources compiled together in one unity batch")
+# A folder's tests are mostly one batch: each batch loads the precompiled
+# headers and makes Qt Test's templates again (a third less time than
+# batches of eight for the folders of more than eight tests).
+set(AG_TEST_GROUP_BATCH 32 CACHE STRING "Test sources compiled together in one unity batch")
 
 function(ag_add_qtest name)
   cmake_parse_arguments(ARG "STANDALONE" "TIMEOUT" "SOURCES;LIBS;LABELS;FIXTURES;FUNCTIONS" ${ARGN})
@@ -137,15 +142,14 @@ function(ag_add_qtest name)
     get_filename_component(folder "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
     set(target tests_${folder})
     if(NOT TARGET ${target})
-      add_executable(${target} "${CMAKE_SOURCE_DIR}/tests/support/TestGroupMain.cpp")
+      add_executable(${target})
       set_target_properties(${target} PROPERTIES
         RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests/bin"
         UNITY_BUILD ON
         UNITY_BUILD_BATCH_SIZE ${AG_TEST_GROUP_BATCH}
         UNITY_BUILD_CODE_BEFORE_INCLUDE "#include \"tests/support/TestGroupEntry.h\"")
-      set_source_files_properties("${CMAKE_SOURCE_DIR}/tests/support/TestGroupMain.cpp"
-        PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-      target_link_libraries(${target} PRIVATE Qt5::Test ag_test_support)
+      # main() (tests/support/TestGroupMain.cpp) is compiled once for all folders.
+      target_link_libraries(${target} PRIVATE ag_test_group_main Qt5::Test ag_test_support)
       # A test class (in its file's namespace) holding members of the file's
       # own unnamed-namespace types is used by that file alone; GCC warns of it
       # once the file is not the compiled source itself.

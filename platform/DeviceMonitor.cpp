@@ -145,3 +145,5 @@ void DeviceMonitor::Stop()
 }
 
 } // namespace platform
+
+#include "moc_DeviceMonitor.cpp"

@@ -65,3 +65,5 @@ void BackApplicationDlg::changeEvent(QEvent* event)
 }
 
 } // namespace fennolite
+
+#include "moc_BackApplicationDlg.cpp"

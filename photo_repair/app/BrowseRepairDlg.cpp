@@ -339,3 +339,5 @@ void BrowseRepairDlg::mousePressEvent(QMouseEvent* event)
 }
 
 } // namespace fennolite
+
+#include "moc_BrowseRepairDlg.cpp"

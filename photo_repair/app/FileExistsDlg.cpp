@@ -257,3 +257,5 @@ void AlreadyExistFileDlg::PrepareForFile(const QString& name, const QString& des
 }
 
 } // namespace fennolite
+
+#include "moc_FileExistsDlg.cpp"

@@ -219,3 +219,5 @@ void FolderExist::mousePressEvent(QMouseEvent* event)
 }
 
 } // namespace fennolite
+
+#include "moc_FolderExist.cpp"

@@ -174,3 +174,5 @@ void LanguageMenu::UpdateLanguageMenu()
 }
 
 } // namespace fennolite
+
+#include "moc_Languages.cpp"

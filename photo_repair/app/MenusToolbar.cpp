@@ -277,3 +277,5 @@ void MenusToolbar::Launch(Sibling which)
 }
 
 } // namespace fennolite
+
+#include "moc_MenusToolbar.cpp"

@@ -311,3 +311,5 @@ void repairFinishDialog::changeEvent(QEvent* event)
 }
 
 } // namespace fennolite
+
+#include "moc_MessageDialogs.cpp"

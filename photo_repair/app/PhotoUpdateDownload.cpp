@@ -164,3 +164,5 @@ void UsePhotoUpdateDialogs(repair::UpdateFlow& flow, float scale)
 }
 
 } // namespace fennolite
+
+#include "moc_PhotoUpdateDownload.cpp"

@@ -150,3 +150,5 @@ void QShowUpdate::changeEvent(QEvent* event)
 }
 
 } // namespace fennolite
+
+#include "moc_PhotoUpdateOffer.cpp"

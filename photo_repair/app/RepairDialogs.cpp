@@ -420,3 +420,5 @@ void ReferenceFileDlg::OnBrowseRefrenceFile()
 }
 
 } // namespace fennolite
+
+#include "moc_RepairDialogs.cpp"

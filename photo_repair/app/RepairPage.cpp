@@ -241,3 +241,5 @@ void RepairPage::ApplyLanguageGeometry()
 }
 
 } // namespace fennolite
+
+#include "moc_RepairPage.cpp"

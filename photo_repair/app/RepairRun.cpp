@@ -961,3 +961,5 @@ void RepairRun::SaveImage()
 }
 
 } // namespace fennolite
+
+#include "moc_RepairRun.cpp"

@@ -88,3 +88,5 @@ void StopDlg::changeEvent(QEvent* event)
 }
 
 } // namespace fennolite
+
+#include "moc_StopDlg.cpp"

@@ -639,3 +639,5 @@ void QRepairThread::HeicReferenceRepairProcess()
     }
     emit PassFinished(m_rows);
 }
+
+#include "moc_RepairThread.cpp"

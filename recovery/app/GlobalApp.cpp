@@ -129,3 +129,5 @@ void GlobalApp::FreeDriveLists()
     pNasExtents3 = nullptr;
     pNasExtentCursor = nullptr;
 }
+
+#include "moc_GlobalApp.cpp"

@@ -186,3 +186,5 @@ uint64_t RawFileSys::CarvedDateFromText(const QByteArray& text)
     // An unreadable date stays "no date" instead of becoming 1601 plus the shift.
     return ft ? ft + kCarvedDateShift : 0;
 }
+
+#include "moc_RawCarver.cpp"

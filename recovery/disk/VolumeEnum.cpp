@@ -429,3 +429,5 @@ void GetVol::EnumerateVolumes(DriveList& list)
     }
     ClearPending();
 }
+
+#include "moc_VolumeEnum.cpp"

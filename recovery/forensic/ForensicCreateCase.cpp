@@ -1062,3 +1062,5 @@ void ThreadForensicCreateCase::run()
     gApp.bStopScan = 0;
     emit FinishImageCreate(stopped);
 }
+
+#include "moc_ForensicCreateCase.cpp"

@@ -201,3 +201,5 @@ void ThreadFindFileByHash::run()
 }
 
 } // namespace forensic
+
+#include "moc_HashLookupThreads.cpp"

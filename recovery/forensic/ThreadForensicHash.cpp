@@ -106,3 +106,5 @@ void ThreadForensicHash::HashOneFile(const QString& path, const QList<int>& algo
     for (size_t k = 0; k < digests.size(); ++k)
         emit OnAddingHashValueToItem(path, digests[k].second, uint(digests[k].first), int(k), id);
 }
+
+#include "moc_ThreadForensicHash.cpp"

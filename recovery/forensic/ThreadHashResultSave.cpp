@@ -117,3 +117,5 @@ void ThreadHashResultSave::run()
     gApp.bStopScan = 0;
     emit OnHashSuccessResult(stopped);
 }
+
+#include "moc_ThreadHashResultSave.cpp"

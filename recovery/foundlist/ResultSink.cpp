@@ -191,3 +191,5 @@ void AnnounceFoundRecords()
 {
     ResultSink::Instance().AnnounceBatch();
 }
+
+#include "moc_ResultSink.cpp"

@@ -254,3 +254,5 @@ void DynamicDiskIO::AddDynamicVolumeNodes()
         }
     }
 }
+
+#include "moc_DynamicDiskIO.cpp"

@@ -330,3 +330,5 @@ uint32_t ForensicImageParser::OpenImage(uint32_t type, const QString& path)
         return kContentVolume;
     }
 }
+
+#include "moc_ForensicImageParser.cpp"

@@ -81,3 +81,5 @@ void ThreadForensicImageParser::run()
     gApp.bScanThreadRunning = 0;
     gApp.bStopScan = 0;
 }
+
+#include "moc_ThreadForensicImageParser.cpp"

@@ -373,7 +373,7 @@ namespace {
 const uint8_t kBasicData[16] = {0xA2, 0xA0, 0xD0, 0xEB, 0xE5, 0xB9, 0x33, 0x44, 0x87, 0xC0, 0x68, 0xB6, 0xB7, 0x26, 0x99, 0xC7};
 const uint8_t kMsReserved[16] = {0x16, 0xE3, 0xC9, 0xE3, 0x5C, 0x0B, 0xB8, 0x4D, 0x81, 0x7D, 0xF9, 0x2D, 0xF0, 0x02, 0x15, 0xAE};
 constexpr int kMaxPartitionTables = 128;
-constexpr uint32_t kMaxGptEntries = 1024;
+constexpr uint32_t kMaxVhdxGptEntries = 1024;
 
 uint8_t BootSectorKind(const uint8_t* b)
 {
@@ -459,7 +459,7 @@ void VirtualMachineRecovery::ListVhdxPartitions(SourceContainer* disk)
         uint8_t h[512];
         if (!readSector(platform::LoadLE32(p.entry + 8), h) || std::memcmp(h, "EFI PART", 8) != 0) continue;
         const uint64_t entryLba = platform::LoadLE64(h + 0x48);
-        const uint32_t count = std::min(platform::LoadLE32(h + 0x50), kMaxGptEntries);
+        const uint32_t count = std::min(platform::LoadLE32(h + 0x50), kMaxVhdxGptEntries);
         const uint32_t size = platform::LoadLE32(h + 0x54);
         if (size < 128 || size > 4096 || size % 8) continue;
         std::vector<uint8_t> entries(size_t(count) * size);
@@ -479,3 +479,5 @@ void VirtualMachineRecovery::ListVhdxPartitions(SourceContainer* disk)
     }
     lstVhdxMbrPartitions.clear();
 }
+
+#include "moc_VirtualMachineRecovery.cpp"

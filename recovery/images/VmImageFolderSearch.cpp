@@ -77,3 +77,5 @@ void FindVMThread::run()
     gApp.bScanThreadRunning = 0;
     gApp.bStopScan = 0;
 }
+
+#include "moc_VmImageFolderSearch.cpp"

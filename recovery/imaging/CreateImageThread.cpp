@@ -336,3 +336,5 @@ void QCreateImageThread::CopySectorsToImage(const SourceCopy& src, uint64_t firs
     if (!file.SyncAndClose() && job->failure.isEmpty())
         job->failure = CreateImageThreadTr("The image could not be written: %1").arg(file.ErrorString());
 }
+
+#include "moc_CreateImageThread.cpp"

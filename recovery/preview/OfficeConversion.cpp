@@ -104,3 +104,5 @@ void OfficeConversion::OnTimeLimit()
 }
 
 } // namespace preview
+
+#include "moc_OfficeConversion.cpp"

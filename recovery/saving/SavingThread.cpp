@@ -426,3 +426,5 @@ bool QSavingFilesThread::ReadWithSectorFallback(const std::function<bool(void* b
     }
     return all;
 }
+
+#include "moc_QSavingFilesThread.cpp"

@@ -426,3 +426,5 @@ ScanSourceHintRelay::~ScanSourceHintRelay()
     std::lock_guard<std::mutex> lock(m_target->lock);
     m_target->relay = nullptr;
 }
+
+#include "moc_ScanWorker.cpp"

@@ -250,3 +250,5 @@ void ThreadForSavingScanInfo::RunLoad()
     emit SetExpandedTree();
     emit ShowRootChildItems(gApp.bStopScan.load() == 0);
 }
+
+#include "moc_ThreadForSavingScanInfo.cpp"

@@ -198,3 +198,5 @@ void ThreadForSearchVolume::run()
     gApp.bStopScan = 0;
     m_busy = false;
 }
+
+#include "moc_ThreadForSearchVolume.cpp"

@@ -153,3 +153,5 @@ void TransferWorker::Done(bool ok, bool timedOut, const QString& error)
 }
 
 } // namespace update
+
+#include "moc_TransferWorker.cpp"

@@ -296,3 +296,5 @@ void UpdateEngine::FinishDownload(DownloadResult result)
 }
 
 } // namespace update
+
+#include "moc_UpdateEngine.cpp"

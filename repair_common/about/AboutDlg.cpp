@@ -460,3 +460,5 @@ void AboutDlg::mousePressEvent(QMouseEvent* event)
 }
 
 } // namespace repair
+
+#include "moc_AboutDlg.cpp"

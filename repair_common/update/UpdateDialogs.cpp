@@ -332,3 +332,5 @@ void UpdateFlow::OnDownloaded(const update::DownloadResult& result)
 }
 
 } // namespace repair
+
+#include "moc_UpdateDialogs.cpp"

@@ -230,3 +230,5 @@ bool RunSilent(const QString& program, const QStringList& args, int timeoutMs)
 }
 
 } // namespace repair
+
+#include "moc_RepairWidgets.cpp"

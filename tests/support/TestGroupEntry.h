@@ -5,16 +5,9 @@
 // after the source file instead of defining main(). TestGroupMain.cpp runs
 // the entry that its first argument names, with the same application object,
 // attributes, initMain() and source path that Qt Test's own main() gives.
+#include "tests/support/TestGroupRegistry.h"
+
 #include <QtTest>
-
-namespace testgroup {
-
-using EntryFunction = int (*)(int argc, char** argv);
-
-// Adds the test of a source file (its __FILE__); returns true.
-bool AddEntry(const char* sourceFile, EntryFunction run);
-
-} // namespace testgroup
 
 #define AG_TEST_GROUP_JOIN2(a, b) a##b
 #define AG_TEST_GROUP_JOIN(a, b) AG_TEST_GROUP_JOIN2(a, b)

@@ -2,7 +2,7 @@
 // runs the test of source file TEST.cpp as its own program would, with
 // argv[0] naming TEST (the application name, and so the names of temporary
 // folders and settings stores, stay those of the test).
-#include "tests/support/TestGroupEntry.h"
+#include "tests/support/TestGroupRegistry.h"
 
 #include <cstdio>
 #include <cstring>

@@ -159,3 +159,5 @@ void VideoRepairWindow::OnProgressFinish()
 }
 
 } // namespace corvidane
+
+#include "moc_SaveRepaired.cpp"

@@ -694,3 +694,5 @@ void SaveDlgClass::OnSaveFiles()
 }
 
 } // namespace corvidane
+
+#include "moc_VideoDialogs.cpp"

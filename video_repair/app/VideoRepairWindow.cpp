@@ -494,3 +494,5 @@ void VideoRepairWindow::OnTimerSlot()
 }
 
 } // namespace corvidane
+
+#include "moc_VideoRepairWindow.cpp"

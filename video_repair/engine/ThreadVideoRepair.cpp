@@ -1101,3 +1101,5 @@ void ThreadFileSaving::run()
     }
     emit ProgressFinish();
 }
+
+#include "moc_ThreadVideoRepair.cpp"

@@ -54,3 +54,5 @@ bool APFSVol::ReadContainerVolumes(ByteSource* source, uint64_t containerStart, 
     }
     return true;
 }
+
+#include "moc_APFSVol.cpp"

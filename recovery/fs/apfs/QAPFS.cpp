@@ -783,3 +783,5 @@ bool QAPFS::ReadFileDataChecked(uint32_t ownId, const CheckedConsume& consume, b
         *complete = ok && whole;
     return ok;
 }
+
+#include "moc_QAPFS.cpp"

@@ -1060,3 +1060,5 @@ bool BTRFS::ReadInodeData(uint64_t ino, const std::function<bool(const char*, si
     // extent at all (its data were not found).
     return zerosUpTo(size, !(node.extents.empty() && size > 0));
 }
+
+#include "moc_BTRFS.cpp"

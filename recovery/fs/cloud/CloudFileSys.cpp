@@ -154,3 +154,5 @@ bool CloudFileSys::ReadFileData(const FoundFileRecord& rec, const CloudChunkCons
         return false;
     return ReadCloudStream(strSourcePath, *s, consume, complete);
 }
+
+#include "moc_CloudFileSys.cpp"

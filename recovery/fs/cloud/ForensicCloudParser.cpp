@@ -709,3 +709,5 @@ void ForensicCloudParser::ReadManifest(const QString& path, uint64_t headerOffse
                 handle(v.toObject());
     }
 }
+
+#include "moc_ForensicCloudParser.cpp"

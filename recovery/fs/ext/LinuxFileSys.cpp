@@ -910,3 +910,5 @@ size_t LinuxFileSys::RunSpecificFolder(const QString& path, FoundSink& sink)
     WalkFrom(inode, parentId, false);
     return Emit(sink);
 }
+
+#include "moc_LinuxFileSys.cpp"

@@ -957,3 +957,5 @@ FoundFileFilingSetup CDosPartition::FileFilingSetup()
     };
     return s;
 }
+
+#include "moc_CDosPartition.cpp"

@@ -746,3 +746,5 @@ bool CexFAT::FoundDataStart(const FoundFileRecord& rec, CameraMovieSource* sourc
     *firstBlock = block;
     return true;
 }
+
+#include "moc_CexFAT.cpp"

@@ -1244,3 +1244,5 @@ void MacFileSys::SearchUnlinkedExtentsNodes()
         TakeExtentsLeafNode(node.data(), t.nodeSize, offset, false);
     }
 }
+
+#include "moc_MacFileSys.cpp"

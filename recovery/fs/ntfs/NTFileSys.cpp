@@ -1182,3 +1182,5 @@ void NTFileSys::FileFoundFilesIntoTypeView()
     };
     FileFoundListIntoTypeView(*m_typeView, own, hasher, hashFatRemains);
 }
+
+#include "moc_NTFileSys.cpp"

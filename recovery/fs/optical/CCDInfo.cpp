@@ -529,3 +529,5 @@ void CCDInfo::ReadMediumLayout(DiscMedium& medium, OpticalDriveRecord* rec)
     }
     rec->sessionCount = uint8_t(rec->sessions.size());
 }
+
+#include "moc_CCDInfo.cpp"

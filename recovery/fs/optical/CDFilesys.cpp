@@ -1434,3 +1434,5 @@ bool CDFilesys::ReadPiecesData(const DiscFileExtents& pieces, uint64_t size, con
         *whole = false;  // the pieces end before the file
     return true;
 }
+
+#include "moc_CDFilesys.cpp"

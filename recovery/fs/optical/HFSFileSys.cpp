@@ -418,3 +418,5 @@ void HFSFileSys::AddRecord(const hfs::CatalogRecord& r)
     }
     m_filing->addEntry(rec, name);
 }
+
+#include "moc_HFSFileSys.cpp"

@@ -949,3 +949,5 @@ void UDFileSys::AddEntry(const FileIdentifier& fid, uint32_t parentId, int depth
     }
     ReadDirectory(dirData, rec.dwOwnId, depth + 1);
 }
+
+#include "moc_UDFileSys.cpp"

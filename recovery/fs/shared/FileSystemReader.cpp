@@ -9,3 +9,5 @@ bool FileSystemReader::ReadFoundFileChecked(const FoundFileRecord& rec, const Ch
         [&](const char* data, size_t size) { return !(stopped && stopped()) && consume(data, size, true); },
         complete, nullptr);
 }
+
+#include "moc_FileSystemReader.cpp"

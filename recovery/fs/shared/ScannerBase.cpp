@@ -33,3 +33,5 @@ void ScannerBase::AnnounceSwitchToDeepScan()
     emit ShowSwitchToDeepScanMode(false);
     emit ShowSwitchToDeepScanModeClose();
 }
+
+#include "moc_ScannerBase.cpp"

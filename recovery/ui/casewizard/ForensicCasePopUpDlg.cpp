@@ -218,3 +218,5 @@ void ForensicCasePopUpDlg::changeEvent(QEvent* event)
     }
     QDialog::changeEvent(event);
 }
+
+#include "moc_ForensicCasePopUpDlg.cpp"

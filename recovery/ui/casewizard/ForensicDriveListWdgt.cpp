@@ -161,3 +161,5 @@ bool ForensicDriveListWdgt::CheckSourceSelected()
 {
     return CheckChosen(tr("Choose an evidence to create case."));
 }
+
+#include "moc_ForensicDriveListWdgt.cpp"

@@ -246,3 +246,5 @@ bool ForensicFormWdgt::ValidateCaseDetails()
     r->notes = checks[4].text.trimmed();
     return true;
 }
+
+#include "moc_ForensicFormWdgt.cpp"

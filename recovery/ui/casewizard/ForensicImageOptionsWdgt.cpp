@@ -532,3 +532,5 @@ void ForensicImageOptionsWdgt::StoreOptions()
     r->caseName = m_pCaseName->text();
     r->destination = m_pDestination->text();
 }
+
+#include "moc_ForensicImageOptionsWdgt.cpp"

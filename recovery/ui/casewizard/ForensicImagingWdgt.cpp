@@ -489,3 +489,5 @@ bool ForensicImagingWdgt::ConfirmExit()
     return m_face.ConfirmClose(m_caseThread.isRunning(), true);
 }
 
+
+#include "moc_ForensicImagingWdgt.cpp"

@@ -250,3 +250,5 @@ void AboutDlg::OpenSupport()
     if (!link.isEmpty())
         platform::OpenWebAddress(QUrl(link)); // refuses anything but http and https
 }
+
+#include "moc_AboutDlg.cpp"

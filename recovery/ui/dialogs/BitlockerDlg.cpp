@@ -362,3 +362,5 @@ void BitlockerDlg::ConfigureKeyFileDialog(QFileDialog* dialog)
     dialog->setFileMode(QFileDialog::AnyFile);
     OwnFileDialog::SetUp(dialog);
 }
+
+#include "moc_BitlockerDlg.cpp"

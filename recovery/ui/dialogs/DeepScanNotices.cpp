@@ -189,3 +189,5 @@ void FillImageCreatedMessage(ImageCreatedMessageDlg& box, ImagingOutcome outcome
     box.textEdit->clear();
     box.textEdit->append(text);
 }
+
+#include "moc_DeepScanNotices.cpp"

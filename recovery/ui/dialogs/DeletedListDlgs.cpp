@@ -203,3 +203,5 @@ void MySlider::mousePressEvent(QMouseEvent* event)
     }
     QSlider::mousePressEvent(event);
 }
+
+#include "moc_DeletedListDlgs.cpp"

@@ -152,3 +152,5 @@ bool EulaDialog::LoadAgreement(const QString& path)
         textEdit->setPlainText(text);
     return true;
 }
+
+#include "moc_EulaDialog.cpp"

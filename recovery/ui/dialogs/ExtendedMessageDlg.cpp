@@ -268,3 +268,5 @@ void ExtendedSmallMessageDlg::OnViewDetails()
     if (!link.isEmpty())
         platform::OpenWebAddress(QUrl(link));
 }
+
+#include "moc_ExtendedMessageDlg.cpp"

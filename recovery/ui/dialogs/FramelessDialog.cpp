@@ -362,3 +362,5 @@ void FramelessDialog::changeEvent(QEvent* event)
     }
     QDialog::changeEvent(event);
 }
+
+#include "moc_FramelessDialog.cpp"

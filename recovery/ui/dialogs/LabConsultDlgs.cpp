@@ -486,3 +486,5 @@ bool OfferLabConsultationForData(QWidget* page)
     return RunConsultOffer<LabConsultDlgForData, LabConsultDlgForDataQuenley>(
         page, QStringLiteral("LabConsultationForData"), &WriteDataOfferText);
 }
+
+#include "moc_LabConsultDlgs.cpp"

@@ -154,3 +154,5 @@ QString LabDialogFrame::ResultPageBackgroundSheet()
         return QStringLiteral("background: qlineargradient(x1:0 y1:0, x2:0 y2:1, stop:0 #596B9F, stop:1 #596B9F);");
     return DialogTheme::BackgroundSheet(0);
 }
+
+#include "moc_LabDialogFrame.cpp"

@@ -222,3 +222,5 @@ void RunRaidLabServices(QWidget* dialog)
     CenterWidgetInRect(offer, OwnerGeometry(dialog));
     offer->exec();
 }
+
+#include "moc_LabServiceDlgs.cpp"

@@ -169,3 +169,5 @@ void MemoryWarnConfirm::RetranslateUi()
            "memory.</p><p>In case program terminates, run the scan on a different computer with more memory "
            "(RAM).</p></body></html>"));
 }
+
+#include "moc_LowMemoryDlgs.cpp"

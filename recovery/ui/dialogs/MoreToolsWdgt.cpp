@@ -478,3 +478,5 @@ void MoreToolsWdgt::changeAlwaysOnTop(Qt::ApplicationState state)
     setUpdatesEnabled(true);
     show();
 }
+
+#include "moc_MoreToolsWdgt.cpp"

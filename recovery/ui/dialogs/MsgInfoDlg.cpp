@@ -136,3 +136,5 @@ MsgInfoDlg* ShowScanSummary(int pageId, const ScanCompletedFigures& figures, con
     box->show();
     return box;
 }
+
+#include "moc_MsgInfoDlg.cpp"

@@ -188,3 +188,5 @@ void MenuItemsButton::OnMenuItemsButtonClicked()
 {
     emit OnItemClicked(m_nOptionId);
 }
+
+#include "moc_OptionButtons.cpp"

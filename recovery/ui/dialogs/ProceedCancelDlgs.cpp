@@ -175,3 +175,5 @@ void FullVersionDlg::RetranslateUi()
     label->setText(tr("<html><head/><body><p>Generating preview of files with size more than 25 MB will take "
                       "some time.</p><p>Click 'Proceed' to preview file.</p></body></html>"));
 }
+
+#include "moc_ProceedCancelDlgs.cpp"

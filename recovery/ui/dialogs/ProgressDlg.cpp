@@ -187,3 +187,5 @@ ProgressDlg* ShowRefreshWait(ProgressDlg* earlier, QWidget* page, const QRect& c
     wait->show();
     return wait;
 }
+
+#include "moc_ProgressDlg.cpp"

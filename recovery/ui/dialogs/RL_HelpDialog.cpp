@@ -291,3 +291,5 @@ void RL_HelpDialog::ShowPDFPreviousPage()
     }
     UpdateStepButtons();
 }
+
+#include "moc_RL_HelpDialog.cpp"

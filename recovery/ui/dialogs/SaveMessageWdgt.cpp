@@ -174,3 +174,5 @@ void SaveMessageWdgt::OnHashBtnClicked()
         m_strHashPath = info.absolutePath();
     platform::OpenLocalFolder(m_strHashPath);
 }
+
+#include "moc_SaveMessageWdgt.cpp"

@@ -202,3 +202,5 @@ void ShowScanDetails(ScanDetailsWdgt& popup, const QRect& mainWindowGeometry)
     popup.show();
     popup.raise();
 }
+
+#include "moc_ScanDetailsWdgt.cpp"

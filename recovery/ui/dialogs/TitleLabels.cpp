@@ -60,3 +60,5 @@ void MyTitleLabel::mouseDoubleClickEvent(QMouseEvent* event)
     QLabel::mouseDoubleClickEvent(event);
     emit MouseDoubleClicked();
 }
+
+#include "moc_TitleLabels.cpp"

@@ -311,3 +311,5 @@ bool AskBeforeSave(QWidget* page, const DialogRunner& run, const Warner& warn)
 }
 
 } // namespace evidence
+
+#include "moc_EvidenceOnSavingDlg.cpp"

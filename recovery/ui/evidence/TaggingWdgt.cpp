@@ -283,3 +283,5 @@ void TaggingWdgt::changeEvent(QEvent* event)
     }
     QDialog::changeEvent(event);
 }
+
+#include "moc_TaggingWdgt.cpp"

@@ -999,3 +999,5 @@ void AddHeaderAdvancedWdgtNew::SetListButtonStyle()
 {
     m_pSampleList->setStyleSheet(QString::fromLatin1(kSampleListSheet).arg(PageTheme::GetPageScrollBarStyle(8)));
 }
+
+#include "moc_AddTypePages.cpp"

@@ -404,3 +404,5 @@ void RawFileFormatsWdgt::changeEvent(QEvent* event)
     }
     QMainWindow::changeEvent(event);
 }
+
+#include "moc_RawFileFormatsWdgt.cpp"

@@ -1011,3 +1011,5 @@ void SelectFileTypeWidget::SetTableStyle()
         table->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     }
 }
+
+#include "moc_SelectFileTypeWidget.cpp"

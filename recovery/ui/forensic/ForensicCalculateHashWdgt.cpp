@@ -394,3 +394,5 @@ void ForensicCalculateHashWdgt::OnButtonClicked(unsigned int type)
     default: break;
     }
 }
+
+#include "moc_ForensicCalculateHashWdgt.cpp"

@@ -756,3 +756,5 @@ void ForensicHashResultWdgt::Notify(const QString& title, const QString& heading
     }
     ShowMediumMessage(kMessageIconInformation, title, heading, text, imagingui::CentreRect(this), this);
 }
+
+#include "moc_ForensicHashResultWdgt.cpp"

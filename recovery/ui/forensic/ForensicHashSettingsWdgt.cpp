@@ -895,3 +895,5 @@ void ForensicHashSettingsWdgt::Notify(const QString& title, const QString& headi
     }
     ShowMediumMessage(kMessageIconInformation, title, heading, body, imagingui::CentreRect(this), this);
 }
+
+#include "moc_ForensicHashSettingsWdgt.cpp"

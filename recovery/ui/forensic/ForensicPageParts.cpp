@@ -206,3 +206,5 @@ void ApplyHashTreeStyle(QTreeWidget* tree, int pageId)
 }
 
 } // namespace forensicui
+
+#include "moc_ForensicPageParts.cpp"

@@ -242,3 +242,5 @@ void HashSaveConfirmDlg::OnBrowse()
     PathLineEdit->setText(chosen);
     PathLineEdit->setToolTip(chosen);
 }
+
+#include "moc_HashSaveConfirmDlg.cpp"

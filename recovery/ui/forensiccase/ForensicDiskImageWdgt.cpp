@@ -507,3 +507,5 @@ void ForensicDiskImageWdgt::OnBackPage()
     m_pSourceTree->clear();
     emit BackRequested();
 }
+
+#include "moc_ForensicDiskImageWdgt.cpp"

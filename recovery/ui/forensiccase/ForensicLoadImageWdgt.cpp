@@ -912,3 +912,5 @@ void ForensicLoadImageWdgt::OnFinishImageParse(bool stopped)
     gApp.pSelectedDrive = node;
     emit VolumeImageAnalysed();
 }
+
+#include "moc_ForensicLoadImageWdgt.cpp"

@@ -436,3 +436,5 @@ void FindFileByHashWdgt::OnFind()
     m_pStatusLabel->setText(tr("Searching. Please wait..."));
     m_pWorker->Start({folder}, algorithm, wanted);
 }
+
+#include "moc_HashLookupPages.cpp"

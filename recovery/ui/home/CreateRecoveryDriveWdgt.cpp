@@ -197,3 +197,5 @@ void CreateRecoveryDriveWdgt::changeEvent(QEvent* event)
     }
     QMainWindow::changeEvent(event);
 }
+
+#include "moc_CreateRecoveryDriveWdgt.cpp"

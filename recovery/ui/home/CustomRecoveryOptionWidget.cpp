@@ -631,3 +631,5 @@ void CustomRecoveryOptionWidget::changeEvent(QEvent* event)
     }
     QMainWindow::changeEvent(event);
 }
+
+#include "moc_CustomRecoveryOptionWidget.cpp"

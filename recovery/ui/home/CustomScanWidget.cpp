@@ -534,3 +534,5 @@ void CustomScanWidget::OnForensicDriveScan()
     if (IsForensicVolumeKind(source->kind))
         m_panel->ShowScanResultPage();
 }
+
+#include "moc_CustomScanWidget.cpp"

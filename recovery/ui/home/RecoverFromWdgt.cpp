@@ -743,3 +743,5 @@ void RecoverFromWdgt::changeEvent(QEvent* event)
     }
     QMainWindow::changeEvent(event);
 }
+
+#include "moc_RecoverFromWdgt.cpp"

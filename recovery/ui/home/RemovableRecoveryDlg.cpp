@@ -291,3 +291,5 @@ void QRemovableRecovery::changeEvent(QEvent* event)
     }
     QDialog::changeEvent(event);
 }
+
+#include "moc_RemovableRecoveryDlg.cpp"

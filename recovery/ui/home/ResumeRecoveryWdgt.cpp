@@ -735,3 +735,5 @@ void ResumeRecoveryWdgt::OnHintForConnectDrive(const QString& strHint)
                 + QLatin1Char('\n') + tr("Drive/Media or Image Name : ") + strHint,
             true);
 }
+
+#include "moc_ResumeRecoveryWdgt.cpp"

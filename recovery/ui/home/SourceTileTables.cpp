@@ -3,6 +3,7 @@
 #include "platform/DeviceRegistry.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveRecords.h"
+#include "recovery/ui/home/NavigationTables.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,16 +18,6 @@ namespace {
 QString TileTr(const char* text)
 {
     return QCoreApplication::translate("RecoverFromWdgt", text);
-}
-
-const char* ThemeFolder(int themeCode)
-{
-    switch (themeCode) {
-    case 3: return "Rainbow";
-    case 2: return "Dark";
-    case 1: return "Light";
-    default: return nullptr;
-    }
 }
 
 const char* ColourSuffix(Health health)
@@ -93,7 +84,7 @@ QString DiskImageName(bool external, Health health)
 
 QString ThemedImage(const char* root, int themeCode, const QString& file)
 {
-    const char* folder = ThemeFolder(themeCode);
+    const char* folder = NavTables::ThemeFolder(themeCode);
     if (!folder || file.isEmpty())
         return QString();
     return QStringLiteral(":/images/%1/%2/").arg(QLatin1String(root), QLatin1String(folder)) + file;

@@ -310,3 +310,5 @@ void WhatToRecoverWdgt::changeEvent(QEvent* event)
     }
     QMainWindow::changeEvent(event);
 }
+
+#include "moc_WhatToRecoverWdgt.cpp"

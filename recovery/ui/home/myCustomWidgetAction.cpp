@@ -230,3 +230,5 @@ void myCustomWidgetAction::OnOption1Clicked(unsigned int id) { Pick(id); }
 void myCustomWidgetAction::OnOption2MouseEnter(unsigned int id) { SetEntryPicture(pOption2Button, id, true); }
 void myCustomWidgetAction::OnOption2MouseLeave(unsigned int id) { SetEntryPicture(pOption2Button, id, false); }
 void myCustomWidgetAction::OnOption2Clicked(unsigned int id) { Pick(id); }
+
+#include "moc_myCustomWidgetAction.cpp"

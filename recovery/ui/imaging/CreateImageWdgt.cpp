@@ -164,3 +164,5 @@ bool CreateImageWdgt::CheckImageDestination(const QString& path, const DriveNode
     }
     return false;
 }
+
+#include "moc_CreateImageWdgt.cpp"

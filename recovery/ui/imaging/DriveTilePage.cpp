@@ -350,3 +350,5 @@ void DriveTilePage::Notify(const QString& title, const QString& text)
     }
     ShowSmallMessage(kMessageIconInformation, title, text, 1, CentreRect(this), this);
 }
+
+#include "moc_DriveTilePage.cpp"

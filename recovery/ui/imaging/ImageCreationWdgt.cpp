@@ -578,3 +578,5 @@ bool ImageCreationWdgt::ValidateBitLockerVolume()
 {
     return ValidateImageBitLockerVolume(this);
 }
+
+#include "moc_ImageCreationWdgt.cpp"

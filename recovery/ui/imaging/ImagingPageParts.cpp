@@ -336,3 +336,5 @@ void ImageDeepScanFrame::Retranslate()
     setAccessibleName(tr("Deep Scan"));
     m_pSwitch->setToolTip(tip);
 }
+
+#include "moc_ImagingPageParts.cpp"

@@ -415,3 +415,5 @@ void QxtSpanSlider::paintEvent(QPaintEvent*)
         d->drawHandle(&painter, QxtSpanSliderPrivate::UpperHandle);
     }
 }
+
+#include "moc_QxtSpanSlider.cpp"

@@ -527,3 +527,5 @@ void RecoveryFromImage::Notify(const QString& title, const QString& text)
     }
     ShowSmallMessage(kMessageIconInformation, title, text, 1, CentreRect(this), this);
 }
+
+#include "moc_RecoveryFromImage.cpp"

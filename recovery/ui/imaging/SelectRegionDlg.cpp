@@ -375,3 +375,5 @@ void SelectRegionDlg::ApplySpinBoxStyle()
     StartingSectorSpinBox->setStyleSheet(sheet);
     EndingSectorSpinBox->setStyleSheet(sheet);
 }
+
+#include "moc_SelectRegionDlg.cpp"

@@ -172,3 +172,5 @@ void FindInfoDialog::OnBrowse()
     PathLineEdit->setText(folder);
     PathLineEdit->setToolTip(folder);
 }
+
+#include "moc_FindInfoDialog.cpp"

@@ -1108,3 +1108,5 @@ bool LostVolumeScanWdgt::GoBack()
         emit BackRequested(remove, QLatin1String(step));
     return true;
 }
+
+#include "moc_LostVolumeScanWdgt.cpp"

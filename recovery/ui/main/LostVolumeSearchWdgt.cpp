@@ -437,3 +437,5 @@ void LostVolumeSearchWdgt::OnDriveRefreshingEnd()
         m_pRefreshDlg->hide();
     }
 }
+
+#include "moc_LostVolumeSearchWdgt.cpp"

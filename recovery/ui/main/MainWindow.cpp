@@ -2060,3 +2060,5 @@ void MainWindow::changeEvent(QEvent* event)
         Retranslate();
     QMainWindow::changeEvent(event);
 }
+
+#include "moc_MainWindow.cpp"

@@ -86,3 +86,5 @@ ShellPage* MakeOnlineNasRecoveryPage(QWidget* parent)
 {
     return new OnlineNasRecoveryPage(parent);
 }
+
+#include "moc_OnlineNASRecoveryWdgt.cpp"

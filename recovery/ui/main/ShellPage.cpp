@@ -174,3 +174,5 @@ ShellPage* CreateShellPage(uint32_t pageId, QWidget* parent)
         return nullptr;
     return Factories()[pageId - 1](parent);
 }
+
+#include "moc_ShellPage.cpp"

@@ -408,3 +408,5 @@ void VirtualMachineDriveWindow::OnBackPage()
     if (m_backStep)
         m_backStep();
 }
+
+#include "moc_VirtualMachineDriveWindow.cpp"

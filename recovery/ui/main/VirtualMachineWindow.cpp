@@ -478,3 +478,5 @@ void VirtualMachineWindow::OnStop()
 }
 
 void VirtualMachineWindow::OnMousePressed() { RaiseOpenPopups(); }
+
+#include "moc_VirtualMachineWindow.cpp"

@@ -261,3 +261,5 @@ void HistogramWidget::paintEvent(QPaintEvent*)
         painter.fillRect(int(i * w), 0, int((i + 1) * w), int(height() - h), Qt::black);
     }
 }
+
+#include "moc_HistogramWidget.cpp"

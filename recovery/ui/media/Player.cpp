@@ -320,3 +320,5 @@ void Player::clearHistogram()
     QMetaObject::invokeMethod(videoLevels, "processFrame", Qt::QueuedConnection, Q_ARG(QVideoFrame, QVideoFrame()));
     QMetaObject::invokeMethod(audioLevels, "processBuffer", Qt::QueuedConnection, Q_ARG(QAudioBuffer, QAudioBuffer()));
 }
+
+#include "moc_Player.cpp"

@@ -113,3 +113,5 @@ void PlayerControls::onVolumeSliderValueChanged()
 {
     emit changeVolume(volume());
 }
+
+#include "moc_PlayerControls.cpp"

@@ -97,3 +97,5 @@ void PlaylistModel::changeItems(int start, int end)
     itemData.clear();
     emit dataChanged(index(start, 0), index(end, 0));
 }
+
+#include "moc_PlaylistModel.cpp"

@@ -36,3 +36,5 @@ void VideoWidget::mousePressEvent(QMouseEvent* event)
 {
     QVideoWidget::mousePressEvent(event);
 }
+
+#include "moc_VideoWidget.cpp"

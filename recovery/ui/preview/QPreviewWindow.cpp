@@ -573,3 +573,5 @@ void QPreviewWindow::changeEvent(QEvent* event)
     }
     QMainWindow::changeEvent(event);
 }
+
+#include "moc_QPreviewWindow.cpp"

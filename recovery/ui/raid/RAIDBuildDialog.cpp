@@ -949,3 +949,5 @@ void RAIDBuildDialog::changeEvent(QEvent* event)
     }
     QDialog::changeEvent(event);
 }
+
+#include "moc_RAIDBuildDialog.cpp"

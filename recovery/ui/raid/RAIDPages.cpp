@@ -508,3 +508,5 @@ void RAIDRecovery::changeEvent(QEvent* event)
     }
     QMainWindow::changeEvent(event);
 }
+
+#include "moc_RAIDPages.cpp"

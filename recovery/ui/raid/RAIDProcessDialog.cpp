@@ -567,3 +567,5 @@ void RAIDProcessDialog::closeEvent(QCloseEvent* event)
     }
     QDialog::closeEvent(event);
 }
+
+#include "moc_RAIDProcessDialog.cpp"

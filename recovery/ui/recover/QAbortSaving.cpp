@@ -74,3 +74,5 @@ void QAbortSaving::Answer(int code)
 void QAbortSaving::oncontinueSaveBtnClick() { Answer(kAbortContinue); }
 void QAbortSaving::onsaveAbortBtnClick() { Answer(kAbortAfterFile); }
 void QAbortSaving::onAbortNowBtnClick() { Answer(kAbortNow); }
+
+#include "moc_QAbortSaving.cpp"

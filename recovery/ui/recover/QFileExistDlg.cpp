@@ -175,3 +175,5 @@ void QFileExistDlg::onSkipBtnClick() { Answer(FileExistAnswer::Skip); }
 void QFileExistDlg::onSkipAllBtnClick() { Answer(FileExistAnswer::SkipAll); }
 void QFileExistDlg::onOverBtnClick() { Answer(FileExistAnswer::Overwrite); }
 void QFileExistDlg::onOverAllBtnClick() { Answer(FileExistAnswer::OverwriteAll); }
+
+#include "moc_QFileExistDlg.cpp"

@@ -84,3 +84,5 @@ void QInfoDlg::Answer(int reply, int replyForAll)
 
 void QInfoDlg::onContinueBtnClick() { Answer(kReadErrorContinue, kReadErrorContinueAll); }
 void QInfoDlg::onIgnoreBtnClick() { Answer(kReadErrorIgnore, kReadErrorIgnoreAll); }
+
+#include "moc_QInfoDlg.cpp"

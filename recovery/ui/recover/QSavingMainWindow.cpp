@@ -173,3 +173,5 @@ void QSavingMainWindow::OnAdvanceSettings()
     CenterWidgetInRect(settings, mainWindow);
     settings->show();
 }
+
+#include "moc_QSavingMainWindow.cpp"

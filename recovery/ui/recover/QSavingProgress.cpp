@@ -148,3 +148,5 @@ void QSavingProgress::OnStopSaving()
         gApp.bStopSaving = 1;
     delete box;
 }
+
+#include "moc_QSavingProgress.cpp"

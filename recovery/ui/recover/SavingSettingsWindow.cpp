@@ -395,3 +395,5 @@ void SavingSettingsWindow::OnFilterCancel()
 {
     close();
 }
+
+#include "moc_SavingSettingsWindow.cpp"

@@ -187,3 +187,5 @@ void DocumentReads::OnOfficeConversionDone(const QString& pdf, bool timedOut)
     else
         emit PdfMade(pdf);
 }
+
+#include "moc_DocumentReads.cpp"

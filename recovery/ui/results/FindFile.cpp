@@ -209,3 +209,5 @@ void FindFile::SelectEntry(uint32_t ownId, bool listView)
         }
     }
 }
+
+#include "moc_FindFile.cpp"

@@ -47,3 +47,5 @@ void OpticalPageBuilder::AddEntry(FoundFileRecord* rec, const QString& name)
             m_page->AddOpticalFolderItem(&copy, reinterpret_cast<const char16_t*>(name.utf16()));
     }, Qt::QueuedConnection);
 }
+
+#include "moc_OpticalPageBuilder.cpp"

@@ -77,3 +77,5 @@ void ThreadScanAnimation::run()
     // Ends as soon as StartAnimation, which holds the lock, has returned.
     QMutexLocker lock(&m_lock);
 }
+
+#include "moc_PageThreads.cpp"

@@ -278,3 +278,5 @@ void PreviewReads::OnMediaReadDone(quint64 generation)
     m_media.reset();       // the thread has ended; clears the busy flag
     emit MediaDone(path, notVideo);
 }
+
+#include "moc_PreviewReads.cpp"

@@ -93,3 +93,5 @@ void QThumbnailThread::run()
         emit ThumbnailMade(m_generation, i, DecodeThumb(bytes, m_edge));
     }
 }
+
+#include "moc_QThumbnailThread.cpp"

@@ -356,3 +356,5 @@ void ResultSavingHandOver::OnProcessFinish(bool aborted)
     }
     box->show();
 }
+
+#include "moc_ResultSavingHandOver.cpp"

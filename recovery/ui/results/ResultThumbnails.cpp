@@ -123,3 +123,5 @@ void ResultThumbnails::OnThumbnailMade(quint64 generation, int index, const QIma
     entry->setData(kThumbMadeRole, true);
     entry->setData(kThumbImageRole, image);
 }
+
+#include "moc_ResultThumbnails.cpp"

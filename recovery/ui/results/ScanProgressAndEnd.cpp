@@ -592,3 +592,5 @@ void ScanProgressAndEnd::StopScanOnTeardown()
         AnswerHeldQuestions(kAnswerStop);
     m_heldQuestions.clear();
 }
+
+#include "moc_ScanProgressAndEnd.cpp"

@@ -25,7 +25,7 @@ QString ScanResultPageOpticalTr(const char* text)
     return QCoreApplication::translate("ScanResultPageWdgt", text);
 }
 
-int Scaled(int design)
+int OpticalScaled(int design)
 {
     return int(float(design) * gApp.fScaleFactor);
 }
@@ -59,7 +59,7 @@ void DressOpticalItem(QTreeWidgetItem* item, const QString& text, uint32_t ownId
     item->setText(kScanResultPageOpticalColFsCode, QString::number(fsCode));
     for (int c = 0; c < fontColumns; ++c)
         item->setFont(c, font);
-    const int side = Scaled(22);
+    const int side = OpticalScaled(22);
     item->setSizeHint(kOpticalColName, QSize(side, side));
     item->setForeground(kOpticalColName, OpticalGrey());
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
@@ -128,7 +128,7 @@ void ScanResultPageWdgt::AddOpticalDriveItem()
     if (!name.isEmpty())
         item->setToolTip(kOpticalColName, name);
     pFolderTree->addTopLevelItem(item);
-    pFolderTree->setIconSize(QSize(Scaled(16), Scaled(16)));
+    pFolderTree->setIconSize(QSize(OpticalScaled(16), OpticalScaled(16)));
     item->setExpanded(true);
     root->pTreeItem = item;
     m_opticalItems.insert(root->dwOwnId, item);
@@ -239,7 +239,7 @@ QTreeWidgetItem* ScanResultPageWdgt::AddOpticalRootItem()
     item->setText(7, QStringLiteral("0"));
     pTypeTree->addTopLevelItem(item);
     item->setExpanded(true);
-    pTypeTree->setIconSize(QSize(Scaled(16), Scaled(16)));
+    pTypeTree->setIconSize(QSize(OpticalScaled(16), OpticalScaled(16)));
     m_pTypeTop = item;
     ListingStarted();
     m_listButtons[1]->setChecked(true);

@@ -1561,3 +1561,5 @@ void ScanResultPageWdgt::mousePressEvent(QMouseEvent* event)
         RaiseOpenPopups();
     QMainWindow::mousePressEvent(event);
 }
+
+#include "moc_ScanResultPageWdgt.cpp"

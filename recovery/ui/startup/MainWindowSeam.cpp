@@ -75,3 +75,5 @@ void InstallMainWindowSeam(const MainWindowSeam& seam)
     if (seam.applyWindowStateToPages) current.applyWindowStateToPages = seam.applyWindowStateToPages;
     if (seam.refreshVisiblePageDrives) current.refreshVisiblePageDrives = seam.refreshVisiblePageDrives;
 }
+
+#include "moc_PlaceholderMainWindow.cpp"

@@ -334,3 +334,5 @@ void QWaitClass::resizeEvent(QResizeEvent* event)
     painter.end();
     setMask(mask);
 }
+
+#include "moc_WaitClass.cpp"

@@ -612,3 +612,5 @@ void ScrollBarStyleSheet::BuildListSheets()
                          QLatin1String(e.itemSelected) + QStringLiteral(";}");
     }
 }
+
+#include "moc_ScrollBarStyleSheet.cpp"

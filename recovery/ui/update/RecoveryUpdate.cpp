@@ -567,3 +567,5 @@ void QDownloadApp::closeEvent(QCloseEvent* event)
     OnCancel();
     FramelessDialog::closeEvent(event);
 }
+
+#include "moc_RecoveryUpdate.cpp"

@@ -50,3 +50,5 @@ void CustomAddFileListWidget::dropEvent(QDropEvent* event)
     emit DroppedList(paths);
     event->acceptProposedAction();
 }
+
+#include "moc_CustomAddFileListWidget.cpp"

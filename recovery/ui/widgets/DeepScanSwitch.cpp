@@ -96,3 +96,5 @@ void DeepScanSwitch::wheelEvent(QWheelEvent* event)
 {
     event->ignore();
 }
+
+#include "moc_DeepScanSwitch.cpp"

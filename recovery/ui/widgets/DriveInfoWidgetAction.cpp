@@ -272,3 +272,5 @@ bool ShowDriveDetails(const QList<DriveInfoWidgetAction*>& actions, unsigned int
     box->show();
     return true;
 }
+
+#include "moc_DriveInfoWidgetAction.cpp"

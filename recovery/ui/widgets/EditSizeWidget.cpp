@@ -287,3 +287,5 @@ bool EditSizeWidget::eventFilter(QObject* watched, QEvent* event)
     }
     return QFrame::eventFilter(watched, event);
 }
+
+#include "moc_EditSizeWidget.cpp"

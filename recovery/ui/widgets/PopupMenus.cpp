@@ -125,3 +125,5 @@ void DriveInfoPopupMenu::hideEvent(QHideEvent* event)
     QMenu::hideEvent(event);
     event->accept();
 }
+
+#include "moc_PopupMenus.cpp"

@@ -171,3 +171,5 @@ void MyZipTreeWidget::keyPressEvent(QKeyEvent* event)
     }
     QTreeWidget::keyPressEvent(event);
 }
+
+#include "moc_PreviewLabel.cpp"

@@ -370,3 +370,5 @@ void QRoundProgressBar::UI_UpdatesOnProgress()
             QMetaObject::invokeMethod(viewport, qOverload<>(&QWidget::update), Qt::QueuedConnection);
     }
 }
+
+#include "moc_QRoundProgressBar.cpp"

@@ -79,3 +79,5 @@ void QThreadLoad::InstallBuiltList()
     }
     emit OnLoading();
 }
+
+#include "moc_QThreadLoad.cpp"

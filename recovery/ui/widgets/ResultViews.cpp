@@ -417,3 +417,5 @@ QSplitterHandle* MacSplitter::createHandle()
 {
     return new MacSplitterHandle(orientation(), this);
 }
+
+#include "moc_ResultViews.cpp"

@@ -17,7 +17,7 @@ using namespace MenuTables;
 
 namespace {
 
-QFont Roboto(int points)
+QFont SearchBoxFont(int points)
 {
     QFont font(QStringLiteral("Roboto"));
     font.setPointSize(points);
@@ -101,7 +101,7 @@ CustomSearchWidget::CustomSearchWidget(QWidget* parent)
     const SearchBoxTheme* theme = SearchBoxThemeFor(gApp.nThemeCode);
 
     m_lineEdit->setFrame(false);
-    m_lineEdit->setFont(Roboto(10));
+    m_lineEdit->setFont(SearchBoxFont(10));
     m_lineEdit->setFocusPolicy(Qt::ClickFocus);
     m_lineEdit->setAttribute(Qt::WA_MacShowFocusRect, false);
     m_lineEdit->setAttribute(Qt::WA_TranslucentBackground);
@@ -120,7 +120,7 @@ CustomSearchWidget::CustomSearchWidget(QWidget* parent)
     m_placeholder->setFixedSize(ScaledPixels(80), ScaledPixels(19));
     m_placeholder->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_placeholder->setScaledContents(true);
-    m_placeholder->setFont(Roboto(8));
+    m_placeholder->setFont(SearchBoxFont(8));
     m_placeholder->setAttribute(Qt::WA_TranslucentBackground);
     m_placeholder->setAttribute(Qt::WA_TransparentForMouseEvents);
     SetPlaceholderText();
@@ -336,3 +336,5 @@ void CustomSearchWidget::changeEvent(QEvent* event)
     }
     QLabel::changeEvent(event);
 }
+
+#include "moc_SearchBox.cpp"

@@ -516,3 +516,5 @@ QString SmartHealthToolTip(const char* context, uint8_t smartKnown, uint16_t tem
         tip += QCoreApplication::translate(context, "Health: Bad");
     return tip;
 }
+
+#include "moc_SourceTiles.cpp"

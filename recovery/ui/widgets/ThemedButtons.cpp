@@ -130,3 +130,5 @@ void MyLabel::dropEvent(QDropEvent* event)
     emit DroppedList(paths);
     event->acceptProposedAction();
 }
+
+#include "moc_ThemedButtons.cpp"

@@ -740,3 +740,5 @@ void GeneralWdgt::changeEvent(QEvent* event)
     }
     QMainWindow::changeEvent(event);
 }
+
+#include "moc_GeneralWdgt.cpp"
