@@ -87,6 +87,10 @@ ForensicHashSettingsWdgt::ForensicHashSettingsWdgt(QWidget* parent) : QMainWindo
     setObjectName(QStringLiteral("ForensicSettingsWidget"));
     resize(1050, 555);
     setMinimumSize(1050, 553);
+    // A child of its page from the start: made a child at the end, it would
+    // be moved into the window again and every part would take its look
+    // once more.
+    setWindowFlags(Qt::FramelessWindowHint);
     BuildLayout();
     WriteDefaultSettings();
     ApplyImages();
@@ -105,7 +109,6 @@ ForensicHashSettingsWdgt::ForensicHashSettingsWdgt(QWidget* parent) : QMainWindo
     LoadSettings();
     ConnectSignals();
     ApplyGeometry();
-    setWindowFlags(Qt::FramelessWindowHint);
 }
 
 QString ForensicHashSettingsWdgt::DefaultTagName(int tag)

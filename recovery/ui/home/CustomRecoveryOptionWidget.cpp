@@ -100,9 +100,11 @@ void CustomRecoveryOptionWidget::CreateOptions()
     m_pOptionsFrame->setFrameShadow(QFrame::Plain);
     m_pOptionsFrame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
+    // Every part is made inside the frame whose layout holds it: moved there
+    // by the layout, each would take its look once more.
     const QFont font(QStringLiteral("Roboto"), 10);
     for (int i = 0; i < kOptionCount; ++i) {
-        auto* button = new CustomOptionButton(nullptr);
+        auto* button = new CustomOptionButton(m_pOptionsFrame);
         button->setObjectName(i == kOtherSelected ? QStringLiteral("m_pOtherSelectedOptionButton")
                                                   : QStringLiteral("Option%1").arg(kOptions[i].page));
         button->m_pIconLabel->setPixmap(QPixmap());
@@ -119,7 +121,7 @@ void CustomRecoveryOptionWidget::CreateOptions()
     if (gApp.nProductCode == 32)
         m_options[kOtherSelected]->hide();
 
-    m_pOtherMenuButton = new OtherMenuButton(nullptr);
+    m_pOtherMenuButton = new OtherMenuButton(m_pOptionsFrame);
     m_pOtherMenuButton->setObjectName(QStringLiteral("m_pOtherMenuButton"));
     m_pOtherMenuButton->m_pIconLabel->setPixmap(QPixmap());
     m_pOtherMenuButton->setStyleSheet(
@@ -148,7 +150,7 @@ void CustomRecoveryOptionWidget::CreateOptions()
             &CustomRecoveryOptionWidget::OnOtherMenuButtonMouseLeave);
 
     for (int h = 0; h < kHeadingCount; ++h) {
-        auto* label = new QLabel(nullptr);
+        auto* label = new QLabel(m_pOptionsFrame);
         label->setObjectName(QStringLiteral("Heading%1").arg(h));
         label->setFixedHeight(ScaledPixels(kHeadingHeight));
         label->setFont(font);
@@ -161,7 +163,7 @@ void CustomRecoveryOptionWidget::CreateOptions()
     RetranslateTexts();
 
     for (int s = 0; s < kSpacerCount; ++s) {
-        auto* spacer = new QLabel(nullptr);
+        auto* spacer = new QLabel(m_pOptionsFrame);
         spacer->setObjectName(QStringLiteral("Spacer%1").arg(s + 1));
         spacer->setFixedHeight(ScaledPixels(kSpacers[s].height));
         spacer->setAttribute(Qt::WA_TranslucentBackground);

@@ -54,6 +54,10 @@ WhatToRecoverWdgt::WhatToRecoverWdgt(QWidget* parent) : QMainWindow(parent)
         setObjectName(QStringLiteral("WhatToRecoverWidget"));
     resize(1050, 553);
     setMinimumSize(1050, 553);
+    // A child of its page from the start: made a child at the end, it would
+    // be moved into the window again and every part would take its look
+    // once more.
+    setWindowFlags(Qt::FramelessWindowHint);
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("centralwidget"));
     setCentralWidget(central);
@@ -61,7 +65,6 @@ WhatToRecoverWdgt::WhatToRecoverWdgt(QWidget* parent) : QMainWindow(parent)
     InitPage();
     connect(&m_threadLoad, &QThreadLoad::OnRefreshing, this, &WhatToRecoverWdgt::OnDriveRefreshingStart);
     connect(&m_threadLoad, &QThreadLoad::OnLoading, this, &WhatToRecoverWdgt::OnDriveRefreshingEnd);
-    setWindowFlags(Qt::FramelessWindowHint);
 }
 
 WhatToRecoverWdgt::~WhatToRecoverWdgt() = default;

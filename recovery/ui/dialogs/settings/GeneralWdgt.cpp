@@ -97,6 +97,10 @@ QFont Roboto(int pointSize)
 
 GeneralWdgt::GeneralWdgt(QWidget* parent) : QMainWindow(parent)
 {
+    // A child of its page from the start: made a child at the end, it would
+    // be moved into the window again and every part would take its look
+    // once more.
+    setWindowFlags(Qt::FramelessWindowHint);
     SetupForm();
 
     connect(ProductThemeComboBox, QOverload<int>::of(&QComboBox::activated), this,
@@ -127,7 +131,6 @@ GeneralWdgt::GeneralWdgt(QWidget* parent) : QMainWindow(parent)
     --m_settingBoxes;
     BuildLayout();
     ApplyLanguageGeometry();
-    setWindowFlags(Qt::FramelessWindowHint);
 
     // The page follows every theme change of the program, its own included.
     connect(&gApp, &GlobalApp::ThemeChanged, this, [this] {
@@ -169,7 +172,14 @@ void GeneralWdgt::SetupForm()
     resize(1050, 553);
     setMinimumSize(1050, 553);
 
-    frame = new QFrame(this);
+    // The parts are made inside the central widget whose layout holds them:
+    // moved there from the page, each would take its look once more.
+    m_pCentralLabel = new QLabel(this);
+    m_pCentralLabel->setObjectName(QStringLiteral("m_pCentralLabel"));
+    m_pCentralLabel->setScaledContents(true);
+    m_pCentralLabel->setAttribute(Qt::WA_TranslucentBackground);
+
+    frame = new QFrame(m_pCentralLabel);
     frame->setObjectName(QStringLiteral("frame"));
     frame->setFrameShape(QFrame::NoFrame);
 
@@ -227,7 +237,7 @@ void GeneralWdgt::SetupForm()
     comboBox(PartitionHideComboBox, "PartitionHideComboBox");
     description(HidePartitionLabel, "HidePartitionLabel");
 
-    m_pTitleLabel = new QLabel(this);
+    m_pTitleLabel = new QLabel(m_pCentralLabel);
     m_pTitleLabel->setObjectName(QStringLiteral("m_pTitleLabel"));
     RetranslateForm();
 }
@@ -368,7 +378,7 @@ void GeneralWdgt::BuildLayout()
     for (QLabel* label : Descriptions())
         SetOpacity(label, 0.6);
 
-    m_pSpacerLabel = new QLabel(this);
+    m_pSpacerLabel = new QLabel(m_pCentralLabel);
     m_pSpacerLabel->setObjectName(QStringLiteral("m_pSpacerLabel"));
     m_pSpacerLabel->setFixedWidth(px(30));
     m_pSpacerLabel->setFixedHeight(px(1));
@@ -390,10 +400,6 @@ void GeneralWdgt::BuildLayout()
     contentGrid->setRowMinimumHeight(4, px(60));
     contentGrid->setRowStretch(5, 1);
 
-    m_pCentralLabel = new QLabel(this);
-    m_pCentralLabel->setObjectName(QStringLiteral("m_pCentralLabel"));
-    m_pCentralLabel->setScaledContents(true);
-    m_pCentralLabel->setAttribute(Qt::WA_TranslucentBackground);
     auto* pageGrid = new QGridLayout(m_pCentralLabel);
     pageGrid->setContentsMargins(0, 0, 0, 0);
     pageGrid->setSpacing(0);
