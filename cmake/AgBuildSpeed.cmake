@@ -24,8 +24,15 @@
 #                     The libraries under test keep the build type's flags.
 # AG_LIGHT_UI_CODE    the UI libraries (those that name Qt5::Widgets) are
 #                     optimised at -O1 and make their sanitizer checks through
-#                     calls too: their run time is Qt's. Engine libraries keep
-#                     the build type's optimisation and the inline checks.
+#                     calls too: their run time is Qt's. They leave out three
+#                     of the four costly UBSan checks (null, alignment and
+#                     pointer-overflow: 29 % of a UI batch's compile time,
+#                     20.8 s against 14.7 s for the result page's first
+#                     batch): they read no disk bytes, and a null access of
+#                     theirs still stops the test under AddressSanitizer. They
+#                     keep vptr, which checks their many casts between widget
+#                     classes. Engine libraries keep the build type's
+#                     optimisation, the inline checks and every UBSan check.
 # AG_LINKER           auto: lld, else gold, else the compiler's default.
 # AG_PCH              the Qt and standard headers are precompiled once for the
 #                     UI libraries and once for the test programs, and shared
@@ -82,7 +89,11 @@ if(AG_LIGHT_TEST_CODE)
 endif()
 set(AG_UI_CODE_OPTIONS "")
 if(AG_LIGHT_UI_CODE)
-  set(AG_UI_CODE_OPTIONS -O1 ${ag_asan_calls})
+  set(ag_ui_ubsan "")
+  if(AG_SANITIZE)
+    set(ag_ui_ubsan -fno-sanitize=null,alignment,pointer-overflow)
+  endif()
+  set(AG_UI_CODE_OPTIONS -O1 ${ag_asan_calls} ${ag_ui_ubsan})
 endif()
 
 # Linking: lld when the compiler can use it (much faster than ld.bfd on the
