@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHash>
 #include <QListView>
 #include <QPointer>
 #include <QProcess>
@@ -61,6 +62,22 @@ ProcessResult Run(const QString& program, const QStringList& args, int timeoutMs
     r.err = p.readAllStandardError();
     r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     return r;
+}
+
+ProcessResult RunKeptUnder(const QString& keptUnder, const QString& file, const QString& program,
+                           const QStringList& args)
+{
+    if (!file.startsWith(keptUnder + QLatin1Char('/')))
+        return Run(program, args);
+    static QHash<QString, ProcessResult> kept;
+    const QString key = program + QLatin1Char('\n') + args.join(QLatin1Char('\n'));
+    const auto it = kept.constFind(key);
+    if (it != kept.constEnd())
+        return *it;
+    const ProcessResult p = Run(program, args);
+    if (p.started && !p.timedOut)
+        kept.insert(key, p);
+    return p;
 }
 
 QStringList ProbeDriveVolumes(const QStringList& images, QByteArray* error)

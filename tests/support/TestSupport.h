@@ -28,6 +28,11 @@ struct ProcessResult {
 // Runs a program with an argument list (no shell), waits up to timeoutMs.
 ProcessResult Run(const QString& program, const QStringList& args, int timeoutMs = 120000,
                   const QByteArray& input = QByteArray());
+// Run(program, args) about a file. A file under keptUnder (a fixture folder,
+// which stays as it is for the whole run) has its answers kept: asked the
+// same again, the run gives the first answer.
+ProcessResult RunKeptUnder(const QString& keptUnder, const QString& file, const QString& program,
+                           const QStringList& args);
 // The volumes of "ambergleam-probe drives IMAGE...", as "start fs" of each
 // node that names a file system; *error gets the probe's complaint when it
 // fails (the list is then empty).

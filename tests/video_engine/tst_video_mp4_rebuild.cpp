@@ -28,6 +28,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <sys/stat.h>
 
 namespace tst_video_mp4_rebuild {
 
@@ -71,34 +72,14 @@ Repair RunProbe(const QString& in, const QString& outDir, const QString& referen
 // rows ask the same of it: its answers are kept.
 ProcessResult RunOn(const QString& file, const QString& program, const QStringList& args)
 {
-    if (!file.startsWith(Fixtures() + QLatin1Char('/')))
-        return Run(program, args);
-    static QHash<QString, ProcessResult> kept;
-    const QString key = program + QLatin1Char('\n') + args.join(QLatin1Char('\n'));
-    const auto it = kept.constFind(key);
-    if (it != kept.constEnd())
-        return *it;
-    const ProcessResult p = Run(program, args);
-    if (p.started && !p.timedOut)
-        kept.insert(key, p);
-    return p;
+    return RunKeptUnder(Fixtures(), file, program, args);
 }
 
-// The hashes of one stream's frames in order: decoded pictures, or the
-// packets as stored ("copy").
-QList<QByteArray> Hashes(const QString& file, const QString& stream, bool copy)
+// The hashes of framemd5 text, frame by frame in order.
+QList<QByteArray> FrameHashes(const QByteArray& framemd5)
 {
-    QStringList args{
-        QStringLiteral("-nostdin"), QStringLiteral("-v"),         QStringLiteral("error"), QStringLiteral("-i"), file,
-        QStringLiteral("-map"),     QStringLiteral("0:") + stream};
-    if (copy)
-        args << QStringLiteral("-c") << QStringLiteral("copy");
-    else
-        args << QStringLiteral("-fps_mode") << QStringLiteral("passthrough");
-    args << QStringLiteral("-f") << QStringLiteral("framemd5") << QStringLiteral("-");
-    const ProcessResult p = RunOn(file, QStringLiteral("ffmpeg"), args);
     QList<QByteArray> out;
-    for (const QByteArray& line : p.out.split('\n')) {
+    for (const QByteArray& line : framemd5.split('\n')) {
         if (line.isEmpty() || line.startsWith('#'))
             continue;
         const QList<QByteArray> f = line.split(',');
@@ -108,24 +89,109 @@ QList<QByteArray> Hashes(const QString& file, const QString& stream, bool copy)
     return out;
 }
 
-QByteArray Pcm(const QString& file)
+// What the checks take of ffmpeg's decode of a file, as outputs of as few
+// runs as give each output the bytes that it gives alone: ffmpeg decodes a
+// stream once for every output that decodes it, but a stream both decoded
+// and copied in one run shares a rounding of times between the two, which
+// can move the times of the decoded frames (seen with ASF sound) or of the
+// copied packets; so a copy of the sound gets a run of its own unless
+// nothing else in the run reads the sound. The complaints of the decode to
+// nothing are those it gives alone as long as the file has the streams
+// mapped: one that the file lacks fails the run, where alone it failed the
+// checks of that stream.
+enum DecodeOutput {
+    Complaints = 1,        // the default streams decoded to nothing ("-f null -")
+    PictureHashes = 2,     // the hashes of the decoded pictures in order
+    SoundPacketHashes = 4, // the hashes of the sound packets as stored
+    PlayedSound = 8,       // the sound as ffmpeg plays it (16-bit samples): an edit list
+                           // that leaves out an encoder's delay leaves it out here too
+    StoredSound = 16,      // the sound's bytes as stored (PCM)
+};
+
+struct Decoded {
+    ProcessResult run; // the run with the complaints
+    QList<QByteArray> pictures;
+    QList<QByteArray> soundPackets;
+    QByteArray played;
+    QByteArray stored;
+};
+
+// One ffmpeg run for `outputs`, into d.
+ProcessResult DecodeInto(const QString& file, int outputs, Decoded* d)
 {
-    return RunOn(file, QStringLiteral("ffmpeg"),
-                 {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), file,
-                  QStringLiteral("-map"), QStringLiteral("0:a"), QStringLiteral("-c"), QStringLiteral("copy"),
-                  QStringLiteral("-f"), QStringLiteral("data"), QStringLiteral("-")})
-        .out;
+    QTemporaryDir dir;
+    QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"),
+                     file};
+    if (outputs & Complaints)
+        args << QStringLiteral("-f") << QStringLiteral("null") << QStringLiteral("-");
+    const QString pictures = dir.filePath(QStringLiteral("pictures.framemd5"));
+    if (outputs & PictureHashes)
+        args << QStringLiteral("-map") << QStringLiteral("0:v") << QStringLiteral("-fps_mode")
+             << QStringLiteral("passthrough") << QStringLiteral("-f") << QStringLiteral("framemd5") << pictures;
+    const QString packets = dir.filePath(QStringLiteral("packets.framemd5"));
+    if (outputs & SoundPacketHashes)
+        args << QStringLiteral("-map") << QStringLiteral("0:a") << QStringLiteral("-c") << QStringLiteral("copy")
+             << QStringLiteral("-f") << QStringLiteral("framemd5") << packets;
+    const QString played = dir.filePath(QStringLiteral("played.s16"));
+    if (outputs & PlayedSound)
+        args << QStringLiteral("-map") << QStringLiteral("0:a") << QStringLiteral("-f") << QStringLiteral("s16le")
+             << played;
+    const QString stored = dir.filePath(QStringLiteral("stored.pcm"));
+    if (outputs & StoredSound)
+        args << QStringLiteral("-map") << QStringLiteral("0:a") << QStringLiteral("-c") << QStringLiteral("copy")
+             << QStringLiteral("-f") << QStringLiteral("data") << stored;
+    const ProcessResult run = Run(QStringLiteral("ffmpeg"), args);
+    if (outputs & PictureHashes)
+        d->pictures = FrameHashes(ReadAll(pictures));
+    if (outputs & SoundPacketHashes)
+        d->soundPackets = FrameHashes(ReadAll(packets));
+    if (outputs & PlayedSound)
+        d->played = ReadAll(played);
+    if (outputs & StoredSound)
+        d->stored = ReadAll(stored);
+    return run;
 }
 
-// The sound as ffmpeg decodes and plays it (16-bit samples): an edit list
-// that leaves out an encoder's delay leaves it out here too.
-QByteArray DecodedSound(const QString& file)
+Decoded DecodeOnce(const QString& file, int outputs)
 {
-    return RunOn(file, QStringLiteral("ffmpeg"),
-                 {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), file,
-                  QStringLiteral("-map"), QStringLiteral("0:a"), QStringLiteral("-f"), QStringLiteral("s16le"),
-                  QStringLiteral("-")})
-        .out;
+    // A fixture file keeps each output it gave; its complaints are never asked.
+    struct Kept {
+        int outputs = 0;
+        Decoded d;
+    };
+    static QHash<QString, Kept> kept;
+    const bool fixture = file.startsWith(Fixtures() + QLatin1Char('/')) && !(outputs & Complaints);
+    Kept* k = fixture ? &kept[file] : nullptr;
+    const int missing = k ? outputs & ~k->outputs : outputs;
+    if (!missing)
+        return k->d;
+    // The runs: each copy of the sound in a run of its own, the first of them
+    // back with the rest when nothing else there reads the sound.
+    QList<int> runs;
+    int rest = missing;
+    for (const int copy : {SoundPacketHashes, StoredSound}) {
+        if (missing & copy) {
+            runs.append(copy);
+            rest &= ~copy;
+        }
+    }
+    if (!runs.isEmpty() && !(rest & (Complaints | PlayedSound)))
+        rest |= runs.takeFirst();
+    if (rest)
+        runs.prepend(rest);
+    Decoded d = k ? k->d : Decoded();
+    bool ran = true;
+    for (int i = 0; i < runs.size(); ++i) {
+        const ProcessResult p = DecodeInto(file, runs[i], &d);
+        if (i == 0) // the one with the complaints
+            d.run = p;
+        ran = ran && p.started && !p.timedOut;
+    }
+    if (k && ran) {
+        k->outputs |= missing;
+        k->d = d;
+    }
+    return d;
 }
 
 // Packet positions and sizes of one stream, in file order.
@@ -164,14 +230,126 @@ QList<qint64> PresentationTimes(const QString& file)
     return times;
 }
 
+// What ffprobe tells of a file's streams and of the file as a whole: every
+// entry that the checks ask for, from one run whose exit code and errors are
+// those of "ffprobe -v error FILE". Kept while the file stays as it is (the
+// same inode, size and times): a rebuilt movie is asked several times in its
+// row, a fixture file in many rows.
+const QString kStreamEntries = QStringLiteral(
+    "codec_name,codec_type,codec_tag_string,channels,bits_per_sample,avg_frame_rate,start_time,duration");
+const QString kFormatEntries = QStringLiteral("duration");
+
+struct FileProbe {
+    struct Section {
+        QByteArray name;                              // STREAM or FORMAT
+        QList<QPair<QByteArray, QByteArray>> entries; // key and value, in ffprobe's order
+        bool nested = false;                          // it holds a section of its own (side data)
+        QByteArray value(const char* key) const
+        {
+            for (const auto& e : entries)
+                if (e.first == key)
+                    return e.second;
+            return {};
+        }
+    };
+    ProcessResult run;
+    QList<Section> sections;
+    // Only STREAM sections with a codec_type and FORMAT sections, one entry
+    // a line: the answers below are read from them. Otherwise they are
+    // asked of ffprobe as the check puts them.
+    bool plain = true;
+};
+
+QString FileVersion(const QString& path)
+{
+    struct stat s {};
+    if (::stat(QFile::encodeName(path).constData(), &s) != 0)
+        return {};
+    return path
+           + QStringLiteral("\n%1 %2 %3 %4.%5 %6.%7")
+                 .arg(qulonglong(s.st_dev))
+                 .arg(qulonglong(s.st_ino))
+                 .arg(qlonglong(s.st_size))
+                 .arg(qlonglong(s.st_mtim.tv_sec))
+                 .arg(qlonglong(s.st_mtim.tv_nsec))
+                 .arg(qlonglong(s.st_ctim.tv_sec))
+                 .arg(qlonglong(s.st_ctim.tv_nsec));
+}
+
+FileProbe ProbeOf(const QString& file)
+{
+    static QHash<QString, FileProbe> kept;
+    const QString version = FileVersion(file);
+    const auto it = version.isEmpty() ? kept.constEnd() : kept.constFind(version);
+    if (it != kept.constEnd())
+        return *it;
+    FileProbe p;
+    p.run = Run(QStringLiteral("ffprobe"),
+                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                 QStringLiteral("stream=") + kStreamEntries + QStringLiteral(":format=") + kFormatEntries, file});
+    // The default writer: "[STREAM]", "key=value" lines, "[/STREAM]".
+    QList<QByteArray> open;
+    const QList<QByteArray> lines = p.run.out.split('\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        const QByteArray& line = lines[i];
+        if (line.isEmpty()) {
+            p.plain = p.plain && i + 1 == lines.size();
+        } else if (line.startsWith("[/")) {
+            p.plain = p.plain && !open.isEmpty() && line == "[/" + open.last() + ']';
+            if (!open.isEmpty())
+                open.removeLast();
+        } else if (line.startsWith('[') && line.endsWith(']')) {
+            const QByteArray name = line.mid(1, line.size() - 2);
+            if (open.isEmpty()) {
+                p.plain = p.plain && (name == "STREAM" || name == "FORMAT");
+                p.sections.append({name, {}, false});
+            } else {
+                p.sections.last().nested = true;
+            }
+            open.append(name);
+        } else if (open.size() == 1 && line.indexOf('=') > 0) {
+            const int eq = line.indexOf('=');
+            p.sections.last().entries.append({line.left(eq), line.mid(eq + 1)});
+        } else {
+            p.plain = false;
+        }
+    }
+    p.plain = p.plain && open.isEmpty();
+    for (const FileProbe::Section& s : p.sections)
+        p.plain = p.plain && (s.name != "STREAM" || !s.value("codec_type").isEmpty());
+    if (!version.isEmpty() && p.run.started && !p.run.timedOut)
+        kept.insert(version, p);
+    return p;
+}
+
+// The stream entries that ffprobe prints for the streams that `stream`
+// selects ("v" or "a"; anything else is asked of ffprobe), one value a line
+// in ffprobe's order of the entries.
 QString Probed(const QString& file, const QString& stream, const QString& entry)
 {
-    return QString::fromUtf8(RunOn(file, QStringLiteral("ffprobe"),
-                                   {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-                                    stream, QStringLiteral("-show_entries"), QStringLiteral("stream=") + entry,
-                                    QStringLiteral("-of"), QStringLiteral("default=nw=1:nk=1"), file})
-                                 .out)
-        .trimmed();
+    const QStringList asked = entry.split(QLatin1Char(','));
+    bool known = stream == QLatin1String("v") || stream == QLatin1String("a");
+    for (const QString& e : asked)
+        known = known && kStreamEntries.split(QLatin1Char(',')).contains(e);
+    const FileProbe p = known ? ProbeOf(file) : FileProbe();
+    if (!known || !p.plain)
+        return QString::fromUtf8(
+                   RunOn(file, QStringLiteral("ffprobe"),
+                         {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), stream,
+                          QStringLiteral("-show_entries"), QStringLiteral("stream=") + entry, QStringLiteral("-of"),
+                          QStringLiteral("default=nw=1:nk=1"), file})
+                       .out)
+            .trimmed();
+    const QByteArray type = stream == QLatin1String("v") ? "video" : "audio";
+    QByteArray out;
+    for (const FileProbe::Section& s : p.sections) {
+        if (s.name != "STREAM" || s.value("codec_type") != type)
+            continue;
+        for (const auto& e : s.entries)
+            if (asked.contains(QString::fromUtf8(e.first)))
+                out += e.second + '\n';
+    }
+    return QString::fromUtf8(out).trimmed();
 }
 
 // When the first picture and the first sound are shown, and how long the
@@ -180,14 +358,12 @@ struct Times {
     QString video, sound, duration;
 };
 
-Times TimesOf(const QString& file)
+// From the lines of "-show_entries stream=codec_type,start_time:format=duration
+// -of csv=p=0".
+Times TimesOfLines(const QList<QByteArray>& lines)
 {
     Times t;
-    const ProcessResult p = RunOn(file, QStringLiteral("ffprobe"),
-                                  {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-                                   QStringLiteral("stream=codec_type,start_time:format=duration"),
-                                   QStringLiteral("-of"), QStringLiteral("csv=p=0"), file});
-    for (const QByteArray& line : p.out.split('\n')) {
+    for (const QByteArray& line : lines) {
         const QList<QByteArray> f = line.trimmed().split(',');
         if (f.size() == 2 && f[0] == "video" && t.video.isEmpty())
             t.video = QString::fromUtf8(f[1]);
@@ -197,6 +373,37 @@ Times TimesOf(const QString& file)
             t.duration = QString::fromUtf8(f[0]);
     }
     return t;
+}
+
+Times TimesOf(const QString& file)
+{
+    // The lines as csv prints them: the values of the entries in order, a
+    // line for each stream and one for the file. A nested section adds
+    // fields, a value that csv quotes changes its field: those are asked of
+    // ffprobe.
+    const FileProbe p = ProbeOf(file);
+    bool plain = p.plain;
+    QList<QByteArray> lines;
+    for (const FileProbe::Section& s : p.sections) {
+        const QList<QByteArray> keys =
+            s.name == "STREAM" ? QList<QByteArray>{"codec_type", "start_time"} : QList<QByteArray>{"duration"};
+        QList<QByteArray> fields;
+        for (const auto& e : s.entries) {
+            if (!keys.contains(e.first))
+                continue;
+            plain = plain && !e.second.contains(',') && !e.second.contains('"');
+            fields.append(e.second);
+        }
+        plain = plain && !s.nested;
+        lines.append(fields.join(','));
+    }
+    if (plain)
+        return TimesOfLines(lines);
+    return TimesOfLines(RunOn(file, QStringLiteral("ffprobe"),
+                              {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                               QStringLiteral("stream=codec_type,start_time:format=duration"), QStringLiteral("-of"),
+                               QStringLiteral("csv=p=0"), file})
+                            .out.split('\n'));
 }
 
 } // namespace
@@ -346,15 +553,16 @@ void TestVideoMp4Rebuild::rebuiltWithReference()
         QCOMPARE(tree.tracks.size(), soundTag.isEmpty() ? 1 : 2);
     }
 
-    const ProcessResult probe =
-        Run(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), r.output});
+    const ProcessResult probe = ProbeOf(r.output).run;
     QVERIFY2(probe.exitCode == 0 && probe.err.isEmpty(), probe.err.constData());
-    // Every picture and sound packet decodes without a complaint.
-    const ProcessResult decode =
-        Run(QStringLiteral("ffmpeg"),
-            {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), r.output,
-             QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
-    QVERIFY2(decode.exitCode == 0 && decode.err.trimmed().isEmpty(), decode.err.constData());
+    // Every picture and sound packet decodes without a complaint. The same
+    // decode gives the pictures and the sound compared below.
+    const int soundOutputs = sound == QLatin1String("aac")   ? SoundPacketHashes | PlayedSound
+                             : sound == QLatin1String("pcm") ? StoredSound
+                                                             : 0;
+    const Decoded decode = DecodeOnce(r.output, Complaints | PictureHashes | soundOutputs);
+    QVERIFY2(decode.run.exitCode == 0 && decode.run.err.trimmed().isEmpty(), decode.run.err.constData());
+    const Decoded source = DecodeOnce(orig, PictureHashes | soundOutputs);
     QCOMPARE(Probed(r.output, QStringLiteral("v"), QStringLiteral("codec_tag_string")), videoTag);
     if (!soundTag.isEmpty())
         QCOMPARE(Probed(r.output, QStringLiteral("a"), QStringLiteral("codec_tag_string")), soundTag);
@@ -362,8 +570,8 @@ void TestVideoMp4Rebuild::rebuiltWithReference()
         QVERIFY(Probed(r.output, QStringLiteral("a"), QStringLiteral("codec_name")).isEmpty());
 
     const bool cut = damage == QLatin1String("-cut");
-    const QList<QByteArray> want = Hashes(orig, QStringLiteral("v"), false);
-    const QList<QByteArray> got = Hashes(r.output, QStringLiteral("v"), false);
+    const QList<QByteArray> want = source.pictures;
+    const QList<QByteArray> got = decode.pictures;
     QVERIFY(!want.isEmpty());
     if (!cut) {
         QCOMPARE(got.size(), want.size());
@@ -379,8 +587,8 @@ void TestVideoMp4Rebuild::rebuiltWithReference()
             QVERIFY2(want.contains(h), "a picture the original lacks");
     }
     if (sound == QLatin1String("aac")) {
-        const QList<QByteArray> a = Hashes(orig, QStringLiteral("a"), true);
-        const QList<QByteArray> b = Hashes(r.output, QStringLiteral("a"), true);
+        const QList<QByteArray> a = source.soundPackets;
+        const QList<QByteArray> b = decode.soundPackets;
         if (cut) {
             // Every packet that lies whole before the cut (ffprobe's list
             // leaves out the encoder's first frames, which open the media data).
@@ -398,13 +606,13 @@ void TestVideoMp4Rebuild::rebuiltWithReference()
         }
         // Played from the same first sample: the encoder's delay that the
         // original's edit list leaves out is left out of the rebuilt movie.
-        const QByteArray heard = DecodedSound(orig), rebuilt = DecodedSound(r.output);
+        const QByteArray heard = source.played, rebuilt = decode.played;
         QVERIFY(!rebuilt.isEmpty());
         QVERIFY2(heard.startsWith(rebuilt.left(std::min(rebuilt.size(), heard.size()))),
                  "the rebuilt movie plays other sound than the original from its start");
     } else if (sound == QLatin1String("pcm")) {
-        const QByteArray a = Pcm(orig);
-        const QByteArray b = Pcm(r.output);
+        const QByteArray a = source.stored;
+        const QByteArray b = decode.stored;
         QVERIFY(!a.isEmpty());
         if (cut) {
             // Every whole sample frame of sound that lies before the cut.
@@ -481,9 +689,13 @@ void TestVideoMp4Rebuild::zeroedHeadRebuiltFromItsData()
     const Repair r =
         RunProbe(damaged, out.path() + QStringLiteral("/saved"), base + QStringLiteral("-ref.") + info.suffix());
     QVERIFY2(r.exitCode == 0, r.err.constData());
+    // One decode of the repair gives its pictures, its sound packets and
+    // its complaints (checked last).
+    const Decoded decode = DecodeOnce(r.output, Complaints | PictureHashes | SoundPacketHashes);
+    const Decoded source = DecodeOnce(orig, PictureHashes | SoundPacketHashes);
 
-    const QList<QByteArray> want = Hashes(orig, QStringLiteral("v"), false);
-    const QList<QByteArray> got = Hashes(r.output, QStringLiteral("v"), false);
+    const QList<QByteArray> want = source.pictures;
+    const QList<QByteArray> got = decode.pictures;
     QVERIFY(!got.isEmpty());
     const int first = want.indexOf(got.first());
     QVERIFY2(first > 0, "the first picture is not one of the original's after its first key picture");
@@ -505,17 +717,13 @@ void TestVideoMp4Rebuild::zeroedHeadRebuiltFromItsData()
     int after = 0;
     for (const auto& p : Packets(orig, "a"))
         after += p.first >= 4096 ? 1 : 0;
-    const QList<QByteArray> a = Hashes(orig, QStringLiteral("a"), true);
-    const QList<QByteArray> b = Hashes(r.output, QStringLiteral("a"), true);
+    const QList<QByteArray> a = source.soundPackets;
+    const QList<QByteArray> b = decode.soundPackets;
     QVERIFY(after > 0 && after < a.size());
     QVERIFY2(b == a.mid(a.size() - after),
              qPrintable(QStringLiteral("%1 AAC packets, %2 after the zeros").arg(b.size()).arg(after)));
 
-    const ProcessResult decode =
-        Run(QStringLiteral("ffmpeg"),
-            {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), r.output,
-             QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
-    QVERIFY2(decode.exitCode == 0 && decode.err.trimmed().isEmpty(), decode.err.constData());
+    QVERIFY2(decode.run.exitCode == 0 && decode.run.err.trimmed().isEmpty(), decode.run.err.constData());
 }
 
 void TestVideoMp4Rebuild::referencesThatCannotGuide_data()
@@ -667,23 +875,8 @@ void TestVideoMp4Rebuild::scannersFindTheFrames()
         pieces = IndexMpeg4VideoSamples(v, nullptr);
     else
         pieces = IndexAvcAccessUnits(v, nullptr);
-    const auto packets = [&](const char* stream) {
-        QList<QPair<qint64, qint64>> list;
-        const ProcessResult p =
-            Run(QStringLiteral("ffprobe"),
-                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-                 QLatin1String(stream), QStringLiteral("-show_entries"), QStringLiteral("packet=pos,size"),
-                 QStringLiteral("-of"), QStringLiteral("csv=p=0"), original});
-        for (const QByteArray& line : p.out.split('\n')) {
-            const QList<QByteArray> f = line.trimmed().split(',');
-            if (f.size() == 2)
-                list.append({f[1].toLongLong(), f[0].toLongLong()}); // size,pos -> (pos, size)
-        }
-        std::sort(list.begin(), list.end());
-        return list;
-    };
-    const auto video = packets("v");
-    const auto sound = packets("a");
+    const auto video = Packets(original, "v");
+    const auto sound = Packets(original, "a");
     QVERIFY(!video.isEmpty() && !sound.isEmpty());
     QList<IndexedPiece> frames, chunks;
     for (const IndexedPiece& p : pieces)
@@ -890,15 +1083,16 @@ void TestVideoMp4Rebuild::hevcIndexModeRebuilds()
     const BoxTreeReport tree =
         CheckMovieBoxTree(ByteView{reinterpret_cast<const unsigned char*>(movie.constData()), uint64_t(movie.size())});
     QVERIFY2(tree.ok(), qPrintable(tree.faults.join(QStringLiteral("; "))));
-    const ProcessResult probe =
-        Run(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), r.output});
+    const ProcessResult probe = ProbeOf(r.output).run;
     QVERIFY2(probe.exitCode == 0 && probe.err.isEmpty(), probe.err.constData());
     QCOMPARE(Probed(r.output, QStringLiteral("v"), QStringLiteral("codec_tag_string")), QStringLiteral("hvc1"));
 
-    const QList<QByteArray> want = Hashes(orig, QStringLiteral("v"), false);
-    const QList<QByteArray> got = Hashes(r.output, QStringLiteral("v"), false);
-    const QByteArray a = Pcm(orig);
-    const QByteArray b = Pcm(r.output);
+    const Decoded source = DecodeOnce(orig, PictureHashes | StoredSound);
+    const Decoded decode = DecodeOnce(r.output, PictureHashes | StoredSound);
+    const QList<QByteArray> want = source.pictures;
+    const QList<QByteArray> got = decode.pictures;
+    const QByteArray a = source.stored;
+    const QByteArray b = decode.stored;
     QVERIFY(!want.isEmpty() && !a.isEmpty());
     if (damage == QLatin1String("-cut")) {
         QVERIFY2(got.size() >= want.size() * 2 / 5 && got.size() < want.size(),
@@ -978,7 +1172,7 @@ void TestVideoMp4Rebuild::logRebuildKeepsPresentationOrder()
     const ProcessResult probe = Run(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), out});
     QVERIFY2(probe.exitCode == 0 && probe.err.isEmpty(), probe.err.constData());
     QCOMPARE(PresentationTimes(out), PresentationTimes(orig));
-    QVERIFY(Hashes(out, QStringLiteral("v"), false) == Hashes(orig, QStringLiteral("v"), false));
+    QVERIFY(DecodeOnce(out, PictureHashes).pictures == DecodeOnce(orig, PictureHashes).pictures);
 }
 
 void TestVideoMp4Rebuild::windowedReadsMatchMemory_data()

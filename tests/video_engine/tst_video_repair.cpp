@@ -44,6 +44,23 @@ QString Probe()
     return BinaryDir() + QStringLiteral("/tests/bin/corvidane-probe");
 }
 
+// Runs ffmpeg or ffprobe on a file. A file of the fixture stays as it is for
+// the whole run, and several rows ask the same of it: its answers are kept.
+ProcessResult RunOn(const QString& file, const QString& program, const QStringList& args)
+{
+    return RunKeptUnder(Fixtures(), file, program, args);
+}
+
+// ffprobe's complaints about a file and how long the file plays, from one
+// run: asked for the duration, ffprobe reads the file as it does when asked
+// nothing (the same exit code and errors), and prints the duration alone.
+ProcessResult ProbeDuration(const QString& file)
+{
+    return RunOn(file, QStringLiteral("ffprobe"),
+                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                  QStringLiteral("format=duration"), QStringLiteral("-of"), QStringLiteral("csv=p=0"), file});
+}
+
 // (media type, pts) -> frame hash, from framemd5 text; streams are named by
 // their media type, since a repair may put them in another order.
 // *types gets each stream index's media type.
@@ -225,8 +242,7 @@ void TestVideoRepair::damagedFixtures()
     // The repair keeps the damaged file's name; the damaged file is untouched.
     QCOMPARE(QFileInfo(r.output).fileName(), QFileInfo(damaged).fileName());
 
-    const ProcessResult probe =
-        Run(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), r.output});
+    const ProcessResult probe = ProbeDuration(r.output);
     QVERIFY2(probe.exitCode == 0 && probe.err.isEmpty(), probe.err.constData());
     // A copy whose head was zeroed starts later: its frames are matched by
     // the stream's own time stamps, not by the time since the start.
@@ -307,18 +323,12 @@ void TestVideoRepair::damagedFixtures()
     // A Matroska or WebM repair says how long it plays: as long as the
     // original (to a frame), or for a cut copy no longer.
     if (info.suffix() == QLatin1String("mkv") || info.suffix() == QLatin1String("webm")) {
-        const auto seconds = [](const QString& file) {
+        const auto seconds = [](const ProcessResult& probed) {
             bool ok = false;
-            const double d = QString::fromUtf8(Run(QStringLiteral("ffprobe"),
-                                                   {QStringLiteral("-v"), QStringLiteral("error"),
-                                                    QStringLiteral("-show_entries"), QStringLiteral("format=duration"),
-                                                    QStringLiteral("-of"), QStringLiteral("csv=p=0"), file})
-                                                   .out)
-                                 .trimmed()
-                                 .toDouble(&ok);
+            const double d = QString::fromUtf8(probed.out).trimmed().toDouble(&ok);
             return ok ? d : -1.0;
         };
-        const double got = seconds(r.output), want = seconds(info.filePath());
+        const double got = seconds(probe), want = seconds(ProbeDuration(info.filePath()));
         QVERIFY2(got > 0, "the repaired file has no duration");
         if (damage == QLatin1String("-cut"))
             QVERIFY2(got <= want + 0.05, qPrintable(QStringLiteral("%1 s, the original %2 s").arg(got).arg(want)));
@@ -456,19 +466,20 @@ void TestVideoRepair::ownMovieBoxBehindABoxThatClaimsTheRest()
     QVERIFY2(r.exitCode == 0, r.err.constData());
     QCOMPARE(ReadAll(damaged), bytes);
     const auto frames = [](const QString& file) {
-        return Run(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
-                                              QStringLiteral("-i"), file, QStringLiteral("-map"), QStringLiteral("0"),
-                                              QStringLiteral("-f"), QStringLiteral("framemd5"), QStringLiteral("-")});
+        return RunOn(file, QStringLiteral("ffmpeg"),
+                     {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"),
+                      file, QStringLiteral("-map"), QStringLiteral("0"), QStringLiteral("-f"),
+                      QStringLiteral("framemd5"), QStringLiteral("-")});
     };
     const ProcessResult got = frames(r.output);
     QVERIFY2(got.exitCode == 0 && got.err.isEmpty(), got.err.constData());
     QCOMPARE(ParseFrames(got.out, nullptr), ParseFrames(frames(path).out, nullptr));
     // The sound packets as the original holds them.
     const auto sound = [](const QString& file) {
-        return Run(QStringLiteral("ffmpeg"),
-                   {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"),
-                    file, QStringLiteral("-map"), QStringLiteral("0:a"), QStringLiteral("-c"), QStringLiteral("copy"),
-                    QStringLiteral("-f"), QStringLiteral("framemd5"), QStringLiteral("-")})
+        return RunOn(file, QStringLiteral("ffmpeg"),
+                     {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"),
+                      file, QStringLiteral("-map"), QStringLiteral("0:a"), QStringLiteral("-c"), QStringLiteral("copy"),
+                      QStringLiteral("-f"), QStringLiteral("framemd5"), QStringLiteral("-")})
             .out;
     };
     QHash<QString, int> packets;
@@ -899,10 +910,10 @@ void TestVideoRepair::ffmpegConversions()
         if (c.original.isEmpty())
             continue;
         const auto frames = [](const QString& file) {
-            return FrameSequences(Run(QStringLiteral("ffmpeg"),
-                                      {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
-                                       QStringLiteral("-i"), file, QStringLiteral("-map"), QStringLiteral("0"),
-                                       QStringLiteral("-f"), QStringLiteral("framemd5"), QStringLiteral("-")})
+            return FrameSequences(RunOn(file, QStringLiteral("ffmpeg"),
+                                        {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                         QStringLiteral("-i"), file, QStringLiteral("-map"), QStringLiteral("0"),
+                                         QStringLiteral("-f"), QStringLiteral("framemd5"), QStringLiteral("-")})
                                       .out);
         };
         const auto want = frames(c.original);
