@@ -1044,6 +1044,11 @@ ThreadForensicCreateCase::~ThreadForensicCreateCase()
 void ThreadForensicCreateCase::StartCase(const CaseRecord& record, const DriveNode* source)
 {
     wait();
+    // OpenSSL's methods are looked up here, on the caller's thread, as for
+    // the other hashing threads: a first lookup on the worker leaves
+    // OpenSSL's per-thread state to the worker's exit, which may come after
+    // the caller (and the process) has moved on.
+    FileHash::ThroughOpenSsl(QCryptographicHash::Md5);
     m_record = record;
     m_source = source;
     start();
