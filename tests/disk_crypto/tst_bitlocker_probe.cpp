@@ -80,11 +80,7 @@ QStringList SavedTree(const QString& root)
     QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        QFile f(path);
-        QCryptographicHash h(QCryptographicHash::Sha256);
-        if (f.open(QIODevice::ReadOnly))
-            h.addData(&f);
-        rows << QDir(root).relativeFilePath(path) + QLatin1Char(' ') + QString::fromLatin1(h.result().toHex());
+        rows << QDir(root).relativeFilePath(path) + QLatin1Char(' ') + QString::fromLatin1(AgTest::Sha256OfFile(path));
     }
     rows.sort();
     return rows;
@@ -175,7 +171,7 @@ private slots:
             return;
         }
         QCOMPARE(qint64(r.out.size()), QFileInfo(ImagePath(image)).size());
-        QCOMPARE(QCryptographicHash::hash(r.out, QCryptographicHash::Sha256).toHex(), reference.toLatin1());
+        QCOMPARE(AgTest::Sha256(r.out), reference.toLatin1());
     }
 
     // A key that does not fit: exit status 1, the reason on standard error,

@@ -108,11 +108,16 @@ inline std::vector<QByteArray> Stripe(const QByteArray& src, const StripeShape& 
             if (m == plan.p || m == plan.q)
                 continue;
             const uint8_t* dm = reinterpret_cast<const uint8_t*>(out[size_t(m)].constData()) + at;
+            // The member's weight times every byte value, worked out once
+            // per member and row.
             const uint8_t g = GfPow2(rank++);
+            uint8_t times[256];
+            for (int v = 0; v < 256; ++v)
+                times[v] = GfMul(g, uint8_t(v));
             for (size_t i = 0; i < block; ++i) {
                 p[i] ^= dm[i];
                 if (q)
-                    q[i] ^= GfMul(g, dm[i]);
+                    q[i] ^= times[dm[i]];
             }
         }
     }

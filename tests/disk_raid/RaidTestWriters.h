@@ -157,8 +157,10 @@ inline std::vector<Bytes> Stripe(const Bytes& src, const Shape& s)
             std::memcpy(out[size_t(dataMembers[size_t(k)])].data() + at, src.data() + (r * size_t(d) + size_t(k)) * s.chunk, s.chunk);
         if (p >= 0) {
             uint8_t* pp = out[size_t(p)].data() + at;
-            for (int m : dataMembers)
-                for (size_t i = 0; i < s.chunk; ++i) pp[i] ^= out[size_t(m)][at + i];
+            for (int m : dataMembers) {
+                const uint8_t* dm = out[size_t(m)].data() + at;
+                for (size_t i = 0; i < s.chunk; ++i) pp[i] ^= dm[i];
+            }
         }
         if (q >= 0) {
             // Q counts the data members from the one after Q.
@@ -167,7 +169,10 @@ inline std::vector<Bytes> Stripe(const Bytes& src, const Shape& s)
             for (int k = 0, m = (q + 1) % n; k < n; ++k, m = (m + 1) % n) {
                 if (m == p || m == q) continue;
                 const uint8_t c = Pow2Slow(index++);
-                for (size_t i = 0; i < s.chunk; ++i) qq[i] ^= GfMulSlow(c, out[size_t(m)][at + i]);
+                uint8_t times[256];
+                for (int v = 0; v < 256; ++v) times[v] = GfMulSlow(c, uint8_t(v));
+                const uint8_t* dm = out[size_t(m)].data() + at;
+                for (size_t i = 0; i < s.chunk; ++i) qq[i] ^= times[dm[i]];
             }
         }
     }

@@ -5,6 +5,7 @@
 // read end to end has the source's SHA-256 and its partitions are those
 // mmls lists on the source.
 #include "platform/DeviceRegistry.h"
+#include "recovery/app/FileHash.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/SectorReader.h"
 #include "recovery/disk/raid/RaidSearch.h"
@@ -73,11 +74,6 @@ QString EngineMap(int level, int n, int order, int delay)
         rows << cells.join(QLatin1Char(' '));
     }
     return rows.join(QStringLiteral(" / "));
-}
-
-QByteArray Sha256(const QByteArray& b)
-{
-    return QCryptographicHash::hash(b, QCryptographicHash::Sha256).toHex();
 }
 
 // Member images of a disk written to dir (missing ones left out), and the
@@ -152,7 +148,7 @@ void TstRaidSearch::initTestCase()
     QFile sha(AgTest::FixtureDir() + QStringLiteral("/raid-source/source.sha256"));
     QVERIFY(sha.open(QIODevice::ReadOnly));
     m_sourceSha = sha.readAll().trimmed();
-    QCOMPARE(Sha256(m_source), m_sourceSha);
+    QCOMPARE(AgTest::Sha256(m_source), m_sourceSha);
     QFile mmls(AgTest::FixtureDir() + QStringLiteral("/raid-source/mmls.txt"));
     QVERIFY(mmls.open(QIODevice::ReadOnly));
     // Rows of real partitions: slot "000:001", start, end, length.
@@ -631,7 +627,7 @@ void TstRaidSearch::searchFindsTheSet()
                             << QStringLiteral("--delay=") + f[6],
                         600000);
         QVERIFY2(dump.exitCode == 0, dump.err.constData());
-        QCOMPARE(Sha256(dump.out), m_sourceSha);
+        QCOMPARE(AgTest::Sha256(dump.out), m_sourceSha);
     }
     auto& registry = platform::DeviceRegistry::Instance();
     registry.MapImageFiles(paths);
@@ -674,13 +670,13 @@ void TstRaidSearch::searchFindsTheSet()
     const uint64_t sectors = ApplyRaidResult(c, top, &why);
     QVERIFY2(sectors != 0, qPrintable(why));
     QCOMPARE(sectors * 512, uint64_t(m_source.size()));
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    FileHash hash(QCryptographicHash::Sha256);
     QByteArray piece(1 << 20, '\0');
     for (uint64_t s = 0; s < sectors; s += uint64_t(piece.size()) / 512) {
         QVERIFY(ReadWriteSectors512(0, int64_t(s), piece.data(), uint32_t(piece.size()), nullptr, 0));
-        hash.addData(piece);
+        hash.AddData(piece);
     }
-    QCOMPARE(hash.result().toHex(), m_sourceSha);
+    QCOMPARE(hash.Result().toHex(), m_sourceSha);
     const std::vector<RaidPartitionEntry> parts = ListRaidPartitions();
     QList<QPair<uint64_t, uint64_t>> got;
     for (const RaidPartitionEntry& p : parts)

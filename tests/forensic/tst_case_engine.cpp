@@ -2,6 +2,7 @@
 // The Sleuth Kit, raw images and their fragments against the source, digests
 // against md5sum/sha1sum/sha256sum, bad sectors, a stop, a full destination,
 // the text report against a golden one, and the checks before a case.
+#include "recovery/app/FileHash.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/forensic/CaseRecord.h"
@@ -75,7 +76,7 @@ struct MemoryDisk {
 
 QString Hex(const QByteArray& data, QCryptographicHash::Algorithm a)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(data, a).toHex().toUpper());
+    return QString::fromLatin1(FileHash::Hash(data, a).toHex().toUpper());
 }
 
 QString Result(const ForensicCreateCase& e, int code)

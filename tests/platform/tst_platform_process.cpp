@@ -13,6 +13,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <pthread.h>
 #include <sched.h>
 #include <vector>
 
@@ -65,6 +67,85 @@ private slots:
         QVERIFY(r.timedOut);
         QVERIFY(r.exitCode != 0);
         QVERIFY2(t.elapsed() < 10000, "the child was not stopped at its time limit");
+    }
+
+    void streamsOfAnySizeAtOnce()
+    {
+        // Four pipe buffers' worth each way: a runner that writes all the
+        // input before it reads would wait for ever on a child that answers
+        // as it reads.
+        QByteArray input(4 << 20, Qt::Uninitialized);
+        quint32 x = 12345;
+        for (char& c : input) {
+            x = x * 1103515245u + 12345u;
+            c = char(x >> 24);
+        }
+        const ProcessResult tee = RunProcess(QStringLiteral("tee"), { QStringLiteral("/dev/stderr") }, 60000, input);
+        QVERIFY(tee.started);
+        QCOMPARE(tee.exitCode, 0);
+        QVERIFY(tee.stdOut == input);
+        QVERIFY(tee.stdErr == input);
+
+        // A child that reads none of its input ends this process neither.
+        const ProcessResult deaf = RunProcess(QStringLiteral("true"), {}, 10000, input);
+        QVERIFY(deaf.started);
+        QVERIFY(!deaf.timedOut);
+        QCOMPARE(deaf.exitCode, 0);
+    }
+
+    void childStartsWithDefaultSignals()
+    {
+        // This process ignores broken pipes once it has run a child, and a
+        // thread may block signals; the child has neither.
+        QVERIFY(RunProcess(QStringLiteral("true"), {}, 10000).started);
+        sigset_t usr1, before;
+        sigemptyset(&usr1);
+        sigaddset(&usr1, SIGUSR1);
+        pthread_sigmask(SIG_BLOCK, &usr1, &before);
+        const ProcessResult status = RunProcess(QStringLiteral("grep"), { QStringLiteral("-E"), QStringLiteral("^Sig(Blk|Ign)"), QStringLiteral("/proc/self/status") }, 10000);
+        pthread_sigmask(SIG_SETMASK, &before, nullptr);
+        QCOMPARE(status.exitCode, 0);
+        const QList<QByteArray> lines = status.stdOut.trimmed().split('\n');
+        QCOMPARE(lines.size(), 2);
+        // The C library's own two signals above the standard ones are its
+        // business, in the child as in any program it starts.
+        const quint64 standard = (quint64(1) << 31) - 1;
+        QCOMPARE(lines[0].mid(7).trimmed().toULongLong(nullptr, 16) & standard, quint64(0));
+        QCOMPARE(lines[1].mid(7).trimmed().toULongLong(nullptr, 16) & standard, quint64(0));
+
+        // So a pipeline's writer ends when its reader has gone (141 = 128 + SIGPIPE).
+        const ProcessResult pipeline = RunProcess(QStringLiteral("bash"), { QStringLiteral("-c"), QStringLiteral("yes | head -c 1 >/dev/null; echo \"${PIPESTATUS[0]}\"") }, 10000);
+        QCOMPARE(pipeline.stdOut, QByteArray("141\n"));
+    }
+
+    void howTheChildEndedIsReported()
+    {
+        const ProcessResult crash = RunProcess(QStringLiteral("sh"), { QStringLiteral("-c"), QStringLiteral("kill -SEGV $$") }, 10000);
+        QVERIFY(crash.started);
+        QVERIFY(crash.crashed);
+        QVERIFY(!crash.timedOut);
+        QCOMPARE(crash.exitCode, -1);
+
+        QElapsedTimer t;
+        t.start();
+        const std::atomic<bool> stop{ true };
+        const ProcessResult stopped = RunProcess(QStringLiteral("sleep"), { QStringLiteral("30") }, 60000, QByteArray(), &stop);
+        QVERIFY(stopped.started);
+        QVERIFY(stopped.stopped);
+        QVERIFY(!stopped.timedOut);
+        QVERIFY(!stopped.crashed);
+        QCOMPARE(stopped.exitCode, -1);
+
+        // A program the child leaves running holds the pipes open; the run
+        // ends with the child.
+        const ProcessResult parent = RunProcess(QStringLiteral("sh"), { QStringLiteral("-c"), QStringLiteral("sleep 30 & echo $!") }, 20000);
+        const qint64 orphan = parent.stdOut.trimmed().toLongLong();
+        if (orphan > 0)
+            ::kill(pid_t(orphan), SIGKILL);
+        QVERIFY(!parent.timedOut);
+        QCOMPARE(parent.exitCode, 0);
+        QVERIFY(orphan > 0);
+        QVERIFY2(t.elapsed() < 10000, "a stop or a child's end was not seen at once");
     }
 
     void siblingExecutablePath_data()

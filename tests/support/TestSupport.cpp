@@ -1,5 +1,8 @@
 #include "tests/support/TestSupport.h"
 
+#include "platform/Process.h"
+#include "recovery/app/FileHash.h"
+
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDialog>
@@ -11,7 +14,6 @@
 #include <QHash>
 #include <QListView>
 #include <QPointer>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
@@ -46,21 +48,13 @@ QString ProbePath() { return BinaryDir() + "/tests/bin/ambergleam-probe"; }
 
 ProcessResult Run(const QString& program, const QStringList& args, int timeoutMs, const QByteArray& input)
 {
+    const platform::ProcessResult p = platform::RunProcess(program, args, timeoutMs, input);
     ProcessResult r;
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForStarted(10000)) return r;
-    r.started = true;
-    if (!input.isEmpty()) p.write(input);
-    p.closeWriteChannel();
-    if (!p.waitForFinished(timeoutMs)) {
-        r.timedOut = true;
-        p.kill();
-        p.waitForFinished(5000);
-    }
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.started = p.started;
+    r.timedOut = p.timedOut;
+    r.exitCode = p.exitCode;
+    r.out = p.stdOut;
+    r.err = p.stdErr;
     return r;
 }
 
@@ -115,14 +109,20 @@ QByteArray Sha256OfFile(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return {};
-    QCryptographicHash h(QCryptographicHash::Sha256);
-    if (!h.addData(&f)) return {};
-    return h.result().toHex();
+    FileHash h(QCryptographicHash::Sha256);
+    QByteArray buffer(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = f.read(buffer.data(), buffer.size());
+        if (n < 0) return {};
+        if (n == 0) break;
+        h.AddData(buffer.constData(), size_t(n));
+    }
+    return h.Result().toHex();
 }
 
 QByteArray Sha256(const QByteArray& data)
 {
-    return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
+    return FileHash::Hash(data, QCryptographicHash::Sha256).toHex();
 }
 
 namespace {
