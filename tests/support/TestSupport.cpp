@@ -1,10 +1,8 @@
 #include "tests/support/TestSupport.h"
 
 #include "platform/Process.h"
-#include "recovery/app/FileHash.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QDialog>
 #include <QDir>
 #include <QEventLoop>
@@ -22,7 +20,9 @@
 #include <deque>
 #include <fcntl.h>
 #include <future>
+#include <memory>
 #include <sys/stat.h>
+#include <openssl/evp.h>
 #include <thread>
 #include <unistd.h>
 
@@ -105,24 +105,35 @@ bool WriteAll(const QString& path, const QByteArray& data)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
 }
 
+// Through OpenSSL: Qt's SHA-256 takes its input a byte at a time. (The
+// program's own FileHash is not used here, so that a test program does not
+// link the program's globals.)
 QByteArray Sha256OfFile(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return {};
-    FileHash h(QCryptographicHash::Sha256);
+    const std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) != 1) return {};
     QByteArray buffer(1 << 20, Qt::Uninitialized);
     for (;;) {
         const qint64 n = f.read(buffer.data(), buffer.size());
         if (n < 0) return {};
         if (n == 0) break;
-        h.AddData(buffer.constData(), size_t(n));
+        if (EVP_DigestUpdate(ctx.get(), buffer.constData(), size_t(n)) != 1) return {};
     }
-    return h.Result().toHex();
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_DigestFinal_ex(ctx.get(), digest, &length) != 1) return {};
+    return QByteArray(reinterpret_cast<const char*>(digest), int(length)).toHex();
 }
 
 QByteArray Sha256(const QByteArray& data)
 {
-    return FileHash::Hash(data, QCryptographicHash::Sha256).toHex();
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(data.constData(), size_t(data.size()), digest, &length, EVP_sha256(), nullptr) != 1)
+        return {};
+    return QByteArray(reinterpret_cast<const char*>(digest), int(length)).toHex();
 }
 
 namespace {
