@@ -91,7 +91,7 @@ set(AG_TEST_TIMEOUTS
   # ==== end of preview engine ====
   fixture_carving_raw        180  #  1.9 s
   fixture_container-forms    180  #  ~4 s   10.0 s
-  fixture_vm-partition-disks 180  #  ~2 s: two 64 MiB disks converted to seven forms
+  fixture_vm-partition-disks 180  #  ~6 s: two 64 MiB disks converted to seven forms, eleven dynamic disks
   fixture_disk-images        180  #  5.9 s    7.2 s
   fixture_exfat_images       180  #  1.7 s    8.8 s
   fixture_fat_images         180  #  5.8 s    9.1 s

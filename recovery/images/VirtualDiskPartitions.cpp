@@ -2,6 +2,7 @@
 
 #include "platform/Endian.h"
 #include "recovery/disk/raid/LdmDatabase.h"
+#include "recovery/disk/raid/RaidArray.h"
 
 #include <QCoreApplication>
 #include <QUuid>
@@ -230,13 +231,17 @@ public:
 
     // The volumes of a dynamic disk, from its database (found through the
     // private header, whose place the disk's own size and table give, and
-    // bounded by the disk), in disk order. A volume is held whole when
-    // every piece of one of its components (a mirror has one per copy) lies
-    // on this disk. A component of one piece is read straight from the
-    // disk; one of several pieces through the pieces joined, which needs the
-    // disk as a shared source. Of a volume that needs other disks too (a
-    // member of a spanned, striped or RAID-5 set), each piece on this disk
-    // is a row of its own, where the database puts it.
+    // bounded by the disk), in disk order. RAID-5 volumes are not listed:
+    // no piece of one is a volume. A volume is held whole when every piece
+    // of one of its components (a mirror has one per copy) lies on this
+    // disk; it is one row. A component of one piece is read straight from
+    // the disk; one of several pieces through the pieces joined, which
+    // needs the disk as a shared source. Of a volume that needs other disks
+    // too (a member of a spanned or striped set), a row begins only at a
+    // piece on this disk whose first sector is a FAT, NTFS or exFAT boot
+    // sector (the volume's start), and takes in the pieces on this disk
+    // that follow it in the volume without a gap; the later pieces of a
+    // volume that begins on another disk are no volumes and are not listed.
     void WalkLdm()
     {
         LdmPrivateHeader header;
@@ -263,31 +268,37 @@ public:
             joined = BuildLdmVolumes(db, self);
         }
         const uint64_t room = m_out->diskSectors - header.dataStart;
+        const auto here = [&](const LdmObject& p) {
+            return p.diskId == thisDisk && p.start < room && p.size <= room - p.start;
+        };
+        // In volume order: by offset in the volume, then by index (stripes).
+        const auto volumeOrder = [](const LdmObject* a, const LdmObject* b) {
+            return a->volumeOffset != b->volumeOffset ? a->volumeOffset < b->volumeOffset : a->index < b->index;
+        };
         const size_t firstRow = m_out->rows.size();
+        std::unordered_set<uint64_t> listedStarts;
         for (size_t vi = 0; vi < db.volumes.size(); ++vi) {
             const LdmObject& v = db.volumes[vi];
+            if (v.volumeType.compare(QLatin1String("gen"), Qt::CaseInsensitive) != 0)
+                continue; // a RAID-5 volume
             bool listed = false;
             for (const LdmObject& c : db.components) {
-                if (c.parentId != v.id)
+                if (c.parentId != v.id || c.componentType == 3)
                     continue;
                 std::vector<const LdmObject*> pieces;
                 bool whole = true;
                 for (const LdmObject& p : db.partitions) {
                     if (p.parentId != c.id)
                         continue;
-                    whole = whole && p.diskId == thisDisk && p.start < room && p.size <= room - p.start;
+                    whole = whole && here(p);
                     pieces.push_back(&p);
                 }
                 if (!whole || pieces.empty())
                     continue;
-                if (pieces.size() == 1 && c.componentType != 3) {
+                if (pieces.size() == 1) {
                     Add(header.dataStart + pieces.front()->start, pieces.front()->size, 0x42);
                 } else {
-                    // In volume order: by offset in the volume, then by index (stripes).
-                    std::stable_sort(pieces.begin(), pieces.end(), [](const LdmObject* a, const LdmObject* b) {
-                        return a->volumeOffset != b->volumeOffset ? a->volumeOffset < b->volumeOffset
-                                                                  : a->index < b->index;
-                    });
+                    std::stable_sort(pieces.begin(), pieces.end(), volumeOrder);
                     std::vector<uint64_t> starts;
                     for (const LdmObject* p : pieces)
                         starts.push_back(header.dataStart + p->start);
@@ -295,21 +306,76 @@ public:
                     if (info && info->source)
                         AddJoined(starts, info->source);
                 }
+                listedStarts.insert(header.dataStart + pieces.front()->start);
                 listed = true;
                 break; // one row per volume: the first copy held whole
             }
             if (listed)
                 continue;
             for (const LdmObject& c : db.components) {
-                if (c.parentId != v.id)
+                if (c.parentId != v.id || c.componentType == 3)
                     continue;
+                std::vector<const LdmObject*> pieces;
                 for (const LdmObject& p : db.partitions)
-                    if (p.parentId == c.id && p.diskId == thisDisk && p.start < room && p.size <= room - p.start)
-                        Add(header.dataStart + p.start, p.size, 0x42);
+                    if (p.parentId == c.id)
+                        pieces.push_back(&p);
+                std::stable_sort(pieces.begin(), pieces.end(), volumeOrder);
+                for (size_t i = 0; i < pieces.size(); ++i) {
+                    const uint64_t s = header.dataStart + pieces[i]->start;
+                    if (!here(*pieces[i]) || listedStarts.count(s) || !IsVolumeStart(s))
+                        continue;
+                    // The pieces here that go on from it in the volume (a
+                    // spanned volume's; stripes are never contiguous).
+                    size_t end = i + 1;
+                    while (c.componentType != 1 && end < pieces.size() && here(*pieces[end])
+                           && pieces[end]->volumeOffset == pieces[end - 1]->volumeOffset + pieces[end - 1]->size)
+                        ++end;
+                    listedStarts.insert(s);
+                    if (end == i + 1) {
+                        Add(s, pieces[i]->size, 0x42);
+                        continue;
+                    }
+                    AddPieces(header, std::vector<const LdmObject*>(pieces.begin() + long(i), pieces.begin() + long(end)),
+                              v.name);
+                    i = end - 1;
+                }
             }
         }
         std::stable_sort(m_out->rows.begin() + long(firstRow), m_out->rows.end(),
                          [](const PartitionRow& a, const PartitionRow& b) { return a.start < b.start; });
+    }
+
+    // Whether the sector holds a FAT, NTFS or exFAT boot sector.
+    bool IsVolumeStart(uint64_t sector)
+    {
+        uint8_t head[512];
+        if (!Read(sector, head, sizeof head))
+            return false;
+        uint32_t spc = 0;
+        const QString fs = ClassifyPartition(0, head, sizeof head, &spc);
+        return fs == QLatin1String("NTFS") || fs == QLatin1String("exFAT") || fs == QLatin1String("FAT")
+               || fs == QLatin1String("FAT32");
+    }
+
+    // A row of consecutive pieces of a spanned volume on this disk, read
+    // through the pieces joined (without a shared source it is not listed).
+    void AddPieces(const LdmPrivateHeader& header, const std::vector<const LdmObject*>& pieces, const QString& name)
+    {
+        if (!m_shared)
+            return;
+        RaidGeometry g;
+        g.level = RaidLevel::Linear;
+        g.memberCount = uint32_t(pieces.size());
+        std::vector<RaidMemberSource> members;
+        std::vector<uint64_t> starts;
+        for (const LdmObject* p : pieces) {
+            members.push_back({m_shared, (header.dataStart + p->start) * 512, p->size * 512});
+            starts.push_back(header.dataStart + p->start);
+        }
+        QString why;
+        std::shared_ptr<ByteSource> source = RaidArraySource::Create(g, std::move(members), name, &why);
+        if (source)
+            AddJoined(starts, source);
     }
 
 private:

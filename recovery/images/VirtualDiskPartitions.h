@@ -12,9 +12,12 @@
 // by their type GUID, whatever their entry's name, with last - first + 1
 // sectors. A dynamic disk lists each volume it holds whole: a simple
 // volume, a mirror's copy on this disk, and a volume of several pieces that
-// all lie on this disk (read through the pieces joined); a volume with a
-// piece on another disk is not listed. An APFS container lists one row per
-// volume when the APFS reader is installed.
+// all lie on this disk (read through the pieces joined). Of a spanned or
+// striped volume that needs other disks too, only a piece that begins the
+// volume (its first sector a FAT, NTFS or exFAT boot sector) is listed,
+// with the pieces here that follow it; RAID-5 volumes are not listed. An
+// APFS container lists one row per volume when the APFS reader is
+// installed.
 #include "recovery/disk/ByteSource.h"
 #include "recovery/disk/VolumeEnum.h"
 

@@ -161,20 +161,31 @@ private slots:
         }
     }
 
-    // Windows dynamic disks as VMDKs, listed where ldmtool puts their
-    // volumes (the fixture wrote what ldmtool shows): a simple volume, a
-    // mirror by its copy on the disk, a spanned volume whose two pieces lie
-    // on the one disk (one row from its first piece, as long as the volume,
-    // read through both pieces); of a volume that needs another disk too
-    // (a member of a striped or spanned set), each piece on the disk.
+    // Windows dynamic disks as VMDKs, every disk of the shared sets, listed
+    // where ldmtool puts their volumes (the fixture wrote what ldmtool
+    // shows): a simple volume, a mirror by its copy on the disk, a spanned
+    // volume whose two pieces lie on the one disk (one row from its first
+    // piece, as long as the volume, read through both pieces), the same two
+    // pieces when the volume goes on to a third piece on another disk; of a
+    // striped or spanned volume that needs another disk too, only the piece
+    // that begins the volume (the set's disk holding the boot sector); the
+    // later pieces of such a volume, and every piece of a RAID-5 volume,
+    // are no rows.
     void dynamicDiskVolumes_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("simple") << QStringLiteral("simple");
-        QTest::newRow("mirror copy") << QStringLiteral("mirrored");
-        QTest::newRow("striped set's first disk") << QStringLiteral("striped");
-        QTest::newRow("spanned set's first disk") << QStringLiteral("spanned");
+        QTest::newRow("simple") << QStringLiteral("simple-1");
+        QTest::newRow("mirror, first copy") << QStringLiteral("mirrored-1");
+        QTest::newRow("mirror, second copy") << QStringLiteral("mirrored-2");
+        QTest::newRow("striped and spanned sets' first disk") << QStringLiteral("striped-1");
+        QTest::newRow("striped and spanned sets' second disk") << QStringLiteral("striped-2");
+        QTest::newRow("spanned set's second piece") << QStringLiteral("spanned-1");
+        QTest::newRow("spanned set's first piece") << QStringLiteral("spanned-2");
+        QTest::newRow("RAID-5, first disk") << QStringLiteral("raid5-1");
+        QTest::newRow("RAID-5, second disk") << QStringLiteral("raid5-2");
+        QTest::newRow("RAID-5, third disk") << QStringLiteral("raid5-3");
         QTest::newRow("spanned, both pieces here") << QStringLiteral("joined");
+        QTest::newRow("spanned, two pieces here, a third elsewhere") << QStringLiteral("three");
     }
     void dynamicDiskVolumes()
     {
@@ -197,7 +208,6 @@ private slots:
                 w.extents.push_back(f[i].toULongLong());
             want.push_back(w);
         }
-        QVERIFY(!want.empty());
         QString error;
         Row disk;
         const QList<Row> got = ProbeRows(base + QStringLiteral(".vmdk"), &error, &disk);
