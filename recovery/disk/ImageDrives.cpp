@@ -124,7 +124,7 @@ bool AddBareVolume(DriveList& list, uint32_t f, const QString& path, const std::
     return true;
 }
 
-bool WalkImageTable(DriveList& list, uint32_t f, const QString& path, uint32_t sector, bool* bareDecided)
+bool WalkImageTable(DriveList& list, uint32_t f, const QString& path, uint32_t sector, bool* bareDecided, bool appleHfs)
 {
     if (!EnterPartitionTable(sector)) return false;
     const std::vector<uint8_t> b = ReadUnits(f, path, sector, 1);
@@ -193,7 +193,7 @@ bool WalkImageTable(DriveList& list, uint32_t f, const QString& path, uint32_t s
             const uint32_t saved = partitionWalk.tableBase;
             partitionWalk.tableBase = uint32_t(next);
             ++partitionWalk.depth;
-            added |= WalkImageTable(list, f, path, uint32_t(next), bareDecided);
+            added |= WalkImageTable(list, f, path, uint32_t(next), bareDecided, appleHfs);
             --partitionWalk.depth;
             partitionWalk.tableBase = saved;
             break;
@@ -245,11 +245,20 @@ bool WalkImageTable(DriveList& list, uint32_t f, const QString& path, uint32_t s
                     const uint64_t lastClipped = (S && last >= S) ? S - 1 : last;
                     const bool linux = GuidEquals(ge, PartitionGuid::LinuxFileSystem);
                     const bool basic = GuidEquals(ge, PartitionGuid::BasicData);
-                    if (!linux && !basic) continue;
+                    const bool hfs = appleHfs && GuidEquals(ge, PartitionGuid::HfsPlus);
+                    if (!linux && !basic && !hfs) continue;
                     VolumeRecord* v = NewImageVolume(f, first, lastClipped - first + 1, lastClipped);
                     if (linux) {
                         v->fileSystemSubCode = 131;
                         SetFs(v, VolumeFamily::Ext, "EXTx");
+                    } else if (hfs) {
+                        // The volume header, 1024 bytes in; without one the
+                        // volume is listed with no file system.
+                        const std::vector<uint8_t> h = ReadUnits(f, path, first, f == 1 ? 3 : 1);
+                        if (memcmp(h.data() + 1024, "H+", 2) == 0 || memcmp(h.data() + 1024, "HX", 2) == 0) {
+                            v->fileSystemSubCode = uint8_t(VolumeSubCode::HfsPlusClass);
+                            SetFs(v, VolumeFamily::HfsPlus, "HFS+");
+                        }
                     } else {
                         const std::vector<uint8_t> bs = ReadUnits(f, path, first, 3);
                         BitLockerTest(v, bs.data());
@@ -294,7 +303,7 @@ bool WalkImageTable(DriveList& list, uint32_t f, const QString& path, uint32_t s
 
 } // namespace
 
-bool AddImageFileVolumes(DriveList& list, uint32_t factor, const QString& imagePath, uint32_t sector)
+bool AddImageFileVolumes(DriveList& list, uint32_t factor, const QString& imagePath, uint32_t sector, bool appleHfs)
 {
     const uint32_t f = factor ? factor : 1;
     DriveHandle h = OpenFileHandle(imagePath);
@@ -320,7 +329,7 @@ bool AddImageFileVolumes(DriveList& list, uint32_t factor, const QString& imageP
             && memcmp(b.data() + 3, "-FVE-FS-", 8) == 0)
             return AddBareVolume(list, f, imagePath, b);
     }
-    return WalkImageTable(list, f, imagePath, sector, &bareDecided);
+    return WalkImageTable(list, f, imagePath, sector, &bareDecided, appleHfs);
 }
 
 void AddImageFileDrive(DriveList& list, const QString& imagePath, uint32_t factor)

@@ -4,6 +4,7 @@
 #include "recovery/disk/DriveListBuilder.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/disk/ImageDrives.h"
+#include "recovery/disk/VolumeEnum.h"
 #include "recovery/disk/VolumeProof.h"
 #include "recovery/images/ForensicImageParser.h"
 #include "recovery/images/ImageContent.h"
@@ -94,8 +95,30 @@ void ForensicImageParser::AddImageVolumesToDriveList()
         list.nextNodeNumber = gApp.wNextDriveNodeNo;
         gApp.nImageVolumeSectors = 0;
         // The image file reads through its container, so the listers of
-        // image files see the imaged disk.
-        if (!AddImageFileVolumes(list, 1, strImagePath, 0)) AddImageFileDrive(list, strImagePath, 1);
+        // image files see the imaged disk: the partition table's volumes
+        // (with the HFS+ partitions of a Mac disk's GPT), then the volumes
+        // of the GPT's APFS containers, else one raw volume over the image.
+        // The APFS lister runs after a partition walk that found volumes
+        // too: the walk lists no APFS container, and a Mac disk holds one
+        // beside its HFS+ or Windows partitions.
+        const bool partitions = AddImageFileVolumes(list, 1, strImagePath, 0, true);
+        const uint64_t listedSectors = gApp.nImageVolumeSectors;
+        if (!partitions) gApp.nImageVolumeSectors = 0;
+        DriveNode* const beforeApfs = list.last;
+        GetVol apple;
+        const bool apfs = apple.ReadImageApplePartitionMap(list, 1, strImagePath) != 0;
+        if (partitions) {
+            // The APFS lister counts every GPT entry it walks; the walk has
+            // counted the volumes it listed, so only the containers are added.
+            gApp.nImageVolumeSectors = listedSectors;
+            uint64_t lastContainer = UINT64_MAX;
+            for (DriveNode* n = beforeApfs ? beforeApfs->next : list.head; n; n = n->next)
+                if (const VolumeRecord* v = VolumeOf(n); v && v->firstSector != lastContainer) {
+                    gApp.nImageVolumeSectors += v->sectorCount;
+                    lastContainer = v->firstSector;
+                }
+        }
+        if (!partitions && !apfs) AddImageFileDrive(list, strImagePath, 1);
     } else if (kind == kContentVolume) {
         VolumeRecord* vol = NewVolumeRecord();
         CopyTextTo(vol->name, sizeof vol->name, QFileInfo(strImagePath).fileName());

@@ -674,6 +674,54 @@ private slots:
         }
         FreeDriveList(list);
     }
+
+    // Apple HFS+ entries of an image's GPT: skipped by the image pages'
+    // walk; taken when asked (forensic images of Mac disks), as HFS+ where
+    // the volume header ("H+" or "HX", 1024 bytes in) is there and with no
+    // file system where it is not.
+    void imageGptHfsEntries()
+    {
+        {
+            Image img(PathOf("gpt-hfs.img"), 4 << 20);
+            QByteArray mbr = TableBlock();
+            SetEntry(mbr, 0, 0xEE, 1, 8191);
+            img.WriteSector(0, mbr);
+            QByteArray hdr(512, '\0');
+            PutText(hdr, 0, "EFI PART");
+            img.WriteSector(1, hdr);
+            QByteArray e(512, '\0');
+            for (int i = 0; i < 3; ++i) {
+                memcpy(e.data() + i * 128, PartitionGuid::HfsPlus.data(), 16);
+                Put64(e, i * 128 + 32, 100 + i * 1000);
+                Put64(e, i * 128 + 40, 100 + i * 1000 + 799);
+            }
+            img.WriteSector(2, e);
+            for (const auto& [at, sig] : {std::pair<int, const char*>{100, "H+"}, {1100, "HX"}}) {
+                QByteArray vh(512, '\0');
+                PutText(vh, 0, sig);
+                img.WriteSector(at + 2, vh);
+            }
+            img.Close();
+        }
+        DriveList skipped;
+        QVERIFY(!AddImageFileVolumes(skipped, 1, PathOf("gpt-hfs.img"), 0));
+        QVERIFY(!skipped.head);
+        DriveList list;
+        QVERIFY(AddImageFileVolumes(list, 1, PathOf("gpt-hfs.img"), 0, true));
+        const QList<NodeView> v = Volumes(list);
+        QCOMPARE(v.size(), 3);
+        const char* fs[] = {"HFS+", "HFS+", ""};
+        const VolumeFamily family[] = {VolumeFamily::HfsPlus, VolumeFamily::HfsPlus, VolumeFamily::None};
+        int i = 0;
+        for (DriveNode* n = list.head; n; n = n->next, ++i) {
+            QCOMPARE(v[i].first, uint64_t(100 + i * 1000));
+            QCOMPARE(v[i].count, uint64_t(800));
+            QCOMPARE(v[i].name, QStringLiteral("IMG_Volume %1").arg(i + 1));
+            QCOMPARE(v[i].fs, QLatin1String(fs[i]));
+            QCOMPARE(VolumeOf(n)->family, uint8_t(family[i]));
+        }
+        FreeDriveList(list);
+    }
 };
 
 } // namespace tst_disk_walkers

@@ -3,10 +3,12 @@
 // real and made images against ewfinfo and affinfo; images that do not
 // open; the list's already-listed and remove rules; the analysis on the
 // parser thread leading to the disk image page (rows against mmls) or to
-// the scan of a single volume; Back leaving no image node selected.
+// the scan of a single volume; the HFS+ and APFS volumes of a Mac disk's
+// image; Back leaving no image node selected.
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/forensic/ImageDetailRows.h"
+#include "recovery/fs/apfs/ApfsRegistration.h"
 #include "recovery/fs/cloud/CloudRegistration.h"
 #include "recovery/fs/fat/FatRegistration.h"
 #include "recovery/fs/cloud/ForensicCloudParser.h"
@@ -92,7 +94,8 @@ QByteArray Lz4(const QByteArray& text)
     return packed;
 }
 
-// The mmls rows of a partition table: start and length of each partition.
+// The mmls rows of a partition table (MBR or GPT): start and length of each
+// partition.
 QList<QPair<qint64, qint64>> MmlsPartitions(const QString& image)
 {
     const AgTest::ProcessResult r =
@@ -100,7 +103,9 @@ QList<QPair<qint64, qint64>> MmlsPartitions(const QString& image)
     QList<QPair<qint64, qint64>> out;
     for (const QString& line : QString::fromUtf8(r.out).split(QLatin1Char('\n'))) {
         const QStringList f = line.simplified().split(QLatin1Char(' '));
-        if (f.size() >= 5 && f[1].contains(QLatin1Char(':')) && f[1] != QLatin1String("Meta") && f[1].at(0).isDigit())
+        // The slot column: "000:000" in an MBR, "000" in a GPT; "Meta" and
+        // "-------" rows are no partitions.
+        if (f.size() >= 5 && !f[1].isEmpty() && f[1].at(0).isDigit())
             out.append({f[2].toLongLong(), f[4].toLongLong()});
     }
     return out;
@@ -159,6 +164,7 @@ private slots:
         cloud::RegisterCloudImageReader();
         RegisterImageContainers();
         fatfs::RegisterFatReader();
+        apfs::RegisterApfsReader();
     }
 
     void init() { m_notices.clear(); }
@@ -624,6 +630,69 @@ private slots:
         QVERIFY(diskPage.RawRecoveryOption()->isHidden());
         QVERIFY(diskPage.DeepScanFrame()->TrackLabel()->isHidden());
         diskPage.OnBackPage();
+    }
+
+    // A forensic image of a Mac disk (a GPT with an EFI system partition,
+    // an HFS+ partition and an APFS container) offers the HFS+ volume and
+    // the container's volume, as E01, AFF and numbered raw fragments; the
+    // places are the partitions mmls lists, and the probe's case-volumes
+    // prints the same volumes.
+    void macDiskVolumesOffered_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::newRow("E01") << QStringLiteral("mac.E01");
+        QTest::newRow("AFF") << QStringLiteral("macaff.aff");
+        QTest::newRow("raw fragments") << QStringLiteral("macsplit.001");
+    }
+    void macDiskVolumesOffered()
+    {
+        QFETCH(QString, image);
+        QString next = Fix(image);
+        if (!QFile::exists(next))
+            QFAIL(qPrintable(QStringLiteral("fixture %1 missing (the shared HFS+ and APFS images, or affconvert?)").arg(image)));
+        struct Want {
+            qint64 start, sectors;
+            VolumeFamily family;
+            const char* fs;
+            const char* name;
+        };
+        const Want want[] = {{4096, 8112, VolumeFamily::HfsPlus, "HFS+", "IMG_Volume 1"},
+                             {12288, 8112, VolumeFamily::Apfs, "APFS", "apfs_test"}};
+        const QList<QPair<qint64, qint64>> mmls = MmlsPartitions(Fix(QStringLiteral("mac.E01")));
+        QCOMPARE(mmls.size(), 3); // the EFI system partition, which holds no volume, first
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(mmls[i + 1], qMakePair(want[i].start, want[i].sectors));
+
+        auto page = NewPage(&next);
+        page->SelectButton()->click();
+        QVERIFY(page->IsValidImage());
+        QSignalSpy disk(page.get(), &ForensicLoadImageWdgt::DiskImageAnalysed);
+        QVERIFY(Analyse(*page));
+        QCOMPARE(disk.count(), 1);
+        ForensicDiskImageWdgt diskPage;
+        diskPage.RefreshPage();
+        QTreeWidgetItem* top = diskPage.SourceTree()->topLevelItem(0);
+        QVERIFY(top);
+        QCOMPARE(top->childCount(), 2);
+        QStringList lines{QStringLiteral("start sectors fs name")};
+        for (int i = 0; i < 2; ++i) {
+            diskPage.OnItemClicked(top->child(i), 0);
+            QVERIFY(gApp.pSelectedDrive);
+            QCOMPARE(KindOf(gApp.pSelectedDrive), DriveNodeKind::ImageVolume);
+            const VolumeRecord* v = VolumeOf(gApp.pSelectedDrive);
+            QCOMPARE(qint64(v->firstSector), want[i].start);
+            QCOMPARE(qint64(v->sectorCount), want[i].sectors);
+            QCOMPARE(v->family, uint8_t(want[i].family));
+            QCOMPARE(Text16(v->name, sizeof v->name), QLatin1String(want[i].name));
+            QCOMPARE(gApp.strSourceFilePath, next);
+            lines << QStringLiteral("%1 %2 %3 %4").arg(want[i].start).arg(want[i].sectors).arg(want[i].fs, want[i].name);
+        }
+        diskPage.OnBackPage();
+        page->ResetImageParser();
+
+        const AgTest::ProcessResult probe = AgTest::Run(AgTest::ProbePath(), {QStringLiteral("case-volumes"), next});
+        QVERIFY2(probe.exitCode == 0, probe.err.constData());
+        QCOMPARE(QString::fromUtf8(probe.out).trimmed(), lines.join(QLatin1Char('\n')));
     }
 
     // A language change empties the list.

@@ -52,6 +52,7 @@ extern const ProbeCommand kProbeImageVolumes;
 // Forensic cases (cmd_case.cpp).
 extern const ProbeCommand kProbeCase;
 extern const ProbeCommand kProbeCaseDetails;
+extern const ProbeCommand kProbeCaseVolumes;
 
 // Forensic hashing (cmd_hash.cpp).
 extern const ProbeCommand kProbeHash;

@@ -10,6 +10,12 @@
 // ambergleam-probe case-details IMAGE: the rows of the image's detail table,
 // "E|I<TAB>label<TAB>value" (E01, S01, Ex01, AFF, numbered raw
 // fragments, IMG, BIN).
+// ambergleam-probe case-volumes IMAGE: the volumes Load Case offers for a
+// forensic image (E01, S01, Ex01, AFF, numbered raw fragments, IMG, BIN):
+// the image is indexed and put on the drive list as the case page does,
+// then a header line and one line per volume node,
+// "start sectors fs name" (512-byte sectors of the image; fs "-" when the
+// volume shows none). Exit 1 when the image does not open.
 #include "tests/tools/ambergleam-probe/ProbeCommand.h"
 
 #include "platform/DeviceRegistry.h"
@@ -20,8 +26,11 @@
 #include "recovery/forensic/ForensicCreateCase.h"
 #include "recovery/forensic/ImageDetailRows.h"
 #include "recovery/images/ForensicImageParser.h"
+#include "recovery/images/ImageContainers.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <cstring>
 
 namespace {
 
@@ -226,7 +235,74 @@ int RunCaseDetails(const QStringList& args)
     return 0;
 }
 
+// The image type the Load Case page gives a file: by its first bytes (EWF,
+// EWF2, AFF), else by its extension (IMG, BIN, a number for raw fragments).
+uint32_t CaseImageType(const QString& path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return kImageNone;
+    char b[4] = {};
+    file.read(b, sizeof b);
+    if (std::memcmp(b, "EVF2", 4) == 0)
+        return kImageEx01;
+    if (std::memcmp(b, "EVF", 3) == 0)
+        return kImageE01;
+    if (std::memcmp(b, "AFF", 3) == 0)
+        return kImageAff;
+    const QString ext = QFileInfo(path).suffix().toLower();
+    if (ext.contains(QLatin1String("img")))
+        return kImageImg;
+    if (ext.contains(QLatin1String("bin")))
+        return kImageBin;
+    bool number = false;
+    ext.toULongLong(&number);
+    return number ? kImageDd : kImageNone;
+}
+
+int RunCaseVolumes(const QStringList& args)
+{
+    if (args.size() != 1 || args[0].startsWith(QLatin1String("--"))) {
+        ProbeErr(QStringLiteral("usage: case-volumes IMAGE"));
+        return 2;
+    }
+    const QString path = QFileInfo(args[0]).absoluteFilePath();
+    const uint32_t type = CaseImageType(path);
+    ForensicImageParser* parser = EnsureForensicImageParser();
+    if (type == kImageNone || parser->OpenImage(type, path) == kContentNotOpened) {
+        ProbeErr(QStringLiteral("case-volumes: %1: not a forensic image").arg(args[0]));
+        return 1;
+    }
+    // What the parsing thread does for the page, then the page's listing.
+    parser->FreeImageIndex();
+    parser->Reset();
+    parser->SetImageSource(type, path);
+    if (!parser->BuildImageIndex()) {
+        ProbeErr(QStringLiteral("case-volumes: %1: %2").arg(args[0], parser->ErrorString()));
+        return 1;
+    }
+    parser->AddImageVolumesToDriveList();
+    ProbeOut(QStringLiteral("start sectors fs name"));
+    for (const DriveNode* n = gApp.pDriveListHead; n; n = n->next) {
+        const DriveNodeKind kind = KindOf(n);
+        if (kind != DriveNodeKind::ImageVolume && kind != DriveNodeKind::ForensicVolume)
+            continue;
+        const VolumeRecord* v = VolumeOf(n);
+        const QString fs = Text16(v->fileSystemName, sizeof v->fileSystemName);
+        ProbeOut(QStringLiteral("%1 %2 %3 %4")
+                     .arg(v->firstSector)
+                     .arg(v->sectorCount)
+                     .arg(fs.isEmpty() ? QStringLiteral("-") : fs, Text16(v->name, sizeof v->name)));
+    }
+    // The image let go, its nodes leave the list.
+    parser->FreeImageIndex();
+    parser->Reset();
+    parser->AddImageVolumesToDriveList();
+    return 0;
+}
+
 } // namespace
 
+const ProbeCommand kProbeCaseVolumes{"case-volumes", "IMAGE", &RunCaseVolumes};
 const ProbeCommand kProbeCase{"case", "SOURCE DIR --name=N --format=e01|dd [options]", &RunCase};
 const ProbeCommand kProbeCaseDetails{"case-details", "IMAGE", &RunCaseDetails};

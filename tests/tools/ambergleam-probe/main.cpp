@@ -29,7 +29,7 @@ const std::map<std::string, ProbeCommand>& Commands()
         for (const ProbeCommand* c : {&kProbeAddType, &kProbeLearnType}) // cmd_filetypes.cpp
             m[c->name] = *c;
         m[kProbeHash.name] = kProbeHash; // cmd_hash.cpp
-        for (const ProbeCommand* c : {&kProbeCase, &kProbeCaseDetails}) // cmd_case.cpp
+        for (const ProbeCommand* c : {&kProbeCase, &kProbeCaseDetails, &kProbeCaseVolumes}) // cmd_case.cpp
             m[c->name] = *c;
         for (const ProbeCommand* c : {&kProbeRaidSearch, &kProbeRaidDump}) m[c->name] = *c; // cmd_raid.cpp
         m[kProbeRaidDetect.name] = kProbeRaidDetect; // cmd_raid.cpp
