@@ -335,7 +335,8 @@ public:
                         Add(s, pieces[i]->size, 0x42);
                         continue;
                     }
-                    AddPieces(header, std::vector<const LdmObject*>(pieces.begin() + long(i), pieces.begin() + long(end)),
+                    AddPieces(header,
+                              std::vector<const LdmObject*>(pieces.begin() + long(i), pieces.begin() + long(end)),
                               v.name);
                     i = end - 1;
                 }

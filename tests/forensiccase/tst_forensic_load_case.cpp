@@ -649,7 +649,8 @@ private slots:
         QFETCH(QString, image);
         QString next = Fix(image);
         if (!QFile::exists(next))
-            QFAIL(qPrintable(QStringLiteral("fixture %1 missing (the shared HFS+ and APFS images, or affconvert?)").arg(image)));
+            QFAIL(qPrintable(
+                QStringLiteral("fixture %1 missing (the shared HFS+ and APFS images, or affconvert?)").arg(image)));
         struct Want {
             qint64 start, sectors;
             VolumeFamily family;
@@ -685,7 +686,8 @@ private slots:
             QCOMPARE(v->family, uint8_t(want[i].family));
             QCOMPARE(Text16(v->name, sizeof v->name), QLatin1String(want[i].name));
             QCOMPARE(gApp.strSourceFilePath, next);
-            lines << QStringLiteral("%1 %2 %3 %4").arg(want[i].start).arg(want[i].sectors).arg(want[i].fs, want[i].name);
+            lines
+                << QStringLiteral("%1 %2 %3 %4").arg(want[i].start).arg(want[i].sectors).arg(want[i].fs, want[i].name);
         }
         diskPage.OnBackPage();
         page->ResetImageParser();
