@@ -3,7 +3,6 @@
 #include "photo_repair/quant_tables/Quantization.h"
 
 #include <QFile>
-#include <QXmlStreamReader>
 
 #include <cstring>
 #include <vector>
@@ -222,7 +221,7 @@ void WriteDht(JpegByteReader& in, const JpegSegmentNode& node, int64_t P, int64_
 
 // True when an APP1 segment (marker first, T bytes) is whole: its length
 // leads to the next marker, and it holds EXIF data whose TIFF header and first
-// directory fit it, or an XMP packet that reads as XML to its end.
+// directory fit it, or an XMP packet.
 bool IsIntactApp1(JpegByteReader& in, int64_t P, int64_t T)
 {
     if (T < 4 || P + T + 2 > in.Size() || in.BE16(P + 2) + 2 != T)
@@ -258,18 +257,10 @@ bool IsIntactApp1(JpegByteReader& in, int64_t P, int64_t T)
         }
         return true;
     }
+    // An XMP packet is kept as it is: a reader takes what it can of one with
+    // a hole in it, and nothing of a left-out one.
     const size_t xmpHead = sizeof xmp; // the name and its terminating zero
-    if (seg.size() > 4 + xmpHead && std::memcmp(seg.data() + 4, xmp, xmpHead) == 0) {
-        QByteArray text(reinterpret_cast<const char*>(seg.data()) + 4 + xmpHead, int(seg.size() - 4 - xmpHead));
-        while (text.endsWith('\0'))
-            text.chop(1);
-        QXmlStreamReader xml(text);
-        bool element = false;
-        while (!xml.atEnd())
-            element = xml.readNext() == QXmlStreamReader::StartElement || element;
-        return element && !xml.hasError();
-    }
-    return false;
+    return seg.size() > 4 + xmpHead && std::memcmp(seg.data() + 4, xmp, xmpHead) == 0;
 }
 
 namespace {
@@ -430,6 +421,7 @@ bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
     int64_t sosSource = -1;
     unsigned definedTables = 0;
     FrameShape frame;
+    const bool iccProfile = IccProfileComplete(in, node);
     // Where the first scan's source bytes lie in the output: {source, count, output}.
     struct Placed {
         int64_t llFrom, llCount, llOut;
@@ -466,7 +458,12 @@ bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
         case kMarkerAPP1:
             // The photo's EXIF and XMP data (date, camera, place, orientation),
             // when its segment is whole; a damaged one is left out.
-            if (node->length != 0 && IsIntactApp1(in, P, T))
+            if (node->length != 0)
+                out.Write(KeptApp1Bytes(in, P, T));
+            break;
+        case kMarkerAPP2:
+            // The ICC profile the colours are given in, when all of it is there.
+            if (node->length != 0 && iccProfile && IsWholeIccChunk(in, P, T))
                 CopyRange(in, P, T, out);
             break;
         case kMarkerAPP14:

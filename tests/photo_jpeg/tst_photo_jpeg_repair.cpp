@@ -890,7 +890,9 @@ private slots:
         QVERIFY(Djpeg(run.MainOutput()) == Djpeg(path));
     }
 
-    // A damaged EXIF or XMP segment is left out; the other one stays.
+    // An EXIF segment whose data is damaged is left out and the other one
+    // stays; an XMP packet with a hole in it and an EXIF segment whose length
+    // runs past it are kept (the latter with the length it had).
     void damagedApp1LeftOut_data()
     {
         QTest::addColumn<Damage>("damage");
@@ -913,9 +915,8 @@ private slots:
             QByteArray out = d;
             out.replace(out.indexOf("<rdf:RDF"), 8, "<<df:RDF");
             return out;
-        }) << true << 0;
-        // (Whether the XMP segment behind it is found is the walk's matter.)
-        QTest::newRow("EXIF segment length flipped") << FlipAppLength(0xE1) << false << -1;
+        }) << true << 1;
+        QTest::newRow("EXIF segment length flipped") << FlipAppLength(0xE1) << true << 1;
     }
 
     void damagedApp1LeftOut()
