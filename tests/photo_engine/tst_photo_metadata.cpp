@@ -15,9 +15,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <QMutex>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <functional>
 
 namespace tst_photo_metadata {
@@ -125,6 +127,21 @@ QImage Picture(const QString& path)
 {
     const QImage image(path);
     return image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
+}
+
+// Debug messages sent while counting (from any thread), and the first of them.
+std::atomic<int> g_debugMessages{0};
+QMutex g_debugMutex;
+QString g_firstDebugMessage;
+
+void CountDebug(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type != QtDebugMsg)
+        return;
+    if (g_debugMessages.fetch_add(1) == 0) {
+        QMutexLocker lock(&g_debugMutex);
+        g_firstDebugMessage = text;
+    }
 }
 
 struct Tally {
@@ -235,8 +252,14 @@ private slots:
         QRepairThread thread;
         thread.SetWorkFolder(work.path());
         thread.SetRows({row});
+        // The pass writes nothing to the user's terminal.
+        g_debugMessages = 0;
+        const QtMessageHandler previous = qInstallMessageHandler(CountDebug);
         thread.StartRepair();
-        QVERIFY(AgTest::WaitForThreadEnd(thread, 300000));
+        const bool ended = AgTest::WaitForThreadEnd(thread, 300000);
+        qInstallMessageHandler(previous);
+        QVERIFY(ended);
+        QVERIFY2(g_debugMessages == 0, qPrintable(QStringLiteral("debug output: ") + g_firstDebugMessage));
         QCOMPARE(AgTest::ReadAll(path), damaged);
         QString repaired;
         for (const RepairOutput& o : thread.Outputs())
