@@ -29,8 +29,12 @@ bool LeadsToScan(JpegByteReader& in, int64_t q, int64_t via, bool* passes)
             ++q;
         *passes = *passes || q == via;
         const uint16_t w = in.Word(q);
-        if (w == kMarkerSOS)
-            return true;
+        if (w == kMarkerSOS) {
+            // Coded data follows a scan header, not another segment (a
+            // picture's header inside the segment leads to one too).
+            const int64_t data = q + 2 + in.BE16(q + 2);
+            return !(in.Byte(data) == 0xFF && IsKnownMarker(in.Word(data)));
+        }
         if (!IsHeaderMarker(w))
             return false;
         const uint16_t L = in.BE16(q + 2);
@@ -65,7 +69,7 @@ int64_t ExifSegmentEnd(JpegByteReader& in, int64_t P)
     // The first of them, when the claimed end is no marker or one of the
     // segments that follow it; else the length holds (an embedded picture
     // behind the TIFF data has segments of its own).
-    for (int64_t q = tiff + int64_t(extent); q + 4 <= claimedEnd; ++q) {
+    for (int64_t q = tiff + int64_t(extent); q < claimedEnd; ++q) {
         bool passes = false;
         if (in.Byte(q) == 0xFF && IsHeaderMarker(in.Word(q)) && LeadsToScan(in, q, claimed, &passes))
             return !claimedMarker || passes ? q : -1;
