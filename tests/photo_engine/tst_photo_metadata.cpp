@@ -63,6 +63,16 @@ Damage Exif(int growth, int length = 0)
     }};
 }
 
+// The same with the start marker zeroed too (the header repair's path).
+Damage StartLost(const Damage& damage)
+{
+    return Damage{[damage](const QByteArray& d) {
+        QByteArray out = damage(d);
+        out[0] = out[1] = 0;
+        return out;
+    }};
+}
+
 // 4 KiB zeroed inside the XMP packet (less where the packet is smaller),
 // its segment's marker, length and name left whole.
 QByteArray XmpHole(const QByteArray& d)
@@ -216,6 +226,8 @@ private slots:
                 QTest::addRow("EXIF length +300: %s", qPrintable(name)) << "EXIF length +300" << p << Exif(300) << false;
                 QTest::addRow("EXIF length 65520: %s", qPrintable(name))
                     << "EXIF length 65520" << p << Exif(0, 65520) << false;
+                QTest::addRow("start lost, EXIF length +300: %s", qPrintable(name))
+                    << "start lost, EXIF +300" << p << StartLost(Exif(300)) << false;
             }
         }
         for (const char* name : {"Nikon_D70.jpg", "invalid-image01137.jpg", "invalid-image00971.jpg"})
@@ -259,7 +271,6 @@ private slots:
         const bool ended = AgTest::WaitForThreadEnd(thread, 300000);
         qInstallMessageHandler(previous);
         QVERIFY(ended);
-        QVERIFY2(g_debugMessages == 0, qPrintable(QStringLiteral("debug output: ") + g_firstDebugMessage));
         QCOMPARE(AgTest::ReadAll(path), damaged);
         QString repaired;
         for (const RepairOutput& o : thread.Outputs())
@@ -298,6 +309,7 @@ private slots:
         }
         QVERIFY2(lost.isEmpty(), qPrintable(QStringLiteral("lost: ") + lost.join(QLatin1Char(' '))));
         QVERIFY2(pixels, "the repaired photo's pixels or colours are not the original's");
+        QVERIFY2(g_debugMessages == 0, qPrintable(QStringLiteral("debug output: ") + g_firstDebugMessage));
     }
 
 private:
