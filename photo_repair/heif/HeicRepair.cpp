@@ -409,8 +409,9 @@ Extents ExifByContent(SourceFile& f)
 {
     static const char head[] = "\0\0\0\x06" "Exif\0\0";
     const std::atomic<int>* abort = &EngineState().nAbortRequested;
-    for (uint64_t at = f.Find(0, head, 10, SourceFile::kNotFound, abort); at != SourceFile::kNotFound;
-         at = f.Find(at + 1, head, 10, SourceFile::kNotFound, abort)) {
+    uint64_t at = f.Find(0, head, 10, SourceFile::kNotFound, abort);
+    for (int tries = 0; at != SourceFile::kNotFound && tries < 16;
+         ++tries, at = f.Find(at + 1, head, 10, SourceFile::kNotFound, abort)) {
         const QByteArray tiff = f.ReadBlock(at + 10, size_t(std::min<uint64_t>(f.Size() - (at + 10), 1 << 20)));
         const size_t size = TiffDataSize(reinterpret_cast<const uint8_t*>(tiff.constData()), size_t(tiff.size()));
         if (size > 0)

@@ -10,6 +10,9 @@
 namespace {
 
 constexpr int kMaxChainSteps = 512;
+// Segments followed in all, per end looked for: padding full of markers ends
+// the search there.
+constexpr int kMaxEndSteps = 1 << 16;
 
 bool IsExifSegment(JpegByteReader& in, int64_t P)
 {
@@ -21,10 +24,10 @@ bool IsExifSegment(JpegByteReader& in, int64_t P)
 // True when the segments from q lead, length by length, to a scan header: q
 // is where the photo's tables and frame begin. PASSES tells whether one of
 // them starts at `via`.
-bool LeadsToScan(JpegByteReader& in, int64_t q, int64_t via, bool* passes)
+bool LeadsToScan(JpegByteReader& in, int64_t q, int64_t via, bool* passes, int& budget)
 {
     *passes = false;
-    for (int step = 0; step < kMaxChainSteps && q + 4 <= in.Size(); ++step) {
+    for (int step = 0; step < kMaxChainSteps && budget > 0 && q + 4 <= in.Size(); ++step, --budget) {
         while (in.Word(q) == 0xFFFF)
             ++q;
         *passes = *passes || q == via;
@@ -69,9 +72,10 @@ int64_t ExifSegmentEnd(JpegByteReader& in, int64_t P)
     // The first of them, when the claimed end is no marker or one of the
     // segments that follow it; else the length holds (an embedded picture
     // behind the TIFF data has segments of its own).
-    for (int64_t q = tiff + int64_t(extent); q < claimedEnd; ++q) {
+    int budget = kMaxEndSteps;
+    for (int64_t q = tiff + int64_t(extent); q < claimedEnd && budget > 0; ++q) {
         bool passes = false;
-        if (in.Byte(q) == 0xFF && IsHeaderMarker(in.Word(q)) && LeadsToScan(in, q, claimed, &passes))
+        if (in.Byte(q) == 0xFF && IsHeaderMarker(in.Word(q)) && LeadsToScan(in, q, claimed, &passes, budget))
             return !claimedMarker || passes ? q : -1;
     }
     return -1;

@@ -161,6 +161,7 @@ struct HeadSegment {
 std::vector<HeadSegment> HeadSegments(JpegByteReader& in)
 {
     std::vector<HeadSegment> list;
+    int exifEnds = 0;
     int64_t pos = in.Word(2) == kMarkerSOI ? 4 : 2;
     while (int(list.size()) < kMaxChainSegments && pos + 4 <= in.Size()) {
         const uint16_t w = in.Word(pos);
@@ -174,7 +175,7 @@ std::vector<HeadSegment> HeadSegments(JpegByteReader& in)
         for (const int64_t limit = std::min(in.Size(), next + 65537); next < limit && in.Byte(next) == 0;)
             ++next;
         // An EXIF segment whose length runs past it ends behind its data.
-        const int64_t exifEnd = w == kMarkerAPP1 ? ExifSegmentEnd(in, pos) : -1;
+        const int64_t exifEnd = w == kMarkerAPP1 && exifEnds++ < 4 ? ExifSegmentEnd(in, pos) : -1;
         if (exifEnd > 0)
             size = exifEnd - pos;
         else if (size < 4 || pos + size + 2 > in.Size() || !IsHeaderMarker(in.Word(next)))

@@ -23,6 +23,7 @@ struct JpegScanJob {
     int nDqtSeen = 0;   // a DQT was met
     int nNodes = 0;     // nodes this walk added
     int nStuffNodes = 0;
+    int nExifEnds = 0; // EXIF segments whose end this walk looked for (a photo has one or two)
     // Positions the embedded-image searches of this walk may still examine: a
     // file of many image starts (or many APP segments) would otherwise be
     // searched over and over; once spent, further searches record nothing.
