@@ -396,7 +396,8 @@ Extents LocatedByBox(SourceFile& f, uint64_t iloc, uint64_t metaEnd, uint32_t id
         if (method != 0 || found.isEmpty())
             return {};
         for (const auto& extent : found)
-            if (extent.second == 0 || extent.first + extent.second > f.Size() || extent.first + extent.second < extent.first)
+            if (extent.second == 0 || extent.first + extent.second > f.Size()
+                || extent.first + extent.second < extent.first)
                 return {};
         return found;
     }
@@ -407,7 +408,7 @@ Extents LocatedByBox(SourceFile& f, uint64_t iloc, uint64_t metaEnd, uint32_t id
 // header (6), "Exif", two zeros and the TIFF data, as far as it reaches.
 Extents ExifByContent(SourceFile& f)
 {
-    static const char head[] = "\0\0\0\x06" "Exif\0\0";
+    static const char head[] = {0, 0, 0, 6, 'E', 'x', 'i', 'f', 0, 0};
     const std::atomic<int>* abort = &EngineState().nAbortRequested;
     uint64_t at = f.Find(0, head, 10, SourceFile::kNotFound, abort);
     for (int tries = 0; at != SourceFile::kNotFound && tries < 16;
@@ -629,9 +630,8 @@ bool WriteHeader(jpg_repair& job, SourceFile& header, const BoxChain& chain, uin
     const uint64_t dataStart = 24 + metaSize + (total + 8 > 0xFFFFFFFFull ? 16 : 8);
     if (dataStart + total > 0xFFFFFFFFull)
         return fail(QStringLiteral("the repaired file would pass 4 GiB"));
-    QByteArray iloc =
-        Box32(uint32_t(ilocSize)) + "iloc" + Box32(0x01000000) + QByteArray("\x44\x00", 2)
-        + Be16(uint16_t(tiles + 1 + others.size()));
+    QByteArray iloc = Box32(uint32_t(ilocSize)) + "iloc" + Box32(0x01000000) + QByteArray("\x44\x00", 2)
+                      + Be16(uint16_t(tiles + 1 + others.size()));
     for (int k = 0; k < tiles; ++k) {
         iloc += Be16(uint16_t(k + 1)) + Be16(0) + Be16(0) + Be16(1);
         iloc += Box32(uint32_t(dataStart + tileOffset[k])) + Box32(tileLength[k]);

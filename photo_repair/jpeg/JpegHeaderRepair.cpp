@@ -367,7 +367,8 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason)
         for (const HeadSegment& seg : head) {
             if (seg.marker == kMarkerAPP1)
                 pieces.push_back({0, 0, KeptApp1Bytes(in, seg.llPos, seg.llSize)});
-            else if (seg.marker == kMarkerAPP14 || (seg.marker == kMarkerAPP2 && iccProfile && IsWholeIccChunk(in, seg.llPos, seg.llSize)))
+            else if (seg.marker == kMarkerAPP14
+                     || (seg.marker == kMarkerAPP2 && iccProfile && IsWholeIccChunk(in, seg.llPos, seg.llSize)))
                 pieces.push_back({seg.llPos, seg.llPos + seg.llSize, {}});
         }
     }

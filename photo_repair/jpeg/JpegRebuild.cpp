@@ -457,7 +457,8 @@ bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
             break;
         case kMarkerAPP1:
             // The photo's EXIF and XMP data (date, camera, place, orientation),
-            // when its segment is whole; a damaged one is left out.
+            // when its segment is whole or an EXIF segment ends before its
+            // length says; a damaged one is left out.
             if (node->length != 0)
                 out.Write(KeptApp1Bytes(in, P, T));
             break;

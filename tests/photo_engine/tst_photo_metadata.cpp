@@ -206,24 +206,26 @@ private slots:
         // thumbnail and padding; EXIF with an Adobe segment; EXIF and an ICC
         // profile of a small photo; XMP alone.
         QStringList photos;
-        for (const char* name : {"gps-DSCN0010.jpg", "Nikon_D70.jpg", "exiforg-canon-ixus.jpg", "exiforg-nikon-e950.jpg",
-                                 "Canon_40D.jpg", "invalid-image01137.jpg"})
+        for (const char* name : {"gps-DSCN0010.jpg", "Nikon_D70.jpg", "exiforg-canon-ixus.jpg",
+                                 "exiforg-nikon-e950.jpg", "Canon_40D.jpg", "invalid-image01137.jpg"})
             photos << jpeg + QString::fromLatin1(name);
         // CMYK variants, their Adobe segment in front of the EXIF data.
         QStringList cmyk;
         for (const char* name : {"gps-DSCN0010.jpg", "exiforg-canon-ixus.jpg"}) {
             const QString out = m_made.path() + QStringLiteral("/cmyk-") + QString::fromLatin1(name);
-            const AgTest::ProcessResult r = AgTest::Run(
-                QStringLiteral("convert"), {jpeg + QString::fromLatin1(name), QStringLiteral("-colorspace"),
-                                            QStringLiteral("CMYK"), out});
+            const AgTest::ProcessResult r =
+                AgTest::Run(QStringLiteral("convert"), {jpeg + QString::fromLatin1(name), QStringLiteral("-colorspace"),
+                                                        QStringLiteral("CMYK"), out});
             QVERIFY2(r.exitCode == 0, r.err.constData());
             cmyk << out;
         }
         for (const QString& p : photos + cmyk) {
             const QString name = QFileInfo(p).fileName();
-            QTest::addRow("undamaged: %s", qPrintable(name)) << "undamaged" << p << Damage{[](const QByteArray& d) { return d; }} << false;
+            QTest::addRow("undamaged: %s", qPrintable(name))
+                << "undamaged" << p << Damage{[](const QByteArray& d) { return d; }} << false;
             if (!name.startsWith(QLatin1String("invalid"))) {
-                QTest::addRow("EXIF length +300: %s", qPrintable(name)) << "EXIF length +300" << p << Exif(300) << false;
+                QTest::addRow("EXIF length +300: %s", qPrintable(name))
+                    << "EXIF length +300" << p << Exif(300) << false;
                 QTest::addRow("EXIF length 65520: %s", qPrintable(name))
                     << "EXIF length 65520" << p << Exif(0, 65520) << false;
                 QTest::addRow("start lost, EXIF length +300: %s", qPrintable(name))
@@ -237,7 +239,8 @@ private slots:
         const QString heic = AgTest::TestDataDir() + QStringLiteral("/heic/");
         for (const char* name : {"exifsamples-IMG_5195.HEIC", "athameem-iphone13-991825f7.HEIC"}) {
             const QString p = heic + QString::fromLatin1(name);
-            QTest::addRow("HEIC undamaged: %s", name) << "HEIC undamaged" << p << Damage{[](const QByteArray& d) { return d; }} << true;
+            QTest::addRow("HEIC undamaged: %s", name)
+                << "HEIC undamaged" << p << Damage{[](const QByteArray& d) { return d; }} << true;
             QTest::addRow("HEIC brands zeroed: %s", name) << "HEIC brands zeroed" << p << Damage{ZeroBrands} << true;
             QTest::addRow("HEIC item locations zeroed: %s", name)
                 << "HEIC item locations zeroed" << p << Damage{ZeroItemLocations} << true;

@@ -221,7 +221,8 @@ private slots:
         QCOMPARE(repaired.filter(QStringLiteral("Exif:")), original.filter(QStringLiteral("Exif:")));
         for (const QString& xmp : original.filter(QStringLiteral("XMP:"))) {
             const int bytes = xmp.section(QLatin1Char(' '), 1, 1).toInt();
-            QCOMPARE(repaired.filter(QStringLiteral("XMP:")), QStringList(QStringLiteral("XMP: %1 bytes").arg(bytes - 1)));
+            QCOMPARE(repaired.filter(QStringLiteral("XMP:")),
+                     QStringList(QStringLiteral("XMP: %1 bytes").arg(bytes - 1)));
         }
     }
 

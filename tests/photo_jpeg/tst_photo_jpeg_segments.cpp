@@ -221,7 +221,7 @@ private slots:
     // TIFF data.
     void exifSegmentEnd_data()
     {
-        QTest::addColumn<int>("growth");     // added to the length field; -1: set to 65520
+        QTest::addColumn<int>("growth");    // added to the length field; -1: set to 65520
         QTest::addColumn<bool>("embedded"); // a photo's header put behind the TIFF data
         QTest::newRow("whole") << 0 << false;
         QTest::newRow("300 bytes too long") << 300 << false;

@@ -292,10 +292,11 @@ void TestVideoThreads::savingCopiesAndSkipsExisting()
     // Nothing goes to the user's terminal on the way.
     static std::atomic<int> debugMessages{0};
     debugMessages = 0;
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) {
-        if (type == QtDebugMsg)
-            ++debugMessages;
-    });
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) {
+            if (type == QtDebugMsg)
+                ++debugMessages;
+        });
     const bool started = saving.StartSaving(files, to.path());
     const bool ended = WaitForThreadEnd(saving, 60000);
     qInstallMessageHandler(previous);
