@@ -221,7 +221,7 @@ void WriteDht(JpegByteReader& in, const JpegSegmentNode& node, int64_t P, int64_
 
 // True when an APP1 segment (marker first, T bytes) is whole: its length
 // leads to the next marker, and it holds EXIF data whose TIFF header and first
-// directory fit it, or an XMP packet.
+// directory fit it, or an XMP packet (or a piece of its extension).
 bool IsIntactApp1(JpegByteReader& in, int64_t P, int64_t T)
 {
     if (T < 4 || P + T + 2 > in.Size() || in.BE16(P + 2) + 2 != T)
@@ -232,6 +232,7 @@ bool IsIntactApp1(JpegByteReader& in, int64_t P, int64_t T)
     const std::vector<uint8_t> seg = ReadSegment(in, P, T);
     static const char exif[] = "Exif\0";
     static const char xmp[] = "http://ns.adobe.com/xap/1.0/";
+    static const char xmpExtension[] = "http://ns.adobe.com/xmp/extension/";
     if (seg.size() >= 4 + 6 + 8 && std::memcmp(seg.data() + 4, exif, 6) == 0) {
         const uint8_t* tiff = seg.data() + 10;
         const size_t size = seg.size() - 10;
@@ -258,9 +259,14 @@ bool IsIntactApp1(JpegByteReader& in, int64_t P, int64_t T)
         return true;
     }
     // An XMP packet is kept as it is: a reader takes what it can of one with
-    // a hole in it, and nothing of a left-out one.
-    const size_t xmpHead = sizeof xmp; // the name and its terminating zero
-    return seg.size() > 4 + xmpHead && std::memcmp(seg.data() + 4, xmp, xmpHead) == 0;
+    // a hole in it, and nothing of a left-out one. So is each piece of the
+    // extended packet that holds what did not fit one segment.
+    for (const char* name : {xmp, xmpExtension}) {
+        const size_t head = std::strlen(name) + 1; // the name and its terminating zero
+        if (seg.size() > 4 + head && std::memcmp(seg.data() + 4, name, head) == 0)
+            return true;
+    }
+    return false;
 }
 
 namespace {

@@ -204,11 +204,25 @@ private slots:
         const QString jpeg = AgTest::TestDataDir() + QStringLiteral("/jpeg/");
         // EXIF with GPS and XMP; EXIF, XMP and an ICC profile; EXIF with a
         // thumbnail and padding; EXIF with an Adobe segment; EXIF and an ICC
-        // profile of a small photo; XMP alone.
+        // profile of a small photo; XMP alone; an extended XMP packet.
         QStringList photos;
         for (const char* name : {"gps-DSCN0010.jpg", "Nikon_D70.jpg", "exiforg-canon-ixus.jpg",
                                  "exiforg-nikon-e950.jpg", "Canon_40D.jpg", "invalid-image01137.jpg"})
             photos << jpeg + QString::fromLatin1(name);
+        // A photo whose XMP data does not fit one segment: the rest lies in
+        // the segments of the extended packet.
+        {
+            const QString out = m_made.path() + QStringLiteral("/extended-xmp.jpg");
+            const QString text = m_made.path() + QStringLiteral("/description.txt");
+            QVERIFY(AgTest::WriteAll(text, QByteArray(70000, 'x')));
+            QVERIFY(QFile::copy(jpeg + QStringLiteral("Canon_40D.jpg"), out));
+            QFile::setPermissions(out, QFile::ReadOwner | QFile::WriteOwner);
+            const AgTest::ProcessResult r =
+                AgTest::Run(QStringLiteral("exiftool"), {QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
+                                                         QStringLiteral("-XMP-dc:Description<=") + text, out});
+            QVERIFY2(r.exitCode == 0, r.err.constData());
+            photos << out;
+        }
         // CMYK variants, their Adobe segment in front of the EXIF data.
         QStringList cmyk;
         for (const char* name : {"gps-DSCN0010.jpg", "exiforg-canon-ixus.jpg"}) {
