@@ -11,10 +11,14 @@
 
 #include <QApplication>
 #include <QDesktopWidget>
+#include <QLoggingCategory>
 #include <QScreen>
 #include <QtDebug>
 
 #include <cstdio>
+
+// Startup steps, for a developer who turns them on (QT_LOGGING_RULES).
+Q_LOGGING_CATEGORY(lcStartup, "corvidane.startup", QtWarningMsg)
 
 namespace {
 
@@ -58,7 +62,7 @@ int main(int argc, char** argv)
         ShowAlreadyRunning();
         return 0;
     }
-    qDebug() << "Application started successfully.";
+    qCDebug(lcStartup) << "Application started successfully.";
     // The window must fit the screen it opens on: the scale steps down until it does.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();

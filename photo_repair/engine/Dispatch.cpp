@@ -4,7 +4,6 @@
 #include "photo_repair/heif/JpgRepair.h"
 #include "photo_repair/raw/PreviewExtract.h"
 
-#include <QDebug>
 #include <QFileInfo>
 
 namespace {
@@ -20,7 +19,6 @@ void jpg_repair::RepairByFileType(QString path)
 {
     RepairEngineState& st = EngineState();
     RepairPassState& pass = PassState();
-    qDebug() << "repair" << path;
     pass.lastJpegResult = JpegRepairResult();
     FreeMarkerLists();
 
@@ -37,7 +35,6 @@ void jpg_repair::RepairByFileType(QString path)
     st.pJpegFile = std::fopen(QFile::encodeName(file).constData(), "rb");
     if (!st.pJpegFile) {
         pass.strLastReason = QStringLiteral("the file cannot be read");
-        qDebug() << "error";
         ResetPerFileState();
         return;
     }

@@ -3,6 +3,7 @@
 #include "photo_repair/heif/HeicBoxes.h"
 #include "photo_repair/heif/JpgRepair.h"
 #include "photo_repair/jpeg/RepairEngineState.h"
+#include "photo_repair/raw/TiffData.h"
 #include "platform/Endian.h"
 
 #include <QDir>
@@ -290,6 +291,175 @@ QByteArray SampleProperties(SourceFile& f, const BoxAt& iprp, uint32_t grid, int
     return out;
 }
 
+// The items of an item-information box other than the picture's tiles and
+// grid: their IDs and types (for a "mime" item its content type).
+struct OtherItem {
+    uint32_t id = 0;
+    QByteArray type;
+    QByteArray contentType;
+};
+
+QVector<OtherItem> ItemsOf(SourceFile& f, const BoxAt& iinf)
+{
+    QVector<OtherItem> items;
+    const QByteArray box = f.ReadBlock(iinf.type - 4, size_t(iinf.size));
+    if (box.size() < 16)
+        return items;
+    const int version = uchar(box[8]);
+    const uint32_t count =
+        version == 0 ? platform::LoadBE16(box.constData() + 12) : platform::LoadBE32(box.constData() + 12);
+    int q = version == 0 ? 14 : 16;
+    for (uint32_t i = 0; i < count && q + 8 <= box.size(); ++i) {
+        const uint32_t size = platform::LoadBE32(box.constData() + q);
+        if (size < 16 || qint64(q) + qint64(size) > qint64(box.size()))
+            break;
+        const int v = uchar(box[q + 8]);
+        if (v >= 2) {
+            const int idSize = v >= 3 ? 4 : 2;
+            OtherItem item;
+            item.id = idSize == 4 ? platform::LoadBE32(box.constData() + q + 12)
+                                  : platform::LoadBE16(box.constData() + q + 12);
+            const int typeAt = q + 12 + idSize + 2;
+            item.type = box.mid(typeAt, 4);
+            if (item.type == "mime") {
+                // The name, then the content type, each ending in a zero.
+                const int name = typeAt + 4;
+                const int nameEnd = box.indexOf('\0', name);
+                const int typeEnd = nameEnd < 0 ? -1 : box.indexOf('\0', nameEnd + 1);
+                if (typeEnd > 0 && typeEnd < q + int(size))
+                    item.contentType = box.mid(nameEnd + 1, typeEnd - nameEnd - 1);
+            }
+            items.append(item);
+        }
+        q += int(size);
+    }
+    return items;
+}
+
+// Where an item's data lies in FILE: its extents, laid end to end.
+using Extents = QVector<QPair<uint64_t, uint64_t>>;
+
+// The extents that the item-location box of FILE (its type field at ILOC)
+// gives item ID, when they are stored in the file itself and lie inside it.
+Extents LocatedByBox(SourceFile& f, uint64_t iloc, uint64_t metaEnd, uint32_t id)
+{
+    const uint64_t size = f.U32(iloc - 4, true);
+    if (iloc < 4 || size < 16 || iloc - 4 + size > metaEnd || size > (uint64_t(1) << 24))
+        return {};
+    const QByteArray box = f.ReadBlock(iloc - 4, size_t(size));
+    const int version = uchar(box[8]);
+    if (version > 2)
+        return {};
+    const int offsetSize = uchar(box[12]) >> 4, lengthSize = uchar(box[12]) & 15;
+    const int baseSize = uchar(box[13]) >> 4, indexSize = version >= 1 ? uchar(box[13]) & 15 : 0;
+    int q = 14;
+    bool ok = true;
+    auto get = [&](int bytes) {
+        uint64_t v = 0;
+        if (bytes != 0 && bytes != 4 && bytes != 8) {
+            ok = false;
+            return v;
+        }
+        if (q + bytes > box.size()) {
+            ok = false;
+            return v;
+        }
+        for (int i = 0; i < bytes; ++i)
+            v = v << 8 | uchar(box[q + i]);
+        q += bytes;
+        return v;
+    };
+    auto get16 = [&]() {
+        if (q + 2 > box.size()) {
+            ok = false;
+            return uint32_t(0);
+        }
+        const uint32_t v = platform::LoadBE16(box.constData() + q);
+        q += 2;
+        return v;
+    };
+    const uint64_t count = version < 2 ? get16() : get(4);
+    for (uint64_t i = 0; i < count && ok; ++i) {
+        const uint64_t item = version < 2 ? get16() : get(4);
+        const uint32_t method = version >= 1 ? (get16() & 15) : 0;
+        get16(); // data reference index
+        const uint64_t base = get(baseSize);
+        const uint32_t extents = get16();
+        Extents found;
+        for (uint32_t e = 0; e < extents && ok; ++e) {
+            get(indexSize);
+            const uint64_t offset = get(offsetSize), length = get(lengthSize);
+            found.append({base + offset, length});
+        }
+        if (!ok || item != id)
+            continue;
+        if (method != 0 || found.isEmpty())
+            return {};
+        for (const auto& extent : found)
+            if (extent.second == 0 || extent.first + extent.second > f.Size()
+                || extent.first + extent.second < extent.first)
+                return {};
+        return found;
+    }
+    return {};
+}
+
+// The EXIF item data of FILE found by its content: the offset of the TIFF
+// header (6), "Exif", two zeros and the TIFF data, as far as it reaches.
+Extents ExifByContent(SourceFile& f)
+{
+    static const char head[] = {0, 0, 0, 6, 'E', 'x', 'i', 'f', 0, 0};
+    const std::atomic<int>* abort = &EngineState().nAbortRequested;
+    uint64_t at = f.Find(0, head, 10, SourceFile::kNotFound, abort);
+    for (int tries = 0; at != SourceFile::kNotFound && tries < 16;
+         ++tries, at = f.Find(at + 1, head, 10, SourceFile::kNotFound, abort)) {
+        const QByteArray tiff = f.ReadBlock(at + 10, size_t(std::min<uint64_t>(f.Size() - (at + 10), 1 << 20)));
+        const size_t size = TiffDataSize(reinterpret_cast<const uint8_t*>(tiff.constData()), size_t(tiff.size()));
+        if (size > 0)
+            return {{at, 10 + size}};
+    }
+    return {};
+}
+
+// An XMP packet of FILE found by its content: from its start to its end mark.
+Extents XmpByContent(SourceFile& f)
+{
+    const std::atomic<int>* abort = &EngineState().nAbortRequested;
+    const uint64_t start = f.Find(0, "<?xpacket begin", 15, SourceFile::kNotFound, abort);
+    if (start == SourceFile::kNotFound)
+        return {};
+    const uint64_t limit = std::min<uint64_t>(f.Size(), start + (uint64_t(16) << 20));
+    const uint64_t end = f.Find(start, "<?xpacket end", 13, limit, abort);
+    if (end == SourceFile::kNotFound)
+        return {};
+    const uint64_t close = f.Find(end, "?>", 2, std::min<uint64_t>(limit, end + 64), abort);
+    if (close == SourceFile::kNotFound)
+        return {};
+    return {{start, close + 2 - start}};
+}
+
+// True when the data at EXTENTS fits what an item of its type holds.
+bool DataFits(SourceFile& f, const OtherItem& item, const Extents& extents)
+{
+    if (extents.isEmpty())
+        return false;
+    const QByteArray head = f.ReadBlock(extents[0].first, size_t(std::min<uint64_t>(extents[0].second, 64)));
+    if (item.type == "Exif") {
+        if (head.size() < 12)
+            return false;
+        const uint32_t tiff = platform::LoadBE32(head.constData());
+        const QByteArray mark = f.ReadBlock(extents[0].first + 4 + tiff, 4);
+        return tiff <= 64 && (mark == QByteArray("MM\0*", 4) || mark == QByteArray("II*\0", 4));
+    }
+    if (item.type == "mime")
+        return head.trimmed().startsWith('<') || head.startsWith("\xEF\xBB\xBF<");
+    if (item.type == "hvc1") {
+        // Length-prefixed units, the first inside the extent.
+        return head.size() >= 4 && platform::LoadBE32(head.constData()) + 4 <= extents[0].second;
+    }
+    return true;
+}
+
 // Builds and writes the header of a repaired file: boxes from HEADER (the
 // damaged file or the sample, its chain CHAIN), slices from the job's walk
 // over the damaged file. False with the reason in the state when the layout
@@ -372,6 +542,60 @@ bool WriteHeader(jpg_repair& job, SourceFile& header, const BoxChain& chain, uin
             return fail(QStringLiteral("slice %1 runs past the end of the file").arg(k + 1));
     }
 
+    // The other items (EXIF and XMP data, a thumbnail): where the damaged
+    // file's own item locations put them, when those survive and the data
+    // there fits; else EXIF and XMP data found by its content. Their data
+    // comes into the media data too; an item whose data is not found is left
+    // out, for a decoder refuses an item it cannot find.
+    struct Placed {
+        uint32_t id;
+        uint64_t offset; // in the media data written
+        uint64_t length;
+    };
+    QVector<Placed> others;
+    {
+        uint64_t written = 0;
+        for (const auto& range : plan)
+            written += range.second;
+        const uint64_t metaEnd = chain.metaStart + header.U32(chain.metaStart, true);
+        for (const OtherItem& item : ItemsOf(header, chain.iinf)) {
+            if ((item.id >= 1 && item.id <= uint32_t(tiles)) || item.id == uint32_t(grid) || item.type == "grid"
+                || item.id > 0xFFFF)
+                continue;
+            Extents extents;
+            if (!fromSample && chain.iloc.type != 0)
+                extents = LocatedByBox(*input, chain.iloc.type, metaEnd, item.id);
+            if (!DataFits(*input, item, extents)) {
+                extents.clear();
+                if (item.type == "Exif")
+                    extents = ExifByContent(*input);
+                else if (item.type == "mime" && item.contentType == "application/rdf+xml")
+                    extents = XmpByContent(*input);
+            }
+            uint64_t length = 0;
+            for (const auto& extent : extents)
+                length += extent.second;
+            if (!DataFits(*input, item, extents) || length > 0xFFFFFFFFull)
+                continue;
+            // Inside the media data already written (meta-first: from the
+            // first slice to the end), else behind it.
+            if (metaFirst && extents.size() == 1 && extents[0].first >= plan[0].first) {
+                others.append({item.id, extents[0].first - plan[0].first, length});
+                continue;
+            }
+            others.append({item.id, written, length});
+            for (const auto& extent : extents)
+                plan.append(extent);
+            written += length;
+        }
+    }
+    auto placed = [&](uint32_t id) {
+        for (const Placed& p : others)
+            if (p.id == id)
+                return true;
+        return false;
+    };
+
     // The meta box: handler, data information (meta-first), primary item, the
     // copied item boxes and the new item locations.
     QByteArray body = QByteArray("meta") + Box32(0);
@@ -385,7 +609,9 @@ bool WriteHeader(jpg_repair& job, SourceFile& header, const BoxChain& chain, uin
         if (box.Found() && box.size < header.Size())
             body += header.ReadBlock(box.type - 4, size_t(box.size));
     };
-    const auto located = [&](uint32_t id) { return (id >= 1 && id <= uint32_t(tiles)) || id == uint32_t(grid); };
+    const auto located = [&](uint32_t id) {
+        return (id >= 1 && id <= uint32_t(tiles)) || id == uint32_t(grid) || placed(id);
+    };
     body += FilteredItemInfo(header, chain.iinf, located);
     if (chain.iref.Found())
         body += FilteredItemReferences(header, chain.iref, located);
@@ -396,7 +622,7 @@ bool WriteHeader(jpg_repair& job, SourceFile& header, const BoxChain& chain, uin
     if (metaFirst)
         copy(chain.grpl);
     copy(chain.idat);
-    const int ilocSize = 16 + 16 * (tiles + 1);
+    const int ilocSize = 16 + 16 * (tiles + 1 + others.size());
     const uint64_t metaSize = 4 + uint64_t(body.size()) + uint64_t(ilocSize);
     uint64_t total = 0;
     for (const auto& range : plan)
@@ -404,14 +630,18 @@ bool WriteHeader(jpg_repair& job, SourceFile& header, const BoxChain& chain, uin
     const uint64_t dataStart = 24 + metaSize + (total + 8 > 0xFFFFFFFFull ? 16 : 8);
     if (dataStart + total > 0xFFFFFFFFull)
         return fail(QStringLiteral("the repaired file would pass 4 GiB"));
-    QByteArray iloc =
-        Box32(uint32_t(ilocSize)) + "iloc" + Box32(0x01000000) + QByteArray("\x44\x00", 2) + Be16(uint16_t(tiles + 1));
+    QByteArray iloc = Box32(uint32_t(ilocSize)) + "iloc" + Box32(0x01000000) + QByteArray("\x44\x00", 2)
+                      + Be16(uint16_t(tiles + 1 + others.size()));
     for (int k = 0; k < tiles; ++k) {
         iloc += Be16(uint16_t(k + 1)) + Be16(0) + Be16(0) + Be16(1);
         iloc += Box32(uint32_t(dataStart + tileOffset[k])) + Box32(tileLength[k]);
     }
     const uint32_t gridData = chain.idat.Found() && chain.idat.size > 8 ? uint32_t(chain.idat.size - 8) : 8;
     iloc += Be16(uint16_t(grid)) + Be16(1) + Be16(0) + Be16(1) + Box32(0) + Box32(gridData);
+    for (const Placed& p : others) {
+        iloc += Be16(uint16_t(p.id)) + Be16(0) + Be16(0) + Be16(1);
+        iloc += Box32(uint32_t(dataStart + p.offset)) + Box32(uint32_t(p.length));
+    }
     const QByteArray meta = Box32(uint32_t(metaSize)) + body + iloc;
 
     auto out = std::make_unique<QFile>(outputPath);

@@ -5,7 +5,6 @@
 #include "photo_repair/jpeg/RepairEngineState.h"
 #include "platform/Endian.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 
@@ -288,7 +287,6 @@ uint32_t jpg_repair::CountHeicSlices(const QString& path)
 int jpg_repair::CheckHeicFile(const QString& path)
 {
     HeicRepairState& st = HeicState();
-    qDebug() << "HEIC check" << path;
     st.pHeicInFile.reset();
     st.nHeicCheckResult = 0;
     st.nHeicUnknownLayout = 0;

@@ -161,6 +161,7 @@ struct HeadSegment {
 std::vector<HeadSegment> HeadSegments(JpegByteReader& in)
 {
     std::vector<HeadSegment> list;
+    int exifEnds = 0;
     int64_t pos = in.Word(2) == kMarkerSOI ? 4 : 2;
     while (int(list.size()) < kMaxChainSegments && pos + 4 <= in.Size()) {
         const uint16_t w = in.Word(pos);
@@ -169,13 +170,15 @@ std::vector<HeadSegment> HeadSegments(JpegByteReader& in)
             break;
         // A length that leads to no marker (over a lost segment's zeros,
         // perhaps) is no segment's.
-        const int64_t size = 2 + int64_t(in.BE16(pos + 2));
-        if (size < 4 || pos + size + 2 > in.Size())
-            break;
+        int64_t size = 2 + int64_t(in.BE16(pos + 2));
         int64_t next = pos + size;
         for (const int64_t limit = std::min(in.Size(), next + 65537); next < limit && in.Byte(next) == 0;)
             ++next;
-        if (!IsHeaderMarker(in.Word(next)))
+        // An EXIF segment whose length runs past it ends behind its data.
+        const int64_t exifEnd = w == kMarkerAPP1 && exifEnds++ < 4 ? ExifSegmentEnd(in, pos) : -1;
+        if (exifEnd > 0)
+            size = exifEnd - pos;
+        else if (size < 4 || pos + size + 2 > in.Size() || !IsHeaderMarker(in.Word(next)))
             break;
         list.push_back({pos, size, w});
         pos += size;
@@ -351,10 +354,24 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason)
     int64_t headEnd = head.empty() ? -1 : head.back().llPos + head.back().llSize;
     while (headEnd >= 0 && headEnd < best.llStart && best.llStart - headEnd <= 65537 && in.Byte(headEnd) == 0)
         ++headEnd;
-    if (headEnd == best.llStart)
-        for (const HeadSegment& seg : head)
-            if ((seg.marker == kMarkerAPP1 && IsIntactApp1(in, seg.llPos, seg.llSize)) || seg.marker == kMarkerAPP14)
+    if (headEnd == best.llStart) {
+        int iccChunks = 0, iccCount = 0;
+        for (const HeadSegment& seg : head) {
+            int count = 0;
+            if (seg.marker == kMarkerAPP2 && IsWholeIccChunk(in, seg.llPos, seg.llSize, nullptr, &count)) {
+                ++iccChunks;
+                iccCount = iccCount == 0 || iccCount == count ? count : -1;
+            }
+        }
+        const bool iccProfile = iccCount > 0 && iccChunks == iccCount;
+        for (const HeadSegment& seg : head) {
+            if (seg.marker == kMarkerAPP1)
+                pieces.push_back({0, 0, KeptApp1Bytes(in, seg.llPos, seg.llSize)});
+            else if (seg.marker == kMarkerAPP14
+                     || (seg.marker == kMarkerAPP2 && iccProfile && IsWholeIccChunk(in, seg.llPos, seg.llSize)))
                 pieces.push_back({seg.llPos, seg.llPos + seg.llSize, {}});
+        }
+    }
     // A lost quantization table by the quality rule, in front of the header;
     // the zeroed runs of lost segments are left out.
     const std::vector<uint8_t> rebuilt = LostTablesByQualityRule(in, best);

@@ -47,10 +47,16 @@ bool IsScanHeader(JpegByteReader& in, int64_t d)
     return ns >= 1 && ns <= 4 && in.BE16(d + 2) == 6 + 2 * ns && d + 2 + 6 + 2 * ns <= in.Size();
 }
 
-void AddNode(JpegScanJob& job, JpegByteReader& in, WalkKind kind, int64_t d)
+// The node of the segment at d; LENGTH, when given, is the length the
+// segment really has (its own field says more).
+void AddNode(JpegScanJob& job, JpegByteReader& in, WalkKind kind, int64_t d, int length = -1)
 {
     uint8_t buf[71];
     in.Read(d, buf, sizeof buf);
+    if (length >= 0) {
+        buf[2] = uint8_t(length >> 8);
+        buf[3] = uint8_t(length);
+    }
     if (kind == WalkKind::Image)
         AddImageSegment(job, in, buf, d);
     else
@@ -158,8 +164,13 @@ void Walk(JpegScanJob& job, JpegByteReader& in, WalkKind kind, int64_t d)
         } else {
             if (soiCount == 0)
                 return;
-            AddNode(job, in, kind, d);
-            const int64_t next = FollowLength(in, d);
+            int64_t next = FollowLength(in, d);
+            // An EXIF segment whose length runs past it ends behind its data
+            // (also when the length leads to a later segment of the photo).
+            const int64_t exifEnd = w == kMarkerAPP1 && job.nExifEnds++ < 4 ? ExifSegmentEnd(in, d) : -1;
+            if (exifEnd > 0)
+                next = exifEnd;
+            AddNode(job, in, kind, d, exifEnd > 0 ? int(exifEnd - d - 2) : -1);
             d = next > 0 ? next : d + 2;
         }
     }

@@ -3,7 +3,6 @@
 #include "photo_repair/quant_tables/Quantization.h"
 
 #include <QFile>
-#include <QXmlStreamReader>
 
 #include <cstring>
 #include <vector>
@@ -222,7 +221,7 @@ void WriteDht(JpegByteReader& in, const JpegSegmentNode& node, int64_t P, int64_
 
 // True when an APP1 segment (marker first, T bytes) is whole: its length
 // leads to the next marker, and it holds EXIF data whose TIFF header and first
-// directory fit it, or an XMP packet that reads as XML to its end.
+// directory fit it, or an XMP packet (or a piece of its extension).
 bool IsIntactApp1(JpegByteReader& in, int64_t P, int64_t T)
 {
     if (T < 4 || P + T + 2 > in.Size() || in.BE16(P + 2) + 2 != T)
@@ -233,6 +232,7 @@ bool IsIntactApp1(JpegByteReader& in, int64_t P, int64_t T)
     const std::vector<uint8_t> seg = ReadSegment(in, P, T);
     static const char exif[] = "Exif\0";
     static const char xmp[] = "http://ns.adobe.com/xap/1.0/";
+    static const char xmpExtension[] = "http://ns.adobe.com/xmp/extension/";
     if (seg.size() >= 4 + 6 + 8 && std::memcmp(seg.data() + 4, exif, 6) == 0) {
         const uint8_t* tiff = seg.data() + 10;
         const size_t size = seg.size() - 10;
@@ -258,16 +258,13 @@ bool IsIntactApp1(JpegByteReader& in, int64_t P, int64_t T)
         }
         return true;
     }
-    const size_t xmpHead = sizeof xmp; // the name and its terminating zero
-    if (seg.size() > 4 + xmpHead && std::memcmp(seg.data() + 4, xmp, xmpHead) == 0) {
-        QByteArray text(reinterpret_cast<const char*>(seg.data()) + 4 + xmpHead, int(seg.size() - 4 - xmpHead));
-        while (text.endsWith('\0'))
-            text.chop(1);
-        QXmlStreamReader xml(text);
-        bool element = false;
-        while (!xml.atEnd())
-            element = xml.readNext() == QXmlStreamReader::StartElement || element;
-        return element && !xml.hasError();
+    // An XMP packet is kept as it is: a reader takes what it can of one with
+    // a hole in it, and nothing of a left-out one. So is each piece of the
+    // extended packet that holds what did not fit one segment.
+    for (const char* name : {xmp, xmpExtension}) {
+        const size_t head = std::strlen(name) + 1; // the name and its terminating zero
+        if (seg.size() > 4 + head && std::memcmp(seg.data() + 4, name, head) == 0)
+            return true;
     }
     return false;
 }
@@ -430,6 +427,7 @@ bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
     int64_t sosSource = -1;
     unsigned definedTables = 0;
     FrameShape frame;
+    const bool iccProfile = IccProfileComplete(in, node);
     // Where the first scan's source bytes lie in the output: {source, count, output}.
     struct Placed {
         int64_t llFrom, llCount, llOut;
@@ -465,8 +463,14 @@ bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
             break;
         case kMarkerAPP1:
             // The photo's EXIF and XMP data (date, camera, place, orientation),
-            // when its segment is whole; a damaged one is left out.
-            if (node->length != 0 && IsIntactApp1(in, P, T))
+            // when its segment is whole or an EXIF segment ends before its
+            // length says; a damaged one is left out.
+            if (node->length != 0)
+                out.Write(KeptApp1Bytes(in, P, T));
+            break;
+        case kMarkerAPP2:
+            // The ICC profile the colours are given in, when all of it is there.
+            if (node->length != 0 && iccProfile && IsWholeIccChunk(in, P, T))
                 CopyRange(in, P, T, out);
             break;
         case kMarkerAPP14:

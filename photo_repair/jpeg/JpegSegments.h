@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 // Most nodes one list takes and most invalid-0xFF positions one scan records:
 // a file of nothing but markers or stray 0xFF bytes ends its walk there.
@@ -22,6 +23,7 @@ struct JpegScanJob {
     int nDqtSeen = 0;   // a DQT was met
     int nNodes = 0;     // nodes this walk added
     int nStuffNodes = 0;
+    int nExifEnds = 0; // EXIF segments whose end this walk looked for (a photo has one or two)
     // Positions the embedded-image searches of this walk may still examine: a
     // file of many image starts (or many APP segments) would otherwise be
     // searched over and over; once spent, further searches record nothing.
@@ -86,3 +88,19 @@ bool HasRepeatedHuffmanSymbol(const uint8_t* seg, size_t size);
 // True when the APP1 segment at P (marker first, T bytes) is whole (its
 // EXIF or XMP data with it): what the rebuild and the header repair keep.
 bool IsIntactApp1(JpegByteReader& in, int64_t P, int64_t T);
+
+// Where an EXIF segment at P whose length runs past its end really ends: the
+// marker behind its TIFF data from which the photo's segments lead to its
+// scan; -1 when it is no EXIF segment or no such marker lies inside the
+// length it claims.
+int64_t ExifSegmentEnd(JpegByteReader& in, int64_t P);
+// The APP1 segment at P (marker first, T bytes) as the repair keeps it: whole
+// (IsIntactApp1), or an EXIF segment that ends at P + T before its length
+// says (written with the length it had). Empty when it is left out.
+std::vector<uint8_t> KeptApp1Bytes(JpegByteReader& in, int64_t P, int64_t T);
+// An APP2 segment holding one chunk of an ICC profile, its length leading to
+// the next marker; its chunk number and the profile's chunk count.
+bool IsWholeIccChunk(JpegByteReader& in, int64_t P, int64_t T, int* sequence = nullptr, int* count = nullptr);
+// True when the segments from NODE to the first scan hold every chunk of one
+// ICC profile, each once and whole: only then is the profile kept.
+bool IccProfileComplete(JpegByteReader& in, const JpegSegmentNode* node);

@@ -108,8 +108,9 @@ class TstPhotoHeif : public QObject {
 private slots:
     void initTestCase()
     {
-        if (!AgTest::HaveTool(QStringLiteral("heif-convert")))
-            QFAIL(AgTest::MissingTool(QStringLiteral("heif-convert")));
+        for (const char* tool : {"heif-convert", "heif-info"})
+            if (!AgTest::HaveTool(QString::fromLatin1(tool)))
+                QFAIL(AgTest::MissingTool(QString::fromLatin1(tool)));
     }
     void init()
     {
@@ -172,6 +173,57 @@ private slots:
         QVERIFY2(!original.isEmpty(), qPrintable(error));
         QVERIFY(repaired == original);
         QVERIFY(!HeicDecodes(damaged)); // the damage was real
+    }
+
+    // The photo's other items come along: its EXIF and XMP data and its
+    // thumbnail, as heif-info lists them for the undamaged photo (with the item
+    // locations lost, the EXIF and XMP data found by their content; the
+    // packet's closing zero byte is not part of the content).
+    void otherItemsKept_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("locationsLost");
+        QTest::newRow("iPhone 13") << kIphone13 << false;
+        QTest::newRow("iPhone 11") << kIphone11 << false;
+        QTest::newRow("iPhone 13, item locations zeroed") << kIphone13 << true;
+        QTest::newRow("iPhone 11, item locations zeroed") << kIphone11 << true;
+    }
+    void otherItemsKept()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, locationsLost);
+        QTemporaryDir in;
+        const QString damaged = MakeCopy(in.path(), name, [&](QByteArray& d) {
+            if (locationsLost)
+                ZeroIloc(d);
+        });
+        jpg_repair job;
+        QCOMPARE(job.CheckHeicFile(damaged), 1);
+        const QString output = RepairHeicFile(job, damaged);
+        QVERIFY2(job.WriteHeicSliceData(output), qPrintable(HeicState().strResultText));
+        // "thumbnail: WxH" and "Exif: N bytes" / "XMP: N bytes" of the primary picture.
+        auto items = [](const QString& path) {
+            const AgTest::ProcessResult r = AgTest::Run(QStringLiteral("heif-info"), {path});
+            QStringList lines;
+            for (const QByteArray& line : r.out.split('\n')) {
+                const QByteArray t = line.trimmed();
+                if (t.startsWith("thumbnail:") || t.startsWith("Exif:") || t.startsWith("XMP:"))
+                    lines << QString::fromUtf8(t);
+            }
+            return lines;
+        };
+        const QStringList original = items(Shared(name)), repaired = items(output);
+        QVERIFY(original.filter(QStringLiteral("Exif:")).size() == 1);
+        if (!locationsLost) {
+            QCOMPARE(repaired, original);
+            return;
+        }
+        QCOMPARE(repaired.filter(QStringLiteral("Exif:")), original.filter(QStringLiteral("Exif:")));
+        for (const QString& xmp : original.filter(QStringLiteral("XMP:"))) {
+            const int bytes = xmp.section(QLatin1Char(' '), 1, 1).toInt();
+            QCOMPARE(repaired.filter(QStringLiteral("XMP:")),
+                     QStringList(QStringLiteral("XMP: %1 bytes").arg(bytes - 1)));
+        }
     }
 
     // The header is gone: the sample repair with a photo of the same camera

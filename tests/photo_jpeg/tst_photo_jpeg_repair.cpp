@@ -890,7 +890,9 @@ private slots:
         QVERIFY(Djpeg(run.MainOutput()) == Djpeg(path));
     }
 
-    // A damaged EXIF or XMP segment is left out; the other one stays.
+    // An EXIF segment whose data is damaged is left out and the other one
+    // stays; an XMP packet with a hole in it and an EXIF segment whose length
+    // runs past it are kept (the latter with the length it had).
     void damagedApp1LeftOut_data()
     {
         QTest::addColumn<Damage>("damage");
@@ -913,9 +915,8 @@ private slots:
             QByteArray out = d;
             out.replace(out.indexOf("<rdf:RDF"), 8, "<<df:RDF");
             return out;
-        }) << true << 0;
-        // (Whether the XMP segment behind it is found is the walk's matter.)
-        QTest::newRow("EXIF segment length flipped") << FlipAppLength(0xE1) << false << -1;
+        }) << true << 1;
+        QTest::newRow("EXIF segment length flipped") << FlipAppLength(0xE1) << true << 1;
     }
 
     void damagedApp1LeftOut()
@@ -944,6 +945,37 @@ private slots:
         QCOMPARE(tags.contains(QStringLiteral("Make")), exifKept);
         for (auto it = tags.begin(); it != tags.end(); ++it)
             QCOMPARE(it.value(), expected.value(it.key()));
+    }
+
+    // The ICC profile the colours are given in stays with the photo when all
+    // of its chunks are there; a profile missing a chunk is left out whole.
+    void iccProfileKeptWhole_data()
+    {
+        QTest::addColumn<bool>("chunkMissing");
+        QTest::newRow("whole") << false;
+        QTest::newRow("one chunk of two") << true;
+    }
+
+    void iccProfileKeptWhole()
+    {
+        QFETCH(bool, chunkMissing);
+        const QString source = AgTest::TestDataDir() + QStringLiteral("/jpeg/Canon_40D.jpg");
+        QByteArray data = AgTest::ReadAll(source);
+        const int icc = FindSegment(data, 0xE2);
+        QVERIFY(icc > 0 && data.mid(icc + 4, 12) == QByteArray("ICC_PROFILE\0", 12));
+        const QByteArray profile = data.mid(icc, 2 + Be16(data, icc + 2));
+        if (chunkMissing)
+            data[icc + 4 + 13] = 2; // the count of chunks
+        RepairRun run;
+        Repair(run, data, QStringLiteral("Canon_40D.jpg"));
+        QVERIFY(!run.MainOutput().isEmpty());
+        const QByteArray repaired = AgTest::ReadAll(run.MainOutput());
+        const int kept = FindSegment(repaired, 0xE2);
+        if (chunkMissing)
+            QCOMPARE(kept, -1);
+        else
+            QCOMPARE(repaired.mid(kept, profile.size()), profile);
+        QVERIFY(Djpeg(run.MainOutput()) == Djpeg(source));
     }
 
     // A frame header that claims 65500 x 65500 pixels over a few kilobytes of

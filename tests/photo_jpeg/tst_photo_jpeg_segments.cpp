@@ -214,6 +214,68 @@ private slots:
         FreeMarkerLists();
     }
 
+    // An EXIF segment whose length runs past it ends behind its TIFF data,
+    // at the segment from which the photo's segments lead to its scan; the
+    // walk takes it with that length and goes on there. A whole segment keeps
+    // its length, also when a picture with tables of its own lies behind its
+    // TIFF data.
+    void exifSegmentEnd_data()
+    {
+        QTest::addColumn<int>("growth");    // added to the length field; -1: set to 65520
+        QTest::addColumn<bool>("embedded"); // a photo's header put behind the TIFF data
+        QTest::newRow("whole") << 0 << false;
+        QTest::newRow("300 bytes too long") << 300 << false;
+        QTest::newRow("65520") << -1 << false;
+        QTest::newRow("one byte too long") << 1 << false;
+        QTest::newRow("whole, a header behind the TIFF data") << 0 << true;
+        QTest::newRow("300 bytes too long, a header behind the TIFF data") << 300 << true;
+    }
+
+    void exifSegmentEnd()
+    {
+        QFETCH(int, growth);
+        QFETCH(bool, embedded);
+        QByteArray data = AgTest::ReadAll(Fixture(QStringLiteral("exif.jpg")));
+        int at = -1;
+        for (const Segment& s : HeaderSegments(data))
+            if (s.marker == 0xE1 && at < 0)
+                at = s.offset;
+        QVERIFY(at >= 0);
+        int L = (uint8_t(data[at + 2]) << 8) | uint8_t(data[at + 3]);
+        if (embedded) {
+            // The tables, frame and scan header of another photo, inside the segment.
+            const QByteArray other = AgTest::ReadAll(Fixture(QStringLiteral("std.jpg")));
+            const int from = FindSegment(other, 0xDB), sos = FindSegment(other, 0xDA);
+            const QByteArray header = other.mid(from, sos + 14 - from);
+            data.insert(at + 2 + L, header);
+            L += header.size();
+            data[at + 2] = char(L >> 8);
+            data[at + 3] = char(L & 0xFF);
+        }
+        const QByteArray whole = data;
+        const int claimed = growth < 0 ? 65520 : L + growth;
+        data[at + 2] = char(claimed >> 8);
+        data[at + 3] = char(claimed & 0xFF);
+
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/exif.jpg");
+        QVERIFY(AgTest::WriteAll(path, data));
+        JpegInputFile f(QFile::encodeName(path).constData());
+        JpegByteReader in(f.Get(), f.Size());
+        QCOMPARE(ExifSegmentEnd(in, at), growth == 0 ? int64_t(-1) : int64_t(at + 2 + L));
+        const std::vector<uint8_t> kept = KeptApp1Bytes(in, at, 2 + L);
+        QCOMPARE(Bytes(kept.data(), kept.size()), whole.mid(at, 2 + L));
+
+        Scan(data);
+        JpegSegmentNode* app1 = EngineState().pFileSegHead;
+        while (app1 && app1->marker != kMarkerAPP1)
+            app1 = app1->next;
+        QVERIFY(app1);
+        QCOMPARE(int(app1->length), L);
+        QCOMPARE(CheckFileSegmentOrder(0), 1);
+        FreeMarkerLists();
+    }
+
     void strayBytesInScanData_data()
     {
         QTest::addColumn<QByteArray>("word");

@@ -289,8 +289,20 @@ void TestVideoThreads::savingCopiesAndSkipsExisting()
     ThreadFileSaving saving;
     QSignalSpy progress(&saving, &ThreadFileSaving::ProgressValue);
     QSignalSpy done(&saving, &ThreadFileSaving::ProgressFinish);
-    QVERIFY(saving.StartSaving(files, to.path()));
-    QVERIFY(WaitForThreadEnd(saving, 60000));
+    // Nothing goes to the user's terminal on the way.
+    static std::atomic<int> debugMessages{0};
+    debugMessages = 0;
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) {
+            if (type == QtDebugMsg)
+                ++debugMessages;
+        });
+    const bool started = saving.StartSaving(files, to.path());
+    const bool ended = WaitForThreadEnd(saving, 60000);
+    qInstallMessageHandler(previous);
+    QVERIFY(started);
+    QVERIFY(ended);
+    QCOMPARE(debugMessages.load(), 0);
     QCOMPARE(done.count(), 1);
     QCOMPARE(progress.count(), 3);
     for (int i = 0; i < 3; ++i)

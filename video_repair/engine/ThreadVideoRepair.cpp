@@ -32,7 +32,6 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QStandardPaths>
-#include <QtDebug>
 
 using namespace video_engine;
 
@@ -1082,7 +1081,6 @@ bool ThreadFileSaving::StartSaving(const QStringList& files, const QString& dest
     QMutexLocker lock(&m_mutex);
     m_lstFiles = files;
     m_strDestination = destination;
-    qDebug() << files;
     start(QThread::LowPriority);
     return true;
 }
@@ -1092,7 +1090,6 @@ void ThreadFileSaving::run()
     QMutexLocker lock(&m_mutex);
     for (int i = 0; i < m_lstFiles.size(); ++i) {
         const QString& source = m_lstFiles[i];
-        qDebug() << source;
         emit ProgressValue(unsigned(i));
         const QString target = m_strDestination + QLatin1Char('/') + QFileInfo(source).fileName();
         if (QFileInfo::exists(target))

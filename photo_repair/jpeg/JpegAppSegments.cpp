@@ -1,0 +1,143 @@
+// The APP segments that go with a repaired photo: its EXIF data (also when
+// the segment's length runs past its end), its XMP packet and the ICC profile
+// its colours are given in.
+#include "photo_repair/jpeg/JpegSegments.h"
+#include "photo_repair/raw/TiffData.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int kMaxChainSteps = 512;
+// Segments followed in all, per end looked for: padding full of markers ends
+// the search there.
+constexpr int kMaxEndSteps = 1 << 16;
+
+bool IsExifSegment(JpegByteReader& in, int64_t P)
+{
+    uint8_t head[6];
+    in.Read(P + 4, head, sizeof head);
+    return in.Word(P) == kMarkerAPP1 && std::memcmp(head, "Exif\0\0", 6) == 0;
+}
+
+// True when the segments from q lead, length by length, to a scan header: q
+// is where the photo's tables and frame begin. PASSES tells whether one of
+// them starts at `via`.
+bool LeadsToScan(JpegByteReader& in, int64_t q, int64_t via, bool* passes, int& budget)
+{
+    *passes = false;
+    for (int step = 0; step < kMaxChainSteps && budget > 0 && q + 4 <= in.Size(); ++step, --budget) {
+        while (in.Word(q) == 0xFFFF)
+            ++q;
+        *passes = *passes || q == via;
+        const uint16_t w = in.Word(q);
+        if (w == kMarkerSOS) {
+            // Coded data follows a scan header, not another segment (a
+            // picture's header inside the segment leads to one too).
+            const int64_t data = q + 2 + in.BE16(q + 2);
+            return !(in.Byte(data) == 0xFF && IsKnownMarker(in.Word(data)));
+        }
+        if (!IsHeaderMarker(w))
+            return false;
+        const uint16_t L = in.BE16(q + 2);
+        if (L < 2)
+            return false;
+        q += 2 + L;
+    }
+    return false;
+}
+
+} // namespace
+
+int64_t ExifSegmentEnd(JpegByteReader& in, int64_t P)
+{
+    if (!IsExifSegment(in, P))
+        return -1;
+    // The data the length claims, as far as the file holds it. Where it
+    // leads to a marker, that may be one of the photo's segments by chance.
+    const int64_t claimed = P + 2 + in.BE16(P + 2);
+    const int64_t claimedEnd = std::min<int64_t>(claimed, in.Size());
+    const bool claimedMarker = claimed + 4 <= in.Size() && IsHeaderMarker(in.Word(claimed));
+    const int64_t tiff = P + 10;
+    if (claimedEnd <= tiff + 8)
+        return -1;
+    std::vector<uint8_t> data(size_t(claimedEnd - tiff));
+    in.Read(tiff, data.data(), data.size());
+    const size_t extent = TiffDataSize(data.data(), data.size());
+    if (extent == 0)
+        return -1;
+    // Behind the TIFF data (and the padding some cameras leave) the photo's
+    // next segment starts.
+    // The first of them, when the claimed end is no marker or one of the
+    // segments that follow it; else the length holds (an embedded picture
+    // behind the TIFF data has segments of its own).
+    int budget = kMaxEndSteps;
+    for (int64_t q = tiff + int64_t(extent); q < claimedEnd && budget > 0; ++q) {
+        bool passes = false;
+        if (in.Byte(q) == 0xFF && IsHeaderMarker(in.Word(q)) && LeadsToScan(in, q, claimed, &passes, budget))
+            return !claimedMarker || passes ? q : -1;
+    }
+    return -1;
+}
+
+std::vector<uint8_t> KeptApp1Bytes(JpegByteReader& in, int64_t P, int64_t T)
+{
+    std::vector<uint8_t> seg;
+    if (T < 4 || T > 65537 || P < 0 || P + T > in.Size())
+        return seg;
+    const bool whole = IsIntactApp1(in, P, T);
+    const bool ended = !whole && in.BE16(P + 2) + 2 != T && ExifSegmentEnd(in, P) == P + T;
+    if (!whole && !ended)
+        return seg;
+    seg.resize(size_t(T));
+    in.Read(P, seg.data(), seg.size());
+    // The length it had to have.
+    seg[2] = uint8_t((T - 2) >> 8);
+    seg[3] = uint8_t(T - 2);
+    return seg;
+}
+
+bool IsWholeIccChunk(JpegByteReader& in, int64_t P, int64_t T, int* sequence, int* count)
+{
+    uint8_t head[14];
+    in.Read(P + 4, head, sizeof head);
+    if (in.Word(P) != kMarkerAPP2 || T < 18 || in.BE16(P + 2) + 2 != T || std::memcmp(head, "ICC_PROFILE\0", 12) != 0)
+        return false;
+    if (head[12] < 1 || head[12] > head[13])
+        return false;
+    const uint16_t after = in.Word(P + T);
+    if (!IsHeaderMarker(after) && after != 0xFFFF)
+        return false;
+    if (sequence)
+        *sequence = head[12];
+    if (count)
+        *count = head[13];
+    return true;
+}
+
+bool IccProfileComplete(JpegByteReader& in, const JpegSegmentNode* node)
+{
+    int count = 0;
+    uint32_t seen[8] = {}; // a bit per chunk number, 1 to 255
+    for (; node; node = node->next) {
+        if (node->marker == kMarkerSOS)
+            break;
+        int sequence = 0, total = 0;
+        if (node->marker != kMarkerAPP2 || node->length == 0
+            || !IsWholeIccChunk(in, node->offset - 2, int64_t(node->length) + 2, &sequence, &total))
+            continue;
+        if (count != 0 && total != count)
+            return false;
+        count = total;
+        if (seen[sequence / 32] & (1u << (sequence % 32)))
+            return false;
+        seen[sequence / 32] |= 1u << (sequence % 32);
+    }
+    if (count == 0)
+        return false;
+    for (int k = 1; k <= count; ++k)
+        if (!(seen[k / 32] & (1u << (k % 32))))
+            return false;
+    return true;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The extent of TIFF-structured data (EXIF blocks of JPEG and HEIF photos).
+#include <cstddef>
+#include <cstdint>
+
+// The bytes that TIFF data at DATA (its byte-order mark first, at most SIZE
+// bytes) spans: its directories, the values they point at, the sub-directories
+// of EXIF, GPS and interoperability data, the next directories and an
+// embedded thumbnail. Values that would lie beyond SIZE are damage and not
+// counted. 0 when the data does not start as TIFF or its first directory
+// lies outside SIZE.
+size_t TiffDataSize(const uint8_t* data, size_t size);
