@@ -142,6 +142,7 @@ private slots:
     void addAndRemoveTakeTheirClicksAfterAnAdd();
     void headerCaptionsFitInTheRowsFont_data();
     void headerCaptionsFitInTheRowsFont();
+    void keyboardReachesAndPressesTheButtons();
     void runRepairsAndSettlesRows();
     void everyRowSaysWhatHappened();
     void repairedRowWithoutItsCopySaysWhy();
@@ -179,6 +180,84 @@ void TestCorvidaneWindow::init()
     SetLanguageFlags(0);
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
+}
+
+// Tab reaches each button of a page in reading order and Return or Space
+// presses it; a dialog's Tab order holds only what is named.
+void TestCorvidaneWindow::keyboardReachesAndPressesTheButtons()
+{
+    Harness h;
+    h.w.show();
+    QApplication::setActiveWindow(&h.w);
+    QVERIFY(QTest::qWaitForWindowActive(&h.w));
+    // The widgets Tab reaches from where the focus is, once round.
+    const auto tabRound = [](QWidget* window) {
+        QList<QWidget*> seen;
+        for (int i = 0; i < 60; ++i) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Tab);
+            QWidget* now = QApplication::focusWidget();
+            if (!now || seen.contains(now))
+                break;
+            seen << now;
+        }
+        return seen;
+    };
+    const auto tabTo = [](QWidget* window, QWidget* target) {
+        for (int i = 0; i < 60 && QApplication::focusWidget() != target; ++i)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Tab);
+        return QApplication::focusWidget() == target;
+    };
+    QList<QWidget*> seen = tabRound(&h.w);
+    QVERIFY(seen.contains(h.w.pushButton) && seen.contains(h.w.add_filebtn) && seen.contains(h.w.closeBtn));
+    QVERIFY(seen.indexOf(h.w.closeBtn) < seen.indexOf(h.w.AbutBtn_1));
+
+    const QString a = RandomFile(Dir(QStringLiteral("in")), QStringLiteral("a.mp4"), 4000);
+    const QString b = CopyTo(Fixture("avi-mjpeg-noindex.avi"), Dir(QStringLiteral("in")), QStringLiteral("b.avi"));
+    h.chosen = QStringList{a};
+    QVERIFY(tabTo(&h.w, h.w.pushButton));
+    QTest::keyClick(h.w.pushButton, Qt::Key_Return); // "Add Videos"
+    QCOMPARE(h.w.m_pVideoList->topLevelItemCount(), 1);
+    seen = tabRound(&h.w);
+    for (QWidget* w : {static_cast<QWidget*>(h.w.SelectAllBtn), static_cast<QWidget*>(h.w.AddFileBtn),
+                       static_cast<QWidget*>(h.w.RemoveBtn), static_cast<QWidget*>(h.w.RepairBtn)})
+        QVERIFY2(seen.contains(w), qPrintable(w->objectName()));
+    QVERIFY(seen.indexOf(h.w.AddFileBtn) < seen.indexOf(h.w.RemoveBtn)
+            && seen.indexOf(h.w.RemoveBtn) < seen.indexOf(h.w.RepairBtn));
+    h.chosen = QStringList{b};
+    QVERIFY(tabTo(&h.w, h.w.AddFileBtn));
+    QTest::keyClick(h.w.AddFileBtn, Qt::Key_Space);
+    QCOMPARE(h.w.m_pVideoList->topLevelItemCount(), 2);
+    h.w.m_pVideoList->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+    QVERIFY(tabTo(&h.w, h.w.RemoveBtn));
+    QTest::keyClick(h.w.RemoveBtn, Qt::Key_Return);
+    QCOMPARE(h.w.m_pVideoList->topLevelItemCount(), 1);
+    QCOMPARE(h.w.m_pVideoList->topLevelItem(0)->text(0), QStringLiteral("b.avi"));
+    h.w.OnCheckBoxbtnClicked(true);
+    QVERIFY(tabTo(&h.w, h.w.RepairBtn));
+    QTest::keyClick(h.w.RepairBtn, Qt::Key_Return);
+    QVERIFY(h.w.frame_2->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("repairFinishDialog")) && h.RunEnded(), 120000);
+
+    seen = tabRound(&h.w);
+    for (QWidget* w : {h.w.saveBtn, h.w.BackBtn, h.w.AbutBtn_2, h.w.HelpBtn_2, h.w.closeBtn_2})
+        QVERIFY2(seen.contains(w), qPrintable(w->objectName()));
+    h.shown.clear();
+    h.onDialog = [&](QDialog* d) {
+        if (auto* save = qobject_cast<SaveDlgClass*>(d)) {
+            // Each stop of the dialog's Tab order is named.
+            for (QWidget* w = save->nextInFocusChain(); w != save; w = w->nextInFocusChain())
+                if (w->isVisibleTo(save) && (w->focusPolicy() & Qt::TabFocus))
+                    QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->metaObject()->className()));
+        }
+    };
+    QVERIFY(tabTo(&h.w, h.w.saveBtn));
+    QTest::keyClick(h.w.saveBtn, Qt::Key_Return);
+    QVERIFY(h.Saw(QStringLiteral("SaveDlg")));
+    h.answers = {Answer::Yes};
+    QVERIFY(tabTo(&h.w, h.w.BackBtn));
+    QTest::keyClick(h.w.BackBtn, Qt::Key_Space);
+    QVERIFY(h.w.AddFile_frame->isVisible());
+    QVERIFY(h.w.RepairBtn->isVisible());
 }
 
 void TestCorvidaneWindow::addingFiles()

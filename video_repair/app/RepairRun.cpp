@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidgetItemIterator>
 
 namespace corvidane {
@@ -42,9 +43,18 @@ void VideoRepairWindow::ApplyRepairListWidths()
     for (int i = 0; i < 7; ++i)
         m_pRepairList->header()->resizeSection(
             sections[i], qMax(repair::Scaled(w.w[i]), m_pRepairList->header()->sectionSizeHint(sections[i])));
+    // The status column holds each status of the language whole.
+    const QFontMetrics rows(m_pRepairList->font());
+    const int margin = 2 * (m_pRepairList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_pRepairList)
+                            + 1);
+    int status = m_pRepairList->header()->sectionSize(kStatus);
+    for (const QString& text : {tr("Queued"), tr("Processing"), tr("Completed"), tr("Failed"), tr("Aborted"),
+                                tr("Awaiting Action"), tr("Empty file"), tr("Not a video")})
+        status = qMax(status, rows.horizontalAdvance(text) + margin + repair::Scaled(4));
+    m_pRepairList->header()->resizeSection(kStatus, status);
     // The action column holds the longer of its two links.
     const QFontMetrics link(repair::RobotoFont(10, QFont::Normal, true));
-    FitColumnsInList(m_pRepairList, kCopy,
+    FitColumnsInList(m_pRepairList, kPath,
                      qMax(link.horizontalAdvance(tr("Preview")), link.horizontalAdvance(tr("Advance Repair")))
                          + repair::Scaled(8));
 }
@@ -188,6 +198,9 @@ void VideoRepairWindow::OnRepairMOVFiles()
         item->setToolTip(kName, from->text(1));
         item->setCheckState(kName, Qt::Checked);
         item->setText(kSource, from->text(1));
+        // The Path column shows the video the user added; its repaired copy
+        // stays in the window's private work folder until it is saved.
+        item->setText(kPath, from->text(1));
         item->setText(kState, QStringLiteral("0"));
         item->setText(kSize, from->text(2));
         item->setTextAlignment(kSize, Qt::AlignRight | Qt::AlignVCenter);
@@ -217,6 +230,7 @@ void VideoRepairWindow::OnRepairMOVFiles()
             item->setSizeHint(c, QSize(repair::Scaled(20, s), repair::Scaled(20, s)));
         m_lstRepairPaths.append(from->text(1));
     }
+    SetFocusOrder();
     PreviewBtn->hide();
     saveBtn->hide();
     m_pRepairList->setEnabled(false);
@@ -405,7 +419,6 @@ void VideoRepairWindow::SettleJobCopies()
             QDir().rmdir(folder);
         }
         listRepairedFiles.removeAll(written);
-        m_pRepairList->topLevelItem(row)->setText(kCopy, copy);
     }
 }
 
@@ -511,8 +524,6 @@ void VideoRepairWindow::DeleteRecordedCopies(const QList<int>& rows, const QStri
         if (!copy.isEmpty())
             files << copy;
         copy.clear();
-        if (QTreeWidgetItem* item = m_pRepairList->topLevelItem(row))
-            item->setText(kCopy, QString());
     }
     for (const QString& f : files) {
         if (g_lstKeptCopies.contains(f))

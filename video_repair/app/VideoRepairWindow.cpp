@@ -60,6 +60,7 @@ VideoRepairWindow::VideoRepairWindow(QWidget* parent) : QWidget(parent)
     quit = [] { QCoreApplication::quit(); };
 
     BuildPages();
+    SetFocusOrder();
     SetLanguageFlags(ReadLanguageType());
     ApplyLanguageGeometry();
     CreateMenuBar();
@@ -124,7 +125,8 @@ void VideoRepairWindow::BuildPages()
     const auto btn = [](QWidget* parent, const char* name) {
         auto* b = new QPushButton(parent);
         b->setObjectName(QString::fromLatin1(name));
-        b->setFocusPolicy(Qt::NoFocus);
+        // Reached by Tab, pressed by Space and by Return.
+        b->setFocusPolicy(Qt::StrongFocus);
         b->setCursor(Qt::PointingHandCursor);
         return b;
     };
@@ -234,6 +236,21 @@ void VideoRepairWindow::BuildPages()
     }
 }
 
+void VideoRepairWindow::SetFocusOrder()
+{
+    ChainTabOrder({MiniMaBtn, maximaBtn, closeBtn, MenuBtn_1, LangBtn_1, AbutBtn_1, HelpBtn_1, UpdateBtn_1,
+                   MoreToolsBtn, add_filebtn, SelectAllBtn, m_pVideoList, AddFileBtn, RemoveBtn, ChnageLoc_Btn,
+                   pushButton, RepairBtn});
+    ChainTabOrder({MiniMiseBtn2, MaximiazeBtn_2, closeBtn_2, BackBtn, MenuBtn_2, LangBtn_2, AbutBtn_2, HelpBtn_2,
+                   UpdateBtn_2, referenceLinkBtn, Select_All, m_pRepairList, ChnageLoc_Btn_2, PreviewBtn, stopBtn,
+                   saveBtn});
+    for (int row = 0; row < m_lstRowRecords.size(); ++row)
+        ChainTabOrder({row ? m_lstRowRecords[row - 1].pActionButton : m_pRepairList,
+                       m_lstRowRecords[row].pActionButton});
+    if (!m_lstRowRecords.isEmpty())
+        ChainTabOrder({m_lstRowRecords.last().pActionButton, ChnageLoc_Btn_2});
+}
+
 void VideoRepairWindow::SetUpWindow()
 {
     m_bVideoListShown = false;
@@ -255,8 +272,9 @@ void VideoRepairWindow::SetUpWindow()
         b->setStyleSheet(QStringLiteral("border:none"));
     AddFile_frame->setAutoFillBackground(true);
     AddFile_frame->setStyleSheet(
-        QStringLiteral("QFrame#AddFile_frame{background-color:white;border:1px solid #7a7a7a;}"));
-    frame_2->setStyleSheet(QStringLiteral("QFrame#frame_2{background-color:white;border:1px solid #7a7a7a;}"));
+        QStringLiteral("QFrame#AddFile_frame{background-color:white;border:1px solid #7a7a7a;}") + FocusSheet());
+    frame_2->setStyleSheet(QStringLiteral("QFrame#frame_2{background-color:white;border:1px solid #7a7a7a;}")
+                           + FocusSheet());
     for (QWidget* w : std::initializer_list<QWidget*>{MainString_labl, chnageLoc_Labl, ChnageLoc_Btn, maximaBtn,
                                                       MaximiazeBtn_2, SelectAllBtn})
         w->hide();
@@ -283,7 +301,8 @@ void VideoRepairWindow::SetUpWindow()
     connect(m_pSaveDlg, &SaveDlgClass::CustomLocation, this, &VideoRepairWindow::OnCustomLocation);
     connect(m_pSaveDlg, &SaveDlgClass::SavedMsg, this, &VideoRepairWindow::OnSavedMsg);
     connect(m_pReferenceFileDlg->RefRepairBtn, &QPushButton::clicked, this, &VideoRepairWindow::OnRepairRefrenceFile);
-    connect(m_pReferenceFileDlg->refe_CheckBox, &QCheckBox::clicked, this, &VideoRepairWindow::OnRefe_CheckBoxClicked);
+    // However the box changes (a click, the keyboard, its accessible action).
+    connect(m_pReferenceFileDlg->refe_CheckBox, &QCheckBox::toggled, this, &VideoRepairWindow::OnRefe_CheckBoxClicked);
     connect(closeBtn, &QPushButton::clicked, this, &VideoRepairWindow::CloseProcess);
     connect(closeBtn_2, &QPushButton::clicked, this, &VideoRepairWindow::CloseProcess);
     connect(MiniMaBtn, &QPushButton::clicked, this, &VideoRepairWindow::MinimiseWin);
@@ -434,7 +453,10 @@ void VideoRepairWindow::OnBackBtnClicked()
     bReferenceMode = false;
 }
 
-void VideoRepairWindow::keyPressEvent(QKeyEvent*) {}
+void VideoRepairWindow::keyPressEvent(QKeyEvent* event)
+{
+    PressFocusedButton(this, event);
+}
 
 void VideoRepairWindow::mousePressEvent(QMouseEvent* event)
 {

@@ -17,7 +17,7 @@ namespace corvidane {
 // Columns of the repair list.
 enum Col {
     kName = 0,
-    kCopy = 1,
+    kPath = 1,
     kSize = 2,
     kModified = 6,
     kCreated = 7,

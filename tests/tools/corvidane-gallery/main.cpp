@@ -216,6 +216,12 @@ void CheckEndedRows(const VideoRepairWindow& w, const QString& name, float scale
             g_failures << file + QStringLiteral(": row %1 has no status").arg(i);
         if (row->checkState(0) == Qt::Checked && w.m_lstRowRecords.value(i).strCopyPath.isEmpty())
             g_failures << file + QStringLiteral(": row %1 is ticked without a repaired copy").arg(i);
+        // The status whole in its column (the list keeps a margin on each side of a cell's text).
+        const QTreeWidget* list = w.m_pRepairList;
+        const int margin = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+        const int room = list->header()->sectionSize(8) - margin;
+        if (QFontMetrics(list->font()).horizontalAdvance(row->text(8)) > room)
+            g_failures << file + QStringLiteral(": the status \"%1\" of row %2 is cut off").arg(row->text(8)).arg(i);
     }
 }
 
