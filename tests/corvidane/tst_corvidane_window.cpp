@@ -11,6 +11,7 @@
 #include "video_repair/app/VideoRepairWindow.h"
 #include "video_repair/engine/EngineState.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QDirIterator>
@@ -25,6 +26,8 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <deque>
 #include <memory>
 
@@ -244,10 +247,12 @@ void TestCorvidaneWindow::keyboardReachesAndPressesTheButtons()
     h.shown.clear();
     h.onDialog = [&](QDialog* d) {
         if (auto* save = qobject_cast<SaveDlgClass*>(d)) {
-            // Each stop of the dialog's Tab order is named.
+            // Each stop of the dialog's Tab order is a named control to act
+            // on (the read-only folder field is none).
             for (QWidget* w = save->nextInFocusChain(); w != save; w = w->nextInFocusChain())
                 if (w->isVisibleTo(save) && (w->focusPolicy() & Qt::TabFocus))
-                    QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->metaObject()->className()));
+                    QVERIFY2(qobject_cast<QAbstractButton*>(w) && !w->accessibleName().isEmpty(),
+                             qPrintable(w->metaObject()->className()));
         }
     };
     QVERIFY(tabTo(&h.w, h.w.saveBtn));
@@ -657,7 +662,7 @@ void TestCorvidaneWindow::advancedRepairThatFailsSaysWhy()
         } else if (auto* ref = qobject_cast<ReferenceFileDlg*>(d)) {
             ref->chooseReference = [&](QWidget*) { return sample; };
             ref->OnBrowseRefrenceFile();
-            ref->refe_CheckBox->click();
+            ref->refe_CheckBox->toggle(); // as its accessible Toggle action ticks it
             ref->RefRepairBtn->click();
         }
     };
@@ -779,14 +784,21 @@ void TestCorvidaneWindow::savingSameNamesIntoAFolderAndBesideTheSources()
     const QStringList copies = h.w.RecordedCopies();
     QCOMPARE(copies.size(), 2);
     QVERIFY(AgTest::Sha256OfFile(copies[0]) != AgTest::Sha256OfFile(copies[1]));
+    // The Path column shows the videos added, never the private copies.
+    QCOMPARE(h.Row(0)->text(1), one);
+    QCOMPARE(h.Row(1)->text(1), two);
 
     // Into a folder: both, the second under a free name, byte for byte.
     const QString out = Dir(QStringLiteral("out"));
     QDir().mkpath(out);
     h.onDialog = [&](QDialog* d) {
         if (auto* save = qobject_cast<SaveDlgClass*>(d)) {
-            save->customLoc->setChecked(true);
-            save->OnChnageLocOfRepairedFiles();
+            // Browse serves the custom location only, and looks disabled until it is chosen.
+            QVERIFY(!save->LocBrowse_Btn->isEnabled());
+            const QImage disabled = save->LocBrowse_Btn->grab().toImage();
+            save->customLoc->toggle(); // as its accessible Toggle action changes it
+            QVERIFY(save->LocBrowse_Btn->isEnabled());
+            QVERIFY(save->LocBrowse_Btn->grab().toImage() != disabled);
             QVERIFY(!save->Save->isEnabled());
             save->chooseFolder = [&](QWidget*) { return out; };
             save->OnBrowseBtn();
@@ -833,6 +845,14 @@ void TestCorvidaneWindow::savingSameNamesIntoAFolderAndBesideTheSources()
     h.w.OnClickedSaveButton();
     QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("could not be saved")), 120000);
     QVERIFY(!h.Saw(QStringLiteral("saved successfully")));
+    // It looks as a failure, says why, and leaves the rows ticked and Save
+    // enabled for another folder.
+    QVERIFY(h.w.m_pInfoDlg->IsWarning());
+    QVERIFY2(h.Saw(QStringLiteral("clip.avi: ") + QString::fromLocal8Bit(strerror(ENOTDIR))),
+             qPrintable(h.shown.join(QLatin1Char('|'))));
+    QCOMPARE(h.Row(0)->checkState(0), Qt::Checked);
+    QCOMPARE(h.Row(1)->checkState(0), Qt::Checked);
+    QVERIFY(h.w.saveBtn->isEnabled());
 
     // Beside the sources: "<source folder>/Repaired/clip.avi" in each.
     h.shown.clear();

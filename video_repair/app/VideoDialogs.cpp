@@ -555,6 +555,8 @@ ReferenceFileDlg::ReferenceFileDlg(QWidget* parent) : FramelessDialog(parent, 51
         return QFileDialog::getOpenFileName(w, tr("Add File"), QDir::homePath(), VideoFileFilter(), nullptr,
                                             repair::kFileDialogOptions);
     };
+    RefPath_Edit->setFocusPolicy(Qt::NoFocus); // shows the choice only, as the save dialog's field
+    ChainTabOrder({RefBrowse_Btn, refe_CheckBox, RefRepairBtn, cancle});
     connect(RefBrowse_Btn, &QPushButton::clicked, this, &ReferenceFileDlg::OnBrowseRefrenceFile);
     connect(cancle, &QPushButton::clicked, this, &ReferenceFileDlg::OnCancle);
     Retranslate();
@@ -650,6 +652,10 @@ SaveDlgClass::SaveDlgClass(QWidget* parent) : FramelessDialog(parent, 494, 177)
         return QFileDialog::getExistingDirectory(w, tr("Select Folder"), QDir::homePath(),
                                                  QFileDialog::ShowDirsOnly | repair::kFileDialogOptions);
     };
+    // The folder field only shows the choice (assistive technology reads it
+    // by its name): no stop of Tab, which goes in reading order.
+    RefPath_Edit->setFocusPolicy(Qt::NoFocus);
+    ChainTabOrder({defaultLoc, customLoc, LocBrowse_Btn, Save, cancle});
     connect(LocBrowse_Btn, &QPushButton::clicked, this, &SaveDlgClass::OnBrowseBtn);
     connect(cancle, &QPushButton::clicked, this, &SaveDlgClass::OnCancle);
     // The two places follow the radio's state however it changes (a click,
