@@ -1239,6 +1239,18 @@ void TestCorvidaneWindow::textsInEveryLanguage()
         QVERIFY2(!t.endsWith(QLatin1String(" untranslated)")), qPrintable(lang + QStringLiteral(": ") + t));
         QCOMPARE(t.contains(QLatin1String("%1")), QByteArray(m).contains("%1"));
     }
+    // The warning picture's name and the reasons of a failed save.
+    const std::pair<const char*, const char*> others[] = {
+        {"corvidane::InfoMessageDlg", "Warning"},
+        {"corvidane::CopyThread", "a file of that name exists and was kept"},
+        {"corvidane::CopyThread", "the repaired copy cannot be read"},
+        {"corvidane::CopyThread", "the destination is full"},
+        {"corvidane::CopyThread", "the copy failed"},
+    };
+    for (const auto& [ctx, m] : others) {
+        const QString t = translated(ctx, m);
+        QVERIFY2(!t.endsWith(QLatin1String(" untranslated)")), qPrintable(lang + QStringLiteral(": ") + t));
+    }
     h.w.LoadLanguage(0);
 }
 

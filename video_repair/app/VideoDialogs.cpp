@@ -55,7 +55,7 @@ QString PictureSheet(const char* sheet96)
 
 QString FocusSheet()
 {
-    return QStringLiteral("QPushButton:focus,QCheckBox:focus,QRadioButton:focus{outline:2px solid #0B6FC4;"
+    return QStringLiteral("QPushButton:focus,QCheckBox:focus,QRadioButton:focus{outline:2px solid #F29D12;"
                           "outline-offset:1px;}");
 }
 
@@ -600,6 +600,7 @@ void ReferenceFileDlg::Reset()
     refe_CheckBox->setChecked(false);
     refe_CheckBox->setEnabled(false);
     RefRepairBtn->setEnabled(false);
+    RefBrowse_Btn->setFocus(); // the keyboard starts at the first step
 }
 
 void ReferenceFileDlg::OnBrowseRefrenceFile()
@@ -713,6 +714,7 @@ void SaveDlgClass::Reset()
     customLoc->setChecked(false);
     RefPath_Edit->clear();
     Save->setEnabled(true);
+    defaultLoc->setFocus(); // the keyboard starts at the first choice
 }
 
 void SaveDlgClass::OnDefaultLoc()

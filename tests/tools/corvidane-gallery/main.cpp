@@ -34,6 +34,8 @@
 #include <QTreeWidget>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <functional>
 
@@ -390,6 +392,12 @@ int main(int argc, char** argv)
                 InfoMessageDlg info;
                 info.SetMessage(QObject::tr("Files already added to list will be skipped."));
                 Render(&info, out, QStringLiteral("info"), scale, lang);
+                InfoMessageDlg failed;
+                failed.SetWarning(true);
+                failed.SetMessage(QCoreApplication::translate("corvidane::VideoRepairWindow",
+                                                              "These repaired files could not be saved: %1")
+                                      .arg(QStringLiteral("cut60.avi: ") + QString::fromLocal8Bit(strerror(EROFS))));
+                Render(&failed, out, QStringLiteral("save-failed"), scale, lang);
             }
             update::UpdateFindings found;
             found.minorFound = true;
