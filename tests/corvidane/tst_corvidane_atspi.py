@@ -47,14 +47,24 @@ def activate(s, tree=None):
 
 
 def tab_to(s, el, limit=40):
-    """Tab until EL has the focus, at most LIMIT times."""
+    """Tab until EL has the focus, at most LIMIT times. After each Tab the
+    focus is awaited where it went (among the page's controls), so that a
+    slow machine never has the next Tab pass EL unseen."""
+    stops = s.find_all(role=['push button', 'check box', 'radio button', 'tree'])
+
+    def focused():
+        for stop in stops:
+            if stop.focused:
+                return stop.path
+        return None
+
+    where = focused()
     for _ in range(limit):
         s.key('Tab')
+        where = s.wait_until(lambda: (lambda now: now if now and now != where else None)(focused()), timeout=20)
         if el.focused:
             return
-    focused = [e.name for e in s.find_all(role=['push button', 'check box', 'tree', 'radio button'])
-               if 'focused' in e.states]
-    raise AssertionError('Tab never reaches %r (the focus is on %r)' % (el.name, focused))
+    raise AssertionError('Tab never reaches %r (the focus is on %r)' % (el.name, where))
 
 
 def choose_files(s, paths):

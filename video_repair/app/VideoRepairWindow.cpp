@@ -125,8 +125,9 @@ void VideoRepairWindow::BuildPages()
     const auto btn = [](QWidget* parent, const char* name) {
         auto* b = new QPushButton(parent);
         b->setObjectName(QString::fromLatin1(name));
-        // Reached by Tab, pressed by Space and by Return.
-        b->setFocusPolicy(Qt::StrongFocus);
+        // Reached by Tab, pressed by Space and by Return; a mouse click
+        // leaves the focus (and its frame) where it was.
+        b->setFocusPolicy(Qt::TabFocus);
         b->setCursor(Qt::PointingHandCursor);
         return b;
     };
