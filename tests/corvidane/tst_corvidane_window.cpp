@@ -1156,10 +1156,16 @@ void TestCorvidaneWindow::toolRowFollowsItsSteps()
                              h.w.HelpBtn_1,     h.w.SeperateLbl_4, h.w.UpdateBtn_1,   h.w.SeperateLbl_5};
     for (QWidget* w : row)
         w->hide();
+    {
+        const QSignalBlocker folded(h.w.MenuBtn_1);
+        h.w.MenuBtn_1->setChecked(false);
+    }
     const auto visibleAt = [&](bool on) {
-        h.w.MenuBtn_1->setChecked(on);
-        h.w.OnMenuProduct();
+        // As its accessible Toggle action changes it: the row follows.
+        h.w.MenuBtn_1->toggle();
         QList<int> steps;
+        if (h.w.MenuBtn_1->isChecked() != on)
+            return steps;
         for (int i = 0; i < 8; ++i)
             steps << 0;
         for (int step = 1; step <= 22; ++step) {

@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -80,6 +81,7 @@ VideoRepairWindow::VideoRepairWindow(QWidget* parent) : QWidget(parent)
     ApplyPictures();
     FitCaptions();
     // The start: the file-list page's tool row is unfolded.
+    const QSignalBlocker first(MenuBtn_1), second(MenuBtn_2);
     MenuBtn_1->setChecked(true);
     MenuBtn_2->setChecked(true);
 }
@@ -294,8 +296,10 @@ void VideoRepairWindow::SetUpWindow()
     connect(RemoveBtn, &QPushButton::clicked, this, &VideoRepairWindow::OnRemoveMOVFile);
     connect(RepairBtn, &QPushButton::clicked, this, &VideoRepairWindow::OnRepairMOVFiles);
     connect(stopBtn, &QPushButton::clicked, this, &VideoRepairWindow::OnStop);
-    connect(MenuBtn_1, &QPushButton::clicked, this, &VideoRepairWindow::OnMenuProduct);
-    connect(MenuBtn_2, &QPushButton::clicked, this, &VideoRepairWindow::OnSecondMenuProduct);
+    // The tool rows fold and unfold on their buttons' state, however it
+    // changes (a click, the keyboard, the accessible Toggle action).
+    connect(MenuBtn_1, &QPushButton::toggled, this, &VideoRepairWindow::OnMenuProduct);
+    connect(MenuBtn_2, &QPushButton::toggled, this, &VideoRepairWindow::OnSecondMenuProduct);
     connect(UpdateBtn_1, &QPushButton::clicked, this, &VideoRepairWindow::onUpdateWizard);
     connect(UpdateBtn_2, &QPushButton::clicked, this, &VideoRepairWindow::onUpdateWizard);
     connect(saveBtn, &QPushButton::clicked, this, &VideoRepairWindow::OnClickedSaveButton);
