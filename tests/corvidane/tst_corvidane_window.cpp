@@ -294,6 +294,26 @@ void TestCorvidaneWindow::addingFiles()
     h.w.OnItemClicked(nullptr, 0);
     QCOMPARE(h.w.SelectAllBtn->checkState(), Qt::Unchecked);
     QVERIFY(!h.w.RepairBtn->isEnabled() && !h.w.RemoveBtn->isEnabled());
+    // "Select All" ticked through its accessible Toggle action ticks every
+    // row; clicked while some are ticked it ticks all, clicked again none.
+    const auto ticked = [&] {
+        int n = 0;
+        for (int i = 0; i < h.w.m_pVideoList->topLevelItemCount(); ++i)
+            n += h.w.m_pVideoList->topLevelItem(i)->checkState(0) == Qt::Checked ? 1 : 0;
+        return n;
+    };
+    h.w.SelectAllBtn->toggle();
+    QCOMPARE(ticked(), 2);
+    QVERIFY(h.w.RepairBtn->isEnabled());
+    h.w.m_pVideoList->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    h.w.OnItemClicked(nullptr, 0);
+    QCOMPARE(h.w.SelectAllBtn->checkState(), Qt::PartiallyChecked);
+    h.w.SelectAllBtn->click();
+    QCOMPARE(ticked(), 2);
+    QCOMPARE(h.w.SelectAllBtn->checkState(), Qt::Checked);
+    h.w.SelectAllBtn->click();
+    QCOMPARE(ticked(), 0);
+    QVERIFY(!h.w.RepairBtn->isEnabled() && !h.w.RemoveBtn->isEnabled());
     // A cancelled dialog changes nothing.
     h.chosen.clear();
     h.w.OnAddMOVFile();
@@ -817,9 +837,13 @@ void TestCorvidaneWindow::savingSameNamesIntoAFolderAndBesideTheSources()
     QCOMPARE(AgTest::Sha256OfFile(out + QStringLiteral("/clip.avi")), AgTest::Sha256OfFile(copies[0]));
     QCOMPARE(AgTest::Sha256OfFile(out + QStringLiteral("/Copy(2)_clip.avi")), AgTest::Sha256OfFile(copies[1]));
 
-    // Again into the same folder: nothing is overwritten, a third name is taken.
+    // Again into the same folder: nothing is overwritten, a third name is
+    // taken. Both rows ticked again by the accessible Toggle action of "Select All".
     h.shown.clear();
-    h.w.OnSelectAllClicked(true);
+    QCOMPARE(h.w.Select_All->checkState(), Qt::Unchecked);
+    h.w.Select_All->toggle();
+    QCOMPARE(h.Row(0)->checkState(0), Qt::Checked);
+    QCOMPARE(h.Row(1)->checkState(0), Qt::Checked);
     const QByteArray first = AgTest::Sha256OfFile(out + QStringLiteral("/clip.avi"));
     h.w.OnClickedSaveButton();
     QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("Repaired files saved successfully.")), 120000);

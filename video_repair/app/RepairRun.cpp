@@ -171,7 +171,7 @@ void VideoRepairWindow::OnRepairMOVFiles()
     for (QWidget* w : std::initializer_list<QWidget*>{ChnageLoc_Btn_2, chnageLoc_Labl_2, MainString_labl_2,
                                                       referenceLinkBtn, Frame2_ListLabl})
         w->hide();
-    Select_All->setChecked(true);
+    SetCheckedQuietly(Select_All, Qt::Checked);
     Select_All->setEnabled(false);
     stringLabl->setText(tr("Repairing selected videos"));
     stringLabl_2->setText(tr("This may take a while, depending on the number of videos and their file size. Please "
@@ -438,7 +438,7 @@ void VideoRepairWindow::OnRepairFinish()
     g_bRepairDone = true;
     LangBtn_2->setEnabled(false);
     PreviewBtn->hide();
-    Select_All->setChecked(true);
+    SetCheckedQuietly(Select_All, Qt::Checked);
     Select_All->setEnabled(true);
     UpdateBtn_1->setEnabled(true);
     UpdateBtn_2->setEnabled(true);
@@ -553,7 +553,7 @@ void VideoRepairWindow::OnProcessAborted()
     LangBtn_2->setEnabled(false);
     referenceLinkBtn->hide();
     Select_All->show();
-    Select_All->setChecked(true);
+    SetCheckedQuietly(Select_All, Qt::Checked);
     Select_All->setEnabled(true);
     PreviewBtn->hide();
     PreviewBtn->setEnabled(false);
@@ -637,7 +637,7 @@ void VideoRepairWindow::UpdateRepairSelectState()
             ++checked;
     saveBtn->setEnabled(checked > 0);
     Select_All->setTristate(true);
-    Select_All->setCheckState(checked == 0 ? Qt::Unchecked : checked == n ? Qt::Checked : Qt::PartiallyChecked);
+    SetCheckedQuietly(Select_All, checked == 0 ? Qt::Unchecked : checked == n ? Qt::Checked : Qt::PartiallyChecked);
 }
 
 void VideoRepairWindow::OnRepairItemClicked(QTreeWidgetItem* item, int)

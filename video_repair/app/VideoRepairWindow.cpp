@@ -38,6 +38,21 @@ QString VideoRepairWindow::RowCopyRoot()
     return root + QStringLiteral("/Corvidane/Rows");
 }
 
+namespace {
+
+// A "Select All" box: it shows a partial selection, but a click, Space or
+// its accessible Toggle action only ever ticks all (from unticked or
+// partly) or unticks all.
+class SelectAllBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void nextCheckState() override { setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked); }
+};
+
+} // namespace
+
 // ---------------------------------------------------------------------------
 
 VideoRepairWindow::VideoRepairWindow(QWidget* parent) : QWidget(parent)
@@ -151,7 +166,7 @@ void VideoRepairWindow::BuildPages()
     closeBtn = btn(AddFile_frame, "closeBtn");
     maximaBtn = btn(AddFile_frame, "maximaBtn");
     MiniMaBtn = btn(AddFile_frame, "MiniMaBtn");
-    SelectAllBtn = new QCheckBox(AddFile_frame);
+    SelectAllBtn = new SelectAllBox(AddFile_frame);
     SelectAllBtn->setObjectName(QStringLiteral("SelectAllBtn"));
     SelectAllBtn->setTristate(true);
     UpdateBtn_1 = btn(AddFile_frame, "UpdateBtn_1");
@@ -208,7 +223,7 @@ void VideoRepairWindow::BuildPages()
     UpdateBtn_2 = btn(frame_2, "UpdateBtn_2");
     SeperateLbl_2 = lbl(frame_2, "SeperateLbl_2");
     saveBtn = btn(frame_2, "saveBtn");
-    Select_All = new QCheckBox(frame_2);
+    Select_All = new SelectAllBox(frame_2);
     Select_All->setObjectName(QStringLiteral("Select_All"));
     stringLabl = lbl(frame_2, "stringLabl");
     stringLabl_2 = lbl(frame_2, "stringLabl_2");
@@ -317,8 +332,12 @@ void VideoRepairWindow::SetUpWindow()
     connect(AbutBtn_2, &QPushButton::clicked, this, &VideoRepairWindow::OnAboutBtnClicked);
     connect(HelpBtn_1, &QPushButton::clicked, this, &VideoRepairWindow::OpenHelp);
     connect(HelpBtn_2, &QPushButton::clicked, this, &VideoRepairWindow::OpenHelp);
-    connect(SelectAllBtn, &QCheckBox::clicked, this, &VideoRepairWindow::OnCheckBoxbtnClicked);
-    connect(Select_All, &QCheckBox::clicked, this, &VideoRepairWindow::OnSelectAllClicked);
+    // The boxes act on their state, however it changes (a click, the
+    // keyboard, the accessible Toggle action); the window's own updates of
+    // them are made with their signals blocked.
+    connect(SelectAllBtn, &QCheckBox::stateChanged, this,
+            [this](int state) { OnCheckBoxbtnClicked(state == Qt::Checked); });
+    connect(Select_All, &QCheckBox::stateChanged, this, [this](int state) { OnSelectAllClicked(state == Qt::Checked); });
     connect(&m_savingThread, &CopyThread::ProgressValue, this, &VideoRepairWindow::OnProgressValue);
     connect(&m_savingThread, &CopyThread::ProgressFinish, this, &VideoRepairWindow::OnProgressFinish);
     connect(m_pVideoList, &QTreeWidget::itemClicked, this, &VideoRepairWindow::OnItemClicked);
