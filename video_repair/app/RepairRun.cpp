@@ -201,6 +201,7 @@ void VideoRepairWindow::OnRepairMOVFiles()
         // The Path column shows the video the user added; its repaired copy
         // stays in the window's private work folder until it is saved.
         item->setText(kPath, from->text(1));
+        item->setToolTip(kPath, from->text(1)); // whole where the column cuts it
         item->setText(kState, QStringLiteral("0"));
         item->setText(kSize, from->text(2));
         item->setTextAlignment(kSize, Qt::AlignRight | Qt::AlignVCenter);
