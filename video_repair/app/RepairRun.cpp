@@ -45,8 +45,8 @@ void VideoRepairWindow::ApplyRepairListWidths()
             sections[i], qMax(repair::Scaled(w.w[i]), m_pRepairList->header()->sectionSizeHint(sections[i])));
     // The status column holds each status of the language whole.
     const QFontMetrics rows(m_pRepairList->font());
-    const int margin = 2 * (m_pRepairList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_pRepairList)
-                            + 1);
+    const int margin =
+        2 * (m_pRepairList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_pRepairList) + 1);
     int status = m_pRepairList->header()->sectionSize(kStatus);
     for (const QString& text : {tr("Queued"), tr("Processing"), tr("Completed"), tr("Failed"), tr("Aborted"),
                                 tr("Awaiting Action"), tr("Empty file"), tr("Not a video")})

@@ -66,7 +66,9 @@ void VideoRepairWindow::UpdateSelectAllState()
         if (m_pVideoList->topLevelItem(i)->checkState(0) == Qt::Unchecked)
             ++unchecked;
     SelectAllBtn->setTristate(true);
-    SetCheckedQuietly(SelectAllBtn, unchecked == 0 ? Qt::Checked : unchecked == n ? Qt::Unchecked : Qt::PartiallyChecked);
+    SetCheckedQuietly(SelectAllBtn, unchecked == 0   ? Qt::Checked
+                                    : unchecked == n ? Qt::Unchecked
+                                                     : Qt::PartiallyChecked);
 }
 
 void VideoRepairWindow::OnAddMOVFile()

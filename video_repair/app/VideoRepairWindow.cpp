@@ -263,8 +263,8 @@ void VideoRepairWindow::SetFocusOrder()
                    UpdateBtn_2, referenceLinkBtn, Select_All, m_pRepairList, ChnageLoc_Btn_2, PreviewBtn, stopBtn,
                    saveBtn});
     for (int row = 0; row < m_lstRowRecords.size(); ++row)
-        ChainTabOrder({row ? m_lstRowRecords[row - 1].pActionButton : m_pRepairList,
-                       m_lstRowRecords[row].pActionButton});
+        ChainTabOrder(
+            {row ? m_lstRowRecords[row - 1].pActionButton : m_pRepairList, m_lstRowRecords[row].pActionButton});
     if (!m_lstRowRecords.isEmpty())
         ChainTabOrder({m_lstRowRecords.last().pActionButton, ChnageLoc_Btn_2});
 }
@@ -337,7 +337,8 @@ void VideoRepairWindow::SetUpWindow()
     // them are made with their signals blocked.
     connect(SelectAllBtn, &QCheckBox::stateChanged, this,
             [this](int state) { OnCheckBoxbtnClicked(state == Qt::Checked); });
-    connect(Select_All, &QCheckBox::stateChanged, this, [this](int state) { OnSelectAllClicked(state == Qt::Checked); });
+    connect(Select_All, &QCheckBox::stateChanged, this,
+            [this](int state) { OnSelectAllClicked(state == Qt::Checked); });
     connect(&m_savingThread, &CopyThread::ProgressValue, this, &VideoRepairWindow::OnProgressValue);
     connect(&m_savingThread, &CopyThread::ProgressFinish, this, &VideoRepairWindow::OnProgressFinish);
     connect(m_pVideoList, &QTreeWidget::itemClicked, this, &VideoRepairWindow::OnItemClicked);
