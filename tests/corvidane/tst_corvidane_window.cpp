@@ -245,19 +245,27 @@ void TestCorvidaneWindow::keyboardReachesAndPressesTheButtons()
     for (QWidget* w : {h.w.saveBtn, h.w.BackBtn, h.w.AbutBtn_2, h.w.HelpBtn_2, h.w.closeBtn_2})
         QVERIFY2(seen.contains(w), qPrintable(w->objectName()));
     h.shown.clear();
-    h.onDialog = [&](QDialog* d) {
-        if (auto* save = qobject_cast<SaveDlgClass*>(d)) {
-            // Each stop of the dialog's Tab order is a named control to act
-            // on (the read-only folder field is none).
-            for (QWidget* w = save->nextInFocusChain(); w != save; w = w->nextInFocusChain())
-                if (w->isVisibleTo(save) && (w->focusPolicy() & Qt::TabFocus))
-                    QVERIFY2(qobject_cast<QAbstractButton*>(w) && !w->accessibleName().isEmpty(),
-                             qPrintable(w->metaObject()->className()));
-        }
-    };
     QVERIFY(tabTo(&h.w, h.w.saveBtn));
     QTest::keyClick(h.w.saveBtn, Qt::Key_Return);
     QVERIFY(h.Saw(QStringLiteral("SaveDlg")));
+    // Each dialog's buttons are stops of its Tab order, and all its stops
+    // are named controls (a read-only path field is none).
+    AdvancedRepairDlg intro(nullptr, b);
+    const QList<QDialog*> dialogs = {h.w.m_pSaveDlg,        h.w.m_pReferenceFileDlg, h.w.m_pCloseDlg,
+                                     h.w.m_pBackConfirmDlg, h.w.m_pStopDlg,          h.w.m_pRepairFinishDlg,
+                                     h.w.m_pInfoDlg,        &intro};
+    for (QDialog* d : dialogs) {
+        QList<QWidget*> stops;
+        for (QWidget* w = d->nextInFocusChain(); w != d; w = w->nextInFocusChain())
+            if (w->isVisibleTo(d) && (w->focusPolicy() & Qt::TabFocus)) {
+                QVERIFY2(qobject_cast<QAbstractButton*>(w) && !w->accessibleName().isEmpty(),
+                         qPrintable(d->objectName() + QLatin1Char(' ') + w->metaObject()->className()));
+                stops << w;
+            }
+        for (QPushButton* button : d->findChildren<QPushButton*>())
+            if (button->isVisibleTo(d))
+                QVERIFY2(stops.contains(button), qPrintable(d->objectName() + QLatin1Char(' ') + button->text()));
+    }
     h.answers = {Answer::Yes};
     QVERIFY(tabTo(&h.w, h.w.BackBtn));
     QTest::keyClick(h.w.BackBtn, Qt::Key_Space);

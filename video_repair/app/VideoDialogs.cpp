@@ -447,7 +447,9 @@ AdvancedRepairDlg::AdvancedRepairDlg(QWidget* parent, const QString& filePath) :
     label->setTextFormat(Qt::RichText);
     LearnMoreLink = MakeButton(this, "LearnMoreLink");
     LearnMoreLink->setFlat(true);
-    LearnMoreLink->setFocusPolicy(Qt::NoFocus);
+    // Reading order: the link below the text, then Next and Cancel.
+    ChainTabOrder({LearnMoreLink, NextBtn, cancle});
+    NextBtn->setFocus(); // the keyboard starts at the step forward
     g_strAdvanceRepairFile = filePath;
     connect(NextBtn, &QPushButton::clicked, this, &AdvancedRepairDlg::OnclickedNextDialog);
     connect(cancle, &QPushButton::clicked, this, &AdvancedRepairDlg::OnCancle);
