@@ -251,9 +251,8 @@ void TestCorvidaneWindow::keyboardReachesAndPressesTheButtons()
     // Each dialog's buttons are stops of its Tab order, and all its stops
     // are named controls (a read-only path field is none).
     AdvancedRepairDlg intro(nullptr, b);
-    const QList<QDialog*> dialogs = {h.w.m_pSaveDlg,        h.w.m_pReferenceFileDlg, h.w.m_pCloseDlg,
-                                     h.w.m_pBackConfirmDlg, h.w.m_pStopDlg,          h.w.m_pRepairFinishDlg,
-                                     h.w.m_pInfoDlg,        &intro};
+    const QList<QDialog*> dialogs = {h.w.m_pSaveDlg, h.w.m_pReferenceFileDlg, h.w.m_pCloseDlg, h.w.m_pBackConfirmDlg,
+                                     h.w.m_pStopDlg, h.w.m_pRepairFinishDlg,  h.w.m_pInfoDlg,  &intro};
     for (QDialog* d : dialogs) {
         QList<QWidget*> stops;
         for (QWidget* w = d->nextInFocusChain(); w != d; w = w->nextInFocusChain())
