@@ -108,6 +108,10 @@ private slots:
         QVERIFY(repaired && waiting);
         QVERIFY2(repaired->text(QAccessible::Name).contains(QStringLiteral("Completed")),
                  qPrintable(repaired->text(QAccessible::Name)));
+        // The row names the video added, never its private copy.
+        QVERIFY2(repaired->text(QAccessible::Name).contains(avi)
+                     && !repaired->text(QAccessible::Name).contains(VideoRepairWindow::RowCopyRoot()),
+                 qPrintable(repaired->text(QAccessible::Name)));
         QVERIFY2(waiting->text(QAccessible::Name).contains(QStringLiteral("Awaiting Action")),
                  qPrintable(waiting->text(QAccessible::Name)));
 

@@ -11,6 +11,7 @@
 #include "video_repair/app/VideoRepairWindow.h"
 #include "video_repair/engine/EngineState.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QDirIterator>
@@ -25,6 +26,8 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <deque>
 #include <memory>
 
@@ -142,6 +145,7 @@ private slots:
     void addAndRemoveTakeTheirClicksAfterAnAdd();
     void headerCaptionsFitInTheRowsFont_data();
     void headerCaptionsFitInTheRowsFont();
+    void keyboardReachesAndPressesTheButtons();
     void runRepairsAndSettlesRows();
     void everyRowSaysWhatHappened();
     void repairedRowWithoutItsCopySaysWhy();
@@ -181,6 +185,93 @@ void TestCorvidaneWindow::init()
     QVERIFY(m_dir->isValid());
 }
 
+// Tab reaches each button of a page in reading order and Return or Space
+// presses it; a dialog's Tab order holds only what is named.
+void TestCorvidaneWindow::keyboardReachesAndPressesTheButtons()
+{
+    Harness h;
+    h.w.show();
+    QApplication::setActiveWindow(&h.w);
+    QVERIFY(QTest::qWaitForWindowActive(&h.w));
+    // The widgets Tab reaches from where the focus is, once round.
+    const auto tabRound = [](QWidget* window) {
+        QList<QWidget*> seen;
+        for (int i = 0; i < 60; ++i) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Tab);
+            QWidget* now = QApplication::focusWidget();
+            if (!now || seen.contains(now))
+                break;
+            seen << now;
+        }
+        return seen;
+    };
+    const auto tabTo = [](QWidget* window, QWidget* target) {
+        for (int i = 0; i < 60 && QApplication::focusWidget() != target; ++i)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Tab);
+        return QApplication::focusWidget() == target;
+    };
+    QList<QWidget*> seen = tabRound(&h.w);
+    QVERIFY(seen.contains(h.w.pushButton) && seen.contains(h.w.add_filebtn) && seen.contains(h.w.closeBtn));
+    QVERIFY(seen.indexOf(h.w.closeBtn) < seen.indexOf(h.w.AbutBtn_1));
+
+    const QString a = RandomFile(Dir(QStringLiteral("in")), QStringLiteral("a.mp4"), 4000);
+    const QString b = CopyTo(Fixture("avi-mjpeg-noindex.avi"), Dir(QStringLiteral("in")), QStringLiteral("b.avi"));
+    h.chosen = QStringList{a};
+    QVERIFY(tabTo(&h.w, h.w.pushButton));
+    QTest::keyClick(h.w.pushButton, Qt::Key_Return); // "Add Videos"
+    QCOMPARE(h.w.m_pVideoList->topLevelItemCount(), 1);
+    seen = tabRound(&h.w);
+    for (QWidget* w : {static_cast<QWidget*>(h.w.SelectAllBtn), static_cast<QWidget*>(h.w.AddFileBtn),
+                       static_cast<QWidget*>(h.w.RemoveBtn), static_cast<QWidget*>(h.w.RepairBtn)})
+        QVERIFY2(seen.contains(w), qPrintable(w->objectName()));
+    QVERIFY(seen.indexOf(h.w.AddFileBtn) < seen.indexOf(h.w.RemoveBtn)
+            && seen.indexOf(h.w.RemoveBtn) < seen.indexOf(h.w.RepairBtn));
+    h.chosen = QStringList{b};
+    QVERIFY(tabTo(&h.w, h.w.AddFileBtn));
+    QTest::keyClick(h.w.AddFileBtn, Qt::Key_Space);
+    QCOMPARE(h.w.m_pVideoList->topLevelItemCount(), 2);
+    h.w.m_pVideoList->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+    QVERIFY(tabTo(&h.w, h.w.RemoveBtn));
+    QTest::keyClick(h.w.RemoveBtn, Qt::Key_Return);
+    QCOMPARE(h.w.m_pVideoList->topLevelItemCount(), 1);
+    QCOMPARE(h.w.m_pVideoList->topLevelItem(0)->text(0), QStringLiteral("b.avi"));
+    h.w.OnCheckBoxbtnClicked(true);
+    QVERIFY(tabTo(&h.w, h.w.RepairBtn));
+    QTest::keyClick(h.w.RepairBtn, Qt::Key_Return);
+    QVERIFY(h.w.frame_2->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("repairFinishDialog")) && h.RunEnded(), 120000);
+
+    seen = tabRound(&h.w);
+    for (QWidget* w : {h.w.saveBtn, h.w.BackBtn, h.w.AbutBtn_2, h.w.HelpBtn_2, h.w.closeBtn_2})
+        QVERIFY2(seen.contains(w), qPrintable(w->objectName()));
+    h.shown.clear();
+    QVERIFY(tabTo(&h.w, h.w.saveBtn));
+    QTest::keyClick(h.w.saveBtn, Qt::Key_Return);
+    QVERIFY(h.Saw(QStringLiteral("SaveDlg")));
+    // Each dialog's buttons are stops of its Tab order, and all its stops
+    // are named controls (a read-only path field is none).
+    AdvancedRepairDlg intro(nullptr, b);
+    const QList<QDialog*> dialogs = {h.w.m_pSaveDlg, h.w.m_pReferenceFileDlg, h.w.m_pCloseDlg, h.w.m_pBackConfirmDlg,
+                                     h.w.m_pStopDlg, h.w.m_pRepairFinishDlg,  h.w.m_pInfoDlg,  &intro};
+    for (QDialog* d : dialogs) {
+        QList<QWidget*> stops;
+        for (QWidget* w = d->nextInFocusChain(); w != d; w = w->nextInFocusChain())
+            if (w->isVisibleTo(d) && (w->focusPolicy() & Qt::TabFocus)) {
+                QVERIFY2(qobject_cast<QAbstractButton*>(w) && !w->accessibleName().isEmpty(),
+                         qPrintable(d->objectName() + QLatin1Char(' ') + w->metaObject()->className()));
+                stops << w;
+            }
+        for (QPushButton* button : d->findChildren<QPushButton*>())
+            if (button->isVisibleTo(d))
+                QVERIFY2(stops.contains(button), qPrintable(d->objectName() + QLatin1Char(' ') + button->text()));
+    }
+    h.answers = {Answer::Yes};
+    QVERIFY(tabTo(&h.w, h.w.BackBtn));
+    QTest::keyClick(h.w.BackBtn, Qt::Key_Space);
+    QVERIFY(h.w.AddFile_frame->isVisible());
+    QVERIFY(h.w.RepairBtn->isVisible());
+}
+
 void TestCorvidaneWindow::addingFiles()
 {
     Harness h;
@@ -209,6 +300,26 @@ void TestCorvidaneWindow::addingFiles()
     h.w.m_pVideoList->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
     h.w.OnItemClicked(nullptr, 0);
     QCOMPARE(h.w.SelectAllBtn->checkState(), Qt::Unchecked);
+    QVERIFY(!h.w.RepairBtn->isEnabled() && !h.w.RemoveBtn->isEnabled());
+    // "Select All" ticked through its accessible Toggle action ticks every
+    // row; clicked while some are ticked it ticks all, clicked again none.
+    const auto ticked = [&] {
+        int n = 0;
+        for (int i = 0; i < h.w.m_pVideoList->topLevelItemCount(); ++i)
+            n += h.w.m_pVideoList->topLevelItem(i)->checkState(0) == Qt::Checked ? 1 : 0;
+        return n;
+    };
+    h.w.SelectAllBtn->toggle();
+    QCOMPARE(ticked(), 2);
+    QVERIFY(h.w.RepairBtn->isEnabled());
+    h.w.m_pVideoList->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    h.w.OnItemClicked(nullptr, 0);
+    QCOMPARE(h.w.SelectAllBtn->checkState(), Qt::PartiallyChecked);
+    h.w.SelectAllBtn->click();
+    QCOMPARE(ticked(), 2);
+    QCOMPARE(h.w.SelectAllBtn->checkState(), Qt::Checked);
+    h.w.SelectAllBtn->click();
+    QCOMPARE(ticked(), 0);
     QVERIFY(!h.w.RepairBtn->isEnabled() && !h.w.RemoveBtn->isEnabled());
     // A cancelled dialog changes nothing.
     h.chosen.clear();
@@ -578,7 +689,7 @@ void TestCorvidaneWindow::advancedRepairThatFailsSaysWhy()
         } else if (auto* ref = qobject_cast<ReferenceFileDlg*>(d)) {
             ref->chooseReference = [&](QWidget*) { return sample; };
             ref->OnBrowseRefrenceFile();
-            ref->refe_CheckBox->click();
+            ref->refe_CheckBox->toggle(); // as its accessible Toggle action ticks it
             ref->RefRepairBtn->click();
         }
     };
@@ -700,14 +811,21 @@ void TestCorvidaneWindow::savingSameNamesIntoAFolderAndBesideTheSources()
     const QStringList copies = h.w.RecordedCopies();
     QCOMPARE(copies.size(), 2);
     QVERIFY(AgTest::Sha256OfFile(copies[0]) != AgTest::Sha256OfFile(copies[1]));
+    // The Path column shows the videos added, never the private copies.
+    QCOMPARE(h.Row(0)->text(1), one);
+    QCOMPARE(h.Row(1)->text(1), two);
 
     // Into a folder: both, the second under a free name, byte for byte.
     const QString out = Dir(QStringLiteral("out"));
     QDir().mkpath(out);
     h.onDialog = [&](QDialog* d) {
         if (auto* save = qobject_cast<SaveDlgClass*>(d)) {
-            save->customLoc->setChecked(true);
-            save->OnChnageLocOfRepairedFiles();
+            // Browse serves the custom location only, and looks disabled until it is chosen.
+            QVERIFY(!save->LocBrowse_Btn->isEnabled());
+            const QImage disabled = save->LocBrowse_Btn->grab().toImage();
+            save->customLoc->toggle(); // as its accessible Toggle action changes it
+            QVERIFY(save->LocBrowse_Btn->isEnabled());
+            QVERIFY(save->LocBrowse_Btn->grab().toImage() != disabled);
             QVERIFY(!save->Save->isEnabled());
             save->chooseFolder = [&](QWidget*) { return out; };
             save->OnBrowseBtn();
@@ -726,9 +844,13 @@ void TestCorvidaneWindow::savingSameNamesIntoAFolderAndBesideTheSources()
     QCOMPARE(AgTest::Sha256OfFile(out + QStringLiteral("/clip.avi")), AgTest::Sha256OfFile(copies[0]));
     QCOMPARE(AgTest::Sha256OfFile(out + QStringLiteral("/Copy(2)_clip.avi")), AgTest::Sha256OfFile(copies[1]));
 
-    // Again into the same folder: nothing is overwritten, a third name is taken.
+    // Again into the same folder: nothing is overwritten, a third name is
+    // taken. Both rows ticked again by the accessible Toggle action of "Select All".
     h.shown.clear();
-    h.w.OnSelectAllClicked(true);
+    QCOMPARE(h.w.Select_All->checkState(), Qt::Unchecked);
+    h.w.Select_All->toggle();
+    QCOMPARE(h.Row(0)->checkState(0), Qt::Checked);
+    QCOMPARE(h.Row(1)->checkState(0), Qt::Checked);
     const QByteArray first = AgTest::Sha256OfFile(out + QStringLiteral("/clip.avi"));
     h.w.OnClickedSaveButton();
     QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("Repaired files saved successfully.")), 120000);
@@ -754,6 +876,14 @@ void TestCorvidaneWindow::savingSameNamesIntoAFolderAndBesideTheSources()
     h.w.OnClickedSaveButton();
     QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("could not be saved")), 120000);
     QVERIFY(!h.Saw(QStringLiteral("saved successfully")));
+    // It looks as a failure, says why, and leaves the rows ticked and Save
+    // enabled for another folder.
+    QVERIFY(h.w.m_pInfoDlg->IsWarning());
+    QVERIFY2(h.Saw(QStringLiteral("clip.avi: ") + QString::fromLocal8Bit(strerror(ENOTDIR))),
+             qPrintable(h.shown.join(QLatin1Char('|'))));
+    QCOMPARE(h.Row(0)->checkState(0), Qt::Checked);
+    QCOMPARE(h.Row(1)->checkState(0), Qt::Checked);
+    QVERIFY(h.w.saveBtn->isEnabled());
 
     // Beside the sources: "<source folder>/Repaired/clip.avi" in each.
     h.shown.clear();
@@ -1057,10 +1187,16 @@ void TestCorvidaneWindow::toolRowFollowsItsSteps()
                              h.w.HelpBtn_1,     h.w.SeperateLbl_4, h.w.UpdateBtn_1,   h.w.SeperateLbl_5};
     for (QWidget* w : row)
         w->hide();
+    {
+        const QSignalBlocker folded(h.w.MenuBtn_1);
+        h.w.MenuBtn_1->setChecked(false);
+    }
     const auto visibleAt = [&](bool on) {
-        h.w.MenuBtn_1->setChecked(on);
-        h.w.OnMenuProduct();
+        // As its accessible Toggle action changes it: the row follows.
+        h.w.MenuBtn_1->toggle();
         QList<int> steps;
+        if (h.w.MenuBtn_1->isChecked() != on)
+            return steps;
         for (int i = 0; i < 8; ++i)
             steps << 0;
         for (int step = 1; step <= 22; ++step) {
@@ -1139,6 +1275,18 @@ void TestCorvidaneWindow::textsInEveryLanguage()
         const QString t = translated(context, m);
         QVERIFY2(!t.endsWith(QLatin1String(" untranslated)")), qPrintable(lang + QStringLiteral(": ") + t));
         QCOMPARE(t.contains(QLatin1String("%1")), QByteArray(m).contains("%1"));
+    }
+    // The warning picture's name and the reasons of a failed save.
+    const std::pair<const char*, const char*> others[] = {
+        {"corvidane::InfoMessageDlg", "Warning"},
+        {"corvidane::CopyThread", "a file of that name exists and was kept"},
+        {"corvidane::CopyThread", "the repaired copy cannot be read"},
+        {"corvidane::CopyThread", "the destination is full"},
+        {"corvidane::CopyThread", "the copy failed"},
+    };
+    for (const auto& [ctx, m] : others) {
+        const QString t = translated(ctx, m);
+        QVERIFY2(!t.endsWith(QLatin1String(" untranslated)")), qPrintable(lang + QStringLiteral(": ") + t));
     }
     h.w.LoadLanguage(0);
 }

@@ -75,6 +75,14 @@ Deseja voltar à tela anterior?</translation>
 <context>
     <name>corvidane::InfoMessageDlg</name>
     <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
+    </message>
+    <message>
         <source>Veltran Corvidane </source>
         <translation>Veltran Corvidane </translation>
     </message>
@@ -610,6 +618,25 @@ Veja o motivo na coluna “Status”.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::CopyThread</name>
+    <message>
+        <source>a file of that name exists and was kept</source>
+        <translation>já existe um arquivo com esse nome e ele foi mantido</translation>
+    </message>
+    <message>
+        <source>the repaired copy cannot be read</source>
+        <translation>a cópia reparada não pode ser lida</translation>
+    </message>
+    <message>
+        <source>the destination is full</source>
+        <translation>o destino está cheio</translation>
+    </message>
+    <message>
+        <source>the copy failed</source>
+        <translation>a cópia falhou</translation>
     </message>
 </context>
 </TS>

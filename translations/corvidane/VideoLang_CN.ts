@@ -75,6 +75,14 @@ Do you want to go back to previous screen?</source>
 <context>
     <name>corvidane::InfoMessageDlg</name>
     <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
         <source>Veltran Corvidane </source>
         <translation>Veltran Corvidane </translation>
     </message>
@@ -610,6 +618,25 @@ Check 'Status' column to see why.</source>
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::CopyThread</name>
+    <message>
+        <source>a file of that name exists and was kept</source>
+        <translation>已存在同名文件，已保留该文件</translation>
+    </message>
+    <message>
+        <source>the repaired copy cannot be read</source>
+        <translation>无法读取修复后的副本</translation>
+    </message>
+    <message>
+        <source>the destination is full</source>
+        <translation>目标位置已满</translation>
+    </message>
+    <message>
+        <source>the copy failed</source>
+        <translation>复制失败</translation>
     </message>
 </context>
 </TS>

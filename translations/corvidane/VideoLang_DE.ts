@@ -75,6 +75,14 @@ Möchten Sie zur vorherigen Seite zurückkehren?</translation>
 <context>
     <name>corvidane::InfoMessageDlg</name>
     <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
         <source>Veltran Corvidane </source>
         <translation>Veltran Corvidane </translation>
     </message>
@@ -610,6 +618,25 @@ Den Grund zeigt die Spalte „Status“.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::CopyThread</name>
+    <message>
+        <source>a file of that name exists and was kept</source>
+        <translation>eine Datei dieses Namens ist vorhanden und wurde behalten</translation>
+    </message>
+    <message>
+        <source>the repaired copy cannot be read</source>
+        <translation>die reparierte Kopie kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the destination is full</source>
+        <translation>das Ziel ist voll</translation>
+    </message>
+    <message>
+        <source>the copy failed</source>
+        <translation>das Kopieren ist fehlgeschlagen</translation>
     </message>
 </context>
 </TS>

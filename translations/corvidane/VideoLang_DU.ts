@@ -75,6 +75,14 @@ Wilt u teruggaan naar het vorige scherm?</translation>
 <context>
     <name>corvidane::InfoMessageDlg</name>
     <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informatie</translation>
+    </message>
+    <message>
         <source>Veltran Corvidane </source>
         <translation>Veltran Corvidane </translation>
     </message>
@@ -610,6 +618,25 @@ Bekijk de kolom ‘Status’ voor de reden.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::CopyThread</name>
+    <message>
+        <source>a file of that name exists and was kept</source>
+        <translation>er bestaat een bestand met die naam en het is behouden</translation>
+    </message>
+    <message>
+        <source>the repaired copy cannot be read</source>
+        <translation>de gerepareerde kopie kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>the destination is full</source>
+        <translation>de bestemming is vol</translation>
+    </message>
+    <message>
+        <source>the copy failed</source>
+        <translation>het kopiëren is mislukt</translation>
     </message>
 </context>
 </TS>

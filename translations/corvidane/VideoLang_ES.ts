@@ -75,6 +75,14 @@ Do you want to go back to previous screen?</source>
 <context>
     <name>corvidane::InfoMessageDlg</name>
     <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
         <source>Veltran Corvidane </source>
         <translation>Veltran Corvidane </translation>
     </message>
@@ -610,6 +618,25 @@ Consulte la columna «Estado» para ver el motivo.</translation>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::CopyThread</name>
+    <message>
+        <source>a file of that name exists and was kept</source>
+        <translation>existe un archivo con ese nombre y se ha conservado</translation>
+    </message>
+    <message>
+        <source>the repaired copy cannot be read</source>
+        <translation>no se puede leer la copia reparada</translation>
+    </message>
+    <message>
+        <source>the destination is full</source>
+        <translation>el destino está lleno</translation>
+    </message>
+    <message>
+        <source>the copy failed</source>
+        <translation>la copia ha fallado</translation>
     </message>
 </context>
 </TS>

@@ -75,6 +75,14 @@ Voulez-vous revenir à l’écran précédent ?</translation>
 <context>
     <name>corvidane::InfoMessageDlg</name>
     <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
         <source>Veltran Corvidane </source>
         <translation>Veltran Corvidane </translation>
     </message>
@@ -610,6 +618,25 @@ Consultez la colonne « État » pour en voir la raison.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::CopyThread</name>
+    <message>
+        <source>a file of that name exists and was kept</source>
+        <translation>un fichier de ce nom existe et a été conservé</translation>
+    </message>
+    <message>
+        <source>the repaired copy cannot be read</source>
+        <translation>la copie réparée ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>the destination is full</source>
+        <translation>la destination est pleine</translation>
+    </message>
+    <message>
+        <source>the copy failed</source>
+        <translation>la copie a échoué</translation>
     </message>
 </context>
 </TS>

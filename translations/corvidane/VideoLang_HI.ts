@@ -75,6 +75,14 @@ Do you want to go back to previous screen?</source>
 <context>
     <name>corvidane::InfoMessageDlg</name>
     <message>
+        <source>Warning</source>
+        <translation>चेतावनी</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>जानकारी</translation>
+    </message>
+    <message>
         <source>Veltran Corvidane </source>
         <translation>Veltran Corvidane </translation>
     </message>
@@ -610,6 +618,25 @@ Check 'Status' column to see why.</source>
     <message>
         <source>OK</source>
         <translation>ठीक है</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::CopyThread</name>
+    <message>
+        <source>a file of that name exists and was kept</source>
+        <translation>इस नाम की फ़ाइल पहले से है और उसे रखा गया</translation>
+    </message>
+    <message>
+        <source>the repaired copy cannot be read</source>
+        <translation>मरम्मत की गई प्रति पढ़ी नहीं जा सकती</translation>
+    </message>
+    <message>
+        <source>the destination is full</source>
+        <translation>गंतव्य भरा हुआ है</translation>
+    </message>
+    <message>
+        <source>the copy failed</source>
+        <translation>प्रतिलिपि विफल रही</translation>
     </message>
 </context>
 </TS>

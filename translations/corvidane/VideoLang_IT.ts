@@ -75,6 +75,14 @@ Vuoi tornare alla schermata precedente?</translation>
 <context>
     <name>corvidane::InfoMessageDlg</name>
     <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazione</translation>
+    </message>
+    <message>
         <source>Veltran Corvidane </source>
         <translation>Veltran Corvidane </translation>
     </message>
@@ -610,6 +618,25 @@ Controlla la colonna «Stato» per il motivo.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::CopyThread</name>
+    <message>
+        <source>a file of that name exists and was kept</source>
+        <translation>esiste un file con questo nome ed è stato mantenuto</translation>
+    </message>
+    <message>
+        <source>the repaired copy cannot be read</source>
+        <translation>la copia riparata non può essere letta</translation>
+    </message>
+    <message>
+        <source>the destination is full</source>
+        <translation>la destinazione è piena</translation>
+    </message>
+    <message>
+        <source>the copy failed</source>
+        <translation>la copia non è riuscita</translation>
     </message>
 </context>
 </TS>

@@ -75,6 +75,14 @@ Do you want to go back to previous screen?</source>
 <context>
     <name>corvidane::InfoMessageDlg</name>
     <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+    <message>
         <source>Veltran Corvidane </source>
         <translation>Veltran Corvidane </translation>
     </message>
@@ -610,6 +618,25 @@ Check 'Status' column to see why.</source>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::CopyThread</name>
+    <message>
+        <source>a file of that name exists and was kept</source>
+        <translation>同じ名前のファイルが存在するため、そのまま残しました</translation>
+    </message>
+    <message>
+        <source>the repaired copy cannot be read</source>
+        <translation>修復したコピーを読み取れません</translation>
+    </message>
+    <message>
+        <source>the destination is full</source>
+        <translation>保存先がいっぱいです</translation>
+    </message>
+    <message>
+        <source>the copy failed</source>
+        <translation>コピーに失敗しました</translation>
     </message>
 </context>
 </TS>

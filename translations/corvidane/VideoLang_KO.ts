@@ -75,6 +75,14 @@ Do you want to go back to previous screen?</source>
 <context>
     <name>corvidane::InfoMessageDlg</name>
     <message>
+        <source>Warning</source>
+        <translation>경고</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>정보</translation>
+    </message>
+    <message>
         <source>Veltran Corvidane </source>
         <translation>Veltran Corvidane </translation>
     </message>
@@ -610,6 +618,25 @@ Check 'Status' column to see why.</source>
     <message>
         <source>OK</source>
         <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::CopyThread</name>
+    <message>
+        <source>a file of that name exists and was kept</source>
+        <translation>같은 이름의 파일이 있어 그대로 두었습니다</translation>
+    </message>
+    <message>
+        <source>the repaired copy cannot be read</source>
+        <translation>복구된 사본을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the destination is full</source>
+        <translation>대상 위치가 가득 찼습니다</translation>
+    </message>
+    <message>
+        <source>the copy failed</source>
+        <translation>복사하지 못했습니다</translation>
     </message>
 </context>
 </TS>

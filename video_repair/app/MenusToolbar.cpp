@@ -164,8 +164,9 @@ void VideoRepairWindow::onUpdateWizard()
     emit updateRequested();
 }
 
-void VideoRepairWindow::ShowMessage(const QString& text)
+void VideoRepairWindow::ShowMessage(const QString& text, bool warning)
 {
+    m_pInfoDlg->SetWarning(warning);
     m_pInfoDlg->SetMessage(text);
     repair::CenterWidgetInRect(m_pInfoDlg, geometry());
     runDialog(m_pInfoDlg);

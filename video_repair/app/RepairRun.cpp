@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidgetItemIterator>
 
 namespace corvidane {
@@ -42,9 +43,18 @@ void VideoRepairWindow::ApplyRepairListWidths()
     for (int i = 0; i < 7; ++i)
         m_pRepairList->header()->resizeSection(
             sections[i], qMax(repair::Scaled(w.w[i]), m_pRepairList->header()->sectionSizeHint(sections[i])));
+    // The status column holds each status of the language whole.
+    const QFontMetrics rows(m_pRepairList->font());
+    const int margin =
+        2 * (m_pRepairList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_pRepairList) + 1);
+    int status = m_pRepairList->header()->sectionSize(kStatus);
+    for (const QString& text : {tr("Queued"), tr("Processing"), tr("Completed"), tr("Failed"), tr("Aborted"),
+                                tr("Awaiting Action"), tr("Empty file"), tr("Not a video")})
+        status = qMax(status, rows.horizontalAdvance(text) + margin + repair::Scaled(4));
+    m_pRepairList->header()->resizeSection(kStatus, status);
     // The action column holds the longer of its two links.
     const QFontMetrics link(repair::RobotoFont(10, QFont::Normal, true));
-    FitColumnsInList(m_pRepairList, kCopy,
+    FitColumnsInList(m_pRepairList, kPath,
                      qMax(link.horizontalAdvance(tr("Preview")), link.horizontalAdvance(tr("Advance Repair")))
                          + repair::Scaled(8));
 }
@@ -161,7 +171,7 @@ void VideoRepairWindow::OnRepairMOVFiles()
     for (QWidget* w : std::initializer_list<QWidget*>{ChnageLoc_Btn_2, chnageLoc_Labl_2, MainString_labl_2,
                                                       referenceLinkBtn, Frame2_ListLabl})
         w->hide();
-    Select_All->setChecked(true);
+    SetCheckedQuietly(Select_All, Qt::Checked);
     Select_All->setEnabled(false);
     stringLabl->setText(tr("Repairing selected videos"));
     stringLabl_2->setText(tr("This may take a while, depending on the number of videos and their file size. Please "
@@ -188,6 +198,10 @@ void VideoRepairWindow::OnRepairMOVFiles()
         item->setToolTip(kName, from->text(1));
         item->setCheckState(kName, Qt::Checked);
         item->setText(kSource, from->text(1));
+        // The Path column shows the video the user added; its repaired copy
+        // stays in the window's private work folder until it is saved.
+        item->setText(kPath, from->text(1));
+        item->setToolTip(kPath, from->text(1)); // whole where the column cuts it
         item->setText(kState, QStringLiteral("0"));
         item->setText(kSize, from->text(2));
         item->setTextAlignment(kSize, Qt::AlignRight | Qt::AlignVCenter);
@@ -217,6 +231,7 @@ void VideoRepairWindow::OnRepairMOVFiles()
             item->setSizeHint(c, QSize(repair::Scaled(20, s), repair::Scaled(20, s)));
         m_lstRepairPaths.append(from->text(1));
     }
+    SetFocusOrder();
     PreviewBtn->hide();
     saveBtn->hide();
     m_pRepairList->setEnabled(false);
@@ -405,7 +420,6 @@ void VideoRepairWindow::SettleJobCopies()
             QDir().rmdir(folder);
         }
         listRepairedFiles.removeAll(written);
-        m_pRepairList->topLevelItem(row)->setText(kCopy, copy);
     }
 }
 
@@ -425,7 +439,7 @@ void VideoRepairWindow::OnRepairFinish()
     g_bRepairDone = true;
     LangBtn_2->setEnabled(false);
     PreviewBtn->hide();
-    Select_All->setChecked(true);
+    SetCheckedQuietly(Select_All, Qt::Checked);
     Select_All->setEnabled(true);
     UpdateBtn_1->setEnabled(true);
     UpdateBtn_2->setEnabled(true);
@@ -511,8 +525,6 @@ void VideoRepairWindow::DeleteRecordedCopies(const QList<int>& rows, const QStri
         if (!copy.isEmpty())
             files << copy;
         copy.clear();
-        if (QTreeWidgetItem* item = m_pRepairList->topLevelItem(row))
-            item->setText(kCopy, QString());
     }
     for (const QString& f : files) {
         if (g_lstKeptCopies.contains(f))
@@ -542,7 +554,7 @@ void VideoRepairWindow::OnProcessAborted()
     LangBtn_2->setEnabled(false);
     referenceLinkBtn->hide();
     Select_All->show();
-    Select_All->setChecked(true);
+    SetCheckedQuietly(Select_All, Qt::Checked);
     Select_All->setEnabled(true);
     PreviewBtn->hide();
     PreviewBtn->setEnabled(false);
@@ -626,7 +638,7 @@ void VideoRepairWindow::UpdateRepairSelectState()
             ++checked;
     saveBtn->setEnabled(checked > 0);
     Select_All->setTristate(true);
-    Select_All->setCheckState(checked == 0 ? Qt::Unchecked : checked == n ? Qt::Checked : Qt::PartiallyChecked);
+    SetCheckedQuietly(Select_All, checked == 0 ? Qt::Unchecked : checked == n ? Qt::Checked : Qt::PartiallyChecked);
 }
 
 void VideoRepairWindow::OnRepairItemClicked(QTreeWidgetItem* item, int)

@@ -45,13 +45,23 @@ void CopyThread::run()
     for (int i = 0; i < m_items.size(); ++i) {
         emit ProgressValue(unsigned(i));
         const Item& item = m_items[i];
+        // A folder that cannot be made fails the copy below with the
+        // system's error of that folder.
         QDir().mkpath(QFileInfo(item.target).absolutePath());
         if (QFileInfo::exists(item.target)) {
-            m_failures << QFileInfo(item.target).fileName();
+            m_failures.append({i, tr("a file of that name exists and was kept")});
             continue;
         }
-        if (!repair::CopyIntoPlace(item.source, item.target, false).Ok())
-            m_failures << QFileInfo(item.source).fileName();
+        const repair::CopyResult copy = repair::CopyIntoPlace(item.source, item.target, false);
+        QString why;
+        switch (copy.failure) {
+        case repair::CopyFailure::None: continue;
+        case repair::CopyFailure::Unreadable: why = tr("the repaired copy cannot be read"); break;
+        case repair::CopyFailure::DestinationFull: why = tr("the destination is full"); break;
+        case repair::CopyFailure::Exists: why = tr("a file of that name exists and was kept"); break;
+        case repair::CopyFailure::Other: why = copy.detail.isEmpty() ? tr("the copy failed") : copy.detail; break;
+        }
+        m_failures.append({i, why});
     }
     emit ProgressFinish();
 }
@@ -72,6 +82,7 @@ void VideoRepairWindow::OnSavedMsg()
     g_bKeepRepairedFolders = true;
     m_pSaveDlg->close();
     QList<CopyThread::Item> items;
+    QList<int> rows;
     QStringList targets;
     for (int i = 0; i < m_pRepairList->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = m_pRepairList->topLevelItem(i);
@@ -83,9 +94,11 @@ void VideoRepairWindow::OnSavedMsg()
                                + FreeCopyName(folder, QFileInfo(m_lstRowRecords[i].strCopyPath).fileName(), targets);
         targets << target;
         items.append({m_lstRowRecords[i].strCopyPath, target});
+        rows << i;
     }
     m_bSavingToSource = true;
     m_saveItems = items;
+    m_saveRows = rows;
     for (const CopyThread::Item& it : items)
         g_lstKeptCopies << it.target;
     OnCustomLocation(QString());
@@ -100,6 +113,7 @@ void VideoRepairWindow::OnCustomLocation(QString folder)
     if (!folder.isEmpty()) {
         m_bSavingToSource = false;
         m_saveItems.clear();
+        m_saveRows.clear();
         QStringList targets;
         for (int i = 0; i < m_pRepairList->topLevelItemCount(); ++i) {
             QTreeWidgetItem* item = m_pRepairList->topLevelItem(i);
@@ -111,6 +125,7 @@ void VideoRepairWindow::OnCustomLocation(QString folder)
                 + FreeCopyName(folder, QFileInfo(copy.isEmpty() ? item->text(kName) : copy).fileName(), targets);
             targets << target;
             m_saveItems.append({copy, target});
+            m_saveRows << i;
         }
     }
     m_pRepairList->setEnabled(false);
@@ -136,26 +151,36 @@ void VideoRepairWindow::OnProgressFinish()
 {
     m_savingThread.wait();
     m_bSaving = false;
-    const QStringList failures = m_savingThread.Failures();
+    const QList<CopyThread::Failure> failures = m_savingThread.Failures();
     if (m_bSavingToSource)
         for (const CopyThread::Item& it : m_saveItems)
             if (!QFileInfo::exists(it.target))
                 g_lstKeptCopies.removeAll(it.target);
     BackBtn->setEnabled(true);
     Select_All->setEnabled(true);
+    // A saved row is done with; a row whose copy was not saved stays ticked,
+    // so that Save can be pressed again for it, into another folder.
+    QList<int> unsaved;
+    QStringList lines;
+    for (const CopyThread::Failure& f : failures) {
+        if (f.item < 0 || f.item >= m_saveItems.size())
+            continue;
+        unsaved << m_saveRows.value(f.item, -1);
+        lines << QFileInfo(m_saveItems[f.item].target).fileName() + QStringLiteral(": ") + f.reason;
+    }
     for (int i = 0; i < m_pRepairList->topLevelItemCount(); ++i)
-        m_pRepairList->topLevelItem(i)->setCheckState(kName, Qt::Unchecked);
-    Select_All->setCheckState(Qt::Unchecked);
+        if (!unsaved.contains(i))
+            m_pRepairList->topLevelItem(i)->setCheckState(kName, Qt::Unchecked);
     FileNameLabl->hide();
     FileProgress->hide();
-    saveBtn->setEnabled(false);
+    UpdateRepairSelectState();
+    m_pRepairList->setEnabled(true);
     if (m_saveItems.isEmpty())
         ShowMessage(tr("No repaired file was selected, so nothing was saved."));
-    else if (failures.isEmpty())
+    else if (lines.isEmpty())
         ShowMessage(tr("Repaired files saved successfully."));
     else
-        ShowMessage(tr("These repaired files could not be saved: %1").arg(failures.join(QStringLiteral(", "))));
-    m_pRepairList->setEnabled(true);
+        ShowMessage(tr("These repaired files could not be saved: %1").arg(lines.join(QStringLiteral("; "))), true);
 }
 
 } // namespace corvidane

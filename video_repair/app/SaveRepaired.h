@@ -18,8 +18,14 @@ public:
     struct Item {
         QString source, target;
     };
+    // A copy not made: its item, and why in the user's words (the system's
+    // error where it gave one).
+    struct Failure {
+        int item = -1;
+        QString reason;
+    };
     void Start(const QList<Item>& items);
-    QStringList Failures() const { return m_failures; }
+    QList<Failure> Failures() const { return m_failures; }
 
 signals:
     void ProgressValue(unsigned int index);
@@ -30,7 +36,7 @@ protected:
 
 private:
     QList<Item> m_items;
-    QStringList m_failures;
+    QList<Failure> m_failures;
 };
 
 // The first free name for a copy in a folder: the name, else "Copy(2)_name", "Copy(3)_name", ...

@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -52,6 +53,37 @@ QString PictureSheet(const char* sheet96)
     return s;
 }
 
+QString FocusSheet()
+{
+    return QStringLiteral("QPushButton:focus,QCheckBox:focus,QRadioButton:focus{outline:2px solid #F29D12;"
+                          "outline-offset:1px;}");
+}
+
+bool PressFocusedButton(QWidget* window, QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return false;
+    auto* button = qobject_cast<QPushButton*>(window->focusWidget());
+    if (!button || !button->isVisible() || !button->isEnabled() || button->window() != window)
+        return false;
+    if (!event->isAutoRepeat())
+        button->click();
+    event->accept();
+    return true;
+}
+
+void ChainTabOrder(const QList<QWidget*>& order)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* w : order) {
+        if (!w)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
 // ---------------------------------------------------------------------------
 
 FramelessDialog::FramelessDialog(QWidget* parent, int baseWidth, int baseHeight)
@@ -63,6 +95,7 @@ FramelessDialog::FramelessDialog(QWidget* parent, int baseWidth, int baseHeight)
     p.setColor(QPalette::Window, QColor(250, 250, 250));
     p.setColor(QPalette::Base, QColor(250, 250, 250));
     setPalette(p);
+    setStyleSheet(FocusSheet());
     RefreshScaleFactor();
 }
 
@@ -73,6 +106,12 @@ void FramelessDialog::changeEvent(QEvent* event)
         ApplyLanguageGeometry();
     }
     QDialog::changeEvent(event);
+}
+
+void FramelessDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (!PressFocusedButton(this, event))
+        QDialog::keyPressEvent(event);
 }
 
 void FramelessDialog::mousePressEvent(QMouseEvent* event)
@@ -190,10 +229,18 @@ void InfoMessageDlg::Retranslate()
     SetTitle(label_8, tr("Veltran Corvidane "));
     SetButtonText(OkBtn, tr("OK"), Qt::black);
     OkBtn->setStyleSheet(PictureSheet(kOkSheet));
-    findChild<QLabel*>(QStringLiteral("label_5"))
-        ->setStyleSheet(PictureSheet("border-image:url(:/images/96-DPI/Info.png);"));
+    SetWarning(m_bWarning);
     DressFrame(findChild<QLabel*>(QStringLiteral("label_3")), findChild<QLabel*>(QStringLiteral("label_6")),
                findChild<QLabel*>(QStringLiteral("label_4")));
+}
+
+void InfoMessageDlg::SetWarning(bool warning)
+{
+    m_bWarning = warning;
+    QLabel* icon = findChild<QLabel*>(QStringLiteral("label_5"));
+    icon->setStyleSheet(warning ? PictureSheet("border-image:url(:/images/96-DPI/Warning.png);")
+                                : PictureSheet("border-image:url(:/images/96-DPI/Info.png);"));
+    icon->setAccessibleName(warning ? tr("Warning") : tr("Information"));
 }
 
 void InfoMessageDlg::ApplyLanguageGeometry()
@@ -400,7 +447,9 @@ AdvancedRepairDlg::AdvancedRepairDlg(QWidget* parent, const QString& filePath) :
     label->setTextFormat(Qt::RichText);
     LearnMoreLink = MakeButton(this, "LearnMoreLink");
     LearnMoreLink->setFlat(true);
-    LearnMoreLink->setFocusPolicy(Qt::NoFocus);
+    // Reading order: the link below the text, then Next and Cancel.
+    ChainTabOrder({LearnMoreLink, NextBtn, cancle});
+    NextBtn->setFocus(); // the keyboard starts at the step forward
     g_strAdvanceRepairFile = filePath;
     connect(NextBtn, &QPushButton::clicked, this, &AdvancedRepairDlg::OnclickedNextDialog);
     connect(cancle, &QPushButton::clicked, this, &AdvancedRepairDlg::OnCancle);
@@ -508,6 +557,8 @@ ReferenceFileDlg::ReferenceFileDlg(QWidget* parent) : FramelessDialog(parent, 51
         return QFileDialog::getOpenFileName(w, tr("Add File"), QDir::homePath(), VideoFileFilter(), nullptr,
                                             repair::kFileDialogOptions);
     };
+    RefPath_Edit->setFocusPolicy(Qt::NoFocus); // shows the choice only, as the save dialog's field
+    ChainTabOrder({RefBrowse_Btn, refe_CheckBox, RefRepairBtn, cancle});
     connect(RefBrowse_Btn, &QPushButton::clicked, this, &ReferenceFileDlg::OnBrowseRefrenceFile);
     connect(cancle, &QPushButton::clicked, this, &ReferenceFileDlg::OnCancle);
     Retranslate();
@@ -551,6 +602,7 @@ void ReferenceFileDlg::Reset()
     refe_CheckBox->setChecked(false);
     refe_CheckBox->setEnabled(false);
     RefRepairBtn->setEnabled(false);
+    RefBrowse_Btn->setFocus(); // the keyboard starts at the first step
 }
 
 void ReferenceFileDlg::OnBrowseRefrenceFile()
@@ -603,11 +655,21 @@ SaveDlgClass::SaveDlgClass(QWidget* parent) : FramelessDialog(parent, 494, 177)
         return QFileDialog::getExistingDirectory(w, tr("Select Folder"), QDir::homePath(),
                                                  QFileDialog::ShowDirsOnly | repair::kFileDialogOptions);
     };
+    // The folder field only shows the choice (assistive technology reads it
+    // by its name): no stop of Tab, which goes in reading order.
+    RefPath_Edit->setFocusPolicy(Qt::NoFocus);
+    ChainTabOrder({defaultLoc, customLoc, LocBrowse_Btn, Save, cancle});
     connect(LocBrowse_Btn, &QPushButton::clicked, this, &SaveDlgClass::OnBrowseBtn);
     connect(cancle, &QPushButton::clicked, this, &SaveDlgClass::OnCancle);
-    connect(customLoc, &QRadioButton::clicked, this, &SaveDlgClass::OnChnageLocOfRepairedFiles);
+    // The two places follow the radio's state however it changes (a click,
+    // the keyboard, its accessible action); they exclude each other.
+    connect(customLoc, &QRadioButton::toggled, this, [this](bool custom) {
+        if (custom)
+            OnChnageLocOfRepairedFiles();
+        else
+            OnDefaultLoc();
+    });
     connect(Save, &QPushButton::clicked, this, &SaveDlgClass::OnSaveFiles);
-    connect(defaultLoc, &QRadioButton::clicked, this, &SaveDlgClass::OnDefaultLoc);
     Retranslate();
     ApplyLanguageGeometry();
     LocBrowse_Btn->setEnabled(false);
@@ -624,10 +686,15 @@ void SaveDlgClass::Retranslate()
     SetButtonText(LocBrowse_Btn, tr("Browse"), Qt::black);
     SetButtonText(cancle, tr("Cancel"), Qt::black);
     SetButtonText(Save, tr("Save"), Qt::white);
+    // Browse serves only the custom location: disabled, it is grey.
+    QPalette browse = LocBrowse_Btn->palette();
+    browse.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x8a, 0x93, 0x9e));
+    LocBrowse_Btn->setPalette(browse);
     LocBrowse_Btn->setStyleSheet(
         PictureSheet("QPushButton{min-height: 20px;min-width: 20px; border-image: url(:/images/96-DPI/Browser 2.png)}"
                      "QPushButton:pressed { border-image: url(:/images/96-DPI/Browser 1.png);}QPushButton:hover { "
-                     "border-image: url(:/images/96-DPI/Browser 1.png);}"));
+                     "border-image: url(:/images/96-DPI/Browser 1.png);}QPushButton:disabled { border-image: "
+                     "url(:/images/96-DPI/Browser-Disable.png);}"));
     cancle->setStyleSheet(PictureSheet(
         "QPushButton{min-height: 20px;min-width: 20px; border-image: url(:/images/96-DPI/Cancel- Normal.png)}"));
     Save->setStyleSheet(
@@ -649,6 +716,7 @@ void SaveDlgClass::Reset()
     customLoc->setChecked(false);
     RefPath_Edit->clear();
     Save->setEnabled(true);
+    defaultLoc->setFocus(); // the keyboard starts at the first choice
 }
 
 void SaveDlgClass::OnDefaultLoc()

@@ -30,6 +30,7 @@ public:
 protected:
     FramelessDialog(QWidget* parent, int baseWidth, int baseHeight);
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -52,11 +53,18 @@ class InfoMessageDlg : public FramelessDialog {
 public:
     explicit InfoMessageDlg(QWidget* parent = nullptr);
     void SetMessage(const QString& text);
+    // The warning picture (something asked for did not happen) or the
+    // information picture; the picture is named for assistive technology.
+    void SetWarning(bool warning);
+    bool IsWarning() const { return m_bWarning; }
     void Retranslate() override;
     void ApplyLanguageGeometry() override;
     QLabel* label_2 = nullptr; // the message
     QPushButton* OkBtn = nullptr;
     QLabel* label_8 = nullptr;
+
+private:
+    bool m_bWarning = false;
 };
 
 // The message box of a click that cannot be saved and of a refused save.
@@ -223,5 +231,13 @@ public slots:
 
 // A style sheet written for the 96-DPI pictures, for the current folder.
 QString PictureSheet(const char* sheet96);
+// The frame around the control that has the keyboard's focus, for the
+// style sheet of a page or dialog (its buttons and boxes inherit it).
+QString FocusSheet();
+// Return and Enter press the push button of WINDOW that has the focus, as
+// Space does; false for any other key or focus.
+bool PressFocusedButton(QWidget* window, QKeyEvent* event);
+// Tab moves through these widgets in this order (null entries are left out).
+void ChainTabOrder(const QList<QWidget*>& order);
 
 } // namespace corvidane

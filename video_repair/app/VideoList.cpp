@@ -66,7 +66,9 @@ void VideoRepairWindow::UpdateSelectAllState()
         if (m_pVideoList->topLevelItem(i)->checkState(0) == Qt::Unchecked)
             ++unchecked;
     SelectAllBtn->setTristate(true);
-    SelectAllBtn->setCheckState(unchecked == 0 ? Qt::Checked : unchecked == n ? Qt::Unchecked : Qt::PartiallyChecked);
+    SetCheckedQuietly(SelectAllBtn, unchecked == 0   ? Qt::Checked
+                                    : unchecked == n ? Qt::Unchecked
+                                                     : Qt::PartiallyChecked);
 }
 
 void VideoRepairWindow::OnAddMOVFile()
@@ -123,7 +125,7 @@ void VideoRepairWindow::OnRemoveMOVFile()
     }
     if (m_pVideoList->topLevelItemCount() == 0) {
         RemoveBtn->setEnabled(false);
-        SelectAllBtn->setCheckState(Qt::Unchecked);
+        SetCheckedQuietly(SelectAllBtn, Qt::Unchecked);
         SelectAllBtn->setEnabled(false);
     }
     RepairBtn->setEnabled(false);

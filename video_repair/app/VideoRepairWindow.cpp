@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -36,6 +37,21 @@ QString VideoRepairWindow::RowCopyRoot()
         root = platform::PrivateTempDir();
     return root + QStringLiteral("/Corvidane/Rows");
 }
+
+namespace {
+
+// A "Select All" box: it shows a partial selection, but a click, Space or
+// its accessible Toggle action only ever ticks all (from unticked or
+// partly) or unticks all.
+class SelectAllBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void nextCheckState() override { setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked); }
+};
+
+} // namespace
 
 // ---------------------------------------------------------------------------
 
@@ -60,6 +76,7 @@ VideoRepairWindow::VideoRepairWindow(QWidget* parent) : QWidget(parent)
     quit = [] { QCoreApplication::quit(); };
 
     BuildPages();
+    SetFocusOrder();
     SetLanguageFlags(ReadLanguageType());
     ApplyLanguageGeometry();
     CreateMenuBar();
@@ -79,6 +96,7 @@ VideoRepairWindow::VideoRepairWindow(QWidget* parent) : QWidget(parent)
     ApplyPictures();
     FitCaptions();
     // The start: the file-list page's tool row is unfolded.
+    const QSignalBlocker first(MenuBtn_1), second(MenuBtn_2);
     MenuBtn_1->setChecked(true);
     MenuBtn_2->setChecked(true);
 }
@@ -124,7 +142,9 @@ void VideoRepairWindow::BuildPages()
     const auto btn = [](QWidget* parent, const char* name) {
         auto* b = new QPushButton(parent);
         b->setObjectName(QString::fromLatin1(name));
-        b->setFocusPolicy(Qt::NoFocus);
+        // Reached by Tab, pressed by Space and by Return; a mouse click
+        // leaves the focus (and its frame) where it was.
+        b->setFocusPolicy(Qt::TabFocus);
         b->setCursor(Qt::PointingHandCursor);
         return b;
     };
@@ -146,7 +166,7 @@ void VideoRepairWindow::BuildPages()
     closeBtn = btn(AddFile_frame, "closeBtn");
     maximaBtn = btn(AddFile_frame, "maximaBtn");
     MiniMaBtn = btn(AddFile_frame, "MiniMaBtn");
-    SelectAllBtn = new QCheckBox(AddFile_frame);
+    SelectAllBtn = new SelectAllBox(AddFile_frame);
     SelectAllBtn->setObjectName(QStringLiteral("SelectAllBtn"));
     SelectAllBtn->setTristate(true);
     UpdateBtn_1 = btn(AddFile_frame, "UpdateBtn_1");
@@ -203,7 +223,7 @@ void VideoRepairWindow::BuildPages()
     UpdateBtn_2 = btn(frame_2, "UpdateBtn_2");
     SeperateLbl_2 = lbl(frame_2, "SeperateLbl_2");
     saveBtn = btn(frame_2, "saveBtn");
-    Select_All = new QCheckBox(frame_2);
+    Select_All = new SelectAllBox(frame_2);
     Select_All->setObjectName(QStringLiteral("Select_All"));
     stringLabl = lbl(frame_2, "stringLabl");
     stringLabl_2 = lbl(frame_2, "stringLabl_2");
@@ -234,6 +254,21 @@ void VideoRepairWindow::BuildPages()
     }
 }
 
+void VideoRepairWindow::SetFocusOrder()
+{
+    ChainTabOrder({MiniMaBtn, maximaBtn, closeBtn, MenuBtn_1, LangBtn_1, AbutBtn_1, HelpBtn_1, UpdateBtn_1,
+                   MoreToolsBtn, add_filebtn, SelectAllBtn, m_pVideoList, AddFileBtn, RemoveBtn, ChnageLoc_Btn,
+                   pushButton, RepairBtn});
+    ChainTabOrder({MiniMiseBtn2, MaximiazeBtn_2, closeBtn_2, BackBtn, MenuBtn_2, LangBtn_2, AbutBtn_2, HelpBtn_2,
+                   UpdateBtn_2, referenceLinkBtn, Select_All, m_pRepairList, ChnageLoc_Btn_2, PreviewBtn, stopBtn,
+                   saveBtn});
+    for (int row = 0; row < m_lstRowRecords.size(); ++row)
+        ChainTabOrder(
+            {row ? m_lstRowRecords[row - 1].pActionButton : m_pRepairList, m_lstRowRecords[row].pActionButton});
+    if (!m_lstRowRecords.isEmpty())
+        ChainTabOrder({m_lstRowRecords.last().pActionButton, ChnageLoc_Btn_2});
+}
+
 void VideoRepairWindow::SetUpWindow()
 {
     m_bVideoListShown = false;
@@ -255,8 +290,9 @@ void VideoRepairWindow::SetUpWindow()
         b->setStyleSheet(QStringLiteral("border:none"));
     AddFile_frame->setAutoFillBackground(true);
     AddFile_frame->setStyleSheet(
-        QStringLiteral("QFrame#AddFile_frame{background-color:white;border:1px solid #7a7a7a;}"));
-    frame_2->setStyleSheet(QStringLiteral("QFrame#frame_2{background-color:white;border:1px solid #7a7a7a;}"));
+        QStringLiteral("QFrame#AddFile_frame{background-color:white;border:1px solid #7a7a7a;}") + FocusSheet());
+    frame_2->setStyleSheet(QStringLiteral("QFrame#frame_2{background-color:white;border:1px solid #7a7a7a;}")
+                           + FocusSheet());
     for (QWidget* w : std::initializer_list<QWidget*>{MainString_labl, chnageLoc_Labl, ChnageLoc_Btn, maximaBtn,
                                                       MaximiazeBtn_2, SelectAllBtn})
         w->hide();
@@ -275,15 +311,18 @@ void VideoRepairWindow::SetUpWindow()
     connect(RemoveBtn, &QPushButton::clicked, this, &VideoRepairWindow::OnRemoveMOVFile);
     connect(RepairBtn, &QPushButton::clicked, this, &VideoRepairWindow::OnRepairMOVFiles);
     connect(stopBtn, &QPushButton::clicked, this, &VideoRepairWindow::OnStop);
-    connect(MenuBtn_1, &QPushButton::clicked, this, &VideoRepairWindow::OnMenuProduct);
-    connect(MenuBtn_2, &QPushButton::clicked, this, &VideoRepairWindow::OnSecondMenuProduct);
+    // The tool rows fold and unfold on their buttons' state, however it
+    // changes (a click, the keyboard, the accessible Toggle action).
+    connect(MenuBtn_1, &QPushButton::toggled, this, &VideoRepairWindow::OnMenuProduct);
+    connect(MenuBtn_2, &QPushButton::toggled, this, &VideoRepairWindow::OnSecondMenuProduct);
     connect(UpdateBtn_1, &QPushButton::clicked, this, &VideoRepairWindow::onUpdateWizard);
     connect(UpdateBtn_2, &QPushButton::clicked, this, &VideoRepairWindow::onUpdateWizard);
     connect(saveBtn, &QPushButton::clicked, this, &VideoRepairWindow::OnClickedSaveButton);
     connect(m_pSaveDlg, &SaveDlgClass::CustomLocation, this, &VideoRepairWindow::OnCustomLocation);
     connect(m_pSaveDlg, &SaveDlgClass::SavedMsg, this, &VideoRepairWindow::OnSavedMsg);
     connect(m_pReferenceFileDlg->RefRepairBtn, &QPushButton::clicked, this, &VideoRepairWindow::OnRepairRefrenceFile);
-    connect(m_pReferenceFileDlg->refe_CheckBox, &QCheckBox::clicked, this, &VideoRepairWindow::OnRefe_CheckBoxClicked);
+    // However the box changes (a click, the keyboard, its accessible action).
+    connect(m_pReferenceFileDlg->refe_CheckBox, &QCheckBox::toggled, this, &VideoRepairWindow::OnRefe_CheckBoxClicked);
     connect(closeBtn, &QPushButton::clicked, this, &VideoRepairWindow::CloseProcess);
     connect(closeBtn_2, &QPushButton::clicked, this, &VideoRepairWindow::CloseProcess);
     connect(MiniMaBtn, &QPushButton::clicked, this, &VideoRepairWindow::MinimiseWin);
@@ -293,8 +332,13 @@ void VideoRepairWindow::SetUpWindow()
     connect(AbutBtn_2, &QPushButton::clicked, this, &VideoRepairWindow::OnAboutBtnClicked);
     connect(HelpBtn_1, &QPushButton::clicked, this, &VideoRepairWindow::OpenHelp);
     connect(HelpBtn_2, &QPushButton::clicked, this, &VideoRepairWindow::OpenHelp);
-    connect(SelectAllBtn, &QCheckBox::clicked, this, &VideoRepairWindow::OnCheckBoxbtnClicked);
-    connect(Select_All, &QCheckBox::clicked, this, &VideoRepairWindow::OnSelectAllClicked);
+    // The boxes act on their state, however it changes (a click, the
+    // keyboard, the accessible Toggle action); the window's own updates of
+    // them are made with their signals blocked.
+    connect(SelectAllBtn, &QCheckBox::stateChanged, this,
+            [this](int state) { OnCheckBoxbtnClicked(state == Qt::Checked); });
+    connect(Select_All, &QCheckBox::stateChanged, this,
+            [this](int state) { OnSelectAllClicked(state == Qt::Checked); });
     connect(&m_savingThread, &CopyThread::ProgressValue, this, &VideoRepairWindow::OnProgressValue);
     connect(&m_savingThread, &CopyThread::ProgressFinish, this, &VideoRepairWindow::OnProgressFinish);
     connect(m_pVideoList, &QTreeWidget::itemClicked, this, &VideoRepairWindow::OnItemClicked);
@@ -434,7 +478,10 @@ void VideoRepairWindow::OnBackBtnClicked()
     bReferenceMode = false;
 }
 
-void VideoRepairWindow::keyPressEvent(QKeyEvent*) {}
+void VideoRepairWindow::keyPressEvent(QKeyEvent* event)
+{
+    PressFocusedButton(this, event);
+}
 
 void VideoRepairWindow::mousePressEvent(QMouseEvent* event)
 {

@@ -186,6 +186,10 @@ protected:
 
 private:
     void BuildPages();
+    // Tab in reading order: the title strip, the tool row, the page's
+    // content, the buttons below it; on the results page the rows' own
+    // buttons follow their list.
+    void SetFocusOrder();
     void SetUpWindow();
     void ApplyLanguageGeometry();
     void ApplyPictures();
@@ -216,7 +220,8 @@ private:
     void StyleActionButton(int row, bool repaired);
     void StartPreviewPlayer(const QString& path);
     void OpenAdvancedRepair(const QString& sourcePath);
-    void ShowMessage(const QString& text);
+    // The message box; WARNING for something the user asked for that did not happen.
+    void ShowMessage(const QString& text, bool warning = false);
     void StartSiblingAndQuit(const QString& exe);
     void DeleteRecordedCopies(const QList<int>& rows, const QStringList& extra);
     void ExitCleanUp();
@@ -258,6 +263,7 @@ private:
     int m_nListedAtJobStart = 0; // entries of listRepairedFiles before the job
     QStringList m_jobCopies;     // copies the engine wrote in this job, per job entry (empty: none)
     QList<CopyThread::Item> m_saveItems;
+    QList<int> m_saveRows; // the row of each item
     bool m_bSavingToSource = false;
     bool m_bSaving = false; // from the start of a save until its end is shown
 

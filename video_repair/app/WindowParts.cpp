@@ -2,7 +2,9 @@
 
 #include "video_repair/app/VideoDialogs.h"
 
+#include <QCheckBox>
 #include <QFileInfo>
+#include <QSignalBlocker>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -13,6 +15,12 @@
 #include <climits>
 
 namespace corvidane {
+
+void SetCheckedQuietly(QCheckBox* box, int state)
+{
+    const QSignalBlocker quiet(box);
+    box->setCheckState(Qt::CheckState(state));
+}
 
 bool NonEmptyFile(const QString& path)
 {

@@ -5,6 +5,7 @@
 // window's own files only.
 #include <QString>
 
+class QCheckBox;
 class QFont;
 class QHeaderView;
 class QLabel;
@@ -17,7 +18,7 @@ namespace corvidane {
 // Columns of the repair list.
 enum Col {
     kName = 0,
-    kCopy = 1,
+    kPath = 1,
     kSize = 2,
     kModified = 6,
     kCreated = 7,
@@ -30,6 +31,9 @@ enum Col {
 };
 
 bool NonEmptyFile(const QString& path);
+// A check box set by the window itself, not by the user: what it stands for
+// is not done again.
+void SetCheckedQuietly(QCheckBox* box, int state);
 // The copy the engine writes for a video: its name, or for DAT the name up
 // to its first dot with ".mov".
 QString EngineCopyName(const QString& fileName);

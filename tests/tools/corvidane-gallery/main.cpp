@@ -34,6 +34,8 @@
 #include <QTreeWidget>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <functional>
 
@@ -216,6 +218,12 @@ void CheckEndedRows(const VideoRepairWindow& w, const QString& name, float scale
             g_failures << file + QStringLiteral(": row %1 has no status").arg(i);
         if (row->checkState(0) == Qt::Checked && w.m_lstRowRecords.value(i).strCopyPath.isEmpty())
             g_failures << file + QStringLiteral(": row %1 is ticked without a repaired copy").arg(i);
+        // The status whole in its column (the list keeps a margin on each side of a cell's text).
+        const QTreeWidget* list = w.m_pRepairList;
+        const int margin = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+        const int room = list->header()->sectionSize(8) - margin;
+        if (QFontMetrics(list->font()).horizontalAdvance(row->text(8)) > room)
+            g_failures << file + QStringLiteral(": the status \"%1\" of row %2 is cut off").arg(row->text(8)).arg(i);
     }
 }
 
@@ -384,6 +392,12 @@ int main(int argc, char** argv)
                 InfoMessageDlg info;
                 info.SetMessage(QObject::tr("Files already added to list will be skipped."));
                 Render(&info, out, QStringLiteral("info"), scale, lang);
+                InfoMessageDlg failed;
+                failed.SetWarning(true);
+                failed.SetMessage(QCoreApplication::translate("corvidane::VideoRepairWindow",
+                                                              "These repaired files could not be saved: %1")
+                                      .arg(QStringLiteral("cut60.avi: ") + QString::fromLocal8Bit(strerror(EROFS))));
+                Render(&failed, out, QStringLiteral("save-failed"), scale, lang);
             }
             update::UpdateFindings found;
             found.minorFound = true;
