@@ -26,6 +26,7 @@
 #include <QThread>
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <map>
@@ -134,6 +135,8 @@ private slots:
     void loadedRecordCorrections();
     void loadedFatScanMakesPlaceholder();
     void expansionSlots();
+    void recursiveOpeningWhileRecordsAreFiled_data();
+    void recursiveOpeningWhileRecordsAreFiled();
     void lazyFolderItemsFollowTheRecords();
     void findBarOpensAndFolds();
     void fatImageTypeTreeMatchesTheFiles();
@@ -607,6 +610,104 @@ void TestResultsTrees::expansionSlots()
     QVERIFY(thread);
     thread->StartExpand(12);
     QTRY_VERIFY_WITH_TIMEOUT(page.FolderTreeItem(12, 1)->isExpanded(), 30000);
+}
+
+// The four trees opened recursively, as Qt's expandAll does, right after
+// each batch of records is filed (the folder and file-type trees) or after
+// the list is built (the Deleted List and the tag list). Qt reports each
+// opening from inside its item layout; a slot that measured the tree there
+// made Qt rebuild the item table that the layout was still walking, and the
+// layout's last writes went to the freed table (in a build without
+// sanitizers, to whatever took the block next: the heap broke). The address
+// sanitizer does not see those writes, Qt's own code being built without it.
+// What is left to see in any build: an item the layout opened stays open for
+// Qt but is laid out closed, so that closing it does nothing. Every item of
+// the tree must close and open again (the recursive opening is the tree's
+// last change: a later full layout lays every item out anew).
+void TestResultsTrees::recursiveOpeningWhileRecordsAreFiled_data()
+{
+    QTest::addColumn<int>("list"); // the list mode of the tree
+    QTest::addColumn<bool>("whileFiling");
+    QTest::newRow("folder tree") << 1 << true;
+    QTest::newRow("file-type tree") << 2 << true;
+    QTest::newRow("Deleted List") << 3 << false;
+    QTest::newRow("tag list") << 4 << false;
+}
+
+void TestResultsTrees::recursiveOpeningWhileRecordsAreFiled()
+{
+    QFETCH(int, list);
+    QFETCH(bool, whileFiling);
+    ScanResultPageWdgt page;
+    page.OnInitScanningPage();
+    page.resize(1100, 620);
+    page.show();
+    const std::array<MyLeftTreeWidget*, 4> trees{{page.pFolderTree, page.pTypeTree, page.pDeletedTree, page.pTagTree}};
+    MyLeftTreeWidget* tree = trees[size_t(list - 1)];
+    for (MyLeftTreeWidget* t : trees)
+        t->setVisible(t == tree);
+    if (whileFiling)
+        connect(&page, &ScanResultPageWdgt::FoundRecordsShown, tree, &QTreeView::expandAll);
+
+    // Four rounds of a card's records: each round's folders below those of
+    // the round before, with deleted, tagged and plain files of two types
+    // the rounds before had not.
+    StartScan(QStringLiteral("Card"));
+    TypeViewFiler filer(CarvingReader::Fat, uint8_t(FoundFsCode::Fat));
+    const QStringList types{"jpg", "txt", "png", "docx", "mp4", "mp3", "gif", "pdf"};
+    uint32_t fileId = 1000;
+    for (uint32_t round = 0; round < 4; ++round) {
+        for (uint32_t k = 0; k < 4; ++k) {
+            const uint32_t id = 10 + round * 10 + k;
+            FileFolder(id, round == 0 ? 1 : id - 10, QStringLiteral("folder %1-%2").arg(round).arg(k));
+            for (int n = 0; n < 3; ++n) {
+                FoundFileRecord rec{};
+                rec.dwOwnId = fileId;
+                rec.dwParentId = id;
+                rec.nSize = 1000 + fileId;
+                rec.bFileSystemCode = uint8_t(FoundFsCode::Fat);
+                rec.bFlags = n == 0 ? kFoundDeleted : 0;
+                rec.bTagNumber = n == 1 ? 1 : 0;
+                const QString name = QStringLiteral("file %1.%2").arg(fileId).arg(types.at(int(round) * 2 + n % 2));
+                filer.AddFileToTypeView(AppendFoundFile(rec, name), {});
+                ++fileId;
+            }
+        }
+        TakeAll(page);
+    }
+    if (list == 3) {
+        page.OnFilterStart();
+    } else if (list == 4) {
+        page.m_lstChosenTags = {1};
+        page.CreateListOfTagItems();
+        page.BuildTagListStore();
+        page.FilterTaggedItems();
+        page.FillTagListFromStore();
+    }
+    if (!whileFiling) {
+        for (MyLeftTreeWidget* t : trees)
+            t->setVisible(t == tree);
+        tree->expandAll();
+    }
+    QCoreApplication::processEvents(); // what waits for the layout's return
+
+    // The tree holds the card: the root and the 16 folders (a type tree:
+    // the root, 5 categories and an extension folder of each of the 8 types).
+    QList<QTreeWidgetItem*> items;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        items << *it;
+    QCOMPARE(items.size(), list == 2 ? 14 : 17);
+    // Deepest items first: opening an item lays out its branch anew.
+    std::reverse(items.begin(), items.end());
+    QStringList stuck;
+    for (QTreeWidgetItem* item : items) {
+        QVERIFY(item->isExpanded());
+        item->setExpanded(false);
+        if (item->isExpanded())
+            stuck << item->text(0);
+        item->setExpanded(true);
+    }
+    QCOMPARE(stuck, QStringList());
 }
 
 void TestResultsTrees::lazyFolderItemsFollowTheRecords()

@@ -167,17 +167,32 @@ void ScanResultPageWdgt::InitListModes()
     // The empty Deleted List's offer starts the deep scan of the same source.
     connect(m_pNoticeDeepScanBtn, &QAbstractButton::clicked, this, &ScanResultPageWdgt::OnDeepScan);
 
-    const std::array<std::pair<MyLeftTreeWidget*, void (ScanResultPageWdgt::*)(const QModelIndex&)>, 4> fits{{
-        {pFolderTree, &ScanResultPageWdgt::NormalList_scroll_area},
-        {pTypeTree, &ScanResultPageWdgt::FileList_scroll_area},
-        {pDeletedTree, &ScanResultPageWdgt::DeletedList_scroll_area},
-        {pTagTree, &ScanResultPageWdgt::TagList_scroll_area},
-    }};
-    for (const auto& fit : fits) {
-        connect(fit.first, &QTreeView::expanded, this, fit.second);
-        connect(fit.first, &QTreeView::collapsed, this, fit.second);
-        fit.first->resizeColumnToContents(0);
+    // A tree's name column follows what its opened folders show. Qt reports
+    // an expansion from inside its item layout when a tree is opened
+    // recursively (expandAll): measuring the column there rebuilds the item
+    // table that the layout is still walking. The column is fitted once the
+    // layout has returned, once for all the openings and closings meanwhile
+    // (a batch of records opens many folders).
+    for (MyLeftTreeWidget* tree : {pFolderTree, pTypeTree, pDeletedTree, pTagTree}) {
+        const auto fitLater = [this, tree] { FitNameColumnLater(tree); };
+        connect(tree, &QTreeView::expanded, this, fitLater);
+        connect(tree, &QTreeView::collapsed, this, fitLater);
+        tree->resizeColumnToContents(0);
     }
+}
+
+void ScanResultPageWdgt::FitNameColumnLater(MyLeftTreeWidget* tree)
+{
+    if (m_nameColumnFitDue.contains(tree))
+        return;
+    m_nameColumnFitDue.insert(tree);
+    QMetaObject::invokeMethod(
+        tree,
+        [this, tree] {
+            m_nameColumnFitDue.remove(tree);
+            tree->resizeColumnToContents(0);
+        },
+        Qt::QueuedConnection);
 }
 
 // ---- Switching ----------------------------------------------------------------------
@@ -332,26 +347,6 @@ void ScanResultPageWdgt::OnFileList()
 void ScanResultPageWdgt::OnFilteredList()
 {
     SwitchToList(3);
-}
-
-void ScanResultPageWdgt::NormalList_scroll_area(const QModelIndex& index)
-{
-    pFolderTree->resizeColumnToContents(index.column());
-}
-
-void ScanResultPageWdgt::FileList_scroll_area(const QModelIndex& index)
-{
-    pTypeTree->resizeColumnToContents(index.column());
-}
-
-void ScanResultPageWdgt::DeletedList_scroll_area(const QModelIndex& index)
-{
-    pDeletedTree->resizeColumnToContents(index.column());
-}
-
-void ScanResultPageWdgt::TagList_scroll_area(const QModelIndex& index)
-{
-    pTagTree->resizeColumnToContents(index.column());
 }
 
 void ScanResultPageWdgt::CopyTopLevelItemsToList()

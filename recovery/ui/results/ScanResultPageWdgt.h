@@ -678,10 +678,6 @@ public slots:
     void OnFileList();
     void OnFilteredList();
     void OnFilterStart();
-    void NormalList_scroll_area(const QModelIndex& index);
-    void FileList_scroll_area(const QModelIndex& index);
-    void DeletedList_scroll_area(const QModelIndex& index);
-    void TagList_scroll_area(const QModelIndex& index);
     // The tag-list button: the tag popup, then the tag list of its choice.
     void OnTagList();
     // Builds and shows the tag list (the tagging thread's start, queued).
@@ -691,6 +687,10 @@ public slots:
 
 private:
     void InitListModes();
+    // Fits a left tree's name column after the event loop's next turn (once
+    // however often it is asked meanwhile): never while Qt lays the tree out.
+    void FitNameColumnLater(MyLeftTreeWidget* tree);
+    QSet<const MyLeftTreeWidget*> m_nameColumnFitDue;
     void BuildTagMenu();
     QMenu* m_pTagMenu = nullptr;
     std::function<int(class TaggingWdgt*)> m_tagPopupRunner;
