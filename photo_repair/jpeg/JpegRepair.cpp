@@ -307,6 +307,9 @@ void RepairJpegWithThumbnails(JpegJob& job, QTemporaryDir& temp)
             RebuildMainImage(out, 0);
             std::fclose(out);
         }
+        // Restart markers without their interval (a lost DRI segment): the
+        // interval the markers are apart.
+        RestoreRestartInterval(R);
         Publish(job, R, st.strMainOutputPath, st.strSourceName, false, RebuildAddedStandardTables());
     }
 
@@ -462,8 +465,38 @@ DecodeBound BoundByScanData(const QString& strPath)
 
 } // namespace
 
-bool JpegOutputDecodes(const QString& strPath, int* width, int* height)
+namespace {
+
+// True when row y of the picture is the flat mid grey of lost data.
+bool IsLostDataRow(const QImage& image, int y)
 {
+    const uchar* p = image.constScanLine(y);
+    for (int x = 0; x < image.width() * 3; ++x)
+        if (p[x] < 126 || p[x] > 130)
+            return false;
+    return true;
+}
+
+void MeasureLoss(const QImage& decoded, JpegPictureLoss& loss)
+{
+    const QImage image = decoded.convertToFormat(QImage::Format_RGB888);
+    loss = JpegPictureLoss();
+    loss.nRows = image.height();
+    bool lower = true;
+    for (int y = image.height() - 1; y >= 0; --y) {
+        const bool grey = IsLostDataRow(image, y);
+        loss.nGreyRows += grey ? 1 : 0;
+        lower = lower && grey;
+        loss.nLowerRows += lower ? 1 : 0;
+    }
+}
+
+} // namespace
+
+bool JpegOutputDecodes(const QString& strPath, int* width, int* height, JpegPictureLoss* loss)
+{
+    if (loss)
+        *loss = JpegPictureLoss();
     if (width)
         *width = 0;
     if (height)
@@ -491,6 +524,8 @@ bool JpegOutputDecodes(const QString& strPath, int* width, int* height)
     const QImage image = reader.read();
     if (image.isNull() || image.width() <= 0 || image.height() <= 0)
         return false;
+    if (loss)
+        MeasureLoss(image, *loss);
     if (width)
         *width = large || clipped ? size.width() : image.width();
     if (height)
@@ -555,8 +590,15 @@ bool JpegOutputIsWhole(const QString& strPath, QString* reason, int* width, int*
         return fail(QStringLiteral("a quantization table of the photo is lost (it holds zero values) and no "
                                    "known table matches the surviving one"));
     int w = 0, h = 0;
-    if (!JpegOutputDecodes(strPath, &w, &h))
+    JpegPictureLoss loss;
+    if (!JpegOutputDecodes(strPath, &w, &h, &loss))
         return fail(QStringLiteral("the repaired photo does not decode"));
+    // What a decoder shows where the data does not fit the header (a lost
+    // restart interval, tables of another photo) or is gone: flat grey.
+    if (loss.nRows > 0 && loss.nGreyRows * 10 >= loss.nRows * 9)
+        return fail(QStringLiteral("the repaired photo decodes to flat grey over %1 % of it: its picture data is "
+                                   "lost or does not fit its header")
+                        .arg(loss.nGreyRows * 100 / loss.nRows));
     // A frame that the scan data cannot fill (a damaged frame header can
     // claim 65500 x 65500 pixels) decodes to its first rows and a flat rest.
     const DecodeBound bound = BoundByScanData(strPath);
@@ -596,8 +638,10 @@ bool LargestJpegFrame(const QString& strPath, int* width, int* height, int64_t e
             return false;
         if (in.Byte(q) != 0xFF || (q >= excludeFrom && q < excludeTo))
             continue;
-        const uint16_t w = in.Word(q);
-        if (w != kMarkerSOF0 && w != kMarkerSOF1 && w != kMarkerSOF2)
+        // Frames of every coding: an arithmetic-coded photo's thumbnail is
+        // still smaller than the photo.
+        const int m = in.Byte(q + 1);
+        if (m < 0xC0 || m > 0xCF || m == 0xC4 || m == 0xC8 || m == 0xCC)
             continue;
         const int nc = in.Byte(q + 9);
         const int precision = in.Byte(q + 4);
