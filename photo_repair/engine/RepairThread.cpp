@@ -459,9 +459,10 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
     if (Aborted())
         return false;
 
-    // Outputs, in the engine's order; a thumbnail-first list is taken backwards.
-    if (!produced.isEmpty() && produced.first().name.contains(QLatin1String("_[T1]")))
-        std::reverse(produced.begin(), produced.end());
+    // Outputs, in the engine's order, the photo first: the thumbnails keep
+    // their own order (T1 before T2) when the photo came after them.
+    std::stable_partition(produced.begin(), produced.end(),
+                          [](const Produced& p) { return !IsThumbnailName(p.name); });
     const bool jpegSource = upper == QLatin1String("JPG") || upper == QLatin1String("JPEG");
     const bool heicSource = upper == QLatin1String("HEIC");
     QVector<RepairOutput> rows;

@@ -594,8 +594,12 @@ bool JpegOutputIsWhole(const QString& strPath, QString* reason, int* width, int*
     if (!JpegOutputDecodes(strPath, &w, &h, &loss))
         return fail(QStringLiteral("the repaired photo does not decode"));
     // What a decoder shows where the data does not fit the header (a lost
-    // restart interval, tables of another photo) or is gone: flat grey.
-    if (loss.nRows > 0 && loss.nGreyRows * 10 >= loss.nRows * 9)
+    // restart interval, tables of another photo) or is gone: flat grey. A
+    // photo cut short keeps its upper rows, which the row's status tells
+    // (the lower part that is lost); one that is grey from its first row, or
+    // grey above its last data, holds nothing of the photo.
+    if (loss.nRows > 0
+        && (loss.nLowerRows >= loss.nRows || (loss.nGreyRows - loss.nLowerRows) * 10 >= loss.nRows * 9))
         return fail(QStringLiteral("the repaired photo decodes to flat grey over %1 % of it: its picture data is "
                                    "lost or does not fit its header")
                         .arg(loss.nGreyRows * 100 / loss.nRows));
