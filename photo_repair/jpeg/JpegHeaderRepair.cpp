@@ -431,8 +431,11 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason)
     }
     if (best.llStart < 0) {
         if (reason)
-            *reason = embeddedOnly ? QStringLiteral("the photo's picture is lost: its own tables or frame header are "
-                                                    "gone, only its thumbnail's are left")
+            *reason = embeddedOnly && !head.empty() && head.back().bCut
+                          ? QStringLiteral("the photo's picture is lost: the file ends inside the segment of its "
+                                           "thumbnail")
+                      : embeddedOnly ? QStringLiteral("the photo's own tables or frame header are lost (only its "
+                                                      "thumbnail's are left)")
                       : otherPhoto ? QStringLiteral("the photo's header is lost; the picture behind it is another "
                                                     "photo's")
                                    : QStringLiteral("the photo's header is lost: no tables, frame header and scan "
@@ -445,8 +448,11 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason)
     if (LargestJpegFrame(strPath, &largestWidth, &largestHeight)
         && best.llArea < int64_t(largestWidth) * largestHeight) {
         if (reason)
-            *reason = QStringLiteral("the photo's picture is lost: its own tables or frame header are gone, only its "
-                                     "thumbnail's are left");
+            *reason = !head.empty() && head.back().bCut
+                          ? QStringLiteral("the photo's picture is lost: the file ends inside the segment of its "
+                                           "thumbnail")
+                          : QStringLiteral("the photo's own tables or frame header are lost (only its thumbnail's "
+                                           "are left)");
         return false;
     }
     // The photo's EXIF and XMP data and its colour transform come along when

@@ -593,16 +593,6 @@ bool JpegOutputIsWhole(const QString& strPath, QString* reason, int* width, int*
     JpegPictureLoss loss;
     if (!JpegOutputDecodes(strPath, &w, &h, &loss))
         return fail(QStringLiteral("the repaired photo does not decode"));
-    // What a decoder shows where the data does not fit the header (a lost
-    // restart interval, tables of another photo) or is gone: flat grey. A
-    // photo cut short keeps its upper rows, which the row's status tells
-    // (the lower part that is lost); one that is grey from its first row, or
-    // grey above its last data, holds nothing of the photo.
-    if (loss.nRows > 0
-        && (loss.nLowerRows >= loss.nRows || (loss.nGreyRows - loss.nLowerRows) * 10 >= loss.nRows * 9))
-        return fail(QStringLiteral("the repaired photo decodes to flat grey over %1 % of it: its picture data is "
-                                   "lost or does not fit its header")
-                        .arg(loss.nGreyRows * 100 / loss.nRows));
     // A frame that the scan data cannot fill (a damaged frame header can
     // claim 65500 x 65500 pixels) decodes to its first rows and a flat rest.
     const DecodeBound bound = BoundByScanData(strPath);
@@ -612,6 +602,14 @@ bool JpegOutputIsWhole(const QString& strPath, QString* reason, int* width, int*
                         .arg(frameWidth)
                         .arg(frameHeight)
                         .arg(bound.nRows));
+    // What a decoder shows where the data does not fit the header (a lost
+    // restart interval, tables of another photo) or is gone: flat grey. A
+    // photo that is mostly that is no repair, however its data was lost; one
+    // whose lower part alone is lost is, and its row says how much is lost.
+    if (loss.nRows > 0 && loss.nGreyRows * 10 >= loss.nRows * 9)
+        return fail(QStringLiteral("the repaired photo decodes to flat grey over %1 % of it: its picture data is "
+                                   "lost or does not fit its header")
+                        .arg(loss.nGreyRows * 100 / loss.nRows));
     if (w != frameWidth || (frameHeight != 0 && h != frameHeight))
         return fail(QStringLiteral("the repaired photo decodes at %1x%2, its frame header gives %3x%4")
                         .arg(w)

@@ -92,9 +92,8 @@ bool JpegOutputDecodes(const QString& strPath, int* width = nullptr, int* height
 
 // The check of a repaired photo: it decodes (JpegOutputDecodes), into the
 // size its frame header gives, its scan data can fill that frame, none of
-// its quantization tables holds a lost (zero) value, and it is not the flat
-// grey of lost data (all of it, or nine rows in ten above a lower part that
-// is lost). Otherwise false, and
+// its quantization tables holds a lost (zero) value, and it is not mostly
+// the flat grey of lost data (nine rows in ten or more). Otherwise false, and
 // reason (when given) says why. width and height, when given, get the
 // decoded size.
 bool JpegOutputIsWhole(const QString& strPath, QString* reason = nullptr, int* width = nullptr, int* height = nullptr);

@@ -7,7 +7,8 @@
 // photo itself: not its thumbnail, not flat, decoded at the photo's size, with
 // the original's pixels where the damage took no picture data, otherwise with
 // at least every row of the original that the peer still decodes from the
-// damaged file. A refusal carries its reason and happens only where the peer
+// damaged file, and not nine tenths the flat grey of lost data (refused even
+// where the peer keeps the few rows above it). A refusal carries its reason and happens only where the peer
 // keeps no row of the photo either (a HEIC photo of a layout that the repair
 // does not take at all, refused even undamaged, is counted apart), and never
 // where the repair undoes that damage: a start marker lost or written twice
@@ -660,8 +661,7 @@ private slots:
                 fault = QStringLiteral("the repaired photo is the thumbnail");
             } else if (arithmetic) {
                 fault = QStringLiteral("an arithmetic-coded photo is reported repaired");
-            } else if (!out.isNull() && ((grey.all - grey.lower) * 10 >= out.height() * 9 || grey.lower == out.height())) {
-                // (A lower part lost to grey is the status's to tell, below.)
+            } else if (!out.isNull() && grey.all * 10 >= out.height() * 9) {
                 fault = QStringLiteral("the repaired photo is flat grey over %1 % of it").arg(grey.all * 100 / out.height());
             } else if (out.isNull()) {
                 fault = LargestFrameArea(bytes) > kMostPeerPixels
@@ -724,6 +724,13 @@ private slots:
                 fault = QStringLiteral("an arithmetic-coded photo refused (%1), not as one").arg(done.reason);
             else
                 tally.refusals << QStringLiteral("%1: %2").arg(QFileInfo(source).fileName(), done.reason);
+        } else if (peerRows > 0 && peerRows * 10 < reference.height() && done.reason.contains(QLatin1String("flat grey"))) {
+            // A repair that would be nine tenths grey is none, though the
+            // peer shows the few rows above the grey.
+            ++tally.peerKeeps;
+            tally.refusals << QStringLiteral("%1: %2 (the peer keeps %3 rows)")
+                                  .arg(QFileInfo(source).fileName(), done.reason)
+                                  .arg(peerRows);
         } else if (peerRows > 0) {
             ++tally.peerKeeps;
             fault = QStringLiteral("refused (%1), the peer keeps %2 rows").arg(done.reason).arg(peerRows);
