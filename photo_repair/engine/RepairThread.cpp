@@ -461,12 +461,11 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
 
     // Outputs, in the engine's order, the photo first: the thumbnails keep
     // their own order (T1 before T2) when the photo came after them.
-    std::stable_partition(produced.begin(), produced.end(),
-                          [](const Produced& p) { return !IsThumbnailName(p.name); });
+    std::stable_partition(produced.begin(), produced.end(), [](const Produced& p) { return !IsThumbnailName(p.name); });
     const bool jpegSource = upper == QLatin1String("JPG") || upper == QLatin1String("JPEG");
     const bool heicSource = upper == QLatin1String("HEIC");
     QVector<RepairOutput> rows;
-    QString previewWhy; // why the last preview that was left out is not whole
+    QString previewWhy;  // why the last preview that was left out is not whole
     int lostPercent = 0; // of the repaired photo's height, from its bottom
     for (const Produced& p : produced) {
         if (Aborted())

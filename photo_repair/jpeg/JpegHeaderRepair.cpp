@@ -337,7 +337,7 @@ int64_t FrameArea(JpegByteReader& in, int64_t q)
 // What the frame headers of the file tell of its photo, outside the APPn
 // segments that open it (whose pictures are thumbnails and previews).
 struct PhotoFrames {
-    bool bArithmetic = false; // the photo is coded arithmetically: no Huffman frame as large comes before it
+    bool bArithmetic = false;  // the photo is coded arithmetically: no Huffman frame as large comes before it
     int64_t llOtherPhoto = -1; // where another photo starts, behind the end of the file's own: -1 when none
 };
 
@@ -436,10 +436,10 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason)
                                            "thumbnail")
                       : embeddedOnly ? QStringLiteral("the photo's own tables or frame header are lost (only its "
                                                       "thumbnail's are left)")
-                      : otherPhoto ? QStringLiteral("the photo's header is lost; the picture behind it is another "
-                                                    "photo's")
-                                   : QStringLiteral("the photo's header is lost: no tables, frame header and scan "
-                                                    "header that lead to its data are left");
+                      : otherPhoto   ? QStringLiteral("the photo's header is lost; the picture behind it is another "
+                                                        "photo's")
+                                     : QStringLiteral("the photo's header is lost: no tables, frame header and scan "
+                                                        "header that lead to its data are left");
         return false;
     }
     // A run of a frame smaller than the file's largest is an embedded

@@ -494,7 +494,8 @@ bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
                         ++markers;
                     }
                     if (markers > 0 && markers < frame.llMcus)
-                        frame.nRestartInterval = int(std::min<int64_t>(0xFFFF, (frame.llMcus + markers) / (markers + 1)));
+                        frame.nRestartInterval =
+                            int(std::min<int64_t>(0xFFFF, (frame.llMcus + markers) / (markers + 1)));
                 }
                 if (frame.bSequential && in.Byte(P + 4) == frame.nComponents)
                     plan = PlanDamagedScan(in, P, T, frame);

@@ -542,7 +542,7 @@ bool JpegOutputIsWhole(const QString& strPath, QString* reason, int* width, int*
     };
     int frameWidth = -1, frameHeight = -1;
     bool lostTable = false;
-    bool repeatedSymbol = false; // a Huffman table lists a symbol twice
+    bool repeatedSymbol = false;                // a Huffman table lists a symbol twice
     unsigned definedTables = 0, usedTables = 0; // quantization tables, one bit per identifier
     {
         JpegInputFile file(QFile::encodeName(strPath).constData());

@@ -85,7 +85,10 @@ struct JpegPictureLoss {
     int nLowerRows = 0; // of them, the run that ends at the bottom
     // The lower part that is lost, in per cent of the height (at least 1
     // when a row is); 0 when the picture reaches its bottom.
-    int LowerPercent() const { return nRows <= 0 || nLowerRows <= 0 ? 0 : std::max(1, (nLowerRows * 100 + nRows / 2) / nRows); }
+    int LowerPercent() const
+    {
+        return nRows <= 0 || nLowerRows <= 0 ? 0 : std::max(1, (nLowerRows * 100 + nRows / 2) / nRows);
+    }
 };
 bool JpegOutputDecodes(const QString& strPath, int* width = nullptr, int* height = nullptr,
                        JpegPictureLoss* loss = nullptr);

@@ -226,8 +226,8 @@ private slots:
                 // the row shows still begins with what happened.
                 if (!c.link) {
                     QTreeWidget* tree = item->treeWidget();
-                    const QString shown = QFontMetrics(tree->font()).elidedText(
-                        says, tree->textElideMode(), tree->columnWidth(kColType) - 8);
+                    const QString shown = QFontMetrics(tree->font())
+                                              .elidedText(says, tree->textElideMode(), tree->columnWidth(kColType) - 8);
                     QVERIFY2(shown.startsWith(QLatin1String("Not repaired")), qPrintable(shown));
                 }
             }

@@ -179,7 +179,13 @@ private slots:
         QVERIFY(w.addFileButton->styleSheet() != AddFileButtonSheet("EN", 1.0f));
         // The geometry of the new language: German rows of the main window and
         // the dialogs.
-        QCOMPARE(page->label_7->geometry(), Row("DE", "label_7"));
+        // (The description takes its row's place and the room below it, down
+        // to the check boxes, for its two lines.)
+        QCOMPARE(page->label_7->geometry().topLeft(), Row("DE", "label_7").topLeft());
+        QCOMPARE(page->label_7->width(), Row("DE", "label_7").width());
+        QVERIFY(page->label_7->height() >= Row("DE", "label_7").height());
+        QVERIFY(page->label_7->geometry().bottom() < page->checkBox1_2->y());
+        QVERIFY(page->label->geometry().bottom() < page->label_7->y());
         QCOMPARE(page->checkBox1_2->geometry(), Row("DE", "checkBox1_2"));
         QCOMPARE(exists.OverwriteAllBtn->geometry(), QRect(190, 190, 130, 27));
         QCOMPARE(stop->ui.label_2->geometry(), QRect(130, 40, 301, 55));
@@ -197,7 +203,8 @@ private slots:
         switcher->Switch(0);
         Deliver();
         QCOMPARE(page->SaveRepairBtn->text(), QString("Save Repaired Files"));
-        QCOMPARE(page->label_7->geometry(), Row("EN", "label_7"));
+        QCOMPARE(page->label_7->geometry().topLeft(), Row("EN", "label_7").topLeft());
+        QVERIFY(page->label_7->geometry().bottom() < page->checkBox1_2->y());
         QCOMPARE(exists.OverwriteAllBtn->geometry(), QRect(190, 190, 101, 27));
         QCOMPARE(w.Add_FilesmainString->text(), QString("Add the photos you want to repair."));
         QCOMPARE(w.findChild<QLabel*>("ProductTagline")->text(), QString("Repair damaged photos"));

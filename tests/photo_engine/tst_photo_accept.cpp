@@ -252,7 +252,8 @@ QByteArray App1Length16(const QByteArray& d)
 // Another camera's photo glued behind the file.
 QByteArray GlueAnother(const QByteArray& d)
 {
-    static const QByteArray other = AgTest::ReadAll(AgTest::TestDataDir() + QStringLiteral("/jpeg/exiforg-kodak-dc210.jpg"));
+    static const QByteArray other =
+        AgTest::ReadAll(AgTest::TestDataDir() + QStringLiteral("/jpeg/exiforg-kodak-dc210.jpg"));
     return d + other;
 }
 
@@ -662,7 +663,8 @@ private slots:
             } else if (arithmetic) {
                 fault = QStringLiteral("an arithmetic-coded photo is reported repaired");
             } else if (!out.isNull() && grey.all * 10 >= out.height() * 9) {
-                fault = QStringLiteral("the repaired photo is flat grey over %1 % of it").arg(grey.all * 100 / out.height());
+                fault = QStringLiteral("the repaired photo is flat grey over %1 % of it")
+                            .arg(grey.all * 100 / out.height());
             } else if (out.isNull()) {
                 fault = LargestFrameArea(bytes) > kMostPeerPixels
                             ? QStringLiteral("the repaired photo's frame claims more pixels than its data fills")
@@ -689,9 +691,8 @@ private slots:
                 right = &tally.keeps;
             }
             // A lower part lost to grey is said, in per cent of the height.
-            const int lost = grey.lower > 0 && !out.isNull()
-                                 ? std::max(1, (grey.lower * 100 + out.height() / 2) / out.height())
-                                 : 0;
+            const int lost =
+                grey.lower > 0 && !out.isNull() ? std::max(1, (grey.lower * 100 + out.height() / 2) / out.height()) : 0;
             if (fault.isEmpty() && kind == Kind::Jpeg && lost >= 5 && done.reason.isEmpty())
                 fault = QStringLiteral("\"Repaired\", while its lower %1 % is grey").arg(lost);
             else if (fault.isEmpty() && kind == Kind::Jpeg && !done.reason.isEmpty()
@@ -724,7 +725,8 @@ private slots:
                 fault = QStringLiteral("an arithmetic-coded photo refused (%1), not as one").arg(done.reason);
             else
                 tally.refusals << QStringLiteral("%1: %2").arg(QFileInfo(source).fileName(), done.reason);
-        } else if (peerRows > 0 && peerRows * 10 < reference.height() && done.reason.contains(QLatin1String("flat grey"))) {
+        } else if (peerRows > 0 && peerRows * 10 < reference.height()
+                   && done.reason.contains(QLatin1String("flat grey"))) {
             // A repair that would be nine tenths grey is none, though the
             // peer shows the few rows above the grey.
             ++tally.peerKeeps;
