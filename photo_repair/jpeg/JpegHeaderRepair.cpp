@@ -339,6 +339,7 @@ int64_t FrameArea(JpegByteReader& in, int64_t q)
 struct PhotoFrames {
     bool bArithmetic = false;  // the photo is coded arithmetically: no Huffman frame as large comes before it
     int64_t llOtherPhoto = -1; // where another photo starts, behind the end of the file's own: -1 when none
+    bool bOwnScan = false;     // a scan header outside the thumbnails and previews is left
 };
 
 PhotoFrames FramesOfPhoto(JpegByteReader& in, const std::vector<HeadSegment>& head)
@@ -359,6 +360,8 @@ PhotoFrames FramesOfPhoto(JpegByteReader& in, const std::vector<HeadSegment>& he
         bool arithmetic = false;
         const bool embedded =
             q >= headFrom && q < headTo && (q < head.back().llPos || InEmbeddedPicture(in, head.back(), q));
+        if (!embedded && IsSos(in, q))
+            frames.bOwnScan = true;
         if (embedded || !IsFrameHeader(in, q, &arithmetic))
             continue;
         if (first < 0)
@@ -369,6 +372,17 @@ PhotoFrames FramesOfPhoto(JpegByteReader& in, const std::vector<HeadSegment>& he
             largestHuffman = std::max(largestHuffman, FrameArea(in, q));
     }
     return frames;
+}
+
+// Why a photo of which only its thumbnail's header is left is not
+// repaired: with no scan of its own left (the file cut short in or behind
+// its EXIF block), its picture is lost; else its header is.
+QString ThumbnailOnlyReason(const PhotoFrames& frames)
+{
+    return frames.bOwnScan ? QStringLiteral("the photo's own tables or frame header are lost (only its "
+                                            "thumbnail's are left)")
+                           : QStringLiteral("the photo's picture is lost: nothing of it is left but its "
+                                            "thumbnail");
 }
 
 } // namespace
@@ -431,15 +445,11 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason)
     }
     if (best.llStart < 0) {
         if (reason)
-            *reason = embeddedOnly && !head.empty() && head.back().bCut
-                          ? QStringLiteral("the photo's picture is lost: the file ends inside the segment of its "
-                                           "thumbnail")
-                      : embeddedOnly ? QStringLiteral("the photo's own tables or frame header are lost (only its "
-                                                      "thumbnail's are left)")
-                      : otherPhoto   ? QStringLiteral("the photo's header is lost; the picture behind it is another "
-                                                        "photo's")
-                                     : QStringLiteral("the photo's header is lost: no tables, frame header and scan "
-                                                        "header that lead to its data are left");
+            *reason = embeddedOnly ? ThumbnailOnlyReason(frames)
+                      : otherPhoto ? QStringLiteral("the photo's header is lost; the picture behind it is another "
+                                                    "photo's")
+                                   : QStringLiteral("the photo's header is lost: no tables, frame header and scan "
+                                                    "header that lead to its data are left");
         return false;
     }
     // A run of a frame smaller than the file's largest is an embedded
@@ -448,11 +458,7 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason)
     if (LargestJpegFrame(strPath, &largestWidth, &largestHeight)
         && best.llArea < int64_t(largestWidth) * largestHeight) {
         if (reason)
-            *reason = !head.empty() && head.back().bCut
-                          ? QStringLiteral("the photo's picture is lost: the file ends inside the segment of its "
-                                           "thumbnail")
-                          : QStringLiteral("the photo's own tables or frame header are lost (only its thumbnail's "
-                                           "are left)");
+            *reason = ThumbnailOnlyReason(frames);
         return false;
     }
     // The photo's EXIF and XMP data and its colour transform come along when

@@ -249,6 +249,18 @@ QByteArray App1Length16(const QByteArray& d)
     return out;
 }
 
+// The file cut 200 bytes behind the end of its EXIF thumbnail (the
+// second start marker's picture): the thumbnail is whole, the photo's
+// header is not.
+QByteArray CutBehindThumbnail(const QByteArray& d)
+{
+    const int start = d.indexOf(QByteArray("\xFF\xD8\xFF", 3), 2);
+    const int end = start < 0 ? -1 : d.indexOf(QByteArray("\xFF\xD9", 2), start);
+    return end < 0 ? d : d.left(std::min(int(d.size()), end + 2 + 200));
+}
+
+const char* const kThumbnailOnly = "JPEG cut behind its thumbnail";
+
 // Another camera's photo glued behind the file.
 QByteArray GlueAnother(const QByteArray& d)
 {
@@ -538,6 +550,7 @@ private slots:
             {"JPEG undamaged", [](const QByteArray& d) { return d; }, true, None, AllKinds},
             {"JPEG cut at 10 %", CutAt(10), false, None, AllKinds},
             {"JPEG cut at 60 %", CutAt(60), false, None, AllKinds},
+            {kThumbnailOnly, CutBehindThumbnail, false, None, AllKinds},
             {"JPEG 4 KiB random at 50 %", RandomHalfway, false, None, AllKinds},
             {"JPEG DRI segment zeroed", ZeroSegment(0xDD, -1), true, None, AllKinds},
             {"JPEG another JPEG glued behind", GlueAnother, true, None, AllKinds},
@@ -739,6 +752,16 @@ private slots:
         } else {
             ++tally.refused;
             tally.refusals << QStringLiteral("%1: %2").arg(QFileInfo(source).fileName(), done.reason);
+        }
+        // What is left of a photo cut behind its thumbnail is its thumbnail,
+        // saved as one: the photo is not repaired, its picture being lost.
+        if (fault.isEmpty() && group == QLatin1String(kThumbnailOnly) && peerRows == 0) {
+            if (repaired)
+                fault = QStringLiteral("the thumbnail's photo is reported repaired");
+            else if (!done.reason.contains(QLatin1String("picture is lost")))
+                fault = QStringLiteral("refused (%1), not as a photo whose picture is lost").arg(done.reason);
+            else if (!thumbnail.isEmpty() && (thumbnails.isEmpty() || AgTest::ReadAll(thumbnails.first()) != thumbnail))
+                fault = QStringLiteral("the thumbnail that is left is not saved as it is");
         }
         // Thumbnails: smaller than the photo, each saved once.
         QSet<QByteArray> seen;
