@@ -396,6 +396,7 @@ struct DecodeBound {
     bool bKnown = false;
     bool bImpossible = false; // a frame the decoder holds whole, larger than its data can fill
     int nRows = 0;            // rows worth decoding (the frame's height when all)
+    int nComponents = 0;      // of the frame; 0 when unknown
 };
 
 DecodeBound BoundByScanData(const QString& strPath)
@@ -420,6 +421,7 @@ DecodeBound BoundByScanData(const QString& strPath)
         const int m = w >> 8;
         if (m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC && !frame) {
             const int nf = in.Byte(pos + 9);
+            bound.nComponents = nf;
             height = in.BE16(pos + 5);
             width = in.BE16(pos + 7);
             if (nf < 1 || L < 8 + 3 * nf || width == 0 || height == 0)
@@ -467,24 +469,27 @@ DecodeBound BoundByScanData(const QString& strPath)
 
 namespace {
 
-// True when row y of the picture is the flat mid grey of lost data.
-bool IsLostDataRow(const QImage& image, int y)
+// True when row y of the picture is the flat grey of lost data: where a
+// block's coefficients are all zero, every sample is mid grey (128), which a
+// photo of four components (inverted CMYK) shows as 128 * 128 / 255.
+bool IsLostDataRow(const QImage& image, int y, int fill)
 {
     const uchar* p = image.constScanLine(y);
     for (int x = 0; x < image.width() * 3; ++x)
-        if (p[x] < 126 || p[x] > 130)
+        if (p[x] < fill - 2 || p[x] > fill + 2)
             return false;
     return true;
 }
 
-void MeasureLoss(const QImage& decoded, JpegPictureLoss& loss)
+void MeasureLoss(const QImage& decoded, int components, JpegPictureLoss& loss)
 {
+    const int fill = components == 4 ? 64 : 128;
     const QImage image = decoded.convertToFormat(QImage::Format_RGB888);
     loss = JpegPictureLoss();
     loss.nRows = image.height();
     bool lower = true;
     for (int y = image.height() - 1; y >= 0; --y) {
-        const bool grey = IsLostDataRow(image, y);
+        const bool grey = IsLostDataRow(image, y, fill);
         loss.nGreyRows += grey ? 1 : 0;
         lower = lower && grey;
         loss.nLowerRows += lower ? 1 : 0;
@@ -524,8 +529,13 @@ bool JpegOutputDecodes(const QString& strPath, int* width, int* height, JpegPict
     const QImage image = reader.read();
     if (image.isNull() || image.width() <= 0 || image.height() <= 0)
         return false;
-    if (loss)
-        MeasureLoss(image, *loss);
+    if (loss) {
+        MeasureLoss(image, bound.nComponents, *loss);
+        // Below the data that decodes, what is shown is not the photo.
+        const double share = JpegDecodableShare(strPath);
+        if (share >= 0 && share < 1)
+            loss->nLowerRows = std::max(loss->nLowerRows, loss->nRows - int(share * loss->nRows));
+    }
     if (width)
         *width = large || clipped ? size.width() : image.width();
     if (height)
@@ -606,10 +616,11 @@ bool JpegOutputIsWhole(const QString& strPath, QString* reason, int* width, int*
     // restart interval, tables of another photo) or is gone: flat grey. A
     // photo that is mostly that is no repair, however its data was lost; one
     // whose lower part alone is lost is, and its row says how much is lost.
-    if (loss.nRows > 0 && loss.nGreyRows * 10 >= loss.nRows * 9)
-        return fail(QStringLiteral("the repaired photo decodes to flat grey over %1 % of it: its picture data is "
-                                   "lost or does not fit its header")
-                        .arg(loss.nGreyRows * 100 / loss.nRows));
+    const int lostRows = std::max(loss.nGreyRows, loss.nLowerRows);
+    if (loss.nRows > 0 && lostRows * 10 > loss.nRows * 9)
+        return fail(QStringLiteral("the repaired photo decodes to flat grey or noise over %1 % of it: its picture "
+                                   "data is lost or does not fit its header")
+                        .arg(lostRows * 100 / loss.nRows));
     if (w != frameWidth || (frameHeight != 0 && h != frameHeight))
         return fail(QStringLiteral("the repaired photo decodes at %1x%2, its frame header gives %3x%4")
                         .arg(w)

@@ -78,11 +78,13 @@ JpegRepairResult RepairJpegSource(const QString& strPath, const QString& strOutp
 //
 // loss, when given, gets the rows of the decoded picture that are the flat
 // mid grey a decoder shows where a photo's data is lost (every coefficient
-// zero): in all, and in one run up from the bottom.
+// zero): in all, and in one run up from the bottom, which takes in as well
+// the rows below the data that decodes with the photo's tables (noise where
+// random bytes took the data's place; JpegDecodableShare).
 struct JpegPictureLoss {
     int nRows = 0;      // rows of the decoded picture
     int nGreyRows = 0;  // rows of lost data's flat grey
-    int nLowerRows = 0; // of them, the run that ends at the bottom
+    int nLowerRows = 0; // the lost run that ends at the bottom (grey, or below the data that decodes)
     // The lower part that is lost, in per cent of the height (at least 1
     // when a row is); 0 when the picture reaches its bottom.
     int LowerPercent() const
@@ -95,8 +97,9 @@ bool JpegOutputDecodes(const QString& strPath, int* width = nullptr, int* height
 
 // The check of a repaired photo: it decodes (JpegOutputDecodes), into the
 // size its frame header gives, its scan data can fill that frame, none of
-// its quantization tables holds a lost (zero) value, and it is not mostly
-// the flat grey of lost data (nine rows in ten or more). Otherwise false, and
+// its quantization tables holds a lost (zero) value, and more than nine rows
+// in ten of it are not lost (the flat grey of lost data, or the rows below
+// the data that decodes with its tables). Otherwise false, and
 // reason (when given) says why. width and height, when given, get the
 // decoded size.
 bool JpegOutputIsWhole(const QString& strPath, QString* reason = nullptr, int* width = nullptr, int* height = nullptr);

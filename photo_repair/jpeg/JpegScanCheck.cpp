@@ -304,6 +304,38 @@ bool JpegScanDecodes(const QString& strPath, QString* reason)
     return true;
 }
 
+double JpegDecodableShare(const QString& strPath)
+{
+    JpegInputFile file(QFile::encodeName(strPath).constData());
+    if (!file.Get())
+        return -1;
+    JpegByteReader in(file.Get(), file.Size());
+    ScanSetup s;
+    const char* why = nullptr;
+    if (SetUpScan(in, s, &why) != Setup::Walk || s.restart != 0 || s.llMcus <= 0 || s.width <= 0)
+        return -1;
+    int hmax = 1, vmax = 1;
+    for (const Component& c : s.frame) {
+        hmax = std::max(hmax, c.h);
+        vmax = std::max(vmax, c.v);
+    }
+    // An MCU's width and height in pixels: one block of a scan of one
+    // component (in its own sampling), else the largest sampling's blocks.
+    const Component& one = s.frame[size_t(s.scan[0])];
+    const int mcuWidth = s.scan.size() == 1 ? 8 * hmax / one.h : 8 * hmax;
+    const int mcuHeight = s.scan.size() == 1 ? 8 * vmax / one.v : 8 * vmax;
+    const int64_t perRow = std::max<int64_t>(1, (int64_t(s.width) + mcuWidth - 1) / mcuWidth);
+    BitReader bits(in, s.llData);
+    int64_t n = 0;
+    for (; n < s.llMcus; ++n) {
+        if ((n & 1023) == 0 && EngineState().nAbortRequested.load())
+            return -1;
+        if (!DecodeMcu(bits, s) || bits.PastEnd() > 2)
+            break;
+    }
+    return n >= s.llMcus ? 1.0 : std::min(1.0, double(n / perRow * mcuHeight) / double(s.height));
+}
+
 int RestartIntervalOfData(const QString& strPath)
 {
     JpegInputFile file(QFile::encodeName(strPath).constData());

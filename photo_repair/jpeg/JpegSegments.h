@@ -74,6 +74,13 @@ bool RebuildAddedStandardTables();
 // several pass unchecked.
 bool JpegScanDecodes(const QString& strPath, QString* reason = nullptr);
 
+// The share (0 to 1) of the MCU rows of a sequential photo without
+// restart markers whose data decodes with its tables, from the top, up to
+// the first code they do not have or the end of the data: where random
+// bytes or another file's data took the place of the photo's, a decoder
+// shows noise, not the photo. -1 when the photo is not walked so.
+double JpegDecodableShare(const QString& strPath);
+
 // The restart interval of a sequential photo whose data holds restart
 // markers but whose header has no restart interval (its DRI segment lost):
 // the MCUs coded before the first marker, when the markers are as many as

@@ -121,21 +121,23 @@ int EqualRows(const QImage& a, const QImage& b)
 }
 
 // Rows that are the flat mid grey a decoder shows where a photo's data is
-// lost: in all, and the run up from the bottom.
+// lost (every sample 128; a CMYK photo's 128 * 128 / 255 once shown as RGB):
+// in all, and the run up from the bottom.
 struct GreyRows {
     int all = 0;
     int lower = 0;
 };
 
-GreyRows LostDataRows(const QImage& image)
+GreyRows LostDataRows(const QImage& image, bool cmyk)
 {
+    const int fill = cmyk ? 64 : 128;
     GreyRows grey;
     bool lower = true;
     for (int y = image.height() - 1; y >= 0; --y) {
         const uchar* p = image.constScanLine(y);
         bool flat = true;
         for (int x = 0; x < image.width() * 3 && flat; ++x)
-            flat = p[x] >= 126 && p[x] <= 130;
+            flat = p[x] >= fill - 2 && p[x] <= fill + 2;
         grey.all += flat ? 1 : 0;
         lower = lower && flat;
         grey.lower += lower ? 1 : 0;
@@ -670,7 +672,7 @@ private slots:
             const QByteArray bytes = AgTest::ReadAll(claimed);
             const QImage out = kind == Kind::Heic ? HeifPicture(bytes) : DjpegPicture(bytes);
             const int rows = EqualRows(reference, out);
-            const GreyRows grey = LostDataRows(out);
+            const GreyRows grey = LostDataRows(out, source.endsWith(QLatin1String("-cmyk.jpg")));
             if (!thumbnail.isEmpty() && bytes == thumbnail) {
                 fault = QStringLiteral("the repaired photo is the thumbnail");
             } else if (arithmetic) {
@@ -706,11 +708,21 @@ private slots:
             // A lower part lost to grey is said, in per cent of the height.
             const int lost =
                 grey.lower > 0 && !out.isNull() ? std::max(1, (grey.lower * 100 + out.height() / 2) / out.height()) : 0;
+            // The claim is no less than the grey, and no more than the rows
+            // below the first that differs from the photo.
+            int top = 0;
+            while (!out.isNull() && top < out.height() && out.size() == reference.size()
+                   && std::memcmp(out.constScanLine(top), reference.constScanLine(top), size_t(out.width()) * 3) == 0)
+                ++top;
+            const int differs = out.isNull() ? 100 : ((out.height() - top) * 100 + out.height() / 2) / out.height();
             if (fault.isEmpty() && kind == Kind::Jpeg && lost >= 5 && done.reason.isEmpty())
                 fault = QStringLiteral("\"Repaired\", while its lower %1 % is grey").arg(lost);
             else if (fault.isEmpty() && kind == Kind::Jpeg && !done.reason.isEmpty()
-                     && std::abs(done.reason.toInt() - lost) > 2)
-                fault = QStringLiteral("says its lower %1 % is lost, it is %2 %").arg(done.reason).arg(lost);
+                     && (done.reason.toInt() < lost - 2 || done.reason.toInt() > differs + 2))
+                fault = QStringLiteral("says its lower %1 % is lost; %2 % is grey, %3 % differs from the photo")
+                            .arg(done.reason)
+                            .arg(lost)
+                            .arg(differs);
             // An EXIF segment that the damage left whole comes along.
             const Segment exif = kind == Kind::Jpeg ? ExifSegment(original) : Segment{0, -1, 0};
             if (fault.isEmpty() && exif.offset >= 0 && damaged.indexOf(original.mid(exif.offset, exif.size)) >= 0
@@ -790,10 +802,6 @@ private slots:
         if (!fault.isEmpty() && repaired && source.endsWith(QLatin1String("-cmyk.jpg"))
             && !AgTest::ReadAll(claimed).contains("Adobe"))
             QEXPECT_FAIL("", "mended on the metadata branch", Continue);
-        // Where a CMYK photo's data is lost, a decoder shows another flat
-        // colour than grey, which the status does not tell yet.
-        else if (!fault.isEmpty() && repaired && source.endsWith(QLatin1String("-cmyk.jpg")) && !exact)
-            QEXPECT_FAIL("", "the lost part of a CMYK photo is not measured", Continue);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
