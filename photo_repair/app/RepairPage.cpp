@@ -203,10 +203,10 @@ void RepairPage::ApplyLanguageGeometry()
     // The heading is one line as tall as its font; the description starts
     // below it, at the top of the room it has down to the check boxes, so
     // that its two lines are neither covered nor cut in any language.
-    label->setFixedHeight(std::min(label->height(), label->fontMetrics().height() + fennolite::Scale(2, m_scale)));
+    label->setFixedHeight(std::min(label->height(), label->fontMetrics().height()));
     label_7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const int descriptionTop = std::max(label_7->y(), label->geometry().bottom() + 1 + fennolite::Scale(2, m_scale));
-    const int descriptionBottom = checkBox1_2->y() - fennolite::Scale(2, m_scale);
+    const int descriptionTop = label->geometry().bottom() + 1 + fennolite::Scale(1, m_scale);
+    const int descriptionBottom = checkBox1_2->y() - 1;
     label_7->move(label_7->x(), descriptionTop);
     label_7->setFixedHeight(std::max(label_7->height(), descriptionBottom - descriptionTop));
     // The caption of Select All must not run under the thumbnail box.
