@@ -531,8 +531,9 @@ bool JpegOutputDecodes(const QString& strPath, int* width, int* height, JpegPict
         return false;
     if (loss) {
         MeasureLoss(image, bound.nComponents, *loss);
-        // Below the data that decodes, what is shown is not the photo.
-        const double share = JpegDecodableShare(strPath);
+        // Where data is lost (the grey shows it), what is shown below the
+        // data that decodes with the photo's tables is not the photo either.
+        const double share = loss->nGreyRows > 0 ? JpegDecodableShare(strPath) : -1;
         if (share >= 0 && share < 1)
             loss->nLowerRows = std::max(loss->nLowerRows, loss->nRows - int(share * loss->nRows));
     }

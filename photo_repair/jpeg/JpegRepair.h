@@ -78,9 +78,10 @@ JpegRepairResult RepairJpegSource(const QString& strPath, const QString& strOutp
 //
 // loss, when given, gets the rows of the decoded picture that are the flat
 // mid grey a decoder shows where a photo's data is lost (every coefficient
-// zero): in all, and in one run up from the bottom, which takes in as well
-// the rows below the data that decodes with the photo's tables (noise where
-// random bytes took the data's place; JpegDecodableShare).
+// zero): in all, and in one run up from the bottom, which takes in as well,
+// where there is such grey, the rows below the data that decodes with the
+// photo's tables (noise where random bytes took the data's place;
+// JpegDecodableShare).
 struct JpegPictureLoss {
     int nRows = 0;      // rows of the decoded picture
     int nGreyRows = 0;  // rows of lost data's flat grey
