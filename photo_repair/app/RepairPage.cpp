@@ -200,6 +200,15 @@ void RepairPage::ApplyLanguageGeometry()
         w->setGeometry(r);
         w->setFixedSize(r.size());
     }
+    // The heading is one line as tall as its font; the description starts
+    // below it, at the top of the room it has down to the check boxes, so
+    // that its two lines are neither covered nor cut in any language.
+    label->setFixedHeight(std::min(label->height(), label->fontMetrics().height()));
+    label_7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const int descriptionTop = label->geometry().bottom() + 1 + fennolite::Scale(1, m_scale);
+    const int descriptionBottom = checkBox1_2->y() - 1;
+    label_7->move(label_7->x(), descriptionTop);
+    label_7->setFixedHeight(std::max(label_7->height(), descriptionBottom - descriptionTop));
     // The caption of Select All must not run under the thumbnail box.
     if (SelectAll_labl->geometry().right() >= ThumbChkbx->x()) {
         const int shift = SelectAll_labl->geometry().right() + fennolite::Scale(8, m_scale) - ThumbChkbx->x();
@@ -221,6 +230,10 @@ void RepairPage::ApplyLanguageGeometry()
     int needed = link.horizontalAdvance(QCoreApplication::translate("fennolite::RepairRun", "Advance Repair"));
     for (const char* type : {"Repaired", "Thumbnail", "Extracted"})
         needed = std::max(needed, link.horizontalAdvance(QCoreApplication::translate("QRepairThread", type)));
+    // And the short outcomes of a photo's row (a reason behind one is cut
+    // at its end, the whole of it in the row's tool tip).
+    for (const char* outcome : {"Repaired", "Not repaired", "Not a photo", "Empty file"})
+        needed = std::max(needed, link.horizontalAdvance(QCoreApplication::translate("fennolite::RepairRun", outcome)));
     const int typeWidth =
         std::min(fennolite::Scale(dutch ? 180 : 140, m_scale), std::max(fennolite::Scale(100, m_scale), needed + 16));
     const int resolutionWidth =

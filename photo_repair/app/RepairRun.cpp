@@ -100,7 +100,9 @@ bool IsHeicSuffix(const QString& s)
 QString RowOutcomeText(int status, const QString& reason)
 {
     switch (status) {
-    case kRowRepaired: return RepairRun::tr("Repaired");
+    case kRowRepaired:
+        return reason.isEmpty() ? RepairRun::tr("Repaired")
+                                : RepairRun::tr("Repaired: the lower %1 % is lost").arg(reason);
     case kRowEmpty: return RepairRun::tr("Empty file");
     case kRowNotPhoto: return RepairRun::tr("Not a photo");
     case kRowInvalid:

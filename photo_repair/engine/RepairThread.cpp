@@ -284,13 +284,19 @@ bool QRepairThread::PrepareWorkFolder(bool empty)
     return QFileInfo(st.strOutputFolder).isDir();
 }
 
-bool QRepairThread::MeasureOutput(const QString& path, bool heic, int* width, int* height)
+bool QRepairThread::MeasureOutput(const QString& path, bool heic, int* width, int* height, int* lostPercent)
 {
     *width = *height = 0;
+    if (lostPercent)
+        *lostPercent = 0;
     if (heic)
         return HeicDecodes(path, width, height);
     // The same bounded decode as the repair's own check of its outputs.
-    return JpegOutputDecodes(path, width, height);
+    JpegPictureLoss loss;
+    const bool decodes = JpegOutputDecodes(path, width, height, &loss);
+    if (lostPercent)
+        *lostPercent = loss.LowerPercent();
+    return decodes;
 }
 
 void QRepairThread::NormalRepairProcess()
@@ -453,13 +459,14 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
     if (Aborted())
         return false;
 
-    // Outputs, in the engine's order; a thumbnail-first list is taken backwards.
-    if (!produced.isEmpty() && produced.first().name.contains(QLatin1String("_[T1]")))
-        std::reverse(produced.begin(), produced.end());
+    // Outputs, in the engine's order, the photo first: the thumbnails keep
+    // their own order (T1 before T2) when the photo came after them.
+    std::stable_partition(produced.begin(), produced.end(), [](const Produced& p) { return !IsThumbnailName(p.name); });
     const bool jpegSource = upper == QLatin1String("JPG") || upper == QLatin1String("JPEG");
     const bool heicSource = upper == QLatin1String("HEIC");
     QVector<RepairOutput> rows;
-    QString previewWhy; // why the last preview that was left out is not whole
+    QString previewWhy;  // why the last preview that was left out is not whole
+    int lostPercent = 0; // of the repaired photo's height, from its bottom
     for (const Produced& p : produced) {
         if (Aborted())
             return false;
@@ -472,7 +479,8 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
         // A preview is taken as it is stored, so it is checked as a repaired
         // photo is: whole at its frame's size, its scan decoding with its own
         // tables (one whose Huffman tables are lost decodes to noise).
-        const bool loads = jpegSource || heicSource ? MeasureOutput(p.path, heicSource, &out.width, &out.height)
+        int lost = 0;
+        const bool loads = jpegSource || heicSource ? MeasureOutput(p.path, heicSource, &out.width, &out.height, &lost)
                                                     : JpegOutputIsWhole(p.path, &previewWhy, &out.width, &out.height)
                                                           && JpegScanDecodes(p.path, &previewWhy);
         if (!loads) {
@@ -484,6 +492,8 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
             if (p.name.contains(QLatin1String("_[T4]")))
                 continue;
             out.type = IsThumbnailName(p.name) ? tr("Thumbnail") : tr("Repaired");
+            if (!IsThumbnailName(p.name) && lostPercent == 0)
+                lostPercent = lost;
         } else if (heicSource) {
             out.type = rows.isEmpty() ? tr("Repaired") : QString();
         }
@@ -519,8 +529,9 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
             reason = QStringLiteral("the photo itself cannot be repaired");
     }
     if (repaired) {
-        SetStatus(r, kRowRepaired);
-    } else if (invalid && jpegEngine && !HoldsJpegStructure(path)) {
+        // What is there is kept; the row says how much of the picture is not.
+        SetStatus(r, kRowRepaired, jpegSource && lostPercent > 0 ? QString::number(lostPercent) : QString());
+    } else if (invalid && jpegEngine && !HoldsJpegStructure(path) && !HoldsJpegScanData(path)) {
         SetStatus(r, kRowNotPhoto, QStringLiteral("the file holds no JPEG data"));
     } else if (invalid) {
         SetStatus(r, kRowInvalid, reason.isEmpty() ? QStringLiteral("the file cannot be repaired") : reason);
@@ -573,7 +584,8 @@ void QRepairThread::JpegReferenceRepairProcess()
         const QString name = QFileInfo(damaged).fileName();
         const QString output = st.strOutputFolder + QLatin1Char('/') + name;
         RepairOutput out;
-        if (!ok || !MeasureOutput(output, false, &out.width, &out.height)) {
+        int lostPercent = 0;
+        if (!ok || !MeasureOutput(output, false, &out.width, &out.height, &lostPercent)) {
             if (ok)
                 QFile::remove(output);
             if (r >= 0)
@@ -588,7 +600,7 @@ void QRepairThread::JpegReferenceRepairProcess()
         m_outputs.append(out);
         emit OutputAdded(out);
         if (r >= 0) {
-            SetStatus(r, kRowRepaired);
+            SetStatus(r, kRowRepaired, lostPercent > 0 ? QString::number(lostPercent) : QString());
             m_rows[r].checked = false;
         }
     }

@@ -23,7 +23,10 @@ struct RepairRow {
     QString path;        // column 2: the full path
     bool checked = true; // column 0's check state
     int status = kRowNotProcessed;
-    QString reason; // why the row ended with status 2 or 3
+    // Why the row ended with status 2 or 3; for a repaired JPEG (status 5)
+    // whose lower part is lost, that part in per cent of its height
+    // ("41"), which the window shows as "Repaired: the lower 41 % is lost".
+    QString reason;
 };
 
 // One output row, a child of the source row ROW.
@@ -87,7 +90,9 @@ private:
     bool PrepareWorkFolder(bool empty);
     bool Aborted() const;
     // Loads an output to learn its size; false when it does not load.
-    static bool MeasureOutput(const QString& path, bool heic, int* width, int* height);
+    // lostPercent, when given, gets how much of a JPEG's picture, from its
+    // bottom, is the flat grey of lost data (in per cent of its height).
+    static bool MeasureOutput(const QString& path, bool heic, int* width, int* height, int* lostPercent = nullptr);
 
     mutable QMutex m_mutex; // held for the whole of a pass
     QMutex m_startMutex;

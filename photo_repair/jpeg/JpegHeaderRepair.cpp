@@ -152,6 +152,7 @@ struct HeadSegment {
     int64_t llPos = 0;
     int64_t llSize = 0; // marker included
     uint16_t marker = 0;
+    bool bCut = false; // its length runs past the end of the file: it is taken to the end
 };
 
 // The APPn and comment segments that open the file behind its start marker
@@ -171,15 +172,23 @@ std::vector<HeadSegment> HeadSegments(JpegByteReader& in)
         // A length that leads to no marker (over a lost segment's zeros,
         // perhaps) is no segment's.
         int64_t size = 2 + int64_t(in.BE16(pos + 2));
+        if (size < 4)
+            break;
         int64_t next = pos + size;
         for (const int64_t limit = std::min(in.Size(), next + 65537); next < limit && in.Byte(next) == 0;)
             ++next;
         // An EXIF segment whose length runs past it ends behind its data.
         const int64_t exifEnd = w == kMarkerAPP1 && exifEnds++ < 4 ? ExifSegmentEnd(in, pos) : -1;
-        if (exifEnd > 0)
+        if (exifEnd > 0) {
             size = exifEnd - pos;
-        else if (size < 4 || pos + size + 2 > in.Size() || !IsHeaderMarker(in.Word(next)))
+        } else if (pos + size + 2 > in.Size()) {
+            // A segment whose length runs past the end of the file (the file
+            // is cut inside it, or its length is damaged) is taken to the end.
+            list.push_back({pos, in.Size() - pos, w, true});
             break;
+        } else if (!IsHeaderMarker(in.Word(next))) {
+            break;
+        }
         list.push_back({pos, size, w});
         pos += size;
     }
@@ -287,6 +296,100 @@ bool LooksLikeScanData(JpegByteReader& in, int64_t from)
     return bits >= 6.0;
 }
 
+// True when the header run at q, inside the head segment SEG, belongs to a
+// picture embedded there. In a segment whose length held, every run does;
+// in one taken to the end of the file, a run behind the start of a picture
+// whose end has not come yet (a photo's own header can follow the end of its
+// thumbnail when only the length is damaged).
+bool InEmbeddedPicture(JpegByteReader& in, const HeadSegment& seg, int64_t q)
+{
+    if (!seg.bCut)
+        return true;
+    for (int64_t p = q - 2; p >= seg.llPos; --p) {
+        if (in.Byte(p) != 0xFF)
+            continue;
+        if (in.Word(p) == kMarkerEOI)
+            return false;
+        if (in.Word(p) == kMarkerSOI && in.Byte(p + 2) == 0xFF)
+            return true;
+    }
+    return false;
+}
+
+// A frame header at q: a start-of-frame marker of any coding whose length
+// fits its components.
+bool IsFrameHeader(JpegByteReader& in, int64_t q, bool* arithmetic = nullptr)
+{
+    if (in.Byte(q) != 0xFF)
+        return false;
+    const int m = in.Byte(q + 1);
+    if (m < 0xC0 || m > 0xCF || m == 0xC4 || m == 0xC8 || m == 0xCC)
+        return false;
+    const int nc = in.Byte(q + 9), precision = in.Byte(q + 4);
+    if (nc < 1 || nc > 4 || in.BE16(q + 2) != 8 + 3 * nc || (precision != 8 && precision != 12 && precision != 16)
+        || in.BE16(q + 5) == 0 || in.BE16(q + 7) == 0)
+        return false;
+    if (arithmetic)
+        *arithmetic = m >= 0xC9;
+    return true;
+}
+
+int64_t FrameArea(JpegByteReader& in, int64_t q)
+{
+    return int64_t(in.BE16(q + 5)) * in.BE16(q + 7);
+}
+
+// What the frame headers of the file tell of its photo, outside the APPn
+// segments that open it (whose pictures are thumbnails and previews).
+struct PhotoFrames {
+    bool bArithmetic = false;  // the photo is coded arithmetically: no Huffman frame as large comes before it
+    int64_t llOtherPhoto = -1; // where another photo starts, behind the end of the file's own: -1 when none
+    bool bOwnScan = false;     // a scan header outside the thumbnails and previews is left
+};
+
+PhotoFrames FramesOfPhoto(JpegByteReader& in, const std::vector<HeadSegment>& head)
+{
+    PhotoFrames frames;
+    const int64_t headFrom = head.empty() ? 0 : head.front().llPos;
+    const int64_t headTo = head.empty() ? 0 : head.back().llPos + head.back().llSize;
+    int64_t first = -1, largestHuffman = 0;
+    for (int64_t q = 0; q + 10 <= in.Size(); ++q) {
+        if ((q & 0xFFFFF) == 0 && EngineState().nAbortRequested.load())
+            break;
+        if (in.Byte(q) != 0xFF)
+            continue;
+        if (first >= 0 && frames.llOtherPhoto < 0 && in.Word(q) == kMarkerEOI && in.Word(q + 2) == kMarkerSOI) {
+            frames.llOtherPhoto = q + 2;
+            break;
+        }
+        bool arithmetic = false;
+        const bool embedded =
+            q >= headFrom && q < headTo && (q < head.back().llPos || InEmbeddedPicture(in, head.back(), q));
+        if (!embedded && IsSos(in, q))
+            frames.bOwnScan = true;
+        if (embedded || !IsFrameHeader(in, q, &arithmetic))
+            continue;
+        if (first < 0)
+            first = q;
+        if (arithmetic && FrameArea(in, q) > largestHuffman)
+            frames.bArithmetic = true;
+        else if (!arithmetic)
+            largestHuffman = std::max(largestHuffman, FrameArea(in, q));
+    }
+    return frames;
+}
+
+// Why a photo of which only its thumbnail's header is left is not
+// repaired: with no scan of its own left (the file cut short in or behind
+// its EXIF block), its picture is lost; else its header is.
+QString ThumbnailOnlyReason(const PhotoFrames& frames)
+{
+    return frames.bOwnScan ? QStringLiteral("the photo's own tables or frame header are lost (only its "
+                                            "thumbnail's are left)")
+                           : QStringLiteral("the photo's picture is lost: nothing of it is left but its "
+                                            "thumbnail");
+}
+
 } // namespace
 
 bool StripDamagedJpegHeader(const QString& strPath, QString* reason)
@@ -305,8 +408,17 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason)
     // APP segments that open the file is an embedded picture's, whatever its
     // size (the photo's own header may be cut away).
     const std::vector<HeadSegment> head = HeadSegments(in);
+    // Arithmetic coding is not repaired (no table of it is rebuilt, no scan
+    // of it checked); the picture of such a photo is not another's either.
+    const PhotoFrames frames = FramesOfPhoto(in, head);
+    if (frames.bArithmetic) {
+        if (reason)
+            *reason = QStringLiteral("the photo is arithmetic-coded, and arithmetic coding is not repaired");
+        return false;
+    }
     HeaderChain best;
     bool embeddedOnly = false; // a run inside them was passed over
+    bool otherPhoto = false;   // a run of another photo, behind the file's own, was passed over
     int tried = 0;
     for (int64_t q = 0; q + 4 < in.Size() && tried < kMaxChainsTried; ++q) {
         if (st.nAbortRequested.load())
@@ -320,10 +432,17 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason)
         HeaderChain chain;
         if (!TryChain(in, q, chain))
             continue;
-        if (!head.empty() && q >= head.front().llPos && q < head.back().llPos + head.back().llSize) {
+        if (!head.empty() && q >= head.front().llPos && q < head.back().llPos + head.back().llSize
+            && (q < head.back().llPos || InEmbeddedPicture(in, head.back(), q))) {
             embeddedOnly = true;
             q = chain.llSos;
             continue;
+        }
+        // A whole photo behind the end of the file's own is another photo,
+        // not this one's repair.
+        if (frames.llOtherPhoto >= 0 && q >= frames.llOtherPhoto) {
+            otherPhoto = true;
+            break;
         }
         if (chain.llArea > best.llArea)
             best = chain;
@@ -331,8 +450,9 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason)
     }
     if (best.llStart < 0) {
         if (reason)
-            *reason = embeddedOnly ? QStringLiteral("the photo's own tables or frame header are lost (only its "
-                                                    "thumbnail's are left)")
+            *reason = embeddedOnly ? ThumbnailOnlyReason(frames)
+                      : otherPhoto ? QStringLiteral("the photo's header is lost; the picture behind it is another "
+                                                    "photo's")
                                    : QStringLiteral("the photo's header is lost: no tables, frame header and scan "
                                                     "header that lead to its data are left");
         return false;
@@ -343,8 +463,7 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason)
     if (LargestJpegFrame(strPath, &largestWidth, &largestHeight)
         && best.llArea < int64_t(largestWidth) * largestHeight) {
         if (reason)
-            *reason = QStringLiteral("the photo's own tables or frame header are lost (only its thumbnail's are "
-                                     "left)");
+            *reason = ThumbnailOnlyReason(frames);
         return false;
     }
     // The photo's EXIF and XMP data and its colour transform come along when
@@ -382,12 +501,16 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason)
         pieces.push_back({from, gap.first, {}});
         from = gap.second;
     }
-    pieces.push_back({from, in.Size(), {}});
+    // The data ends where another photo glued behind it starts.
+    pieces.push_back({from, frames.llOtherPhoto > from ? frames.llOtherPhoto : in.Size(), {}});
     // A segment lost from between the others may have been a Huffman table
     // as well: the scan then has to decode with the tables that are left.
     st.strCheckedOutputPath = st.strOutputFolder + st.strSourceName;
     QString why;
-    if (!WriteCut(in, pieces, st.strCheckedOutputPath) || !JpegOutputIsWhole(st.strCheckedOutputPath, &why)
+    bool written = WriteCut(in, pieces, st.strCheckedOutputPath);
+    if (written)
+        RestoreRestartInterval(st.strCheckedOutputPath);
+    if (!written || !JpegOutputIsWhole(st.strCheckedOutputPath, &why)
         || ((!best.gaps.empty() || !rebuilt.empty()) && !JpegScanDecodes(st.strCheckedOutputPath, &why))) {
         if (reason && !why.isEmpty())
             *reason = why;
@@ -396,6 +519,19 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason)
     }
     st.lstOutputFiles.append(st.strSourceName);
     return true;
+}
+
+bool HoldsJpegScanData(const QString& strPath)
+{
+    JpegInputFile file(QFile::encodeName(strPath).constData());
+    if (!file.Get())
+        return false;
+    JpegByteReader in(file.Get(), file.Size());
+    // Behind the wiped bytes (zeros), when there are any.
+    int64_t from = 0;
+    while (from < in.Size() && in.Byte(from) == 0x00)
+        ++from;
+    return from < in.Size() && LooksLikeScanData(in, from);
 }
 
 bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamagedPath)

@@ -485,6 +485,22 @@ bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
                 sosOut = out.Pos();
                 sosSource = P;
                 std::vector<ScanPiece> plan;
+                // Restart markers in turn without a restart interval (its
+                // segment lost) are the data's own, not damage: the scan is
+                // planned with an interval that many markers give the frame,
+                // and the exact one is written in once the data is decoded
+                // (RestoreRestartInterval).
+                if (frame.bSequential && frame.nRestartInterval == 0 && frame.llMcus > 1) {
+                    int64_t markers = 0;
+                    for (int64_t p = P + 2 + in.BE16(P + 2); (p = NextScanMarker(in, p, P + T)) >= 0; p += 2) {
+                        if (in.Byte(p + 1) != 0xD0 + (markers & 7))
+                            break;
+                        ++markers;
+                    }
+                    if (markers > 0 && markers < frame.llMcus)
+                        frame.nRestartInterval =
+                            int(std::min<int64_t>(0xFFFF, (frame.llMcus + markers) / (markers + 1)));
+                }
                 if (frame.bSequential && in.Byte(P + 4) == frame.nComponents)
                     plan = PlanDamagedScan(in, P, T, frame);
                 if (plan.empty())

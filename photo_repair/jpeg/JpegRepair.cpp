@@ -307,6 +307,9 @@ void RepairJpegWithThumbnails(JpegJob& job, QTemporaryDir& temp)
             RebuildMainImage(out, 0);
             std::fclose(out);
         }
+        // Restart markers without their interval (a lost DRI segment): the
+        // interval the markers are apart.
+        RestoreRestartInterval(R);
         Publish(job, R, st.strMainOutputPath, st.strSourceName, false, RebuildAddedStandardTables());
     }
 
@@ -393,6 +396,7 @@ struct DecodeBound {
     bool bKnown = false;
     bool bImpossible = false; // a frame the decoder holds whole, larger than its data can fill
     int nRows = 0;            // rows worth decoding (the frame's height when all)
+    int nComponents = 0;      // of the frame; 0 when unknown
 };
 
 DecodeBound BoundByScanData(const QString& strPath)
@@ -417,6 +421,7 @@ DecodeBound BoundByScanData(const QString& strPath)
         const int m = w >> 8;
         if (m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC && !frame) {
             const int nf = in.Byte(pos + 9);
+            bound.nComponents = nf;
             height = in.BE16(pos + 5);
             width = in.BE16(pos + 7);
             if (nf < 1 || L < 8 + 3 * nf || width == 0 || height == 0)
@@ -462,8 +467,41 @@ DecodeBound BoundByScanData(const QString& strPath)
 
 } // namespace
 
-bool JpegOutputDecodes(const QString& strPath, int* width, int* height)
+namespace {
+
+// True when row y of the picture is the flat grey of lost data: where a
+// block's coefficients are all zero, every sample is mid grey (128), which a
+// photo of four components (inverted CMYK) shows as 128 * 128 / 255.
+bool IsLostDataRow(const QImage& image, int y, int fill)
 {
+    const uchar* p = image.constScanLine(y);
+    for (int x = 0; x < image.width() * 3; ++x)
+        if (p[x] < fill - 2 || p[x] > fill + 2)
+            return false;
+    return true;
+}
+
+void MeasureLoss(const QImage& decoded, int components, JpegPictureLoss& loss)
+{
+    const int fill = components == 4 ? 64 : 128;
+    const QImage image = decoded.convertToFormat(QImage::Format_RGB888);
+    loss = JpegPictureLoss();
+    loss.nRows = image.height();
+    bool lower = true;
+    for (int y = image.height() - 1; y >= 0; --y) {
+        const bool grey = IsLostDataRow(image, y, fill);
+        loss.nGreyRows += grey ? 1 : 0;
+        lower = lower && grey;
+        loss.nLowerRows += lower ? 1 : 0;
+    }
+}
+
+} // namespace
+
+bool JpegOutputDecodes(const QString& strPath, int* width, int* height, JpegPictureLoss* loss)
+{
+    if (loss)
+        *loss = JpegPictureLoss();
     if (width)
         *width = 0;
     if (height)
@@ -491,6 +529,14 @@ bool JpegOutputDecodes(const QString& strPath, int* width, int* height)
     const QImage image = reader.read();
     if (image.isNull() || image.width() <= 0 || image.height() <= 0)
         return false;
+    if (loss) {
+        MeasureLoss(image, bound.nComponents, *loss);
+        // Where data is lost (the grey shows it), what is shown below the
+        // data that decodes with the photo's tables is not the photo either.
+        const double share = loss->nGreyRows > 0 ? JpegDecodableShare(strPath) : -1;
+        if (share >= 0 && share < 1)
+            loss->nLowerRows = std::max(loss->nLowerRows, loss->nRows - int(share * loss->nRows));
+    }
     if (width)
         *width = large || clipped ? size.width() : image.width();
     if (height)
@@ -507,7 +553,7 @@ bool JpegOutputIsWhole(const QString& strPath, QString* reason, int* width, int*
     };
     int frameWidth = -1, frameHeight = -1;
     bool lostTable = false;
-    bool repeatedSymbol = false; // a Huffman table lists a symbol twice
+    bool repeatedSymbol = false;                // a Huffman table lists a symbol twice
     unsigned definedTables = 0, usedTables = 0; // quantization tables, one bit per identifier
     {
         JpegInputFile file(QFile::encodeName(strPath).constData());
@@ -555,7 +601,8 @@ bool JpegOutputIsWhole(const QString& strPath, QString* reason, int* width, int*
         return fail(QStringLiteral("a quantization table of the photo is lost (it holds zero values) and no "
                                    "known table matches the surviving one"));
     int w = 0, h = 0;
-    if (!JpegOutputDecodes(strPath, &w, &h))
+    JpegPictureLoss loss;
+    if (!JpegOutputDecodes(strPath, &w, &h, &loss))
         return fail(QStringLiteral("the repaired photo does not decode"));
     // A frame that the scan data cannot fill (a damaged frame header can
     // claim 65500 x 65500 pixels) decodes to its first rows and a flat rest.
@@ -566,6 +613,15 @@ bool JpegOutputIsWhole(const QString& strPath, QString* reason, int* width, int*
                         .arg(frameWidth)
                         .arg(frameHeight)
                         .arg(bound.nRows));
+    // What a decoder shows where the data does not fit the header (a lost
+    // restart interval, tables of another photo) or is gone: flat grey. A
+    // photo that is mostly that is no repair, however its data was lost; one
+    // whose lower part alone is lost is, and its row says how much is lost.
+    const int lostRows = std::max(loss.nGreyRows, loss.nLowerRows);
+    if (loss.nRows > 0 && lostRows * 10 > loss.nRows * 9)
+        return fail(QStringLiteral("the repaired photo decodes to flat grey or noise over %1 % of it: its picture "
+                                   "data is lost or does not fit its header")
+                        .arg(lostRows * 100 / loss.nRows));
     if (w != frameWidth || (frameHeight != 0 && h != frameHeight))
         return fail(QStringLiteral("the repaired photo decodes at %1x%2, its frame header gives %3x%4")
                         .arg(w)
@@ -596,8 +652,10 @@ bool LargestJpegFrame(const QString& strPath, int* width, int* height, int64_t e
             return false;
         if (in.Byte(q) != 0xFF || (q >= excludeFrom && q < excludeTo))
             continue;
-        const uint16_t w = in.Word(q);
-        if (w != kMarkerSOF0 && w != kMarkerSOF1 && w != kMarkerSOF2)
+        // Frames of every coding: an arithmetic-coded photo's thumbnail is
+        // still smaller than the photo.
+        const int m = in.Byte(q + 1);
+        if (m < 0xC0 || m > 0xCF || m == 0xC4 || m == 0xC8 || m == 0xCC)
             continue;
         const int nc = in.Byte(q + 9);
         const int precision = in.Byte(q + 4);

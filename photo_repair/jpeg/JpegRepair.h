@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVector>
 
+#include <algorithm>
+
 // One output that a JPEG repair tried. The caller turns each into an output
 // record (path, display name, its running output number and the four values
 // nOutput, nThumbNumber, wStatus, nResultFlag); the record is kept only when
@@ -55,6 +57,12 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason = nullptr);
 // true when it decodes (the bare name is then appended to lstOutputFiles).
 bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamagedPath);
 
+// True when the file's bytes, behind wiped ones (zeros), are a JPEG scan's
+// entropy-coded data (every 0xFF a stuffed zero, a restart marker or the end
+// of the image; the bytes spread as compressed data's are): a photo whose
+// header is lost, which the repair with a sample rebuilds.
+bool HoldsJpegScanData(const QString& strPath);
+
 // The JPEG part of the normal pass for one file, for callers that hold no
 // list of their own: opens strPath read-only, scans it, runs RepairJpegFile
 // and, when the main image was invalid, StripDamagedJpegHeader; frees the
@@ -67,11 +75,32 @@ JpegRepairResult RepairJpegSource(const QString& strPath, const QString& strOutp
 // it. A picture of more than 25 million pixels is decoded at an eighth of
 // its size: every byte of its data is still decoded, without a picture of
 // gigabytes in memory (a damaged header can claim 65500 x 65500).
-bool JpegOutputDecodes(const QString& strPath, int* width = nullptr, int* height = nullptr);
+//
+// loss, when given, gets the rows of the decoded picture that are the flat
+// mid grey a decoder shows where a photo's data is lost (every coefficient
+// zero): in all, and in one run up from the bottom, which takes in as well,
+// where there is such grey, the rows below the data that decodes with the
+// photo's tables (noise where random bytes took the data's place;
+// JpegDecodableShare).
+struct JpegPictureLoss {
+    int nRows = 0;      // rows of the decoded picture
+    int nGreyRows = 0;  // rows of lost data's flat grey
+    int nLowerRows = 0; // the lost run that ends at the bottom (grey, or below the data that decodes)
+    // The lower part that is lost, in per cent of the height (at least 1
+    // when a row is); 0 when the picture reaches its bottom.
+    int LowerPercent() const
+    {
+        return nRows <= 0 || nLowerRows <= 0 ? 0 : std::max(1, (nLowerRows * 100 + nRows / 2) / nRows);
+    }
+};
+bool JpegOutputDecodes(const QString& strPath, int* width = nullptr, int* height = nullptr,
+                       JpegPictureLoss* loss = nullptr);
 
 // The check of a repaired photo: it decodes (JpegOutputDecodes), into the
-// size its frame header gives, its scan data can fill that frame, and none
-// of its quantization tables holds a lost (zero) value. Otherwise false, and
+// size its frame header gives, its scan data can fill that frame, none of
+// its quantization tables holds a lost (zero) value, and more than nine rows
+// in ten of it are not lost (the flat grey of lost data, or the rows below
+// the data that decodes with its tables). Otherwise false, and
 // reason (when given) says why. width and height, when given, get the
 // decoded size.
 bool JpegOutputIsWhole(const QString& strPath, QString* reason = nullptr, int* width = nullptr, int* height = nullptr);

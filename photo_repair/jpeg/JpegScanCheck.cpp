@@ -150,22 +150,29 @@ bool DecodeBlock(BitReader& bits, const HuffTable& dc, const HuffTable& ac)
     return true;
 }
 
-} // namespace
-
-bool JpegScanDecodes(const QString& strPath, QString* reason)
-{
-    auto fail = [reason](const char* why) {
-        if (reason)
-            *reason = QString::fromLatin1(why);
-        return false;
-    };
-    JpegInputFile file(QFile::encodeName(strPath).constData());
-    if (!file.Get())
-        return fail("the photo cannot be read");
-    JpegByteReader in(file.Get(), file.Size());
+// What the header of a photo tells the walk of its scan.
+struct ScanSetup {
     HuffTable tables[2][4];
     std::vector<Component> frame;
+    std::vector<int> scan; // indices into frame, in scan order
     int width = 0, height = 0, restart = 0;
+    int64_t llData = 0; // the first byte of entropy-coded data
+    int64_t llMcus = 0;
+    int perMcu[4] = {1, 1, 1, 1};
+};
+
+enum class Setup {
+    Walk,      // a sequential scan of every component, to be walked
+    Unchecked, // progressive or arithmetic coding, or one scan per component
+    Failed,
+};
+
+Setup SetUpScan(JpegByteReader& in, ScanSetup& s, const char** why)
+{
+    auto fail = [why](const char* text) {
+        *why = text;
+        return Setup::Failed;
+    };
     int64_t pos = 2;
     for (int step = 0; step < kMaxSegmentNodes && pos + 4 <= in.Size(); ++step) {
         if (in.Word(pos) == 0xFFFF) {
@@ -180,21 +187,21 @@ bool JpegScanDecodes(const QString& strPath, QString* reason)
         if (L < 2)
             return fail("the photo's header is broken");
         if (m >= 0xC2 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC)
-            return true; // progressive or arithmetic coding: not walked here
+            return Setup::Unchecked; // progressive or arithmetic coding: not walked here
         if (w == kMarkerSOF0 || w == kMarkerSOF1) {
-            height = in.BE16(pos + 5);
-            width = in.BE16(pos + 7);
+            s.height = in.BE16(pos + 5);
+            s.width = in.BE16(pos + 7);
             const int nf = in.Byte(pos + 9);
-            frame.clear();
+            s.frame.clear();
             for (int i = 0; i < nf && i < 4; ++i) {
                 Component c;
                 c.id = in.Byte(pos + 10 + 3 * i);
                 c.h = std::max(1, in.Byte(pos + 11 + 3 * i) >> 4);
                 c.v = std::max(1, in.Byte(pos + 11 + 3 * i) & 15);
-                frame.push_back(c);
+                s.frame.push_back(c);
             }
         } else if (w == kMarkerDRI) {
-            restart = in.BE16(pos + 4);
+            s.restart = in.BE16(pos + 4);
         } else if (w == kMarkerDHT) {
             std::vector<uint8_t> seg(size_t(L) + 2);
             in.Read(pos, seg.data(), seg.size());
@@ -204,64 +211,200 @@ bool JpegScanDecodes(const QString& strPath, QString* reason)
                 int total = 0;
                 for (int l = 1; l <= 16; ++l)
                     total += seg[p + size_t(l)];
-                BuildTable(tables[seg[p] >> 4][seg[p] & 3], seg.data() + p + 1, seg.data() + p + 17, total);
+                BuildTable(s.tables[seg[p] >> 4][seg[p] & 3], seg.data() + p + 1, seg.data() + p + 17, total);
                 p += 17 + size_t(total);
             }
         } else if (w == kMarkerSOS) {
             const int ns = in.Byte(pos + 4);
-            if (frame.empty() || width <= 0 || height <= 0 || ns < 1 || ns > 4)
+            if (s.frame.empty() || s.width <= 0 || s.height <= 0 || ns < 1 || ns > 4)
                 return fail("the photo's frame or scan header is broken");
-            std::vector<const Component*> scan;
             for (int i = 0; i < ns; ++i) {
                 const int id = in.Byte(pos + 5 + 2 * i), tdta = in.Byte(pos + 6 + 2 * i);
-                for (Component& c : frame)
-                    if (c.id == id) {
-                        c.dc = (tdta >> 4) & 3;
-                        c.ac = tdta & 3;
-                        scan.push_back(&c);
+                for (size_t k = 0; k < s.frame.size(); ++k)
+                    if (s.frame[k].id == id) {
+                        s.frame[k].dc = (tdta >> 4) & 3;
+                        s.frame[k].ac = tdta & 3;
+                        s.scan.push_back(int(k));
                     }
             }
-            if (int(scan.size()) != ns)
+            if (int(s.scan.size()) != ns)
                 return fail("the photo's scan header names no component of its frame");
-            if (ns != int(frame.size()))
-                return true; // one scan per component: not walked here
-            for (const Component* c : scan)
-                if (!tables[0][c->dc].defined || !tables[1][c->ac].defined)
+            if (ns != int(s.frame.size()))
+                return Setup::Unchecked; // one scan per component: not walked here
+            for (const int k : s.scan)
+                if (!s.tables[0][s.frame[size_t(k)].dc].defined || !s.tables[1][s.frame[size_t(k)].ac].defined)
                     return fail("a Huffman table the photo uses is missing");
             int hmax = 1, vmax = 1;
-            for (const Component& c : frame) {
+            for (const Component& c : s.frame) {
                 hmax = std::max(hmax, c.h);
                 vmax = std::max(vmax, c.v);
             }
-            int64_t mcus;
-            int perMcu[4] = {1, 1, 1, 1};
             if (ns == 1) {
-                const Component& c = *scan[0];
-                const int64_t bw = (int64_t(width) * c.h + 8 * hmax - 1) / (8 * hmax);
-                const int64_t bh = (int64_t(height) * c.v + 8 * vmax - 1) / (8 * vmax);
-                mcus = bw * bh;
+                const Component& c = s.frame[size_t(s.scan[0])];
+                const int64_t bw = (int64_t(s.width) * c.h + 8 * hmax - 1) / (8 * hmax);
+                const int64_t bh = (int64_t(s.height) * c.v + 8 * vmax - 1) / (8 * vmax);
+                s.llMcus = bw * bh;
             } else {
-                mcus = int64_t((width + 8 * hmax - 1) / (8 * hmax)) * ((height + 8 * vmax - 1) / (8 * vmax));
+                s.llMcus = int64_t((s.width + 8 * hmax - 1) / (8 * hmax)) * ((s.height + 8 * vmax - 1) / (8 * vmax));
                 for (int i = 0; i < ns; ++i)
-                    perMcu[i] = scan[size_t(i)]->h * scan[size_t(i)]->v;
+                    s.perMcu[i] = s.frame[size_t(s.scan[size_t(i)])].h * s.frame[size_t(s.scan[size_t(i)])].v;
             }
-            BitReader bits(in, pos + 2 + L);
-            for (int64_t n = 0; n < mcus; ++n) {
-                if ((n & 1023) == 0 && EngineState().nAbortRequested.load())
-                    return fail("stopped");
-                if (restart > 0 && n > 0 && n % restart == 0 && !bits.Restart())
-                    return fail("a restart marker of the photo's data is missing");
-                for (int i = 0; i < ns; ++i)
-                    for (int b = 0; b < perMcu[i]; ++b)
-                        if (!DecodeBlock(bits, tables[0][scan[size_t(i)]->dc], tables[1][scan[size_t(i)]->ac]))
-                            return fail("the photo's data does not decode with its Huffman tables");
-                // Data that ends long before the last block is not this photo's.
-                if (bits.PastEnd() > 2)
-                    return fail("the photo's data ends before its last block");
-            }
-            return true;
+            s.llData = pos + 2 + L;
+            return Setup::Walk;
         }
         pos += 2 + L;
     }
     return fail("the photo has no scan");
+}
+
+// One MCU; false on a code the tables do not have or a run past 63.
+bool DecodeMcu(BitReader& bits, const ScanSetup& s)
+{
+    for (size_t i = 0; i < s.scan.size(); ++i) {
+        const Component& c = s.frame[size_t(s.scan[i])];
+        for (int b = 0; b < s.perMcu[i]; ++b)
+            if (!DecodeBlock(bits, s.tables[0][c.dc], s.tables[1][c.ac]))
+                return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool JpegScanDecodes(const QString& strPath, QString* reason)
+{
+    auto fail = [reason](const char* why) {
+        if (reason)
+            *reason = QString::fromLatin1(why);
+        return false;
+    };
+    JpegInputFile file(QFile::encodeName(strPath).constData());
+    if (!file.Get())
+        return fail("the photo cannot be read");
+    JpegByteReader in(file.Get(), file.Size());
+    ScanSetup s;
+    const char* why = nullptr;
+    const Setup setup = SetUpScan(in, s, &why);
+    if (setup == Setup::Failed)
+        return fail(why);
+    if (setup == Setup::Unchecked)
+        return true;
+    BitReader bits(in, s.llData);
+    for (int64_t n = 0; n < s.llMcus; ++n) {
+        if ((n & 1023) == 0 && EngineState().nAbortRequested.load())
+            return fail("stopped");
+        if (s.restart > 0 && n > 0 && n % s.restart == 0 && !bits.Restart())
+            return fail("a restart marker of the photo's data is missing");
+        if (!DecodeMcu(bits, s))
+            return fail("the photo's data does not decode with its Huffman tables");
+        // Data that ends long before the last block is not this photo's.
+        if (bits.PastEnd() > 2)
+            return fail("the photo's data ends before its last block");
+    }
+    return true;
+}
+
+double JpegDecodableShare(const QString& strPath)
+{
+    JpegInputFile file(QFile::encodeName(strPath).constData());
+    if (!file.Get())
+        return -1;
+    JpegByteReader in(file.Get(), file.Size());
+    ScanSetup s;
+    const char* why = nullptr;
+    if (SetUpScan(in, s, &why) != Setup::Walk || s.restart != 0 || s.llMcus <= 0 || s.width <= 0)
+        return -1;
+    int hmax = 1, vmax = 1;
+    for (const Component& c : s.frame) {
+        hmax = std::max(hmax, c.h);
+        vmax = std::max(vmax, c.v);
+    }
+    // An MCU's width and height in pixels: one block of a scan of one
+    // component (in its own sampling), else the largest sampling's blocks.
+    const Component& one = s.frame[size_t(s.scan[0])];
+    const int mcuWidth = s.scan.size() == 1 ? 8 * hmax / one.h : 8 * hmax;
+    const int mcuHeight = s.scan.size() == 1 ? 8 * vmax / one.v : 8 * vmax;
+    const int64_t perRow = std::max<int64_t>(1, (int64_t(s.width) + mcuWidth - 1) / mcuWidth);
+    BitReader bits(in, s.llData);
+    int64_t n = 0;
+    for (; n < s.llMcus; ++n) {
+        if ((n & 1023) == 0 && EngineState().nAbortRequested.load())
+            return -1;
+        if (!DecodeMcu(bits, s) || bits.PastEnd() > 2)
+            break;
+    }
+    return n >= s.llMcus ? 1.0 : std::min(1.0, double(n / perRow * mcuHeight) / double(s.height));
+}
+
+int RestartIntervalOfData(const QString& strPath)
+{
+    JpegInputFile file(QFile::encodeName(strPath).constData());
+    if (!file.Get())
+        return 0;
+    JpegByteReader in(file.Get(), file.Size());
+    ScanSetup s;
+    const char* why = nullptr;
+    if (SetUpScan(in, s, &why) != Setup::Walk || s.restart != 0 || s.llMcus <= 1)
+        return 0;
+    // The restart markers of the data, in their turn, up to its end.
+    int64_t markers = 0, first = -1;
+    for (int64_t p = s.llData; p + 1 < in.Size(); ++p) {
+        if ((p & 0xFFFFF) == 0 && EngineState().nAbortRequested.load())
+            return 0;
+        if (in.Byte(p) != 0xFF)
+            continue;
+        const int b = in.Byte(p + 1);
+        if (b == 0x00 || b == 0xFF)
+            continue;
+        if (b < 0xD0 || b > 0xD7 || b - 0xD0 != (markers & 7))
+            break;
+        if (first < 0)
+            first = p;
+        ++markers;
+        ++p;
+    }
+    if (markers == 0 || markers >= s.llMcus)
+        return 0;
+    // The MCUs coded before the first marker: the next one runs into it.
+    BitReader bits(in, s.llData);
+    int64_t interval = 0;
+    while (interval <= s.llMcus && DecodeMcu(bits, s) && bits.PastEnd() == 0)
+        ++interval;
+    if (interval <= 0 || interval > 0xFFFF || (s.llMcus + interval - 1) / interval != markers + 1)
+        return 0;
+    return int(interval);
+}
+
+bool RestoreRestartInterval(const QString& strPath)
+{
+    const int interval = RestartIntervalOfData(strPath);
+    if (interval <= 0)
+        return false;
+    QFile file(strPath);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    // The segment goes in front of the scan header.
+    int64_t sos = -1;
+    {
+        JpegInputFile src(QFile::encodeName(strPath).constData());
+        if (!src.Get())
+            return false;
+        JpegByteReader in(src.Get(), src.Size());
+        for (int64_t pos = 2; pos + 4 <= in.Size() && sos < 0;) {
+            if (in.Word(pos) == 0xFFFF) {
+                ++pos;
+                continue;
+            }
+            if (in.Word(pos) == kMarkerSOS)
+                sos = pos;
+            else if (in.Byte(pos) != 0xFF || in.BE16(pos + 2) < 2)
+                return false;
+            pos += 2 + in.BE16(pos + 2);
+        }
+    }
+    if (sos < 0 || !file.seek(sos))
+        return false;
+    const QByteArray rest = file.readAll();
+    const char dri[6] = {char(0xFF), char(0xDD), 0, 4, char(interval >> 8), char(interval & 0xFF)};
+    return file.seek(sos) && file.write(dri, 6) == 6 && file.write(rest) == rest.size() && file.flush();
 }

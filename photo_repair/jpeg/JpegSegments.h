@@ -76,6 +76,23 @@ bool RebuildAddedStandardTables();
 // several pass unchecked.
 bool JpegScanDecodes(const QString& strPath, QString* reason = nullptr);
 
+// The share (0 to 1) of the MCU rows of a sequential photo without
+// restart markers whose data decodes with its tables, from the top, up to
+// the first code they do not have or the end of the data: where random
+// bytes or another file's data took the place of the photo's, a decoder
+// shows noise, not the photo. -1 when the photo is not walked so.
+double JpegDecodableShare(const QString& strPath);
+
+// The restart interval of a sequential photo whose data holds restart
+// markers but whose header has no restart interval (its DRI segment lost):
+// the MCUs coded before the first marker, when the markers are as many as
+// that interval gives the frame. 0 when there is none to give.
+int RestartIntervalOfData(const QString& strPath);
+
+// Writes that interval's DRI segment into the photo at strPath, in front of
+// its scan header; false when it has none to give or it cannot be written.
+bool RestoreRestartInterval(const QString& strPath);
+
 // Table checks of the rebuild: a DQT segment (marker first) that holds an
 // impossible value (a zero quantizer or a bad precision/identifier byte), and
 // a DHT segment whose tables do not fit it or overflow the code space, and

@@ -164,7 +164,9 @@ private slots:
         QVERIFY(AgTest::WriteAll(m_photos.filePath("empty.jpg"), QByteArray()));
         QVERIFY(AgTest::WriteAll(m_photos.filePath("noise.jpg"), Noise(64 * 1024)));
         QVERIFY(AgTest::WriteAll(m_photos.filePath("noise.CR2"), Noise(4096)));
-        for (const char* name : {"intact.jpg", "nodqt.jpg", "notes.jpg", "empty.jpg", "noise.jpg", "noise.CR2"})
+        QVERIFY(AgTest::WriteAll(m_photos.filePath("cut.jpg"), std.left(std.size() * 6 / 10)));
+        for (const char* name :
+             {"intact.jpg", "nodqt.jpg", "notes.jpg", "empty.jpg", "noise.jpg", "noise.CR2", "cut.jpg"})
             m_all << m_photos.filePath(QString::fromLatin1(name));
     }
 
@@ -197,6 +199,8 @@ private slots:
             {"empty.jpg", kRowEmpty, "Empty file", false},
             {"noise.jpg", kRowNotPhoto, "Not a photo", false},
             {"noise.CR2", kRowNoOutput, "Not repaired: no embedded JPEG preview found", false},
+            // What is there is kept; the row says how much is not.
+            {"cut.jpg", kRowRepaired, "Repaired: the lower ", false},
         };
         for (const Case& c : cases) {
             const QString photo = QString::fromLatin1(c.photo);
@@ -210,6 +214,11 @@ private slots:
             QCOMPARE(offered, c.link);
             const QString says = c.link ? link->toolTip() : item->text(kColType);
             QVERIFY2(says.startsWith(QString::fromLatin1(c.says)), qPrintable(photo + ": " + says));
+            if (says.startsWith(QLatin1String("Repaired: "))) {
+                const int lost = item->data(kColName, kReasonRole).toInt();
+                QVERIFY2(lost >= 30 && lost <= 50, qPrintable(says));
+                QCOMPARE(says, QStringLiteral("Repaired: the lower %1 % is lost").arg(lost));
+            }
             if (says.startsWith(QLatin1String("Not repaired: "))) {
                 QVERIFY2(says.size() > 14 && says.contains(item->data(kColName, kReasonRole).toString()),
                          qPrintable(says));
@@ -217,8 +226,8 @@ private slots:
                 // the row shows still begins with what happened.
                 if (!c.link) {
                     QTreeWidget* tree = item->treeWidget();
-                    const QString shown = QFontMetrics(tree->font()).elidedText(
-                        says, tree->textElideMode(), tree->columnWidth(kColType) - 8);
+                    const QString shown = QFontMetrics(tree->font())
+                                              .elidedText(says, tree->textElideMode(), tree->columnWidth(kColType) - 8);
                     QVERIFY2(shown.startsWith(QLatin1String("Not repaired")), qPrintable(shown));
                 }
             }

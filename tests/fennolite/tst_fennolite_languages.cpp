@@ -179,7 +179,13 @@ private slots:
         QVERIFY(w.addFileButton->styleSheet() != AddFileButtonSheet("EN", 1.0f));
         // The geometry of the new language: German rows of the main window and
         // the dialogs.
-        QCOMPARE(page->label_7->geometry(), Row("DE", "label_7"));
+        // (The description takes its row's column and width and the room
+        // from below the heading down to the check boxes, for its two lines.)
+        QCOMPARE(page->label_7->x(), Row("DE", "label_7").x());
+        QCOMPARE(page->label_7->width(), Row("DE", "label_7").width());
+        QVERIFY(page->label_7->height() >= Row("DE", "label_7").height());
+        QVERIFY(page->label_7->geometry().bottom() < page->checkBox1_2->y());
+        QVERIFY(page->label->geometry().bottom() < page->label_7->y());
         QCOMPARE(page->checkBox1_2->geometry(), Row("DE", "checkBox1_2"));
         QCOMPARE(exists.OverwriteAllBtn->geometry(), QRect(190, 190, 130, 27));
         QCOMPARE(stop->ui.label_2->geometry(), QRect(130, 40, 301, 55));
@@ -197,7 +203,8 @@ private slots:
         switcher->Switch(0);
         Deliver();
         QCOMPARE(page->SaveRepairBtn->text(), QString("Save Repaired Files"));
-        QCOMPARE(page->label_7->geometry(), Row("EN", "label_7"));
+        QCOMPARE(page->label_7->x(), Row("EN", "label_7").x());
+        QVERIFY(page->label_7->geometry().bottom() < page->checkBox1_2->y());
         QCOMPARE(exists.OverwriteAllBtn->geometry(), QRect(190, 190, 101, 27));
         QCOMPARE(w.Add_FilesmainString->text(), QString("Add the photos you want to repair."));
         QCOMPARE(w.findChild<QLabel*>("ProductTagline")->text(), QString("Repair damaged photos"));
@@ -205,6 +212,46 @@ private slots:
         QCOMPARE(w.addFileButton->styleSheet(), AddFileButtonSheet("EN", 1.0f));
         for (const QString& key : LanguageStoreKeys())
             QCOMPARE(platform::OpenRegistryKey(key)->value("LanguageType").toInt(), 0);
+    }
+
+    // The results page in every shipped language: the heading above its
+    // description, whose lines all show, and a row's short outcome (not a
+    // photo, repaired in part) whole in its column; the outcome of a photo
+    // repaired in part is the language's own.
+    void resultsPageShowsEveryTextWhole_data()
+    {
+        QTest::addColumn<float>("scale");
+        QTest::newRow("1.0") << 1.0f;
+        QTest::newRow("1.75") << 1.75f;
+    }
+    void resultsPageShowsEveryTextWhole()
+    {
+        QFETCH(float, scale);
+        BrowseRepairDlg w(scale, "EN");
+        w.show();
+        RepairPage* page = w.repairPage;
+        for (int type = 0; type < kLanguageCount; ++type) {
+            QVERIFY(LanguageSwitcher::Instance()->Switch(type));
+            Deliver();
+            const QString code = CurrentLanguageCode();
+            QVERIFY2(page->label->geometry().bottom() < page->label_7->y(), qPrintable(code));
+            const QString description = QCoreApplication::translate(
+                "fennolite::RepairRun",
+                "Click on the 'Save Repaired Files' to save all your repaired photos. Click the file to preview it. ");
+            const QRect needed = page->label_7->fontMetrics().boundingRect(QRect(0, 0, page->label_7->width(), 1000),
+                                                                           Qt::TextWordWrap, description);
+            QVERIFY2(needed.height() <= page->label_7->height(), qPrintable(code));
+            QVERIFY2(page->label_7->geometry().bottom() < page->checkBox1_2->y(), qPrintable(code));
+            const QString partly = RowOutcomeText(kRowRepaired, QStringLiteral("41"));
+            QVERIFY2(partly.contains(QLatin1String("41")), qPrintable(code));
+            QCOMPARE(partly == QLatin1String("Repaired: the lower 41 % is lost"), type == 0);
+            QTreeWidget* list = page->repairList;
+            const QFontMetrics metrics(list->font());
+            for (const QString& text : {RowOutcomeText(kRowNotPhoto, QString()),
+                                        RowOutcomeText(kRowRepaired, QString()), RowOutcomeText(kRowEmpty, QString())})
+                QVERIFY2(metrics.horizontalAdvance(text) <= list->columnWidth(kColType) - 8,
+                         qPrintable(code + ": " + text));
+        }
     }
 
     // The shipped catalogues: the program's texts and, where the program

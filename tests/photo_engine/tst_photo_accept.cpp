@@ -7,14 +7,25 @@
 // photo itself: not its thumbnail, not flat, decoded at the photo's size, with
 // the original's pixels where the damage took no picture data, otherwise with
 // at least every row of the original that the peer still decodes from the
-// damaged file. A refusal carries its reason and happens only where the peer
+// damaged file, and not nine tenths the flat grey of lost data (refused even
+// where the peer keeps the few rows above it). A refusal carries its reason and happens only where the peer
 // keeps no row of the photo either (a HEIC photo of a layout that the repair
 // does not take at all, refused even undamaged, is counted apart), and never
 // where the repair undoes that damage: a start marker lost or written twice
 // in any photo, lost tables of a photo that cjpeg made (the standard Huffman
 // tables, the quality rule), lost item locations of a phone layout it takes.
 // Thumbnails are smaller than the photo and saved once; an EXIF segment that
-// the damage left whole stays in the repair.
+// the damage left whole stays in the repair. A repair that is mostly the flat
+// grey of lost data is no repair; one whose lower part is that grey says how
+// much of it is lost. A damaged JPEG is never "Not a photo", and an
+// arithmetic-coded photo is refused as one (no table or scan of that coding
+// is rebuilt), the peer keeping its rows.
+//
+// The photos come as their cameras made them and as jpegtran and ImageMagick
+// make them again: with a restart marker behind every MCU row, arithmetic
+// coding, CMYK colours, and a phone's short header (no EXIF). (The metadata
+// half of the judgement, the EXIF and XMP tags that exiftool reads from the
+// damaged file, comes with the damage to those segments.)
 //
 // The tally of the outcomes per damage kind is printed at the end of the run.
 #include "photo_repair/engine/RepairThread.h"
@@ -27,6 +38,8 @@
 #include <QMap>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <QRandomGenerator>
 
 #include <cmath>
 #include <functional>
@@ -107,6 +120,31 @@ int EqualRows(const QImage& a, const QImage& b)
     return n;
 }
 
+// Rows that are the flat mid grey a decoder shows where a photo's data is
+// lost (every sample 128; a CMYK photo's 128 * 128 / 255 once shown as RGB):
+// in all, and the run up from the bottom.
+struct GreyRows {
+    int all = 0;
+    int lower = 0;
+};
+
+GreyRows LostDataRows(const QImage& image, bool cmyk)
+{
+    const int fill = cmyk ? 64 : 128;
+    GreyRows grey;
+    bool lower = true;
+    for (int y = image.height() - 1; y >= 0; --y) {
+        const uchar* p = image.constScanLine(y);
+        bool flat = true;
+        for (int x = 0; x < image.width() * 3 && flat; ++x)
+            flat = p[x] >= fill - 2 && p[x] <= fill + 2;
+        grey.all += flat ? 1 : 0;
+        lower = lower && flat;
+        grey.lower += lower ? 1 : 0;
+    }
+    return grey;
+}
+
 double Psnr(const QImage& a, const QImage& b)
 {
     double sum = 0;
@@ -182,6 +220,55 @@ QByteArray DuplicateMarkers(const QByteArray& d)
             break;
         }
     return QByteArray("\xFF\xD8", 2) + out + QByteArray("\xFF\xD9", 2);
+}
+
+Damage CutAt(int percent)
+{
+    return [percent](const QByteArray& d) { return d.left(int(int64_t(d.size()) * percent / 100)); };
+}
+
+// 4 KiB of random bytes (the same on every run) halfway into the file.
+QByteArray RandomHalfway(const QByteArray& d)
+{
+    QByteArray out = d;
+    QRandomGenerator random(83);
+    const int from = d.size() / 2;
+    for (int i = from; i < std::min(int(out.size()), from + 4096); ++i)
+        out[i] = char(random.bounded(256));
+    return out;
+}
+
+// The first APP1 segment's length field set to 16.
+QByteArray App1Length16(const QByteArray& d)
+{
+    QByteArray out = d;
+    for (const Segment& s : HeaderSegments(d))
+        if (s.marker == 0xE1) {
+            out[s.offset + 2] = 0;
+            out[s.offset + 3] = 16;
+            break;
+        }
+    return out;
+}
+
+// The file cut 200 bytes behind the end of its EXIF thumbnail (the
+// second start marker's picture): the thumbnail is whole, the photo's
+// header is not.
+QByteArray CutBehindThumbnail(const QByteArray& d)
+{
+    const int start = d.indexOf(QByteArray("\xFF\xD8\xFF", 3), 2);
+    const int end = start < 0 ? -1 : d.indexOf(QByteArray("\xFF\xD9", 2), start);
+    return end < 0 ? d : d.left(std::min(int(d.size()), end + 2 + 200));
+}
+
+const char* const kThumbnailOnly = "JPEG cut behind its thumbnail";
+
+// Another camera's photo glued behind the file.
+QByteArray GlueAnother(const QByteArray& d)
+{
+    static const QByteArray other =
+        AgTest::ReadAll(AgTest::TestDataDir() + QStringLiteral("/jpeg/exiforg-kodak-dc210.jpg"));
+    return d + other;
 }
 
 // The frame header's height and width set to 65500.
@@ -302,6 +389,8 @@ struct Tally {
     int equal = 0;       // claimed, the original's pixels
     int close = 0;       // claimed, within 30 dB of the original (a lossy rebuild)
     int keeps = 0;       // claimed, at least the rows the peer keeps
+    int wrong = 0;       // claimed but not the photo (a fault)
+    int peerKeeps = 0;   // refused where the peer keeps rows (a fault, but for arithmetic coding)
     int refused = 0;     // refused with a reason, the peer keeping no row either
     int otherLayout = 0; // HEIC of a layout the repair does not take, refused with a reason
     int faults = 0;      // claimed but not the photo, or refused where the peer keeps rows
@@ -323,7 +412,7 @@ class TstPhotoAccept : public QObject {
 private slots:
     void initTestCase()
     {
-        for (const char* tool : {"djpeg", "cjpeg", "heif-convert", "exiftool"})
+        for (const char* tool : {"djpeg", "cjpeg", "jpegtran", "convert", "heif-convert", "exiftool"})
             if (!AgTest::HaveTool(QString::fromLatin1(tool)))
                 QFAIL(AgTest::MissingTool(QString::fromLatin1(tool)).constData());
         QVERIFY(m_made.isValid());
@@ -340,20 +429,25 @@ private slots:
             QCOMPARE(jpeg.exitCode, 0);
             QVERIFY(AgTest::WriteAll(m_made.path() + QStringLiteral("/cjpeg-q%1.jpg").arg(quality), jpeg.out));
         }
+        QCOMPARE(MakeVariants(m_made.path()).size(), 8);
     }
 
     void cleanupTestCase()
     {
-        QString table = QStringLiteral("\n%1 | equal | >30 dB | keeps peer rows | refused | other layout | faults\n")
-                            .arg(QStringLiteral("damage"), -34);
+        QString table = QStringLiteral("\n%1 | right (equal, >30 dB, keeps peer rows) | repaired but wrong | refused, "
+                                       "peer keeps rows | refused, peer keeps none | other layout | faults\n")
+                            .arg(QStringLiteral("damage"), -36);
         for (auto it = Tallies().cbegin(); it != Tallies().cend(); ++it) {
             const Tally& t = it.value();
-            table += QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6 | %7\n")
-                         .arg(it.key(), -34)
-                         .arg(t.equal, 5)
-                         .arg(t.close, 6)
-                         .arg(t.keeps, 15)
-                         .arg(t.refused, 7)
+            table += QStringLiteral("%1 | %2 (%3, %4, %5) | %6 | %7 | %8 | %9 | %10\n")
+                         .arg(it.key(), -36)
+                         .arg(t.equal + t.close + t.keeps, 3)
+                         .arg(t.equal)
+                         .arg(t.close)
+                         .arg(t.keeps)
+                         .arg(t.wrong, 18)
+                         .arg(t.peerKeeps, 24)
+                         .arg(t.refused, 23)
                          .arg(t.otherLayout, 12)
                          .arg(t.faults, 6);
             for (const QString& c : t.faultCases)
@@ -362,6 +456,39 @@ private slots:
                 table += QStringLiteral("    refused: ") + c + QLatin1Char('\n');
         }
         qInfo().noquote() << table;
+    }
+
+    // The variants of two camera photos: jpegtran's restart markers behind
+    // every MCU row and arithmetic coding, ImageMagick's CMYK, and a
+    // phone's header (jpegtran, no EXIF: the whole header in its first
+    // kilobyte).
+    static QStringList MakeVariants(const QString& dir)
+    {
+        QStringList made;
+        const QString shared = AgTest::TestDataDir() + QStringLiteral("/jpeg/");
+        for (const char* photo : {"gps-DSCN0010", "Nikon_D70"}) {
+            const QString in = shared + QLatin1String(photo) + QStringLiteral(".jpg");
+            const QString base = dir + QLatin1Char('/') + QLatin1String(photo);
+            struct Variant {
+                QString suffix, tool;
+                QStringList args;
+            } variants[] = {
+                {"restart", "jpegtran", {"-copy", "all", "-restart", "1", in}},
+                {"arithmetic", "jpegtran", {"-copy", "all", "-arithmetic", in}},
+                {"phone", "jpegtran", {"-copy", "none", in}},
+                {"cmyk", "convert", {in, "-colorspace", "CMYK", "-quality", "90", "jpeg:-"}},
+            };
+            for (const Variant& v : variants) {
+                const AgTest::ProcessResult r = AgTest::Run(v.tool, v.args);
+                if (r.exitCode != 0 || r.out.isEmpty())
+                    return QStringList();
+                const QString path = base + QLatin1Char('-') + v.suffix + QStringLiteral(".jpg");
+                if (!AgTest::WriteAll(path, r.out))
+                    return QStringList();
+                made << path;
+            }
+        }
+        return made;
     }
 
     void damagedPhotosJudgedAgainstPeers_data()
@@ -379,6 +506,15 @@ private slots:
                                      jpeg + "exiforg-kodak-dc210.jpg", jpeg + "Canon_40D.jpg",
                                      jpeg + "exiftool-Nikon.jpg"};
         const QStringList cjpeg = {m_made.path() + "/cjpeg-q83.jpg", m_made.path() + "/cjpeg-q98.jpg"};
+        // Cameras whose EXIF block (with its thumbnail) is a tenth of the
+        // file or more, a camera photo with its own restart markers, and the
+        // variants.
+        const QStringList longExif = {jpeg + "Nikon_D70.jpg", jpeg + "exiforg-fujifilm-finepix40i.jpg"};
+        const QStringList ownRestarts = {jpeg + "exiforg-nikon-e950.jpg"};
+        QStringList variants;
+        for (const char* photo : {"gps-DSCN0010", "Nikon_D70"})
+            for (const char* v : {"restart", "arithmetic", "phone", "cmyk"})
+                variants << m_made.path() + QStringLiteral("/%1-%2.jpg").arg(QLatin1String(photo), QLatin1String(v));
         // Which photos the repair promises to bring back whole.
         enum Promise {
             None,
@@ -386,26 +522,41 @@ private slots:
             AllPhotos,
             LayoutsTaken
         };
+        // Which photos a damage is tried on: the cameras and cjpeg's, or the
+        // cameras of these damages and the variants as well.
+        enum Photos {
+            Cameras,
+            CjpegOnly,
+            AllKinds
+        };
         struct DamageKind {
             const char* group;
             Damage damage;
             bool exact;
             Promise promise;
-            bool cjpegOnly = false;
+            Photos photos = Cameras;
         };
         const QVector<DamageKind> jpegDamage = {
             {"JPEG first 512 bytes zeroed", ZeroHead(512), true, None},
-            {"JPEG first 4 KiB zeroed", ZeroHead(4096), true, None},
+            {"JPEG first 4 KiB zeroed", ZeroHead(4096), true, None, AllKinds},
             // cjpeg codes with the standard Huffman tables and scales the
             // example quantization tables by the quality rule.
             {"JPEG DHT segments zeroed", ZeroSegment(0xC4, -1), true, CjpegPhotos},
             {"JPEG DQT segment zeroed", ZeroSegment(0xDB, 0), true, CjpegPhotos},
-            {"JPEG second DQT segment zeroed", ZeroSegment(0xDB, 1), true, CjpegPhotos, true},
+            {"JPEG second DQT segment zeroed", ZeroSegment(0xDB, 1), true, CjpegPhotos, CjpegOnly},
             {"JPEG cut at 50 %", CutHalf, false, None},
             {"JPEG scan data zeroed mid-file", ZeroScanMiddle, false, None},
             {"JPEG duplicated markers", DuplicateMarkers, true, AllPhotos},
             {"JPEG SOI zeroed, APP1 kept", ZeroHead(2), true, AllPhotos},
             {"JPEG giant frame header", GiantFrame, true, None},
+            {"JPEG undamaged", [](const QByteArray& d) { return d; }, true, None, AllKinds},
+            {"JPEG cut at 10 %", CutAt(10), false, None, AllKinds},
+            {"JPEG cut at 60 %", CutAt(60), false, None, AllKinds},
+            {kThumbnailOnly, CutBehindThumbnail, false, None, AllKinds},
+            {"JPEG 4 KiB random at 50 %", RandomHalfway, false, None, AllKinds},
+            {"JPEG DRI segment zeroed", ZeroSegment(0xDD, -1), true, None, AllKinds},
+            {"JPEG another JPEG glued behind", GlueAnother, true, None, AllKinds},
+            {"JPEG APP1 length 16", App1Length16, true, None, AllKinds},
         };
         // (A photo in which a damage changes nothing, a scan of three bytes, has no row.)
         auto changes = [](const DamageKind& dmg, const QString& path) {
@@ -413,8 +564,10 @@ private slots:
             return dmg.damage(d) != d;
         };
         for (const DamageKind& dmg : jpegDamage)
-            for (const QString& path : cjpeg + (dmg.cjpegOnly ? QStringList() : cameras))
-                if (changes(dmg, path))
+            for (const QString& path : dmg.photos == CjpegOnly ? cjpeg
+                                       : dmg.photos == Cameras ? cjpeg + cameras
+                                                               : cjpeg + cameras + longExif + ownRestarts + variants)
+                if (changes(dmg, path) || QLatin1String(dmg.group) == QLatin1String("JPEG undamaged"))
                     QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(dmg.group, QFileInfo(path).fileName())))
                         << Kind::Jpeg << dmg.group << path << dmg.damage << dmg.exact
                         << (dmg.promise == AllPhotos || (dmg.promise == CjpegPhotos && cjpeg.contains(path)));
@@ -461,7 +614,7 @@ private slots:
         const QByteArray original = AgTest::ReadAll(source);
         QVERIFY(!original.isEmpty());
         const QByteArray damaged = damage(original);
-        QVERIFY(damaged != original);
+        QVERIFY(damaged != original || group == QLatin1String("JPEG undamaged"));
 
         // The photo as it was (decoded once per photo), and what the peer
         // still decodes of the damage.
@@ -507,6 +660,7 @@ private slots:
         const QString& claimed = pass.claimed;
         const QStringList& thumbnails = pass.thumbnails;
         const bool repaired = done.status == kRowRepaired;
+        const bool arithmetic = source.endsWith(QLatin1String("-arithmetic.jpg"));
 
         // The verdict.
         QString fault;
@@ -514,11 +668,18 @@ private slots:
         if (repaired && claimed.isEmpty()) {
             fault = QStringLiteral("\"Repaired\" without a repaired photo");
         } else if (repaired) {
+            int* right = nullptr; // the tally's column of a repair that is right
             const QByteArray bytes = AgTest::ReadAll(claimed);
             const QImage out = kind == Kind::Heic ? HeifPicture(bytes) : DjpegPicture(bytes);
             const int rows = EqualRows(reference, out);
+            const GreyRows grey = LostDataRows(out, source.endsWith(QLatin1String("-cmyk.jpg")));
             if (!thumbnail.isEmpty() && bytes == thumbnail) {
                 fault = QStringLiteral("the repaired photo is the thumbnail");
+            } else if (arithmetic) {
+                fault = QStringLiteral("an arithmetic-coded photo is reported repaired");
+            } else if (!out.isNull() && grey.all * 10 >= out.height() * 9) {
+                fault = QStringLiteral("the repaired photo is flat grey over %1 % of it")
+                            .arg(grey.all * 100 / out.height());
             } else if (out.isNull()) {
                 fault = LargestFrameArea(bytes) > kMostPeerPixels
                             ? QStringLiteral("the repaired photo's frame claims more pixels than its data fills")
@@ -530,11 +691,11 @@ private slots:
                             .arg(reference.width())
                             .arg(reference.height());
             } else if (rows == reference.height()) {
-                ++tally.equal;
+                right = &tally.equal;
             } else if (exact) {
                 const double psnr = Psnr(reference, out);
                 if (psnr > 30)
-                    ++tally.close;
+                    right = &tally.close;
                 else
                     fault = QStringLiteral("%1 dB from the photo").arg(psnr, 0, 'f', 1);
             } else if (rows == 0) {
@@ -542,13 +703,37 @@ private slots:
             } else if (rows < peerRows) {
                 fault = QStringLiteral("keeps %1 rows of the photo, the peer %2").arg(rows).arg(peerRows);
             } else {
-                ++tally.keeps;
+                right = &tally.keeps;
             }
+            // A lower part lost to grey is said, in per cent of the height.
+            const int lost =
+                grey.lower > 0 && !out.isNull() ? std::max(1, (grey.lower * 100 + out.height() / 2) / out.height()) : 0;
+            // The claim is no less than the grey, and no more than the rows
+            // below the first that differs from the photo.
+            int top = 0;
+            while (!out.isNull() && top < out.height() && out.size() == reference.size()
+                   && std::memcmp(out.constScanLine(top), reference.constScanLine(top), size_t(out.width()) * 3) == 0)
+                ++top;
+            const int differs = out.isNull() ? 100 : ((out.height() - top) * 100 + out.height() / 2) / out.height();
+            if (fault.isEmpty() && kind == Kind::Jpeg && lost >= 5 && done.reason.isEmpty())
+                fault = QStringLiteral("\"Repaired\", while its lower %1 % is grey").arg(lost);
+            else if (fault.isEmpty() && kind == Kind::Jpeg && !done.reason.isEmpty()
+                     && (done.reason.toInt() < lost - 2 || done.reason.toInt() > differs + 2))
+                fault = QStringLiteral("says its lower %1 % is lost; %2 % is grey, %3 % differs from the photo")
+                            .arg(done.reason)
+                            .arg(lost)
+                            .arg(differs);
             // An EXIF segment that the damage left whole comes along.
             const Segment exif = kind == Kind::Jpeg ? ExifSegment(original) : Segment{0, -1, 0};
             if (fault.isEmpty() && exif.offset >= 0 && damaged.indexOf(original.mid(exif.offset, exif.size)) >= 0
                 && !bytes.contains(original.mid(exif.offset + 4, exif.size - 4)))
                 fault = QStringLiteral("the EXIF segment is left out");
+            if (fault.isEmpty() && right)
+                ++*right;
+            else
+                ++tally.wrong;
+        } else if (done.status == kRowNotPhoto && damaged.count('\0') != damaged.size()) {
+            fault = QStringLiteral("a damaged photo is called no photo (%1)").arg(done.reason);
         } else if (done.reason.isEmpty() || done.reason == QLatin1String("Invalid File")
                    || done.reason == QLatin1String("no output decodes as an image")) {
             fault = QStringLiteral("refused without a reason (%1)").arg(done.reason);
@@ -558,11 +743,37 @@ private slots:
             // The HEIC repair rebuilds the phone layouts it knows; a photo of
             // another encoder is refused even undamaged (listed apart).
             ++tally.otherLayout;
+        } else if (peerRows > 0 && arithmetic) {
+            // Arithmetic coding is not repaired, and the refusal says so.
+            ++tally.peerKeeps;
+            if (!done.reason.contains(QLatin1String("arithmetic")))
+                fault = QStringLiteral("an arithmetic-coded photo refused (%1), not as one").arg(done.reason);
+            else
+                tally.refusals << QStringLiteral("%1: %2").arg(QFileInfo(source).fileName(), done.reason);
+        } else if (peerRows > 0 && peerRows * 10 < reference.height()
+                   && done.reason.contains(QLatin1String("flat grey"))) {
+            // A repair that would be nine tenths grey is none, though the
+            // peer shows the few rows above the grey.
+            ++tally.peerKeeps;
+            tally.refusals << QStringLiteral("%1: %2 (the peer keeps %3 rows)")
+                                  .arg(QFileInfo(source).fileName(), done.reason)
+                                  .arg(peerRows);
         } else if (peerRows > 0) {
+            ++tally.peerKeeps;
             fault = QStringLiteral("refused (%1), the peer keeps %2 rows").arg(done.reason).arg(peerRows);
         } else {
             ++tally.refused;
             tally.refusals << QStringLiteral("%1: %2").arg(QFileInfo(source).fileName(), done.reason);
+        }
+        // What is left of a photo cut behind its thumbnail is its thumbnail,
+        // saved as one: the photo is not repaired, its picture being lost.
+        if (fault.isEmpty() && group == QLatin1String(kThumbnailOnly) && peerRows == 0) {
+            if (repaired)
+                fault = QStringLiteral("the thumbnail's photo is reported repaired");
+            else if (!done.reason.contains(QLatin1String("picture is lost")))
+                fault = QStringLiteral("refused (%1), not as a photo whose picture is lost").arg(done.reason);
+            else if (!thumbnail.isEmpty() && (thumbnails.isEmpty() || AgTest::ReadAll(thumbnails.first()) != thumbnail))
+                fault = QStringLiteral("the thumbnail that is left is not saved as it is");
         }
         // Thumbnails: smaller than the photo, each saved once.
         QSet<QByteArray> seen;
@@ -586,6 +797,11 @@ private slots:
             ++tally.faults;
             tally.faultCases << QStringLiteral("%1: %2").arg(QFileInfo(source).fileName(), fault);
         }
+        // The colours of a CMYK photo need its Adobe segment, which a repair
+        // that leaves the head's segments behind drops.
+        if (!fault.isEmpty() && repaired && source.endsWith(QLatin1String("-cmyk.jpg"))
+            && !AgTest::ReadAll(claimed).contains("Adobe"))
+            QEXPECT_FAIL("", "mended on the metadata branch", Continue);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 

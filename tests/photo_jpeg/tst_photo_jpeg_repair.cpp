@@ -392,6 +392,11 @@ private slots:
         QTest::newRow("second of three tables, head lost")
             << "three-tables.jpg" << ZeroTableTail(1, 0) << original << true;
         QTest::newRow("DC symbol impossible") << "std.jpg" << Damage(BreakDcSymbol) << original << true;
+        // The restart interval follows from the markers, whatever it was:
+        // two MCU rows, or eight MCUs.
+        QTest::newRow("restart interval zeroed") << "restart.jpg" << ZeroSegments(0xDD, true) << original << true;
+        QTest::newRow("restart interval zeroed, eight MCUs")
+            << "restart-short.jpg" << ZeroSegments(0xDD, true) << original << true;
         QTest::newRow("scan cut") << "std.jpg" << CutScan(60) << damagedDecode << false;
         QTest::newRow("scan cut, EXIF photo") << "exif.jpg" << CutScan(70) << damagedDecode << false;
 

@@ -615,6 +615,10 @@ feito com o mesmo dispositivo. O exemplo e os JPEGs danificados não são altera
         <translation>Reparado</translation>
     </message>
     <message>
+        <source>Repaired: the lower %1 % is lost</source>
+        <translation>Reparado: os %1 % inferiores foram perdidos</translation>
+    </message>
+    <message>
         <source>Empty file</source>
         <translation>Arquivo vazio</translation>
     </message>

@@ -615,6 +615,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>已修复</translation>
     </message>
     <message>
+        <source>Repaired: the lower %1 % is lost</source>
+        <translation>已修复：下部 %1 % 已丢失</translation>
+    </message>
+    <message>
         <source>Empty file</source>
         <translation>空文件</translation>
     </message>

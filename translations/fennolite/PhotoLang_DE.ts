@@ -615,6 +615,10 @@ aufgenommen mit demselben Gerät. Das Beispiel und die beschädigten JPEGs bleib
         <translation>Repariert</translation>
     </message>
     <message>
+        <source>Repaired: the lower %1 % is lost</source>
+        <translation>Repariert: das untere %1 % fehlt</translation>
+    </message>
+    <message>
         <source>Empty file</source>
         <translation>Leere Datei</translation>
     </message>

@@ -615,6 +615,10 @@ gemaakt met hetzelfde apparaat. Het voorbeeld en de beschadigde JPEG's blijven o
         <translation>Gerepareerd</translation>
     </message>
     <message>
+        <source>Repaired: the lower %1 % is lost</source>
+        <translation>Gerepareerd: de onderste %1 % ontbreekt</translation>
+    </message>
+    <message>
         <source>Empty file</source>
         <translation>Leeg bestand</translation>
     </message>

@@ -607,6 +607,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Repaired: the lower %1 % is lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Empty file</source>
         <translation type="unfinished"></translation>
     </message>

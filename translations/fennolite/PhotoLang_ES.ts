@@ -615,6 +615,10 @@ tomado con el mismo dispositivo. La muestra y los JPEG dañados no se modifican.
         <translation>Reparado</translation>
     </message>
     <message>
+        <source>Repaired: the lower %1 % is lost</source>
+        <translation>Reparado: se ha perdido el %1 % inferior</translation>
+    </message>
+    <message>
         <source>Empty file</source>
         <translation>Archivo vacío</translation>
     </message>

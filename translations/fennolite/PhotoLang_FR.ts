@@ -615,6 +615,10 @@ pris avec le même appareil. L'exemple et les JPEG endommagés ne sont pas modif
         <translation>Réparé</translation>
     </message>
     <message>
+        <source>Repaired: the lower %1 % is lost</source>
+        <translation>Réparé : les %1 % inférieurs sont perdus</translation>
+    </message>
+    <message>
         <source>Empty file</source>
         <translation>Fichier vide</translation>
     </message>

@@ -615,6 +615,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>मरम्मत हुई</translation>
     </message>
     <message>
+        <source>Repaired: the lower %1 % is lost</source>
+        <translation>मरम्मत हुई: नीचे का %1 % खो गया है</translation>
+    </message>
+    <message>
         <source>Empty file</source>
         <translation>खाली फ़ाइल</translation>
     </message>

@@ -615,6 +615,10 @@ scattato con lo stesso dispositivo. L'esempio e i JPEG danneggiati restano invar
         <translation>Riparato</translation>
     </message>
     <message>
+        <source>Repaired: the lower %1 % is lost</source>
+        <translation>Riparato: il %1 % inferiore è perso</translation>
+    </message>
+    <message>
         <source>Empty file</source>
         <translation>File vuoto</translation>
     </message>

@@ -615,6 +615,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>修復済み</translation>
     </message>
     <message>
+        <source>Repaired: the lower %1 % is lost</source>
+        <translation>修復済み: 下部 %1 % が失われています</translation>
+    </message>
+    <message>
         <source>Empty file</source>
         <translation>空のファイル</translation>
     </message>

@@ -615,6 +615,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>복구됨</translation>
     </message>
     <message>
+        <source>Repaired: the lower %1 % is lost</source>
+        <translation>복구됨: 아래쪽 %1 %가 손실됨</translation>
+    </message>
+    <message>
         <source>Empty file</source>
         <translation>빈 파일</translation>
     </message>

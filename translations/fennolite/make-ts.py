@@ -564,6 +564,12 @@ T["Not repaired"] = dict(DE="Nicht repariert", FR="Non réparé", IT="Non ripara
                          KO="복구되지 않음", HI="ठीक नहीं हुई")
 T["Not repaired: %1"] = {code: text + ("：%1" if code == "CN" else ": %1")
                          for code, text in T["Not repaired"].items()}
+T["Repaired: the lower %1 % is lost"] = dict(
+    DE="Repariert: das untere %1 % fehlt", FR="Réparé : les %1 % inférieurs sont perdus",
+    IT="Riparato: il %1 % inferiore è perso", ES="Reparado: se ha perdido el %1 % inferior",
+    DU="Gerepareerd: de onderste %1 % ontbreekt", BR="Reparado: os %1 % inferiores foram perdidos",
+    JA="修復済み: 下部 %1 % が失われています", CN="已修复：下部 %1 % 已丢失", KO="복구됨: 아래쪽 %1 %가 손실됨",
+    HI="मरम्मत हुई: नीचे का %1 % खो गया है")
 T["Repair Failed"] = dict(DE="Reparatur fehlgeschlagen", FR="Échec de la réparation", IT="Riparazione non riuscita",
                           ES="Error en la reparación", DU="Reparatie mislukt", BR="Falha no reparo",
                           JA="修復の失敗", CN="修复失败", KO="복구 실패", HI="मरम्मत विफल")

@@ -3,7 +3,8 @@
 // Runs the normal repair pass on IN (with --sample: the JPEG or the HEIC
 // sample pass), OUTDIR being the work folder, and prints one line
 // ROLE<TAB>PATH per output (ROLE: repaired, thumbnail or extracted).
-// Exit 0 with outputs; 1 without (the reason on stderr, nothing left in
+// Exit 0 with outputs (a row that is not repaired, or repaired in part,
+// says so on stderr); 1 without (the reason on stderr, nothing left in
 // OUTDIR); 2 on a usage error or an unreadable input.
 #include "photo_repair/engine/RepairThread.h"
 #include "photo_repair/raw/SourceFile.h"
@@ -98,12 +99,21 @@ int main(int argc, char** argv)
             role = heic ? QStringLiteral("repaired") : QStringLiteral("extracted");
         out << role << '\t' << o.path << '\n';
     }
-    if (!outputs.isEmpty())
+    const QVector<RepairRow> rows = thread.Rows();
+    if (!outputs.isEmpty()) {
+        // Outputs of a row that is not repaired (thumbnails alone), or of
+        // one repaired in part: the row's status on stderr.
+        if (!rows.isEmpty() && (rows[0].status != kRowRepaired || !rows[0].reason.isEmpty()))
+            err << "fennolite-probe: " << args[2] << ": "
+                << (rows[0].status == kRowRepaired
+                        ? QStringLiteral("repaired: the lower %1 % is lost").arg(rows[0].reason)
+                        : QStringLiteral("not repaired: ") + rows[0].reason)
+                << "\n";
         return 0;
+    }
     // No output: leave no folder of ours behind either.
     for (const char* sub : {"HEIC_Repaired", "Thumbnail Repaired"})
         QDir(outDir).rmdir(QLatin1String(sub));
-    const QVector<RepairRow> rows = thread.Rows();
     const QString reason = rows.isEmpty() || rows[0].reason.isEmpty() ? QStringLiteral("no output") : rows[0].reason;
     err << "fennolite-probe: " << args[2] << ": " << reason << "\n";
     return 1;
