@@ -64,8 +64,12 @@ int64_t ExifSegmentEnd(JpegByteReader& in, int64_t P)
         return -1;
     std::vector<uint8_t> data(size_t(claimedEnd - tiff));
     in.Read(tiff, data.data(), data.size());
-    const size_t extent = TiffDataSize(data.data(), data.size());
-    if (extent == 0)
+    bool cut = false;
+    const size_t extent = TiffDataSize(data.data(), data.size(), &cut);
+    // A thumbnail that runs past the data: the file is cut inside the
+    // segment, and the markers behind the TIFF directories are the
+    // thumbnail's own, never the photo's.
+    if (extent == 0 || cut)
         return -1;
     // Behind the TIFF data (and the padding some cameras leave) the photo's
     // next segment starts.

@@ -30,8 +30,10 @@ size_t TypeSize(uint32_t type)
 
 } // namespace
 
-size_t TiffDataSize(const uint8_t* data, size_t size)
+size_t TiffDataSize(const uint8_t* data, size_t size, bool* cut)
 {
+    if (cut)
+        *cut = false;
     if (!data || size < 8)
         return 0;
     const bool le = data[0] == 'I' && data[1] == 'I';
@@ -89,6 +91,8 @@ size_t TiffDataSize(const uint8_t* data, size_t size)
         for (const auto& block : {std::make_pair(thumbOffset, thumbLength), std::make_pair(stripOffset, stripLength)})
             if (block.first >= 8 && block.second > 0 && uint64_t(block.first) + block.second <= size)
                 extent = std::max(extent, size_t(block.first) + block.second);
+            else if (cut && block.first >= 8 && block.first < size && block.second > 0)
+                *cut = true;
         if (end + 4 <= size && u32(end) != 0)
             pending.push_back(u32(end)); // the next directory (the thumbnail's, after the first)
     }

@@ -8,5 +8,6 @@
 // of EXIF, GPS and interoperability data, the next directories and an
 // embedded thumbnail. Values that would lie beyond SIZE are damage and not
 // counted. 0 when the data does not start as TIFF or its first directory
-// lies outside SIZE.
-size_t TiffDataSize(const uint8_t* data, size_t size);
+// lies outside SIZE. CUT, when given, tells whether an embedded picture
+// starts inside SIZE but runs past it (the data is cut short).
+size_t TiffDataSize(const uint8_t* data, size_t size, bool* cut = nullptr);
