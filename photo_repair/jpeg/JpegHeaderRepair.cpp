@@ -508,8 +508,10 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason)
     st.strCheckedOutputPath = st.strOutputFolder + st.strSourceName;
     QString why;
     bool written = WriteCut(in, pieces, st.strCheckedOutputPath);
-    if (written)
+    if (written) {
         RestoreRestartInterval(st.strCheckedOutputPath);
+        RestoreColourTransform(st.strCheckedOutputPath, in);
+    }
     if (!written || !JpegOutputIsWhole(st.strCheckedOutputPath, &why)
         || ((!best.gaps.empty() || !rebuilt.empty()) && !JpegScanDecodes(st.strCheckedOutputPath, &why))) {
         if (reason && !why.isEmpty())

@@ -310,6 +310,10 @@ void RepairJpegWithThumbnails(JpegJob& job, QTemporaryDir& temp)
         // Restart markers without their interval (a lost DRI segment): the
         // interval the markers are apart.
         RestoreRestartInterval(R);
+        {
+            JpegByteReader source(st.pJpegFile, st.llFileSize);
+            RestoreColourTransform(R, source);
+        }
         Publish(job, R, st.strMainOutputPath, st.strSourceName, false, RebuildAddedStandardTables());
     }
 

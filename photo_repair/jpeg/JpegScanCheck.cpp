@@ -408,3 +408,62 @@ bool RestoreRestartInterval(const QString& strPath)
     const char dri[6] = {char(0xFF), char(0xDD), 0, 4, char(interval >> 8), char(interval & 0xFF)};
     return file.seek(sos) && file.write(dri, 6) == 6 && file.write(rest) == rest.size() && file.flush();
 }
+
+bool RestoreColourTransform(const QString& strPath, JpegByteReader& source)
+{
+    static const uint8_t kAdobeHead[9] = {0xFF, 0xEE, 0x00, 0x0E, 'A', 'd', 'o', 'b', 'e'};
+    int components = 0;
+    bool adobe = false;
+    {
+        JpegInputFile out(QFile::encodeName(strPath).constData());
+        if (!out.Get())
+            return false;
+        JpegByteReader in(out.Get(), out.Size());
+        for (int64_t pos = 2; pos + 4 <= in.Size();) {
+            const uint16_t w = in.Word(pos);
+            if (w == 0xFFFF) {
+                ++pos;
+                continue;
+            }
+            if (in.Byte(pos) != 0xFF || w == kMarkerSOS || in.BE16(pos + 2) < 2)
+                break;
+            const int m = w >> 8;
+            if (m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC && pos + 10 <= in.Size())
+                components = in.Byte(pos + 9);
+            if (w == kMarkerAPP14 && pos + 9 <= in.Size()) {
+                uint8_t head[9];
+                in.Read(pos, head, sizeof head);
+                adobe = adobe || std::memcmp(head + 4, kAdobeHead + 4, 5) == 0;
+            }
+            pos += 2 + in.BE16(pos + 2);
+        }
+    }
+    if (components != 4 || adobe)
+        return false;
+    // Adobe's segment: its name, version 100, two flag words and the
+    // transform (2: YCCK, what libjpeg-based writers make of CMYK by default).
+    uint8_t segment[16] = {0xFF, 0xEE, 0x00, 0x0E, 'A', 'd', 'o', 'b', 'e', 0x00, 0x64, 0, 0, 0, 0, 2};
+    const int64_t limit = std::min<int64_t>(source.Size(), int64_t(4) << 20);
+    std::vector<uint8_t> buf;
+    bool found = false;
+    for (int64_t at = 0; at + 16 <= limit && !found;) {
+        const int64_t take = std::min<int64_t>(limit - at, 1 << 16);
+        buf.resize(size_t(take));
+        source.Read(at, buf.data(), buf.size());
+        for (size_t i = 0; i + 16 <= buf.size(); ++i) {
+            if (buf[i] == 0xFF && std::memcmp(&buf[i], kAdobeHead, sizeof kAdobeHead) == 0) {
+                std::memcpy(segment, &buf[i], sizeof segment);
+                found = true;
+                break;
+            }
+        }
+        // The next block overlaps this one by a segment's length.
+        at += take > 16 ? take - 15 : take;
+    }
+    QFile file(strPath);
+    if (!file.open(QIODevice::ReadWrite) || !file.seek(2))
+        return false;
+    const QByteArray rest = file.readAll();
+    return file.seek(2) && file.write(reinterpret_cast<const char*>(segment), sizeof segment) == qint64(sizeof segment)
+        && file.write(rest) == rest.size() && file.flush();
+}

@@ -93,6 +93,13 @@ int RestartIntervalOfData(const QString& strPath);
 // its scan header; false when it has none to give or it cannot be written.
 bool RestoreRestartInterval(const QString& strPath);
 
+// Gives the four-component (CMYK) photo at strPath the Adobe segment that
+// tells a decoder its colour transform, when the repair left it without one:
+// the source's own where a whole one is left in it, else the form that
+// libjpeg-based writers give CMYK by default (YCCK). False when the photo needs
+// none or it cannot be written.
+bool RestoreColourTransform(const QString& strPath, JpegByteReader& source);
+
 // Table checks of the rebuild: a DQT segment (marker first) that holds an
 // impossible value (a zero quantizer or a bad precision/identifier byte), and
 // a DHT segment whose tables do not fit it or overflow the code space, and

@@ -797,11 +797,6 @@ private slots:
             ++tally.faults;
             tally.faultCases << QStringLiteral("%1: %2").arg(QFileInfo(source).fileName(), fault);
         }
-        // The colours of a CMYK photo need its Adobe segment, which a repair
-        // that leaves the head's segments behind drops.
-        if (!fault.isEmpty() && repaired && source.endsWith(QLatin1String("-cmyk.jpg"))
-            && !AgTest::ReadAll(claimed).contains("Adobe"))
-            QEXPECT_FAIL("", "mended on the metadata branch", Continue);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
