@@ -519,6 +519,12 @@ void TestVideoMp4Rebuild::rebuiltWithReference_data()
         {"mp4v-aac.3gp", "aac", "mp4v", "mp4a", ""},
         // The same beside H.263 pictures.
         {"h263-aac.3gp", "aac", "s263", "mp4a", ""},
+        // A phone's: a picture from its start code to the next, the sound
+        // between split by the number of frames the sample's interleaving
+        // puts there. Pictures of two video packets each (resync markers).
+        {"mp4v-phone.3gp", "aac", "mp4v", "mp4a", ""},
+        {"mp4v-sliced.3gp", "aac", "mp4v", "mp4a", ""},
+        {"h263-phone.3gp", "aac", "s263", "mp4a", ""},
     };
     for (const auto& c : cases)
         for (const char* damage : {"-nomoov", "-cut", "-badmoov"})

@@ -719,6 +719,15 @@ void SplitAacFrames(WindowedSource& f, uint64_t begin, uint64_t end, const Refer
     SplitAacFramesWith(f, begin, end, r, dropLast, shortTail, out, frames, nullptr);
 }
 
+double SplitAacFramesCounted(WindowedSource& f, uint64_t begin, uint64_t end, const ReferenceProfile& r,
+                             uint32_t frames, std::vector<FoundPiece>* pieces)
+{
+    pieces->clear();
+    if (end > f.size() || begin >= end || frames == 0 || r.aacSamplingIndex < 0)
+        return 1e9;
+    return SplitKnownCount(f, begin, end, r, frames, AacStartsIn(f, begin, end, r), pieces);
+}
+
 namespace {
 
 // Reads a source on, byte by byte, through windows of up to 64 KiB.

@@ -70,6 +70,14 @@ void SplitAacFrames(const ByteView& file, uint64_t begin, uint64_t end, const Re
 void SplitAacFrames(WindowedSource& file, uint64_t begin, uint64_t end, const ReferenceProfile& reference,
                     bool dropLast, bool shortTail, ExtractedStreams* out, uint32_t frames = 0);
 
+// Splits [begin, end) into exactly `frames` AAC frames at the sample's frame
+// starts, as the walk splits the sound between two runs of pictures whose
+// number of frames the sample's interleaving gives: the frames in *pieces,
+// and the cost of the split (below 1 when every frame has a size the
+// sample's frames mostly have; 1e9 when none fits).
+double SplitAacFramesCounted(WindowedSource& file, uint64_t begin, uint64_t end, const ReferenceProfile& reference,
+                             uint32_t frames, std::vector<FoundPiece>* pieces);
+
 // The pictures of the recording that the walk left out though their bytes
 // are there: between the units it kept, chains of NAL units, each behind a
 // 4-byte length of at most longest and with a header key that keys holds,
