@@ -446,6 +446,8 @@ private slots:
     void wipedStretchKeepsItsTime_data();
     void wipedStretchKeepsItsTime();
     void cutMovieKeepsWholeSamplesOnly();
+    void variableFrameRateKeepsStep_data();
+    void variableFrameRateKeepsStep();
 };
 
 void TestVideoMp4Rebuild::initTestCase()
@@ -1587,6 +1589,45 @@ void TestVideoMp4Rebuild::cutMovieKeepsWholeSamplesOnly()
     const QList<QByteArray> want = DecodeOnce(original, PictureHashes).pictures;
     QVERIFY(decode.pictures.size() > want.size() / 2 && decode.pictures.size() < want.size());
     QVERIFY(decode.pictures == want.mid(0, decode.pictures.size()));
+}
+
+void TestVideoMp4Rebuild::variableFrameRateKeepsStep_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("no movie box") << "-nomoov";
+    QTest::newRow("cut in half") << "-cut";
+}
+
+// Pictures taken at a variable rate, two stretches of 0.72 s without one:
+// the AAC frames stored between two pictures tell how long the first lasts,
+// so that every picture and every sound packet of the rebuilt movie plays
+// within one picture's time of when it played in the original.
+void TestVideoMp4Rebuild::variableFrameRateKeepsStep()
+{
+    QFETCH(QString, damage);
+    const QString original = Fixtures() + QStringLiteral("/avc-aac-vfr.mp4");
+    QTemporaryDir dir;
+    const Repair r = RunProbe(Fixtures() + QStringLiteral("/avc-aac-vfr") + damage + QStringLiteral(".mp4"),
+                              dir.filePath(QStringLiteral("saved")), Fixtures() + QStringLiteral("/avc-aac-vfr-ref.mp4"));
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    const double picture = 6.0 / 179 + 0.001; // the clip's rate, 179/6 a second
+    for (const char* map : {"0:v", "0:a"}) {
+        const bool sound = map[2] == 'a';
+        const auto want = TimedHashes(original, QLatin1String(map), sound);
+        const auto got = TimedHashes(r.output, QLatin1String(map), sound);
+        QVERIFY(got.size() > want.size() / 3);
+        int at = 0;
+        for (const auto& g : got) {
+            while (at < want.size() && want[at].first != g.first)
+                ++at;
+            QVERIFY2(at < want.size(), "a frame the original lacks, or out of order");
+            QVERIFY2(std::abs(g.second - want[at].second) <= picture,
+                     qPrintable(QStringLiteral("%1: a frame at %2 s, in the original at %3 s")
+                                    .arg(QLatin1String(map))
+                                    .arg(g.second)
+                                    .arg(want[at].second)));
+        }
+    }
 }
 
 } // namespace tst_video_mp4_rebuild

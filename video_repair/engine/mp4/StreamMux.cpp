@@ -281,6 +281,42 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
         }
     }
     std::stable_sort(blocks.begin(), blocks.end(), [](const Block& a, const Block& b) { return a.offset < b.offset; });
+    // Variable frame rate (a phone in low light): where the recording
+    // interleaves its pictures with the AAC frames as the sample does, many
+    // more frames between two pictures than the sample's interleaving puts
+    // there (a picture's time and more) are sound that went on while no
+    // picture was taken. The picture before lasts until the next one, in
+    // whole pictures, so that picture and sound stay in step. (A slow
+    // drift, a frame or so at a time, is left as it is.)
+    if (aac && withSound && r.soundTimeline && r.timelineVideoStep > 0 && r.timelineSoundStep > 0) {
+        const int64_t V = r.timelineVideoStep, S = r.timelineSoundStep;
+        int64_t frames = 0, framesAtPrevious = 0; // sound frames stored so far
+        int64_t pictureSlots = 0, slotsAtPrevious = 0; // video samples before, lost ones counted
+        Block* previous = nullptr;
+        for (Block& b : blocks) {
+            // (The frames a wiped stretch took are not counted: the pictures
+            // on both sides of it are not compared.)
+            if (b.track == 2) {
+                ++frames;
+                continue;
+            }
+            if (previous) {
+                const int64_t expected = SoundFramesBefore(r, pictureSlots, true) - SoundFramesBefore(r, slotsAtPrevious, false);
+                const int64_t excess = (frames - framesAtPrevious) - expected;
+                if (excess >= 3) {
+                    const int64_t add = (excess * S + V / 2) / V;
+                    if (add > 0) {
+                        previous->lostAfter += uint32_t(std::min<int64_t>(add, 1 << 24));
+                        pictureSlots += add;
+                    }
+                }
+            }
+            previous = &b;
+            framesAtPrevious = frames;
+            slotsAtPrevious = pictureSlots;
+            pictureSlots += 1 + int64_t(b.lostAfter);
+        }
+    }
     return true;
 }
 
