@@ -300,13 +300,14 @@ std::vector<IndexedPiece> IndexPicturesWithAac(const Bytes& f, const ReferencePr
                                    std::vector<FoundPiece>* found) {
         uint64_t best = e;
         *bestCost = 1;
-        if (k < 1 || k > 64)
+        if (k < 1 || k > 16)
             return best;
         const uint64_t least = uint64_t(k) * std::max<uint64_t>(1, ref.minSoundFrame / 2);
         const uint64_t most = uint64_t(k) * longest;
         if (e < s + smallest + least)
             return best;
-        for (uint64_t c = std::max(s + smallest, e > most ? e - most : 0); c + least <= e; ++c) {
+        int tries = 0; // places that look like a frame start, a few dozen at most
+        for (uint64_t c = std::max(s + smallest, e > most ? e - most : 0); c + least <= e && tries < kTries; ++c) {
             if (stop && *stop)
                 return e;
             const unsigned char* head = f.at(c, std::min<uint64_t>(64, e - c));
@@ -315,6 +316,7 @@ std::vector<IndexedPiece> IndexPicturesWithAac(const Bytes& f, const ReferencePr
             const bool shape = shaped(c, true);
             if (!shape && !AacFrameSyntaxFits(ref, head, std::min<uint64_t>(64, e - c)))
                 continue;
+            ++tries;
             std::vector<FoundPiece> pieces;
             double cost = SplitAacFramesCounted(f.source(), c, e, ref, uint32_t(k), &pieces);
             if (cost >= 1)
