@@ -441,6 +441,13 @@ private slots:
     void picturesSplitDuringTheWalk();
     void shortestPeriodOfStretches_data();
     void shortestPeriodOfStretches();
+    void otherTracksAreNamedNotRebuilt_data();
+    void otherTracksAreNamedNotRebuilt();
+    void wipedStretchKeepsItsTime_data();
+    void wipedStretchKeepsItsTime();
+    void cutMovieKeepsWholeSamplesOnly();
+    void variableFrameRateKeepsStep_data();
+    void variableFrameRateKeepsStep();
 };
 
 void TestVideoMp4Rebuild::initTestCase()
@@ -487,6 +494,9 @@ void TestVideoMp4Rebuild::rebuiltWithReference_data()
         {"avc-aac-gop.mp4", "aac", "avc1", "mp4a", ""},
         // Camera-like: B pictures at 4 Mb/s.
         {"avc-bf-aac.mp4", "aac", "avc1", "mp4a", ""},
+        // A text track's lines between the pictures and the sound frames:
+        // neither pictures nor sound (the text track is not rebuilt).
+        {"avc-aac-text.mp4", "aac", "avc1", "mp4a", ""},
         {"avc-sowt.mov", "pcm", "avc1", "sowt", ""},
         {"avc-twos.mov", "pcm", "avc1", "twos", ""},
         // Pictures that open with an access unit delimiter, "twos" sound
@@ -511,6 +521,12 @@ void TestVideoMp4Rebuild::rebuiltWithReference_data()
         {"mp4v-aac.3gp", "aac", "mp4v", "mp4a", ""},
         // The same beside H.263 pictures.
         {"h263-aac.3gp", "aac", "s263", "mp4a", ""},
+        // A phone's: a picture from its start code to the next, the sound
+        // between split by the number of frames the sample's interleaving
+        // puts there. Pictures of two video packets each (resync markers).
+        {"mp4v-phone.3gp", "aac", "mp4v", "mp4a", ""},
+        {"mp4v-sliced.3gp", "aac", "mp4v", "mp4a", ""},
+        {"h263-phone.3gp", "aac", "s263", "mp4a", ""},
     };
     for (const auto& c : cases)
         for (const char* damage : {"-nomoov", "-cut", "-badmoov"})
@@ -1263,6 +1279,10 @@ void TestVideoMp4Rebuild::mediaCopiedAheadMatchesACopyAfterTheWalk_data()
     QTest::newRow("HEVC, cut") << "hevc-aac-cut.mp4"
                                << "hevc-aac-ref.mp4"
                                << "";
+    // Walked again without the text track's lines, read in windows.
+    QTest::newRow("text track") << "avc-aac-text-nomoov.mp4"
+                                << "avc-aac-text-ref.mp4"
+                                << "";
 }
 
 // A damaged file the kernel copies from has its media data copied ahead
@@ -1427,6 +1447,187 @@ void TestVideoMp4Rebuild::shortestPeriodOfStretches()
             }
     }
     QCOMPARE(qint64(ShortestPeriod(b, n)), period);
+}
+
+void TestVideoMp4Rebuild::otherTracksAreNamedNotRebuilt_data()
+{
+    QTest::addColumn<QString>("damaged");
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<QStringList>("notRebuilt"); // handler/format
+    QTest::newRow("a text track") << "avc-aac-text-nomoov.mp4"
+                                  << "avc-aac-text-ref.mp4" << QStringList{QStringLiteral("sbtl/tx3g")};
+    QTest::newRow("pictures and sound alone") << "avc-aac-nomoov.mp4"
+                                              << "avc-aac-ref.mp4" << QStringList();
+}
+
+// The rebuild says which tracks of the sample it did not rebuild (those
+// that are neither its pictures nor its sound), and leaves their samples
+// out of the pictures and the sound.
+void TestVideoMp4Rebuild::otherTracksAreNamedNotRebuilt()
+{
+    QFETCH(QString, damaged);
+    QFETCH(QString, reference);
+    QFETCH(QStringList, notRebuilt);
+    const QByteArray d = ReadAll(Fixtures() + QLatin1Char('/') + damaged);
+    const QByteArray sample = ReadAll(Fixtures() + QLatin1Char('/') + reference);
+    QTemporaryDir dir;
+    const RebuildResult r = RebuildWithReference(
+        ByteView{reinterpret_cast<const unsigned char*>(d.constData()), uint64_t(d.size())},
+        ByteView{reinterpret_cast<const unsigned char*>(sample.constData()), uint64_t(sample.size())},
+        dir.filePath(QStringLiteral("out.mp4")), false, nullptr);
+    QVERIFY2(r.ok, qPrintable(r.reason));
+    QStringList named;
+    for (const UnrebuiltTrack& t : r.notRebuilt)
+        named << QString::fromLatin1(t.handler + '/' + t.format);
+    QCOMPARE(named, notRebuilt);
+}
+
+namespace {
+
+// The frames of one stream as framemd5 gives them: hash and time (seconds).
+QList<QPair<QByteArray, double>> TimedHashes(const QString& file, const QString& map, bool copy)
+{
+    QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"),
+                     file, QStringLiteral("-map"), map};
+    args << (copy ? QStringList{QStringLiteral("-c"), QStringLiteral("copy")}
+                  : QStringList{QStringLiteral("-fps_mode"), QStringLiteral("passthrough")});
+    args << QStringLiteral("-f") << QStringLiteral("framemd5") << QStringLiteral("-");
+    const ProcessResult p = Run(QStringLiteral("ffmpeg"), args);
+    QList<QPair<QByteArray, double>> out;
+    double tb = 0;
+    for (const QByteArray& line : p.out.split('\n')) {
+        if (line.startsWith("#tb")) {
+            const QList<QByteArray> r = line.split(':').value(1).trimmed().split('/');
+            tb = r.size() == 2 && r[1].toDouble() > 0 ? r[0].toDouble() / r[1].toDouble() : 0;
+        }
+        const QList<QByteArray> f = line.split(',');
+        if (line.startsWith('#') || f.size() < 6)
+            continue;
+        out.append({f[5].trimmed(), f[2].trimmed().toDouble() * tb});
+    }
+    return out;
+}
+
+} // namespace
+
+void TestVideoMp4Rebuild::wipedStretchKeepsItsTime_data()
+{
+    QTest::addColumn<QString>("original");
+    // HEVC with a key picture every second, the stretch over one of them.
+    QTest::newRow("HEVC + AAC") << "hevc-aac-gop.mp4";
+    // H.264, one key picture: the pictures after the stretch need it.
+    QTest::newRow("H.264 + AAC + text") << "avc-aac-text.mp4";
+}
+
+// 16 KiB zeroed two fifths into the media data of a recording without its
+// movie box: the pictures and sound frames the zeros broke are left out,
+// and so are the pictures after them up to the next key picture (they need
+// what was lost); every picture kept decodes to the original's without a
+// complaint, every sound packet is the original's, and what follows the
+// stretch keeps its time (the stretch lasted as long as its bytes took at
+// the recording's rate: within a few pictures), so the movie lasts about as
+// long as the original.
+void TestVideoMp4Rebuild::wipedStretchKeepsItsTime()
+{
+    QFETCH(QString, original);
+    const QFileInfo info(Fixtures() + QLatin1Char('/') + original);
+    const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
+    QByteArray d = ReadAll(base + QStringLiteral("-nomoov.mp4"));
+    const int body = d.indexOf("mdat") + 4, n = d.size() - body;
+    QVERIFY(body > 4 && n > 60000);
+    d.replace(body + n / 5 * 2, 16384, QByteArray(16384, '\0'));
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath(QStringLiteral("wiped.mp4"));
+    QVERIFY(WriteAll(damaged, d));
+    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), base + QStringLiteral("-ref.mp4"));
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    const Decoded decode = DecodeOnce(r.output, Complaints);
+    QVERIFY2(decode.run.exitCode == 0 && decode.run.err.trimmed().isEmpty(), decode.run.err.constData());
+    const double tolerance = 0.3; // seconds: a few pictures
+    for (const char* map : {"0:v", "0:a"}) {
+        const bool sound = map[2] == 'a';
+        const auto want = TimedHashes(info.filePath(), QLatin1String(map), sound);
+        const auto got = TimedHashes(r.output, QLatin1String(map), sound);
+        QVERIFY(!want.isEmpty());
+        QVERIFY2(got.size() >= want.size() / 3 && got.size() < want.size(),
+                 qPrintable(QStringLiteral("%1 of %2 frames of %3").arg(got.size()).arg(want.size()).arg(map)));
+        // In order, each one of the original's at about its time.
+        int at = 0;
+        for (const auto& g : got) {
+            while (at < want.size() && want[at].first != g.first)
+                ++at;
+            QVERIFY2(at < want.size(), qPrintable(QStringLiteral("a frame of %1 the original lacks, or out of order")
+                                                      .arg(QLatin1String(map))));
+            QVERIFY2(std::abs(g.second - want[at].second) <= tolerance,
+                     qPrintable(QStringLiteral("%1: a frame at %2 s, in the original at %3 s")
+                                    .arg(QLatin1String(map))
+                                    .arg(g.second)
+                                    .arg(want[at].second)));
+        }
+    }
+    const double was = TimesOf(info.filePath()).duration.toDouble(), after = TimesOf(r.output).duration.toDouble();
+    QVERIFY2(std::abs(after - was) <= tolerance, qPrintable(QStringLiteral("%1 s, the original %2 s").arg(after).arg(was)));
+}
+
+// A recording whose movie box comes first, cut at 90 %: its own movie box
+// lists samples the file no longer holds whole; the last one, cut off, is
+// left out, and what is kept decodes without a complaint to the original's
+// pictures.
+void TestVideoMp4Rebuild::cutMovieKeepsWholeSamplesOnly()
+{
+    const QString original = Fixtures() + QStringLiteral("/avc-aac-gop-faststart.mp4");
+    const QByteArray d = ReadAll(original);
+    QVERIFY(d.indexOf("moov") < d.indexOf("mdat"));
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath(QStringLiteral("cut.mp4"));
+    QVERIFY(WriteAll(damaged, d.left(d.size() / 10 * 9)));
+    const ProcessResult p = Run(Probe(), {QStringLiteral("repair"), damaged, dir.filePath(QStringLiteral("saved"))});
+    QVERIFY2(p.exitCode == 0, p.err.constData());
+    const QString out = dir.filePath(QStringLiteral("saved/cut.mp4"));
+    const Decoded decode = DecodeOnce(out, Complaints | PictureHashes);
+    QVERIFY2(decode.run.exitCode == 0 && decode.run.err.trimmed().isEmpty(), decode.run.err.constData());
+    const QList<QByteArray> want = DecodeOnce(original, PictureHashes).pictures;
+    QVERIFY(decode.pictures.size() > want.size() / 2 && decode.pictures.size() < want.size());
+    QVERIFY(decode.pictures == want.mid(0, decode.pictures.size()));
+}
+
+void TestVideoMp4Rebuild::variableFrameRateKeepsStep_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("no movie box") << "-nomoov";
+    QTest::newRow("cut in half") << "-cut";
+}
+
+// Pictures taken at a variable rate, two stretches of 0.72 s without one:
+// the AAC frames stored between two pictures tell how long the first lasts,
+// so that every picture and every sound packet of the rebuilt movie plays
+// within one picture's time of when it played in the original.
+void TestVideoMp4Rebuild::variableFrameRateKeepsStep()
+{
+    QFETCH(QString, damage);
+    const QString original = Fixtures() + QStringLiteral("/avc-aac-vfr.mp4");
+    QTemporaryDir dir;
+    const Repair r = RunProbe(Fixtures() + QStringLiteral("/avc-aac-vfr") + damage + QStringLiteral(".mp4"),
+                              dir.filePath(QStringLiteral("saved")), Fixtures() + QStringLiteral("/avc-aac-vfr-ref.mp4"));
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    const double picture = 6.0 / 179 + 0.001; // the clip's rate, 179/6 a second
+    for (const char* map : {"0:v", "0:a"}) {
+        const bool sound = map[2] == 'a';
+        const auto want = TimedHashes(original, QLatin1String(map), sound);
+        const auto got = TimedHashes(r.output, QLatin1String(map), sound);
+        QVERIFY(got.size() > want.size() / 3);
+        int at = 0;
+        for (const auto& g : got) {
+            while (at < want.size() && want[at].first != g.first)
+                ++at;
+            QVERIFY2(at < want.size(), "a frame the original lacks, or out of order");
+            QVERIFY2(std::abs(g.second - want[at].second) <= picture,
+                     qPrintable(QStringLiteral("%1: a frame at %2 s, in the original at %3 s")
+                                    .arg(QLatin1String(map))
+                                    .arg(g.second)
+                                    .arg(want[at].second)));
+        }
+    }
 }
 
 } // namespace tst_video_mp4_rebuild

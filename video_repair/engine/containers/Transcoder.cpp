@@ -67,7 +67,10 @@ FfmpegResult RunFfmpeg(const QStringList& args, const QString& output, int timeo
 FfmpegResult RemuxWithMovieBoxFirst(const QString& input, const QString& output, const std::atomic<bool>* stop)
 {
     // "file:" keeps a name that begins with a protocol or a dash from being read as one.
-    return RunFfmpeg({QStringLiteral("-i"), QStringLiteral("file:") + input, QStringLiteral("-map"),
+    // A sample the file does not hold whole (a cut recording's last) is read
+    // short and marked corrupt: it is left out, not kept cut off.
+    return RunFfmpeg({QStringLiteral("-fflags"), QStringLiteral("+discardcorrupt"), QStringLiteral("-i"),
+                      QStringLiteral("file:") + input, QStringLiteral("-map"),
                       QStringLiteral("0"), QStringLiteral("-c"), QStringLiteral("copy"), QStringLiteral("-movflags"),
                       QStringLiteral("+faststart"), QStringLiteral("file:") + output},
                      output, kRemuxTimeoutMs, stop);

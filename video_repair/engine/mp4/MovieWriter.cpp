@@ -191,6 +191,21 @@ QVector<QPair<uint32_t, uint32_t>> Runs(uint64_t count, uint32_t delta)
     return runs;
 }
 
+// The runs of equal durations, one per 32-bit count (one run of the delta
+// when there are none).
+QVector<QPair<uint32_t, uint32_t>> DurationRuns(const QVector<uint32_t>& durations, uint32_t delta)
+{
+    if (durations.isEmpty())
+        return Runs(0, delta);
+    QVector<QPair<uint32_t, uint32_t>> runs;
+    for (uint32_t t : durations) {
+        if (runs.isEmpty() || runs.last().second != t || runs.last().first == std::numeric_limits<uint32_t>::max())
+            runs.append({0, t});
+        ++runs.last().first;
+    }
+    return runs;
+}
+
 // Sample-to-chunk entries for chunks of the given sample counts, an entry
 // where the count changes.
 QByteArray SampleToChunk(const QVector<uint32_t>& perChunk)
@@ -322,7 +337,7 @@ MovieBoxResult WriteMovieBox(const QVector<RebuiltSample>& samples, uint64_t med
 
     // Chunks: runs of one kind; PCM sound lines each a chunk of their own
     // (a line need not end on a frame, and the next one starts where it ends).
-    QVector<uint32_t> videoSizes, soundSizes, videoPerChunk, soundPerChunk;
+    QVector<uint32_t> videoSizes, soundSizes, videoPerChunk, soundPerChunk, videoDurations, soundDurations;
     QVector<uint64_t> videoChunks, soundChunks;
     uint64_t at = mediaStart;
     uint64_t pcmFrames = 0;
@@ -336,6 +351,7 @@ MovieBoxResult WriteMovieBox(const QVector<RebuiltSample>& samples, uint64_t med
             }
             ++videoPerChunk.last();
             videoSizes.append(s.size);
+            videoDurations.append(s.duration ? s.duration : d.videoSampleDelta);
         } else if (pcm) {
             soundLines = true;
             const uint32_t frames = frameBytes ? s.size / frameBytes : 0;
@@ -351,6 +367,7 @@ MovieBoxResult WriteMovieBox(const QVector<RebuiltSample>& samples, uint64_t med
             }
             ++soundPerChunk.last();
             soundSizes.append(s.size);
+            soundDurations.append(s.duration);
         }
         previous = s.sound ? 1 : 0;
         at += s.size;
@@ -366,8 +383,10 @@ MovieBoxResult WriteMovieBox(const QVector<RebuiltSample>& samples, uint64_t med
     r.videoSamples = uint64_t(videoSizes.size());
 
     // Video track.
-    const uint64_t videoDuration = r.videoSamples * d.videoSampleDelta;
-    QByteArray stbl = d.videoSampleDescription + TimeToSample(Runs(r.videoSamples, d.videoSampleDelta));
+    uint64_t videoDuration = 0;
+    for (uint32_t t : videoDurations)
+        videoDuration += t;
+    QByteArray stbl = d.videoSampleDescription + TimeToSample(DurationRuns(videoDurations, d.videoSampleDelta));
     QVector<uint32_t> ctts;
     if (!videoOffsets)
         ctts = CompositionOffsets(d, r.videoSamples);
@@ -400,8 +419,11 @@ MovieBoxResult WriteMovieBox(const QVector<RebuiltSample>& samples, uint64_t med
     // earliest composition time (the delay the composition offsets give
     // the pictures decoded first).
     uint64_t firstShown = ctts.isEmpty() ? 0 : std::numeric_limits<uint64_t>::max();
-    for (int i = 0; i < ctts.size(); ++i)
-        firstShown = std::min(firstShown, uint64_t(i) * d.videoSampleDelta + ctts[i]);
+    uint64_t decoded = 0;
+    for (int i = 0; i < ctts.size(); ++i) {
+        firstShown = std::min(firstShown, decoded + ctts[i]);
+        decoded += videoDurations[i];
+    }
     const QByteArray videoTrack =
         MovieWriterTrack(1, videoDelay + videoDuration, d.frameWidth, d.frameHeight, &firstShown, d.videoTimeScale,
                          videoDuration, true, MakeBox("stbl", stbl), videoDelay);
@@ -425,8 +447,11 @@ MovieBoxResult WriteMovieBox(const QVector<RebuiltSample>& samples, uint64_t med
         } else {
             const uint32_t delta = d.soundFrameDuration ? d.soundFrameDuration : 1024;
             r.soundSamples = uint64_t(soundSizes.size());
-            soundDuration = r.soundSamples * delta;
-            table += TimeToSample(Runs(r.soundSamples, delta));
+            for (uint32_t& t : soundDurations) {
+                t = t ? t : delta;
+                soundDuration += t;
+            }
+            table += TimeToSample(DurationRuns(soundDurations, delta));
             MovieWriterBe32(sz, 0);
             MovieWriterBe32(sz, uint32_t(soundSizes.size()));
             for (uint32_t s : soundSizes)

@@ -19,6 +19,9 @@ namespace video_engine {
 struct RebuiltSample {
     bool sound = false;
     uint32_t size = 0;
+    // How long it lasts, in its track's time scale; 0: the sample video's
+    // sample delta (AAC and video samples; PCM lasts by its bytes).
+    uint32_t duration = 0;
 };
 
 struct MovieBoxResult {

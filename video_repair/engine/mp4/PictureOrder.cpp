@@ -355,6 +355,17 @@ void PictureOrder::FirstSlice(const unsigned char* nal, uint64_t n)
     }
 }
 
+int64_t PictureOrder::CountWrap() const
+{
+    int64_t wrap = 0;
+    const auto least = [&wrap](int64_t w) { wrap = wrap == 0 ? w : std::min(wrap, w); };
+    for (const H264Sps& s : m_h264Sps)
+        least(s.pocType == 0 ? int64_t(1) << s.log2MaxPocLsb : int64_t(2) << s.log2MaxFrameNum);
+    for (const HevcSps& s : m_hevcSps)
+        least(int64_t(1) << s.log2MaxPocLsb);
+    return wrap;
+}
+
 std::vector<uint32_t> PictureOrder::PresentationIndex(uint32_t* delay) const
 {
     const size_t n = m_poc.size();

@@ -25,6 +25,13 @@ public:
     // that keeps every presentation time at or after its decode time).
     std::vector<uint32_t> PresentationIndex(uint32_t* delay) const;
     int AccessUnits() const { return int(m_poc.size()); }
+    // Access unit i's picture order count and its epoch (counted anew at
+    // each IDR picture).
+    int64_t Count(size_t i) const { return i < m_poc.size() ? m_poc[i] : 0; }
+    uint32_t Epoch(size_t i) const { return i < m_epoch.size() ? m_epoch[i] : ~0u; }
+    // The span of counts after which the coded count repeats (the least of
+    // the parameter sets read); 0 when none was read.
+    int64_t CountWrap() const;
 
 private:
     struct H264Sps {

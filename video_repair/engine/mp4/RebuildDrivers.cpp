@@ -75,6 +75,8 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
     };
     RebuildResult res;
     const ReferenceProfile ref = LearnReference(sample, stop);
+    for (const OtherTrack& t : ref.otherTracks)
+        res.notRebuilt.push_back({t.handler, t.format});
     done(5);
     if (ref.video == VideoKind::Other) {
         // These codecs are indexed into the log for the rebuild from the log.
@@ -161,19 +163,39 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
     if (!indexMode)
         precopy = std::make_unique<MediaPrecopy>(damaged, output);
     // The pictures are split off the units as the walk finds them.
-    PictureSplit split(ref);
+    std::unique_ptr<PictureSplit> split;
     // The NAL headers the recording's own units show, and their longest
     // length: what its pictures look like where the walk left some out.
-    std::vector<bool> ownKeys = ref.headerKeys;
-    uint64_t longestUnit = ref.maxNalSize;
-    const ExtractedStreams streams = ExtractStreams(
-        damaged, ref, stop, [&split, &ref, &ownKeys, &longestUnit](WindowedSource& f, const FoundPiece& unit) {
-            split.Add(f, unit);
-            const ByteView h = f.window(unit.offset + 4, 2);
+    std::vector<bool> ownKeys;
+    uint64_t longestUnit = 0;
+    const auto walk = [&](WindowedSource& f) {
+        split = std::make_unique<PictureSplit>(ref);
+        ownKeys = ref.headerKeys;
+        longestUnit = ref.maxNalSize;
+        return ExtractStreams(f, ref, stop, [&split, &ref, &ownKeys, &longestUnit](WindowedSource& w, const FoundPiece& unit) {
+            split->Add(w, unit);
+            const ByteView h = w.window(unit.offset + 4, 2);
             if (h.size == 2)
                 ownKeys[ref.HeaderKey(h.data)] = true;
             longestUnit = std::max<uint64_t>(longestUnit, unit.length);
         });
+    };
+    ExtractedStreams streams = walk(damaged);
+    // Text samples between the pictures and the sound: the file is walked
+    // again without them, so that the units and frames around them lie back
+    // to back; what is kept maps back to the file's places.
+    std::unique_ptr<SourceWithout> without;
+    if (!streams.otherSamples.empty() && !(stop && *stop)) {
+        const size_t others = streams.otherSamples.size();
+        without = std::make_unique<SourceWithout>(damaged, streams.otherSamples);
+        streams = walk(*without);
+        res.log += QStringLiteral("%1 samples of the reference's other tracks were left out\r\n").arg(others);
+    }
+    WindowedSource& media = without ? static_cast<WindowedSource&>(*without) : damaged;
+    // The file's pieces of [offset, offset + length) of what was walked.
+    const auto filePieces = [&](uint64_t offset, uint64_t length) {
+        return without ? without->FilePieces(offset, length) : std::vector<FoundPiece>{{offset, length}};
+    };
     done(40);
     if (stop && *stop) {
         res.reason = QStringLiteral("stopped");
@@ -200,7 +222,7 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         // overwritten stretches hold no such chains, and what is left around
         // them is still rebuilt.)
         const uint64_t gap = std::max<uint64_t>(4096, uint64_t(ref.maxSoundFrame) * 8);
-        const MissedUnits missed = UnitsLeftOut(damaged, streams, ref, ownKeys, longestUnit * 2, gap, stop);
+        const MissedUnits missed = UnitsLeftOut(media, streams, ref, ownKeys, longestUnit * 2, gap, stop);
         if (missed.units * 10 > missed.units + streams.nalUnits.size()) {
             res.reason = QStringLiteral("%1 of %2 picture units do not fit the reference (other camera or settings)")
                              .arg(missed.units)
@@ -214,7 +236,14 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
     if (indexMode) {
         // The index mode: the units and the sound found go into the log as
         // index lines, and the movie is rebuilt from the log.
-        res.unitLines = UnitIndexOf(streams.nalUnits, streams.sound);
+        const auto inFile = [&](const std::vector<FoundPiece>& pieces) {
+            std::vector<FoundPiece> out;
+            for (const FoundPiece& p : pieces)
+                for (const FoundPiece& q : filePieces(p.offset, p.length))
+                    out.push_back(q);
+            return out;
+        };
+        res.unitLines = UnitIndexOf(inFile(streams.nalUnits), inFile(streams.sound));
         res.rebuildFromLog = true;
         res.log += QStringLiteral("The NAL units and sound pieces were indexed into the log\r\n");
         done(60);
@@ -227,7 +256,7 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
     StreamPlan plan;
     {
         QString why;
-        if (!PlanStreams(split, streams, ref, &plan, &counts, &why)) {
+        if (!PlanStreams(*split, streams, ref, &plan, &counts, &why)) {
             res.reason = why;
             return res;
         }
@@ -245,18 +274,24 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         if (b.track == 1) {
             uint64_t size = 0;
             for (uint32_t i = b.first; i < b.first + b.count; ++i) {
-                kept.append({UnitIndexEntry::Video, streams.nalUnits[i].offset, streams.nalUnits[i].length});
+                for (const FoundPiece& piece : filePieces(streams.nalUnits[i].offset, streams.nalUnits[i].length))
+                    kept.append({UnitIndexEntry::Video, piece.offset, piece.length});
                 size += streams.nalUnits[i].length;
             }
             if (size > std::numeric_limits<uint32_t>::max()) {
                 res.reason = QStringLiteral("a picture of more than 4 GiB was found");
                 return res;
             }
-            samples.samples.append({false, uint32_t(size)});
+            samples.samples.append({false, uint32_t(size), b.lostAfter ? uint32_t(std::min<uint64_t>(
+                                                                 uint64_t(b.lostAfter + 1) * d.videoSampleDelta, UINT32_MAX))
+                                                           : 0});
             places.push_back(b.place);
         } else {
-            kept.append({UnitIndexEntry::Sound, streams.sound[b.first].offset, streams.sound[b.first].length});
-            samples.samples.append({true, uint32_t(streams.sound[b.first].length)});
+            for (const FoundPiece& piece : filePieces(streams.sound[b.first].offset, streams.sound[b.first].length))
+                kept.append({UnitIndexEntry::Sound, piece.offset, piece.length});
+            const uint64_t frame = d.soundFrameDuration ? d.soundFrameDuration : 1024;
+            samples.samples.append({true, uint32_t(streams.sound[b.first].length),
+                                    b.lostAfter ? uint32_t(std::min<uint64_t>((b.lostAfter + 1) * frame, UINT32_MAX)) : 0});
         }
     }
     {

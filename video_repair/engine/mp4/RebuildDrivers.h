@@ -17,6 +17,12 @@
 
 namespace video_engine {
 
+// A track of the reference video that the rebuilt movie does not hold.
+struct UnrebuiltTrack {
+    QByteArray handler; // its media handler ("text", "tmcd", "meta", ...)
+    QByteArray format;  // its sample entry's code ("tx3g", ...)
+};
+
 struct RebuildResult {
     bool ok = false;
     QString reason; // why not, in words
@@ -30,6 +36,9 @@ struct RebuildResult {
     // units, the sound between runs, zero stretches), for the log.
     QVector<UnitIndexEntry> unitLines;
     bool rebuildFromLog = false;
+    // The reference's tracks that are neither its picture track nor its
+    // sound track: none of them is rebuilt (the status names them).
+    std::vector<UnrebuiltTrack> notRebuilt;
 };
 
 struct RebuildOptions {

@@ -74,6 +74,20 @@ bool BeginsPicture(const ReferenceProfile& r, const unsigned char* h)
     return type < 32 && (h[2] & 0x80);
 }
 
+// The media regions a walk covers: the file's, or, for the file with
+// pieces taken out, the file's in its places.
+std::vector<MediaRegion> RegionsToWalk(WindowedSource& f)
+{
+    if (const auto* without = dynamic_cast<const SourceWithout*>(&f))
+        return without->Regions();
+    return FindMediaRegions(f);
+}
+
+bool HasTextTrack(const ReferenceProfile& r)
+{
+    return std::any_of(r.otherTracks.begin(), r.otherTracks.end(), [](const OtherTrack& t) { return t.text; });
+}
+
 class Walker {
 public:
     Walker(WindowedSource& f, const MediaRegion& region, const ReferenceProfile& r)
@@ -119,6 +133,36 @@ public:
         const uint64_t n = Be32At(b);
         return n > m_end - p - 4 && n <= m_knownCap && m_r.headerKeys[m_r.HeaderKey(b + 4)];
     }
+    // A text sample of the reference's other tracks at p followed by what
+    // may follow one: a unit, a sound frame, a box, another text sample or
+    // the end; its length in *len.
+    bool OtherSampleAt(uint64_t p, uint64_t* len) const
+    {
+        if (!m_text)
+            return false;
+        const uint64_t n = TextSampleAt(m_f, p, m_end, m_r);
+        if (n == 0)
+            return false;
+        const uint64_t q = p + n;
+        uint64_t next = 0;
+        bool follows = false;
+        if (n == 2) {
+            // No text: believed before a line of text, at the end, or
+            // before a unit or a sound frame where none begins at p itself.
+            follows = q == m_end || (TextSampleAt(m_f, q, m_end, m_r) > 2 && OtherSampleAt(q, &next))
+                      || (!SoundStart(p) && (Unit(q, &next) || SoundStart(q)));
+        } else {
+            follows = q == m_end || KnownTopLevelBox(m_f, q) || Unit(q, &next) || SoundStart(q)
+                      || TextSampleAt(m_f, q, m_end, m_r) != 0;
+        }
+        if (!follows)
+            return false;
+        *len = n;
+        return true;
+    }
+    // Where the last text sample found ends: a run may start there as it
+    // does after a sound frame.
+    uint64_t m_afterOther = ~uint64_t(0);
     // Where the last PCM run of a cut recording ends: at a unit that begins
     // whole chunks on and runs past the end.
     uint64_t CutSoundEnd(uint64_t s) const
@@ -134,9 +178,12 @@ public:
     // cut went through); the end of the media data when there is none.
     uint64_t CutAacEnd(uint64_t s) const
     {
-        for (uint64_t c = s + 1; c + 7 <= m_end; ++c)
-            if (CutUnit(c) && AacFrameEndsBefore(m_f, c))
-                return c;
+        // Sound bytes pass for a cut unit behind the end of a frame now and
+        // then: first a unit no longer than the sample's pictures allow.
+        for (const bool likely : {true, false})
+            for (uint64_t c = s + 1; c + 7 <= m_end; ++c)
+                if (CutUnit(c) && AacFrameEndsBefore(m_f, c) && (!likely || Be32At(Head(c)) <= 2 * m_unknownCap))
+                    return c;
         return m_end;
     }
     // A unit whose group the sample did not show (a frame number it never
@@ -172,7 +219,7 @@ public:
             return true;
         const uint64_t q = p + 4 + *len;
         uint64_t n = 0, at = 0;
-        if (q == m_end || KnownTopLevelBox(m_f, q) || Unit(q, &n) || SoundStart(q))
+        if (q == m_end || KnownTopLevelBox(m_f, q) || Unit(q, &n) || SoundStart(q) || OtherSampleAt(q, &at))
             return true;
         if (m_r.sound != SoundKind::PcmLittle && m_r.sound != SoundKind::PcmBig)
             return false;
@@ -189,12 +236,12 @@ public:
         if (!Unit(p, &n))
             return false;
         // A picture after AAC sound follows the end of a frame.
-        if (afterAac && !AacFrameEndsBefore(m_f, p))
+        if (afterAac && !AacFrameEndsBefore(m_f, p) && p != m_afterOther)
             return false;
         *len = n;
         const uint64_t q = p + 4 + n;
         uint64_t next = 0;
-        if (q == m_end || KnownTopLevelBox(m_f, q) || Unit(q, &next) || SoundStart(q))
+        if (q == m_end || KnownTopLevelBox(m_f, q) || Unit(q, &next) || SoundStart(q) || OtherSampleAt(q, &next))
             return true;
         // PCM cannot be told from its bytes: only a unit the sample showed.
         return KnownGroup(p);
@@ -284,6 +331,7 @@ private:
     bool m_cut = false;
     const ReferenceProfile& m_r;
     uint64_t m_knownCap = 0, m_unknownCap = 0;
+    bool m_text = HasTextTrack(m_r);
 };
 
 void CloseSound(WindowedSource& f, uint64_t s, uint64_t t, const ReferenceProfile& r, bool last, bool cut,
@@ -671,6 +719,15 @@ void SplitAacFrames(WindowedSource& f, uint64_t begin, uint64_t end, const Refer
     SplitAacFramesWith(f, begin, end, r, dropLast, shortTail, out, frames, nullptr);
 }
 
+double SplitAacFramesCounted(WindowedSource& f, uint64_t begin, uint64_t end, const ReferenceProfile& r,
+                             uint32_t frames, std::vector<FoundPiece>* pieces)
+{
+    pieces->clear();
+    if (end > f.size() || begin >= end || frames == 0 || r.aacSamplingIndex < 0)
+        return 1e9;
+    return SplitKnownCount(f, begin, end, r, frames, AacStartsIn(f, begin, end, r), pieces);
+}
+
 namespace {
 
 // Reads a source on, byte by byte, through windows of up to 64 KiB.
@@ -773,7 +830,7 @@ MissedUnits UnitsLeftOut(WindowedSource& f, const ExtractedStreams& streams, con
                kept.begin(), before);
     if (!std::is_sorted(kept.begin(), kept.end(), before))
         std::sort(kept.begin(), kept.end(), before);
-    for (const MediaRegion& region : FindMediaRegions(f)) {
+    for (const MediaRegion& region : RegionsToWalk(f)) {
         const uint64_t end = std::min(region.end, f.size());
         auto next = std::lower_bound(kept.begin(), kept.end(), region.begin,
                                      [](const FoundPiece& p, uint64_t at) { return p.offset < at; });
@@ -1032,6 +1089,50 @@ uint64_t NextPossibleStart(WindowedSource& f, uint64_t p, uint64_t end)
     return end;
 }
 
+// Runs of zeros of 4 KiB or more in [begin, end), looked for at every
+// 2 KiB (a run of 4 KiB holds at least one such place) and followed to
+// their ends.
+std::vector<FoundPiece> ZeroRunsIn(WindowedSource& f, uint64_t begin, uint64_t end)
+{
+    std::vector<FoundPiece> runs;
+    const uint64_t step = 2048, least = 4096;
+    for (uint64_t p = begin; p < end; p += step) {
+        const ByteView b = f.window(p, 1);
+        if (b.size != 1 || b.data[0] != 0)
+            continue;
+        uint64_t s = p;
+        while (s > begin) {
+            const uint64_t n = std::min<uint64_t>(s - begin, 4096);
+            const ByteView w = f.window(s - n, n);
+            if (w.size != n)
+                break;
+            uint64_t k = n;
+            while (k > 0 && w.data[k - 1] == 0)
+                --k;
+            s -= n - k;
+            if (k > 0)
+                break;
+        }
+        uint64_t e = p;
+        while (e < end) {
+            const uint64_t n = std::min<uint64_t>(end - e, 65536);
+            const ByteView w = f.window(e, n);
+            if (w.size != n)
+                break;
+            uint64_t k = 0;
+            while (k < n && w.data[k] == 0)
+                ++k;
+            e += k;
+            if (k < n)
+                break;
+        }
+        if (e - s >= least)
+            runs.push_back({s, e - s});
+        p = std::max(p, e - std::min(e, step)); // on from the run's end
+    }
+    return runs;
+}
+
 } // namespace
 
 void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferenceProfile& r, const std::atomic<bool>* stop,
@@ -1085,6 +1186,16 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
         if (stopped())
             return;
         if (!w.RunStart(p, &n, aac && soundStart != none)) {
+            // A text sample where a run or a sound frame ended (a text
+            // track's line, stored between the pictures and the sound).
+            uint64_t other = 0;
+            if (soundStart != none && (p == soundStart || p == w.m_afterOther || (aac && AacFrameEndsBefore(f, p)))
+                && w.OtherSampleAt(p, &other)) {
+                out->otherSamples.push_back({p, other});
+                p += other;
+                w.m_afterOther = p;
+                continue;
+            }
             // A box inside a cut or a spliced recording ends its sound; a
             // movie box left in the media data is stepped over.
             const ByteView box = f.window(p, 8);
@@ -1163,6 +1274,143 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
         out->cut = true;
 }
 
+uint64_t TextSampleAt(WindowedSource& f, uint64_t p, uint64_t end, const ReferenceProfile& r)
+{
+    uint32_t longest = 0;
+    bool empty = false, text = false;
+    for (const OtherTrack& t : r.otherTracks)
+        if (t.text) {
+            text = true;
+            longest = std::max(longest, t.longestText);
+            empty = empty || t.emptyText;
+        }
+    if (!text || end > f.size() || p + 2 > end)
+        return 0;
+    // A line a little longer than the sample's longest.
+    const uint64_t limit = std::min<uint64_t>(uint64_t(longest) * 2 + 64, 4096);
+    const ByteView h = f.window(p, 2);
+    if (h.size != 2)
+        return 0;
+    const uint64_t len = uint64_t(h.data[0]) << 8 | h.data[1];
+    if (len == 0)
+        return empty ? 2 : 0;
+    if (len > limit || len > end - p - 2)
+        return 0;
+    const ByteView t = f.window(p + 2, len);
+    if (t.size != len)
+        return 0;
+    for (uint64_t i = 0; i < len;) {
+        const unsigned char c = t.data[i];
+        if (c < 0x80) {
+            if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7f)
+                return 0;
+            ++i;
+            continue;
+        }
+        // A UTF-8 sequence: a lead byte and its continuation bytes.
+        const int more = c >= 0xf0 && c < 0xf5 ? 3 : c >= 0xe0 ? 2 : c >= 0xc2 && c < 0xe0 ? 1 : -1;
+        if (c >= 0xf5 || more < 0 || i + 1 + uint64_t(more) > len)
+            return 0;
+        for (int k = 1; k <= more; ++k)
+            if ((t.data[i + k] & 0xc0) != 0x80)
+                return 0;
+        i += 1 + uint64_t(more);
+    }
+    // The style and other boxes of the line.
+    static const char* const kBoxes[] = {"styl", "hlit", "hclr", "krok", "dlay", "drpo", "drpt", "href", "tbox", "blnk", "twrp"};
+    uint64_t q = p + 2 + len;
+    for (int i = 0; i < 16 && q + 8 <= end; ++i) {
+        const ByteView b = f.window(q, 8);
+        if (b.size != 8)
+            break;
+        const uint64_t size = Be32At(b.data);
+        const bool known = std::any_of(std::begin(kBoxes), std::end(kBoxes),
+                                       [&](const char* k) { return std::memcmp(b.data + 4, k, 4) == 0; });
+        if (!known || size < 8 || size > 4096 || size > end - q)
+            break;
+        q += size;
+    }
+    return q - p;
+}
+
+SourceWithout::SourceWithout(WindowedSource& f, std::vector<FoundPiece> removed) : m_f(f)
+{
+    std::sort(removed.begin(), removed.end(), [](const FoundPiece& a, const FoundPiece& b) { return a.offset < b.offset; });
+    uint64_t gone = 0, reach = 0;
+    for (const FoundPiece& piece : removed) {
+        // Pieces that overlap one before, or run past the file, are left in.
+        if (piece.length == 0 || piece.offset < reach || piece.offset > f.size() || piece.length > f.size() - piece.offset)
+            continue;
+        m_removed.push_back(piece);
+        m_at.push_back(piece.offset - gone);
+        m_before.push_back(gone);
+        gone += piece.length;
+        reach = piece.offset + piece.length;
+    }
+    m_size = f.size() - gone;
+    // The file's media regions, in this source's places: a place inside a
+    // removed piece moves to where the piece was.
+    const auto place = [&](uint64_t x) {
+        uint64_t before = 0;
+        for (const FoundPiece& piece : m_removed) {
+            if (piece.offset >= x)
+                break;
+            before += std::min(piece.length, x - piece.offset);
+        }
+        return x - before;
+    };
+    for (MediaRegion region : FindMediaRegions(f)) {
+        region.begin = place(region.begin);
+        region.end = place(std::min(region.end, f.size())) + (region.end > f.size() ? region.end - f.size() : 0);
+        m_regions.push_back(region);
+    }
+}
+
+uint64_t SourceWithout::FilePlace(uint64_t p, size_t* next) const
+{
+    // The removed pieces that lay at or before p lie before its bytes.
+    const size_t k = size_t(std::upper_bound(m_at.begin(), m_at.end(), p) - m_at.begin());
+    *next = k;
+    return k == 0 ? p : p + m_before[k - 1] + m_removed[k - 1].length;
+}
+
+std::vector<FoundPiece> SourceWithout::FilePieces(uint64_t p, uint64_t len) const
+{
+    std::vector<FoundPiece> pieces;
+    while (len > 0) {
+        size_t next = 0;
+        const uint64_t at = FilePlace(p, &next);
+        const uint64_t run = next < m_at.size() ? std::min(len, m_at[next] - p) : len;
+        if (run == 0)
+            break; // cannot happen: the next removed piece lies after p
+        pieces.push_back({at, run});
+        p += run;
+        len -= run;
+    }
+    return pieces;
+}
+
+ByteView SourceWithout::window(uint64_t p, uint64_t len)
+{
+    if (p > m_size || len > m_size - p)
+        return ByteView();
+    const std::vector<FoundPiece> pieces = FilePieces(p, len);
+    if (pieces.size() == 1)
+        return m_f.window(pieces[0].offset, pieces[0].length);
+    m_buffer.resize(int(std::min<uint64_t>(len, uint64_t(INT_MAX))));
+    if (uint64_t(m_buffer.size()) != len)
+        return ByteView();
+    uint64_t at = 0;
+    for (const FoundPiece& piece : pieces) {
+        const ByteView w = m_f.window(piece.offset, piece.length);
+        if (w.size != piece.length)
+            return ByteView();
+        std::memcpy(m_buffer.data() + at, w.data, size_t(piece.length));
+        at += piece.length;
+    }
+    return ByteView{reinterpret_cast<const unsigned char*>(m_buffer.constData()), len};
+}
+
 ExtractedStreams ExtractStreams(const ByteView& f, const ReferenceProfile& r, const std::atomic<bool>* stop)
 {
     MemoryWindowSource source(f);
@@ -1178,10 +1426,25 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
                                 const UnitSeen& seen)
 {
     ExtractedStreams out;
-    for (const MediaRegion& region : FindMediaRegions(f)) {
+    // PCM sound holds runs of zeros where it is silent: its media data is
+    // walked whole.
+    const bool pcm = r.sound == SoundKind::PcmLittle || r.sound == SoundKind::PcmBig;
+    for (const MediaRegion& region : RegionsToWalk(f)) {
         if (stop && *stop)
             break;
-        WalkRegion(f, region, r, stop, &out, &seen);
+        std::vector<MediaRegion> parts;
+        uint64_t from = region.begin;
+        if (!pcm)
+            for (const FoundPiece& run : ZeroRunsIn(f, region.begin, std::min(region.end, f.size()))) {
+                if (run.offset > from)
+                    parts.push_back({from, run.offset, true}); // what ran into the zeros is not whole
+                out.wiped.push_back(run);
+                from = run.offset + run.length;
+            }
+        if (from < region.end || parts.empty())
+            parts.push_back({from, region.end, region.cut});
+        for (const MediaRegion& part : parts)
+            WalkRegion(f, part, r, stop, &out, &seen);
     }
     return out;
 }

@@ -23,6 +23,13 @@ struct ExtractedStreams {
     std::vector<FoundPiece> sound;    // AAC frames, or PCM runs of whole sample frames
     bool cut = false;                 // the media data ends inside a unit or a frame (a cut recording)
     uint64_t droppedSoundFrames = 0;  // stretches too long to be one sound frame
+    // Samples of the reference's other tracks (text lines) found between
+    // the units and the sound frames: no part of a picture or of the sound.
+    std::vector<FoundPiece> otherSamples;
+    // Runs of zeros of 4 KiB or more inside the media data (a wiped
+    // stretch: no picture and no AAC frame holds one). The walk ends before
+    // each as at a cut and begins again after it.
+    std::vector<FoundPiece> wiped;
 };
 
 // The media data of the damaged file: the payloads of its "mdat" boxes (the
@@ -63,6 +70,14 @@ void SplitAacFrames(const ByteView& file, uint64_t begin, uint64_t end, const Re
 void SplitAacFrames(WindowedSource& file, uint64_t begin, uint64_t end, const ReferenceProfile& reference,
                     bool dropLast, bool shortTail, ExtractedStreams* out, uint32_t frames = 0);
 
+// Splits [begin, end) into exactly `frames` AAC frames at the sample's frame
+// starts, as the walk splits the sound between two runs of pictures whose
+// number of frames the sample's interleaving gives: the frames in *pieces,
+// and the cost of the split (below 1 when every frame has a size the
+// sample's frames mostly have; 1e9 when none fits).
+double SplitAacFramesCounted(WindowedSource& file, uint64_t begin, uint64_t end, const ReferenceProfile& reference,
+                             uint32_t frames, std::vector<FoundPiece>* pieces);
+
 // The pictures of the recording that the walk left out though their bytes
 // are there: between the units it kept, chains of NAL units, each behind a
 // 4-byte length of at most longest and with a header key that keys holds,
@@ -76,6 +91,38 @@ struct MissedUnits {
 };
 MissedUnits UnitsLeftOut(WindowedSource& file, const ExtractedStreams& streams, const ReferenceProfile& reference,
                          const std::vector<bool>& keys, uint64_t longest, uint64_t gap, const std::atomic<bool>* stop);
+
+// The length of a text sample of the reference's text tracks at p (before
+// end): a 16-bit length, as many bytes of UTF-8 text without control
+// characters (a tab and line ends aside), and the style boxes after it; 0
+// when none lies there (or the reference has no text track).
+uint64_t TextSampleAt(WindowedSource& file, uint64_t p, uint64_t end, const ReferenceProfile& reference);
+
+// The damaged file with pieces of it taken out (the samples of the
+// reference's other tracks): what the walk reads once they are known, so
+// that the units and sound frames around them lie back to back. Its places
+// map back to the file's.
+class SourceWithout : public WindowedSource {
+public:
+    SourceWithout(WindowedSource& file, std::vector<FoundPiece> removed);
+    uint64_t size() const override { return m_size; }
+    ByteView window(uint64_t p, uint64_t len) override;
+    // The pieces of the file that hold [p, p + len) of this source, in order.
+    std::vector<FoundPiece> FilePieces(uint64_t p, uint64_t len) const;
+    // The media regions of the file, in this source's places.
+    const std::vector<MediaRegion>& Regions() const { return m_regions; }
+
+private:
+    uint64_t FilePlace(uint64_t p, size_t* next) const;
+
+    WindowedSource& m_f;
+    std::vector<FoundPiece> m_removed; // sorted, apart
+    std::vector<uint64_t> m_at;        // where each lay, in this source's places
+    std::vector<uint64_t> m_before;    // the bytes removed before each
+    std::vector<MediaRegion> m_regions;
+    uint64_t m_size = 0;
+    QByteArray m_buffer;
+};
 
 // The shortest period of n bytes: the least d for which every byte equals
 // the one d on (n when none is shorter, 0 for no bytes). The walk tells by

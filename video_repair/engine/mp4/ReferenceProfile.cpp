@@ -36,6 +36,7 @@ uint16_t ReferenceProfileBe16(const ByteView& f, uint64_t p)
 
 struct TrackBoxes {
     bool video = false, sound = false;
+    QByteArray handler;
     Box mdhd, stsd, stts, stsz, stsc, stco, tkhd;
     bool hasMdhd = false, hasStsd = false, hasStts = false, hasStsz = false, hasStsc = false, hasStco = false;
     bool co64 = false, hasTkhd = false;
@@ -50,6 +51,8 @@ void WalkTrack(const ByteView& f, uint64_t from, uint64_t end, int depth, TrackB
         } else if (b.type == "hdlr" && b.body + 12 <= b.end) {
             t->video = t->video || f.matches(b.body + 8, "vide");
             t->sound = t->sound || f.matches(b.body + 8, "soun");
+            if (t->handler.isEmpty())
+                t->handler = f.bytes(b.body + 8, 4);
         } else if (b.type == "mdhd") {
             t->mdhd = b, t->hasMdhd = true;
         } else if (b.type == "tkhd") {
@@ -434,6 +437,31 @@ uint32_t MediaTimeScale(const ByteView& f, const TrackBoxes& t)
 // Fits the interleaving of the sample's sound frames with its pictures (see
 // soundTimeline): every sound frame j stored after i pictures bounds the
 // shift by j * S - i * V < shift <= j * S - (i - 1) * V.
+bool IsTextFormat(const QByteArray& format)
+{
+    return format == "tx3g" || format == "text";
+}
+
+void LearnOtherTrack(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r)
+{
+    OtherTrack o;
+    o.handler = t.handler;
+    if (t.hasStsd && t.stsd.body + 16 <= t.stsd.end)
+        o.format = f.bytes(t.stsd.body + 12, 4);
+    o.text = IsTextFormat(o.format);
+    for (const SamplePlace& s : SamplePlaces(f, t)) {
+        ++o.samples;
+        if (!o.text || s.size < 2)
+            continue;
+        const uint32_t len = ReferenceProfileBe16(f, s.offset);
+        if (len == 0)
+            o.emptyText = true;
+        else if (len <= s.size - 2)
+            o.longestText = std::max(o.longestText, len);
+    }
+    r->otherTracks.push_back(o);
+}
+
 void LearnTimeline(const ByteView& f, const TrackBoxes& video, const TrackBoxes& sound, ReferenceProfile* r)
 {
     bool videoConstant = false, soundConstant = false;
@@ -687,6 +715,8 @@ ReferenceProfile LearnReference(const ByteView& f, const std::atomic<bool>* stop
                 haveSound = true;
                 soundTrack = t;
                 LearnSound(f, t, &r);
+            } else if (!t.video && !t.sound) {
+                LearnOtherTrack(f, t, &r);
             }
         }
         if (haveVideo && r.sound == SoundKind::Aac)

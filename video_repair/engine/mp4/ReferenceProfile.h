@@ -32,6 +32,21 @@ enum class SoundKind {
     Other
 };
 
+// A track of the sample that is neither its picture track nor its sound
+// track: text, time code, camera metadata (a drone's telemetry) and the
+// like. It is not rebuilt; its samples in the damaged file's media data are
+// never taken for pictures or sound.
+struct OtherTrack {
+    QByteArray handler; // of its media handler ("text", "sbtl", "tmcd", "meta", ...)
+    QByteArray format;  // its sample entry's code ("tx3g", "tmcd", "gpmd", ...)
+    uint32_t samples = 0;
+    // Text samples (a 16-bit length, the text, style boxes): the longest
+    // text the sample shows, and whether it shows samples without text.
+    bool text = false;
+    uint32_t longestText = 0;
+    bool emptyText = false;
+};
+
 struct ReferenceProfile {
     bool movieFound = false; // a movie box with a video track was read
     QString reason;          // why the sample cannot guide a rebuild, when it cannot
@@ -89,6 +104,7 @@ struct ReferenceProfile {
     std::vector<uint64_t> soundChunkSizes; // PCM: the distinct byte sizes of the sample's sound chunks
     uint32_t soundSampleCount = 0;         // the sound track's sample count (PCM: one per sample frame)
     uint64_t soundBytes = 0;
+    std::vector<OtherTrack> otherTracks;
 
     // The key of the NAL header at b (the byte after the length field): the
     // header byte for H.264, both header bytes for HEVC.

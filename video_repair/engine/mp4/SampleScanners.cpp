@@ -4,6 +4,7 @@
 #include "video_repair/engine/mp4/UnitIndex.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace video_engine {
@@ -273,8 +274,110 @@ std::vector<IndexedPiece> IndexPicturesWithAac(const Bytes& f, const ReferencePr
     // (the sample's shapes at its start, whole frames up to e) after a last
     // byte the sample's pictures end with; failing that, where the first run
     // begins; without one the gap is all picture.
+    // With the sample's interleaving known, the number of frames between a
+    // picture and the next follows from the pictures before: the picture
+    // ends where that many frames of the sizes the sample's frames mostly
+    // have run up to the next one (the end of a picture holds what looks
+    // like a frame start, more so where it is split into video packets).
+    const bool counted = ref.soundTimeline && ref.timelineSoundStep > 0 && ref.timelineVideoStep > 0
+                         && ref.aacSamplingIndex >= 0 && ref.minSoundFrame > 0;
+    int64_t pictures = 0; // those of the region closed so far, the one closing counted
+    // Only where the region begins with its first picture or the sound before
+    // it (a lost start leaves the count unknown).
+    bool clean = false;
+    // The frames stored between the picture with the index and the one
+    // before, at a shift of the sample's interleaving.
+    const auto framesAfter = [&](int64_t picture, int64_t at) {
+        const auto before = [&](int64_t p) {
+            const int64_t limit = p * ref.timelineVideoStep + at;
+            return p < 0 || limit <= 0 ? int64_t(0) : (limit - 1) / ref.timelineSoundStep + 1;
+        };
+        return before(picture) - before(picture - 1);
+    };
+    // Where the picture [s, e) ends when k frames follow it, and the cost of
+    // those frames (1 or more: none fit).
+    const auto endWithFrames = [&](uint64_t s, uint64_t e, int64_t k, double* bestCost,
+                                   std::vector<FoundPiece>* found) {
+        uint64_t best = e;
+        *bestCost = 1;
+        if (k < 1 || k > 16)
+            return best;
+        const uint64_t least = uint64_t(k) * std::max<uint64_t>(1, ref.minSoundFrame / 2);
+        const uint64_t most = uint64_t(k) * longest;
+        if (e < s + smallest + least)
+            return best;
+        int tries = 0; // places that look like a frame start, a few dozen at most
+        for (uint64_t c = std::max(s + smallest, e > most ? e - most : 0); c + least <= e && tries < kTries; ++c) {
+            if (stop && *stop)
+                return e;
+            const unsigned char* head = f.at(c, std::min<uint64_t>(64, e - c));
+            if (!head)
+                continue;
+            const bool shape = shaped(c, true);
+            if (!shape && !AacFrameSyntaxFits(ref, head, std::min<uint64_t>(64, e - c)))
+                continue;
+            ++tries;
+            std::vector<FoundPiece> pieces;
+            double cost = SplitAacFramesCounted(f.source(), c, e, ref, uint32_t(k), &pieces);
+            if (cost >= 1)
+                continue;
+            // A start of the sample's shapes after a byte its pictures end with, first.
+            cost += (shape ? 0 : 0.3) + (ref.pictureLastBytes[f[c - 1]] ? 0 : 0.2);
+            if (cost < *bestCost) {
+                *bestCost = cost;
+                best = c;
+                if (found)
+                    found->swap(pieces);
+            }
+        }
+        return best;
+    };
+    // After the last picture the sound may end sooner or outlast the
+    // pictures by a few frames: the count whose frames fit best is taken.
+    const auto countedEnd = [&](uint64_t s, uint64_t e, bool last, std::vector<FoundPiece>* found) {
+        const int64_t k = std::max(framesAfter(pictures, ref.timelineShift), framesAfter(pictures, ref.timelineShiftHigh));
+        if (!last) {
+            // Where the sample leaves the count open, the one whose frames fit better.
+            uint64_t best = e;
+            double bestCost = 1;
+            for (const int64_t at : {ref.timelineShift, ref.timelineShiftHigh}) {
+                double cost = 1;
+                std::vector<FoundPiece> pieces;
+                const uint64_t end = endWithFrames(s, e, framesAfter(pictures, at), &cost, &pieces);
+                if (end < e && cost < bestCost) {
+                    bestCost = cost;
+                    best = end;
+                    found->swap(pieces);
+                }
+            }
+            return best;
+        }
+        uint64_t best = e;
+        double bestCost = 1;
+        for (int64_t n = 1; n <= k + 3; ++n) {
+            double cost = 1;
+            std::vector<FoundPiece> pieces;
+            const uint64_t at = endWithFrames(s, e, n, &cost, &pieces);
+            if (at < e && cost < bestCost) {
+                bestCost = cost;
+                best = at;
+                found->swap(pieces);
+            }
+        }
+        return best;
+    };
     const auto close = [&](uint64_t s, uint64_t e, bool last, std::vector<IndexedPiece>* out) {
         std::vector<FoundPiece> found, first;
+        ++pictures;
+        if (counted && clean) {
+            const uint64_t at = countedEnd(s, e, last, &found);
+            if (at < e) {
+                out->push_back({true, s, at - s});
+                addFrames(found, out);
+                return;
+            }
+            found.clear();
+        }
         uint64_t at = e, firstAt = e;
         // Sound before the next picture closes with an end element.
         const bool sound = last || endElementBefore(e);
@@ -308,9 +411,13 @@ std::vector<IndexedPiece> IndexPicturesWithAac(const Bytes& f, const ReferencePr
     // Sound before the first picture begins at the media data's first byte.
     const auto lead = [&](uint64_t b, uint64_t e, std::vector<IndexedPiece>* out) {
         std::vector<FoundPiece> found;
+        pictures = 0;
+        clean = b == e;
         if (b + 4 <= e && e - b >= shortest && e - b <= reach && endElementBefore(e) && shaped(b, false)
-            && frames(b, e, false, &found))
+            && frames(b, e, false, &found)) {
             addFrames(found, out);
+            clean = true;
+        }
     };
     // The headers before a picture span what the sample's span, and a little more.
     return WalkPictures(f, stop, uint64_t(ref.pictureHeaderSpan) + 8, starts, close, lead);

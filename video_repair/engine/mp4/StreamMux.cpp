@@ -4,6 +4,8 @@
 #include "video_repair/engine/mp4/PictureOrder.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 namespace video_engine {
 
@@ -153,13 +155,114 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     plan->leadMicroseconds = lead;
     plan->videoStartMicroseconds = videoStart;
     const uint32_t firstPlace = firstKey < place.size() ? place[firstKey] : 0;
+    // A wiped stretch (a run of zeros) took the pictures and sound that lay
+    // there: it lasted as long as its bytes took at the recording's rate,
+    // and the pictures after it up to the next key picture needed what it
+    // held. Those times are kept (the samples before it last that much
+    // longer), so that the pictures and sound after it stay where they were.
+    // A run that lies between two samples is padding and took nothing.
+    std::vector<FoundPiece> holes;
+    {
+        std::vector<uint64_t> starts, ends;
+        for (const FoundPiece& p : s.nalUnits)
+            starts.push_back(p.offset), ends.push_back(p.offset + p.length);
+        for (const FoundPiece& p : s.sound)
+            starts.push_back(p.offset), ends.push_back(p.offset + p.length);
+        std::sort(starts.begin(), starts.end());
+        std::sort(ends.begin(), ends.end());
+        for (const FoundPiece& run : s.wiped) {
+            const uint64_t runEnd = run.offset + run.length;
+            const auto e = std::upper_bound(ends.begin(), ends.end(), run.offset);
+            const uint64_t before = e == ends.begin() ? run.offset : *(e - 1);
+            const auto st = std::lower_bound(starts.begin(), starts.end(), runEnd);
+            const uint64_t after = st == starts.end() ? runEnd : *st;
+            if (e == ends.begin() || st == starts.end() || (before == run.offset && after == runEnd))
+                continue; // at an end of the media data, or padding
+            holes.push_back({before, after - before});
+        }
+    }
+    uint64_t mediaBytes = 0;
+    for (const FoundPiece& p : s.nalUnits)
+        mediaBytes += p.length;
+    for (const FoundPiece& p : s.sound)
+        mediaBytes += p.length;
+    const double pictureSeconds = double(rate.den) / double(std::max<uint32_t>(1, rate.num));
+    const double bytesPerSecond = double(mediaBytes) / (double(std::max<size_t>(1, video.size())) * pictureSeconds);
+    const double soundSeconds = r.sampleRate > 0 ? 1024.0 / r.sampleRate : 0;
+    size_t hole = 0;
+    bool waiting = false, holeSeen = false; // for a key picture after a wiped stretch
+    uint32_t groupPlace = place.empty() ? 0 : place[firstKey];
+    uint64_t pictureSlots = 0, soundSlots = 0; // video and sound samples so far, lost ones counted
+    int lastVideo = -1;
+    size_t lastVideoIndex = 0;
+    std::vector<uint32_t> soundLost(s.sound.size(), 0);
+    size_t soundSeen = 0;
     for (size_t i = firstKey; i < video.size() && i < place.size(); ++i) {
+        for (; hole < holes.size() && holes[hole].offset < video[i].offset; ++hole) {
+            if (lastVideo < 0)
+                continue;
+            const FoundPiece& h = holes[hole];
+            uint64_t lost = uint64_t(std::llround(double(h.length) / bytesPerSecond / pictureSeconds));
+            {
+                // Within one group the picture order counts tell how many
+                // pictures were shown between the last one before the
+                // stretch and the first after it (believed when the bytes'
+                // share of time does not gainsay them).
+                const uint32_t epoch = order.Epoch(lastVideoIndex);
+                int64_t before = INT64_MIN, after = INT64_MAX, step = INT64_MAX;
+                std::vector<int64_t> counts;
+                for (size_t j = lastVideoIndex + 1; j-- > 0 && order.Epoch(j) == epoch && counts.size() < 64;)
+                    counts.push_back(order.Count(j)), before = std::max(before, order.Count(j));
+                for (size_t j = i; j < video.size() && order.Epoch(j) == epoch && j < i + 64; ++j)
+                    after = std::min(after, order.Count(j));
+                std::sort(counts.begin(), counts.end());
+                for (size_t j = 1; j < counts.size(); ++j)
+                    if (counts[j] > counts[j - 1])
+                        step = std::min(step, counts[j] - counts[j - 1]);
+                // The coded counts repeat: only a count that cannot have
+                // come round since (by the bytes' share, with room to spare).
+                const int64_t wrap = order.CountWrap();
+                if (order.Epoch(i) == epoch && after != INT64_MAX && step != INT64_MAX && after > before && wrap > 0
+                    && uint64_t(wrap / step) > 4 * lost + 16) {
+                    const int64_t shown = (after - before) / step - 1;
+                    if (shown >= 0)
+                        lost = uint64_t(shown);
+                }
+            }
+            blocks[size_t(lastVideo)].lostAfter += uint32_t(std::min<uint64_t>(lost, 1u << 24));
+            pictureSlots += lost;
+            waiting = holeSeen = true;
+            if (aac && withSound && soundSeconds > 0) {
+                // The sound goes on in step with the first picture after the stretch.
+                while (soundSeen < s.sound.size() && s.sound[soundSeen].offset < h.offset)
+                    ++soundSeen, ++soundSlots;
+                const double gap = (double(videoStart) / 1e6 + double(pictureSlots) * pictureSeconds) - double(soundSlots) * soundSeconds;
+                const int64_t frames = std::llround(gap / soundSeconds);
+                if (soundSeen > 0 && frames > 0) {
+                    soundLost[soundSeen - 1] += uint32_t(std::min<int64_t>(frames, 1 << 24));
+                    soundSlots += uint64_t(frames);
+                }
+            }
+        }
         Block b = video[i];
-        // Pictures shown before the first key picture belong to the group cut off.
-        if (place[i] < place[firstKey])
+        // Pictures shown before the first key picture belong to the group
+        // cut off; after a wiped stretch, those up to the next key picture.
+        if (waiting && b.key) {
+            waiting = false;
+            groupPlace = place[i];
+        }
+        if (waiting || place[i] < groupPlace) {
+            if (holeSeen && lastVideo >= 0) {
+                ++blocks[size_t(lastVideo)].lostAfter;
+                ++pictureSlots;
+            }
             continue;
+        }
         b.place = place[i] - firstPlace;
         blocks.push_back(b);
+        lastVideo = int(blocks.size()) - 1;
+        lastVideoIndex = i;
+        ++pictureSlots;
         counts->accessUnits++;
         counts->keyFrames += b.key ? 1 : 0;
     }
@@ -171,12 +274,49 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
             b.first = i;
             b.count = 1;
             b.key = true;
+            b.lostAfter = soundLost[i];
             blocks.push_back(b);
             counts->soundFrames++;
             counts->soundBytes += s.sound[i].length;
         }
     }
     std::stable_sort(blocks.begin(), blocks.end(), [](const Block& a, const Block& b) { return a.offset < b.offset; });
+    // Variable frame rate (a phone in low light): where the recording
+    // interleaves its pictures with the AAC frames as the sample does, many
+    // more frames between two pictures than the sample's interleaving puts
+    // there (a picture's time and more) are sound that went on while no
+    // picture was taken. The picture before lasts until the next one, in
+    // whole pictures, so that picture and sound stay in step. (A slow
+    // drift, a frame or so at a time, is left as it is.)
+    if (aac && withSound && r.soundTimeline && r.timelineVideoStep > 0 && r.timelineSoundStep > 0) {
+        const int64_t V = r.timelineVideoStep, S = r.timelineSoundStep;
+        int64_t frames = 0, framesAtPrevious = 0; // sound frames stored so far
+        int64_t pictureSlots = 0, slotsAtPrevious = 0; // video samples before, lost ones counted
+        Block* previous = nullptr;
+        for (Block& b : blocks) {
+            // (The frames a wiped stretch took are not counted: the pictures
+            // on both sides of it are not compared.)
+            if (b.track == 2) {
+                ++frames;
+                continue;
+            }
+            if (previous) {
+                const int64_t expected = SoundFramesBefore(r, pictureSlots, true) - SoundFramesBefore(r, slotsAtPrevious, false);
+                const int64_t excess = (frames - framesAtPrevious) - expected;
+                if (excess >= 3) {
+                    const int64_t add = (excess * S + V / 2) / V;
+                    if (add > 0) {
+                        previous->lostAfter += uint32_t(std::min<int64_t>(add, 1 << 24));
+                        pictureSlots += add;
+                    }
+                }
+            }
+            previous = &b;
+            framesAtPrevious = frames;
+            slotsAtPrevious = pictureSlots;
+            pictureSlots += 1 + int64_t(b.lostAfter);
+        }
+    }
     return true;
 }
 

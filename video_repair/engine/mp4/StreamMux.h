@@ -33,6 +33,9 @@ struct MuxBlock {
     int track = 1;       // 1 video, 2 sound
     uint32_t place = 0;  // a picture's place in presentation order (0: the first picture shown)
     bool key = false;
+    // Samples of the track lost right after this one (a wiped stretch, and
+    // the pictures after it that needed what it held): their time is kept.
+    uint32_t lostAfter = 0;
     // The unit's bytes: the pieces of the damaged file that make it.
     uint32_t first = 0, count = 0; // into the NAL unit list, or one sound piece
 };
