@@ -232,6 +232,19 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
             return res;
         }
     }
+    if (ref.soundTracks > 1 && counts.soundFrames > 0) {
+        // The frames of two sound tracks lie side by side between the
+        // pictures, and the sample's first track alone was learned: one
+        // track made of both would play neither. The pictures go alone.
+        plan.blocks.erase(std::remove_if(plan.blocks.begin(), plan.blocks.end(),
+                                         [](const MuxBlock& b) { return b.track != 1; }),
+                          plan.blocks.end());
+        counts.soundFrames = counts.soundBytes = 0;
+        res.soundLeftOut = QStringLiteral("the sample video has %1 sound tracks, whose frames this rebuild cannot tell "
+                                          "apart")
+                               .arg(ref.soundTracks);
+        res.log += QStringLiteral("The reference video has %1 sound tracks: video only\r\n").arg(ref.soundTracks);
+    }
     const MovieDescription d = DescribeMovie(sample, is3gp);
     // One sample per picture and per sound piece; a picture is shown as
     // many pictures after its decode as its place in presentation order

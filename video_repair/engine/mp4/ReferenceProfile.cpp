@@ -317,6 +317,14 @@ void LearnSound(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r)
         // Format flags: 1 float, 2 big-endian, 4 signed integer.
         const uint32_t flags = version == 2 ? f.be32(e + 60) : 0;
         r->sound = flags & 1 ? SoundKind::Other : (flags & 2 ? SoundKind::PcmBig : SoundKind::PcmLittle);
+    } else if (entry.type == "in24" || entry.type == "in32") {
+        // Integer PCM of 24 or 32 bits (the header's sample size says 16):
+        // big-endian unless the "enda" box of its "wave" box says little.
+        Box enda;
+        const bool little = FindDeep(f, children, entry.end, "enda", &enda) && enda.body + 2 <= enda.end
+                            && ReferenceProfileBe16(f, enda.body) != 0;
+        r->sound = little ? SoundKind::PcmLittle : SoundKind::PcmBig;
+        r->bitsPerSample = entry.type == "in24" ? 24 : 32;
     } else if (entry.type == "mp4a") {
         Box esds;
         if (FindDeep(f, children, entry.end, "esds", &esds))
@@ -685,8 +693,11 @@ ReferenceProfile LearnReference(const ByteView& f, const std::atomic<bool>* stop
                 LearnVideo(f, t, &r, stop);
             } else if (t.sound && !haveSound) {
                 haveSound = true;
+                ++r.soundTracks;
                 soundTrack = t;
                 LearnSound(f, t, &r);
+            } else if (t.sound) {
+                ++r.soundTracks;
             }
         }
         if (haveVideo && r.sound == SoundKind::Aac)

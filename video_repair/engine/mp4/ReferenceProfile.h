@@ -58,6 +58,7 @@ struct ReferenceProfile {
 
     SoundKind sound = SoundKind::None;
     QByteArray soundFormat;
+    uint32_t soundTracks = 0; // the sample's sound tracks (all but the first are not learned)
     QByteArray audioConfig; // AAC: the AudioSpecificConfig of "esds"
     uint32_t sampleRate = 0, channels = 0, bitsPerSample = 0;
     // The sound samples the sample's edit list leaves out at the start (an
