@@ -574,7 +574,7 @@ bool AacFrameSyntaxFits(const ReferenceProfile& r, const unsigned char* b, uint6
         gain = &own;
     if (n < 2 || r.aacSamplingIndex < 0 || r.aacSamplingIndex > 12 || !r.aacHeads[b[0] >> 1])
         return false;
-    AacBits in{b, std::min<uint64_t>(n, 600)};
+    AacBits in{b, std::min<uint64_t>(n, kAacSyntaxSpan)};
     uint32_t kind = in.Read(3);
     // Fill and data elements before the first channel (an encoder's name,
     // padding): stepped over by their counts.

@@ -135,6 +135,11 @@ int64_t SoundFramesBefore(const ReferenceProfile& r, int64_t picture, bool highS
 // field) are well-formed and cover exactly the bands announced.
 // gain, when given, receives the first channel's global gain.
 bool AacFrameSyntaxFits(const ReferenceProfile& r, const unsigned char* b, uint64_t n, int* gain = nullptr);
+// The bytes from a frame's start that the syntax above is read from: the
+// fill and data elements before the first channel (a constant-bitrate
+// encoder pads near-silent frames with them, up to 270 bytes each, four of
+// them stepped over) and that channel's window and section data.
+const uint64_t kAacSyntaxSpan = 1200;
 
 ReferenceProfile LearnReference(const ByteView& sample, const std::atomic<bool>* stop);
 
