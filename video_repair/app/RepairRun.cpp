@@ -71,6 +71,12 @@ QString VideoRepairWindow::NotRepairedStatus(int row) const
     }
 }
 
+QString VideoRepairWindow::RepairedStatus(int row) const
+{
+    return row < m_lstRowRecords.size() && !m_lstRowRecords[row].strMissing.isEmpty() ? tr("Partly repaired")
+                                                                                      : tr("Completed");
+}
+
 void VideoRepairWindow::ShowNotRepaired(int row, const char* colour, bool offerAdvancedRepair)
 {
     QTreeWidgetItem* item = m_pRepairList->topLevelItem(row);
@@ -97,14 +103,18 @@ void VideoRepairWindow::ShowRowReason(int row)
         item->text(kOutcome) == QLatin1String("0")
         || (item->text(kOutcome) == QLatin1String("1") && item->data(kStatus, Qt::UserRole).toBool());
     const QString reason = row < m_lstRowRecords.size() && failed ? m_lstRowRecords[row].strReason : QString();
-    if (reason.isEmpty()) {
+    // A copy repaired in part says what it lacks.
+    const QString missing = row < m_lstRowRecords.size() && !failed && item->text(kOutcome) == QLatin1String("1")
+                                ? m_lstRowRecords[row].strMissing
+                                : QString();
+    if (reason.isEmpty() && missing.isEmpty()) {
         qDeleteAll(item->takeChildren());
         return;
     }
     QTreeWidgetItem* line = item->childCount() ? item->child(0) : new QTreeWidgetItem(item);
     line->setFlags(Qt::ItemIsEnabled);
     line->setFirstColumnSpanned(true);
-    const QString text = tr("Not repaired: %1").arg(reason);
+    const QString text = reason.isEmpty() ? missing : tr("Not repaired: %1").arg(reason);
     line->setText(kName, text);
     line->setToolTip(kName, text);
     line->setForeground(kName, QColor(0x60, 0x60, 0x60));
@@ -288,6 +298,7 @@ void VideoRepairWindow::OnWriteProcessingStatus(QString)
     item->setText(kState, QStringLiteral("1"));
     item->setText(kQueue, QStringLiteral("5"));
     item->setText(kOutcome, QString());
+    m_lstRowRecords[row].strMissing.clear();
     m_lstRowRecords[row].pActionButton->hide();
 }
 
@@ -299,7 +310,7 @@ void VideoRepairWindow::SetRowOutcome(int row, bool repaired)
         m_lstRowRecords[row].strReason.clear();
         item->setToolTip(kStatus, QString());
         item->setData(kState, Qt::UserRole, true); // repaired by the run under way
-        SetRowStatus(row, tr("Completed"), "gray", Qt::AlignVCenter);
+        SetRowStatus(row, RepairedStatus(row), "gray", Qt::AlignVCenter);
         item->setText(kState, QStringLiteral("2"));
         item->setText(kOutcome, QStringLiteral("1"));
         StyleActionButton(row, true);
@@ -448,7 +459,7 @@ void VideoRepairWindow::OnRepairFinish()
             if (NonEmptyFile(m_lstRowRecords[i].strCopyPath)) {
                 button->show();
                 button->setEnabled(true);
-                SetRowStatus(i, tr("Completed"), "black", Qt::AlignVCenter);
+                SetRowStatus(i, RepairedStatus(i), "black", Qt::AlignVCenter);
             } else {
                 button->hide();
                 button->setEnabled(false);
@@ -587,7 +598,7 @@ void VideoRepairWindow::OnProcessAborted()
             StyleActionButton(i, true);
             button->show();
             button->setEnabled(true);
-            SetRowStatus(i, tr("Completed"), "black", Qt::AlignVCenter);
+            SetRowStatus(i, RepairedStatus(i), "black", Qt::AlignVCenter);
             completed = true;
         }
     }

@@ -202,9 +202,19 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         const uint64_t gap = std::max<uint64_t>(4096, uint64_t(ref.maxSoundFrame) * 8);
         const MissedUnits missed = UnitsLeftOut(damaged, streams, ref, ownKeys, longestUnit * 2, gap, stop);
         if (missed.units * 10 > missed.units + streams.nalUnits.size()) {
-            res.reason = QStringLiteral("%1 of %2 picture units do not fit the reference (other camera or settings)")
-                             .arg(missed.units)
-                             .arg(missed.units + streams.nalUnits.size());
+            // Beside sound this rebuild does not know, the pictures it could
+            // not tell from that sound are the reason, not the camera.
+            if (ref.sound == SoundKind::Other)
+                res.reason = QStringLiteral("its %1 sound is not rebuilt, and %2 of %3 picture units could not be told "
+                                            "apart from that sound")
+                                 .arg(SoundCodecName(DescribeMovie(sample, is3gp).soundSampleDescription))
+                                 .arg(missed.units)
+                                 .arg(missed.units + streams.nalUnits.size());
+            else
+                res.reason =
+                    QStringLiteral("%1 of %2 picture units do not fit the reference (other camera or settings)")
+                        .arg(missed.units)
+                        .arg(missed.units + streams.nalUnits.size());
             return res;
         }
         if (missed.units)
