@@ -222,7 +222,7 @@ void VideoRepairWindow::OnRepairMOVFiles()
         button->hide();
         m_pRepairList->setItemWidget(item, kAction, cell);
         connect(button, &repair::CustomButton::MousePressed, this, &VideoRepairWindow::OnClickPreviewBtn);
-        m_lstRowRecords.append({r, from->text(1), button, QString()});
+        m_lstRowRecords.append({r, from->text(1), button, QString(), QString(), QString()});
         for (int c : {0, 1, 2, 3, 6, 7, 8, 9})
             item->setSizeHint(c, QSize(repair::Scaled(20, s), repair::Scaled(20, s)));
         m_lstRepairPaths.append(from->text(1));
