@@ -1567,6 +1567,7 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-mp3.mp4", "nomoov", "refused", "its MP3 sound is not rebuilt", false},
         {"avc-s24.mov", "nomoov cut50", "whole", "", false},
         {"hevc-s24.mov", "nomoov", "whole", "", false},
+        {"avc-s24x6.mov", "nomoov", "whole", "", false}, // an "lpcm" sample
         {"avc-2aac.mp4", "nomoov", "partial", "Repaired without its sound and its second sound track", false},
         {"avc-fil.mp4", "nomoov cut50", "whole", "", false},
         {"avc-filfirst.mp4", "nomoov zerohead", "whole", "", false},

@@ -266,6 +266,8 @@ private:
         return q == m_end || KnownTopLevelBox(m_f, q) || Unit(q, &next) || CutUnit(q) || SoundToEnd(q)
                || NextRunAfterChunks(q, &after, nullptr, checks - 1);
     }
+
+public:
     // The sound after q runs to the end of the media data: no more than
     // eight chunks' worth, of whole sample frames where the media data is
     // whole (the recording's last chunk holds what sound is left).
@@ -279,6 +281,7 @@ private:
         return m_cut || (m_end - q) % frame == 0;
     }
 
+private:
     WindowedSource& m_f;
     uint64_t m_end;
     bool m_cut = false;
@@ -1115,6 +1118,10 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
         }
         if (withSound)
             soundStart = p;
+        // PCM that runs from the last run to the end of whole media data is
+        // the recording's last sound: its bytes are not searched for units
+        // (noise reads as one now and then).
+        const auto lastSound = [&] { return !aac && withSound && !region.cut && w.SoundToEnd(p); };
         uint64_t next = 0;
         if (withSound && !aac && w.NextRunAfterChunks(p, &next)) {
             // The sound ends where the next video run begins.
@@ -1149,6 +1156,10 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
             }
             if (cutInside)
                 break;
+            if (lastSound())
+                p = end;
+        } else if (lastSound()) {
+            p = end;
         }
     }
     if (soundStart != none && !cutInside) {
