@@ -1568,7 +1568,9 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-s24.mov", "nomoov cut50", "whole", "", false},
         {"hevc-s24.mov", "nomoov", "whole", "", false},
         {"avc-s24x6.mov", "nomoov", "whole", "", false}, // an "lpcm" sample
-        {"avc-2aac.mp4", "nomoov", "partial", "Repaired without its sound and its second sound track", false},
+        // The first sound track whole, the second left out (the movie holds one).
+        {"avc-2aac.mp4", "nomoov cut50 zerohead", "partial",
+         "Repaired without its second sound track: the AAC sound of sound track 2 is not rebuilt", false},
         {"avc-fil.mp4", "nomoov cut50", "whole", "", false},
         {"avc-filfirst.mp4", "nomoov zerohead", "whole", "", false},
         {"avc-faststart.mp4", "zerohead", "whole", "", false},

@@ -244,7 +244,7 @@ QString TracksNotRebuilt(const MovieDescription& sample, const MovieDescription&
                          : QStringLiteral("its sound track %1").arg(k + 1),
                 !soundWhy.isEmpty() ? soundWhy
                 : k == 0            ? QStringLiteral("%1 sound is not rebuilt").arg(codec)
-                                    : QStringLiteral("%1 sound of a further track is not rebuilt").arg(codec));
+                                    : QStringLiteral("the %1 sound of sound track %2 is not rebuilt").arg(codec).arg(k + 1));
         } else if (t.handler == "vide") {
             add(QStringLiteral("its video track %1").arg(k + 1), QStringLiteral("a further video track is not rebuilt"));
         } else if (t.handler == "text" || t.handler == "sbtl" || t.handler == "subt" || t.handler == "clcp") {

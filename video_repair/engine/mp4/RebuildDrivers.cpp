@@ -166,7 +166,7 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
     // length: what its pictures look like where the walk left some out.
     std::vector<bool> ownKeys = ref.headerKeys;
     uint64_t longestUnit = ref.maxNalSize;
-    const ExtractedStreams streams = ExtractStreams(
+    ExtractedStreams streams = ExtractStreams(
         damaged, ref, stop, [&split, &ref, &ownKeys, &longestUnit](WindowedSource& f, const FoundPiece& unit) {
             split.Add(f, unit);
             const ByteView h = f.window(unit.offset + 4, 2);
@@ -178,6 +178,38 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
     if (stop && *stop) {
         res.reason = QStringLiteral("stopped");
         return res;
+    }
+    if (ref.secondSoundLearned) {
+        // Frames of two tracks side by side: a piece that opens with a
+        // channel element of neither is the rest of the frame before it
+        // (split where its bytes passed for a frame's start).
+        std::vector<FoundPiece>& sound = streams.sound;
+        const auto element = [&](const FoundPiece& piece) {
+            const ByteView w = damaged.window(piece.offset, std::min(piece.length, kAacSyntaxSpan));
+            return w.size ? AacFirstChannelElement(w.data, w.size) : -1;
+        };
+        // So are two pieces of the first track one after the other, one of
+        // them shorter than its frames come, that make one of its size.
+        const auto first = [&](int e) { return e >= 0 && ref.firstTrackElements[size_t(e)]; };
+        size_t kept = 0;
+        int before = -1;
+        for (size_t i = 0; i < sound.size(); ++i) {
+            const int e = element(sound[i]);
+            const bool known = first(e) || (e >= 0 && ref.secondTrackElements[size_t(e)]);
+            FoundPiece* last = kept > 0 ? &sound[kept - 1] : nullptr;
+            const bool joined = last && last->offset + last->length == sound[i].offset;
+            const uint64_t low = ref.firstTrackFrameLow / 2, both = joined ? last->length + sound[i].length : 0;
+            const bool halves = joined && first(before) && first(e)
+                                && (last->length < low || sound[i].length < low) && both >= ref.firstTrackFrameLow
+                                && both <= ref.firstTrackFrameHigh;
+            if (joined && (!known || halves)) {
+                last->length += sound[i].length;
+            } else {
+                sound[kept++] = sound[i];
+                before = e;
+            }
+        }
+        sound.resize(kept);
     }
     res.log +=
         QStringLiteral("Found: %1 NAL units, %2 sound pieces%3%4\r\n")
@@ -242,7 +274,30 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
             return res;
         }
     }
-    if (ref.soundTracks > 1 && counts.soundFrames > 0) {
+    if (ref.secondSoundLearned && counts.soundFrames > 0) {
+        // The frames of the sample's second sound track were found with the
+        // first's: they are left out (the movie holds one sound track), and
+        // the row says that the second is not rebuilt.
+        uint64_t second = 0;
+        plan.blocks.erase(std::remove_if(plan.blocks.begin(), plan.blocks.end(),
+                                         [&](const MuxBlock& b) {
+                                             if (b.track == 1)
+                                                 return false;
+                                             const FoundPiece& piece = streams.sound[b.first];
+                                             const ByteView w =
+                                                 damaged.window(piece.offset, std::min(piece.length, kAacSyntaxSpan));
+                                             const int e = w.size ? AacFirstChannelElement(w.data, w.size) : -1;
+                                             const bool theirs = e >= 0 && ref.secondTrackElements[size_t(e)];
+                                             if (theirs) {
+                                                 ++second;
+                                                 counts.soundBytes -= piece.length;
+                                             }
+                                             return theirs;
+                                         }),
+                          plan.blocks.end());
+        counts.soundFrames -= second;
+        res.log += QStringLiteral("%1 frames of the reference video's second sound track were left out\r\n").arg(second);
+    } else if (ref.soundTracks > 1 && counts.soundFrames > 0) {
         // The frames of two sound tracks lie side by side between the
         // pictures, and the sample's first track alone was learned: one
         // track made of both would play neither. The pictures go alone.
