@@ -508,7 +508,8 @@ QList<StreamFrames> FramesOf(const QString& file, const char* kind, QByteArray* 
 // One row of the table, and whether it keeps the rule.
 struct SettingOutcome {
     QStringList cells;
-    QStringList faults;
+    QStringList faults;     // what is kept wrong, or missing where the movie is reported whole
+    QStringList shortfalls; // less kept than survives, what is kept right
 };
 
 } // namespace
@@ -1552,12 +1553,14 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
     QTest::addColumn<QString>("expect");   // "whole", "partial" or "refused"
     QTest::addColumn<QString>("said");     // what the status or the refusal names
     QTest::addColumn<bool>("picturesFault"); // a fault of the pictures' rebuild, mended apart
+    QTest::addColumn<bool>("soundLoss");     // PCM before the first pictures found after a wiped head is lost
     const struct {
         const char* file;
         const char* damages;
         const char* expect;
         const char* said;
         bool picturesFault;
+        bool soundLoss = false;
     } cases[] = {
         {"hevc10-aac.mp4", "nomoov zerohead", "whole", "", false},
         {"avc720p60-aac.mp4", "nomoov cut50", "whole", "", false},
@@ -1568,6 +1571,9 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-s24.mov", "nomoov cut50", "whole", "", false},
         {"hevc-s24.mov", "nomoov", "whole", "", false},
         {"avc-s24x6.mov", "nomoov", "whole", "", false}, // an "lpcm" sample
+        // What is kept is right, but the PCM between the wiped head and the
+        // first pictures the walk finds is left out.
+        {"avc-s24.mov", "zerohead", "whole", "", false, true},
         // The first sound track whole, the second left out (the movie holds one).
         {"avc-2aac.mp4", "nomoov cut50 zerohead", "partial",
          "Repaired without its second sound track: the AAC sound of sound track 2 is not rebuilt", false},
@@ -1586,7 +1592,7 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         for (const QString& damage : QString::fromLatin1(c.damages).split(QLatin1Char(' ')))
             QTest::newRow(qPrintable(QStringLiteral("%1 -%2").arg(QLatin1String(c.file), damage)))
                 << QString::fromLatin1(c.file) << damage << QString::fromLatin1(c.expect)
-                << QString::fromLatin1(c.said) << c.picturesFault;
+                << QString::fromLatin1(c.said) << c.picturesFault << c.soundLoss;
 }
 
 // Each setting, damaged, rebuilt with a sample of the same settings: either
@@ -1602,6 +1608,7 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
     QFETCH(QString, expect);
     QFETCH(QString, said);
     QFETCH(bool, picturesFault);
+    QFETCH(bool, soundLoss);
     const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
     const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
     const QString orig = info.filePath();
@@ -1745,10 +1752,11 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
                 const bool run = !kept.isEmpty() && all.contains(kept);
                 row.cells << QStringLiteral("%1/%2 bytes").arg(run ? kept.size() : 0).arg(survivingBytes[it.key()]);
                 if (!run || kept.size() < survivingBytes[it.key()])
-                    row.faults << QStringLiteral("sound track %1: %2 bytes, a run of the original's: %3")
-                                      .arg(track + 1)
-                                      .arg(kept.size())
-                                      .arg(run ? QStringLiteral("yes") : QStringLiteral("no"));
+                    (run ? row.shortfalls : row.faults)
+                        << QStringLiteral("sound track %1: %2 bytes, a run of the original's: %3")
+                               .arg(track + 1)
+                               .arg(kept.size())
+                               .arg(run ? QStringLiteral("yes") : QStringLiteral("no"));
                 continue;
             }
             const QList<QByteArray>& b = gotSound[track].hashes;
@@ -1797,11 +1805,16 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
     qInfo("TABLE|%s", qPrintable(row.cells.join(QLatin1Char('|'))));
     // The rule: a movie reported repaired keeps everything that survived;
     // one that is not says what is missing, and what it holds is right.
-    const bool byRule = r.exitCode == 0 ? !r.partial && row.faults.isEmpty()
-                                        : !told.isEmpty() && !told.contains("unknown") && row.faults.isEmpty();
+    const QStringList faults = row.faults + row.shortfalls;
+    const bool byRule = r.exitCode == 0 ? !r.partial && faults.isEmpty()
+                                        : !told.isEmpty() && !told.contains("unknown") && faults.isEmpty();
+    if (soundLoss) {
+        QVERIFY2(row.faults.isEmpty(), qPrintable(row.faults.join(QStringLiteral("; "))));
+        QEXPECT_FAIL("", "the sound before the first pictures found after a wiped head is not kept", Continue);
+    }
     if (picturesFault)
         QEXPECT_FAIL("", "mended on the pictures branch", Continue);
-    QVERIFY2(byRule, qPrintable(status + QStringLiteral("; ") + row.faults.join(QStringLiteral("; "))));
+    QVERIFY2(byRule, qPrintable(status + QStringLiteral("; ") + faults.join(QStringLiteral("; "))));
     if (picturesFault)
         return;
     // And the outcome of this setting is the one it must be.

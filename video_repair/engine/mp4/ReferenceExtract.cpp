@@ -1120,8 +1120,15 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
             soundStart = p;
         // PCM that runs from the last run to the end of whole media data is
         // the recording's last sound: its bytes are not searched for units
-        // (noise reads as one now and then).
-        const auto lastSound = [&] { return !aac && withSound && !region.cut && w.SoundToEnd(p); };
+        // (noise reads as one now and then). A movie box left after it (the
+        // media data's header lost) ends it where it lies, as the search
+        // finds.
+        const auto lastSound = [&] {
+            if (aac || !withSound || region.cut || !w.SoundToEnd(p))
+                return false;
+            const ByteView rest = f.window(p, end - p);
+            return rest.size == end - p && !memmem(rest.data, size_t(rest.size), "moov", 4);
+        };
         uint64_t next = 0;
         if (withSound && !aac && w.NextRunAfterChunks(p, &next)) {
             // The sound ends where the next video run begins.
