@@ -413,7 +413,6 @@ Times TimesOf(const QString& file)
                             .out.split('\n'));
 }
 
-
 // The settings table: what of an original survives its damage, and what of
 // it a rebuilt movie holds.
 QString SettingsFixtures()
@@ -432,11 +431,11 @@ struct ProbedPacket {
 QList<ProbedPacket> ProbedPackets(const QString& file)
 {
     QList<ProbedPacket> out;
-    const ProcessResult p = RunKeptUnder(
-        SettingsFixtures(), file, QStringLiteral("ffprobe"),
-        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-         QStringLiteral("packet=codec_type,stream_index,pos,size,flags"), QStringLiteral("-of"),
-         QStringLiteral("compact=p=0"), file});
+    const ProcessResult p =
+        RunKeptUnder(SettingsFixtures(), file, QStringLiteral("ffprobe"),
+                     {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                      QStringLiteral("packet=codec_type,stream_index,pos,size,flags"), QStringLiteral("-of"),
+                      QStringLiteral("compact=p=0"), file});
     for (const QByteArray& line : p.out.split('\n')) {
         ProbedPacket k;
         for (const QByteArray& field : line.trimmed().split('|')) {
@@ -474,8 +473,13 @@ QList<StreamFrames> FramesOf(const QString& file, const char* kind, QByteArray* 
         return {}; // none of that kind (ffmpeg would take another)
     QTemporaryDir dir;
     const QString list = dir.filePath(QStringLiteral("frames.framemd5"));
-    QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"),
-                     file, QStringLiteral("-map"), QStringLiteral("0:") + QLatin1String(kind) + QLatin1Char('?')};
+    QStringList args{QStringLiteral("-nostdin"),
+                     QStringLiteral("-v"),
+                     QStringLiteral("error"),
+                     QStringLiteral("-i"),
+                     file,
+                     QStringLiteral("-map"),
+                     QStringLiteral("0:") + QLatin1String(kind) + QLatin1Char('?')};
     if (kind[0] == 'v')
         args << QStringLiteral("-fps_mode") << QStringLiteral("passthrough");
     else
@@ -1550,8 +1554,8 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
 {
     QTest::addColumn<QString>("original");
     QTest::addColumn<QString>("damage");
-    QTest::addColumn<QString>("expect");   // "whole", "partial" or "refused"
-    QTest::addColumn<QString>("said");     // what the status or the refusal names
+    QTest::addColumn<QString>("expect");     // "whole", "partial" or "refused"
+    QTest::addColumn<QString>("said");       // what the status or the refusal names
     QTest::addColumn<bool>("picturesFault"); // a fault of the pictures' rebuild, mended apart
     QTest::addColumn<bool>("soundLoss");     // PCM before the first pictures found after a wiped head is lost
     const struct {
@@ -1591,8 +1595,8 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
     for (const auto& c : cases)
         for (const QString& damage : QString::fromLatin1(c.damages).split(QLatin1Char(' ')))
             QTest::newRow(qPrintable(QStringLiteral("%1 -%2").arg(QLatin1String(c.file), damage)))
-                << QString::fromLatin1(c.file) << damage << QString::fromLatin1(c.expect)
-                << QString::fromLatin1(c.said) << c.picturesFault << c.soundLoss;
+                << QString::fromLatin1(c.file) << damage << QString::fromLatin1(c.expect) << QString::fromLatin1(c.said)
+                << c.picturesFault << c.soundLoss;
 }
 
 // Each setting, damaged, rebuilt with a sample of the same settings: either
@@ -1700,8 +1704,8 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
         const StreamFrames got = gotPictures.value(0);
         // Pictures: each at the original's time, once the first one is
         // placed where the original shows it.
-        const double frame = want.times.size() > 1 ? (want.times.last() - want.times.first()) / (want.times.size() - 1)
-                                                   : 0.04;
+        const double frame =
+            want.times.size() > 1 ? (want.times.last() - want.times.first()) / (want.times.size() - 1) : 0.04;
         int equal = 0, extra = 0;
         const int first = got.hashes.isEmpty() ? -1 : want.hashes.indexOf(got.hashes.first());
         const double shift = first >= 0 ? want.times[first] - got.times.first() : 0;
@@ -1796,8 +1800,9 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
                 const QString a = Probed(orig, QLatin1String(kind), QStringLiteral("codec_type"));
                 const QString b = Probed(r.output, QLatin1String(kind), QStringLiteral("codec_type"));
                 if (a.count(QLatin1Char('\n')) != b.count(QLatin1Char('\n')) || a.isEmpty() != b.isEmpty())
-                    row.faults << QStringLiteral("tracks of kind %1: %2 of the original's").arg(
-                        QLatin1String(kind), QString::number(b.isEmpty() ? 0 : b.count(QLatin1Char('\n')) + 1));
+                    row.faults << QStringLiteral("tracks of kind %1: %2 of the original's")
+                                      .arg(QLatin1String(kind),
+                                           QString::number(b.isEmpty() ? 0 : b.count(QLatin1Char('\n')) + 1));
             }
         }
     }

@@ -161,8 +161,9 @@ int Mpeg4ObjectType(const QByteArray& stsd)
     if (esds < 4)
         return -1;
     const auto* b = reinterpret_cast<const unsigned char*>(stsd.constData());
-    const int end = std::min(stsd.size(), esds - 4 + int(uint32_t(b[esds - 4]) << 24 | uint32_t(b[esds - 3]) << 16
-                                                         | uint32_t(b[esds - 2]) << 8 | b[esds - 1]));
+    const int end = std::min(stsd.size(), esds - 4
+                                              + int(uint32_t(b[esds - 4]) << 24 | uint32_t(b[esds - 3]) << 16
+                                                    | uint32_t(b[esds - 2]) << 8 | b[esds - 1]));
     int p = esds + 8; // after the type, the version and the flags
     // A descriptor's tag and its length (up to four bytes of seven bits).
     const auto open = [&](int tag) {
@@ -209,11 +210,25 @@ QString SoundCodecName(const QByteArray& stsd)
     static const struct {
         const char* format;
         const char* name;
-    } kNames[] = {{".mp3", "MP3"},   {"ac-3", "AC-3"},     {"ec-3", "E-AC-3"}, {"Opus", "Opus"},
-                  {"alac", "ALAC"},  {"fLaC", "FLAC"},     {"samr", "AMR"},    {"sawb", "AMR-WB"},
-                  {"in24", "24-bit PCM"}, {"in32", "32-bit PCM"}, {"fl32", "floating-point PCM"},
-                  {"fl64", "floating-point PCM"}, {"lpcm", "PCM"}, {"sowt", "PCM"}, {"twos", "PCM"},
-                  {"raw ", "PCM"},   {"ulaw", "µ-law"},   {"alaw", "A-law"},  {"ima4", "IMA ADPCM"}};
+    } kNames[] = {{".mp3", "MP3"},
+                  {"ac-3", "AC-3"},
+                  {"ec-3", "E-AC-3"},
+                  {"Opus", "Opus"},
+                  {"alac", "ALAC"},
+                  {"fLaC", "FLAC"},
+                  {"samr", "AMR"},
+                  {"sawb", "AMR-WB"},
+                  {"in24", "24-bit PCM"},
+                  {"in32", "32-bit PCM"},
+                  {"fl32", "floating-point PCM"},
+                  {"fl64", "floating-point PCM"},
+                  {"lpcm", "PCM"},
+                  {"sowt", "PCM"},
+                  {"twos", "PCM"},
+                  {"raw ", "PCM"},
+                  {"ulaw", "µ-law"},
+                  {"alaw", "A-law"},
+                  {"ima4", "IMA ADPCM"}};
     for (const auto& n : kNames)
         if (format == n.format)
             return QString::fromUtf8(n.name);
@@ -244,9 +259,10 @@ QString TracksNotRebuilt(const MovieDescription& sample, const MovieDescription&
                          : QStringLiteral("its sound track %1").arg(k + 1),
                 !soundWhy.isEmpty() ? soundWhy
                 : k == 0            ? QStringLiteral("%1 sound is not rebuilt").arg(codec)
-                                    : QStringLiteral("the %1 sound of sound track %2 is not rebuilt").arg(codec).arg(k + 1));
+                         : QStringLiteral("the %1 sound of sound track %2 is not rebuilt").arg(codec).arg(k + 1));
         } else if (t.handler == "vide") {
-            add(QStringLiteral("its video track %1").arg(k + 1), QStringLiteral("a further video track is not rebuilt"));
+            add(QStringLiteral("its video track %1").arg(k + 1),
+                QStringLiteral("a further video track is not rebuilt"));
         } else if (t.handler == "text" || t.handler == "sbtl" || t.handler == "subt" || t.handler == "clcp") {
             add(QStringLiteral("its subtitles"), QStringLiteral("a subtitle track (%1) is not rebuilt").arg(format));
         } else if (t.handler == "tmcd") {
@@ -260,8 +276,8 @@ QString TracksNotRebuilt(const MovieDescription& sample, const MovieDescription&
     }
     if (parts.isEmpty())
         return QString();
-    return QStringLiteral("Repaired without %1: %2").arg(parts.join(QStringLiteral(" and ")),
-                                                          reasons.join(QStringLiteral("; ")));
+    return QStringLiteral("Repaired without %1: %2")
+        .arg(parts.join(QStringLiteral(" and ")), reasons.join(QStringLiteral("; ")));
 }
 
 } // namespace video_engine

@@ -1015,9 +1015,9 @@ void ThreadVideoRepair::RebuildMp4WithReference(WindowedSource& src, const QStri
     {
         QFile rebuilt(OutputPath());
         uchar* map = rebuilt.open(QIODevice::ReadOnly) && rebuilt.size() > 0 ? rebuilt.map(0, rebuilt.size()) : nullptr;
-        missing = map ? TracksNotRebuilt(d, DescribeMovie(ByteView{map, uint64_t(rebuilt.size())}, false),
-                                         r.soundLeftOut)
-                      : QStringLiteral("Repaired, but the rebuilt movie cannot be read back");
+        missing =
+            map ? TracksNotRebuilt(d, DescribeMovie(ByteView{map, uint64_t(rebuilt.size())}, false), r.soundLeftOut)
+                : QStringLiteral("Repaired, but the rebuilt movie cannot be read back");
     }
     if (!missing.isEmpty()) {
         if (m_logFile.isOpen())

@@ -199,9 +199,8 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
             FoundPiece* last = kept > 0 ? &sound[kept - 1] : nullptr;
             const bool joined = last && last->offset + last->length == sound[i].offset;
             const uint64_t low = ref.firstTrackFrameLow / 2, both = joined ? last->length + sound[i].length : 0;
-            const bool halves = joined && first(before) && first(e)
-                                && (last->length < low || sound[i].length < low) && both >= ref.firstTrackFrameLow
-                                && both <= ref.firstTrackFrameHigh;
+            const bool halves = joined && first(before) && first(e) && (last->length < low || sound[i].length < low)
+                                && both >= ref.firstTrackFrameLow && both <= ref.firstTrackFrameHigh;
             if (joined && (!known || halves)) {
                 last->length += sound[i].length;
             } else {
@@ -296,14 +295,15 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                                          }),
                           plan.blocks.end());
         counts.soundFrames -= second;
-        res.log += QStringLiteral("%1 frames of the reference video's second sound track were left out\r\n").arg(second);
+        res.log +=
+            QStringLiteral("%1 frames of the reference video's second sound track were left out\r\n").arg(second);
     } else if (ref.soundTracks > 1 && counts.soundFrames > 0) {
         // The frames of two sound tracks lie side by side between the
         // pictures, and the sample's first track alone was learned: one
         // track made of both would play neither. The pictures go alone.
-        plan.blocks.erase(std::remove_if(plan.blocks.begin(), plan.blocks.end(),
-                                         [](const MuxBlock& b) { return b.track != 1; }),
-                          plan.blocks.end());
+        plan.blocks.erase(
+            std::remove_if(plan.blocks.begin(), plan.blocks.end(), [](const MuxBlock& b) { return b.track != 1; }),
+            plan.blocks.end());
         counts.soundFrames = counts.soundBytes = 0;
         res.soundLeftOut = QStringLiteral("the sample video has %1 sound tracks, whose frames this rebuild cannot tell "
                                           "apart")

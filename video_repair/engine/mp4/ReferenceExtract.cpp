@@ -455,7 +455,8 @@ int AacStartScoreIn(const unsigned char* b, uint64_t base, uint64_t c, uint64_t 
     // The syntax first: it turns most places down, and costs less than
     // looking the shape up.
     int first = -1;
-    if (r.aacSamplingIndex >= 0 && !AacFrameSyntaxFits(r, b + (c - base), std::min<uint64_t>(kAacSyntaxSpan, end - c), &first))
+    if (r.aacSamplingIndex >= 0
+        && !AacFrameSyntaxFits(r, b + (c - base), std::min<uint64_t>(kAacSyntaxSpan, end - c), &first))
         return -1;
     int gain = -1;
     const bool shape = r.aacShapes.contains(AacShapeKey(b + (c - base), &gain));
