@@ -150,6 +150,7 @@ private slots:
     void everyRowSaysWhatHappened();
     void repairedRowWithoutItsCopySaysWhy();
     void advancedRepairThatFailsSaysWhy();
+    void moovLessMp4AwaitsActionThenRepairsWithReference_data();
     void moovLessMp4AwaitsActionThenRepairsWithReference();
     void previewStartsThePlayerWithTheCopy();
     void savingSameNamesIntoAFolderAndBesideTheSources();
@@ -717,15 +718,32 @@ void TestCorvidaneWindow::advancedRepairThatFailsSaysWhy()
              qPrintable(h.shown.join(QLatin1Char('|'))));
 }
 
+void TestCorvidaneWindow::moovLessMp4AwaitsActionThenRepairsWithReference_data()
+{
+    QTest::addColumn<QString>("recording");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("line"); // the line below the row
+    QTest::addColumn<int>("streams");
+    QTest::newRow("H.264 + AAC") << "avc-aac" << "Completed" << "" << 2;
+    // Sound the rebuild does not carry: the pictures are saved, and the
+    // row says what the copy lacks.
+    QTest::newRow("H.264 + AC-3") << "avc-ac3" << "Partly repaired"
+                                  << "Repaired without its sound: AC-3 sound is not rebuilt" << 1;
+}
+
 // The MP4 with its movie box cut out: nothing says how its samples are laid
 // out, so a run without a sample must leave it for the advanced repair; the
 // retry through the advanced-repair dialogs with a sample recorded with the
 // same settings rebuilds it.
 void TestCorvidaneWindow::moovLessMp4AwaitsActionThenRepairsWithReference()
 {
+    QFETCH(QString, recording);
+    QFETCH(QString, status);
+    QFETCH(QString, line);
+    QFETCH(int, streams);
     const QString rebuild = AgTest::FixtureDir() + QStringLiteral("/video-mp4-rebuild/");
-    const QString sample = rebuild + QStringLiteral("avc-aac-ref.mp4");
-    const QByteArray cut = AgTest::ReadAll(rebuild + QStringLiteral("avc-aac-nomoov.mp4"));
+    const QString sample = rebuild + recording + QStringLiteral("-ref.mp4");
+    const QByteArray cut = AgTest::ReadAll(rebuild + recording + QStringLiteral("-nomoov.mp4"));
     QVERIFY(!cut.contains("moov") && cut.contains("mdat") && QFileInfo::exists(sample));
     const QString path = Dir(QStringLiteral("in/no-index.mp4"));
     QDir().mkpath(Dir(QStringLiteral("in")));
@@ -752,18 +770,18 @@ void TestCorvidaneWindow::moovLessMp4AwaitsActionThenRepairsWithReference()
     QVERIFY(bReferenceMode);
     QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("repairFinishDialog")), 240000);
     QTRY_VERIFY_WITH_TIMEOUT(h.RunEnded(), 60000);
-    QCOMPARE(h.Status(0), QStringLiteral("Completed"));
+    QCOMPARE(h.Status(0), status);
     QVERIFY(h.Saw(QStringLiteral("repairFinishDialog: Repair process completed.")));
-    QCOMPARE(h.Row(0)->childCount(), 0); // no reason any more
+    QCOMPARE(h.Reason(0), line); // no reason any more; what a copy lacks
     const QStringList copies = h.w.RecordedCopies();
     QCOMPARE(copies.size(), 1);
-    // The copy is a movie ffprobe reads, with the sample's two streams.
+    // The copy is a movie ffprobe reads, with the sample's streams that were rebuilt.
     const AgTest::ProcessResult probe =
         AgTest::Run(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"),
                                                 QStringLiteral("-show_entries"), QStringLiteral("stream=codec_type"),
                                                 QStringLiteral("-of"), QStringLiteral("csv=p=0"), copies.first()});
     QVERIFY2(probe.exitCode == 0 && probe.err.isEmpty(), probe.err.constData());
-    QCOMPARE(probe.out.trimmed().split('\n').size(), 2);
+    QCOMPARE(probe.out.trimmed().split('\n').size(), streams);
     QCOMPARE(AgTest::ReadAll(path), cut);
 }
 
@@ -1262,6 +1280,7 @@ void TestCorvidaneWindow::textsInEveryLanguage()
         "Empty file",
         "Not a video",
         "Not repaired: %1",
+        "Partly repaired",
         "The repair failed: %1",
         "The repair failed for %1 of %2 videos.\nCheck 'Status' column to see why.",
         "Repair Process Stopped",

@@ -11,6 +11,7 @@
 // nothing is there that the original lacks. Samples that cannot guide a
 // rebuild are refused with their reason, and the damaged file is never written.
 #include "tests/support/TestSupport.h"
+#include "tests/video_engine/VideoTestBytes.h"
 #include "video_repair/engine/MovieDescription.h"
 #include "video_repair/engine/mp4/BoxTreeCheck.h"
 #include "video_repair/engine/mp4/LogRebuild.h"
@@ -51,6 +52,7 @@ struct Repair {
     int exitCode = -1;
     QString output;
     QByteArray err;
+    bool partial = false; // the output lacks a track of the recording (listed "partial")
 };
 
 Repair RunProbe(const QString& in, const QString& outDir, const QString& reference, const QStringList& extra = {})
@@ -61,9 +63,14 @@ Repair RunProbe(const QString& in, const QString& outDir, const QString& referen
     Repair r;
     r.exitCode = p.timedOut ? -2 : p.exitCode;
     r.err = p.err;
-    for (const QByteArray& line : p.out.split('\n'))
+    for (const QByteArray& line : p.out.split('\n')) {
         if (line.startsWith("repaired\t"))
             r.output = QString::fromUtf8(line.mid(9));
+        if (line.startsWith("partial\t")) {
+            r.output = QString::fromUtf8(line.mid(8));
+            r.partial = true;
+        }
+    }
     return r;
 }
 
@@ -406,6 +413,109 @@ Times TimesOf(const QString& file)
                             .out.split('\n'));
 }
 
+// The settings table: what of an original survives its damage, and what of
+// it a rebuilt movie holds.
+QString SettingsFixtures()
+{
+    return FixtureDir() + QStringLiteral("/video-mp4-settings");
+}
+
+// A stream's packets as ffprobe lists them, in file order.
+struct ProbedPacket {
+    QByteArray type; // "video", "audio", "subtitle"
+    int stream = 0;
+    qint64 pos = -1, size = 0;
+    bool key = false;
+};
+
+QList<ProbedPacket> ProbedPackets(const QString& file)
+{
+    QList<ProbedPacket> out;
+    const ProcessResult p =
+        RunKeptUnder(SettingsFixtures(), file, QStringLiteral("ffprobe"),
+                     {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                      QStringLiteral("packet=codec_type,stream_index,pos,size,flags"), QStringLiteral("-of"),
+                      QStringLiteral("compact=p=0"), file});
+    for (const QByteArray& line : p.out.split('\n')) {
+        ProbedPacket k;
+        for (const QByteArray& field : line.trimmed().split('|')) {
+            const int eq = field.indexOf('=');
+            const QByteArray key = field.left(eq), value = field.mid(eq + 1);
+            if (key == "codec_type")
+                k.type = value;
+            else if (key == "stream_index")
+                k.stream = value.toInt();
+            else if (key == "pos")
+                k.pos = value.toLongLong();
+            else if (key == "size")
+                k.size = value.toLongLong();
+            else if (key == "flags")
+                k.key = value.startsWith('K');
+        }
+        if (!k.type.isEmpty())
+            out.append(k);
+    }
+    return out;
+}
+
+// The frames ffmpeg gives of each stream of a kind ("v" decoded, "a" copied
+// as stored), per stream in order: their times in seconds and hashes.
+struct StreamFrames {
+    QList<double> times;
+    QList<QByteArray> hashes;
+};
+
+QList<StreamFrames> FramesOf(const QString& file, const char* kind, QByteArray* errors = nullptr)
+{
+    if (errors)
+        errors->clear();
+    if (Probed(file, QLatin1String(kind), QStringLiteral("codec_type")).isEmpty())
+        return {}; // none of that kind (ffmpeg would take another)
+    QTemporaryDir dir;
+    const QString list = dir.filePath(QStringLiteral("frames.framemd5"));
+    QStringList args{QStringLiteral("-nostdin"),
+                     QStringLiteral("-v"),
+                     QStringLiteral("error"),
+                     QStringLiteral("-i"),
+                     file,
+                     QStringLiteral("-map"),
+                     QStringLiteral("0:") + QLatin1String(kind) + QLatin1Char('?')};
+    if (kind[0] == 'v')
+        args << QStringLiteral("-fps_mode") << QStringLiteral("passthrough");
+    else
+        args << QStringLiteral("-c") << QStringLiteral("copy");
+    args << QStringLiteral("-f") << QStringLiteral("framemd5") << list;
+    const ProcessResult p = Run(QStringLiteral("ffmpeg"), args);
+    if (errors)
+        *errors = p.err.trimmed();
+    QHash<int, double> base;
+    QMap<int, StreamFrames> streams;
+    for (const QByteArray& line : ReadAll(list).split('\n')) {
+        if (line.startsWith("#tb ")) {
+            // "#tb 0: 1/25"
+            const QList<QByteArray> f = line.mid(4).split(':');
+            const QList<QByteArray> q = f.value(1).trimmed().split('/');
+            if (q.size() == 2 && q[1].toDouble() > 0)
+                base[f[0].toInt()] = q[0].toDouble() / q[1].toDouble();
+            continue;
+        }
+        const QList<QByteArray> f = line.split(',');
+        if (line.startsWith('#') || f.size() < 6)
+            continue;
+        const int stream = f[0].trimmed().toInt();
+        streams[stream].times.append(f[2].trimmed().toDouble() * base.value(stream, 1));
+        streams[stream].hashes.append(f[5].trimmed());
+    }
+    return streams.values();
+}
+
+// One row of the table, and whether it keeps the rule.
+struct SettingOutcome {
+    QStringList cells;
+    QStringList faults;     // what is kept wrong, or missing where the movie is reported whole
+    QStringList shortfalls; // less kept than survives, what is kept right
+};
+
 } // namespace
 
 class TestVideoMp4Rebuild : public QObject {
@@ -448,6 +558,8 @@ private slots:
     void cutMovieKeepsWholeSamplesOnly();
     void variableFrameRateKeepsStep_data();
     void variableFrameRateKeepsStep();
+    void everySettingByTheRule_data();
+    void everySettingByTheRule();
 };
 
 void TestVideoMp4Rebuild::initTestCase()
@@ -466,12 +578,14 @@ void TestVideoMp4Rebuild::rebuiltWithReference_data()
     QTest::addColumn<QString>("videoTag");
     QTest::addColumn<QString>("soundTag");
     QTest::addColumn<QString>("reference"); // empty: the original's own "-ref" sample
+    QTest::addColumn<QString>("missing");   // what the probe says the output lacks (empty: nothing)
     const struct {
         const char* file;
         const char* sound;
         const char* videoTag;
         const char* soundTag;
         const char* reference;
+        const char* missing = "";
     } cases[] = {
         {"avc-aac.mp4", "aac", "avc1", "mp4a", ""},
         {"hevc-aac.mp4", "aac", "hvc1", "mp4a", ""},
@@ -496,7 +610,7 @@ void TestVideoMp4Rebuild::rebuiltWithReference_data()
         {"avc-bf-aac.mp4", "aac", "avc1", "mp4a", ""},
         // A text track's lines between the pictures and the sound frames:
         // neither pictures nor sound (the text track is not rebuilt).
-        {"avc-aac-text.mp4", "aac", "avc1", "mp4a", ""},
+        {"avc-aac-text.mp4", "aac", "avc1", "mp4a", "", "Repaired without its subtitles"},
         {"avc-sowt.mov", "pcm", "avc1", "sowt", ""},
         {"avc-twos.mov", "pcm", "avc1", "twos", ""},
         // Pictures that open with an access unit delimiter, "twos" sound
@@ -508,8 +622,8 @@ void TestVideoMp4Rebuild::rebuiltWithReference_data()
         // rebuilt movie carries the sample's entry.
         {"hevc-sowt.mov", "pcm", "hvc1", "lpcm", "hevc-lpcm-ref.mov"},
         {"bottle.mp4", "", "avc1", "", ""},
-        // Sound the walk does not know (AC-3): the video alone.
-        {"avc-ac3.mp4", "", "avc1", "", ""},
+        // Sound the walk does not know (AC-3): the video alone, no full repair.
+        {"avc-ac3.mp4", "", "avc1", "", "", "Repaired without its sound: AC-3 sound is not rebuilt"},
         // Rebuilt from the frames indexed into the log.
         {"mjpeg-sowt.mov", "pcm", "jpeg", "sowt", ""},
         {"prores-sowt.mov", "pcm", "apch", "sowt", ""},
@@ -535,7 +649,7 @@ void TestVideoMp4Rebuild::rebuiltWithReference_data()
                 *c.reference ? QStringLiteral(" with ") + QLatin1String(c.reference) : QString())))
                 << QString::fromLatin1(c.file) << QString::fromLatin1(damage) << QString::fromLatin1(c.sound)
                 << QString::fromLatin1(c.videoTag) << QString::fromLatin1(c.soundTag)
-                << QString::fromLatin1(c.reference);
+                << QString::fromLatin1(c.reference) << QString::fromLatin1(c.missing);
 }
 
 void TestVideoMp4Rebuild::rebuiltWithReference()
@@ -546,6 +660,7 @@ void TestVideoMp4Rebuild::rebuiltWithReference()
     QFETCH(QString, videoTag);
     QFETCH(QString, soundTag);
     QFETCH(QString, reference);
+    QFETCH(QString, missing);
     const QFileInfo info(Fixtures() + QLatin1Char('/') + original);
     const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
     const QString orig = info.filePath();
@@ -556,7 +671,13 @@ void TestVideoMp4Rebuild::rebuiltWithReference()
     QTemporaryDir out;
     QVERIFY(out.isValid());
     const Repair r = RunProbe(damaged, out.path() + QStringLiteral("/saved"), sample);
-    QVERIFY2(r.exitCode == 0, r.err.constData());
+    if (!missing.isEmpty()) {
+        // Saved, but no full repair: what it lacks on stderr.
+        QVERIFY2(r.exitCode == 1 && r.partial, r.err.constData());
+        QVERIFY2(r.err.contains(missing.toUtf8()), r.err.constData());
+    } else {
+        QVERIFY2(r.exitCode == 0 && !r.partial, r.err.constData());
+    }
     QVERIFY(QFileInfo::exists(r.output));
     QCOMPARE(QFileInfo(r.output).fileName(), QFileInfo(damaged).fileName());
     QCOMPARE(Sha256OfFile(damaged), before);
@@ -1540,7 +1661,11 @@ void TestVideoMp4Rebuild::wipedStretchKeepsItsTime()
     const QString damaged = dir.filePath(QStringLiteral("wiped.mp4"));
     QVERIFY(WriteAll(damaged, d));
     const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), base + QStringLiteral("-ref.mp4"));
-    QVERIFY2(r.exitCode == 0, r.err.constData());
+    // The text track is not rebuilt: the movie is saved, but no full repair.
+    if (original.contains(QLatin1String("text")))
+        QVERIFY2(r.exitCode == 1 && r.partial && r.err.contains("subtitles"), r.err.constData());
+    else
+        QVERIFY2(r.exitCode == 0, r.err.constData());
     const Decoded decode = DecodeOnce(r.output, Complaints);
     QVERIFY2(decode.run.exitCode == 0 && decode.run.err.trimmed().isEmpty(), decode.run.err.constData());
     const double tolerance = 0.3; // seconds: a few pictures
@@ -1627,6 +1752,287 @@ void TestVideoMp4Rebuild::variableFrameRateKeepsStep()
                                     .arg(g.second)
                                     .arg(want[at].second)));
         }
+    }
+}
+
+void TestVideoMp4Rebuild::everySettingByTheRule_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("expect");     // "whole", "partial" or "refused"
+    QTest::addColumn<QString>("said");       // what the status or the refusal names
+    QTest::addColumn<bool>("picturesFault"); // a known fault of the pictures' rebuild
+    QTest::addColumn<bool>("soundLoss");     // PCM before the first pictures found after a wiped head is lost
+    const struct {
+        const char* file;
+        const char* damages;
+        const char* expect;
+        const char* said;
+        bool picturesFault;
+        bool soundLoss = false;
+    } cases[] = {
+        {"hevc10-aac.mp4", "nomoov zerohead", "whole", "", false},
+        {"avc720p60-aac.mp4", "nomoov cut50", "whole", "", false},
+        {"avc-ac3.mp4", "nomoov", "partial", "Repaired without its sound: AC-3 sound is not rebuilt", false},
+        {"avc-opus.mp4", "nomoov", "partial", "Repaired without its sound: Opus sound is not rebuilt", false},
+        {"avc-alac.mov", "nomoov", "partial", "Repaired without its sound: ALAC sound is not rebuilt", false},
+        {"avc-mp3.mp4", "nomoov", "refused", "its MP3 sound is not rebuilt", false},
+        {"avc-s24.mov", "nomoov cut50", "whole", "", false},
+        {"hevc-s24.mov", "nomoov", "whole", "", false},
+        {"avc-s24x6.mov", "nomoov", "whole", "", false}, // an "lpcm" sample
+        // What is kept is right, but the PCM between the wiped head and the
+        // first pictures the walk finds is left out.
+        {"avc-s24.mov", "zerohead", "whole", "", false, true},
+        // The first sound track whole, the second left out (the movie holds one).
+        {"avc-2aac.mp4", "nomoov cut50 zerohead", "partial",
+         "Repaired without its second sound track: the AAC sound of sound track 2 is not rebuilt", false},
+        {"avc-fil.mp4", "nomoov cut50", "whole", "", false},
+        {"avc-filfirst.mp4", "nomoov zerohead", "whole", "", false},
+        {"avc-faststart.mp4", "zerohead cut90", "whole", "", false},
+        // Settings whose pictures are not yet rebuilt by the rule here.
+        {"avc-text.mp4", "nomoov", "partial", "Repaired without its subtitles", true},
+        {"mp4v-aac.3gp", "nomoov", "whole", "", true},
+        {"h263-aac.3gp", "nomoov", "whole", "", true},
+        {"hevc10-aac.mp4", "zero64k", "whole", "", true},
+        {"avc-vfr.mp4", "nomoov", "whole", "", true},
+    };
+    for (const auto& c : cases)
+        for (const QString& damage : QString::fromLatin1(c.damages).split(QLatin1Char(' ')))
+            QTest::newRow(qPrintable(QStringLiteral("%1 -%2").arg(QLatin1String(c.file), damage)))
+                << QString::fromLatin1(c.file) << damage << QString::fromLatin1(c.expect) << QString::fromLatin1(c.said)
+                << c.picturesFault << c.soundLoss;
+}
+
+// Each setting, damaged, rebuilt with a sample of the same settings: either
+// the rebuilt movie holds every track of the original, every surviving
+// picture and sound packet equal to the original's and at its time, no
+// foreign picture, no decode error, and the kept duration, and it is reported
+// repaired; or the probe names what is missing and does not report it
+// repaired. A row of the table goes to the test's output (TABLE lines).
+void TestVideoMp4Rebuild::everySettingByTheRule()
+{
+    QFETCH(QString, original);
+    QFETCH(QString, damage);
+    QFETCH(QString, expect);
+    QFETCH(QString, said);
+    QFETCH(bool, picturesFault);
+    QFETCH(bool, soundLoss);
+    const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
+    const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
+    const QString orig = info.filePath();
+    const QString damaged = base + QLatin1Char('-') + damage + QLatin1Char('.') + info.suffix();
+    const QString sample = base + QStringLiteral("-ref.") + info.suffix();
+    QVERIFY(QFileInfo::exists(damaged) && QFileInfo::exists(sample));
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    const Repair r = RunProbe(damaged, out.path() + QStringLiteral("/saved"), sample);
+    const QByteArray told = r.err.trimmed();
+    const QString status = r.exitCode == 0 && !r.partial ? QStringLiteral("Completed")
+                           : r.partial                   ? QStringLiteral("partial: ") + QString::fromUtf8(told)
+                                                         : QStringLiteral("refused: ") + QString::fromUtf8(told);
+
+    // What of the original survives: its packets whose bytes the damaged
+    // file still holds (where the original's movie box was taken out, the
+    // bytes after it moved back by its size); of the pictures, those of a
+    // group whose key picture and every picture before them survive.
+    const QByteArray was = ReadAll(orig), now = ReadAll(damaged);
+    qint64 moovAt = -1, moovSize = 0;
+    for (qint64 p = 0; p + 8 <= was.size();) {
+        const qint64 size = videotest::Be32(was, int(p));
+        if (size < 8)
+            break;
+        if (was.mid(int(p) + 4, 4) == "moov")
+            moovAt = p, moovSize = size;
+        p += size;
+    }
+    const bool withoutMoov = damage != QLatin1String("zerohead") && damage != QLatin1String("cut90");
+    const auto intact = [&](const ProbedPacket& k) {
+        const qint64 at = k.pos - (withoutMoov && moovAt >= 0 && moovAt < k.pos ? moovSize : 0);
+        return k.pos >= 0 && at >= 0 && at + k.size <= now.size()
+               && now.mid(int(at), int(k.size)) == was.mid(int(k.pos), int(k.size));
+    };
+    const QList<ProbedPacket> packets = ProbedPackets(orig);
+    int survivingPictures = 0;
+    {
+        bool groupWhole = false;
+        int videoStream = -1;
+        for (const ProbedPacket& k : packets) {
+            if (k.type != "video" || (videoStream >= 0 && k.stream != videoStream))
+                continue;
+            videoStream = k.stream;
+            if (k.key)
+                groupWhole = true;
+            groupWhole = groupWhole && intact(k);
+            survivingPictures += groupWhole ? 1 : 0;
+        }
+    }
+    // Sound between a wiped head and the first picture found is not looked
+    // for (nothing tells where its frames begin): it survives from the first
+    // whole picture on.
+    qint64 firstPicture = 0;
+    if (damage == QLatin1String("zerohead"))
+        for (const ProbedPacket& k : packets)
+            if (k.type == "video" && intact(k)) {
+                firstPicture = k.pos;
+                break;
+            }
+    QMap<int, int> survivingSound, listedSound; // by stream index
+    QMap<int, qint64> survivingBytes;
+    for (const ProbedPacket& k : packets)
+        if (k.type == "audio" && k.pos >= firstPicture) {
+            ++listedSound[k.stream];
+            if (intact(k)) {
+                ++survivingSound[k.stream];
+                survivingBytes[k.stream] += k.size;
+            }
+        }
+
+    const QList<StreamFrames> wantPictures = FramesOf(orig, "v");
+    const QList<StreamFrames> wantSound = FramesOf(orig, "a");
+    QVERIFY(!wantPictures.isEmpty() && !wantPictures[0].hashes.isEmpty());
+    const StreamFrames& want = wantPictures[0];
+    SettingOutcome row;
+    row.cells << original << damage;
+    const bool made = !r.output.isEmpty() && QFileInfo::exists(r.output);
+    if (!made) {
+        row.cells << QStringLiteral("0/%1").arg(survivingPictures) << QStringLiteral("0");
+        for (auto it = listedSound.constBegin(); it != listedSound.constEnd(); ++it)
+            row.cells << QStringLiteral("0/%1").arg(survivingSound.value(it.key()));
+        row.cells << QStringLiteral("-") << QStringLiteral("-");
+        if (r.exitCode == 0)
+            row.faults << QStringLiteral("repaired without an output");
+    } else {
+        QByteArray errors;
+        const QList<StreamFrames> gotPictures = FramesOf(r.output, "v", &errors);
+        const QList<StreamFrames> gotSound = FramesOf(r.output, "a");
+        const StreamFrames got = gotPictures.value(0);
+        // Pictures: each at the original's time, once the first one is
+        // placed where the original shows it.
+        const double frame =
+            want.times.size() > 1 ? (want.times.last() - want.times.first()) / (want.times.size() - 1) : 0.04;
+        int equal = 0, extra = 0;
+        const int first = got.hashes.isEmpty() ? -1 : want.hashes.indexOf(got.hashes.first());
+        const double shift = first >= 0 ? want.times[first] - got.times.first() : 0;
+        for (int i = 0; i < got.hashes.size(); ++i) {
+            if (!want.hashes.contains(got.hashes[i])) {
+                ++extra;
+                continue;
+            }
+            for (int j = 0; j < want.hashes.size(); ++j)
+                if (want.hashes[j] == got.hashes[i] && std::abs(want.times[j] - got.times[i] - shift) < frame / 2) {
+                    ++equal;
+                    break;
+                }
+        }
+        row.cells << QStringLiteral("%1/%2").arg(equal).arg(survivingPictures) << QString::number(extra);
+        // A cut leaves up to three pictures whose B-picture neighbours are
+        // gone, shown out of their turn.
+        const int slack = damage.startsWith(QLatin1String("cut")) ? 3 : 0;
+        if (extra > 0 || equal + slack < got.hashes.size() || equal + slack < survivingPictures)
+            row.faults << QStringLiteral("pictures: %1 at their time of %2 kept, %3 foreign, %4 survive")
+                              .arg(equal)
+                              .arg(got.hashes.size())
+                              .arg(extra)
+                              .arg(survivingPictures);
+        // Sound, track by track: the packets as stored, a run of the
+        // original's; PCM (stored in other chunks) as its bytes.
+        int track = 0;
+        for (auto it = listedSound.constBegin(); it != listedSound.constEnd(); ++it, ++track) {
+            const StreamFrames& a = wantSound.value(track);
+            if (track >= gotSound.size()) {
+                row.cells << QStringLiteral("not rebuilt");
+                continue;
+            }
+            const bool pcm = Probed(orig, QStringLiteral("a:%1").arg(track), QStringLiteral("codec_name"))
+                                 .startsWith(QLatin1String("pcm_"));
+            if (pcm) {
+                const auto bytes = [](const QString& file, int k) {
+                    QTemporaryDir d;
+                    const QString raw = d.filePath(QStringLiteral("sound.raw"));
+                    Run(QStringLiteral("ffmpeg"),
+                        {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                         QStringLiteral("-i"), file, QStringLiteral("-map"), QStringLiteral("0:a:%1").arg(k),
+                         QStringLiteral("-c"), QStringLiteral("copy"), QStringLiteral("-f"), QStringLiteral("data"),
+                         raw});
+                    return ReadAll(raw);
+                };
+                const QByteArray all = bytes(orig, track), kept = bytes(r.output, track);
+                const bool run = !kept.isEmpty() && all.contains(kept);
+                row.cells << QStringLiteral("%1/%2 bytes").arg(run ? kept.size() : 0).arg(survivingBytes[it.key()]);
+                if (!run || kept.size() < survivingBytes[it.key()])
+                    (run ? row.shortfalls : row.faults)
+                        << QStringLiteral("sound track %1: %2 bytes, a run of the original's: %3")
+                               .arg(track + 1)
+                               .arg(kept.size())
+                               .arg(run ? QStringLiteral("yes") : QStringLiteral("no"));
+                continue;
+            }
+            const QList<QByteArray>& b = gotSound[track].hashes;
+            // The longest run from where the first packet kept lies (frames
+            // of silence are alike: each place it may lie is tried).
+            int same = 0;
+            for (int from = 0; !b.isEmpty() && from < a.hashes.size(); ++from) {
+                int n = 0;
+                while (n < b.size() && from + n < a.hashes.size() && a.hashes[from + n] == b[n])
+                    ++n;
+                same = std::max(same, n);
+            }
+            // The encoder's first frames that ffprobe does not list open
+            // the media data: counted as surviving where it survives.
+            const int unlisted = std::max(0, a.hashes.size() - it.value());
+            const int surviving = survivingSound.value(it.key()) + (damage == QLatin1String("zerohead") ? 0 : unlisted);
+            row.cells << QStringLiteral("%1/%2").arg(same).arg(surviving);
+            if (same != b.size() || same + 2 < surviving)
+                row.faults << QStringLiteral("sound track %1: %2 of %3 packets a run of the original's, %4 survive")
+                                  .arg(track + 1)
+                                  .arg(same)
+                                  .arg(b.size())
+                                  .arg(surviving);
+        }
+        const int errorLines = errors.isEmpty() ? 0 : errors.count('\n') + 1;
+        const QString length = TimesOf(r.output).duration, wasLength = TimesOf(orig).duration;
+        row.cells << QString::number(errorLines) << QStringLiteral("%1 of %2 s").arg(length, wasLength);
+        if (errorLines > 0)
+            row.faults << QStringLiteral("decode errors: ") + QString::fromUtf8(errors.left(300));
+        // (A head or an end lost shortens the movie by what it took.)
+        if ((damage == QLatin1String("nomoov") || damage == QLatin1String("zero64k"))
+            && std::abs(length.toDouble() - wasLength.toDouble()) > frame)
+            row.faults << QStringLiteral("it lasts %1 s, the original %2 s").arg(length, wasLength);
+        // A movie reported repaired holds every track of the original.
+        if (!r.partial) {
+            for (const char* kind : {"v", "a", "s"}) {
+                const QString a = Probed(orig, QLatin1String(kind), QStringLiteral("codec_type"));
+                const QString b = Probed(r.output, QLatin1String(kind), QStringLiteral("codec_type"));
+                if (a.count(QLatin1Char('\n')) != b.count(QLatin1Char('\n')) || a.isEmpty() != b.isEmpty())
+                    row.faults << QStringLiteral("tracks of kind %1: %2 of the original's")
+                                      .arg(QLatin1String(kind),
+                                           QString::number(b.isEmpty() ? 0 : b.count(QLatin1Char('\n')) + 1));
+            }
+        }
+    }
+    row.cells << status;
+    qInfo("TABLE|%s", qPrintable(row.cells.join(QLatin1Char('|'))));
+    // The rule: a movie reported repaired keeps everything that survived;
+    // one that is not says what is missing, and what it holds is right.
+    const QStringList faults = row.faults + row.shortfalls;
+    const bool byRule = r.exitCode == 0 ? !r.partial && faults.isEmpty()
+                                        : !told.isEmpty() && !told.contains("unknown") && faults.isEmpty();
+    if (soundLoss) {
+        QVERIFY2(row.faults.isEmpty(), qPrintable(row.faults.join(QStringLiteral("; "))));
+        QEXPECT_FAIL("", "the sound before the first pictures found after a wiped head is not kept", Continue);
+    }
+    if (picturesFault)
+        QEXPECT_FAIL("", "these pictures are not yet rebuilt by the rule", Continue);
+    QVERIFY2(byRule, qPrintable(status + QStringLiteral("; ") + faults.join(QStringLiteral("; "))));
+    if (picturesFault)
+        return;
+    // And the outcome of this setting is the one it must be.
+    if (expect == QLatin1String("whole")) {
+        QVERIFY2(r.exitCode == 0 && !r.partial, told.constData());
+    } else {
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.partial, expect == QLatin1String("partial"));
+        QVERIFY2(told.contains(said.toUtf8()), told.constData());
     }
 }
 

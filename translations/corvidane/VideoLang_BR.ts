@@ -405,6 +405,10 @@ Deseja voltar à tela anterior?</translation>
         <translation>Concluído</translation>
     </message>
     <message>
+        <source>Partly repaired</source>
+        <translation>Reparado em parte</translation>
+    </message>
+    <message>
         <source>Awaiting Action</source>
         <translation>Aguardando ação</translation>
     </message>

@@ -405,6 +405,10 @@ Do you want to go back to previous screen?</source>
         <translation>已完成</translation>
     </message>
     <message>
+        <source>Partly repaired</source>
+        <translation>部分修复</translation>
+    </message>
+    <message>
         <source>Awaiting Action</source>
         <translation>等待操作</translation>
     </message>

@@ -405,6 +405,10 @@ Möchten Sie zur vorherigen Seite zurückkehren?</translation>
         <translation>Abgeschlossen</translation>
     </message>
     <message>
+        <source>Partly repaired</source>
+        <translation>Teilweise repariert</translation>
+    </message>
+    <message>
         <source>Awaiting Action</source>
         <translation>Aktion erforderlich</translation>
     </message>

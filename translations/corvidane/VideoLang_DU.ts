@@ -405,6 +405,10 @@ Wilt u teruggaan naar het vorige scherm?</translation>
         <translation>Voltooid</translation>
     </message>
     <message>
+        <source>Partly repaired</source>
+        <translation>Gedeeltelijk hersteld</translation>
+    </message>
+    <message>
         <source>Awaiting Action</source>
         <translation>Actie vereist</translation>
     </message>

@@ -396,6 +396,10 @@ Do you want to go back to previous screen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Partly repaired</source>
+        <translation>Partly repaired</translation>
+    </message>
+    <message>
         <source>Awaiting Action</source>
         <translation type="unfinished"></translation>
     </message>

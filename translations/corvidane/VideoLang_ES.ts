@@ -405,6 +405,10 @@ Do you want to go back to previous screen?</source>
         <translation>Completado</translation>
     </message>
     <message>
+        <source>Partly repaired</source>
+        <translation>Reparado en parte</translation>
+    </message>
+    <message>
         <source>Awaiting Action</source>
         <translation>Acción pendiente</translation>
     </message>

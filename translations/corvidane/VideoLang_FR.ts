@@ -405,6 +405,10 @@ Voulez-vous revenir à l’écran précédent ?</translation>
         <translation>Terminé</translation>
     </message>
     <message>
+        <source>Partly repaired</source>
+        <translation>Réparé en partie</translation>
+    </message>
+    <message>
         <source>Awaiting Action</source>
         <translation>Action requise</translation>
     </message>

@@ -405,6 +405,10 @@ Do you want to go back to previous screen?</source>
         <translation>पूरा हुआ</translation>
     </message>
     <message>
+        <source>Partly repaired</source>
+        <translation>आंशिक रूप से ठीक किया गया</translation>
+    </message>
+    <message>
         <source>Awaiting Action</source>
         <translation>कार्रवाई बाकी</translation>
     </message>

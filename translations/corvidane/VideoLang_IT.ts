@@ -405,6 +405,10 @@ Vuoi tornare alla schermata precedente?</translation>
         <translation>Completato</translation>
     </message>
     <message>
+        <source>Partly repaired</source>
+        <translation>Riparato in parte</translation>
+    </message>
+    <message>
         <source>Awaiting Action</source>
         <translation>Azione richiesta</translation>
     </message>

@@ -405,6 +405,10 @@ Do you want to go back to previous screen?</source>
         <translation>完了</translation>
     </message>
     <message>
+        <source>Partly repaired</source>
+        <translation>一部修復済み</translation>
+    </message>
+    <message>
         <source>Awaiting Action</source>
         <translation>操作が必要</translation>
     </message>

@@ -405,6 +405,10 @@ Do you want to go back to previous screen?</source>
         <translation>완료</translation>
     </message>
     <message>
+        <source>Partly repaired</source>
+        <translation>일부 복구됨</translation>
+    </message>
+    <message>
         <source>Awaiting Action</source>
         <translation>작업 필요</translation>
     </message>

@@ -215,7 +215,7 @@ void VideoRepairWindow::Retranslate()
         const QString queue = item->text(kQueue);
         const QString outcome = item->text(kOutcome);
         if (queue == QLatin1String("-1"))
-            item->setText(kStatus, outcome == QLatin1String("1")   ? tr("Completed")
+            item->setText(kStatus, outcome == QLatin1String("1")   ? RepairedStatus(i)
                                    : outcome == QLatin1String("0") ? NotRepairedStatus(i)
                                                                    : tr("Aborted"));
         else if (queue == QLatin1String("4"))
@@ -225,7 +225,7 @@ void VideoRepairWindow::Retranslate()
         else if (outcome == QLatin1String("0"))
             item->setText(kStatus, NotRepairedStatus(i));
         else
-            item->setText(kStatus, item->data(kStatus, Qt::UserRole).toBool() ? tr("Failed") : tr("Completed"));
+            item->setText(kStatus, item->data(kStatus, Qt::UserRole).toBool() ? tr("Failed") : RepairedStatus(i));
         if (i < m_lstRowRecords.size() && !outcome.isEmpty())
             StyleActionButton(i, outcome == QLatin1String("1"));
         ShowRowReason(i);

@@ -81,6 +81,12 @@ QString VideoRepairWindow::NotRepairedStatus(int row) const
     }
 }
 
+QString VideoRepairWindow::RepairedStatus(int row) const
+{
+    return row < m_lstRowRecords.size() && !m_lstRowRecords[row].strMissing.isEmpty() ? tr("Partly repaired")
+                                                                                      : tr("Completed");
+}
+
 void VideoRepairWindow::ShowNotRepaired(int row, const char* colour, bool offerAdvancedRepair)
 {
     QTreeWidgetItem* item = m_pRepairList->topLevelItem(row);
@@ -107,14 +113,18 @@ void VideoRepairWindow::ShowRowReason(int row)
         item->text(kOutcome) == QLatin1String("0")
         || (item->text(kOutcome) == QLatin1String("1") && item->data(kStatus, Qt::UserRole).toBool());
     const QString reason = row < m_lstRowRecords.size() && failed ? m_lstRowRecords[row].strReason : QString();
-    if (reason.isEmpty()) {
+    // A copy repaired in part says what it lacks.
+    const QString missing = row < m_lstRowRecords.size() && !failed && item->text(kOutcome) == QLatin1String("1")
+                                ? m_lstRowRecords[row].strMissing
+                                : QString();
+    if (reason.isEmpty() && missing.isEmpty()) {
         qDeleteAll(item->takeChildren());
         return;
     }
     QTreeWidgetItem* line = item->childCount() ? item->child(0) : new QTreeWidgetItem(item);
     line->setFlags(Qt::ItemIsEnabled);
     line->setFirstColumnSpanned(true);
-    const QString text = tr("Not repaired: %1").arg(reason);
+    const QString text = reason.isEmpty() ? missing : tr("Not repaired: %1").arg(reason);
     line->setText(kName, text);
     line->setToolTip(kName, text);
     line->setForeground(kName, QColor(0x60, 0x60, 0x60));
@@ -226,7 +236,7 @@ void VideoRepairWindow::OnRepairMOVFiles()
         button->hide();
         m_pRepairList->setItemWidget(item, kAction, cell);
         connect(button, &repair::CustomButton::MousePressed, this, &VideoRepairWindow::OnClickPreviewBtn);
-        m_lstRowRecords.append({r, from->text(1), button, QString()});
+        m_lstRowRecords.append({r, from->text(1), button, QString(), QString(), QString()});
         for (int c : {0, 1, 2, 3, 6, 7, 8, 9})
             item->setSizeHint(c, QSize(repair::Scaled(20, s), repair::Scaled(20, s)));
         m_lstRepairPaths.append(from->text(1));
@@ -303,6 +313,7 @@ void VideoRepairWindow::OnWriteProcessingStatus(QString)
     item->setText(kState, QStringLiteral("1"));
     item->setText(kQueue, QStringLiteral("5"));
     item->setText(kOutcome, QString());
+    m_lstRowRecords[row].strMissing.clear();
     m_lstRowRecords[row].pActionButton->hide();
 }
 
@@ -314,7 +325,7 @@ void VideoRepairWindow::SetRowOutcome(int row, bool repaired)
         m_lstRowRecords[row].strReason.clear();
         item->setToolTip(kStatus, QString());
         item->setData(kState, Qt::UserRole, true); // repaired by the run under way
-        SetRowStatus(row, tr("Completed"), "gray", Qt::AlignVCenter);
+        SetRowStatus(row, RepairedStatus(row), "gray", Qt::AlignVCenter);
         item->setText(kState, QStringLiteral("2"));
         item->setText(kOutcome, QStringLiteral("1"));
         StyleActionButton(row, true);
@@ -462,7 +473,7 @@ void VideoRepairWindow::OnRepairFinish()
             if (NonEmptyFile(m_lstRowRecords[i].strCopyPath)) {
                 button->show();
                 button->setEnabled(true);
-                SetRowStatus(i, tr("Completed"), "black", Qt::AlignVCenter);
+                SetRowStatus(i, RepairedStatus(i), "black", Qt::AlignVCenter);
             } else {
                 button->hide();
                 button->setEnabled(false);
@@ -599,7 +610,7 @@ void VideoRepairWindow::OnProcessAborted()
             StyleActionButton(i, true);
             button->show();
             button->setEnabled(true);
-            SetRowStatus(i, tr("Completed"), "black", Qt::AlignVCenter);
+            SetRowStatus(i, RepairedStatus(i), "black", Qt::AlignVCenter);
             completed = true;
         }
     }

@@ -84,7 +84,7 @@ void VideoRepairWindow::OnRepairRefrenceFile()
         QTreeWidgetItem* item = m_pRepairList->topLevelItem(i);
         item->setData(kState, Qt::UserRole, false);
         if (item->text(kOutcome) == QLatin1String("1")) {
-            SetRowStatus(i, tr("Completed"), "gray", Qt::AlignVCenter);
+            SetRowStatus(i, RepairedStatus(i), "gray", Qt::AlignVCenter);
         } else if (item->text(kOutcome) == QLatin1String("0")) {
             SetRowStatus(i, NotRepairedStatus(i), "gray", Qt::AlignVCenter);
             item->setCheckState(kName, Qt::Unchecked);

@@ -358,6 +358,12 @@ void VideoRepairWindow::SetUpWindow()
         if (QTreeWidgetItem* item = m_pRepairList->topLevelItem(row))
             item->setToolTip(kStatus, reason);
     });
+    // What a repaired copy lacks comes just before its row's status, too.
+    connect(&m_repairThread, &ThreadVideoRepair::RepairShortfall, this, [this](QString, QString missing) {
+        if (bStopProcess || m_bJobReported || m_nJobIndex < 0 || m_nJobIndex >= m_jobRows.size())
+            return;
+        m_lstRowRecords[m_jobRows[m_nJobIndex]].strMissing = missing;
+    });
     connect(&m_repairThread, &ThreadVideoRepair::WriteAVIFileStatus, this, &VideoRepairWindow::OnWriteAVIFileStatus);
     connect(&m_repairThread, &ThreadVideoRepair::ShowProgressBar, this, &VideoRepairWindow::OnShowProgressBar);
     connect(&m_repairThread, &ThreadVideoRepair::SetProgressBarRange, this, &VideoRepairWindow::OnSetProgressBarRange);

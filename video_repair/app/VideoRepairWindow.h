@@ -55,6 +55,7 @@ struct RepairRowRecord {
     QWidget* pActionButton = nullptr;
     QString strCopyPath; // the repaired copy of this row (private), empty until settled
     QString strReason;   // why the engine did not repair it (its words), empty when it did
+    QString strMissing;  // what its repaired copy lacks (the engine's words), empty when nothing
 };
 
 class VideoRepairWindow : public QWidget {
@@ -235,6 +236,9 @@ private:
     void ShowNotRepaired(int row, const char* colour, bool offerAdvancedRepair);
     void ShowRowReason(int row);
     QString NotRepairedStatus(int row) const;
+    // A repaired row's status: completed, or repaired in part when its copy
+    // lacks a track of the recording.
+    QString RepairedStatus(int row) const;
     // The results page's heading: the run under way, or how the last one ended.
     void ShowRunHeading();
     QString RowSourcePath(int row) const;

@@ -2,6 +2,10 @@
 
 #include "video_repair/engine/mp4/Mp4Box.h"
 
+#include <QHash>
+#include <QStringList>
+#include <algorithm>
+
 namespace video_engine {
 
 namespace {
@@ -20,6 +24,7 @@ struct Track {
     uint64_t ctts2 = 0, ctts3 = 0;
     QByteArray stsd;
     QList<QByteArray> formats;
+    QByteArray handler; // the first handler met: the media's (the data handler of "minf" comes after it)
 };
 
 void Walk(const ByteView& f, uint64_t from, uint64_t end, int depth, Track* track)
@@ -53,6 +58,8 @@ void Walk(const ByteView& f, uint64_t from, uint64_t end, int depth, Track* trac
         } else if (b.type == "hdlr" && b.body + 12 <= b.end) {
             // QuickTime's data handler in "minf" names no media kind: only
             // a media handler decides.
+            if (track->handler.isEmpty())
+                track->handler = f.bytes(b.body + 8, 4);
             track->video = track->video || f.matches(b.body + 8, "vide");
             track->sound = track->sound || f.matches(b.body + 8, "soun");
         } else if (b.type == "stsd" && b.body + 8 <= b.end) {
@@ -101,6 +108,7 @@ MovieDescription DescribeMovie(const ByteView& f, bool is3gp)
                 continue;
             Track t;
             Walk(f, b.body, b.end, 1, &t);
+            d.tracks.append({t.video ? QByteArray("vide") : t.sound ? QByteArray("soun") : t.handler, t.stsd});
             if (t.video && d.videoSampleDescription.isEmpty()) {
                 d.frameWidth = t.width;
                 d.frameHeight = t.height;
@@ -128,7 +136,8 @@ MovieDescription DescribeMovie(const ByteView& f, bool is3gp)
                 for (const QByteArray& fmt : t.formats) {
                     d.twosAudio = d.twosAudio || fmt == "twos";
                     d.sowtAudio = d.sowtAudio || fmt == "sowt";
-                    d.lpcmAudio = d.lpcmAudio || fmt == "lpcm";
+                    // Integer PCM whose sample size its entry gives (24 or 32 bits too).
+                    d.lpcmAudio = d.lpcmAudio || fmt == "lpcm" || fmt == "in24" || fmt == "in32";
                 }
             }
         }
@@ -140,6 +149,135 @@ MovieDescription DescribeMovie(const ByteView& f, bool is3gp)
         d.hevcVideo = false;
     }
     return d;
+}
+
+namespace {
+
+// The object type of an MPEG-4 sound entry's decoder configuration (its
+// "esds" box inside the stsd bytes), -1 when there is none.
+int Mpeg4ObjectType(const QByteArray& stsd)
+{
+    const int esds = stsd.indexOf("esds");
+    if (esds < 4)
+        return -1;
+    const auto* b = reinterpret_cast<const unsigned char*>(stsd.constData());
+    const int end = std::min(stsd.size(), esds - 4
+                                              + int(uint32_t(b[esds - 4]) << 24 | uint32_t(b[esds - 3]) << 16
+                                                    | uint32_t(b[esds - 2]) << 8 | b[esds - 1]));
+    int p = esds + 8; // after the type, the version and the flags
+    // A descriptor's tag and its length (up to four bytes of seven bits).
+    const auto open = [&](int tag) {
+        if (p >= end || b[p] != tag)
+            return false;
+        ++p;
+        for (int i = 0; i < 4 && p < end; ++i)
+            if (!(b[p++] & 0x80))
+                break;
+        return p < end;
+    };
+    if (!open(3) || p + 3 > end)
+        return -1;
+    const unsigned char flags = b[p + 2];
+    p += 3;
+    if (flags & 0x80)
+        p += 2;
+    if ((flags & 0x40) && p < end)
+        p += 1 + b[p];
+    if (flags & 0x20)
+        p += 2;
+    return open(4) ? int(b[p]) : -1;
+}
+
+} // namespace
+
+QString SoundCodecName(const QByteArray& stsd)
+{
+    const QByteArray format = stsd.size() >= 24 ? stsd.mid(20, 4) : QByteArray();
+    if (format == "mp4a") {
+        const int type = Mpeg4ObjectType(stsd);
+        if (type == 0x69 || type == 0x6b)
+            return QStringLiteral("MP3");
+        if (type == 0xa5)
+            return QStringLiteral("AC-3");
+        if (type == 0xa6)
+            return QStringLiteral("E-AC-3");
+        if (type == 0xad)
+            return QStringLiteral("Opus");
+        if (type == 0xdd)
+            return QStringLiteral("Vorbis");
+        return QStringLiteral("AAC");
+    }
+    static const struct {
+        const char* format;
+        const char* name;
+    } kNames[] = {{".mp3", "MP3"},
+                  {"ac-3", "AC-3"},
+                  {"ec-3", "E-AC-3"},
+                  {"Opus", "Opus"},
+                  {"alac", "ALAC"},
+                  {"fLaC", "FLAC"},
+                  {"samr", "AMR"},
+                  {"sawb", "AMR-WB"},
+                  {"in24", "24-bit PCM"},
+                  {"in32", "32-bit PCM"},
+                  {"fl32", "floating-point PCM"},
+                  {"fl64", "floating-point PCM"},
+                  {"lpcm", "PCM"},
+                  {"sowt", "PCM"},
+                  {"twos", "PCM"},
+                  {"raw ", "PCM"},
+                  {"ulaw", "µ-law"},
+                  {"alaw", "A-law"},
+                  {"ima4", "IMA ADPCM"}};
+    for (const auto& n : kNames)
+        if (format == n.format)
+            return QString::fromUtf8(n.name);
+    return QStringLiteral("\"%1\"").arg(QString::fromLatin1(format.isEmpty() ? QByteArray("?") : format));
+}
+
+QString TracksNotRebuilt(const MovieDescription& sample, const MovieDescription& rebuilt, const QString& soundWhy)
+{
+    QHash<QByteArray, int> have, seen;
+    for (const MovieDescription::TrackEntry& t : rebuilt.tracks)
+        ++have[t.handler];
+    QStringList parts, reasons;
+    const auto add = [&](const QString& part, const QString& reason) {
+        parts << part;
+        if (!reasons.contains(reason))
+            reasons << reason;
+    };
+    for (const MovieDescription::TrackEntry& t : sample.tracks) {
+        const int k = seen[t.handler]++;
+        if (k < have.value(t.handler))
+            continue;
+        const QString format =
+            QString::fromLatin1(t.sampleDescription.size() >= 24 ? t.sampleDescription.mid(20, 4) : QByteArray("?"));
+        if (t.handler == "soun") {
+            const QString codec = SoundCodecName(t.sampleDescription);
+            add(k == 0   ? QStringLiteral("its sound")
+                : k == 1 ? QStringLiteral("its second sound track")
+                         : QStringLiteral("its sound track %1").arg(k + 1),
+                !soundWhy.isEmpty() ? soundWhy
+                : k == 0            ? QStringLiteral("%1 sound is not rebuilt").arg(codec)
+                         : QStringLiteral("the %1 sound of sound track %2 is not rebuilt").arg(codec).arg(k + 1));
+        } else if (t.handler == "vide") {
+            add(QStringLiteral("its video track %1").arg(k + 1),
+                QStringLiteral("a further video track is not rebuilt"));
+        } else if (t.handler == "text" || t.handler == "sbtl" || t.handler == "subt" || t.handler == "clcp") {
+            add(QStringLiteral("its subtitles"), QStringLiteral("a subtitle track (%1) is not rebuilt").arg(format));
+        } else if (t.handler == "tmcd") {
+            add(QStringLiteral("its time code"), QStringLiteral("a time code track is not rebuilt"));
+        } else if (t.handler == "meta") {
+            add(QStringLiteral("its metadata"), QStringLiteral("a metadata track (%1) is not rebuilt").arg(format));
+        } else {
+            const QString kind = QString::fromLatin1(t.handler.isEmpty() ? QByteArray("unnamed") : t.handler);
+            add(QStringLiteral("its %1 track").arg(kind), QStringLiteral("a %1 track is not rebuilt").arg(kind));
+        }
+    }
+    if (parts.isEmpty())
+        return QString();
+    return QStringLiteral("Repaired without %1: %2")
+        .arg(parts.join(QStringLiteral(" and ")), reasons.join(QStringLiteral("; ")));
 }
 
 } // namespace video_engine

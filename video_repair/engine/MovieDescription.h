@@ -6,6 +6,9 @@
 // checked against its parent's end.
 #include "video_repair/engine/containers/ByteView.h"
 
+#include <QString>
+#include <QVector>
+
 namespace video_engine {
 
 struct MovieDescription {
@@ -34,8 +37,28 @@ struct MovieDescription {
     uint64_t cttsOffset2 = 0, cttsOffset3 = 0;
     QByteArray videoSampleDescription; // the whole stsd box
     QByteArray soundSampleDescription;
+    // Every track of the movie in its order: its media handler ("vide",
+    // "soun", "text", "tmcd", "meta", ...) and its whole stsd box.
+    struct TrackEntry {
+        QByteArray handler, sampleDescription;
+    };
+    QVector<TrackEntry> tracks;
 };
 
 MovieDescription DescribeMovie(const ByteView& file, bool is3gp);
+
+// The codec of a sound sample description (a whole stsd box) in words:
+// "AAC", "MP3", "AC-3", "Opus", "ALAC", "24-bit PCM", ...; the sample
+// entry's code when it is none of those known.
+QString SoundCodecName(const QByteArray& sampleDescription);
+
+// What of the sample's tracks a rebuilt movie lacks, as the sentence a row
+// shows ("Repaired without its sound: AC-3 sound is not rebuilt"); empty
+// when the rebuilt movie holds a track for every track of the sample (of
+// each media kind as many, in order).
+// soundWhy, when given, is why the sound tracks are not (the rebuild left
+// them out though it knows their codec).
+QString TracksNotRebuilt(const MovieDescription& sample, const MovieDescription& rebuilt,
+                         const QString& soundWhy = QString());
 
 } // namespace video_engine

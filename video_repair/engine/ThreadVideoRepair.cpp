@@ -1009,6 +1009,20 @@ void ThreadVideoRepair::RebuildMp4WithReference(WindowedSource& src, const QStri
     lstRebuildOutputs.append(OutputPath());
     listRepairedFiles.append(OutputPath());
     bAnyRepaired = true;
+    // Every track of the sample must be in the movie for a full repair.
+    QString missing;
+    {
+        QFile rebuilt(OutputPath());
+        uchar* map = rebuilt.open(QIODevice::ReadOnly) && rebuilt.size() > 0 ? rebuilt.map(0, rebuilt.size()) : nullptr;
+        missing =
+            map ? TracksNotRebuilt(d, DescribeMovie(ByteView{map, uint64_t(rebuilt.size())}, false), r.soundLeftOut)
+                : QStringLiteral("Repaired, but the rebuilt movie cannot be read back");
+    }
+    if (!missing.isEmpty()) {
+        if (m_logFile.isOpen())
+            m_logFile.write(missing.toUtf8() + "\r\n");
+        emit RepairShortfall(m_strFileName, missing);
+    }
     emit WriteStatus(true, false, m_strFileName, false);
 }
 

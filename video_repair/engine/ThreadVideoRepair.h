@@ -82,6 +82,10 @@ signals:
     void ffmpegstopbtn(); // sent by no step either
     // Why a row was not repaired, in words for the log and the window.
     void RepairFailureReason(QString fileName, QString reason);
+    // What a repaired row's output lacks of the recording (a track not
+    // rebuilt), in words; sent just before the row's status, which is then
+    // no full repair.
+    void RepairShortfall(QString fileName, QString missing);
 
 protected:
     void run() override;

@@ -11,7 +11,10 @@
 // "repaired<TAB>PATH" per output (a file of that name already in OUTDIR is
 // kept as it was). Exit 0 when IN was repaired, 1 when not
 // (the reason on stderr, OUTDIR left empty), 2 on a usage error or when IN
-// cannot be read. Nothing that the job wrote stays in the work folder.
+// cannot be read. An output that lacks a track of the recording (its sound
+// not rebuilt, say) is saved too but listed as "partial<TAB>PATH", with what
+// it lacks on stderr, and the exit is 1. Nothing that the job wrote stays in
+// the work folder.
 #include "video_repair/engine/EngineState.h"
 #include "video_repair/engine/ThreadVideoRepair.h"
 
@@ -90,6 +93,9 @@ int main(int argc, char** argv)
                      [&](bool ok, const QString&) { repaired = repaired || ok; });
     QObject::connect(&repair, &ThreadVideoRepair::RepairFailureReason,
                      [&](const QString&, const QString& why) { reason = why; });
+    QString missing;
+    QObject::connect(&repair, &ThreadVideoRepair::RepairShortfall,
+                     [&](const QString&, const QString& what) { missing = what; });
     QObject::connect(&repair, &ThreadVideoRepair::RepairFinish, &loop, &QEventLoop::quit);
     QObject::connect(&repair, &ThreadVideoRepair::ProcessAborted, &loop, &QEventLoop::quit);
     // Whatever the job writes into the work folder goes once the outputs are
@@ -136,7 +142,12 @@ int main(int argc, char** argv)
         loop.exec();
         saving.wait();
     }
+    const char* role = missing.isEmpty() ? "repaired" : "partial";
     for (const QString& f : qAsConst(listRepairedFiles))
-        std::printf("repaired\t%s\n", qPrintable(outDir + QLatin1Char('/') + QFileInfo(f).fileName()));
+        std::printf("%s\t%s\n", role, qPrintable(outDir + QLatin1Char('/') + QFileInfo(f).fileName()));
+    if (!missing.isEmpty()) {
+        std::fprintf(stderr, "not fully repaired: %s\n", qPrintable(missing));
+        return 1;
+    }
     return 0;
 }

@@ -201,6 +201,37 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         res.reason = QStringLiteral("stopped");
         return res;
     }
+    if (ref.secondSoundLearned) {
+        // Frames of two tracks side by side: a piece that opens with a
+        // channel element of neither is the rest of the frame before it
+        // (split where its bytes passed for a frame's start).
+        std::vector<FoundPiece>& sound = streams.sound;
+        const auto element = [&](const FoundPiece& piece) {
+            const ByteView w = media.window(piece.offset, std::min(piece.length, kAacSyntaxSpan));
+            return w.size ? AacFirstChannelElement(w.data, w.size) : -1;
+        };
+        // So are two pieces of the first track one after the other, one of
+        // them shorter than its frames come, that make one of its size.
+        const auto first = [&](int e) { return e >= 0 && ref.firstTrackElements[size_t(e)]; };
+        size_t kept = 0;
+        int before = -1;
+        for (size_t i = 0; i < sound.size(); ++i) {
+            const int e = element(sound[i]);
+            const bool known = first(e) || (e >= 0 && ref.secondTrackElements[size_t(e)]);
+            FoundPiece* last = kept > 0 ? &sound[kept - 1] : nullptr;
+            const bool joined = last && last->offset + last->length == sound[i].offset;
+            const uint64_t low = ref.firstTrackFrameLow / 2, both = joined ? last->length + sound[i].length : 0;
+            const bool halves = joined && first(before) && first(e) && (last->length < low || sound[i].length < low)
+                                && both >= ref.firstTrackFrameLow && both <= ref.firstTrackFrameHigh;
+            if (joined && (!known || halves)) {
+                last->length += sound[i].length;
+            } else {
+                sound[kept++] = sound[i];
+                before = e;
+            }
+        }
+        sound.resize(kept);
+    }
     res.log +=
         QStringLiteral("Found: %1 NAL units, %2 sound pieces%3%4\r\n")
             .arg(streams.nalUnits.size())
@@ -224,9 +255,19 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         const uint64_t gap = std::max<uint64_t>(4096, uint64_t(ref.maxSoundFrame) * 8);
         const MissedUnits missed = UnitsLeftOut(media, streams, ref, ownKeys, longestUnit * 2, gap, stop);
         if (missed.units * 10 > missed.units + streams.nalUnits.size()) {
-            res.reason = QStringLiteral("%1 of %2 picture units do not fit the reference (other camera or settings)")
-                             .arg(missed.units)
-                             .arg(missed.units + streams.nalUnits.size());
+            // Beside sound this rebuild does not know, the pictures it could
+            // not tell from that sound are the reason, not the camera.
+            if (ref.sound == SoundKind::Other)
+                res.reason = QStringLiteral("its %1 sound is not rebuilt, and %2 of %3 picture units could not be told "
+                                            "apart from that sound")
+                                 .arg(SoundCodecName(DescribeMovie(sample, is3gp).soundSampleDescription))
+                                 .arg(missed.units)
+                                 .arg(missed.units + streams.nalUnits.size());
+            else
+                res.reason =
+                    QStringLiteral("%1 of %2 picture units do not fit the reference (other camera or settings)")
+                        .arg(missed.units)
+                        .arg(missed.units + streams.nalUnits.size());
             return res;
         }
         if (missed.units)
@@ -260,6 +301,43 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
             res.reason = why;
             return res;
         }
+    }
+    if (ref.secondSoundLearned && counts.soundFrames > 0) {
+        // The frames of the sample's second sound track were found with the
+        // first's: they are left out (the movie holds one sound track), and
+        // the row says that the second is not rebuilt.
+        uint64_t second = 0;
+        plan.blocks.erase(std::remove_if(plan.blocks.begin(), plan.blocks.end(),
+                                         [&](const MuxBlock& b) {
+                                             if (b.track == 1)
+                                                 return false;
+                                             const FoundPiece& piece = streams.sound[b.first];
+                                             const ByteView w =
+                                                 media.window(piece.offset, std::min(piece.length, kAacSyntaxSpan));
+                                             const int e = w.size ? AacFirstChannelElement(w.data, w.size) : -1;
+                                             const bool theirs = e >= 0 && ref.secondTrackElements[size_t(e)];
+                                             if (theirs) {
+                                                 ++second;
+                                                 counts.soundBytes -= piece.length;
+                                             }
+                                             return theirs;
+                                         }),
+                          plan.blocks.end());
+        counts.soundFrames -= second;
+        res.log +=
+            QStringLiteral("%1 frames of the reference video's second sound track were left out\r\n").arg(second);
+    } else if (ref.soundTracks > 1 && counts.soundFrames > 0) {
+        // The frames of two sound tracks lie side by side between the
+        // pictures, and the sample's first track alone was learned: one
+        // track made of both would play neither. The pictures go alone.
+        plan.blocks.erase(
+            std::remove_if(plan.blocks.begin(), plan.blocks.end(), [](const MuxBlock& b) { return b.track != 1; }),
+            plan.blocks.end());
+        counts.soundFrames = counts.soundBytes = 0;
+        res.soundLeftOut = QStringLiteral("the sample video has %1 sound tracks, whose frames this rebuild cannot tell "
+                                          "apart")
+                               .arg(ref.soundTracks);
+        res.log += QStringLiteral("The reference video has %1 sound tracks: video only\r\n").arg(ref.soundTracks);
     }
     const MovieDescription d = DescribeMovie(sample, is3gp);
     // One sample per picture and per sound piece; a picture is shown as

@@ -27,6 +27,9 @@ struct RebuildResult {
     bool ok = false;
     QString reason; // why not, in words
     QString log;    // plain lines for the row's log (what was found)
+    // Why the sample's sound is left out of a movie that is made though its
+    // codec is one the rebuild carries (empty when it is not left out).
+    QString soundLeftOut;
     uint64_t accessUnits = 0, soundFrames = 0;
     // Motion JPEG, ProRes and MPEG-4 Visual samples: the frames and sound
     // chunks the scanner of that codec found, for the log's index lines;

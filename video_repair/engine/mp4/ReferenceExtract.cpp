@@ -59,7 +59,7 @@ bool AacFrameBeginsAt(WindowedSource& f, uint64_t q, uint64_t end, const Referen
 {
     if (q >= end)
         return false;
-    const ByteView w = f.window(q, std::min<uint64_t>(64, end - q));
+    const ByteView w = f.window(q, std::min<uint64_t>(kAacSyntaxSpan, end - q));
     return w.size > 0 && AacFrameSyntaxFits(r, w.data, w.size, gain);
 }
 
@@ -313,6 +313,8 @@ private:
         return q == m_end || KnownTopLevelBox(m_f, q) || Unit(q, &next) || CutUnit(q) || SoundToEnd(q)
                || NextRunAfterChunks(q, &after, nullptr, checks - 1);
     }
+
+public:
     // The sound after q runs to the end of the media data: no more than
     // eight chunks' worth, of whole sample frames where the media data is
     // whole (the recording's last chunk holds what sound is left).
@@ -326,6 +328,7 @@ private:
         return m_cut || (m_end - q) % frame == 0;
     }
 
+private:
     WindowedSource& m_f;
     uint64_t m_end;
     bool m_cut = false;
@@ -500,7 +503,8 @@ int AacStartScoreIn(const unsigned char* b, uint64_t base, uint64_t c, uint64_t 
     // The syntax first: it turns most places down, and costs less than
     // looking the shape up.
     int first = -1;
-    if (r.aacSamplingIndex >= 0 && !AacFrameSyntaxFits(r, b + (c - base), std::min<uint64_t>(64, end - c), &first))
+    if (r.aacSamplingIndex >= 0
+        && !AacFrameSyntaxFits(r, b + (c - base), std::min<uint64_t>(kAacSyntaxSpan, end - c), &first))
         return -1;
     int gain = -1;
     const bool shape = r.aacShapes.contains(AacShapeKey(b + (c - base), &gain));
@@ -1226,6 +1230,17 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
         }
         if (withSound)
             soundStart = p;
+        // PCM that runs from the last run to the end of whole media data is
+        // the recording's last sound: its bytes are not searched for units
+        // (noise reads as one now and then). A movie box left after it (the
+        // media data's header lost) ends it where it lies, as the search
+        // finds.
+        const auto lastSound = [&] {
+            if (aac || !withSound || region.cut || !w.SoundToEnd(p))
+                return false;
+            const ByteView rest = f.window(p, end - p);
+            return rest.size == end - p && !memmem(rest.data, size_t(rest.size), "moov", 4);
+        };
         uint64_t next = 0;
         if (withSound && !aac && w.NextRunAfterChunks(p, &next)) {
             // The sound ends where the next video run begins.
@@ -1260,6 +1275,10 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
             }
             if (cutInside)
                 break;
+            if (lastSound())
+                p = end;
+        } else if (lastSound()) {
+            p = end;
         }
     }
     if (soundStart != none && !cutInside) {

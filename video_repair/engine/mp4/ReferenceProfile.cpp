@@ -282,7 +282,9 @@ void LearnVideo(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r, con
     }
 }
 
-void LearnSound(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r)
+// more: the frames of another sound track learned with the track's.
+void LearnSound(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r,
+                const std::vector<SamplePlace>& more = std::vector<SamplePlace>())
 {
     Box entry;
     if (!t.hasStsd || !Mp4BoxAt(f, t.stsd.body + 8, t.stsd.end, &entry))
@@ -320,6 +322,14 @@ void LearnSound(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r)
         // Format flags: 1 float, 2 big-endian, 4 signed integer.
         const uint32_t flags = version == 2 ? f.be32(e + 60) : 0;
         r->sound = flags & 1 ? SoundKind::Other : (flags & 2 ? SoundKind::PcmBig : SoundKind::PcmLittle);
+    } else if (entry.type == "in24" || entry.type == "in32") {
+        // Integer PCM of 24 or 32 bits (the header's sample size says 16):
+        // big-endian unless the "enda" box of its "wave" box says little.
+        Box enda;
+        const bool little = FindDeep(f, children, entry.end, "enda", &enda) && enda.body + 2 <= enda.end
+                            && ReferenceProfileBe16(f, enda.body) != 0;
+        r->sound = little ? SoundKind::PcmLittle : SoundKind::PcmBig;
+        r->bitsPerSample = entry.type == "in24" ? 24 : 32;
     } else if (entry.type == "mp4a") {
         Box esds;
         if (FindDeep(f, children, entry.end, "esds", &esds))
@@ -363,7 +373,9 @@ void LearnSound(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r)
         return;
     std::vector<uint32_t> sizes;
     std::vector<int> gains, syntaxGains;
-    for (const SamplePlace& s : SamplePlaces(f, t)) {
+    std::vector<SamplePlace> places = SamplePlaces(f, t);
+    places.insert(places.end(), more.begin(), more.end());
+    for (const SamplePlace& s : places) {
         if (s.size < 3)
             continue;
         sizes.push_back(s.size);
@@ -594,7 +606,7 @@ bool AacFrameSyntaxFits(const ReferenceProfile& r, const unsigned char* b, uint6
         gain = &own;
     if (n < 2 || r.aacSamplingIndex < 0 || r.aacSamplingIndex > 12 || !r.aacHeads[b[0] >> 1])
         return false;
-    AacBits in{b, std::min<uint64_t>(n, 600)};
+    AacBits in{b, std::min<uint64_t>(n, kAacSyntaxSpan)};
     uint32_t kind = in.Read(3);
     // Fill and data elements before the first channel (an encoder's name,
     // padding): stepped over by their counts.
@@ -642,6 +654,32 @@ bool AacFrameSyntaxFits(const ReferenceProfile& r, const unsigned char* b, uint6
         return false;
     }
     return in.ok && ReadSections(in, w);
+}
+
+int AacFirstChannelElement(const unsigned char* b, uint64_t n)
+{
+    AacBits in{b, std::min<uint64_t>(n, kAacSyntaxSpan)};
+    uint32_t kind = in.Read(3);
+    for (int i = 0; i < 4 && in.ok && (kind == 6 || kind == 4); ++i) {
+        uint32_t count = 0;
+        if (kind == 6) {
+            count = in.Read(4);
+            if (count == 15)
+                count += in.Read(8) - 1;
+        } else {
+            in.Read(4);
+            const bool align = in.Read(1) != 0;
+            count = in.Read(8);
+            if (count == 255)
+                count += in.Read(8);
+            if (align)
+                in.at = (in.at + 7) / 8 * 8;
+        }
+        in.at += uint64_t(count) * 8;
+        kind = in.Read(3);
+    }
+    const uint32_t tag = in.Read(4);
+    return in.ok && (kind == 0 || kind == 1 || kind == 3) ? int(kind * 16 + tag) : -1;
 }
 
 QByteArray AnnexBParameterSets(VideoKind kind, const QByteArray& c, int* nalLengthSize)
@@ -696,7 +734,7 @@ ReferenceProfile LearnReference(const ByteView& f, const std::atomic<bool>* stop
         moov = true;
         Box b;
         bool haveVideo = false, haveSound = false;
-        TrackBoxes videoTrack, soundTrack;
+        TrackBoxes videoTrack, soundTrack, secondSound;
         for (uint64_t q = top.body; Mp4BoxAt(f, q, top.end, &b); q = b.end) {
             if (b.type == "mvhd" && f.has(b.body, 1)) {
                 const bool v1 = f.data[b.body] == 1;
@@ -713,13 +751,51 @@ ReferenceProfile LearnReference(const ByteView& f, const std::atomic<bool>* stop
                 LearnVideo(f, t, &r, stop);
             } else if (t.sound && !haveSound) {
                 haveSound = true;
+                ++r.soundTracks;
                 soundTrack = t;
-                LearnSound(f, t, &r);
-            } else if (!t.video && !t.sound) {
+            } else if (t.sound) {
+                if (++r.soundTracks == 2)
+                    secondSound = t;
+            } else if (!t.video) {
                 LearnOtherTrack(f, t, &r);
             }
         }
-        if (haveVideo && r.sound == SoundKind::Aac)
+        // A second AAC track of the same rate whose frames open with other
+        // channel elements than the first's is learned with it: the walk
+        // finds the frames of both, and the second's are told apart after.
+        std::vector<SamplePlace> more;
+        if (r.soundTracks == 2) {
+            ReferenceProfile first, second;
+            LearnSound(f, soundTrack, &first);
+            LearnSound(f, secondSound, &second);
+            bool apart = first.sound == SoundKind::Aac && second.sound == SoundKind::Aac
+                         && first.aacSamplingIndex == second.aacSamplingIndex;
+            std::array<bool, 64> own{}, other{};
+            for (const auto& [track, seen] : {std::make_pair(&soundTrack, &own), std::make_pair(&secondSound, &other)})
+                for (const SamplePlace& s : SamplePlaces(f, *track)) {
+                    const int e = AacFirstChannelElement(f.data + s.offset, s.size);
+                    if (e >= 0)
+                        (*seen)[size_t(e)] = true;
+                }
+            bool any = false;
+            for (size_t e = 0; e < 64; ++e) {
+                apart = apart && !(own[e] && other[e]);
+                any = any || other[e];
+            }
+            if (apart && any) {
+                more = SamplePlaces(f, secondSound);
+                r.secondSoundLearned = true;
+                r.firstTrackElements = own;
+                r.firstTrackFrameLow = first.minSoundFrame;
+                r.firstTrackFrameHigh = first.soundFrameHigh;
+                r.secondTrackElements = other;
+            }
+        }
+        if (haveSound)
+            LearnSound(f, soundTrack, &r, more);
+        // (The frames of two tracks follow no one track's interleave: they
+        // are split where a frame's syntax allows.)
+        if (haveVideo && r.sound == SoundKind::Aac && more.empty())
             LearnTimeline(f, videoTrack, soundTrack, &r);
         if (r.sound == SoundKind::Aac) {
             const MovieDescription d = DescribeMovie(f, false);

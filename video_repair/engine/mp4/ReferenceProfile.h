@@ -73,6 +73,15 @@ struct ReferenceProfile {
 
     SoundKind sound = SoundKind::None;
     QByteArray soundFormat;
+    uint32_t soundTracks = 0; // the sample's sound tracks (all but the first are not learned)
+    // Two AAC sound tracks whose frames open with channel elements of their
+    // own (the first's a channel pair, the second's a single channel, say):
+    // the frames of both were learned as one sound (they lie side by side
+    // in the media data), and a frame whose first channel element is one of
+    // secondTrackElements (see AacFirstChannelElement) is the second track's.
+    bool secondSoundLearned = false;
+    std::array<bool, 64> firstTrackElements{}, secondTrackElements{};
+    uint32_t firstTrackFrameLow = 0, firstTrackFrameHigh = 0; // 5 % of the first's frames are under, over
     QByteArray audioConfig; // AAC: the AudioSpecificConfig of "esds"
     uint32_t sampleRate = 0, channels = 0, bitsPerSample = 0;
     // The sound samples the sample's edit list leaves out at the start (an
@@ -150,6 +159,16 @@ int64_t SoundFramesBefore(const ReferenceProfile& r, int64_t picture, bool highS
 // field) are well-formed and cover exactly the bands announced.
 // gain, when given, receives the first channel's global gain.
 bool AacFrameSyntaxFits(const ReferenceProfile& r, const unsigned char* b, uint64_t n, int* gain = nullptr);
+// The kind (single channel 0, channel pair 1, low-frequency channel 3) and
+// tag of an AAC frame's first channel element, as kind * 16 + tag, after the
+// fill and data elements before it; -1 when there is none.
+int AacFirstChannelElement(const unsigned char* b, uint64_t n);
+
+// The bytes from a frame's start that the syntax above is read from: the
+// fill and data elements before the first channel (a constant-bitrate
+// encoder pads near-silent frames with them, up to 270 bytes each, four of
+// them stepped over) and that channel's window and section data.
+const uint64_t kAacSyntaxSpan = 1200;
 
 ReferenceProfile LearnReference(const ByteView& sample, const std::atomic<bool>* stop);
 
