@@ -175,7 +175,7 @@ void TestVideoRepair::damagedFixtures_data()
         {"avi-mpeg4.avi", true, false},  {"avi-mjpeg.avi", true, false}, {"mkv-h264.mkv", true, false},
         {"webm-vp8.webm", true, false},  {"asf-wmv2.wmv", true, false},  {"ps-mpeg2.mpg", false, true},
         {"mts-h264.mts", false, true},   {"flv-flv1.flv", false, true},  {"rec-milk.mkv", true, false},
-        {"rec-thanks.mkv", true, false}, {"flv-h264.flv", false, true},
+        {"rec-thanks.mkv", true, false}, {"flv-h264.flv", false, true},  {"ts-h264.ts", false, true},
     };
     for (const auto& row : originals) {
         const char* o = row.name;
@@ -557,6 +557,7 @@ void TestVideoRepair::mtsTablesFromTheStreams_data()
     QTest::addColumn<QString>("codecs");
     QTest::newRow("H.264 and AC-3") << QStringLiteral("mts-h264.mts") << QStringLiteral("ac3,h264");
     QTest::newRow("H.264 and AAC") << QStringLiteral("mts-aac.mts") << QStringLiteral("aac,h264");
+    QTest::newRow("H.264 and AC-3, 188-byte packets") << QStringLiteral("ts-h264.ts") << QStringLiteral("ac3,h264");
 }
 
 // Every table packet zeroed: the new program map declares each stream as
@@ -566,26 +567,29 @@ void TestVideoRepair::mtsTablesFromTheStreams()
     QFETCH(QString, file);
     QFETCH(QString, codecs);
     QByteArray ts = ReadAll(Fixtures() + QLatin1Char('/') + file);
-    QVERIFY(ts.size() > 192 * 10 && uchar(ts[4]) == 0x47);
-    const auto pid = [&](int p) { return (uchar(ts[p + 5]) & 0x1f) << 8 | uchar(ts[p + 6]); };
-    const int pat = 192 * [&] {
-        for (int i = 0; i * 192 < ts.size(); ++i)
-            if (pid(i * 192) == 0)
+    // A camcorder's packets, or bare ones without the arrival time.
+    const int size = file.endsWith(QLatin1String(".ts")) ? 188 : 192;
+    const int lead = size - 188;
+    QVERIFY(ts.size() > size * 10 && uchar(ts[lead]) == 0x47 && uchar(ts[size + lead]) == 0x47);
+    const auto pid = [&](int p) { return (uchar(ts[p + lead + 1]) & 0x1f) << 8 | uchar(ts[p + lead + 2]); };
+    const int pat = size * [&] {
+        for (int i = 0; i * size < ts.size(); ++i)
+            if (pid(i * size) == 0)
                 return i;
         return 0;
     }();
-    const int pmtPid = (uchar(ts[pat + 4 + 4 + 1 + 10]) & 0x1f) << 8 | uchar(ts[pat + 4 + 4 + 1 + 11]);
+    const int pmtPid = (uchar(ts[pat + lead + 4 + 1 + 10]) & 0x1f) << 8 | uchar(ts[pat + lead + 4 + 1 + 11]);
     int zeroed = 0;
-    for (int p = 0; p + 192 <= ts.size(); p += 192) {
+    for (int p = 0; p + size <= ts.size(); p += size) {
         const int id = pid(p);
         if (id == 0 || id == pmtPid || id == 0x11 || id == 0x1f) {
-            ts.replace(p + 4, 188, QByteArray(188, '\0'));
+            ts.replace(p + lead, 188, QByteArray(188, '\0'));
             ++zeroed;
         }
     }
     QVERIFY(zeroed >= 2);
     QTemporaryDir dir;
-    const QString damaged = dir.path() + QStringLiteral("/tables.MTS");
+    const QString damaged = dir.path() + QStringLiteral("/tables.") + QFileInfo(file).suffix().toUpper();
     QVERIFY(WriteAll(damaged, ts));
     const Repair r = RunProbe(damaged, dir.path() + QStringLiteral("/saved"));
     QVERIFY2(r.exitCode == 0, r.err.constData());
@@ -601,24 +605,27 @@ void TestVideoRepair::mtsTablesFromTheStreams()
 
     // The new tables come again after every seven unit starts of the
     // streams, so a piece from the middle of the repair is readable too.
+    // They are packets of the file's own form.
     const QByteArray out = ReadAll(r.output);
-    QVERIFY(out.size() % 192 == 0);
+    QVERIFY(out.size() % size == 0);
     int tables = 0, since = 0, most = 0;
-    for (int p = 0; p < out.size(); p += 192) {
-        const int id = (uchar(out[p + 5]) & 0x1f) << 8 | uchar(out[p + 6]);
+    for (int p = 0; p < out.size(); p += size) {
+        QCOMPARE(uchar(out[p + lead]), uchar(0x47));
+        const int id = (uchar(out[p + lead + 1]) & 0x1f) << 8 | uchar(out[p + lead + 2]);
         if (id == 0) {
             ++tables;
             since = 0;
-        } else if (uchar(out[p + 5]) & 0x40) {
-            const int at = p + 8 + ((uchar(out[p + 7]) & 0x20) ? 1 + uchar(out[p + 8]) : 0);
-            if (at + 3 <= p + 192 && out.mid(at, 3) == QByteArray("\0\0\1", 3))
+        } else if (uchar(out[p + lead + 1]) & 0x40) {
+            const int at =
+                p + lead + 4 + ((uchar(out[p + lead + 3]) & 0x20) ? 1 + uchar(out[p + lead + 4]) : 0);
+            if (at + 3 <= p + size && out.mid(at, 3) == QByteArray("\0\0\1", 3))
                 most = std::max(most, ++since); // a unit of audio or video begins
         }
     }
     QVERIFY2(tables > 10, qPrintable(QString::number(tables)));
     QVERIFY2(most <= 7, qPrintable(QString::number(most)));
-    const QString middle = dir.path() + QStringLiteral("/middle.mts");
-    QVERIFY(WriteAll(middle, out.mid(out.size() / 192 / 2 * 192 + 192 * 3)));
+    const QString middle = dir.path() + QStringLiteral("/middle.") + QFileInfo(file).suffix();
+    QVERIFY(WriteAll(middle, out.mid(out.size() / size / 2 * size + size * 3)));
     const ProcessResult part =
         Run(QStringLiteral("ffprobe"),
             {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
@@ -638,7 +645,7 @@ void TestVideoRepair::readInWindows_data()
         "asf-wmv2-cut.wmv", "asf-wmv2-headobj.wmv", "flv-flv1.flv",      "flv-flv1-zero.flv",     "flv-h264-cut.flv",
         "ps-mpeg2.mpg",     "ps-mpeg2-cut.mpg",     "ps-mpeg2-zero.mpg", "avi-mpeg4-noindex.avi", "avi-mjpeg-cut.avi",
         "mkv-h264.mkv",     "mkv-h264-noindex.mkv", "mkv-h264-cut.mkv",  "webm-vp8-cut.webm",     "rec-thanks.mkv",
-        "rec-milk-cut.mkv",
+        "rec-milk-cut.mkv", "ts-h264-zero.ts",      "ts-h264-cut.ts",
     };
     for (const char* f : files)
         QTest::newRow(f) << QString::fromLatin1(f) << QString();
@@ -662,7 +669,7 @@ void TestVideoRepair::readInWindows()
     QFETCH(QString, file);
     QFETCH(QString, sample);
     using namespace video_engine;
-    const bool mts = file.endsWith(QLatin1String(".mts"));
+    const bool mts = file.endsWith(QLatin1String(".mts")) || file.endsWith(QLatin1String(".ts"));
     const bool flv = file.endsWith(QLatin1String(".flv"));
     const bool ps = file.endsWith(QLatin1String(".mpg"));
     const bool avi = file.endsWith(QLatin1String(".avi"));
@@ -1098,8 +1105,8 @@ void TestVideoRepair::onlyFilesWithoutVideoAreNotVideos_data()
         {QStringLiteral("voc"), QStringLiteral("mp4")},  {QStringLiteral("3g2"), QStringLiteral("3gp")},
         {QStringLiteral("divx"), QStringLiteral("avi")}, {QStringLiteral("mpeg"), QStringLiteral("mpg")},
     };
-    for (const char* s : {"mov", "mp4", "m4v", "3gp", "3g2", "mts", "f4v", "asf", "wmv", "avi", "divx", "flv", "mpg",
-                          "mpeg", "mkv", "webm", "dat", "voc"}) {
+    for (const char* s : {"mov", "mp4", "m4v", "3gp", "3g2", "mts", "ts", "f4v", "asf", "wmv", "avi", "divx", "flv",
+                          "mpg", "mpeg", "mkv", "webm", "dat", "voc"}) {
         const QString suffix = QString::fromLatin1(s);
         for (const char* kind : {"random", "text", "damaged"})
             QTest::newRow(qPrintable(suffix + QLatin1Char('-') + QLatin1String(kind)))

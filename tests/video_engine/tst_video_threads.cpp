@@ -217,7 +217,7 @@ void TestVideoThreads::routingBySuffix_data()
         C container;
     } rows[] = {
         {"a.avi", C::Avi},           {"a.Avi", C::Avi},       {"a.DivX", C::Avi},      {"a.flv", C::Flv},
-        {"a.Dat", C::Dat},           {"a.WMV", C::Asf},       {"a.asf", C::Asf},       {"a.mTs", C::Mts},
+        {"a.Dat", C::Dat},           {"a.WMV", C::Asf},       {"a.asf", C::Asf},       {"a.mTs", C::Mts},       {"a.TS", C::Mts},
         {"a.MkV", C::Mkv},           {"a.WebM", C::Mkv},      {"a.Mpg", C::MpegPs},    {"a.MPEG", C::MpegPs},
         {"a.mp4", C::Mp4Family},     {"a.MOV", C::Mp4Family}, {"a.3gp", C::Mp4Family}, {"noext", C::Mp4Family},
         {"a.avi.mp4", C::Mp4Family}, {"a.mp4.avi", C::Avi},

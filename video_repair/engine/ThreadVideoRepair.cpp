@@ -362,7 +362,7 @@ ThreadVideoRepair::Container ThreadVideoRepair::ContainerOf(const QString& fileN
         return Container::Dat;
     if (s == QLatin1String("wmv") || s == QLatin1String("asf"))
         return Container::Asf;
-    if (s == QLatin1String("mts"))
+    if (s == QLatin1String("mts") || s == QLatin1String("ts"))
         return Container::Mts;
     if (s == QLatin1String("mkv") || s == QLatin1String("webm"))
         return Container::Mkv;
