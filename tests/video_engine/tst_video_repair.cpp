@@ -151,6 +151,8 @@ private slots:
     void samplesOfOtherSettingsAreRefused();
     void repairsThatKeepNoMediaAreRefused_data();
     void repairsThatKeepNoMediaAreRefused();
+    void mtsStreamTypeOfAUnitsStart_data();
+    void mtsStreamTypeOfAUnitsStart();
 };
 
 void TestVideoRepair::initTestCase()
@@ -1162,18 +1164,29 @@ QByteArray EbmlElement(const QByteArray& id, const QByteArray& data)
     return id + size + data;
 }
 
-// A 192-byte transport packet of a PID with a unit start, its payload
+// A 192-byte transport packet of a PID, with a unit start or not and an
+// adaptation field of stuffing of the given length (-1: none), its payload
 // filled up with 0xff.
-QByteArray TsPacket(int pid, const QByteArray& payload)
+QByteArray TsPacketOf(int pid, bool unitStart, int field, const QByteArray& payload)
 {
     QByteArray p = QByteArray::fromHex("00000000");
     p.append(char(0x47));
-    p.append(char(0x40 | (pid >> 8)));
+    p.append(char((unitStart ? 0x40 : 0) | (pid >> 8)));
     p.append(char(pid & 0xff));
-    p.append(char(0x10));
+    p.append(char(field >= 0 ? 0x30 : 0x10));
+    if (field >= 0) {
+        p.append(char(field));
+        if (field > 0)
+            p.append('\0' + QByteArray(field - 1, char(0xff)));
+    }
     p.append(payload);
     p.append(QByteArray(192 - p.size(), char(0xff)));
     return p;
+}
+
+QByteArray TsPacket(int pid, const QByteArray& payload)
+{
+    return TsPacketOf(pid, true, -1, payload);
 }
 
 // A program stream pack header and a video packet of the given payload.
@@ -1442,6 +1455,33 @@ void TestVideoRepair::repairsThatKeepNoMediaAreRefused_data()
         << QStringLiteral("no transport packets of audio or video");
     QTest::newRow("mts media on its own pid")
         << QStringLiteral("mts") << TsPacket(0x101, pes) + TsPacket(0, pat) + TsPacket(0x100, pmt) << QString();
+    // H.264 units that show their stream type late. The video is kept from
+    // the unit that holds its parameter sets, whose first packet hides the
+    // type: a long adaptation field leaves 43 bytes of payload, in which the
+    // start code of the sequence parameter set begins; or the PES header
+    // runs on into the next packet. Before it a unit whose access unit
+    // delimiter shows the type, which the repair leaves out (its picture
+    // cannot be decoded); after it another. A repair that learnt the type
+    // only from the one unit that showed it first began its output with the
+    // hiding unit, and its repair then missed the parameter sets behind it;
+    // a recording that begins with the hiding unit met the same at once.
+    const QByteArray pesHeader = QByteArray::fromHex("000001e00000800000");
+    const QByteArray delimited = pesHeader + QByteArray::fromHex("0000000109f0000001419a2233");
+    const QByteArray sets = QByteArray::fromHex("6742000af841a20000000168ce3880000001658884aabbcc");
+    const QByteArray longField = TsPacketOf(0x101, true, 140, QByteArray::fromHex("000001e000008000") + char(30)
+                                                                    + QByteArray(30, char(0xff))
+                                                                    + QByteArray::fromHex("00000001"))
+                                 + TsPacketOf(0x101, false, -1, sets);
+    QByteArray header = QByteArray::fromHex("000001e000008000") + char(200) + QByteArray(200, char(0xff));
+    const QByteArray longHeader = TsPacketOf(0x101, true, -1, header.left(184))
+                                  + TsPacketOf(0x101, false, -1, header.mid(184) + QByteArray::fromHex("00000001") + sets);
+    const QByteArray before = TsPacket(0x101, delimited), after = TsPacket(0x101, delimited);
+    QTest::newRow("mts type behind a long adaptation field")
+        << QStringLiteral("mts") << before + longField + after << QString();
+    QTest::newRow("mts type behind a long PES header") << QStringLiteral("mts") << before + longHeader + after
+                                                        << QString();
+    QTest::newRow("mts recording that begins with a unit hiding its type")
+        << QStringLiteral("mts") << longField + after << QString();
 }
 
 void TestVideoRepair::repairsThatKeepNoMediaAreRefused()
@@ -1469,6 +1509,37 @@ void TestVideoRepair::repairsThatKeepNoMediaAreRefused()
     };
     QVERIFY(measure(r) > 0);
     QVERIFY(measure(r2) >= measure(r));
+}
+
+void TestVideoRepair::mtsStreamTypeOfAUnitsStart_data()
+{
+    QTest::addColumn<QByteArray>("unit");
+    QTest::addColumn<int>("type");
+    const QByteArray video = QByteArray::fromHex("000001e00000800000");
+    QTest::newRow("H.264 delimiter") << video + QByteArray::fromHex("0000000109f0") << 0x1B;
+    // The start code's next byte is the last of the bytes given.
+    QTest::newRow("H.264 delimiter, its type the last byte") << video + QByteArray::fromHex("00000109") << 0x1B;
+    QTest::newRow("H.264 parameter set, its type the last byte") << video + QByteArray::fromHex("00000167") << 0x1B;
+    QTest::newRow("HEVC delimiter") << video + QByteArray::fromHex("000001460150") << 0x24;
+    QTest::newRow("MPEG-2 sequence header") << video + QByteArray::fromHex("000001b3") << 0x02;
+    QTest::newRow("a start code cut before its type") << video + QByteArray::fromHex("000001") << 0;
+    // A PES header longer than the bytes given hides the data.
+    QTest::newRow("header past the bytes")
+        << QByteArray::fromHex("000001e000008000c8") + QByteArray(100, char(0xff)) << 0;
+    const QByteArray sound = QByteArray::fromHex("000001c00000800000");
+    QTest::newRow("AC-3") << sound + QByteArray::fromHex("0b77") << 0x81;
+    QTest::newRow("AAC in ADTS") << sound + QByteArray::fromHex("fff1") << 0x0F;
+    QTest::newRow("MPEG-1 audio") << sound + QByteArray::fromHex("fffb") << 0x03;
+    QTest::newRow("no PES start") << QByteArray::fromHex("0000020b77000000000000") << 0;
+}
+
+// The stream type that a unit's first bytes show, wherever its start code
+// lies in them.
+void TestVideoRepair::mtsStreamTypeOfAUnitsStart()
+{
+    QFETCH(QByteArray, unit);
+    QFETCH(int, type);
+    QCOMPARE(int(video_engine::StreamTypeOfPayload(unit)), type);
 }
 
 } // namespace tst_video_repair
