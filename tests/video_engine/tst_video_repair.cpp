@@ -12,12 +12,16 @@
 #include "video_repair/engine/containers/MpegPsRepair.h"
 #include "video_repair/engine/RefusalReasons.h"
 #include "video_repair/engine/containers/MtsRepair.h"
+#include "video_repair/engine/ThreadVideoRepair.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QSysInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -153,6 +157,7 @@ private slots:
     void repairsThatKeepNoMediaAreRefused();
     void mtsStreamTypeOfAUnitsStart_data();
     void mtsStreamTypeOfAUnitsStart();
+    void repairsSideBySideWorkInFoldersOfTheirOwn();
 };
 
 void TestVideoRepair::initTestCase()
@@ -231,8 +236,8 @@ void TestVideoRepair::damagedFixtures()
     const Repair r = RunProbe(damaged, out.path() + QStringLiteral("/saved"), reference);
     // Nothing of the job stays in the user's cache, repaired or not.
     const QString work =
-        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/Corvidane/Repaired");
-    QCOMPARE(QDir(work).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/Corvidane");
+    QCOMPARE(QDir(work).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     if (!repairable) {
         QCOMPARE(r.exitCode, 1);
         QVERIFY2(r.err.contains("needs a reference video"), r.err.constData());
@@ -1540,6 +1545,64 @@ void TestVideoRepair::mtsStreamTypeOfAUnitsStart()
     QFETCH(QByteArray, unit);
     QFETCH(int, type);
     QCOMPARE(int(video_engine::StreamTypeOfPayload(unit)), type);
+}
+
+// Repairs that run side by side: each works in a folder of its own, so that
+// a job that empties its work folder as it starts takes nothing of another
+// running program's, and every output that a probe names is there and
+// plays. Folders that programs which ended left behind go when a program
+// makes its own.
+void TestVideoRepair::repairsSideBySideWorkInFoldersOfTheirOwn()
+{
+    const QString cache =
+        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/Corvidane");
+    // This program's work folder, with the output of a job of its own.
+    const auto removeOwn = qScopeGuard([] { ThreadVideoRepair::RemoveOwnWorkRoot(); });
+    const QString own = ThreadVideoRepair::WorkRootFor(QString());
+    QVERIFY(QDir().mkpath(own + QStringLiteral("/Repaired")));
+    QVERIFY(WriteAll(own + QStringLiteral("/Repaired/clip.mts"), "an output not yet saved"));
+    // Left by programs that ended: one whose lock names a process that is
+    // gone, one without a lock.
+    for (const char* name : {"job-1-ended", "job-2-unlocked"}) {
+        const QString folder = cache + QLatin1Char('/') + QLatin1String(name) + QStringLiteral("/Repaired");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(WriteAll(folder + QStringLiteral("/old.mts"), "x"));
+    }
+    QVERIFY(WriteAll(cache + QStringLiteral("/job-1-ended.lock"),
+                     QByteArray::number(std::numeric_limits<int>::max()) + "\nCorvidane\n"
+                         + QSysInfo::machineHostName().toUtf8() + "\n"));
+
+    const QStringList inputs{QStringLiteral("mts-h264-zero.mts"), QStringLiteral("ts-h264-cut.ts"),
+                             QStringLiteral("avi-mjpeg-noindex.avi"), QStringLiteral("flv-h264.flv"),
+                             QStringLiteral("mp4-h264.mp4"), QStringLiteral("mp4-h264.mp4")};
+    QTemporaryDir out;
+    QVector<QProcess*> probes;
+    for (int i = 0; i < inputs.size(); ++i) {
+        auto* p = new QProcess(this);
+        p->start(Probe(), {QStringLiteral("repair"), Fixtures() + QLatin1Char('/') + inputs[i],
+                           out.path() + QStringLiteral("/%1").arg(i)});
+        probes << p;
+    }
+    for (int i = 0; i < probes.size(); ++i) {
+        QProcess* p = probes[i];
+        QVERIFY(p->waitForFinished(300000));
+        const QByteArray said = p->readAllStandardOutput(), err = p->readAllStandardError();
+        QVERIFY2(p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0,
+                 qPrintable(inputs[i] + QStringLiteral(": ") + QString::fromUtf8(err)));
+        const QString output = QString::fromUtf8(said.trimmed()).section(QLatin1Char('\t'), 1);
+        QCOMPARE(output, out.path() + QStringLiteral("/%1/").arg(i) + inputs[i]);
+        QVERIFY2(QFileInfo(output).size() > 0, qPrintable(output));
+        const ProcessResult decoded =
+            Run(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                           QStringLiteral("-i"), output, QStringLiteral("-f"), QStringLiteral("null"),
+                                           QStringLiteral("-")});
+        QVERIFY2(decoded.exitCode == 0 && decoded.err.isEmpty(), decoded.err.constData());
+        delete p;
+    }
+    QCOMPARE(ReadAll(own + QStringLiteral("/Repaired/clip.mts")), QByteArray("an output not yet saved"));
+    // The probes' folders went with them, those of ended programs too.
+    QCOMPARE(QDir(cache).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             (QStringList{QFileInfo(own).fileName(), QFileInfo(own).fileName() + QStringLiteral(".lock")}));
 }
 
 } // namespace tst_video_repair
