@@ -165,7 +165,9 @@ bool ForEachPacket(WindowedSource& src, const PacketForm& form, const std::atomi
             continue;
         }
         locked = false;
-        ++p;
+        // On to the next place whose sync byte is in place.
+        const void* next = want > sync + 1 ? std::memchr(w.data + sync + 1, 0x47, size_t(want - sync - 1)) : nullptr;
+        p += next ? uint64_t(static_cast<const unsigned char*>(next) - w.data) - sync : std::max<uint64_t>(1, want - sync);
     }
     return true;
 }
@@ -185,8 +187,12 @@ PacketForm FormOf(WindowedSource& src, const std::atomic<bool>* stop)
         const ByteView w = src.window(q, want);
         if (w.size < want)
             break;
-        if (w.data[0] != 0x47)
+        if (w.data[0] != 0x47) {
+            // On to the next sync byte.
+            const void* next = std::memchr(w.data + 1, 0x47, size_t(want - 1));
+            q += next ? uint64_t(static_cast<const unsigned char*>(next) - w.data) - 1 : want - 1;
             continue;
+        }
         const bool plain = q + kTsPacket == n
                            || (want >= 3 * kTsPacket && w.data[kTsPacket] == 0x47 && w.data[2 * kTsPacket] == 0x47);
         const bool camera =
