@@ -1487,6 +1487,14 @@ void TestVideoRepair::repairsThatKeepNoMediaAreRefused_data()
                                                         << QString();
     QTest::newRow("mts recording that begins with a unit hiding its type")
         << QStringLiteral("mts") << longField + after << QString();
+    // The unit with the parameter sets begins with a start code that reads
+    // as an MPEG-2 picture's, and the stream's own tables (which the repair
+    // keeps) do not tell: the type is the one of the parameter sets.
+    QTest::newRow("mts parameter sets behind a start code of another kind")
+        << QStringLiteral("mts")
+        << TsPacket(0, pat) + TsPacket(0x100, pmt) + before
+               + TsPacket(0x101, pesHeader + QByteArray::fromHex("00000100aa00000001") + sets) + after
+        << QString();
 }
 
 void TestVideoRepair::repairsThatKeepNoMediaAreRefused()

@@ -2,7 +2,9 @@
 
 #include <QMap>
 #include <QSet>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace video_engine {
 
@@ -326,12 +328,20 @@ struct PidScan {
     int lastCc = 0;        // the continuity count of its last packet
     bool gap = false;      // a packet of the unit is missing
     uint8_t dataType = 0;  // the stream type its data shows
+    bool videoId = false;  // the current unit is of a video stream
     QByteArray head;       // the current unit's first bytes, while the type is not known
     // The last bytes of the current unit's payload: a start code may
     // straddle two packets.
     unsigned char tail[3] = {0, 0, 0};
     int tailLength = 0;
-    QSet<uint8_t> unitSets; // the video stream types whose parameter sets the current unit holds
+    // The video stream types whose parameter sets the current unit holds, in
+    // the order met.
+    std::vector<uint8_t> unitSets;
+    // The type of the first parameter set of its first whole unit that
+    // holds one: the stream's type where no table gives it. A repair's
+    // output begins with that unit, so that its repair reads the same.
+    uint8_t firstSetType = 0;
+    bool firstSetVideo = false; // that unit is of a video stream
     // Per video stream type, the unit start of the first whole unit that
     // holds a parameter set of that type. The type is known once the table
     // or the data tells it, which may be after that unit.
@@ -340,7 +350,7 @@ struct PidScan {
 
 void NoteParameterSets(PidScan& s, const unsigned char* payload, int length)
 {
-    if (s.firstSets.size() + s.unitSets.size() >= int(sizeof kVideoTypes))
+    if (s.firstSets.size() + int(s.unitSets.size()) >= int(sizeof kVideoTypes))
         return;
     unsigned char bytes[3 + kTsPacket];
     std::memcpy(bytes, s.tail, size_t(s.tailLength));
@@ -350,8 +360,9 @@ void NoteParameterSets(PidScan& s, const unsigned char* payload, int length)
         if (bytes[i] != 0 || bytes[i + 1] != 0 || bytes[i + 2] != 1)
             continue;
         for (uint8_t type : kVideoTypes)
-            if (!s.firstSets.contains(type) && UnitOf(type, bytes[i + 3]) == Unit::ParameterSet)
-                s.unitSets.insert(type);
+            if (!s.firstSets.contains(type) && UnitOf(type, bytes[i + 3]) == Unit::ParameterSet
+                && std::find(s.unitSets.begin(), s.unitSets.end(), type) == s.unitSets.end())
+                s.unitSets.push_back(type);
     }
     s.tailLength = std::min(n, 3);
     std::memcpy(s.tail, bytes + n - s.tailLength, size_t(s.tailLength));
@@ -437,6 +448,10 @@ void EndUnit(int pid, PidScan& s, StreamScan* scan)
         for (uint8_t type : s.unitSets)
             if (!s.firstSets.contains(type))
                 s.firstSets.insert(type, s.lastStart);
+        if (!s.firstSetType && !s.unitSets.empty()) {
+            s.firstSetType = s.unitSets.front();
+            s.firstSetVideo = s.videoId;
+        }
     }
     s.unitSets.clear();
 }
@@ -489,6 +504,7 @@ bool ScanStreams(WindowedSource& src, const PacketForm& form, const std::atomic<
             s.unit.clear();
             s.gap = false;
             s.lastCc = (cc - 1) & 0x0f;
+            s.videoId = length >= 4 && payload[3] >= 0xE0 && payload[3] <= 0xEF;
             s.tailLength = 0;
             s.head.clear();
         }
@@ -518,6 +534,10 @@ bool ScanStreams(WindowedSource& src, const PacketForm& form, const std::atomic<
     for (auto it = scan->streams.begin(); it != scan->streams.end(); ++it) {
         const PidScan& s = pids[it.key()];
         it.value() = declared.value(it.key()) ? declared.value(it.key()) : s.dataType;
+        // A video stream's start codes may read as another kind's before
+        // its first parameter set: that set tells.
+        if (!declared.value(it.key()) && s.firstSetVideo)
+            it.value() = s.firstSetType;
         if (IsVideoType(it.value()) && s.firstSets.contains(it.value()))
             scan->firstSets.insert(it.key(), s.firstSets.value(it.value()));
     }
