@@ -1495,6 +1495,15 @@ void TestVideoRepair::repairsThatKeepNoMediaAreRefused_data()
         << TsPacket(0, pat) + TsPacket(0x100, pmt) + before
                + TsPacket(0x101, pesHeader + QByteArray::fromHex("00000100aa00000001") + sets) + after
         << QString();
+    // The stream's one unit holds fewer bytes than its header gives (and no
+    // whole sound frame), and a packet before it marks a unit start without
+    // a PES header: nothing of the stream is kept, and tables alone are no
+    // repair.
+    QTest::newRow("mts whose only unit lacks bytes")
+        << QStringLiteral("mts")
+        << TsPacket(0, pat) + TsPacket(0x100, pmt) + TsPacket(0x101, QByteArray::fromHex("aabbcc"))
+               + TsPacket(0x101, QByteArray::fromHex("000001c003e8800000aabbcc"))
+        << QStringLiteral("no whole unit of audio or video");
 }
 
 void TestVideoRepair::repairsThatKeepNoMediaAreRefused()

@@ -801,6 +801,7 @@ RepairOutcome RepairMtsFrom(WindowedSource& damaged, const ByteView* reference, 
     };
     QMap<int, Cut> cuts;
     int unitStarts = 0;
+    uint64_t media = 0; // packets of audio or video kept
     read = ForEachPacket(damaged, form, stop, nullptr, [&](uint64_t p, const ByteView& pk) {
         const unsigned char* ts = pk.data + form.sync;
         const int pid = Pid(ts);
@@ -830,7 +831,7 @@ RepairOutcome RepairMtsFrom(WindowedSource& damaged, const ByteView* reference, 
             cut->done += kept;
         }
         if (streams.contains(pid) && !started.contains(pid)) {
-            if (!UnitStart(ts) || p < scan.firstSets.value(pid, 0))
+            if (!PesStart(ts) || p < scan.firstSets.value(pid, 0))
                 return true;
             started.insert(pid);
             if (lentSets.contains(pid)) {
@@ -838,6 +839,8 @@ RepairOutcome RepairMtsFrom(WindowedSource& damaged, const ByteView* reference, 
                 ok = out.write(sets) == sets.size();
             }
         }
+        if (streams.contains(pid))
+            ++media;
         if (!shortened.isEmpty())
             ok = ok && out.write(shortened) == shortened.size();
         else
@@ -866,6 +869,10 @@ RepairOutcome RepairMtsFrom(WindowedSource& damaged, const ByteView* reference, 
     }
     if (!ok) {
         r.reason = QStringLiteral("the repaired file could not be written");
+        return r;
+    }
+    if (media == 0) {
+        r.reason = QStringLiteral("no whole unit of audio or video was found in the file");
         return r;
     }
     r.repaired = true;
