@@ -423,7 +423,7 @@ PY
             'BEGIN { if (c > 0) printf "%.3f s, %.0f MiB/s, ratio ours / cp %.2f, peak %.0f MiB", c, b / 1048576 / c, a / c, k / 1024; else print "-" }')"
         (( second_rc )) && counts+=" (cp exit $second_rc)"
         result_row "mp4-$mib" "$name" "$peer_name" "" "$counts" "$goal"
-        rm -rf "$dest" "$work/cache/Corvidane/Repaired"
+        rm -rf "$dest" "$work/cache/Corvidane"
     done
 }
 

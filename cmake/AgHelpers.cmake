@@ -240,21 +240,24 @@ function(ag_add_fixture name script)
     ENVIRONMENT "AG_SOURCE_DIR=${CMAKE_SOURCE_DIR};AG_BINARY_DIR=${CMAKE_BINARY_DIR};AG_BIN_DIR=${AG_BIN_DIR};AG_TESTDATA_DIR=${AG_TESTDATA_DIR};AG_PROBE=${CMAKE_BINARY_DIR}/tests/bin/ambergleam-probe;${tsan_env}")
 endfunction()
 
-# ag_add_fuzzer(NAME SOURCES ... [LIBS ...] [CORPUS dir-or-file ...] [FIXTURE name])
+# ag_add_fuzzer(NAME SOURCES ... [LIBS ...] [CORPUS dir-or-file ...] [FIXTURE name]
+#               [MAX_LEN bytes])
 # A target that defines LLVMFuzzerTestOneInput. With AG_FUZZ and clang it is a
 # libFuzzer binary; otherwise it links a small driver that replays the corpus
 # and a fixed number of pseudo-random inputs, and runs as a CTest test.
-# FIXTURE names the fixture script that writes the seeds of CORPUS. Every
-# target is listed in fuzz/targets.tsv of the build folder (name, fixture,
-# seeds) for fuzz/run-campaign.sh.
+# FIXTURE names the fixture script that writes the seeds of CORPUS. MAX_LEN
+# caps the inputs of a campaign (longer seeds are cut to it); without it
+# they run up to the longest seed. Every target is listed in
+# fuzz/targets.tsv of the build folder (name, fixture, seeds, MAX_LEN) for
+# fuzz/run-campaign.sh.
 function(ag_add_fuzzer name)
-  cmake_parse_arguments(ARG "" "FIXTURE" "SOURCES;LIBS;CORPUS" ${ARGN})
+  cmake_parse_arguments(ARG "" "FIXTURE;MAX_LEN" "SOURCES;LIBS;CORPUS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/fuzz/bin")
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   set_property(GLOBAL APPEND PROPERTY AG_FUZZ_TARGETS "${name}")
   string(REPLACE ";" "," seeds "${ARG_CORPUS}")
-  set_property(GLOBAL APPEND PROPERTY AG_FUZZ_MANIFEST "${name}\t${ARG_FIXTURE}\t${seeds}")
+  set_property(GLOBAL APPEND PROPERTY AG_FUZZ_MANIFEST "${name}\t${ARG_FIXTURE}\t${seeds}\t${ARG_MAX_LEN}")
   if(AG_FUZZ)
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)

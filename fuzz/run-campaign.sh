@@ -52,7 +52,7 @@ fi
 manifest=$build/fuzz/targets.tsv
 [ -f "$manifest" ] || { echo "no target list in $manifest" >&2; exit 1; }
 
-declare -A fixture seeds
+declare -A fixture seeds cap
 all=()
 # Split by hand: read with a tab IFS would merge the two tabs around an
 # empty fixture field and take the seeds for the fixture.
@@ -60,7 +60,10 @@ while IFS= read -r line; do
     name=${line%%$'\t'*}
     [ -n "$name" ] || continue
     rest=${line#*$'\t'}
-    all+=("$name"); fixture[$name]=${rest%%$'\t'*}; seeds[$name]=${rest#*$'\t'}
+    all+=("$name"); fixture[$name]=${rest%%$'\t'*}; rest=${rest#*$'\t'}
+    seeds[$name]=${rest%%$'\t'*}
+    cap[$name]=
+    [[ $rest == *$'\t'* ]] && cap[$name]=${rest#*$'\t'}
 done < "$manifest"
 
 targets=("$@")
@@ -105,12 +108,16 @@ run_target() {
             cp --backup=numbered "$s" "$dir/seeds/"
         fi
     done
-    # The longest input the target sees: its longest seed or kept input
-    # (at least libFuzzer's usual 4096 bytes).
-    local maxlen
-    maxlen=$(find "$dir/seeds" "$kept" -type f -printf '%s\n' 2>/dev/null | sort -n | tail -1)
-    maxlen=${maxlen:-0}
-    [ "$maxlen" -ge 4096 ] || maxlen=4096
+    # The longest input the target sees: the cap the target sets (a walk
+    # over every byte of long inputs runs too few of them to fuzz; longer
+    # seeds are cut to it), else its longest seed or kept input (at least
+    # libFuzzer's usual 4096 bytes).
+    local maxlen=${cap[$t]}
+    if [ -z "$maxlen" ]; then
+        maxlen=$(find "$dir/seeds" "$kept" -type f -printf '%s\n' 2>/dev/null | sort -n | tail -1)
+        maxlen=${maxlen:-0}
+        [ "$maxlen" -ge 4096 ] || maxlen=4096
+    fi
 
     local work=$dir/new
     mkdir -p "$work"

@@ -5,7 +5,6 @@
 #include "video_repair/engine/containers/ByteView.h"
 
 #include <QBuffer>
-#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -30,8 +29,8 @@ inline uint64_t Measure(const video_engine::RepairOutcome& r, PieceMeasure m)
     return bytes;
 }
 
-// The second half of the check, for a target that made the first repair
-// itself (r, which wrote written).
+// The target made the first repair (r, which wrote written): what it wrote
+// is repaired again.
 inline int RepairAgain(const video_engine::RepairOutcome& r, const QByteArray& written, const RepairCall& repair,
                        PieceMeasure measure = PieceMeasure::Count)
 {
@@ -46,20 +45,6 @@ inline int RepairAgain(const video_engine::RepairOutcome& r, const QByteArray& w
     if (!r2.repaired || Measure(r2, measure) < Measure(r, measure))
         __builtin_trap();
     return 0;
-}
-
-inline int RepairTwice(const uint8_t* data, size_t size, const RepairCall& repair,
-                       PieceMeasure measure = PieceMeasure::Count)
-{
-    if (size > (1u << 20))
-        return 0;
-    video_engine::ByteView view;
-    view.data = data;
-    view.size = size;
-    QBuffer out;
-    out.open(QIODevice::WriteOnly);
-    const video_engine::RepairOutcome r = repair(view, out);
-    return RepairAgain(r, out.data(), repair, measure);
 }
 
 } // namespace video_fuzz

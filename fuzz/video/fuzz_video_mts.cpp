@@ -10,23 +10,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // Read in windows (the reader of files too large for the memory), the
     // repair writes what it writes from memory.
-    if (size <= (1u << 20)) {
-        const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
-        QBuffer in;
-        in.setData(bytes);
-        in.open(QIODevice::ReadOnly);
-        FileWindowSource source(in, size, 1000);
-        QBuffer whole, windowed;
-        whole.open(QIODevice::WriteOnly);
-        windowed.open(QIODevice::WriteOnly);
-        const ByteView view{data, uint64_t(size)};
-        const RepairOutcome a = RepairMts(view, nullptr, whole, nullptr);
-        const RepairOutcome b = RepairMtsFrom(source, nullptr, windowed, nullptr);
-        if (a.repaired != b.repaired || whole.data() != windowed.data())
-            __builtin_trap();
-    }
+    if (size > (1u << 20))
+        return 0;
+    const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
+    QBuffer in;
+    in.setData(bytes);
+    in.open(QIODevice::ReadOnly);
+    FileWindowSource source(in, size, 1000);
+    QBuffer whole, windowed;
+    whole.open(QIODevice::WriteOnly);
+    windowed.open(QIODevice::WriteOnly);
+    const ByteView view{data, uint64_t(size)};
+    const RepairOutcome a = RepairMts(view, nullptr, whole, nullptr);
+    const RepairOutcome b = RepairMtsFrom(source, nullptr, windowed, nullptr);
+    if (a.repaired != b.repaired || whole.data() != windowed.data())
+        __builtin_trap();
     // Neighbouring packets are one piece: the bytes are compared.
-    return video_fuzz::RepairTwice(
-        data, size, [](const ByteView& v, QIODevice& out) { return RepairMts(v, nullptr, out, nullptr); },
+    return video_fuzz::RepairAgain(
+        a, whole.data(), [](const ByteView& v, QIODevice& out) { return RepairMts(v, nullptr, out, nullptr); },
         video_fuzz::PieceMeasure::Bytes);
 }

@@ -141,7 +141,7 @@ void TestCorvidaneLayout::fileSizeText()
 
 void TestCorvidaneLayout::suffixesAndCopyNames()
 {
-    for (const char* s : {"mov", "MOV", "Mov", "mP4", "Avi", "WebM", "mts", "dat", "3GP"})
+    for (const char* s : {"mov", "MOV", "Mov", "mP4", "Avi", "WebM", "mts", "Ts", "dat", "3GP"})
         QVERIFY2(IsVideoSuffix(QString::fromLatin1(s)), s);
     for (const char* s : {"", "txt", "mp3", "jpg", "mp4~"})
         QVERIFY2(!IsVideoSuffix(QString::fromLatin1(s)), s);

@@ -12,12 +12,16 @@
 #include "video_repair/engine/containers/MpegPsRepair.h"
 #include "video_repair/engine/RefusalReasons.h"
 #include "video_repair/engine/containers/MtsRepair.h"
+#include "video_repair/engine/ThreadVideoRepair.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QSysInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -151,6 +155,9 @@ private slots:
     void samplesOfOtherSettingsAreRefused();
     void repairsThatKeepNoMediaAreRefused_data();
     void repairsThatKeepNoMediaAreRefused();
+    void mtsStreamTypeOfAUnitsStart_data();
+    void mtsStreamTypeOfAUnitsStart();
+    void repairsSideBySideWorkInFoldersOfTheirOwn();
 };
 
 void TestVideoRepair::initTestCase()
@@ -175,7 +182,7 @@ void TestVideoRepair::damagedFixtures_data()
         {"avi-mpeg4.avi", true, false},  {"avi-mjpeg.avi", true, false}, {"mkv-h264.mkv", true, false},
         {"webm-vp8.webm", true, false},  {"asf-wmv2.wmv", true, false},  {"ps-mpeg2.mpg", false, true},
         {"mts-h264.mts", false, true},   {"flv-flv1.flv", false, true},  {"rec-milk.mkv", true, false},
-        {"rec-thanks.mkv", true, false}, {"flv-h264.flv", false, true},
+        {"rec-thanks.mkv", true, false}, {"flv-h264.flv", false, true},  {"ts-h264.ts", false, true},
     };
     for (const auto& row : originals) {
         const char* o = row.name;
@@ -229,8 +236,8 @@ void TestVideoRepair::damagedFixtures()
     const Repair r = RunProbe(damaged, out.path() + QStringLiteral("/saved"), reference);
     // Nothing of the job stays in the user's cache, repaired or not.
     const QString work =
-        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/Corvidane/Repaired");
-    QCOMPARE(QDir(work).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/Corvidane");
+    QCOMPARE(QDir(work).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     if (!repairable) {
         QCOMPARE(r.exitCode, 1);
         QVERIFY2(r.err.contains("needs a reference video"), r.err.constData());
@@ -557,6 +564,7 @@ void TestVideoRepair::mtsTablesFromTheStreams_data()
     QTest::addColumn<QString>("codecs");
     QTest::newRow("H.264 and AC-3") << QStringLiteral("mts-h264.mts") << QStringLiteral("ac3,h264");
     QTest::newRow("H.264 and AAC") << QStringLiteral("mts-aac.mts") << QStringLiteral("aac,h264");
+    QTest::newRow("H.264 and AC-3, 188-byte packets") << QStringLiteral("ts-h264.ts") << QStringLiteral("ac3,h264");
 }
 
 // Every table packet zeroed: the new program map declares each stream as
@@ -566,26 +574,29 @@ void TestVideoRepair::mtsTablesFromTheStreams()
     QFETCH(QString, file);
     QFETCH(QString, codecs);
     QByteArray ts = ReadAll(Fixtures() + QLatin1Char('/') + file);
-    QVERIFY(ts.size() > 192 * 10 && uchar(ts[4]) == 0x47);
-    const auto pid = [&](int p) { return (uchar(ts[p + 5]) & 0x1f) << 8 | uchar(ts[p + 6]); };
-    const int pat = 192 * [&] {
-        for (int i = 0; i * 192 < ts.size(); ++i)
-            if (pid(i * 192) == 0)
+    // A camcorder's packets, or bare ones without the arrival time.
+    const int size = file.endsWith(QLatin1String(".ts")) ? 188 : 192;
+    const int lead = size - 188;
+    QVERIFY(ts.size() > size * 10 && uchar(ts[lead]) == 0x47 && uchar(ts[size + lead]) == 0x47);
+    const auto pid = [&](int p) { return (uchar(ts[p + lead + 1]) & 0x1f) << 8 | uchar(ts[p + lead + 2]); };
+    const int pat = size * [&] {
+        for (int i = 0; i * size < ts.size(); ++i)
+            if (pid(i * size) == 0)
                 return i;
         return 0;
     }();
-    const int pmtPid = (uchar(ts[pat + 4 + 4 + 1 + 10]) & 0x1f) << 8 | uchar(ts[pat + 4 + 4 + 1 + 11]);
+    const int pmtPid = (uchar(ts[pat + lead + 4 + 1 + 10]) & 0x1f) << 8 | uchar(ts[pat + lead + 4 + 1 + 11]);
     int zeroed = 0;
-    for (int p = 0; p + 192 <= ts.size(); p += 192) {
+    for (int p = 0; p + size <= ts.size(); p += size) {
         const int id = pid(p);
         if (id == 0 || id == pmtPid || id == 0x11 || id == 0x1f) {
-            ts.replace(p + 4, 188, QByteArray(188, '\0'));
+            ts.replace(p + lead, 188, QByteArray(188, '\0'));
             ++zeroed;
         }
     }
     QVERIFY(zeroed >= 2);
     QTemporaryDir dir;
-    const QString damaged = dir.path() + QStringLiteral("/tables.MTS");
+    const QString damaged = dir.path() + QStringLiteral("/tables.") + QFileInfo(file).suffix().toUpper();
     QVERIFY(WriteAll(damaged, ts));
     const Repair r = RunProbe(damaged, dir.path() + QStringLiteral("/saved"));
     QVERIFY2(r.exitCode == 0, r.err.constData());
@@ -601,24 +612,27 @@ void TestVideoRepair::mtsTablesFromTheStreams()
 
     // The new tables come again after every seven unit starts of the
     // streams, so a piece from the middle of the repair is readable too.
+    // They are packets of the file's own form.
     const QByteArray out = ReadAll(r.output);
-    QVERIFY(out.size() % 192 == 0);
+    QVERIFY(out.size() % size == 0);
     int tables = 0, since = 0, most = 0;
-    for (int p = 0; p < out.size(); p += 192) {
-        const int id = (uchar(out[p + 5]) & 0x1f) << 8 | uchar(out[p + 6]);
+    for (int p = 0; p < out.size(); p += size) {
+        QCOMPARE(uchar(out[p + lead]), uchar(0x47));
+        const int id = (uchar(out[p + lead + 1]) & 0x1f) << 8 | uchar(out[p + lead + 2]);
         if (id == 0) {
             ++tables;
             since = 0;
-        } else if (uchar(out[p + 5]) & 0x40) {
-            const int at = p + 8 + ((uchar(out[p + 7]) & 0x20) ? 1 + uchar(out[p + 8]) : 0);
-            if (at + 3 <= p + 192 && out.mid(at, 3) == QByteArray("\0\0\1", 3))
+        } else if (uchar(out[p + lead + 1]) & 0x40) {
+            const int at =
+                p + lead + 4 + ((uchar(out[p + lead + 3]) & 0x20) ? 1 + uchar(out[p + lead + 4]) : 0);
+            if (at + 3 <= p + size && out.mid(at, 3) == QByteArray("\0\0\1", 3))
                 most = std::max(most, ++since); // a unit of audio or video begins
         }
     }
     QVERIFY2(tables > 10, qPrintable(QString::number(tables)));
     QVERIFY2(most <= 7, qPrintable(QString::number(most)));
-    const QString middle = dir.path() + QStringLiteral("/middle.mts");
-    QVERIFY(WriteAll(middle, out.mid(out.size() / 192 / 2 * 192 + 192 * 3)));
+    const QString middle = dir.path() + QStringLiteral("/middle.") + QFileInfo(file).suffix();
+    QVERIFY(WriteAll(middle, out.mid(out.size() / size / 2 * size + size * 3)));
     const ProcessResult part =
         Run(QStringLiteral("ffprobe"),
             {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
@@ -638,7 +652,7 @@ void TestVideoRepair::readInWindows_data()
         "asf-wmv2-cut.wmv", "asf-wmv2-headobj.wmv", "flv-flv1.flv",      "flv-flv1-zero.flv",     "flv-h264-cut.flv",
         "ps-mpeg2.mpg",     "ps-mpeg2-cut.mpg",     "ps-mpeg2-zero.mpg", "avi-mpeg4-noindex.avi", "avi-mjpeg-cut.avi",
         "mkv-h264.mkv",     "mkv-h264-noindex.mkv", "mkv-h264-cut.mkv",  "webm-vp8-cut.webm",     "rec-thanks.mkv",
-        "rec-milk-cut.mkv",
+        "rec-milk-cut.mkv", "ts-h264-zero.ts",      "ts-h264-cut.ts",
     };
     for (const char* f : files)
         QTest::newRow(f) << QString::fromLatin1(f) << QString();
@@ -662,7 +676,7 @@ void TestVideoRepair::readInWindows()
     QFETCH(QString, file);
     QFETCH(QString, sample);
     using namespace video_engine;
-    const bool mts = file.endsWith(QLatin1String(".mts"));
+    const bool mts = file.endsWith(QLatin1String(".mts")) || file.endsWith(QLatin1String(".ts"));
     const bool flv = file.endsWith(QLatin1String(".flv"));
     const bool ps = file.endsWith(QLatin1String(".mpg"));
     const bool avi = file.endsWith(QLatin1String(".avi"));
@@ -1098,8 +1112,8 @@ void TestVideoRepair::onlyFilesWithoutVideoAreNotVideos_data()
         {QStringLiteral("voc"), QStringLiteral("mp4")},  {QStringLiteral("3g2"), QStringLiteral("3gp")},
         {QStringLiteral("divx"), QStringLiteral("avi")}, {QStringLiteral("mpeg"), QStringLiteral("mpg")},
     };
-    for (const char* s : {"mov", "mp4", "m4v", "3gp", "3g2", "mts", "f4v", "asf", "wmv", "avi", "divx", "flv", "mpg",
-                          "mpeg", "mkv", "webm", "dat", "voc"}) {
+    for (const char* s : {"mov", "mp4", "m4v", "3gp", "3g2", "mts", "ts", "f4v", "asf", "wmv", "avi", "divx", "flv",
+                          "mpg", "mpeg", "mkv", "webm", "dat", "voc"}) {
         const QString suffix = QString::fromLatin1(s);
         for (const char* kind : {"random", "text", "damaged"})
             QTest::newRow(qPrintable(suffix + QLatin1Char('-') + QLatin1String(kind)))
@@ -1155,18 +1169,29 @@ QByteArray EbmlElement(const QByteArray& id, const QByteArray& data)
     return id + size + data;
 }
 
-// A 192-byte transport packet of a PID with a unit start, its payload
+// A 192-byte transport packet of a PID, with a unit start or not and an
+// adaptation field of stuffing of the given length (-1: none), its payload
 // filled up with 0xff.
-QByteArray TsPacket(int pid, const QByteArray& payload)
+QByteArray TsPacketOf(int pid, bool unitStart, int field, const QByteArray& payload)
 {
     QByteArray p = QByteArray::fromHex("00000000");
     p.append(char(0x47));
-    p.append(char(0x40 | (pid >> 8)));
+    p.append(char((unitStart ? 0x40 : 0) | (pid >> 8)));
     p.append(char(pid & 0xff));
-    p.append(char(0x10));
+    p.append(char(field >= 0 ? 0x30 : 0x10));
+    if (field >= 0) {
+        p.append(char(field));
+        if (field > 0)
+            p.append('\0' + QByteArray(field - 1, char(0xff)));
+    }
     p.append(payload);
     p.append(QByteArray(192 - p.size(), char(0xff)));
     return p;
+}
+
+QByteArray TsPacket(int pid, const QByteArray& payload)
+{
+    return TsPacketOf(pid, true, -1, payload);
 }
 
 // A program stream pack header and a video packet of the given payload.
@@ -1435,6 +1460,50 @@ void TestVideoRepair::repairsThatKeepNoMediaAreRefused_data()
         << QStringLiteral("no transport packets of audio or video");
     QTest::newRow("mts media on its own pid")
         << QStringLiteral("mts") << TsPacket(0x101, pes) + TsPacket(0, pat) + TsPacket(0x100, pmt) << QString();
+    // H.264 units that show their stream type late. The video is kept from
+    // the unit that holds its parameter sets, whose first packet hides the
+    // type: a long adaptation field leaves 43 bytes of payload, in which the
+    // start code of the sequence parameter set begins; or the PES header
+    // runs on into the next packet. Before it a unit whose access unit
+    // delimiter shows the type, which the repair leaves out (its picture
+    // cannot be decoded); after it another. A repair that learnt the type
+    // only from the one unit that showed it first began its output with the
+    // hiding unit, and its repair then missed the parameter sets behind it;
+    // a recording that begins with the hiding unit met the same at once.
+    const QByteArray pesHeader = QByteArray::fromHex("000001e00000800000");
+    const QByteArray delimited = pesHeader + QByteArray::fromHex("0000000109f0000001419a2233");
+    const QByteArray sets = QByteArray::fromHex("6742000af841a20000000168ce3880000001658884aabbcc");
+    const QByteArray longField = TsPacketOf(0x101, true, 140, QByteArray::fromHex("000001e000008000") + char(30)
+                                                                    + QByteArray(30, char(0xff))
+                                                                    + QByteArray::fromHex("00000001"))
+                                 + TsPacketOf(0x101, false, -1, sets);
+    QByteArray header = QByteArray::fromHex("000001e000008000") + char(200) + QByteArray(200, char(0xff));
+    const QByteArray longHeader = TsPacketOf(0x101, true, -1, header.left(184))
+                                  + TsPacketOf(0x101, false, -1, header.mid(184) + QByteArray::fromHex("00000001") + sets);
+    const QByteArray before = TsPacket(0x101, delimited), after = TsPacket(0x101, delimited);
+    QTest::newRow("mts type behind a long adaptation field")
+        << QStringLiteral("mts") << before + longField + after << QString();
+    QTest::newRow("mts type behind a long PES header") << QStringLiteral("mts") << before + longHeader + after
+                                                        << QString();
+    QTest::newRow("mts recording that begins with a unit hiding its type")
+        << QStringLiteral("mts") << longField + after << QString();
+    // The unit with the parameter sets begins with a start code that reads
+    // as an MPEG-2 picture's, and the stream's own tables (which the repair
+    // keeps) do not tell: the type is the one of the parameter sets.
+    QTest::newRow("mts parameter sets behind a start code of another kind")
+        << QStringLiteral("mts")
+        << TsPacket(0, pat) + TsPacket(0x100, pmt) + before
+               + TsPacket(0x101, pesHeader + QByteArray::fromHex("00000100aa00000001") + sets) + after
+        << QString();
+    // The stream's one unit holds fewer bytes than its header gives (and no
+    // whole sound frame), and a packet before it marks a unit start without
+    // a PES header: nothing of the stream is kept, and tables alone are no
+    // repair.
+    QTest::newRow("mts whose only unit lacks bytes")
+        << QStringLiteral("mts")
+        << TsPacket(0, pat) + TsPacket(0x100, pmt) + TsPacket(0x101, QByteArray::fromHex("aabbcc"))
+               + TsPacket(0x101, QByteArray::fromHex("000001c003e8800000aabbcc"))
+        << QStringLiteral("no whole unit of audio or video");
 }
 
 void TestVideoRepair::repairsThatKeepNoMediaAreRefused()
@@ -1462,6 +1531,95 @@ void TestVideoRepair::repairsThatKeepNoMediaAreRefused()
     };
     QVERIFY(measure(r) > 0);
     QVERIFY(measure(r2) >= measure(r));
+}
+
+void TestVideoRepair::mtsStreamTypeOfAUnitsStart_data()
+{
+    QTest::addColumn<QByteArray>("unit");
+    QTest::addColumn<int>("type");
+    const QByteArray video = QByteArray::fromHex("000001e00000800000");
+    QTest::newRow("H.264 delimiter") << video + QByteArray::fromHex("0000000109f0") << 0x1B;
+    // The start code's next byte is the last of the bytes given.
+    QTest::newRow("H.264 delimiter, its type the last byte") << video + QByteArray::fromHex("00000109") << 0x1B;
+    QTest::newRow("H.264 parameter set, its type the last byte") << video + QByteArray::fromHex("00000167") << 0x1B;
+    QTest::newRow("HEVC delimiter") << video + QByteArray::fromHex("000001460150") << 0x24;
+    QTest::newRow("MPEG-2 sequence header") << video + QByteArray::fromHex("000001b3") << 0x02;
+    QTest::newRow("a start code cut before its type") << video + QByteArray::fromHex("000001") << 0;
+    // A PES header longer than the bytes given hides the data.
+    QTest::newRow("header past the bytes")
+        << QByteArray::fromHex("000001e000008000c8") + QByteArray(100, char(0xff)) << 0;
+    const QByteArray sound = QByteArray::fromHex("000001c00000800000");
+    QTest::newRow("AC-3") << sound + QByteArray::fromHex("0b77") << 0x81;
+    QTest::newRow("AAC in ADTS") << sound + QByteArray::fromHex("fff1") << 0x0F;
+    QTest::newRow("MPEG-1 audio") << sound + QByteArray::fromHex("fffb") << 0x03;
+    QTest::newRow("no PES start") << QByteArray::fromHex("0000020b77000000000000") << 0;
+}
+
+// The stream type that a unit's first bytes show, wherever its start code
+// lies in them.
+void TestVideoRepair::mtsStreamTypeOfAUnitsStart()
+{
+    QFETCH(QByteArray, unit);
+    QFETCH(int, type);
+    QCOMPARE(int(video_engine::StreamTypeOfPayload(unit)), type);
+}
+
+// Repairs that run side by side: each works in a folder of its own, so that
+// a job that empties its work folder as it starts takes nothing of another
+// running program's, and every output that a probe names is there and
+// plays. Folders that programs which ended left behind go when a program
+// makes its own.
+void TestVideoRepair::repairsSideBySideWorkInFoldersOfTheirOwn()
+{
+    const QString cache =
+        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/Corvidane");
+    // This program's work folder, with the output of a job of its own.
+    const auto removeOwn = qScopeGuard([] { ThreadVideoRepair::RemoveOwnWorkRoot(); });
+    const QString own = ThreadVideoRepair::WorkRootFor(QString());
+    QVERIFY(QDir().mkpath(own + QStringLiteral("/Repaired")));
+    QVERIFY(WriteAll(own + QStringLiteral("/Repaired/clip.mts"), "an output not yet saved"));
+    // Left by programs that ended: one whose lock names a process that is
+    // gone, one without a lock.
+    for (const char* name : {"job-1-ended", "job-2-unlocked"}) {
+        const QString folder = cache + QLatin1Char('/') + QLatin1String(name) + QStringLiteral("/Repaired");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(WriteAll(folder + QStringLiteral("/old.mts"), "x"));
+    }
+    QVERIFY(WriteAll(cache + QStringLiteral("/job-1-ended.lock"),
+                     QByteArray::number(std::numeric_limits<int>::max()) + "\nCorvidane\n"
+                         + QSysInfo::machineHostName().toUtf8() + "\n"));
+
+    const QStringList inputs{QStringLiteral("mts-h264-zero.mts"), QStringLiteral("ts-h264-cut.ts"),
+                             QStringLiteral("avi-mjpeg-noindex.avi"), QStringLiteral("flv-h264.flv"),
+                             QStringLiteral("mp4-h264.mp4"), QStringLiteral("mp4-h264.mp4")};
+    QTemporaryDir out;
+    QVector<QProcess*> probes;
+    for (int i = 0; i < inputs.size(); ++i) {
+        auto* p = new QProcess(this);
+        p->start(Probe(), {QStringLiteral("repair"), Fixtures() + QLatin1Char('/') + inputs[i],
+                           out.path() + QStringLiteral("/%1").arg(i)});
+        probes << p;
+    }
+    for (int i = 0; i < probes.size(); ++i) {
+        QProcess* p = probes[i];
+        QVERIFY(p->waitForFinished(300000));
+        const QByteArray said = p->readAllStandardOutput(), err = p->readAllStandardError();
+        QVERIFY2(p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0,
+                 qPrintable(inputs[i] + QStringLiteral(": ") + QString::fromUtf8(err)));
+        const QString output = QString::fromUtf8(said.trimmed()).section(QLatin1Char('\t'), 1);
+        QCOMPARE(output, out.path() + QStringLiteral("/%1/").arg(i) + inputs[i]);
+        QVERIFY2(QFileInfo(output).size() > 0, qPrintable(output));
+        const ProcessResult decoded =
+            Run(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                           QStringLiteral("-i"), output, QStringLiteral("-f"), QStringLiteral("null"),
+                                           QStringLiteral("-")});
+        QVERIFY2(decoded.exitCode == 0 && decoded.err.isEmpty(), decoded.err.constData());
+        delete p;
+    }
+    QCOMPARE(ReadAll(own + QStringLiteral("/Repaired/clip.mts")), QByteArray("an output not yet saved"));
+    // The probes' folders went with them, those of ended programs too.
+    QCOMPARE(QDir(cache).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             (QStringList{QFileInfo(own).fileName(), QFileInfo(own).fileName() + QStringLiteral(".lock")}));
 }
 
 } // namespace tst_video_repair

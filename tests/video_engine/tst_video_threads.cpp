@@ -217,7 +217,7 @@ void TestVideoThreads::routingBySuffix_data()
         C container;
     } rows[] = {
         {"a.avi", C::Avi},           {"a.Avi", C::Avi},       {"a.DivX", C::Avi},      {"a.flv", C::Flv},
-        {"a.Dat", C::Dat},           {"a.WMV", C::Asf},       {"a.asf", C::Asf},       {"a.mTs", C::Mts},
+        {"a.Dat", C::Dat},           {"a.WMV", C::Asf},       {"a.asf", C::Asf},       {"a.mTs", C::Mts},       {"a.TS", C::Mts},
         {"a.MkV", C::Mkv},           {"a.WebM", C::Mkv},      {"a.Mpg", C::MpegPs},    {"a.MPEG", C::MpegPs},
         {"a.mp4", C::Mp4Family},     {"a.MOV", C::Mp4Family}, {"a.3gp", C::Mp4Family}, {"noext", C::Mp4Family},
         {"a.avi.mp4", C::Mp4Family}, {"a.mp4.avi", C::Avi},
@@ -247,9 +247,15 @@ void TestVideoThreads::workFolderAndLog()
     QCOMPARE(status.at(0).at(0).toBool(), true);
     QCOMPARE(QDir(card.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("clip.AVI")});
-    const QString work =
+    // In the user's cache, in a folder of this process's own.
+    const QString cache =
         QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/Corvidane");
-    QCOMPARE(QFile(work).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
+    const QString work = ThreadVideoRepair::WorkRootFor(QString());
+    QCOMPARE(QFileInfo(work).absolutePath(), cache);
+    QVERIFY2(QFileInfo(work).fileName().startsWith(QLatin1String("job-")), qPrintable(work));
+    for (const QString& folder : {cache, work})
+        QCOMPARE(QFile(folder).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+                 QFileDevice::Permissions());
     QCOMPARE(listRepairedFiles, QStringList{work + QStringLiteral("/Repaired/clip.AVI")});
     QCOMPARE(Sha256OfFile(damaged), Sha256OfFile(Avi()));
 

@@ -46,7 +46,7 @@ namespace {
 bool* const kFlags[11] = {&g_bEnglish, &g_bGerman, &g_bFrench, &g_bItalian, &g_bSpanish, &g_bJapanese,
                           &g_bChinese, &g_bKorean, &g_bDutch,  &g_bBrazil,  &g_bHindi};
 
-const char* const kSuffixes[] = {"mov", "mp4",  "m4v", "3gp", "3g2",  "mts", "f4v",  "asf", "wmv",
+const char* const kSuffixes[] = {"mov", "mp4",  "m4v", "3gp", "3g2",  "mts",  "ts",  "f4v", "asf", "wmv",
                                  "avi", "divx", "flv", "mpg", "mpeg", "mkv", "webm", "dat", "voc"};
 
 QString SettingsRoot()

@@ -29,9 +29,14 @@
 #include <vector>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QMutex>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <memory>
 
 using namespace video_engine;
 
@@ -361,7 +366,7 @@ ThreadVideoRepair::Container ThreadVideoRepair::ContainerOf(const QString& fileN
         return Container::Dat;
     if (s == QLatin1String("wmv") || s == QLatin1String("asf"))
         return Container::Asf;
-    if (s == QLatin1String("mts"))
+    if (s == QLatin1String("mts") || s == QLatin1String("ts"))
         return Container::Mts;
     if (s == QLatin1String("mkv") || s == QLatin1String("webm"))
         return Container::Mkv;
@@ -370,18 +375,82 @@ ThreadVideoRepair::Container ThreadVideoRepair::ContainerOf(const QString& fileN
     return Container::Mp4Family;
 }
 
+namespace {
+
+// This process's work root in the user's cache, and the lock that tells
+// other processes it is in use.
+struct ProcessWorkRoot {
+    QMutex mutex;
+    QString path;
+    std::unique_ptr<QLockFile> lock;
+};
+
+ProcessWorkRoot& OwnWorkRoot()
+{
+    static ProcessWorkRoot root;
+    return root;
+}
+
+const QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+} // namespace
+
 QString ThreadVideoRepair::WorkRootFor(const QString& destination)
 {
     if (!destination.isEmpty() && QFileInfo(destination).isDir())
         return destination;
     // The user's own cache folder, never the medium of the damaged file.
-    QString root = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    if (root.isEmpty())
-        root = platform::PrivateTempDir();
-    root += QStringLiteral("/Corvidane");
-    QDir().mkpath(root);
-    QFile::setPermissions(root, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return root;
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (base.isEmpty())
+        base = platform::PrivateTempDir(); // the process's own already
+    base += QStringLiteral("/Corvidane");
+    QDir().mkpath(base);
+    QFile::setPermissions(base, kOwnerOnly);
+    // Repairs that run side by side (tests, benchmarks, a second program)
+    // never share a work folder: each process works in a folder of its own,
+    // "job-PID-TOKEN", held by the lock file of the same name beside it. A
+    // folder whose lock nobody holds is left from a program that ended: it
+    // goes when a program makes its own.
+    ProcessWorkRoot& own = OwnWorkRoot();
+    QMutexLocker locked(&own.mutex);
+    if (!own.path.isEmpty() && own.path.startsWith(base + QLatin1Char('/')) && QFileInfo(own.path).isDir())
+        return own.path;
+    own.lock.reset();
+    const QDir dir(base);
+    for (const QString& name : dir.entryList({QStringLiteral("job-*")}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        QLockFile other(dir.filePath(name + QStringLiteral(".lock")));
+        other.setStaleLockTime(0); // held for as long as its program runs
+        if (other.tryLock(0)) {
+            platform::RemoveTreeNoFollow(dir.filePath(name));
+            other.unlock();
+        }
+    }
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QString name = QStringLiteral("job-%1-%2")
+                                 .arg(QCoreApplication::applicationPid())
+                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        // The lock first: a folder without a held lock is another's to remove.
+        auto lock = std::make_unique<QLockFile>(dir.filePath(name + QStringLiteral(".lock")));
+        lock->setStaleLockTime(0);
+        if (!lock->tryLock(0) || !QDir(base).mkdir(name))
+            continue;
+        QFile::setPermissions(dir.filePath(name), kOwnerOnly);
+        own.path = dir.filePath(name);
+        own.lock = std::move(lock);
+        return own.path;
+    }
+    return base;
+}
+
+void ThreadVideoRepair::RemoveOwnWorkRoot()
+{
+    ProcessWorkRoot& own = OwnWorkRoot();
+    QMutexLocker locked(&own.mutex);
+    if (own.path.isEmpty())
+        return;
+    platform::RemoveTreeNoFollow(own.path);
+    own.path.clear();
+    own.lock.reset(); // its lock file goes with it
 }
 
 void ThreadVideoRepair::run()

@@ -55,9 +55,14 @@ public:
     };
     static Container ContainerOf(const QString& fileName);
 
-    // The work folder of the next job: "Repaired" in the chosen destination
-    // when that exists, else in the user's private work root.
+    // The folder that holds the work folder "Repaired" of the next job: the
+    // chosen destination when that exists, else this process's own folder
+    // in the user's cache (made at the first call, the same for every job
+    // of the process).
     static QString WorkRootFor(const QString& destination);
+    // Removes this process's own folder with everything in it (a program
+    // that leaves nothing behind when it ends).
+    static void RemoveOwnWorkRoot();
 
 signals:
     void RepairFinish();

@@ -14,16 +14,14 @@
 // cannot be read. An output that lacks a track of the recording (its sound
 // not rebuilt, say) is saved too but listed as "partial<TAB>PATH", with what
 // it lacks on stderr, and the exit is 1. Nothing that the job wrote stays in
-// the work folder.
+// the work folder: the probe's own, so that probes may run side by side.
 #include "video_repair/engine/EngineState.h"
 #include "video_repair/engine/ThreadVideoRepair.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QHash>
 #include <QScopeGuard>
 #include <cerrno>
 #include <cstdio>
@@ -98,23 +96,10 @@ int main(int argc, char** argv)
                      [&](const QString&, const QString& what) { missing = what; });
     QObject::connect(&repair, &ThreadVideoRepair::RepairFinish, &loop, &QEventLoop::quit);
     QObject::connect(&repair, &ThreadVideoRepair::ProcessAborted, &loop, &QEventLoop::quit);
-    // Whatever the job writes into the work folder goes once the outputs are
-    // saved (or the repair failed): the files that are new or changed then.
-    const QString work = ThreadVideoRepair::WorkRootFor(strDestinationFolder) + QStringLiteral("/Repaired");
-    const auto files = [&work] {
-        QHash<QString, QDateTime> all;
-        for (const QFileInfo& f : QDir(work).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
-            all.insert(f.absoluteFilePath(), f.lastModified());
-        return all;
-    };
-    const QHash<QString, QDateTime> before = files();
-    const auto cleanUp = qScopeGuard([&] {
-        const QHash<QString, QDateTime> after = files();
-        for (auto f = after.constBegin(); f != after.constEnd(); ++f)
-            if (before.value(f.key()) != f.value())
-                QFile::remove(f.key());
-        QDir().rmdir(work);
-    });
+    // The job works in this process's own folder, which goes once the
+    // outputs are saved (or the repair failed): probes that run side by
+    // side never touch each other's files.
+    const auto cleanUp = qScopeGuard([] { ThreadVideoRepair::RemoveOwnWorkRoot(); });
     repair.StartRepair({in}, bReferenceMode);
     loop.exec();
     repair.wait();

@@ -40,9 +40,15 @@ uint64_t Le64(const ByteView& f, uint64_t p)
 
 bool GuidAt(const ByteView& f, uint64_t p, const unsigned char* guid)
 {
-    // The header searches ask this at every byte of the first MiB: the first
-    // byte turns almost every place down before the whole GUID is compared.
-    return f.has(p, 16) && f.data[p] == guid[0] && std::memcmp(f.data + p, guid, 16) == 0;
+    // The header searches ask this at every byte of the first MiB: the GUID
+    // is compared as two numbers, the first of which turns almost every
+    // place down.
+    if (!f.has(p, 16))
+        return false;
+    uint64_t a[2], b[2];
+    std::memcpy(a, f.data + p, 16);
+    std::memcpy(b, guid, 16);
+    return a[0] == b[0] && a[1] == b[1];
 }
 
 int FieldSize(int type)
@@ -79,6 +85,11 @@ AsfHeader FindAsfHeader(const ByteView& f)
 {
     const uint64_t limit = std::min<uint64_t>(f.size, kSearchLimit);
     for (uint64_t p = 0; p + 30 <= limit; ++p) {
+        // From one place of the GUID's first byte to the next.
+        const void* next = std::memchr(f.data + p, kHeaderGuid[0], size_t(limit - 30 - p + 1));
+        if (!next)
+            break;
+        p = uint64_t(static_cast<const unsigned char*>(next) - f.data);
         if (!GuidAt(f, p, kHeaderGuid))
             continue;
         const uint64_t size = Le64(f, p + 16);
@@ -120,7 +131,15 @@ AsfLooseHeader RebuildAsfHeader(const ByteView& f)
     uint32_t packetSize = 0;
     int64_t data = -1;
     const uint64_t limit = std::min<uint64_t>(f.size, kSearchLimit);
+    // The first bytes of the objects looked for, which turn almost every
+    // place down at once.
+    bool first[256] = {};
+    for (const unsigned char* g :
+         {kDataGuid, kFilePropsGuid, kExtContentDescGuid, kStreamPropsGuid, kCodecListGuid, kContentDescGuid})
+        first[g[0]] = true;
     for (uint64_t p = 0; p + kObjectHeader <= limit && data < 0; ++p) {
+        if (!first[f.data[p]])
+            continue;
         if (GuidAt(f, p, kDataGuid)) {
             // Its size may be damaged as well: the packets are found by their walk.
             if (f.has(p, 50))

@@ -76,6 +76,11 @@ QVector<AviStream> FindAviStreams(const ByteView& f)
     QVector<AviStream> streams;
     const uint64_t limit = std::min<uint64_t>(f.size, kAviRepairHeaderSearchLimit);
     for (uint64_t p = 0; p + 12 <= limit && streams.size() < 4; ++p) {
+        // The search runs over the first MiBs: it moves from one 's' to the next.
+        const void* next = std::memchr(f.data + p, 's', size_t(limit - 12 - p + 1));
+        if (!next)
+            break;
+        p = uint64_t(static_cast<const unsigned char*>(next) - f.data);
         if (!f.matches(p, "strl") || !f.matches(p + 4, "strh"))
             continue;
         const uint32_t s = f.le32(p + 8);
@@ -125,6 +130,10 @@ QVector<AviChunk> WalkAviChunksFrom(WindowedSource& f, int streamCount, const QV
         const QByteArray start = f.prefix(kAviRepairHeaderSearchLimit);
         const ByteView head{reinterpret_cast<const unsigned char*>(start.constData()), uint64_t(start.size())};
         for (uint64_t q = 0; q + 12 <= head.size; ++q) {
+            const void* next = std::memchr(head.data + q, 'L', size_t(head.size - 12 - q + 1));
+            if (!next)
+                break;
+            q = uint64_t(static_cast<const unsigned char*>(next) - head.data);
             if (head.matches(q, "LIST") && head.matches(q + 8, "movi")) {
                 p = q + 12;
                 break;

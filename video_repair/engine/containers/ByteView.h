@@ -30,9 +30,19 @@ struct ByteView {
         return uint32_t(data[p]) << 24 | uint32_t(data[p + 1]) << 16 | uint32_t(data[p + 2]) << 8
                | uint32_t(data[p + 3]);
     }
+    // Box, chunk and list types, which the walks ask for at every byte, are
+    // compared as numbers.
     bool matches(uint64_t p, const char* tag, uint64_t len = 4) const
     {
+        if (len == 4)
+            return has(p, 4) && Load32(data + p) == Load32(reinterpret_cast<const unsigned char*>(tag));
         return has(p, len) && std::memcmp(data + p, tag, len) == 0;
+    }
+    static uint32_t Load32(const unsigned char* b)
+    {
+        uint32_t v;
+        std::memcpy(&v, b, 4);
+        return v;
     }
     QByteArray bytes(uint64_t p, uint64_t len) const
     {

@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace video_engine {
@@ -168,7 +169,18 @@ QVector<FlvTag> WalkFlvTagsFrom(WindowedSource& f, const std::atomic<bool>* stop
             found = TagAt(tag, 0, &t);
         }
         if (!found) {
-            ++p;
+            // Not a tag here: on to the next byte that could begin one.
+            static const auto kTagTypes = [] {
+                std::array<bool, 256> t{};
+                t[8] = t[9] = t[18] = true;
+                return t;
+            }();
+            const uint64_t span = std::min<uint64_t>(4096, n - 15 - p);
+            const ByteView ahead = f.window(p + 1, span);
+            uint64_t k = 0;
+            while (k < ahead.size && !kTagTypes[ahead.data[k]])
+                ++k;
+            p += 1 + k;
             continue;
         }
         if (t.type == 9 && !videoSeen && (IsVideoKeyFrame(tag, t) || IsSetupTag(tag, t)))

@@ -450,6 +450,9 @@ MkvHeaders FindMkvHeaders(const ByteView& f)
     MkvHeaders m;
     const uint64_t limit = std::min<uint64_t>(f.size, kMkvRepairHeaderSearchLimit);
     for (uint64_t p = 0; p + 4 <= limit; ++p) {
+        // The IDs' first bytes turn almost every place down at once.
+        if (f.data[p] != uint8_t(kIdInfo >> 24) && f.data[p] != uint8_t(kIdTracks >> 24))
+            continue;
         if (f.be32(p) == kIdInfo && m.info.isEmpty()) {
             const EbmlHeader h = ReadEbmlHeader(f, p);
             if (!h.valid || h.unknownSize || h.size > kMaxHeaderElement || !f.has(p + h.headerLength, h.size))

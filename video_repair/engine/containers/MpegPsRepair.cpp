@@ -133,7 +133,9 @@ QVector<PsPacket> WalkPsPacketsFrom(WindowedSource& f, const std::atomic<bool>* 
         }
         if (!StartCode(w, 0)) {
             inPack = false;
-            ++p;
+            // On to the next place a start code's 01 could end.
+            const void* next = std::memchr(w.data + 3, 1, size_t(want - 3));
+            p += next ? uint64_t(static_cast<const unsigned char*>(next) - w.data) - 2 : want - 2;
             continue;
         }
         const uint8_t id = w.data[3];

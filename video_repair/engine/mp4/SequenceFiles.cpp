@@ -2,13 +2,17 @@
 
 namespace video_engine {
 
-StartGroupSet::StartGroupSet() : m_bits(size_t(1) << 18, 0) {}
+// The bits (2 MiB) are made by the first group added: a profile that is made,
+// copied and thrown away often (a sample that shows none) costs nothing.
+StartGroupSet::StartGroupSet() = default;
 
 void StartGroupSet::Add(const unsigned char* three)
 {
     const uint32_t g = Key(three);
     if (Contains(three))
         return;
+    if (m_bits.empty())
+        m_bits.assign(size_t(1) << 18, 0);
     if (int(m_order.size()) >= kMaxGroups) {
         m_full = true;
         return;

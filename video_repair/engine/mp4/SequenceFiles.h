@@ -22,7 +22,7 @@ public:
     bool Contains(const unsigned char* three) const
     {
         const uint32_t g = Key(three);
-        return (m_bits[g >> 6] >> (g & 63)) & 1u;
+        return !m_bits.empty() && ((m_bits[g >> 6] >> (g & 63)) & 1u);
     }
     int Count() const { return int(m_order.size()); }
     bool Full() const { return m_full; }

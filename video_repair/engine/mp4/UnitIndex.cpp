@@ -35,13 +35,27 @@ bool UnitCheck(const ByteView& f, uint64_t p)
     }
 }
 
+constexpr uint32_t BoxType(const char (&t)[5])
+{
+    return uint32_t(uint8_t(t[0])) << 24 | uint32_t(uint8_t(t[1])) << 16 | uint32_t(uint8_t(t[2])) << 8
+           | uint8_t(t[3]);
+}
+
+// Asked at every byte of the walk: the type is read once, as a number.
 bool BoxSkipped(const ByteView& f, uint64_t p)
 {
-    static const char* const kTypes[] = {"free", "wide", "pict", "meta", "meco", "uuid", "pdin", "ftyp", "skip"};
-    for (const char* t : kTypes)
-        if (f.matches(p, t))
-            return true;
-    return false;
+    switch (f.be32(p)) { // 0 past the end
+    case BoxType("free"):
+    case BoxType("wide"):
+    case BoxType("pict"):
+    case BoxType("meta"):
+    case BoxType("meco"):
+    case BoxType("uuid"):
+    case BoxType("pdin"):
+    case BoxType("ftyp"):
+    case BoxType("skip"): return true;
+    default: return false;
+    }
 }
 
 class Walk {
