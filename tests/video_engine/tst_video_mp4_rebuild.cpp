@@ -1791,8 +1791,9 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-faststart.mp4", "zerohead cut90", "whole", "", false},
         // Settings whose pictures are not yet rebuilt by the rule here.
         {"avc-text.mp4", "nomoov", "partial", "Repaired without its subtitles", true},
-        {"mp4v-aac.3gp", "nomoov", "whole", "", true},
-        {"h263-aac.3gp", "nomoov", "whole", "", true},
+        // 3GP whose sample starts its pictures a picture's time later after its sound.
+        {"mp4v-aac.3gp", "nomoov cut50", "whole", "", false},
+        {"h263-aac.3gp", "nomoov cut50", "whole", "", false},
         {"hevc10-aac.mp4", "zero64k", "whole", "", true},
         {"avc-vfr.mp4", "nomoov", "whole", "", true},
     };
