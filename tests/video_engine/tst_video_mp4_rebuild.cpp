@@ -1791,9 +1791,11 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-faststart.mp4", "zerohead cut90", "whole", "", false},
         // Settings whose pictures are not yet rebuilt by the rule here.
         {"avc-text.mp4", "nomoov", "partial", "Repaired without its subtitles", true},
-        // 3GP whose sample starts its pictures a picture's time later after its sound.
+        // 3GP beside a sample that starts its pictures a picture's time
+        // later after its sound, and four and a half pictures later.
         {"mp4v-aac.3gp", "nomoov cut50", "whole", "", false},
         {"h263-aac.3gp", "nomoov cut50", "whole", "", false},
+        {"mp4v-late.3gp", "nomoov", "whole", "", false},
         {"hevc10-aac.mp4", "zero64k", "whole", "", true},
         {"avc-vfr.mp4", "nomoov", "whole", "", true},
     };

@@ -284,8 +284,8 @@ std::vector<IndexedPiece> IndexPicturesWithAac(const Bytes& f, const ReferencePr
     int64_t pictures = 0; // those of the region closed so far, the one closing counted
     // The shift of this recording's interleaving. The sample's holds where
     // both recordings start their pictures at the same time after their
-    // sound; one cut from another second starts them up to a picture's time
-    // later or sooner, which the frames before the first picture tell.
+    // sound; one cut from another second starts them later or sooner, which
+    // the frames before the first picture tell.
     int64_t shiftLow = ref.timelineShift, shiftHigh = ref.timelineShiftHigh;
     // Only where the region begins with its first picture or the sound before
     // it (a lost start leaves the count unknown).
@@ -453,13 +453,15 @@ std::vector<IndexedPiece> IndexPicturesWithAac(const Bytes& f, const ReferencePr
         shiftHigh = ref.timelineShiftHigh;
         if (counted && clean && !found.empty()) {
             // k frames before the first picture: (k - 1) * S < shift <= k * S.
-            const int64_t k = int64_t(found.size()), S = ref.timelineSoundStep, V = ref.timelineVideoStep;
-            const int64_t low = std::max((k - 1) * S + 1, ref.timelineShift - V);
-            const int64_t high = std::min(k * S, ref.timelineShiftHigh + V);
-            if (low <= high && (low > ref.timelineShift || high < ref.timelineShiftHigh)) {
-                shiftLow = low;
-                shiftHigh = high;
-            }
+            // The sample's range where it agrees; else the recording's first
+            // picture is taken to open its timeline, beside the k-th frame
+            // (the frames before it the encoder's priming, a picture stored
+            // ahead of the frame of its time).
+            const int64_t k = int64_t(found.size()), S = ref.timelineSoundStep;
+            const int64_t low = std::max((k - 1) * S + 1, ref.timelineShift);
+            const int64_t high = std::min(k * S, ref.timelineShiftHigh);
+            shiftLow = low <= high ? low : k * S;
+            shiftHigh = low <= high ? high : k * S;
         }
     };
     // The headers before a picture span what the sample's span, and a little more.
