@@ -1796,6 +1796,8 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"mp4v-aac.3gp", "nomoov cut50", "whole", "", false},
         {"h263-aac.3gp", "nomoov cut50", "whole", "", false},
         {"mp4v-late.3gp", "nomoov", "whole", "", false},
+        // The pictures after the zeros are placed four pictures early, and
+        // the sound after them is a run of its own.
         {"hevc10-aac.mp4", "zero64k", "whole", "", true},
         {"avc-vfr.mp4", "nomoov", "whole", "", true},
     };
