@@ -558,6 +558,7 @@ private slots:
     void cutMovieKeepsWholeSamplesOnly();
     void variableFrameRateKeepsStep_data();
     void variableFrameRateKeepsStep();
+    void zeroedRunKeepsTimeAfterIt();
     void everySettingByTheRule_data();
     void everySettingByTheRule();
 };
@@ -1755,6 +1756,34 @@ void TestVideoMp4Rebuild::variableFrameRateKeepsStep()
     }
 }
 
+// A run of zeros inside the media data took the pictures and sound that lay
+// there: the pictures after it are shown when the original shows them, the
+// pictures the run took counted by the AAC frames stored between those on
+// both sides of it (the bytes' share of time is some pictures off).
+void TestVideoMp4Rebuild::zeroedRunKeepsTimeAfterIt()
+{
+    const QString base = SettingsFixtures() + QStringLiteral("/hevc10-aac");
+    QTemporaryDir dir;
+    const Repair r = RunProbe(base + QStringLiteral("-zero64k.mp4"), dir.filePath(QStringLiteral("saved")),
+                              base + QStringLiteral("-ref.mp4"));
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    const auto want = TimedHashes(base + QStringLiteral(".mp4"), QStringLiteral("0:v"), false);
+    const auto got = TimedHashes(r.output, QStringLiteral("0:v"), false);
+    const double picture = 6.0 / 179;
+    int after = 0, inTime = 0; // pictures kept after the run, and those at their time
+    for (int i = 0; i < got.size(); ++i) {
+        const int at = std::find_if(want.begin(), want.end(), [&](const auto& w) { return w.first == got[i].first; })
+                       - want.begin();
+        QVERIFY2(at < want.size(), "a picture the original lacks");
+        if (want[at].second < 2.0)
+            continue;
+        ++after;
+        inTime += std::abs(got[i].second - want[at].second) < picture / 2 ? 1 : 0;
+    }
+    QVERIFY2(after >= 15, qPrintable(QString::number(after)));
+    QVERIFY2(inTime + 1 >= after, qPrintable(QStringLiteral("%1 of %2 after the run at their time").arg(inTime).arg(after)));
+}
+
 void TestVideoMp4Rebuild::everySettingByTheRule_data()
 {
     QTest::addColumn<QString>("original");
@@ -1791,8 +1820,13 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-faststart.mp4", "zerohead cut90", "whole", "", false},
         // Settings whose pictures are not yet rebuilt by the rule here.
         {"avc-text.mp4", "nomoov", "partial", "Repaired without its subtitles", true},
-        {"mp4v-aac.3gp", "nomoov", "whole", "", true},
-        {"h263-aac.3gp", "nomoov", "whole", "", true},
+        // 3GP beside a sample that starts its pictures a picture's time
+        // later after its sound, and four and a half pictures later.
+        {"mp4v-aac.3gp", "nomoov cut50", "whole", "", false},
+        {"h263-aac.3gp", "nomoov cut50", "whole", "", false},
+        {"mp4v-late.3gp", "nomoov", "whole", "", false},
+        // Of the 72 pictures that survive the zeros 68 are kept at their
+        // time; the sound after the zeros is a run of its own.
         {"hevc10-aac.mp4", "zero64k", "whole", "", true},
         {"avc-vfr.mp4", "nomoov", "whole", "", true},
     };

@@ -1103,6 +1103,17 @@ QString ThreadVideoRepair::RebuildMp4FromLog(WindowedSource& src, const MovieDes
     const LogRebuildResult r = RebuildFromLog(m_strLogFile, m_workFileKey, src, d, out, &bStopProcess, m_pProgress);
     if (!r.ok)
         return r.reason.isEmpty() ? QStringLiteral("stopped") : r.reason;
+    // The movie is judged as it was rebuilt: a re-timing encodes its
+    // pictures again, and pictures that do not decode would come out of it
+    // as clean pictures of what the decoder made of them.
+    const QString shortfall = CheckRepairedStreams(out, true);
+    if (bStopProcess)
+        return QStringLiteral("stopped");
+    if (!shortfall.isEmpty()) {
+        QFile::remove(out);
+        m_logFile.write(QStringLiteral("The rebuilt movie is no repair: %1\r\n").arg(shortfall).toUtf8());
+        return shortfall;
+    }
     // A rebuilt movie whose video lasts twice its sound is re-timed.
     const RetimeResult t = CheckTrackLengthsAndRemux(out, m_strWorkFolder, &bStopProcess);
     m_logFile.write(QStringLiteral("Rebuilt from the log: %1 video and %2 sound samples%3\r\n")

@@ -282,6 +282,11 @@ std::vector<IndexedPiece> IndexPicturesWithAac(const Bytes& f, const ReferencePr
     const bool counted = ref.soundTimeline && ref.timelineSoundStep > 0 && ref.timelineVideoStep > 0
                          && ref.aacSamplingIndex >= 0 && ref.minSoundFrame > 0;
     int64_t pictures = 0; // those of the region closed so far, the one closing counted
+    // The shift of this recording's interleaving. The sample's holds where
+    // both recordings start their pictures at the same time after their
+    // sound; one cut from another second starts them later or sooner, which
+    // the frames before the first picture tell.
+    int64_t shiftLow = ref.timelineShift, shiftHigh = ref.timelineShiftHigh;
     // Only where the region begins with its first picture or the sound before
     // it (a lost start leaves the count unknown).
     bool clean = false;
@@ -335,12 +340,12 @@ std::vector<IndexedPiece> IndexPicturesWithAac(const Bytes& f, const ReferencePr
     // After the last picture the sound may end sooner or outlast the
     // pictures by a few frames: the count whose frames fit best is taken.
     const auto countedEnd = [&](uint64_t s, uint64_t e, bool last, std::vector<FoundPiece>* found) {
-        const int64_t k = std::max(framesAfter(pictures, ref.timelineShift), framesAfter(pictures, ref.timelineShiftHigh));
+        const int64_t k = std::max(framesAfter(pictures, shiftLow), framesAfter(pictures, shiftHigh));
         if (!last) {
             // Where the sample leaves the count open, the one whose frames fit better.
             uint64_t best = e;
             double bestCost = 1;
-            for (const int64_t at : {ref.timelineShift, ref.timelineShiftHigh}) {
+            for (const int64_t at : {shiftLow, shiftHigh}) {
                 double cost = 1;
                 std::vector<FoundPiece> pieces;
                 const uint64_t end = endWithFrames(s, e, framesAfter(pictures, at), &cost, &pieces);
@@ -362,6 +367,32 @@ std::vector<IndexedPiece> IndexPicturesWithAac(const Bytes& f, const ReferencePr
                 bestCost = cost;
                 best = at;
                 found->swap(pieces);
+            }
+        }
+        if (best < e || !endElementBefore(e))
+            return best;
+        // The encoder's last frame is often a few bytes only, shorter than
+        // any the walk takes for a frame: it may close the media data, after
+        // the picture or after the frames that follow it.
+        for (uint64_t t = e - 1; t + shortest > e && t >= s + smallest + 1; --t) {
+            const unsigned char* head = f.at(t, e - t);
+            if (!head || !(shaped(t, false) || AacFrameSyntaxFits(ref, head, e - t)))
+                continue;
+            if (ref.pictureLastBytes[f[t - 1]] && bestCost > 0.5) {
+                bestCost = 0.5;
+                best = t;
+                found->assign(1, FoundPiece{t, e - t});
+            }
+            for (int64_t n = 1; n <= k + 2; ++n) {
+                double cost = 1;
+                std::vector<FoundPiece> pieces;
+                const uint64_t at = endWithFrames(s, t, n, &cost, &pieces);
+                if (at < t && cost < bestCost) {
+                    bestCost = cost;
+                    best = at;
+                    pieces.push_back({t, e - t});
+                    found->swap(pieces);
+                }
             }
         }
         return best;
@@ -417,6 +448,20 @@ std::vector<IndexedPiece> IndexPicturesWithAac(const Bytes& f, const ReferencePr
             && frames(b, e, false, &found)) {
             addFrames(found, out);
             clean = true;
+        }
+        shiftLow = ref.timelineShift;
+        shiftHigh = ref.timelineShiftHigh;
+        if (counted && clean && !found.empty()) {
+            // k frames before the first picture: (k - 1) * S < shift <= k * S.
+            // The sample's range where it agrees; else the recording's first
+            // picture is taken to open its timeline, beside the k-th frame
+            // (the frames before it the encoder's priming, a picture stored
+            // ahead of the frame of its time).
+            const int64_t k = int64_t(found.size()), S = ref.timelineSoundStep;
+            const int64_t low = std::max((k - 1) * S + 1, ref.timelineShift);
+            const int64_t high = std::min(k * S, ref.timelineShiftHigh);
+            shiftLow = low <= high ? low : k * S;
+            shiftHigh = low <= high ? high : k * S;
         }
     };
     // The headers before a picture span what the sample's span, and a little more.

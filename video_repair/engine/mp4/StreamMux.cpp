@@ -90,6 +90,81 @@ bool PlanStreams(WindowedSource& f, const ExtractedStreams& s, const ReferencePr
     return PlanStreams(split, s, r, plan, counts, reason);
 }
 
+namespace {
+
+// How many pictures a wiped stretch took, by the AAC frames stored between
+// the pictures on both sides of it: the sample's interleaving puts a
+// pattern of counts there that the pictures' places in the recording
+// decide. The shift of this recording's interleaving is fitted to the
+// pictures before the stretch (from the first key picture on: picture 0),
+// and of the counts near the estimate by the bytes' share, the one that
+// fits the pictures after it best is taken (the nearer of two as good).
+// video[last] is the last picture before the stretch, video[next] the
+// first after it; the pictures after it are counted up to the next
+// stretch (nextHole).
+uint64_t LostByInterleaving(const ExtractedStreams& s, const ReferenceProfile& r, const std::vector<Block>& video,
+                            size_t firstKey, size_t last, size_t next, uint64_t nextHole, uint64_t estimate)
+{
+    const int64_t V = r.timelineVideoStep, S = r.timelineSoundStep;
+    const auto framesBetween = [&](size_t a, size_t b) {
+        const auto at = [&](uint64_t offset) {
+            return std::lower_bound(s.sound.begin(), s.sound.end(), offset,
+                                    [](const FoundPiece& p, uint64_t o) { return p.offset < o; });
+        };
+        return int64_t(at(video[b].offset) - at(video[a].offset));
+    };
+    const auto before = [&](int64_t picture, int64_t shift) {
+        const int64_t limit = picture * V + shift;
+        return limit <= 0 ? int64_t(0) : (limit - 1) / S + 1;
+    };
+    const size_t from = last > firstKey + 48 ? last - 48 : firstKey;
+    size_t to = next;
+    while (to + 1 < video.size() && to < next + 48 && video[to + 1].offset < nextHole)
+        ++to;
+    if (last < from + 8 || to < next + 8)
+        return estimate;
+    // The shifts (over one picture's time) that fit the pictures before.
+    std::vector<int64_t> shifts;
+    int64_t least = INT64_MAX;
+    for (int g = 0; g < 64; ++g) {
+        const int64_t shift = 1 + g * (V / 64);
+        int64_t miss = 0;
+        for (size_t k = from; k < last; ++k) {
+            const int64_t p = int64_t(k - firstKey);
+            miss += std::abs(framesBetween(k, k + 1) - (before(p + 1, shift) - before(p, shift)));
+        }
+        if (miss < least)
+            least = miss, shifts.clear();
+        if (miss == least)
+            shifts.push_back(shift);
+    }
+    if (least > 2)
+        return estimate;
+    const int64_t P = int64_t(last - firstKey) + 1;
+    uint64_t best = estimate;
+    int64_t bestMiss = INT64_MAX;
+    for (int64_t d = 0; d <= 16; ++d)
+        for (const int64_t sign : {1, -1}) {
+            const int64_t lost = int64_t(estimate) + sign * d;
+            if (lost < 0 || (d == 0 && sign < 0))
+                continue;
+            int64_t miss = INT64_MAX;
+            for (const int64_t shift : shifts) {
+                int64_t m = 0;
+                for (size_t k = next; k < to; ++k) {
+                    const int64_t p = P + lost + int64_t(k - next);
+                    m += std::abs(framesBetween(k, k + 1) - (before(p + 1, shift) - before(p, shift)));
+                }
+                miss = std::min(miss, m);
+            }
+            if (miss < bestMiss)
+                bestMiss = miss, best = uint64_t(lost);
+        }
+    return bestMiss <= 2 ? best : estimate;
+}
+
+} // namespace
+
 bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const ReferenceProfile& r, StreamPlan* plan,
                  MuxCounts* counts, QString* reason)
 {
@@ -229,6 +304,10 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
                         lost = uint64_t(shown);
                 }
             }
+            if (aac && withSound && !holeSeen && r.soundTimeline && r.timelineVideoStep > 0
+                && r.timelineSoundStep > 0)
+                lost = LostByInterleaving(s, r, video, firstKey, lastVideoIndex, i,
+                                          hole + 1 < holes.size() ? holes[hole + 1].offset : ~uint64_t(0), lost);
             blocks[size_t(lastVideo)].lostAfter += uint32_t(std::min<uint64_t>(lost, 1u << 24));
             pictureSlots += lost;
             waiting = holeSeen = true;
