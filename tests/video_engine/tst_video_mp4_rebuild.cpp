@@ -1157,7 +1157,12 @@ void TestVideoMp4Rebuild::wipedStretchLeavesTheRestRebuilt()
     QVERIFY(AgTest::WriteAll(damaged, d));
     const Repair r =
         RunProbe(damaged, dir.filePath(QStringLiteral("saved")), Fixtures() + QStringLiteral("/avc-aac-gop-ref.mp4"));
-    QVERIFY2(r.exitCode == 0, r.err.constData());
+    // Rebuilt, not refused; noise that passed for a picture decodes with
+    // errors, and the row then says so (no full repair).
+    if (noise)
+        QVERIFY2(r.exitCode == 0 || (r.partial && r.err.contains("decode with")), r.err.constData());
+    else
+        QVERIFY2(r.exitCode == 0, r.err.constData());
     QCOMPARE(QDir(dir.filePath(QStringLiteral("saved"))).entryList(QDir::Files).size(), 1);
 }
 
@@ -1823,6 +1828,10 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // 3GP beside a sample that starts its pictures a picture's time
         // later after its sound, and four and a half pictures later.
         {"mp4v-aac.3gp", "nomoov cut50", "whole", "", false},
+        // A zeroed head: the AAC split off the pictures by the frames' shapes
+        // alone keeps wrong pictures, which decode with errors: no full repair.
+        {"mp4v-aac.3gp", "zerohead", "partial", "decode with", true},
+        {"h263-aac.3gp", "zerohead", "partial", "decode with", true},
         {"h263-aac.3gp", "nomoov cut50", "whole", "", false},
         {"mp4v-late.3gp", "nomoov", "whole", "", false},
         // Of the 72 pictures that survive the zeros 68 are kept at their
@@ -2058,7 +2067,9 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
     if (picturesFault)
         QEXPECT_FAIL("", "these pictures are not yet rebuilt by the rule", Continue);
     QVERIFY2(byRule, qPrintable(status + QStringLiteral("; ") + faults.join(QStringLiteral("; "))));
-    if (picturesFault)
+    // (A setting not yet rebuilt by the rule must still say that it is no
+    // full repair, where its row says how.)
+    if (picturesFault && expect == QLatin1String("whole"))
         return;
     // And the outcome of this setting is the one it must be.
     if (expect == QLatin1String("whole")) {

@@ -1060,7 +1060,11 @@ void ThreadVideoRepair::RebuildMp4WithReference(WindowedSource& src, const QStri
     // sample's set-up that is not theirs (another size, other coding tools)
     // plays a salad of damaged pictures, or nothing: no repair.
     const bool built = r.rebuildFromLog ? reason.isEmpty() : r.ok;
-    const QString shortfall = built ? CheckRepairedStreams(OutputPath(), true) : QString();
+    QString pictureErrors;
+    const QString shortfall = built ? CheckRepairedStreams(OutputPath(), true, &pictureErrors) : QString();
+    // A movie made from the log was judged before any re-timing.
+    if (r.rebuildFromLog)
+        pictureErrors = m_strRebuildPictureErrors;
     if (bStopProcess)
         return;
     if (!built || !shortfall.isEmpty()) {
@@ -1087,6 +1091,9 @@ void ThreadVideoRepair::RebuildMp4WithReference(WindowedSource& src, const QStri
             map ? TracksNotRebuilt(d, DescribeMovie(ByteView{map, uint64_t(rebuilt.size())}, false), r.soundLeftOut)
                 : QStringLiteral("Repaired, but the rebuilt movie cannot be read back");
     }
+    // Pictures that decode with errors are damage the rebuild kept or made.
+    if (!pictureErrors.isEmpty())
+        missing = missing.isEmpty() ? pictureErrors : missing + QStringLiteral("; ") + pictureErrors;
     if (!missing.isEmpty()) {
         if (m_logFile.isOpen())
             m_logFile.write(missing.toUtf8() + "\r\n");
@@ -1106,7 +1113,7 @@ QString ThreadVideoRepair::RebuildMp4FromLog(WindowedSource& src, const MovieDes
     // The movie is judged as it was rebuilt: a re-timing encodes its
     // pictures again, and pictures that do not decode would come out of it
     // as clean pictures of what the decoder made of them.
-    const QString shortfall = CheckRepairedStreams(out, true);
+    const QString shortfall = CheckRepairedStreams(out, true, &m_strRebuildPictureErrors);
     if (bStopProcess)
         return QStringLiteral("stopped");
     if (!shortfall.isEmpty()) {

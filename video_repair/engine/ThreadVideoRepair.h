@@ -118,6 +118,9 @@ private:
     QFile m_logFile;
     video_engine::ProgressMeter* m_pProgress = nullptr; // the row's progress bar, while a row is repaired
     QString m_strWorkFolder;
+    // What the decoder reported of the rebuilt movie's first seconds, as
+    // rebuilt (before any re-timing encodes its pictures again).
+    QString m_strRebuildPictureErrors;
     QString m_strLogFile;
     QString m_strFileName;
     uint64_t m_llFileSize = 0;

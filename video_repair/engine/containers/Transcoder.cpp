@@ -224,8 +224,10 @@ DecodeErrors FirstSecondsDecodeErrors(const QString& file, const QByteArray& cod
 
 } // namespace
 
-QString CheckRepairedStreams(const QString& output, bool withSample)
+QString CheckRepairedStreams(const QString& output, bool withSample, QString* pictureErrors)
 {
+    if (pictureErrors)
+        pictureErrors->clear();
     const DeclaredCodecs declared = DeclaredCodecsOf(output);
     const QByteArray& video = declared.video;
     const struct {
@@ -253,6 +255,10 @@ QString CheckRepairedStreams(const QString& output, bool withSample)
     if (withSample && !video.isEmpty()) {
         if (e.frames >= 0 && e.errors >= std::max(10, e.frames / 4))
             return QStringLiteral("its pictures do not fit the sample's settings (other camera or settings)");
+        if (pictureErrors && e.frames >= 0 && e.errors > 0)
+            *pictureErrors = QStringLiteral("Repaired, but its first %1 pictures decode with %2 errors")
+                                 .arg(e.frames)
+                                 .arg(e.errors);
     }
     return QString();
 }

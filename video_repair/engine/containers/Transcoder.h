@@ -38,8 +38,11 @@ QString CheckRemuxedStreams(const QString& input, const QString& output);
 // for each kind of stream it declares (video, sound), its first minute
 // decodes to at least one frame of that kind; with a sample, the first
 // seconds of its video decode without errors in most pictures. Empty too
-// when ffmpeg cannot be run (the check cannot be made).
-QString CheckRepairedStreams(const QString& output, bool withSample);
+// when ffmpeg cannot be run (the check cannot be made). With a sample,
+// PICTUREERRORS (when given) is told what the decoder reported in those
+// seconds: "" when nothing, else a sentence for the row (a repair whose
+// pictures decode with errors is no full repair).
+QString CheckRepairedStreams(const QString& output, bool withSample, QString* pictureErrors = nullptr);
 
 // A video CD data track (".dat") transcoded to H.264 and AAC in a QuickTime
 // file.
