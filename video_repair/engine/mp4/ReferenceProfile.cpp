@@ -599,17 +599,14 @@ int64_t SoundFramesBefore(const ReferenceProfile& r, int64_t picture, bool highS
     return (limit - 1) / r.timelineSoundStep + 1;
 }
 
-bool AacFrameSyntaxFits(const ReferenceProfile& r, const unsigned char* b, uint64_t n, int* gain)
+namespace {
+
+// The kind of a frame's first element that is no fill or data element:
+// those before the first channel (an encoder's name, padding) are stepped
+// over by their counts.
+uint32_t FirstChannelElementKind(AacBits& in)
 {
-    int own = -1;
-    if (!gain)
-        gain = &own;
-    if (n < 2 || r.aacSamplingIndex < 0 || r.aacSamplingIndex > 12 || !r.aacHeads[b[0] >> 1])
-        return false;
-    AacBits in{b, std::min<uint64_t>(n, kAacSyntaxSpan)};
     uint32_t kind = in.Read(3);
-    // Fill and data elements before the first channel (an encoder's name,
-    // padding): stepped over by their counts.
     for (int i = 0; i < 4 && in.ok && (kind == 6 || kind == 4); ++i) {
         uint32_t count = 0;
         if (kind == 6) {
@@ -628,6 +625,20 @@ bool AacFrameSyntaxFits(const ReferenceProfile& r, const unsigned char* b, uint6
         in.at += uint64_t(count) * 8;
         kind = in.Read(3);
     }
+    return kind;
+}
+
+} // namespace
+
+bool AacFrameSyntaxFits(const ReferenceProfile& r, const unsigned char* b, uint64_t n, int* gain)
+{
+    int own = -1;
+    if (!gain)
+        gain = &own;
+    if (n < 2 || r.aacSamplingIndex < 0 || r.aacSamplingIndex > 12 || !r.aacHeads[b[0] >> 1])
+        return false;
+    AacBits in{b, std::min<uint64_t>(n, kAacSyntaxSpan)};
+    const uint32_t kind = FirstChannelElementKind(in);
     in.Read(4); // tag
     WindowInfo w;
     if (kind == 1) { // a channel pair
@@ -659,25 +670,7 @@ bool AacFrameSyntaxFits(const ReferenceProfile& r, const unsigned char* b, uint6
 int AacFirstChannelElement(const unsigned char* b, uint64_t n)
 {
     AacBits in{b, std::min<uint64_t>(n, kAacSyntaxSpan)};
-    uint32_t kind = in.Read(3);
-    for (int i = 0; i < 4 && in.ok && (kind == 6 || kind == 4); ++i) {
-        uint32_t count = 0;
-        if (kind == 6) {
-            count = in.Read(4);
-            if (count == 15)
-                count += in.Read(8) - 1;
-        } else {
-            in.Read(4);
-            const bool align = in.Read(1) != 0;
-            count = in.Read(8);
-            if (count == 255)
-                count += in.Read(8);
-            if (align)
-                in.at = (in.at + 7) / 8 * 8;
-        }
-        in.at += uint64_t(count) * 8;
-        kind = in.Read(3);
-    }
+    const uint32_t kind = FirstChannelElementKind(in);
     const uint32_t tag = in.Read(4);
     return in.ok && (kind == 0 || kind == 1 || kind == 3) ? int(kind * 16 + tag) : -1;
 }
