@@ -48,8 +48,8 @@ void VideoRepairWindow::ApplyRepairListWidths()
     const int margin =
         2 * (m_pRepairList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_pRepairList) + 1);
     int status = m_pRepairList->header()->sectionSize(kStatus);
-    for (const QString& text : {tr("Queued"), tr("Processing"), tr("Completed"), tr("Failed"), tr("Aborted"),
-                                tr("Awaiting Action"), tr("Empty file"), tr("Not a video")})
+    for (const QString& text : {tr("Queued"), tr("Processing"), tr("Completed"), tr("Partly repaired"), tr("Failed"),
+                                tr("Aborted"), tr("Awaiting Action"), tr("Empty file"), tr("Not a video")})
         status = qMax(status, rows.horizontalAdvance(text) + margin + repair::Scaled(4));
     m_pRepairList->header()->resizeSection(kStatus, status);
     // The action column holds the longer of its two links.
@@ -109,9 +109,8 @@ void VideoRepairWindow::ShowRowReason(int row)
     if (!item)
         return;
     // A row not repaired, or reported repaired without a copy to show for it.
-    const bool failed =
-        item->text(kOutcome) == QLatin1String("0")
-        || (item->text(kOutcome) == QLatin1String("1") && item->data(kStatus, Qt::UserRole).toBool());
+    const bool failed = item->text(kOutcome) == QLatin1String("0")
+                        || (item->text(kOutcome) == QLatin1String("1") && item->data(kStatus, Qt::UserRole).toBool());
     const QString reason = row < m_lstRowRecords.size() && failed ? m_lstRowRecords[row].strReason : QString();
     // A copy repaired in part says what it lacks.
     const QString missing = row < m_lstRowRecords.size() && !failed && item->text(kOutcome) == QLatin1String("1")

@@ -14,8 +14,10 @@
 #include "video_repair/app/CorvidaneState.h"
 #include "video_repair/app/VideoDialogs.h"
 #include "video_repair/app/VideoRepairWindow.h"
+#include "video_repair/app/WindowParts.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDataStream>
@@ -173,8 +175,17 @@ QByteArray List(const char* kind, const QByteArray& data)
 // stream header, no idx1. The engine rebuilds it.
 QByteArray IndexlessAvi()
 {
-    const QByteArray frame = QByteArray::fromHex("ffd8ffe0") + QByteArray(200, '\0') + QByteArray::fromHex("ffd9");
     const quint32 frames = 12, width = 64, height = 48;
+    // A picture that decodes (the repair checks that its copy plays).
+    QImage picture(int(width), int(height), QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 4, y * 5, 128));
+    QByteArray frame;
+    QBuffer buffer(&frame);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "JPG", 80))
+        g_failures << QStringLiteral("the AVI's picture cannot be coded as JPEG");
     const QByteArray avih = LittleEndian({40000, 0, 0, 0x10, frames, 0, 1, 0, width, height, 0, 0, 0, 0});
     const QByteArray strh =
         QByteArray("vidsMJPG")
@@ -358,6 +369,28 @@ int main(int argc, char** argv)
                         QStringLiteral("main-results: the run did not end"));
                 Render(&w, out, QStringLiteral("main-results"), scale, lang);
                 CheckEndedRows(w, QStringLiteral("main-results"), scale, lang);
+                // The same run where the repaired copy lacks its sound: the
+                // row says it is repaired in part, with what it lacks below.
+                {
+                    const QString missing = QStringLiteral("Repaired without its sound: AC-3 sound is not rebuilt");
+                    int repaired = 0;
+                    while (repaired + 1 < w.m_pRepairList->topLevelItemCount()
+                           && w.m_pRepairList->topLevelItem(repaired)->text(corvidane::kOutcome) != QLatin1String("1"))
+                        ++repaired;
+                    w.m_lstRowRecords[repaired].strMissing = missing;
+                    QEvent retranslate(QEvent::LanguageChange);
+                    QCoreApplication::sendEvent(&w, &retranslate);
+                    Render(&w, out, QStringLiteral("main-results-partial"), scale, lang);
+                    CheckEndedRows(w, QStringLiteral("main-results-partial"), scale, lang);
+                    const QTreeWidgetItem* row = w.m_pRepairList->topLevelItem(repaired);
+                    const QString partly =
+                        QCoreApplication::translate("corvidane::VideoRepairWindow", "Partly repaired");
+                    if (row->text(8) != partly || row->childCount() != 1 || row->child(0)->text(0) != missing)
+                        g_failures
+                            << QStringLiteral("main-results-partial-%1: the row reads \"%2\"").arg(lang, row->text(8));
+                    w.m_lstRowRecords[repaired].strMissing.clear();
+                    QCoreApplication::sendEvent(&w, &retranslate);
+                }
                 Render(w.m_pStopDlg, out, QStringLiteral("stop-question"), scale, lang);
                 Render(w.m_pCloseDlg, out, QStringLiteral("exit-question"), scale, lang);
                 Render(w.m_pBackConfirmDlg, out, QStringLiteral("back-question"), scale, lang);
