@@ -414,6 +414,9 @@ bool RestoreColourTransform(const QString& strPath, JpegByteReader& source)
     static const uint8_t kAdobeHead[9] = {0xFF, 0xEE, 0x00, 0x0E, 'A', 'd', 'o', 'b', 'e'};
     int components = 0;
     bool adobe = false;
+    // Each component's sampling factors and quantization table, as the frame
+    // header gives them.
+    uint8_t sampling[4] = {}, table[4] = {};
     {
         JpegInputFile out(QFile::encodeName(strPath).constData());
         if (!out.Get())
@@ -428,8 +431,13 @@ bool RestoreColourTransform(const QString& strPath, JpegByteReader& source)
             if (in.Byte(pos) != 0xFF || w == kMarkerSOS || in.BE16(pos + 2) < 2)
                 break;
             const int m = w >> 8;
-            if (m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC && pos + 10 <= in.Size())
+            if (m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC && pos + 10 <= in.Size()) {
                 components = in.Byte(pos + 9);
+                for (int c = 0; c < 4 && c < components && pos + 13 + 3 * c <= in.Size(); ++c) {
+                    sampling[c] = in.Byte(pos + 11 + 3 * c);
+                    table[c] = in.Byte(pos + 12 + 3 * c);
+                }
+            }
             if (w == kMarkerAPP14 && pos + 9 <= in.Size()) {
                 uint8_t head[9];
                 in.Read(pos, head, sizeof head);
@@ -441,8 +449,14 @@ bool RestoreColourTransform(const QString& strPath, JpegByteReader& source)
     if (components != 4 || adobe)
         return false;
     // Adobe's segment: its name, version 100, two flag words and the
-    // transform (2: YCCK, what libjpeg-based writers make of CMYK by default).
-    uint8_t segment[16] = {0xFF, 0xEE, 0x00, 0x0E, 'A', 'd', 'o', 'b', 'e', 0x00, 0x64, 0, 0, 0, 0, 2};
+    // transform. Where the file holds no copy of it, the frame tells the
+    // transform: YCCK (2) codes its two colour-difference components apart
+    // from the first, with a table of their own or fewer samples, as
+    // libjpeg-based writers do; CMYK stored as it is (0) codes all four alike.
+    const bool ycck =
+        table[1] == table[2] && (table[1] != table[0] || sampling[1] != sampling[0]) && sampling[1] == sampling[2];
+    uint8_t segment[16] = {0xFF, 0xEE, 0x00, 0x0E, 'A', 'd', 'o', 'b',
+                           'e',  0x00, 0x64, 0,    0,   0,   0,   uint8_t(ycck ? 2 : 0)};
     const int64_t limit = std::min<int64_t>(source.Size(), int64_t(4) << 20);
     std::vector<uint8_t> buf;
     bool found = false;
@@ -465,5 +479,5 @@ bool RestoreColourTransform(const QString& strPath, JpegByteReader& source)
         return false;
     const QByteArray rest = file.readAll();
     return file.seek(2) && file.write(reinterpret_cast<const char*>(segment), sizeof segment) == qint64(sizeof segment)
-        && file.write(rest) == rest.size() && file.flush();
+           && file.write(rest) == rest.size() && file.flush();
 }

@@ -682,12 +682,28 @@ private slots:
     }
 
     // The Adobe segment of a CMYK photo says how its colours are stored: the
-    // repair keeps it, and the photo keeps its colours.
+    // repair keeps it, and where it is lost (with the file's start) puts back
+    // the transform the frame shows, so the photo keeps its colours.
+    void colourTransformKept_data()
+    {
+        QTest::addColumn<QString>("photo");
+        QTest::addColumn<Damage>("damage");
+        for (const char* photo : {"cmyk.jpg", "cmyk-plain.jpg"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 undamaged").arg(QLatin1String(photo))))
+                << QString::fromLatin1(photo) << Damage(Unchanged);
+            QTest::newRow(qPrintable(QStringLiteral("%1, Adobe segment zeroed").arg(QLatin1String(photo))))
+                << QString::fromLatin1(photo) << Damage(ZeroSoiApp0);
+        }
+    }
+
     void colourTransformKept()
     {
-        const QString source = Fixture(QStringLiteral("cmyk.jpg"));
+        QFETCH(QString, photo);
+        QFETCH(Damage, damage);
+        const QString source = Fixture(photo);
+        QCOMPARE(int(HeaderSegments(AgTest::ReadAll(source)).value(0).marker), 0xEE);
         RepairRun run;
-        Repair(run, AgTest::ReadAll(source), QStringLiteral("cmyk.jpg"));
+        Repair(run, damage(AgTest::ReadAll(source)), photo);
         QVERIFY(!run.MainOutput().isEmpty());
         const QImage original(source), repaired(run.MainOutput());
         QVERIFY(!original.isNull());
