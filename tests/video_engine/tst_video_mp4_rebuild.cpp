@@ -1823,8 +1823,10 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-fil.mp4", "nomoov cut50", "whole", "", false},
         {"avc-filfirst.mp4", "nomoov zerohead", "whole", "", false},
         {"avc-faststart.mp4", "zerohead cut90", "whole", "", false},
-        // Settings whose pictures are not yet rebuilt by the rule here.
-        {"avc-text.mp4", "nomoov", "partial", "Repaired without its subtitles", true},
+        // Subtitles between the pictures and the sound: taken out, and the
+        // rest rebuilt whole (two zero bytes inside a sound frame pass for an
+        // empty line).
+        {"avc-text.mp4", "nomoov cut50", "partial", "Repaired without its subtitles", false},
         // 3GP beside a sample that starts its pictures a picture's time
         // later after its sound, and four and a half pictures later.
         {"mp4v-aac.3gp", "nomoov cut50", "whole", "", false},

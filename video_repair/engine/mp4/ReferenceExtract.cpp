@@ -1409,6 +1409,22 @@ std::vector<FoundPiece> SourceWithout::FilePieces(uint64_t p, uint64_t len) cons
     return pieces;
 }
 
+std::vector<FoundPiece> SourceWithout::RemovedInside(const std::vector<FoundPiece>& found) const
+{
+    std::vector<bool> inside(m_removed.size(), false);
+    for (const FoundPiece& piece : found) {
+        // The first piece taken out at a place after the found one's start.
+        for (size_t k = size_t(std::upper_bound(m_at.begin(), m_at.end(), piece.offset) - m_at.begin());
+             k < m_at.size() && m_at[k] - piece.offset < piece.length; ++k)
+            inside[k] = true;
+    }
+    std::vector<FoundPiece> out;
+    for (size_t k = 0; k < m_removed.size(); ++k)
+        if (inside[k])
+            out.push_back(m_removed[k]);
+    return out;
+}
+
 ByteView SourceWithout::window(uint64_t p, uint64_t len)
 {
     if (p > m_size || len > m_size - p)

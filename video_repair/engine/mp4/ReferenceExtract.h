@@ -111,6 +111,13 @@ public:
     std::vector<FoundPiece> FilePieces(uint64_t p, uint64_t len) const;
     // The media regions of the file, in this source's places.
     const std::vector<MediaRegion>& Regions() const { return m_regions; }
+    // The pieces taken out (the file's places), sorted.
+    const std::vector<FoundPiece>& Removed() const { return m_removed; }
+    // Of the pieces taken out, those whose place lies inside one of found
+    // (this source's places): a unit or a sound frame that runs on across a
+    // piece's place was split by it, so that piece was no sample of another
+    // track but bytes of that unit or frame.
+    std::vector<FoundPiece> RemovedInside(const std::vector<FoundPiece>& found) const;
 
 private:
     uint64_t FilePlace(uint64_t p, size_t* next) const;
