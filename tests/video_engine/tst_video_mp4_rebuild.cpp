@@ -1827,6 +1827,9 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // rest rebuilt whole (two zero bytes inside a sound frame pass for an
         // empty line).
         {"avc-text.mp4", "nomoov cut50", "partial", "Repaired without its subtitles", false},
+        // A camera's telemetry (GPMF records in a "gpmd" data track) between
+        // them: left out as the subtitles are.
+        {"avc-gpmd.mp4", "nomoov cut50", "partial", "Repaired without its telemetry", false},
         // 3GP beside a sample that starts its pictures a picture's time
         // later after its sound, and four and a half pictures later.
         {"mp4v-aac.3gp", "nomoov cut50", "whole", "", false},

@@ -98,6 +98,12 @@ MissedUnits UnitsLeftOut(WindowedSource& file, const ExtractedStreams& streams, 
 // when none lies there (or the reference has no text track).
 uint64_t TextSampleAt(WindowedSource& file, uint64_t p, uint64_t end, const ReferenceProfile& reference);
 
+// The length of a telemetry sample of the reference's "gpmd" tracks at p
+// (before end): GPMF records, one "DEVC" record (type 0, its data nested
+// records) or more, each of whose records is well formed, up to twice the
+// longest sample of the reference; 0 when none lies there.
+uint64_t TelemetrySampleAt(WindowedSource& file, uint64_t p, uint64_t end, const ReferenceProfile& reference);
+
 // The damaged file with pieces of it taken out (the samples of the
 // reference's other tracks): what the walk reads once they are known, so
 // that the units and sound frames around them lie back to back. Its places
