@@ -1215,11 +1215,11 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
         if (stopped())
             return;
         if (!w.RunStart(p, &n, aac && soundStart != none)) {
-            // A text sample where a run or a sound frame ended (a text
-            // track's line, stored between the pictures and the sound).
+            // A sample of another track where a run or a sound frame ended
+            // (a text track's line, a camera's telemetry, stored between the
+            // pictures and the sound).
             uint64_t other = 0;
-            if (((soundStart != none && (p == soundStart || p == w.m_afterOther || (aac && AacFrameEndsBefore(f, p))))
-                 || (p == region.begin && w.Devices()))
+            if (soundStart != none && (p == soundStart || p == w.m_afterOther || (aac && AacFrameEndsBefore(f, p)))
                 && w.OtherSampleAt(p, &other)) {
                 out->otherSamples.push_back({p, other});
                 p += other;
@@ -1384,22 +1384,16 @@ namespace {
 // it, -1 for no type of the format.
 int GpmfTypeSize(unsigned char type)
 {
-    switch (type) {
-    case 0:
+    static const struct {
+        const char* types;
+        int size;
+    } kSizes[] = {{"bBc?", 1}, {"sS", 2}, {"lLfqF", 4}, {"djJQ", 8}, {"GU", 16}};
+    if (type == 0)
         return 0;
-    case 'b': case 'B': case 'c': case '?':
-        return 1;
-    case 's': case 'S':
-        return 2;
-    case 'l': case 'L': case 'f': case 'q': case 'F':
-        return 4;
-    case 'd': case 'j': case 'J': case 'Q':
-        return 8;
-    case 'G': case 'U':
-        return 16;
-    default:
-        return -1;
-    }
+    for (const auto& k : kSizes)
+        if (std::strchr(k.types, type))
+            return k.size;
+    return -1;
 }
 
 // Whether the len bytes at b are GPMF records one after the other: each a
