@@ -1872,8 +1872,8 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-faststart.mp4", "zerohead cut90", "whole", "", false},
         // Subtitles between the pictures and the sound: taken out, and the
         // rest rebuilt whole (two zero bytes inside a sound frame pass for an
-        // empty line).
-        {"avc-text.mp4", "nomoov cut50", "partial", "Repaired without its subtitles", false},
+        // empty line; the last line, empty, lies before the movie box).
+        {"avc-text.mp4", "nomoov cut50 zerohead", "partial", "Repaired without its subtitles", false},
         // A camera's telemetry (GPMF records in a "gpmd" data track) between
         // them: left out as the subtitles are.
         {"avc-gpmd.mp4", "nomoov cut50", "partial", "Repaired without its telemetry", false},

@@ -160,9 +160,11 @@ public:
         uint64_t next = 0;
         bool follows = false;
         if (n == 2) {
-            // No text: believed before a line of text, at the end, or
-            // before a unit or a sound frame where none begins at p itself.
-            follows = q == m_end || (TextSampleAt(m_f, q, m_end, m_r) > 2 && OtherSampleAt(q, &next))
+            // No text: believed before a line of text, at the end or a box
+            // (the movie box after the media data), or before a unit or a
+            // sound frame where none begins at p itself.
+            follows = q == m_end || KnownTopLevelBox(m_f, q)
+                      || (TextSampleAt(m_f, q, m_end, m_r) > 2 && OtherSampleAt(q, &next))
                       || (!SoundStart(p) && (Unit(q, &next) || SoundStart(q)));
         } else {
             follows = q == m_end || KnownTopLevelBox(m_f, q) || Unit(q, &next) || SoundStart(q) || SampleAt(q) != 0;
