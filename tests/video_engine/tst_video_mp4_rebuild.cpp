@@ -553,6 +553,8 @@ private slots:
     void shortestPeriodOfStretches();
     void otherTracksAreNamedNotRebuilt_data();
     void otherTracksAreNamedNotRebuilt();
+    void telemetrySamplesByTheirRecords_data();
+    void telemetrySamplesByTheirRecords();
     void wipedStretchKeepsItsTime_data();
     void wipedStretchKeepsItsTime();
     void cutMovieKeepsWholeSamplesOnly();
@@ -1609,6 +1611,51 @@ void TestVideoMp4Rebuild::otherTracksAreNamedNotRebuilt()
     QCOMPARE(named, notRebuilt);
 }
 
+void TestVideoMp4Rebuild::telemetrySamplesByTheirRecords_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("samples"); // how many samples' length is taken (0: none)
+    QTest::newRow("as written") << "" << 1;
+    QTest::newRow("two one after the other") << "twice" << 2;
+    QTest::newRow("cut short") << "cut" << 0;
+    QTest::newRow("a record longer than its device's") << "overrun" << 0;
+    QTest::newRow("a key of control bytes") << "key" << 0;
+    QTest::newRow("a type the format lacks") << "type" << 0;
+}
+
+// A camera's telemetry sample (GPMF) is known by its records, each whole and
+// well formed inside its device's: one that breaks the form, or runs past
+// what is left, is no telemetry (its bytes are left to the pictures and
+// the sound).
+void TestVideoMp4Rebuild::telemetrySamplesByTheirRecords()
+{
+    QFETCH(QString, change);
+    QFETCH(int, samples);
+    const QString original = SettingsFixtures() + QStringLiteral("/avc-gpmd.mp4");
+    const QByteArray file = ReadAll(original), ref = ReadAll(SettingsFixtures() + QStringLiteral("/avc-gpmd-ref.mp4"));
+    const ReferenceProfile r = LearnReference(
+        ByteView{reinterpret_cast<const unsigned char*>(ref.constData()), uint64_t(ref.size())}, nullptr);
+    QByteArray sample;
+    for (const ProbedPacket& k : ProbedPackets(original))
+        if (k.type == "data" && sample.isEmpty())
+            sample = file.mid(int(k.pos), int(k.size));
+    QVERIFY(sample.startsWith("DEVC") && sample.size() > 64);
+    QByteArray bytes = sample;
+    if (change == QLatin1String("twice"))
+        bytes += sample;
+    else if (change == QLatin1String("cut"))
+        bytes.chop(4);
+    else if (change == QLatin1String("overrun"))
+        bytes[8 + 6] = char(0x40); // the device's first record (DVID, 4 bytes once) 16384 times
+    else if (change == QLatin1String("key"))
+        bytes[8] = char(0x01);
+    else if (change == QLatin1String("type"))
+        bytes[8 + 4] = 'x';
+    const ByteView view{reinterpret_cast<const unsigned char*>(bytes.constData()), uint64_t(bytes.size())};
+    MemoryWindowSource source(view);
+    QCOMPARE(qint64(TelemetrySampleAt(source, 0, uint64_t(bytes.size()), r)), qint64(samples) * sample.size());
+}
+
 namespace {
 
 // The frames of one stream as framemd5 gives them: hash and time (seconds).
@@ -1823,8 +1870,13 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-fil.mp4", "nomoov cut50", "whole", "", false},
         {"avc-filfirst.mp4", "nomoov zerohead", "whole", "", false},
         {"avc-faststart.mp4", "zerohead cut90", "whole", "", false},
-        // Settings whose pictures are not yet rebuilt by the rule here.
-        {"avc-text.mp4", "nomoov", "partial", "Repaired without its subtitles", true},
+        // Subtitles between the pictures and the sound: taken out, and the
+        // rest rebuilt whole (two zero bytes inside a sound frame pass for an
+        // empty line; the last line, empty, lies before the movie box).
+        {"avc-text.mp4", "nomoov cut50 zerohead", "partial", "Repaired without its subtitles", false},
+        // A camera's telemetry (GPMF records in a "gpmd" data track) between
+        // them: left out as the subtitles are.
+        {"avc-gpmd.mp4", "nomoov cut50", "partial", "Repaired without its telemetry", false},
         // 3GP beside a sample that starts its pictures a picture's time
         // later after its sound, and four and a half pictures later.
         {"mp4v-aac.3gp", "nomoov cut50", "whole", "", false},

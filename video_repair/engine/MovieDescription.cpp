@@ -267,6 +267,8 @@ QString TracksNotRebuilt(const MovieDescription& sample, const MovieDescription&
             add(QStringLiteral("its subtitles"), QStringLiteral("a subtitle track (%1) is not rebuilt").arg(format));
         } else if (t.handler == "tmcd") {
             add(QStringLiteral("its time code"), QStringLiteral("a time code track is not rebuilt"));
+        } else if (t.handler == "meta" && format == QLatin1String("gpmd")) {
+            add(QStringLiteral("its telemetry"), QStringLiteral("a camera telemetry track (gpmd) is not rebuilt"));
         } else if (t.handler == "meta") {
             add(QStringLiteral("its metadata"), QStringLiteral("a metadata track (%1) is not rebuilt").arg(format));
         } else {

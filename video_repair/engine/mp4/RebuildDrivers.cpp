@@ -183,13 +183,45 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
     ExtractedStreams streams = walk(damaged);
     // Text samples between the pictures and the sound: the file is walked
     // again without them, so that the units and frames around them lie back
-    // to back; what is kept maps back to the file's places.
+    // to back; what is kept maps back to the file's places. A sample taken
+    // out where a unit or a sound frame of the walk without them runs on
+    // across its place was none (an empty text sample is two zero bytes, as
+    // sound frames hold now and then): it is put back, and the file walked
+    // again, four times at most.
     std::unique_ptr<SourceWithout> without;
     if (!streams.otherSamples.empty() && !(stop && *stop)) {
-        const size_t others = streams.otherSamples.size();
-        without = std::make_unique<SourceWithout>(damaged, streams.otherSamples);
-        streams = walk(*without);
-        res.log += QStringLiteral("%1 samples of the reference's other tracks were left out\r\n").arg(others);
+        std::vector<FoundPiece> removed = streams.otherSamples;
+        size_t putBack = 0;
+        for (int round = 0;; ++round) {
+            without = std::make_unique<SourceWithout>(damaged, removed);
+            removed = without->Removed();
+            streams = walk(*without);
+            std::vector<FoundPiece> wrong = without->RemovedInside(streams.nalUnits);
+            for (const FoundPiece& piece : without->RemovedInside(streams.sound))
+                wrong.push_back(piece);
+            if (wrong.empty() || round == 3 || (stop && *stop))
+                break;
+            const auto isWrong = [&](const FoundPiece& piece) {
+                return std::any_of(wrong.begin(), wrong.end(),
+                                   [&](const FoundPiece& w) { return w.offset == piece.offset; });
+            };
+            const size_t before = removed.size();
+            removed.erase(std::remove_if(removed.begin(), removed.end(), isWrong), removed.end());
+            putBack += before - removed.size();
+            if (removed.empty()) {
+                // None was a sample: the file as it is.
+                without.reset();
+                streams = walk(damaged);
+                break;
+            }
+        }
+        if (without)
+            res.log += QStringLiteral("%1 samples of the reference's other tracks were left out\r\n")
+                           .arg(without->Removed().size());
+        if (putBack)
+            res.log += QStringLiteral("%1 stretches taken for samples of other tracks lay inside pictures or sound "
+                                      "frames\r\n")
+                           .arg(putBack);
     }
     WindowedSource& media = without ? static_cast<WindowedSource&>(*without) : damaged;
     // The file's pieces of [offset, offset + length) of what was walked.

@@ -88,6 +88,11 @@ bool HasTextTrack(const ReferenceProfile& r)
     return std::any_of(r.otherTracks.begin(), r.otherTracks.end(), [](const OtherTrack& t) { return t.text; });
 }
 
+bool HasTelemetryTrack(const ReferenceProfile& r)
+{
+    return std::any_of(r.otherTracks.begin(), r.otherTracks.end(), [](const OtherTrack& t) { return t.telemetry; });
+}
+
 class Walker {
 public:
     Walker(WindowedSource& f, const MediaRegion& region, const ReferenceProfile& r)
@@ -133,27 +138,36 @@ public:
         const uint64_t n = Be32At(b);
         return n > m_end - p - 4 && n <= m_knownCap && m_r.headerKeys[m_r.HeaderKey(b + 4)];
     }
-    // A text sample of the reference's other tracks at p followed by what
-    // may follow one: a unit, a sound frame, a box, another text sample or
-    // the end; its length in *len.
+    // The length of a sample of the reference's other tracks at p: a line
+    // of text or a telemetry sample; 0 when none lies there.
+    uint64_t SampleAt(uint64_t p) const
+    {
+        const uint64_t n = m_text ? TextSampleAt(m_f, p, m_end, m_r) : 0;
+        return n != 0 || !m_telemetry ? n : TelemetrySampleAt(m_f, p, m_end, m_r);
+    }
+    bool Devices() const { return m_telemetry; }
+    // A sample of the reference's other tracks at p followed by what may
+    // follow one: a unit, a sound frame, a box, another such sample or the
+    // end; its length in *len.
     bool OtherSampleAt(uint64_t p, uint64_t* len) const
     {
-        if (!m_text)
+        if (!m_text && !m_telemetry)
             return false;
-        const uint64_t n = TextSampleAt(m_f, p, m_end, m_r);
+        const uint64_t n = SampleAt(p);
         if (n == 0)
             return false;
         const uint64_t q = p + n;
         uint64_t next = 0;
         bool follows = false;
         if (n == 2) {
-            // No text: believed before a line of text, at the end, or
-            // before a unit or a sound frame where none begins at p itself.
-            follows = q == m_end || (TextSampleAt(m_f, q, m_end, m_r) > 2 && OtherSampleAt(q, &next))
+            // No text: believed before a line of text, at the end or a box
+            // (the movie box after the media data), or before a unit or a
+            // sound frame where none begins at p itself.
+            follows = q == m_end || KnownTopLevelBox(m_f, q)
+                      || (TextSampleAt(m_f, q, m_end, m_r) > 2 && OtherSampleAt(q, &next))
                       || (!SoundStart(p) && (Unit(q, &next) || SoundStart(q)));
         } else {
-            follows = q == m_end || KnownTopLevelBox(m_f, q) || Unit(q, &next) || SoundStart(q)
-                      || TextSampleAt(m_f, q, m_end, m_r) != 0;
+            follows = q == m_end || KnownTopLevelBox(m_f, q) || Unit(q, &next) || SoundStart(q) || SampleAt(q) != 0;
         }
         if (!follows)
             return false;
@@ -335,6 +349,7 @@ private:
     const ReferenceProfile& m_r;
     uint64_t m_knownCap = 0, m_unknownCap = 0;
     bool m_text = HasTextTrack(m_r);
+    bool m_telemetry = HasTelemetryTrack(m_r);
 };
 
 void CloseSound(WindowedSource& f, uint64_t s, uint64_t t, const ReferenceProfile& r, bool last, bool cut,
@@ -1052,10 +1067,11 @@ void SplitGaps(WindowedSource& f, std::vector<SoundGap>& gaps, const ReferencePr
 
 // The first place at or after p (before end) where the walk can find
 // anything: a run's first unit has a length field of at most 16 MiB (its
-// first byte 0), and a movie box its type 4 bytes on. Every place between
+// first byte 0), and a movie box its type 4 bytes on; with devices, a
+// telemetry sample opens with "DEVC" and a zero type. Every place between
 // is one the walk would step over byte by byte; they are passed over in
 // the window's bytes at once.
-uint64_t NextPossibleStart(WindowedSource& f, uint64_t p, uint64_t end)
+uint64_t NextPossibleStart(WindowedSource& f, uint64_t p, uint64_t end, bool devices)
 {
     uint64_t chunk = 1u << 20;
     while (p < end) {
@@ -1082,6 +1098,17 @@ uint64_t NextPossibleStart(WindowedSource& f, uint64_t p, uint64_t end)
             t = uint64_t(m - w.data);
             if (std::memcmp(m, "moov", 4) == 0) {
                 found = t - 4;
+                break;
+            }
+            ++t;
+        }
+        for (uint64_t t = 0; devices && t < found && t + 5 <= reach;) {
+            const auto* d = static_cast<const unsigned char*>(std::memchr(w.data + t, 'D', size_t(found - t)));
+            if (!d)
+                break;
+            t = uint64_t(d - w.data);
+            if (t + 5 <= reach && std::memcmp(d, "DEVC", 4) == 0 && d[4] == 0) {
+                found = t;
                 break;
             }
             ++t;
@@ -1190,8 +1217,9 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
         if (stopped())
             return;
         if (!w.RunStart(p, &n, aac && soundStart != none)) {
-            // A text sample where a run or a sound frame ended (a text
-            // track's line, stored between the pictures and the sound).
+            // A sample of another track where a run or a sound frame ended
+            // (a text track's line, a camera's telemetry, stored between the
+            // pictures and the sound).
             uint64_t other = 0;
             if (soundStart != none && (p == soundStart || p == w.m_afterOther || (aac && AacFrameEndsBefore(f, p)))
                 && w.OtherSampleAt(p, &other)) {
@@ -1214,7 +1242,7 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
                     continue;
                 }
             }
-            p = NextPossibleStart(f, p + 1, end);
+            p = NextPossibleStart(f, p + 1, end, w.Devices());
             continue;
         }
         if (soundStart != none)
@@ -1352,6 +1380,84 @@ uint64_t TextSampleAt(WindowedSource& f, uint64_t p, uint64_t end, const Referen
     return q - p;
 }
 
+namespace {
+
+// The bytes of one value of a GPMF record's type: 0 for records nested in
+// it, -1 for no type of the format.
+int GpmfTypeSize(unsigned char type)
+{
+    static const struct {
+        const char* types;
+        int size;
+    } kSizes[] = {{"bBc?", 1}, {"sS", 2}, {"lLfqF", 4}, {"djJQ", 8}, {"GU", 16}};
+    if (type == 0)
+        return 0;
+    for (const auto& k : kSizes)
+        if (std::strchr(k.types, type))
+            return k.size;
+    return -1;
+}
+
+// Whether the len bytes at b are GPMF records one after the other: each a
+// key of four 7-bit characters (a letter first), a type, the size of one
+// value (a whole number of the type's), a 16-bit repeat count and size *
+// repeat bytes of data padded to 32 bits; the data of a nested record
+// (type 0, a whole number of 32-bit words) records again.
+bool GpmfRecords(const unsigned char* b, uint64_t len, int depth)
+{
+    for (uint64_t q = 0; q < len;) {
+        if (len - q < 8)
+            return false;
+        const unsigned char* h = b + q;
+        const bool letter = (h[0] >= 'A' && h[0] <= 'Z') || (h[0] >= 'a' && h[0] <= 'z');
+        if (!letter || h[1] < 0x20 || h[1] > 0x7e || h[2] < 0x20 || h[2] > 0x7e || h[3] < 0x20 || h[3] > 0x7e)
+            return false;
+        const int unit = GpmfTypeSize(h[4]);
+        const uint64_t size = h[5], data = size * (uint64_t(h[6]) << 8 | h[7]), padded = (data + 3) & ~uint64_t(3);
+        if (unit < 0 || padded > len - q - 8)
+            return false;
+        if (unit == 0) {
+            if (depth >= 8 || data % 4 != 0 || !GpmfRecords(h + 8, data, depth + 1))
+                return false;
+        } else if (size % uint64_t(unit) != 0) {
+            return false;
+        }
+        q += 8 + padded;
+    }
+    return true;
+}
+
+} // namespace
+
+uint64_t TelemetrySampleAt(WindowedSource& f, uint64_t p, uint64_t end, const ReferenceProfile& r)
+{
+    uint64_t longest = 0;
+    bool telemetry = false;
+    for (const OtherTrack& t : r.otherTracks)
+        if (t.telemetry) {
+            telemetry = true;
+            longest = std::max<uint64_t>(longest, t.longestTelemetry);
+        }
+    if (!telemetry || end > f.size() || p >= end)
+        return 0;
+    // A sample up to twice the sample video's longest (64 KiB at least).
+    const uint64_t limit = std::min<uint64_t>(std::max<uint64_t>(longest * 2, 64u << 10), 16u << 20);
+    uint64_t q = p;
+    while (end - q >= 8) {
+        const ByteView h = f.window(q, 8);
+        if (h.size != 8 || std::memcmp(h.data, "DEVC", 4) != 0 || h.data[4] != 0)
+            break;
+        const uint64_t data = uint64_t(h.data[5]) * (uint64_t(h.data[6]) << 8 | h.data[7]);
+        if (data == 0 || data % 4 != 0 || data > end - q - 8 || q + 8 + data - p > limit)
+            break;
+        const ByteView body = f.window(q + 8, data);
+        if (body.size != data || !GpmfRecords(body.data, data, 1))
+            break;
+        q += 8 + data;
+    }
+    return q - p;
+}
+
 SourceWithout::SourceWithout(WindowedSource& f, std::vector<FoundPiece> removed) : m_f(f)
 {
     std::sort(removed.begin(), removed.end(), [](const FoundPiece& a, const FoundPiece& b) { return a.offset < b.offset; });
@@ -1407,6 +1513,22 @@ std::vector<FoundPiece> SourceWithout::FilePieces(uint64_t p, uint64_t len) cons
         len -= run;
     }
     return pieces;
+}
+
+std::vector<FoundPiece> SourceWithout::RemovedInside(const std::vector<FoundPiece>& found) const
+{
+    std::vector<bool> inside(m_removed.size(), false);
+    for (const FoundPiece& piece : found) {
+        // The first piece taken out at a place after the found one's start.
+        for (size_t k = size_t(std::upper_bound(m_at.begin(), m_at.end(), piece.offset) - m_at.begin());
+             k < m_at.size() && m_at[k] - piece.offset < piece.length; ++k)
+            inside[k] = true;
+    }
+    std::vector<FoundPiece> out;
+    for (size_t k = 0; k < m_removed.size(); ++k)
+        if (inside[k])
+            out.push_back(m_removed[k]);
+    return out;
 }
 
 ByteView SourceWithout::window(uint64_t p, uint64_t len)

@@ -98,6 +98,12 @@ MissedUnits UnitsLeftOut(WindowedSource& file, const ExtractedStreams& streams, 
 // when none lies there (or the reference has no text track).
 uint64_t TextSampleAt(WindowedSource& file, uint64_t p, uint64_t end, const ReferenceProfile& reference);
 
+// The length of a telemetry sample of the reference's "gpmd" tracks at p
+// (before end): GPMF records, one "DEVC" record (type 0, its data nested
+// records) or more, each of whose records is well formed, up to twice the
+// longest sample of the reference; 0 when none lies there.
+uint64_t TelemetrySampleAt(WindowedSource& file, uint64_t p, uint64_t end, const ReferenceProfile& reference);
+
 // The damaged file with pieces of it taken out (the samples of the
 // reference's other tracks): what the walk reads once they are known, so
 // that the units and sound frames around them lie back to back. Its places
@@ -111,6 +117,13 @@ public:
     std::vector<FoundPiece> FilePieces(uint64_t p, uint64_t len) const;
     // The media regions of the file, in this source's places.
     const std::vector<MediaRegion>& Regions() const { return m_regions; }
+    // The pieces taken out (the file's places), sorted.
+    const std::vector<FoundPiece>& Removed() const { return m_removed; }
+    // Of the pieces taken out, those whose place lies inside one of found
+    // (this source's places): a unit or a sound frame that runs on across a
+    // piece's place was split by it, so that piece was no sample of another
+    // track but bytes of that unit or frame.
+    std::vector<FoundPiece> RemovedInside(const std::vector<FoundPiece>& found) const;
 
 private:
     uint64_t FilePlace(uint64_t p, size_t* next) const;

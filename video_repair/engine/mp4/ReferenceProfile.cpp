@@ -461,8 +461,11 @@ void LearnOtherTrack(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r
     if (t.hasStsd && t.stsd.body + 16 <= t.stsd.end)
         o.format = f.bytes(t.stsd.body + 12, 4);
     o.text = IsTextFormat(o.format);
+    o.telemetry = o.format == "gpmd";
     for (const SamplePlace& s : SamplePlaces(f, t)) {
         ++o.samples;
+        if (o.telemetry)
+            o.longestTelemetry = std::max(o.longestTelemetry, s.size);
         if (!o.text || s.size < 2)
             continue;
         const uint32_t len = ReferenceProfileBe16(f, s.offset);

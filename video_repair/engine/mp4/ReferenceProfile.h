@@ -45,6 +45,10 @@ struct OtherTrack {
     bool text = false;
     uint32_t longestText = 0;
     bool emptyText = false;
+    // A camera's telemetry ("gpmd": GPMF records, each device's opening
+    // with "DEVC"): the longest sample the sample video shows.
+    bool telemetry = false;
+    uint32_t longestTelemetry = 0;
 };
 
 struct ReferenceProfile {
