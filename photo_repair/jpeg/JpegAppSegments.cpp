@@ -125,8 +125,8 @@ bool IsWholeIptcSegment(JpegByteReader& in, int64_t P, int64_t T)
     static const char signature[] = "Photoshop 3.0";
     uint8_t head[sizeof signature];
     in.Read(P + 4, head, sizeof head);
-    if (in.Word(P) != kMarkerAPP13 || T < 4 + int64_t(sizeof head) || P + T + 2 > in.Size()
-        || in.BE16(P + 2) + 2 != T || std::memcmp(head, signature, sizeof head) != 0)
+    if (in.Word(P) != kMarkerAPP13 || T < 4 + int64_t(sizeof head) || P + T + 2 > in.Size() || in.BE16(P + 2) + 2 != T
+        || std::memcmp(head, signature, sizeof head) != 0)
         return false;
     const uint16_t after = in.Word(P + T);
     if (!IsHeaderMarker(after) && after != 0xFFFF)

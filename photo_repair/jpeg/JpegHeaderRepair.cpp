@@ -235,8 +235,7 @@ int64_t HeadEnd(JpegByteReader& in, const std::vector<HeadSegment>& head, int64_
 // those of them in front of a segment whose length leads nowhere (damaged),
 // and the run of segments behind them (or behind the bytes lost with the
 // file's start) that leads to the header, the longest one.
-std::vector<HeadSegment> SegmentsBeforeHeader(JpegByteReader& in, const std::vector<HeadSegment>& head,
-                                              int64_t header)
+std::vector<HeadSegment> SegmentsBeforeHeader(JpegByteReader& in, const std::vector<HeadSegment>& head, int64_t header)
 {
     if (HeadEnd(in, head, header) == header)
         return head;

@@ -270,12 +270,12 @@ private slots:
         QStringList files = tagged + cmyk;
         files.removeDuplicates();
         {
-            const AgTest::ProcessResult r = AgTest::Run(
-                QStringLiteral("exiftool"), QStringList{QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
-                                                        QStringLiteral("-IPTC:Keywords=harbour"),
-                                                        QStringLiteral("-IPTC:City=Turku"),
-                                                        QStringLiteral("-Comment=a comment")}
-                                                + files);
+            const AgTest::ProcessResult r =
+                AgTest::Run(QStringLiteral("exiftool"),
+                            QStringList{QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
+                                        QStringLiteral("-IPTC:Keywords=harbour"), QStringLiteral("-IPTC:City=Turku"),
+                                        QStringLiteral("-Comment=a comment")}
+                                + files);
             QVERIFY2(r.exitCode == 0, r.err.constData());
         }
         photos = tagged.mid(0, photos.size());
@@ -357,10 +357,9 @@ private slots:
         // them from a reader (the item locations of a HEIC, a JPEG's start or
         // its EXIF segment's length) and every one of them survives, the
         // original's.
-        const bool fromOriginal = kind == QLatin1String("HEIC item locations zeroed")
-                                  || kind == QLatin1String("SOI and APP0 zeroed")
-                                  || kind == QLatin1String("start lost, EXIF +300")
-                                  || kind.startsWith(QLatin1String("EXIF length"));
+        const bool fromOriginal =
+            kind == QLatin1String("HEIC item locations zeroed") || kind == QLatin1String("SOI and APP0 zeroed")
+            || kind == QLatin1String("start lost, EXIF +300") || kind.startsWith(QLatin1String("EXIF length"));
         const QVector<QJsonObject> tags = Tags({fromOriginal ? source : path, repaired});
         QStringList lost;
         for (auto it = tags[0].begin(); it != tags[0].end(); ++it)

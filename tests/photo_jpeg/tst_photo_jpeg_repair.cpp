@@ -713,10 +713,10 @@ private slots:
         // camera.jpg: APP0, EXIF, IPTC, XMP, comment.
         QTest::newRow("EXIF, IPTC, XMP and comment left")
             << "camera.jpg" << Damage(ZeroSoiApp0) << QVector<int>{1, 2, 3, 4};
-        QTest::newRow("IPTC resource zeroed") << "camera.jpg" << Then(BreakIptcResource, ZeroSoiApp0)
-                                              << QVector<int>{1, 3, 4};
-        QTest::newRow("IPTC length past its data") << "camera.jpg" << Then(StretchIptcLength, ZeroSoiApp0)
-                                                   << QVector<int>{1, 3, 4};
+        QTest::newRow("IPTC resource zeroed")
+            << "camera.jpg" << Then(BreakIptcResource, ZeroSoiApp0) << QVector<int>{1, 3, 4};
+        QTest::newRow("IPTC length past its data")
+            << "camera.jpg" << Then(StretchIptcLength, ZeroSoiApp0) << QVector<int>{1, 3, 4};
         QTest::newRow("first 512 bytes zeroed (into the EXIF segment)")
             << "camera.jpg" << ZeroHead(512) << QVector<int>{2, 3, 4};
     }
