@@ -186,7 +186,7 @@ set(AG_TEST_TIMEOUTS
   tst_photo_engine       180  # 11 s alone (a photo that claims 65500 x 65500 decoded at an eighth)
   tst_photo_heif         240  # 12.7 s alone, 19 s beside three other tests (12-megapixel phone photos decoded by heif-convert)
   tst_photo_accept       300  # 54 s on two cores under load 14 (217 damaged photos and variants through the pass; djpeg, heif-convert, exiftool as peers)
-  tst_photo_metadata     240  # 10 s alone (40 damaged photos through the pass, exiftool as oracle)
+  tst_photo_metadata     240  # 14 s alone (49 damaged photos through the pass, exiftool as oracle)
   # close to the default limit beside the whole suite on 15 cores
   fixture_raid-md5       300  #  49 s (the kernel's md driver in a guestfish appliance under TCG)
   tst_learned_types_rule 180  #  24.5 s

@@ -438,6 +438,69 @@ Extents XmpByContent(SourceFile& f)
     return {{start, close + 2 - start}};
 }
 
+// The items whose thumbnail-reference ("thmb") in the item-reference box of
+// FILE names ITEM: the photo's thumbnails.
+QVector<uint32_t> ThumbnailsOf(SourceFile& f, const BoxAt& iref, uint32_t item)
+{
+    QVector<uint32_t> thumbnails;
+    if (!iref.Found())
+        return thumbnails;
+    const QByteArray box = f.ReadBlock(iref.type - 4, size_t(iref.size));
+    if (box.size() < 12)
+        return thumbnails;
+    const int idSize = uchar(box[8]) == 0 ? 2 : 4;
+    auto id = [&](int at) {
+        return idSize == 2 ? uint32_t(platform::LoadBE16(box.constData() + at))
+                           : platform::LoadBE32(box.constData() + at);
+    };
+    for (int q = 12; q + 8 + idSize + 2 <= box.size();) {
+        const uint32_t size = platform::LoadBE32(box.constData() + q);
+        if (size < uint32_t(8 + idSize + 2) || qint64(q) + qint64(size) > qint64(box.size()))
+            break;
+        const int refs = platform::LoadBE16(box.constData() + q + 8 + idSize);
+        for (int r = 0; r < refs && box.mid(q + 4, 4) == "thmb"; ++r) {
+            const int at = q + 10 + idSize + r * idSize;
+            if (at + idSize <= q + int(size) && id(at) == item)
+                thumbnails << id(q + 8);
+        }
+        q += int(size);
+    }
+    return thumbnails;
+}
+
+// The coded data of a picture (a thumbnail) whose location is lost, found
+// between FROM and the photo's first tile at TILE, where phone cameras write
+// it: coded units, each behind its 4-byte length, that end where the tile
+// starts, one of them the first slice of an intra-coded picture. The run
+// that starts first, or none.
+Extents PictureInFrontOf(SourceFile& f, uint64_t from, uint64_t tile)
+{
+    if (tile <= from || tile - from < 8 || tile - from > (uint64_t(16) << 20))
+        return {};
+    const QByteArray gap = f.ReadBlock(from, size_t(tile - from));
+    const auto* b = reinterpret_cast<const uint8_t*>(gap.constData());
+    const qint64 n = gap.size();
+    qint64 steps = qint64(1) << 22; // units walked in all
+    for (qint64 p = 0; p + 8 <= n && steps > 0; ++p) {
+        qint64 q = p;
+        bool picture = false;
+        for (; q + 7 <= n && steps > 0; --steps) {
+            const uint64_t length = platform::LoadBE32(b + q);
+            // A unit's header: the forbidden bit clear, layer 0, a temporal
+            // layer given, a type that is not reserved.
+            const int type = b[q + 4] >> 1;
+            if (length < 3 || length > uint64_t(n - q - 4) || (b[q + 4] & 0x81) != 0 || (b[q + 5] & 0xF8) != 0
+                || (b[q + 5] & 7) == 0 || (type >= 22 && type <= 31) || type > 40)
+                break;
+            picture = picture || (type >= 16 && type <= 21 && (b[q + 6] & 0x80));
+            q += 4 + qint64(length);
+        }
+        if (q == n && picture)
+            return {{from + uint64_t(p), uint64_t(n - p)}};
+    }
+    return {};
+}
+
 // True when the data at EXTENTS fits what an item of its type holds.
 bool DataFits(SourceFile& f, const OtherItem& item, const Extents& extents)
 {
@@ -558,6 +621,8 @@ bool WriteHeader(jpg_repair& job, SourceFile& header, const BoxChain& chain, uin
         for (const auto& range : plan)
             written += range.second;
         const uint64_t metaEnd = chain.metaStart + header.U32(chain.metaStart, true);
+        const QVector<uint32_t> thumbnails = ThumbnailsOf(header, chain.iref, uint32_t(grid));
+        bool thumbnailSought = false;
         for (const OtherItem& item : ItemsOf(header, chain.iinf)) {
             if ((item.id >= 1 && item.id <= uint32_t(tiles)) || item.id == uint32_t(grid) || item.type == "grid"
                 || item.id > 0xFFFF)
@@ -571,6 +636,19 @@ bool WriteHeader(jpg_repair& job, SourceFile& header, const BoxChain& chain, uin
                     extents = ExifByContent(*input);
                 else if (item.type == "mime" && item.contentType == "application/rdf+xml")
                     extents = XmpByContent(*input);
+                else if (item.type == "hvc1" && thumbnails.contains(item.id) && !thumbnailSought) {
+                    // The thumbnail, in front of the first tile: behind the
+                    // media data's header (of the damaged file itself) and
+                    // behind the EXIF and XMP data that lie there.
+                    thumbnailSought = true; // one run there: for one thumbnail only
+                    const uint64_t tile = job.anSlicePos[0];
+                    uint64_t from = metaFirst && !fromSample ? metaEnd + 8 : 0;
+                    for (const Extents& found : {ExifByContent(*input), XmpByContent(*input)})
+                        for (const auto& extent : found)
+                            if (extent.first + extent.second <= tile)
+                                from = std::max(from, extent.first + extent.second);
+                    extents = PictureInFrontOf(*input, from, tile);
+                }
             }
             uint64_t length = 0;
             for (const auto& extent : extents)

@@ -1,6 +1,6 @@
 // The APP segments that go with a repaired photo: its EXIF data (also when
-// the segment's length runs past its end), its XMP packet and the ICC profile
-// its colours are given in.
+// the segment's length runs past its end), its XMP packet, the ICC profile
+// its colours are given in, its IPTC data and its comment.
 #include "photo_repair/jpeg/JpegSegments.h"
 #include "photo_repair/raw/TiffData.h"
 
@@ -118,6 +118,55 @@ bool IsWholeIccChunk(JpegByteReader& in, int64_t P, int64_t T, int* sequence, in
     if (count)
         *count = head[13];
     return true;
+}
+
+bool IsWholeIptcSegment(JpegByteReader& in, int64_t P, int64_t T)
+{
+    static const char signature[] = "Photoshop 3.0";
+    uint8_t head[sizeof signature];
+    in.Read(P + 4, head, sizeof head);
+    if (in.Word(P) != kMarkerAPP13 || T < 4 + int64_t(sizeof head) || P + T + 2 > in.Size() || in.BE16(P + 2) + 2 != T
+        || std::memcmp(head, signature, sizeof head) != 0)
+        return false;
+    const uint16_t after = in.Word(P + T);
+    if (!IsHeaderMarker(after) && after != 0xFFFF)
+        return false;
+    // Its image resources, one behind the other to the segment's end: a
+    // signature, an identifier, a name (a counted string padded to an even
+    // size) and data of the size given (padded to an even size too).
+    const int64_t end = P + T;
+    int64_t pos = P + 4 + int64_t(sizeof head);
+    int resources = 0;
+    while (end - pos >= 12) {
+        uint8_t sig[4];
+        in.Read(pos, sig, sizeof sig);
+        if (std::memcmp(sig, "8BIM", 4) != 0)
+            return false;
+        const int64_t name = 1 + in.Byte(pos + 6);
+        const int64_t sizeAt = pos + 6 + name + (name & 1);
+        if (sizeAt + 4 > end)
+            return false;
+        const int64_t size = (int64_t(in.BE16(sizeAt)) << 16) | in.BE16(sizeAt + 2);
+        if (size > end - (sizeAt + 4))
+            return false;
+        pos = sizeAt + 4 + size + (size & 1);
+        ++resources;
+    }
+    // A writer may leave a byte or two of padding behind the last one.
+    if (resources == 0 || pos > end)
+        return false;
+    for (; pos < end; ++pos)
+        if (in.Byte(pos) != 0)
+            return false;
+    return true;
+}
+
+bool IsWholeComment(JpegByteReader& in, int64_t P, int64_t T)
+{
+    if (in.Word(P) != kMarkerCOM || T < 4 || P + T + 2 > in.Size() || in.BE16(P + 2) + 2 != T)
+        return false;
+    const uint16_t after = in.Word(P + T);
+    return IsHeaderMarker(after) || after == 0xFFFF;
 }
 
 bool IccProfileComplete(JpegByteReader& in, const JpegSegmentNode* node)

@@ -155,19 +155,24 @@ struct HeadSegment {
     bool bCut = false; // its length runs past the end of the file: it is taken to the end
 };
 
-// The APPn and comment segments that open the file behind its start marker
-// (whether that is there, lost or written twice), each one's length leading
-// to the next marker. Pictures inside them (thumbnails, previews) are not
-// the photo.
-std::vector<HeadSegment> HeadSegments(JpegByteReader& in)
+bool IsAppOrComment(uint16_t w)
+{
+    const int m = w >> 8;
+    return (w & 0xFF) == 0xFF && ((m >= 0xE0 && m <= 0xEF) || m == 0xFE);
+}
+
+// The APPn and comment segments from POS on, each one's length leading to
+// the next marker (over a lost segment's zeros, perhaps). STEPS, when given,
+// bounds the segments walked; the end of an EXIF segment whose length runs
+// past it is looked for in at most EXIFENDS of them.
+std::vector<HeadSegment> HeadSegmentsFrom(JpegByteReader& in, int64_t pos, int* steps = nullptr, int exifEnds = 4)
 {
     std::vector<HeadSegment> list;
-    int exifEnds = 0;
-    int64_t pos = in.Word(2) == kMarkerSOI ? 4 : 2;
     while (int(list.size()) < kMaxChainSegments && pos + 4 <= in.Size()) {
+        if (steps && (*steps)-- <= 0)
+            break;
         const uint16_t w = in.Word(pos);
-        const int m = w >> 8;
-        if ((w & 0xFF) != 0xFF || !((m >= 0xE0 && m <= 0xEF) || m == 0xFE))
+        if (!IsAppOrComment(w))
             break;
         // A length that leads to no marker (over a lost segment's zeros,
         // perhaps) is no segment's.
@@ -178,7 +183,7 @@ std::vector<HeadSegment> HeadSegments(JpegByteReader& in)
         for (const int64_t limit = std::min(in.Size(), next + 65537); next < limit && in.Byte(next) == 0;)
             ++next;
         // An EXIF segment whose length runs past it ends behind its data.
-        const int64_t exifEnd = w == kMarkerAPP1 && exifEnds++ < 4 ? ExifSegmentEnd(in, pos) : -1;
+        const int64_t exifEnd = w == kMarkerAPP1 && exifEnds-- > 0 ? ExifSegmentEnd(in, pos) : -1;
         if (exifEnd > 0) {
             size = exifEnd - pos;
         } else if (pos + size + 2 > in.Size()) {
@@ -193,6 +198,69 @@ std::vector<HeadSegment> HeadSegments(JpegByteReader& in)
         pos += size;
     }
     return list;
+}
+
+// The APPn and comment segments that open the file behind its start marker
+// (whether that is there, lost, written twice or zeroed with the segments
+// in front of them). Pictures inside them (thumbnails, previews) are not
+// the photo.
+std::vector<HeadSegment> HeadSegments(JpegByteReader& in)
+{
+    const int64_t pos = in.Word(2) == kMarkerSOI ? 4 : 2;
+    if (!IsAppOrComment(in.Word(pos))) {
+        // A lost start: the first segment behind the zeros it left.
+        int64_t first = 0;
+        while (first < std::min<int64_t>(in.Size(), 65537) && in.Byte(first) == 0)
+            ++first;
+        if (IsAppOrComment(in.Word(first)))
+            return HeadSegmentsFrom(in, first);
+    }
+    return HeadSegmentsFrom(in, pos);
+}
+
+// Where the segments in front of the photo's header lead to it, length by
+// length.
+int64_t HeadEnd(JpegByteReader& in, const std::vector<HeadSegment>& head, int64_t header)
+{
+    if (head.empty() || head.back().bCut)
+        return -1;
+    int64_t end = head.back().llPos + head.back().llSize;
+    while (end < header && header - end <= 65537 && in.Byte(end) == 0)
+        ++end;
+    return end;
+}
+
+// The APPn and comment segments that survive in front of the photo's
+// header at HEADER: those that open the file, when they lead to it. Else
+// those of them in front of a segment whose length leads nowhere (damaged),
+// and the run of segments behind them (or behind the bytes lost with the
+// file's start) that leads to the header, the longest one.
+std::vector<HeadSegment> SegmentsBeforeHeader(JpegByteReader& in, const std::vector<HeadSegment>& head, int64_t header)
+{
+    if (HeadEnd(in, head, header) == header)
+        return head;
+    std::vector<HeadSegment> kept;
+    int64_t from = 0;
+    if (!head.empty() && !head.back().bCut) {
+        const int64_t broken = head.back().llPos + head.back().llSize;
+        if (broken < header && IsAppOrComment(in.Word(broken))) {
+            kept = head;
+            from = broken + 1;
+        }
+    }
+    // Segments walked in all: a head full of markers ends the search there.
+    // Their lengths hold here (no EXIF end is looked for).
+    int steps = 4096;
+    for (int64_t q = from; q + 4 <= header && steps > 0; ++q) {
+        if (in.Byte(q) != 0xFF || !IsAppOrComment(in.Word(q)))
+            continue;
+        const std::vector<HeadSegment> run = HeadSegmentsFrom(in, q, &steps, 0);
+        if (HeadEnd(in, run, header) == header) {
+            kept.insert(kept.end(), run.begin(), run.end());
+            break;
+        }
+    }
+    return kept;
 }
 
 // One piece of a cut: a byte range of the source, or bytes of its own.
@@ -466,30 +534,29 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason)
             *reason = ThumbnailOnlyReason(frames);
         return false;
     }
-    // The photo's EXIF and XMP data and its colour transform come along when
-    // the head's segments lead to its header (over a lost segment's zeros,
-    // perhaps) and they are whole (as in the rebuild).
+    // The photo's EXIF, XMP and IPTC data, its comment and its colour
+    // transform come along, in their order, from the segments in front of its
+    // header that lead to it (over a lost segment's zeros, perhaps), when they
+    // are whole (as in the rebuild); a damaged one is left out.
     std::vector<CutPiece> pieces;
-    int64_t headEnd = head.empty() ? -1 : head.back().llPos + head.back().llSize;
-    while (headEnd >= 0 && headEnd < best.llStart && best.llStart - headEnd <= 65537 && in.Byte(headEnd) == 0)
-        ++headEnd;
-    if (headEnd == best.llStart) {
-        int iccChunks = 0, iccCount = 0;
-        for (const HeadSegment& seg : head) {
-            int count = 0;
-            if (seg.marker == kMarkerAPP2 && IsWholeIccChunk(in, seg.llPos, seg.llSize, nullptr, &count)) {
-                ++iccChunks;
-                iccCount = iccCount == 0 || iccCount == count ? count : -1;
-            }
+    const std::vector<HeadSegment> kept = SegmentsBeforeHeader(in, head, best.llStart);
+    int iccChunks = 0, iccCount = 0;
+    for (const HeadSegment& seg : kept) {
+        int count = 0;
+        if (seg.marker == kMarkerAPP2 && IsWholeIccChunk(in, seg.llPos, seg.llSize, nullptr, &count)) {
+            ++iccChunks;
+            iccCount = iccCount == 0 || iccCount == count ? count : -1;
         }
-        const bool iccProfile = iccCount > 0 && iccChunks == iccCount;
-        for (const HeadSegment& seg : head) {
-            if (seg.marker == kMarkerAPP1)
-                pieces.push_back({0, 0, KeptApp1Bytes(in, seg.llPos, seg.llSize)});
-            else if (seg.marker == kMarkerAPP14
-                     || (seg.marker == kMarkerAPP2 && iccProfile && IsWholeIccChunk(in, seg.llPos, seg.llSize)))
-                pieces.push_back({seg.llPos, seg.llPos + seg.llSize, {}});
-        }
+    }
+    const bool iccProfile = iccCount > 0 && iccChunks == iccCount;
+    for (const HeadSegment& seg : kept) {
+        if (seg.marker == kMarkerAPP1)
+            pieces.push_back({0, 0, KeptApp1Bytes(in, seg.llPos, seg.llSize)});
+        else if (seg.marker == kMarkerAPP14
+                 || (seg.marker == kMarkerAPP2 && iccProfile && IsWholeIccChunk(in, seg.llPos, seg.llSize))
+                 || (seg.marker == kMarkerAPP13 && IsWholeIptcSegment(in, seg.llPos, seg.llSize))
+                 || (seg.marker == kMarkerCOM && IsWholeComment(in, seg.llPos, seg.llSize)))
+            pieces.push_back({seg.llPos, seg.llPos + seg.llSize, {}});
     }
     // A lost quantization table by the quality rule, in front of the header;
     // the zeroed runs of lost segments are left out.

@@ -478,6 +478,17 @@ bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
             if (node->length != 0)
                 CopyRange(in, P, T, out);
             break;
+        case kMarkerAPP13:
+            // The photo's IPTC data (keywords, caption, place), when its
+            // resources are whole; a comment when its length held. Those of
+            // the header only: between the scans lies no photo's metadata.
+            if (!wroteSos && node->length != 0 && IsWholeIptcSegment(in, P, T))
+                CopyRange(in, P, T, out);
+            break;
+        case kMarkerCOM:
+            if (!wroteSos && node->length != 0 && IsWholeComment(in, P, T))
+                CopyRange(in, P, T, out);
+            break;
         case kMarkerSOS:
             if (!wroteSos) {
                 WriteMissingStandardTables(in, P, definedTables, out);

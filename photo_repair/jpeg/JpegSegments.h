@@ -125,6 +125,12 @@ std::vector<uint8_t> KeptApp1Bytes(JpegByteReader& in, int64_t P, int64_t T);
 // An APP2 segment holding one chunk of an ICC profile, its length leading to
 // the next marker; its chunk number and the profile's chunk count.
 bool IsWholeIccChunk(JpegByteReader& in, int64_t P, int64_t T, int* sequence = nullptr, int* count = nullptr);
+// An APP13 segment of IPTC data ("Photoshop 3.0" and its image resources),
+// its length leading to the next marker and its resources, each whole,
+// filling it: only such a one is kept.
+bool IsWholeIptcSegment(JpegByteReader& in, int64_t P, int64_t T);
+// A comment segment whose length leads to the next marker.
+bool IsWholeComment(JpegByteReader& in, int64_t P, int64_t T);
 // True when the segments from NODE to the first scan hold every chunk of one
 // ICC profile, each once and whole: only then is the profile kept.
 bool IccProfileComplete(JpegByteReader& in, const JpegSegmentNode* node);

@@ -1,7 +1,8 @@
 // What a repaired photo keeps besides its pixels: photos of the shared test
-// data (JPEG camera and phone photos, their CMYK variants, phone HEICs),
-// damaged where their metadata lies, go through the normal repair pass. The
-// date, camera, place and XMP tags that exiftool reads from the damaged file
+// data (JPEG camera and phone photos with IPTC data and a comment added,
+// their CMYK variants, phone HEICs), damaged where their metadata lies, go
+// through the normal repair pass. The date, camera, place, XMP, IPTC and
+// comment tags that exiftool reads from the damaged file (or the original)
 // are in the repair, the pixels are the undamaged photo's, and a photo keeps
 // the segments its colours depend on (the Adobe segment of a CMYK photo, an
 // ICC profile). The tally per damage kind is printed at the end of the run.
@@ -90,6 +91,17 @@ QByteArray XmpHole(const QByteArray& d)
     return out;
 }
 
+// The start marker and the JFIF segment behind it zeroed (the first 20
+// bytes), everything from the next segment on intact.
+QByteArray ZeroSoiApp0(const QByteArray& d)
+{
+    QByteArray out = d;
+    const QVector<Segment> segs = HeaderSegments(d);
+    const int end = segs.value(0).offset + segs.value(0).size;
+    std::fill(out.begin(), out.begin() + end, '\0');
+    return out;
+}
+
 // The entries of a HEIF file's item locations zeroed (the box header kept).
 QByteArray ZeroItemLocations(const QByteArray& d)
 {
@@ -108,7 +120,8 @@ QByteArray ZeroBrands(const QByteArray& d)
     return out;
 }
 
-// The date, camera, place and XMP tags exiftool reads from each file, in one run.
+// The date, camera, place, XMP, IPTC and comment tags exiftool reads from
+// each file, in one run.
 QVector<QJsonObject> Tags(const QStringList& paths)
 {
     QStringList args = {QStringLiteral("-j"),
@@ -119,6 +132,9 @@ QVector<QJsonObject> Tags(const QStringList& paths)
                         QStringLiteral("-EXIF:Model"),
                         QStringLiteral("-GPS:all"),
                         QStringLiteral("-XMP:all"),
+                        QStringLiteral("-IPTC:Keywords"),
+                        QStringLiteral("-IPTC:City"),
+                        QStringLiteral("-File:Comment"),
                         QStringLiteral("-ICC_Profile:ProfileDescription"),
                         QStringLiteral("-Adobe:ColorTransform")};
     args += paths;
@@ -223,6 +239,9 @@ private slots:
             QVERIFY2(r.exitCode == 0, r.err.constData());
             photos << out;
         }
+        QStringList xmpHoles;
+        for (const char* name : {"Nikon_D70.jpg", "invalid-image01137.jpg", "invalid-image00971.jpg"})
+            xmpHoles << jpeg + QString::fromLatin1(name);
         // CMYK variants, their Adobe segment in front of the EXIF data.
         QStringList cmyk;
         for (const char* name : {"gps-DSCN0010.jpg", "exiforg-canon-ixus.jpg"}) {
@@ -233,6 +252,34 @@ private slots:
             QVERIFY2(r.exitCode == 0, r.err.constData());
             cmyk << out;
         }
+        // Each with IPTC keywords and a place and a comment, as a camera's
+        // or a photo library's photo has them.
+        QStringList tagged;
+        for (const QString& p : photos + xmpHoles) {
+            if (p.startsWith(m_made.path())) {
+                tagged << p;
+                continue;
+            }
+            const QString out = m_made.path() + QStringLiteral("/") + QFileInfo(p).fileName();
+            if (!tagged.contains(out)) {
+                QVERIFY(QFile::copy(p, out));
+                QFile::setPermissions(out, QFile::ReadOwner | QFile::WriteOwner);
+            }
+            tagged << out;
+        }
+        QStringList files = tagged + cmyk;
+        files.removeDuplicates();
+        {
+            const AgTest::ProcessResult r =
+                AgTest::Run(QStringLiteral("exiftool"),
+                            QStringList{QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
+                                        QStringLiteral("-IPTC:Keywords=harbour"), QStringLiteral("-IPTC:City=Turku"),
+                                        QStringLiteral("-Comment=a comment")}
+                                + files);
+            QVERIFY2(r.exitCode == 0, r.err.constData());
+        }
+        photos = tagged.mid(0, photos.size());
+        xmpHoles = tagged.mid(photos.size());
         for (const QString& p : photos + cmyk) {
             const QString name = QFileInfo(p).fileName();
             QTest::addRow("undamaged: %s", qPrintable(name))
@@ -245,10 +292,13 @@ private slots:
                 QTest::addRow("start lost, EXIF length +300: %s", qPrintable(name))
                     << "start lost, EXIF +300" << p << StartLost(Exif(300)) << false;
             }
+            if (HeaderSegments(AgTest::ReadAll(p)).value(0).marker == 0xE0)
+                QTest::addRow("SOI and APP0 zeroed: %s", qPrintable(name))
+                    << "SOI and APP0 zeroed" << p << Damage{ZeroSoiApp0} << false;
         }
-        for (const char* name : {"Nikon_D70.jpg", "invalid-image01137.jpg", "invalid-image00971.jpg"})
-            QTest::addRow("XMP 4 KiB zeroed: %s", name)
-                << "XMP 4 KiB zeroed" << jpeg + QString::fromLatin1(name) << Damage{XmpHole} << false;
+        for (const QString& p : xmpHoles)
+            QTest::addRow("XMP 4 KiB zeroed: %s", qPrintable(QFileInfo(p).fileName()))
+                << "XMP 4 KiB zeroed" << p << Damage{XmpHole} << false;
 
         const QString heic = AgTest::TestDataDir() + QStringLiteral("/heic/");
         for (const char* name : {"exifsamples-IMG_5195.HEIC", "athameem-iphone13-991825f7.HEIC"}) {
@@ -303,9 +353,13 @@ private slots:
             QFAIL(qPrintable(QStringLiteral("refused: ") + done.reason));
         }
 
-        // The tags read from the damaged file (for a HEIC whose item
-        // locations are lost, where exiftool reads none: from the original).
-        const bool fromOriginal = kind == QLatin1String("HEIC item locations zeroed");
+        // The tags read from the damaged file; where the damage only hides
+        // them from a reader (the item locations of a HEIC, a JPEG's start or
+        // its EXIF segment's length) and every one of them survives, the
+        // original's.
+        const bool fromOriginal =
+            kind == QLatin1String("HEIC item locations zeroed") || kind == QLatin1String("SOI and APP0 zeroed")
+            || kind == QLatin1String("start lost, EXIF +300") || kind.startsWith(QLatin1String("EXIF length"));
         const QVector<QJsonObject> tags = Tags({fromOriginal ? source : path, repaired});
         QStringList lost;
         for (auto it = tags[0].begin(); it != tags[0].end(); ++it)

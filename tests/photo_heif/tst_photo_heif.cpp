@@ -11,6 +11,8 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <libheif/heif.h>
+
 namespace tst_photo_heif {
 
 namespace {
@@ -27,6 +29,47 @@ uint32_t Be32(const QByteArray& b, int at)
 {
     return (uint32_t(uchar(b[at])) << 24) | (uint32_t(uchar(b[at + 1])) << 16) | (uint32_t(uchar(b[at + 2])) << 8)
            | uchar(b[at + 3]);
+}
+
+// The thumbnails of a HEIF file's primary picture, each decoded (as RGB, its
+// width and height in front); empty when there is none or one fails to decode.
+QByteArrayList DecodedThumbnails(const QString& path)
+{
+    QByteArrayList thumbnails;
+    heif_context* context = heif_context_alloc();
+    heif_image_handle* primary = nullptr;
+    if (heif_context_read_from_file(context, QFile::encodeName(path).constData(), nullptr).code == heif_error_Ok
+        && heif_context_get_primary_image_handle(context, &primary).code == heif_error_Ok) {
+        const int count = heif_image_handle_get_number_of_thumbnails(primary);
+        QVector<heif_item_id> ids(count);
+        heif_image_handle_get_list_of_thumbnail_IDs(primary, ids.data(), count);
+        for (const heif_item_id id : ids) {
+            heif_image_handle* handle = nullptr;
+            heif_image* image = nullptr;
+            QByteArray pixels;
+            if (heif_image_handle_get_thumbnail(primary, id, &handle).code == heif_error_Ok
+                && heif_decode_image(handle, &image, heif_colorspace_RGB, heif_chroma_interleaved_RGB, nullptr).code
+                       == heif_error_Ok) {
+                const int w = heif_image_get_width(image, heif_channel_interleaved);
+                const int h = heif_image_get_height(image, heif_channel_interleaved);
+                int stride = 0;
+                const uint8_t* plane = heif_image_get_plane_readonly(image, heif_channel_interleaved, &stride);
+                pixels = QByteArray::number(w) + "x" + QByteArray::number(h) + ":";
+                for (int y = 0; plane && y < h; ++y)
+                    pixels += QByteArray(reinterpret_cast<const char*>(plane + y * stride), 3 * w);
+            }
+            thumbnails << pixels;
+            heif_image_release(image);
+            heif_image_handle_release(handle);
+            if (pixels.isEmpty())
+                thumbnails.clear();
+            if (pixels.isEmpty())
+                break;
+        }
+        heif_image_handle_release(primary);
+    }
+    heif_context_free(context);
+    return thumbnails;
 }
 
 // The decoded planes of a HEIF file (heif-convert to y4m), cached per file.
@@ -178,7 +221,8 @@ private slots:
     // The photo's other items come along: its EXIF and XMP data and its
     // thumbnail, as heif-info lists them for the undamaged photo (with the item
     // locations lost, the EXIF and XMP data found by their content; the
-    // packet's closing zero byte is not part of the content).
+    // packet's closing zero byte is not part of the content; the thumbnail's
+    // coded data in front of the first tile), the thumbnail with its pixels.
     void otherItemsKept_data()
     {
         QTest::addColumn<QString>("name");
@@ -214,6 +258,8 @@ private slots:
         };
         const QStringList original = items(Shared(name)), repaired = items(output);
         QVERIFY(original.filter(QStringLiteral("Exif:")).size() == 1);
+        QCOMPARE(repaired.filter(QStringLiteral("thumbnail:")), original.filter(QStringLiteral("thumbnail:")));
+        QCOMPARE(DecodedThumbnails(output), DecodedThumbnails(Shared(name)));
         if (!locationsLost) {
             QCOMPARE(repaired, original);
             return;

@@ -63,6 +63,45 @@ QByteArray ZeroSoiApp0(const QByteArray& d)
     return out;
 }
 
+// The first N bytes overwritten with zeros.
+Damage ZeroHead(int n)
+{
+    return [n](const QByteArray& d) {
+        QByteArray out = d;
+        for (int i = 0; i < n && i < out.size(); ++i)
+            out[i] = 0;
+        return out;
+    };
+}
+
+// Both damages, FIRST applied first.
+Damage Then(const Damage& first, const Damage& second)
+{
+    return [first, second](const QByteArray& d) { return second(first(d)); };
+}
+
+// The first image resource of the IPTC segment (APP13) partly zeroed: its
+// signature and identifier.
+QByteArray BreakIptcResource(const QByteArray& d)
+{
+    QByteArray out = d;
+    const int at = FindSegment(d, 0xED);
+    for (int i = at + 4 + 14; at >= 0 && i < at + 4 + 14 + 6; ++i)
+        out[i] = 0;
+    return out;
+}
+
+// The IPTC segment's length made to run past its data, into the segments
+// and the scan behind it.
+QByteArray StretchIptcLength(const QByteArray& d)
+{
+    QByteArray out = d;
+    const int at = FindSegment(d, 0xED);
+    if (at >= 0)
+        out[at + 2] = char(0x10);
+    return out;
+}
+
 // The length of the first segment of the given APP marker with its high
 // byte changed, so that it points far past the tables.
 Damage FlipAppLength(uint8_t app)
@@ -656,29 +695,91 @@ private slots:
 
     // The header repair cuts at the main image's first table segment: all of
     // its tables are kept, whether or not an APP segment is left before them.
+    // The header repair cuts the file at the main image's first table
+    // segment (the EXIF thumbnail's tables are not taken for them) and keeps
+    // all of its tables, and, in their order, the whole segments that survive
+    // in front of them (EXIF, XMP, IPTC, the comment); the segment of the
+    // damage is left out. KEPT: the indices of the original's header
+    // segments that come in front of the tables.
     void stripKeepsAllMainImageTables_data()
     {
         QTest::addColumn<QString>("source");
-        QTest::newRow("no APP segment left") << "std.jpg";
-        QTest::newRow("EXIF segment left (its thumbnail has tables too)") << "exif.jpg";
-        QTest::newRow("three tables") << "three-tables.jpg";
+        QTest::addColumn<Damage>("damage");
+        QTest::addColumn<QVector<int>>("kept");
+        QTest::newRow("no APP segment left") << "std.jpg" << Damage(ZeroSoiApp0) << QVector<int>{};
+        QTest::newRow("EXIF segment left (its thumbnail has tables too)")
+            << "exif.jpg" << Damage(ZeroSoiApp0) << QVector<int>{1};
+        QTest::newRow("three tables") << "three-tables.jpg" << Damage(ZeroSoiApp0) << QVector<int>{};
+        // camera.jpg: APP0, EXIF, IPTC, XMP, comment.
+        QTest::newRow("EXIF, IPTC, XMP and comment left")
+            << "camera.jpg" << Damage(ZeroSoiApp0) << QVector<int>{1, 2, 3, 4};
+        QTest::newRow("IPTC resource zeroed")
+            << "camera.jpg" << Then(BreakIptcResource, ZeroSoiApp0) << QVector<int>{1, 3, 4};
+        QTest::newRow("IPTC length past its data")
+            << "camera.jpg" << Then(StretchIptcLength, ZeroSoiApp0) << QVector<int>{1, 3, 4};
+        QTest::newRow("first 512 bytes zeroed (into the EXIF segment)")
+            << "camera.jpg" << ZeroHead(512) << QVector<int>{2, 3, 4};
     }
 
     void stripKeepsAllMainImageTables()
     {
         QFETCH(QString, source);
+        QFETCH(Damage, damage);
+        QFETCH(QVector<int>, kept);
         const QByteArray original = AgTest::ReadAll(Fixture(source));
+        const QVector<Segment> segs = HeaderSegments(original);
         QTemporaryDir dir;
         const QString damaged = dir.path() + QStringLiteral("/") + source;
-        QVERIFY(AgTest::WriteAll(damaged, ZeroSoiApp0(original)));
+        QVERIFY(AgTest::WriteAll(damaged, damage(original)));
         EngineState().strOutputFolder = dir.path() + QStringLiteral("/out");
         QVERIFY(QDir().mkpath(EngineState().strOutputFolder));
         EngineState().lstOutputFiles.clear();
         QVERIFY(StripDamagedJpegHeader(damaged));
         QCOMPARE(EngineState().lstOutputFiles, QStringList(QStringLiteral("/") + source));
-        const int firstDqt = FindSegment(original, 0xDB);
-        QCOMPARE(AgTest::ReadAll(EngineState().strOutputFolder + QStringLiteral("/") + source),
-                 QByteArray("\xFF\xD8", 2) + original.mid(firstDqt));
+        QByteArray expected("\xFF\xD8", 2);
+        for (const int k : kept)
+            expected += original.mid(segs[k].offset, segs[k].size);
+        expected += original.mid(FindSegment(original, 0xDB));
+        QCOMPARE(AgTest::ReadAll(EngineState().strOutputFolder + QStringLiteral("/") + source), expected);
+    }
+
+    // Every repair path that writes the header anew keeps the photo's EXIF,
+    // XMP and IPTC data and its comment, each whole and in its order; an IPTC
+    // segment that is damaged (its resources or its length) is left out
+    // rather than carried broken. KEPT: the indices of the original's header
+    // segments that the repaired photo holds in front of its tables.
+    void metadataSegmentsKept_data()
+    {
+        QTest::addColumn<Damage>("damage");
+        QTest::addColumn<QVector<int>>("kept");
+        // camera.jpg: APP0, EXIF, IPTC, XMP, comment.
+        QTest::newRow("undamaged") << Damage(Unchanged) << QVector<int>{1, 2, 3, 4};
+        QTest::newRow("IPTC resource zeroed") << Damage(BreakIptcResource) << QVector<int>{1, 3, 4};
+        QTest::newRow("IPTC length past its data") << Damage(StretchIptcLength) << QVector<int>{1, 3, 4};
+        QTest::newRow("start marker zeroed") << ZeroHead(2) << QVector<int>{1, 2, 3, 4};
+        QTest::newRow("SOI and APP0 zeroed") << Damage(ZeroSoiApp0) << QVector<int>{1, 2, 3, 4};
+        QTest::newRow("first 512 bytes zeroed") << ZeroHead(512) << QVector<int>{2, 3, 4};
+    }
+
+    void metadataSegmentsKept()
+    {
+        QFETCH(Damage, damage);
+        QFETCH(QVector<int>, kept);
+        const QByteArray original = AgTest::ReadAll(Fixture(QStringLiteral("camera.jpg")));
+        const QVector<Segment> segs = HeaderSegments(original);
+        RepairRun run;
+        Repair(run, damage(original), QStringLiteral("camera.jpg"));
+        QVERIFY(!run.MainOutput().isEmpty());
+        const QByteArray repaired = AgTest::ReadAll(run.MainOutput());
+        QByteArrayList expected, got;
+        for (const int k : kept)
+            expected << original.mid(segs[k].offset, segs[k].size);
+        for (const Segment& seg : HeaderSegments(repaired))
+            if ((seg.marker >= 0xE0 && seg.marker <= 0xEF) || seg.marker == 0xFE)
+                got << repaired.mid(seg.offset, seg.size);
+        QCOMPARE(got, expected);
+        // The pixels are the photo's.
+        QCOMPARE(Djpeg(run.MainOutput()), Djpeg(Fixture(QStringLiteral("camera.jpg"))));
     }
 
     // The Adobe segment of a CMYK photo says how its colours are stored: the
