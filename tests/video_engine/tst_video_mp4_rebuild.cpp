@@ -1837,7 +1837,9 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // Of the 72 pictures that survive the zeros 68 are kept at their
         // time; the sound after the zeros is a run of its own.
         {"hevc10-aac.mp4", "zero64k", "whole", "", true},
-        {"avc-vfr.mp4", "nomoov", "whole", "", true},
+        // Variable frame rate, half a second without pictures, B pictures,
+        // beside a sample of variable rate itself.
+        {"avc-vfr.mp4", "nomoov", "whole", "", false},
     };
     for (const auto& c : cases)
         for (const QString& damage : QString::fromLatin1(c.damages).split(QLatin1Char(' ')))

@@ -163,6 +163,71 @@ uint64_t LostByInterleaving(const ExtractedStreams& s, const ReferenceProfile& r
     return bestMiss <= 2 ? best : estimate;
 }
 
+// Variable frame rate where the sample does not show how its recordings
+// interleave their pictures with the sound (a sample of variable rate
+// itself): a recording that stores its pictures and AAC frames one by one
+// in the order of their times (never more pictures between two frames than
+// a frame's time holds, and one) stores a frame before a picture when the
+// frame starts before the picture is decoded. So the frames stored before
+// each picture bound its time, up to a shift of the whole recording, fitted
+// to the pictures so far at the sample's rate. A picture later than every
+// shift that fits allows, by half a picture's time or more, comes after a
+// stretch in which the camera took none: the picture before it is held that
+// many pictures longer. At a constant rate one shift fits throughout, so
+// that nothing is held; a file stored in longer chunks is left as it is.
+// After a wiped stretch the shift is fitted afresh.
+void HoldByOwnInterleaving(std::vector<Block>& blocks, const FrameRate& rate, uint32_t sampleRate)
+{
+    const int64_t V = int64_t(rate.den) * sampleRate, S = 1024 * int64_t(rate.num);
+    const int64_t most = int64_t(1) << 28; // samples, so that no product overflows
+    if (V <= 0 || S <= 0 || V > (int64_t(1) << 32) || S > (int64_t(1) << 32))
+        return;
+    size_t pictures = 0, frames = 0, run = 0, longest = 0;
+    for (const Block& b : blocks) {
+        if (b.track == 2) {
+            ++frames, run = 0;
+            continue;
+        }
+        ++pictures;
+        longest = std::max(longest, ++run);
+    }
+    if (pictures < 16 || frames < 16 || longest > size_t((S + V - 1) / V) + 1)
+        return;
+    int64_t stored = 0, samplesBefore = 0; // frames stored so far, and video samples before (lost ones counted)
+    int64_t lo = 0, hi = 0;                // the shifts that fit: lo < shift <= hi
+    bool fitted = false;
+    Block* previous = nullptr;
+    for (Block& b : blocks) {
+        if (stored > most || samplesBefore > most)
+            return;
+        if (b.track == 2) {
+            stored += 1 + int64_t(b.lostAfter);
+            fitted = fitted && b.lostAfter == 0;
+            continue;
+        }
+        if (stored > 0) {
+            // Frame j is stored before this picture: j * S < samplesBefore * V + shift.
+            int64_t low = (stored - 1) * S - samplesBefore * V, high = stored * S - samplesBefore * V;
+            if (fitted && previous && low >= hi) {
+                const int64_t late = (low + high) / 2 - (lo + hi) / 2;
+                const int64_t held = std::min<int64_t>((late + V / 2) / V, 1 << 24);
+                if (held > 0) {
+                    previous->heldAfter += uint32_t(held);
+                    samplesBefore += held;
+                    low -= held * V, high -= held * V;
+                }
+            }
+            if (!fitted)
+                lo = low, hi = high, fitted = true;
+            else if (std::max(lo, low) < std::min(hi, high))
+                lo = std::max(lo, low), hi = std::min(hi, high);
+        }
+        previous = &b;
+        fitted = fitted && b.lostAfter == 0;
+        samplesBefore += 1 + int64_t(b.lostAfter);
+    }
+}
+
 } // namespace
 
 bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const ReferenceProfile& r, StreamPlan* plan,
@@ -364,10 +429,15 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     // interleaves its pictures with the AAC frames as the sample does, many
     // more frames between two pictures than the sample's interleaving puts
     // there (a picture's time and more) are sound that went on while no
-    // picture was taken. The picture before lasts until the next one, in
+    // picture was taken. The picture before is held until the next one, in
     // whole pictures, so that picture and sound stay in step. (A slow
-    // drift, a frame or so at a time, is left as it is.)
-    if (aac && withSound && r.soundTimeline && r.timelineVideoStep > 0 && r.timelineSoundStep > 0) {
+    // drift, a frame or so at a time, is left as it is.) Where the sample
+    // shows no interleaving, the recording's own tells (with one sound
+    // track: the frames of two lie side by side).
+    if (aac && withSound && !(r.soundTimeline && r.timelineVideoStep > 0 && r.timelineSoundStep > 0)) {
+        if (r.soundTracks <= 1)
+            HoldByOwnInterleaving(blocks, rate, r.sampleRate);
+    } else if (aac && withSound) {
         const int64_t V = r.timelineVideoStep, S = r.timelineSoundStep;
         int64_t frames = 0, framesAtPrevious = 0; // sound frames stored so far
         int64_t pictureSlots = 0, slotsAtPrevious = 0; // video samples before, lost ones counted
@@ -385,7 +455,7 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
                 if (excess >= 3) {
                     const int64_t add = (excess * S + V / 2) / V;
                     if (add > 0) {
-                        previous->lostAfter += uint32_t(std::min<int64_t>(add, 1 << 24));
+                        previous->heldAfter += uint32_t(std::min<int64_t>(add, 1 << 24));
                         pictureSlots += add;
                     }
                 }
