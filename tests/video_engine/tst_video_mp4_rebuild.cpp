@@ -1724,22 +1724,29 @@ void TestVideoMp4Rebuild::cutMovieKeepsWholeSamplesOnly()
 
 void TestVideoMp4Rebuild::variableFrameRateKeepsStep_data()
 {
+    QTest::addColumn<QString>("recording");
     QTest::addColumn<QString>("damage");
-    QTest::newRow("no movie box") << "-nomoov";
-    QTest::newRow("cut in half") << "-cut";
+    QTest::newRow("no movie box") << "avc-aac-vfr" << "-nomoov";
+    QTest::newRow("cut in half") << "avc-aac-vfr" << "-cut";
+    // Frame times that grow and shrink again, beside a sample whose times
+    // are a tick apart by rounding (its interleaving is not learned).
+    QTest::newRow("low light, no movie box") << "avc-aac-lowlight" << "-nomoov";
 }
 
-// Pictures taken at a variable rate, two stretches of 0.72 s without one:
-// the AAC frames stored between two pictures tell how long the first lasts,
-// so that every picture and every sound packet of the rebuilt movie plays
-// within one picture's time of when it played in the original.
+// Pictures taken at a variable rate (two stretches of 0.72 s without one;
+// or frame times that vary smoothly, B pictures): the AAC frames stored
+// between two pictures tell how long the first lasts, so that every picture
+// and every sound packet of the rebuilt movie plays within one picture's
+// time of when it played in the original.
 void TestVideoMp4Rebuild::variableFrameRateKeepsStep()
 {
+    QFETCH(QString, recording);
     QFETCH(QString, damage);
-    const QString original = Fixtures() + QStringLiteral("/avc-aac-vfr.mp4");
+    const QString base = Fixtures() + QLatin1Char('/') + recording;
+    const QString original = base + QStringLiteral(".mp4");
     QTemporaryDir dir;
-    const Repair r = RunProbe(Fixtures() + QStringLiteral("/avc-aac-vfr") + damage + QStringLiteral(".mp4"),
-                              dir.filePath(QStringLiteral("saved")), Fixtures() + QStringLiteral("/avc-aac-vfr-ref.mp4"));
+    const Repair r = RunProbe(base + damage + QStringLiteral(".mp4"), dir.filePath(QStringLiteral("saved")),
+                              base + QStringLiteral("-ref.mp4"));
     QVERIFY2(r.exitCode == 0, r.err.constData());
     const double picture = 6.0 / 179 + 0.001; // the clip's rate, 179/6 a second
     for (const char* map : {"0:v", "0:a"}) {
