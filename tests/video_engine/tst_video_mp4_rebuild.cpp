@@ -1726,29 +1726,39 @@ void TestVideoMp4Rebuild::variableFrameRateKeepsStep_data()
 {
     QTest::addColumn<QString>("recording");
     QTest::addColumn<QString>("damage");
-    QTest::newRow("no movie box") << "avc-aac-vfr" << "-nomoov";
-    QTest::newRow("cut in half") << "avc-aac-vfr" << "-cut";
+    QTest::addColumn<double>("within"); // pictures' time
+    QTest::newRow("no movie box") << "avc-aac-vfr"
+                                  << "-nomoov" << 1.0;
+    QTest::newRow("cut in half") << "avc-aac-vfr"
+                                 << "-cut" << 1.0;
     // Frame times that grow and shrink again, beside a sample whose times
     // are a tick apart by rounding (its interleaving is not learned).
-    QTest::newRow("low light, no movie box") << "avc-aac-lowlight" << "-nomoov";
+    QTest::newRow("low light, no movie box") << "avc-aac-lowlight"
+                                             << "-nomoov" << 1.0;
+    // A constant rate whose times stray by a few milliseconds: no picture
+    // is held (a picture held for such noise would be a picture off).
+    QTest::newRow("a camera's clock, no movie box") << "avc-aac-jitter"
+                                                    << "-nomoov" << 0.25;
 }
 
 // Pictures taken at a variable rate (two stretches of 0.72 s without one;
 // or frame times that vary smoothly, B pictures): the AAC frames stored
 // between two pictures tell how long the first lasts, so that every picture
 // and every sound packet of the rebuilt movie plays within one picture's
-// time of when it played in the original.
+// time of when it played in the original (a constant rate whose times stray
+// a little: within a quarter of it).
 void TestVideoMp4Rebuild::variableFrameRateKeepsStep()
 {
     QFETCH(QString, recording);
     QFETCH(QString, damage);
+    QFETCH(double, within);
     const QString base = Fixtures() + QLatin1Char('/') + recording;
     const QString original = base + QStringLiteral(".mp4");
     QTemporaryDir dir;
     const Repair r = RunProbe(base + damage + QStringLiteral(".mp4"), dir.filePath(QStringLiteral("saved")),
                               base + QStringLiteral("-ref.mp4"));
     QVERIFY2(r.exitCode == 0, r.err.constData());
-    const double picture = 6.0 / 179 + 0.001; // the clip's rate, 179/6 a second
+    const double picture = within * 6.0 / 179 + 0.001; // of the clip's rate, 179/6 a second
     for (const char* map : {"0:v", "0:a"}) {
         const bool sound = map[2] == 'a';
         const auto want = TimedHashes(original, QLatin1String(map), sound);

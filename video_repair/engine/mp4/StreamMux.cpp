@@ -171,11 +171,13 @@ uint64_t LostByInterleaving(const ExtractedStreams& s, const ReferenceProfile& r
 // frame starts before the picture is decoded. So the frames stored before
 // each picture bound its time, up to a shift of the whole recording, fitted
 // to the pictures so far at the sample's rate. A picture later than every
-// shift that fits allows, by half a picture's time or more, comes after a
-// stretch in which the camera took none: the picture before it is held that
-// many pictures longer. At a constant rate one shift fits throughout, so
-// that nothing is held; a file stored in longer chunks is left as it is.
-// After a wiped stretch the shift is fitted afresh.
+// shift that fits allows, by a third of a picture's time or more, comes
+// after a stretch in which the camera took none: the picture before it is
+// held as many pictures longer as put it nearest the shifts that fit. At a
+// constant rate one shift fits throughout, so that nothing is held, also
+// where the camera's times stray by a few milliseconds (the third); a file
+// stored in longer chunks is left as it is. After a wiped stretch the shift
+// is fitted afresh.
 void HoldByOwnInterleaving(std::vector<Block>& blocks, const FrameRate& rate, uint32_t sampleRate)
 {
     const int64_t V = int64_t(rate.den) * sampleRate, S = 1024 * int64_t(rate.num);
@@ -208,7 +210,7 @@ void HoldByOwnInterleaving(std::vector<Block>& blocks, const FrameRate& rate, ui
         if (stored > 0) {
             // Frame j is stored before this picture: j * S < samplesBefore * V + shift.
             int64_t low = (stored - 1) * S - samplesBefore * V, high = stored * S - samplesBefore * V;
-            if (fitted && previous && low >= hi) {
+            if (fitted && previous && low >= hi + V / 3) {
                 const int64_t late = (low + high) / 2 - (lo + hi) / 2;
                 const int64_t held = std::min<int64_t>((late + V / 2) / V, 1 << 24);
                 if (held > 0) {
