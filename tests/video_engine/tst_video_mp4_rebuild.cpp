@@ -1856,7 +1856,7 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"hevc10-aac.mp4", "zero64k", "whole", "", true},
         // Variable frame rate, half a second without pictures, B pictures,
         // beside a sample of variable rate itself.
-        {"avc-vfr.mp4", "nomoov", "whole", "", false},
+        {"avc-vfr.mp4", "nomoov zerohead cut90", "whole", "", false},
     };
     for (const auto& c : cases)
         for (const QString& damage : QString::fromLatin1(c.damages).split(QLatin1Char(' ')))
