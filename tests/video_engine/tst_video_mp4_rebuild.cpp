@@ -1855,8 +1855,9 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // time; the sound after the zeros is a run of its own.
         {"hevc10-aac.mp4", "zero64k", "whole", "", true},
         // Variable frame rate, half a second without pictures, B pictures,
-        // beside a sample of variable rate itself.
+        // beside a sample of variable rate itself; with AAC and with PCM.
         {"avc-vfr.mp4", "nomoov zerohead cut90", "whole", "", false},
+        {"avc-vfr-s24.mov", "nomoov cut90", "whole", "", false},
     };
     for (const auto& c : cases)
         for (const QString& damage : QString::fromLatin1(c.damages).split(QLatin1Char(' ')))
