@@ -1771,24 +1771,41 @@ void TestVideoMp4Rebuild::cutMovieKeepsWholeSamplesOnly()
 
 void TestVideoMp4Rebuild::variableFrameRateKeepsStep_data()
 {
+    QTest::addColumn<QString>("recording");
     QTest::addColumn<QString>("damage");
-    QTest::newRow("no movie box") << "-nomoov";
-    QTest::newRow("cut in half") << "-cut";
+    QTest::addColumn<double>("within"); // pictures' time
+    QTest::newRow("no movie box") << "avc-aac-vfr"
+                                  << "-nomoov" << 1.0;
+    QTest::newRow("cut in half") << "avc-aac-vfr"
+                                 << "-cut" << 1.0;
+    // Frame times that grow and shrink again, beside a sample whose times
+    // are a tick apart by rounding (its interleaving is not learned).
+    QTest::newRow("low light, no movie box") << "avc-aac-lowlight"
+                                             << "-nomoov" << 1.0;
+    // A constant rate whose times stray by a few milliseconds: no picture
+    // is held (a picture held for such noise would be a picture off).
+    QTest::newRow("a camera's clock, no movie box") << "avc-aac-jitter"
+                                                    << "-nomoov" << 0.25;
 }
 
-// Pictures taken at a variable rate, two stretches of 0.72 s without one:
-// the AAC frames stored between two pictures tell how long the first lasts,
-// so that every picture and every sound packet of the rebuilt movie plays
-// within one picture's time of when it played in the original.
+// Pictures taken at a variable rate (two stretches of 0.72 s without one;
+// or frame times that vary smoothly, B pictures): the AAC frames stored
+// between two pictures tell how long the first lasts, so that every picture
+// and every sound packet of the rebuilt movie plays within one picture's
+// time of when it played in the original (a constant rate whose times stray
+// a little: within a quarter of it).
 void TestVideoMp4Rebuild::variableFrameRateKeepsStep()
 {
+    QFETCH(QString, recording);
     QFETCH(QString, damage);
-    const QString original = Fixtures() + QStringLiteral("/avc-aac-vfr.mp4");
+    QFETCH(double, within);
+    const QString base = Fixtures() + QLatin1Char('/') + recording;
+    const QString original = base + QStringLiteral(".mp4");
     QTemporaryDir dir;
-    const Repair r = RunProbe(Fixtures() + QStringLiteral("/avc-aac-vfr") + damage + QStringLiteral(".mp4"),
-                              dir.filePath(QStringLiteral("saved")), Fixtures() + QStringLiteral("/avc-aac-vfr-ref.mp4"));
+    const Repair r = RunProbe(base + damage + QStringLiteral(".mp4"), dir.filePath(QStringLiteral("saved")),
+                              base + QStringLiteral("-ref.mp4"));
     QVERIFY2(r.exitCode == 0, r.err.constData());
-    const double picture = 6.0 / 179 + 0.001; // the clip's rate, 179/6 a second
+    const double picture = within * 6.0 / 179 + 0.001; // of the clip's rate, 179/6 a second
     for (const char* map : {"0:v", "0:a"}) {
         const bool sound = map[2] == 'a';
         const auto want = TimedHashes(original, QLatin1String(map), sound);
@@ -1889,7 +1906,10 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // Of the 72 pictures that survive the zeros 68 are kept at their
         // time; the sound after the zeros is a run of its own.
         {"hevc10-aac.mp4", "zero64k", "whole", "", true},
-        {"avc-vfr.mp4", "nomoov", "whole", "", true},
+        // Variable frame rate, half a second without pictures, B pictures,
+        // beside a sample of variable rate itself; with AAC and with PCM.
+        {"avc-vfr.mp4", "nomoov zerohead cut90", "whole", "", false},
+        {"avc-vfr-s24.mov", "nomoov cut90", "whole", "", false},
     };
     for (const auto& c : cases)
         for (const QString& damage : QString::fromLatin1(c.damages).split(QLatin1Char(' ')))

@@ -379,7 +379,7 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
     QVector<UnitIndexEntry> kept;
     kept.reserve(int(std::min<size_t>(streams.nalUnits.size() + streams.sound.size(), 1u << 28)));
     VideoSamples samples;
-    std::vector<uint32_t> places;
+    std::vector<uint32_t> places, held;
     for (const MuxBlock& b : plan.blocks) {
         if (b.track == 1) {
             uint64_t size = 0;
@@ -392,10 +392,12 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                 res.reason = QStringLiteral("a picture of more than 4 GiB was found");
                 return res;
             }
-            samples.samples.append({false, uint32_t(size), b.lostAfter ? uint32_t(std::min<uint64_t>(
-                                                                 uint64_t(b.lostAfter + 1) * d.videoSampleDelta, UINT32_MAX))
-                                                           : 0});
+            const uint64_t pictureTimes = uint64_t(b.lostAfter) + b.heldAfter + 1;
+            samples.samples.append(
+                {false, uint32_t(size),
+                 pictureTimes > 1 ? uint32_t(std::min<uint64_t>(pictureTimes * d.videoSampleDelta, UINT32_MAX)) : 0});
             places.push_back(b.place);
+            held.push_back(b.heldAfter);
         } else {
             for (const FoundPiece& piece : filePieces(streams.sound[b.first].offset, streams.sound[b.first].length))
                 kept.append({UnitIndexEntry::Sound, piece.offset, piece.length});
@@ -418,10 +420,21 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         bool reordered = false;
         samples.fromPictureOrder = true;
         samples.compositionOffsets.reserve(int(std::min<size_t>(places.size(), 1u << 28)));
+        // Where the camera took no picture for a while (held), the pictures
+        // are decoded as they were shown, delay pictures later: a picture is
+        // shown when the picture delay places on from its place in
+        // presentation order is decoded, so that it is shown after the pause
+        // if that picture is decoded after it (a picture decoded before the
+        // pause and shown after it).
+        std::vector<uint64_t> heldBefore(held.size() + 1, 0); // pictures' time held before each sample
+        for (size_t k = 0; k < held.size(); ++k)
+            heldBefore[k + 1] = heldBefore[k] + held[k];
         for (uint32_t k = 0; k < rank.size(); ++k) {
             const uint64_t ahead = uint64_t(std::max<int64_t>(0, int64_t(rank[k]) + delay - k));
+            const size_t shownWith = std::min<size_t>(held.size(), size_t(k) + ahead);
+            const uint64_t pictures = std::min<uint64_t>(ahead + heldBefore[shownWith] - heldBefore[k], UINT32_MAX);
             const uint64_t offset =
-                std::min<uint64_t>(ahead * d.videoSampleDelta, std::numeric_limits<uint32_t>::max());
+                std::min<uint64_t>(pictures * d.videoSampleDelta, std::numeric_limits<uint32_t>::max());
             samples.compositionOffsets.append(uint32_t(offset));
             reordered = reordered || offset != 0;
         }

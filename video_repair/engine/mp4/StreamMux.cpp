@@ -163,6 +163,89 @@ uint64_t LostByInterleaving(const ExtractedStreams& s, const ReferenceProfile& r
     return bestMiss <= 2 ? best : estimate;
 }
 
+// Variable frame rate where the sample does not show how its recordings
+// interleave their pictures with the sound (a sample of variable rate
+// itself, or PCM sound): a recording that stores its pictures and sound
+// packets one by one in the order of their times (never more pictures
+// between two packets than a packet's time holds, and one) stores a packet
+// before a picture when the packet starts before the picture is decoded.
+// So the sound stored before each picture bounds its time (its end, less a
+// packet: AAC frames of 1024 samples, PCM in the sample's smallest chunks),
+// up to a shift of the whole recording, fitted to the pictures so far at the
+// sample's rate. A picture later than every shift that fits allows, by a
+// third of a picture's time or more, comes after a stretch in which the
+// camera took none: the picture before it is held as many pictures longer
+// as put it nearest the shifts that fit. At a constant rate one shift fits
+// throughout, so that nothing is held, also where the camera's times stray
+// by a few milliseconds (the third); a file stored in longer chunks is left
+// as it is. After a wiped stretch the shift is fitted afresh.
+// pcmFrameBytes: 0 for AAC; else a PCM sample frame's bytes, and pcmPacket
+// the samples of the sample's smallest sound chunk.
+void HoldByOwnInterleaving(std::vector<Block>& blocks, const ExtractedStreams& s, const FrameRate& rate,
+                           uint32_t sampleRate, uint64_t pcmFrameBytes, uint64_t pcmPacket)
+{
+    // In a common unit: a picture's time V, a sound sample's R.
+    const int64_t V = int64_t(rate.den) * sampleRate, R = int64_t(rate.num);
+    const int64_t packet = pcmFrameBytes > 0 ? int64_t(std::min<uint64_t>(pcmPacket, 1u << 24)) : 1024;
+    const int64_t most = int64_t(1) << 28; // pictures, and 2^8 as many sound samples: no product overflows
+    if (V <= 0 || R <= 0 || packet <= 0 || V > (int64_t(1) << 32) || R > (int64_t(1) << 24))
+        return;
+    const auto samplesOf = [&](const Block& b) {
+        if (pcmFrameBytes == 0)
+            return int64_t(1024) * (1 + int64_t(b.lostAfter));
+        return b.first < s.sound.size() ? int64_t(s.sound[b.first].length / pcmFrameBytes) : 0;
+    };
+    size_t pictures = 0, pieces = 0, run = 0, longest = 0;
+    for (const Block& b : blocks) {
+        if (b.track == 2) {
+            ++pieces, run = 0;
+            continue;
+        }
+        ++pictures;
+        if (pieces > 0) // (the pictures decoded before the first sound are stored before it)
+            longest = std::max(longest, ++run);
+    }
+    if (pictures < 16 || pieces < 16 || longest > size_t((packet * R + V - 1) / V) + 1)
+        return;
+    int64_t stored = 0, samplesBefore = 0; // sound samples stored so far, and video samples before (lost ones counted)
+    int64_t last = 0;                      // the samples of the last packet stored
+    int64_t lo = 0, hi = 0;                // the shifts that fit: lo < shift <= hi
+    bool fitted = false;
+    Block* previous = nullptr;
+    for (Block& b : blocks) {
+        if (stored > (most << 8) || samplesBefore > most)
+            return;
+        if (b.track == 2) {
+            const int64_t n = samplesOf(b);
+            stored += n;
+            last = std::min(packet, n);
+            fitted = fitted && b.lostAfter == 0;
+            continue;
+        }
+        if (stored > 0) {
+            // A packet starting at sample j is stored before this picture:
+            // j * R < samplesBefore * V + shift.
+            int64_t low = (stored - last) * R - samplesBefore * V, high = stored * R - samplesBefore * V;
+            if (fitted && previous && low >= hi + V / 3) {
+                const int64_t late = (low + high) / 2 - (lo + hi) / 2;
+                const int64_t held = std::min<int64_t>((late + V / 2) / V, 1 << 24);
+                if (held > 0) {
+                    previous->heldAfter += uint32_t(held);
+                    samplesBefore += held;
+                    low -= held * V, high -= held * V;
+                }
+            }
+            if (!fitted)
+                lo = low, hi = high, fitted = true;
+            else if (std::max(lo, low) < std::min(hi, high))
+                lo = std::max(lo, low), hi = std::min(hi, high);
+        }
+        previous = &b;
+        fitted = fitted && b.lostAfter == 0;
+        samplesBefore += 1 + int64_t(b.lostAfter);
+    }
+}
+
 } // namespace
 
 bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const ReferenceProfile& r, StreamPlan* plan,
@@ -364,10 +447,19 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     // interleaves its pictures with the AAC frames as the sample does, many
     // more frames between two pictures than the sample's interleaving puts
     // there (a picture's time and more) are sound that went on while no
-    // picture was taken. The picture before lasts until the next one, in
+    // picture was taken. The picture before is held until the next one, in
     // whole pictures, so that picture and sound stay in step. (A slow
-    // drift, a frame or so at a time, is left as it is.)
-    if (aac && withSound && r.soundTimeline && r.timelineVideoStep > 0 && r.timelineSoundStep > 0) {
+    // drift, a frame or so at a time, is left as it is.) Where the sample
+    // shows no interleaving of AAC frames, and for PCM, the recording's own
+    // tells (with one sound track: the frames of two lie side by side).
+    if (pcm && withSound && r.soundTracks <= 1 && !r.soundChunkSizes.empty()) {
+        const uint64_t smallest = *std::min_element(r.soundChunkSizes.begin(), r.soundChunkSizes.end());
+        if (smallest >= frameBytes && smallest % frameBytes == 0)
+            HoldByOwnInterleaving(blocks, s, rate, r.sampleRate, frameBytes, smallest / frameBytes);
+    } else if (aac && withSound && !(r.soundTimeline && r.timelineVideoStep > 0 && r.timelineSoundStep > 0)) {
+        if (r.soundTracks <= 1)
+            HoldByOwnInterleaving(blocks, s, rate, r.sampleRate, 0, 0);
+    } else if (aac && withSound) {
         const int64_t V = r.timelineVideoStep, S = r.timelineSoundStep;
         int64_t frames = 0, framesAtPrevious = 0; // sound frames stored so far
         int64_t pictureSlots = 0, slotsAtPrevious = 0; // video samples before, lost ones counted
@@ -385,7 +477,7 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
                 if (excess >= 3) {
                     const int64_t add = (excess * S + V / 2) / V;
                     if (add > 0) {
-                        previous->lostAfter += uint32_t(std::min<int64_t>(add, 1 << 24));
+                        previous->heldAfter += uint32_t(std::min<int64_t>(add, 1 << 24));
                         pictureSlots += add;
                     }
                 }

@@ -36,6 +36,10 @@ struct MuxBlock {
     // Samples of the track lost right after this one (a wiped stretch, and
     // the pictures after it that needed what it held): their time is kept.
     uint32_t lostAfter = 0;
+    // A picture's time after this one in which the camera took no picture
+    // (a variable frame rate), in whole pictures: the next picture is
+    // decoded that much later, and so is every picture shown after it.
+    uint32_t heldAfter = 0;
     // The unit's bytes: the pieces of the damaged file that make it.
     uint32_t first = 0, count = 0; // into the NAL unit list, or one sound piece
 };
