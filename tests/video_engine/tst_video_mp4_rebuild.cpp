@@ -1796,14 +1796,12 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
     QTest::addColumn<QString>("expect");     // "whole", "partial" or "refused"
     QTest::addColumn<QString>("said");       // what the status or the refusal names
     QTest::addColumn<bool>("picturesFault"); // a known fault of the pictures' rebuild
-    QTest::addColumn<bool>("soundLoss");     // PCM before the first pictures found after a wiped head is lost
     const struct {
         const char* file;
         const char* damages;
         const char* expect;
         const char* said;
         bool picturesFault;
-        bool soundLoss = false;
     } cases[] = {
         {"hevc10-aac.mp4", "nomoov zerohead", "whole", "", false},
         {"avc720p60-aac.mp4", "nomoov cut50", "whole", "", false},
@@ -1811,15 +1809,14 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-opus.mp4", "nomoov", "partial", "Repaired without its sound: Opus sound is not rebuilt", false},
         {"avc-alac.mov", "nomoov", "partial", "Repaired without its sound: ALAC sound is not rebuilt", false},
         {"avc-mp3.mp4", "nomoov", "refused", "its MP3 sound is not rebuilt", false},
-        {"avc-s24.mov", "nomoov cut50", "whole", "", false},
+        {"avc-s24.mov", "nomoov cut50 zerohead", "whole", "", false},
         {"hevc-s24.mov", "nomoov", "whole", "", false},
         {"avc-s24x6.mov", "nomoov", "whole", "", false}, // an "lpcm" sample
-        // What is kept is right, but the PCM between the wiped head and the
-        // first pictures the walk finds is left out.
-        {"avc-s24.mov", "zerohead", "whole", "", false, true},
         // The first sound track whole, the second left out (the movie holds one).
-        {"avc-2aac.mp4", "nomoov cut50 zerohead", "partial",
+        {"avc-2aac.mp4", "nomoov cut50", "partial",
          "Repaired without its second sound track: the AAC sound of sound track 2 is not rebuilt", false},
+        // With its own movie box: both sound tracks.
+        {"avc-2aac.mp4", "zerohead", "whole", "", false},
         {"avc-fil.mp4", "nomoov cut50", "whole", "", false},
         {"avc-filfirst.mp4", "nomoov zerohead", "whole", "", false},
         {"avc-faststart.mp4", "zerohead cut90", "whole", "", false},
@@ -1827,12 +1824,8 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-text.mp4", "nomoov", "partial", "Repaired without its subtitles", true},
         // 3GP beside a sample that starts its pictures a picture's time
         // later after its sound, and four and a half pictures later.
-        {"mp4v-aac.3gp", "nomoov cut50", "whole", "", false},
-        // A zeroed head: the AAC split off the pictures by the frames' shapes
-        // alone keeps wrong pictures, which decode with errors: no full repair.
-        {"mp4v-aac.3gp", "zerohead", "partial", "decode with", true},
-        {"h263-aac.3gp", "zerohead", "partial", "decode with", true},
-        {"h263-aac.3gp", "nomoov cut50", "whole", "", false},
+        {"mp4v-aac.3gp", "nomoov cut50 zerohead", "whole", "", false},
+        {"h263-aac.3gp", "nomoov cut50 zerohead", "whole", "", false},
         {"mp4v-late.3gp", "nomoov", "whole", "", false},
         // Of the 72 pictures that survive the zeros 68 are kept at their
         // time; the sound after the zeros is a run of its own.
@@ -1843,7 +1836,7 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         for (const QString& damage : QString::fromLatin1(c.damages).split(QLatin1Char(' ')))
             QTest::newRow(qPrintable(QStringLiteral("%1 -%2").arg(QLatin1String(c.file), damage)))
                 << QString::fromLatin1(c.file) << damage << QString::fromLatin1(c.expect) << QString::fromLatin1(c.said)
-                << c.picturesFault << c.soundLoss;
+                << c.picturesFault;
 }
 
 // Each setting, damaged, rebuilt with a sample of the same settings: either
@@ -1859,7 +1852,6 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
     QFETCH(QString, expect);
     QFETCH(QString, said);
     QFETCH(bool, picturesFault);
-    QFETCH(bool, soundLoss);
     const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
     const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
     const QString orig = info.filePath();
@@ -1909,20 +1901,12 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
             survivingPictures += groupWhole ? 1 : 0;
         }
     }
-    // Sound between a wiped head and the first picture found is not looked
-    // for (nothing tells where its frames begin): it survives from the first
-    // whole picture on.
-    qint64 firstPicture = 0;
-    if (damage == QLatin1String("zerohead"))
-        for (const ProbedPacket& k : packets)
-            if (k.type == "video" && intact(k)) {
-                firstPicture = k.pos;
-                break;
-            }
+    // (Sound between a wiped head and the first picture survives too: the
+    // file's own movie box tells where its frames lie.)
     QMap<int, int> survivingSound, listedSound; // by stream index
     QMap<int, qint64> survivingBytes;
     for (const ProbedPacket& k : packets)
-        if (k.type == "audio" && k.pos >= firstPicture) {
+        if (k.type == "audio") {
             ++listedSound[k.stream];
             if (intact(k)) {
                 ++survivingSound[k.stream];
@@ -2060,10 +2044,6 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
     const QStringList faults = row.faults + row.shortfalls;
     const bool byRule = r.exitCode == 0 ? !r.partial && faults.isEmpty()
                                         : !told.isEmpty() && !told.contains("unknown") && faults.isEmpty();
-    if (soundLoss) {
-        QVERIFY2(row.faults.isEmpty(), qPrintable(row.faults.join(QStringLiteral("; "))));
-        QEXPECT_FAIL("", "the sound before the first pictures found after a wiped head is not kept", Continue);
-    }
     if (picturesFault)
         QEXPECT_FAIL("", "these pictures are not yet rebuilt by the rule", Continue);
     QVERIFY2(byRule, qPrintable(status + QStringLiteral("; ") + faults.join(QStringLiteral("; "))));
