@@ -559,6 +559,8 @@ private slots:
     void variableFrameRateKeepsStep_data();
     void variableFrameRateKeepsStep();
     void zeroedRunKeepsTimeAfterIt();
+    void ownTablesKeepWhatSurvives_data();
+    void ownTablesKeepWhatSurvives();
     void everySettingByTheRule_data();
     void everySettingByTheRule();
 };
@@ -812,10 +814,10 @@ void TestVideoMp4Rebuild::zeroedHeadRebuiltFromItsData_data()
 // The first 4 KiB zeroed (the file-type box, the media data's header and
 // the first pictures): the movie box at the end is whole, but its tables
 // lead into the zeros, and a remux by it decodes pictures from them. The
-// recording is rebuilt from its data with the sample: the pictures from
-// the next key picture to the end, each the original's and shown when the
-// original shows it, and every AAC packet after the zeros, played without a
-// decode error.
+// recording is repaired from those tables without the samples in the zeros:
+// the pictures from the next key picture to the end, each the original's
+// and shown when the original shows it, and every AAC packet after the
+// zeros, played without a decode error.
 void TestVideoMp4Rebuild::zeroedHeadRebuiltFromItsData()
 {
     QFETCH(QString, original);
@@ -1612,10 +1614,14 @@ void TestVideoMp4Rebuild::otherTracksAreNamedNotRebuilt()
 namespace {
 
 // The frames of one stream as framemd5 gives them: hash and time (seconds).
-QList<QPair<QByteArray, double>> TimedHashes(const QString& file, const QString& map, bool copy)
+// asRead: the times as the file gives them (ffmpeg otherwise moves them all
+// back by the file's earliest).
+QList<QPair<QByteArray, double>> TimedHashes(const QString& file, const QString& map, bool copy, bool asRead = false)
 {
-    QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"),
-                     file, QStringLiteral("-map"), map};
+    QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error")};
+    if (asRead)
+        args << QStringLiteral("-copyts");
+    args << QStringLiteral("-i") << file << QStringLiteral("-map") << map;
     args << (copy ? QStringList{QStringLiteral("-c"), QStringLiteral("copy")}
                   : QStringList{QStringLiteral("-fps_mode"), QStringLiteral("passthrough")});
     args << QStringLiteral("-f") << QStringLiteral("framemd5") << QStringLiteral("-");
@@ -1787,6 +1793,155 @@ void TestVideoMp4Rebuild::zeroedRunKeepsTimeAfterIt()
     }
     QVERIFY2(after >= 15, qPrintable(QString::number(after)));
     QVERIFY2(inTime + 1 >= after, qPrintable(QStringLiteral("%1 of %2 after the run at their time").arg(inTime).arg(after)));
+}
+
+void TestVideoMp4Rebuild::ownTablesKeepWhatSurvives_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<QString>("damage");  // "middle": 64 KiB zeroed two fifths in; "head": the first 4 KiB
+    QTest::addColumn<bool>("withSample");
+    QTest::addColumn<bool>("tablesAgree"); // else the first size table claims a sample more than it holds
+    QTest::addColumn<QString>("refused");  // what the refusal says, or empty for a repair
+    QTest::newRow("two sound tracks, zeroed in the middle, with the sample")
+        << "avc-2aac.mp4" << "middle" << true << true << "";
+    QTest::newRow("two sound tracks, zeroed in the middle, no sample")
+        << "avc-2aac.mp4" << "middle" << false << true << "";
+    QTest::newRow("24-bit PCM, zeroed head, no sample") << "avc-s24.mov" << "head" << false << true << "";
+    // Tables that cannot serve: rebuilt with the sample as if the movie box
+    // were lost; without one, no repair (a copy by them decodes zeros).
+    QTest::newRow("zeroed head, tables that do not agree, with the sample")
+        << "hevc10-aac.mp4" << "head" << true << false << "";
+    QTest::newRow("zeroed head, tables that do not agree, no sample")
+        << "hevc10-aac.mp4" << "head" << false << false << "needs a reference video";
+}
+
+// A recording whose own movie box survives while some of the samples it
+// lists lie in zeros: repaired from its own tables, with or without a
+// sample. Every track is kept; of the pictures exactly those of a group
+// whose key picture and every picture before them survive, of the sound
+// every packet whose bytes survive, each shown at the very time the
+// original shows it (what was lost keeps its time), without a decode error.
+void TestVideoMp4Rebuild::ownTablesKeepWhatSurvives()
+{
+    QFETCH(QString, original);
+    QFETCH(QString, damage);
+    QFETCH(bool, withSample);
+    QFETCH(bool, tablesAgree);
+    QFETCH(QString, refused);
+    const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
+    const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
+    const QByteArray was = ReadAll(info.filePath());
+    QByteArray d = was;
+    const int mdat = d.indexOf("mdat") + 4, moov = d.lastIndexOf("moov") - 4;
+    QVERIFY(mdat > 4 && moov > mdat + 40000);
+    const int from = damage == QLatin1String("head") ? 0 : mdat + (moov - mdat) / 5 * 2;
+    const int run = damage == QLatin1String("head") ? 4096 : 65536;
+    d.replace(from, run, QByteArray(run, '\0'));
+    if (!tablesAgree) {
+        const int stsz = d.indexOf("stsz", moov);
+        QVERIFY(stsz > moov);
+        d[stsz + 15] = char(d[stsz + 15] + 1);
+    }
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath(QStringLiteral("wiped.") + info.suffix());
+    QVERIFY(WriteAll(damaged, d));
+    const QString saved = dir.filePath(QStringLiteral("saved"));
+    Repair r;
+    if (withSample) {
+        r = RunProbe(damaged, saved, base + QStringLiteral("-ref.") + info.suffix());
+    } else {
+        const ProcessResult p = Run(Probe(), {QStringLiteral("repair"), damaged, saved}, 300000);
+        r.exitCode = p.exitCode;
+        r.err = p.err;
+        if (p.out.startsWith("repaired\t"))
+            r.output = QString::fromUtf8(p.out.mid(9).trimmed());
+    }
+    if (!refused.isEmpty()) {
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(refused.toUtf8()) && r.output.isEmpty(), r.err.constData());
+        return;
+    }
+    QVERIFY2(r.exitCode == 0 && !r.output.isEmpty(), r.err.constData());
+    const Decoded decode = DecodeOnce(r.output, Complaints);
+    QVERIFY2(decode.run.exitCode == 0 && decode.run.err.trimmed().isEmpty(), decode.run.err.constData());
+    if (!tablesAgree)
+        return; // the walk with the sample: its own tests judge it
+
+    // What survives: the packets whose bytes are the original's; of the
+    // pictures, the groups from a surviving key picture on.
+    QMap<int, int> surviving;
+    QMap<int, qint64> survivingBytes;
+    QMap<int, QByteArray> kinds;
+    int videoStream = -1;
+    bool groupWhole = false;
+    for (const ProbedPacket& k : ProbedPackets(info.filePath())) {
+        const bool intact = k.pos >= 0 && d.mid(int(k.pos), int(k.size)) == was.mid(int(k.pos), int(k.size));
+        kinds[k.stream] = k.type;
+        if (k.type == "video") {
+            QVERIFY(videoStream < 0 || videoStream == k.stream);
+            videoStream = k.stream;
+            groupWhole = (groupWhole || k.key) && intact;
+            surviving[k.stream] += groupWhole ? 1 : 0;
+        } else {
+            surviving[k.stream] += intact ? 1 : 0;
+            survivingBytes[k.stream] += intact ? k.size : 0;
+        }
+    }
+    for (auto it = kinds.constBegin(); it != kinds.constEnd(); ++it) {
+        const QString map = QStringLiteral("0:%1").arg(it.key());
+        const bool sound = it.value() != "video";
+        const auto want = TimedHashes(info.filePath(), map, sound, true);
+        const auto got = TimedHashes(r.output, map, sound, true);
+        QVERIFY(!want.isEmpty() && !got.isEmpty());
+        const QString stream = QStringLiteral("%1:%2").arg(sound ? QLatin1Char('a') : QLatin1Char('v')).arg(0);
+        const QString codec = Probed(info.filePath(), stream, QStringLiteral("codec_name"));
+        if (sound && codec.startsWith(QLatin1String("pcm_s24"))) {
+            // PCM, in packets of the reader's own: a run of the original's
+            // bytes, at least those that survive, that starts when those
+            // bytes played in the original.
+            const auto bytes = [&](const QString& file) {
+                const QString raw = dir.filePath(QStringLiteral("sound.raw"));
+                Run(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-v"),
+                                               QStringLiteral("error"), QStringLiteral("-i"), file,
+                                               QStringLiteral("-map"), map, QStringLiteral("-c"),
+                                               QStringLiteral("copy"), QStringLiteral("-f"), QStringLiteral("data"), raw});
+                return ReadAll(raw);
+            };
+            const QByteArray all = bytes(info.filePath()), kept = bytes(r.output);
+            const int at = all.indexOf(kept);
+            QVERIFY2(at > 0 && kept.size() >= survivingBytes[it.key()],
+                     qPrintable(QStringLiteral("%1 bytes kept at %2, %3 survive")
+                                    .arg(kept.size())
+                                    .arg(at)
+                                    .arg(survivingBytes[it.key()])));
+            const double perSecond = Probed(info.filePath(), stream, QStringLiteral("sample_rate")).toDouble()
+                                     * Probed(info.filePath(), stream, QStringLiteral("channels")).toDouble() * 3;
+            QVERIFY(perSecond > 0);
+            QVERIFY2(std::abs(got.first().second - (want.first().second + at / perSecond)) < 0.002,
+                     qPrintable(QStringLiteral("the sound kept starts at %1 s, in the original at %2 s")
+                                    .arg(got.first().second)
+                                    .arg(want.first().second + at / perSecond)));
+            continue;
+        }
+        QVERIFY2(got.size() == surviving[it.key()] && got.size() < want.size(),
+                 qPrintable(QStringLiteral("stream %1: %2 of %3 frames kept, %4 survive")
+                                .arg(it.key())
+                                .arg(got.size())
+                                .arg(want.size())
+                                .arg(surviving[it.key()])));
+        int at = 0;
+        for (const auto& g : got) {
+            while (at < want.size() && want[at].first != g.first)
+                ++at;
+            QVERIFY2(at < want.size(), qPrintable(QStringLiteral("stream %1: a frame the original lacks, or out of order")
+                                                      .arg(it.key())));
+            QVERIFY2(std::abs(g.second - want[at].second) < 0.002,
+                     qPrintable(QStringLiteral("stream %1: a frame at %2 s, in the original at %3 s")
+                                    .arg(it.key())
+                                    .arg(g.second)
+                                    .arg(want[at].second)));
+        }
+    }
 }
 
 void TestVideoMp4Rebuild::everySettingByTheRule_data()

@@ -1012,7 +1012,9 @@ void ThreadVideoRepair::RepairMp4File(WindowedSource& src, const QString& sample
             RebuildMp4WithReference(src, samplePath);
             return;
         }
-        Fail(QStringLiteral("its movie box lists samples in wiped bytes (%1); needs a reference video").arg(wipedWhy));
+        Fail(wipedWhy.endsWith(QLatin1String("needs a reference video"))
+                 ? wipedWhy
+                 : QStringLiteral("%1; needs a reference video").arg(wipedWhy));
         emit WriteStatus(false, false, m_strFileName, false);
         return;
     }

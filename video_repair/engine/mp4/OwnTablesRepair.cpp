@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace video_engine {
@@ -628,9 +629,11 @@ QByteArray SampleTableBox(const OwnTrack& t, QString* why)
 }
 
 // The edits after the first lead media units of the track are gone: each
-// edit's media time moves back by them; the part of an edit that showed
-// what is gone becomes an empty edit.
-std::vector<Edit> ShiftedEdits(const OwnTrack& t, uint32_t movieScale, uint64_t lead)
+// edit's media time moves back by them, and where that falls before first
+// (the earliest composition time of what is kept, in the new media time),
+// the part of the edit that showed what is gone becomes an empty edit
+// before an edit from first on, so that each kept sample shows at its time.
+std::vector<Edit> ShiftedEdits(const OwnTrack& t, uint32_t movieScale, uint64_t lead, int64_t first)
 {
     std::vector<Edit> edits = t.edits;
     if (!t.hasEdts || edits.empty()) {
@@ -655,20 +658,35 @@ std::vector<Edit> ShiftedEdits(const OwnTrack& t, uint32_t movieScale, uint64_t 
             add(e.duration, -1, e.rate);
             continue;
         }
-        if (uint64_t(e.mediaTime) >= lead) {
-            add(e.duration, int64_t(uint64_t(e.mediaTime) - lead), e.rate);
+        const int64_t shifted = e.mediaTime - int64_t(lead);
+        if (shifted >= first) {
+            add(e.duration, shifted, e.rate);
             continue;
         }
-        const uint64_t gone = lead - uint64_t(e.mediaTime);
+        const uint64_t gone = uint64_t(first - shifted);
         const uint64_t goneMovie = (gone * movieScale + t.mediaScale / 2) / t.mediaScale;
         if (e.duration && goneMovie >= e.duration) {
             add(e.duration, -1, 0x10000);
             continue;
         }
         add(goneMovie, -1, 0x10000);
-        add(e.duration ? e.duration - goneMovie : 0, 0, e.rate);
+        add(e.duration ? e.duration - goneMovie : 0, first, e.rate);
     }
     return out;
+}
+
+// The earliest composition time of the first kept samples, in the media
+// time that starts with the first kept one.
+int64_t FirstComposition(const OwnTrack& t)
+{
+    const Range& k = t.kept.front();
+    int64_t best = std::numeric_limits<int64_t>::max(), decode = 0;
+    for (uint64_t i = k.first; i < std::min<uint64_t>(k.second, k.first + 64); ++i) {
+        const int64_t offset = t.hasCtts ? int64_t(int32_t(t.ctts.ValueAt(i))) : 0;
+        best = std::min(best, decode + offset);
+        decode += t.stts.ValueAt(i);
+    }
+    return std::max<int64_t>(0, best);
 }
 
 QByteArray EditBox(const std::vector<Edit>& edits)
@@ -918,8 +936,13 @@ OwnTablesResult Repair(WindowedSource& file, uint64_t moovAt, uint64_t moovSize,
             videoListed += t.count;
         }
     }
-    if (allKept == 0 || (videoListed > 0 && videoKept == 0)) {
-        r.reason = QStringLiteral("none of its pictures survives the wiped bytes");
+    if (videoListed > 0 && videoKept == 0) {
+        r.reason = QStringLiteral("none of the recording's video decodes: its pictures lie in wiped bytes (zeros) "
+                                  "or need a key picture that does");
+        return r;
+    }
+    if (allKept == 0) {
+        r.reason = QStringLiteral("none of the recording's samples survives: they lie in wiped bytes (zeros)");
         return r;
     }
 
@@ -1001,7 +1024,7 @@ OwnTablesResult Repair(WindowedSource& file, uint64_t moovAt, uint64_t moovSize,
             return false;
         }
         const uint64_t lead = t.stts.Sum(0, t.kept.front().first);
-        const QByteArray edts = lead ? EditBox(ShiftedEdits(t, movieScale, lead)) : QByteArray();
+        const QByteArray edts = lead ? EditBox(ShiftedEdits(t, movieScale, lead, FirstComposition(t))) : QByteArray();
         body += TrackBox(v, b, stbl, edts, t.stts.total ? t.stts.Sum(t.kept.front().first, t.count) : 0);
         r.log += QStringLiteral("Track %1 (%2): %3 of its %4 samples kept%5\r\n")
                      .arg(ti)
