@@ -1977,6 +1977,10 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-faststart.mp4", "zerohead cut90", "whole", "", false},
         // Settings whose pictures are not yet rebuilt by the rule here.
         {"avc-text.mp4", "nomoov", "partial", "Repaired without its subtitles", true},
+        // A zeroed head before the file's own movie box: the tracks that a
+        // rebuild with the sample does not carry are kept from its tables.
+        {"avc-text.mp4", "zerohead", "whole", "", false},
+        {"avc-ac3.mp4", "zerohead", "whole", "", false},
         // 3GP beside a sample that starts its pictures a picture's time
         // later after its sound, and four and a half pictures later.
         {"mp4v-aac.3gp", "nomoov cut50 zerohead", "whole", "", false},

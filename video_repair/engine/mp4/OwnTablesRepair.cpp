@@ -376,6 +376,8 @@ bool MapChunks(OwnTrack* t, QString* why)
     if (t->chunkFirst.size() != chunks || sample != t->count)
         return false;
     t->fixedBytes = t->stszFixed;
+    // (A count that claims more bytes than any file holds cannot be one.)
+    const uint64_t most = uint64_t(1) << 50;
     if (t->stszFixed == 1 && t->handler == "soun") {
         // QuickTime's count of sound frames of one byte each: the frame's
         // bytes are the sample entry's (PCM of one frame a packet only).
@@ -390,6 +392,11 @@ bool MapChunks(OwnTrack* t, QString* why)
         }
         t->fixedBytes = bytes;
     }
+    if (t->fixedBytes && t->count > most / t->fixedBytes)
+        return false;
+    for (uint64_t offset : t->offsets)
+        if (offset > most)
+            return false;
     return true;
 }
 
