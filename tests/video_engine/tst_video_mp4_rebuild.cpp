@@ -1798,21 +1798,25 @@ void TestVideoMp4Rebuild::zeroedRunKeepsTimeAfterIt()
 void TestVideoMp4Rebuild::ownTablesKeepWhatSurvives_data()
 {
     QTest::addColumn<QString>("original");
-    QTest::addColumn<QString>("damage");  // "middle": 64 KiB zeroed two fifths in; "head": the first 4 KiB
+    QTest::addColumn<QString>("damage"); // "middle": 64 KiB zeroed two fifths in; "head": the first 4 KiB; "none"
     QTest::addColumn<bool>("withSample");
     QTest::addColumn<bool>("tablesAgree"); // else the first size table claims a sample more than it holds
     QTest::addColumn<QString>("refused");  // what the refusal says, or empty for a repair
     QTest::newRow("two sound tracks, zeroed in the middle, with the sample")
-        << "avc-2aac.mp4" << "middle" << true << true << "";
+        << "video-mp4-settings/avc-2aac.mp4" << "middle" << true << true << "";
     QTest::newRow("two sound tracks, zeroed in the middle, no sample")
-        << "avc-2aac.mp4" << "middle" << false << true << "";
-    QTest::newRow("24-bit PCM, zeroed head, no sample") << "avc-s24.mov" << "head" << false << true << "";
+        << "video-mp4-settings/avc-2aac.mp4" << "middle" << false << true << "";
+    QTest::newRow("24-bit PCM, zeroed head, no sample")
+        << "video-mp4-settings/avc-s24.mov" << "head" << false << true << "";
+    // A second of digital silence is no wiped stretch: every byte is kept.
+    QTest::newRow("16-bit PCM silent for a second, nothing wiped")
+        << "video-mp4-rebuild/mjpeg-quiet.mov" << "none" << false << true << "";
     // Tables that cannot serve: rebuilt with the sample as if the movie box
     // were lost; without one, no repair (a copy by them decodes zeros).
     QTest::newRow("zeroed head, tables that do not agree, with the sample")
-        << "hevc10-aac.mp4" << "head" << true << false << "";
+        << "video-mp4-settings/hevc10-aac.mp4" << "head" << true << false << "";
     QTest::newRow("zeroed head, tables that do not agree, no sample")
-        << "hevc10-aac.mp4" << "head" << false << false << "needs a reference video";
+        << "video-mp4-settings/hevc10-aac.mp4" << "head" << false << false << "needs a reference video";
 }
 
 // A recording whose own movie box survives while some of the samples it
@@ -1828,7 +1832,7 @@ void TestVideoMp4Rebuild::ownTablesKeepWhatSurvives()
     QFETCH(bool, withSample);
     QFETCH(bool, tablesAgree);
     QFETCH(QString, refused);
-    const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
+    const QFileInfo info(FixtureDir() + QLatin1Char('/') + original);
     const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
     const QByteArray was = ReadAll(info.filePath());
     QByteArray d = was;
@@ -1836,7 +1840,8 @@ void TestVideoMp4Rebuild::ownTablesKeepWhatSurvives()
     QVERIFY(mdat > 4 && moov > mdat + 40000);
     const int from = damage == QLatin1String("head") ? 0 : mdat + (moov - mdat) / 5 * 2;
     const int run = damage == QLatin1String("head") ? 4096 : 65536;
-    d.replace(from, run, QByteArray(run, '\0'));
+    if (damage != QLatin1String("none"))
+        d.replace(from, run, QByteArray(run, '\0'));
     if (!tablesAgree) {
         const int stsz = d.indexOf("stsz", moov);
         QVERIFY(stsz > moov);
@@ -1895,7 +1900,7 @@ void TestVideoMp4Rebuild::ownTablesKeepWhatSurvives()
         QVERIFY(!want.isEmpty() && !got.isEmpty());
         const QString stream = QStringLiteral("%1:%2").arg(sound ? QLatin1Char('a') : QLatin1Char('v')).arg(0);
         const QString codec = Probed(info.filePath(), stream, QStringLiteral("codec_name"));
-        if (sound && codec.startsWith(QLatin1String("pcm_s24"))) {
+        if (sound && codec.startsWith(QLatin1String("pcm_"))) {
             // PCM, in packets of the reader's own: a run of the original's
             // bytes, at least those that survive, that starts when those
             // bytes played in the original.
@@ -1909,13 +1914,14 @@ void TestVideoMp4Rebuild::ownTablesKeepWhatSurvives()
             };
             const QByteArray all = bytes(info.filePath()), kept = bytes(r.output);
             const int at = all.indexOf(kept);
-            QVERIFY2(at > 0 && kept.size() >= survivingBytes[it.key()],
+            QVERIFY2(at >= 0 && kept.size() >= survivingBytes[it.key()],
                      qPrintable(QStringLiteral("%1 bytes kept at %2, %3 survive")
                                     .arg(kept.size())
                                     .arg(at)
                                     .arg(survivingBytes[it.key()])));
             const double perSecond = Probed(info.filePath(), stream, QStringLiteral("sample_rate")).toDouble()
-                                     * Probed(info.filePath(), stream, QStringLiteral("channels")).toDouble() * 3;
+                                     * Probed(info.filePath(), stream, QStringLiteral("channels")).toDouble()
+                                     * Probed(info.filePath(), stream, QStringLiteral("bits_per_sample")).toDouble() / 8;
             QVERIFY(perSecond > 0);
             QVERIFY2(std::abs(got.first().second - (want.first().second + at / perSecond)) < 0.002,
                      qPrintable(QStringLiteral("the sound kept starts at %1 s, in the original at %2 s")
@@ -1923,7 +1929,7 @@ void TestVideoMp4Rebuild::ownTablesKeepWhatSurvives()
                                     .arg(want.first().second + at / perSecond)));
             continue;
         }
-        QVERIFY2(got.size() == surviving[it.key()] && got.size() < want.size(),
+        QVERIFY2(got.size() == surviving[it.key()] && (damage == QLatin1String("none") || got.size() < want.size()),
                  qPrintable(QStringLiteral("stream %1: %2 of %3 frames kept, %4 survive")
                                 .arg(it.key())
                                 .arg(got.size())

@@ -607,7 +607,9 @@ QByteArray SampleTableBox(const OwnTrack& t, QString* why)
         stbl += FullBox("stsz", 0, b);
     }
     {
-        const bool wide = !t.out.empty() && t.out.back().offset + t.out.back().bytes > 0xffffffffu;
+        bool wide = false;
+        for (const OwnTrack::OutChunk& c : t.out)
+            wide = wide || c.offset > 0xffffffffu;
         QByteArray b;
         PutBe32(&b, uint32_t(t.out.size()));
         for (const OwnTrack::OutChunk& c : t.out)
