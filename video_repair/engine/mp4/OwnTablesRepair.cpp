@@ -32,8 +32,7 @@ struct RunTable {
         total += count;
     }
     // f(count, value) for the samples of [a, b) that the table covers.
-    template <class F>
-    void Over(uint64_t a, uint64_t b, F f) const
+    template <class F> void Over(uint64_t a, uint64_t b, F f) const
     {
         size_t i = size_t(std::upper_bound(start.begin(), start.end(), a) - start.begin());
         i = i > 0 ? i - 1 : 0;
@@ -163,8 +162,7 @@ QByteArray FullBox(const char* type, uint32_t versionFlags, const QByteArray& bo
     return Box(type, b + body);
 }
 
-template <class F>
-bool Children(const ByteView& v, const Mp4Box& parent, F f)
+template <class F> bool Children(const ByteView& v, const Mp4Box& parent, F f)
 {
     for (uint64_t p = parent.body; p < parent.end;) {
         Mp4Box b;
@@ -216,75 +214,77 @@ bool ReadNumbers(const ByteView& v, const Mp4Box& b, std::vector<uint32_t>* out)
 bool ReadSampleTables(const ByteView& v, const Mp4Box& stbl, OwnTrack* t)
 {
     bool sizeTable = false;
-    return Children(v, stbl, [&](const Mp4Box& b) {
-               const uint64_t len = b.end - b.body;
-               if (b.type == "stsd") {
-                   t->stsd = Bytes(v, b);
-               } else if (b.type == "stts") {
-                   return ReadRuns(v, b, 4, &t->stts);
-               } else if (b.type == "ctts") {
-                   t->hasCtts = true;
-                   t->cttsHead = v.be32(b.body);
-                   return ReadRuns(v, b, 4, &t->ctts);
-               } else if (b.type == "stss") {
-                   t->hasStss = true;
-                   return ReadNumbers(v, b, &t->stss);
-               } else if (b.type == "stps") {
-                   t->hasStps = true;
-                   return ReadNumbers(v, b, &t->stps);
-               } else if (b.type == "sdtp" && len >= 4) {
-                   t->hasSdtp = true;
-                   t->sdtp = v.bytes(b.body + 4, len - 4);
-               } else if (b.type == "sgpd") {
-                   t->sgpd.push_back(Bytes(v, b));
-               } else if (b.type == "sbgp" && len >= 8) {
-                   OwnTrack::Groups g;
-                   const uint64_t head = v.data[b.body] == 1 ? 12 : 8;
-                   g.head = v.bytes(b.body, head);
-                   if (!ReadRuns(v, b, head, &g.table))
-                       return false;
-                   t->sbgp.push_back(g);
-               } else if (b.type == "stsz" && len >= 12) {
-                   sizeTable = true;
-                   t->stszFixed = v.be32(b.body + 4);
-                   t->count = v.be32(b.body + 8);
-                   if (t->stszFixed == 0) {
-                       if (t->count > (len - 12) / 4)
-                           return false;
-                       t->sizes.reserve(size_t(t->count));
-                       for (uint64_t i = 0; i < t->count; ++i)
-                           t->sizes.push_back(v.be32(b.body + 12 + 4 * i));
-                   }
-               } else if (b.type == "stz2" && len >= 12) {
-                   sizeTable = true;
-                   const uint32_t field = v.data[b.body + 7];
-                   t->count = v.be32(b.body + 8);
-                   if ((field != 4 && field != 8 && field != 16) || t->count > (len - 12) * 8 / field)
-                       return false;
-                   for (uint64_t i = 0; i < t->count; ++i) {
-                       const uint64_t bit = i * field;
-                       const unsigned char* p = v.data + b.body + 12 + bit / 8;
-                       t->sizes.push_back(field == 16  ? uint32_t(p[0]) << 8 | p[1]
-                                          : field == 8 ? p[0]
-                                                       : (bit % 8 ? p[0] & 15 : p[0] >> 4));
-                   }
-               } else if (b.type == "stsc") {
-                   uint64_t n = 0;
-                   if (!Entries(v, b, 4, 12, &n))
-                       return false;
-                   for (uint64_t i = 0; i < n; ++i)
-                       t->stsc.push_back({v.be32(b.body + 8 + 12 * i), v.be32(b.body + 12 + 12 * i),
-                                          v.be32(b.body + 16 + 12 * i)});
-               } else if (b.type == "stco" || b.type == "co64") {
-                   const uint64_t width = b.type == "co64" ? 8 : 4;
-                   uint64_t n = 0;
-                   if (!Entries(v, b, 4, width, &n))
-                       return false;
-                   for (uint64_t i = 0; i < n; ++i)
-                       t->offsets.push_back(width == 8 ? Be64(v, b.body + 8 + 8 * i) : v.be32(b.body + 8 + 4 * i));
-               }
-               return true;
-           })
+    return Children(v, stbl,
+                    [&](const Mp4Box& b) {
+                        const uint64_t len = b.end - b.body;
+                        if (b.type == "stsd") {
+                            t->stsd = Bytes(v, b);
+                        } else if (b.type == "stts") {
+                            return ReadRuns(v, b, 4, &t->stts);
+                        } else if (b.type == "ctts") {
+                            t->hasCtts = true;
+                            t->cttsHead = v.be32(b.body);
+                            return ReadRuns(v, b, 4, &t->ctts);
+                        } else if (b.type == "stss") {
+                            t->hasStss = true;
+                            return ReadNumbers(v, b, &t->stss);
+                        } else if (b.type == "stps") {
+                            t->hasStps = true;
+                            return ReadNumbers(v, b, &t->stps);
+                        } else if (b.type == "sdtp" && len >= 4) {
+                            t->hasSdtp = true;
+                            t->sdtp = v.bytes(b.body + 4, len - 4);
+                        } else if (b.type == "sgpd") {
+                            t->sgpd.push_back(Bytes(v, b));
+                        } else if (b.type == "sbgp" && len >= 8) {
+                            OwnTrack::Groups g;
+                            const uint64_t head = v.data[b.body] == 1 ? 12 : 8;
+                            g.head = v.bytes(b.body, head);
+                            if (!ReadRuns(v, b, head, &g.table))
+                                return false;
+                            t->sbgp.push_back(g);
+                        } else if (b.type == "stsz" && len >= 12) {
+                            sizeTable = true;
+                            t->stszFixed = v.be32(b.body + 4);
+                            t->count = v.be32(b.body + 8);
+                            if (t->stszFixed == 0) {
+                                if (t->count > (len - 12) / 4)
+                                    return false;
+                                t->sizes.reserve(size_t(t->count));
+                                for (uint64_t i = 0; i < t->count; ++i)
+                                    t->sizes.push_back(v.be32(b.body + 12 + 4 * i));
+                            }
+                        } else if (b.type == "stz2" && len >= 12) {
+                            sizeTable = true;
+                            const uint32_t field = v.data[b.body + 7];
+                            t->count = v.be32(b.body + 8);
+                            if ((field != 4 && field != 8 && field != 16) || t->count > (len - 12) * 8 / field)
+                                return false;
+                            for (uint64_t i = 0; i < t->count; ++i) {
+                                const uint64_t bit = i * field;
+                                const unsigned char* p = v.data + b.body + 12 + bit / 8;
+                                t->sizes.push_back(field == 16  ? uint32_t(p[0]) << 8 | p[1]
+                                                   : field == 8 ? p[0]
+                                                                : (bit % 8 ? p[0] & 15 : p[0] >> 4));
+                            }
+                        } else if (b.type == "stsc") {
+                            uint64_t n = 0;
+                            if (!Entries(v, b, 4, 12, &n))
+                                return false;
+                            for (uint64_t i = 0; i < n; ++i)
+                                t->stsc.push_back({v.be32(b.body + 8 + 12 * i), v.be32(b.body + 12 + 12 * i),
+                                                   v.be32(b.body + 16 + 12 * i)});
+                        } else if (b.type == "stco" || b.type == "co64") {
+                            const uint64_t width = b.type == "co64" ? 8 : 4;
+                            uint64_t n = 0;
+                            if (!Entries(v, b, 4, width, &n))
+                                return false;
+                            for (uint64_t i = 0; i < n; ++i)
+                                t->offsets.push_back(width == 8 ? Be64(v, b.body + 8 + 8 * i)
+                                                                : v.be32(b.body + 8 + 4 * i));
+                        }
+                        return true;
+                    })
            && sizeTable;
 }
 
@@ -483,8 +483,7 @@ bool ZeroRuns(WindowedSource& file, const std::vector<Range>& ranges, const std:
 
 // The runs (sorted, apart) that [at, at + bytes) overlaps by least bytes
 // or more, by their index.
-template <class F>
-void RunsTouched(const std::vector<Range>& runs, uint64_t at, uint64_t bytes, uint64_t least, F f)
+template <class F> void RunsTouched(const std::vector<Range>& runs, uint64_t at, uint64_t bytes, uint64_t least, F f)
 {
     auto it = std::upper_bound(runs.begin(), runs.end(), at, [](uint64_t p, const Range& r) { return p < r.second; });
     for (; it != runs.end() && it->first < at + bytes; ++it) {
@@ -506,9 +505,9 @@ uint64_t LeastOverlap(const OwnTrack& t, uint64_t bytes)
 // samples before each kept range).
 uint64_t KeptBefore(const OwnTrack& t, const std::vector<uint64_t>& keptStart, uint64_t i)
 {
-    const size_t k = size_t(std::upper_bound(t.kept.begin(), t.kept.end(), i,
-                                             [](uint64_t p, const Range& r) { return p < r.first; })
-                            - t.kept.begin());
+    const size_t k =
+        size_t(std::upper_bound(t.kept.begin(), t.kept.end(), i, [](uint64_t p, const Range& r) { return p < r.first; })
+               - t.kept.begin());
     if (k == 0)
         return 0;
     const Range& r = t.kept[k - 1];
@@ -517,8 +516,7 @@ uint64_t KeptBefore(const OwnTrack& t, const std::vector<uint64_t>& keptStart, u
 
 bool IsKept(const OwnTrack& t, uint64_t i)
 {
-    auto it =
-        std::upper_bound(t.kept.begin(), t.kept.end(), i, [](uint64_t p, const Range& r) { return p < r.first; });
+    auto it = std::upper_bound(t.kept.begin(), t.kept.end(), i, [](uint64_t p, const Range& r) { return p < r.first; });
     return it != t.kept.begin() && i < std::prev(it)->second;
 }
 
@@ -923,7 +921,8 @@ OwnTablesResult Repair(WindowedSource& file, uint64_t moovAt, uint64_t moovSize,
         lost = Merged(lost);
         if (t.Video() && t.hasStss) {
             for (Range& x : lost) {
-                auto s = std::lower_bound(t.stss.begin(), t.stss.end(), uint32_t(std::min<uint64_t>(x.second + 1, 0xffffffffu)));
+                auto s = std::lower_bound(t.stss.begin(), t.stss.end(),
+                                          uint32_t(std::min<uint64_t>(x.second + 1, 0xffffffffu)));
                 x.second = s == t.stss.end() ? t.count : std::max<uint64_t>(x.second, *s - 1);
             }
             lost = Merged(lost);
@@ -1107,8 +1106,8 @@ OwnTablesResult Repair(WindowedSource& file, uint64_t moovAt, uint64_t moovSize,
 
 } // namespace own_tables
 
-OwnTablesResult RepairFromOwnTables(WindowedSource& file, uint64_t moovAt, uint64_t moovSize,
-                                    const QByteArray& brand, const QString& outPath, const std::atomic<bool>* stop)
+OwnTablesResult RepairFromOwnTables(WindowedSource& file, uint64_t moovAt, uint64_t moovSize, const QByteArray& brand,
+                                    const QString& outPath, const std::atomic<bool>* stop)
 {
     return own_tables::Repair(file, moovAt, moovSize, brand, outPath, stop);
 }

@@ -44,7 +44,7 @@ struct OwnTablesResult {
 // Written: outPath holds a file-type box (the file's own when it survives,
 // else one of brand: "qt  ", "isom" or "3gp4"), the surviving samples in the
 // order in which they lay and the rewritten movie box.
-OwnTablesResult RepairFromOwnTables(WindowedSource& file, uint64_t moovAt, uint64_t moovSize,
-                                    const QByteArray& brand, const QString& outPath, const std::atomic<bool>* stop);
+OwnTablesResult RepairFromOwnTables(WindowedSource& file, uint64_t moovAt, uint64_t moovSize, const QByteArray& brand,
+                                    const QString& outPath, const std::atomic<bool>* stop);
 
 } // namespace video_engine
