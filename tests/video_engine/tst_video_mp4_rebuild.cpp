@@ -1798,25 +1798,34 @@ void TestVideoMp4Rebuild::zeroedRunKeepsTimeAfterIt()
 void TestVideoMp4Rebuild::ownTablesKeepWhatSurvives_data()
 {
     QTest::addColumn<QString>("original");
-    QTest::addColumn<QString>("damage"); // "middle": 64 KiB zeroed two fifths in; "head": the first 4 KiB; "none"
+    // "middle": 64 KiB zeroed two fifths in; "head": the first 4 KiB;
+    // "last track": every chunk of the last track with 2 KiB on either side
+    // (its samples are short); "none".
+    QTest::addColumn<QString>("damage");
     QTest::addColumn<bool>("withSample");
     QTest::addColumn<bool>("tablesAgree"); // else the first size table claims a sample more than it holds
-    QTest::addColumn<QString>("refused");  // what the refusal says, or empty for a repair
+    QTest::addColumn<QString>("expect");   // "whole", "partial" or "refused"
+    QTest::addColumn<QString>("said");     // what a partial repair or a refusal says
     QTest::newRow("two sound tracks, zeroed in the middle, with the sample")
-        << "video-mp4-settings/avc-2aac.mp4" << "middle" << true << true << "";
+        << "video-mp4-settings/avc-2aac.mp4" << "middle" << true << true << "whole" << "";
     QTest::newRow("two sound tracks, zeroed in the middle, no sample")
-        << "video-mp4-settings/avc-2aac.mp4" << "middle" << false << true << "";
+        << "video-mp4-settings/avc-2aac.mp4" << "middle" << false << true << "whole" << "";
     QTest::newRow("24-bit PCM, zeroed head, no sample")
-        << "video-mp4-settings/avc-s24.mov" << "head" << false << true << "";
+        << "video-mp4-settings/avc-s24.mov" << "head" << false << true << "whole" << "";
     // A second of digital silence is no wiped stretch: every byte is kept.
     QTest::newRow("16-bit PCM silent for a second, nothing wiped")
-        << "video-mp4-rebuild/mjpeg-quiet.mov" << "none" << false << true << "";
+        << "video-mp4-rebuild/mjpeg-quiet.mov" << "none" << false << true << "whole" << "";
+    // A track none of whose samples survives is named.
+    QTest::newRow("the subtitles zeroed, no sample")
+        << "video-mp4-settings/avc-text.mp4" << "last track" << false << true << "partial"
+        << "Repaired without its subtitles: their samples all lay in wiped bytes";
     // Tables that cannot serve: rebuilt with the sample as if the movie box
     // were lost; without one, no repair (a copy by them decodes zeros).
     QTest::newRow("zeroed head, tables that do not agree, with the sample")
-        << "video-mp4-settings/hevc10-aac.mp4" << "head" << true << false << "";
+        << "video-mp4-settings/hevc10-aac.mp4" << "head" << true << false << "whole" << "";
     QTest::newRow("zeroed head, tables that do not agree, no sample")
-        << "video-mp4-settings/hevc10-aac.mp4" << "head" << false << false << "needs a reference video";
+        << "video-mp4-settings/hevc10-aac.mp4" << "head" << false << false << "refused"
+        << "needs a reference video";
 }
 
 // A recording whose own movie box survives while some of the samples it
@@ -1831,17 +1840,29 @@ void TestVideoMp4Rebuild::ownTablesKeepWhatSurvives()
     QFETCH(QString, damage);
     QFETCH(bool, withSample);
     QFETCH(bool, tablesAgree);
-    QFETCH(QString, refused);
+    QFETCH(QString, expect);
+    QFETCH(QString, said);
     const QFileInfo info(FixtureDir() + QLatin1Char('/') + original);
     const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
     const QByteArray was = ReadAll(info.filePath());
     QByteArray d = was;
     const int mdat = d.indexOf("mdat") + 4, moov = d.lastIndexOf("moov") - 4;
     QVERIFY(mdat > 4 && moov > mdat + 40000);
-    const int from = damage == QLatin1String("head") ? 0 : mdat + (moov - mdat) / 5 * 2;
-    const int run = damage == QLatin1String("head") ? 4096 : 65536;
-    if (damage != QLatin1String("none"))
+    if (damage == QLatin1String("last track")) {
+        const int stco = d.lastIndexOf("stco");
+        const int chunks = int(videotest::Be32(d, stco + 8));
+        QVERIFY(stco > moov && chunks >= 3);
+        for (int i = 0; i < chunks; ++i) {
+            const int at = int(videotest::Be32(d, stco + 12 + 4 * i));
+            QVERIFY(at > mdat && at < moov);
+            const int from = std::max(mdat + 4, at - 2100), to = std::min(moov, at + 2100);
+            d.replace(from, to - from, QByteArray(to - from, '\0'));
+        }
+    } else if (damage != QLatin1String("none")) {
+        const int from = damage == QLatin1String("head") ? 0 : mdat + (moov - mdat) / 5 * 2;
+        const int run = damage == QLatin1String("head") ? 4096 : 65536;
         d.replace(from, run, QByteArray(run, '\0'));
+    }
     if (!tablesAgree) {
         const int stsz = d.indexOf("stsz", moov);
         QVERIFY(stsz > moov);
@@ -1858,17 +1879,28 @@ void TestVideoMp4Rebuild::ownTablesKeepWhatSurvives()
         const ProcessResult p = Run(Probe(), {QStringLiteral("repair"), damaged, saved}, 300000);
         r.exitCode = p.exitCode;
         r.err = p.err;
-        if (p.out.startsWith("repaired\t"))
-            r.output = QString::fromUtf8(p.out.mid(9).trimmed());
+        r.partial = p.out.startsWith("partial\t");
+        if (p.out.startsWith("repaired\t") || r.partial)
+            r.output = QString::fromUtf8(p.out.mid(p.out.indexOf('\t') + 1).trimmed());
     }
-    if (!refused.isEmpty()) {
+    if (expect == QLatin1String("refused")) {
         QCOMPARE(r.exitCode, 1);
-        QVERIFY2(r.err.contains(refused.toUtf8()) && r.output.isEmpty(), r.err.constData());
+        QVERIFY2(r.err.contains(said.toUtf8()) && r.output.isEmpty(), r.err.constData());
         return;
     }
-    QVERIFY2(r.exitCode == 0 && !r.output.isEmpty(), r.err.constData());
+    if (expect == QLatin1String("partial"))
+        QVERIFY2(r.exitCode == 1 && r.partial && r.err.contains(said.toUtf8()), r.err.constData());
+    else
+        QVERIFY2(r.exitCode == 0 && !r.partial, r.err.constData());
+    QVERIFY(!r.output.isEmpty());
     const Decoded decode = DecodeOnce(r.output, Complaints);
     QVERIFY2(decode.run.exitCode == 0 && decode.run.err.trimmed().isEmpty(), decode.run.err.constData());
+    if (expect == QLatin1String("partial")) {
+        // The other tracks are there.
+        QCOMPARE(Probed(r.output, QStringLiteral("a"), QStringLiteral("codec_type")), QStringLiteral("audio"));
+        QCOMPARE(Probed(r.output, QStringLiteral("v"), QStringLiteral("codec_type")), QStringLiteral("video"));
+        return;
+    }
     if (!tablesAgree)
         return; // the walk with the sample: its own tests judge it
 

@@ -1074,16 +1074,22 @@ QString ThreadVideoRepair::FinishOwnTablesRepair(const QByteArray& ownMoov, bool
     // Every track of its own movie box must be in the movie for a full
     // repair: one whose every sample lay in wiped bytes is named.
     QString missing;
+    bool readBack = false;
     {
         QFile written(out);
         uchar* map = written.open(QIODevice::ReadOnly) && written.size() > 0 ? written.map(0, written.size()) : nullptr;
         missing = map ? TracksNotRebuilt(DescribeMovie(ByteView{reinterpret_cast<const unsigned char*>(ownMoov.constData()),
                                                                 uint64_t(ownMoov.size())},
                                                        b3gpFile),
-                                         DescribeMovie(ByteView{map, uint64_t(written.size())}, false),
-                                         QStringLiteral("all of its samples lay in wiped bytes"))
+                                         DescribeMovie(ByteView{map, uint64_t(written.size())}, false))
                       : QStringLiteral("Repaired, but the movie cannot be read back");
+        readBack = map != nullptr;
     }
+    // ("Repaired without its subtitles: ..." says why: the tables carry
+    // every kind of track, so only the wiped bytes took one.)
+    const int why = readBack ? missing.indexOf(QLatin1String(": ")) : -1;
+    if (why > 0)
+        missing = missing.left(why) + QStringLiteral(": their samples all lay in wiped bytes");
     if (!pictureErrors.isEmpty())
         missing = missing.isEmpty() ? pictureErrors : missing + QStringLiteral("; ") + pictureErrors;
     listRepairedFiles.append(out);
