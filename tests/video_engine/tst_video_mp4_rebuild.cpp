@@ -561,6 +561,8 @@ private slots:
     void variableFrameRateKeepsStep_data();
     void variableFrameRateKeepsStep();
     void zeroedRunKeepsTimeAfterIt();
+    void ownTablesKeepWhatSurvives_data();
+    void ownTablesKeepWhatSurvives();
     void everySettingByTheRule_data();
     void everySettingByTheRule();
 };
@@ -814,10 +816,10 @@ void TestVideoMp4Rebuild::zeroedHeadRebuiltFromItsData_data()
 // The first 4 KiB zeroed (the file-type box, the media data's header and
 // the first pictures): the movie box at the end is whole, but its tables
 // lead into the zeros, and a remux by it decodes pictures from them. The
-// recording is rebuilt from its data with the sample: the pictures from
-// the next key picture to the end, each the original's and shown when the
-// original shows it, and every AAC packet after the zeros, played without a
-// decode error.
+// recording is repaired from those tables without the samples in the zeros:
+// the pictures from the next key picture to the end, each the original's
+// and shown when the original shows it, and every AAC packet after the
+// zeros, played without a decode error.
 void TestVideoMp4Rebuild::zeroedHeadRebuiltFromItsData()
 {
     QFETCH(QString, original);
@@ -1659,10 +1661,14 @@ void TestVideoMp4Rebuild::telemetrySamplesByTheirRecords()
 namespace {
 
 // The frames of one stream as framemd5 gives them: hash and time (seconds).
-QList<QPair<QByteArray, double>> TimedHashes(const QString& file, const QString& map, bool copy)
+// asRead: the times as the file gives them (ffmpeg otherwise moves them all
+// back by the file's earliest).
+QList<QPair<QByteArray, double>> TimedHashes(const QString& file, const QString& map, bool copy, bool asRead = false)
 {
-    QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"),
-                     file, QStringLiteral("-map"), map};
+    QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error")};
+    if (asRead)
+        args << QStringLiteral("-copyts");
+    args << QStringLiteral("-i") << file << QStringLiteral("-map") << map;
     args << (copy ? QStringList{QStringLiteral("-c"), QStringLiteral("copy")}
                   : QStringList{QStringLiteral("-fps_mode"), QStringLiteral("passthrough")});
     args << QStringLiteral("-f") << QStringLiteral("framemd5") << QStringLiteral("-");
@@ -1853,6 +1859,193 @@ void TestVideoMp4Rebuild::zeroedRunKeepsTimeAfterIt()
     QVERIFY2(inTime + 1 >= after, qPrintable(QStringLiteral("%1 of %2 after the run at their time").arg(inTime).arg(after)));
 }
 
+void TestVideoMp4Rebuild::ownTablesKeepWhatSurvives_data()
+{
+    QTest::addColumn<QString>("original");
+    // "middle": 64 KiB zeroed two fifths in; "head": the first 4 KiB;
+    // "last track": every chunk of the last track with 2 KiB on either side
+    // (its samples are short); "none".
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("withSample");
+    QTest::addColumn<bool>("tablesAgree"); // else the first size table claims a sample more than it holds
+    QTest::addColumn<QString>("expect");   // "whole", "partial" or "refused"
+    QTest::addColumn<QString>("said");     // what a partial repair or a refusal says
+    QTest::newRow("two sound tracks, zeroed in the middle, with the sample")
+        << "video-mp4-settings/avc-2aac.mp4" << "middle" << true << true << "whole" << "";
+    QTest::newRow("two sound tracks, zeroed in the middle, no sample")
+        << "video-mp4-settings/avc-2aac.mp4" << "middle" << false << true << "whole" << "";
+    QTest::newRow("24-bit PCM, zeroed head, no sample")
+        << "video-mp4-settings/avc-s24.mov" << "head" << false << true << "whole" << "";
+    // A second of digital silence is no wiped stretch: every byte is kept.
+    QTest::newRow("16-bit PCM silent for a second, nothing wiped")
+        << "video-mp4-rebuild/mjpeg-quiet.mov" << "none" << false << true << "whole" << "";
+    // A track none of whose samples survives is named.
+    QTest::newRow("the subtitles zeroed, no sample")
+        << "video-mp4-settings/avc-text.mp4" << "last track" << false << true << "partial"
+        << "Repaired without its subtitles: their samples all lay in wiped bytes";
+    // Tables that cannot serve: rebuilt with the sample as if the movie box
+    // were lost; without one, no repair (a copy by them decodes zeros).
+    QTest::newRow("zeroed head, tables that do not agree, with the sample")
+        << "video-mp4-settings/hevc10-aac.mp4" << "head" << true << false << "whole" << "";
+    QTest::newRow("zeroed head, tables that do not agree, no sample")
+        << "video-mp4-settings/hevc10-aac.mp4" << "head" << false << false << "refused"
+        << "needs a reference video";
+}
+
+// A recording whose own movie box survives while some of the samples it
+// lists lie in zeros: repaired from its own tables, with or without a
+// sample. Every track is kept; of the pictures exactly those of a group
+// whose key picture and every picture before them survive, of the sound
+// every packet whose bytes survive, each shown at the very time the
+// original shows it (what was lost keeps its time), without a decode error.
+void TestVideoMp4Rebuild::ownTablesKeepWhatSurvives()
+{
+    QFETCH(QString, original);
+    QFETCH(QString, damage);
+    QFETCH(bool, withSample);
+    QFETCH(bool, tablesAgree);
+    QFETCH(QString, expect);
+    QFETCH(QString, said);
+    const QFileInfo info(FixtureDir() + QLatin1Char('/') + original);
+    const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
+    const QByteArray was = ReadAll(info.filePath());
+    QByteArray d = was;
+    const int mdat = d.indexOf("mdat") + 4, moov = d.lastIndexOf("moov") - 4;
+    QVERIFY(mdat > 4 && moov > mdat + 40000);
+    if (damage == QLatin1String("last track")) {
+        const int stco = d.lastIndexOf("stco");
+        const int chunks = int(videotest::Be32(d, stco + 8));
+        QVERIFY(stco > moov && chunks >= 3);
+        for (int i = 0; i < chunks; ++i) {
+            const int at = int(videotest::Be32(d, stco + 12 + 4 * i));
+            QVERIFY(at > mdat && at < moov);
+            const int from = std::max(mdat + 4, at - 2100), to = std::min(moov, at + 2100);
+            d.replace(from, to - from, QByteArray(to - from, '\0'));
+        }
+    } else if (damage != QLatin1String("none")) {
+        const int from = damage == QLatin1String("head") ? 0 : mdat + (moov - mdat) / 5 * 2;
+        const int run = damage == QLatin1String("head") ? 4096 : 65536;
+        d.replace(from, run, QByteArray(run, '\0'));
+    }
+    if (!tablesAgree) {
+        const int stsz = d.indexOf("stsz", moov);
+        QVERIFY(stsz > moov);
+        d[stsz + 15] = char(d[stsz + 15] + 1);
+    }
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath(QStringLiteral("wiped.") + info.suffix());
+    QVERIFY(WriteAll(damaged, d));
+    const QString saved = dir.filePath(QStringLiteral("saved"));
+    Repair r;
+    if (withSample) {
+        r = RunProbe(damaged, saved, base + QStringLiteral("-ref.") + info.suffix());
+    } else {
+        const ProcessResult p = Run(Probe(), {QStringLiteral("repair"), damaged, saved}, 300000);
+        r.exitCode = p.exitCode;
+        r.err = p.err;
+        r.partial = p.out.startsWith("partial\t");
+        if (p.out.startsWith("repaired\t") || r.partial)
+            r.output = QString::fromUtf8(p.out.mid(p.out.indexOf('\t') + 1).trimmed());
+    }
+    if (expect == QLatin1String("refused")) {
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(said.toUtf8()) && r.output.isEmpty(), r.err.constData());
+        return;
+    }
+    if (expect == QLatin1String("partial"))
+        QVERIFY2(r.exitCode == 1 && r.partial && r.err.contains(said.toUtf8()), r.err.constData());
+    else
+        QVERIFY2(r.exitCode == 0 && !r.partial, r.err.constData());
+    QVERIFY(!r.output.isEmpty());
+    const Decoded decode = DecodeOnce(r.output, Complaints);
+    QVERIFY2(decode.run.exitCode == 0 && decode.run.err.trimmed().isEmpty(), decode.run.err.constData());
+    if (expect == QLatin1String("partial")) {
+        // The other tracks are there.
+        QCOMPARE(Probed(r.output, QStringLiteral("a"), QStringLiteral("codec_type")), QStringLiteral("audio"));
+        QCOMPARE(Probed(r.output, QStringLiteral("v"), QStringLiteral("codec_type")), QStringLiteral("video"));
+        return;
+    }
+    if (!tablesAgree)
+        return; // the walk with the sample: its own tests judge it
+
+    // What survives: the packets whose bytes are the original's; of the
+    // pictures, the groups from a surviving key picture on.
+    QMap<int, int> surviving;
+    QMap<int, qint64> survivingBytes;
+    QMap<int, QByteArray> kinds;
+    int videoStream = -1;
+    bool groupWhole = false;
+    for (const ProbedPacket& k : ProbedPackets(info.filePath())) {
+        const bool intact = k.pos >= 0 && d.mid(int(k.pos), int(k.size)) == was.mid(int(k.pos), int(k.size));
+        kinds[k.stream] = k.type;
+        if (k.type == "video") {
+            QVERIFY(videoStream < 0 || videoStream == k.stream);
+            videoStream = k.stream;
+            groupWhole = (groupWhole || k.key) && intact;
+            surviving[k.stream] += groupWhole ? 1 : 0;
+        } else {
+            surviving[k.stream] += intact ? 1 : 0;
+            survivingBytes[k.stream] += intact ? k.size : 0;
+        }
+    }
+    for (auto it = kinds.constBegin(); it != kinds.constEnd(); ++it) {
+        const QString map = QStringLiteral("0:%1").arg(it.key());
+        const bool sound = it.value() != "video";
+        const auto want = TimedHashes(info.filePath(), map, sound, true);
+        const auto got = TimedHashes(r.output, map, sound, true);
+        QVERIFY(!want.isEmpty() && !got.isEmpty());
+        const QString stream = QStringLiteral("%1:%2").arg(sound ? QLatin1Char('a') : QLatin1Char('v')).arg(0);
+        const QString codec = Probed(info.filePath(), stream, QStringLiteral("codec_name"));
+        if (sound && codec.startsWith(QLatin1String("pcm_"))) {
+            // PCM, in packets of the reader's own: a run of the original's
+            // bytes, at least those that survive, that starts when those
+            // bytes played in the original.
+            const auto bytes = [&](const QString& file) {
+                const QString raw = dir.filePath(QStringLiteral("sound.raw"));
+                Run(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-v"),
+                                               QStringLiteral("error"), QStringLiteral("-i"), file,
+                                               QStringLiteral("-map"), map, QStringLiteral("-c"),
+                                               QStringLiteral("copy"), QStringLiteral("-f"), QStringLiteral("data"), raw});
+                return ReadAll(raw);
+            };
+            const QByteArray all = bytes(info.filePath()), kept = bytes(r.output);
+            const int at = all.indexOf(kept);
+            QVERIFY2(at >= 0 && kept.size() >= survivingBytes[it.key()],
+                     qPrintable(QStringLiteral("%1 bytes kept at %2, %3 survive")
+                                    .arg(kept.size())
+                                    .arg(at)
+                                    .arg(survivingBytes[it.key()])));
+            const double perSecond = Probed(info.filePath(), stream, QStringLiteral("sample_rate")).toDouble()
+                                     * Probed(info.filePath(), stream, QStringLiteral("channels")).toDouble()
+                                     * Probed(info.filePath(), stream, QStringLiteral("bits_per_sample")).toDouble() / 8;
+            QVERIFY(perSecond > 0);
+            QVERIFY2(std::abs(got.first().second - (want.first().second + at / perSecond)) < 0.002,
+                     qPrintable(QStringLiteral("the sound kept starts at %1 s, in the original at %2 s")
+                                    .arg(got.first().second)
+                                    .arg(want.first().second + at / perSecond)));
+            continue;
+        }
+        QVERIFY2(got.size() == surviving[it.key()] && (damage == QLatin1String("none") || got.size() < want.size()),
+                 qPrintable(QStringLiteral("stream %1: %2 of %3 frames kept, %4 survive")
+                                .arg(it.key())
+                                .arg(got.size())
+                                .arg(want.size())
+                                .arg(surviving[it.key()])));
+        int at = 0;
+        for (const auto& g : got) {
+            while (at < want.size() && want[at].first != g.first)
+                ++at;
+            QVERIFY2(at < want.size(), qPrintable(QStringLiteral("stream %1: a frame the original lacks, or out of order")
+                                                      .arg(it.key())));
+            QVERIFY2(std::abs(g.second - want[at].second) < 0.002,
+                     qPrintable(QStringLiteral("stream %1: a frame at %2 s, in the original at %3 s")
+                                    .arg(it.key())
+                                    .arg(g.second)
+                                    .arg(want[at].second)));
+        }
+    }
+}
+
 void TestVideoMp4Rebuild::everySettingByTheRule_data()
 {
     QTest::addColumn<QString>("original");
@@ -1860,14 +2053,12 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
     QTest::addColumn<QString>("expect");     // "whole", "partial" or "refused"
     QTest::addColumn<QString>("said");       // what the status or the refusal names
     QTest::addColumn<bool>("picturesFault"); // a known fault of the pictures' rebuild
-    QTest::addColumn<bool>("soundLoss");     // PCM before the first pictures found after a wiped head is lost
     const struct {
         const char* file;
         const char* damages;
         const char* expect;
         const char* said;
         bool picturesFault;
-        bool soundLoss = false;
     } cases[] = {
         {"hevc10-aac.mp4", "nomoov zerohead", "whole", "", false},
         {"avc720p60-aac.mp4", "nomoov cut50", "whole", "", false},
@@ -1875,33 +2066,33 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-opus.mp4", "nomoov", "partial", "Repaired without its sound: Opus sound is not rebuilt", false},
         {"avc-alac.mov", "nomoov", "partial", "Repaired without its sound: ALAC sound is not rebuilt", false},
         {"avc-mp3.mp4", "nomoov", "refused", "its MP3 sound is not rebuilt", false},
-        {"avc-s24.mov", "nomoov cut50", "whole", "", false},
+        {"avc-s24.mov", "nomoov cut50 zerohead", "whole", "", false},
         {"hevc-s24.mov", "nomoov", "whole", "", false},
         {"avc-s24x6.mov", "nomoov", "whole", "", false}, // an "lpcm" sample
-        // What is kept is right, but the PCM between the wiped head and the
-        // first pictures the walk finds is left out.
-        {"avc-s24.mov", "zerohead", "whole", "", false, true},
         // The first sound track whole, the second left out (the movie holds one).
-        {"avc-2aac.mp4", "nomoov cut50 zerohead", "partial",
+        {"avc-2aac.mp4", "nomoov cut50", "partial",
          "Repaired without its second sound track: the AAC sound of sound track 2 is not rebuilt", false},
+        // With its own movie box: both sound tracks.
+        {"avc-2aac.mp4", "zerohead", "whole", "", false},
         {"avc-fil.mp4", "nomoov cut50", "whole", "", false},
         {"avc-filfirst.mp4", "nomoov zerohead", "whole", "", false},
         {"avc-faststart.mp4", "zerohead cut90", "whole", "", false},
         // Subtitles between the pictures and the sound: taken out, and the
         // rest rebuilt whole (two zero bytes inside a sound frame pass for an
-        // empty line; the last line, empty, lies before the movie box).
-        {"avc-text.mp4", "nomoov cut50 zerohead", "partial", "Repaired without its subtitles", false},
+        // empty line).
+        {"avc-text.mp4", "nomoov cut50", "partial", "Repaired without its subtitles", false},
         // A camera's telemetry (GPMF records in a "gpmd" data track) between
         // them: left out as the subtitles are.
         {"avc-gpmd.mp4", "nomoov cut50", "partial", "Repaired without its telemetry", false},
+        // A zeroed head before the file's own movie box: the tracks that a
+        // rebuild with the sample does not carry are kept from its tables.
+        {"avc-text.mp4", "zerohead", "whole", "", false},
+        {"avc-ac3.mp4", "zerohead", "whole", "", false},
+        {"avc-gpmd.mp4", "zerohead", "whole", "", false},
         // 3GP beside a sample that starts its pictures a picture's time
         // later after its sound, and four and a half pictures later.
-        {"mp4v-aac.3gp", "nomoov cut50", "whole", "", false},
-        // A zeroed head: the AAC split off the pictures by the frames' shapes
-        // alone keeps wrong pictures, which decode with errors: no full repair.
-        {"mp4v-aac.3gp", "zerohead", "partial", "decode with", true},
-        {"h263-aac.3gp", "zerohead", "partial", "decode with", true},
-        {"h263-aac.3gp", "nomoov cut50", "whole", "", false},
+        {"mp4v-aac.3gp", "nomoov cut50 zerohead", "whole", "", false},
+        {"h263-aac.3gp", "nomoov cut50 zerohead", "whole", "", false},
         {"mp4v-late.3gp", "nomoov", "whole", "", false},
         // Of the 72 pictures that survive the zeros 68 are kept at their
         // time; the sound after the zeros is a run of its own.
@@ -1915,7 +2106,7 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         for (const QString& damage : QString::fromLatin1(c.damages).split(QLatin1Char(' ')))
             QTest::newRow(qPrintable(QStringLiteral("%1 -%2").arg(QLatin1String(c.file), damage)))
                 << QString::fromLatin1(c.file) << damage << QString::fromLatin1(c.expect) << QString::fromLatin1(c.said)
-                << c.picturesFault << c.soundLoss;
+                << c.picturesFault;
 }
 
 // Each setting, damaged, rebuilt with a sample of the same settings: either
@@ -1931,7 +2122,6 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
     QFETCH(QString, expect);
     QFETCH(QString, said);
     QFETCH(bool, picturesFault);
-    QFETCH(bool, soundLoss);
     const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
     const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
     const QString orig = info.filePath();
@@ -1981,20 +2171,12 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
             survivingPictures += groupWhole ? 1 : 0;
         }
     }
-    // Sound between a wiped head and the first picture found is not looked
-    // for (nothing tells where its frames begin): it survives from the first
-    // whole picture on.
-    qint64 firstPicture = 0;
-    if (damage == QLatin1String("zerohead"))
-        for (const ProbedPacket& k : packets)
-            if (k.type == "video" && intact(k)) {
-                firstPicture = k.pos;
-                break;
-            }
+    // (Sound between a wiped head and the first picture survives too: the
+    // file's own movie box tells where its frames lie.)
     QMap<int, int> survivingSound, listedSound; // by stream index
     QMap<int, qint64> survivingBytes;
     for (const ProbedPacket& k : packets)
-        if (k.type == "audio" && k.pos >= firstPicture) {
+        if (k.type == "audio") {
             ++listedSound[k.stream];
             if (intact(k)) {
                 ++survivingSound[k.stream];
@@ -2132,10 +2314,6 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
     const QStringList faults = row.faults + row.shortfalls;
     const bool byRule = r.exitCode == 0 ? !r.partial && faults.isEmpty()
                                         : !told.isEmpty() && !told.contains("unknown") && faults.isEmpty();
-    if (soundLoss) {
-        QVERIFY2(row.faults.isEmpty(), qPrintable(row.faults.join(QStringLiteral("; "))));
-        QEXPECT_FAIL("", "the sound before the first pictures found after a wiped head is not kept", Continue);
-    }
     if (picturesFault)
         QEXPECT_FAIL("", "these pictures are not yet rebuilt by the rule", Continue);
     QVERIFY2(byRule, qPrintable(status + QStringLiteral("; ") + faults.join(QStringLiteral("; "))));

@@ -18,6 +18,7 @@
 #include "video_repair/engine/mp4/BoxTreeCheck.h"
 #include "video_repair/engine/mp4/HiddenMovieBox.h"
 #include "video_repair/engine/mp4/LogRebuild.h"
+#include "video_repair/engine/mp4/OwnTablesRepair.h"
 #include "video_repair/engine/mp4/RebuildDrivers.h"
 #include "video_repair/engine/mp4/TrackLengthCheck.h"
 
@@ -964,18 +965,58 @@ void ThreadVideoRepair::RepairMp4File(WindowedSource& src, const QString& sample
             return;
         }
     }
-    if (!samplePath.isEmpty() && movieBox.size == moovSize) {
-        // A movie box whose tables point into wiped bytes (the file's head
-        // zeroed) would give pictures decoded from zeros: rebuilt as if lost.
-        const QByteArray own(reinterpret_cast<const char*>(movieBox.data), int(movieBox.size));
-        QString why;
-        if (!MovieBoxLeadsToPictures(
-                ByteView{reinterpret_cast<const unsigned char*>(own.constData()), uint64_t(own.size())}, src, &why)) {
+    // A movie box whose tables list samples in wiped bytes (a zeroed head of
+    // the file, a zeroed stretch of its media data): the file is repaired
+    // from its own tables without them. Where the tables cannot serve, or
+    // they point into wiped bytes that the walk over them does not show
+    // (chunks that begin with zeros), ffmpeg would copy pictures of zeros:
+    // the movie is rebuilt with the sample as if its movie box were lost,
+    // and without one it is no repair.
+    QString wipedWhy;
+    {
+        const QByteArray brand = b3gpFile ? QByteArrayLiteral("3gp4")
+                                 : m_strFileName.endsWith(QLatin1String(".mov"), Qt::CaseInsensitive)
+                                     ? QByteArrayLiteral("qt  ")
+                                     : QByteArrayLiteral("isom");
+        m_pProgress->At(m_llFileSize / 4);
+        const OwnTablesResult own = RepairFromOwnTables(src, moovAt, moovSize, brand, OutputPath(), &bStopProcess);
+        if (bStopProcess)
+            return;
+        if (own.outcome == OwnTablesResult::Written) {
             if (m_logFile.isOpen())
-                m_logFile.write(QStringLiteral("The movie box cannot be used: %1\r\n").arg(why).toUtf8());
+                m_logFile.write(QStringLiteral("Repaired from its own movie box without the samples in wiped "
+                                               "bytes:\r\n%1")
+                                    .arg(own.log)
+                                    .toUtf8());
+            wipedWhy = FinishOwnTablesRepair(own.moov, !samplePath.isEmpty());
+            if (wipedWhy.isEmpty() || bStopProcess)
+                return;
+        } else if (own.outcome == OwnTablesResult::Unusable) {
+            if (m_logFile.isOpen())
+                m_logFile.write(QStringLiteral("Its own sample tables cannot serve: %1\r\n").arg(own.reason).toUtf8());
+            if (own.wiped)
+                wipedWhy = own.reason;
+        }
+    }
+    if (wipedWhy.isEmpty() && movieBox.size == moovSize) {
+        const QByteArray own(reinterpret_cast<const char*>(movieBox.data), int(movieBox.size));
+        if (!MovieBoxLeadsToPictures(
+                ByteView{reinterpret_cast<const unsigned char*>(own.constData()), uint64_t(own.size())}, src,
+                &wipedWhy))
+            wipedWhy = wipedWhy.isEmpty() ? QStringLiteral("its tables lead to zeroed bytes") : wipedWhy;
+    }
+    if (!wipedWhy.isEmpty()) {
+        if (m_logFile.isOpen())
+            m_logFile.write(QStringLiteral("The movie box cannot be used: %1\r\n").arg(wipedWhy).toUtf8());
+        if (!samplePath.isEmpty()) {
             RebuildMp4WithReference(src, samplePath);
             return;
         }
+        Fail(wipedWhy.endsWith(QLatin1String("needs a reference video"))
+                 ? wipedWhy
+                 : QStringLiteral("%1; needs a reference video").arg(wipedWhy));
+        emit WriteStatus(false, false, m_strFileName, false);
+        return;
     }
     const QString out = OutputPath();
     m_pProgress->At(m_llFileSize / 2);
@@ -1016,6 +1057,51 @@ void ThreadVideoRepair::RepairMp4File(WindowedSource& src, const QString& sample
     bAnyRepaired = true;
     m_pProgress->Done();
     emit WriteStatus(true, false, m_strFileName, true);
+}
+
+QString ThreadVideoRepair::FinishOwnTablesRepair(const QByteArray& ownMoov, bool withSample)
+{
+    const QString out = OutputPath();
+    bOutputByFfmpeg = false;
+    QString pictureErrors;
+    const QString shortfall = CheckRepairedStreams(out, withSample, &pictureErrors);
+    if (bStopProcess)
+        return QStringLiteral("stopped");
+    if (!shortfall.isEmpty()) {
+        QFile::remove(out);
+        return shortfall;
+    }
+    // Every track of its own movie box must be in the movie for a full
+    // repair: one whose every sample lay in wiped bytes is named.
+    QString missing;
+    bool readBack = false;
+    {
+        QFile written(out);
+        uchar* map = written.open(QIODevice::ReadOnly) && written.size() > 0 ? written.map(0, written.size()) : nullptr;
+        missing = map ? TracksNotRebuilt(DescribeMovie(ByteView{reinterpret_cast<const unsigned char*>(ownMoov.constData()),
+                                                                uint64_t(ownMoov.size())},
+                                                       b3gpFile),
+                                         DescribeMovie(ByteView{map, uint64_t(written.size())}, false))
+                      : QStringLiteral("Repaired, but the movie cannot be read back");
+        readBack = map != nullptr;
+    }
+    // ("Repaired without its subtitles: ..." says why: the tables carry
+    // every kind of track, so only the wiped bytes took one.)
+    const int why = readBack ? missing.indexOf(QLatin1String(": ")) : -1;
+    if (why > 0)
+        missing = missing.left(why) + QStringLiteral(": their samples all lay in wiped bytes");
+    if (!pictureErrors.isEmpty())
+        missing = missing.isEmpty() ? pictureErrors : missing + QStringLiteral("; ") + pictureErrors;
+    listRepairedFiles.append(out);
+    bAnyRepaired = true;
+    m_pProgress->Done();
+    if (!missing.isEmpty()) {
+        if (m_logFile.isOpen())
+            m_logFile.write(missing.toUtf8() + "\r\n");
+        emit RepairShortfall(m_strFileName, missing);
+    }
+    emit WriteStatus(true, false, m_strFileName, false);
+    return QString();
 }
 
 void ThreadVideoRepair::RebuildMp4WithReference(WindowedSource& src, const QString& samplePath)

@@ -111,6 +111,10 @@ private:
     void RepairLargeFile(const QString& path, const QString& samplePath, Container container);
     void ConvertDat(const QFileInfo& info);
     void RebuildMp4WithReference(video_engine::WindowedSource& src, const QString& samplePath);
+    // The movie written from the file's own tables (ownMoov) into the row's
+    // output: checked and reported, with the tracks it lacks named; why it
+    // is no repair (the output removed), or empty when it was reported.
+    QString FinishOwnTablesRepair(const QByteArray& ownMoov, bool withSample);
     // Motion JPEG, ProRes, MPEG-4 Visual and HEVC in the index mode: the movie made from the index
     // lines of the row's log; why not, or empty when it was made.
     QString RebuildMp4FromLog(video_engine::WindowedSource& src, const video_engine::MovieDescription& d);
