@@ -425,6 +425,7 @@ struct ProbedPacket {
     QByteArray type; // "video", "audio", "subtitle"
     int stream = 0;
     qint64 pos = -1, size = 0;
+    QByteArray pts; // in the stream's time base; empty where none is given
     bool key = false;
 };
 
@@ -434,7 +435,7 @@ QList<ProbedPacket> ProbedPackets(const QString& file)
     const ProcessResult p =
         RunKeptUnder(SettingsFixtures(), file, QStringLiteral("ffprobe"),
                      {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-                      QStringLiteral("packet=codec_type,stream_index,pos,size,flags"), QStringLiteral("-of"),
+                      QStringLiteral("packet=codec_type,stream_index,pos,size,flags,pts"), QStringLiteral("-of"),
                       QStringLiteral("compact=p=0"), file});
     for (const QByteArray& line : p.out.split('\n')) {
         ProbedPacket k;
@@ -451,6 +452,8 @@ QList<ProbedPacket> ProbedPackets(const QString& file)
                 k.size = value.toLongLong();
             else if (key == "flags")
                 k.key = value.startsWith('K');
+            else if (key == "pts")
+                k.pts = value;
         }
         if (!k.type.isEmpty())
             out.append(k);
@@ -1764,7 +1767,10 @@ void TestVideoMp4Rebuild::variableFrameRateKeepsStep()
 // A run of zeros inside the media data took the pictures and sound that lay
 // there: the pictures after it are shown when the original shows them, the
 // pictures the run took counted by the AAC frames stored between those on
-// both sides of it (the bytes' share of time is some pictures off).
+// both sides of it (the bytes' share of time is some pictures off). The
+// first key picture after it (an open group's) is decoded before three
+// pictures shown ahead of it that needed the group lost: they are left out,
+// and it is still shown after their time.
 void TestVideoMp4Rebuild::zeroedRunKeepsTimeAfterIt()
 {
     const QString base = SettingsFixtures() + QStringLiteral("/hevc10-aac");
@@ -1786,7 +1792,7 @@ void TestVideoMp4Rebuild::zeroedRunKeepsTimeAfterIt()
         inTime += std::abs(got[i].second - want[at].second) < picture / 2 ? 1 : 0;
     }
     QVERIFY2(after >= 15, qPrintable(QString::number(after)));
-    QVERIFY2(inTime + 1 >= after, qPrintable(QStringLiteral("%1 of %2 after the run at their time").arg(inTime).arg(after)));
+    QVERIFY2(inTime == after, qPrintable(QStringLiteral("%1 of %2 after the run at their time").arg(inTime).arg(after)));
 }
 
 void TestVideoMp4Rebuild::everySettingByTheRule_data()
@@ -1834,9 +1840,7 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"h263-aac.3gp", "zerohead", "partial", "decode with", true},
         {"h263-aac.3gp", "nomoov cut50", "whole", "", false},
         {"mp4v-late.3gp", "nomoov", "whole", "", false},
-        // Of the 72 pictures that survive the zeros 68 are kept at their
-        // time; the sound after the zeros is a run of its own.
-        {"hevc10-aac.mp4", "zero64k", "whole", "", true},
+        {"hevc10-aac.mp4", "zero64k", "whole", "", false},
         {"avc-vfr.mp4", "nomoov", "whole", "", true},
     };
     for (const auto& c : cases)
@@ -1877,7 +1881,9 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
     // What of the original survives: its packets whose bytes the damaged
     // file still holds (where the original's movie box was taken out, the
     // bytes after it moved back by its size); of the pictures, those of a
-    // group whose key picture and every picture before them survive.
+    // group whose key picture and every picture before them survive, and of
+    // those shown before their key picture (an open group's, which need the
+    // group before), those whose group before survives whole too.
     const QByteArray was = ReadAll(orig), now = ReadAll(damaged);
     qint64 moovAt = -1, moovSize = 0;
     for (qint64 p = 0; p + 8 <= was.size();) {
@@ -1897,16 +1903,21 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
     const QList<ProbedPacket> packets = ProbedPackets(orig);
     int survivingPictures = 0;
     {
-        bool groupWhole = false;
+        bool groupWhole = false, groupBeforeWhole = false;
+        qint64 keyShown = 0;
         int videoStream = -1;
         for (const ProbedPacket& k : packets) {
             if (k.type != "video" || (videoStream >= 0 && k.stream != videoStream))
                 continue;
             videoStream = k.stream;
-            if (k.key)
+            if (k.key) {
+                groupBeforeWhole = groupWhole;
                 groupWhole = true;
+                keyShown = k.pts.toLongLong();
+            }
             groupWhole = groupWhole && intact(k);
-            survivingPictures += groupWhole ? 1 : 0;
+            const bool leading = !k.key && !k.pts.isEmpty() && k.pts.toLongLong() < keyShown;
+            survivingPictures += groupWhole && (!leading || groupBeforeWhole) ? 1 : 0;
         }
     }
     // Sound between a wiped head and the first picture found is not looked
@@ -1921,6 +1932,10 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
             }
     QMap<int, int> survivingSound, listedSound; // by stream index
     QMap<int, qint64> survivingBytes;
+    QMap<int, QVector<bool>> soundSurvives; // each packet listed
+    for (const ProbedPacket& k : packets)
+        if (k.type == "audio")
+            soundSurvives[k.stream].append(k.pos >= firstPicture && intact(k));
     for (const ProbedPacket& k : packets)
         if (k.type == "audio" && k.pos >= firstPicture) {
             ++listedSound[k.stream];
@@ -2010,27 +2025,74 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
                                .arg(run ? QStringLiteral("yes") : QStringLiteral("no"));
                 continue;
             }
+            // The packets as stored: runs of the original's, in its order,
+            // none twice, none foreign, each at the original's time once the
+            // first kept is placed where the original plays it (after a
+            // hole too: its time kept), and together every packet that
+            // survives but two (the encoder's first frames, a frame the walk
+            // cannot end, beside a hole). Two runs meet only where packets
+            // were lost between them.
             const QList<QByteArray>& b = gotSound[track].hashes;
-            // The longest run from where the first packet kept lies (frames
-            // of silence are alike: each place it may lie is tried).
-            int same = 0;
-            for (int from = 0; !b.isEmpty() && from < a.hashes.size(); ++from) {
-                int n = 0;
-                while (n < b.size() && from + n < a.hashes.size() && a.hashes[from + n] == b[n])
-                    ++n;
-                same = std::max(same, n);
-            }
+            const QList<double>& bt = gotSound[track].times;
+            const QVector<bool>& intactSound = soundSurvives[it.key()];
             // The encoder's first frames that ffprobe does not list open
             // the media data: counted as surviving where it survives.
-            const int unlisted = std::max(0, a.hashes.size() - it.value());
-            const int surviving = survivingSound.value(it.key()) + (damage == QLatin1String("zerohead") ? 0 : unlisted);
-            row.cells << QStringLiteral("%1/%2").arg(same).arg(surviving);
-            if (same != b.size() || same + 2 < surviving)
-                row.faults << QStringLiteral("sound track %1: %2 of %3 packets a run of the original's, %4 survive")
+            const int unlisted = std::max(0, a.hashes.size() - int(intactSound.size()));
+            QVector<bool> survives(a.hashes.size(), damage != QLatin1String("zerohead"));
+            for (int j = unlisted; j < a.hashes.size(); ++j)
+                survives[j] = intactSound.value(j - unlisted);
+            const int surviving = int(std::count(survives.begin(), survives.end(), true));
+            const double soundFrame =
+                a.times.size() > 1 ? (a.times.last() - a.times.first()) / (a.times.size() - 1) : 0.02;
+            int at = -1, kept = 0, runs = 0, foreign = 0, leftOut = 0, offTime = 0;
+            double soundShift = shift;
+            QString firstOff;
+            for (int i = 0; i < b.size(); ++i) {
+                const double when = bt[i] + soundShift;
+                const auto onTime = [&](int j) { return std::abs(a.times[j] - when) <= soundFrame / 2; };
+                int j = i > 0 && at + 1 < a.hashes.size() && a.hashes[at + 1] == b[i] && onTime(at + 1) ? at + 1 : -1;
+                // Else where the original holds it after the packet kept
+                // before, nearest its time (frames of silence are alike).
+                for (int c = at + 1; j < 0 && c < a.hashes.size(); ++c)
+                    if (a.hashes[c] == b[i]) {
+                        j = c;
+                        for (int d = c + 1; d < a.hashes.size() && std::abs(a.times[d] - when) < std::abs(a.times[j] - when); ++d)
+                            if (a.hashes[d] == b[i])
+                                j = d;
+                    }
+                if (j < 0) {
+                    ++foreign;
+                    continue;
+                }
+                if (i == 0)
+                    soundShift = a.times[j] - bt[i];
+                else if (!onTime(j) && offTime++ == 0)
+                    firstOff = QStringLiteral("packet %1 at %2 s, in the original at %3 s")
+                                   .arg(i)
+                                   .arg(bt[i] + soundShift)
+                                   .arg(a.times[j]);
+                runs += j != at + 1 || i == 0 ? 1 : 0;
+                // (Beside a hole a frame or two the walk cannot find.)
+                const int skipped = j - at - 1;
+                const int whole = at < 0 ? 0 : int(std::count(survives.begin() + at + 1, survives.begin() + j, true));
+                leftOut += whole == skipped ? whole : 0;
+                at = j;
+                ++kept;
+            }
+            row.cells << QStringLiteral("%1/%2%3")
+                             .arg(kept)
+                             .arg(surviving)
+                             .arg(runs > 1 ? QStringLiteral(" in %1 runs").arg(runs) : QString());
+            if (foreign > 0 || leftOut > 0 || offTime > 0 || kept + 2 < surviving)
+                row.faults << QStringLiteral("sound track %1: %2 of %3 packets the original's in its order, %4 "
+                                             "survive, %5 left out where none was lost, %6 off their time%7")
                                   .arg(track + 1)
-                                  .arg(same)
+                                  .arg(kept)
                                   .arg(b.size())
-                                  .arg(surviving);
+                                  .arg(surviving)
+                                  .arg(leftOut)
+                                  .arg(offTime)
+                                  .arg(firstOff.isEmpty() ? QString() : QStringLiteral(" (") + firstOff + ')');
         }
         const int errorLines = errors.isEmpty() ? 0 : errors.count('\n') + 1;
         const QString length = TimesOf(r.output).duration, wasLength = TimesOf(orig).duration;

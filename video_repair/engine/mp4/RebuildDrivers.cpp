@@ -373,10 +373,23 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         }
     }
     {
-        std::vector<uint32_t> order(places.size());
+        // The pictures left out that are shown before the key picture
+        // decoded ahead of them keep their places among the kept ones, so
+        // that the key picture is shown after their time.
+        std::vector<uint32_t> all;
+        std::vector<uint32_t> at(places.size());
+        all.reserve(places.size() + plan.shownBeforeKey.size());
+        size_t g = 0;
+        for (uint32_t k = 0; k < places.size(); ++k) {
+            for (; g < plan.shownBeforeKey.size() && plan.shownBeforeKey[g].first <= k; ++g)
+                all.push_back(plan.shownBeforeKey[g].second);
+            at[k] = uint32_t(all.size());
+            all.push_back(places[k]);
+        }
+        std::vector<uint32_t> order(all.size());
         std::iota(order.begin(), order.end(), 0u);
-        std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return places[a] < places[b]; });
-        std::vector<uint32_t> rank(places.size());
+        std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return all[a] < all[b]; });
+        std::vector<uint32_t> rank(all.size());
         uint32_t delay = 0;
         for (uint32_t i = 0; i < order.size(); ++i) {
             rank[order[i]] = i;
@@ -386,8 +399,8 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         bool reordered = false;
         samples.fromPictureOrder = true;
         samples.compositionOffsets.reserve(int(std::min<size_t>(places.size(), 1u << 28)));
-        for (uint32_t k = 0; k < rank.size(); ++k) {
-            const uint64_t ahead = uint64_t(std::max<int64_t>(0, int64_t(rank[k]) + delay - k));
+        for (uint32_t k = 0; k < places.size(); ++k) {
+            const uint64_t ahead = uint64_t(std::max<int64_t>(0, int64_t(rank[at[k]]) + delay - at[k]));
             const uint64_t offset =
                 std::min<uint64_t>(ahead * d.videoSampleDelta, std::numeric_limits<uint32_t>::max());
             samples.compositionOffsets.append(uint32_t(offset));
