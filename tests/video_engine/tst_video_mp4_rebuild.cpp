@@ -1803,6 +1803,7 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
     QTest::addColumn<QString>("said");       // what the status or the refusal names
     QTest::addColumn<bool>("picturesFault"); // a known fault of the pictures' rebuild
     QTest::addColumn<bool>("soundLoss");     // PCM before the first pictures found after a wiped head is lost
+    QTest::addColumn<QString>("fault");      // another known fault
     const struct {
         const char* file;
         const char* damages;
@@ -1810,6 +1811,7 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         const char* said;
         bool picturesFault;
         bool soundLoss = false;
+        const char* fault = nullptr; // another known fault, and what it is
     } cases[] = {
         {"hevc10-aac.mp4", "nomoov zerohead", "whole", "", false},
         {"avc720p60-aac.mp4", "nomoov cut50", "whole", "", false},
@@ -1842,12 +1844,38 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"mp4v-late.3gp", "nomoov", "whole", "", false},
         {"hevc10-aac.mp4", "zero64k", "whole", "", false},
         {"avc-vfr.mp4", "nomoov", "whole", "", true},
+        // A run of zeros inside the media data (64 KiB; a fifth of a short
+        // recording's), and a recording cut at 90 % (its movie box, at the
+        // end, gone with the cut).
+        {"hevc10-aac.mp4", "cut90", "whole", "", false},
+        {"avc720p60-aac.mp4", "zero64k cut90", "whole", "", false},
+        {"avc-s24.mov", "cut90", "whole", "", false},
+        {"hevc-s24.mov", "cut90", "whole", "", false},
+        {"avc-fil.mp4", "zero64k cut90", "whole", "", false},
+        {"avc-filfirst.mp4", "zero64k cut90", "whole", "", false},
+        {"avc-2aac.mp4", "cut90", "partial",
+         "Repaired without its second sound track: the AAC sound of sound track 2 is not rebuilt", false},
+        {"mp4v-aac.3gp", "cut90", "whole", "", false},
+        {"h263-aac.3gp", "cut90", "whole", "", false},
+        // Known faults of a zeroed run, each said in the status.
+        {"avc-s24.mov", "zero64k", "partial", "decode with", false, false,
+         "zeros in PCM's media data are taken for silence: the pictures after them are not split off the sound"},
+        {"hevc-s24.mov", "zero64k", "partial", "decode with", false, false,
+         "zeros in PCM's media data are taken for silence: the pictures after them are not split off the sound"},
+        {"avc-2aac.mp4", "zero64k", "partial",
+         "Repaired without its second sound track: the AAC sound of sound track 2 is not rebuilt", false, false,
+         "beside a second sound track the first's sound after a zeroed run does not keep the time it took"},
+        // (The index of MPEG-4 Visual and AAC frames does not step over a
+        // zeroed run: what follows decodes with errors, and it is refused.)
+        {"mp4v-aac.3gp", "zero64k", "refused", "do not fit", false},
+        {"h263-aac.3gp", "zero64k", "partial", "decode with", false, false,
+         "the index of H.263 and AAC frames does not step over a zeroed run: what follows decodes with errors"},
     };
     for (const auto& c : cases)
         for (const QString& damage : QString::fromLatin1(c.damages).split(QLatin1Char(' ')))
             QTest::newRow(qPrintable(QStringLiteral("%1 -%2").arg(QLatin1String(c.file), damage)))
                 << QString::fromLatin1(c.file) << damage << QString::fromLatin1(c.expect) << QString::fromLatin1(c.said)
-                << c.picturesFault << c.soundLoss;
+                << c.picturesFault << c.soundLoss << QString::fromLatin1(c.fault ? c.fault : "");
 }
 
 // Each setting, damaged, rebuilt with a sample of the same settings: either
@@ -1864,6 +1892,8 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
     QFETCH(QString, said);
     QFETCH(bool, picturesFault);
     QFETCH(bool, soundLoss);
+    QFETCH(QString, fault);
+    const QByteArray knownFault = fault.toUtf8();
     const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
     const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
     const QString orig = info.filePath();
@@ -2128,6 +2158,8 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
     }
     if (picturesFault)
         QEXPECT_FAIL("", "these pictures are not yet rebuilt by the rule", Continue);
+    if (!knownFault.isEmpty())
+        QEXPECT_FAIL("", knownFault.constData(), Continue);
     QVERIFY2(byRule, qPrintable(status + QStringLiteral("; ") + faults.join(QStringLiteral("; "))));
     // (A setting not yet rebuilt by the rule must still say that it is no
     // full repair, where its row says how.)
