@@ -1436,21 +1436,24 @@ namespace {
 // the first picture after it: the walk finds none there (nothing tells
 // where the rest ends). They are taken back from the picture on, frame by
 // frame, where a frame of the sample's shape and gains and of its sizes ends
-// where the next begins, and only one does.
+// where the next begins, and only one does; no more than the sample's
+// interleaving stores between two pictures.
 void FramesBeforeFirstPicture(WindowedSource& f, uint64_t begin, uint64_t picture, const ReferenceProfile& r,
                               std::vector<FoundPiece>* sound, size_t at)
 {
-    if (r.minSoundFrame == 0 || r.maxSoundFrame < r.minSoundFrame || picture <= begin || picture > f.size())
+    if (r.minSoundFrame == 0 || r.maxSoundFrame < r.minSoundFrame || picture <= begin || picture > f.size()
+        || !r.soundTimeline || r.timelineVideoStep <= 0 || r.timelineSoundStep <= 0)
         return;
     for (size_t i = at; i < sound->size(); ++i)
         if ((*sound)[i].offset < picture)
             return; // the walk found sound there
-    const uint64_t low = std::max<uint64_t>(8, r.minSoundFrame * 3 / 4), high = r.maxSoundFrame;
-    const uint64_t from = picture - begin > 16 * high ? picture - 16 * high : begin;
+    const uint64_t most = uint64_t((r.timelineVideoStep + r.timelineSoundStep - 1) / r.timelineSoundStep);
+    const uint64_t low = std::max<uint64_t>(8, r.minSoundFrame * 3 / 4), high = r.maxSoundFrame + r.maxSoundFrame / 4;
+    const uint64_t from = picture - begin > most * high ? picture - most * high : begin;
     const AacStarts starts = AacStartsIn(f, from, picture, r);
     std::vector<FoundPiece> frames;
     uint64_t end = picture;
-    while (frames.size() < 16) {
+    while (frames.size() < most) {
         uint64_t found = 0;
         int candidates = 0;
         for (const AacStart& c : starts.at)
