@@ -1853,7 +1853,7 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"hevc-s24.mov", "cut90", "whole", "", false},
         {"avc-fil.mp4", "zero64k cut90", "whole", "", false},
         {"avc-filfirst.mp4", "zero64k cut90", "whole", "", false},
-        {"avc-2aac.mp4", "cut90", "partial",
+        {"avc-2aac.mp4", "zero64k cut90", "partial",
          "Repaired without its second sound track: the AAC sound of sound track 2 is not rebuilt", false},
         {"mp4v-aac.3gp", "cut90", "whole", "", false},
         {"h263-aac.3gp", "cut90", "whole", "", false},
@@ -1862,9 +1862,6 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
          "zeros in PCM's media data are taken for silence: the pictures after them are not split off the sound"},
         {"hevc-s24.mov", "zero64k", "partial", "decode with", false, false,
          "zeros in PCM's media data are taken for silence: the pictures after them are not split off the sound"},
-        {"avc-2aac.mp4", "zero64k", "partial",
-         "Repaired without its second sound track: the AAC sound of sound track 2 is not rebuilt", false, false,
-         "beside a second sound track the first's sound after a zeroed run does not keep the time it took"},
         // (The index of MPEG-4 Visual and AAC frames does not step over a
         // zeroed run: what follows decodes with errors, and it is refused.)
         {"mp4v-aac.3gp", "zero64k", "refused", "do not fit", false},

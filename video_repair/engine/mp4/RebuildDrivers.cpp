@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <numeric>
@@ -307,23 +308,60 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         // first's: they are left out (the movie holds one sound track), and
         // the row says that the second is not rebuilt.
         uint64_t second = 0;
-        plan.blocks.erase(std::remove_if(plan.blocks.begin(), plan.blocks.end(),
-                                         [&](const MuxBlock& b) {
-                                             if (b.track == 1)
-                                                 return false;
-                                             const FoundPiece& piece = streams.sound[b.first];
-                                             const ByteView w =
-                                                 media.window(piece.offset, std::min(piece.length, kAacSyntaxSpan));
-                                             const int e = w.size ? AacFirstChannelElement(w.data, w.size) : -1;
-                                             const bool theirs = e >= 0 && ref.secondTrackElements[size_t(e)];
-                                             if (theirs) {
-                                                 ++second;
-                                                 counts.soundBytes -= piece.length;
-                                             }
-                                             return theirs;
-                                         }),
-                          plan.blocks.end());
+        const auto theirs = [&](const MuxBlock& b) {
+            const FoundPiece& piece = streams.sound[b.first];
+            const ByteView w = media.window(piece.offset, std::min(piece.length, kAacSyntaxSpan));
+            const int e = w.size ? AacFirstChannelElement(w.data, w.size) : -1;
+            return b.track != 1 && e >= 0 && ref.secondTrackElements[size_t(e)];
+        };
+        // The time a wiped stretch took was counted in frames of both
+        // tracks: it is made up below.
+        size_t keep = 0;
+        for (size_t i = 0; i < plan.blocks.size(); ++i) {
+            MuxBlock& b = plan.blocks[i];
+            if (b.track != 1) {
+                b.lostAfter = 0;
+                if (theirs(b)) {
+                    ++second;
+                    counts.soundBytes -= streams.sound[b.first].length;
+                    continue;
+                }
+            }
+            plan.blocks[keep++] = b;
+        }
+        plan.blocks.resize(keep);
         counts.soundFrames -= second;
+        // After a stretch the first track's sound goes on as far from the
+        // pictures stored beside it as it lay before the stretch (in the
+        // mean), in whole frames.
+        const FrameRate rate = SampleFrameRate(ref);
+        if (!streams.wiped.empty() && rate.num > 0 && ref.sampleRate > 0) {
+            const double picture = double(rate.den) / rate.num, frame = 1024.0 / ref.sampleRate;
+            double pictures = 0, sound = 0, ahead = 0;
+            int64_t frames = 0;
+            MuxBlock* last = nullptr; // the first track's frame before
+            for (MuxBlock& b : plan.blocks) {
+                if (b.track == 1) {
+                    pictures += 1 + b.lostAfter;
+                    continue;
+                }
+                // A wiped stretch between the frame before and this one.
+                const auto run = last ? std::lower_bound(streams.wiped.begin(), streams.wiped.end(), last->offset,
+                                                         [](const FoundPiece& w, uint64_t o) { return w.offset < o; })
+                                      : streams.wiped.end();
+                if (run != streams.wiped.end() && run->offset < b.offset) {
+                    const double mean = frames > 0 ? ahead / double(frames) : 0;
+                    const int64_t lost = std::llround((pictures * picture + mean - sound) / frame);
+                    last->lostAfter = uint32_t(std::min<int64_t>(std::max<int64_t>(0, lost), 1 << 24));
+                    sound += last->lostAfter * frame;
+                    ahead = 0, frames = 0;
+                }
+                ahead += sound - pictures * picture;
+                ++frames;
+                sound += frame;
+                last = &b;
+            }
+        }
         res.log +=
             QStringLiteral("%1 frames of the reference video's second sound track were left out\r\n").arg(second);
     } else if (ref.soundTracks > 1 && counts.soundFrames > 0) {
