@@ -1792,7 +1792,8 @@ void TestVideoMp4Rebuild::zeroedRunKeepsTimeAfterIt()
         inTime += std::abs(got[i].second - want[at].second) < picture / 2 ? 1 : 0;
     }
     QVERIFY2(after >= 15, qPrintable(QString::number(after)));
-    QVERIFY2(inTime == after, qPrintable(QStringLiteral("%1 of %2 after the run at their time").arg(inTime).arg(after)));
+    QVERIFY2(inTime == after,
+             qPrintable(QStringLiteral("%1 of %2 after the run at their time").arg(inTime).arg(after)));
 }
 
 void TestVideoMp4Rebuild::everySettingByTheRule_data()
@@ -2083,7 +2084,8 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
                 for (int c = at + 1; j < 0 && c < a.hashes.size(); ++c)
                     if (a.hashes[c] == b[i]) {
                         j = c;
-                        for (int d = c + 1; d < a.hashes.size() && std::abs(a.times[d] - when) < std::abs(a.times[j] - when); ++d)
+                        for (int d = c + 1;
+                             d < a.hashes.size() && std::abs(a.times[d] - when) < std::abs(a.times[j] - when); ++d)
                             if (a.hashes[d] == b[i])
                                 j = d;
                     }
