@@ -137,7 +137,7 @@ set(AG_TEST_TIMEOUTS
   # ==== video repair engine ====
   fixture_video_repair       300  # 10 s idle; ffmpeg encodes 16 clips of 3 s
   tst_video_repair           600  # 22 s idle (about 60 probe runs, ffprobe and ffmpeg as oracles)
-  tst_video_mp4_rebuild      900  # 150 s at load 8 (about 90 probe runs, ffprobe and ffmpeg as oracles)
+  tst_video_mp4_rebuild     1200  # 196 s at load 8 (about 110 probe runs, ffprobe and ffmpeg as oracles)
   # ==== end of video repair engine ====
   # ==== size finders of video containers and HEIC ====
   fixture_carving_video      600  # 12 s idle; ffmpeg encodes 15 short clips

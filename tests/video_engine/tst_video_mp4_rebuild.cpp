@@ -425,6 +425,7 @@ struct ProbedPacket {
     QByteArray type; // "video", "audio", "subtitle"
     int stream = 0;
     qint64 pos = -1, size = 0;
+    QByteArray pts; // in the stream's time base; empty where none is given
     bool key = false;
 };
 
@@ -434,7 +435,7 @@ QList<ProbedPacket> ProbedPackets(const QString& file)
     const ProcessResult p =
         RunKeptUnder(SettingsFixtures(), file, QStringLiteral("ffprobe"),
                      {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-                      QStringLiteral("packet=codec_type,stream_index,pos,size,flags"), QStringLiteral("-of"),
+                      QStringLiteral("packet=codec_type,stream_index,pos,size,flags,pts"), QStringLiteral("-of"),
                       QStringLiteral("compact=p=0"), file});
     for (const QByteArray& line : p.out.split('\n')) {
         ProbedPacket k;
@@ -451,6 +452,8 @@ QList<ProbedPacket> ProbedPackets(const QString& file)
                 k.size = value.toLongLong();
             else if (key == "flags")
                 k.key = value.startsWith('K');
+            else if (key == "pts")
+                k.pts = value;
         }
         if (!k.type.isEmpty())
             out.append(k);
@@ -1740,8 +1743,9 @@ void TestVideoMp4Rebuild::wipedStretchKeepsItsTime()
         for (const auto& g : got) {
             while (at < want.size() && want[at].first != g.first)
                 ++at;
-            QVERIFY2(at < want.size(), qPrintable(QStringLiteral("a frame of %1 the original lacks, or out of order")
-                                                      .arg(QLatin1String(map))));
+            QVERIFY2(at < want.size(),
+                     qPrintable(
+                         QStringLiteral("a frame of %1 the original lacks, or out of order").arg(QLatin1String(map))));
             QVERIFY2(std::abs(g.second - want[at].second) <= tolerance,
                      qPrintable(QStringLiteral("%1: a frame at %2 s, in the original at %3 s")
                                     .arg(QLatin1String(map))
@@ -1750,7 +1754,8 @@ void TestVideoMp4Rebuild::wipedStretchKeepsItsTime()
         }
     }
     const double was = TimesOf(info.filePath()).duration.toDouble(), after = TimesOf(r.output).duration.toDouble();
-    QVERIFY2(std::abs(after - was) <= tolerance, qPrintable(QStringLiteral("%1 s, the original %2 s").arg(after).arg(was)));
+    QVERIFY2(std::abs(after - was) <= tolerance,
+             qPrintable(QStringLiteral("%1 s, the original %2 s").arg(after).arg(was)));
 }
 
 // A recording whose movie box comes first, cut at 90 %: its own movie box
@@ -1834,7 +1839,10 @@ void TestVideoMp4Rebuild::variableFrameRateKeepsStep()
 // A run of zeros inside the media data took the pictures and sound that lay
 // there: the pictures after it are shown when the original shows them, the
 // pictures the run took counted by the AAC frames stored between those on
-// both sides of it (the bytes' share of time is some pictures off).
+// both sides of it (the bytes' share of time is some pictures off). The
+// first key picture after it (an open group's) is decoded before three
+// pictures shown ahead of it that needed the group lost: they are left out,
+// and it is still shown after their time.
 void TestVideoMp4Rebuild::zeroedRunKeepsTimeAfterIt()
 {
     const QString base = SettingsFixtures() + QStringLiteral("/hevc10-aac");
@@ -1856,7 +1864,8 @@ void TestVideoMp4Rebuild::zeroedRunKeepsTimeAfterIt()
         inTime += std::abs(got[i].second - want[at].second) < picture / 2 ? 1 : 0;
     }
     QVERIFY2(after >= 15, qPrintable(QString::number(after)));
-    QVERIFY2(inTime + 1 >= after, qPrintable(QStringLiteral("%1 of %2 after the run at their time").arg(inTime).arg(after)));
+    QVERIFY2(inTime == after,
+             qPrintable(QStringLiteral("%1 of %2 after the run at their time").arg(inTime).arg(after)));
 }
 
 void TestVideoMp4Rebuild::ownTablesKeepWhatSurvives_data()
@@ -1870,26 +1879,32 @@ void TestVideoMp4Rebuild::ownTablesKeepWhatSurvives_data()
     QTest::addColumn<bool>("tablesAgree"); // else the first size table claims a sample more than it holds
     QTest::addColumn<QString>("expect");   // "whole", "partial" or "refused"
     QTest::addColumn<QString>("said");     // what a partial repair or a refusal says
-    QTest::newRow("two sound tracks, zeroed in the middle, with the sample")
-        << "video-mp4-settings/avc-2aac.mp4" << "middle" << true << true << "whole" << "";
-    QTest::newRow("two sound tracks, zeroed in the middle, no sample")
-        << "video-mp4-settings/avc-2aac.mp4" << "middle" << false << true << "whole" << "";
-    QTest::newRow("24-bit PCM, zeroed head, no sample")
-        << "video-mp4-settings/avc-s24.mov" << "head" << false << true << "whole" << "";
+    QTest::newRow("two sound tracks, zeroed in the middle, with the sample") << "video-mp4-settings/avc-2aac.mp4"
+                                                                             << "middle" << true << true << "whole"
+                                                                             << "";
+    QTest::newRow("two sound tracks, zeroed in the middle, no sample") << "video-mp4-settings/avc-2aac.mp4"
+                                                                       << "middle" << false << true << "whole"
+                                                                       << "";
+    QTest::newRow("24-bit PCM, zeroed head, no sample") << "video-mp4-settings/avc-s24.mov"
+                                                        << "head" << false << true << "whole"
+                                                        << "";
     // A second of digital silence is no wiped stretch: every byte is kept.
-    QTest::newRow("16-bit PCM silent for a second, nothing wiped")
-        << "video-mp4-rebuild/mjpeg-quiet.mov" << "none" << false << true << "whole" << "";
+    QTest::newRow("16-bit PCM silent for a second, nothing wiped") << "video-mp4-rebuild/mjpeg-quiet.mov"
+                                                                   << "none" << false << true << "whole"
+                                                                   << "";
     // A track none of whose samples survives is named.
     QTest::newRow("the subtitles zeroed, no sample")
-        << "video-mp4-settings/avc-text.mp4" << "last track" << false << true << "partial"
+        << "video-mp4-settings/avc-text.mp4"
+        << "last track" << false << true << "partial"
         << "Repaired without its subtitles: their samples all lay in wiped bytes";
     // Tables that cannot serve: rebuilt with the sample as if the movie box
     // were lost; without one, no repair (a copy by them decodes zeros).
-    QTest::newRow("zeroed head, tables that do not agree, with the sample")
-        << "video-mp4-settings/hevc10-aac.mp4" << "head" << true << false << "whole" << "";
-    QTest::newRow("zeroed head, tables that do not agree, no sample")
-        << "video-mp4-settings/hevc10-aac.mp4" << "head" << false << false << "refused"
-        << "needs a reference video";
+    QTest::newRow("zeroed head, tables that do not agree, with the sample") << "video-mp4-settings/hevc10-aac.mp4"
+                                                                            << "head" << true << false << "whole"
+                                                                            << "";
+    QTest::newRow("zeroed head, tables that do not agree, no sample") << "video-mp4-settings/hevc10-aac.mp4"
+                                                                      << "head" << false << false << "refused"
+                                                                      << "needs a reference video";
 }
 
 // A recording whose own movie box survives while some of the samples it
@@ -2002,10 +2017,10 @@ void TestVideoMp4Rebuild::ownTablesKeepWhatSurvives()
             // bytes played in the original.
             const auto bytes = [&](const QString& file) {
                 const QString raw = dir.filePath(QStringLiteral("sound.raw"));
-                Run(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-v"),
-                                               QStringLiteral("error"), QStringLiteral("-i"), file,
-                                               QStringLiteral("-map"), map, QStringLiteral("-c"),
-                                               QStringLiteral("copy"), QStringLiteral("-f"), QStringLiteral("data"), raw});
+                Run(QStringLiteral("ffmpeg"),
+                    {QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-v"), QStringLiteral("error"),
+                     QStringLiteral("-i"), file, QStringLiteral("-map"), map, QStringLiteral("-c"),
+                     QStringLiteral("copy"), QStringLiteral("-f"), QStringLiteral("data"), raw});
                 return ReadAll(raw);
             };
             const QByteArray all = bytes(info.filePath()), kept = bytes(r.output);
@@ -2017,7 +2032,8 @@ void TestVideoMp4Rebuild::ownTablesKeepWhatSurvives()
                                     .arg(survivingBytes[it.key()])));
             const double perSecond = Probed(info.filePath(), stream, QStringLiteral("sample_rate")).toDouble()
                                      * Probed(info.filePath(), stream, QStringLiteral("channels")).toDouble()
-                                     * Probed(info.filePath(), stream, QStringLiteral("bits_per_sample")).toDouble() / 8;
+                                     * Probed(info.filePath(), stream, QStringLiteral("bits_per_sample")).toDouble()
+                                     / 8;
             QVERIFY(perSecond > 0);
             QVERIFY2(std::abs(got.first().second - (want.first().second + at / perSecond)) < 0.002,
                      qPrintable(QStringLiteral("the sound kept starts at %1 s, in the original at %2 s")
@@ -2035,8 +2051,9 @@ void TestVideoMp4Rebuild::ownTablesKeepWhatSurvives()
         for (const auto& g : got) {
             while (at < want.size() && want[at].first != g.first)
                 ++at;
-            QVERIFY2(at < want.size(), qPrintable(QStringLiteral("stream %1: a frame the original lacks, or out of order")
-                                                      .arg(it.key())));
+            QVERIFY2(
+                at < want.size(),
+                qPrintable(QStringLiteral("stream %1: a frame the original lacks, or out of order").arg(it.key())));
             QVERIFY2(std::abs(g.second - want[at].second) < 0.002,
                      qPrintable(QStringLiteral("stream %1: a frame at %2 s, in the original at %3 s")
                                     .arg(it.key())
@@ -2050,63 +2067,84 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
 {
     QTest::addColumn<QString>("original");
     QTest::addColumn<QString>("damage");
-    QTest::addColumn<QString>("expect");     // "whole", "partial" or "refused"
-    QTest::addColumn<QString>("said");       // what the status or the refusal names
-    QTest::addColumn<bool>("picturesFault"); // a known fault of the pictures' rebuild
+    QTest::addColumn<QString>("expect"); // "whole", "partial" or "refused"
+    QTest::addColumn<QString>("said");   // what the status or the refusal names
+    QTest::addColumn<QString>("fault");  // another known fault
     const struct {
         const char* file;
         const char* damages;
         const char* expect;
         const char* said;
-        bool picturesFault;
+        const char* fault = nullptr; // a known fault, and what it is
     } cases[] = {
-        {"hevc10-aac.mp4", "nomoov zerohead", "whole", "", false},
-        {"avc720p60-aac.mp4", "nomoov cut50", "whole", "", false},
-        {"avc-ac3.mp4", "nomoov", "partial", "Repaired without its sound: AC-3 sound is not rebuilt", false},
-        {"avc-opus.mp4", "nomoov", "partial", "Repaired without its sound: Opus sound is not rebuilt", false},
-        {"avc-alac.mov", "nomoov", "partial", "Repaired without its sound: ALAC sound is not rebuilt", false},
-        {"avc-mp3.mp4", "nomoov", "refused", "its MP3 sound is not rebuilt", false},
-        {"avc-s24.mov", "nomoov cut50 zerohead", "whole", "", false},
-        {"hevc-s24.mov", "nomoov", "whole", "", false},
-        {"avc-s24x6.mov", "nomoov", "whole", "", false}, // an "lpcm" sample
+        {"hevc10-aac.mp4", "nomoov zerohead", "whole", ""},
+        {"avc720p60-aac.mp4", "nomoov cut50", "whole", ""},
+        {"avc-ac3.mp4", "nomoov", "partial", "Repaired without its sound: AC-3 sound is not rebuilt"},
+        {"avc-opus.mp4", "nomoov", "partial", "Repaired without its sound: Opus sound is not rebuilt"},
+        {"avc-alac.mov", "nomoov", "partial", "Repaired without its sound: ALAC sound is not rebuilt"},
+        {"avc-mp3.mp4", "nomoov", "refused", "its MP3 sound is not rebuilt"},
+        {"avc-s24.mov", "nomoov cut50 zerohead", "whole", ""},
+        {"hevc-s24.mov", "nomoov", "whole", ""},
+        {"avc-s24x6.mov", "nomoov", "whole", ""}, // an "lpcm" sample
         // The first sound track whole, the second left out (the movie holds one).
         {"avc-2aac.mp4", "nomoov cut50", "partial",
-         "Repaired without its second sound track: the AAC sound of sound track 2 is not rebuilt", false},
+         "Repaired without its second sound track: the AAC sound of sound track 2 is not rebuilt"},
         // With its own movie box: both sound tracks.
-        {"avc-2aac.mp4", "zerohead", "whole", "", false},
-        {"avc-fil.mp4", "nomoov cut50", "whole", "", false},
-        {"avc-filfirst.mp4", "nomoov zerohead", "whole", "", false},
-        {"avc-faststart.mp4", "zerohead cut90", "whole", "", false},
+        {"avc-2aac.mp4", "zerohead", "whole", ""},
+        {"avc-fil.mp4", "nomoov cut50", "whole", ""},
+        {"avc-filfirst.mp4", "nomoov zerohead", "whole", ""},
+        {"avc-faststart.mp4", "zerohead cut90", "whole", ""},
         // Subtitles between the pictures and the sound: taken out, and the
         // rest rebuilt whole (two zero bytes inside a sound frame pass for an
         // empty line).
-        {"avc-text.mp4", "nomoov cut50", "partial", "Repaired without its subtitles", false},
+        {"avc-text.mp4", "nomoov cut50", "partial", "Repaired without its subtitles"},
         // A camera's telemetry (GPMF records in a "gpmd" data track) between
         // them: left out as the subtitles are.
-        {"avc-gpmd.mp4", "nomoov cut50", "partial", "Repaired without its telemetry", false},
+        {"avc-gpmd.mp4", "nomoov cut50", "partial", "Repaired without its telemetry"},
         // A zeroed head before the file's own movie box: the tracks that a
         // rebuild with the sample does not carry are kept from its tables.
-        {"avc-text.mp4", "zerohead", "whole", "", false},
-        {"avc-ac3.mp4", "zerohead", "whole", "", false},
-        {"avc-gpmd.mp4", "zerohead", "whole", "", false},
+        {"avc-text.mp4", "zerohead", "whole", ""},
+        {"avc-ac3.mp4", "zerohead", "whole", ""},
+        {"avc-gpmd.mp4", "zerohead", "whole", ""},
         // 3GP beside a sample that starts its pictures a picture's time
         // later after its sound, and four and a half pictures later.
-        {"mp4v-aac.3gp", "nomoov cut50 zerohead", "whole", "", false},
-        {"h263-aac.3gp", "nomoov cut50 zerohead", "whole", "", false},
-        {"mp4v-late.3gp", "nomoov", "whole", "", false},
-        // Of the 72 pictures that survive the zeros 68 are kept at their
-        // time; the sound after the zeros is a run of its own.
-        {"hevc10-aac.mp4", "zero64k", "whole", "", true},
+        {"mp4v-aac.3gp", "nomoov cut50 zerohead", "whole", ""},
+        {"h263-aac.3gp", "nomoov cut50 zerohead", "whole", ""},
+        {"mp4v-late.3gp", "nomoov", "whole", ""},
+        {"hevc10-aac.mp4", "zero64k", "whole", ""},
         // Variable frame rate, half a second without pictures, B pictures,
         // beside a sample of variable rate itself; with AAC and with PCM.
-        {"avc-vfr.mp4", "nomoov zerohead cut90", "whole", "", false},
-        {"avc-vfr-s24.mov", "nomoov cut90", "whole", "", false},
+        {"avc-vfr.mp4", "nomoov zerohead cut90", "whole", ""},
+        {"avc-vfr-s24.mov", "nomoov cut90", "whole", ""},
+        // A run of zeros inside the media data (64 KiB; a fifth of a short
+        // recording's), and a recording cut at 90 % (its movie box, at the
+        // end, gone with the cut).
+        {"hevc10-aac.mp4", "cut90", "whole", ""},
+        {"avc720p60-aac.mp4", "zero64k cut90", "whole", ""},
+        {"avc-s24.mov", "cut90", "whole", ""},
+        {"hevc-s24.mov", "cut90", "whole", ""},
+        {"avc-fil.mp4", "zero64k cut90", "whole", ""},
+        {"avc-filfirst.mp4", "zero64k cut90", "whole", ""},
+        {"avc-2aac.mp4", "zero64k cut90", "partial",
+         "Repaired without its second sound track: the AAC sound of sound track 2 is not rebuilt"},
+        {"mp4v-aac.3gp", "cut90", "whole", ""},
+        {"h263-aac.3gp", "cut90", "whole", ""},
+        // Known faults of a zeroed run, each said in the status.
+        {"avc-s24.mov", "zero64k", "partial", "decode with",
+         "zeros in PCM's media data are taken for silence: the pictures after them are not split off the sound"},
+        {"hevc-s24.mov", "zero64k", "partial", "decode with",
+         "zeros in PCM's media data are taken for silence: the pictures after them are not split off the sound"},
+        // (The index of MPEG-4 Visual and AAC frames does not step over a
+        // zeroed run: what follows decodes with errors, and it is refused.)
+        {"mp4v-aac.3gp", "zero64k", "refused", "do not fit"},
+        {"h263-aac.3gp", "zero64k", "partial", "decode with",
+         "the index of H.263 and AAC frames does not step over a zeroed run: what follows decodes with errors"},
     };
     for (const auto& c : cases)
         for (const QString& damage : QString::fromLatin1(c.damages).split(QLatin1Char(' ')))
             QTest::newRow(qPrintable(QStringLiteral("%1 -%2").arg(QLatin1String(c.file), damage)))
                 << QString::fromLatin1(c.file) << damage << QString::fromLatin1(c.expect) << QString::fromLatin1(c.said)
-                << c.picturesFault;
+                << QString::fromLatin1(c.fault ? c.fault : "");
 }
 
 // Each setting, damaged, rebuilt with a sample of the same settings: either
@@ -2121,7 +2159,8 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
     QFETCH(QString, damage);
     QFETCH(QString, expect);
     QFETCH(QString, said);
-    QFETCH(bool, picturesFault);
+    QFETCH(QString, fault);
+    const QByteArray knownFault = fault.toUtf8();
     const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
     const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
     const QString orig = info.filePath();
@@ -2139,7 +2178,9 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
     // What of the original survives: its packets whose bytes the damaged
     // file still holds (where the original's movie box was taken out, the
     // bytes after it moved back by its size); of the pictures, those of a
-    // group whose key picture and every picture before them survive.
+    // group whose key picture and every picture before them survive, and of
+    // those shown before their key picture (an open group's, which need the
+    // group before), those whose group before survives whole too.
     const QByteArray was = ReadAll(orig), now = ReadAll(damaged);
     qint64 moovAt = -1, moovSize = 0;
     for (qint64 p = 0; p + 8 <= was.size();) {
@@ -2159,22 +2200,31 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
     const QList<ProbedPacket> packets = ProbedPackets(orig);
     int survivingPictures = 0;
     {
-        bool groupWhole = false;
+        bool groupWhole = false, groupBeforeWhole = false;
+        qint64 keyShown = 0;
         int videoStream = -1;
         for (const ProbedPacket& k : packets) {
             if (k.type != "video" || (videoStream >= 0 && k.stream != videoStream))
                 continue;
             videoStream = k.stream;
-            if (k.key)
+            if (k.key) {
+                groupBeforeWhole = groupWhole;
                 groupWhole = true;
+                keyShown = k.pts.toLongLong();
+            }
             groupWhole = groupWhole && intact(k);
-            survivingPictures += groupWhole ? 1 : 0;
+            const bool leading = !k.key && !k.pts.isEmpty() && k.pts.toLongLong() < keyShown;
+            survivingPictures += groupWhole && (!leading || groupBeforeWhole) ? 1 : 0;
         }
     }
     // (Sound between a wiped head and the first picture survives too: the
     // file's own movie box tells where its frames lie.)
     QMap<int, int> survivingSound, listedSound; // by stream index
     QMap<int, qint64> survivingBytes;
+    QMap<int, QVector<bool>> soundSurvives; // each packet listed
+    for (const ProbedPacket& k : packets)
+        if (k.type == "audio")
+            soundSurvives[k.stream].append(k.pos >= firstPicture && intact(k));
     for (const ProbedPacket& k : packets)
         if (k.type == "audio") {
             ++listedSound[k.stream];
@@ -2264,27 +2314,73 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
                                .arg(run ? QStringLiteral("yes") : QStringLiteral("no"));
                 continue;
             }
+            // The packets as stored: runs of the original's, in its order,
+            // none twice, none foreign, each at the original's time once the
+            // first kept is placed where the original plays it (after a
+            // hole too: its time kept), and together every packet that
+            // survives but two (the encoder's first frames, a frame the walk
+            // cannot end, beside a hole). Two runs meet only where packets
+            // were lost between them.
             const QList<QByteArray>& b = gotSound[track].hashes;
-            // The longest run from where the first packet kept lies (frames
-            // of silence are alike: each place it may lie is tried).
-            int same = 0;
-            for (int from = 0; !b.isEmpty() && from < a.hashes.size(); ++from) {
-                int n = 0;
-                while (n < b.size() && from + n < a.hashes.size() && a.hashes[from + n] == b[n])
-                    ++n;
-                same = std::max(same, n);
-            }
+            const QList<double>& bt = gotSound[track].times;
+            const QVector<bool>& intactSound = soundSurvives[it.key()];
             // The encoder's first frames that ffprobe does not list open
             // the media data: counted as surviving where it survives.
-            const int unlisted = std::max(0, a.hashes.size() - it.value());
-            const int surviving = survivingSound.value(it.key()) + (damage == QLatin1String("zerohead") ? 0 : unlisted);
-            row.cells << QStringLiteral("%1/%2").arg(same).arg(surviving);
-            if (same != b.size() || same + 2 < surviving)
-                row.faults << QStringLiteral("sound track %1: %2 of %3 packets a run of the original's, %4 survive")
+            const int unlisted = std::max(0, a.hashes.size() - int(intactSound.size()));
+            QVector<bool> survives(a.hashes.size(), damage != QLatin1String("zerohead"));
+            for (int j = unlisted; j < a.hashes.size(); ++j)
+                survives[j] = intactSound.value(j - unlisted);
+            const int surviving = int(std::count(survives.begin(), survives.end(), true));
+            const double soundFrame =
+                a.times.size() > 1 ? (a.times.last() - a.times.first()) / (a.times.size() - 1) : 0.02;
+            int at = -1, kept = 0, runs = 0, foreign = 0, leftOut = 0, offTime = 0;
+            double soundShift = shift;
+            QString firstOff;
+            for (int i = 0; i < b.size(); ++i) {
+                const double when = bt[i] + soundShift;
+                const auto onTime = [&](int j) { return std::abs(a.times[j] - when) <= soundFrame / 2; };
+                int j = i > 0 && at + 1 < a.hashes.size() && a.hashes[at + 1] == b[i] && onTime(at + 1) ? at + 1 : -1;
+                // Else where the original holds it after the packet kept
+                // before, nearest its time (frames of silence are alike).
+                for (int c = at + 1; j < 0 && c < a.hashes.size(); ++c)
+                    if (a.hashes[c] == b[i]) {
+                        j = c;
+                        for (int d = c + 1;
+                             d < a.hashes.size() && std::abs(a.times[d] - when) < std::abs(a.times[j] - when); ++d)
+                            if (a.hashes[d] == b[i])
+                                j = d;
+                    }
+                if (j < 0) {
+                    ++foreign;
+                    continue;
+                }
+                if (i == 0)
+                    soundShift = a.times[j] - bt[i];
+                else if (!onTime(j) && offTime++ == 0)
+                    firstOff = QStringLiteral("packet %1 at %2 s, in the original at %3 s")
+                                   .arg(i)
+                                   .arg(bt[i] + soundShift)
+                                   .arg(a.times[j]);
+                runs += j != at + 1 || i == 0 ? 1 : 0;
+                // (Beside a hole a frame or two the walk cannot find.)
+                const int skipped = j - at - 1;
+                const int whole = at < 0 ? 0 : int(std::count(survives.begin() + at + 1, survives.begin() + j, true));
+                leftOut += whole == skipped ? whole : 0;
+                at = j;
+                ++kept;
+            }
+            row.cells << QStringLiteral("%1/%2%3").arg(kept).arg(surviving).arg(
+                runs > 1 ? QStringLiteral(" in %1 runs").arg(runs) : QString());
+            if (foreign > 0 || leftOut > 0 || offTime > 0 || kept + 2 < surviving)
+                row.faults << QStringLiteral("sound track %1: %2 of %3 packets the original's in its order, %4 "
+                                             "survive, %5 left out where none was lost, %6 off their time%7")
                                   .arg(track + 1)
-                                  .arg(same)
+                                  .arg(kept)
                                   .arg(b.size())
-                                  .arg(surviving);
+                                  .arg(surviving)
+                                  .arg(leftOut)
+                                  .arg(offTime)
+                                  .arg(firstOff.isEmpty() ? QString() : QStringLiteral(" (") + firstOff + ')');
         }
         const int errorLines = errors.isEmpty() ? 0 : errors.count('\n') + 1;
         const QString length = TimesOf(r.output).duration, wasLength = TimesOf(orig).duration;
@@ -2314,13 +2410,9 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
     const QStringList faults = row.faults + row.shortfalls;
     const bool byRule = r.exitCode == 0 ? !r.partial && faults.isEmpty()
                                         : !told.isEmpty() && !told.contains("unknown") && faults.isEmpty();
-    if (picturesFault)
-        QEXPECT_FAIL("", "these pictures are not yet rebuilt by the rule", Continue);
+    if (!knownFault.isEmpty())
+        QEXPECT_FAIL("", knownFault.constData(), Continue);
     QVERIFY2(byRule, qPrintable(status + QStringLiteral("; ") + faults.join(QStringLiteral("; "))));
-    // (A setting not yet rebuilt by the rule must still say that it is no
-    // full repair, where its row says how.)
-    if (picturesFault && expect == QLatin1String("whole"))
-        return;
     // And the outcome of this setting is the one it must be.
     if (expect == QLatin1String("whole")) {
         QVERIFY2(r.exitCode == 0 && !r.partial, told.constData());

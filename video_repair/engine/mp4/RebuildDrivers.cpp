@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <numeric>
@@ -172,13 +173,14 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         split = std::make_unique<PictureSplit>(ref);
         ownKeys = ref.headerKeys;
         longestUnit = ref.maxNalSize;
-        return ExtractStreams(f, ref, stop, [&split, &ref, &ownKeys, &longestUnit](WindowedSource& w, const FoundPiece& unit) {
-            split->Add(w, unit);
-            const ByteView h = w.window(unit.offset + 4, 2);
-            if (h.size == 2)
-                ownKeys[ref.HeaderKey(h.data)] = true;
-            longestUnit = std::max<uint64_t>(longestUnit, unit.length);
-        });
+        return ExtractStreams(f, ref, stop,
+                              [&split, &ref, &ownKeys, &longestUnit](WindowedSource& w, const FoundPiece& unit) {
+                                  split->Add(w, unit);
+                                  const ByteView h = w.window(unit.offset + 4, 2);
+                                  if (h.size == 2)
+                                      ownKeys[ref.HeaderKey(h.data)] = true;
+                                  longestUnit = std::max<uint64_t>(longestUnit, unit.length);
+                              });
     };
     ExtractedStreams streams = walk(damaged);
     // Text samples between the pictures and the sound: the file is walked
@@ -339,23 +341,60 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         // first's: they are left out (the movie holds one sound track), and
         // the row says that the second is not rebuilt.
         uint64_t second = 0;
-        plan.blocks.erase(std::remove_if(plan.blocks.begin(), plan.blocks.end(),
-                                         [&](const MuxBlock& b) {
-                                             if (b.track == 1)
-                                                 return false;
-                                             const FoundPiece& piece = streams.sound[b.first];
-                                             const ByteView w =
-                                                 media.window(piece.offset, std::min(piece.length, kAacSyntaxSpan));
-                                             const int e = w.size ? AacFirstChannelElement(w.data, w.size) : -1;
-                                             const bool theirs = e >= 0 && ref.secondTrackElements[size_t(e)];
-                                             if (theirs) {
-                                                 ++second;
-                                                 counts.soundBytes -= piece.length;
-                                             }
-                                             return theirs;
-                                         }),
-                          plan.blocks.end());
+        const auto theirs = [&](const MuxBlock& b) {
+            const FoundPiece& piece = streams.sound[b.first];
+            const ByteView w = media.window(piece.offset, std::min(piece.length, kAacSyntaxSpan));
+            const int e = w.size ? AacFirstChannelElement(w.data, w.size) : -1;
+            return b.track != 1 && e >= 0 && ref.secondTrackElements[size_t(e)];
+        };
+        // The time a wiped stretch took was counted in frames of both
+        // tracks: it is made up below.
+        size_t keep = 0;
+        for (size_t i = 0; i < plan.blocks.size(); ++i) {
+            MuxBlock& b = plan.blocks[i];
+            if (b.track != 1) {
+                b.lostAfter = 0;
+                if (theirs(b)) {
+                    ++second;
+                    counts.soundBytes -= streams.sound[b.first].length;
+                    continue;
+                }
+            }
+            plan.blocks[keep++] = b;
+        }
+        plan.blocks.resize(keep);
         counts.soundFrames -= second;
+        // After a stretch the first track's sound goes on as far from the
+        // pictures stored beside it as it lay before the stretch (in the
+        // mean), in whole frames.
+        const FrameRate rate = SampleFrameRate(ref);
+        if (!streams.wiped.empty() && rate.num > 0 && ref.sampleRate > 0) {
+            const double picture = double(rate.den) / rate.num, frame = 1024.0 / ref.sampleRate;
+            double pictures = 0, sound = 0, ahead = 0;
+            int64_t frames = 0;
+            MuxBlock* last = nullptr; // the first track's frame before
+            for (MuxBlock& b : plan.blocks) {
+                if (b.track == 1) {
+                    pictures += 1 + b.lostAfter;
+                    continue;
+                }
+                // A wiped stretch between the frame before and this one.
+                const auto run = last ? std::lower_bound(streams.wiped.begin(), streams.wiped.end(), last->offset,
+                                                         [](const FoundPiece& w, uint64_t o) { return w.offset < o; })
+                                      : streams.wiped.end();
+                if (run != streams.wiped.end() && run->offset < b.offset) {
+                    const double mean = frames > 0 ? ahead / double(frames) : 0;
+                    const int64_t lost = std::llround((pictures * picture + mean - sound) / frame);
+                    last->lostAfter = uint32_t(std::min<int64_t>(std::max<int64_t>(0, lost), 1 << 24));
+                    sound += last->lostAfter * frame;
+                    ahead = 0, frames = 0;
+                }
+                ahead += sound - pictures * picture;
+                ++frames;
+                sound += frame;
+                last = &b;
+            }
+        }
         res.log +=
             QStringLiteral("%1 frames of the reference video's second sound track were left out\r\n").arg(second);
     } else if (ref.soundTracks > 1 && counts.soundFrames > 0) {
@@ -402,15 +441,29 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
             for (const FoundPiece& piece : filePieces(streams.sound[b.first].offset, streams.sound[b.first].length))
                 kept.append({UnitIndexEntry::Sound, piece.offset, piece.length});
             const uint64_t frame = d.soundFrameDuration ? d.soundFrameDuration : 1024;
-            samples.samples.append({true, uint32_t(streams.sound[b.first].length),
-                                    b.lostAfter ? uint32_t(std::min<uint64_t>((b.lostAfter + 1) * frame, UINT32_MAX)) : 0});
+            samples.samples.append(
+                {true, uint32_t(streams.sound[b.first].length),
+                 b.lostAfter ? uint32_t(std::min<uint64_t>((b.lostAfter + 1) * frame, UINT32_MAX)) : 0});
         }
     }
     {
-        std::vector<uint32_t> order(places.size());
+        // The pictures left out that are shown before the key picture
+        // decoded ahead of them keep their places among the kept ones, so
+        // that the key picture is shown after their time.
+        std::vector<uint32_t> all;
+        std::vector<uint32_t> at(places.size());
+        all.reserve(places.size() + plan.shownBeforeKey.size());
+        size_t g = 0;
+        for (uint32_t k = 0; k < places.size(); ++k) {
+            for (; g < plan.shownBeforeKey.size() && plan.shownBeforeKey[g].first <= k; ++g)
+                all.push_back(plan.shownBeforeKey[g].second);
+            at[k] = uint32_t(all.size());
+            all.push_back(places[k]);
+        }
+        std::vector<uint32_t> order(all.size());
         std::iota(order.begin(), order.end(), 0u);
-        std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return places[a] < places[b]; });
-        std::vector<uint32_t> rank(places.size());
+        std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return all[a] < all[b]; });
+        std::vector<uint32_t> rank(all.size());
         uint32_t delay = 0;
         for (uint32_t i = 0; i < order.size(); ++i) {
             rank[order[i]] = i;
@@ -425,13 +478,21 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         // shown when the picture delay places on from its place in
         // presentation order is decoded, so that it is shown after the pause
         // if that picture is decoded after it (a picture decoded before the
-        // pause and shown after it).
+        // pause and shown after it). Places count the pictures left out
+        // before a key picture too.
         std::vector<uint64_t> heldBefore(held.size() + 1, 0); // pictures' time held before each sample
         for (size_t k = 0; k < held.size(); ++k)
             heldBefore[k + 1] = heldBefore[k] + held[k];
-        for (uint32_t k = 0; k < rank.size(); ++k) {
-            const uint64_t ahead = uint64_t(std::max<int64_t>(0, int64_t(rank[k]) + delay - k));
-            const size_t shownWith = std::min<size_t>(held.size(), size_t(k) + ahead);
+        std::vector<uint32_t> keptBefore(all.size() + 1, 0); // kept pictures before each place
+        for (size_t p = 0, k = 0; p <= all.size(); ++p) {
+            while (k < places.size() && at[k] < p)
+                ++k;
+            keptBefore[p] = uint32_t(k);
+        }
+        for (uint32_t k = 0; k < places.size(); ++k) {
+            const uint64_t ahead = uint64_t(std::max<int64_t>(0, int64_t(rank[at[k]]) + delay - at[k]));
+            const size_t shownWith =
+                std::min<size_t>(held.size(), keptBefore[std::min<size_t>(all.size(), size_t(at[k] + ahead))]);
             const uint64_t pictures = std::min<uint64_t>(ahead + heldBefore[shownWith] - heldBefore[k], UINT32_MAX);
             const uint64_t offset =
                 std::min<uint64_t>(pictures * d.videoSampleDelta, std::numeric_limits<uint32_t>::max());

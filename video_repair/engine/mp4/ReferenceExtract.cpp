@@ -1552,6 +1552,48 @@ ByteView SourceWithout::window(uint64_t p, uint64_t len)
     return ByteView{reinterpret_cast<const unsigned char*>(m_buffer.constData()), len};
 }
 
+namespace {
+
+// The AAC frames between the rest of what a run of zeros went through and
+// the first picture after it: the walk finds none there (nothing tells
+// where the rest ends). They are taken back from the picture on, frame by
+// frame, where a frame of the sample's shape and gains and of its sizes ends
+// where the next begins, and only one does; no more than the sample's
+// interleaving stores between two pictures.
+void FramesBeforeFirstPicture(WindowedSource& f, uint64_t begin, uint64_t picture, const ReferenceProfile& r,
+                              std::vector<FoundPiece>* sound, size_t at)
+{
+    if (r.minSoundFrame == 0 || r.maxSoundFrame < r.minSoundFrame || picture <= begin || picture > f.size()
+        || !r.soundTimeline || r.timelineVideoStep <= 0 || r.timelineSoundStep <= 0)
+        return;
+    for (size_t i = at; i < sound->size(); ++i)
+        if ((*sound)[i].offset < picture)
+            return; // the walk found sound there
+    const uint64_t most = uint64_t((r.timelineVideoStep + r.timelineSoundStep - 1) / r.timelineSoundStep);
+    const uint64_t low = std::max<uint64_t>(8, r.minSoundFrame * 3 / 4), high = r.maxSoundFrame + r.maxSoundFrame / 4;
+    const uint64_t from = picture - begin > most * high ? picture - most * high : begin;
+    const AacStarts starts = AacStartsIn(f, from, picture, r);
+    std::vector<FoundPiece> frames;
+    uint64_t end = picture;
+    while (frames.size() < most) {
+        uint64_t found = 0;
+        int candidates = 0;
+        for (const AacStart& c : starts.at)
+            if (c.score >= 3 && c.at < end && end - c.at >= low && end - c.at <= high) {
+                found = c.at;
+                ++candidates;
+            }
+        if (candidates != 1)
+            break;
+        frames.push_back({found, end - found});
+        end = found;
+    }
+    std::reverse(frames.begin(), frames.end());
+    sound->insert(sound->begin() + std::ptrdiff_t(at), frames.begin(), frames.end());
+}
+
+} // namespace
+
 ExtractedStreams ExtractStreams(const ByteView& f, const ReferenceProfile& r, const std::atomic<bool>* stop)
 {
     MemoryWindowSource source(f);
@@ -1584,8 +1626,12 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
             }
         if (from < region.end || parts.empty())
             parts.push_back({from, region.end, region.cut});
-        for (const MediaRegion& part : parts)
+        for (const MediaRegion& part : parts) {
+            const size_t units = out.nalUnits.size(), sound = out.sound.size();
             WalkRegion(f, part, r, stop, &out, &seen);
+            if (part.begin != region.begin && r.sound == SoundKind::Aac && out.nalUnits.size() > units)
+                FramesBeforeFirstPicture(f, part.begin, out.nalUnits[units].offset, r, &out.sound, sound);
+        }
     }
     return out;
 }

@@ -101,10 +101,14 @@ namespace {
 // fits the pictures after it best is taken (the nearer of two as good).
 // video[last] is the last picture before the stretch, video[next] the
 // first after it; the pictures after it are counted up to the next
-// stretch (nextHole).
+// stretch (nextHole). soundLost: the AAC frames the stretch took by the
+// interleaving fitted, those stored between the two pictures less those
+// found there (-1 where it does not fit).
 uint64_t LostByInterleaving(const ExtractedStreams& s, const ReferenceProfile& r, const std::vector<Block>& video,
-                            size_t firstKey, size_t last, size_t next, uint64_t nextHole, uint64_t estimate)
+                            size_t firstKey, size_t last, size_t next, uint64_t nextHole, uint64_t estimate,
+                            int64_t* soundLost)
 {
+    *soundLost = -1;
     const int64_t V = r.timelineVideoStep, S = r.timelineSoundStep;
     const auto framesBetween = [&](size_t a, size_t b) {
         const auto at = [&](uint64_t offset) {
@@ -142,25 +146,30 @@ uint64_t LostByInterleaving(const ExtractedStreams& s, const ReferenceProfile& r
         return estimate;
     const int64_t P = int64_t(last - firstKey) + 1;
     uint64_t best = estimate;
-    int64_t bestMiss = INT64_MAX;
+    int64_t bestMiss = INT64_MAX, bestShift = 0;
     for (int64_t d = 0; d <= 16; ++d)
         for (const int64_t sign : {1, -1}) {
             const int64_t lost = int64_t(estimate) + sign * d;
             if (lost < 0 || (d == 0 && sign < 0))
                 continue;
-            int64_t miss = INT64_MAX;
+            int64_t miss = INT64_MAX, fit = 0;
             for (const int64_t shift : shifts) {
                 int64_t m = 0;
                 for (size_t k = next; k < to; ++k) {
                     const int64_t p = P + lost + int64_t(k - next);
                     m += std::abs(framesBetween(k, k + 1) - (before(p + 1, shift) - before(p, shift)));
                 }
-                miss = std::min(miss, m);
+                if (m < miss)
+                    miss = m, fit = shift;
             }
             if (miss < bestMiss)
-                bestMiss = miss, best = uint64_t(lost);
+                bestMiss = miss, best = uint64_t(lost), bestShift = fit;
         }
-    return bestMiss <= 2 ? best : estimate;
+    if (bestMiss > 2)
+        return estimate;
+    const int64_t stored = before(P + int64_t(best), bestShift) - before(P - 1, bestShift);
+    *soundLost = std::max<int64_t>(0, stored - framesBetween(last, next));
+    return best;
 }
 
 // Variable frame rate where the sample does not show how its recordings
@@ -310,6 +319,7 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     }
     std::vector<Block>& blocks = plan->blocks;
     blocks.clear();
+    plan->shownBeforeKey.clear();
     plan->leadMicroseconds = lead;
     plan->videoStartMicroseconds = videoStart;
     const uint32_t firstPlace = firstKey < place.size() ? place[firstKey] : 0;
@@ -387,19 +397,23 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
                         lost = uint64_t(shown);
                 }
             }
+            int64_t soundTaken = -1;
             if (aac && withSound && !holeSeen && r.soundTimeline && r.timelineVideoStep > 0
                 && r.timelineSoundStep > 0)
                 lost = LostByInterleaving(s, r, video, firstKey, lastVideoIndex, i,
-                                          hole + 1 < holes.size() ? holes[hole + 1].offset : ~uint64_t(0), lost);
+                                          hole + 1 < holes.size() ? holes[hole + 1].offset : ~uint64_t(0), lost,
+                                          &soundTaken);
             blocks[size_t(lastVideo)].lostAfter += uint32_t(std::min<uint64_t>(lost, 1u << 24));
             pictureSlots += lost;
             waiting = holeSeen = true;
             if (aac && withSound && soundSeconds > 0) {
-                // The sound goes on in step with the first picture after the stretch.
+                // The sound goes on in step with the first picture after the
+                // stretch: as the interleaving fitted stores it beside that
+                // picture, else at its time.
                 while (soundSeen < s.sound.size() && s.sound[soundSeen].offset < h.offset)
                     ++soundSeen, ++soundSlots;
                 const double gap = (double(videoStart) / 1e6 + double(pictureSlots) * pictureSeconds) - double(soundSlots) * soundSeconds;
-                const int64_t frames = std::llround(gap / soundSeconds);
+                const int64_t frames = soundTaken >= 0 ? soundTaken : std::llround(gap / soundSeconds);
                 if (soundSeen > 0 && frames > 0) {
                     soundLost[soundSeen - 1] += uint32_t(std::min<int64_t>(frames, 1 << 24));
                     soundSlots += uint64_t(frames);
@@ -417,6 +431,8 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
             if (holeSeen && lastVideo >= 0) {
                 ++blocks[size_t(lastVideo)].lostAfter;
                 ++pictureSlots;
+                if (!waiting && place[i] >= firstPlace)
+                    plan->shownBeforeKey.push_back({uint32_t(counts->accessUnits), place[i] - firstPlace});
             }
             continue;
         }

@@ -10,6 +10,8 @@
 
 #include <QString>
 #include <atomic>
+#include <utility>
+#include <vector>
 
 namespace video_engine {
 
@@ -53,6 +55,12 @@ struct MuxBlock {
 // first key picture kept were lost, and their sound with them kept).
 struct StreamPlan {
     std::vector<MuxBlock> blocks;
+    // Pictures left out after a wiped stretch that are shown before the key
+    // picture decoded ahead of them (they needed the group the stretch
+    // took): the kept pictures decoded before each, and its place. Their
+    // time is kept among the lost samples; the key picture is shown after
+    // them.
+    std::vector<std::pair<uint32_t, uint32_t>> shownBeforeKey;
     int64_t leadMicroseconds = 0, videoStartMicroseconds = 0;
 };
 // The pictures of the NAL units found, told of each unit in the order
