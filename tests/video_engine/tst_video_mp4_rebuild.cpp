@@ -2224,7 +2224,7 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
     QMap<int, QVector<bool>> soundSurvives; // each packet listed
     for (const ProbedPacket& k : packets)
         if (k.type == "audio")
-            soundSurvives[k.stream].append(k.pos >= firstPicture && intact(k));
+            soundSurvives[k.stream].append(intact(k));
     for (const ProbedPacket& k : packets)
         if (k.type == "audio") {
             ++listedSound[k.stream];
