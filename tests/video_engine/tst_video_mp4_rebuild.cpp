@@ -28,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <array>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -1070,6 +1071,21 @@ void TestVideoMp4Rebuild::startGroupsKeepTheirFirstOrder()
     }
     QCOMPARE(full.Count(), StartGroupSet::kMaxGroups);
     QVERIFY(full.Full());
+    const auto bytes = [](uint32_t g) { return std::array<unsigned char, 3>{uchar(g >> 16), uchar(g >> 8), uchar(g)}; };
+    QVERIFY(full.Contains(bytes(StartGroupSet::kMaxGroups - 1).data()));
+    QVERIFY(!full.Contains(bytes(StartGroupSet::kMaxGroups).data()));
+    // Groups spread over every first byte: each is told apart from its
+    // neighbours, near and far.
+    StartGroupSet spread;
+    for (uint32_t g = 0; g < (1u << 24); g += 4099)
+        spread.Add(bytes(g).data());
+    for (uint32_t g = 0; g < (1u << 24); g += 1021)
+        QCOMPARE(spread.Contains(bytes(g).data()), g % 4099 == 0);
+    for (uint32_t g = 4099; g < (1u << 24); g += 4099 * 97) {
+        QVERIFY(!spread.Contains(bytes(g - 1).data()));
+        QVERIFY(!spread.Contains(bytes(g + 1).data()));
+        QVERIFY(!spread.Contains(bytes(g ^ 0x800000).data()));
+    }
 }
 
 // Frame starts are found by the shapes of the sample's frames: what depends
