@@ -31,6 +31,7 @@
 #include <array>
 #include <cstring>
 #include <sys/stat.h>
+#include <tuple>
 
 namespace tst_video_mp4_rebuild {
 
@@ -1001,19 +1002,32 @@ void TestVideoMp4Rebuild::scannersFindTheFrames()
         reference.isEmpty() ? QByteArray() : ReadAll(Fixtures() + QLatin1Char('/') + reference);
     const ByteView sample{reinterpret_cast<const unsigned char*>(sampleBytes.constData()),
                           uint64_t(sampleBytes.size())};
-    std::vector<IndexedPiece> pieces;
-    if (!reference.isEmpty() && file.startsWith(QLatin1String("h263")))
-        pieces = IndexH263AacSamples(v, LearnReference(sample, nullptr), nullptr);
-    else if (!reference.isEmpty())
-        pieces = IndexMpeg4VideoAacSamples(v, LearnReference(sample, nullptr), nullptr);
-    else if (file.startsWith(QLatin1String("mjpeg")))
-        pieces = IndexJpegFrames(v, nullptr);
-    else if (file.startsWith(QLatin1String("prores")))
-        pieces = IndexProResFrames(v, nullptr);
-    else if (file.startsWith(QLatin1String("mp4v")))
-        pieces = IndexMpeg4VideoSamples(v, nullptr);
-    else
-        pieces = IndexAvcAccessUnits(v, nullptr);
+    const ReferenceProfile r = reference.isEmpty() ? ReferenceProfile() : LearnReference(sample, nullptr);
+    const auto scan = [&](WindowedSource& source) {
+        if (!reference.isEmpty() && file.startsWith(QLatin1String("h263")))
+            return IndexH263AacSamples(source, r, nullptr);
+        if (!reference.isEmpty())
+            return IndexMpeg4VideoAacSamples(source, r, nullptr);
+        if (file.startsWith(QLatin1String("mjpeg")))
+            return IndexJpegFrames(source, nullptr);
+        if (file.startsWith(QLatin1String("prores")))
+            return IndexProResFrames(source, nullptr);
+        if (file.startsWith(QLatin1String("mp4v")))
+            return IndexMpeg4VideoSamples(source, nullptr);
+        return IndexAvcAccessUnits(source, nullptr);
+    };
+    MemoryWindowSource memory(v);
+    const std::vector<IndexedPiece> pieces = scan(memory);
+    // Read in small windows (a gap of AAC frames longer than one), the
+    // scanners find the same pieces as from memory.
+    QFile in(path);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    FileWindowSource windows(in, uint64_t(in.size()), 4096);
+    const std::vector<IndexedPiece> windowed = scan(windows);
+    QCOMPARE(windowed.size(), pieces.size());
+    for (size_t i = 0; i < pieces.size(); ++i)
+        QCOMPARE(std::make_tuple(windowed[i].video, windowed[i].offset, windowed[i].length),
+                 std::make_tuple(pieces[i].video, pieces[i].offset, pieces[i].length));
     const auto video = Packets(original, "v");
     const auto sound = Packets(original, "a");
     QVERIFY(!video.isEmpty() && !sound.isEmpty());

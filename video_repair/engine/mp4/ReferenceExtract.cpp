@@ -740,7 +740,7 @@ struct AacTailSplits::Starts {
 };
 
 AacTailSplits::AacTailSplits(WindowedSource& file, uint64_t begin, uint64_t end, const ReferenceProfile& reference)
-    : m_file(file), m_r(reference), m_begin(begin), m_end(end), m_starts(new Starts)
+    : m_file(file), m_r(reference), m_begin(begin), m_end(end), m_starts(std::make_unique<Starts>())
 {
     if (begin < end && end <= file.size())
         m_starts->of = AacStartsIn(file, begin, end, reference, false);

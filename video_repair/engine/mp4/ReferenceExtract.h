@@ -90,7 +90,6 @@ public:
     ~AacTailSplits();
     AacTailSplits(const AacTailSplits&) = delete;
     AacTailSplits& operator=(const AacTailSplits&) = delete;
-    uint64_t begin() const { return m_begin; }
     void Split(uint64_t from, bool dropLast, bool shortTail, ExtractedStreams* out) const;
 
 private:

@@ -444,7 +444,7 @@ std::vector<IndexedPiece> IndexPicturesWithAac(const Bytes& f, const ReferencePr
                 break;
             ++tries;
             if (!tails)
-                tails.reset(new AacTailSplits(f.source(), c, e, ref));
+                tails = std::make_unique<AacTailSplits>(f.source(), c, e, ref);
             if (!frames(c, e, last, &found, tails.get()))
                 continue;
             if (ref.pictureLastBytes[f[c - 1]]) {
