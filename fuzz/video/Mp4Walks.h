@@ -36,10 +36,16 @@ inline video_engine::ReferenceProfile ProfileFor(const video_engine::ByteView& v
     r.minSoundFrame = 8;
     r.soundChunkSizes = {64, 2048};
     r.codecConfig = QByteArray(8, '\0');
+    // Half the inputs give the sound a sampling rate: their AAC frame starts
+    // are also told by the syntax of the first element (at the heads the
+    // sound groups begin with), which turns most places down at once.
+    const int samplingIndex = v.size > 2 ? (v.data[2] >> 1) % 26 : 25;
+    r.aacSamplingIndex = samplingIndex <= 12 ? samplingIndex : -1;
     for (size_t i = 3; i + 4 <= v.size && i < 48; i += 3) {
         r.videoGroups.Add(v.data + i);
         r.headerKeys[r.HeaderKey(v.data + i)] = true;
         r.soundGroups.Add(v.data + i + 1);
+        r.aacHeads[v.data[i + 1] >> 1] = true;
         int gain = -1;
         r.aacShapes.insert(AacShapeKey(v.data + i, &gain));
     }

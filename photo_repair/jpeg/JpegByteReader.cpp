@@ -36,7 +36,7 @@ bool JpegByteReader::Fill(int64_t pos)
     return pos < m_llWindowStart + m_llWindowLength;
 }
 
-int JpegByteReader::Byte(int64_t pos)
+int JpegByteReader::ByteOutsideWindow(int64_t pos)
 {
     if (!Fill(pos))
         return -1;
@@ -59,6 +59,21 @@ uint16_t JpegByteReader::BE16(int64_t pos)
     if (a < 0 || b < 0)
         return 0;
     return uint16_t((a << 8) | b);
+}
+
+int64_t JpegByteReader::Find(int64_t pos, int64_t end, uint8_t value)
+{
+    pos = std::max<int64_t>(pos, 0);
+    while (pos < end) {
+        if (!Fill(pos))
+            return end;
+        const int64_t stop = std::min(end, m_llWindowStart + m_llWindowLength);
+        const uint8_t* from = m_window.data() + (pos - m_llWindowStart);
+        if (const void* hit = std::memchr(from, value, size_t(stop - pos)))
+            return pos + (static_cast<const uint8_t*>(hit) - from);
+        pos = stop;
+    }
+    return end;
 }
 
 void JpegByteReader::Read(int64_t pos, uint8_t* buf, size_t n)

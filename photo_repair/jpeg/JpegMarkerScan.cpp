@@ -73,8 +73,10 @@ void ScanDataPass(JpegScanJob& job, JpegByteReader& in, WalkKind kind, int64_t d
     for (int64_t p = d + 2 + in.BE16(d + 2); p < size; ++p) {
         if (st.nAbortRequested.load())
             return;
-        if (in.Byte(p) != 0xFF)
+        if (in.Byte(p) != 0xFF) {
+            p = in.Find(p + 1, size, 0xFF) - 1;
             continue;
+        }
         const uint16_t w = in.Word(p);
         if (w == kMarkerEOI && p + 2 == size) {
             AddNode(job, in, kind, p);
@@ -101,7 +103,7 @@ void Walk(JpegScanJob& job, JpegByteReader& in, WalkKind kind, int64_t d)
         if (st.nAbortRequested.load())
             return;
         if (in.Byte(d) != 0xFF) {
-            ++d;
+            d = in.Find(d + 1, size, 0xFF);
             continue;
         }
         const uint16_t w = in.Word(d);
@@ -200,11 +202,15 @@ void ScanJpegMarkers(int64_t llStart)
         for (int64_t q = llStart; q < size;) {
             if (st.nAbortRequested.load())
                 return;
-            if (in.Byte(q) == 0xFF && !inside && IsImageStart(in, q)) {
+            if (in.Byte(q) != 0xFF) {
+                q = in.Find(q + 1, size, 0xFF);
+                continue;
+            }
+            if (!inside && IsImageStart(in, q)) {
                 ++count;
                 inside = true;
                 q += 3;
-            } else if (in.Byte(q) == 0xFF && inside && in.Word(q) == kMarkerEOI) {
+            } else if (inside && in.Word(q) == kMarkerEOI) {
                 // On behind the EOI, where the next image of a run starts.
                 ++count;
                 inside = false;
@@ -218,7 +224,11 @@ void ScanJpegMarkers(int64_t llStart)
             for (int64_t q = llStart; q < size;) {
                 if (st.nAbortRequested.load())
                     return;
-                if (in.Byte(q) == 0xFF && IsImageStart(in, q)) {
+                if (in.Byte(q) != 0xFF) {
+                    q = in.Find(q + 1, size, 0xFF);
+                    continue;
+                }
+                if (IsImageStart(in, q)) {
                     AddNode(job, in, WalkKind::First, q);
                     q += 3;
                 } else {

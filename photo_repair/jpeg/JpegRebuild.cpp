@@ -315,8 +315,10 @@ bool IsRestart(int m)
 int64_t NextScanMarker(JpegByteReader& in, int64_t p, int64_t end)
 {
     for (; p + 1 < end; ++p) {
-        if (in.Byte(p) != 0xFF)
+        if (in.Byte(p) != 0xFF) {
+            p = in.Find(p + 1, end - 1, 0xFF) - 1;
             continue;
+        }
         const int b = in.Byte(p + 1);
         if (b == 0xFF)
             continue;

@@ -88,6 +88,18 @@ bool Spend(JpegScanJob& job, const JpegByteReader& in)
     return true;
 }
 
+// Positions passed over at once after one Spend, as many Spends: false when
+// the budget runs out before the last of them.
+bool SpendRun(JpegScanJob& job, int64_t n)
+{
+    if (job.llSearchBudget < n) {
+        job.llSearchBudget = 0;
+        return false;
+    }
+    job.llSearchBudget -= n;
+    return true;
+}
+
 void SearchAppSegment(JpegScanJob& job, JpegByteReader& in, JpegSegmentNode& node, uint16_t& count, int64_t from,
                       int64_t to)
 {
@@ -97,8 +109,13 @@ void SearchAppSegment(JpegScanJob& job, JpegByteReader& in, JpegSegmentNode& nod
     for (int64_t q = from; q < to && !search.Full(); ++q) {
         if (st.nAbortRequested.load() || !Spend(job, in))
             break;
-        if (in.Byte(q) != 0xFF)
+        if (in.Byte(q) != 0xFF) {
+            const int64_t next = in.Find(q + 1, to, 0xFF);
+            if (!SpendRun(job, next - q - 1))
+                break;
+            q = next - 1;
             continue;
+        }
         if (!search.Inside()) {
             if (IsAppImageStart(in, q)) {
                 search.Start(q);
@@ -120,7 +137,10 @@ void SearchSoi(JpegScanJob& job, JpegByteReader& in, JpegSegmentNode& node, int6
         if (st.nAbortRequested.load() || !Spend(job, in))
             break;
         if (in.Byte(q) != 0xFF) {
-            ++q;
+            const int64_t next = in.Find(q + 1, in.Size(), 0xFF);
+            if (!SpendRun(job, next - q - 1))
+                break;
+            q = next;
             continue;
         }
         const uint16_t w = in.Word(q);

@@ -419,6 +419,50 @@ private slots:
         FreeMarkerLists();
     }
 
+    // The walks pass over the bytes between markers by a search of the
+    // reader's windows (64 KiB each): a byte is found in any window, at a
+    // window's first and last byte too, and never outside [pos, end) or
+    // the file.
+    void readerFindsBytesAcrossItsWindows()
+    {
+        const int64_t kWindow = 65536;
+        QByteArray data(int(3 * kWindow + 100), '\0');
+        const int64_t marks[] = {10, kWindow - 1, kWindow, 2 * kWindow + 7};
+        for (const int64_t at : marks)
+            data[int(at)] = char(0xFF);
+        data[int(kWindow + 5)] = char(0xFE);
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/find.bin");
+        QVERIFY(AgTest::WriteAll(path, data));
+        JpegInputFile f(QFile::encodeName(path).constData());
+        QVERIFY(f.Get());
+        JpegByteReader in(f.Get(), f.Size());
+        const int64_t size = f.Size();
+        struct Case {
+            int64_t pos, end, found;
+        };
+        const Case cases[] = {
+            {0, size, 10},
+            {-5, size, 10},                        // before the file: from its first byte
+            {11, size, kWindow - 1},               // a window's last byte
+            {kWindow - 1, size, kWindow - 1},      // at pos itself
+            {kWindow + 1, size, 2 * kWindow + 7},  // over a whole window's zeros
+            {11, kWindow - 1, kWindow - 1},        // end is not searched
+            {2 * kWindow + 8, size, size},         // none up to the end of the file
+            {2 * kWindow + 8, size + 500, size + 500}, // nor past it
+            {size + 10, size + 20, size + 20},
+            {20, 10, 10},                          // an empty range
+        };
+        for (const Case& c : cases) {
+            // Windows held before the search move with it: from the last one first.
+            in.Byte(size - 1);
+            QCOMPARE(in.Find(c.pos, c.end, 0xFF), c.found);
+            in.Byte(0);
+            QCOMPARE(in.Find(c.pos, c.end, 0xFF), c.found);
+        }
+        QCOMPARE(in.Find(0, size, 0xFE), kWindow + 5);
+    }
+
     void typicalHuffmanTablesAreCjpegs()
     {
         // cjpeg writes the typical tables, one per segment.

@@ -28,8 +28,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <array>
 #include <cstring>
 #include <sys/stat.h>
+#include <tuple>
 
 namespace tst_video_mp4_rebuild {
 
@@ -1007,19 +1009,32 @@ void TestVideoMp4Rebuild::scannersFindTheFrames()
         reference.isEmpty() ? QByteArray() : ReadAll(Fixtures() + QLatin1Char('/') + reference);
     const ByteView sample{reinterpret_cast<const unsigned char*>(sampleBytes.constData()),
                           uint64_t(sampleBytes.size())};
-    std::vector<IndexedPiece> pieces;
-    if (!reference.isEmpty() && file.startsWith(QLatin1String("h263")))
-        pieces = IndexH263AacSamples(v, LearnReference(sample, nullptr), nullptr);
-    else if (!reference.isEmpty())
-        pieces = IndexMpeg4VideoAacSamples(v, LearnReference(sample, nullptr), nullptr);
-    else if (file.startsWith(QLatin1String("mjpeg")))
-        pieces = IndexJpegFrames(v, nullptr);
-    else if (file.startsWith(QLatin1String("prores")))
-        pieces = IndexProResFrames(v, nullptr);
-    else if (file.startsWith(QLatin1String("mp4v")))
-        pieces = IndexMpeg4VideoSamples(v, nullptr);
-    else
-        pieces = IndexAvcAccessUnits(v, nullptr);
+    const ReferenceProfile r = reference.isEmpty() ? ReferenceProfile() : LearnReference(sample, nullptr);
+    const auto scan = [&](WindowedSource& source) {
+        if (!reference.isEmpty() && file.startsWith(QLatin1String("h263")))
+            return IndexH263AacSamples(source, r, nullptr);
+        if (!reference.isEmpty())
+            return IndexMpeg4VideoAacSamples(source, r, nullptr);
+        if (file.startsWith(QLatin1String("mjpeg")))
+            return IndexJpegFrames(source, nullptr);
+        if (file.startsWith(QLatin1String("prores")))
+            return IndexProResFrames(source, nullptr);
+        if (file.startsWith(QLatin1String("mp4v")))
+            return IndexMpeg4VideoSamples(source, nullptr);
+        return IndexAvcAccessUnits(source, nullptr);
+    };
+    MemoryWindowSource memory(v);
+    const std::vector<IndexedPiece> pieces = scan(memory);
+    // Read in small windows (a gap of AAC frames longer than one), the
+    // scanners find the same pieces as from memory.
+    QFile in(path);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    FileWindowSource windows(in, uint64_t(in.size()), 4096);
+    const std::vector<IndexedPiece> windowed = scan(windows);
+    QCOMPARE(windowed.size(), pieces.size());
+    for (size_t i = 0; i < pieces.size(); ++i)
+        QCOMPARE(std::make_tuple(windowed[i].video, windowed[i].offset, windowed[i].length),
+                 std::make_tuple(pieces[i].video, pieces[i].offset, pieces[i].length));
     const auto video = Packets(original, "v");
     const auto sound = Packets(original, "a");
     QVERIFY(!video.isEmpty() && !sound.isEmpty());
@@ -1077,6 +1092,21 @@ void TestVideoMp4Rebuild::startGroupsKeepTheirFirstOrder()
     }
     QCOMPARE(full.Count(), StartGroupSet::kMaxGroups);
     QVERIFY(full.Full());
+    const auto bytes = [](uint32_t g) { return std::array<unsigned char, 3>{uchar(g >> 16), uchar(g >> 8), uchar(g)}; };
+    QVERIFY(full.Contains(bytes(StartGroupSet::kMaxGroups - 1).data()));
+    QVERIFY(!full.Contains(bytes(StartGroupSet::kMaxGroups).data()));
+    // Groups spread over every first byte: each is told apart from its
+    // neighbours, near and far.
+    StartGroupSet spread;
+    for (uint32_t g = 0; g < (1u << 24); g += 4099)
+        spread.Add(bytes(g).data());
+    for (uint32_t g = 0; g < (1u << 24); g += 1021)
+        QCOMPARE(spread.Contains(bytes(g).data()), g % 4099 == 0);
+    for (uint32_t g = 4099; g < (1u << 24); g += 4099 * 97) {
+        QVERIFY(!spread.Contains(bytes(g - 1).data()));
+        QVERIFY(!spread.Contains(bytes(g + 1).data()));
+        QVERIFY(!spread.Contains(bytes(g ^ 0x800000).data()));
+    }
 }
 
 // Frame starts are found by the shapes of the sample's frames: what depends

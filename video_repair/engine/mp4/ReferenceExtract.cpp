@@ -499,7 +499,9 @@ struct AacStart {
 // The frame starts of a stretch, and the shortest period of its bytes (the
 // least d for which every byte equals the one d on; 0 when not known): the
 // stretch cut into pieces of a length that divides its own is made of equal
-// pieces exactly when that length is a multiple of the period.
+// pieces exactly when that length is a multiple of the period. The period
+// spares comparing the pieces where a stretch is split into many counts of
+// frames; for one split, comparing them costs less than finding it.
 struct AacStarts {
     std::vector<AacStart> at;
     uint64_t period = 0;
@@ -528,7 +530,8 @@ int AacStartScoreIn(const unsigned char* b, uint64_t base, uint64_t c, uint64_t 
     return (shape ? 2 : 0) + (gainFits && firstFits ? 1 : 0);
 }
 
-AacStarts AacStartsIn(WindowedSource& f, uint64_t begin, uint64_t end, const ReferenceProfile& r)
+AacStarts AacStartsIn(WindowedSource& f, uint64_t begin, uint64_t end, const ReferenceProfile& r,
+                      bool withPeriod = true)
 {
     AacStarts found;
     std::vector<AacStart>& starts = found.at;
@@ -572,7 +575,7 @@ AacStarts AacStartsIn(WindowedSource& f, uint64_t begin, uint64_t end, const Ref
                     starts.push_back({c, sc});
             }
         }
-        if (end - begin <= (1u << 20))
+        if (withPeriod && end - begin <= (1u << 20))
             found.period = ShortestPeriod(w.data + (begin - base), end - begin);
         return found;
     }
@@ -694,7 +697,7 @@ void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const R
         return;
     AacStarts own;
     if (!known) {
-        own = AacStartsIn(f, begin, end, r);
+        own = AacStartsIn(f, begin, end, r, false);
         known = &own;
     }
     const uint64_t gap = std::max<uint64_t>(1, r.minSoundFrame / 2);
@@ -744,7 +747,32 @@ double SplitAacFramesCounted(WindowedSource& f, uint64_t begin, uint64_t end, co
     pieces->clear();
     if (end > f.size() || begin >= end || frames == 0 || r.aacSamplingIndex < 0)
         return 1e9;
-    return SplitKnownCount(f, begin, end, r, frames, AacStartsIn(f, begin, end, r), pieces);
+    return SplitKnownCount(f, begin, end, r, frames, AacStartsIn(f, begin, end, r, false), pieces);
+}
+
+struct AacTailSplits::Starts {
+    AacStarts of;
+};
+
+AacTailSplits::AacTailSplits(WindowedSource& file, uint64_t begin, uint64_t end, const ReferenceProfile& reference)
+    : m_file(file), m_r(reference), m_begin(begin), m_end(end), m_starts(std::make_unique<Starts>())
+{
+    if (begin < end && end <= file.size())
+        m_starts->of = AacStartsIn(file, begin, end, reference, false);
+}
+
+AacTailSplits::~AacTailSplits() = default;
+
+void AacTailSplits::Split(uint64_t from, bool dropLast, bool shortTail, ExtractedStreams* out) const
+{
+    // A place's score does not depend on where the stretch begins: those of
+    // [from, end) are the ones after from. The split without a count passes
+    // over every start up to from (and a little on) by itself.
+    if (from < m_begin || from >= m_end || m_end > m_file.size()) {
+        SplitAacFrames(m_file, from, m_end, m_r, dropLast, shortTail, out);
+        return;
+    }
+    SplitAacFramesWith(m_file, from, m_end, m_r, dropLast, shortTail, out, 0, &m_starts->of);
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "video_repair/engine/mp4/ReferenceProfile.h"
 
 #include <atomic>
+#include <memory>
 #include <vector>
 
 #include <functional>
@@ -77,6 +78,27 @@ void SplitAacFrames(WindowedSource& file, uint64_t begin, uint64_t end, const Re
 // sample's frames mostly have; 1e9 when none fits).
 double SplitAacFramesCounted(WindowedSource& file, uint64_t begin, uint64_t end, const ReferenceProfile& reference,
                              uint32_t frames, std::vector<FoundPiece>* pieces);
+
+// The AAC frame starts of the sound [begin, end), looked for once for the
+// splits of its tails: a walk over pictures with AAC between them tries many
+// places where the sound after a picture may begin, up to the next picture.
+// Split(from, ...) gives what SplitAacFrames(file, from, end, ...) gives, for
+// any from in [begin, end); end lies within the file.
+class AacTailSplits {
+public:
+    AacTailSplits(WindowedSource& file, uint64_t begin, uint64_t end, const ReferenceProfile& reference);
+    ~AacTailSplits();
+    AacTailSplits(const AacTailSplits&) = delete;
+    AacTailSplits& operator=(const AacTailSplits&) = delete;
+    void Split(uint64_t from, bool dropLast, bool shortTail, ExtractedStreams* out) const;
+
+private:
+    struct Starts;
+    WindowedSource& m_file;
+    const ReferenceProfile& m_r;
+    uint64_t m_begin, m_end;
+    std::unique_ptr<Starts> m_starts;
+};
 
 // The pictures of the recording that the walk left out though their bytes
 // are there: between the units it kept, chains of NAL units, each behind a

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 
 namespace video_engine {
 
@@ -24,35 +25,50 @@ private:
 
 // The damaged file as the scanners read it, from memory or in windows: a
 // byte anywhere (0 past the end), a few bytes at a time, and searches
-// through pieces that any window holds.
+// through pieces that any window holds. A file in memory is read straight
+// from its bytes (the walks read most bytes one at a time, several times).
 class Bytes {
 public:
-    explicit Bytes(WindowedSource& source) : m_s(source) {}
+    explicit Bytes(WindowedSource& source) : m_s(source)
+    {
+        if (dynamic_cast<MemoryWindowSource*>(&source))
+            m_all = source.window(0, source.size());
+    }
     WindowedSource& source() const { return m_s; }
     unsigned char operator[](uint64_t p) const
     {
+        if (m_all.data)
+            return p < m_all.size ? m_all.data[p] : 0;
         const ByteView w = m_s.window(p, 1);
         return w.size == 1 ? w.data[0] : 0;
     }
     uint32_t be32(uint64_t p) const
     {
+        if (m_all.data)
+            return m_all.be32(p);
         const ByteView w = m_s.window(p, 4);
         return w.size == 4 ? w.be32(0) : 0;
     }
     bool matches(uint64_t p, const char* tag) const
     {
-        const ByteView w = m_s.window(p, 4);
-        return w.size == 4 && std::memcmp(w.data, tag, 4) == 0;
+        const unsigned char* b = at(p, 4);
+        return b && std::memcmp(b, tag, 4) == 0;
     }
     // The len bytes at p, valid until the next read; null when they cannot be read.
     const unsigned char* at(uint64_t p, uint64_t len) const
     {
+        if (m_all.data)
+            return m_all.has(p, len) ? m_all.data + p : nullptr;
         const ByteView w = m_s.window(p, len);
         return w.size == len ? w.data : nullptr;
     }
     // The first place in [p, end) that holds b, or end.
     uint64_t find(uint64_t p, uint64_t end, unsigned char b) const
     {
+        if (m_all.data && p < end && end <= m_all.size) {
+            const void* hit = std::memchr(m_all.data + p, b, size_t(end - p));
+            return hit ? uint64_t(static_cast<const unsigned char*>(hit) - m_all.data) : end;
+        }
         const uint64_t kPiece = 4096; // the smallest window
         while (p < end) {
             const uint64_t n = std::min(end - p, kPiece);
@@ -68,6 +84,7 @@ public:
 
 private:
     WindowedSource& m_s;
+    ByteView m_all; // the whole file, when it is in memory
 };
 
 // The next place at or after p inside [p, end) where the bytes begin with b0 b1.
@@ -254,10 +271,15 @@ std::vector<IndexedPiece> IndexPicturesWithAac(const Bytes& f, const ReferencePr
     const uint64_t reach = 256 * longest;
     const int kTries = 64;
     // The AAC frames of [c, e) when they split at the sample's frame shapes
-    // into frames no longer than the sample's, the last closed.
-    const auto frames = [&](uint64_t c, uint64_t e, bool last, std::vector<FoundPiece>* found) {
+    // into frames no longer than the sample's, the last closed (tails: the
+    // frame starts up to e, when they were looked for before).
+    const auto frames = [&](uint64_t c, uint64_t e, bool last, std::vector<FoundPiece>* found,
+                            const AacTailSplits* tails = nullptr) {
         ExtractedStreams split;
-        SplitAacFrames(f.source(), c, e, ref, false, last, &split);
+        if (tails)
+            tails->Split(c, false, last, &split);
+        else
+            SplitAacFrames(f.source(), c, e, ref, false, last, &split);
         if (split.droppedSoundFrames != 0 || split.sound.empty())
             return false;
         for (const FoundPiece& p : split.sound)
@@ -413,6 +435,7 @@ std::vector<IndexedPiece> IndexPicturesWithAac(const Bytes& f, const ReferencePr
         // Sound before the next picture closes with an end element.
         const bool sound = last || endElementBefore(e);
         int tries = 0;
+        std::unique_ptr<AacTailSplits> tails; // the frame starts from the first place tried up to e
         for (uint64_t c = std::max(s + smallest, e > reach ? e - reach : 0);
              sound && tries < kTries && c + shortest <= e && c + 4 <= e; ++c) {
             if (!shaped(c, true))
@@ -420,7 +443,9 @@ std::vector<IndexedPiece> IndexPicturesWithAac(const Bytes& f, const ReferencePr
             if (stop && *stop)
                 break;
             ++tries;
-            if (!frames(c, e, last, &found))
+            if (!tails)
+                tails = std::make_unique<AacTailSplits>(f.source(), c, e, ref);
+            if (!frames(c, e, last, &found, tails.get()))
                 continue;
             if (ref.pictureLastBytes[f[c - 1]]) {
                 at = c;

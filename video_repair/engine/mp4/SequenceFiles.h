@@ -22,7 +22,11 @@ public:
     bool Contains(const unsigned char* three) const
     {
         const uint32_t g = Key(three);
-        return !m_bits.empty() && ((m_bits[g >> 6] >> (g & 63)) & 1u);
+        if (m_blockOf.empty())
+            return false;
+        const uint32_t block = m_blockOf[g >> kBlockBits];
+        return block != 0
+               && ((m_bits[size_t(block - 1) * kBlockWords + ((g >> 6) & (kBlockWords - 1))] >> (g & 63)) & 1u);
     }
     int Count() const { return int(m_order.size()); }
     bool Full() const { return m_full; }
@@ -30,6 +34,13 @@ public:
 
 private:
     static uint32_t Key(const unsigned char* b) { return uint32_t(b[0]) << 16 | uint32_t(b[1]) << 8 | b[2]; }
+    // The bits come in blocks of 4096 groups (those that share their first
+    // twelve bits), made when a group of the block is added: a sample's
+    // groups mostly share a few first bytes, so that the bits take a few
+    // KiB instead of 2 MiB.
+    static const int kBlockBits = 12;
+    static const uint32_t kBlockWords = (1u << kBlockBits) / 64;
+    std::vector<uint16_t> m_blockOf; // by a group's first twelve bits: 0 none, else 1 + its block
     std::vector<uint64_t> m_bits;
     std::vector<uint32_t> m_order;
     bool m_full = false;
