@@ -2165,8 +2165,9 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"hevc-s24.mov", "zero64k", "partial", "decode with",
          "zeros in PCM's media data are taken for silence: the pictures after them are not split off the sound"},
         // (The index of MPEG-4 Visual and AAC frames does not step over a
-        // zeroed run: what follows decodes with errors, and it is refused.)
-        {"mp4v-aac.3gp", "zero64k", "refused", "do not fit"},
+        // zeroed run: what follows decodes with errors, and it is refused
+        // naming the stretch.)
+        {"mp4v-aac.3gp", "zero64k", "refused", "its pictures decode with errors after a wiped stretch ("},
         {"h263-aac.3gp", "zero64k", "partial", "decode with",
          "the index of H.263 and AAC frames does not step over a zeroed run: what follows decodes with errors"},
     };

@@ -43,6 +43,30 @@ using namespace video_engine;
 
 namespace {
 
+// The first run of at least minRun zero bytes in the file, as its start and
+// length; a length of 0 when there is none.
+std::pair<uint64_t, uint64_t> FirstZeroRun(WindowedSource& src, uint64_t minRun)
+{
+    constexpr uint64_t kStep = 1u << 20;
+    uint64_t start = 0, run = 0;
+    for (uint64_t p = 0; p < src.size(); p += kStep) {
+        const uint64_t len = std::min(kStep, src.size() - p);
+        const ByteView w = src.window(p, len);
+        if (w.size != len)
+            break;
+        for (uint64_t i = 0; i < len; ++i) {
+            if (w.data[i] != 0) {
+                if (run >= minRun)
+                    return {start, run};
+                run = 0;
+            } else if (run++ == 0) {
+                start = p + i;
+            }
+        }
+    }
+    return run >= minRun ? std::pair<uint64_t, uint64_t>{start, run} : std::pair<uint64_t, uint64_t>{0, 0};
+}
+
 // Why path cannot be a video to repair; empty when it can.
 QString NotAVideoFile(const QFileInfo& info)
 {
@@ -418,7 +442,8 @@ QString ThreadVideoRepair::WorkRootFor(const QString& destination)
         return own.path;
     own.lock.reset();
     const QDir dir(base);
-    for (const QString& name : dir.entryList({QStringLiteral("job-*")}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+    for (const QString& name :
+         dir.entryList({QStringLiteral("job-*")}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
         QLockFile other(dir.filePath(name + QStringLiteral(".lock")));
         other.setStaleLockTime(0); // held for as long as its program runs
         if (other.tryLock(0)) {
@@ -1078,11 +1103,12 @@ QString ThreadVideoRepair::FinishOwnTablesRepair(const QByteArray& ownMoov, bool
     {
         QFile written(out);
         uchar* map = written.open(QIODevice::ReadOnly) && written.size() > 0 ? written.map(0, written.size()) : nullptr;
-        missing = map ? TracksNotRebuilt(DescribeMovie(ByteView{reinterpret_cast<const unsigned char*>(ownMoov.constData()),
-                                                                uint64_t(ownMoov.size())},
-                                                       b3gpFile),
-                                         DescribeMovie(ByteView{map, uint64_t(written.size())}, false))
-                      : QStringLiteral("Repaired, but the movie cannot be read back");
+        missing =
+            map ? TracksNotRebuilt(DescribeMovie(ByteView{reinterpret_cast<const unsigned char*>(ownMoov.constData()),
+                                                          uint64_t(ownMoov.size())},
+                                                 b3gpFile),
+                                   DescribeMovie(ByteView{map, uint64_t(written.size())}, false))
+                : QStringLiteral("Repaired, but the movie cannot be read back");
         readBack = map != nullptr;
     }
     // ("Repaired without its subtitles: ..." says why: the tables carry
@@ -1160,7 +1186,18 @@ void ThreadVideoRepair::RebuildMp4WithReference(WindowedSource& src, const QStri
                 m_logFile.write(QStringLiteral("The rebuilt movie is no repair: %1\r\n").arg(shortfall).toUtf8());
         }
         bRebuildFailed = true;
-        Fail(shortfall.isEmpty() ? reason : shortfall);
+        QString why = shortfall.isEmpty() ? reason : shortfall;
+        // Pictures that decode with errors throughout beside a wiped stretch
+        // are the stretch's doing rather than another camera's settings.
+        if (why == PicturesDoNotFitSampleReason()) {
+            const auto [at, length] = FirstZeroRun(src, 4096);
+            if (length > 0)
+                why = QStringLiteral("its pictures decode with errors after a wiped stretch (%1 KiB of zeros at "
+                                     "byte %2) that the rebuild could not step over")
+                          .arg(length / 1024)
+                          .arg(at);
+        }
+        Fail(why);
         emit WriteStatus(false, false, m_strFileName, false);
         return;
     }

@@ -70,8 +70,8 @@ FfmpegResult RemuxWithMovieBoxFirst(const QString& input, const QString& output,
     // A sample the file does not hold whole (a cut recording's last) is read
     // short and marked corrupt: it is left out, not kept cut off.
     return RunFfmpeg({QStringLiteral("-fflags"), QStringLiteral("+discardcorrupt"), QStringLiteral("-i"),
-                      QStringLiteral("file:") + input, QStringLiteral("-map"),
-                      QStringLiteral("0"), QStringLiteral("-c"), QStringLiteral("copy"), QStringLiteral("-movflags"),
+                      QStringLiteral("file:") + input, QStringLiteral("-map"), QStringLiteral("0"),
+                      QStringLiteral("-c"), QStringLiteral("copy"), QStringLiteral("-movflags"),
                       QStringLiteral("+faststart"), QStringLiteral("file:") + output},
                      output, kRemuxTimeoutMs, stop);
 }
@@ -224,6 +224,11 @@ DecodeErrors FirstSecondsDecodeErrors(const QString& file, const QByteArray& cod
 
 } // namespace
 
+QString PicturesDoNotFitSampleReason()
+{
+    return QStringLiteral("its pictures do not fit the sample's settings (other camera or settings)");
+}
+
 QString CheckRepairedStreams(const QString& output, bool withSample, QString* pictureErrors)
 {
     if (pictureErrors)
@@ -254,11 +259,10 @@ QString CheckRepairedStreams(const QString& output, bool withSample, QString* pi
     // damaged stretch with the right set-up, in a few.
     if (withSample && !video.isEmpty()) {
         if (e.frames >= 0 && e.errors >= std::max(10, e.frames / 4))
-            return QStringLiteral("its pictures do not fit the sample's settings (other camera or settings)");
+            return PicturesDoNotFitSampleReason();
         if (pictureErrors && e.frames >= 0 && e.errors > 0)
-            *pictureErrors = QStringLiteral("Repaired, but its first %1 pictures decode with %2 errors")
-                                 .arg(e.frames)
-                                 .arg(e.errors);
+            *pictureErrors =
+                QStringLiteral("Repaired, but its first %1 pictures decode with %2 errors").arg(e.frames).arg(e.errors);
     }
     return QString();
 }
