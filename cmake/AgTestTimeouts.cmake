@@ -14,6 +14,7 @@ set(AG_TEST_TIMEOUTS
   fuzz_video_mp4_nal     240  # 27-40 s at load 16 (every seed walked from memory, the walk reading through a window source)
   fuzz_video_mp4_aac     240  # 28 s at load 16 (the AAC split and the frame scanners over every seed)
   fuzz_video_asf         120  # 14.7 s alone (both header searches over every seed's first MiB)
+  fuzz_video_own_tables  120  #  3.9 s alone (each repaired movie written to a file and checked)
   #                             idle     two busy cores
   fuzz_ntfs_volume       240  #  7.1 s   57.9 s
   fuzz_cloud_image       240  # 18 s on a machine under load 18 (each input written to a file)
