@@ -640,6 +640,8 @@ void TestVideoMp4Rebuild::rebuiltWithReference_data()
         // Silent, then quiet sound: silence between the frames is sound too.
         {"mjpeg-quiet.mov", "pcm", "jpeg", "sowt", "mjpeg-sowt-ref.mov"},
         {"prores-quiet.mov", "pcm", "apch", "sowt", "prores-sowt-ref.mov"},
+        // Its runs of zeros inside an interleaving they do not break: silence.
+        {"avc-quiet.mov", "pcm", "avc1", "sowt", "avc-sowt-ref.mov"},
         {"mp4v-mute.3gp", "", "mp4v", "", ""},
         // AAC split off the pictures at the sample's frame shapes.
         {"mp4v-aac.3gp", "aac", "mp4v", "mp4a", ""},
@@ -2159,11 +2161,12 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
          "Repaired without its second sound track: the AAC sound of sound track 2 is not rebuilt"},
         {"mp4v-aac.3gp", "cut90", "whole", ""},
         {"h263-aac.3gp", "cut90", "whole", ""},
+        // Zeros inside PCM's media data that break its interleaving: wiped,
+        // not silence.
+        {"avc-s24.mov", "zero64k", "whole", ""},
         // Known faults of a zeroed run, each said in the status.
-        {"avc-s24.mov", "zero64k", "partial", "decode with",
-         "zeros in PCM's media data are taken for silence: the pictures after them are not split off the sound"},
-        {"hevc-s24.mov", "zero64k", "partial", "decode with",
-         "zeros in PCM's media data are taken for silence: the pictures after them are not split off the sound"},
+        {"hevc-s24.mov", "zero64k", "whole", "",
+         "the key picture before the zeros is shown a picture early: the picture shown before it lay in them"},
         // (The index of MPEG-4 Visual and AAC frames does not step over a
         // zeroed run: what follows decodes with errors, and it is refused
         // naming the stretch.)
@@ -2334,12 +2337,25 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
                          raw});
                     return ReadAll(raw);
                 };
+                // Runs of the original's in its order (one where nothing
+                // was lost; after a hole, the sound after it): each found
+                // from its first bytes on after the run before, and as long
+                // as it goes on equal.
                 const QByteArray all = bytes(orig, track), kept = bytes(r.output, track);
-                const bool run = !kept.isEmpty() && all.contains(kept);
+                bool run = !kept.isEmpty();
+                for (int i = 0, from = 0; run && i < kept.size();) {
+                    const int head = std::min(1024, int(kept.size()) - i);
+                    const int at = all.indexOf(kept.mid(i, head), from);
+                    run = at >= 0;
+                    int n = head;
+                    while (run && i + n < kept.size() && at + n < all.size() && kept[i + n] == all[at + n])
+                        ++n;
+                    i += n, from = at + n;
+                }
                 row.cells << QStringLiteral("%1/%2 bytes").arg(run ? kept.size() : 0).arg(survivingBytes[it.key()]);
                 if (!run || kept.size() < survivingBytes[it.key()])
                     (run ? row.shortfalls : row.faults)
-                        << QStringLiteral("sound track %1: %2 bytes, a run of the original's: %3")
+                        << QStringLiteral("sound track %1: %2 bytes, runs of the original's in its order: %3")
                                .arg(track + 1)
                                .arg(kept.size())
                                .arg(run ? QStringLiteral("yes") : QStringLiteral("no"));

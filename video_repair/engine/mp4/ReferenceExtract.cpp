@@ -1620,6 +1620,64 @@ void FramesBeforeFirstPicture(WindowedSource& f, uint64_t begin, uint64_t pictur
     sound->insert(sound->begin() + std::ptrdiff_t(at), frames.begin(), frames.end());
 }
 
+// Of the runs of zeros in a region of PCM sound, those that broke the
+// interleaving. PCM holds zeros where it is silent: a run is silence when
+// the walk of the whole region finds it inside one piece of sound that
+// spans whole chunks of the sample's sizes (the next picture starts where
+// the chunks say), or inside the recording's last sound. Else a picture or
+// a chunk that should have started in the zeros did not, and what follows
+// is out of step: the run was wiped.
+std::vector<FoundPiece> WipedInPcm(WindowedSource& f, const MediaRegion& region, const ReferenceProfile& r,
+                                   const std::atomic<bool>* stop, const std::vector<FoundPiece>& runs)
+{
+    if (runs.empty() || r.soundChunkSizes.empty())
+        return runs;
+    ExtractedStreams whole;
+    WalkRegion(f, region, r, stop, &whole, nullptr);
+    // The lengths of one to eight chunks.
+    std::vector<uint64_t> spans, reach{0};
+    for (int depth = 1; depth <= 8 && !reach.empty(); ++depth) {
+        std::vector<uint64_t> next;
+        for (const uint64_t q : reach)
+            for (const uint64_t size : r.soundChunkSizes)
+                if (size > 0 && next.size() < 4096)
+                    next.push_back(q + size);
+        std::sort(next.begin(), next.end());
+        next.erase(std::unique(next.begin(), next.end()), next.end());
+        spans.insert(spans.end(), next.begin(), next.end());
+        reach.swap(next);
+    }
+    std::sort(spans.begin(), spans.end());
+    const uint64_t largest = *std::max_element(r.soundChunkSizes.begin(), r.soundChunkSizes.end());
+    const uint64_t end = std::min(region.end, f.size());
+    std::vector<FoundPiece> wiped;
+    for (const FoundPiece& run : runs) {
+        const uint64_t runEnd = run.offset + run.length;
+        auto piece = std::upper_bound(whole.sound.begin(), whole.sound.end(), run.offset,
+                                      [](uint64_t o, const FoundPiece& p) { return o < p.offset; });
+        bool silence = false;
+        if (piece != whole.sound.begin()) {
+            --piece;
+            const uint64_t pieceEnd = piece->offset + piece->length;
+            const bool inStep = std::binary_search(spans.begin(), spans.end(), piece->length)
+                                || (pieceEnd == end && piece->length <= 8 * largest);
+            // (Zeros on past its ends are a unit's: the last bytes of the
+            // one before, the length field of the one after.)
+            const auto unitAt = [&](uint64_t begin, uint64_t stop) {
+                const auto u =
+                    std::lower_bound(whole.nalUnits.begin(), whole.nalUnits.end(), begin,
+                                     [](const FoundPiece& p, uint64_t o) { return p.offset + p.length <= o; });
+                return u != whole.nalUnits.end() && u->offset <= begin && stop <= u->offset + u->length;
+            };
+            silence = inStep && (piece->offset <= run.offset || unitAt(run.offset, piece->offset))
+                      && (runEnd <= pieceEnd || unitAt(pieceEnd, runEnd));
+        }
+        if (!silence)
+            wiped.push_back(run);
+    }
+    return wiped;
+}
+
 } // namespace
 
 ExtractedStreams ExtractStreams(const ByteView& f, const ReferenceProfile& r, const std::atomic<bool>* stop)
@@ -1637,21 +1695,23 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
                                 const UnitSeen& seen)
 {
     ExtractedStreams out;
-    // PCM sound holds runs of zeros where it is silent: its media data is
-    // walked whole.
+    // PCM sound holds runs of zeros where it is silent: only those that
+    // broke the interleaving end the walk.
     const bool pcm = r.sound == SoundKind::PcmLittle || r.sound == SoundKind::PcmBig;
     for (const MediaRegion& region : RegionsToWalk(f)) {
         if (stop && *stop)
             break;
         std::vector<MediaRegion> parts;
         uint64_t from = region.begin;
-        if (!pcm)
-            for (const FoundPiece& run : ZeroRunsIn(f, region.begin, std::min(region.end, f.size()))) {
-                if (run.offset > from)
-                    parts.push_back({from, run.offset, true}); // what ran into the zeros is not whole
-                out.wiped.push_back(run);
-                from = run.offset + run.length;
-            }
+        std::vector<FoundPiece> runs = ZeroRunsIn(f, region.begin, std::min(region.end, f.size()));
+        if (pcm)
+            runs = WipedInPcm(f, region, r, stop, runs);
+        for (const FoundPiece& run : runs) {
+            if (run.offset > from)
+                parts.push_back({from, run.offset, true}); // what ran into the zeros is not whole
+            out.wiped.push_back(run);
+            from = run.offset + run.length;
+        }
         if (from < region.end || parts.empty())
             parts.push_back({from, region.end, region.cut});
         for (const MediaRegion& part : parts) {

@@ -172,6 +172,58 @@ uint64_t LostByInterleaving(const ExtractedStreams& s, const ReferenceProfile& r
     return best;
 }
 
+// How many pictures a wiped stretch took beside PCM sound: the sound stored
+// before a picture runs ahead of or behind its time by as much after the
+// stretch as before it (in the mean over up to 48 pictures on either side),
+// once the samples the stretch took are counted (its bytes, less those of
+// the pictures it took, of the mean size of those found). video[last] is
+// the last picture before the stretch, video[next] the first after it, and
+// the pictures after it are counted up to the next stretch (nextHole).
+// samplesPerPicture: the sound samples a picture's time holds.
+uint64_t LostBesidePcm(const ExtractedStreams& s, const std::vector<Block>& video, size_t firstKey, size_t last,
+                       size_t next, uint64_t nextHole, uint64_t holeBytes, uint64_t frameBytes,
+                       double samplesPerPicture, uint64_t estimate)
+{
+    if (frameBytes == 0 || samplesPerPicture <= 0 || video.empty())
+        return estimate;
+    const size_t from = last > firstKey + 48 ? last - 48 : firstKey;
+    size_t to = next;
+    while (to + 1 < video.size() && to < next + 48 && video[to + 1].offset < nextHole)
+        ++to;
+    if (last < from + 8 || to < next + 8)
+        return estimate;
+    // The samples stored before each picture (pieces and pictures lie in
+    // file order).
+    std::vector<double> stored(video.size(), 0);
+    {
+        size_t piece = 0;
+        double samples = 0;
+        for (size_t k = 0; k < video.size(); ++k) {
+            for (; piece < s.sound.size() && s.sound[piece].offset < video[k].offset; ++piece)
+                samples += double(s.sound[piece].length / frameBytes);
+            stored[k] = samples;
+        }
+    }
+    uint64_t pictureBytes = 0;
+    for (const FoundPiece& u : s.nalUnits)
+        pictureBytes += u.length;
+    const double meanPicture = double(pictureBytes) / double(video.size());
+    double before = 0, after = 0;
+    for (size_t k = from; k <= last; ++k)
+        before += stored[k] - double(k) * samplesPerPicture;
+    before /= double(last - from + 1);
+    // After it, with none lost: the pictures' times go on from the last
+    // one's, the sound by the stretch's bytes.
+    for (size_t k = next; k <= to; ++k)
+        after += stored[k] + double(holeBytes) / double(frameBytes) - double(last + 1 + (k - next)) * samplesPerPicture;
+    after /= double(to - next + 1);
+    // Each picture lost moves the pictures after it a picture's time on
+    // and takes its bytes from the sound's.
+    const double perPicture = samplesPerPicture + meanPicture / double(frameBytes);
+    const double lost = std::round((after - before) / perPicture);
+    return lost < 0 || lost > double(1u << 24) ? estimate : uint64_t(lost);
+}
+
 // Variable frame rate where the sample does not show how its recordings
 // interleave their pictures with the sound (a sample of variable rate
 // itself, or PCM sound): a recording that stores its pictures and sound
@@ -403,6 +455,10 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
                 lost = LostByInterleaving(s, r, video, firstKey, lastVideoIndex, i,
                                           hole + 1 < holes.size() ? holes[hole + 1].offset : ~uint64_t(0), lost,
                                           &soundTaken);
+            else if (pcm && withSound && !holeSeen && rate.num > 0)
+                lost = LostBesidePcm(s, video, firstKey, lastVideoIndex, i,
+                                     hole + 1 < holes.size() ? holes[hole + 1].offset : ~uint64_t(0), h.length,
+                                     frameBytes, double(r.sampleRate) * rate.den / rate.num, lost);
             blocks[size_t(lastVideo)].lostAfter += uint32_t(std::min<uint64_t>(lost, 1u << 24));
             pictureSlots += lost;
             waiting = holeSeen = true;
