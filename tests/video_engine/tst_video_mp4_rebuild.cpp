@@ -2163,9 +2163,11 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"h263-aac.3gp", "cut90", "whole", ""},
         // Zeros inside PCM's media data that break its interleaving: wiped,
         // not silence.
-        {"avc-s24.mov", "zero64k", "whole", ""},
+        // PCM after a wiped stretch plays early by the time the stretch took
+        // (the table does not measure PCM's time): no full repair.
+        {"avc-s24.mov", "zero64k", "partial", "sound after the wiped stretch at byte"},
         // Known faults of a zeroed run, each said in the status.
-        {"hevc-s24.mov", "zero64k", "whole", "",
+        {"hevc-s24.mov", "zero64k", "partial", "sound after the wiped stretch at byte",
          "the key picture before the zeros is shown a picture early: the picture shown before it lay in them"},
         // (The index of MPEG-4 Visual and AAC frames does not step over a
         // zeroed run: what follows decodes with errors, and it is refused

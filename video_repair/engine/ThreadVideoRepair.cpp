@@ -1217,6 +1217,8 @@ void ThreadVideoRepair::RebuildMp4WithReference(WindowedSource& src, const QStri
     // Pictures that decode with errors are damage the rebuild kept or made.
     if (!pictureErrors.isEmpty())
         missing = missing.isEmpty() ? pictureErrors : missing + QStringLiteral("; ") + pictureErrors;
+    if (!r.shortfall.isEmpty())
+        missing = missing.isEmpty() ? r.shortfall : missing + QStringLiteral("; ") + r.shortfall;
     if (!missing.isEmpty()) {
         if (m_logFile.isOpen())
             m_logFile.write(missing.toUtf8() + "\r\n");

@@ -538,6 +538,20 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                    .arg(counts.soundFrames)
                    .arg(check.videoSamples)
                    .arg(check.soundSamples);
+    // PCM after a wiped stretch goes on right behind the PCM before it: the
+    // time the stretch took of the sound is not kept, so what follows plays
+    // early by that much.
+    if (soundWanted && (ref.sound == SoundKind::PcmLittle || ref.sound == SoundKind::PcmBig)
+        && !streams.wiped.empty()) {
+        const FoundPiece& wiped = streams.wiped.front();
+        const bool soundAfter = std::any_of(plan.blocks.begin(), plan.blocks.end(), [&](const MuxBlock& b) {
+            return b.track != 1 && streams.sound[b.first].offset > wiped.offset;
+        });
+        if (soundAfter)
+            res.shortfall = QStringLiteral("Repaired, but its sound after the wiped stretch at byte %1 plays early by "
+                                           "the time the stretch took")
+                                .arg(wiped.offset);
+    }
     res.ok = true;
     done(100);
     return res;

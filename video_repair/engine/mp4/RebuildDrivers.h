@@ -42,6 +42,9 @@ struct RebuildResult {
     // The reference's tracks that are neither its picture track nor its
     // sound track: none of them is rebuilt (the status names them).
     std::vector<UnrebuiltTrack> notRebuilt;
+    // What the movie made keeps short of the recording (a sentence for the
+    // row; empty when nothing): no full repair.
+    QString shortfall;
 };
 
 struct RebuildOptions {
