@@ -2146,7 +2146,7 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // later after its sound, and four and a half pictures later.
         {"mp4v-aac.3gp", "nomoov cut50 zerohead", "whole", ""},
         {"h263-aac.3gp", "nomoov cut50 zerohead", "whole", ""},
-        {"mp4v-late.3gp", "nomoov", "whole", ""},
+        {"mp4v-late.3gp", "nomoov zero64k", "whole", ""},
         {"hevc10-aac.mp4", "zero64k", "whole", ""},
         // Variable frame rate, half a second without pictures, B pictures,
         // beside a sample of variable rate itself; with AAC and with PCM.
