@@ -1732,6 +1732,11 @@ void TestVideoMp4Rebuild::wipedStretchKeepsItsTime_data()
     QTest::newRow("HEVC + AAC") << "hevc-aac-gop.mp4";
     // H.264, one key picture: the pictures after the stretch need it.
     QTest::newRow("H.264 + AAC + text") << "avc-aac-text.mp4";
+    // A phone's 3GP, indexed into the log: MPEG-4 Visual (also in video
+    // packets) and H.263 pictures with AAC between them.
+    QTest::newRow("MPEG-4 Visual + AAC, 3GP") << "mp4v-phone.3gp";
+    QTest::newRow("MPEG-4 Visual in video packets + AAC, 3GP") << "mp4v-sliced.3gp";
+    QTest::newRow("H.263 + AAC, 3GP") << "h263-phone.3gp";
 }
 
 // 16 KiB zeroed two fifths into the media data of a recording without its
@@ -1747,14 +1752,15 @@ void TestVideoMp4Rebuild::wipedStretchKeepsItsTime()
     QFETCH(QString, original);
     const QFileInfo info(Fixtures() + QLatin1Char('/') + original);
     const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
-    QByteArray d = ReadAll(base + QStringLiteral("-nomoov.mp4"));
+    const QString suffix = QLatin1Char('.') + info.suffix();
+    QByteArray d = ReadAll(base + QStringLiteral("-nomoov") + suffix);
     const int body = d.indexOf("mdat") + 4, n = d.size() - body;
     QVERIFY(body > 4 && n > 60000);
     d.replace(body + n / 5 * 2, 16384, QByteArray(16384, '\0'));
     QTemporaryDir dir;
-    const QString damaged = dir.filePath(QStringLiteral("wiped.mp4"));
+    const QString damaged = dir.filePath(QStringLiteral("wiped") + suffix);
     QVERIFY(WriteAll(damaged, d));
-    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), base + QStringLiteral("-ref.mp4"));
+    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), base + QStringLiteral("-ref") + suffix);
     // The text track is not rebuilt: the movie is saved, but no full repair.
     if (original.contains(QLatin1String("text")))
         QVERIFY2(r.exitCode == 1 && r.partial && r.err.contains("subtitles"), r.err.constData());
@@ -2142,7 +2148,7 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // later after its sound, and four and a half pictures later.
         {"mp4v-aac.3gp", "nomoov cut50 zerohead", "whole", ""},
         {"h263-aac.3gp", "nomoov cut50 zerohead", "whole", ""},
-        {"mp4v-late.3gp", "nomoov", "whole", ""},
+        {"mp4v-late.3gp", "nomoov zero64k", "whole", ""},
         {"hevc10-aac.mp4", "zero64k", "whole", ""},
         // Variable frame rate, half a second without pictures, B pictures,
         // beside a sample of variable rate itself; with AAC and with PCM.
@@ -2169,12 +2175,11 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // Known faults of a zeroed run, each said in the status.
         {"hevc-s24.mov", "zero64k", "partial", "sound after the wiped stretch at byte",
          "the key picture before the zeros is shown a picture early: the picture shown before it lay in them"},
-        // (The index of MPEG-4 Visual and AAC frames does not step over a
-        // zeroed run: what follows decodes with errors, and it is refused
-        // naming the stretch.)
-        {"mp4v-aac.3gp", "zero64k", "refused", "its pictures decode with errors after a wiped stretch ("},
-        {"h263-aac.3gp", "zero64k", "partial", "decode with",
-         "the index of H.263 and AAC frames does not step over a zeroed run: what follows decodes with errors"},
+        // The index of MPEG-4 Visual or H.263 pictures and AAC frames steps
+        // over a zeroed run (which cuts a key picture here, and the group
+        // after it starts with the pictures before a key picture).
+        {"mp4v-aac.3gp", "zero64k", "whole", ""},
+        {"h263-aac.3gp", "zero64k", "whole", ""},
     };
     for (const auto& c : cases)
         for (const QString& damage : QString::fromLatin1(c.damages).split(QLatin1Char(' ')))

@@ -5,6 +5,7 @@
 // in EngineState.h.
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -117,7 +118,9 @@ private:
     QString FinishOwnTablesRepair(const QByteArray& ownMoov, bool withSample);
     // Motion JPEG, ProRes, MPEG-4 Visual and HEVC in the index mode: the movie made from the index
     // lines of the row's log; why not, or empty when it was made.
-    QString RebuildMp4FromLog(video_engine::WindowedSource& src, const video_engine::MovieDescription& d);
+    // lostAfter: the time wiped stretches took, by the offsets of the pieces before them.
+    QString RebuildMp4FromLog(video_engine::WindowedSource& src, const video_engine::MovieDescription& d,
+                              const QHash<uint64_t, uint32_t>& lostAfter = {});
 
     QFile m_logFile;
     video_engine::ProgressMeter* m_pProgress = nullptr; // the row's progress bar, while a row is repaired

@@ -165,7 +165,7 @@ LogRebuildResult RebuildFromLog(const QString& logPath, uint64_t workFileKey, co
 
 LogRebuildResult RebuildFromLog(const QString& logPath, uint64_t workFileKey, WindowedSource& damaged,
                                 const MovieDescription& d, const QString& outPath, const std::atomic<bool>* stop,
-                                ProgressMeter* progress)
+                                ProgressMeter* progress, const QHash<uint64_t, uint32_t>* lostAfter)
 {
     LogRebuildResult r;
     bool opened = false;
@@ -180,7 +180,21 @@ LogRebuildResult RebuildFromLog(const QString& logPath, uint64_t workFileKey, Wi
             continue;
         kept.append(e);
     }
-    return WriteRebuiltMovie(damaged, kept, d, outPath, stop, progress);
+    if (!lostAfter || lostAfter->isEmpty())
+        return WriteRebuiltMovie(damaged, kept, d, outPath, stop, progress);
+    // A sample before a wiped stretch lasts the time the stretch took too.
+    VideoSamples timed = GroupVideoSamples(damaged, kept, VideoSetupOf(d.videoSampleDescription), d.videoSampleDelta);
+    if (timed.samples.size() == kept.size()) {
+        for (int i = 0; i < kept.size(); ++i) {
+            const auto lost = lostAfter->constFind(kept[i].offset);
+            if (lost == lostAfter->constEnd())
+                continue;
+            RebuiltSample& s = timed.samples[i];
+            const uint64_t step = s.sound ? (d.soundFrameDuration ? d.soundFrameDuration : 1024) : d.videoSampleDelta;
+            s.duration = uint32_t(std::min<uint64_t>((uint64_t(*lost) + 1) * step, UINT32_MAX));
+        }
+    }
+    return WriteRebuiltMovie(damaged, kept, d, outPath, stop, progress, 0, &timed);
 }
 
 namespace {

@@ -1,10 +1,12 @@
 #include "video_repair/engine/mp4/SampleScanners.h"
 
 #include "video_repair/engine/mp4/ReferenceExtract.h"
+#include "video_repair/engine/mp4/StreamMux.h"
 #include "video_repair/engine/mp4/UnitIndex.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -165,9 +167,19 @@ uint64_t AmrRunStart(const Bytes& f, uint64_t s, uint64_t e)
 // picture begins at the first header before it no more than headerSpan
 // bytes away (sound between pictures may hold what looks like a header);
 // starts(p, end) says whether a picture's start code is at p.
-template <typename Starts, typename Close, typename Lead>
+//
+// With stepOverZeros, a run of kZeroRun zero bytes or more (a wiped stretch)
+// ends the picture it cuts, which is left out, and the walk goes on behind
+// it: hole(from, zerosEnd, begins, end, out) is called at the first picture
+// after the zeros (from: where the picture they cut began; end: the
+// region's), and the pictures go on from it; zeros at the region's end end
+// it as a cut does, and zeros before its first picture are a lost start
+// (lead).
+const uint64_t kZeroRun = 4096;
+
+template <typename Starts, typename Close, typename Lead, typename Hole>
 std::vector<IndexedPiece> WalkPictures(const Bytes& f, const std::atomic<bool>* stop, uint64_t headerSpan,
-                                       Starts starts, Close close, Lead lead)
+                                       Starts starts, Close close, Lead lead, bool stepOverZeros, Hole hole)
 {
     std::vector<IndexedPiece> out;
     StopPoll stopped(stop);
@@ -175,6 +187,8 @@ std::vector<IndexedPiece> WalkPictures(const Bytes& f, const std::atomic<bool>* 
     for (const MediaRegion& r : Regions(f)) {
         const uint64_t none = ~uint64_t(0);
         uint64_t start = none;
+        uint64_t brokenFrom = none, zerosEnd = none; // the last wiped stretch, until a picture follows it
+        bool picture = false;                        // one was found in the region
         headers.clear();
         for (uint64_t p = r.begin; p < r.end;) {
             if (stopped())
@@ -182,6 +196,22 @@ std::vector<IndexedPiece> WalkPictures(const Bytes& f, const std::atomic<bool>* 
             p = FindPair(f, p, r.end, 0, 0);
             if (p >= r.end)
                 break;
+            if (p + 2 < r.end && f[p + 2] == 0) {
+                // Three zeros or more: a start code begins with the run's last two.
+                uint64_t q = p + 3;
+                while (q < r.end && f[q] == 0)
+                    ++q;
+                if (stepOverZeros && q - p >= kZeroRun) {
+                    if (zerosEnd == none)
+                        brokenFrom = start;
+                    zerosEnd = q;
+                    start = none;
+                    headers.clear();
+                    p = q;
+                    continue;
+                }
+                p = q - 2;
+            }
             if (IsMpeg4Header(f, p, r.end)) {
                 if (headers.size() < 64)
                     headers.push_back(p);
@@ -203,8 +233,12 @@ std::vector<IndexedPiece> WalkPictures(const Bytes& f, const std::atomic<bool>* 
             headers.clear();
             if (start != none)
                 close(start, begins, false, &out);
+            else if (zerosEnd != none && picture)
+                hole(brokenFrom, zerosEnd, begins, r.end, &out);
             else
-                lead(r.begin, begins, &out);
+                lead(r.begin, begins, &out); // (zeros before the first picture: a lost start)
+            zerosEnd = none;
+            picture = true;
             start = begins;
             p += 4;
         }
@@ -228,7 +262,8 @@ static std::vector<IndexedPiece> ScanMpeg4VideoSamples(const Bytes& f, const std
     };
     return WalkPictures(
         f, stop, ~uint64_t(0), [&f](uint64_t p, uint64_t end) { return IsPictureStart(f, p, end, true); }, close,
-        [](uint64_t, uint64_t, std::vector<IndexedPiece>*) {});
+        [](uint64_t, uint64_t, std::vector<IndexedPiece>*) {}, false,
+        [](uint64_t, uint64_t, uint64_t, uint64_t, std::vector<IndexedPiece>*) {});
 }
 
 namespace {
@@ -237,9 +272,9 @@ namespace {
 // split into AAC frames at the frame shapes the sample showed, and the
 // picture ends where the first run of whole frames up to the next picture
 // begins.
-template <typename Starts>
+template <typename Starts, typename Key>
 std::vector<IndexedPiece> IndexPicturesWithAac(const Bytes& f, const ReferenceProfile& ref,
-                                               const std::atomic<bool>* stop, Starts starts)
+                                               const std::atomic<bool>* stop, Starts starts, Key key)
 {
     const uint64_t shortest = std::max<uint64_t>(1, ref.minSoundFrame / 2);
     // A picture is at least half the sample's smallest (and holds its start code).
@@ -288,9 +323,15 @@ std::vector<IndexedPiece> IndexPicturesWithAac(const Bytes& f, const ReferencePr
         found->swap(split.sound);
         return true;
     };
-    const auto addFrames = [](const std::vector<FoundPiece>& found, std::vector<IndexedPiece>* out) {
-        for (const FoundPiece& p : found)
+    const size_t noPiece = ~size_t(0);
+    size_t lastPicture = noPiece, lastSound = noPiece; // of the region, in out
+    int64_t soundKept = 0;                             // the frames of the region
+    const auto addFrames = [&](const std::vector<FoundPiece>& found, std::vector<IndexedPiece>* out) {
+        for (const FoundPiece& p : found) {
+            lastSound = out->size();
             out->push_back({false, p.offset, p.length});
+            ++soundKept;
+        }
     };
     // A picture ends where the first run of AAC frames that reaches e begins
     // (the sample's shapes at its start, whole frames up to e) after a last
@@ -304,6 +345,7 @@ std::vector<IndexedPiece> IndexPicturesWithAac(const Bytes& f, const ReferencePr
     const bool counted = ref.soundTimeline && ref.timelineSoundStep > 0 && ref.timelineVideoStep > 0
                          && ref.aacSamplingIndex >= 0 && ref.minSoundFrame > 0;
     int64_t pictures = 0; // those of the region closed so far, the one closing counted
+    uint64_t regionBegin = 0;
     // The shift of this recording's interleaving. The sample's holds where
     // both recordings start their pictures at the same time after their
     // sound; one cut from another second starts them later or sooner, which
@@ -314,12 +356,26 @@ std::vector<IndexedPiece> IndexPicturesWithAac(const Bytes& f, const ReferencePr
     bool clean = false;
     // The frames stored between the picture with the index and the one
     // before, at a shift of the sample's interleaving.
+    const auto storedBefore = [&](int64_t picture, int64_t at) {
+        const int64_t limit = picture * ref.timelineVideoStep + at;
+        return picture < 0 || limit <= 0 ? int64_t(0) : (limit - 1) / ref.timelineSoundStep + 1;
+    };
     const auto framesAfter = [&](int64_t picture, int64_t at) {
-        const auto before = [&](int64_t p) {
-            const int64_t limit = p * ref.timelineVideoStep + at;
-            return p < 0 || limit <= 0 ? int64_t(0) : (limit - 1) / ref.timelineSoundStep + 1;
-        };
-        return before(picture) - before(picture - 1);
+        return storedBefore(picture, at) - storedBefore(picture - 1, at);
+    };
+    // After a wiped stretch, until a key picture: the pictures are left out
+    // (they need what the stretch held), their time kept by the one before.
+    bool waiting = false;
+    const auto keep = [&](uint64_t s, uint64_t e, const std::vector<FoundPiece>& found,
+                          std::vector<IndexedPiece>* out) {
+        waiting = waiting && !key(s, e);
+        if (!waiting) {
+            lastPicture = out->size();
+            out->push_back({true, s, e - s});
+        } else if (lastPicture != noPiece) {
+            ++(*out)[lastPicture].lostAfter;
+        }
+        addFrames(found, out);
     };
     // Where the picture [s, e) ends when k frames follow it, and the cost of
     // those frames (1 or more: none fit).
@@ -425,8 +481,7 @@ std::vector<IndexedPiece> IndexPicturesWithAac(const Bytes& f, const ReferencePr
         if (counted && clean) {
             const uint64_t at = countedEnd(s, e, last, &found);
             if (at < e) {
-                out->push_back({true, s, at - s});
-                addFrames(found, out);
+                keep(s, at, found, out);
                 return;
             }
             found.clear();
@@ -461,13 +516,16 @@ std::vector<IndexedPiece> IndexPicturesWithAac(const Bytes& f, const ReferencePr
             at = firstAt;
             found.swap(first);
         }
-        out->push_back({true, s, at - s});
-        addFrames(found, out);
+        keep(s, at, found, out);
     };
     // Sound before the first picture begins at the media data's first byte.
     const auto lead = [&](uint64_t b, uint64_t e, std::vector<IndexedPiece>* out) {
         std::vector<FoundPiece> found;
         pictures = 0;
+        regionBegin = b;
+        lastPicture = lastSound = noPiece;
+        soundKept = 0;
+        waiting = false;
         clean = b == e;
         if (b + 4 <= e && e - b >= shortest && e - b <= reach && endElementBefore(e) && shaped(b, false)
             && frames(b, e, false, &found)) {
@@ -490,7 +548,112 @@ std::vector<IndexedPiece> IndexPicturesWithAac(const Bytes& f, const ReferencePr
         }
     };
     // The headers before a picture span what the sample's span, and a little more.
-    return WalkPictures(f, stop, uint64_t(ref.pictureHeaderSpan) + 8, starts, close, lead);
+    const uint64_t headerSpan = uint64_t(ref.pictureHeaderSpan) + 8;
+    // A wiped stretch took the pictures and sound that lay from the picture
+    // it cut (from) to the first picture after it (begins): about as many
+    // pictures as those bytes hold at the recording's mean rate so far; with
+    // the interleaving known, of the counts near that, the one by which the
+    // frames between the pictures after it fit best (the nearer of two as
+    // good). The sound frames it took: those stored before that picture
+    // less those kept (by the interleaving, else at the pictures' time).
+    // Their time is kept by the picture and the frame before, so that what
+    // follows stays where it was; the frames between the zeros and that
+    // picture are taken where the interleaving counts them.
+    const auto hole = [&](uint64_t from, uint64_t zerosEnd, uint64_t begins, uint64_t end,
+                          std::vector<IndexedPiece>* out) {
+        waiting = true;
+        if (from == ~uint64_t(0) || from <= regionBegin || pictures <= 0 || begins <= from) {
+            clean = false; // the count is lost
+            return;
+        }
+        const double perPicture = double(from - regionBegin) / double(pictures);
+        int64_t lost = std::max<int64_t>(1, std::llround(double(begins - from) / perPicture));
+        if (counted && clean) {
+            // Where the next pictures begin (up to 48, before any other stretch).
+            std::vector<uint64_t> next{begins};
+            uint64_t header = ~uint64_t(0);
+            for (uint64_t p = begins + 4; next.size() < 49 && p < end && !(stop && *stop);) {
+                p = FindPair(f, p, end, 0, 0);
+                if (p >= end)
+                    break;
+                uint64_t q = p;
+                while (q < end && q - p < kZeroRun && f[q] == 0)
+                    ++q;
+                if (q - p >= kZeroRun)
+                    break;
+                if (q - p > 2) {
+                    p = q - 2;
+                    continue;
+                }
+                if (IsMpeg4Header(f, p, end)) {
+                    if (header == ~uint64_t(0))
+                        header = p;
+                } else if (starts(p, end)) {
+                    next.push_back(header != ~uint64_t(0) && p - header <= headerSpan ? header : p);
+                    header = ~uint64_t(0);
+                }
+                p += 2;
+            }
+            if (next.size() >= 9) {
+                const int64_t estimate = lost;
+                double least = 1e300;
+                for (int64_t d = 0; d <= 12; ++d)
+                    for (const int64_t sign : {1, -1}) {
+                        const int64_t n = estimate + sign * d;
+                        if (n < 1 || (d == 0 && sign < 0))
+                            continue;
+                        double best = 1e300;
+                        for (const int64_t at : {shiftLow, shiftHigh}) {
+                            double sum = 0;
+                            for (size_t i = 0; i + 1 < next.size(); ++i) {
+                                double cost = 1;
+                                endWithFrames(next[i], next[i + 1], framesAfter(pictures + n + int64_t(i) + 1, at),
+                                              &cost, nullptr);
+                                sum += cost;
+                            }
+                            best = std::min(best, sum);
+                        }
+                        if (best < least - 1e-9) {
+                            least = best;
+                            lost = n;
+                        }
+                    }
+            }
+        }
+        if (lastPicture != noPiece)
+            (*out)[lastPicture].lostAfter += uint32_t(std::min<int64_t>(lost, 1 << 24));
+        pictures += lost; // the index of the picture at begins
+        std::vector<FoundPiece> found;
+        int64_t soundLost = 0;
+        if (counted && clean) {
+            uint64_t best = begins;
+            double bestCost = 1;
+            const uint64_t s = zerosEnd > smallest ? zerosEnd - smallest : 0;
+            for (const int64_t at : {shiftLow, shiftHigh}) {
+                double cost = 1;
+                std::vector<FoundPiece> pieces;
+                const uint64_t end = endWithFrames(s, begins, framesAfter(pictures, at), &cost, &pieces);
+                if (end < begins && cost < bestCost) {
+                    bestCost = cost;
+                    best = end;
+                    found.swap(pieces);
+                }
+            }
+            if (best == begins)
+                found.clear();
+            soundLost = storedBefore(pictures, (shiftLow + shiftHigh) / 2) - soundKept - int64_t(found.size());
+        } else if (ref.timelineVideoStep > 0 && ref.timelineSoundStep > 0) {
+            soundLost = std::llround(double(lost) * double(ref.timelineVideoStep) / double(ref.timelineSoundStep));
+        } else {
+            const FrameRate rate = SampleFrameRate(ref);
+            if (rate.num > 0 && ref.sampleRate > 0)
+                soundLost = std::llround(double(lost) * rate.den * ref.sampleRate / (double(rate.num) * 1024));
+        }
+        if (lastSound != noPiece && soundLost > 0)
+            (*out)[lastSound].lostAfter += uint32_t(std::min<int64_t>(soundLost, 1 << 24));
+        addFrames(found, out);
+    };
+    return WalkPictures(f, stop, headerSpan, starts, close, lead, true, hole);
 }
 
 } // namespace
@@ -499,9 +662,15 @@ static std::vector<IndexedPiece> ScanMpeg4VideoAacSamples(const Bytes& f, const 
                                                           const std::atomic<bool>* stop)
 {
     // Only MPEG-4 start codes open pictures here (AAC bytes often look like
-    // an H.263 picture start).
-    return IndexPicturesWithAac(f, ref, stop,
-                                [&f](uint64_t p, uint64_t end) { return IsPictureStart(f, p, end, false); });
+    // an H.263 picture start). A key picture: its VOP (after the headers that open it) is intra coded.
+    const auto key = [&f](uint64_t s, uint64_t e) {
+        for (uint64_t p = s; p + 5 <= e && p < s + 256; ++p)
+            if (f[p] == 0 && f[p + 1] == 0 && f[p + 2] == 1 && f[p + 3] == 0xB6)
+                return (f[p + 4] >> 6) == 0;
+        return false;
+    };
+    return IndexPicturesWithAac(
+        f, ref, stop, [&f](uint64_t p, uint64_t end) { return IsPictureStart(f, p, end, false); }, key);
 }
 
 static std::vector<IndexedPiece> ScanH263AacSamples(const Bytes& f, const ReferenceProfile& ref,
@@ -510,11 +679,30 @@ static std::vector<IndexedPiece> ScanH263AacSamples(const Bytes& f, const Refere
     // An H.263 picture start code (22 bits, byte-aligned: 00 00 80-83),
     // then the picture type's first two bits (1, 0) and the split-screen,
     // camera, freeze and source-format bits the sample's pictures show.
-    return IndexPicturesWithAac(f, ref, stop, [&f, &ref](uint64_t p, uint64_t end) {
+    const auto starts = [&f, &ref](uint64_t p, uint64_t end) {
         if (p + 5 > end || f[p] != 0 || f[p + 1] != 0 || f[p + 2] < 0x80 || f[p + 2] > 0x83)
             return false;
         return (f[p + 3] & 3) == 2 && ref.h263PictureTypes[f[p + 4] >> 2];
-    });
+    };
+    // A key picture is coded INTRA: the picture coding type bit of the
+    // picture type (bit 9, after the source format), or with an extended
+    // type (source format 7) the first three bits of its picture type code
+    // (after the update flag and, when that is 1, the optional part).
+    const auto key = [&f](uint64_t s, uint64_t e) {
+        const auto bit = [&](uint64_t i) { return s + i / 8 < e ? (f[s + i / 8] >> (7 - i % 8)) & 1 : 1; };
+        const auto bits = [&](uint64_t i, int n) {
+            unsigned v = 0;
+            for (int k = 0; k < n; ++k)
+                v = v << 1 | unsigned(bit(i + uint64_t(k)));
+            return v;
+        };
+        // Start code 22 bits, temporal reference 8, then the picture type.
+        if (bits(35, 3) != 7)
+            return bit(38) == 0;
+        const uint64_t mpptype = 38 + 3 + (bits(38, 3) == 1 ? 18 : 0);
+        return bits(mpptype, 3) == 0;
+    };
+    return IndexPicturesWithAac(f, ref, stop, starts, key);
 }
 
 static std::vector<IndexedPiece> ScanJpegFrames(const Bytes& f, const std::atomic<bool>* stop, bool pcm)
@@ -775,6 +963,15 @@ std::vector<IndexedPiece> IndexAvcAccessUnits(const ByteView& f, const std::atom
 {
     MemoryWindowSource source(f);
     return ScanAvcAccessUnits(Bytes(source), stop);
+}
+
+QHash<uint64_t, uint32_t> LostTimesOf(const std::vector<IndexedPiece>& pieces)
+{
+    QHash<uint64_t, uint32_t> lost;
+    for (const IndexedPiece& p : pieces)
+        if (p.lostAfter > 0)
+            lost.insert(p.offset, p.lostAfter);
+    return lost;
 }
 
 QString IndexLineText(const IndexedPiece& piece)

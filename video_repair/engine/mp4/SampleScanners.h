@@ -11,6 +11,7 @@
 #include "video_repair/engine/containers/WindowedSource.h"
 #include "video_repair/engine/mp4/ReferenceProfile.h"
 
+#include <QHash>
 #include <QString>
 #include <atomic>
 #include <vector>
@@ -21,12 +22,22 @@ struct IndexedPiece {
     bool video = true; // else a sound chunk
     uint64_t offset = 0;
     uint64_t length = 0;
+    // The pictures' (or sound frames') time lost after it to a wiped
+    // stretch: it lasts that many more (the index lines do not carry it).
+    uint32_t lostAfter = 0;
 };
+
+// The time a wiped stretch took, by the offsets of the pieces that keep it.
+QHash<uint64_t, uint32_t> LostTimesOf(const std::vector<IndexedPiece>& pieces);
 
 std::vector<IndexedPiece> IndexMpeg4VideoSamples(const ByteView& file, const std::atomic<bool>* stop);
 // MPEG-4 Visual pictures with AAC sound: the bytes after a picture are split
 // into AAC frames at the frame shapes the sample showed, and the picture ends
-// where the first run of whole frames up to the next picture begins.
+// where the first run of whole frames up to the next picture begins. A run
+// of 4 KiB of zeros or more (a wiped stretch) ends the picture it cuts
+// (left out) and the walk goes on at the first picture after it; the
+// pictures up to the next key picture are left out, and the time they and
+// the stretch took is kept (lostAfter).
 std::vector<IndexedPiece> IndexMpeg4VideoAacSamples(const ByteView& file, const ReferenceProfile& reference,
                                                     const std::atomic<bool>* stop);
 // The same for H.263 pictures: a picture starts at a start code followed by
