@@ -43,30 +43,6 @@ using namespace video_engine;
 
 namespace {
 
-// The first run of at least minRun zero bytes in the file, as its start and
-// length; a length of 0 when there is none.
-std::pair<uint64_t, uint64_t> FirstZeroRun(WindowedSource& src, uint64_t minRun)
-{
-    constexpr uint64_t kStep = 1u << 20;
-    uint64_t start = 0, run = 0;
-    for (uint64_t p = 0; p < src.size(); p += kStep) {
-        const uint64_t len = std::min(kStep, src.size() - p);
-        const ByteView w = src.window(p, len);
-        if (w.size != len)
-            break;
-        for (uint64_t i = 0; i < len; ++i) {
-            if (w.data[i] != 0) {
-                if (run >= minRun)
-                    return {start, run};
-                run = 0;
-            } else if (run++ == 0) {
-                start = p + i;
-            }
-        }
-    }
-    return run >= minRun ? std::pair<uint64_t, uint64_t>{start, run} : std::pair<uint64_t, uint64_t>{0, 0};
-}
-
 // Why path cannot be a video to repair; empty when it can.
 QString NotAVideoFile(const QFileInfo& info)
 {
@@ -1186,18 +1162,7 @@ void ThreadVideoRepair::RebuildMp4WithReference(WindowedSource& src, const QStri
                 m_logFile.write(QStringLiteral("The rebuilt movie is no repair: %1\r\n").arg(shortfall).toUtf8());
         }
         bRebuildFailed = true;
-        QString why = shortfall.isEmpty() ? reason : shortfall;
-        // Pictures that decode with errors throughout beside a wiped stretch
-        // are the stretch's doing rather than another camera's settings.
-        if (why == PicturesDoNotFitSampleReason()) {
-            const auto [at, length] = FirstZeroRun(src, 4096);
-            if (length > 0)
-                why = QStringLiteral("its pictures decode with errors after a wiped stretch (%1 KiB of zeros at "
-                                     "byte %2) that the rebuild could not step over")
-                          .arg(length / 1024)
-                          .arg(at);
-        }
-        Fail(why);
+        Fail(shortfall.isEmpty() ? reason : shortfall);
         emit WriteStatus(false, false, m_strFileName, false);
         return;
     }

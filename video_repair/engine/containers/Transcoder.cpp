@@ -224,11 +224,6 @@ DecodeErrors FirstSecondsDecodeErrors(const QString& file, const QByteArray& cod
 
 } // namespace
 
-QString PicturesDoNotFitSampleReason()
-{
-    return QStringLiteral("its pictures do not fit the sample's settings (other camera or settings)");
-}
-
 QString CheckRepairedStreams(const QString& output, bool withSample, QString* pictureErrors)
 {
     if (pictureErrors)
@@ -259,7 +254,7 @@ QString CheckRepairedStreams(const QString& output, bool withSample, QString* pi
     // damaged stretch with the right set-up, in a few.
     if (withSample && !video.isEmpty()) {
         if (e.frames >= 0 && e.errors >= std::max(10, e.frames / 4))
-            return PicturesDoNotFitSampleReason();
+            return QStringLiteral("its pictures do not fit the sample's settings (other camera or settings)");
         if (pictureErrors && e.frames >= 0 && e.errors > 0)
             *pictureErrors =
                 QStringLiteral("Repaired, but its first %1 pictures decode with %2 errors").arg(e.frames).arg(e.errors);

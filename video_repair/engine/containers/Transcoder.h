@@ -43,9 +43,6 @@ QString CheckRemuxedStreams(const QString& input, const QString& output);
 // seconds: "" when nothing, else a sentence for the row (a repair whose
 // pictures decode with errors is no full repair).
 QString CheckRepairedStreams(const QString& output, bool withSample, QString* pictureErrors = nullptr);
-// The reason CheckRepairedStreams gives for a movie made with a sample whose
-// pictures decode with errors throughout.
-QString PicturesDoNotFitSampleReason();
 
 // A video CD data track (".dat") transcoded to H.264 and AAC in a QuickTime
 // file.
