@@ -92,6 +92,19 @@ bool PlanStreams(WindowedSource& f, const ExtractedStreams& s, const ReferencePr
 
 namespace {
 
+// The pictures around a wiped stretch that tell how many it took: up to 48
+// before it (from the first key picture on) and up to 48 after it, short of
+// the next stretch; false when fewer than 8 lie on either side.
+bool PicturesAroundStretch(const std::vector<Block>& video, size_t firstKey, size_t last, size_t next,
+                           uint64_t nextHole, size_t* from, size_t* to)
+{
+    *from = last > firstKey + 48 ? last - 48 : firstKey;
+    *to = next;
+    while (*to + 1 < video.size() && *to < next + 48 && video[*to + 1].offset < nextHole)
+        ++*to;
+    return last >= *from + 8 && *to >= next + 8;
+}
+
 // How many pictures a wiped stretch took, by the AAC frames stored between
 // the pictures on both sides of it: the sample's interleaving puts a
 // pattern of counts there that the pictures' places in the recording
@@ -121,11 +134,8 @@ uint64_t LostByInterleaving(const ExtractedStreams& s, const ReferenceProfile& r
         const int64_t limit = picture * V + shift;
         return limit <= 0 ? int64_t(0) : (limit - 1) / S + 1;
     };
-    const size_t from = last > firstKey + 48 ? last - 48 : firstKey;
-    size_t to = next;
-    while (to + 1 < video.size() && to < next + 48 && video[to + 1].offset < nextHole)
-        ++to;
-    if (last < from + 8 || to < next + 8)
+    size_t from = 0, to = 0;
+    if (!PicturesAroundStretch(video, firstKey, last, next, nextHole, &from, &to))
         return estimate;
     // The shifts (over one picture's time) that fit the pictures before.
     std::vector<int64_t> shifts;
@@ -186,11 +196,8 @@ uint64_t LostBesidePcm(const ExtractedStreams& s, const std::vector<Block>& vide
 {
     if (frameBytes == 0 || samplesPerPicture <= 0 || video.empty())
         return estimate;
-    const size_t from = last > firstKey + 48 ? last - 48 : firstKey;
-    size_t to = next;
-    while (to + 1 < video.size() && to < next + 48 && video[to + 1].offset < nextHole)
-        ++to;
-    if (last < from + 8 || to < next + 8)
+    size_t from = 0, to = 0;
+    if (!PicturesAroundStretch(video, firstKey, last, next, nextHole, &from, &to))
         return estimate;
     // The samples stored before each picture (pieces and pictures lie in
     // file order).
@@ -344,8 +351,8 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     const int64_t lead = SoundLeadMicroseconds(r);
     const bool pcm = r.sound == SoundKind::PcmLittle || r.sound == SoundKind::PcmBig;
     const bool aac = r.sound == SoundKind::Aac;
-    const uint64_t frameBytes = std::max<uint64_t>(1, uint64_t(std::max<uint32_t>(1, r.channels))
-                                                          * std::max<uint32_t>(8, r.bitsPerSample) / 8);
+    const uint64_t frameBytes =
+        std::max<uint64_t>(1, uint64_t(std::max<uint32_t>(1, r.channels)) * std::max<uint32_t>(8, r.bitsPerSample) / 8);
     const bool withSound = (aac || pcm) && r.sampleRate > 0 && !s.sound.empty();
     const FrameRate rate = SampleFrameRate(r);
     const auto frameTime = [&](uint64_t index) {
@@ -450,8 +457,7 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
                 }
             }
             int64_t soundTaken = -1;
-            if (aac && withSound && !holeSeen && r.soundTimeline && r.timelineVideoStep > 0
-                && r.timelineSoundStep > 0)
+            if (aac && withSound && !holeSeen && r.soundTimeline && r.timelineVideoStep > 0 && r.timelineSoundStep > 0)
                 lost = LostByInterleaving(s, r, video, firstKey, lastVideoIndex, i,
                                           hole + 1 < holes.size() ? holes[hole + 1].offset : ~uint64_t(0), lost,
                                           &soundTaken);
@@ -468,7 +474,8 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
                 // picture, else at its time.
                 while (soundSeen < s.sound.size() && s.sound[soundSeen].offset < h.offset)
                     ++soundSeen, ++soundSlots;
-                const double gap = (double(videoStart) / 1e6 + double(pictureSlots) * pictureSeconds) - double(soundSlots) * soundSeconds;
+                const double gap = (double(videoStart) / 1e6 + double(pictureSlots) * pictureSeconds)
+                                   - double(soundSlots) * soundSeconds;
                 const int64_t frames = soundTaken >= 0 ? soundTaken : std::llround(gap / soundSeconds);
                 if (soundSeen > 0 && frames > 0) {
                     soundLost[soundSeen - 1] += uint32_t(std::min<int64_t>(frames, 1 << 24));
@@ -533,7 +540,7 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
             HoldByOwnInterleaving(blocks, s, rate, r.sampleRate, 0, 0);
     } else if (aac && withSound) {
         const int64_t V = r.timelineVideoStep, S = r.timelineSoundStep;
-        int64_t frames = 0, framesAtPrevious = 0; // sound frames stored so far
+        int64_t frames = 0, framesAtPrevious = 0;      // sound frames stored so far
         int64_t pictureSlots = 0, slotsAtPrevious = 0; // video samples before, lost ones counted
         Block* previous = nullptr;
         for (Block& b : blocks) {
@@ -544,7 +551,8 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
                 continue;
             }
             if (previous) {
-                const int64_t expected = SoundFramesBefore(r, pictureSlots, true) - SoundFramesBefore(r, slotsAtPrevious, false);
+                const int64_t expected =
+                    SoundFramesBefore(r, pictureSlots, true) - SoundFramesBefore(r, slotsAtPrevious, false);
                 const int64_t excess = (frames - framesAtPrevious) - expected;
                 if (excess >= 3) {
                     const int64_t add = (excess * S + V / 2) / V;
