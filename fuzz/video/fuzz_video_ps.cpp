@@ -8,21 +8,9 @@ using namespace video_engine;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    // Read in windows (the reader of files too large for the memory), the
-    // repair writes what it writes from memory.
     if (size > (1u << 20))
         return 0;
-    QBuffer in;
-    in.setData(reinterpret_cast<const char*>(data), int(size));
-    in.open(QIODevice::ReadOnly);
-    FileWindowSource source(in, size, 256u << 10);
-    QBuffer whole, windowed;
-    whole.open(QIODevice::WriteOnly);
-    windowed.open(QIODevice::WriteOnly);
-    const RepairOutcome a = RepairMpegPs(ByteView{data, uint64_t(size)}, nullptr, whole, nullptr);
-    const RepairOutcome b = RepairMpegPsFrom(source, nullptr, windowed, nullptr);
-    if (a.repaired != b.repaired || whole.data() != windowed.data())
-        __builtin_trap();
-    return video_fuzz::RepairAgain(
-        a, whole.data(), [](const ByteView& v, QIODevice& out) { return RepairMpegPs(v, nullptr, out, nullptr); });
+    return video_fuzz::RepairFromMemoryAndWindows(
+        data, size, [](const ByteView& v, QIODevice& out) { return RepairMpegPs(v, nullptr, out, nullptr); },
+        [](WindowedSource& f, QIODevice& out) { return RepairMpegPsFrom(f, nullptr, out, nullptr); });
 }
