@@ -415,26 +415,30 @@ std::vector<IndexedPiece> IndexPicturesWithAac(const Bytes& f, const ReferencePr
         }
         return best;
     };
+    // Where the sample leaves the count of frames between [s, e) open (the
+    // two shifts), the one whose frames fit better: where they end (e when
+    // neither fits), and the frames in found.
+    const auto betterOfShifts = [&](uint64_t s, uint64_t e, std::vector<FoundPiece>* found) {
+        uint64_t best = e;
+        double bestCost = 1;
+        for (const int64_t at : {shiftLow, shiftHigh}) {
+            double cost = 1;
+            std::vector<FoundPiece> pieces;
+            const uint64_t end = endWithFrames(s, e, framesAfter(pictures, at), &cost, &pieces);
+            if (end < e && cost < bestCost) {
+                bestCost = cost;
+                best = end;
+                found->swap(pieces);
+            }
+        }
+        return best;
+    };
     // After the last picture the sound may end sooner or outlast the
     // pictures by a few frames: the count whose frames fit best is taken.
     const auto countedEnd = [&](uint64_t s, uint64_t e, bool last, std::vector<FoundPiece>* found) {
         const int64_t k = std::max(framesAfter(pictures, shiftLow), framesAfter(pictures, shiftHigh));
-        if (!last) {
-            // Where the sample leaves the count open, the one whose frames fit better.
-            uint64_t best = e;
-            double bestCost = 1;
-            for (const int64_t at : {shiftLow, shiftHigh}) {
-                double cost = 1;
-                std::vector<FoundPiece> pieces;
-                const uint64_t end = endWithFrames(s, e, framesAfter(pictures, at), &cost, &pieces);
-                if (end < e && cost < bestCost) {
-                    bestCost = cost;
-                    best = end;
-                    found->swap(pieces);
-                }
-            }
-            return best;
-        }
+        if (!last)
+            return betterOfShifts(s, e, found);
         uint64_t best = e;
         double bestCost = 1;
         for (int64_t n = 1; n <= k + 3; ++n) {
@@ -626,20 +630,8 @@ std::vector<IndexedPiece> IndexPicturesWithAac(const Bytes& f, const ReferencePr
         std::vector<FoundPiece> found;
         int64_t soundLost = 0;
         if (counted && clean) {
-            uint64_t best = begins;
-            double bestCost = 1;
             const uint64_t s = zerosEnd > smallest ? zerosEnd - smallest : 0;
-            for (const int64_t at : {shiftLow, shiftHigh}) {
-                double cost = 1;
-                std::vector<FoundPiece> pieces;
-                const uint64_t end = endWithFrames(s, begins, framesAfter(pictures, at), &cost, &pieces);
-                if (end < begins && cost < bestCost) {
-                    bestCost = cost;
-                    best = end;
-                    found.swap(pieces);
-                }
-            }
-            if (best == begins)
+            if (betterOfShifts(s, begins, &found) == begins)
                 found.clear();
             soundLost = storedBefore(pictures, (shiftLow + shiftHigh) / 2) - soundKept - int64_t(found.size());
         } else if (ref.timelineVideoStep > 0 && ref.timelineSoundStep > 0) {
