@@ -1092,18 +1092,26 @@ QString ThreadVideoRepair::FinishOwnTablesRepair(const QByteArray& ownMoov, bool
     const int why = readBack ? missing.indexOf(QLatin1String(": ")) : -1;
     if (why > 0)
         missing = missing.left(why) + QStringLiteral(": their samples all lay in wiped bytes");
-    if (!pictureErrors.isEmpty())
-        missing = missing.isEmpty() ? pictureErrors : missing + QStringLiteral("; ") + pictureErrors;
     listRepairedFiles.append(out);
     bAnyRepaired = true;
     m_pProgress->Done();
-    if (!missing.isEmpty()) {
-        if (m_logFile.isOpen())
-            m_logFile.write(missing.toUtf8() + "\r\n");
-        emit RepairShortfall(m_strFileName, missing);
-    }
+    ReportShortfall({missing, pictureErrors});
     emit WriteStatus(true, false, m_strFileName, false);
     return QString();
+}
+
+void ThreadVideoRepair::ReportShortfall(const QStringList& parts)
+{
+    QStringList said;
+    for (const QString& part : parts)
+        if (!part.isEmpty())
+            said << part;
+    if (said.isEmpty())
+        return;
+    const QString missing = said.join(QStringLiteral("; "));
+    if (m_logFile.isOpen())
+        m_logFile.write(missing.toUtf8() + "\r\n");
+    emit RepairShortfall(m_strFileName, missing);
 }
 
 void ThreadVideoRepair::RebuildMp4WithReference(WindowedSource& src, const QString& samplePath)
@@ -1180,15 +1188,7 @@ void ThreadVideoRepair::RebuildMp4WithReference(WindowedSource& src, const QStri
                 : QStringLiteral("Repaired, but the rebuilt movie cannot be read back");
     }
     // Pictures that decode with errors are damage the rebuild kept or made.
-    if (!pictureErrors.isEmpty())
-        missing = missing.isEmpty() ? pictureErrors : missing + QStringLiteral("; ") + pictureErrors;
-    if (!r.shortfall.isEmpty())
-        missing = missing.isEmpty() ? r.shortfall : missing + QStringLiteral("; ") + r.shortfall;
-    if (!missing.isEmpty()) {
-        if (m_logFile.isOpen())
-            m_logFile.write(missing.toUtf8() + "\r\n");
-        emit RepairShortfall(m_strFileName, missing);
-    }
+    ReportShortfall({missing, pictureErrors, r.shortfall});
     emit WriteStatus(true, false, m_strFileName, false);
 }
 

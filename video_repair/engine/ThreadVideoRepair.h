@@ -116,6 +116,9 @@ private:
     // output: checked and reported, with the tracks it lacks named; why it
     // is no repair (the output removed), or empty when it was reported.
     QString FinishOwnTablesRepair(const QByteArray& ownMoov, bool withSample);
+    // What a repaired copy lacks, the non-empty parts joined, to the row's
+    // log and the window (nothing when every part is empty).
+    void ReportShortfall(const QStringList& parts);
     // Motion JPEG, ProRes, MPEG-4 Visual and HEVC in the index mode: the movie made from the index
     // lines of the row's log; why not, or empty when it was made.
     // lostAfter: the time wiped stretches took, by the offsets of the pieces before them.
