@@ -66,7 +66,7 @@ BrowseRepairDlg::BrowseRepairDlg(float windowScale, const QString& languageCode,
     setWindowFlags(Qt::FramelessWindowHint | Qt::Window);
     // Where the frame's background picture does not reach (it keeps its
     // proportions), the window's own white shows.
-    setStyleSheet(QStringLiteral("QDialog#Q_Dialog{background:white;}"));
+    setStyleSheet(QStringLiteral("QDialog#Q_Dialog{background:white;}") + repair::FocusSheet());
     g_pMainWindow = this;
     g_fWindowScale = m_scale;
     workFolder = platform::PrivateTempDir() + QStringLiteral("/RepairedFiles");

@@ -96,7 +96,8 @@ FramelessMessageBase::FramelessMessageBase(float scale, QWidget* parent) : QDial
     InitPictures();
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowModality(Qt::ApplicationModal);
-    setStyleSheet(QStringLiteral("QDialog{background:white;border:1px solid #969696;}"));
+    // The control that has the keyboard's focus shows its frame.
+    setStyleSheet(QStringLiteral("QDialog{background:white;border:1px solid #969696;}") + repair::FocusSheet());
 }
 
 void FramelessMessageBase::ApplyGeometry(const DialogGeometry& table)

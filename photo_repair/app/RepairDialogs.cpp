@@ -170,7 +170,8 @@ QPushButton* FennoliteDialog::AddButton(const char* name, bool green)
     auto* b = new QPushButton(this);
     b->setObjectName(QString::fromLatin1(name));
     SetButtonFace(b, green);
-    b->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab, pressed by Space and Return as the window's buttons are.
+    b->setAutoDefault(true);
     return b;
 }
 
@@ -210,6 +211,8 @@ SavingFinishDlg::SavingFinishDlg(float scale, const QString& path, QWidget* pare
     after->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     after->setWordWrap(true);
     OkBtn = AddButton("OkBtn", true);
+    OkBtn->setDefault(true);
+    repair::ChainTabOrder({ViewSavedFiles, OkBtn});
     Retranslate();
     ApplyLanguageGeometry();
     connect(ViewSavedFiles, &QPushButton::clicked, this, &SavingFinishDlg::ShowDestPath);
@@ -283,6 +286,9 @@ AdvancedRepairDlg::AdvancedRepairDlg(float scale, ReferenceFileDlg* sampleDialog
     label->setTextFormat(Qt::PlainText);
     NextBtn = AddButton("NextBtn", true);
     cancle = AddButton("cancle", false);
+    // The keyboard starts at Next.
+    NextBtn->setDefault(true);
+    repair::ChainTabOrder({NextBtn, cancle});
     Retranslate();
     ApplyLanguageGeometry();
     connect(NextBtn, &QPushButton::clicked, this, &AdvancedRepairDlg::OnclickedNextDialog);
@@ -334,6 +340,7 @@ ReferenceFileDlg::ReferenceFileDlg(float scale, QWidget* parent) : FennoliteDial
     RefPath_Edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RefPath_Edit->setLineWrapMode(QTextEdit::NoWrap);
     RefPath_Edit->setFont(FormFont(9));
+    RefPath_Edit->setFocusPolicy(Qt::NoFocus); // shows the choice only; Browse makes it
     refe_CheckBox = new QCheckBox(this);
     refe_CheckBox->setObjectName(QStringLiteral("refe_CheckBox"));
     label_2 = AddLabel("label_2");
@@ -341,6 +348,8 @@ ReferenceFileDlg::ReferenceFileDlg(float scale, QWidget* parent) : FennoliteDial
     RefBrowse_Btn = AddButton("RefBrowse_Btn", false);
     RefRepairBtn = AddButton("RefRepairBtn", true);
     cancle = AddButton("cancle", false);
+    // Reading order; the keyboard starts at Browse.
+    repair::ChainTabOrder({RefBrowse_Btn, refe_CheckBox, RefRepairBtn, cancle});
     chooseSample = [](QWidget* parent, const QString& filter) {
         return QFileDialog::getOpenFileName(parent, tr("Add File"), QStringLiteral("/home"), filter, nullptr,
                                             repair::kFileDialogOptions);
@@ -385,6 +394,7 @@ void ReferenceFileDlg::Reset(const QString& suffix)
     refe_CheckBox->setChecked(false);
     refe_CheckBox->setEnabled(false);
     RefRepairBtn->setEnabled(false);
+    RefBrowse_Btn->setFocus(); // the keyboard starts at Browse each time
     const QString upper = suffix.toUpper();
     if (upper == QLatin1String("HEIC") || upper == QLatin1String("HEIF")) {
         refe_CheckBox->hide();

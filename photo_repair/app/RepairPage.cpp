@@ -84,7 +84,7 @@ RepairPage::RepairPage(QWidget* window, float scale) : QObject(window), m_scale(
     label_7->setFont(FormFont(10));
     label_7->setWordWrap(true);
 
-    checkBox1_2 = new QCheckBox(frame2);
+    checkBox1_2 = new repair::SelectAllBox(frame2);
     checkBox1_2->setObjectName(QStringLiteral("checkBox1_2"));
     SelectAll_labl = MakeLabel(frame2, "SelectAll_labl");
     SelectAll_labl->setFont(FormFont(9));

@@ -213,8 +213,11 @@ RepairRun::RepairRun(BrowseRepairDlg* window, RepairPage* page) : QObject(window
     connect(page->StopRepairProcessBtn, &QPushButton::clicked, this, &RepairRun::StopProcess);
     connect(page->SaveRepairBtn, &QPushButton::clicked, this, &RepairRun::SaveImage);
     connect(page->BackBtn, &QPushButton::clicked, this, &RepairRun::OnClickedBackBtn);
-    connect(page->checkBox1_2, &QCheckBox::clicked, this, &RepairRun::OnSaveCheckBoxbtnClicked);
-    connect(page->ThumbChkbx, &QCheckBox::clicked, this, &RepairRun::OnThumbnailHideChkBox);
+    // However the boxes change (a click, Space, their accessible Toggle), the
+    // rows follow; the run's own changes of them are quiet.
+    connect(page->checkBox1_2, &QCheckBox::stateChanged, this,
+            [this](int state) { OnSaveCheckBoxbtnClicked(state != Qt::Unchecked); });
+    connect(page->ThumbChkbx, &QCheckBox::toggled, this, &RepairRun::OnThumbnailHideChkBox);
     connect(page->repairList, &QTreeWidget::itemClicked, this, &RepairRun::OnItemClicked);
     connect(page->CloseBtn_2, &QPushButton::clicked, window, &BrowseRepairDlg::CloseApplication);
     connect(page->MinimiseBtn_2, &QPushButton::clicked, window, &QWidget::showMinimized);
@@ -451,7 +454,7 @@ void RepairRun::OnSaveWindow()
     m_page->SelectAll_labl->setEnabled(false);
     m_page->checkBox1_2->setEnabled(false);
     m_page->UpdateBtn_2->setEnabled(false);
-    m_page->ThumbChkbx->setChecked(true);
+    repair::SetCheckedQuietly(m_page->ThumbChkbx, Qt::Checked);
     m_page->ThumbChkbx->setEnabled(false);
     list->setEnabled(false);
     RepairFilesProcess();
@@ -681,7 +684,7 @@ void RepairRun::OnCompletionMsgBox()
     }
     m_page->SelectAll_labl->setEnabled(true);
     m_page->checkBox1_2->setEnabled(true);
-    m_page->checkBox1_2->setCheckState(Qt::Checked);
+    repair::SetCheckedQuietly(m_page->checkBox1_2, Qt::Checked);
     m_page->progressBar->hide();
     m_page->label_RepairFileName->hide();
     m_page->Percnt_Label->hide();
@@ -838,7 +841,7 @@ void RepairRun::OnItemClicked(QTreeWidgetItem* item, int)
     QCheckBox* box = m_page->checkBox1_2;
     box->setTristate(true);
     m_page->SaveRepairBtn->setEnabled(b > 0 && !PassRunning());
-    box->setCheckState(c > 0 && c < a ? Qt::PartiallyChecked : (c == a && a > 0 ? Qt::Checked : Qt::Unchecked));
+    repair::SetCheckedQuietly(box, c > 0 && c < a ? Qt::PartiallyChecked : (c == a && a > 0 ? Qt::Checked : Qt::Unchecked));
     if (StatusOf(item) != kRowOutput) {
         ShowPlaceholder(false);
         return;
@@ -948,7 +951,7 @@ void RepairRun::SaveImage()
             items[i]->setCheckState(kColName, Qt::Unchecked);
         }
     }
-    m_page->checkBox1_2->setCheckState(report.failures.isEmpty() ? Qt::Unchecked : Qt::PartiallyChecked);
+    repair::SetCheckedQuietly(m_page->checkBox1_2, report.failures.isEmpty() ? Qt::Unchecked : Qt::PartiallyChecked);
     m_page->SaveRepairBtn->show();
     UpdateSaveButton();
     if (!report.failures.isEmpty()) {

@@ -366,10 +366,15 @@ AboutDlg::AboutDlg(const AboutValues& values, const QString& languageCode, QWidg
         QStringLiteral("QPushButton{background:#0a7d28;color:white;border:1px solid #08651f;border-radius:3px;}"));
     CloseButton->setStyleSheet(
         QStringLiteral("QPushButton{background:#f4f4f4;color:black;border:1px solid #a0a0a0;border-radius:3px;}"));
-    for (QPushButton* b : {LicenseButton, CloseButton}) {
+    for (QPushButton* b : {LicenseButton, CloseButton})
         b->setFont(repair::RobotoFont(10));
-        b->setFocusPolicy(Qt::NoFocus);
-    }
+    // The keyboard: Tab goes from the support link (when there is one) to
+    // the two buttons, Return presses the focused one (Close when none is),
+    // Escape closes; the focused control shows its frame.
+    CloseButton->setDefault(true);
+    setTabOrder(SupportBtn, LicenseButton);
+    setTabOrder(LicenseButton, CloseButton);
+    setStyleSheet(styleSheet() + FocusSheet());
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
     connect(LicenseButton, &QPushButton::clicked, this, &AboutDlg::OpenLicense);
     SetLanguage(m_languageCode);
@@ -418,8 +423,11 @@ void AboutDlg::SetSupportLinks()
     auto store = platform::OpenRegistryKey(m_values.registryKey);
     const QString name = store->value(m_languageCode + QStringLiteral("/SupportName")).toString();
     const QString link = store->value(m_languageCode + QStringLiteral("/SupportLink")).toString();
-    SupportBtn->setText(SupportLinkHtml(name, link));
+    const QString html = SupportLinkHtml(name, link);
+    SupportBtn->setText(html);
     SupportBtn->setAccessibleName(name);
+    // Without a link there is nothing to reach: no stop of Tab.
+    SupportBtn->setFocusPolicy(html.startsWith(QLatin1String("<a ")) ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 QString AboutDlg::LicensePath(const QString& languageCode) const

@@ -14,6 +14,7 @@
 #include <QRect>
 #include <QStyledItemDelegate>
 #include <QToolTip>
+#include <QTreeWidgetItemIterator>
 #include <QWindow>
 
 #include <cmath>
@@ -153,11 +154,40 @@ MyTreeWidget::MyTreeWidget(QWidget* parent) : QTreeWidget(parent)
 {
     setItemDelegateForColumn(0, new FileNameDelegate(this));
     ExposeListRows(this);
+    // A button on a row that takes the focus (Tab) is scrolled into view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (!now || now == this || !viewport()->isAncestorOf(now))
+            return;
+        if (QTreeWidgetItem* row = RowHolding(now))
+            scrollToItem(row);
+    });
+}
+
+QTreeWidgetItem* MyTreeWidget::RowHolding(const QWidget* w) const
+{
+    for (QTreeWidgetItemIterator it(const_cast<MyTreeWidget*>(this)); *it; ++it)
+        for (int c = 0; c < columnCount(); ++c)
+            if (QWidget* cell = itemWidget(*it, c))
+                if (cell == w || cell->isAncestorOf(w))
+                    return *it;
+    return nullptr;
 }
 
 void MyTreeWidget::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Space) {
+        // Space ticks the current row where it has a box, as a click on the
+        // box does, and the list tells of it as of that click; anywhere else
+        // it is the parent's.
+        QTreeWidgetItem* item = currentItem();
+        if (item && !item->isDisabled() && isEnabled() && item->data(0, Qt::CheckStateRole).isValid()) {
+            if (!event->isAutoRepeat()) {
+                item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+                emit itemClicked(item, 0);
+            }
+            event->accept();
+            return;
+        }
         event->ignore();
         return;
     }
@@ -221,6 +251,48 @@ bool StartTitleStripDrag(QWidget* window, QMouseEvent* event, int stripWidth)
         return false;
     QWindow* handle = window->window()->windowHandle();
     return handle && handle->startSystemMove();
+}
+
+void SelectAllBox::nextCheckState()
+{
+    setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+}
+
+void SetCheckedQuietly(QCheckBox* box, int state)
+{
+    const QSignalBlocker quiet(box);
+    box->setCheckState(Qt::CheckState(state));
+}
+
+QString FocusSheet()
+{
+    return QStringLiteral("QPushButton:focus,QCheckBox:focus,QRadioButton:focus{outline:2px solid #0B6FC4;"
+                          "outline-offset:1px;}");
+}
+
+bool PressFocusedButton(QWidget* window, QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return false;
+    auto* button = qobject_cast<QPushButton*>(window->focusWidget());
+    if (!button || !button->isVisible() || !button->isEnabled() || button->window() != window)
+        return false;
+    if (!event->isAutoRepeat())
+        button->click();
+    event->accept();
+    return true;
+}
+
+void ChainTabOrder(const QList<QWidget*>& order)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* w : order) {
+        if (!w)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
 }
 
 bool RunSilent(const QString& program, const QStringList& args, int timeoutMs)

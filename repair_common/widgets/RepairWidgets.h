@@ -1,5 +1,6 @@
 #pragma once
 // Small widgets and helpers of both repair programs.
+#include <QCheckBox>
 #include <QFont>
 #include <QMenu>
 #include <QPushButton>
@@ -7,6 +8,7 @@
 #include <QTreeWidget>
 
 class QFontMetrics;
+class QKeyEvent;
 class QMouseEvent;
 class QRect;
 
@@ -37,6 +39,22 @@ private:
     bool m_pressReported = false; // a mouse press reported this press already
 };
 
+// A "Select All" box: it shows a partial selection, but a click, Space or
+// its accessible Toggle action only ever ticks all (from unticked or
+// partly) or unticks all.
+class SelectAllBox : public QCheckBox {
+    Q_OBJECT
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void nextCheckState() override;
+};
+
+// A check box set by the window itself, not by the user: what it stands for
+// is not done again.
+void SetCheckedQuietly(QCheckBox* box, int state);
+
 // The "More Tools" menu: opens 12·s pixels lower than Qt places it and, with
 // alignRight while the main window is visible, 18·s inside its right edge.
 class PopupMenu : public QMenu {
@@ -59,7 +77,9 @@ private:
 // it fits. Two names that differ only at their ends stay apart.
 QString ElideFileName(const QFontMetrics& metrics, const QString& name, int width);
 
-// The list of added files: Space is passed on to the parent, no context menu;
+// The list of added files: Space ticks the current row where it has a box
+// (elsewhere it is passed on to the parent), no context menu; a button on a
+// row that takes the focus is scrolled into view;
 // the names of its first column are cut by ElideFileName, and a row whose
 // name has no tool tip of its own shows the full name. Its rows and the
 // buttons on them are reachable by assistive technology (ExposeListRows).
@@ -67,6 +87,8 @@ class MyTreeWidget : public QTreeWidget {
     Q_OBJECT
 public:
     explicit MyTreeWidget(QWidget* parent = nullptr);
+    // The row whose cell widget is, or holds, w; null when none.
+    QTreeWidgetItem* RowHolding(const QWidget* w) const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -92,6 +114,15 @@ void CenterWidgetInRect(QWidget* w, const QRect& r);
 // of the window (it works where a window cannot place itself, as on Wayland).
 // True when the press started a move.
 bool StartTitleStripDrag(QWidget* window, QMouseEvent* event, int stripWidth);
+
+// The frame around the control that has the keyboard's focus, for the
+// style sheet of a page or dialog (its buttons and boxes inherit it).
+QString FocusSheet();
+// Return and Enter press the push button of WINDOW that has the focus, as
+// Space does; false for any other key or focus.
+bool PressFocusedButton(QWidget* window, QKeyEvent* event);
+// Tab moves through these widgets in this order (null entries are left out).
+void ChainTabOrder(const QList<QWidget*>& order);
 
 // Runs a program with an argument list (never through a shell) and waits at
 // most timeoutMs; true when it ran and exited with 0.

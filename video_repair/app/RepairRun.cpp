@@ -49,7 +49,8 @@ void VideoRepairWindow::ApplyRepairListWidths()
         2 * (m_pRepairList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_pRepairList) + 1);
     int status = m_pRepairList->header()->sectionSize(kStatus);
     for (const QString& text : {tr("Queued"), tr("Processing"), tr("Completed"), tr("Partly repaired"), tr("Failed"),
-                                tr("Aborted"), tr("Awaiting Action"), tr("Empty file"), tr("Not a video")})
+                                tr("Aborted"), tr("Awaiting Action"), tr("File missing"), tr("Empty file"),
+                                tr("Not a video")})
         status = qMax(status, rows.horizontalAdvance(text) + margin + repair::Scaled(4));
     m_pRepairList->header()->resizeSection(kStatus, status);
     // The action column holds the longer of its two links.
@@ -75,6 +76,7 @@ bool VideoRepairWindow::AwaitsAdvancedRepair(int row) const
 QString VideoRepairWindow::NotRepairedStatus(int row) const
 {
     switch (video_engine::RefusalKindOf(row < m_lstRowRecords.size() ? m_lstRowRecords[row].strReason : QString())) {
+    case video_engine::RefusalKind::MissingFile: return tr("File missing");
     case video_engine::RefusalKind::EmptyFile: return tr("Empty file");
     case video_engine::RefusalKind::NotAVideo: return tr("Not a video");
     default: return tr("Awaiting Action");
@@ -662,7 +664,9 @@ void VideoRepairWindow::OnRepairItemClicked(QTreeWidgetItem* item, int)
         // A file without any video gains nothing from the advanced repair.
         const video_engine::RefusalKind kind =
             video_engine::RefusalKindOf(row >= 0 ? m_lstRowRecords[row].strReason : QString());
-        if (kind == video_engine::RefusalKind::EmptyFile)
+        if (kind == video_engine::RefusalKind::MissingFile)
+            ShowMessage(tr("The video is no longer where it was added from, so there is nothing to repair."));
+        else if (kind == video_engine::RefusalKind::EmptyFile)
             ShowMessage(tr("The file is empty, so there is no video to repair."));
         else if (kind == video_engine::RefusalKind::NotAVideo)
             ShowMessage(tr("It is not a valid video file."));

@@ -53,37 +53,6 @@ QString PictureSheet(const char* sheet96)
     return s;
 }
 
-QString FocusSheet()
-{
-    return QStringLiteral("QPushButton:focus,QCheckBox:focus,QRadioButton:focus{outline:2px solid #F29D12;"
-                          "outline-offset:1px;}");
-}
-
-bool PressFocusedButton(QWidget* window, QKeyEvent* event)
-{
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
-        return false;
-    auto* button = qobject_cast<QPushButton*>(window->focusWidget());
-    if (!button || !button->isVisible() || !button->isEnabled() || button->window() != window)
-        return false;
-    if (!event->isAutoRepeat())
-        button->click();
-    event->accept();
-    return true;
-}
-
-void ChainTabOrder(const QList<QWidget*>& order)
-{
-    QWidget* previous = nullptr;
-    for (QWidget* w : order) {
-        if (!w)
-            continue;
-        if (previous)
-            QWidget::setTabOrder(previous, w);
-        previous = w;
-    }
-}
-
 // ---------------------------------------------------------------------------
 
 FramelessDialog::FramelessDialog(QWidget* parent, int baseWidth, int baseHeight)

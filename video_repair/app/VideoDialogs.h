@@ -6,6 +6,8 @@
 // factor and does so again, with its texts, on a language change.
 #include "video_repair/app/CorvidaneLayout.h"
 
+#include "repair_common/widgets/RepairWidgets.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -231,13 +233,9 @@ public slots:
 
 // A style sheet written for the 96-DPI pictures, for the current folder.
 QString PictureSheet(const char* sheet96);
-// The frame around the control that has the keyboard's focus, for the
-// style sheet of a page or dialog (its buttons and boxes inherit it).
-QString FocusSheet();
-// Return and Enter press the push button of WINDOW that has the focus, as
-// Space does; false for any other key or focus.
-bool PressFocusedButton(QWidget* window, QKeyEvent* event);
-// Tab moves through these widgets in this order (null entries are left out).
-void ChainTabOrder(const QList<QWidget*>& order);
+// The keyboard helpers both repair programs share.
+using repair::ChainTabOrder;
+using repair::FocusSheet;
+using repair::PressFocusedButton;
 
 } // namespace corvidane

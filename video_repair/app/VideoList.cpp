@@ -52,7 +52,7 @@ void VideoRepairWindow::SetUpVideoList()
     m_pVideoList->header()->show();
     repair::SetFileListLooks(m_pVideoList, {3, 4, 5, 6});
     m_pVideoList->setAutoFillBackground(true);
-    m_pVideoList->setFocusPolicy(Qt::NoFocus);
+    m_pVideoList->setFocusPolicy(Qt::StrongFocus); // Space ticks the current row
     m_pVideoList->setStyleSheet(ListSheet(g_fScaleFactor));
     m_pVideoList->setFont(repair::RobotoFont(10));
     ApplyVideoListWidths();

@@ -38,20 +38,6 @@ QString VideoRepairWindow::RowCopyRoot()
     return root + QStringLiteral("/Corvidane/Rows");
 }
 
-namespace {
-
-// A "Select All" box: it shows a partial selection, but a click, Space or
-// its accessible Toggle action only ever ticks all (from unticked or
-// partly) or unticks all.
-class SelectAllBox : public QCheckBox {
-public:
-    using QCheckBox::QCheckBox;
-
-protected:
-    void nextCheckState() override { setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked); }
-};
-
-} // namespace
 
 // ---------------------------------------------------------------------------
 
@@ -166,7 +152,7 @@ void VideoRepairWindow::BuildPages()
     closeBtn = btn(AddFile_frame, "closeBtn");
     maximaBtn = btn(AddFile_frame, "maximaBtn");
     MiniMaBtn = btn(AddFile_frame, "MiniMaBtn");
-    SelectAllBtn = new SelectAllBox(AddFile_frame);
+    SelectAllBtn = new repair::SelectAllBox(AddFile_frame);
     SelectAllBtn->setObjectName(QStringLiteral("SelectAllBtn"));
     SelectAllBtn->setTristate(true);
     UpdateBtn_1 = btn(AddFile_frame, "UpdateBtn_1");
@@ -223,7 +209,7 @@ void VideoRepairWindow::BuildPages()
     UpdateBtn_2 = btn(frame_2, "UpdateBtn_2");
     SeperateLbl_2 = lbl(frame_2, "SeperateLbl_2");
     saveBtn = btn(frame_2, "saveBtn");
-    Select_All = new SelectAllBox(frame_2);
+    Select_All = new repair::SelectAllBox(frame_2);
     Select_All->setObjectName(QStringLiteral("Select_All"));
     stringLabl = lbl(frame_2, "stringLabl");
     stringLabl_2 = lbl(frame_2, "stringLabl_2");

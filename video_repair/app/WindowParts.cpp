@@ -16,12 +16,6 @@
 
 namespace corvidane {
 
-void SetCheckedQuietly(QCheckBox* box, int state)
-{
-    const QSignalBlocker quiet(box);
-    box->setCheckState(Qt::CheckState(state));
-}
-
 bool NonEmptyFile(const QString& path)
 {
     const QFileInfo info(path);

@@ -3,6 +3,8 @@
 // PageLooks.cpp, VideoList.cpp, RepairRun.cpp, ...) use alike: the repair
 // list's columns and the small helpers of its captions and rows. Used by the
 // window's own files only.
+#include "repair_common/widgets/RepairWidgets.h"
+
 #include <QString>
 
 class QCheckBox;
@@ -31,9 +33,7 @@ enum Col {
 };
 
 bool NonEmptyFile(const QString& path);
-// A check box set by the window itself, not by the user: what it stands for
-// is not done again.
-void SetCheckedQuietly(QCheckBox* box, int state);
+using repair::SetCheckedQuietly;
 // The copy the engine writes for a video: its name, or for DAT the name up
 // to its first dot with ".mov".
 QString EngineCopyName(const QString& fileName);

@@ -1,10 +1,17 @@
 #pragma once
 // The reasons for a refused file that no sample video can change: the file
-// is empty, or nothing in it belongs to a video. The window words its
+// is gone, it is empty, or nothing in it belongs to a video. The window words its
 // message to the user by them; every other reason is a damaged video.
 #include <QString>
 
 namespace video_engine {
+
+// The file is no longer where it was added from (deleted, renamed, or its
+// disk removed).
+inline QString MissingFileReason()
+{
+    return QStringLiteral("the file does not exist");
+}
 
 inline QString EmptyFileReason()
 {
@@ -19,12 +26,15 @@ inline QString NotAVideoReason(const QString& why)
 
 enum class RefusalKind {
     DamagedVideo,
+    MissingFile,
     EmptyFile,
     NotAVideo
 };
 
 inline RefusalKind RefusalKindOf(const QString& reason)
 {
+    if (reason == MissingFileReason())
+        return RefusalKind::MissingFile;
     if (reason == EmptyFileReason())
         return RefusalKind::EmptyFile;
     if (reason.startsWith(NotAVideoReason(QString())))

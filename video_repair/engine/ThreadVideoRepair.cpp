@@ -47,7 +47,7 @@ namespace {
 QString NotAVideoFile(const QFileInfo& info)
 {
     if (!info.exists())
-        return QStringLiteral("the file does not exist");
+        return MissingFileReason();
     if (info.isDir())
         return QStringLiteral("the path is a folder, not a video");
     if (!info.isFile())

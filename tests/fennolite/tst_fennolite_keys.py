@@ -1,0 +1,252 @@
+#!/usr/bin/env python3
+"""Fennolite by the keyboard alone, as a person who uses no mouse meets it.
+
+The program runs on a private X display with accessibility on (the UI harness
+of ../shared/tools/ui); every step is a real key press (Tab, Space, Return,
+Escape) into the focused control, and the checks read the window back over
+AT-SPI. Add takes three photos through the file dialog: an intact JPEG, one
+without its quantization tables and one with an EXIF thumbnail. Repair runs; on the results Tab reaches the
+damaged photo's "Advance Repair", and Return opens the introduction (Next,
+Cancel), then the sample dialog, where Tab goes from Browse to Repair and
+Cancel and never stays in the path field; the sample repairs the photo. Space
+on a row of the list ticks and unticks it, and the "Select All" box ticks
+every row (Space, and its accessible Toggle as a screen reader does); "Show
+Thumbnail" by Space hides and shows the thumbnails. Save takes a folder, and
+"Saving Complete" is closed by its OK (Return) after Tab has reached "Open the
+saved folder". The About box takes the focus on its buttons, and Escape
+closes it.
+
+Arguments: the Fennolite executable, the harness folder, the photo fixture
+folder (std.jpg and exif.jpg).
+"""
+import os
+import re
+import shutil
+import sys
+import tempfile
+
+program, harness, fixtures = sys.argv[1], sys.argv[2], sys.argv[3]
+healthy = os.path.join(fixtures, 'std.jpg')
+sys.path.insert(0, harness)
+import ui  # noqa: E402
+
+TITLE = '^Veltran Fennolite'
+
+
+def check(condition, what):
+    if not condition:
+        raise AssertionError(what)
+
+
+def write_photos(folder):
+    std = open(healthy, 'rb').read()
+    out, p, tables = bytearray(std), 2, []
+    while p + 4 <= len(std) and std[p] == 0xFF and std[p + 1] != 0xDA:
+        n = (std[p + 2] << 8) | std[p + 3]
+        if std[p + 1] == 0xDB:
+            tables.append((p, n + 2))
+        p += n + 2
+    for at, n in reversed(tables):
+        del out[at:at + n]
+    paths = [os.path.join(folder, n) for n in ('intact.jpg', 'nodqt.jpg', 'thumb.jpg', 'sample.jpg')]
+    open(paths[0], 'wb').write(std)
+    open(paths[1], 'wb').write(out)
+    shutil.copyfile(os.path.join(fixtures, 'exif.jpg'), paths[2])
+    open(paths[3], 'wb').write(std)
+    return paths
+
+
+def focus_window(s, title=TITLE):
+    """The newest window of that title that shows takes the X focus (a dialog
+    that closed leaves it nowhere), as a window manager gives it."""
+    ids = s._xdo('search', '--onlyvisible', '--name', title).split()
+    s._xdo('windowfocus', '--sync', max(ids, key=int))
+
+
+def focused(s, within=None):
+    for el in s.find_all(within=within, pred=lambda e: True):
+        if el.focused:
+            return el
+    return None
+
+
+def tab_to(s, el, within=None, limit=40, back=False):
+    """Tab (Shift+Tab with back) until EL has the focus, at most LIMIT times;
+    after each press the focus is awaited where it went, so that a slow
+    machine never has the next press pass EL unseen."""
+    where = focused(s, within)
+    for _ in range(limit):
+        if el.focused:
+            return
+        s.key('shift+Tab' if back else 'Tab')
+        before = where.path if where else None
+        where = s.wait_until(lambda: (lambda now: now if now and now.path != before else None)(focused(s, within)),
+                             timeout=20)
+    check(el.focused, 'Tab never reaches %r (the focus is on %r)' % (el.name, where.name if where else None))
+
+
+def choose(s, paths, title=TITLE):
+    field = s.find(role='text', name=re.compile('File name|Directory'), timeout=30)
+    s.type_text(field, ' '.join('"%s"' % p for p in paths) if len(paths) > 1 else paths[0], clear=True)
+    s.key('Return')
+    s.wait_gone(role='text', name=re.compile('File name|Directory'), timeout=30)
+    focus_window(s, title)
+
+
+def dismiss(s, name, timeout=300):
+    """The message box NAME closes by Return on its focused OK."""
+    box = s.find(role=['dialog', 'alert'], name=name, timeout=timeout)
+    ok = box.find(role='push button', name='OK')
+    focus_window(s, '^' + re.escape(name))
+    s.wait_until(lambda: ok.focused, timeout=20)
+    s.key('Return')
+    s.wait_gone(role=['dialog', 'alert'], name=name, timeout=30)
+    focus_window(s)
+
+
+def run(s, photos, sample, destination):
+    add = s.find(name='Add', role='push button', timeout=180)
+    focus_window(s)
+    tab_to(s, add)
+    s.key('Return')
+    choose(s, photos)
+    photos_list = s.find(name='Photos to repair', role='tree')
+    s.wait_until(lambda: len(photos_list.children) == 3, timeout=30)
+    repair = s.find(name='Repair', role='push button')
+    tab_to(s, repair)
+    s.key('Return')
+    dismiss(s, 'Repair Complete')
+
+    results = s.find(name='Repaired photos', role='tree')
+    rows = results.children
+    check(len(rows) == 3 and rows[1].name.startswith('nodqt.jpg, Not repaired'), 'rows: %r' % [r.name for r in rows])
+    advance = s.find(name='Advance Repair', role='push button', within=rows[1])
+    tab_to(s, advance)
+    s.key('Return')
+    s.find(role='label', text='severely damaged JPEG', timeout=30)
+    focus_window(s, '^Veltran Fennolite $')
+    nxt = s.find(role='push button', name='Next')
+    cancel = s.find(role='push button', name='Cancel', within=nxt.parent)
+    s.wait_until(lambda: nxt.focused, timeout=20)  # the keyboard starts at Next
+    tab_to(s, cancel, within=nxt.parent)
+    tab_to(s, nxt, within=nxt.parent)
+    s.key('Return')
+    browse = s.find(role='push button', name='Browse', timeout=30)
+    dialog = browse.parent
+    focus_window(s, '^Veltran Fennolite $')
+    s.wait_until(lambda: browse.focused, timeout=20)  # the keyboard starts at Browse
+    s.key('Return')
+    choose(s, [sample], '^Veltran Fennolite $')
+    # Tab leaves the path field's place: the box, Repair, Cancel and round.
+    order = []
+    for _ in range(4):
+        s.key('Tab')
+        before = order[-1] if order else browse.name
+        now = s.wait_until(lambda: (lambda f: f if f and f.name != before else None)(focused(s, dialog)), timeout=20)
+        order.append(now.name)
+    check(order == ['Apply to all JPEG of same format.', 'Repair', 'Cancel', 'Browse'], 'the Tab order: %r' % order)
+    tab_to(s, s.find(role='push button', name='Repair', within=dialog), within=dialog)
+    s.key('Return')
+    dismiss(s, 'Repair Complete')
+
+    rows = results.children
+    check(rows[1].name.startswith('nodqt.jpg, Repaired'), 'after the sample: %r' % rows[1].name)
+    # Space on the current row ticks and unticks it; Select All ticks all.
+    select_all = s.find(role='check box', name='Select All')
+    output = s.find(name=re.compile(r'intact\.jpg, Repaired, \d+x\d+'), within=results)
+    tab_to(s, results)
+    s.key('Home')
+    for _ in range(3):
+        if 'focused' in output.states:
+            break
+        s.key('Down')
+    s.wait_until(lambda: 'focused' in output.states, timeout=10)
+    check('checked' in output.states, 'a repaired output starts ticked: %r' % output.states)
+    s.key('space')
+    s.wait_until(lambda: 'checked' not in output.states, timeout=10)
+    check('indeterminate' in select_all.states, 'Select All follows the rows: %r' % select_all.states)
+    s.key('space')
+    s.wait_until(lambda: 'checked' in output.states, timeout=10)
+    tab_to(s, select_all, back=True)
+    s.key('space')  # all off
+    # The outputs (with their boxes): named with their size.
+    boxes = lambda: s.find_all(within=results, pred=lambda e: re.search(r', \d+x\d+$', e.name))  # noqa: E731
+    check(len(boxes()) >= 3, 'the outputs: %r' % [b.name for b in boxes()])
+    s.wait_until(lambda: all('checked' not in b.states for b in boxes()), timeout=10)
+    s.check(select_all, on=True)  # its accessible Toggle, as a screen reader presses it
+    s.wait_until(lambda: all('checked' in b.states for b in boxes()), timeout=10)
+    thumbs = s.find(role='check box', name='Show Thumbnail')
+    shown = lambda: len(s.find_all(within=results, pred=lambda e: '_[T' in e.name.upper()))  # noqa: E731
+    before = shown()
+    check(before > 0, 'a thumbnail row shows: %r' % [b.name for b in boxes()])
+    tab_to(s, thumbs)
+    s.key('space')
+    s.wait_until(lambda: shown() < before, timeout=10)
+    s.key('space')
+    s.wait_until(lambda: shown() == before, timeout=10)
+
+    save = s.find(role='push button', name='Save Repaired Files')
+    tab_to(s, save)
+    s.key('Return')
+    choose(s, [destination])
+    done = s.find(role=['dialog', 'alert'], name='Saving Complete', timeout=120)
+    focus_window(s, '^Saving Complete$')
+    ok = done.find(role='push button', name='OK')
+    s.wait_until(lambda: ok.focused, timeout=20)
+    tab_to(s, done.find(role='push button', name='Open the saved folder'), within=done)
+    tab_to(s, ok, within=done)
+    s.key('Return')
+    s.wait_gone(role=['dialog', 'alert'], name='Saving Complete', timeout=30)
+    saved = [n for _, _, names in os.walk(destination) for n in names]
+    check(any(n.startswith('nodqt') for n in saved), 'saved: %r' % saved)
+
+    focus_window(s)
+    about = s.find(role='push button', name='About')
+    tab_to(s, about)
+    s.key('Return')
+    license_button = s.find(role='push button', name='View User License', timeout=30)
+    box = license_button.parent
+    focus_window(s, '^Veltran Fennolite')
+    s.wait_until(lambda: focused(s, box) is not None, timeout=20)
+    stops = []
+    for _ in range(3):
+        s.key('Tab')
+        before = stops[-1] if stops else None
+        now = s.wait_until(lambda: (lambda f: f if f and f.name != before else None)(focused(s, box)), timeout=20)
+        stops.append(now.name)
+    check(set(stops) == {'View User License', 'Close'}, 'the About box\'s stops: %r' % stops)
+    s.key('Escape')
+    s.wait_gone(role='push button', name='View User License', timeout=30)
+    complaints = [line for line in (s.output() or '').splitlines() if 'qt.accessibility' in line]
+    check(not complaints, 'Qt complains: %r' % complaints[:3])
+
+
+def main():
+    folder = tempfile.mkdtemp(prefix='fennolite-keys-')
+    # The buses' sockets live under the temporary folder, and a Unix socket
+    # path holds at most 107 bytes: they go to a short private folder.
+    sockets = tempfile.mkdtemp(prefix='ag-fkeys-', dir='/tmp')
+    try:
+        intact, damaged, thumb, sample = write_photos(folder)
+        destination = os.path.join(folder, 'saved')
+        os.makedirs(destination)
+        tempfile.tempdir = sockets
+        env = {'LANG': 'C.UTF-8', 'ASAN_OPTIONS': 'detect_leaks=0'}
+        with ui.Session([program], env=env, start_timeout=120) as s:
+            try:
+                run(s, [intact, damaged, thumb], sample, destination)
+            except Exception:
+                # AG_UI_SHOT=FILE.png keeps the screen of a failure.
+                if os.environ.get('AG_UI_SHOT'):
+                    s.screenshot(os.environ['AG_UI_SHOT'])
+                raise
+    finally:
+        tempfile.tempdir = None
+        shutil.rmtree(sockets, ignore_errors=True)
+        shutil.rmtree(folder, ignore_errors=True)
+    print('the sample repair, its save and the About box by the keyboard alone: passed')
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
