@@ -231,7 +231,16 @@ void TestCorvidaneWindow::keyboardReachesAndPressesTheButtons()
     QVERIFY(tabTo(&h.w, h.w.AddFileBtn));
     QTest::keyClick(h.w.AddFileBtn, Qt::Key_Space);
     QCOMPARE(h.w.m_pVideoList->topLevelItemCount(), 2);
-    h.w.m_pVideoList->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+    // The list is a stop of Tab; Space unticks the current row alone, and
+    // the Select All box tells of it.
+    QVERIFY(tabTo(&h.w, h.w.m_pVideoList));
+    QTest::keyClick(h.w.m_pVideoList, Qt::Key_Home);
+    QTest::keyClick(h.w.m_pVideoList, Qt::Key_Down);
+    QCOMPARE(h.w.m_pVideoList->currentItem(), h.w.m_pVideoList->topLevelItem(1));
+    QTest::keyClick(h.w.m_pVideoList, Qt::Key_Space);
+    QCOMPARE(h.w.m_pVideoList->topLevelItem(1)->checkState(0), Qt::Unchecked);
+    QCOMPARE(h.w.m_pVideoList->topLevelItem(0)->checkState(0), Qt::Checked);
+    QCOMPARE(h.w.SelectAllBtn->checkState(), Qt::PartiallyChecked);
     QVERIFY(tabTo(&h.w, h.w.RemoveBtn));
     QTest::keyClick(h.w.RemoveBtn, Qt::Key_Return);
     QCOMPARE(h.w.m_pVideoList->topLevelItemCount(), 1);
@@ -549,12 +558,17 @@ void TestCorvidaneWindow::everyRowSaysWhatHappened()
          "Not repaired: the file is not a video: nothing in it belongs to an AVI file", false, QString()},
         {QStringLiteral("empty.mp4"), QStringLiteral("Empty file"), "Not repaired: the file is empty", false,
          QString()},
+        // Deleted after it was added: no sample can bring it back.
+        {QStringLiteral("gone.mp4"), QStringLiteral("File missing"), "Not repaired: the file does not exist", false,
+         QString()},
     };
+    QVERIFY(AgTest::WriteAll(in + QStringLiteral("/gone.mp4"), recording));
     Harness h;
     for (const Case& c : cases)
         h.chosen << in + QLatin1Char('/') + c.name;
     h.w.OnAddMOVFile();
     QCOMPARE(h.w.m_pVideoList->topLevelItemCount(), int(std::size(cases)));
+    QVERIFY(QFile::remove(in + QStringLiteral("/gone.mp4")));
     h.w.show();
     h.w.OnRepairMOVFiles();
     QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("repairFinishDialog")), 240000);
@@ -587,6 +601,7 @@ void TestCorvidaneWindow::everyRowSaysWhatHappened()
         {2, "It is not a valid video file."},
         {3, "It is not a valid video file."},
         {4, "The file is empty, so there is no video to repair."},
+        {5, "The video is no longer where it was added from, so there is nothing to repair."},
     };
     for (const auto& r : refusals) {
         h.shown.clear();

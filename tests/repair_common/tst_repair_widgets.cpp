@@ -25,7 +25,8 @@ private slots:
     void stepDownScale();
     void centring();
     void buttonReportsEveryPress();
-    void treeIgnoresSpace();
+    void treeSpaceTicksTheCurrentRow();
+    void treeFollowsTheFocusToARowsButton();
     void rowsForAssistiveTechnology();
     void menuBelowItsButton();
     void fileNamesKeepTheirEnds_data();
@@ -127,20 +128,73 @@ void TestRepairWidgets::buttonReportsEveryPress()
     QCOMPARE(pressed.size(), 6);
 }
 
-void TestRepairWidgets::treeIgnoresSpace()
+void TestRepairWidgets::treeSpaceTicksTheCurrentRow()
 {
     MyTreeWidget tree;
     tree.setColumnCount(1);
     auto* a = new QTreeWidgetItem(&tree, {QStringLiteral("a")});
     auto* b = new QTreeWidgetItem(&tree, {QStringLiteral("b")});
     a->setCheckState(0, Qt::Unchecked);
+    QList<QTreeWidgetItem*> told;
+    connect(&tree, &QTreeWidget::itemClicked, &tree, [&](QTreeWidgetItem* item, int) { told << item; });
     tree.setCurrentItem(a);
     tree.show();
+    // Space ticks and unticks the current row's box, as a click on it does,
+    // and the list tells of it as of that click.
+    QTest::keyClick(&tree, Qt::Key_Space);
+    QCOMPARE(a->checkState(0), Qt::Checked);
     QTest::keyClick(&tree, Qt::Key_Space);
     QCOMPARE(a->checkState(0), Qt::Unchecked);
+    QCOMPARE(told, (QList<QTreeWidgetItem*>{a, a}));
     QCOMPARE(tree.currentItem(), a);
+    // A row without a box: Space is the parent's, nothing changes.
     QTest::keyClick(&tree, Qt::Key_Down);
     QCOMPARE(tree.currentItem(), b);
+    QTest::keyClick(&tree, Qt::Key_Space);
+    QVERIFY(!b->data(0, Qt::CheckStateRole).isValid());
+    QCOMPARE(told.size(), 2);
+    // A disabled row keeps its tick.
+    tree.setCurrentItem(a);
+    a->setDisabled(true);
+    QTest::keyClick(&tree, Qt::Key_Space);
+    QCOMPARE(a->checkState(0), Qt::Unchecked);
+}
+
+// Tab to a button on a row out of sight: the list scrolls to that row.
+void TestRepairWidgets::treeFollowsTheFocusToARowsButton()
+{
+    QWidget window;
+    window.resize(300, 200);
+    auto* tree = new MyTreeWidget(&window);
+    tree->setGeometry(0, 0, 300, 160);
+    tree->setColumnCount(2);
+    QList<QPushButton*> buttons;
+    for (int i = 0; i < 30; ++i) {
+        auto* row = new QTreeWidgetItem(tree, {QStringLiteral("video %1").arg(i)});
+        auto* button = new QPushButton(QStringLiteral("Advance Repair"));
+        button->setFocusPolicy(Qt::TabFocus);
+        tree->setItemWidget(row, 1, button);
+        buttons << button;
+    }
+    auto* after = new QPushButton(QStringLiteral("Save"), &window);
+    after->setGeometry(0, 170, 80, 25);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const auto inSight = [&](QWidget* w) {
+        const QRect r(w->mapTo(tree->viewport(), QPoint(0, 0)), w->size());
+        return tree->viewport()->rect().contains(r);
+    };
+    QVERIFY(!inSight(buttons.last()));
+    buttons[28]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(buttons[28], Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), buttons.last());
+    QVERIFY(inSight(buttons.last()));
+    QCOMPARE(tree->RowHolding(buttons.last()), tree->topLevelItem(29));
+    QTest::keyClick(buttons.last(), Qt::Key_Backtab);
+    buttons.first()->setFocus(Qt::BacktabFocusReason);
+    QVERIFY(inSight(buttons.first()));
+    QCOMPARE(tree->RowHolding(after), nullptr);
 }
 
 // A list's rows as assistive technology sees them: named by their visible
