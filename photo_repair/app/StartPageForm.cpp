@@ -35,6 +35,8 @@ QString FormButtonSheet(const QString& name, const char* a, const char* b, const
             QStringLiteral("QPushButton#%1:hover{image: url(:/images/%2);border: none;}").arg(name, QLatin1String(b));
     sheet += QStringLiteral("QPushButton#%1:Pressed{image: url(:/images/%2);border: none;}")
                  .arg(name, QLatin1String(c ? c : b));
+    // The keyboard's focus: a frame around the picture.
+    sheet += QStringLiteral("QPushButton#%1:focus{border: 2px solid #0B6FC4;}").arg(name);
     return sheet;
 }
 
@@ -206,7 +208,11 @@ void BrowseRepairDlg::ApplyStyleSheets()
         if (!w)
             continue;
         const QString sheet = MainWindowStyleSheet(QString::fromLatin1(name), folder);
-        w->setStyleSheet(sheet);
+        // The pictures' sheets draw no border: the keyboard's focus gets one.
+        w->setStyleSheet(sheet.isEmpty() || !qobject_cast<QPushButton*>(w)
+                             ? sheet
+                             : sheet + QStringLiteral("QPushButton#%1:focus{border: 2px solid #0B6FC4;}")
+                                           .arg(QLatin1String(name)));
         auto* b = qobject_cast<QPushButton*>(w);
         if (b && results && results->isAncestorOf(b) && !sheet.isEmpty() && b->text().size() == 1)
             b->setText(QString());

@@ -266,8 +266,10 @@ void SetCheckedQuietly(QCheckBox* box, int state)
 
 QString FocusSheet()
 {
-    return QStringLiteral("QPushButton:focus,QCheckBox:focus,QRadioButton:focus{outline:2px solid #0B6FC4;"
-                          "outline-offset:1px;}");
+    // A box drawn without a caption of its own (the caption is a label
+    // beside it) has no room for the style's focus rectangle: a border.
+    return QStringLiteral("QPushButton:focus,QRadioButton:focus{outline:2px solid #0B6FC4;outline-offset:1px;}"
+                          "QCheckBox:focus{border:1px solid #0B6FC4;}");
 }
 
 bool PressFocusedButton(QWidget* window, QKeyEvent* event)

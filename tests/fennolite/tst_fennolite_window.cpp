@@ -3,6 +3,8 @@
 // Exit with its question, and an accessible name on every control.
 #include "photo_repair/app/BrowseRepairDlg.h"
 #include "photo_repair/app/MessageDialogs.h"
+#include "photo_repair/app/RepairDialogs.h"
+#include "photo_repair/app/RepairPage.h"
 #include "repair_common/widgets/RepairWidgets.h"
 #include "repair_common/widgets/Desktop.h"
 #include "tests/support/TestSupport.h"
@@ -31,6 +33,7 @@ private slots:
     void dialogGeometry_data();
     void dialogGeometry();
     void exitQuestionEscapeIsNo();
+    void focusShowsOnEveryControl();
 };
 
 void TestFennoliteWindow::sizes_data()
@@ -230,6 +233,53 @@ void TestFennoliteWindow::exitQuestionEscapeIsNo()
     AgTest::AnswerModals([](QWidget* w) { static_cast<CloseApplicationDlg*>(w)->NoBtn->click(); });
     QVERIFY(!dlg.Ask());
     AgTest::ClearModalAnswers();
+}
+
+// The control that has the keyboard's focus looks other than without it: the
+// boxes and buttons of the start screen, the results screen and the sample
+// repair's dialogs, whose pictures and faces the style sheets draw.
+void TestFennoliteWindow::focusShowsOnEveryControl()
+{
+    BrowseRepairDlg w(1.0f, QStringLiteral("EN"));
+    QTemporaryDir dir;
+    const QString photo = dir.path() + QStringLiteral("/a.jpg");
+    QVERIFY(AgTest::WriteAll(photo, QByteArray(100, 'x')));
+    w.choosePhotos = [&](QWidget*) { return QStringList{photo}; };
+    w.AddFilesProcess(); // the list and its Select All box as a user sees them
+    SavingFinishDlg saved(1.0f, QDir::tempPath(), nullptr);
+    ReferenceFileDlg sample(1.0f, nullptr);
+    AdvancedRepairDlg intro(1.0f, &sample, nullptr);
+    sample.refe_CheckBox->setEnabled(true);
+    sample.RefRepairBtn->setEnabled(true);
+    w.repairPage->checkBox1_2->setEnabled(true);
+    w.repairPage->ThumbChkbx->setEnabled(true);
+    const QList<QWidget*> controls = {w.checkBox1,           w.AddFilesBtnN,          w.repairPage->checkBox1_2,
+                                      w.repairPage->ThumbChkbx, w.repairPage->BackBtn, saved.OkBtn,
+                                      saved.ViewSavedFiles,  intro.NextBtn,           intro.cancle,
+                                      sample.RefBrowse_Btn,  sample.refe_CheckBox,    sample.RefRepairBtn};
+    QStringList bare; // no frame shows
+    for (QWidget* c : controls) {
+        // The results screen lies over the start screen once it shows.
+        w.repairPage->frame2->setVisible(w.repairPage->frame2->isAncestorOf(c));
+        QWidget* window = c->window();
+        window->show();
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY2(c->focusPolicy() & Qt::TabFocus, qPrintable(c->objectName()));
+        // The control and a margin around it, where a frame is drawn.
+        const auto look = [&] {
+            const QRect around = QRect(c->mapTo(window, QPoint(0, 0)), c->size()).adjusted(-3, -3, 3, 3);
+            return window->grab(around).toImage();
+        };
+        window->setFocus();
+        const QImage without = look();
+        c->setFocus(Qt::TabFocusReason);
+        QVERIFY2(c->hasFocus(), qPrintable(c->objectName()));
+        if (look() == without)
+            bare << c->objectName();
+        window->hide();
+    }
+    QVERIFY2(bare.isEmpty(), qPrintable(bare.join(QLatin1Char(' '))));
 }
 
 } // namespace tst_fennolite_window
