@@ -1292,6 +1292,8 @@ void TestCorvidaneWindow::textsInEveryLanguage()
         "These repaired files could not be saved: %1",
         "Application Running! \nPlease halt the current process to Exit.",
         "Please wait while the repaired files are being saved.",
+        "File missing",
+        "The video is no longer where it was added from, so there is nothing to repair.",
         "Empty file",
         "Not a video",
         "Not repaired: %1",

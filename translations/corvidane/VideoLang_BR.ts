@@ -571,6 +571,14 @@ Deseja voltar à tela anterior?</translation>
         <translation>Arquivo vazio</translation>
     </message>
     <message>
+        <source>File missing</source>
+        <translation>Arquivo ausente</translation>
+    </message>
+    <message>
+        <source>The video is no longer where it was added from, so there is nothing to repair.</source>
+        <translation>O vídeo não está mais onde foi adicionado, então não há nada para reparar.</translation>
+    </message>
+    <message>
         <source>Not a video</source>
         <translation>Não é um vídeo</translation>
     </message>

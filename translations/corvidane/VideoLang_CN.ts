@@ -571,6 +571,14 @@ Do you want to go back to previous screen?</source>
         <translation>空文件</translation>
     </message>
     <message>
+        <source>File missing</source>
+        <translation>文件丢失</translation>
+    </message>
+    <message>
+        <source>The video is no longer where it was added from, so there is nothing to repair.</source>
+        <translation>视频已不在添加时的位置，因此没有可修复的内容。</translation>
+    </message>
+    <message>
         <source>Not a video</source>
         <translation>不是视频</translation>
     </message>

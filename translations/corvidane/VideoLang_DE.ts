@@ -571,6 +571,14 @@ Möchten Sie zur vorherigen Seite zurückkehren?</translation>
         <translation>Leere Datei</translation>
     </message>
     <message>
+        <source>File missing</source>
+        <translation>Datei fehlt</translation>
+    </message>
+    <message>
+        <source>The video is no longer where it was added from, so there is nothing to repair.</source>
+        <translation>Das Video befindet sich nicht mehr dort, wo es hinzugefügt wurde; es gibt nichts zu reparieren.</translation>
+    </message>
+    <message>
         <source>Not a video</source>
         <translation>Kein Video</translation>
     </message>

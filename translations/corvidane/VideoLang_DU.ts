@@ -571,6 +571,14 @@ Wilt u teruggaan naar het vorige scherm?</translation>
         <translation>Leeg bestand</translation>
     </message>
     <message>
+        <source>File missing</source>
+        <translation>Bestand ontbreekt</translation>
+    </message>
+    <message>
+        <source>The video is no longer where it was added from, so there is nothing to repair.</source>
+        <translation>De video staat niet meer op de plek waar hij is toegevoegd, dus er valt niets te herstellen.</translation>
+    </message>
+    <message>
         <source>Not a video</source>
         <translation>Geen video</translation>
     </message>

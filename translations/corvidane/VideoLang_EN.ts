@@ -559,6 +559,14 @@ Do you want to go back to previous screen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>File missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video is no longer where it was added from, so there is nothing to repair.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Not a video</source>
         <translation type="unfinished"></translation>
     </message>

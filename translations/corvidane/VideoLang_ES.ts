@@ -571,6 +571,14 @@ Do you want to go back to previous screen?</source>
         <translation>Archivo vacío</translation>
     </message>
     <message>
+        <source>File missing</source>
+        <translation>Falta el archivo</translation>
+    </message>
+    <message>
+        <source>The video is no longer where it was added from, so there is nothing to repair.</source>
+        <translation>El vídeo ya no está donde se añadió, así que no hay nada que reparar.</translation>
+    </message>
+    <message>
         <source>Not a video</source>
         <translation>No es un video</translation>
     </message>

@@ -571,6 +571,14 @@ Voulez-vous revenir à l’écran précédent ?</translation>
         <translation>Fichier vide</translation>
     </message>
     <message>
+        <source>File missing</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>The video is no longer where it was added from, so there is nothing to repair.</source>
+        <translation>La vidéo n’est plus à l’endroit d’où elle a été ajoutée ; il n’y a rien à réparer.</translation>
+    </message>
+    <message>
         <source>Not a video</source>
         <translation>Pas une vidéo</translation>
     </message>

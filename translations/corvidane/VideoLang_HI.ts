@@ -571,6 +571,14 @@ Do you want to go back to previous screen?</source>
         <translation>खाली फ़ाइल</translation>
     </message>
     <message>
+        <source>File missing</source>
+        <translation>फ़ाइल नहीं मिली</translation>
+    </message>
+    <message>
+        <source>The video is no longer where it was added from, so there is nothing to repair.</source>
+        <translation>वीडियो अब उस स्थान पर नहीं है जहाँ से इसे जोड़ा गया था, इसलिए मरम्मत के लिए कुछ नहीं है।</translation>
+    </message>
+    <message>
         <source>Not a video</source>
         <translation>वीडियो नहीं</translation>
     </message>

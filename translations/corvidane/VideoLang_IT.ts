@@ -571,6 +571,14 @@ Vuoi tornare alla schermata precedente?</translation>
         <translation>File vuoto</translation>
     </message>
     <message>
+        <source>File missing</source>
+        <translation>File mancante</translation>
+    </message>
+    <message>
+        <source>The video is no longer where it was added from, so there is nothing to repair.</source>
+        <translation>Il video non si trova più nella posizione da cui è stato aggiunto, quindi non c’è nulla da riparare.</translation>
+    </message>
+    <message>
         <source>Not a video</source>
         <translation>Non è un video</translation>
     </message>

@@ -571,6 +571,14 @@ Do you want to go back to previous screen?</source>
         <translation>空のファイル</translation>
     </message>
     <message>
+        <source>File missing</source>
+        <translation>ファイルがありません</translation>
+    </message>
+    <message>
+        <source>The video is no longer where it was added from, so there is nothing to repair.</source>
+        <translation>動画が追加した場所にもう存在しないため、修復するものがありません。</translation>
+    </message>
+    <message>
         <source>Not a video</source>
         <translation>動画ではありません</translation>
     </message>

@@ -571,6 +571,14 @@ Do you want to go back to previous screen?</source>
         <translation>빈 파일</translation>
     </message>
     <message>
+        <source>File missing</source>
+        <translation>파일 없음</translation>
+    </message>
+    <message>
+        <source>The video is no longer where it was added from, so there is nothing to repair.</source>
+        <translation>동영상이 추가한 위치에 더 이상 없으므로 복구할 것이 없습니다.</translation>
+    </message>
+    <message>
         <source>Not a video</source>
         <translation>동영상 아님</translation>
     </message>
