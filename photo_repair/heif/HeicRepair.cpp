@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <functional>
 
 #include <libheif/heif.h>
@@ -340,8 +341,10 @@ QVector<OtherItem> ItemsOf(SourceFile& f, const BoxAt& iinf)
 using Extents = QVector<QPair<uint64_t, uint64_t>>;
 
 // The extents that the item-location box of FILE (its type field at ILOC)
-// gives item ID, when they are stored in the file itself and lie inside it.
-Extents LocatedByBox(SourceFile& f, uint64_t iloc, uint64_t metaEnd, uint32_t id)
+// gives item ID, when they are stored in the file itself and lie inside it;
+// with IDAT given, those of an item stored in the item-data box instead
+// (offsets into its data, which IDAT bytes long they lie inside).
+Extents LocatedByBox(SourceFile& f, uint64_t iloc, uint64_t metaEnd, uint32_t id, const uint64_t* idat = nullptr)
 {
     const uint64_t size = f.U32(iloc - 4, true);
     if (iloc < 4 || size < 16 || iloc - 4 + size > metaEnd || size > (uint64_t(1) << 24))
@@ -393,10 +396,11 @@ Extents LocatedByBox(SourceFile& f, uint64_t iloc, uint64_t metaEnd, uint32_t id
         }
         if (!ok || item != id)
             continue;
-        if (method != 0 || found.isEmpty())
+        if (method != (idat ? 1u : 0u) || found.isEmpty())
             return {};
+        const uint64_t within = idat ? *idat : f.Size();
         for (const auto& extent : found)
-            if (extent.second == 0 || extent.first + extent.second > f.Size()
+            if (extent.second == 0 || extent.first + extent.second > within
                 || extent.first + extent.second < extent.first)
                 return {};
         return found;
@@ -438,16 +442,21 @@ Extents XmpByContent(SourceFile& f)
     return {{start, close + 2 - start}};
 }
 
-// The items whose thumbnail-reference ("thmb") in the item-reference box of
-// FILE names ITEM: the photo's thumbnails.
-QVector<uint32_t> ThumbnailsOf(SourceFile& f, const BoxAt& iref, uint32_t item)
+// One reference of the item-reference box: from one item to others.
+struct ItemReference {
+    QByteArray type;
+    uint32_t from = 0;
+    QVector<uint32_t> to;
+};
+
+QVector<ItemReference> ItemReferences(SourceFile& f, const BoxAt& iref)
 {
-    QVector<uint32_t> thumbnails;
+    QVector<ItemReference> references;
     if (!iref.Found())
-        return thumbnails;
+        return references;
     const QByteArray box = f.ReadBlock(iref.type - 4, size_t(iref.size));
     if (box.size() < 12)
-        return thumbnails;
+        return references;
     const int idSize = uchar(box[8]) == 0 ? 2 : 4;
     auto id = [&](int at) {
         return idSize == 2 ? uint32_t(platform::LoadBE16(box.constData() + at))
@@ -457,15 +466,51 @@ QVector<uint32_t> ThumbnailsOf(SourceFile& f, const BoxAt& iref, uint32_t item)
         const uint32_t size = platform::LoadBE32(box.constData() + q);
         if (size < uint32_t(8 + idSize + 2) || qint64(q) + qint64(size) > qint64(box.size()))
             break;
+        ItemReference reference;
+        reference.type = box.mid(q + 4, 4);
+        reference.from = id(q + 8);
         const int refs = platform::LoadBE16(box.constData() + q + 8 + idSize);
-        for (int r = 0; r < refs && box.mid(q + 4, 4) == "thmb"; ++r) {
+        for (int r = 0; r < refs; ++r) {
             const int at = q + 10 + idSize + r * idSize;
-            if (at + idSize <= q + int(size) && id(at) == item)
-                thumbnails << id(q + 8);
+            if (at + idSize <= q + int(size))
+                reference.to << id(at);
         }
+        references << reference;
         q += int(size);
     }
+    return references;
+}
+
+// The items whose thumbnail-reference ("thmb") in the item-reference box of
+// FILE names ITEM: the photo's thumbnails.
+QVector<uint32_t> ThumbnailsOf(SourceFile& f, const BoxAt& iref, uint32_t item)
+{
+    QVector<uint32_t> thumbnails;
+    for (const ItemReference& reference : ItemReferences(f, iref))
+        if (reference.type == "thmb" && reference.to.contains(item))
+            thumbnails << reference.from;
     return thumbnails;
+}
+
+// The grid descriptions of the item-data box IDAT one behind the other, as a
+// phone writes them (one per grid item, in item order): a version of 0 and
+// rows, columns and the output size in 16-bit fields (flags 0) or with the
+// size in 32-bit fields (flags 1). Their offsets into the box's data and
+// their lengths, up to the first that is none.
+Extents GridDescriptions(SourceFile& f, const BoxAt& idat)
+{
+    Extents found;
+    if (!idat.Found() || idat.size < 8 || idat.size > (uint64_t(1) << 20))
+        return found;
+    const QByteArray data = f.ReadBlock(idat.type + 4, size_t(idat.size - 8));
+    for (int q = 0; q + 8 <= data.size();) {
+        const int length = (uchar(data[q + 1]) & 1) ? 12 : 8;
+        if (uchar(data[q]) != 0 || (uchar(data[q + 1]) & 0xFE) != 0 || q + length > data.size())
+            break;
+        found.append({uint64_t(q), uint64_t(length)});
+        q += length;
+    }
+    return found;
 }
 
 // The coded data of a picture (a thumbnail) whose location is lost, found
@@ -610,12 +655,20 @@ bool WriteHeader(jpg_repair& job, SourceFile& header, const BoxChain& chain, uin
     // there fits; else EXIF and XMP data found by its content. Their data
     // comes into the media data too; an item whose data is not found is left
     // out, for a decoder refuses an item it cannot find.
+    // Another picture of tiles (an HDR gain map, an auxiliary picture of
+    // the photo) comes along with its grid description, which lies in the
+    // item data, and its tiles, when every one of them is found.
     struct Placed {
         uint32_t id;
-        uint64_t offset; // in the media data written
+        uint64_t offset; // in the media data written (a grid's: in the item data)
         uint64_t length;
+        bool inItemData = false;
     };
     QVector<Placed> others;
+    // The primary grid's description: where the item locations put it, else
+    // the one of its place among the grid items, else the whole item data.
+    Placed primaryGrid{uint32_t(grid), 0, chain.idat.Found() && chain.idat.size > 8 ? chain.idat.size - 8 : 8, true};
+    const QVector<ItemReference> references = ItemReferences(header, chain.iref);
     {
         uint64_t written = 0;
         for (const auto& range : plan)
@@ -623,9 +676,27 @@ bool WriteHeader(jpg_repair& job, SourceFile& header, const BoxChain& chain, uin
         const uint64_t metaEnd = chain.metaStart + header.U32(chain.metaStart, true);
         const QVector<uint32_t> thumbnails = ThumbnailsOf(header, chain.iref, uint32_t(grid));
         bool thumbnailSought = false;
+        const uint64_t itemData = chain.idat.Found() && chain.idat.size >= 8 ? chain.idat.size - 8 : 0;
+        const Extents descriptions = GridDescriptions(header, chain.idat);
+        int gridsSeen = 0;
+        auto gridAt = [&](uint32_t id, int order) -> Extents {
+            const Extents at =
+                chain.iloc.type != 0 ? LocatedByBox(header, chain.iloc.type, metaEnd, id, &itemData) : Extents();
+            const QByteArray d = at.size() == 1 ? header.ReadBlock(chain.idat.type + 4 + at[0].first, 2) : QByteArray();
+            if (d.size() == 2 && d[0] == 0 && (uchar(d[1]) & 0xFE) == 0 && at[0].second == ((d[1] & 1) ? 12u : 8u))
+                return at;
+            return order < descriptions.size() ? Extents{descriptions[order]} : Extents();
+        };
         for (const OtherItem& item : ItemsOf(header, chain.iinf)) {
-            if ((item.id >= 1 && item.id <= uint32_t(tiles)) || item.id == uint32_t(grid) || item.type == "grid"
-                || item.id > 0xFFFF)
+            if (item.type == "grid") {
+                const Extents at = gridAt(item.id, gridsSeen++);
+                if (item.id == uint32_t(grid) && !at.isEmpty())
+                    primaryGrid = {item.id, at[0].first, at[0].second, true};
+                else if (item.id != uint32_t(grid) && !at.isEmpty() && item.id <= 0xFFFF)
+                    others.append({item.id, at[0].first, at[0].second, true});
+                continue;
+            }
+            if ((item.id >= 1 && item.id <= uint32_t(tiles)) || item.id == uint32_t(grid) || item.id > 0xFFFF)
                 continue;
             Extents extents;
             if (!fromSample && chain.iloc.type != 0)
@@ -673,6 +744,17 @@ bool WriteHeader(jpg_repair& job, SourceFile& header, const BoxChain& chain, uin
                 return true;
         return false;
     };
+    // A further grid with a tile not found goes, and its tiles with it
+    // (items that no picture refers to).
+    for (const ItemReference& r : references) {
+        if (r.type != "dimg" || r.from == uint32_t(grid) || !placed(r.from))
+            continue;
+        if (std::all_of(r.to.begin(), r.to.end(), placed) && !r.to.isEmpty())
+            continue;
+        others.erase(std::remove_if(others.begin(), others.end(),
+                                    [&](const Placed& p) { return p.id == r.from || r.to.contains(p.id); }),
+                     others.end());
+    }
 
     // The meta box: handler, data information (meta-first), primary item, the
     // copied item boxes and the new item locations.
@@ -714,11 +796,11 @@ bool WriteHeader(jpg_repair& job, SourceFile& header, const BoxChain& chain, uin
         iloc += Be16(uint16_t(k + 1)) + Be16(0) + Be16(0) + Be16(1);
         iloc += Box32(uint32_t(dataStart + tileOffset[k])) + Box32(tileLength[k]);
     }
-    const uint32_t gridData = chain.idat.Found() && chain.idat.size > 8 ? uint32_t(chain.idat.size - 8) : 8;
-    iloc += Be16(uint16_t(grid)) + Be16(1) + Be16(0) + Be16(1) + Box32(0) + Box32(gridData);
+    iloc += Be16(uint16_t(grid)) + Be16(1) + Be16(0) + Be16(1) + Box32(uint32_t(primaryGrid.offset))
+            + Box32(uint32_t(primaryGrid.length));
     for (const Placed& p : others) {
-        iloc += Be16(uint16_t(p.id)) + Be16(0) + Be16(0) + Be16(1);
-        iloc += Box32(uint32_t(dataStart + p.offset)) + Box32(uint32_t(p.length));
+        iloc += Be16(uint16_t(p.id)) + Be16(p.inItemData ? 1 : 0) + Be16(0) + Be16(1);
+        iloc += Box32(uint32_t((p.inItemData ? 0 : dataStart) + p.offset)) + Box32(uint32_t(p.length));
     }
     const QByteArray meta = Box32(uint32_t(metaSize)) + body + iloc;
 
