@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 #include <functional>
@@ -518,6 +519,24 @@ Extents GridDescriptions(SourceFile& f, const BoxAt& idat)
 // it: coded units, each behind its 4-byte length, that end where the tile
 // starts, one of them the first slice of an intra-coded picture. The run
 // that starts first, or none.
+// The length of the coded unit behind its 4-byte length at Q of the N bytes
+// at B, when it lies within them, or 0; PICTURE tells whether it is the first
+// slice of an intra-coded picture.
+uint64_t CodedUnitAt(const uint8_t* b, qint64 n, qint64 q, bool* picture)
+{
+    if (q + 7 > n)
+        return 0;
+    const uint64_t length = platform::LoadBE32(b + q);
+    // A unit's header: the forbidden bit clear, layer 0, a temporal
+    // layer given, a type that is not reserved.
+    const int type = b[q + 4] >> 1;
+    if (length < 3 || length > uint64_t(n - q - 4) || (b[q + 4] & 0x81) != 0 || (b[q + 5] & 0xF8) != 0
+        || (b[q + 5] & 7) == 0 || (type >= 22 && type <= 31) || type > 40)
+        return 0;
+    *picture = type >= 16 && type <= 21 && (b[q + 6] & 0x80);
+    return length;
+}
+
 Extents PictureInFrontOf(SourceFile& f, uint64_t from, uint64_t tile)
 {
     if (tile <= from || tile - from < 8 || tile - from > (uint64_t(16) << 20))
@@ -530,18 +549,43 @@ Extents PictureInFrontOf(SourceFile& f, uint64_t from, uint64_t tile)
         qint64 q = p;
         bool picture = false;
         for (; q + 7 <= n && steps > 0; --steps) {
-            const uint64_t length = platform::LoadBE32(b + q);
-            // A unit's header: the forbidden bit clear, layer 0, a temporal
-            // layer given, a type that is not reserved.
-            const int type = b[q + 4] >> 1;
-            if (length < 3 || length > uint64_t(n - q - 4) || (b[q + 4] & 0x81) != 0 || (b[q + 5] & 0xF8) != 0
-                || (b[q + 5] & 7) == 0 || (type >= 22 && type <= 31) || type > 40)
+            bool first = false;
+            const uint64_t length = CodedUnitAt(b, n, q, &first);
+            if (length == 0)
                 break;
-            picture = picture || (type >= 16 && type <= 21 && (b[q + 6] & 0x80));
+            picture = picture || first;
             q += 4 + qint64(length);
         }
         if (q == n && picture)
             return {{from + uint64_t(p), uint64_t(n - p)}};
+    }
+    return {};
+}
+
+// The coded data of COUNT tiles whose locations are lost (those of a further
+// grid, an HDR gain map), found behind FROM (the photo's last tile): the
+// first run of COUNT units one behind the other, each a whole intra-coded
+// picture, in the order the grid lists its tiles; none when there is no such
+// run in the 64 MiB behind FROM.
+Extents PicturesBehind(SourceFile& f, uint64_t from, int count)
+{
+    if (count < 1 || from >= f.Size())
+        return {};
+    const QByteArray rest = f.ReadBlock(from, size_t(std::min<uint64_t>(f.Size() - from, uint64_t(64) << 20)));
+    const auto* b = reinterpret_cast<const uint8_t*>(rest.constData());
+    const qint64 n = rest.size();
+    for (qint64 p = 0; p + 8 <= n; ++p) {
+        Extents run;
+        for (qint64 q = p; int(run.size()) < count;) {
+            bool picture = false;
+            const uint64_t length = CodedUnitAt(b, n, q, &picture);
+            if (length == 0 || !picture)
+                break;
+            run.append({from + uint64_t(q), 4 + length});
+            q += 4 + qint64(length);
+        }
+        if (int(run.size()) == count)
+            return run;
     }
     return {};
 }
@@ -687,6 +731,25 @@ bool WriteHeader(jpg_repair& job, SourceFile& header, const BoxChain& chain, uin
                 return at;
             return order < descriptions.size() ? Extents{descriptions[order]} : Extents();
         };
+        // The tiles of further grids whose locations are lost, behind the
+        // photo's last tile, grid by grid.
+        QHash<uint32_t, QPair<uint64_t, uint64_t>> lostTiles;
+        if (!fromSample) {
+            uint64_t from = 0;
+            for (int k = 0; k < tiles; ++k)
+                from = std::max(from, (metaFirst ? plan[0].first + tileOffset[k] : plan[k].first) + tileLength[k]);
+            for (const ItemReference& r : references) {
+                if (r.type != "dimg" || r.from == uint32_t(grid)
+                    || (chain.iloc.type != 0 && !r.to.isEmpty()
+                        && !LocatedByBox(*input, chain.iloc.type, metaEnd, r.to[0]).isEmpty()))
+                    continue;
+                const Extents run = PicturesBehind(*input, from, r.to.size());
+                for (int k = 0; k < run.size(); ++k)
+                    lostTiles.insert(r.to[k], run[k]);
+                if (!run.isEmpty())
+                    from = run.last().first + run.last().second;
+            }
+        }
         for (const OtherItem& item : ItemsOf(header, chain.iinf)) {
             if (item.type == "grid") {
                 const Extents at = gridAt(item.id, gridsSeen++);
@@ -719,6 +782,8 @@ bool WriteHeader(jpg_repair& job, SourceFile& header, const BoxChain& chain, uin
                             if (extent.first + extent.second <= tile)
                                 from = std::max(from, extent.first + extent.second);
                     extents = PictureInFrontOf(*input, from, tile);
+                } else if (item.type == "hvc1" && lostTiles.contains(item.id)) {
+                    extents = {lostTiles.value(item.id)};
                 }
             }
             uint64_t length = 0;

@@ -252,11 +252,13 @@ private slots:
         QVERIFY(!HeicDecodes(damaged)); // the damage was real
     }
 
-    // The photo's other items come along: its EXIF and XMP data and its
-    // thumbnail, as heif-info lists them for the undamaged photo (with the item
-    // locations lost, the EXIF and XMP data found by their content; the
+    // The photo's other items come along: its EXIF and XMP data, its
+    // thumbnail and an HDR gain map of tiles with the XMP that describes it,
+    // as heif-info and libheif list them for the undamaged photo (with the
+    // item locations lost, the EXIF and XMP data found by their content; the
     // packet's closing zero byte is not part of the content; the thumbnail's
-    // coded data in front of the first tile), the thumbnail with its pixels.
+    // coded data in front of the first tile, the gain map's tiles behind the
+    // photo's last one), the thumbnail and the gain map with their pixels.
     void otherItemsKept_data()
     {
         QTest::addColumn<QString>("name");
@@ -266,6 +268,7 @@ private slots:
         QTest::newRow("iPhone 13, item locations zeroed") << kIphone13 << true;
         QTest::newRow("iPhone 11, item locations zeroed") << kIphone11 << true;
         QTest::newRow("iPhone 13, gain map of tiles") << GainMapGrid() << false;
+        QTest::newRow("iPhone 13, gain map of tiles, item locations zeroed") << GainMapGrid() << true;
     }
     void otherItemsKept()
     {
