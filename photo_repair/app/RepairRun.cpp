@@ -100,9 +100,14 @@ bool IsHeicSuffix(const QString& s)
 QString RowOutcomeText(int status, const QString& reason)
 {
     switch (status) {
-    case kRowRepaired:
+    case kRowRepaired: {
+        // The lower part that is lost in per cent, or what else is lost.
+        bool percent = false;
+        reason.toInt(&percent);
         return reason.isEmpty() ? RepairRun::tr("Repaired")
-                                : RepairRun::tr("Repaired: the lower %1 % is lost").arg(reason);
+               : percent        ? RepairRun::tr("Repaired: the lower %1 % is lost").arg(reason)
+                                : RepairRun::tr("Repaired") + QStringLiteral("; ") + reason;
+    }
     case kRowEmpty: return RepairRun::tr("Empty file");
     case kRowNotPhoto: return RepairRun::tr("Not a photo");
     case kRowInvalid:

@@ -452,7 +452,7 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
                 return false;
             invalid = true;
         }
-        reason = HeicState().strResultText;
+        reason = produced.isEmpty() ? HeicState().strResultText : HeicState().strLeftOut;
     } else {
         reason = QStringLiteral("this file type is not repaired");
     }
@@ -530,7 +530,9 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
     }
     if (repaired) {
         // What is there is kept; the row says how much of the picture is not.
-        SetStatus(r, kRowRepaired, jpegSource && lostPercent > 0 ? QString::number(lostPercent) : QString());
+        // (A HEIC photo's row names what of it was not found.)
+        SetStatus(r, kRowRepaired,
+                  jpegSource && lostPercent > 0 ? QString::number(lostPercent) : heicSource ? reason : QString());
     } else if (invalid && jpegEngine && !HoldsJpegStructure(path) && !HoldsJpegScanData(path)) {
         SetStatus(r, kRowNotPhoto, QStringLiteral("the file holds no JPEG data"));
     } else if (invalid) {

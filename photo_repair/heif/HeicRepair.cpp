@@ -612,6 +612,45 @@ bool DataFits(SourceFile& f, const OtherItem& item, const Extents& extents)
     return true;
 }
 
+// What of the photo a repaired file lacks: the items of the item information
+// other than the primary picture and its tiles that PLACED does not hold,
+// named by what they are (a further grid's tiles with their grid), or "".
+QString LeftOutItems(SourceFile& f, const BoxChain& chain, uint32_t grid, uint32_t tiles,
+                     const QVector<ItemReference>& references, const std::function<bool(uint32_t)>& placed)
+{
+    QStringList lost;
+    auto add = [&](const QString& what) {
+        if (!lost.contains(what))
+            lost << what;
+    };
+    const bool gainMap = chain.iprp.Found() && chain.iprp.size < (uint64_t(1) << 24)
+                         && f.ReadBlock(chain.iprp.type - 4, size_t(chain.iprp.size)).contains("aux:hdrgainmap");
+    QVector<uint32_t> tilesOfOthers;
+    for (const ItemReference& r : references)
+        if (r.type == "dimg" && r.from != grid)
+            tilesOfOthers += r.to;
+    for (const OtherItem& item : ItemsOf(f, chain.iinf)) {
+        if ((item.id >= 1 && item.id <= tiles) || item.id == grid || placed(item.id))
+            continue;
+        bool auxiliary = tilesOfOthers.contains(item.id), thumbnail = false;
+        for (const ItemReference& r : references) {
+            auxiliary = auxiliary || (r.from == item.id && r.type == "auxl");
+            thumbnail = thumbnail || (r.from == item.id && r.type == "thmb");
+        }
+        if (auxiliary)
+            add(gainMap ? QStringLiteral("its HDR gain map") : QStringLiteral("an auxiliary picture"));
+        else if (thumbnail)
+            add(QStringLiteral("its thumbnail"));
+        else if (item.type == "Exif")
+            add(QStringLiteral("its EXIF data"));
+        else if (item.type == "mime" && item.contentType == "application/rdf+xml")
+            add(QStringLiteral("its XMP data"));
+        else
+            add(QStringLiteral("item %1 (%2)").arg(item.id).arg(QString::fromLatin1(item.type)));
+    }
+    return lost.isEmpty() ? QString() : QStringLiteral("not found in the file: ") + lost.join(QStringLiteral(", "));
+}
+
 // Builds and writes the header of a repaired file: boxes from HEADER (the
 // damaged file or the sample, its chain CHAIN), slices from the job's walk
 // over the damaged file. False with the reason in the state when the layout
@@ -820,6 +859,7 @@ bool WriteHeader(jpg_repair& job, SourceFile& header, const BoxChain& chain, uin
                                     [&](const Placed& p) { return p.id == r.from || r.to.contains(p.id); }),
                      others.end());
     }
+    st.strLeftOut = LeftOutItems(header, chain, uint32_t(grid), uint32_t(tiles), references, placed);
 
     // The meta box: handler, data information (meta-first), primary item, the
     // copied item boxes and the new item locations.
@@ -896,6 +936,7 @@ void ResetOutput()
     st.bHeaderWritten = false;
     st.slicePlan.clear();
     st.strOutputPath.clear();
+    st.strLeftOut.clear();
 }
 
 } // namespace

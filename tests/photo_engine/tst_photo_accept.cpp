@@ -44,6 +44,8 @@
 #include <cmath>
 #include <functional>
 
+#include <libheif/heif.h>
+
 namespace tst_photo_accept {
 
 using Damage = std::function<QByteArray(const QByteArray&)>;
@@ -333,6 +335,53 @@ Segment ExifSegment(const QByteArray& d)
     return Segment{0, -1, 0};
 }
 
+// The parts of a HEIF photo beside its picture, as libheif lists them: its
+// thumbnails, its auxiliary pictures (an HDR gain map) with the metadata
+// that describes each, and its EXIF and XMP data; each named as a status
+// names it.
+QStringList HeifParts(const QString& path)
+{
+    QStringList parts;
+    heif_context* context = heif_context_alloc();
+    heif_image_handle* primary = nullptr;
+    if (heif_context_read_from_file(context, QFile::encodeName(path).constData(), nullptr).code == heif_error_Ok
+        && heif_context_get_primary_image_handle(context, &primary).code == heif_error_Ok) {
+        for (int k = 0; k < heif_image_handle_get_number_of_thumbnails(primary); ++k)
+            parts << QStringLiteral("thumbnail");
+        const int count = heif_image_handle_get_number_of_auxiliary_images(primary, 0);
+        QVector<heif_item_id> ids(count);
+        heif_image_handle_get_list_of_auxiliary_image_IDs(primary, 0, ids.data(), count);
+        for (const heif_item_id id : ids) {
+            heif_image_handle* aux = nullptr;
+            const char* type = nullptr;
+            if (heif_image_handle_get_auxiliary_image_handle(primary, id, &aux).code != heif_error_Ok)
+                continue;
+            heif_image_handle_get_auxiliary_type(aux, &type);
+            const bool gainMap = type && QByteArray(type).endsWith("hdrgainmap");
+            heif_image_handle_free_auxiliary_types(aux, &type);
+            parts << (gainMap ? QStringLiteral("gain map") : QStringLiteral("auxiliary picture"));
+            for (int k = 0; k < heif_image_handle_get_number_of_metadata_blocks(aux, "mime"); ++k)
+                parts << parts.last() + QStringLiteral("'s XMP");
+            heif_image_handle_release(aux);
+        }
+        for (int k = 0; k < heif_image_handle_get_number_of_metadata_blocks(primary, "Exif"); ++k)
+            parts << QStringLiteral("EXIF");
+        for (int k = 0; k < heif_image_handle_get_number_of_metadata_blocks(primary, "mime"); ++k)
+            parts << QStringLiteral("XMP");
+        heif_image_handle_release(primary);
+    }
+    heif_context_free(context);
+    return parts;
+}
+
+// The HEIC photo with an HDR gain map of tiles cut behind the photo's own
+// tiles, where the gain map's XMP data and tiles begin.
+QByteArray CutGainMap(const QByteArray& d)
+{
+    const int at = d.lastIndexOf("<?xpacket begin");
+    return at < 0 ? d : d.left(at);
+}
+
 // --- The pass ---------------------------------------------------------------
 
 struct Pass {
@@ -588,6 +637,20 @@ private slots:
                     << Kind::Heic << dmg.group << path << dmg.damage << dmg.exact
                     << (dmg.promise == LayoutsTaken && RepairTakesLayout(path, QStringLiteral("Repaired")));
 
+        // Pictures beside the photo: a HEIC photo whose HDR gain map is a
+        // grid of tiles, undamaged, its item locations lost (the gain map's
+        // tiles found behind the photo's) and the gain map cut off.
+        const QString gainMap = AgTest::FixtureDir() + QStringLiteral("/photo-heif/iphone13-gainmap.heic");
+        const QVector<DamageKind> besideDamage = {
+            {"HEIC gain map grid undamaged", [](const QByteArray& d) { return d; }, true, LayoutsTaken},
+            {"HEIC gain map grid, locations zeroed", ZeroItemLocations, true, LayoutsTaken},
+            {"HEIC gain map grid cut off", CutGainMap, true, LayoutsTaken},
+        };
+        for (const DamageKind& dmg : besideDamage)
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(dmg.group, QFileInfo(gainMap).fileName())))
+                << Kind::Heic << dmg.group << gainMap << dmg.damage << dmg.exact
+                << (dmg.promise == LayoutsTaken && RepairTakesLayout(gainMap, QStringLiteral("Repaired")));
+
         // The one RAW file of the test data with a preview.
         const QString rw2 = AgTest::TestDataDir() + QStringLiteral("/raw/exiftool-Panasonic.rw2");
         const QVector<DamageKind> rawDamage = {
@@ -614,7 +677,7 @@ private slots:
         const QByteArray original = AgTest::ReadAll(source);
         QVERIFY(!original.isEmpty());
         const QByteArray damaged = damage(original);
-        QVERIFY(damaged != original || group == QLatin1String("JPEG undamaged"));
+        QVERIFY(damaged != original || group.endsWith(QLatin1String("undamaged")));
 
         // The photo as it was (decoded once per photo), and what the peer
         // still decodes of the damage.
@@ -723,6 +786,24 @@ private slots:
                             .arg(done.reason)
                             .arg(lost)
                             .arg(differs);
+            // A part of a HEIC photo beside its picture that the repair
+            // lacks is named in its status.
+            if (kind == Kind::Heic && fault.isEmpty()) {
+                static QHash<QString, QStringList> originalParts;
+                if (!originalParts.contains(source))
+                    originalParts[source] = HeifParts(source);
+                QStringList missing = originalParts[source];
+                for (const QString& part : HeifParts(claimed))
+                    missing.removeOne(part);
+                // (The XMP data of a picture that is lost goes with it.)
+                for (const QString& part : missing) {
+                    const QString of = part.section(QLatin1Char('\''), 0, 0);
+                    const QString named = part == of ? part : missing.contains(of) ? of : QStringLiteral("XMP");
+                    if (fault.isEmpty() && !done.reason.contains(named))
+                        fault = QStringLiteral("\"Repaired\" without its %1, and the status does not say so (%2)")
+                                    .arg(part, done.reason);
+                }
+            }
             // An EXIF segment that the damage left whole comes along.
             const Segment exif = kind == Kind::Jpeg ? ExifSegment(original) : Segment{0, -1, 0};
             if (fault.isEmpty() && exif.offset >= 0 && damaged.indexOf(original.mid(exif.offset, exif.size)) >= 0
