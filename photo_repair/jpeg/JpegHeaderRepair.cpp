@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <vector>
@@ -460,7 +461,7 @@ QString ThumbnailOnlyReason(const PhotoFrames& frames)
 
 } // namespace
 
-bool StripDamagedJpegHeader(const QString& strPath, QString* reason)
+bool StripDamagedJpegHeader(const QString& strPath, QString* reason, QString* leftOut)
 {
     RepairEngineState& st = EngineState();
     st.strSourceName = QStringLiteral("/") + QFileInfo(strPath).fileName();
@@ -585,6 +586,18 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason)
             *reason = why;
         QFile::remove(st.strCheckedOutputPath);
         return false;
+    }
+    // The further pictures of the photo's multi-picture index, behind it.
+    MultiPictureIndex index;
+    for (const HeadSegment& seg : kept) {
+        QTemporaryDir work;
+        if (seg.marker != kMarkerAPP2 || !ReadMultiPictureIndex(in, seg.llPos, seg.llSize, &index) || !work.isValid())
+            continue;
+        const QString left =
+            KeepFurtherPictures(st.strCheckedOutputPath, in, index, work.path() + QStringLiteral("/picture.jpg"));
+        if (leftOut)
+            *leftOut = left;
+        break;
     }
     st.lstOutputFiles.append(st.strSourceName);
     return true;

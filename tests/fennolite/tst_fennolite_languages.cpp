@@ -248,6 +248,8 @@ private slots:
             // What else a repaired photo lacks is said behind "Repaired".
             const QString without = RowOutcomeText(kRowRepaired, QStringLiteral("not found in the file: its thumbnail"));
             QCOMPARE(without, RowOutcomeText(kRowRepaired, QString()) + "; not found in the file: its thumbnail");
+            QCOMPARE(RowOutcomeText(kRowRepaired, QStringLiteral("41; its other picture is lost")),
+                     partly + "; its other picture is lost");
             QTreeWidget* list = page->repairList;
             const QFontMetrics metrics(list->font());
             for (const QString& text : {RowOutcomeText(kRowNotPhoto, QString()),

@@ -389,6 +389,7 @@ struct Pass {
     RepairRow row;
     QString claimed; // the output of the claim type
     QStringList thumbnails;
+    QStringList outputs; // all of them
 };
 
 // The normal repair pass over DATA, written under the name of SOURCE, alone
@@ -412,6 +413,7 @@ Pass RunPass(const QString& source, const QByteArray& data, const QString& work,
     pass.ran = AgTest::WaitForThreadEnd(thread, 300000) && AgTest::ReadAll(path) == data;
     pass.row = thread.Rows().value(0);
     for (const RepairOutput& o : thread.Outputs()) {
+        pass.outputs << o.path;
         if (o.type == claimType && pass.claimed.isEmpty())
             pass.claimed = o.path;
         else if (o.type == QLatin1String("Thumbnail"))
@@ -637,7 +639,27 @@ private slots:
                     << Kind::Heic << dmg.group << path << dmg.damage << dmg.exact
                     << (dmg.promise == LayoutsTaken && RepairTakesLayout(path, QStringLiteral("Repaired")));
 
-        // Pictures beside the photo: a HEIC photo whose HDR gain map is a
+        // Pictures beside the photo: a camera photo with a multi-picture
+        // index and an HDR gain map or the other half of a stereo pair
+        // behind it, undamaged and damaged in front of the second picture
+        // (bytes in or out move it from where the index puts it), in the
+        // photo's tables (its own lost: the second picture whole) and cut.
+        const QString mpf = AgTest::FixtureDir() + QStringLiteral("/photo-jpeg-mpf/");
+        const QVector<DamageKind> mpfDamage = {
+            {"JPEG MPF undamaged", [](const QByteArray& d) { return d; }, true, AllPhotos},
+            {"JPEG MPF duplicated markers", DuplicateMarkers, true, AllPhotos},
+            {"JPEG MPF SOI zeroed, APP1 kept", ZeroHead(2), true, AllPhotos},
+            {"JPEG MPF DHT segments zeroed", ZeroSegment(0xC4, -1), true, None},
+            {"JPEG MPF DQT segment zeroed", ZeroSegment(0xDB, 0), true, None},
+            {"JPEG MPF cut at 60 %", CutAt(60), false, None},
+        };
+        for (const DamageKind& dmg : mpfDamage)
+            for (const char* name : {"gainmap-mpf.jpg", "stereo-mpf.jpg"})
+                QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(dmg.group, QLatin1String(name))))
+                    << Kind::Jpeg << dmg.group << mpf + QLatin1String(name) << dmg.damage << dmg.exact
+                    << (dmg.promise == AllPhotos);
+
+        // A HEIC photo whose HDR gain map is a
         // grid of tiles, undamaged, its item locations lost (the gain map's
         // tiles found behind the photo's) and the gain map cut off.
         const QString gainMap = AgTest::FixtureDir() + QStringLiteral("/photo-heif/iphone13-gainmap.heic");
@@ -778,12 +800,15 @@ private slots:
                    && std::memcmp(out.constScanLine(top), reference.constScanLine(top), size_t(out.width()) * 3) == 0)
                 ++top;
             const int differs = out.isNull() ? 100 : ((out.height() - top) * 100 + out.height() / 2) / out.height();
-            if (fault.isEmpty() && kind == Kind::Jpeg && lost >= 5 && done.reason.isEmpty())
+            // ("41", or "41; what else is lost", or that alone.)
+            bool said = false;
+            const int percent = done.reason.section(QStringLiteral("; "), 0, 0).toInt(&said);
+            if (fault.isEmpty() && kind == Kind::Jpeg && lost >= 5 && !said)
                 fault = QStringLiteral("\"Repaired\", while its lower %1 % is grey").arg(lost);
-            else if (fault.isEmpty() && kind == Kind::Jpeg && !done.reason.isEmpty()
-                     && (done.reason.toInt() < lost - 2 || done.reason.toInt() > differs + 2))
+            else if (fault.isEmpty() && kind == Kind::Jpeg && said
+                     && (percent < lost - 2 || percent > differs + 2))
                 fault = QStringLiteral("says its lower %1 % is lost; %2 % is grey, %3 % differs from the photo")
-                            .arg(done.reason)
+                            .arg(percent)
                             .arg(lost)
                             .arg(differs);
             // A part of a HEIC photo beside its picture that the repair
@@ -845,6 +870,27 @@ private slots:
         } else {
             ++tally.refused;
             tally.refusals << QStringLiteral("%1: %2").arg(QFileInfo(source).fileName(), done.reason);
+        }
+        // The second picture of a multi-picture index, where the damage left
+        // it whole: in the repaired photo, behind it, as the index (which
+        // exiftool reads) says; else saved on its own. Where it is lost, a
+        // repaired photo's status says so.
+        static QHash<QString, QByteArray> secondPictures;
+        if (kind == Kind::Jpeg && !secondPictures.contains(source))
+            secondPictures[source] = Exiftool("MPImage2", source);
+        const QByteArray second = kind == Kind::Jpeg ? secondPictures[source] : QByteArray();
+        if (fault.isEmpty() && !second.isEmpty()) {
+            const bool kept = damaged.contains(second);
+            if (repaired && kept && Exiftool("MPImage2", claimed) != second)
+                fault = QStringLiteral("the second picture of the multi-picture index is not kept with the photo");
+            else if (repaired && !kept && !done.reason.contains(QLatin1String("picture")))
+                fault = QStringLiteral("the second picture is lost, and the status does not say so (%1)")
+                            .arg(done.reason);
+            bool saved = false;
+            for (const QString& o : pass.outputs)
+                saved = saved || AgTest::ReadAll(o) == second;
+            if (fault.isEmpty() && !repaired && kept && !saved)
+                fault = QStringLiteral("the whole second picture of the multi-picture index is not saved");
         }
         // What is left of a photo cut behind its thumbnail is its thumbnail,
         // saved as one: the photo is not repaired, its picture being lost.
