@@ -427,7 +427,11 @@ PhotoFrames FramesOfPhoto(JpegByteReader& in, const std::vector<HeadSegment>& he
             break;
         if (in.Byte(q) != 0xFF)
             continue;
-        if (first >= 0 && frames.llOtherPhoto < 0 && in.Word(q) == kMarkerEOI && in.Word(q + 2) == kMarkerSOI) {
+        // (Also where the photo's own frame header is lost: a picture that
+        // starts at an end marker outside the segments that open the file
+        // is not the photo's, whose data lies in front of it.)
+        if ((first >= 0 || q >= headTo) && frames.llOtherPhoto < 0 && in.Word(q) == kMarkerEOI
+            && in.Word(q + 2) == kMarkerSOI) {
             frames.llOtherPhoto = q + 2;
             break;
         }
@@ -517,6 +521,12 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason, QString* le
             best = chain;
         q = chain.llSos; // the segments of this run start no better run
     }
+    // A picture behind the photo's end that its multi-picture index declares
+    // is the photo's own (an HDR gain map, a stereo pair's other half).
+    MultiPictureIndex declared;
+    for (const HeadSegment& seg : head)
+        if (otherPhoto && seg.marker == kMarkerAPP2 && ReadMultiPictureIndex(in, seg.llPos, seg.llSize, &declared))
+            otherPhoto = false;
     if (best.llStart < 0) {
         if (reason)
             *reason = embeddedOnly ? ThumbnailOnlyReason(frames)

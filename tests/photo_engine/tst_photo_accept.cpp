@@ -643,7 +643,8 @@ private slots:
         // index and an HDR gain map or the other half of a stereo pair
         // behind it, undamaged and damaged in front of the second picture
         // (bytes in or out move it from where the index puts it), in the
-        // photo's tables (its own lost: the second picture whole) and cut.
+        // photo's tables and header (its own lost: the second picture whole)
+        // and cut.
         const QString mpf = AgTest::FixtureDir() + QStringLiteral("/photo-jpeg-mpf/");
         const QVector<DamageKind> mpfDamage = {
             {"JPEG MPF undamaged", [](const QByteArray& d) { return d; }, true, AllPhotos},
@@ -652,9 +653,13 @@ private slots:
             {"JPEG MPF DHT segments zeroed", ZeroSegment(0xC4, -1), true, None},
             {"JPEG MPF DQT segment zeroed", ZeroSegment(0xDB, 0), true, None},
             {"JPEG MPF cut at 60 %", CutAt(60), false, None},
+            {"JPEG MPF first 4 KiB zeroed", ZeroHead(4096), true, None},
+            {"JPEG MPF tables and frame zeroed",
+             [](const QByteArray& d) { return ZeroSegment(0xC0, -1)(ZeroSegment(0xC4, -1)(ZeroSegment(0xDB, -1)(d))); },
+             true, None},
         };
         for (const DamageKind& dmg : mpfDamage)
-            for (const char* name : {"gainmap-mpf.jpg", "stereo-mpf.jpg"})
+            for (const char* name : {"gainmap-mpf.jpg", "stereo-mpf.jpg", "stereo-noexif-mpf.jpg"})
                 QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(dmg.group, QLatin1String(name))))
                     << Kind::Jpeg << dmg.group << mpf + QLatin1String(name) << dmg.damage << dmg.exact
                     << (dmg.promise == AllPhotos);
@@ -886,11 +891,16 @@ private slots:
             else if (repaired && !kept && !done.reason.contains(QLatin1String("picture")))
                 fault = QStringLiteral("the second picture is lost, and the status does not say so (%1)")
                             .arg(done.reason);
+            // (Where the index is lost, nothing says the picture behind the
+            // photo is the photo's.)
+            const bool index = damaged.contains(QByteArray("MPF\0MM\0*", 8));
             bool saved = false;
             for (const QString& o : pass.outputs)
                 saved = saved || AgTest::ReadAll(o) == second;
-            if (fault.isEmpty() && !repaired && kept && !saved)
+            if (fault.isEmpty() && !repaired && kept && index && !saved)
                 fault = QStringLiteral("the whole second picture of the multi-picture index is not saved");
+            if (fault.isEmpty() && !repaired && index && done.reason.contains(QLatin1String("another photo")))
+                fault = QStringLiteral("the second picture is called another photo's (%1)").arg(done.reason);
         }
         // What is left of a photo cut behind its thumbnail is its thumbnail,
         // saved as one: the photo is not repaired, its picture being lost.
