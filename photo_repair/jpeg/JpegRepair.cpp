@@ -337,6 +337,44 @@ void SaveFurtherPictures(JpegJob& job, QTemporaryDir& temp)
     }
 }
 
+// The embedded pictures of the photo's APP segments that are thumbnails,
+// up to two.
+void SaveEmbeddedThumbnails(JpegJob& job, QTemporaryDir& temp)
+{
+    RepairEngineState& st = EngineState();
+    const std::vector<EmbeddedImage> images = EmbeddedImages(false);
+    const QString workFile = temp.path() + QStringLiteral("/temp.jpg");
+    // Up to two thumbnails, numbered as they are saved: an image that is no
+    // thumbnail (a copy of the photo, one saved already) takes no number.
+    const int wanted = std::min(job.nImagesTotal, 2);
+    for (int i = 0; i < int(images.size()) && job.savedThumbnails.size() < wanted; ++i) {
+        if (st.nAbortRequested.load())
+            return;
+        st.nWorkFileState = 1;
+        ExtractEmbeddedThumbnail(images, i, workFile);
+        st.nWorkFileState = 2;
+        const int n = job.savedThumbnails.size() + 1;
+        const QString name = ThumbName(job, n);
+        const QString F = st.strOutputFolder + QStringLiteral("/Thumbnail Repaired") + name;
+        (n == 1 ? st.strThumb1Name : st.strThumb2Name) = name;
+        (n == 1 ? st.strThumb1Path : st.strThumb2Path) = F;
+        // An embedded picture that is whole is saved as it is, byte for byte;
+        // only a damaged one is rebuilt.
+        QString R = workFile;
+        bool guessed = false;
+        if (!JpegOutputIsWhole(workFile)) {
+            R = temp.path() + QStringLiteral("/") + name.mid(1);
+            RebuildWorkFile(workFile, R, false);
+            guessed = RebuildAddedStandardTables();
+        }
+        st.strCheckedOutputPath = R;
+        const EmbeddedImage& image = images[size_t(i)];
+        Publish(job, R, F, name, true, guessed, image.llStart, image.llStart + image.llLength);
+    }
+    st.nWorkFileState = 0;
+    QDir().rmdir(st.strThumbFolder); // left only when a thumbnail was written
+}
+
 void RepairJpegWithThumbnails(JpegJob& job, QTemporaryDir& temp)
 {
     RepairEngineState& st = EngineState();
@@ -373,43 +411,12 @@ void RepairJpegWithThumbnails(JpegJob& job, QTemporaryDir& temp)
         Publish(job, R, st.strMainOutputPath, st.strSourceName, false, RebuildAddedStandardTables());
     }
 
-    if (st.nEmbeddedImageFound != 1 || job.nImagesTotal <= 0)
-        return;
-    const std::vector<EmbeddedImage> images = EmbeddedImages(false);
-    const QString workFile = temp.path() + QStringLiteral("/temp.jpg");
-    // Up to two thumbnails, numbered as they are saved: an image that is no
-    // thumbnail (a copy of the photo, one saved already) takes no number.
-    const int wanted = std::min(job.nImagesTotal, 2);
-    for (int i = 0; i < int(images.size()) && job.savedThumbnails.size() < wanted; ++i) {
-        if (st.nAbortRequested.load())
-            return;
-        st.nWorkFileState = 1;
-        ExtractEmbeddedThumbnail(images, i, workFile);
-        st.nWorkFileState = 2;
-        const int n = job.savedThumbnails.size() + 1;
-        const QString name = ThumbName(job, n);
-        const QString F = st.strOutputFolder + QStringLiteral("/Thumbnail Repaired") + name;
-        (n == 1 ? st.strThumb1Name : st.strThumb2Name) = name;
-        (n == 1 ? st.strThumb1Path : st.strThumb2Path) = F;
-        // An embedded picture that is whole is saved as it is, byte for byte;
-        // only a damaged one is rebuilt.
-        QString R = workFile;
-        bool guessed = false;
-        if (!JpegOutputIsWhole(workFile)) {
-            R = temp.path() + QStringLiteral("/") + name.mid(1);
-            RebuildWorkFile(workFile, R, false);
-            guessed = RebuildAddedStandardTables();
-        }
-        st.strCheckedOutputPath = R;
-        const EmbeddedImage& image = images[size_t(i)];
-        Publish(job, R, F, name, true, guessed, image.llStart, image.llStart + image.llLength);
-    }
-    st.nWorkFileState = 0;
-    QDir().rmdir(st.strThumbFolder); // left only when a thumbnail was written
+    if (st.nEmbeddedImageFound == 1 && job.nImagesTotal > 0)
+        SaveEmbeddedThumbnails(job, temp);
     bool photo = false;
     for (const JpegRepairOutput& out : job.result.outputs)
         photo = photo || (out.bWritten && !out.bThumbnail);
-    if (!photo)
+    if (!photo && !st.nAbortRequested.load())
         SaveFurtherPictures(job, temp);
 }
 
