@@ -33,6 +33,13 @@ bool IsThumbnailName(const QString& name)
     return false;
 }
 
+// A further picture of a photo's multi-picture index, saved on its own
+// where the photo is lost (the other half of a stereo pair).
+bool IsFurtherPictureName(const QString& name)
+{
+    return name.contains(QLatin1String("_[MP"));
+}
+
 // A stem no earlier source of the pass used: photo, photo(2), photo(3)...
 QString UniqueStem(const QString& stem, QSet<QString>& used)
 {
@@ -383,6 +390,7 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
     bool invalid = false;
     bool jpegEngine = false; // the JPEG engine repaired the file
     QString reason;
+    QString leftOut; // what a repaired photo lacks besides its picture
     jpg_repair job;
 
     if (kDispatchedSuffixes.contains(upper)) {
@@ -406,11 +414,12 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
                                            out.nResultFlag);
             }
             reason = result.strResultText;
+            leftOut = result.strLeftOut;
             if (pass.nInvalidFiles == 1) {
                 st.strSourcePath = path;
                 st.strSourceName = QLatin1Char('/') + uniqueName;
                 QString why;
-                if (StripDamagedJpegHeader(path, &why)) {
+                if (StripDamagedJpegHeader(path, &why, &leftOut)) {
                     const QString cut = st.strOutputFolder + st.strSourceName;
                     bool thumbnail = false;
                     for (const Produced& p : produced)
@@ -453,6 +462,7 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
             invalid = true;
         }
         reason = HeicState().strResultText;
+        leftOut = HeicState().strLeftOut;
     } else {
         reason = QStringLiteral("this file type is not repaired");
     }
@@ -491,8 +501,10 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
         if (jpegSource) {
             if (p.name.contains(QLatin1String("_[T4]")))
                 continue;
-            out.type = IsThumbnailName(p.name) ? tr("Thumbnail") : tr("Repaired");
-            if (!IsThumbnailName(p.name) && lostPercent == 0)
+            // A further picture of the photo is taken out as it is stored.
+            const bool further = IsFurtherPictureName(p.name);
+            out.type = IsThumbnailName(p.name) ? tr("Thumbnail") : further ? tr("Extracted") : tr("Repaired");
+            if (!IsThumbnailName(p.name) && !further && lostPercent == 0)
                 lostPercent = lost;
         } else if (heicSource) {
             out.type = rows.isEmpty() ? tr("Repaired") : QString();
@@ -523,18 +535,23 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
     if (jpegEngine) {
         repaired = false;
         for (const RepairOutput& out : rows)
-            repaired = repaired || !IsThumbnailName(out.name);
+            repaired = repaired || (!IsThumbnailName(out.name) && !IsFurtherPictureName(out.name));
         invalid = !repaired;
         if (invalid && reason.isEmpty())
             reason = QStringLiteral("the photo itself cannot be repaired");
     }
     if (repaired) {
-        // What is there is kept; the row says how much of the picture is not.
-        SetStatus(r, kRowRepaired, jpegSource && lostPercent > 0 ? QString::number(lostPercent) : QString());
+        // What is there is kept; the row says how much of the picture is
+        // not, else what else of the photo is not.
+        const QString lower = jpegSource && lostPercent > 0 ? QString::number(lostPercent) : QString();
+        SetStatus(r, kRowRepaired,
+                  lower.isEmpty() || leftOut.isEmpty() ? lower + leftOut : lower + QStringLiteral("; ") + leftOut);
     } else if (invalid && jpegEngine && !HoldsJpegStructure(path) && !HoldsJpegScanData(path)) {
         SetStatus(r, kRowNotPhoto, QStringLiteral("the file holds no JPEG data"));
     } else if (invalid) {
-        SetStatus(r, kRowInvalid, reason.isEmpty() ? QStringLiteral("the file cannot be repaired") : reason);
+        if (reason.isEmpty())
+            reason = QStringLiteral("the file cannot be repaired");
+        SetStatus(r, kRowInvalid, leftOut.isEmpty() ? reason : reason + QStringLiteral("; ") + leftOut);
         emit setCustomButton(r);
     } else {
         SetStatus(r, kRowNoOutput,

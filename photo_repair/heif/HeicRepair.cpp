@@ -8,7 +8,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
+#include <algorithm>
 #include <functional>
 
 #include <libheif/heif.h>
@@ -340,8 +342,10 @@ QVector<OtherItem> ItemsOf(SourceFile& f, const BoxAt& iinf)
 using Extents = QVector<QPair<uint64_t, uint64_t>>;
 
 // The extents that the item-location box of FILE (its type field at ILOC)
-// gives item ID, when they are stored in the file itself and lie inside it.
-Extents LocatedByBox(SourceFile& f, uint64_t iloc, uint64_t metaEnd, uint32_t id)
+// gives item ID, when they are stored in the file itself and lie inside it;
+// with IDAT given, those of an item stored in the item-data box instead
+// (offsets into its data, which IDAT bytes long they lie inside).
+Extents LocatedByBox(SourceFile& f, uint64_t iloc, uint64_t metaEnd, uint32_t id, const uint64_t* idat = nullptr)
 {
     const uint64_t size = f.U32(iloc - 4, true);
     if (iloc < 4 || size < 16 || iloc - 4 + size > metaEnd || size > (uint64_t(1) << 24))
@@ -393,10 +397,11 @@ Extents LocatedByBox(SourceFile& f, uint64_t iloc, uint64_t metaEnd, uint32_t id
         }
         if (!ok || item != id)
             continue;
-        if (method != 0 || found.isEmpty())
+        if (method != (idat ? 1u : 0u) || found.isEmpty())
             return {};
+        const uint64_t within = idat ? *idat : f.Size();
         for (const auto& extent : found)
-            if (extent.second == 0 || extent.first + extent.second > f.Size()
+            if (extent.second == 0 || extent.first + extent.second > within
                 || extent.first + extent.second < extent.first)
                 return {};
         return found;
@@ -438,16 +443,21 @@ Extents XmpByContent(SourceFile& f)
     return {{start, close + 2 - start}};
 }
 
-// The items whose thumbnail-reference ("thmb") in the item-reference box of
-// FILE names ITEM: the photo's thumbnails.
-QVector<uint32_t> ThumbnailsOf(SourceFile& f, const BoxAt& iref, uint32_t item)
+// One reference of the item-reference box: from one item to others.
+struct ItemReference {
+    QByteArray type;
+    uint32_t from = 0;
+    QVector<uint32_t> to;
+};
+
+QVector<ItemReference> ItemReferences(SourceFile& f, const BoxAt& iref)
 {
-    QVector<uint32_t> thumbnails;
+    QVector<ItemReference> references;
     if (!iref.Found())
-        return thumbnails;
+        return references;
     const QByteArray box = f.ReadBlock(iref.type - 4, size_t(iref.size));
     if (box.size() < 12)
-        return thumbnails;
+        return references;
     const int idSize = uchar(box[8]) == 0 ? 2 : 4;
     auto id = [&](int at) {
         return idSize == 2 ? uint32_t(platform::LoadBE16(box.constData() + at))
@@ -457,15 +467,51 @@ QVector<uint32_t> ThumbnailsOf(SourceFile& f, const BoxAt& iref, uint32_t item)
         const uint32_t size = platform::LoadBE32(box.constData() + q);
         if (size < uint32_t(8 + idSize + 2) || qint64(q) + qint64(size) > qint64(box.size()))
             break;
+        ItemReference reference;
+        reference.type = box.mid(q + 4, 4);
+        reference.from = id(q + 8);
         const int refs = platform::LoadBE16(box.constData() + q + 8 + idSize);
-        for (int r = 0; r < refs && box.mid(q + 4, 4) == "thmb"; ++r) {
+        for (int r = 0; r < refs; ++r) {
             const int at = q + 10 + idSize + r * idSize;
-            if (at + idSize <= q + int(size) && id(at) == item)
-                thumbnails << id(q + 8);
+            if (at + idSize <= q + int(size))
+                reference.to << id(at);
         }
+        references << reference;
         q += int(size);
     }
+    return references;
+}
+
+// The items whose thumbnail-reference ("thmb") in the item-reference box of
+// FILE names ITEM: the photo's thumbnails.
+QVector<uint32_t> ThumbnailsOf(SourceFile& f, const BoxAt& iref, uint32_t item)
+{
+    QVector<uint32_t> thumbnails;
+    for (const ItemReference& reference : ItemReferences(f, iref))
+        if (reference.type == "thmb" && reference.to.contains(item))
+            thumbnails << reference.from;
     return thumbnails;
+}
+
+// The grid descriptions of the item-data box IDAT one behind the other, as a
+// phone writes them (one per grid item, in item order): a version of 0 and
+// rows, columns and the output size in 16-bit fields (flags 0) or with the
+// size in 32-bit fields (flags 1). Their offsets into the box's data and
+// their lengths, up to the first that is none.
+Extents GridDescriptions(SourceFile& f, const BoxAt& idat)
+{
+    Extents found;
+    if (!idat.Found() || idat.size < 8 || idat.size > (uint64_t(1) << 20))
+        return found;
+    const QByteArray data = f.ReadBlock(idat.type + 4, size_t(idat.size - 8));
+    for (int q = 0; q + 8 <= data.size();) {
+        const int length = (uchar(data[q + 1]) & 1) ? 12 : 8;
+        if (uchar(data[q]) != 0 || (uchar(data[q + 1]) & 0xFE) != 0 || q + length > data.size())
+            break;
+        found.append({uint64_t(q), uint64_t(length)});
+        q += length;
+    }
+    return found;
 }
 
 // The coded data of a picture (a thumbnail) whose location is lost, found
@@ -473,6 +519,24 @@ QVector<uint32_t> ThumbnailsOf(SourceFile& f, const BoxAt& iref, uint32_t item)
 // it: coded units, each behind its 4-byte length, that end where the tile
 // starts, one of them the first slice of an intra-coded picture. The run
 // that starts first, or none.
+// The length of the coded unit behind its 4-byte length at Q of the N bytes
+// at B, when it lies within them, or 0; PICTURE tells whether it is the first
+// slice of an intra-coded picture.
+uint64_t CodedUnitAt(const uint8_t* b, qint64 n, qint64 q, bool* picture)
+{
+    if (q + 7 > n)
+        return 0;
+    const uint64_t length = platform::LoadBE32(b + q);
+    // A unit's header: the forbidden bit clear, layer 0, a temporal
+    // layer given, a type that is not reserved.
+    const int type = b[q + 4] >> 1;
+    if (length < 3 || length > uint64_t(n - q - 4) || (b[q + 4] & 0x81) != 0 || (b[q + 5] & 0xF8) != 0
+        || (b[q + 5] & 7) == 0 || (type >= 22 && type <= 31) || type > 40)
+        return 0;
+    *picture = type >= 16 && type <= 21 && (b[q + 6] & 0x80);
+    return length;
+}
+
 Extents PictureInFrontOf(SourceFile& f, uint64_t from, uint64_t tile)
 {
     if (tile <= from || tile - from < 8 || tile - from > (uint64_t(16) << 20))
@@ -485,18 +549,43 @@ Extents PictureInFrontOf(SourceFile& f, uint64_t from, uint64_t tile)
         qint64 q = p;
         bool picture = false;
         for (; q + 7 <= n && steps > 0; --steps) {
-            const uint64_t length = platform::LoadBE32(b + q);
-            // A unit's header: the forbidden bit clear, layer 0, a temporal
-            // layer given, a type that is not reserved.
-            const int type = b[q + 4] >> 1;
-            if (length < 3 || length > uint64_t(n - q - 4) || (b[q + 4] & 0x81) != 0 || (b[q + 5] & 0xF8) != 0
-                || (b[q + 5] & 7) == 0 || (type >= 22 && type <= 31) || type > 40)
+            bool first = false;
+            const uint64_t length = CodedUnitAt(b, n, q, &first);
+            if (length == 0)
                 break;
-            picture = picture || (type >= 16 && type <= 21 && (b[q + 6] & 0x80));
+            picture = picture || first;
             q += 4 + qint64(length);
         }
         if (q == n && picture)
             return {{from + uint64_t(p), uint64_t(n - p)}};
+    }
+    return {};
+}
+
+// The coded data of COUNT tiles whose locations are lost (those of a further
+// grid, an HDR gain map), found behind FROM (the photo's last tile): the
+// first run of COUNT units one behind the other, each a whole intra-coded
+// picture, in the order the grid lists its tiles; none when there is no such
+// run in the 64 MiB behind FROM.
+Extents PicturesBehind(SourceFile& f, uint64_t from, int count)
+{
+    if (count < 1 || from >= f.Size())
+        return {};
+    const QByteArray rest = f.ReadBlock(from, size_t(std::min<uint64_t>(f.Size() - from, uint64_t(64) << 20)));
+    const auto* b = reinterpret_cast<const uint8_t*>(rest.constData());
+    const qint64 n = rest.size();
+    for (qint64 p = 0; p + 8 <= n; ++p) {
+        Extents run;
+        for (qint64 q = p; int(run.size()) < count;) {
+            bool picture = false;
+            const uint64_t length = CodedUnitAt(b, n, q, &picture);
+            if (length == 0 || !picture)
+                break;
+            run.append({from + uint64_t(q), 4 + length});
+            q += 4 + qint64(length);
+        }
+        if (int(run.size()) == count)
+            return run;
     }
     return {};
 }
@@ -521,6 +610,45 @@ bool DataFits(SourceFile& f, const OtherItem& item, const Extents& extents)
         return head.size() >= 4 && platform::LoadBE32(head.constData()) + 4 <= extents[0].second;
     }
     return true;
+}
+
+// What of the photo a repaired file lacks: the items of the item information
+// other than the primary picture and its tiles that PLACED does not hold,
+// named by what they are (a further grid's tiles with their grid), or "".
+QString LeftOutItems(SourceFile& f, const BoxChain& chain, uint32_t grid, uint32_t tiles,
+                     const QVector<ItemReference>& references, const std::function<bool(uint32_t)>& placed)
+{
+    QStringList lost;
+    auto add = [&](const QString& what) {
+        if (!lost.contains(what))
+            lost << what;
+    };
+    const bool gainMap = chain.iprp.Found() && chain.iprp.size < (uint64_t(1) << 24)
+                         && f.ReadBlock(chain.iprp.type - 4, size_t(chain.iprp.size)).contains("aux:hdrgainmap");
+    QVector<uint32_t> tilesOfOthers;
+    for (const ItemReference& r : references)
+        if (r.type == "dimg" && r.from != grid)
+            tilesOfOthers += r.to;
+    for (const OtherItem& item : ItemsOf(f, chain.iinf)) {
+        if ((item.id >= 1 && item.id <= tiles) || item.id == grid || placed(item.id))
+            continue;
+        bool auxiliary = tilesOfOthers.contains(item.id), thumbnail = false;
+        for (const ItemReference& r : references) {
+            auxiliary = auxiliary || (r.from == item.id && r.type == "auxl");
+            thumbnail = thumbnail || (r.from == item.id && r.type == "thmb");
+        }
+        if (auxiliary)
+            add(gainMap ? QStringLiteral("its HDR gain map") : QStringLiteral("an auxiliary picture"));
+        else if (thumbnail)
+            add(QStringLiteral("its thumbnail"));
+        else if (item.type == "Exif")
+            add(QStringLiteral("its EXIF data"));
+        else if (item.type == "mime" && item.contentType == "application/rdf+xml")
+            add(QStringLiteral("its XMP data"));
+        else
+            add(QStringLiteral("item %1 (%2)").arg(item.id).arg(QString::fromLatin1(item.type)));
+    }
+    return lost.isEmpty() ? QString() : QStringLiteral("not found in the file: ") + lost.join(QStringLiteral(", "));
 }
 
 // Builds and writes the header of a repaired file: boxes from HEADER (the
@@ -610,12 +738,20 @@ bool WriteHeader(jpg_repair& job, SourceFile& header, const BoxChain& chain, uin
     // there fits; else EXIF and XMP data found by its content. Their data
     // comes into the media data too; an item whose data is not found is left
     // out, for a decoder refuses an item it cannot find.
+    // Another picture of tiles (an HDR gain map, an auxiliary picture of
+    // the photo) comes along with its grid description, which lies in the
+    // item data, and its tiles, when every one of them is found.
     struct Placed {
         uint32_t id;
-        uint64_t offset; // in the media data written
+        uint64_t offset; // in the media data written (a grid's: in the item data)
         uint64_t length;
+        bool inItemData = false;
     };
     QVector<Placed> others;
+    // The primary grid's description: where the item locations put it, else
+    // the one of its place among the grid items, else the whole item data.
+    Placed primaryGrid{uint32_t(grid), 0, chain.idat.Found() && chain.idat.size > 8 ? chain.idat.size - 8 : 8, true};
+    const QVector<ItemReference> references = ItemReferences(header, chain.iref);
     {
         uint64_t written = 0;
         for (const auto& range : plan)
@@ -623,9 +759,46 @@ bool WriteHeader(jpg_repair& job, SourceFile& header, const BoxChain& chain, uin
         const uint64_t metaEnd = chain.metaStart + header.U32(chain.metaStart, true);
         const QVector<uint32_t> thumbnails = ThumbnailsOf(header, chain.iref, uint32_t(grid));
         bool thumbnailSought = false;
+        const uint64_t itemData = chain.idat.Found() && chain.idat.size >= 8 ? chain.idat.size - 8 : 0;
+        const Extents descriptions = GridDescriptions(header, chain.idat);
+        int gridsSeen = 0;
+        auto gridAt = [&](uint32_t id, int order) -> Extents {
+            const Extents at =
+                chain.iloc.type != 0 ? LocatedByBox(header, chain.iloc.type, metaEnd, id, &itemData) : Extents();
+            const QByteArray d = at.size() == 1 ? header.ReadBlock(chain.idat.type + 4 + at[0].first, 2) : QByteArray();
+            if (d.size() == 2 && d[0] == 0 && (uchar(d[1]) & 0xFE) == 0 && at[0].second == ((d[1] & 1) ? 12u : 8u))
+                return at;
+            return order < descriptions.size() ? Extents{descriptions[order]} : Extents();
+        };
+        // The tiles of further grids whose locations are lost, behind the
+        // photo's last tile, grid by grid.
+        QHash<uint32_t, QPair<uint64_t, uint64_t>> lostTiles;
+        if (!fromSample) {
+            uint64_t from = 0;
+            for (int k = 0; k < tiles; ++k)
+                from = std::max(from, (metaFirst ? plan[0].first + tileOffset[k] : plan[k].first) + tileLength[k]);
+            for (const ItemReference& r : references) {
+                if (r.type != "dimg" || r.from == uint32_t(grid)
+                    || (chain.iloc.type != 0 && !r.to.isEmpty()
+                        && !LocatedByBox(*input, chain.iloc.type, metaEnd, r.to[0]).isEmpty()))
+                    continue;
+                const Extents run = PicturesBehind(*input, from, r.to.size());
+                for (int k = 0; k < run.size(); ++k)
+                    lostTiles.insert(r.to[k], run[k]);
+                if (!run.isEmpty())
+                    from = run.last().first + run.last().second;
+            }
+        }
         for (const OtherItem& item : ItemsOf(header, chain.iinf)) {
-            if ((item.id >= 1 && item.id <= uint32_t(tiles)) || item.id == uint32_t(grid) || item.type == "grid"
-                || item.id > 0xFFFF)
+            if (item.type == "grid") {
+                const Extents at = gridAt(item.id, gridsSeen++);
+                if (item.id == uint32_t(grid) && !at.isEmpty())
+                    primaryGrid = {item.id, at[0].first, at[0].second, true};
+                else if (item.id != uint32_t(grid) && !at.isEmpty() && item.id <= 0xFFFF)
+                    others.append({item.id, at[0].first, at[0].second, true});
+                continue;
+            }
+            if ((item.id >= 1 && item.id <= uint32_t(tiles)) || item.id == uint32_t(grid) || item.id > 0xFFFF)
                 continue;
             Extents extents;
             if (!fromSample && chain.iloc.type != 0)
@@ -648,6 +821,8 @@ bool WriteHeader(jpg_repair& job, SourceFile& header, const BoxChain& chain, uin
                             if (extent.first + extent.second <= tile)
                                 from = std::max(from, extent.first + extent.second);
                     extents = PictureInFrontOf(*input, from, tile);
+                } else if (item.type == "hvc1" && lostTiles.contains(item.id)) {
+                    extents = {lostTiles.value(item.id)};
                 }
             }
             uint64_t length = 0;
@@ -673,6 +848,18 @@ bool WriteHeader(jpg_repair& job, SourceFile& header, const BoxChain& chain, uin
                 return true;
         return false;
     };
+    // A further grid with a tile not found goes, and its tiles with it
+    // (items that no picture refers to).
+    for (const ItemReference& r : references) {
+        if (r.type != "dimg" || r.from == uint32_t(grid) || !placed(r.from))
+            continue;
+        if (std::all_of(r.to.begin(), r.to.end(), placed) && !r.to.isEmpty())
+            continue;
+        others.erase(std::remove_if(others.begin(), others.end(),
+                                    [&](const Placed& p) { return p.id == r.from || r.to.contains(p.id); }),
+                     others.end());
+    }
+    st.strLeftOut = LeftOutItems(header, chain, uint32_t(grid), uint32_t(tiles), references, placed);
 
     // The meta box: handler, data information (meta-first), primary item, the
     // copied item boxes and the new item locations.
@@ -714,11 +901,11 @@ bool WriteHeader(jpg_repair& job, SourceFile& header, const BoxChain& chain, uin
         iloc += Be16(uint16_t(k + 1)) + Be16(0) + Be16(0) + Be16(1);
         iloc += Box32(uint32_t(dataStart + tileOffset[k])) + Box32(tileLength[k]);
     }
-    const uint32_t gridData = chain.idat.Found() && chain.idat.size > 8 ? uint32_t(chain.idat.size - 8) : 8;
-    iloc += Be16(uint16_t(grid)) + Be16(1) + Be16(0) + Be16(1) + Box32(0) + Box32(gridData);
+    iloc += Be16(uint16_t(grid)) + Be16(1) + Be16(0) + Be16(1) + Box32(uint32_t(primaryGrid.offset))
+            + Box32(uint32_t(primaryGrid.length));
     for (const Placed& p : others) {
-        iloc += Be16(uint16_t(p.id)) + Be16(0) + Be16(0) + Be16(1);
-        iloc += Box32(uint32_t(dataStart + p.offset)) + Box32(uint32_t(p.length));
+        iloc += Be16(uint16_t(p.id)) + Be16(p.inItemData ? 1 : 0) + Be16(0) + Be16(1);
+        iloc += Box32(uint32_t((p.inItemData ? 0 : dataStart) + p.offset)) + Box32(uint32_t(p.length));
     }
     const QByteArray meta = Box32(uint32_t(metaSize)) + body + iloc;
 
@@ -749,6 +936,7 @@ void ResetOutput()
     st.bHeaderWritten = false;
     st.slicePlan.clear();
     st.strOutputPath.clear();
+    st.strLeftOut.clear();
 }
 
 } // namespace

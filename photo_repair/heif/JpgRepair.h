@@ -46,6 +46,7 @@ struct HeicRepairState {
     QVector<QPair<uint64_t, uint64_t>> slicePlan;
     QString strOutputPath; // the file being written
     QString strResultText; // why the last repair wrote nothing
+    QString strLeftOut;    // what of the photo the last repaired file lacks, its data not found ("" for nothing)
 };
 HeicRepairState& HeicState();
 

@@ -1,6 +1,7 @@
 // The APP segments that go with a repaired photo: its EXIF data (also when
 // the segment's length runs past its end), its XMP packet, the ICC profile
-// its colours are given in, its IPTC data and its comment.
+// its colours are given in, its IPTC data, its comment and its multi-picture
+// index.
 #include "photo_repair/jpeg/JpegSegments.h"
 #include "photo_repair/raw/TiffData.h"
 
@@ -193,4 +194,67 @@ bool IccProfileComplete(JpegByteReader& in, const JpegSegmentNode* node)
         if (!(seen[k / 32] & (1u << (k % 32))))
             return false;
     return true;
+}
+
+bool ReadMultiPictureIndex(JpegByteReader& in, int64_t P, int64_t T, MultiPictureIndex* index)
+{
+    uint8_t head[8];
+    in.Read(P + 4, head, sizeof head);
+    if (in.Word(P) != kMarkerAPP2 || T < 16 || in.BE16(P + 2) + 2 != T || P + T > in.Size()
+        || std::memcmp(head, "MPF\0", 4) != 0)
+        return false;
+    const bool be = std::memcmp(head + 4, "MM\0*", 4) == 0;
+    if (!be && std::memcmp(head + 4, "II*\0", 4) != 0)
+        return false;
+    std::vector<uint8_t> seg(size_t(T - 8)); // from the index's header to the segment's end
+    in.Read(P + 8, seg.data(), seg.size());
+    auto u16 = [&](int64_t at) -> uint32_t {
+        if (at < 0 || at + 2 > int64_t(seg.size()))
+            return 0;
+        return be ? uint32_t(seg[size_t(at)] << 8 | seg[size_t(at + 1)])
+                  : uint32_t(seg[size_t(at + 1)] << 8 | seg[size_t(at)]);
+    };
+    auto u32 = [&](int64_t at) -> uint32_t {
+        return be ? u16(at) << 16 | u16(at + 2) : u16(at + 2) << 16 | u16(at);
+    };
+    const int64_t ifd = u32(4);
+    const uint32_t tags = u16(ifd);
+    if (ifd < 8 || tags == 0 || ifd + 2 + 12 * int64_t(tags) > int64_t(seg.size()))
+        return false;
+    int64_t pictures = 0, table = 0, tableBytes = 0;
+    for (uint32_t k = 0; k < tags; ++k) {
+        const int64_t e = ifd + 2 + 12 * int64_t(k);
+        if (u16(e) == 0xB001)
+            pictures = u32(e + 8);
+        else if (u16(e) == 0xB002) {
+            tableBytes = u32(e + 4);
+            table = u32(e + 8);
+        }
+    }
+    if (pictures < 1 || pictures > 64 || tableBytes != 16 * pictures || table < 8
+        || table + tableBytes > int64_t(seg.size()))
+        return false;
+    index->llSegment = P;
+    index->llSegmentLength = T;
+    index->llHeader = P + 8;
+    index->bBigEndian = be;
+    index->llEntries = 8 + table;
+    index->entries.clear();
+    for (int64_t k = 0; k < pictures; ++k) {
+        MultiPictureEntry entry;
+        entry.nAttribute = u32(table + 16 * k);
+        entry.llSize = u32(table + 16 * k + 4);
+        entry.llOffset = u32(table + 16 * k + 8);
+        index->entries.push_back(entry);
+    }
+    return true;
+}
+
+bool FindMultiPictureIndex(JpegByteReader& in, const JpegSegmentNode* node, MultiPictureIndex* index)
+{
+    for (; node && node->marker != kMarkerSOS; node = node->next)
+        if (node->marker == kMarkerAPP2 && node->length != 0
+            && ReadMultiPictureIndex(in, node->offset - 2, int64_t(node->length) + 2, index))
+            return true;
+    return false;
 }

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <vector>
@@ -426,7 +427,11 @@ PhotoFrames FramesOfPhoto(JpegByteReader& in, const std::vector<HeadSegment>& he
             break;
         if (in.Byte(q) != 0xFF)
             continue;
-        if (first >= 0 && frames.llOtherPhoto < 0 && in.Word(q) == kMarkerEOI && in.Word(q + 2) == kMarkerSOI) {
+        // (Also where the photo's own frame header is lost: a picture that
+        // starts at an end marker outside the segments that open the file
+        // is not the photo's, whose data lies in front of it.)
+        if ((first >= 0 || q >= headTo) && frames.llOtherPhoto < 0 && in.Word(q) == kMarkerEOI
+            && in.Word(q + 2) == kMarkerSOI) {
             frames.llOtherPhoto = q + 2;
             break;
         }
@@ -460,7 +465,7 @@ QString ThumbnailOnlyReason(const PhotoFrames& frames)
 
 } // namespace
 
-bool StripDamagedJpegHeader(const QString& strPath, QString* reason)
+bool StripDamagedJpegHeader(const QString& strPath, QString* reason, QString* leftOut)
 {
     RepairEngineState& st = EngineState();
     st.strSourceName = QStringLiteral("/") + QFileInfo(strPath).fileName();
@@ -516,6 +521,12 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason)
             best = chain;
         q = chain.llSos; // the segments of this run start no better run
     }
+    // A picture behind the photo's end that its multi-picture index declares
+    // is the photo's own (an HDR gain map, a stereo pair's other half).
+    MultiPictureIndex declared;
+    for (const HeadSegment& seg : head)
+        if (otherPhoto && seg.marker == kMarkerAPP2 && ReadMultiPictureIndex(in, seg.llPos, seg.llSize, &declared))
+            otherPhoto = false;
     if (best.llStart < 0) {
         if (reason)
             *reason = embeddedOnly ? ThumbnailOnlyReason(frames)
@@ -585,6 +596,18 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason)
             *reason = why;
         QFile::remove(st.strCheckedOutputPath);
         return false;
+    }
+    // The further pictures of the photo's multi-picture index, behind it.
+    MultiPictureIndex index;
+    for (const HeadSegment& seg : kept) {
+        QTemporaryDir work;
+        if (seg.marker != kMarkerAPP2 || !ReadMultiPictureIndex(in, seg.llPos, seg.llSize, &index) || !work.isValid())
+            continue;
+        const QString left =
+            KeepFurtherPictures(st.strCheckedOutputPath, in, index, work.path() + QStringLiteral("/picture.jpg"));
+        if (leftOut)
+            *leftOut = left;
+        break;
     }
     st.lstOutputFiles.append(st.strSourceName);
     return true;

@@ -43,6 +43,14 @@ QString ThumbName(const JpegJob& job, int n)
            + (job.bJpegSuffix ? QStringLiteral(".jpeg") : QStringLiteral(".jpg"));
 }
 
+// What a further picture of a multi-picture index is, by its type.
+QString FurtherPictureName(const MultiPictureEntry& entry, size_t k)
+{
+    return (entry.nAttribute & 0xFFFFFF) == 0x020002
+               ? QStringLiteral("the other picture of its stereo pair")
+               : QStringLiteral("picture %1 of its multi-picture index (an HDR gain map or another view)").arg(k + 1);
+}
+
 // Copies the checked output into its final place by streaming it; the
 // destination is replaced.
 bool CopyCheckedOutput(const QString& from, const QString& to)
@@ -289,36 +297,51 @@ bool RebuildWorkFile(const QString& workFile, const QString& R, bool bImageList)
     return ok;
 }
 
-void RepairJpegWithThumbnails(JpegJob& job, QTemporaryDir& temp)
+// The photo is lost: the further pictures of its multi-picture index that
+// are whole and no thumbnail saved already (the other half of a stereo pair,
+// of the photo's size) are saved on their own, as they are stored
+// ("_[MP2]" for the second).
+void SaveFurtherPictures(JpegJob& job, QTemporaryDir& temp)
 {
     RepairEngineState& st = EngineState();
-    job.wStatus = 0;
-    job.nResultFlag = 0;
-    if (st.nAbortRequested.load())
+    JpegInputFile src(QFile::encodeName(st.strSourcePath).constData());
+    if (!src.Get())
         return;
-    if (CheckFileSegmentOrder(0) == 0) {
-        ReportInvalidMain(job, st.strSourceName + QStringLiteral("    (Invalid File)"));
-    } else {
-        const QString R = temp.path() + st.strSourceName;
-        st.strCheckedOutputPath = R;
-        st.nReadWorkFile = 0;
-        FILE* out = std::fopen(QFile::encodeName(R).constData(), "wb+");
-        if (out) {
-            RebuildMainImage(out, 0);
-            std::fclose(out);
+    JpegByteReader source(src.Get(), src.Size());
+    MultiPictureIndex index;
+    if (!FindMultiPictureIndex(source, st.pFileSegHead, &index))
+        return;
+    const QString& N = st.strSourceName;
+    const QString base = N.left(std::max(0, N.size() - (job.bJpegSuffix ? 5 : 4)));
+    for (size_t k = 1; k < index.entries.size(); ++k) {
+        const QByteArray bytes = WholeFurtherPicture(source, index, k, temp.path() + QStringLiteral("/picture.jpg"));
+        if (bytes.isEmpty() || job.savedThumbnails.contains(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1)))
+            continue;
+        JpegRepairOutput out;
+        out.strDisplayName = base + QStringLiteral("_[MP%1]").arg(k + 1)
+                             + (job.bJpegSuffix ? QStringLiteral(".jpeg") : QStringLiteral(".jpg"));
+        out.strPath = st.strOutputFolder + out.strDisplayName;
+        QFile file(out.strPath);
+        out.bWritten = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size()
+                       && file.flush();
+        if (!out.bWritten) {
+            file.remove();
+            continue;
         }
-        // Restart markers without their interval (a lost DRI segment): the
-        // interval the markers are apart.
-        RestoreRestartInterval(R);
-        {
-            JpegByteReader source(st.pJpegFile, st.llFileSize);
-            RestoreColourTransform(R, source);
-        }
-        Publish(job, R, st.strMainOutputPath, st.strSourceName, false, RebuildAddedStandardTables());
+        out.nThumbNumber = uint16_t(job.nThumbNumber);
+        out.nResultFlag = uint16_t(job.nResultFlag);
+        out.nOutput = uint16_t(++job.nOutputs);
+        out.wStatus = job.wStatus;
+        job.result.outputs.append(out);
+        job.result.strLeftOut = FurtherPictureName(index.entries[k], k) + QStringLiteral(" is saved on its own");
     }
+}
 
-    if (st.nEmbeddedImageFound != 1 || job.nImagesTotal <= 0)
-        return;
+// The embedded pictures of the photo's APP segments that are thumbnails,
+// up to two.
+void SaveEmbeddedThumbnails(JpegJob& job, QTemporaryDir& temp)
+{
+    RepairEngineState& st = EngineState();
     const std::vector<EmbeddedImage> images = EmbeddedImages(false);
     const QString workFile = temp.path() + QStringLiteral("/temp.jpg");
     // Up to two thumbnails, numbered as they are saved: an image that is no
@@ -350,6 +373,51 @@ void RepairJpegWithThumbnails(JpegJob& job, QTemporaryDir& temp)
     }
     st.nWorkFileState = 0;
     QDir().rmdir(st.strThumbFolder); // left only when a thumbnail was written
+}
+
+void RepairJpegWithThumbnails(JpegJob& job, QTemporaryDir& temp)
+{
+    RepairEngineState& st = EngineState();
+    job.wStatus = 0;
+    job.nResultFlag = 0;
+    if (st.nAbortRequested.load())
+        return;
+    if (CheckFileSegmentOrder(0) == 0) {
+        ReportInvalidMain(job, st.strSourceName + QStringLiteral("    (Invalid File)"));
+    } else {
+        const QString R = temp.path() + st.strSourceName;
+        st.strCheckedOutputPath = R;
+        st.nReadWorkFile = 0;
+        FILE* out = std::fopen(QFile::encodeName(R).constData(), "wb+");
+        if (out) {
+            RebuildMainImage(out, 0);
+            std::fclose(out);
+        }
+        // Restart markers without their interval (a lost DRI segment): the
+        // interval the markers are apart.
+        RestoreRestartInterval(R);
+        {
+            JpegByteReader source(st.pJpegFile, st.llFileSize);
+            RestoreColourTransform(R, source);
+        }
+        {
+            JpegInputFile src(QFile::encodeName(st.strSourcePath).constData());
+            JpegByteReader source(src.Get(), src.Get() ? src.Size() : 0);
+            MultiPictureIndex index;
+            if (src.Get() && FindMultiPictureIndex(source, st.pFileSegHead, &index))
+                job.result.strLeftOut =
+                    KeepFurtherPictures(R, source, index, temp.path() + QStringLiteral("/picture.jpg"));
+        }
+        Publish(job, R, st.strMainOutputPath, st.strSourceName, false, RebuildAddedStandardTables());
+    }
+
+    if (st.nEmbeddedImageFound == 1 && job.nImagesTotal > 0)
+        SaveEmbeddedThumbnails(job, temp);
+    bool photo = false;
+    for (const JpegRepairOutput& out : job.result.outputs)
+        photo = photo || (out.bWritten && !out.bThumbnail);
+    if (!photo && !st.nAbortRequested.load())
+        SaveFurtherPictures(job, temp);
 }
 
 void RepairJpegMainImage(JpegJob& job, QTemporaryDir& temp)
@@ -501,6 +569,102 @@ void MeasureLoss(const QImage& decoded, int components, JpegPictureLoss& loss)
 }
 
 } // namespace
+
+QByteArray WholeFurtherPicture(JpegByteReader& source, const MultiPictureIndex& index, size_t k,
+                               const QString& workFile)
+{
+    auto holds = [&](int64_t at, int64_t size) {
+        return at > index.llSegment && at + size <= source.Size() && source.Word(at) == kMarkerSOI
+               && source.Byte(at + 2) == 0xFF && source.Word(at + size - 2) == kMarkerEOI;
+    };
+    const MultiPictureEntry& e = index.entries[k];
+    int64_t at = index.llHeader + e.llOffset;
+    if (e.llOffset <= 0 || e.llSize < 4 || e.llSize > (int64_t(1) << 30))
+        return QByteArray();
+    if (!holds(at, e.llSize)) {
+        int64_t best = -1;
+        for (int64_t q = index.llSegment + index.llSegmentLength; q + e.llSize <= source.Size(); ++q) {
+            q = source.Find(q, source.Size() - e.llSize + 1, 0xFF);
+            if (q + e.llSize > source.Size())
+                break;
+            if (holds(q, e.llSize) && (best < 0 || std::abs(q - at) < std::abs(best - at)))
+                best = q;
+        }
+        if (best < 0)
+            return QByteArray();
+        at = best;
+    }
+    QByteArray bytes(int(e.llSize), '\0');
+    source.Read(at, reinterpret_cast<uint8_t*>(bytes.data()), size_t(bytes.size()));
+    QFile work(workFile);
+    const bool written =
+        work.open(QIODevice::WriteOnly | QIODevice::Truncate) && work.write(bytes) == bytes.size() && work.flush();
+    work.close();
+    const bool whole = written && JpegOutputIsWhole(workFile);
+    QFile::remove(workFile);
+    return whole ? bytes : QByteArray();
+}
+
+QString KeepFurtherPictures(const QString& R, JpegByteReader& source, const MultiPictureIndex& index,
+                            const QString& workFile)
+{
+    QByteArray pictures;
+    for (size_t k = 1; k < index.entries.size(); ++k) {
+        const QByteArray bytes = WholeFurtherPicture(source, index, k, workFile);
+        if (bytes.isEmpty())
+            return FurtherPictureName(index.entries[k], k) + QStringLiteral(" is damaged or lost");
+        pictures += bytes;
+    }
+    if (pictures.isEmpty())
+        return QString();
+    QFile file(R);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QByteArray photo = file.readAll();
+    file.close();
+    auto be16 = [&](int at) { return at + 4 <= photo.size() ? (uchar(photo[at + 2]) << 8 | uchar(photo[at + 3])) : 0; };
+    // Behind the start marker and the APP0 and APP1 segments; an index the
+    // photo holds already goes.
+    int insert = 2;
+    while (insert + 4 <= photo.size() && uchar(photo[insert]) == 0xFF
+           && (uchar(photo[insert + 1]) == 0xE0 || uchar(photo[insert + 1]) == 0xE1) && be16(insert) >= 2)
+        insert += 2 + be16(insert);
+    for (int at = 2; at + 8 <= photo.size() && uchar(photo[at]) == 0xFF && uchar(photo[at + 1]) != 0xDA
+                     && uchar(photo[at + 1]) != 0xD9 && be16(at) >= 2;) {
+        const int length = 2 + be16(at);
+        if (uchar(photo[at + 1]) == 0xE2 && photo.mid(at + 4, 4) == QByteArray("MPF\0", 4)) {
+            photo.remove(at, length);
+            if (insert > at)
+                insert -= length;
+            continue;
+        }
+        at += length;
+    }
+    if (insert > photo.size())
+        return QString();
+    QByteArray segment(int(index.llSegmentLength), '\0');
+    source.Read(index.llSegment, reinterpret_cast<uint8_t*>(segment.data()), size_t(segment.size()));
+    const int64_t photoLength = int64_t(photo.size()) + segment.size();
+    const int64_t header = insert + 8;
+    auto put32 = [&](int64_t at, int64_t value) {
+        const auto v = uint32_t(value);
+        for (int b = 0; b < 4; ++b)
+            segment[int(at) + b] = char(index.bBigEndian ? v >> (24 - 8 * b) : v >> (8 * b));
+    };
+    int64_t next = photoLength;
+    for (size_t k = 0; k < index.entries.size(); ++k) {
+        const int64_t entry = index.llEntries + 16 * int64_t(k);
+        put32(entry + 4, k == 0 ? photoLength : index.entries[k].llSize);
+        put32(entry + 8, k == 0 ? 0 : next - header);
+        if (k > 0)
+            next += index.entries[k].llSize;
+    }
+    photo.insert(insert, segment);
+    photo += pictures;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(photo) != photo.size())
+        return QStringLiteral("the pictures behind the photo cannot be written");
+    return QString();
+}
 
 bool JpegOutputDecodes(const QString& strPath, int* width, int* height, JpegPictureLoss* loss)
 {

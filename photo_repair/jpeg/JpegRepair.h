@@ -30,6 +30,7 @@ struct JpegRepairResult {
     QVector<JpegRepairOutput> outputs;
     bool bMainInvalid = false; // the main image was found invalid (the pass counts it in its invalid files)
     QString strResultText;     // text of the last failure
+    QString strLeftOut;        // what of the photo the repaired one lacks besides its picture ("" for nothing)
 };
 
 // Marker scan of the file in pJpegFile (opened by the caller, llFileSize set):
@@ -48,8 +49,9 @@ JpegRepairResult RepairJpegFile();
 // everything before the main image's first intact table segment and puts a
 // fresh SOI in front. Writes strOutputFolder + strSourceName; true when it
 // is a whole picture (strSourceName is then appended to lstOutputFiles);
-// else false, and reason (when given) says why when it is known.
-bool StripDamagedJpegHeader(const QString& strPath, QString* reason = nullptr);
+// else false, and reason (when given) says why when it is known. leftOut
+// (when given) gets what of the photo the output lacks besides its picture.
+bool StripDamagedJpegHeader(const QString& strPath, QString* reason = nullptr, QString* leftOut = nullptr);
 
 // The advanced repair: the header segments (tables, frame and scan header)
 // come from a healthy sample of the same camera, the entropy-coded data from

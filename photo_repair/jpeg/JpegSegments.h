@@ -5,6 +5,7 @@
 #include "photo_repair/jpeg/JpegByteReader.h"
 #include "photo_repair/jpeg/RepairEngineState.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -134,3 +135,41 @@ bool IsWholeComment(JpegByteReader& in, int64_t P, int64_t T);
 // True when the segments from NODE to the first scan hold every chunk of one
 // ICC profile, each once and whole: only then is the profile kept.
 bool IccProfileComplete(JpegByteReader& in, const JpegSegmentNode* node);
+
+// The multi-picture index of a JPEG (an APP2 "MPF" segment): the pictures of
+// the file, the photo first, each its attribute word, its size and its
+// offset from the index's header (0 for the photo); phones write an HDR gain
+// map or the other half of a stereo pair so behind the photo's end marker.
+struct MultiPictureEntry {
+    uint32_t nAttribute = 0;
+    int64_t llSize = 0;
+    int64_t llOffset = 0;
+};
+struct MultiPictureIndex {
+    int64_t llSegment = -1;      // the APP2 segment (its marker)
+    int64_t llSegmentLength = 0; // marker included
+    int64_t llHeader = 0;        // the index's byte-order mark, behind "MPF\0": offsets count from here
+    bool bBigEndian = true;
+    int64_t llEntries = 0; // the entry table, from the segment's start
+    std::vector<MultiPictureEntry> entries;
+};
+// Reads the index in the APP2 segment at P (marker first, T bytes); false
+// when it is none, or one whose entries do not lie inside it.
+bool ReadMultiPictureIndex(JpegByteReader& in, int64_t P, int64_t T, MultiPictureIndex* index);
+// The first multi-picture index among the segments from NODE to the first scan.
+bool FindMultiPictureIndex(JpegByteReader& in, const JpegSegmentNode* node, MultiPictureIndex* index);
+// The further pictures that the multi-picture index of SOURCE declares (an
+// HDR gain map, the other half of a stereo pair), when each is whole, come
+// along: behind the repaired photo R, the index in front of them among R's
+// segments (behind its EXIF segment), its offsets rewritten for where the
+// photo and they now lie. One that is damaged or lost leaves the photo alone;
+// the text returned then names it ("" when none is left out). WORKFILE is
+// the check's scratch file.
+QString KeepFurtherPictures(const QString& R, JpegByteReader& source, const MultiPictureIndex& index,
+                            const QString& workFile);
+// Picture K of the multi-picture index of SOURCE, when it is whole (its
+// bytes, else none). It lies where the index puts it; where bytes went in or
+// out in front of it, at the nearest start marker behind the index from
+// which a picture of its size ends in an end marker.
+QByteArray WholeFurtherPicture(JpegByteReader& source, const MultiPictureIndex& index, size_t k,
+                               const QString& workFile);

@@ -245,6 +245,11 @@ private slots:
             const QString partly = RowOutcomeText(kRowRepaired, QStringLiteral("41"));
             QVERIFY2(partly.contains(QLatin1String("41")), qPrintable(code));
             QCOMPARE(partly == QLatin1String("Repaired: the lower 41 % is lost"), type == 0);
+            // What else a repaired photo lacks is said behind "Repaired".
+            const QString without = RowOutcomeText(kRowRepaired, QStringLiteral("not found in the file: its thumbnail"));
+            QCOMPARE(without, RowOutcomeText(kRowRepaired, QString()) + "; not found in the file: its thumbnail");
+            QCOMPARE(RowOutcomeText(kRowRepaired, QStringLiteral("41; its other picture is lost")),
+                     partly + "; its other picture is lost");
             QTreeWidget* list = page->repairList;
             const QFontMetrics metrics(list->font());
             for (const QString& text : {RowOutcomeText(kRowNotPhoto, QString()),

@@ -44,6 +44,8 @@
 #include <cmath>
 #include <functional>
 
+#include <libheif/heif.h>
+
 namespace tst_photo_accept {
 
 using Damage = std::function<QByteArray(const QByteArray&)>;
@@ -333,6 +335,53 @@ Segment ExifSegment(const QByteArray& d)
     return Segment{0, -1, 0};
 }
 
+// The parts of a HEIF photo beside its picture, as libheif lists them: its
+// thumbnails, its auxiliary pictures (an HDR gain map) with the metadata
+// that describes each, and its EXIF and XMP data; each named as a status
+// names it.
+QStringList HeifParts(const QString& path)
+{
+    QStringList parts;
+    heif_context* context = heif_context_alloc();
+    heif_image_handle* primary = nullptr;
+    if (heif_context_read_from_file(context, QFile::encodeName(path).constData(), nullptr).code == heif_error_Ok
+        && heif_context_get_primary_image_handle(context, &primary).code == heif_error_Ok) {
+        for (int k = 0; k < heif_image_handle_get_number_of_thumbnails(primary); ++k)
+            parts << QStringLiteral("thumbnail");
+        const int count = heif_image_handle_get_number_of_auxiliary_images(primary, 0);
+        QVector<heif_item_id> ids(count);
+        heif_image_handle_get_list_of_auxiliary_image_IDs(primary, 0, ids.data(), count);
+        for (const heif_item_id id : ids) {
+            heif_image_handle* aux = nullptr;
+            const char* type = nullptr;
+            if (heif_image_handle_get_auxiliary_image_handle(primary, id, &aux).code != heif_error_Ok)
+                continue;
+            heif_image_handle_get_auxiliary_type(aux, &type);
+            const bool gainMap = type && QByteArray(type).endsWith("hdrgainmap");
+            heif_image_handle_free_auxiliary_types(aux, &type);
+            parts << (gainMap ? QStringLiteral("gain map") : QStringLiteral("auxiliary picture"));
+            for (int k = 0; k < heif_image_handle_get_number_of_metadata_blocks(aux, "mime"); ++k)
+                parts << parts.last() + QStringLiteral("'s XMP");
+            heif_image_handle_release(aux);
+        }
+        for (int k = 0; k < heif_image_handle_get_number_of_metadata_blocks(primary, "Exif"); ++k)
+            parts << QStringLiteral("EXIF");
+        for (int k = 0; k < heif_image_handle_get_number_of_metadata_blocks(primary, "mime"); ++k)
+            parts << QStringLiteral("XMP");
+        heif_image_handle_release(primary);
+    }
+    heif_context_free(context);
+    return parts;
+}
+
+// The HEIC photo with an HDR gain map of tiles cut behind the photo's own
+// tiles, where the gain map's XMP data and tiles begin.
+QByteArray CutGainMap(const QByteArray& d)
+{
+    const int at = d.lastIndexOf("<?xpacket begin");
+    return at < 0 ? d : d.left(at);
+}
+
 // --- The pass ---------------------------------------------------------------
 
 struct Pass {
@@ -340,6 +389,7 @@ struct Pass {
     RepairRow row;
     QString claimed; // the output of the claim type
     QStringList thumbnails;
+    QStringList outputs; // all of them
 };
 
 // The normal repair pass over DATA, written under the name of SOURCE, alone
@@ -363,6 +413,7 @@ Pass RunPass(const QString& source, const QByteArray& data, const QString& work,
     pass.ran = AgTest::WaitForThreadEnd(thread, 300000) && AgTest::ReadAll(path) == data;
     pass.row = thread.Rows().value(0);
     for (const RepairOutput& o : thread.Outputs()) {
+        pass.outputs << o.path;
         if (o.type == claimType && pass.claimed.isEmpty())
             pass.claimed = o.path;
         else if (o.type == QLatin1String("Thumbnail"))
@@ -588,6 +639,45 @@ private slots:
                     << Kind::Heic << dmg.group << path << dmg.damage << dmg.exact
                     << (dmg.promise == LayoutsTaken && RepairTakesLayout(path, QStringLiteral("Repaired")));
 
+        // Pictures beside the photo: a camera photo with a multi-picture
+        // index and an HDR gain map or the other half of a stereo pair
+        // behind it, undamaged and damaged in front of the second picture
+        // (bytes in or out move it from where the index puts it), in the
+        // photo's tables and header (its own lost: the second picture whole)
+        // and cut.
+        const QString mpf = AgTest::FixtureDir() + QStringLiteral("/photo-jpeg-mpf/");
+        const QVector<DamageKind> mpfDamage = {
+            {"JPEG MPF undamaged", [](const QByteArray& d) { return d; }, true, AllPhotos},
+            {"JPEG MPF duplicated markers", DuplicateMarkers, true, AllPhotos},
+            {"JPEG MPF SOI zeroed, APP1 kept", ZeroHead(2), true, AllPhotos},
+            {"JPEG MPF DHT segments zeroed", ZeroSegment(0xC4, -1), true, None},
+            {"JPEG MPF DQT segment zeroed", ZeroSegment(0xDB, 0), true, None},
+            {"JPEG MPF cut at 60 %", CutAt(60), false, None},
+            {"JPEG MPF first 4 KiB zeroed", ZeroHead(4096), true, None},
+            {"JPEG MPF tables and frame zeroed",
+             [](const QByteArray& d) { return ZeroSegment(0xC0, -1)(ZeroSegment(0xC4, -1)(ZeroSegment(0xDB, -1)(d))); },
+             true, None},
+        };
+        for (const DamageKind& dmg : mpfDamage)
+            for (const char* name : {"gainmap-mpf.jpg", "stereo-mpf.jpg", "stereo-noexif-mpf.jpg"})
+                QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(dmg.group, QLatin1String(name))))
+                    << Kind::Jpeg << dmg.group << mpf + QLatin1String(name) << dmg.damage << dmg.exact
+                    << (dmg.promise == AllPhotos);
+
+        // A HEIC photo whose HDR gain map is a
+        // grid of tiles, undamaged, its item locations lost (the gain map's
+        // tiles found behind the photo's) and the gain map cut off.
+        const QString gainMap = AgTest::FixtureDir() + QStringLiteral("/photo-heif/iphone13-gainmap.heic");
+        const QVector<DamageKind> besideDamage = {
+            {"HEIC gain map grid undamaged", [](const QByteArray& d) { return d; }, true, LayoutsTaken},
+            {"HEIC gain map grid, locations zeroed", ZeroItemLocations, true, LayoutsTaken},
+            {"HEIC gain map grid cut off", CutGainMap, true, LayoutsTaken},
+        };
+        for (const DamageKind& dmg : besideDamage)
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(dmg.group, QFileInfo(gainMap).fileName())))
+                << Kind::Heic << dmg.group << gainMap << dmg.damage << dmg.exact
+                << (dmg.promise == LayoutsTaken && RepairTakesLayout(gainMap, QStringLiteral("Repaired")));
+
         // The one RAW file of the test data with a preview.
         const QString rw2 = AgTest::TestDataDir() + QStringLiteral("/raw/exiftool-Panasonic.rw2");
         const QVector<DamageKind> rawDamage = {
@@ -614,7 +704,7 @@ private slots:
         const QByteArray original = AgTest::ReadAll(source);
         QVERIFY(!original.isEmpty());
         const QByteArray damaged = damage(original);
-        QVERIFY(damaged != original || group == QLatin1String("JPEG undamaged"));
+        QVERIFY(damaged != original || group.endsWith(QLatin1String("undamaged")));
 
         // The photo as it was (decoded once per photo), and what the peer
         // still decodes of the damage.
@@ -715,14 +805,35 @@ private slots:
                    && std::memcmp(out.constScanLine(top), reference.constScanLine(top), size_t(out.width()) * 3) == 0)
                 ++top;
             const int differs = out.isNull() ? 100 : ((out.height() - top) * 100 + out.height() / 2) / out.height();
-            if (fault.isEmpty() && kind == Kind::Jpeg && lost >= 5 && done.reason.isEmpty())
+            // ("41", or "41; what else is lost", or that alone.)
+            bool said = false;
+            const int percent = done.reason.section(QStringLiteral("; "), 0, 0).toInt(&said);
+            if (fault.isEmpty() && kind == Kind::Jpeg && lost >= 5 && !said)
                 fault = QStringLiteral("\"Repaired\", while its lower %1 % is grey").arg(lost);
-            else if (fault.isEmpty() && kind == Kind::Jpeg && !done.reason.isEmpty()
-                     && (done.reason.toInt() < lost - 2 || done.reason.toInt() > differs + 2))
+            else if (fault.isEmpty() && kind == Kind::Jpeg && said
+                     && (percent < lost - 2 || percent > differs + 2))
                 fault = QStringLiteral("says its lower %1 % is lost; %2 % is grey, %3 % differs from the photo")
-                            .arg(done.reason)
+                            .arg(percent)
                             .arg(lost)
                             .arg(differs);
+            // A part of a HEIC photo beside its picture that the repair
+            // lacks is named in its status.
+            if (kind == Kind::Heic && fault.isEmpty()) {
+                static QHash<QString, QStringList> originalParts;
+                if (!originalParts.contains(source))
+                    originalParts[source] = HeifParts(source);
+                QStringList missing = originalParts[source];
+                for (const QString& part : HeifParts(claimed))
+                    missing.removeOne(part);
+                // (The XMP data of a picture that is lost goes with it.)
+                for (const QString& part : missing) {
+                    const QString of = part.section(QLatin1Char('\''), 0, 0);
+                    const QString named = part == of ? part : missing.contains(of) ? of : QStringLiteral("XMP");
+                    if (fault.isEmpty() && !done.reason.contains(named))
+                        fault = QStringLiteral("\"Repaired\" without its %1, and the status does not say so (%2)")
+                                    .arg(part, done.reason);
+                }
+            }
             // An EXIF segment that the damage left whole comes along.
             const Segment exif = kind == Kind::Jpeg ? ExifSegment(original) : Segment{0, -1, 0};
             if (fault.isEmpty() && exif.offset >= 0 && damaged.indexOf(original.mid(exif.offset, exif.size)) >= 0
@@ -764,6 +875,32 @@ private slots:
         } else {
             ++tally.refused;
             tally.refusals << QStringLiteral("%1: %2").arg(QFileInfo(source).fileName(), done.reason);
+        }
+        // The second picture of a multi-picture index, where the damage left
+        // it whole: in the repaired photo, behind it, as the index (which
+        // exiftool reads) says; else saved on its own. Where it is lost, a
+        // repaired photo's status says so.
+        static QHash<QString, QByteArray> secondPictures;
+        if (kind == Kind::Jpeg && !secondPictures.contains(source))
+            secondPictures[source] = Exiftool("MPImage2", source);
+        const QByteArray second = kind == Kind::Jpeg ? secondPictures[source] : QByteArray();
+        if (fault.isEmpty() && !second.isEmpty()) {
+            const bool kept = damaged.contains(second);
+            if (repaired && kept && Exiftool("MPImage2", claimed) != second)
+                fault = QStringLiteral("the second picture of the multi-picture index is not kept with the photo");
+            else if (repaired && !kept && !done.reason.contains(QLatin1String("picture")))
+                fault = QStringLiteral("the second picture is lost, and the status does not say so (%1)")
+                            .arg(done.reason);
+            // (Where the index is lost, nothing says the picture behind the
+            // photo is the photo's.)
+            const bool index = damaged.contains(QByteArray("MPF\0MM\0*", 8));
+            bool saved = false;
+            for (const QString& o : pass.outputs)
+                saved = saved || AgTest::ReadAll(o) == second;
+            if (fault.isEmpty() && !repaired && kept && index && !saved)
+                fault = QStringLiteral("the whole second picture of the multi-picture index is not saved");
+            if (fault.isEmpty() && !repaired && index && done.reason.contains(QLatin1String("another photo")))
+                fault = QStringLiteral("the second picture is called another photo's (%1)").arg(done.reason);
         }
         // What is left of a photo cut behind its thumbnail is its thumbnail,
         // saved as one: the photo is not repaired, its picture being lost.

@@ -545,6 +545,8 @@ private slots:
                                                      << "" << 0 << QStringList{"repaired", "thumbnail"};
         QTest::newRow("JPEG tables zeroed, with a sample") << "headless"
                                                            << "jpeg" << 0 << QStringList{"repaired"};
+        QTest::newRow("MPF JPEG cut in its second picture") << "mpf"
+                                                          << "" << 0 << QStringList{"repaired", "thumbnail"};
         QTest::newRow("HEIC, item locations zeroed") << "heic"
                                                      << "" << 0 << QStringList{"repaired"};
         QTest::newRow("HEIC slices only, with a sample") << "slices"
@@ -586,6 +588,11 @@ private slots:
             QByteArray damaged = original;
             std::fill(damaged.begin(), damaged.begin() + damaged.lastIndexOf("\xFF\xDA"), '\0');
             AgTest::WriteAll(path, damaged);
+        } else if (input == "mpf") {
+            // Cut at 60 %: the photo whole, the other half of its stereo pair not.
+            path = dir.path() + "/stereo.jpg";
+            const QByteArray whole = AgTest::ReadAll(AgTest::FixtureDir() + "/photo-jpeg-mpf/stereo-mpf.jpg");
+            AgTest::WriteAll(path, whole.left(whole.size() * 6 / 10));
         } else if (input == "heic") {
             path = dir.path() + "/phone.HEIC";
             AgTest::WriteAll(path, WithItemLocationsZeroed(AgTest::ReadAll(Shared("exifsamples-IMG_5195.HEIC"))));
@@ -635,6 +642,10 @@ private slots:
             if (exitCode == 1)
                 QVERIFY(QDir(out).isEmpty());
         }
+        // A repaired row's status says what else of the photo is lost.
+        if (input == "mpf")
+            QCOMPARE(r.err.trimmed(), QByteArray("fennolite-probe: " + QFile::encodeName(path)
+                                                 + ": repaired: the other picture of its stereo pair is damaged or lost"));
         if (QFileInfo(path).isFile() && input == "headless")
             QVERIFY(AgTest::ReadAll(path).startsWith(QByteArray(8, '\0'))); // the input unchanged
     }

@@ -20,9 +20,16 @@ namespace {
 const char kIphone13[] = "athameem-iphone13-991825f7.HEIC"; // meta-first, 48 tiles, iinf at 99
 const char kIphone11[] = "exifsamples-IMG_5195.HEIC";       // meta-first, 42 tiles, iinf at 100
 
+// A photo of the shared test data, or (a path) a fixture.
 QString Shared(const QString& name)
 {
-    return AgTest::TestDataDir() + "/heic/" + name;
+    return name.contains(QLatin1Char('/')) ? name : AgTest::TestDataDir() + "/heic/" + name;
+}
+
+// The iPhone 13 photo with an HDR gain map of 12 tiles and its XMP item.
+QString GainMapGrid()
+{
+    return AgTest::FixtureDir() + "/photo-heif/iphone13-gainmap.heic";
 }
 
 uint32_t Be32(const QByteArray& b, int at)
@@ -31,36 +38,63 @@ uint32_t Be32(const QByteArray& b, int at)
            | uchar(b[at + 3]);
 }
 
-// The thumbnails of a HEIF file's primary picture, each decoded (as RGB, its
-// width and height in front); empty when there is none or one fails to decode.
-QByteArrayList DecodedThumbnails(const QString& path)
+// A picture of a HEIF file decoded as RGB, its width and height in front;
+// empty when it does not decode. HANDLE is released.
+QByteArray DecodedHandle(heif_image_handle* handle)
+{
+    heif_image* image = nullptr;
+    QByteArray pixels;
+    if (handle
+        && heif_decode_image(handle, &image, heif_colorspace_RGB, heif_chroma_interleaved_RGB, nullptr).code
+               == heif_error_Ok) {
+        const int w = heif_image_get_width(image, heif_channel_interleaved);
+        const int h = heif_image_get_height(image, heif_channel_interleaved);
+        int stride = 0;
+        const uint8_t* plane = heif_image_get_plane_readonly(image, heif_channel_interleaved, &stride);
+        pixels = QByteArray::number(w) + "x" + QByteArray::number(h) + ":";
+        for (int y = 0; plane && y < h; ++y)
+            pixels += QByteArray(reinterpret_cast<const char*>(plane + y * stride), 3 * w);
+    }
+    heif_image_release(image);
+    heif_image_handle_release(handle);
+    return pixels;
+}
+
+// The thumbnails (or, with AUXILIARY, the auxiliary pictures: each its type
+// and the count of the metadata items that describe it in front) of a HEIF
+// file's primary picture, each decoded; empty when there is none or one
+// fails to decode.
+QByteArrayList DecodedThumbnails(const QString& path, bool auxiliary = false)
 {
     QByteArrayList thumbnails;
     heif_context* context = heif_context_alloc();
     heif_image_handle* primary = nullptr;
     if (heif_context_read_from_file(context, QFile::encodeName(path).constData(), nullptr).code == heif_error_Ok
         && heif_context_get_primary_image_handle(context, &primary).code == heif_error_Ok) {
-        const int count = heif_image_handle_get_number_of_thumbnails(primary);
+        const int count = auxiliary ? heif_image_handle_get_number_of_auxiliary_images(primary, 0)
+                                    : heif_image_handle_get_number_of_thumbnails(primary);
         QVector<heif_item_id> ids(count);
-        heif_image_handle_get_list_of_thumbnail_IDs(primary, ids.data(), count);
+        if (auxiliary)
+            heif_image_handle_get_list_of_auxiliary_image_IDs(primary, 0, ids.data(), count);
+        else
+            heif_image_handle_get_list_of_thumbnail_IDs(primary, ids.data(), count);
         for (const heif_item_id id : ids) {
             heif_image_handle* handle = nullptr;
-            heif_image* image = nullptr;
             QByteArray pixels;
-            if (heif_image_handle_get_thumbnail(primary, id, &handle).code == heif_error_Ok
-                && heif_decode_image(handle, &image, heif_colorspace_RGB, heif_chroma_interleaved_RGB, nullptr).code
-                       == heif_error_Ok) {
-                const int w = heif_image_get_width(image, heif_channel_interleaved);
-                const int h = heif_image_get_height(image, heif_channel_interleaved);
-                int stride = 0;
-                const uint8_t* plane = heif_image_get_plane_readonly(image, heif_channel_interleaved, &stride);
-                pixels = QByteArray::number(w) + "x" + QByteArray::number(h) + ":";
-                for (int y = 0; plane && y < h; ++y)
-                    pixels += QByteArray(reinterpret_cast<const char*>(plane + y * stride), 3 * w);
+            if (!auxiliary && heif_image_handle_get_thumbnail(primary, id, &handle).code == heif_error_Ok) {
+                pixels = DecodedHandle(handle);
+            } else if (auxiliary
+                       && heif_image_handle_get_auxiliary_image_handle(primary, id, &handle).code == heif_error_Ok) {
+                const char* type = nullptr;
+                if (heif_image_handle_get_auxiliary_type(handle, &type).code == heif_error_Ok && type)
+                    pixels = QByteArray(type) + " "
+                             + QByteArray::number(heif_image_handle_get_number_of_metadata_blocks(handle, "mime"))
+                             + " ";
+                heif_image_handle_free_auxiliary_types(handle, &type);
+                const QByteArray picture = DecodedHandle(handle);
+                pixels = picture.isEmpty() ? QByteArray() : pixels + picture;
             }
             thumbnails << pixels;
-            heif_image_release(image);
-            heif_image_handle_release(handle);
             if (pixels.isEmpty())
                 thumbnails.clear();
             if (pixels.isEmpty())
@@ -95,7 +129,7 @@ QString MakeCopy(const QString& folder, const QString& name, const std::function
 {
     QByteArray data = AgTest::ReadAll(Shared(name));
     damage(data);
-    const QString path = folder + "/" + name;
+    const QString path = folder + "/" + QFileInfo(name).fileName();
     AgTest::WriteAll(path, data);
     return path;
 }
@@ -218,11 +252,13 @@ private slots:
         QVERIFY(!HeicDecodes(damaged)); // the damage was real
     }
 
-    // The photo's other items come along: its EXIF and XMP data and its
-    // thumbnail, as heif-info lists them for the undamaged photo (with the item
-    // locations lost, the EXIF and XMP data found by their content; the
+    // The photo's other items come along: its EXIF and XMP data, its
+    // thumbnail and an HDR gain map of tiles with the XMP that describes it,
+    // as heif-info and libheif list them for the undamaged photo (with the
+    // item locations lost, the EXIF and XMP data found by their content; the
     // packet's closing zero byte is not part of the content; the thumbnail's
-    // coded data in front of the first tile), the thumbnail with its pixels.
+    // coded data in front of the first tile, the gain map's tiles behind the
+    // photo's last one), the thumbnail and the gain map with their pixels.
     void otherItemsKept_data()
     {
         QTest::addColumn<QString>("name");
@@ -231,6 +267,8 @@ private slots:
         QTest::newRow("iPhone 11") << kIphone11 << false;
         QTest::newRow("iPhone 13, item locations zeroed") << kIphone13 << true;
         QTest::newRow("iPhone 11, item locations zeroed") << kIphone11 << true;
+        QTest::newRow("iPhone 13, gain map of tiles") << GainMapGrid() << false;
+        QTest::newRow("iPhone 13, gain map of tiles, item locations zeroed") << GainMapGrid() << true;
     }
     void otherItemsKept()
     {
@@ -260,6 +298,12 @@ private slots:
         QVERIFY(original.filter(QStringLiteral("Exif:")).size() == 1);
         QCOMPARE(repaired.filter(QStringLiteral("thumbnail:")), original.filter(QStringLiteral("thumbnail:")));
         QCOMPARE(DecodedThumbnails(output), DecodedThumbnails(Shared(name)));
+        // Auxiliary pictures (an HDR gain map), with their type, the XMP
+        // that describes them and their pixels.
+        const QByteArrayList auxiliary = DecodedThumbnails(Shared(name), true);
+        QCOMPARE(DecodedThumbnails(output, true), auxiliary);
+        QVERIFY(!name.contains(QLatin1Char('/'))
+                || auxiliary.value(0).startsWith("urn:com:apple:photo:2020:aux:hdrgainmap 1 2016x1512:"));
         if (!locationsLost) {
             QCOMPARE(repaired, original);
             return;

@@ -276,6 +276,80 @@ private slots:
         FreeMarkerLists();
     }
 
+    // The multi-picture index of a phone's photo, in either byte order, and
+    // damaged: an entry table that runs past the segment, a count of none
+    // or of more pictures than the table holds, a wrong signature. A
+    // damaged one is no index (nothing is read past the segment).
+    void multiPictureIndex_data()
+    {
+        QTest::addColumn<bool>("bigEndian");
+        QTest::addColumn<int>("damage");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("big-endian") << true << 0 << true;
+        QTest::newRow("little-endian") << false << 0 << true;
+        QTest::newRow("entry table past the segment") << true << 1 << false;
+        QTest::newRow("no pictures") << true << 2 << false;
+        QTest::newRow("more pictures than entries") << false << 3 << false;
+        QTest::newRow("no MPF signature") << true << 4 << false;
+        QTest::newRow("segment length past the file") << true << 5 << false;
+    }
+
+    void multiPictureIndex()
+    {
+        QFETCH(bool, bigEndian);
+        QFETCH(int, damage);
+        QFETCH(bool, read);
+        auto put = [&](QByteArray& b, int bytes, uint32_t v) {
+            for (int i = 0; i < bytes; ++i)
+                b += char(bigEndian ? v >> (8 * (bytes - 1 - i)) : v >> (8 * i));
+        };
+        QByteArray ifd;
+        put(ifd, 2, 3);
+        // The version, the count of pictures and where their entries lie.
+        put(ifd, 2, 0xB000);
+        put(ifd, 2, 7);
+        put(ifd, 4, 4);
+        ifd += "0100";
+        put(ifd, 2, 0xB001);
+        put(ifd, 2, 4);
+        put(ifd, 4, 1);
+        put(ifd, 4, damage == 2 ? 0 : damage == 3 ? 3 : 2);
+        put(ifd, 2, 0xB002);
+        put(ifd, 2, 7);
+        put(ifd, 4, 32);
+        put(ifd, 4, damage == 1 ? 60 : 50);
+        put(ifd, 4, 0);
+        // Each picture's attribute, size, offset and two dependent entries.
+        QByteArray entries;
+        for (const uint32_t v : {0x20030000u, 5000u, 0u, 0u, 0u, 1200u, 4800u, 0u})
+            put(entries, 4, v);
+        QByteArray header = bigEndian ? QByteArray("MM\0*", 4) : QByteArray("II*\0", 4);
+        put(header, 4, 8);
+        const QByteArray body = QByteArray(damage == 4 ? "MPX\0" : "MPF\0", 4) + header + ifd + entries;
+        QByteArray data = QByteArray("\xFF\xD8\xFF\xE2", 4);
+        const int length = damage == 5 ? 4000 : body.size() + 2;
+        data += char(length >> 8);
+        data += char(length);
+        data += body + QByteArray("\xFF\xD9", 2);
+
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/mpf.jpg");
+        QVERIFY(AgTest::WriteAll(path, data));
+        JpegInputFile f(QFile::encodeName(path).constData());
+        JpegByteReader in(f.Get(), f.Size());
+        MultiPictureIndex index;
+        QCOMPARE(ReadMultiPictureIndex(in, 2, length + 2, &index), read);
+        if (!read)
+            return;
+        QCOMPARE(index.llHeader, int64_t(10));
+        QCOMPARE(index.bBigEndian, bigEndian);
+        QCOMPARE(int(index.entries.size()), 2);
+        QCOMPARE(index.entries[0].nAttribute, 0x20030000u);
+        QCOMPARE(index.entries[0].llSize, int64_t(5000));
+        QCOMPARE(index.entries[1].llSize, int64_t(1200));
+        QCOMPARE(index.entries[1].llOffset, int64_t(4800));
+    }
+
     void strayBytesInScanData_data()
     {
         QTest::addColumn<QByteArray>("word");
