@@ -24,6 +24,7 @@
 #include <QSysInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 #include "tests/video_engine/VideoTestBytes.h"
 
@@ -145,6 +146,8 @@ private slots:
     void onlyFilesWithoutVideoAreNotVideos_data();
     void onlyFilesWithoutVideoAreNotVideos();
     void mkvTrackListInsideInfoIsNotTaken();
+    void aviHeaderHoldsNoMovieList_data();
+    void aviHeaderHoldsNoMovieList();
     void mkvDurationIsHowLongTheFramesPlay_data();
     void mkvDurationOfOneFrame_data();
     void mkvDurationOfOneFrame();
@@ -1274,6 +1277,95 @@ void TestVideoRepair::mkvDurationIsHowLongTheFramesPlay_data()
 // packet's length is known only to its decoder), or, where no frame tells
 // its length, the duration is the original's.
 void TestVideoRepair::mkvDurationIsHowLongTheFramesPlay()
+namespace {
+
+QByteArray RiffChunk(const char* id, const QByteArray& data)
+{
+    QByteArray c(id, 4);
+    c.resize(8);
+    qToLittleEndian<quint32>(quint32(data.size()), c.data() + 4);
+    c += data;
+    if (data.size() & 1)
+        c.append('\0');
+    return c;
+}
+
+QByteArray RiffList(const char* type, const QByteArray& data)
+{
+    return RiffChunk("LIST", QByteArray(type, 4) + data);
+}
+
+} // namespace
+
+void TestVideoRepair::aviHeaderHoldsNoMovieList_data()
+{
+    QTest::addColumn<QString>("damage");
+    // The stream format's size runs over the movie list and its chunks (its
+    // list's size ends it): the repair copied it whole into its header, and
+    // the walk of the repair's own repair started in that copy.
+    QTest::newRow("stream format over the movie list") << QStringLiteral("format");
+    // A copy of the movie list's head lies in a JUNK chunk of the header
+    // list: the walk started in it and took its chunk too.
+    QTest::newRow("movie list copied into the header") << QStringLiteral("junk");
+}
+
+// The first three pictures of the MJPEG fixture with its video stream's
+// header in a new file, damaged as the row says: the repair holds the three
+// chunks, and its own repair is the same file.
+void TestVideoRepair::aviHeaderHoldsNoMovieList()
+{
+    QFETCH(QString, damage);
+    const QByteArray original = ReadAll(Fixtures() + QStringLiteral("/avi-mjpeg.avi"));
+    const int strh = original.indexOf("strh"), strf = original.indexOf("strf");
+    QVERIFY(strh > 0 && strf > strh);
+    const QByteArray format = original.mid(strf + 8, int(qFromLittleEndian<quint32>(original.constData() + strf + 4)));
+    QByteArray chunks, first;
+    for (int p = original.indexOf("movi") + 4, n = 0; n < 3 && p + 8 <= original.size();) {
+        const int size = int(qFromLittleEndian<quint32>(original.constData() + p + 4));
+        const QByteArray chunk = original.mid(p, 8 + size + (size & 1));
+        if (chunk.startsWith("00dc")) {
+            chunks += chunk;
+            first = first.isEmpty() ? chunk : first;
+            ++n;
+        }
+        p += chunk.size();
+    }
+    QVERIFY(!first.isEmpty());
+    const QByteArray avih = original.mid(original.indexOf("avih"), 64);
+    QByteArray strl = RiffList("strl", RiffChunk("strh", original.mid(strh + 8, 56)) + RiffChunk("strf", format));
+    const QByteArray junk = damage == QLatin1String("junk") ? RiffChunk("JUNK", RiffList("movi", first))
+                                                              : RiffChunk("JUNK", QByteArray(64, '\0'));
+    QByteArray body = QByteArray("AVI ") + RiffList("hdrl", avih + strl + junk) + RiffList("movi", chunks);
+    if (damage == QLatin1String("format")) {
+        // The size reaches past the last chunk, onto zeros.
+        const int at = body.indexOf("strf") + 4;
+        body += QByteArray(8, '\0');
+        qToLittleEndian<quint32>(quint32((body.size() - 4 - (at + 4)) & ~1), body.data() + at);
+    }
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString damaged = dir.path() + QStringLiteral("/three.avi");
+    QVERIFY(WriteAll(damaged, RiffChunk("RIFF", body)));
+    const Repair r = RunProbe(damaged, dir.path() + QStringLiteral("/first"));
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    const QByteArray repaired = ReadAll(r.output);
+    // Its header holds the stream format as long as the original's, and one
+    // movie list.
+    const int at = repaired.indexOf("strf");
+    QCOMPARE(int(qFromLittleEndian<quint32>(repaired.constData() + at + 4)), format.size());
+    QCOMPARE(repaired.count("movi"), 1);
+    const ProcessResult packets =
+        Run(QStringLiteral("ffprobe"),
+            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), QStringLiteral("v:0"),
+             QStringLiteral("-count_packets"), QStringLiteral("-show_entries"), QStringLiteral("stream=nb_read_packets"),
+             QStringLiteral("-of"), QStringLiteral("csv=p=0"), r.output});
+    QVERIFY2(packets.err.isEmpty(), packets.err.constData());
+    QCOMPARE(packets.out.trimmed(), QByteArray("3"));
+    const Repair again = RunProbe(r.output, dir.path() + QStringLiteral("/second"));
+    QVERIFY2(again.exitCode == 0, again.err.constData());
+    QCOMPARE(ReadAll(again.output), repaired);
+}
+
 {
     QFETCH(QString, file);
     QFETCH(QString, sample);
