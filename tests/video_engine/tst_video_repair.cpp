@@ -565,17 +565,25 @@ void TestVideoRepair::mtsTablesFromTheStreams_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("codecs");
-    QTest::newRow("H.264 and AC-3") << QStringLiteral("mts-h264.mts") << QStringLiteral("ac3,h264");
-    QTest::newRow("H.264 and AAC") << QStringLiteral("mts-aac.mts") << QStringLiteral("aac,h264");
-    QTest::newRow("H.264 and AC-3, 188-byte packets") << QStringLiteral("ts-h264.ts") << QStringLiteral("ac3,h264");
+    QTest::addColumn<bool>("shortUnitFirst");
+    QTest::newRow("H.264 and AC-3") << QStringLiteral("mts-h264.mts") << QStringLiteral("ac3,h264") << false;
+    QTest::newRow("H.264 and AAC") << QStringLiteral("mts-aac.mts") << QStringLiteral("aac,h264") << false;
+    QTest::newRow("H.264 and AC-3, 188-byte packets")
+        << QStringLiteral("ts-h264.ts") << QStringLiteral("ac3,h264") << false;
+    // Before the first unit of the AAC sound, a unit that lacks bytes and
+    // begins as AC-3: the repair leaves it out, and the sound's type is read
+    // from the units it keeps.
+    QTest::newRow("H.264 and AAC, a unit that lacks bytes reads as AC-3")
+        << QStringLiteral("mts-aac.mts") << QStringLiteral("aac,h264") << true;
 }
 
 // Every table packet zeroed: the new program map declares each stream as
-// its data reads.
+// its data reads, and the repair's own repair is the same file.
 void TestVideoRepair::mtsTablesFromTheStreams()
 {
     QFETCH(QString, file);
     QFETCH(QString, codecs);
+    QFETCH(bool, shortUnitFirst);
     QByteArray ts = ReadAll(Fixtures() + QLatin1Char('/') + file);
     // A camcorder's packets, or bare ones without the arrival time.
     const int size = file.endsWith(QLatin1String(".ts")) ? 188 : 192;
@@ -598,6 +606,22 @@ void TestVideoRepair::mtsTablesFromTheStreams()
         }
     }
     QVERIFY(zeroed >= 2);
+    if (shortUnitFirst) {
+        // The first unit start of the sound (the PID of the ADTS frames).
+        const auto payload = [&](int p) {
+            return p + lead + 4 + ((uchar(ts[p + lead + 3]) & 0x20) ? 1 + uchar(ts[p + lead + 4]) : 0);
+        };
+        int p = 0;
+        while (p + size <= ts.size()
+               && !((uchar(ts[p + lead + 1]) & 0x40) && ts.mid(payload(p), 4) == QByteArray("\0\0\1\xc0", 4)))
+            p += size;
+        QVERIFY(p + size <= ts.size());
+        // A unit of 2,000 bytes in one packet, before it in the count.
+        QByteArray unit = ts.mid(p, lead + 4) + QByteArray::fromHex("000001c007d08000000b77");
+        unit[lead + 3] = char((uchar(ts[p + lead + 3]) & 0xc0) | 0x10 | ((uchar(ts[p + lead + 3]) - 1) & 0x0f));
+        unit.append(QByteArray(size - unit.size(), char(0xff)));
+        ts.insert(p, unit);
+    }
     QTemporaryDir dir;
     const QString damaged = dir.path() + QStringLiteral("/tables.") + QFileInfo(file).suffix().toUpper();
     QVERIFY(WriteAll(damaged, ts));
@@ -644,6 +668,9 @@ void TestVideoRepair::mtsTablesFromTheStreams()
     found.removeDuplicates();
     found.sort();
     QCOMPARE(found.join(QLatin1Char(',')), codecs);
+    const Repair again = RunProbe(r.output, dir.path() + QStringLiteral("/again"));
+    QVERIFY2(again.exitCode == 0, again.err.constData());
+    QCOMPARE(ReadAll(again.output), out);
 }
 
 void TestVideoRepair::readInWindows_data()
@@ -1250,33 +1277,6 @@ void TestVideoRepair::mkvTrackListInsideInfoIsNotTaken()
     QVERIFY(out.data().endsWith(cluster));
 }
 
-void TestVideoRepair::mkvDurationIsHowLongTheFramesPlay_data()
-{
-    QTest::addColumn<QString>("file");    // in the fixture folder, or with "shared:" in the shared test data
-    QTest::addColumn<QString>("sample");  // in the fixture folder
-    QTest::addColumn<bool>("framesTell"); // ffprobe tells every frame's length
-    // Webcam recordings with B pictures (stored out of time order), one
-    // starting at 33 ms.
-    QTest::newRow("recording") << QStringLiteral("rec-thanks.mkv") << QString() << true;
-    QTest::newRow("recording starting late") << QStringLiteral("rec-milk.mkv") << QString() << true;
-    QTest::newRow("recording cut") << QStringLiteral("rec-thanks-cut.mkv") << QString() << true;
-    QTest::newRow("recording, itself as sample")
-        << QStringLiteral("rec-thanks.mkv") << QStringLiteral("rec-thanks.mkv") << true;
-    // Sound that starts before the first cluster's time.
-    QTest::newRow("H.264 and AAC") << QStringLiteral("mkv-h264.mkv") << QString() << true;
-    QTest::newRow("H.264 and AAC cut") << QStringLiteral("mkv-h264-cut.mkv") << QString() << true;
-    QTest::newRow("H.264 and AAC header zeroed, sample")
-        << QStringLiteral("mkv-h264-zero.mkv") << QStringLiteral("mkv-h264-ref.mkv") << true;
-    QTest::newRow("VP8 and Vorbis cut") << QStringLiteral("webm-vp8-cut.webm") << QString() << true;
-    // One frame, no default duration: its length is the file's own.
-    QTest::newRow("one VP8 frame") << QStringLiteral("shared:small-webm.webm") << QString() << false;
-}
-
-// A Matroska repair's Duration is how long its frames play: ffprobe's first
-// time and the duration end where the last frame does (to 10 ms: a Vorbis
-// packet's length is known only to its decoder), or, where no frame tells
-// its length, the duration is the original's.
-void TestVideoRepair::mkvDurationIsHowLongTheFramesPlay()
 namespace {
 
 QByteArray RiffChunk(const char* id, const QByteArray& data)
@@ -1366,6 +1366,33 @@ void TestVideoRepair::aviHeaderHoldsNoMovieList()
     QCOMPARE(ReadAll(again.output), repaired);
 }
 
+void TestVideoRepair::mkvDurationIsHowLongTheFramesPlay_data()
+{
+    QTest::addColumn<QString>("file");    // in the fixture folder, or with "shared:" in the shared test data
+    QTest::addColumn<QString>("sample");  // in the fixture folder
+    QTest::addColumn<bool>("framesTell"); // ffprobe tells every frame's length
+    // Webcam recordings with B pictures (stored out of time order), one
+    // starting at 33 ms.
+    QTest::newRow("recording") << QStringLiteral("rec-thanks.mkv") << QString() << true;
+    QTest::newRow("recording starting late") << QStringLiteral("rec-milk.mkv") << QString() << true;
+    QTest::newRow("recording cut") << QStringLiteral("rec-thanks-cut.mkv") << QString() << true;
+    QTest::newRow("recording, itself as sample")
+        << QStringLiteral("rec-thanks.mkv") << QStringLiteral("rec-thanks.mkv") << true;
+    // Sound that starts before the first cluster's time.
+    QTest::newRow("H.264 and AAC") << QStringLiteral("mkv-h264.mkv") << QString() << true;
+    QTest::newRow("H.264 and AAC cut") << QStringLiteral("mkv-h264-cut.mkv") << QString() << true;
+    QTest::newRow("H.264 and AAC header zeroed, sample")
+        << QStringLiteral("mkv-h264-zero.mkv") << QStringLiteral("mkv-h264-ref.mkv") << true;
+    QTest::newRow("VP8 and Vorbis cut") << QStringLiteral("webm-vp8-cut.webm") << QString() << true;
+    // One frame, no default duration: its length is the file's own.
+    QTest::newRow("one VP8 frame") << QStringLiteral("shared:small-webm.webm") << QString() << false;
+}
+
+// A Matroska repair's Duration is how long its frames play: ffprobe's first
+// time and the duration end where the last frame does (to 10 ms: a Vorbis
+// packet's length is known only to its decoder), or, where no frame tells
+// its length, the duration is the original's.
+void TestVideoRepair::mkvDurationIsHowLongTheFramesPlay()
 {
     QFETCH(QString, file);
     QFETCH(QString, sample);
@@ -1587,6 +1614,16 @@ void TestVideoRepair::repairsThatKeepNoMediaAreRefused_data()
         << TsPacket(0, pat) + TsPacket(0x100, pmt) + before
                + TsPacket(0x101, pesHeader + QByteArray::fromHex("00000100aa00000001") + sets) + after
         << QString();
+    // A program map whose check sum is wrong (the one above has none): the
+    // stream's type comes from its data. Its first unit reads as MPEG audio and lacks bytes; the next
+    // holds an H.264 delimiter and a slice. The type is the one of the units
+    // kept (the first of which the repair's own repair reads): H.264 without
+    // its parameter sets, which is no repair.
+    QTest::newRow("mts type of the units kept")
+        << QStringLiteral("mts")
+        << TsPacket(0, pat) + TsPacket(0x100, pmt) + TsPacket(0x101, QByteArray::fromHex("0000010e01f4800000ffff"))
+               + TsPacket(0x101, pesHeader + QByteArray::fromHex("0000000109f0000001219a2233"))
+        << QStringLiteral("parameter sets) was lost");
     // The stream's one unit holds fewer bytes than its header gives (and no
     // whole sound frame), and a packet before it marks a unit start without
     // a PES header: nothing of the stream is kept, and tables alone are no
