@@ -24,6 +24,7 @@
 #include <QSysInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 #include "tests/video_engine/VideoTestBytes.h"
 
@@ -145,6 +146,8 @@ private slots:
     void onlyFilesWithoutVideoAreNotVideos_data();
     void onlyFilesWithoutVideoAreNotVideos();
     void mkvTrackListInsideInfoIsNotTaken();
+    void aviHeaderHoldsNoMovieList_data();
+    void aviHeaderHoldsNoMovieList();
     void mkvDurationIsHowLongTheFramesPlay_data();
     void mkvDurationOfOneFrame_data();
     void mkvDurationOfOneFrame();
@@ -562,17 +565,25 @@ void TestVideoRepair::mtsTablesFromTheStreams_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("codecs");
-    QTest::newRow("H.264 and AC-3") << QStringLiteral("mts-h264.mts") << QStringLiteral("ac3,h264");
-    QTest::newRow("H.264 and AAC") << QStringLiteral("mts-aac.mts") << QStringLiteral("aac,h264");
-    QTest::newRow("H.264 and AC-3, 188-byte packets") << QStringLiteral("ts-h264.ts") << QStringLiteral("ac3,h264");
+    QTest::addColumn<bool>("shortUnitFirst");
+    QTest::newRow("H.264 and AC-3") << QStringLiteral("mts-h264.mts") << QStringLiteral("ac3,h264") << false;
+    QTest::newRow("H.264 and AAC") << QStringLiteral("mts-aac.mts") << QStringLiteral("aac,h264") << false;
+    QTest::newRow("H.264 and AC-3, 188-byte packets")
+        << QStringLiteral("ts-h264.ts") << QStringLiteral("ac3,h264") << false;
+    // Before the first unit of the AAC sound, a unit that lacks bytes and
+    // begins as AC-3: the repair leaves it out, and the sound's type is read
+    // from the units it keeps.
+    QTest::newRow("H.264 and AAC, a unit that lacks bytes reads as AC-3")
+        << QStringLiteral("mts-aac.mts") << QStringLiteral("aac,h264") << true;
 }
 
 // Every table packet zeroed: the new program map declares each stream as
-// its data reads.
+// its data reads, and the repair's own repair is the same file.
 void TestVideoRepair::mtsTablesFromTheStreams()
 {
     QFETCH(QString, file);
     QFETCH(QString, codecs);
+    QFETCH(bool, shortUnitFirst);
     QByteArray ts = ReadAll(Fixtures() + QLatin1Char('/') + file);
     // A camcorder's packets, or bare ones without the arrival time.
     const int size = file.endsWith(QLatin1String(".ts")) ? 188 : 192;
@@ -595,6 +606,22 @@ void TestVideoRepair::mtsTablesFromTheStreams()
         }
     }
     QVERIFY(zeroed >= 2);
+    if (shortUnitFirst) {
+        // The first unit start of the sound (the PID of the ADTS frames).
+        const auto payload = [&](int p) {
+            return p + lead + 4 + ((uchar(ts[p + lead + 3]) & 0x20) ? 1 + uchar(ts[p + lead + 4]) : 0);
+        };
+        int p = 0;
+        while (p + size <= ts.size()
+               && !((uchar(ts[p + lead + 1]) & 0x40) && ts.mid(payload(p), 4) == QByteArray("\0\0\1\xc0", 4)))
+            p += size;
+        QVERIFY(p + size <= ts.size());
+        // A unit of 2,000 bytes in one packet, before it in the count.
+        QByteArray unit = ts.mid(p, lead + 4) + QByteArray::fromHex("000001c007d08000000b77");
+        unit[lead + 3] = char((uchar(ts[p + lead + 3]) & 0xc0) | 0x10 | ((uchar(ts[p + lead + 3]) - 1) & 0x0f));
+        unit.append(QByteArray(size - unit.size(), char(0xff)));
+        ts.insert(p, unit);
+    }
     QTemporaryDir dir;
     const QString damaged = dir.path() + QStringLiteral("/tables.") + QFileInfo(file).suffix().toUpper();
     QVERIFY(WriteAll(damaged, ts));
@@ -641,6 +668,9 @@ void TestVideoRepair::mtsTablesFromTheStreams()
     found.removeDuplicates();
     found.sort();
     QCOMPARE(found.join(QLatin1Char(',')), codecs);
+    const Repair again = RunProbe(r.output, dir.path() + QStringLiteral("/again"));
+    QVERIFY2(again.exitCode == 0, again.err.constData());
+    QCOMPARE(ReadAll(again.output), out);
 }
 
 void TestVideoRepair::readInWindows_data()
@@ -1247,6 +1277,95 @@ void TestVideoRepair::mkvTrackListInsideInfoIsNotTaken()
     QVERIFY(out.data().endsWith(cluster));
 }
 
+namespace {
+
+QByteArray RiffChunk(const char* id, const QByteArray& data)
+{
+    QByteArray c(id, 4);
+    c.resize(8);
+    qToLittleEndian<quint32>(quint32(data.size()), c.data() + 4);
+    c += data;
+    if (data.size() & 1)
+        c.append('\0');
+    return c;
+}
+
+QByteArray RiffList(const char* type, const QByteArray& data)
+{
+    return RiffChunk("LIST", QByteArray(type, 4) + data);
+}
+
+} // namespace
+
+void TestVideoRepair::aviHeaderHoldsNoMovieList_data()
+{
+    QTest::addColumn<QString>("damage");
+    // The stream format's size runs over the movie list and its chunks (its
+    // list's size ends it): the repair copied it whole into its header, and
+    // the walk of the repair's own repair started in that copy.
+    QTest::newRow("stream format over the movie list") << QStringLiteral("format");
+    // A copy of the movie list's head lies in a JUNK chunk of the header
+    // list: the walk started in it and took its chunk too.
+    QTest::newRow("movie list copied into the header") << QStringLiteral("junk");
+}
+
+// The first three pictures of the MJPEG fixture with its video stream's
+// header in a new file, damaged as the row says: the repair holds the three
+// chunks, and its own repair is the same file.
+void TestVideoRepair::aviHeaderHoldsNoMovieList()
+{
+    QFETCH(QString, damage);
+    const QByteArray original = ReadAll(Fixtures() + QStringLiteral("/avi-mjpeg.avi"));
+    const int strh = original.indexOf("strh"), strf = original.indexOf("strf");
+    QVERIFY(strh > 0 && strf > strh);
+    const QByteArray format = original.mid(strf + 8, int(qFromLittleEndian<quint32>(original.constData() + strf + 4)));
+    QByteArray chunks, first;
+    for (int p = original.indexOf("movi") + 4, n = 0; n < 3 && p + 8 <= original.size();) {
+        const int size = int(qFromLittleEndian<quint32>(original.constData() + p + 4));
+        const QByteArray chunk = original.mid(p, 8 + size + (size & 1));
+        if (chunk.startsWith("00dc")) {
+            chunks += chunk;
+            first = first.isEmpty() ? chunk : first;
+            ++n;
+        }
+        p += chunk.size();
+    }
+    QVERIFY(!first.isEmpty());
+    const QByteArray avih = original.mid(original.indexOf("avih"), 64);
+    QByteArray strl = RiffList("strl", RiffChunk("strh", original.mid(strh + 8, 56)) + RiffChunk("strf", format));
+    const QByteArray junk = damage == QLatin1String("junk") ? RiffChunk("JUNK", RiffList("movi", first))
+                                                              : RiffChunk("JUNK", QByteArray(64, '\0'));
+    QByteArray body = QByteArray("AVI ") + RiffList("hdrl", avih + strl + junk) + RiffList("movi", chunks);
+    if (damage == QLatin1String("format")) {
+        // The size reaches past the last chunk, onto zeros.
+        const int at = body.indexOf("strf") + 4;
+        body += QByteArray(8, '\0');
+        qToLittleEndian<quint32>(quint32((body.size() - 4 - (at + 4)) & ~1), body.data() + at);
+    }
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString damaged = dir.path() + QStringLiteral("/three.avi");
+    QVERIFY(WriteAll(damaged, RiffChunk("RIFF", body)));
+    const Repair r = RunProbe(damaged, dir.path() + QStringLiteral("/first"));
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    const QByteArray repaired = ReadAll(r.output);
+    // Its header holds the stream format as long as the original's, and one
+    // movie list.
+    const int at = repaired.indexOf("strf");
+    QCOMPARE(int(qFromLittleEndian<quint32>(repaired.constData() + at + 4)), format.size());
+    QCOMPARE(repaired.count("movi"), 1);
+    const ProcessResult packets =
+        Run(QStringLiteral("ffprobe"),
+            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), QStringLiteral("v:0"),
+             QStringLiteral("-count_packets"), QStringLiteral("-show_entries"), QStringLiteral("stream=nb_read_packets"),
+             QStringLiteral("-of"), QStringLiteral("csv=p=0"), r.output});
+    QVERIFY2(packets.err.isEmpty(), packets.err.constData());
+    QCOMPARE(packets.out.trimmed(), QByteArray("3"));
+    const Repair again = RunProbe(r.output, dir.path() + QStringLiteral("/second"));
+    QVERIFY2(again.exitCode == 0, again.err.constData());
+    QCOMPARE(ReadAll(again.output), repaired);
+}
+
 void TestVideoRepair::mkvDurationIsHowLongTheFramesPlay_data()
 {
     QTest::addColumn<QString>("file");    // in the fixture folder, or with "shared:" in the shared test data
@@ -1495,6 +1614,16 @@ void TestVideoRepair::repairsThatKeepNoMediaAreRefused_data()
         << TsPacket(0, pat) + TsPacket(0x100, pmt) + before
                + TsPacket(0x101, pesHeader + QByteArray::fromHex("00000100aa00000001") + sets) + after
         << QString();
+    // A program map whose check sum is wrong (the one above has none): the
+    // stream's type comes from its data. Its first unit reads as MPEG audio and lacks bytes; the next
+    // holds an H.264 delimiter and a slice. The type is the one of the units
+    // kept (the first of which the repair's own repair reads): H.264 without
+    // its parameter sets, which is no repair.
+    QTest::newRow("mts type of the units kept")
+        << QStringLiteral("mts")
+        << TsPacket(0, pat) + TsPacket(0x100, pmt) + TsPacket(0x101, QByteArray::fromHex("0000010e01f4800000ffff"))
+               + TsPacket(0x101, pesHeader + QByteArray::fromHex("0000000109f0000001219a2233"))
+        << QStringLiteral("parameter sets) was lost");
     // The stream's one unit holds fewer bytes than its header gives (and no
     // whole sound frame), and a packet before it marks a unit start without
     // a PES header: nothing of the stream is kept, and tables alone are no

@@ -89,8 +89,23 @@ QVector<AviStream> FindAviStreams(const ByteView& f)
         const uint64_t strf = p + 12 + s;
         if (!f.matches(strf, "strf"))
             continue;
-        const uint32_t fs = f.le32(strf + 4);
-        if (fs > (1u << 20) || !f.has(strf + 8, fs) || !IsFollower(f, strf + 8 + fs + (fs & 1)))
+        uint32_t fs = f.le32(strf + 4);
+        // A stream format ends inside its stream header list and holds no
+        // list: one that runs on past the list's end or into a list header
+        // (the movie list, the next stream's list) is cut there, so that a
+        // repair never copies the damaged file's structure into its header.
+        uint64_t end = strf + 8 + uint64_t(fs);
+        if (p >= 8 && f.matches(p - 8, "LIST") && p + f.le32(p - 4) >= strf + 8)
+            end = std::min<uint64_t>(end, p + f.le32(p - 4));
+        if (f.has(strf + 8, 4)) {
+            const uint64_t within = std::min<uint64_t>(end, f.size) - (strf + 8);
+            const void* list = memmem(f.data + strf + 8, size_t(within), "LIST", 4);
+            if (list)
+                end = uint64_t(static_cast<const unsigned char*>(list) - f.data);
+        }
+        const bool cut = end < strf + 8 + uint64_t(fs);
+        fs = uint32_t(end - (strf + 8));
+        if (fs > (1u << 20) || !f.has(strf + 8, fs) || (!cut && !IsFollower(f, strf + 8 + fs + (fs & 1))))
             continue;
         AviStream st;
         st.strh = f.bytes(p + 12, s);
@@ -125,20 +140,35 @@ QVector<AviChunk> WalkAviChunksFrom(WindowedSource& f, int streamCount, const QV
     };
     const uint64_t n = f.size();
     uint64_t p = 0;
-    // Start after the "movi" list header when it survived.
+    // Start after the "movi" list header when it survived: the one that lies
+    // inside no other list (the bytes of one may lie in a header list, in a
+    // stream format or a JUNK chunk), else the first.
     {
         const QByteArray start = f.prefix(kAviRepairHeaderSearchLimit);
         const ByteView head{reinterpret_cast<const unsigned char*>(start.constData()), uint64_t(start.size())};
+        uint64_t first = 0, listsEnd = 0;
         for (uint64_t q = 0; q + 12 <= head.size; ++q) {
             const void* next = std::memchr(head.data + q, 'L', size_t(head.size - 12 - q + 1));
             if (!next)
                 break;
             q = uint64_t(static_cast<const unsigned char*>(next) - head.data);
-            if (head.matches(q, "LIST") && head.matches(q + 8, "movi")) {
-                p = q + 12;
+            if (!head.matches(q, "LIST"))
+                continue;
+            if (!head.matches(q + 8, "movi")) {
+                // A list that ends inside the file holds what lies in it.
+                const uint64_t end = q + 8 + uint64_t(head.le32(q + 4));
+                if (end <= n)
+                    listsEnd = std::max(listsEnd, end);
+                continue;
+            }
+            if (!first)
+                first = q + 12;
+            if (q >= listsEnd) {
+                first = q + 12;
                 break;
             }
         }
+        p = first;
     }
     uint32_t polls = 0;
     while (n >= 8 && p <= n - 8) {

@@ -327,7 +327,11 @@ struct PidScan {
     QByteArray unit;       // a unit of a declared length, as long as its packets follow one another
     int lastCc = 0;        // the continuity count of its last packet
     bool gap = false;      // a packet of the unit is missing
-    uint8_t dataType = 0;  // the stream type its data shows
+    // The stream type its data shows: that of the first unit the repair
+    // keeps which shows one, so that the repair of the output, which begins
+    // with that unit, reads the same.
+    uint8_t dataType = 0;
+    uint8_t unitType = 0;  // the type the current unit's first bytes show
     bool videoId = false;  // the current unit is of a video stream
     QByteArray head;       // the current unit's first bytes, while the type is not known
     // The last bytes of the current unit's payload: a start code may
@@ -444,7 +448,13 @@ void EndUnit(int pid, PidScan& s, StreamScan* scan)
             scan->shortened.insert(s.lastStart, {pid, keep});
         else
             scan->incomplete.insert(s.lastStart);
+        // A unit cut to its whole sound frames is kept when its stream is
+        // sound; a video unit that lacks bytes never is.
+        if (keep && !s.dataType && !IsVideoType(s.unitType))
+            s.dataType = s.unitType;
     } else {
+        if (!s.dataType)
+            s.dataType = s.unitType;
         for (uint8_t type : s.unitSets)
             if (!s.firstSets.contains(type))
                 s.firstSets.insert(type, s.lastStart);
@@ -460,7 +470,7 @@ void EndUnit(int pid, PidScan& s, StreamScan* scan)
 // tables themselves and the media streams. A stream's type is the one its
 // program map gives, else the one its data shows first (read across the
 // packets of a unit's start, where a long PES header or adaptation field
-// puts it). False when the source could not be read.
+// puts it) in the first unit kept. False when the source could not be read.
 bool ScanStreams(WindowedSource& src, const PacketForm& form, const std::atomic<bool>* stop,
                  ProgressMeter* progress, StreamScan* scan)
 {
@@ -507,6 +517,7 @@ bool ScanStreams(WindowedSource& src, const PacketForm& form, const std::atomic<
             s.videoId = length >= 4 && payload[3] >= 0xE0 && payload[3] <= 0xEF;
             s.tailLength = 0;
             s.head.clear();
+            s.unitType = 0;
         }
         if (!s.started)
             return true; // the rest of a unit whose start was lost
@@ -515,9 +526,9 @@ bool ScanStreams(WindowedSource& src, const PacketForm& form, const std::atomic<
         s.lastCc = cc;
         if (s.declared && !s.gap && uint64_t(s.unit.size()) < s.declared)
             s.unit.append(reinterpret_cast<const char*>(payload), length);
-        if (s.dataType == 0 && s.head.size() < kTypeBytes) {
+        if (s.dataType == 0 && s.unitType == 0 && s.head.size() < kTypeBytes) {
             s.head.append(reinterpret_cast<const char*>(payload), std::min(length, kTypeBytes - s.head.size()));
-            s.dataType = StreamTypeOfPayload(s.head);
+            s.unitType = StreamTypeOfPayload(s.head);
         }
         NoteParameterSets(s, payload, length);
         return true;

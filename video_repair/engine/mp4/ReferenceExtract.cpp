@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 namespace video_engine {
 
@@ -587,87 +588,151 @@ AacStarts AacStartsIn(WindowedSource& f, uint64_t begin, uint64_t end, const Ref
     return found;
 }
 
-// Splits [begin, end) into a known number of frames: the splits that make
-// the frames most like the sample's (shapes first, then sizes near the
-// usual one). Returns the cost of the best split (1e9 and no pieces when
-// none fits).
-// starts: AacStartsIn(f, begin, end, r), found once for every count tried.
-double SplitKnownCount(WindowedSource& f, uint64_t begin, uint64_t end, const ReferenceProfile& r, uint32_t frames,
-                       const AacStarts& starts, std::vector<FoundPiece>* pieces)
-{
-    const uint64_t longest = MaxAacFrame(r);
-    // A frame of a size the sample's frames mostly have costs little; one
-    // beyond them (two frames taken as one, a piece of one) costs much.
-    const double usual = std::max<uint32_t>(1, r.soundFrameMedian);
-    const double low = 0.5 * r.minSoundFrame, high = 1.5 * std::max(r.soundFrameHigh, r.minSoundFrame);
-    const auto cost = [&](uint64_t len) {
+// What a frame of a split costs by its size: a size the sample's frames
+// mostly have little, one beyond them (two frames taken as one, a piece of
+// one) much.
+struct AacFrameCost {
+    explicit AacFrameCost(const ReferenceProfile& r)
+        : longest(MaxAacFrame(r)), usual(std::max<uint32_t>(1, r.soundFrameMedian)), low(0.5 * r.minSoundFrame),
+          high(1.5 * std::max(r.soundFrameHigh, r.minSoundFrame))
+    {
+    }
+    double operator()(uint64_t len) const
+    {
         if (len > longest || len == 0)
             return 1e9;
         const double off = std::fabs(std::log(double(len) / usual));
         return len >= low && len <= high ? 0.1 * off : 1 + off;
-    };
-    pieces->clear();
-    if (frames == 0 || begin >= end)
-        return 1e9;
-    if (frames == 1) {
-        const double c = cost(end - begin);
-        if (c < 1e8)
-            pieces->push_back({begin, end - begin});
-        return c;
     }
-    std::vector<uint64_t> at;
-    std::vector<int> score;
-    at.reserve(starts.at.size() + 2);
-    score.reserve(starts.at.size() + 2);
-    at.push_back(begin);
-    score.push_back(0);
-    for (const AacStart& st : starts.at)
-        at.push_back(st.at), score.push_back(st.score);
-    at.push_back(end);
-    score.push_back(0);
-    const size_t m = at.size();
-    const double inf = 1e18;
-    // best[j * m + i]: the least cost of j frames ending at candidate i
-    // (one block for every count: a gap is split many times over).
-    std::vector<double> best(size_t(frames + 1) * m, inf);
-    std::vector<int> from(size_t(frames + 1) * m, -1);
-    best[0] = 0;
-    for (uint32_t j = 1; j <= frames; ++j) {
-        const double* before = best.data() + size_t(j - 1) * m;
-        double* row = best.data() + size_t(j) * m;
-        int* rowFrom = from.data() + size_t(j) * m;
-        for (size_t i = 1; i < m; ++i) {
-            if (j < frames && i == m - 1)
-                continue;
-            const double own = i == m - 1 ? 0 : 0.3 * (3 - score[i]);
+    uint64_t longest;
+    double usual, low, high;
+};
+
+// The program that splits [begin, end) at its frame starts into frames
+// most like the sample's (shapes first, then sizes near the usual one). Its
+// row j holds, for every start, the least cost of j frames from begin up to
+// that start, whatever the number of frames asked: the rows run for one
+// number hold those of every smaller one, so that a stretch split into many
+// numbers of frames one after the other runs its rows once, up to the
+// largest. With keepRows every row is kept (the split is read back from
+// them), else the last one alone.
+class AacSplitRows {
+public:
+    AacSplitRows(uint64_t begin, uint64_t end, const AacStarts& starts, const AacFrameCost& cost, bool keepRows)
+        : m_cost(cost), m_keep(keepRows)
+    {
+        m_at.reserve(starts.at.size() + 2);
+        m_score.reserve(starts.at.size() + 2);
+        m_at.push_back(begin);
+        m_score.push_back(0);
+        for (const AacStart& st : starts.at)
+            m_at.push_back(st.at), m_score.push_back(st.score);
+        m_at.push_back(end);
+        m_score.push_back(0);
+        m_best.assign(m_at.size(), kNone);
+        m_best[0] = 0;
+        if (m_keep)
+            m_from.assign(m_at.size(), -1);
+        EndAfter(0);
+    }
+
+    // The least cost of a split into frames frames (at least one), kNone
+    // when none fits; last: the start of its last frame.
+    double Split(uint32_t frames, int* last = nullptr)
+    {
+        if (m_keep)
+            m_best.reserve(size_t(frames) * m_at.size()), m_from.reserve(size_t(frames) * m_at.size());
+        while (m_rows + 1 < frames)
+            Grow();
+        if (last)
+            *last = m_endFrom[frames];
+        return m_end[frames];
+    }
+
+    // With keepRows: the start of frame j of the least split whose frame j
+    // ends at start i, and the place of start i.
+    int From(uint32_t j, size_t i) const { return m_from[size_t(j) * m_at.size() + i]; }
+    uint64_t At(size_t i) const { return m_at[i]; }
+
+    static constexpr double kNone = 1e18;
+
+private:
+    // The next row.
+    void Grow()
+    {
+        const size_t m = m_at.size();
+        const size_t before = m_keep ? size_t(m_rows) * m : 0;
+        m_best.resize(before + 2 * m, kNone);
+        if (m_keep)
+            m_from.resize(before + 2 * m, -1);
+        const double* prior = m_best.data() + before;
+        double* row = m_best.data() + before + m;
+        int* rowFrom = m_keep ? m_from.data() + before + m : nullptr;
+        // The stretch's end closes the last frame only (EndAfter).
+        for (size_t i = 1; i + 1 < m; ++i) {
+            const double own = 0.3 * (3 - m_score[i]);
             for (size_t h = 0; h < i; ++h) {
-                if (before[h] >= inf)
+                if (prior[h] >= kNone)
                     continue;
-                const double c = before[h] + cost(at[i] - at[h]) + own;
-                if (c < row[i])
-                    row[i] = c, rowFrom[i] = int(h);
+                const double c = prior[h] + m_cost(m_at[i] - m_at[h]) + own;
+                if (c < row[i]) {
+                    row[i] = c;
+                    if (rowFrom)
+                        rowFrom[i] = int(h);
+                }
             }
         }
+        ++m_rows;
+        if (!m_keep)
+            m_best.erase(m_best.begin(), m_best.begin() + ptrdiff_t(m));
+        EndAfter(m_keep ? before + m : 0);
     }
-    if (best[size_t(frames) * m + m - 1] < 1e8) {
-        std::vector<uint64_t> cuts{end};
-        for (int j = int(frames), i = int(m - 1); j > 0; i = from[size_t(j) * m + size_t(i)], --j)
-            cuts.push_back(at[size_t(from[size_t(j) * m + size_t(i)])]);
-        std::reverse(cuts.begin(), cuts.end());
-        for (size_t i = 0; i + 1 < cuts.size(); ++i)
-            pieces->push_back({cuts[i], cuts[i + 1] - cuts[i]});
-        return best[size_t(frames) * m + m - 1];
-    }
-    if ((end - begin) % frames == 0) {
-        // Frames of silence are alike to the byte: as many equal pieces.
-        const uint64_t len = (end - begin) / frames;
-        if (starts.period) {
-            if (len % starts.period != 0)
-                return 1e9;
-            for (uint32_t i = 0; i < frames; ++i)
-                pieces->push_back({begin + i * len, len});
-            return cost(len) * frames;
+
+    // The least split of one frame more than the last row's, its last frame
+    // ending at the stretch's end; row: where the last row begins.
+    void EndAfter(size_t row)
+    {
+        const size_t m = m_at.size();
+        const double* prior = m_best.data() + row;
+        double best = kNone;
+        int from = -1;
+        for (size_t h = 0; h + 1 < m; ++h) {
+            if (prior[h] >= kNone)
+                continue;
+            const double c = prior[h] + m_cost(m_at[m - 1] - m_at[h]);
+            if (c < best)
+                best = c, from = int(h);
         }
+        m_end.resize(m_rows + 2, kNone);
+        m_endFrom.resize(m_rows + 2, -1);
+        m_end[m_rows + 1] = best;
+        m_endFrom[m_rows + 1] = from;
+    }
+
+    const AacFrameCost& m_cost;
+    const bool m_keep;
+    std::vector<uint64_t> m_at; // begin, the frame starts, end
+    std::vector<int> m_score;
+    std::vector<double> m_best; // the rows, or the last
+    std::vector<int> m_from;
+    uint32_t m_rows = 0;        // the last row's number of frames
+    std::vector<double> m_end;  // by number of frames: the least split's cost
+    std::vector<int> m_endFrom; // and the start of its last frame
+};
+
+// Where no split at the starts fits, a stretch whose length the number of
+// frames divides may be frames of silence, alike to the byte: as many equal
+// pieces (into pieces when given). Returns their cost, 1e9 when they are not.
+double EqualPiecesSplit(WindowedSource& f, uint64_t begin, uint64_t end, uint32_t frames, const AacStarts& starts,
+                        const AacFrameCost& cost, std::vector<FoundPiece>* pieces)
+{
+    if ((end - begin) % frames != 0)
+        return 1e9;
+    const uint64_t len = (end - begin) / frames;
+    if (starts.period) {
+        if (len % starts.period != 0)
+            return 1e9;
+    } else {
         const ByteView first = f.window(begin, len);
         if (first.size != len)
             return 1e9;
@@ -677,11 +742,58 @@ double SplitKnownCount(WindowedSource& f, uint64_t begin, uint64_t end, const Re
             if (other.size != len || std::memcmp(other.data, one.constData(), len) != 0)
                 return 1e9;
         }
-        for (uint32_t i = 0; i < frames; ++i)
-            pieces->push_back({begin + i * len, len});
-        return cost(len) * frames;
     }
-    return 1e9;
+    for (uint32_t i = 0; pieces && i < frames; ++i)
+        pieces->push_back({begin + i * len, len});
+    return cost(len) * frames;
+}
+
+// The cost of the least split of [begin, end) into a known number of
+// frames, from rows kept across the numbers asked (1e9 when none fits).
+double SplitCostFromRows(WindowedSource& f, uint64_t begin, uint64_t end, uint32_t frames, const AacStarts& starts,
+                         const AacFrameCost& cost, AacSplitRows& rows)
+{
+    if (frames == 0 || begin >= end)
+        return 1e9;
+    if (frames == 1)
+        return cost(end - begin);
+    const double c = rows.Split(frames);
+    return c < 1e8 ? c : EqualPiecesSplit(f, begin, end, frames, starts, cost, nullptr);
+}
+
+// Splits [begin, end) into a known number of frames: the splits that make
+// the frames most like the sample's. Returns the cost of the best split
+// (1e9 and no pieces when none fits).
+// starts: AacStartsIn(f, begin, end, r), found once for every count tried.
+double SplitKnownCount(WindowedSource& f, uint64_t begin, uint64_t end, const ReferenceProfile& r, uint32_t frames,
+                       const AacStarts& starts, std::vector<FoundPiece>* pieces)
+{
+    const AacFrameCost cost(r);
+    pieces->clear();
+    if (frames == 0 || begin >= end)
+        return 1e9;
+    if (frames == 1) {
+        const double c = cost(end - begin);
+        if (c < 1e8)
+            pieces->push_back({begin, end - begin});
+        return c;
+    }
+    AacSplitRows rows(begin, end, starts, cost, true);
+    int last = -1;
+    const double c = rows.Split(frames, &last);
+    if (c < 1e8) {
+        std::vector<uint64_t> cuts{end};
+        for (int j = int(frames) - 1, i = last; j >= 0; --j) {
+            cuts.push_back(rows.At(size_t(i)));
+            if (j > 0)
+                i = rows.From(uint32_t(j), size_t(i));
+        }
+        std::reverse(cuts.begin(), cuts.end());
+        for (size_t i = 0; i + 1 < cuts.size(); ++i)
+            pieces->push_back({cuts[i], cuts[i + 1] - cuts[i]});
+        return c;
+    }
+    return EqualPiecesSplit(f, begin, end, frames, starts, cost, pieces);
 }
 
 } // namespace
@@ -942,6 +1054,10 @@ void SplitGaps(WindowedSource& f, std::vector<SoundGap>& gaps, const ReferencePr
     const double low = 0.5 * std::max<uint32_t>(1, r.minSoundFrame), high = 1.5 * r.maxSoundFrame;
     const double misfit = 10;
     std::vector<std::vector<double>> splitCost(gaps.size());
+    // The splits of a gap into its numbers of frames share the rows of one
+    // program, run up to the largest number asked.
+    const AacFrameCost frameCost(r);
+    std::vector<std::unique_ptr<AacSplitRows>> splitRows(gaps.size());
     // The frame starts of each gap, looked for once (the walk found those of
     // the gaps within the file).
     const auto startsOf = [&](size_t i) -> const AacStarts& {
@@ -951,6 +1067,13 @@ void SplitGaps(WindowedSource& f, std::vector<SoundGap>& gaps, const ReferencePr
             g.startsFound = true;
         }
         return g.starts;
+    };
+    // What SplitKnownCount gives for the gap and number.
+    const auto splitOf = [&](size_t i, int64_t k) {
+        const SoundGap& g = gaps[i];
+        if (!splitRows[i])
+            splitRows[i] = std::make_unique<AacSplitRows>(g.begin, g.end, startsOf(i), frameCost, false);
+        return SplitCostFromRows(f, g.begin, g.end, uint32_t(k), startsOf(i), frameCost, *splitRows[i]);
     };
     const auto gapCost = [&](size_t i, int64_t k) {
         const SoundGap& g = gaps[i];
@@ -965,9 +1088,7 @@ void SplitGaps(WindowedSource& f, std::vector<SoundGap>& gaps, const ReferencePr
         if (k >= int64_t(memo.size()))
             memo.resize(size_t(k) + 1, -1);
         if (memo[size_t(k)] < 0) {
-            std::vector<FoundPiece> pieces;
-            memo[size_t(k)] =
-                std::min(SplitKnownCount(f, g.begin, g.end, r, uint32_t(k), startsOf(i), &pieces), misfit);
+            memo[size_t(k)] = std::min(splitOf(i, k), misfit);
         }
         return memo[size_t(k)];
     };
@@ -1006,9 +1127,7 @@ void SplitGaps(WindowedSource& f, std::vector<SoundGap>& gaps, const ReferencePr
         if (!g.last && k != other && k >= 1 && other >= 1) {
             // Where the sample leaves the number open, the one whose frames
             // fit better.
-            std::vector<FoundPiece> a, b;
-            if (SplitKnownCount(f, g.begin, g.end, r, uint32_t(other), startsOf(i), &b)
-                < SplitKnownCount(f, g.begin, g.end, r, uint32_t(k), startsOf(i), &a))
+            if (splitOf(i, other) < splitOf(i, k))
                 k = other;
         }
         frames[i] = k;
