@@ -2180,6 +2180,10 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // after it starts with the pictures before a key picture).
         {"mp4v-aac.3gp", "zero64k", "whole", ""},
         {"h263-aac.3gp", "zero64k", "whole", ""},
+
+        // A dash camera's silent AAC, its frames closed with stale bits after
+        // the end element.
+        {"avc-camsnd.mp4", "nomoov cut50 zerohead zero64k cut90", "whole", ""},
     };
     for (const auto& c : cases)
         for (const QString& damage : QString::fromLatin1(c.damages).split(QLatin1Char(' ')))

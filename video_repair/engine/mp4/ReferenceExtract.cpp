@@ -63,6 +63,29 @@ bool AacFrameBeginsAt(WindowedSource& f, uint64_t q, uint64_t end, const Referen
     return w.size > 0 && AacFrameSyntaxFits(r, w.data, w.size, gain);
 }
 
+// The ends of the AAC frames from s on, one after another, as long as each
+// begins as the sample's frames do and its syntax tells its length (see
+// AacFrameSyntaxLength: silence, which cameras pad to a constant rate with
+// fill elements and close with stale bits after the end element), up to
+// end and at most most of them.
+std::vector<uint64_t> AacFrameEndsBySyntax(WindowedSource& f, uint64_t s, uint64_t end, const ReferenceProfile& r,
+                                           size_t most)
+{
+    std::vector<uint64_t> ends;
+    const uint64_t longest = MaxAacFrame(r);
+    for (uint64_t c = s; c < end && ends.size() < most;) {
+        const ByteView w = f.window(c, std::min<uint64_t>(longest, end - c));
+        if (w.size == 0 || !AacFrameSyntaxFits(r, w.data, std::min<uint64_t>(kAacSyntaxSpan, w.size)))
+            break;
+        const uint64_t n = AacFrameSyntaxLength(r, w.data, w.size);
+        if (n == 0)
+            break;
+        c += n;
+        ends.push_back(c);
+    }
+    return ends;
+}
+
 // Whether the unit whose header is at h begins a picture (its first slice).
 bool BeginsPicture(const ReferenceProfile& r, const unsigned char* h)
 {
@@ -196,7 +219,7 @@ public:
         // then: first a unit no longer than the sample's pictures allow.
         for (const bool likely : {true, false})
             for (uint64_t c = s + 1; c + 7 <= m_end; ++c)
-                if (CutUnit(c) && AacFrameEndsBefore(m_f, c) && (!likely || Be32At(Head(c)) <= 2 * m_unknownCap))
+                if (CutUnit(c) && AacEndsBefore(c) && (!likely || Be32At(Head(c)) <= 2 * m_unknownCap))
                     return c;
         return m_end;
     }
@@ -209,6 +232,20 @@ public:
             return false;
         *len = n;
         return n <= (KnownGroup(p) ? m_knownCap : m_unknownCap);
+    }
+    // The AAC sound from s on: the ends of its first frames that their
+    // syntax tells (a frame of silence may close with stale bits).
+    void SoundFrom(uint64_t s)
+    {
+        m_soundEnds.clear();
+        if (m_r.sound == SoundKind::Aac && m_r.aacSamplingIndex >= 0)
+            m_soundEnds = AacFrameEndsBySyntax(m_f, s, m_end, m_r, 4096);
+    }
+    // Whether an AAC frame ends just before p: by its last bits, or by the
+    // syntax of the frames from where the sound began.
+    bool AacEndsBefore(uint64_t p) const
+    {
+        return AacFrameEndsBefore(m_f, p) || std::binary_search(m_soundEnds.begin(), m_soundEnds.end(), p);
     }
     bool SoundStart(uint64_t q) const
     {
@@ -250,7 +287,7 @@ public:
         if (!Unit(p, &n))
             return false;
         // A picture after AAC sound follows the end of a frame.
-        if (afterAac && !AacFrameEndsBefore(m_f, p) && p != m_afterOther)
+        if (afterAac && !AacEndsBefore(p) && p != m_afterOther)
             return false;
         *len = n;
         const uint64_t q = p + 4 + n;
@@ -348,6 +385,7 @@ private:
     bool m_cut = false;
     const ReferenceProfile& m_r;
     uint64_t m_knownCap = 0, m_unknownCap = 0;
+    std::vector<uint64_t> m_soundEnds; // see SoundFrom
     bool m_text = HasTextTrack(m_r);
     bool m_telemetry = HasTelemetryTrack(m_r);
 };
@@ -468,13 +506,14 @@ uint64_t ShortestPeriod(const unsigned char* b, uint64_t n)
 
 namespace {
 
-// How well an AAC frame may begin at c: the frame before ends there, the
-// first element's shape is one of the sample's, its gain lies in the
-// sample's range and its syntax fits; -1 when it cannot begin there.
-int AacStartScore(WindowedSource& f, uint64_t c, uint64_t end, const ReferenceProfile& r)
+// How well an AAC frame may begin at c: the frame before ends there (known
+// by its syntax, or told by its last bits), the first element's shape is one
+// of the sample's, its gain lies in the sample's range and its syntax fits;
+// -1 when it cannot begin there.
+int AacStartScore(WindowedSource& f, uint64_t c, uint64_t end, const ReferenceProfile& r, bool endKnown = false)
 {
     const ByteView w = f.window(c, 4);
-    if (w.size != 4 || !AacFrameEndsBefore(f, c))
+    if (w.size != 4 || (!endKnown && !AacFrameEndsBefore(f, c)))
         return -1;
     int gain = -1;
     const bool shape = r.aacShapes.contains(AacShapeKey(w.data, &gain));
@@ -530,6 +569,45 @@ int AacStartScoreIn(const unsigned char* b, uint64_t base, uint64_t c, uint64_t 
     return (shape ? 2 : 0) + (gainFits && firstFits ? 1 : 0);
 }
 
+// Adds to the starts of (begin, end) found by the bits before them the
+// places where a frame from begin or from one of them ends by its syntax.
+void AddStartsBySyntax(WindowedSource& f, uint64_t begin, uint64_t end, const ReferenceProfile& r,
+                       std::vector<AacStart>* starts)
+{
+    if (r.aacSamplingIndex < 0)
+        return;
+    std::vector<AacStart> more;
+    uint64_t reached = begin; // chains are followed from the places beyond the last one reached
+    const auto follow = [&](uint64_t from) {
+        for (const uint64_t c : AacFrameEndsBySyntax(f, from, end, r, ~size_t(0))) {
+            if (c + 4 > end)
+                break;
+            reached = std::max(reached, c);
+            const auto it = std::lower_bound(starts->begin(), starts->end(), c,
+                                             [](const AacStart& a, uint64_t at) { return a.at < at; });
+            if (it != starts->end() && it->at == c)
+                continue;
+            const int sc = AacStartScore(f, c, end, r, true);
+            if (sc < 0)
+                break;
+            more.push_back({c, sc});
+        }
+    };
+    follow(begin);
+    for (size_t i = 0; i < starts->size(); ++i)
+        if ((*starts)[i].at > reached)
+            follow((*starts)[i].at);
+    if (more.empty())
+        return;
+    const auto before = [](const AacStart& a, const AacStart& b) { return a.at < b.at; };
+    std::sort(more.begin(), more.end(), before);
+    more.erase(std::unique(more.begin(), more.end(), [](const AacStart& a, const AacStart& b) { return a.at == b.at; }),
+               more.end());
+    const size_t had = starts->size();
+    starts->insert(starts->end(), more.begin(), more.end());
+    std::inplace_merge(starts->begin(), starts->begin() + std::ptrdiff_t(had), starts->end(), before);
+}
+
 AacStarts AacStartsIn(WindowedSource& f, uint64_t begin, uint64_t end, const ReferenceProfile& r,
                       bool withPeriod = true)
 {
@@ -577,6 +655,7 @@ AacStarts AacStartsIn(WindowedSource& f, uint64_t begin, uint64_t end, const Ref
         }
         if (withPeriod && end - begin <= (1u << 20))
             found.period = ShortestPeriod(w.data + (begin - base), end - begin);
+        AddStartsBySyntax(f, begin, end, r, &starts);
         return found;
     }
     for (uint64_t c = begin + 1; c + 4 <= end; ++c) {
@@ -584,6 +663,7 @@ AacStarts AacStartsIn(WindowedSource& f, uint64_t begin, uint64_t end, const Ref
         if (sc >= 0)
             starts.push_back({c, sc});
     }
+    AddStartsBySyntax(f, begin, end, r, &starts);
     return found;
 }
 
@@ -1206,8 +1286,10 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
     // Sound before the first picture is known only by an AAC frame start.
     if (aac && region.begin + 3 <= end) {
         const ByteView w3 = f.window(region.begin, 3);
-        if (w3.size == 3 && r.soundGroups.Contains(w3.data))
+        if (w3.size == 3 && r.soundGroups.Contains(w3.data)) {
             soundStart = region.begin;
+            w.SoundFrom(soundStart);
+        }
     }
     std::vector<SoundGap> gaps;
     int64_t pictures = 0;
@@ -1249,7 +1331,7 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
             // (a text track's line, a camera's telemetry, stored between the
             // pictures and the sound).
             uint64_t other = 0;
-            if (soundStart != none && (p == soundStart || p == w.m_afterOther || (aac && AacFrameEndsBefore(f, p)))
+            if (soundStart != none && (p == soundStart || p == w.m_afterOther || (aac && w.AacEndsBefore(p)))
                 && w.OtherSampleAt(p, &other)) {
                 out->otherSamples.push_back({p, other});
                 p += other;
@@ -1284,8 +1366,10 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
             cutInside = true; // the last unit did not survive whole
             break;
         }
-        if (withSound)
+        if (withSound) {
             soundStart = p;
+            w.SoundFrom(p);
+        }
         // PCM that runs from the last run to the end of whole media data is
         // the recording's last sound: its bytes are not searched for units
         // (noise reads as one now and then). A movie box left after it (the

@@ -163,6 +163,12 @@ int64_t SoundFramesBefore(const ReferenceProfile& r, int64_t picture, bool highS
 // field) are well-formed and cover exactly the bands announced.
 // gain, when given, receives the first channel's global gain.
 bool AacFrameSyntaxFits(const ReferenceProfile& r, const unsigned char* b, uint64_t n, int* gain = nullptr);
+// The length in bytes of an AAC frame at b (n bytes readable) whose every
+// element's length its syntax tells, up to the end element: channels that
+// code no band (silence), fill and data elements. The bits that fill the
+// end element's last byte are padding, whatever an encoder left in them.
+// 0 when the frame holds coded bands or another element, or runs past n.
+uint64_t AacFrameSyntaxLength(const ReferenceProfile& r, const unsigned char* b, uint64_t n);
 // The kind (single channel 0, channel pair 1, low-frequency channel 3) and
 // tag of an AAC frame's first channel element, as kind * 16 + tag, after the
 // fill and data elements before it; -1 when there is none.
