@@ -2184,6 +2184,11 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // A dash camera's silent AAC, its frames closed with stale bits after
         // the end element.
         {"avc-camsnd.mp4", "nomoov cut50 zerohead zero64k cut90", "whole", ""},
+        // Quiet rooms in PCM, the first sound chunk of its own size: the
+        // zeros of silence are sound.
+        {"avc-silent16.mov", "nomoov cut50", "whole", ""},
+        {"avc-silent24.mov", "nomoov cut50", "whole", ""},
+        {"avc-faint16.mov", "nomoov cut50", "whole", ""},
     };
     for (const auto& c : cases)
         for (const QString& damage : QString::fromLatin1(c.damages).split(QLatin1Char(' ')))

@@ -374,8 +374,7 @@ public:
         const std::vector<uint64_t>& sizes = m_r.soundChunkSizes;
         if (q >= m_end || sizes.empty() || m_end - q > 8 * *std::max_element(sizes.begin(), sizes.end()))
             return false;
-        const uint64_t frame = std::max<uint64_t>(1, uint64_t(std::max<uint32_t>(1, m_r.channels))
-                                                         * std::max<uint32_t>(8, m_r.bitsPerSample) / 8);
+        const uint64_t frame = PcmBytesPerFrame(m_r);
         return m_cut || (m_end - q) % frame == 0;
     }
 
@@ -398,8 +397,7 @@ void CloseSound(WindowedSource& f, uint64_t s, uint64_t t, const ReferenceProfil
     if (r.sound == SoundKind::Aac) {
         SplitAacFrames(f, s, t, r, last && cut, last && !cut, out);
     } else if (r.sound == SoundKind::PcmLittle || r.sound == SoundKind::PcmBig) {
-        const uint64_t frame = std::max<uint64_t>(1, uint64_t(std::max<uint32_t>(1, r.channels))
-                                                         * std::max<uint32_t>(8, r.bitsPerSample) / 8);
+        const uint64_t frame = PcmBytesPerFrame(r);
         uint64_t len = t - s;
         if (last && cut)
             len -= len % frame;
@@ -1733,6 +1731,7 @@ std::vector<FoundPiece> WipedInPcm(WindowedSource& f, const MediaRegion& region,
     }
     std::sort(spans.begin(), spans.end());
     const uint64_t largest = *std::max_element(r.soundChunkSizes.begin(), r.soundChunkSizes.end());
+    const uint64_t frameBytes = PcmBytesPerFrame(r);
     const uint64_t end = std::min(region.end, f.size());
     std::vector<FoundPiece> wiped;
     for (const FoundPiece& run : runs) {
@@ -1755,6 +1754,16 @@ std::vector<FoundPiece> WipedInPcm(WindowedSource& f, const MediaRegion& region,
             };
             silence = inStep && (piece->offset <= run.offset || unitAt(run.offset, piece->offset))
                       && (runEnd <= pieceEnd || unitAt(pieceEnd, runEnd));
+            // The region's first sound is sized by where the recording's
+            // sound began against its pictures, not by the sample's chunks:
+            // it keeps step when the zeros lie within it, it holds whole
+            // sample frames and no more than eight chunks, and the next run
+            // begins at its end (past the zeros by a length field's high
+            // bytes at most).
+            silence = silence
+                      || (piece == whole.sound.begin() && piece->length <= 8 * largest
+                          && piece->length % frameBytes == 0 && piece->offset <= run.offset && runEnd <= pieceEnd + 3
+                          && unitAt(pieceEnd, std::max(runEnd, pieceEnd + 1)));
         }
         if (!silence)
             wiped.push_back(run);

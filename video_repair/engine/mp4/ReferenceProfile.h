@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QSet>
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <vector>
@@ -151,6 +152,14 @@ inline uint32_t AacShapeKey(const unsigned char* b, int* gain)
     if ((rest >> 8 & 3) == 2)
         rest &= ~7u; // of a short window: its highest band, not its grouping
     return 0x80000000u | head << 11 | rest;
+}
+
+// The bytes of one PCM sample frame of the sample's sound (every channel's
+// sample; at least 1).
+inline uint64_t PcmBytesPerFrame(const ReferenceProfile& r)
+{
+    return std::max<uint64_t>(1,
+                              uint64_t(std::max<uint32_t>(1, r.channels)) * std::max<uint32_t>(8, r.bitsPerSample) / 8);
 }
 
 // The number of sound frames stored before the picture with the index (by

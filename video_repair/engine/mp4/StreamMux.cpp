@@ -351,8 +351,7 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     const int64_t lead = SoundLeadMicroseconds(r);
     const bool pcm = r.sound == SoundKind::PcmLittle || r.sound == SoundKind::PcmBig;
     const bool aac = r.sound == SoundKind::Aac;
-    const uint64_t frameBytes =
-        std::max<uint64_t>(1, uint64_t(std::max<uint32_t>(1, r.channels)) * std::max<uint32_t>(8, r.bitsPerSample) / 8);
+    const uint64_t frameBytes = PcmBytesPerFrame(r);
     const bool withSound = (aac || pcm) && r.sampleRate > 0 && !s.sound.empty();
     const FrameRate rate = SampleFrameRate(r);
     const auto frameTime = [&](uint64_t index) {
