@@ -2189,6 +2189,17 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-silent16.mov", "nomoov cut50", "whole", ""},
         {"avc-silent24.mov", "nomoov cut50", "whole", ""},
         {"avc-faint16.mov", "nomoov cut50", "whole", ""},
+        // 16-bit PCM: the group of the key picture a wiped stretch cut is
+        // left out.
+        {"avc-s16.mov", "nomoov", "whole", ""},
+        {"avc-s16.mov", "zero64k", "partial", "sound after the wiped stretch at byte"},
+        // Four mono PCM tracks: beside a sample of one stereo track their
+        // bytes are no stereo sound (they last twice the pictures' time);
+        // beside a sample of four, the tracks are not told apart. Either way
+        // the pictures alone, and the status says why.
+        {"avc-s24x4st.mov", "nomoov cut50", "partial", "its PCM sound does not fit the sample video's sound track"},
+        {"avc-s24x4.mov", "nomoov", "partial", "the sample video has 4 sound tracks"},
+        {"avc-s24x4.mov", "zerohead", "whole", ""},
     };
     for (const auto& c : cases)
         for (const QString& damage : QString::fromLatin1(c.damages).split(QLatin1Char(' ')))
