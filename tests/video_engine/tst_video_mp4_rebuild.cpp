@@ -2193,6 +2193,9 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // left out.
         {"avc-s16.mov", "nomoov", "whole", ""},
         {"avc-s16.mov", "zero64k", "partial", "sound after the wiped stretch at byte"},
+        // Zeros inside a key picture: it and its group are left out, their
+        // time kept, and the sound beside them whole.
+        {"avc-s16hd.mov", "zerokey", "whole", ""},
         // Four mono PCM tracks: beside a sample of one stereo track their
         // bytes are no stereo sound (they last twice the pictures' time);
         // beside a sample of four, the tracks are not told apart. Either way

@@ -399,9 +399,9 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
             QStringLiteral("%1 frames of the reference video's second sound track were left out\r\n").arg(second);
     } else if (counts.soundFrames > 0) {
         const auto videoOnly = [&](const QString& why, const QString& log) {
-            plan.blocks.erase(std::remove_if(plan.blocks.begin(), plan.blocks.end(),
-                                             [](const MuxBlock& b) { return b.track != 1; }),
-                              plan.blocks.end());
+            plan.blocks.erase(
+                std::remove_if(plan.blocks.begin(), plan.blocks.end(), [](const MuxBlock& b) { return b.track != 1; }),
+                plan.blocks.end());
             counts.soundFrames = counts.soundBytes = 0;
             res.soundLeftOut = why;
             res.log += log;
@@ -417,9 +417,8 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
             if (b.track == 1)
                 pictures += 1 + double(b.lostAfter);
         pictures *= rate.num > 0 ? double(rate.den) / rate.num : 0;
-        const double sound = ref.sampleRate > 0 ? double(counts.soundBytes) / double(PcmBytesPerFrame(ref))
-                                                      / double(ref.sampleRate)
-                                                : 0;
+        const double sound =
+            ref.sampleRate > 0 ? double(counts.soundBytes) / double(PcmBytesPerFrame(ref)) / double(ref.sampleRate) : 0;
         const bool pcm = ref.sound == SoundKind::PcmLittle || ref.sound == SoundKind::PcmBig;
         if (ref.soundTracks > 1) {
             // The frames of two sound tracks lie side by side between the
@@ -572,10 +571,14 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                    .arg(check.soundSamples);
     // PCM after a wiped stretch goes on right behind the PCM before it: the
     // time the stretch took of the sound is not kept, so what follows plays
-    // early by that much.
+    // early by that much. (A stretch inside a picture took no sound.)
+    const auto tookSound = std::find_if(streams.wiped.begin(), streams.wiped.end(), [&](const FoundPiece& w) {
+        return std::none_of(streams.wipedInsidePicture.begin(), streams.wipedInsidePicture.end(),
+                            [&](const FoundPiece& p) { return p.offset == w.offset; });
+    });
     if (soundWanted && (ref.sound == SoundKind::PcmLittle || ref.sound == SoundKind::PcmBig)
-        && !streams.wiped.empty()) {
-        const FoundPiece& wiped = streams.wiped.front();
+        && tookSound != streams.wiped.end()) {
+        const FoundPiece& wiped = *tookSound;
         const bool soundAfter = std::any_of(plan.blocks.begin(), plan.blocks.end(), [&](const MuxBlock& b) {
             return b.track != 1 && streams.sound[b.first].offset > wiped.offset;
         });

@@ -1292,6 +1292,15 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
     std::vector<SoundGap> gaps;
     int64_t pictures = 0;
     bool clean = soundStart == region.begin;
+    uint64_t p = region.begin;
+    if (region.soundFirst && withSound && !aac) {
+        // PCM up to the next run (unless the picture's next slice follows).
+        uint64_t next = 0, n = 0;
+        if (!w.RunStart(p, &n) && w.NextRunAfterChunks(p, &next)) {
+            CloseSound(f, p, next, r, false, false, out);
+            p = next;
+        }
+    }
     const auto close = [&](uint64_t s, uint64_t t, bool last) {
         if (!aac) {
             CloseSound(f, s, t, r, last, region.cut, out);
@@ -1316,7 +1325,6 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
         if (w.PictureAt(at))
             ++pictures;
     };
-    uint64_t p = region.begin;
     bool cutInside = false;
     uint64_t n = 0;
     uint64_t steps = 0;
@@ -1710,7 +1718,8 @@ void FramesBeforeFirstPicture(WindowedSource& f, uint64_t begin, uint64_t pictur
 // a chunk that should have started in the zeros did not, and what follows
 // is out of step: the run was wiped.
 std::vector<FoundPiece> WipedInPcm(WindowedSource& f, const MediaRegion& region, const ReferenceProfile& r,
-                                   const std::atomic<bool>* stop, const std::vector<FoundPiece>& runs)
+                                   const std::atomic<bool>* stop, const std::vector<FoundPiece>& runs,
+                                   std::vector<FoundPiece>* insidePicture)
 {
     if (runs.empty() || r.soundChunkSizes.empty())
         return runs;
@@ -1745,12 +1754,15 @@ std::vector<FoundPiece> WipedInPcm(WindowedSource& f, const MediaRegion& region,
             const bool inStep = std::binary_search(spans.begin(), spans.end(), piece->length)
                                 || (pieceEnd == end && piece->length <= 8 * largest);
             // (Zeros on past its ends are a unit's: the last bytes of the
-            // one before, the length field of the one after.)
+            // one before, the high bytes of the length field of the one
+            // after. Zeros further into a unit were wiped: a picture holds
+            // no such run.)
             const auto unitAt = [&](uint64_t begin, uint64_t stop) {
                 const auto u =
                     std::lower_bound(whole.nalUnits.begin(), whole.nalUnits.end(), begin,
                                      [](const FoundPiece& p, uint64_t o) { return p.offset + p.length <= o; });
-                return u != whole.nalUnits.end() && u->offset <= begin && stop <= u->offset + u->length;
+                return stop <= begin + 3 && u != whole.nalUnits.end() && u->offset <= begin
+                       && stop <= u->offset + u->length;
             };
             silence = inStep && (piece->offset <= run.offset || unitAt(run.offset, piece->offset))
                       && (runEnd <= pieceEnd || unitAt(pieceEnd, runEnd));
@@ -1758,15 +1770,19 @@ std::vector<FoundPiece> WipedInPcm(WindowedSource& f, const MediaRegion& region,
             // sound began against its pictures, not by the sample's chunks:
             // it keeps step when the zeros lie within it, it holds whole
             // sample frames and no more than eight chunks, and the next run
-            // begins at its end (past the zeros by a length field's high
-            // bytes at most).
-            silence = silence
-                      || (piece == whole.sound.begin() && piece->length <= 8 * largest
-                          && piece->length % frameBytes == 0 && piece->offset <= run.offset && runEnd <= pieceEnd + 3
-                          && unitAt(pieceEnd, std::max(runEnd, pieceEnd + 1)));
+            // begins at its end.
+            silence =
+                silence
+                || (piece == whole.sound.begin() && piece->length <= 8 * largest && piece->length % frameBytes == 0
+                    && piece->offset <= run.offset && unitAt(pieceEnd, std::max(runEnd, pieceEnd + 1)));
         }
-        if (!silence)
-            wiped.push_back(run);
+        if (silence)
+            continue;
+        wiped.push_back(run);
+        const auto unit = std::lower_bound(whole.nalUnits.begin(), whole.nalUnits.end(), run.offset,
+                                           [](const FoundPiece& p, uint64_t o) { return p.offset + p.length <= o; });
+        if (unit != whole.nalUnits.end() && unit->offset + 4 <= run.offset && runEnd < unit->offset + unit->length)
+            insidePicture->push_back({run.offset, unit->offset + unit->length - run.offset});
     }
     return wiped;
 }
@@ -1798,15 +1814,22 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
         uint64_t from = region.begin;
         std::vector<FoundPiece> runs = ZeroRunsIn(f, region.begin, std::min(region.end, f.size()));
         if (pcm)
-            runs = WipedInPcm(f, region, r, stop, runs);
+            runs = WipedInPcm(f, region, r, stop, runs, &out.wipedInsidePicture);
+        bool soundFirst = false;
         for (const FoundPiece& run : runs) {
             if (run.offset > from)
-                parts.push_back({from, run.offset, true}); // what ran into the zeros is not whole
+                parts.push_back({from, run.offset, true, soundFirst}); // what ran into the zeros is not whole
             out.wiped.push_back(run);
             from = run.offset + run.length;
+            // The rest of a picture the zeros lay inside is stepped over.
+            const auto inside = std::find_if(out.wipedInsidePicture.begin(), out.wipedInsidePicture.end(),
+                                             [&](const FoundPiece& w) { return w.offset == run.offset; });
+            soundFirst = inside != out.wipedInsidePicture.end() && inside->offset + inside->length < region.end;
+            if (soundFirst)
+                from = inside->offset + inside->length;
         }
         if (from < region.end || parts.empty())
-            parts.push_back({from, region.end, region.cut});
+            parts.push_back({from, region.end, region.cut, soundFirst});
         for (const MediaRegion& part : parts) {
             const size_t units = out.nalUnits.size(), sound = out.sound.size();
             WalkRegion(f, part, r, stop, &out, &seen);

@@ -388,6 +388,7 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     // longer), so that the pictures and sound after it stay where they were.
     // A run that lies between two samples is padding and took nothing.
     std::vector<FoundPiece> holes;
+    std::vector<bool> holeInPicture; // the stretch lay inside one picture, which it took alone
     {
         std::vector<uint64_t> starts, ends;
         for (const FoundPiece& p : s.nalUnits)
@@ -405,6 +406,8 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
             if (e == ends.begin() || st == starts.end() || (before == run.offset && after == runEnd))
                 continue; // at an end of the media data, or padding
             holes.push_back({before, after - before});
+            holeInPicture.push_back(std::any_of(s.wipedInsidePicture.begin(), s.wipedInsidePicture.end(),
+                                                [&](const FoundPiece& w) { return w.offset == run.offset; }));
         }
     }
     uint64_t mediaBytes = 0;
@@ -460,6 +463,8 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
                 lost = LostByInterleaving(s, r, video, firstKey, lastVideoIndex, i,
                                           hole + 1 < holes.size() ? holes[hole + 1].offset : ~uint64_t(0), lost,
                                           &soundTaken);
+            else if (holeInPicture[hole])
+                lost = 1;
             else if (pcm && withSound && !holeSeen && rate.num > 0)
                 lost = LostBesidePcm(s, video, firstKey, lastVideoIndex, i,
                                      hole + 1 < holes.size() ? holes[hole + 1].offset : ~uint64_t(0), h.length,
