@@ -2190,6 +2190,7 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-silent24.mov", "nomoov cut50", "whole", ""},
         {"avc-faint16.mov", "nomoov cut50", "whole", ""},
         {"avc-faint24.mov", "nomoov", "whole", ""},
+        {"avc-lead16.mov", "nomoov cut50", "whole", ""},
         // 16-bit PCM: the group of the key picture a wiped stretch cut is
         // left out.
         {"avc-s16.mov", "nomoov", "whole", ""},

@@ -428,7 +428,10 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                                      "apart")
                           .arg(ref.soundTracks),
                       QStringLiteral("The reference video has %1 sound tracks: video only\r\n").arg(ref.soundTracks));
-        } else if (pcm && pictures > 0 && (sound > 1.25 * pictures + 0.5 || sound < 0.8 * pictures - 0.5)) {
+        } else if (pcm && pictures > 0 && streams.wiped.empty()
+                   && (sound > 1.25 * pictures + 0.5 || sound < 0.8 * pictures - 0.5)) {
+            // (The time a wiped stretch took is estimated: beside one the
+            // times are not compared.)
             const QString times = QStringLiteral("%1 s of sound by the sample's format beside %2 s of pictures")
                                       .arg(sound, 0, 'f', 2)
                                       .arg(pictures, 0, 'f', 2);

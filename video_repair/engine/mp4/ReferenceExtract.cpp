@@ -1294,11 +1294,14 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
     bool clean = soundStart == region.begin;
     uint64_t p = region.begin;
     if (region.soundFirst && withSound && !aac) {
-        // PCM up to the next run (unless the picture's next slice follows).
+        // PCM up to the next run (unless the picture's next slice follows):
+        // whole chunks on, else up to the first run the walk finds.
         uint64_t next = 0, n = 0;
         if (!w.RunStart(p, &n) && w.NextRunAfterChunks(p, &next)) {
             CloseSound(f, p, next, r, false, false, out);
             p = next;
+        } else if (!w.RunStart(p, &n)) {
+            soundStart = p;
         }
     }
     const auto close = [&](uint64_t s, uint64_t t, bool last) {
@@ -1714,12 +1717,14 @@ void FramesBeforeFirstPicture(WindowedSource& f, uint64_t begin, uint64_t pictur
 // interleaving. PCM holds zeros where it is silent: a run is silence when
 // the walk of the whole region finds it inside one piece of sound that
 // spans whole chunks of the sample's sizes (the next picture starts where
-// the chunks say), or inside the recording's last sound. Else a picture or
-// a chunk that should have started in the zeros did not, and what follows
-// is out of step: the run was wiped.
+// the chunks say), or inside the recording's last sound, or inside its first
+// (before or after its first pictures). Else a picture or a chunk that
+// should have started in the zeros did not, and what follows is out of
+// step: the run was wiped. *leadSound: the region opens with such silent
+// sound, before its first picture.
 std::vector<FoundPiece> WipedInPcm(WindowedSource& f, const MediaRegion& region, const ReferenceProfile& r,
                                    const std::atomic<bool>* stop, const std::vector<FoundPiece>& runs,
-                                   std::vector<FoundPiece>* insidePicture)
+                                   std::vector<FoundPiece>* insidePicture, bool* leadSound)
 {
     if (runs.empty() || r.soundChunkSizes.empty())
         return runs;
@@ -1748,7 +1753,12 @@ std::vector<FoundPiece> WipedInPcm(WindowedSource& f, const MediaRegion& region,
         auto piece = std::upper_bound(whole.sound.begin(), whole.sound.end(), run.offset,
                                       [](uint64_t o, const FoundPiece& p) { return o < p.offset; });
         bool silence = false;
-        if (piece != whole.sound.begin()) {
+        // The sound before the first picture, of any size too.
+        if (!whole.nalUnits.empty() && runEnd <= whole.nalUnits.front().offset + 3) {
+            const uint64_t first = whole.nalUnits.front().offset;
+            silence = first - region.begin <= 8 * largest && (first - region.begin) % frameBytes == 0;
+            *leadSound = *leadSound || silence;
+        } else if (piece != whole.sound.begin()) {
             --piece;
             const uint64_t pieceEnd = piece->offset + piece->length;
             const bool inStep = std::binary_search(spans.begin(), spans.end(), piece->length)
@@ -1813,9 +1823,9 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
         std::vector<MediaRegion> parts;
         uint64_t from = region.begin;
         std::vector<FoundPiece> runs = ZeroRunsIn(f, region.begin, std::min(region.end, f.size()));
-        if (pcm)
-            runs = WipedInPcm(f, region, r, stop, runs, &out.wipedInsidePicture);
         bool soundFirst = false;
+        if (pcm)
+            runs = WipedInPcm(f, region, r, stop, runs, &out.wipedInsidePicture, &soundFirst);
         for (const FoundPiece& run : runs) {
             if (run.offset > from)
                 parts.push_back({from, run.offset, true, soundFirst}); // what ran into the zeros is not whole
