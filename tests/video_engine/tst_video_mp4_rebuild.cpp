@@ -556,6 +556,8 @@ private slots:
     void picturesSplitDuringTheWalk();
     void shortestPeriodOfStretches_data();
     void shortestPeriodOfStretches();
+    void aacFrameLengthBySyntax_data();
+    void aacFrameLengthBySyntax();
     void otherTracksAreNamedNotRebuilt_data();
     void otherTracksAreNamedNotRebuilt();
     void telemetrySamplesByTheirRecords_data();
@@ -1615,6 +1617,65 @@ void TestVideoMp4Rebuild::shortestPeriodOfStretches()
     QCOMPARE(qint64(ShortestPeriod(b, n)), period);
 }
 
+void TestVideoMp4Rebuild::aacFrameLengthBySyntax_data()
+{
+    // A raw AAC frame as bits (spaces between its fields), up to and with
+    // its end element; the bytes given are those bits, the last byte filled
+    // with tail, and more bytes after it (the next frame's).
+    QTest::addColumn<QString>("bits");
+    QTest::addColumn<QString>("tail");
+    QTest::addColumn<bool>("followed"); // its length is told by its syntax
+    // A channel pair with a common window that codes no band.
+    const QString pair = QStringLiteral("001 0000 1 0 00 1 000000 0 00");
+    const QString gains = QStringLiteral("10100000 000 10100000 000");
+    // Fill elements of 3 bytes and of 15 + 5 - 1.
+    const QString fill = QStringLiteral("110 0011") + QString(24, QLatin1Char('0'));
+    const QString longFill = QStringLiteral("110 1111 00000101") + QString(8 * 19, QLatin1Char('0'));
+    const QString end = QStringLiteral("111");
+    QTest::newRow("silent pair, stale bits after the end") << pair + gains + longFill + fill + end << "10011" << true;
+    QTest::newRow("silent pair, zero bits after the end") << pair + gains + longFill + end << "0" << true;
+    QTest::newRow("fill first, silent mono")
+        << fill + QStringLiteral("000 0000 10100000 0 00 1 000000 0 000") + end << "1101" << true;
+    QTest::newRow("an aligned data element") << pair + gains + QStringLiteral("100 0000 1 00000010")
+                                                    + QString(5, QLatin1Char('0')) + QString(16, QLatin1Char('1')) + end
+                                             << "01" << true;
+    QTest::newRow("noise shaping data in a silent channel")
+        << QStringLiteral("000 0000 10100000 0 00 1 000000 0 0 1 01 1 000100 00010 1 0 11111111 0") + end << "1"
+        << true;
+    // A band coded: Huffman data follows, whose length the syntax alone does not tell.
+    QTest::newRow("a coded band") << QStringLiteral("001 0000 1 0 00 1 000001 0 00") + gains + end << "0" << false;
+    QTest::newRow("gain control data (not in this profile)")
+        << QStringLiteral("000 0000 10100000 0 00 1 000000 0 001") + end << "0" << false;
+    QTest::newRow("a program configuration")
+        << QStringLiteral("101") + QString(40, QLatin1Char('0')) + end << "0" << false;
+}
+
+// The length of a frame whose elements' lengths their syntax tells ends at
+// its end element, whatever fills the last byte after it; a frame with
+// coded bands or another element has none, and a frame that runs past the
+// bytes given has none either.
+void TestVideoMp4Rebuild::aacFrameLengthBySyntax()
+{
+    QFETCH(QString, bits);
+    QFETCH(QString, tail);
+    QFETCH(bool, followed);
+    bits.remove(QLatin1Char(' '));
+    QString all = bits;
+    for (int i = 0; all.size() % 8 != 0; ++i)
+        all += tail[i % tail.size()];
+    const int frame = all.size() / 8;
+    all += QStringLiteral("0010000110100000"); // the next frame
+    QByteArray bytes;
+    for (int i = 0; i < all.size(); i += 8)
+        bytes += char(all.mid(i, 8).toUInt(nullptr, 2));
+    ReferenceProfile r;
+    r.aacSamplingIndex = 3; // 48 kHz
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
+    QCOMPARE(AacFrameSyntaxLength(r, b, uint64_t(bytes.size())), uint64_t(followed ? frame : 0));
+    // Cut short of its end element: no length.
+    QCOMPARE(AacFrameSyntaxLength(r, b, uint64_t((bits.size() - 3) / 8)), uint64_t(0));
+}
+
 void TestVideoMp4Rebuild::otherTracksAreNamedNotRebuilt_data()
 {
     QTest::addColumn<QString>("damaged");
@@ -2180,6 +2241,31 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // after it starts with the pictures before a key picture).
         {"mp4v-aac.3gp", "zero64k", "whole", ""},
         {"h263-aac.3gp", "zero64k", "whole", ""},
+
+        // A dash camera's silent AAC, its frames closed with stale bits after
+        // the end element.
+        {"avc-camsnd.mp4", "nomoov cut50 zerohead zero64k cut90", "whole", ""},
+        // Quiet rooms in PCM, the first sound chunk of its own size: the
+        // zeros of silence are sound.
+        {"avc-silent16.mov", "nomoov cut50", "whole", ""},
+        {"avc-silent24.mov", "nomoov cut50", "whole", ""},
+        {"avc-faint16.mov", "nomoov cut50", "whole", ""},
+        {"avc-faint24.mov", "nomoov", "whole", ""},
+        {"avc-lead16.mov", "nomoov cut50", "whole", ""},
+        // 16-bit PCM: the group of the key picture a wiped stretch cut is
+        // left out.
+        {"avc-s16.mov", "nomoov", "whole", ""},
+        {"avc-s16.mov", "zero64k", "partial", "sound after the wiped stretch at byte"},
+        // Zeros inside a key picture: it and its group are left out, their
+        // time kept, and the sound beside them whole.
+        {"avc-s16hd.mov", "zerokey", "whole", ""},
+        // Four mono PCM tracks: beside a sample of one stereo track their
+        // bytes are no stereo sound (they last twice the pictures' time);
+        // beside a sample of four, the tracks are not told apart. Either way
+        // the pictures alone, and the status says why.
+        {"avc-s24x4st.mov", "nomoov cut50", "partial", "its PCM sound does not fit the sample video's sound track"},
+        {"avc-s24x4.mov", "nomoov", "partial", "the sample video has 4 sound tracks"},
+        {"avc-s24x4.mov", "zerohead", "whole", ""},
     };
     for (const auto& c : cases)
         for (const QString& damage : QString::fromLatin1(c.damages).split(QLatin1Char(' ')))

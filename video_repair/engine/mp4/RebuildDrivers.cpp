@@ -397,18 +397,52 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         }
         res.log +=
             QStringLiteral("%1 frames of the reference video's second sound track were left out\r\n").arg(second);
-    } else if (ref.soundTracks > 1 && counts.soundFrames > 0) {
-        // The frames of two sound tracks lie side by side between the
-        // pictures, and the sample's first track alone was learned: one
-        // track made of both would play neither. The pictures go alone.
-        plan.blocks.erase(
-            std::remove_if(plan.blocks.begin(), plan.blocks.end(), [](const MuxBlock& b) { return b.track != 1; }),
-            plan.blocks.end());
-        counts.soundFrames = counts.soundBytes = 0;
-        res.soundLeftOut = QStringLiteral("the sample video has %1 sound tracks, whose frames this rebuild cannot tell "
-                                          "apart")
-                               .arg(ref.soundTracks);
-        res.log += QStringLiteral("The reference video has %1 sound tracks: video only\r\n").arg(ref.soundTracks);
+    } else if (counts.soundFrames > 0) {
+        const auto videoOnly = [&](const QString& why, const QString& log) {
+            plan.blocks.erase(
+                std::remove_if(plan.blocks.begin(), plan.blocks.end(), [](const MuxBlock& b) { return b.track != 1; }),
+                plan.blocks.end());
+            counts.soundFrames = counts.soundBytes = 0;
+            res.soundLeftOut = why;
+            res.log += log;
+        };
+        // PCM read by the sample's format lasts as long as the pictures
+        // beside it (a camera's pauses between pictures aside); sound of
+        // other tracks or channels than the sample's (four mono tracks
+        // beside a sample of one stereo track) lasts another time, and
+        // played by the sample's format it is noise.
+        const FrameRate rate = SampleFrameRate(ref);
+        double pictures = 0;
+        for (const MuxBlock& b : plan.blocks)
+            if (b.track == 1)
+                pictures += 1 + double(b.lostAfter);
+        pictures *= rate.num > 0 ? double(rate.den) / rate.num : 0;
+        const double sound =
+            ref.sampleRate > 0 ? double(counts.soundBytes) / double(PcmBytesPerFrame(ref)) / double(ref.sampleRate) : 0;
+        const bool pcm = ref.sound == SoundKind::PcmLittle || ref.sound == SoundKind::PcmBig;
+        if (ref.soundTracks > 1) {
+            // The frames of two sound tracks lie side by side between the
+            // pictures, and the sample's first track alone was learned: one
+            // track made of both would play neither. The pictures go alone.
+            videoOnly(QStringLiteral("the sample video has %1 sound tracks, whose frames this rebuild cannot tell "
+                                     "apart")
+                          .arg(ref.soundTracks),
+                      QStringLiteral("The reference video has %1 sound tracks: video only\r\n").arg(ref.soundTracks));
+        } else if (pcm && pictures > 0 && streams.wiped.empty()
+                   && (sound > 1.25 * pictures + 0.5 || sound < 0.8 * pictures - 0.5)) {
+            // (The time a wiped stretch took is estimated: beside one the
+            // times are not compared.)
+            const QString times = QStringLiteral("%1 s of sound by the sample's format beside %2 s of pictures")
+                                      .arg(sound, 0, 'f', 2)
+                                      .arg(pictures, 0, 'f', 2);
+            videoOnly(QStringLiteral("its PCM sound does not fit the sample video's sound track (%1: other sound "
+                                     "tracks or channels)")
+                          .arg(times),
+                      QStringLiteral("The PCM sound found lasts %1: video only\r\n").arg(times));
+            // (The pauses that sound put between the pictures were not the camera's.)
+            for (MuxBlock& b : plan.blocks)
+                b.heldAfter = 0;
+        }
     }
     const MovieDescription d = DescribeMovie(sample, is3gp);
     // One sample per picture and per sound piece; a picture is shown as
@@ -540,10 +574,14 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                    .arg(check.soundSamples);
     // PCM after a wiped stretch goes on right behind the PCM before it: the
     // time the stretch took of the sound is not kept, so what follows plays
-    // early by that much.
+    // early by that much. (A stretch inside a picture took no sound.)
+    const auto tookSound = std::find_if(streams.wiped.begin(), streams.wiped.end(), [&](const FoundPiece& w) {
+        return std::none_of(streams.wipedInsidePicture.begin(), streams.wipedInsidePicture.end(),
+                            [&](const FoundPiece& p) { return p.offset == w.offset; });
+    });
     if (soundWanted && (ref.sound == SoundKind::PcmLittle || ref.sound == SoundKind::PcmBig)
-        && !streams.wiped.empty()) {
-        const FoundPiece& wiped = streams.wiped.front();
+        && tookSound != streams.wiped.end()) {
+        const FoundPiece& wiped = *tookSound;
         const bool soundAfter = std::any_of(plan.blocks.begin(), plan.blocks.end(), [&](const MuxBlock& b) {
             return b.track != 1 && streams.sound[b.first].offset > wiped.offset;
         });

@@ -64,6 +64,29 @@ bool AacFrameBeginsAt(WindowedSource& f, uint64_t q, uint64_t end, const Referen
     return w.size > 0 && AacFrameSyntaxFits(r, w.data, w.size, gain);
 }
 
+// The ends of the AAC frames from s on, one after another, as long as each
+// begins as the sample's frames do and its syntax tells its length (see
+// AacFrameSyntaxLength: silence, which cameras pad to a constant rate with
+// fill elements and close with stale bits after the end element), up to
+// end and at most most of them.
+std::vector<uint64_t> AacFrameEndsBySyntax(WindowedSource& f, uint64_t s, uint64_t end, const ReferenceProfile& r,
+                                           size_t most)
+{
+    std::vector<uint64_t> ends;
+    const uint64_t longest = MaxAacFrame(r);
+    for (uint64_t c = s; c < end && ends.size() < most;) {
+        const ByteView w = f.window(c, std::min<uint64_t>(longest, end - c));
+        if (w.size == 0 || !AacFrameSyntaxFits(r, w.data, std::min<uint64_t>(kAacSyntaxSpan, w.size)))
+            break;
+        const uint64_t n = AacFrameSyntaxLength(r, w.data, w.size);
+        if (n == 0)
+            break;
+        c += n;
+        ends.push_back(c);
+    }
+    return ends;
+}
+
 // Whether the unit whose header is at h begins a picture (its first slice).
 bool BeginsPicture(const ReferenceProfile& r, const unsigned char* h)
 {
@@ -197,7 +220,7 @@ public:
         // then: first a unit no longer than the sample's pictures allow.
         for (const bool likely : {true, false})
             for (uint64_t c = s + 1; c + 7 <= m_end; ++c)
-                if (CutUnit(c) && AacFrameEndsBefore(m_f, c) && (!likely || Be32At(Head(c)) <= 2 * m_unknownCap))
+                if (CutUnit(c) && AacEndsBefore(c) && (!likely || Be32At(Head(c)) <= 2 * m_unknownCap))
                     return c;
         return m_end;
     }
@@ -210,6 +233,20 @@ public:
             return false;
         *len = n;
         return n <= (KnownGroup(p) ? m_knownCap : m_unknownCap);
+    }
+    // The AAC sound from s on: the ends of its first frames that their
+    // syntax tells (a frame of silence may close with stale bits).
+    void SoundFrom(uint64_t s)
+    {
+        m_soundEnds.clear();
+        if (m_r.sound == SoundKind::Aac && m_r.aacSamplingIndex >= 0)
+            m_soundEnds = AacFrameEndsBySyntax(m_f, s, m_end, m_r, 4096);
+    }
+    // Whether an AAC frame ends just before p: by its last bits, or by the
+    // syntax of the frames from where the sound began.
+    bool AacEndsBefore(uint64_t p) const
+    {
+        return AacFrameEndsBefore(m_f, p) || std::binary_search(m_soundEnds.begin(), m_soundEnds.end(), p);
     }
     bool SoundStart(uint64_t q) const
     {
@@ -251,7 +288,7 @@ public:
         if (!Unit(p, &n))
             return false;
         // A picture after AAC sound follows the end of a frame.
-        if (afterAac && !AacFrameEndsBefore(m_f, p) && p != m_afterOther)
+        if (afterAac && !AacEndsBefore(p) && p != m_afterOther)
             return false;
         *len = n;
         const uint64_t q = p + 4 + n;
@@ -338,8 +375,7 @@ public:
         const std::vector<uint64_t>& sizes = m_r.soundChunkSizes;
         if (q >= m_end || sizes.empty() || m_end - q > 8 * *std::max_element(sizes.begin(), sizes.end()))
             return false;
-        const uint64_t frame = std::max<uint64_t>(1, uint64_t(std::max<uint32_t>(1, m_r.channels))
-                                                         * std::max<uint32_t>(8, m_r.bitsPerSample) / 8);
+        const uint64_t frame = PcmBytesPerFrame(m_r);
         return m_cut || (m_end - q) % frame == 0;
     }
 
@@ -349,6 +385,7 @@ private:
     bool m_cut = false;
     const ReferenceProfile& m_r;
     uint64_t m_knownCap = 0, m_unknownCap = 0;
+    std::vector<uint64_t> m_soundEnds; // see SoundFrom
     bool m_text = HasTextTrack(m_r);
     bool m_telemetry = HasTelemetryTrack(m_r);
 };
@@ -361,8 +398,7 @@ void CloseSound(WindowedSource& f, uint64_t s, uint64_t t, const ReferenceProfil
     if (r.sound == SoundKind::Aac) {
         SplitAacFrames(f, s, t, r, last && cut, last && !cut, out);
     } else if (r.sound == SoundKind::PcmLittle || r.sound == SoundKind::PcmBig) {
-        const uint64_t frame = std::max<uint64_t>(1, uint64_t(std::max<uint32_t>(1, r.channels))
-                                                         * std::max<uint32_t>(8, r.bitsPerSample) / 8);
+        const uint64_t frame = PcmBytesPerFrame(r);
         uint64_t len = t - s;
         if (last && cut)
             len -= len % frame;
@@ -469,13 +505,14 @@ uint64_t ShortestPeriod(const unsigned char* b, uint64_t n)
 
 namespace {
 
-// How well an AAC frame may begin at c: the frame before ends there, the
-// first element's shape is one of the sample's, its gain lies in the
-// sample's range and its syntax fits; -1 when it cannot begin there.
-int AacStartScore(WindowedSource& f, uint64_t c, uint64_t end, const ReferenceProfile& r)
+// How well an AAC frame may begin at c: the frame before ends there (known
+// by its syntax, or told by its last bits), the first element's shape is one
+// of the sample's, its gain lies in the sample's range and its syntax fits;
+// -1 when it cannot begin there.
+int AacStartScore(WindowedSource& f, uint64_t c, uint64_t end, const ReferenceProfile& r, bool endKnown = false)
 {
     const ByteView w = f.window(c, 4);
-    if (w.size != 4 || !AacFrameEndsBefore(f, c))
+    if (w.size != 4 || (!endKnown && !AacFrameEndsBefore(f, c)))
         return -1;
     int gain = -1;
     const bool shape = r.aacShapes.contains(AacShapeKey(w.data, &gain));
@@ -531,6 +568,45 @@ int AacStartScoreIn(const unsigned char* b, uint64_t base, uint64_t c, uint64_t 
     return (shape ? 2 : 0) + (gainFits && firstFits ? 1 : 0);
 }
 
+// Adds to the starts of (begin, end) found by the bits before them the
+// places where a frame from begin or from one of them ends by its syntax.
+void AddStartsBySyntax(WindowedSource& f, uint64_t begin, uint64_t end, const ReferenceProfile& r,
+                       std::vector<AacStart>* starts)
+{
+    if (r.aacSamplingIndex < 0)
+        return;
+    std::vector<AacStart> more;
+    uint64_t reached = begin; // chains are followed from the places beyond the last one reached
+    const auto follow = [&](uint64_t from) {
+        for (const uint64_t c : AacFrameEndsBySyntax(f, from, end, r, ~size_t(0))) {
+            if (c + 4 > end)
+                break;
+            reached = std::max(reached, c);
+            const auto it = std::lower_bound(starts->begin(), starts->end(), c,
+                                             [](const AacStart& a, uint64_t at) { return a.at < at; });
+            if (it != starts->end() && it->at == c)
+                continue;
+            const int sc = AacStartScore(f, c, end, r, true);
+            if (sc < 0)
+                break;
+            more.push_back({c, sc});
+        }
+    };
+    follow(begin);
+    for (size_t i = 0; i < starts->size(); ++i)
+        if ((*starts)[i].at > reached)
+            follow((*starts)[i].at);
+    if (more.empty())
+        return;
+    const auto before = [](const AacStart& a, const AacStart& b) { return a.at < b.at; };
+    std::sort(more.begin(), more.end(), before);
+    more.erase(std::unique(more.begin(), more.end(), [](const AacStart& a, const AacStart& b) { return a.at == b.at; }),
+               more.end());
+    const size_t had = starts->size();
+    starts->insert(starts->end(), more.begin(), more.end());
+    std::inplace_merge(starts->begin(), starts->begin() + std::ptrdiff_t(had), starts->end(), before);
+}
+
 AacStarts AacStartsIn(WindowedSource& f, uint64_t begin, uint64_t end, const ReferenceProfile& r,
                       bool withPeriod = true)
 {
@@ -578,6 +654,7 @@ AacStarts AacStartsIn(WindowedSource& f, uint64_t begin, uint64_t end, const Ref
         }
         if (withPeriod && end - begin <= (1u << 20))
             found.period = ShortestPeriod(w.data + (begin - base), end - begin);
+        AddStartsBySyntax(f, begin, end, r, &starts);
         return found;
     }
     for (uint64_t c = begin + 1; c + 4 <= end; ++c) {
@@ -585,6 +662,7 @@ AacStarts AacStartsIn(WindowedSource& f, uint64_t begin, uint64_t end, const Ref
         if (sc >= 0)
             starts.push_back({c, sc});
     }
+    AddStartsBySyntax(f, begin, end, r, &starts);
     return found;
 }
 
@@ -1325,12 +1403,26 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
     // Sound before the first picture is known only by an AAC frame start.
     if (aac && region.begin + 3 <= end) {
         const ByteView w3 = f.window(region.begin, 3);
-        if (w3.size == 3 && r.soundGroups.Contains(w3.data))
+        if (w3.size == 3 && r.soundGroups.Contains(w3.data)) {
             soundStart = region.begin;
+            w.SoundFrom(soundStart);
+        }
     }
     std::vector<SoundGap> gaps;
     int64_t pictures = 0;
     bool clean = soundStart == region.begin;
+    uint64_t p = region.begin;
+    if (region.soundFirst && withSound && !aac) {
+        // PCM up to the next run (unless the picture's next slice follows):
+        // whole chunks on, else up to the first run the walk finds.
+        uint64_t next = 0, n = 0;
+        if (!w.RunStart(p, &n) && w.NextRunAfterChunks(p, &next)) {
+            CloseSound(f, p, next, r, false, false, out);
+            p = next;
+        } else if (!w.RunStart(p, &n)) {
+            soundStart = p;
+        }
+    }
     const auto close = [&](uint64_t s, uint64_t t, bool last) {
         if (!aac) {
             CloseSound(f, s, t, r, last, region.cut, out);
@@ -1355,7 +1447,6 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
         if (w.PictureAt(at))
             ++pictures;
     };
-    uint64_t p = region.begin;
     bool cutInside = false;
     uint64_t n = 0;
     uint64_t steps = 0;
@@ -1368,7 +1459,7 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
             // (a text track's line, a camera's telemetry, stored between the
             // pictures and the sound).
             uint64_t other = 0;
-            if (soundStart != none && (p == soundStart || p == w.m_afterOther || (aac && AacFrameEndsBefore(f, p)))
+            if (soundStart != none && (p == soundStart || p == w.m_afterOther || (aac && w.AacEndsBefore(p)))
                 && w.OtherSampleAt(p, &other)) {
                 out->otherSamples.push_back({p, other});
                 p += other;
@@ -1403,8 +1494,10 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
             cutInside = true; // the last unit did not survive whole
             break;
         }
-        if (withSound)
+        if (withSound) {
             soundStart = p;
+            w.SoundFrom(p);
+        }
         // PCM that runs from the last run to the end of whole media data is
         // the recording's last sound: its bytes are not searched for units
         // (noise reads as one now and then). A movie box left after it (the
@@ -1743,11 +1836,14 @@ void FramesBeforeFirstPicture(WindowedSource& f, uint64_t begin, uint64_t pictur
 // interleaving. PCM holds zeros where it is silent: a run is silence when
 // the walk of the whole region finds it inside one piece of sound that
 // spans whole chunks of the sample's sizes (the next picture starts where
-// the chunks say), or inside the recording's last sound. Else a picture or
-// a chunk that should have started in the zeros did not, and what follows
-// is out of step: the run was wiped.
+// the chunks say), or inside the recording's last sound, or inside its first
+// (before or after its first pictures). Else a picture or a chunk that
+// should have started in the zeros did not, and what follows is out of
+// step: the run was wiped. *leadSound: the region opens with such silent
+// sound, before its first picture.
 std::vector<FoundPiece> WipedInPcm(WindowedSource& f, const MediaRegion& region, const ReferenceProfile& r,
-                                   const std::atomic<bool>* stop, const std::vector<FoundPiece>& runs)
+                                   const std::atomic<bool>* stop, const std::vector<FoundPiece>& runs,
+                                   std::vector<FoundPiece>* insidePicture, bool* leadSound)
 {
     if (runs.empty() || r.soundChunkSizes.empty())
         return runs;
@@ -1768,6 +1864,7 @@ std::vector<FoundPiece> WipedInPcm(WindowedSource& f, const MediaRegion& region,
     }
     std::sort(spans.begin(), spans.end());
     const uint64_t largest = *std::max_element(r.soundChunkSizes.begin(), r.soundChunkSizes.end());
+    const uint64_t frameBytes = PcmBytesPerFrame(r);
     const uint64_t end = std::min(region.end, f.size());
     std::vector<FoundPiece> wiped;
     for (const FoundPiece& run : runs) {
@@ -1775,24 +1872,46 @@ std::vector<FoundPiece> WipedInPcm(WindowedSource& f, const MediaRegion& region,
         auto piece = std::upper_bound(whole.sound.begin(), whole.sound.end(), run.offset,
                                       [](uint64_t o, const FoundPiece& p) { return o < p.offset; });
         bool silence = false;
-        if (piece != whole.sound.begin()) {
+        // The sound before the first picture, of any size too.
+        if (!whole.nalUnits.empty() && runEnd <= whole.nalUnits.front().offset + 3) {
+            const uint64_t first = whole.nalUnits.front().offset;
+            silence = first - region.begin <= 8 * largest && (first - region.begin) % frameBytes == 0;
+            *leadSound = *leadSound || silence;
+        } else if (piece != whole.sound.begin()) {
             --piece;
             const uint64_t pieceEnd = piece->offset + piece->length;
             const bool inStep = std::binary_search(spans.begin(), spans.end(), piece->length)
                                 || (pieceEnd == end && piece->length <= 8 * largest);
             // (Zeros on past its ends are a unit's: the last bytes of the
-            // one before, the length field of the one after.)
+            // one before, the high bytes of the length field of the one
+            // after. Zeros further into a unit were wiped: a picture holds
+            // no such run.)
             const auto unitAt = [&](uint64_t begin, uint64_t stop) {
                 const auto u =
                     std::lower_bound(whole.nalUnits.begin(), whole.nalUnits.end(), begin,
                                      [](const FoundPiece& p, uint64_t o) { return p.offset + p.length <= o; });
-                return u != whole.nalUnits.end() && u->offset <= begin && stop <= u->offset + u->length;
+                return stop <= begin + 3 && u != whole.nalUnits.end() && u->offset <= begin
+                       && stop <= u->offset + u->length;
             };
             silence = inStep && (piece->offset <= run.offset || unitAt(run.offset, piece->offset))
                       && (runEnd <= pieceEnd || unitAt(pieceEnd, runEnd));
+            // The region's first sound is sized by where the recording's
+            // sound began against its pictures, not by the sample's chunks:
+            // it keeps step when the zeros lie within it, it holds whole
+            // sample frames and no more than eight chunks, and the next run
+            // begins at its end.
+            silence =
+                silence
+                || (piece == whole.sound.begin() && piece->length <= 8 * largest && piece->length % frameBytes == 0
+                    && piece->offset <= run.offset && unitAt(pieceEnd, std::max(runEnd, pieceEnd + 1)));
         }
-        if (!silence)
-            wiped.push_back(run);
+        if (silence)
+            continue;
+        wiped.push_back(run);
+        const auto unit = std::lower_bound(whole.nalUnits.begin(), whole.nalUnits.end(), run.offset,
+                                           [](const FoundPiece& p, uint64_t o) { return p.offset + p.length <= o; });
+        if (unit != whole.nalUnits.end() && unit->offset + 4 <= run.offset && runEnd < unit->offset + unit->length)
+            insidePicture->push_back({run.offset, unit->offset + unit->length - run.offset});
     }
     return wiped;
 }
@@ -1823,16 +1942,23 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
         std::vector<MediaRegion> parts;
         uint64_t from = region.begin;
         std::vector<FoundPiece> runs = ZeroRunsIn(f, region.begin, std::min(region.end, f.size()));
+        bool soundFirst = false;
         if (pcm)
-            runs = WipedInPcm(f, region, r, stop, runs);
+            runs = WipedInPcm(f, region, r, stop, runs, &out.wipedInsidePicture, &soundFirst);
         for (const FoundPiece& run : runs) {
             if (run.offset > from)
-                parts.push_back({from, run.offset, true}); // what ran into the zeros is not whole
+                parts.push_back({from, run.offset, true, soundFirst}); // what ran into the zeros is not whole
             out.wiped.push_back(run);
             from = run.offset + run.length;
+            // The rest of a picture the zeros lay inside is stepped over.
+            const auto inside = std::find_if(out.wipedInsidePicture.begin(), out.wipedInsidePicture.end(),
+                                             [&](const FoundPiece& w) { return w.offset == run.offset; });
+            soundFirst = inside != out.wipedInsidePicture.end() && inside->offset + inside->length < region.end;
+            if (soundFirst)
+                from = inside->offset + inside->length;
         }
         if (from < region.end || parts.empty())
-            parts.push_back({from, region.end, region.cut});
+            parts.push_back({from, region.end, region.cut, soundFirst});
         for (const MediaRegion& part : parts) {
             const size_t units = out.nalUnits.size(), sound = out.sound.size();
             WalkRegion(f, part, r, stop, &out, &seen);

@@ -31,6 +31,11 @@ struct ExtractedStreams {
     // stretch: no picture and no AAC frame holds one). The walk ends before
     // each as at a cut and begins again after it.
     std::vector<FoundPiece> wiped;
+    // Of those beside PCM, the ones that lie inside one picture's NAL unit
+    // (its length field, before them, spans past them), each from the
+    // zeros to the unit's end: such a stretch took that picture alone, and
+    // what follows the unit is whole.
+    std::vector<FoundPiece> wipedInsidePicture;
 };
 
 // The media data of the damaged file: the payloads of its "mdat" boxes (the
@@ -39,6 +44,7 @@ struct ExtractedStreams {
 struct MediaRegion {
     uint64_t begin = 0, end = 0;
     bool cut = false;
+    bool soundFirst = false; // PCM begins it (after a picture a wiped stretch lay inside)
 };
 // Each function reads the file from memory (a view) or in windows (a
 // source); the two give the same result.

@@ -670,6 +670,103 @@ bool AacFrameSyntaxFits(const ReferenceProfile& r, const unsigned char* b, uint6
     return in.ok && ReadSections(in, w);
 }
 
+namespace {
+
+// The temporal noise shaping data of a channel (its length follows from
+// its own fields).
+bool SkipTnsData(AacBits& in, const WindowInfo& w)
+{
+    const int windows = w.eightShort ? 8 : 1;
+    for (int i = 0; i < windows && in.ok; ++i) {
+        const uint32_t filters = in.Read(w.eightShort ? 1 : 2);
+        const uint32_t resolution = filters ? in.Read(1) : 0;
+        for (uint32_t k = 0; k < filters && in.ok; ++k) {
+            in.Read(w.eightShort ? 4 : 6); // length
+            const uint32_t order = in.Read(w.eightShort ? 3 : 5);
+            if (order == 0)
+                continue;
+            in.Read(1); // direction
+            const uint32_t compress = in.Read(1);
+            in.at += uint64_t(order) * (resolution + 3 - compress);
+        }
+    }
+    return in.ok;
+}
+
+// A channel's stream after its window information when it codes no band:
+// no sections, scale factors or spectral data, only the flags of the pulse,
+// noise shaping and gain control data (none in the low-complexity profile).
+bool SkipEmptyChannel(AacBits& in, const WindowInfo& w)
+{
+    if (w.maxBand != 0)
+        return false;
+    if (in.Read(1)) { // pulse data
+        const uint32_t pulses = in.Read(2) + 1;
+        in.at += 6 + uint64_t(pulses) * 9;
+    }
+    if (in.Read(1) && !SkipTnsData(in, w))
+        return false;
+    return in.Read(1) == 0 && in.ok;
+}
+
+} // namespace
+
+uint64_t AacFrameSyntaxLength(const ReferenceProfile& r, const unsigned char* b, uint64_t n)
+{
+    if (r.aacSamplingIndex < 0 || r.aacSamplingIndex > 12)
+        return 0;
+    AacBits in{b, n};
+    for (int elements = 0; elements < 64 && in.ok; ++elements) {
+        const uint32_t kind = in.Read(3);
+        if (kind == 7) // the end: what fills its last byte is padding
+            return in.ok ? (in.at + 7) / 8 : 0;
+        if (kind == 6) { // fill
+            uint32_t count = in.Read(4);
+            if (count == 15)
+                count += in.Read(8) - 1;
+            in.at += uint64_t(count) * 8;
+            continue;
+        }
+        if (kind == 4) { // data
+            in.Read(4);
+            const bool align = in.Read(1) != 0;
+            uint32_t count = in.Read(8);
+            if (count == 255)
+                count += in.Read(8);
+            if (align)
+                in.at = (in.at + 7) / 8 * 8;
+            in.at += uint64_t(count) * 8;
+            continue;
+        }
+        WindowInfo w;
+        in.Read(4); // tag
+        if (kind == 0 || kind == 3) {
+            in.Read(8); // global gain
+            if (!ReadIcsInfo(in, r.aacSamplingIndex, &w) || !SkipEmptyChannel(in, w))
+                return 0;
+        } else if (kind == 1) {
+            if (in.Read(1)) { // a common window: both channels' bands
+                if (!ReadIcsInfo(in, r.aacSamplingIndex, &w) || w.maxBand != 0 || in.Read(2) == 3)
+                    return 0;
+                for (int c = 0; c < 2; ++c) {
+                    in.Read(8);
+                    if (!SkipEmptyChannel(in, w))
+                        return 0;
+                }
+            } else {
+                for (int c = 0; c < 2; ++c) {
+                    in.Read(8);
+                    if (!ReadIcsInfo(in, r.aacSamplingIndex, &w) || !SkipEmptyChannel(in, w))
+                        return 0;
+                }
+            }
+        } else {
+            return 0; // a coupling channel or a program configuration: not followed
+        }
+    }
+    return 0;
+}
+
 int AacFirstChannelElement(const unsigned char* b, uint64_t n)
 {
     AacBits in{b, std::min<uint64_t>(n, kAacSyntaxSpan)};

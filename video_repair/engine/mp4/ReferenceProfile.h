@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QSet>
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <vector>
@@ -153,6 +154,14 @@ inline uint32_t AacShapeKey(const unsigned char* b, int* gain)
     return 0x80000000u | head << 11 | rest;
 }
 
+// The bytes of one PCM sample frame of the sample's sound (every channel's
+// sample; at least 1).
+inline uint64_t PcmBytesPerFrame(const ReferenceProfile& r)
+{
+    return std::max<uint64_t>(1,
+                              uint64_t(std::max<uint32_t>(1, r.channels)) * std::max<uint32_t>(8, r.bitsPerSample) / 8);
+}
+
 // The number of sound frames stored before the picture with the index (by
 // the sample's interleaving; needs soundTimeline).
 int64_t SoundFramesBefore(const ReferenceProfile& r, int64_t picture, bool highShift = false);
@@ -163,6 +172,12 @@ int64_t SoundFramesBefore(const ReferenceProfile& r, int64_t picture, bool highS
 // field) are well-formed and cover exactly the bands announced.
 // gain, when given, receives the first channel's global gain.
 bool AacFrameSyntaxFits(const ReferenceProfile& r, const unsigned char* b, uint64_t n, int* gain = nullptr);
+// The length in bytes of an AAC frame at b (n bytes readable) whose every
+// element's length its syntax tells, up to the end element: channels that
+// code no band (silence), fill and data elements. The bits that fill the
+// end element's last byte are padding, whatever an encoder left in them.
+// 0 when the frame holds coded bands or another element, or runs past n.
+uint64_t AacFrameSyntaxLength(const ReferenceProfile& r, const unsigned char* b, uint64_t n);
 // The kind (single channel 0, channel pair 1, low-frequency channel 3) and
 // tag of an AAC frame's first channel element, as kind * 16 + tag, after the
 // fill and data elements before it; -1 when there is none.

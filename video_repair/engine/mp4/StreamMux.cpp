@@ -351,8 +351,7 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     const int64_t lead = SoundLeadMicroseconds(r);
     const bool pcm = r.sound == SoundKind::PcmLittle || r.sound == SoundKind::PcmBig;
     const bool aac = r.sound == SoundKind::Aac;
-    const uint64_t frameBytes =
-        std::max<uint64_t>(1, uint64_t(std::max<uint32_t>(1, r.channels)) * std::max<uint32_t>(8, r.bitsPerSample) / 8);
+    const uint64_t frameBytes = PcmBytesPerFrame(r);
     const bool withSound = (aac || pcm) && r.sampleRate > 0 && !s.sound.empty();
     const FrameRate rate = SampleFrameRate(r);
     const auto frameTime = [&](uint64_t index) {
@@ -389,6 +388,7 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     // longer), so that the pictures and sound after it stay where they were.
     // A run that lies between two samples is padding and took nothing.
     std::vector<FoundPiece> holes;
+    std::vector<bool> holeInPicture; // the stretch lay inside one picture, which it took alone
     {
         std::vector<uint64_t> starts, ends;
         for (const FoundPiece& p : s.nalUnits)
@@ -406,6 +406,8 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
             if (e == ends.begin() || st == starts.end() || (before == run.offset && after == runEnd))
                 continue; // at an end of the media data, or padding
             holes.push_back({before, after - before});
+            holeInPicture.push_back(std::any_of(s.wipedInsidePicture.begin(), s.wipedInsidePicture.end(),
+                                                [&](const FoundPiece& w) { return w.offset == run.offset; }));
         }
     }
     uint64_t mediaBytes = 0;
@@ -461,6 +463,8 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
                 lost = LostByInterleaving(s, r, video, firstKey, lastVideoIndex, i,
                                           hole + 1 < holes.size() ? holes[hole + 1].offset : ~uint64_t(0), lost,
                                           &soundTaken);
+            else if (holeInPicture[hole])
+                lost = 1;
             else if (pcm && withSound && !holeSeen && rate.num > 0)
                 lost = LostBesidePcm(s, video, firstKey, lastVideoIndex, i,
                                      hole + 1 < holes.size() ? holes[hole + 1].offset : ~uint64_t(0), h.length,
