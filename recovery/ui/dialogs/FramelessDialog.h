@@ -5,10 +5,14 @@
 #include "recovery/ui/dialogs/DialogGeometry.h"
 
 #include <QDialog>
+#include <QList>
 #include <QPoint>
+#include <QPointer>
 
+class QAbstractButton;
 class QFrame;
 class QLabel;
+class QPushButton;
 class QRect;
 
 // Hit tests of the drag areas, all in widget coordinates.
@@ -85,6 +89,13 @@ protected:
     void FinishFrame();
     // Sets the picture of the theme folder on a label, scaled to it.
     static void SetThemePicture(QLabel* label, const QString& fileName);
+    // The dialog's keys, as on Qt's own dialogs: Escape presses the first of
+    // ESCAPE that shows and is enabled (its Cancel, Close or No), Return and
+    // Enter the focused button or else the default one; each of BUTTONS
+    // takes the focus by Tab. A dialog that sets none closes on no key.
+    void SetKeyButtons(const QList<QAbstractButton*>& escape, const QList<QPushButton*>& buttons);
+    // The button that Escape presses now; null when none.
+    QAbstractButton* EscapeButton() const;
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -100,5 +111,7 @@ private:
 
     DragArea m_dragArea;
     const DialogGeometry::DialogLayout* m_geometry;
+    QList<QPointer<QAbstractButton>> m_escapeButtons;
+    bool m_keysAnswer = false;
     QPoint m_dragOffset;
 };
