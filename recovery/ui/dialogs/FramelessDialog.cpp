@@ -5,6 +5,7 @@
 #include "recovery/ui/theme/StyleSheets.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -388,6 +389,27 @@ void FramelessDialog::keyPressEvent(QKeyEvent* event)
         event->ignore();
     else
         event->accept();
+}
+
+void FramelessDialog::showEvent(QShowEvent* event)
+{
+    QWidget* focus = QApplication::focusWidget();
+    m_focusBefore = focus && !isAncestorOf(focus) ? focus : nullptr;
+    QDialog::showEvent(event);
+}
+
+void FramelessDialog::done(int result)
+{
+    if (QApplication::activeWindow() == this) {
+        QWidget* back = m_focusBefore && m_focusBefore->isVisible() ? m_focusBefore.data() : nullptr;
+        QWidget* owner = back ? back->window() : parentWidget() ? parentWidget()->window() : nullptr;
+        if (owner && owner->isVisible()) {
+            owner->activateWindow();
+            if (back)
+                back->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    QDialog::done(result);
 }
 
 void FramelessDialog::changeEvent(QEvent* event)

@@ -63,6 +63,11 @@ class FramelessDialog : public QDialog {
 public:
     enum class DragArea { ScaledWidget, Widget, DialogTitleBar };
 
+    // An active dialog that closes hands the keyboard back first, also where
+    // no window manager does: to the control that had it when the dialog
+    // showed, else to the window the dialog belongs to.
+    void done(int result) override;
+
     void SetTitle(const QString& title);
     QString Title() const { return m_strTitle; }
     int PageId() const { return m_nPageId; }
@@ -101,6 +106,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
     int m_nPageId = 0;
@@ -112,6 +118,7 @@ private:
     DragArea m_dragArea;
     const DialogGeometry::DialogLayout* m_geometry;
     QList<QPointer<QAbstractButton>> m_escapeButtons;
+    QPointer<QWidget> m_focusBefore;
     bool m_keysAnswer = false;
     QPoint m_dragOffset;
 };
