@@ -322,8 +322,8 @@ void TestDialogsFrameless::questionBoxAnswersKeys_data()
     const QStringList yesNo{"YesButton", "NoButton"};
     QTest::newRow("Escape: Cancel") << yesNoCancel << "YesButton" << int(Qt::Key_Escape) << "CancelButton";
     QTest::newRow("Escape without Cancel: No") << yesNo << "YesButton" << int(Qt::Key_Escape) << "NoButton";
-    QTest::newRow("Escape, Proceed and Cancel") << QStringList{"ProceedButton", "CancelButton"} << ""
-                                                << int(Qt::Key_Escape) << "CancelButton";
+    QTest::newRow("Escape, Proceed and Cancel")
+        << QStringList{"ProceedButton", "CancelButton"} << "" << int(Qt::Key_Escape) << "CancelButton";
     QTest::newRow("Return: the default Yes") << yesNoCancel << "YesButton" << int(Qt::Key_Return) << "YesButton";
     QTest::newRow("Enter: the default No") << yesNo << "NoButton" << int(Qt::Key_Enter) << "NoButton";
 }

@@ -18,10 +18,7 @@ namespace tst_dialogs_keyboard {
 // take part in it.
 class RingWindow : public QWidget {
 public:
-    explicit RingWindow(const QPoint& at)
-    {
-        setGeometry(QRect(at, QSize(200, 120)));
-    }
+    explicit RingWindow(const QPoint& at) { setGeometry(QRect(at, QSize(200, 120))); }
 
 protected:
     bool focusNextPrevChild(bool next) override

@@ -549,9 +549,8 @@ void TestDialogsScanInfo::summaryClosesByKeys()
 {
     for (int key : {Qt::Key_Return, Qt::Key_Escape}) {
         QWidget page;
-        QPointer<MsgInfoDlg> box =
-            ShowScanSummary(9, ScanCompletedFigures{5, 2, 4096, ScanCompletedFigures::Kind::Quick},
-                            QRect(100, 50, 1200, 800), &page);
+        QPointer<MsgInfoDlg> box = ShowScanSummary(
+            9, ScanCompletedFigures{5, 2, 4096, ScanCompletedFigures::Kind::Quick}, QRect(100, 50, 1200, 800), &page);
         QVERIFY(box);
         QVERIFY(QTest::qWaitForWindowExposed(box));
         QTest::keyClick(box, Qt::Key_O);

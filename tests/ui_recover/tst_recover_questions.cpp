@@ -241,8 +241,8 @@ void TestRecoverQuestions::keysNeverCloseADialog()
 {
     for (const DialogLayout* table : RecoverGeometry::kAllTables) {
         const QLatin1String name(table->dialog);
-        const bool escapeCancels = name == QLatin1String("QSavingMainWindow")
-                                || name == QLatin1String("SavingSettingsWindow");
+        const bool escapeCancels =
+            name == QLatin1String("QSavingMainWindow") || name == QLatin1String("SavingSettingsWindow");
         std::unique_ptr<FramelessDialog> dialog = MakeDialog(name);
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));

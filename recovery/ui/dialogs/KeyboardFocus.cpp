@@ -80,7 +80,7 @@ public:
     void Show(QWidget* now)
     {
         const bool framed = keyboardMode && now && now->isVisible()
-                         && (qobject_cast<QAbstractButton*>(now) || qobject_cast<QComboBox*>(now));
+                            && (qobject_cast<QAbstractButton*>(now) || qobject_cast<QComboBox*>(now));
         if (frame && (!framed || frame->parentWidget() != now)) {
             frame->parentWidget()->removeEventFilter(frame);
             delete frame.data();
@@ -136,7 +136,7 @@ Keyboard& Instance()
 bool IsStop(QWidget* w, const QWidget* window)
 {
     return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() && w->window() == window
-        && w->isVisible() && w->isEnabled();
+           && w->isVisible() && w->isEnabled();
 }
 
 // Whether W lies under one of the parts of its window other than the window.
