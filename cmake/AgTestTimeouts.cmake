@@ -43,6 +43,7 @@ set(AG_TEST_TIMEOUTS
   tst_a11y_atspi         300  # 25 s at load 20 (the program started once under the sanitizers, over AT-SPI)
   tst_corvidane_atspi    300  # 8 s alone (the program started once under the sanitizers, two repairs with a sample)
   tst_fennolite_keys     300  # 20 s alone (the program started once under the sanitizers, two repairs, a save)
+  tst_a11y_keyboard_atspi 400 # 22 s alone (the program started once under the sanitizers, a scan and a save by keys)
   fuzz_fat_volume         90  #  2.1 s   14.3 s
   tst_imaging_thread     240  #  5.3 s on two busy cores; 13 s beside the suite on 7 cores with the test code unoptimised
   tst_photo_raw          120  #  12 s on two busy cores

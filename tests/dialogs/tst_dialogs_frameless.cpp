@@ -85,6 +85,8 @@ private slots:
     void dragMovesOnlyWithLeftButton();
     void keysNeverCloseABox_data();
     void keysNeverCloseABox();
+    void questionBoxAnswersKeys_data();
+    void questionBoxAnswersKeys();
     void workerQuestionAnswers_data();
     void workerQuestionAnswers();
     void lowMemoryAnswerToScanner_data();
@@ -269,7 +271,6 @@ void TestDialogsFrameless::keysNeverCloseABox_data()
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<int>("closedWith"); // exec() result of the button that ends it
     QTest::addColumn<QString>("ending");
-    QTest::newRow("ExtendedMessageDlg") << "ExtendedMessageDlg" << 1 << "YesButton";
     QTest::newRow("ExtendedMediumMessageDlg") << "ExtendedMediumMessageDlg" << 1 << "OkButton";
     QTest::newRow("ExtendedSmallMessageDlg") << "ExtendedSmallMessageDlg" << 0 << "OkButton";
     QTest::newRow("MemoryWarning") << "MemoryWarning" << 1 << "AbortImmediatelyBtn";
@@ -277,7 +278,6 @@ void TestDialogsFrameless::keysNeverCloseABox_data()
     QTest::newRow("RawRecoveryMessage") << "RawRecoveryMessage" << 1 << "ProceedButton";
     QTest::newRow("FullVersionDlg") << "FullVersionDlg" << 1 << "CancelButton";
     QTest::newRow("ImageCreatedMessageDlg") << "ImageCreatedMessageDlg" << 0 << "OkButton";
-    QTest::newRow("SaveMessageWdgt") << "SaveMessageWdgt" << 1 << "OkButton";
     QTest::newRow("AboutDlg") << "AboutDlg" << 0 << "CloseButton";
     QTest::newRow("DeepScanInfoDlg") << "DeepScanInfoDlg" << 1 << "NoButton";
 }
@@ -307,6 +307,55 @@ void TestDialogsFrameless::keysNeverCloseABox()
     AgTest::ClearModalAnswers();
     QVERIFY(stayedOpen);
     QCOMPARE(result, closedWith);
+}
+
+// The question box answers the keys as Qt's own dialogs do: Escape gives
+// Cancel where the box shows it, else No; Return gives the default button,
+// and the focused button where one has the focus.
+void TestDialogsFrameless::questionBoxAnswersKeys_data()
+{
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("preferred"); // default button with the focus; empty: none
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("answer");
+    const QStringList yesNoCancel{"YesButton", "NoButton", "CancelButton"};
+    const QStringList yesNo{"YesButton", "NoButton"};
+    QTest::newRow("Escape: Cancel") << yesNoCancel << "YesButton" << int(Qt::Key_Escape) << "CancelButton";
+    QTest::newRow("Escape without Cancel: No") << yesNo << "YesButton" << int(Qt::Key_Escape) << "NoButton";
+    QTest::newRow("Escape, Proceed and Cancel")
+        << QStringList{"ProceedButton", "CancelButton"} << "" << int(Qt::Key_Escape) << "CancelButton";
+    QTest::newRow("Return: the default Yes") << yesNoCancel << "YesButton" << int(Qt::Key_Return) << "YesButton";
+    QTest::newRow("Enter: the default No") << yesNo << "NoButton" << int(Qt::Key_Enter) << "NoButton";
+}
+
+void TestDialogsFrameless::questionBoxAnswersKeys()
+{
+    QFETCH(QStringList, shown);
+    QFETCH(QString, preferred);
+    QFETCH(int, key);
+    QFETCH(QString, answer);
+    ExtendedMessageDlg box(0, kMessageIconQuestion);
+    for (QPushButton* b : {box.ProceedButton, box.YesButton, box.NoButton, box.CancelButton})
+        b->setVisible(shown.contains(b->objectName()));
+    if (!preferred.isEmpty()) {
+        auto* b = box.findChild<QPushButton*>(preferred);
+        b->setDefault(true);
+        b->setFocus();
+    }
+    bool answered = false;
+    AgTest::AnswerModals([&](QWidget* w) {
+        QCOMPARE(w, &box);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key(key));
+        answered = true;
+        if (box.isVisible())
+            box.reject(); // no answer: the check below fails
+    });
+    const int result = box.exec();
+    AgTest::ClearModalAnswers();
+    QVERIFY(answered);
+    QCOMPARE(result, int(QDialog::Accepted));
+    for (QPushButton* b : {box.ProceedButton, box.YesButton, box.NoButton, box.CancelButton})
+        QCOMPARE(b->isChecked(), b->objectName() == answer);
 }
 
 // A worker thread asks through the general box and reads 1 (Yes), 2 (No) or

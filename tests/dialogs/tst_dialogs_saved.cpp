@@ -86,7 +86,7 @@ void TestDialogsSaved::textsAndLinks()
     for (QPushButton* link : {box.RecoverDataClickButton, box.HashClickButton}) {
         QVERIFY(link->styleSheet().contains("color:" + linkColour));
         QVERIFY(link->font().underline());
-        QCOMPARE(link->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(link->focusPolicy(), Qt::StrongFocus); // reached by Tab
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
     }
     QCOMPARE(box.DataRecoveryDescLabel->palette().color(QPalette::WindowText), QColor(grey, grey, grey));
@@ -99,17 +99,27 @@ void TestDialogsSaved::textsAndLinks()
     QVERIFY(box.RecoverDataClickButton->geometry().right() < box.HashClickButton->geometry().left());
 }
 
+// OK, which has the focus, accepts: clicked, or by Return or Escape; a
+// key the box does not answer leaves it open.
 void TestDialogsSaved::okAccepts()
 {
-    SaveMessageWdgt box(0);
-    QSignalSpy finished(&box, &QDialog::finished);
-    box.show();
-    QTest::keyClick(&box, Qt::Key_Escape);
-    QVERIFY(box.isVisible());
-    box.OkButton->click();
-    QVERIFY(!box.isVisible());
-    QCOMPARE(finished.size(), 1);
-    QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Accepted));
+    for (int key : {0, int(Qt::Key_Return), int(Qt::Key_Escape)}) {
+        SaveMessageWdgt box(0);
+        QSignalSpy finished(&box, &QDialog::finished);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTest::keyClick(&box, Qt::Key_A);
+        QVERIFY(box.isVisible());
+        if (key) {
+            QCOMPARE(box.focusWidget(), box.OkButton);
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &box, Qt::Key(key));
+        } else {
+            box.OkButton->click();
+        }
+        QVERIFY2(!box.isVisible(), qPrintable(QKeySequence(key).toString()));
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Accepted));
+    }
 }
 
 void TestDialogsSaved::viewDataOpensTheFolder()

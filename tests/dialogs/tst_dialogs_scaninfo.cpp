@@ -124,6 +124,7 @@ private slots:
 
     void keysCloseNothing_data();
     void keysCloseNothing();
+    void summaryClosesByKeys();
 
     void progressAnimation();
     void progressUnknownTheme();
@@ -451,7 +452,9 @@ void TestDialogsScanInfo::summaryShowsAndDeletesItself()
     QCOMPARE(box->windowModality(), Qt::ApplicationModal);
     QCOMPARE(box->pos(), QPoint(100 + (1200 - 558) / 2, 50 + (800 - 241) / 2));
     QCOMPARE(box->parentWidget(), &page);
-    QCOMPARE(box->CloseButton->focusPolicy(), Qt::NoFocus);
+    // OK has the focus and is the default button.
+    QCOMPARE(box->focusWidget(), box->CloseButton);
+    QVERIFY(box->CloseButton->isDefault());
     box->CloseButton->click();
     QVERIFY(!box || !box->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -515,7 +518,6 @@ void TestDialogsScanInfo::summaryLanguageChange()
 void TestDialogsScanInfo::keysCloseNothing_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::newRow("summary") << "MsgInfoDlg";
     QTest::newRow("progress") << "ProgressDlg";
     QTest::newRow("scan details") << "ScanDetailsWdgt";
 }
@@ -538,6 +540,23 @@ void TestDialogsScanInfo::keysCloseNothing()
         for (int key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space, Qt::Key_F4})
             QTest::keyClick(w.get(), Qt::Key(key));
         QVERIFY(w->isVisible());
+    }
+}
+
+// The modal summary does not hold a keyboard user: Return (OK has the
+// focus) and Escape close it; another key leaves it open.
+void TestDialogsScanInfo::summaryClosesByKeys()
+{
+    for (int key : {Qt::Key_Return, Qt::Key_Escape}) {
+        QWidget page;
+        QPointer<MsgInfoDlg> box = ShowScanSummary(
+            9, ScanCompletedFigures{5, 2, 4096, ScanCompletedFigures::Kind::Quick}, QRect(100, 50, 1200, 800), &page);
+        QVERIFY(box);
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        QTest::keyClick(box, Qt::Key_O);
+        QVERIFY(box->isVisible());
+        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box.data(), Qt::Key(key));
+        QVERIFY2(!box || !box->isVisible(), qPrintable(QKeySequence(key).toString()));
     }
 }
 

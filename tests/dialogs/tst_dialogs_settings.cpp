@@ -242,10 +242,21 @@ void TestDialogsSettings::firstStartControls()
     QVERIFY(!page.HidePartitionCheckBox->isVisibleTo(&page));
     QVERIFY(!page.PartitionHideComboBox->isVisibleTo(&page));
     QVERIFY(!page.HidePartitionLabel->isVisibleTo(&page));
-    // Of the check boxes only the update box takes the keyboard focus; the
-    // language and theme boxes take it too (combosOpenByMouseAndKeyboard).
-    QCOMPARE(page.SoftwareUpdateCheckBox->focusPolicy(), Qt::StrongFocus);
-    QCOMPARE(page.DPICheckBox->focusPolicy(), Qt::NoFocus);
+    // Every check box and combo box is a Tab stop; each combo box and its
+    // field are named by the caption beside them.
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             page.DPICheckBox, page.ThumbPreviewCheckBox, page.ThumbConvertCheckBox, page.FullVersionCheckBox,
+             page.SkipBadSectorsCheckBox, page.SoftwareUpdateCheckBox, page.HidePartitionCheckBox,
+             page.LanguagesComboBox, page.ProductThemeComboBox, page.PartitionHideComboBox})
+        QVERIFY2((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus, qPrintable(w->objectName()));
+    const std::pair<QComboBox*, QString> names[] = {
+        {page.LanguagesComboBox, QStringLiteral("Select language")},
+        {page.ProductThemeComboBox, QStringLiteral("Change theme")},
+        {page.PartitionHideComboBox, QStringLiteral("Hide partitions with size less than or equals to")}};
+    for (const auto& [combo, name] : names) {
+        QCOMPARE(combo->accessibleName(), name);
+        QCOMPARE(combo->lineEdit()->accessibleName(), name);
+    }
     QVERIFY(page.LanguagesComboBox->lineEdit()->isReadOnly());
 }
 

@@ -449,6 +449,18 @@ void TestResultsPage::stopAnsweredNoKeepsTheScan()
     page.OnStop();
     QCOMPARE(gApp.bStopScan.load(), uint8_t(0));
     QCOMPARE(gApp.bPauseScan.load(), uint8_t(1)); // a paused scan stays paused
+    // By keys: No has the focus and takes Return, and Escape answers No.
+    for (int key : {Qt::Key_Return, Qt::Key_Escape}) {
+        AgTest::AnswerModals([key](QWidget* modal) {
+            auto* box = qobject_cast<ExtendedMessageDlg*>(modal);
+            QCOMPARE(box->focusWidget(), box->NoButton);
+            QTest::keyClick(box->focusWidget(), Qt::Key(key));
+            if (box->isVisible())
+                box->YesButton->click(); // the key gave no answer: the check below fails
+        });
+        page.OnStop();
+        QVERIFY2(!gApp.bStopScan.load(), qPrintable(QKeySequence(key).toString()));
+    }
     AgTest::AnswerModals(nullptr); // closed without an answer
     page.OnStop();
     QCOMPARE(gApp.bStopScan.load(), uint8_t(0));

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
@@ -77,6 +79,7 @@ private slots:
     void cleanup();
 
     void destinationStartsWithoutFolder();
+    void typedDestinationEnablesSave();
     void disabledSaveLooksDisabled_data();
     void disabledSaveLooksDisabled();
     void browseStates_data();
@@ -130,12 +133,45 @@ void TestRecoverOptions::cleanup()
     SetLanguage(English);
 }
 
+// A typed destination enables Save only while it names a folder that can
+// be written to, as one chosen with Browse does; Return then saves.
+void TestRecoverOptions::typedDestinationEnablesSave()
+{
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString file = scratch.filePath(QStringLiteral("file"));
+    QFile(file).open(QIODevice::WriteOnly);
+    QSavingMainWindow dialog(9);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QLineEdit* field = dialog.DestinationLineEdit;
+    const struct {
+        QString typed;
+        bool enabled;
+    } rows[] = {{scratch.path(), true},
+                {scratch.filePath(QStringLiteral("missing")), false},
+                {file, false},
+                {QStringLiteral("relative/folder"), false},
+                {scratch.path() + QLatin1Char('/'), true}};
+    for (const auto& row : rows) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, row.typed);
+        QCOMPARE(field->text(), row.typed);
+        QVERIFY2(dialog.StartRecoveryButton->isEnabled() == row.enabled, qPrintable(row.typed));
+    }
+    QTest::keyClick(field, Qt::Key_Return);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(dialog.StartRecoveryButton->isChecked());
+}
+
 void TestRecoverOptions::destinationStartsWithoutFolder()
 {
     QSavingMainWindow dialog(9);
     QVERIFY(!dialog.StartRecoveryButton->isEnabled());
     QVERIFY(dialog.DestinationLineEdit->text().isEmpty());
-    QVERIFY(dialog.DestinationLineEdit->isReadOnly());
     QVERIFY(dialog.StartRecoveryButton->isCheckable());
     QCOMPARE(dialog.windowFlags() & (Qt::WindowType_Mask | Qt::FramelessWindowHint),
              Qt::Tool | Qt::FramelessWindowHint);

@@ -233,16 +233,28 @@ void TestRecoverQuestions::sizesOfTheLayouts()
     QCOMPARE(w->geometry(), rect);
 }
 
+// The questions of a running save close on no key; the destination dialog
+// and its saving options close on Escape, as their Cancel does (Return
+// gives their default button: Save, disabled until there is a folder, and
+// OK).
 void TestRecoverQuestions::keysNeverCloseADialog()
 {
     for (const DialogLayout* table : RecoverGeometry::kAllTables) {
-        std::unique_ptr<FramelessDialog> dialog = MakeDialog(QLatin1String(table->dialog));
+        const QLatin1String name(table->dialog);
+        const bool escapeCancels =
+            name == QLatin1String("QSavingMainWindow") || name == QLatin1String("SavingSettingsWindow");
+        std::unique_ptr<FramelessDialog> dialog = MakeDialog(name);
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-        for (int key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        const bool returnSaves = name == QLatin1String("SavingSettingsWindow");
+        for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+            if (returnSaves && key != Qt::Key_Space)
+                continue;
             QTest::keyClick(dialog.get(), Qt::Key(key));
             QVERIFY2(dialog->isVisible(), table->dialog);
         }
+        QTest::keyClick(dialog.get(), Qt::Key_Escape);
+        QVERIFY2(dialog->isVisible() != escapeCancels, table->dialog);
         QVERIFY2(dialog->windowFlags() & Qt::FramelessWindowHint, table->dialog);
     }
 }

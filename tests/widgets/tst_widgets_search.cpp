@@ -7,6 +7,7 @@
 #include "recovery/ui/widgets/SearchBox.h"
 #include "tests/support/TestSupport.h"
 
+#include <QPushButton>
 #include <QShortcut>
 #include <QTextEdit>
 #include <QSignalSpy>
@@ -41,6 +42,7 @@ private slots:
     void shortcuts_data();
     void shortcuts();
     void shortcutKeysReachTheBox();
+    void tabReachesTheField();
     void clearButtonRestoresFind();
     void searchObjectAnswers();
     void placeholderAndFrame();
@@ -59,8 +61,13 @@ void TestSearchBox::init()
     gApp.nThemeCode = 3;
     gApp.nSearchCount = 0;
     m_window.reset(new QWidget);
+    // The page's other controls: the window's focus starts there, not in the
+    // box, which Tab reaches as well.
+    auto* before = new QPushButton(m_window.get());
+    before->resize(40, 28);
     m_box = new CustomSearchWidget(m_window.get());
     m_box->resize(220, 28);
+    m_box->move(50, 0);
     auto search = std::make_unique<RecordingSearch>();
     m_search = search.get();
     m_box->SetSearchObject(std::move(search));
@@ -193,6 +200,18 @@ void TestSearchBox::shortcuts()
         m_box->OnFindText();
         QCOMPARE(m_search->calls.last(), QStringLiteral("first:") + text);
     }
+}
+
+// A keyboard user reaches the field by Tab from the page's other controls.
+void TestSearchBox::tabReachesTheField()
+{
+    m_window->activateWindow();
+    QTRY_VERIFY(m_window->isActiveWindow());
+    auto* before = m_window->findChild<QPushButton*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(before);
+    before->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(before, Qt::Key_Tab);
+    QVERIFY(m_box->LineEdit()->hasFocus());
 }
 
 void TestSearchBox::shortcutKeysReachTheBox()

@@ -71,8 +71,7 @@ QPushButton* MessageBoxBase::MakeButton(const char* objectName)
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(106, 104, 100));
     button->setPalette(palette);
     // A button keeps its keyboard focus: a key press the focused button takes
-    // (Space, or Enter on it) is an answer like a click; the box itself
-    // closes on no key.
+    // (Space, or Enter on it) is an answer like a click.
     return button;
 }
 
@@ -144,6 +143,8 @@ ExtendedMessageDlg::ExtendedMessageDlg(int pageId, int iconKind, QWidget* parent
         MakeAnswerButton(button);
         connect(button, &QPushButton::clicked, this, &QDialog::accept);
     }
+    // Escape answers Cancel where the box offers it, else No.
+    SetKeyButtons({CancelButton, NoButton}, {ProceedButton, YesButton, NoButton, CancelButton});
     RetranslateUi();
     ApplyLanguageGeometry();
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);

@@ -9,7 +9,8 @@
 //  - ExtendedSmallMessageDlg: a short notice with OK (closes, exec() gives 0)
 //    and an optional "View Details" button that opens the installation's
 //    details link of the interface language.
-// No key closes any of them.
+// The question box answers Escape with Cancel, or No where it has no
+// Cancel; no key closes the other two.
 #include "recovery/ui/dialogs/FramelessDialog.h"
 
 class QPushButton;

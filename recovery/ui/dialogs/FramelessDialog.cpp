@@ -1,8 +1,11 @@
 #include "recovery/ui/dialogs/FramelessDialog.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/ui/dialogs/KeyboardFocus.h"
 #include "recovery/ui/theme/StyleSheets.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -10,6 +13,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPushButton>
 
 namespace {
 
@@ -341,15 +345,71 @@ void FramelessDialog::mouseReleaseEvent(QMouseEvent* event)
     g_dragging = false;
 }
 
-// No key closes the dialog: Escape goes on unhandled, every other key is
-// taken here, and the dialog's own key handling (Escape rejects, Enter
-// presses the default button) never runs.
+void FramelessDialog::SetKeyButtons(const QList<QAbstractButton*>& escape, const QList<QPushButton*>& buttons)
+{
+    m_keysAnswer = true;
+    m_escapeButtons.clear();
+    for (QAbstractButton* b : escape)
+        m_escapeButtons << b;
+    for (QPushButton* b : buttons)
+        b->setFocusPolicy(Qt::StrongFocus);
+    KeyboardFocus::Install(); // the focused button shows its frame
+}
+
+QAbstractButton* FramelessDialog::EscapeButton() const
+{
+    for (const QPointer<QAbstractButton>& b : m_escapeButtons)
+        if (b && b->isVisibleTo(this) && b->isEnabled())
+            return b;
+    return nullptr;
+}
+
+// A dialog without key buttons closes on no key: Escape goes on unhandled,
+// every other key is taken here, and the dialog's own key handling (Escape
+// rejects, Enter presses the default button) never runs. One with them
+// answers Escape with its Cancel or Close button (not by a bare reject, so
+// that the caller reads the answer the button gives) and Return with the
+// default button.
 void FramelessDialog::keyPressEvent(QKeyEvent* event)
 {
+    if (m_keysAnswer && !event->modifiers()) {
+        if (event->key() == Qt::Key_Escape) {
+            if (QAbstractButton* b = EscapeButton()) {
+                b->click();
+                event->accept();
+                return;
+            }
+        } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            QDialog::keyPressEvent(event);
+            event->accept();
+            return;
+        }
+    }
     if (event->key() == Qt::Key_Escape)
         event->ignore();
     else
         event->accept();
+}
+
+void FramelessDialog::showEvent(QShowEvent* event)
+{
+    QWidget* focus = QApplication::focusWidget();
+    m_focusBefore = focus && !isAncestorOf(focus) ? focus : nullptr;
+    QDialog::showEvent(event);
+}
+
+void FramelessDialog::done(int result)
+{
+    if (QApplication::activeWindow() == this) {
+        QWidget* back = m_focusBefore && m_focusBefore->isVisible() ? m_focusBefore.data() : nullptr;
+        QWidget* owner = back ? back->window() : parentWidget() ? parentWidget()->window() : nullptr;
+        if (owner && owner->isVisible()) {
+            owner->activateWindow();
+            if (back)
+                back->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    QDialog::done(result);
 }
 
 void FramelessDialog::changeEvent(QEvent* event)

@@ -5,10 +5,14 @@
 #include "recovery/ui/dialogs/DialogGeometry.h"
 
 #include <QDialog>
+#include <QList>
 #include <QPoint>
+#include <QPointer>
 
+class QAbstractButton;
 class QFrame;
 class QLabel;
+class QPushButton;
 class QRect;
 
 // Hit tests of the drag areas, all in widget coordinates.
@@ -59,6 +63,11 @@ class FramelessDialog : public QDialog {
 public:
     enum class DragArea { ScaledWidget, Widget, DialogTitleBar };
 
+    // An active dialog that closes hands the keyboard back first, also where
+    // no window manager does: to the control that had it when the dialog
+    // showed, else to the window the dialog belongs to.
+    void done(int result) override;
+
     void SetTitle(const QString& title);
     QString Title() const { return m_strTitle; }
     int PageId() const { return m_nPageId; }
@@ -85,11 +94,19 @@ protected:
     void FinishFrame();
     // Sets the picture of the theme folder on a label, scaled to it.
     static void SetThemePicture(QLabel* label, const QString& fileName);
+    // The dialog's keys, as on Qt's own dialogs: Escape presses the first of
+    // ESCAPE that shows and is enabled (its Cancel, Close or No), Return and
+    // Enter the focused button or else the default one; each of BUTTONS
+    // takes the focus by Tab. A dialog that sets none closes on no key.
+    void SetKeyButtons(const QList<QAbstractButton*>& escape, const QList<QPushButton*>& buttons);
+    // The button that Escape presses now; null when none.
+    QAbstractButton* EscapeButton() const;
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
     int m_nPageId = 0;
@@ -100,5 +117,8 @@ private:
 
     DragArea m_dragArea;
     const DialogGeometry::DialogLayout* m_geometry;
+    QList<QPointer<QAbstractButton>> m_escapeButtons;
+    QPointer<QWidget> m_focusBefore;
+    bool m_keysAnswer = false;
     QPoint m_dragOffset;
 };

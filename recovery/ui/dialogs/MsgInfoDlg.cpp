@@ -56,7 +56,10 @@ MsgInfoDlg::MsgInfoDlg(int pageId, QWidget* parent)
     ApplyLanguageGeometry();
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     CloseButton->setStyleSheet(DialogTheme::PrimaryButtonSheet());
-    CloseButton->setFocusPolicy(Qt::NoFocus);
+    // OK has the focus and takes Return; Escape presses it too.
+    SetKeyButtons({CloseButton}, {CloseButton});
+    CloseButton->setDefault(true);
+    CloseButton->setFocus();
 
     SetupTitleBar();
     m_pTitleText->setFixedHeight(ScaledPixels(30));

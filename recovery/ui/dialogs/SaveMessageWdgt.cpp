@@ -59,6 +59,10 @@ SaveMessageWdgt::SaveMessageWdgt(int pageId, QWidget* parent)
     RecoverDataClickButton->setObjectName(QStringLiteral("RecoverDataClickButton"));
     HashClickButton = new QPushButton(frame);
     HashClickButton->setObjectName(QStringLiteral("HashClickButton"));
+    // OK has the focus and takes Return and Escape; the links are reached by Tab.
+    SetKeyButtons({OkButton}, {OkButton, RecoverDataClickButton, HashClickButton});
+    OkButton->setDefault(true);
+    OkButton->setFocus();
     m_pTitleLabel->raise();
 
     RetranslateUi();
@@ -147,7 +151,6 @@ void SaveMessageWdgt::SetLinkButtons()
         link->setFont(font);
         link->setCursor(Qt::PointingHandCursor);
         link->setFlat(true);
-        link->setFocusPolicy(Qt::NoFocus);
         link->setStyleSheet(colour ? QStringLiteral("QPushButton{background-color: transparent; border: 0px;color:%1;"
                                                     "border-radius: 0px;}QPushButton:pressed{border:none;}")
                                          .arg(QLatin1String(colour))

@@ -2,6 +2,7 @@
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/FramelessDialog.h"
+#include "recovery/ui/dialogs/KeyboardFocus.h"
 #include "recovery/ui/dialogs/OptionButtons.h"
 #include "recovery/ui/home/NavigationHost.h"
 #include "recovery/ui/home/myCustomWidgetAction.h"
@@ -614,6 +615,11 @@ void CustomRecoveryOptionWidget::keyPressEvent(QKeyEvent* event)
 {
     QMainWindow::keyPressEvent(event);
     event->setAccepted(event->key() != Qt::Key_Space);
+}
+
+bool CustomRecoveryOptionWidget::focusNextPrevChild(bool next)
+{
+    return KeyboardFocus::Step(this, next) || QMainWindow::focusNextPrevChild(next);
 }
 
 void CustomRecoveryOptionWidget::closeEvent(QCloseEvent* event)

@@ -3,6 +3,7 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/ui/dialogs/FramelessDialog.h"
+#include "recovery/ui/dialogs/KeyboardFocus.h"
 #include "recovery/ui/home/ActionBarTables.h"
 #include "recovery/ui/home/CustomRecoveryOptionWidget.h"
 #include "recovery/ui/home/NavigationHost.h"
@@ -74,7 +75,7 @@ CustomScanWidget::CustomScanWidget(QWidget* parent, NavigationHost* host) : QMai
 
     pRoundButton = new CustomRoundButton(this);
     pRoundButton->setObjectName(QStringLiteral("RoundActionButton"));
-    pRoundButton->setFocusPolicy(Qt::NoFocus);
+    pRoundButton->setFocusPolicy(Qt::TabFocus);
     pRoundButton->move(0, 0);
     connect(pRoundButton, &CustomRoundButton::OnItemClicked, this, &CustomScanWidget::SetItemClicked);
 
@@ -273,6 +274,11 @@ void CustomScanWidget::keyPressEvent(QKeyEvent* event)
 {
     QMainWindow::keyPressEvent(event);
     event->setAccepted(event->key() != Qt::Key_Space);
+}
+
+bool CustomScanWidget::focusNextPrevChild(bool next)
+{
+    return KeyboardFocus::Step(this, next) || QMainWindow::focusNextPrevChild(next);
 }
 
 void CustomScanWidget::changeEvent(QEvent* event)

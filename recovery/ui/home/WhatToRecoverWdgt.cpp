@@ -82,8 +82,9 @@ void WhatToRecoverWdgt::InitPage()
         tile->setCheckable(true);
         tile->m_pCheckButton->setCheckable(true);
         SetOn(tile, true);
-        tile->setFocusPolicy(Qt::NoFocus);
-        tile->m_pCheckButton->setFocusPolicy(Qt::NoFocus);
+        // Reached by Tab, pressed by Space and Return.
+        tile->setFocusPolicy(Qt::TabFocus);
+        tile->m_pCheckButton->setFocusPolicy(Qt::TabFocus);
     }
     gApp.bDataTypeChoice = {1, 0, 0, 1, 1, 1};
     UpdateSelectionIcons();

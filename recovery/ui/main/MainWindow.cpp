@@ -20,6 +20,7 @@
 #include "recovery/fs/apfs/QAPFS.h"
 #include "recovery/ui/dialogs/AboutDlg.h"
 #include "recovery/ui/dialogs/FramelessDialog.h"
+#include "recovery/ui/dialogs/KeyboardFocus.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
 #include "recovery/ui/dialogs/MoreToolsWdgt.h"
 #include "recovery/ui/dialogs/ScanDetailsWdgt.h"
@@ -302,7 +303,7 @@ void MainWindow::SetupTitleBar()
     auto makeWindowButton = [&](QPushButton* b, const char* name, const QString& accessible) {
         b->setObjectName(QLatin1String(name));
         b->setFixedSize(MainWindowScaled(40), MainWindowScaled(21));
-        b->setFocusPolicy(Qt::NoFocus);
+        b->setFocusPolicy(Qt::TabFocus);
         b->setAttribute(Qt::WA_TranslucentBackground);
         b->setAccessibleName(accessible);
         return b;
@@ -368,7 +369,7 @@ void MainWindow::SetupTitleBar()
         auto* b = new MyButton(this);
         b->setObjectName(QLatin1String(name));
         b->setFixedSize(MainWindowScaled(25), MainWindowScaled(25));
-        b->setFocusPolicy(Qt::NoFocus);
+        b->setFocusPolicy(Qt::TabFocus);
         connect(b, &QPushButton::pressed, this, &MainWindow::OnMousePressed);
         return b;
     };
@@ -377,6 +378,10 @@ void MainWindow::SetupTitleBar()
     m_labServices = makeHeaderButton("LabServicesButton");
     m_help = makeHeaderButton("HelpButton");
     m_recoveryDrive = makeHeaderButton("RecoverNonBootPcButton");
+    // Tab follows the header from left to right.
+    QWidget::setTabOrder(m_moreOptions, m_help);
+    QWidget::setTabOrder(m_help, m_labServices);
+    QWidget::setTabOrder(m_labServices, m_moreTools);
     connect(m_moreOptions, &QPushButton::pressed, this, &MainWindow::OnEventMenuShow);
     connect(m_moreTools, &QPushButton::clicked, this, &MainWindow::OnMoreToolsOption);
     connect(m_labServices, &QPushButton::clicked, this, &MainWindow::OnLabServices);
@@ -441,6 +446,9 @@ void MainWindow::CreatePages()
     m_actionBar = new CustomScanWidget(this, this);
     m_panel = new CustomRecoveryOptionWidget(this, this);
     m_actionBar->SetNavigationPanel(m_panel);
+    // Reading order: the title strip, the header, the navigation panel, the
+    // page, the round button.
+    KeyboardFocus::SetRing({m_title, m_header, m_panel, this, m_actionBar});
 
     for (uint32_t id : kCreationOrder)
         if (MadeWithWindow(id))
@@ -1992,6 +2000,12 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
         event->ignore();
     else
         event->accept();
+}
+
+// Tab walks the window, the navigation panel and the action bar as one.
+bool MainWindow::focusNextPrevChild(bool next)
+{
+    return KeyboardFocus::Step(this, next) || QMainWindow::focusNextPrevChild(next);
 }
 
 void MainWindow::resizeEvent(QResizeEvent*)

@@ -2,6 +2,7 @@
 
 #include "recovery/ui/dialogs/OwnFileDialog.h"
 
+#include "platform/DestinationDevice.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/AccessibleControls.h"
 #include "recovery/ui/recover/RecoverGeometry.h"
@@ -51,7 +52,6 @@ QSavingMainWindow::QSavingMainWindow(int pageId, QWidget* parent)
     DestinationLineEdit = new QLineEdit(m_pBackgroundFrame);
     DestinationLineEdit->setObjectName(QStringLiteral("DestinationLineEdit"));
     DestinationLineEdit->setFont(roboto10);
-    DestinationLineEdit->setReadOnly(true);
     DestinationLineEdit->setFrame(false);
     DestinationLineEdit->setAutoFillBackground(false);
     const auto button = [&](const char* name) {
@@ -73,6 +73,10 @@ QSavingMainWindow::QSavingMainWindow(int pageId, QWidget* parent)
     MakeAnswerButton(CloseButton);
     connect(StartRecoveryButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
+    // Escape cancels; Return saves once Save is enabled.
+    SetKeyButtons({CloseButton}, {BrowseButton, AdvancedSettingsButton, StartRecoveryButton, CloseButton});
+    StartRecoveryButton->setDefault(true);
+    connect(DestinationLineEdit, &QLineEdit::textEdited, this, &QSavingMainWindow::OnDestinationTyped);
     m_pTitleLabel->raise();
 
     RetranslateUi();
@@ -161,6 +165,13 @@ void QSavingMainWindow::OnBrowsePath()
         DestinationLineEdit->clear();
         DestinationLineEdit->setToolTip(QString());
     }
+}
+
+void QSavingMainWindow::OnDestinationTyped(const QString& text)
+{
+    DestinationLineEdit->setToolTip(text);
+    const QString path = text.trimmed();
+    StartRecoveryButton->setEnabled(QDir::isAbsolutePath(path) && platform::IsWritableFolder(path));
 }
 
 void QSavingMainWindow::OnAdvanceSettings()

@@ -3,14 +3,14 @@
 // save into and offers the advanced saving settings ("More Options").
 //
 // The recover flow builds one for a recovery, centres it and runs it with
-// exec(). Save (enabled once a folder has been chosen) accepts; Cancel
-// rejects. After an accepted run StartRecoveryButton is checked and
+// exec(). Save (enabled once a folder has been chosen, or typed that can be
+// written to) accepts; Cancel or Escape rejects. After an accepted run StartRecoveryButton is checked and
 // DestinationLineEdit holds the folder. The dialog does not check the folder
 // (existence, space, volume): the recover flow does.
 //
 // Browse asks with the platform's folder picker under the English interface
 // and with the program's own themed folder dialog under any other language.
-// It is a frameless tool window above its parent; no key closes it.
+// It is a frameless tool window above its parent.
 #include "recovery/ui/dialogs/FramelessDialog.h"
 
 class QLineEdit;
@@ -37,6 +37,9 @@ public:
 
 public slots:
     void OnBrowsePath();
+    // A typed destination enables Save when it names a folder that can be
+    // written to.
+    void OnDestinationTyped(const QString& text);
     // Opens the advanced saving settings (loaded from the saving options,
     // centred on the main window) and returns at once; they are
     // application-modal and stay a hidden child of this dialog when closed.

@@ -189,6 +189,10 @@ void SavingSettingsWindow::InitControls()
     connect(CreateZipCheckBox, &QCheckBox::stateChanged, this, &SavingSettingsWindow::OnCreatedZipCheck);
     connect(OkButton, &QPushButton::clicked, this, &SavingSettingsWindow::OnOk);
     connect(CancelButton, &QPushButton::clicked, this, &SavingSettingsWindow::OnFilterCancel);
+    // Escape cancels; Return takes OK unless another button has the focus.
+    SetKeyButtons({CancelButton}, {CompressionTabButton, RecoveryTabButton, AddFilterTabButton, AddButton, RemoveButton,
+                                   RemoveFileFilterButton, OkButton, CancelButton});
+    OkButton->setDefault(true);
     // The form's state until the options are loaded: no compression, no filter.
     SetZipRadios(false, false);
     SetFilterControls(false);

@@ -305,6 +305,9 @@ void ScanProgressAndEnd::OnStop()
     box->NoButton->show();
     box->ProceedButton->hide();
     box->CancelButton->hide();
+    // No, which goes on scanning, has the focus and takes Return.
+    box->NoButton->setDefault(true);
+    box->NoButton->setFocus();
     if (QWidget* top = m_links.page->window())
         CenterWidgetInRect(box, top->geometry());
     const int result = box->exec();

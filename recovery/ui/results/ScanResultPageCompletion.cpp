@@ -174,7 +174,7 @@ void ScanResultPageWdgt::ShowResultLists()
     pTagTree->hide();
     if (MyLeftTreeWidget* shown = CurrentLeftTree())
         shown->setFocusPolicy(Qt::StrongFocus);
-    pRightTree->setFocusPolicy(Qt::ClickFocus);
+    pRightTree->setFocusPolicy(Qt::StrongFocus);
 
     const ListButtonRule rule = ListButtonsForSource();
     if (rule.classicEnabled)

@@ -102,7 +102,7 @@ CustomSearchWidget::CustomSearchWidget(QWidget* parent)
 
     m_lineEdit->setFrame(false);
     m_lineEdit->setFont(SearchBoxFont(10));
-    m_lineEdit->setFocusPolicy(Qt::ClickFocus);
+    m_lineEdit->setFocusPolicy(Qt::StrongFocus);
     m_lineEdit->setAttribute(Qt::WA_MacShowFocusRect, false);
     m_lineEdit->setAttribute(Qt::WA_TranslucentBackground);
     m_lineEdit->setAccessibleName(tr("Search"));

@@ -3,6 +3,7 @@
 // on a face of the theme's page colour.
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/FramelessDialog.h"
+#include "recovery/ui/dialogs/KeyboardFocus.h"
 #include "recovery/ui/dialogs/TitleLabels.h"
 #include "recovery/ui/widgets/DeepScanSwitch.h"
 #include "recovery/ui/widgets/EditSizeWidget.h"
@@ -11,11 +12,13 @@
 #include "recovery/ui/widgets/ThemedButtons.h"
 #include "tests/tools/ambergleam-gallery/GalleryPages.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -213,13 +216,27 @@ std::unique_ptr<QWidget> DropLabel(const GalleryContext& c)
 
 // ---- Tiles -----------------------------------------------------------------------------
 
+// TARGET as a keyboard user leaves it: reached by Tab, showing the focus
+// frame (the gallery ends the frame with a pointer press after the picture).
+void ShowKeyboardFocus(QWidget* face, QWidget* target)
+{
+    KeyboardFocus::Install();
+    face->show();
+    QApplication::setActiveWindow(face);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(face, &key);
+    target->setFocusPolicy(Qt::TabFocus);
+    target->setFocus(Qt::TabFocusReason);
+}
+
 std::unique_ptr<QWidget> DiskTiles(const GalleryContext& c)
 {
     auto face = Face();
     auto* column = new QVBoxLayout(face.get());
     const QStringList states{c.Text("normal", "normal"), c.Text("hovered", "Maus darüber"),
-                             c.Text("checked", "ausgewählt")};
-    for (int state = 0; state < 3; ++state) {
+                             c.Text("checked", "ausgewählt"), c.Text("keyboard focus", "Tastaturfokus")};
+    QPushButton* focused = nullptr;
+    for (int state = 0; state < 4; ++state) {
         column->addWidget(Caption(face.get(), states[state]));
         auto* tile = new CustomHardDriveButton(face.get());
         tile->setCheckable(true);
@@ -230,13 +247,16 @@ std::unique_ptr<QWidget> DiskTiles(const GalleryContext& c)
         tile->m_pNameLabel->SetFullText(QStringLiteral("WDC WD5000AAKX-08U6AA0 (WD-WCC2EZF67432)"));
         tile->m_pDetailLabel->setFont(QFont(QStringLiteral("Roboto"), 9));
         tile->m_pDetailLabel->setText(c.Text("465.76 GB", "465,76 GB"));
-        tile->setChecked(state == 2);
-        tile->m_pCheckButton->setChecked(state == 2);
-        SetCheckPictures(tile->m_pCheckButton, state == 2);
+        tile->setChecked(state >= 2);
+        tile->m_pCheckButton->setChecked(state >= 2);
+        SetCheckPictures(tile->m_pCheckButton, state >= 2);
         if (state == 1)
             Hover(tile);
+        if (state == 3)
+            focused = tile;
         column->addWidget(tile);
     }
+    ShowKeyboardFocus(face.get(), focused);
     return face;
 }
 
@@ -277,8 +297,9 @@ std::unique_ptr<QWidget> DataTypeTiles(const GalleryContext& c)
     auto face = Face();
     auto* column = new QVBoxLayout(face.get());
     const QStringList states{c.Text("normal", "normal"), c.Text("hovered", "Maus darüber"),
-                             c.Text("checked", "ausgewählt")};
-    for (int state = 0; state < 3; ++state) {
+                             c.Text("checked", "ausgewählt"), c.Text("keyboard focus", "Tastaturfokus")};
+    QPushButton* focused = nullptr;
+    for (int state = 0; state < 4; ++state) {
         column->addWidget(Caption(face.get(), states[state]));
         auto* tile = new CustomWhatToRecoverButton(face.get());
         tile->setCheckable(true);
@@ -286,13 +307,16 @@ std::unique_ptr<QWidget> DataTypeTiles(const GalleryContext& c)
         tile->m_pIconLabel->setPixmap(Glyph(QStringLiteral("photo"), S(43)));
         tile->m_pTextLabel->setFont(QFont(QStringLiteral("Roboto"), 10));
         tile->m_pTextLabel->setText(c.Text("Photos", "Fotos"));
-        tile->setChecked(state == 2);
-        tile->m_pCheckButton->setChecked(state == 2);
-        SetCheckPictures(tile->m_pCheckButton, state == 2);
+        tile->setChecked(state >= 2);
+        tile->m_pCheckButton->setChecked(state >= 2);
+        SetCheckPictures(tile->m_pCheckButton, state >= 2);
         if (state == 1)
             Hover(tile);
+        if (state == 3)
+            focused = tile;
         column->addWidget(tile);
     }
+    ShowKeyboardFocus(face.get(), focused);
     return face;
 }
 

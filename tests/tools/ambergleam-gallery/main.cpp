@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
@@ -249,6 +250,14 @@ int main(int argc, char** argv)
                     widget->show();
                     QApplication::processEvents();
                     const QImage image = widget->grab().toImage();
+                    {
+                        // A pointer press: the keyboard's focus frame that a
+                        // page shows stays on that page's picture.
+                        QWidget nowhere;
+                        QMouseEvent press(QEvent::MouseButtonPress, QPointF(), Qt::LeftButton, Qt::LeftButton,
+                                          Qt::NoModifier);
+                        QCoreApplication::sendEvent(&nowhere, &press);
+                    }
                     for (const QString& e : g_sheetErrors)
                         faults << name + QStringLiteral(": ") + e;
                     if (SingleColour(image))

@@ -187,7 +187,6 @@ void GeneralWdgt::SetupForm()
         box = new QCheckBox(frame);
         box->setObjectName(QLatin1String(name));
         box->setFont(Roboto(10));
-        box->setFocusPolicy(Qt::NoFocus);
         box->setChecked(checked);
     };
     const auto description = [this](QLabel*& label, const char* name) {
@@ -225,7 +224,6 @@ void GeneralWdgt::SetupForm()
     checkBox(SkipBadSectorsCheckBox, "SkipBadSectorsCheckBox", false);
     separator(Line2, "Line2");
     checkBox(SoftwareUpdateCheckBox, "SoftwareUpdateCheckBox", true);
-    SoftwareUpdateCheckBox->setFocusPolicy(Qt::StrongFocus);
     separator(Line3, "Line3");
     caption(LanguagesLabel, "LanguagesLabel");
     comboBox(LanguagesComboBox, "LanguagesComboBox");
@@ -264,6 +262,23 @@ void GeneralWdgt::RetranslateForm()
     HidePartitionLabel->setText(tr("While searching for lost/deleted partitions, a number of small size "
                                    "lost/deleted partitions are listed."));
     m_pTitleLabel->setText(GeneralWdgt::tr("General"));
+    NameComboFields();
+}
+
+// Each combo box and its field are named by the caption beside them.
+void GeneralWdgt::NameComboFields()
+{
+    const struct {
+        QComboBox* combo;
+        QString name;
+    } rows[] = {{LanguagesComboBox, LanguagesLabel->text()},
+                {ProductThemeComboBox, ProductThemeLabel->text()},
+                {PartitionHideComboBox, HidePartitionCheckBox->text()}};
+    for (const auto& row : rows) {
+        row.combo->setAccessibleName(row.name);
+        if (QLineEdit* field = row.combo->lineEdit())
+            field->setAccessibleName(row.name);
+    }
 }
 
 void GeneralWdgt::InitSettings()
@@ -290,6 +305,7 @@ void GeneralWdgt::InitSettings()
     SetupCombo(PartitionHideComboBox, SLOT(OnPartitionHideComboSelectionChanged()));
     SetupCombo(LanguagesComboBox, SLOT(OnLanguagesComboSelectionChanged()));
     SetupCombo(ProductThemeComboBox, SLOT(OnProductThemeComboSelectionChanged()));
+    NameComboFields();
     SetComboBoxStyle();
     for (QCheckBox* box : CheckBoxes())
         box->installEventFilter(this);

@@ -97,6 +97,7 @@ protected:
 private:
     void SetupForm();
     void RetranslateForm();
+    void NameComboFields();
     void InitSettings();
     void BuildLayout();
     void SetupCombo(QComboBox* combo, const char* selectionSlot);

@@ -1,0 +1,222 @@
+#!/usr/bin/env python3
+"""Ambergleam by the keyboard alone, with real key presses and no mouse.
+
+The program runs on a private X display with accessibility on (the UI harness
+of ../shared/tools/ui), with a FAT32 card image (one MBR partition) mapped as
+a disk. On What To Recover, Tab walks the title buttons, the header, the
+navigation panel (a window of its own), the four type tiles and their boxes
+and the round button (another window) in reading order and comes round
+again; Space on a tile and on its box changes the choice. Return on Next
+opens Recover From, Space chooses the card's volume, Return on Scan scans.
+Escape closes "Scan Completed". On the result page Tab reaches the folder
+tree, where Space clears every tick, and the file list, where Return opens
+the pictures' folder and Space ticks one picture. Return on Recover opens the Recover dialog and Escape closes
+it; in it again, Space on More Options opens More Saving Options and Escape
+closes that; a typed destination enables Save and Return saves. Escape
+closes "Data saved"; the one saved file has the bytes of the card's own.
+Return on the title's Close ends the program.
+
+Arguments: the Ambergleam executable, the harness folder, the card image
+and its FAT32 volume image (read with mtools for the original bytes).
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+program, harness, card, volume = (os.path.abspath(a) for a in sys.argv[1:5])
+sys.path.insert(0, harness)
+import ui  # noqa: E402
+
+STOPS = ['push button', 'check box', 'text', 'slider', 'combo box', 'radio button']
+
+
+def check(condition, what):
+    if not condition:
+        raise AssertionError(what)
+
+
+def focused(s):
+    """The control that has the keyboard focus (trees' rows left out)."""
+    for window in s.windows():
+        for el in s.find_all(role=STOPS, within=window):
+            if el.focused:
+                return el
+    return None
+
+
+def press(s, key, then=None):
+    """A real key press; waits for THEN() when given."""
+    s.key(key)
+    if then:
+        return s.wait_until(then, timeout=30, what='after %s' % key)
+    return None
+
+
+def tab_to(s, wanted, limit=40, key='Tab'):
+    """Tab until the focused control satisfies WANTED(element); each step
+    waits until the focus has moved to another control, so that a slow
+    machine never lets a Tab pass unseen (no step may end on a tree, whose
+    focus is not exposed). Returns the names visited."""
+    seen = []
+    where = focused(s)
+    for _ in range(limit):
+        before = (where.role, where.name, where.rect) if where else None
+        s.key(key)
+        where = s.wait_until(lambda: (lambda f: f if f and (f.role, f.name, f.rect) != before else None)(focused(s)),
+                             timeout=20, what='the focus moves on from %r' % (before,))
+        seen.append(where.name)
+        if wanted(where):
+            return seen
+    raise AssertionError('%s never reaches the control (visited %r)' % (key, seen))
+
+
+def named(name, role='push button'):
+    return lambda el: el.name == name and el.role == role
+
+
+def what_to_recover(s):
+    window = s.find(role='frame', name='Veltran Zudev Ororudod')
+    # Round the ring once: every control in reading order, across the three
+    # windows, then back to the first.
+    seen = tab_to(s, named('Minimize'))
+    seen = tab_to(s, named('Minimize'))
+    expected = ['Maximize', 'Close', 'More Options', 'Help', 'More Tools', 'What To Recover', 'Recover From',
+                'Resume Recovery', 'Create Image', 'Recover From Image', 'General', 'Add Raw File Formats',
+                'All Data', 'Select All Data', 'Photos', 'Select Photos', 'Audio', 'Select Audio', 'Videos',
+                'Select Videos', 'Next', 'Minimize']
+    check(seen == expected, 'Tab order %r' % seen)
+    back = tab_to(s, named('Select Videos', 'check box'), key='shift+Tab')
+    check(back == ['Next', 'Select Videos'], 'Shift+Tab goes back: %r' % back)
+
+    audio = s.find(role='push button', name='Audio', within=window)
+    audio_box = s.find(role='check box', name='Select Audio', within=window)
+    check(audio.checked and audio_box.checked, 'Audio starts chosen')
+    tab_to(s, named('Audio'), key='shift+Tab')
+    press(s, 'space', lambda: not audio.checked and not audio_box.checked)
+    tab_to(s, named('Select Audio', 'check box'))
+    press(s, 'space', lambda: audio.checked and audio_box.checked)
+    tab_to(s, named('Next'))
+    press(s, 'Return', lambda: s.exists(role='list', name='Connected Drives'))
+
+
+def scan(s):
+    volumes = s.find(role='list', name='Connected Drives', timeout=60)
+    tile = s.find(role='push button', text='FAT32', within=volumes)
+    tab_to(s, lambda el: el.role == 'push button' and el.name == tile.name)
+    press(s, 'space', lambda: tile.checked)
+    tab_to(s, named('Scan'))
+    s.key('Return')
+    box = s.find(role=['dialog', 'alert'], name='Scan Completed', timeout=120)
+    ok = s.find(role='push button', name='OK', within=box)
+    check(ok.focused, 'OK has the focus in Scan Completed')
+    press(s, 'Escape', lambda: not s.exists(role=['dialog', 'alert'], name='Scan Completed'))
+
+
+def rows(s, tree):
+    """The cells of a tree's rows (the first column's carry the tick)."""
+    return s.find_all(role='tree item', within=tree)
+
+
+def tick_one_file(s):
+    folders = s.find(role='tree', name='Classic List')
+    files = s.find(role='tree', name='Contents')
+    check(folders.showing and files.showing, 'the folder tree and the file list show')
+    click_here = s.find(role='push button', name='Click here')
+    tab_to(s, named('Click here'))
+    tab_to(s, lambda el: el.role == 'text' and el.name == 'Search', key='shift+Tab')
+    tab_to(s, named('Click here'))
+    # A tree's own focus is not exposed (its current row always reads as
+    # focused): the next Tab leaves "Click here" for the folder tree, where
+    # the volume is the current folder and Space clears every tick.
+    press(s, 'Tab', lambda: not click_here.focused)
+    press(s, 'space', lambda: rows(s, files) and not any(r.checked for r in rows(s, files)))
+    # Tab into the file list makes its first row current; Down and Return
+    # open the pictures' folder, Home and Space tick its first picture.
+    press(s, 'Tab', lambda: any(r.focused for r in rows(s, files)))
+    press(s, 'Down', lambda: any(r.focused and r.name.startswith('Photos 2024') for r in rows(s, files)))
+    press(s, 'Return', lambda: s.exists(role='tree item', text='IMG_0001', within=files))
+    press(s, 'Home', lambda: any(r.focused and r.name.startswith('IMG_0001') for r in rows(s, files)))
+    first = [r for r in rows(s, files) if r.focused and r.name.startswith('IMG_0001')][0]
+    press(s, 'space', lambda: first.checked)
+    ticked = [r.name for r in rows(s, files) if r.checked]
+    check(len(ticked) == 1, 'one file ticked: %r' % ticked)
+    return first.name.split(',')[0].strip()
+
+
+def recover(s, destination):
+    tab_to(s, named('Recover'))
+    s.key('Return')
+    dialog = s.find(role='dialog', name='Recover', timeout=30)
+    press(s, 'Escape', lambda: not s.exists(role='dialog', name='Recover'))
+    s.key('Return')  # the round button kept the focus
+    dialog = s.find(role='dialog', name='Recover', timeout=30)
+    save = s.find(role='push button', name='Save', within=dialog)
+    check('enabled' not in save.states, 'Save starts disabled')
+    tab_to(s, named('More Options'))
+    s.key('space')
+    options = s.find(role='dialog', name='More Saving Options', timeout=30)
+    check(options.showing, 'More Saving Options shows')
+    press(s, 'Escape', lambda: not s.exists(role='dialog', name='More Saving Options'))
+    check(s.exists(role='dialog', name='Recover'), 'Recover stays open')
+    field = s.find(role='text', name='Destination', within=dialog)
+    tab_to(s, lambda el: el.role == 'text' and el.name == 'Destination')
+    for chunk in (destination[i:i + 20] for i in range(0, len(destination), 20)):
+        s._xdo('type', '--delay', '20', chunk)
+    s.wait_until(lambda: field.text == destination, timeout=10, what='the typed destination')
+    s.wait_until(lambda: 'enabled' in save.states, timeout=10, what='Save enabled by the typed folder')
+    s.key('Return')
+    s.find(role='label', text='Data saved successfully', timeout=120)
+    press(s, 'Escape', lambda: not s.exists(role='label', text='Data saved successfully'))
+
+
+def run(s, destination):
+    s.find(role='push button', name='Recover From', timeout=180)
+    what_to_recover(s)
+    scan(s)
+    name = tick_one_file(s)
+    recover(s, destination)
+    found = [os.path.join(d, f) for d, _, fs in os.walk(destination) for f in fs]
+    # One file, in its folder (the save writes "_" of a name as "-").
+    check(len(found) == 1 and os.path.basename(os.path.dirname(found[0])) == 'Photos 2024'
+          and os.path.basename(found[0]) == name.replace('_', '-'), 'saved: %r' % found)
+    original = subprocess.run(['mtype', '-i', volume, '::/Photos 2024/' + name], capture_output=True, check=True,
+                              env=dict(os.environ, MTOOLS_SKIP_CHECK='1')).stdout
+    check(open(found[0], 'rb').read() == original, 'the saved picture has the original bytes')
+
+    # Return on the title's Close ends the program (nothing is left to save).
+    tab_to(s, named('Close'))
+    s.key('Return')
+    s.wait_until(lambda: s.returncode is not None, timeout=60, what='the program closed')
+    check(s.returncode == 0, 'the program ends well: %r' % s.returncode)
+
+
+def main():
+    folder = tempfile.mkdtemp(prefix='ag-kbd-')
+    destination = os.path.join(folder, 'saved')
+    os.makedirs(destination)
+    # The buses' sockets live under the temporary folder, and a Unix socket
+    # path holds at most 107 bytes: they go to a short private folder.
+    sockets = tempfile.mkdtemp(prefix='ag-kbd-', dir='/tmp')
+    env = {'LANG': 'C.UTF-8', 'ASAN_OPTIONS': 'detect_leaks=0', 'AMBERGLEAM_DISK_IMAGES': card, 'TZ': 'UTC'}
+    try:
+        tempfile.tempdir = sockets
+        with ui.Session([program], env=env, start_timeout=120) as s:
+            try:
+                run(s, destination)
+            except Exception:
+                # AG_UI_SHOT=FILE.png keeps the screen of a failure.
+                if os.environ.get('AG_UI_SHOT'):
+                    s.screenshot(os.environ['AG_UI_SHOT'])
+                raise
+    finally:
+        tempfile.tempdir = None
+        shutil.rmtree(sockets, ignore_errors=True)
+        shutil.rmtree(folder, ignore_errors=True)
+    print('Ambergleam by the keyboard alone, from What To Recover to a saved file: passed')
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())

@@ -1,0 +1,186 @@
+// The keyboard ring of the main window and its two tool windows: Tab and
+// Shift+Tab walk their stops as one window in the ring's reading order
+// (hidden and disabled controls left out), Return presses the focused push
+// button of a ring window and of no other, and the focus frame shows in each
+// theme's colour once a key moved the focus, until the mouse is pressed.
+#include "recovery/app/GlobalApp.h"
+#include "recovery/ui/dialogs/KeyboardFocus.h"
+#include "tests/support/TestSupport.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace tst_dialogs_keyboard {
+
+// A top-level window of the ring, as the main window and the tool windows
+// take part in it.
+class RingWindow : public QWidget {
+public:
+    explicit RingWindow(const QPoint& at) { setGeometry(QRect(at, QSize(200, 120))); }
+
+protected:
+    bool focusNextPrevChild(bool next) override
+    {
+        return KeyboardFocus::Step(this, next) || QWidget::focusNextPrevChild(next);
+    }
+};
+
+QPushButton* Button(QWidget* parent, const char* name, int x)
+{
+    auto* b = new QPushButton(QString::fromLatin1(name), parent);
+    b->setObjectName(QLatin1String(name));
+    b->setGeometry(x, 40, 40, 30);
+    b->setFocusPolicy(Qt::TabFocus);
+    return b;
+}
+
+class TestDialogsKeyboard : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void tabWalksTheRingInReadingOrder();
+    void returnPressesTheFocusedButton();
+    void frameShowsAfterKeys_data();
+    void frameShowsAfterKeys();
+
+private:
+    QStringList Names() const;
+    void TabTo(const char* name, bool next = true);
+
+    std::unique_ptr<RingWindow> m_main, m_panel, m_bar;
+    QWidget* m_head = nullptr;
+};
+
+void TestDialogsKeyboard::init()
+{
+    gApp.nThemeCode = 1;
+    gApp.fScaleFactor = 1.0f;
+    m_main = std::make_unique<RingWindow>(QPoint(0, 0));
+    m_panel = std::make_unique<RingWindow>(QPoint(0, 200));
+    m_bar = std::make_unique<RingWindow>(QPoint(300, 200));
+    // The main window's page is made before its header, as the program makes
+    // them: the ring, not the order of making, sets the order.
+    Button(m_main.get(), "page1", 0);
+    Button(m_main.get(), "page2", 50);
+    Button(m_main.get(), "pageHidden", 100)->hide();
+    m_head = new QWidget(m_main.get());
+    m_head->setGeometry(0, 0, 200, 35);
+    Button(m_head, "minimize", 0)->move(0, 0);
+    Button(m_head, "close", 50)->move(50, 0);
+    Button(m_panel.get(), "option1", 0);
+    Button(m_panel.get(), "option2", 50)->setEnabled(false);
+    Button(m_panel.get(), "option3", 100);
+    Button(m_bar.get(), "round", 0);
+    KeyboardFocus::SetRing({m_head, m_panel.get(), m_main.get(), m_bar.get()});
+    for (QWidget* w : {m_main.get(), m_panel.get(), m_bar.get()}) {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+    }
+    m_main->activateWindow();
+    QTRY_VERIFY(m_main->isActiveWindow());
+    // A mouse press: no key has moved the focus yet.
+    QTest::mouseClick(m_main.get(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 100));
+}
+
+void TestDialogsKeyboard::cleanup()
+{
+    KeyboardFocus::SetRing({});
+    m_bar.reset();
+    m_panel.reset();
+    m_main.reset();
+}
+
+QStringList TestDialogsKeyboard::Names() const
+{
+    QStringList names;
+    for (QWidget* w : KeyboardFocus::Stops())
+        names << w->objectName();
+    return names;
+}
+
+// One Tab (or Shift+Tab) where the focus is; the focus arrives at NAME.
+void TestDialogsKeyboard::TabTo(const char* name, bool next)
+{
+    QWidget* from = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QVERIFY(from);
+    QTest::keyClick(from, Qt::Key_Tab, next ? Qt::NoModifier : Qt::ShiftModifier);
+    QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
+                 QLatin1String(name));
+}
+
+void TestDialogsKeyboard::tabWalksTheRingInReadingOrder()
+{
+    QCOMPARE(Names(), QStringList({"minimize", "close", "option1", "option3", "page1", "page2", "round"}));
+    // The activated window starts at its first control.
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("page1"));
+    for (const char* name : {"page2", "round", "minimize", "close", "option1", "option3", "page1"})
+        TabTo(name);
+    for (const char* name : {"option3", "option1", "close", "minimize", "round"})
+        TabTo(name, false);
+    QCOMPARE(QApplication::activeWindow(), m_bar.get());
+}
+
+void TestDialogsKeyboard::returnPressesTheFocusedButton()
+{
+    for (const char* name : {"page2", "round", "minimize", "close"})
+        TabTo(name);
+    auto* close = m_main->findChild<QPushButton*>(QStringLiteral("close"));
+    QSignalSpy clicked(close, &QPushButton::clicked);
+    QTest::keyClick(close, Qt::Key_Return);
+    QTest::keyClick(close, Qt::Key_Enter);
+    QCOMPARE(clicked.count(), 2);
+    // A window outside the ring keeps Qt's own answer: Return presses no
+    // plain push button.
+    QWidget other;
+    QPushButton* alone = Button(&other, "alone", 0);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    other.activateWindow();
+    QTRY_VERIFY(other.isActiveWindow());
+    alone->setFocus();
+    QSignalSpy pressed(alone, &QPushButton::clicked);
+    QTest::keyClick(alone, Qt::Key_Return);
+    QCOMPARE(pressed.count(), 0);
+}
+
+void TestDialogsKeyboard::frameShowsAfterKeys_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::newRow("Light") << 1;
+    QTest::newRow("Dark") << 2;
+    QTest::newRow("Vibrant") << 3;
+}
+
+void TestDialogsKeyboard::frameShowsAfterKeys()
+{
+    QFETCH(int, theme);
+    gApp.nThemeCode = uint8_t(theme);
+    auto* page1 = m_main->findChild<QPushButton*>(QStringLiteral("page1"));
+    // A button that the program focuses without a key shows no frame.
+    page1->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), page1);
+    QCOMPARE(KeyboardFocus::FramedWidget(), nullptr);
+    TabTo("page2");
+    auto* page2 = m_main->findChild<QPushButton*>(QStringLiteral("page2"));
+    QCOMPARE(KeyboardFocus::FramedWidget(), page2);
+    const QImage shot = page2->grab().toImage();
+    const KeyboardFocus::Rgb& c = KeyboardFocus::kFrameColour[theme];
+    QCOMPARE(shot.pixelColor(shot.width() / 2, 0), QColor(c.r, c.g, c.b));
+    QCOMPARE(shot.pixelColor(0, shot.height() / 2), QColor(c.r, c.g, c.b));
+    // The frame follows the focus into another window of the ring.
+    TabTo("round");
+    QCOMPARE(KeyboardFocus::FramedWidget(), m_bar->findChild<QPushButton*>(QStringLiteral("round")));
+    // A mouse press ends it; the next key brings it back.
+    QTest::mousePress(m_bar.get(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 100));
+    QCOMPARE(KeyboardFocus::FramedWidget(), nullptr);
+    TabTo("minimize");
+    QCOMPARE(KeyboardFocus::FramedWidget(), m_head->findChild<QPushButton*>(QStringLiteral("minimize")));
+}
+
+} // namespace tst_dialogs_keyboard
+
+QTEST_MAIN(tst_dialogs_keyboard::TestDialogsKeyboard)
+#include "tst_dialogs_keyboard.moc"
