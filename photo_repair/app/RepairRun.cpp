@@ -100,9 +100,14 @@ bool IsHeicSuffix(const QString& s)
 QString RowOutcomeText(int status, const QString& reason)
 {
     switch (status) {
-    case kRowRepaired:
+    case kRowRepaired: {
+        // The engine gives the lower part lost as a number, other losses in words.
+        bool number = false;
+        reason.toInt(&number);
         return reason.isEmpty() ? RepairRun::tr("Repaired")
-                                : RepairRun::tr("Repaired: the lower %1 % is lost").arg(reason);
+               : number         ? RepairRun::tr("Repaired: the lower %1 % is lost").arg(reason)
+                                : RepairRun::tr("Repaired: %1").arg(reason);
+    }
     case kRowEmpty: return RepairRun::tr("Empty file");
     case kRowNotPhoto: return RepairRun::tr("Not a photo");
     case kRowInvalid:

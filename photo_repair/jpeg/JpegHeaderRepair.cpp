@@ -577,6 +577,7 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason)
     bool written = WriteCut(in, pieces, st.strCheckedOutputPath);
     if (written) {
         RestoreRestartInterval(st.strCheckedOutputPath);
+        DropUndecodableScans(st.strCheckedOutputPath);
         RestoreColourTransform(st.strCheckedOutputPath, in);
     }
     if (!written || !JpegOutputIsWhole(st.strCheckedOutputPath, &why)

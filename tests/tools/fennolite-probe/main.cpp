@@ -106,7 +106,9 @@ int main(int argc, char** argv)
         if (!rows.isEmpty() && (rows[0].status != kRowRepaired || !rows[0].reason.isEmpty()))
             err << "fennolite-probe: " << args[2] << ": "
                 << (rows[0].status == kRowRepaired
-                        ? QStringLiteral("repaired: the lower %1 % is lost").arg(rows[0].reason)
+                        ? (rows[0].reason.toInt() > 0 ? QStringLiteral("repaired: the lower %1 % is lost")
+                                                      : QStringLiteral("repaired: %1"))
+                              .arg(rows[0].reason)
                         : QStringLiteral("not repaired: ") + rows[0].reason)
                 << "\n";
         return 0;
