@@ -245,6 +245,9 @@ private slots:
             const QString partly = RowOutcomeText(kRowRepaired, QStringLiteral("41"));
             QVERIFY2(partly.contains(QLatin1String("41")), qPrintable(code));
             QCOMPARE(partly == QLatin1String("Repaired: the lower 41 % is lost"), type == 0);
+            // Other losses come in the engine's words, behind the word for repaired.
+            const QString lost = QStringLiteral("rows 240-255 of 480 are lost");
+            QVERIFY2(RowOutcomeText(kRowRepaired, lost).endsWith(QLatin1String(": ") + lost), qPrintable(code));
             QTreeWidget* list = page->repairList;
             const QFontMetrics metrics(list->font());
             for (const QString& text : {RowOutcomeText(kRowNotPhoto, QString()),
