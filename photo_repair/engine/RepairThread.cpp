@@ -297,6 +297,8 @@ bool QRepairThread::MeasureOutput(const QString& path, bool heic, int* width, in
     // The same bounded decode as the repair's own check of its outputs.
     JpegPictureLoss loss;
     const bool decodes = JpegOutputDecodes(path, width, height, &loss);
+    if (decodes && lostWords)
+        DescribeJpegLoss(path, loss);
     if (lostPercent)
         *lostPercent = loss.LowerPercent();
     if (lostWords)
@@ -496,8 +498,8 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
         QString words;
         const bool loads = jpegSource || heicSource
                                ? MeasureOutput(p.path, heicSource, &out.width, &out.height, &lost, &words)
-                                                    : JpegOutputIsWhole(p.path, &previewWhy, &out.width, &out.height)
-                                                          && JpegScanDecodes(p.path, &previewWhy);
+                               : JpegOutputIsWhole(p.path, &previewWhy, &out.width, &out.height)
+                                     && JpegScanDecodes(p.path, &previewWhy);
         if (!loads) {
             QFile::remove(p.path);
             continue;

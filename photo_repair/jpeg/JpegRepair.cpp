@@ -534,6 +534,13 @@ QString LossInWords(const JpegScanSurvey& survey, JpegPictureLoss& loss)
                              .arg(survey.nWholeScans)
                              .arg(all);
         }
+        // Scans of detail whose data their tables do not decode show as noise.
+        int noise = 0;
+        for (const JpegScanSurvey::Scan& s : survey.scans)
+            noise += s.ss > 0 && !s.bWhole && !s.bCut ? 1 : 0;
+        if (noise > 0)
+            words << QStringLiteral("%1 of its scans do not decode with their tables, noise lies over the photo")
+                         .arg(noise);
     }
     // Where the DC values stop decoding, every colour below is off; where
     // restart intervals do, their band is lost (the grey at the bottom is
@@ -601,15 +608,20 @@ bool JpegOutputDecodes(const QString& strPath, int* width, int* height, JpegPict
         const double share = loss->nGreyRows > 0 ? JpegDecodableShare(strPath) : -1;
         if (share >= 0 && share < 1)
             loss->nLowerRows = std::max(loss->nLowerRows, loss->nRows - int(share * loss->nRows));
-        JpegScanSurvey survey;
-        if (!large && !clipped && SurveyJpegScans(strPath, survey))
-            loss->strLost = LossInWords(survey, *loss);
     }
     if (width)
         *width = large || clipped ? size.width() : image.width();
     if (height)
         *height = large || clipped ? size.height() : image.height();
     return true;
+}
+
+void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
+{
+    loss.strLost.clear();
+    JpegScanSurvey survey;
+    if (loss.nRows > 0 && SurveyJpegScans(strPath, survey))
+        loss.strLost = LossInWords(survey, loss);
 }
 
 bool JpegOutputIsWhole(const QString& strPath, QString* reason, int* width, int* height)

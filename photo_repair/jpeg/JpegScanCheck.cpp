@@ -512,7 +512,7 @@ struct WalkComponent {
     int id = 0, h = 1, v = 1, tq = 0;
     int64_t blocksWide = 0, blocksHigh = 0; // the component's own blocks (a scan of it alone)
     int dcPred = 0;
-    int coded[64] = {}; // per coefficient: the lowest bit a scan coded so far, -1 none
+    int coded[64] = {};            // per coefficient: the lowest bit a scan coded so far, -1 none
     std::vector<uint64_t> nonzero; // progressive: per block of the MCU grid, its coefficients not zero
 };
 
@@ -525,7 +525,7 @@ struct ScriptScan {
 const ScriptScan kColourScript[] = {{-1, 0, 0, 0, 1}, {0, 1, 5, 0, 2},  {2, 1, 63, 0, 1}, {1, 1, 63, 0, 1},
                                     {0, 6, 63, 0, 2}, {0, 1, 63, 2, 1}, {-1, 0, 0, 1, 0}, {2, 1, 63, 1, 0},
                                     {1, 1, 63, 1, 0}, {0, 1, 63, 1, 0}};
-const ScriptScan kGreyScript[] = {{0, 0, 0, 0, 1}, {0, 1, 5, 0, 2},  {0, 6, 63, 0, 2},
+const ScriptScan kGreyScript[] = {{0, 0, 0, 0, 1},  {0, 1, 5, 0, 2}, {0, 6, 63, 0, 2},
                                   {0, 1, 63, 2, 1}, {0, 0, 0, 1, 0}, {0, 1, 63, 1, 0}};
 
 // The most blocks of one component that the walk keeps a state for: a photo
@@ -534,7 +534,9 @@ constexpr int64_t kMostWalkedBlocks = int64_t(4) << 20;
 
 class ScanWalker {
 public:
-    ScanWalker(JpegByteReader& in, JpegScanSurvey& survey) : m_in(in), m_s(survey) {}
+    ScanWalker(JpegByteReader& in, JpegScanSurvey& survey, bool progressiveOnly)
+        : m_in(in), m_s(survey), m_progressiveOnly(progressiveOnly)
+    {}
 
     bool Walk()
     {
@@ -604,6 +606,8 @@ private:
         if (m != 0xC0 && m != 0xC1 && m != 0xC2)
             return false; // arithmetic coding, lossless or hierarchical: not walked
         m_progressive = m == 0xC2;
+        if (m_progressiveOnly && !m_progressive)
+            return false;
         m_s.bProgressive = m_progressive;
         m_height = m_in.BE16(pos + 5);
         m_width = m_in.BE16(pos + 7);
@@ -655,8 +659,8 @@ private:
 
     enum class Unit {
         Ok,
-        Bad,       // a code the tables do not have, a run past the band
-        WrongDc,   // a DC value no picture has (random bytes decoded as codes)
+        Bad,     // a code the tables do not have, a run past the band
+        WrongDc, // a DC value no picture has (random bytes decoded as codes)
     };
 
     // One scan; the offset of the marker behind its data, -1 when its header is broken.
@@ -923,6 +927,7 @@ private:
 
     JpegByteReader& m_in;
     JpegScanSurvey& m_s;
+    const bool m_progressiveOnly;
     HuffTable m_tables[2][4];
     int m_dcQuant[4] = {1, 1, 1, 1};
     std::vector<WalkComponent> m_components;
@@ -962,14 +967,14 @@ int ScriptOf(const JpegScanSurvey& s, int components, bool* prefix)
 
 } // namespace
 
-bool SurveyJpegScans(const QString& strPath, JpegScanSurvey& survey)
+bool SurveyJpegScans(const QString& strPath, JpegScanSurvey& survey, bool progressiveOnly)
 {
     survey = JpegScanSurvey();
     JpegInputFile file(QFile::encodeName(strPath).constData());
     if (!file.Get())
         return false;
     JpegByteReader in(file.Get(), file.Size());
-    ScanWalker walker(in, survey);
+    ScanWalker walker(in, survey, progressiveOnly);
     survey.bWalked = walker.Walk();
     if (!survey.bWalked)
         return false;
@@ -983,7 +988,7 @@ bool SurveyJpegScans(const QString& strPath, JpegScanSurvey& survey)
 bool DropUndecodableScans(const QString& strPath)
 {
     JpegScanSurvey survey;
-    if (!SurveyJpegScans(strPath, survey) || !survey.bProgressive || survey.scans.empty()
+    if (!SurveyJpegScans(strPath, survey, true) || !survey.bProgressive || survey.scans.empty()
         || survey.scans.back().llTo > int64_t(1) << 30)
         return false;
     // A scan of detail whose data its tables do not decode (not one that the

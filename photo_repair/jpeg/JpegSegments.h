@@ -93,9 +93,9 @@ struct JpegScanSurvey {
         int64_t llFrom = 0, llTo = 0; // its SOS marker, the marker behind its data
         int component = -1;           // the one component it codes, -1 several
         int ss = 0, se = 63, ah = 0, al = 0;
-        bool bWhole = true;           // every block decodes with its tables
-        bool bCut = false;            // its data ends with the file, before its last block
-        bool bWrongDc = false;        // DC values no picture has (random bytes decoded as codes)
+        bool bWhole = true;                   // every block decodes with its tables
+        bool bCut = false;                    // its data ends with the file, before its last block
+        bool bWrongDc = false;                // DC values no picture has (random bytes decoded as codes)
         int nBadFromRow = -1, nBadToRow = -1; // rows whose data does not decode
         int64_t llDecodedEnd = -1;            // where the data of its last block ends, when it is whole
     };
@@ -110,7 +110,9 @@ struct JpegScanSurvey {
     bool bComplete = true;      // every coefficient of every component coded to its last bit
     std::vector<Scan> scans;
 };
-bool SurveyJpegScans(const QString& strPath, JpegScanSurvey& survey);
+// False when the photo is not walked (with progressiveOnly: not a
+// progressive one).
+bool SurveyJpegScans(const QString& strPath, JpegScanSurvey& survey, bool progressiveOnly = false);
 
 // Leaves out of the progressive photo at strPath the scans of detail whose
 // data does not decode with their tables (and the refinements of what they

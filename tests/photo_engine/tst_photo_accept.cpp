@@ -927,7 +927,9 @@ private slots:
                 const double peerPsnr = peer.size() == reference.size() ? Psnr(reference, peer) : 0;
                 const QString says = DjpegSays(bytes);
                 if (psnr + 0.5 < peerPsnr)
-                    fault = QStringLiteral("%1 dB from the photo, the peer %2 dB").arg(psnr, 0, 'f', 1).arg(peerPsnr, 0, 'f', 1);
+                    fault = QStringLiteral("%1 dB from the photo, the peer %2 dB")
+                                .arg(psnr, 0, 'f', 1)
+                                .arg(peerPsnr, 0, 'f', 1);
                 else if (rows < peerRows)
                     fault = QStringLiteral("keeps %1 rows of the photo, the peer %2").arg(rows).arg(peerRows);
                 else if (!done.reason.contains(LossWords()[group]))
