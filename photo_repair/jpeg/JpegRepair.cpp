@@ -545,19 +545,23 @@ QString LossInWords(const JpegScanSurvey& survey, JpegPictureLoss& loss)
     // Where the DC values stop decoding, every colour below is off; where
     // restart intervals do, their band is lost (the grey at the bottom is
     // said apart).
-    int dcFrom = -1, bandFrom = -1, bandTo = -1;
+    int dcFrom = -1, dcTo = -1, bandFrom = -1, bandTo = -1;
     for (const JpegScanSurvey::Scan& s : survey.scans) {
         if (s.bWhole || s.bCut || s.nBadFromRow < 0)
             continue;
         if (survey.bProgressive && s.ss == 0 && s.ah == 0) {
             dcFrom = dcFrom < 0 ? s.nBadFromRow : std::min(dcFrom, s.nBadFromRow);
+            dcTo = std::max(dcTo, s.nBadToRow);
         } else if (!survey.bProgressive) {
             bandFrom = bandFrom < 0 ? s.nBadFromRow : std::min(bandFrom, s.nBadFromRow);
             bandTo = std::max(bandTo, s.nBadToRow);
         }
     }
-    if (dcFrom >= 0 && dcFrom < height)
+    // (With restart markers the DC values of the intervals behind start anew.)
+    if (dcFrom >= 0 && dcTo >= height)
         words << QStringLiteral("the lower %1 % is in wrong colours").arg(Percent(height - dcFrom, height));
+    else if (dcFrom >= 0)
+        words << QStringLiteral("rows %1-%2 of %3 are in wrong colours").arg(dcFrom).arg(dcTo - 1).arg(height);
     const int lowerFrom = loss.nRows - loss.nLowerRows;
     if (bandFrom >= 0 && bandFrom < lowerFrom && loss.nRows == height) {
         if (bandTo >= lowerFrom)

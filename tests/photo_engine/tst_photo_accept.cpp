@@ -597,13 +597,18 @@ private slots:
         QCOMPARE(MakeVariants(m_made.path()).size(), 8);
         // Progressive photos, with tables of their own per scan (cjpeg's
         // and jpegtran's script of ten scans), and cjpeg's restart marker
-        // behind every MCU row.
+        // behind every MCU row, in a sequential and a progressive photo; a
+        // grey one (a script of six scans).
         const AgTest::ProcessResult ppm =
             AgTest::Run(QStringLiteral("djpeg"), {QStringLiteral("-pnm"), shared + QStringLiteral("gps-DSCN0010.jpg")});
         QCOMPARE(ppm.exitCode, 0);
         for (const auto& [name, args] :
              {std::pair<const char*, QStringList>{"cjpeg-progressive.jpg", {"-quality", "90", "-progressive"}},
-              std::pair<const char*, QStringList>{"cjpeg-restart.jpg", {"-quality", "90", "-restart", "1"}}}) {
+              std::pair<const char*, QStringList>{"cjpeg-restart.jpg", {"-quality", "90", "-restart", "1"}},
+              std::pair<const char*, QStringList>{"cjpeg-progressive-restart.jpg",
+                                                  {"-quality", "90", "-progressive", "-restart", "1"}},
+              std::pair<const char*, QStringList>{"cjpeg-progressive-grey.jpg",
+                                                  {"-quality", "90", "-progressive", "-grayscale"}}}) {
             const AgTest::ProcessResult jpeg = AgTest::Run(QStringLiteral("cjpeg"), args, 120000, ppm.out);
             QCOMPARE(jpeg.exitCode, 0);
             QVERIFY(AgTest::WriteAll(m_made.path() + QLatin1Char('/') + QLatin1String(name), jpeg.out));
@@ -761,8 +766,9 @@ private slots:
         // Progressive photos with scans lost or damaged, and photos with
         // restart markers whose markers or data are: what the status names
         // when the repaired photo is not the whole photo.
-        const QStringList progressive = {m_made.path() + "/cjpeg-progressive.jpg",
-                                         m_made.path() + "/jpegtran-progressive.jpg"};
+        const QStringList progressive = {
+            m_made.path() + "/cjpeg-progressive.jpg", m_made.path() + "/jpegtran-progressive.jpg",
+            m_made.path() + "/cjpeg-progressive-restart.jpg", m_made.path() + "/cjpeg-progressive-grey.jpg"};
         const QStringList restarts = {m_made.path() + "/cjpeg-restart.jpg", m_made.path() + "/gps-DSCN0010-restart.jpg",
                                       m_made.path() + "/Nikon_D70-restart.jpg"};
         struct LossKind {
@@ -773,6 +779,8 @@ private slots:
             bool progressive;
         };
         const QVector<LossKind> lossDamage = {
+            {"JPEG progressive or restarts, undamaged", [](const QByteArray& d) { return d; }, true, "", true},
+            {"JPEG progressive or restarts, undamaged", [](const QByteArray& d) { return d; }, true, "", false},
             {"JPEG progressive cut after scan 1", CutScan(1, false), false, "scans survive", true},
             {"JPEG progressive cut after scan 3", CutScan(3, false), false, "scans survive", true},
             {"JPEG progressive cut after scan 6", CutScan(6, false), false, "scans survive", true},
@@ -787,7 +795,7 @@ private slots:
         for (const LossKind& dmg : lossDamage) {
             LossWords()[QLatin1String(dmg.group)] = QLatin1String(dmg.words);
             for (const QString& path : dmg.progressive ? progressive : restarts)
-                if (dmg.damage(AgTest::ReadAll(path)) != AgTest::ReadAll(path))
+                if (dmg.damage(AgTest::ReadAll(path)) != AgTest::ReadAll(path) || !*dmg.words)
                     QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(dmg.group, QFileInfo(path).fileName())))
                         << Kind::Jpeg << dmg.group << path << dmg.damage << dmg.exact << false;
         }
@@ -834,7 +842,7 @@ private slots:
         const QByteArray original = AgTest::ReadAll(source);
         QVERIFY(!original.isEmpty());
         const QByteArray damaged = damage(original);
-        QVERIFY(damaged != original || group == QLatin1String("JPEG undamaged"));
+        QVERIFY(damaged != original || group.endsWith(QLatin1String("undamaged")));
 
         // The photo as it was (decoded once per photo), and what the peer
         // still decodes of the damage.
