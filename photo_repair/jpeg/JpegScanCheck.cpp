@@ -728,30 +728,11 @@ private:
             if (EngineState().nAbortRequested.load())
                 return -1;
             const int64_t from = iv * interval, to = std::min(units, from + interval);
-            for (WalkComponent& c : m_components)
-                c.dcPred = 0;
-            int eobrun = 0;
-            Unit u = Unit::Ok;
             int64_t n = from;
             const int64_t start = bits.Pos();
-            for (; n < to; ++n) {
-                if (single) {
-                    u = Block(bits, comps[0], n / wide, n % wide, ss, se, ah, al, eobrun);
-                } else {
-                    for (size_t i = 0; i < comps.size() && u == Unit::Ok; ++i) {
-                        const WalkComponent& c = m_components[size_t(comps[i])];
-                        for (int b = 0; b < c.h * c.v && u == Unit::Ok; ++b)
-                            u = Block(bits, comps[i], (n / wide) * c.v + b / c.h, (n % wide) * c.h + b % c.h, ss, se,
-                                      ah, al, eobrun);
-                    }
-                }
-                if (u == Unit::Ok && bits.PastEnd() > 0) {
-                    u = Unit::Bad;
-                    cut = end >= m_in.Size() - 2; // unless a restart marker follows
-                }
-                if (u != Unit::Ok)
-                    break;
-            }
+            Unit u = Units(bits, comps, wide, from, to, ss, se, ah, al, &n);
+            if (u == Unit::Bad && bits.PastEnd() > 0)
+                cut = end >= m_in.Size() - 2; // unless a restart marker follows
             // Zeros in place of data decode as codes as well, to noise: a
             // run of them no coder writes marks the interval lost.
             if (u == Unit::Ok && m_restart > 0 && HoldsZeroRun(start, bits.Pos())) {
@@ -786,6 +767,7 @@ private:
                 ++iv;
                 continue;
             }
+            const int64_t runOn = bits.Pos();
             const int marker = bits.SkipToRestart(end);
             if (marker < 0) {
                 lost(to, units);
@@ -795,6 +777,11 @@ private:
             int64_t next = iv + 1;
             while (((next - 1) & 7) != marker)
                 ++next;
+            // Data left over before the next interval's own marker: this one
+            // did not decode as it was coded.
+            if (u == Unit::Ok && next == iv + 1
+                && !NextIntervalFollows(runOn, comps, wide, to, std::min(units, to + interval)))
+                lost(from, to);
             lost(to, std::min(units, next * interval));
             iv = next;
         }
@@ -815,6 +802,54 @@ private:
                     coded = m_progressive ? al : 0;
             }
         return end;
+    }
+
+    // The units [from, to) of a scan of the components COMPS (one: its
+    // blocks, else MCUs, WIDE to a row), from the start of an interval;
+    // *failed gets the unit that does not decode (to when all do).
+    Unit Units(BitReader& bits, const std::vector<int>& comps, int64_t wide, int64_t from, int64_t to, int ss, int se,
+               int ah, int al, int64_t* failed)
+    {
+        for (WalkComponent& c : m_components)
+            c.dcPred = 0;
+        int eobrun = 0;
+        Unit u = Unit::Ok;
+        int64_t n = from;
+        for (; n < to && u == Unit::Ok; ++n) {
+            if (comps.size() == 1) {
+                u = Block(bits, comps[0], n / wide, n % wide, ss, se, ah, al, eobrun);
+            } else {
+                for (size_t i = 0; i < comps.size() && u == Unit::Ok; ++i) {
+                    const WalkComponent& c = m_components[size_t(comps[i])];
+                    for (int b = 0; b < c.h * c.v && u == Unit::Ok; ++b)
+                        u = Block(bits, comps[i], (n / wide) * c.v + b / c.h, (n % wide) * c.h + b % c.h, ss, se, ah,
+                                  al, eobrun);
+                }
+            }
+            if (u == Unit::Ok && bits.PastEnd() > 0)
+                u = Unit::Bad;
+            if (u != Unit::Ok)
+                break;
+        }
+        *failed = n;
+        return u;
+    }
+
+    // True when the bytes behind an interval that ran on past its end hold,
+    // a few bytes on (a wiped marker's), the next interval of a sequential
+    // scan whole, up to the marker at the end: its marker is lost, not its
+    // data.
+    bool NextIntervalFollows(int64_t pos, const std::vector<int>& comps, int64_t wide, int64_t from, int64_t to)
+    {
+        if (m_progressive || from >= to)
+            return false;
+        for (int64_t skip = 0; skip <= 4; ++skip) {
+            BitReader trial(m_in, pos + skip);
+            int64_t n = 0;
+            if (Units(trial, comps, wide, from, to, 0, 63, 0, 0, &n) == Unit::Ok && trial.Restart())
+                return true;
+        }
+        return false;
     }
 
     bool HoldsZeroRun(int64_t from, int64_t to)

@@ -367,7 +367,7 @@ Damage RandomInFirstScan(int bytes)
     return [bytes](const QByteArray& d) {
         QByteArray out = d;
         const QVector<ScanRange> scans = Scans(d);
-        if (scans.size() < 2)
+        if (scans.isEmpty())
             return out;
         QRandomGenerator random{quint32(bytes)};
         const int from = (scans[0].data + scans[0].end) / 2;
@@ -790,6 +790,7 @@ private slots:
             {"JPEG progressive DHT before scan 4 zeroed", ZeroDhtBeforeFourthScan, false, "scans survive", true},
             {"JPEG restarts: a restart marker zeroed", ZeroMiddleRestart, false, "are lost", false},
             {"JPEG restarts: 4 KiB of scan data zeroed", ZeroScanMiddle, false, "are lost", false},
+            {"JPEG restarts: 64 random bytes in the scan", RandomInFirstScan(64), false, "are lost", false},
             {"JPEG restarts: every marker numbered one too high", RenumberRestarts, true, "are lost", false},
         };
         for (const LossKind& dmg : lossDamage) {
