@@ -398,7 +398,9 @@ std::vector<ScanPiece> PlanDamagedScan(JpegByteReader& in, int64_t P, int64_t T,
         return plan;
 
     // The run of restart markers in turn that reaches the end of the scan (or
-    // the end of an image that follows it).
+    // the end of an image that follows it), from the marker where the damage
+    // shows: a restart marker out of turn there (the one before it wiped)
+    // still starts an interval that is whole.
     int64_t limit = end, runStart = -1, runCount = 0;
     int runFirst = 0, runLast = 0;
     for (int64_t p = damage; (p = NextScanMarker(in, p, limit)) >= 0; p += 2) {

@@ -4,7 +4,9 @@
 // have, or a run past the end of a block, long before the last block.
 #include "photo_repair/jpeg/JpegSegments.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QMutex>
 
 #include <algorithm>
 #include <iterator>
@@ -731,8 +733,12 @@ private:
             int64_t n = from;
             const int64_t start = bits.Pos();
             Unit u = Units(bits, comps, wide, from, to, ss, se, ah, al, &n);
-            if (u == Unit::Bad && bits.PastEnd() > 0)
+            if (u == Unit::Bad && bits.PastEnd() > 0) {
                 cut = end >= m_in.Size() - 2; // unless a restart marker follows
+                // DC values that run out of data before the end of the file
+                // went astray before (their data is no shorter than coded).
+                scan.bAstray = scan.bAstray || (m_progressive && ss == 0 && ah == 0 && !cut);
+            }
             // Zeros in place of data decode as codes as well, to noise: a
             // run of them no coder writes marks the interval lost.
             if (u == Unit::Ok && m_restart > 0 && HoldsZeroRun(start, bits.Pos())) {
@@ -746,14 +752,17 @@ private:
             // The data of a progressive scan of detail that its tables read to
             // its last block, with much of it left over, is not what they
             // coded (tables of another scan in place of its lost ones).
+            // So is that of its DC values: they go astray from a place that
+            // the walk does not see.
             if (u == Unit::Ok && to >= units) {
                 scan.llDecodedEnd = bits.Pos();
-                if (m_progressive && ss > 0 && end - bits.Pos() > 4) {
+                if (m_progressive && ah == 0 && end - bits.Pos() > 4) {
                     int64_t data = 0; // bytes left that are not zero (a zeroed segment's)
                     for (int64_t p = bits.Pos(); p < end && data <= 4; ++p)
                         data += m_in.Byte(p) != 0 ? 1 : 0;
-                    if (data > 4)
+                    if (data > 4 && ss > 0)
                         lost(0, units);
+                    scan.bAstray = data > 4 && ss == 0;
                 }
             }
             if (to >= units || m_restart <= 0)
@@ -1005,6 +1014,25 @@ int ScriptOf(const JpegScanSurvey& s, int components, bool* prefix)
 bool SurveyJpegScans(const QString& strPath, JpegScanSurvey& survey, bool progressiveOnly)
 {
     survey = JpegScanSurvey();
+    // The repair walks a photo's scans before it is published and once it
+    // is (the same bytes, copied): the last walk is kept, by the bytes' digest.
+    static QMutex mutex;
+    static QByteArray lastDigest;
+    static JpegScanSurvey lastSurvey;
+    QByteArray digest;
+    {
+        QFile f(strPath);
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        if (f.open(QIODevice::ReadOnly) && hash.addData(&f))
+            digest = hash.result();
+    }
+    {
+        const QMutexLocker lock(&mutex);
+        if (!digest.isEmpty() && digest == lastDigest) {
+            survey = lastSurvey;
+            return survey.bWalked && (!progressiveOnly || survey.bProgressive);
+        }
+    }
     JpegInputFile file(QFile::encodeName(strPath).constData());
     if (!file.Get())
         return false;
@@ -1017,6 +1045,11 @@ bool SurveyJpegScans(const QString& strPath, JpegScanSurvey& survey, bool progre
     const int script = survey.bProgressive ? ScriptOf(survey, survey.nComponents, &prefix) : 0;
     survey.nScriptScans = script;
     survey.bScriptPrefix = script > 0 && prefix;
+    if (!digest.isEmpty() && !EngineState().nAbortRequested.load()) {
+        const QMutexLocker lock(&mutex);
+        lastDigest = digest;
+        lastSurvey = survey;
+    }
     return true;
 }
 
