@@ -546,9 +546,7 @@ QString LossInWords(const JpegScanSurvey& survey, JpegPictureLoss& loss)
     // restart intervals do, their band is lost (the grey at the bottom is
     // said apart).
     int dcFrom = -1, dcTo = -1, bandFrom = -1, bandTo = -1;
-    bool astray = false;
     for (const JpegScanSurvey::Scan& s : survey.scans) {
-        astray = astray || s.bAstray;
         if (s.bWhole || s.bCut || s.nBadFromRow < 0)
             continue;
         if (survey.bProgressive && s.ss == 0 && s.ah == 0) {
@@ -564,8 +562,6 @@ QString LossInWords(const JpegScanSurvey& survey, JpegPictureLoss& loss)
         words << QStringLiteral("the lower %1 % is in wrong colours").arg(Percent(height - dcFrom, height));
     else if (dcFrom >= 0)
         words << QStringLiteral("rows %1-%2 of %3 are in wrong colours").arg(dcFrom).arg(dcTo - 1).arg(height);
-    else if (astray)
-        words << QStringLiteral("part of it is in wrong colours (its DC values do not end with their data)");
     const int lowerFrom = loss.nRows - loss.nLowerRows;
     if (bandFrom >= 0 && bandFrom < lowerFrom && loss.nRows == height) {
         if (bandTo >= lowerFrom)

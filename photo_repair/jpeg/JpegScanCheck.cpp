@@ -733,12 +733,8 @@ private:
             int64_t n = from;
             const int64_t start = bits.Pos();
             Unit u = Units(bits, comps, wide, from, to, ss, se, ah, al, &n);
-            if (u == Unit::Bad && bits.PastEnd() > 0) {
+            if (u == Unit::Bad && bits.PastEnd() > 0)
                 cut = end >= m_in.Size() - 2; // unless a restart marker follows
-                // DC values that run out of data before the end of the file
-                // went astray before (their data is no shorter than coded).
-                scan.bAstray = scan.bAstray || (m_progressive && ss == 0 && ah == 0 && !cut);
-            }
             // Zeros in place of data decode as codes as well, to noise: a
             // run of them no coder writes marks the interval lost.
             if (u == Unit::Ok && m_restart > 0 && HoldsZeroRun(start, bits.Pos())) {
@@ -752,17 +748,14 @@ private:
             // The data of a progressive scan of detail that its tables read to
             // its last block, with much of it left over, is not what they
             // coded (tables of another scan in place of its lost ones).
-            // So is that of its DC values: they go astray from a place that
-            // the walk does not see.
             if (u == Unit::Ok && to >= units) {
                 scan.llDecodedEnd = bits.Pos();
-                if (m_progressive && ah == 0 && end - bits.Pos() > 4) {
+                if (m_progressive && ss > 0 && end - bits.Pos() > 4) {
                     int64_t data = 0; // bytes left that are not zero (a zeroed segment's)
                     for (int64_t p = bits.Pos(); p < end && data <= 4; ++p)
                         data += m_in.Byte(p) != 0 ? 1 : 0;
-                    if (data > 4 && ss > 0)
+                    if (data > 4)
                         lost(0, units);
-                    scan.bAstray = data > 4 && ss == 0;
                 }
             }
             if (to >= units || m_restart <= 0)

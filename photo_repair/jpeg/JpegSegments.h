@@ -96,7 +96,6 @@ struct JpegScanSurvey {
         bool bWhole = true;                   // every block decodes with its tables
         bool bCut = false;                    // its data ends with the file, before its last block
         bool bWrongDc = false;                // DC values no picture has (random bytes decoded as codes)
-        bool bAstray = false;                 // DC values that do not end with their data: wrong from a place not known
         int nBadFromRow = -1, nBadToRow = -1; // rows whose data does not decode
         int64_t llDecodedEnd = -1;            // where the data of its last block ends, when it is whole
     };
