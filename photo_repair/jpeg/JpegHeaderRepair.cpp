@@ -578,6 +578,7 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason)
     if (written) {
         RestoreRestartInterval(st.strCheckedOutputPath);
         DropUndecodableScans(st.strCheckedOutputPath);
+        RestoreWipedRestartMarkers(st.strCheckedOutputPath);
         RestoreColourTransform(st.strCheckedOutputPath, in);
     }
     if (!written || !JpegOutputIsWhole(st.strCheckedOutputPath, &why)

@@ -311,6 +311,7 @@ void RepairJpegWithThumbnails(JpegJob& job, QTemporaryDir& temp)
         // interval the markers are apart.
         RestoreRestartInterval(R);
         DropUndecodableScans(R);
+        RestoreWipedRestartMarkers(R);
         {
             JpegByteReader source(st.pJpegFile, st.llFileSize);
             RestoreColourTransform(R, source);

@@ -781,9 +781,15 @@ private:
                 ++next;
             // Data left over before the next interval's own marker: this one
             // did not decode as it was coded.
-            if (u == Unit::Ok && next == iv + 1
-                && !NextIntervalFollows(runOn, comps, wide, to, std::min(units, to + interval)))
-                lost(from, to);
+            JpegScanSurvey::WipedMarker wiped;
+            if (u == Unit::Ok && next == iv + 1) {
+                if (NextIntervalFollows(runOn, comps, wide, to, std::min(units, to + interval), &wiped)) {
+                    wiped.nNumber = int(iv & 7);
+                    scan.wiped.push_back(wiped);
+                } else {
+                    lost(from, to);
+                }
+            }
             lost(to, std::min(units, next * interval));
             iv = next;
         }
@@ -838,20 +844,25 @@ private:
     }
 
     // True when the bytes behind an interval that ran on past its end hold,
-    // a few bytes on (a wiped marker's), the next interval of a sequential
+    // two zero bytes on (a wiped marker's), the next interval of a sequential
     // scan whole, up to the marker at the end: its marker is lost, not its
-    // data.
-    bool NextIntervalFollows(int64_t pos, const std::vector<int>& comps, int64_t wide, int64_t from, int64_t to)
+    // data. Where it does, wiped gets where that marker was.
+    bool NextIntervalFollows(int64_t pos, const std::vector<int>& comps, int64_t wide, int64_t from, int64_t to,
+                             JpegScanSurvey::WipedMarker* wiped)
     {
-        if (m_progressive || from >= to)
+        // The two bytes of the marker, zeroed; any other start could decode
+        // as well by chance (codes fall back into step within a few blocks).
+        if (m_progressive || from >= to || m_in.Byte(pos) != 0 || m_in.Byte(pos + 1) != 0)
             return false;
-        for (int64_t skip = 0; skip <= 4; ++skip) {
-            BitReader trial(m_in, pos + skip);
-            int64_t n = 0;
-            if (Units(trial, comps, wide, from, to, 0, 63, 0, 0, &n) == Unit::Ok && trial.Restart())
-                return true;
-        }
-        return false;
+        BitReader trial(m_in, pos + 2);
+        int64_t n = 0;
+        if (Units(trial, comps, wide, from, to, 0, 63, 0, 0, &n) != Unit::Ok)
+            return false;
+        const int64_t marker = trial.Pos();
+        if (!trial.Restart())
+            return false;
+        *wiped = {pos, 2, marker};
+        return true;
     }
 
     bool HoldsZeroRun(int64_t from, int64_t to)
@@ -1044,6 +1055,33 @@ bool SurveyJpegScans(const QString& strPath, JpegScanSurvey& survey, bool progre
         lastSurvey = survey;
     }
     return true;
+}
+
+bool RestoreWipedRestartMarkers(const QString& strPath)
+{
+    JpegScanSurvey survey;
+    if (!SurveyJpegScans(strPath, survey) || survey.bProgressive || survey.scans.empty()
+        || survey.scans.back().llTo > int64_t(1) << 30)
+        return false;
+    QFile file(strPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray data = file.readAll();
+    file.close();
+    bool changed = false;
+    for (auto s = survey.scans.rbegin(); s != survey.scans.rend(); ++s)
+        for (auto w = s->wiped.rbegin(); w != s->wiped.rend(); ++w) {
+            if (w->llNextMarker + 2 > data.size() || w->llAt + w->nSkip > w->llNextMarker)
+                continue;
+            // The empty interval that stood for the one found: its marker
+            // has the number the restored one takes, and goes.
+            if (uchar(data[int(w->llNextMarker) + 1]) == 0xD0 + w->nNumber)
+                data.remove(int(w->llNextMarker), 2);
+            data.replace(int(w->llAt), w->nSkip, QByteArray("\xFF", 1) + char(0xD0 + w->nNumber));
+            changed = true;
+        }
+    return changed && file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size()
+           && file.flush();
 }
 
 bool DropUndecodableScans(const QString& strPath)

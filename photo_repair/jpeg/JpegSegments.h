@@ -89,6 +89,16 @@ double JpegDecodableShare(const QString& strPath);
 // whether they code every coefficient to its last bit (a progressive photo
 // some of whose scans are lost is blurred).
 struct JpegScanSurvey {
+    // A restart marker wiped (zeroed) between two whole intervals of a
+    // sequential scan: the first interval's data ends at llAt, the next one's
+    // starts nSkip bytes on and runs to the marker at llNextMarker; the wiped
+    // marker's number is nNumber.
+    struct WipedMarker {
+        int64_t llAt = 0;
+        int nSkip = 0;
+        int64_t llNextMarker = 0;
+        int nNumber = 0;
+    };
     struct Scan {
         int64_t llFrom = 0, llTo = 0; // its SOS marker, the marker behind its data
         int component = -1;           // the one component it codes, -1 several
@@ -98,6 +108,7 @@ struct JpegScanSurvey {
         bool bWrongDc = false;                // DC values no picture has (random bytes decoded as codes)
         int nBadFromRow = -1, nBadToRow = -1; // rows whose data does not decode
         int64_t llDecodedEnd = -1;            // where the data of its last block ends, when it is whole
+        std::vector<WipedMarker> wiped;
     };
     bool bWalked = false; // the photo is a Huffman-coded one whose header and scans could be walked
     bool bProgressive = false;
@@ -113,6 +124,12 @@ struct JpegScanSurvey {
 // False when the photo is not walked (with progressiveOnly: not a
 // progressive one).
 bool SurveyJpegScans(const QString& strPath, JpegScanSurvey& survey, bool progressiveOnly = false);
+
+// Writes the restart markers wiped between whole intervals of the
+// sequential photo at strPath back in place (the intervals behind them are
+// then where they belong; an empty one that the rebuild put in the place of
+// such an interval goes). False when there is none.
+bool RestoreWipedRestartMarkers(const QString& strPath);
 
 // Leaves out of the progressive photo at strPath the scans of detail whose
 // data does not decode with their tables (and the refinements of what they

@@ -788,7 +788,8 @@ private slots:
             {"JPEG progressive 64 random bytes in the DC scan", RandomInFirstScan(64), false, "wrong colours", true},
             {"JPEG progressive 256 random bytes in the DC scan", RandomInFirstScan(256), false, "wrong colours", true},
             {"JPEG progressive DHT before scan 4 zeroed", ZeroDhtBeforeFourthScan, false, "scans survive", true},
-            {"JPEG restarts: a restart marker zeroed", ZeroMiddleRestart, false, "are lost", false},
+            // (The data behind a wiped marker is whole: the photo comes back as it was.)
+            {"JPEG restarts: a restart marker zeroed", ZeroMiddleRestart, true, "are lost", false},
             {"JPEG restarts: 4 KiB of scan data zeroed", ZeroScanMiddle, false, "are lost", false},
             {"JPEG restarts: 64 random bytes in the scan", RandomInFirstScan(64), false, "are lost", false},
             {"JPEG restarts: every marker numbered one too high", RenumberRestarts, true, "are lost", false},
