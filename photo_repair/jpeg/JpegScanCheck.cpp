@@ -9,6 +9,7 @@
 #include <QMutex>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -1015,6 +1016,23 @@ int ScriptOf(const JpegScanSurvey& s, int components, bool* prefix)
 
 } // namespace
 
+namespace {
+
+// The file at strPath read whole, changed by EDIT and written back when
+// EDIT says it changed it.
+bool EditFile(const QString& strPath, const std::function<bool(QByteArray&)>& edit)
+{
+    QFile file(strPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray data = file.readAll();
+    file.close();
+    return edit(data) && file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size()
+           && file.flush();
+}
+
+} // namespace
+
 bool SurveyJpegScans(const QString& strPath, JpegScanSurvey& survey, bool progressiveOnly)
 {
     survey = JpegScanSurvey();
@@ -1063,25 +1081,21 @@ bool RestoreWipedRestartMarkers(const QString& strPath)
     if (!SurveyJpegScans(strPath, survey) || survey.bProgressive || survey.scans.empty()
         || survey.scans.back().llTo > int64_t(1) << 30)
         return false;
-    QFile file(strPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QByteArray data = file.readAll();
-    file.close();
-    bool changed = false;
-    for (auto s = survey.scans.rbegin(); s != survey.scans.rend(); ++s)
-        for (auto w = s->wiped.rbegin(); w != s->wiped.rend(); ++w) {
-            if (w->llNextMarker + 2 > data.size() || w->llAt + w->nSkip > w->llNextMarker)
-                continue;
-            // The empty interval that stood for the one found: its marker
-            // has the number the restored one takes, and goes.
-            if (uchar(data[int(w->llNextMarker) + 1]) == 0xD0 + w->nNumber)
-                data.remove(int(w->llNextMarker), 2);
-            data.replace(int(w->llAt), w->nSkip, QByteArray("\xFF", 1) + char(0xD0 + w->nNumber));
-            changed = true;
-        }
-    return changed && file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size()
-           && file.flush();
+    return EditFile(strPath, [&survey](QByteArray& data) {
+        bool changed = false;
+        for (auto s = survey.scans.rbegin(); s != survey.scans.rend(); ++s)
+            for (auto w = s->wiped.rbegin(); w != s->wiped.rend(); ++w) {
+                if (w->llNextMarker + 2 > data.size() || w->llAt + w->nSkip > w->llNextMarker)
+                    continue;
+                // The empty interval that stood for the one found: its marker
+                // has the number the restored one takes, and goes.
+                if (uchar(data[int(w->llNextMarker) + 1]) == 0xD0 + w->nNumber)
+                    data.remove(int(w->llNextMarker), 2);
+                data.replace(int(w->llAt), w->nSkip, QByteArray("\xFF", 1) + char(0xD0 + w->nNumber));
+                changed = true;
+            }
+        return changed;
+    });
 }
 
 bool DropUndecodableScans(const QString& strPath)
@@ -1102,24 +1116,20 @@ bool DropUndecodableScans(const QString& strPath)
         if (drop)
             dropped.push_back(&s);
     }
-    QFile file(strPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QByteArray data = file.readAll();
-    file.close();
-    // Zeros behind a whole scan's data (a zeroed segment) go as well: a
-    // decoder warns of them.
-    std::vector<std::pair<int64_t, int64_t>> cuts;
-    for (const JpegScanSurvey::Scan& s : survey.scans) {
-        if (std::find(dropped.begin(), dropped.end(), &s) != dropped.end())
-            cuts.emplace_back(s.llFrom, s.llTo);
-        else if (s.bWhole && s.llDecodedEnd > 0 && s.llTo - s.llDecodedEnd > 4 && s.llTo <= data.size()
-                 && data.mid(int(s.llDecodedEnd), int(s.llTo - s.llDecodedEnd)).count('\0') == s.llTo - s.llDecodedEnd)
-            cuts.emplace_back(s.llDecodedEnd, s.llTo);
-    }
-    if (cuts.empty())
-        return false;
-    for (auto it = cuts.rbegin(); it != cuts.rend(); ++it)
-        data.remove(int(it->first), int(it->second - it->first));
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size() && file.flush();
+    return EditFile(strPath, [&survey, &dropped](QByteArray& data) {
+        // Zeros behind a whole scan's data (a zeroed segment) go as well: a
+        // decoder warns of them.
+        std::vector<std::pair<int64_t, int64_t>> cuts;
+        for (const JpegScanSurvey::Scan& s : survey.scans) {
+            if (std::find(dropped.begin(), dropped.end(), &s) != dropped.end())
+                cuts.emplace_back(s.llFrom, s.llTo);
+            else if (s.bWhole && s.llDecodedEnd > 0 && s.llTo - s.llDecodedEnd > 4 && s.llTo <= data.size()
+                     && data.mid(int(s.llDecodedEnd), int(s.llTo - s.llDecodedEnd)).count('\0')
+                            == s.llTo - s.llDecodedEnd)
+                cuts.emplace_back(s.llDecodedEnd, s.llTo);
+        }
+        for (auto it = cuts.rbegin(); it != cuts.rend(); ++it)
+            data.remove(int(it->first), int(it->second - it->first));
+        return !cuts.empty();
+    });
 }
