@@ -520,7 +520,12 @@ QString LossInWords(const JpegScanSurvey& survey, JpegPictureLoss& loss)
             cut = cut || s.bCut;
         if (!survey.bComplete || cut) {
             const QString all = cut ? QStringLiteral(" whole") : QString();
-            if (survey.nScriptScans > 0 && survey.bScriptPrefix)
+            if (whole == 0 && survey.nScriptScans > 0)
+                words << QStringLiteral("only part of the first of its %1 scans survives, the photo is blurred")
+                             .arg(survey.nScriptScans);
+            else if (whole == 0)
+                words << QStringLiteral("only part of its first scan survives, the photo is blurred");
+            else if (survey.nScriptScans > 0 && survey.bScriptPrefix)
                 words << QStringLiteral("only the first %1 of %2 scans survive%3, the photo is blurred")
                              .arg(whole)
                              .arg(survey.nScriptScans)

@@ -27,6 +27,14 @@
 // half of the judgement, the EXIF and XMP tags that exiftool reads from the
 // damaged file, comes with the damage to those segments.)
 //
+// Progressive photos whose scans are cut or damaged, and photos with restart
+// markers whose markers or data are, are judged apart: a repair that is not
+// the whole photo is at least as close to it as the peer's decode, keeps
+// every row the peer keeps, and its status names what is lost (the scans
+// that survive, the part in wrong colours, the band of rows lost: where the
+// rows that differ from the photo are); a status, the distance from the
+// photo and djpeg's word on the damaged file are printed for each such row.
+//
 // The tally of the outcomes per damage kind is printed at the end of the run.
 #include "photo_repair/engine/RepairThread.h"
 #include "tests/photo_jpeg/JpegTestUtil.h"
@@ -442,6 +450,18 @@ QStringList& LossLines()
     return lines;
 }
 
+// The lower part that a repaired photo's status says is lost, in per cent:
+// the number alone, or "the lower 41 % is lost" among its words; 0 none.
+int LowerPercentSaid(const QString& reason)
+{
+    bool number = false;
+    const int said = reason.toInt(&number);
+    if (number)
+        return said;
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("the lower (\\d+) % is lost")).match(reason);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
 // Where a status names a band ("rows 240-255 of 480 are lost") or a lower
 // part in wrong colours, the rows that differ from the photo are those (a
 // row to spare on each side, where the colours of a row are made from those
@@ -784,6 +804,7 @@ private slots:
             {"JPEG progressive cut after scan 1", CutScan(1, false), false, "scans survive", true},
             {"JPEG progressive cut after scan 3", CutScan(3, false), false, "scans survive", true},
             {"JPEG progressive cut after scan 6", CutScan(6, false), false, "scans survive", true},
+            {"JPEG progressive cut inside scan 1", CutScan(1, true), false, "scans survive", true},
             {"JPEG progressive cut inside scan 5", CutScan(5, true), false, "scans survive", true},
             {"JPEG progressive 64 random bytes in the DC scan", RandomInFirstScan(64), false, "wrong colours", true},
             {"JPEG progressive 256 random bytes in the DC scan", RandomInFirstScan(256), false, "wrong colours", true},
@@ -972,9 +993,9 @@ private slots:
             if (fault.isEmpty() && kind == Kind::Jpeg && lost >= 5 && done.reason.isEmpty())
                 fault = QStringLiteral("\"Repaired\", while its lower %1 % is grey").arg(lost);
             else if (fault.isEmpty() && kind == Kind::Jpeg && !done.reason.isEmpty()
-                     && (done.reason.toInt() < lost - 2 || done.reason.toInt() > differs + 2))
+                     && (LowerPercentSaid(done.reason) < lost - 2 || LowerPercentSaid(done.reason) > differs + 2))
                 fault = QStringLiteral("says its lower %1 % is lost; %2 % is grey, %3 % differs from the photo")
-                            .arg(done.reason)
+                            .arg(LowerPercentSaid(done.reason))
                             .arg(lost)
                             .arg(differs);
             // An EXIF segment that the damage left whole comes along.
