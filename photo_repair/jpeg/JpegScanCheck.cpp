@@ -612,6 +612,7 @@ private:
         if (m_progressiveOnly && !m_progressive)
             return false;
         m_s.bProgressive = m_progressive;
+        m_precision = m_in.Byte(pos + 4) == 12 ? 12 : 8;
         m_height = m_in.BE16(pos + 5);
         m_width = m_in.BE16(pos + 7);
         m_s.nHeight = m_height;
@@ -964,14 +965,15 @@ private:
     }
 
     // The DC value of a block: the mean of its samples, which no picture has
-    // beyond the range of eight bits (a step of its table to spare).
+    // beyond the range of its samples' bits (a step of its table to spare).
     Unit DcInRange(const WalkComponent& c, int al)
     {
         if (!m_progressive)
             return Unit::Ok; // a sequential block's DC difference is not followed here
         const int q = std::max(1, m_dcQuant[c.tq]);
         const int64_t value = int64_t(c.dcPred) * (int64_t(1) << al) * q;
-        return value < -1024 - 2 * q || value > 1016 + 2 * q ? Unit::WrongDc : Unit::Ok;
+        const int64_t range = int64_t(1024) << (m_precision - 8);
+        return value < -range - 2 * q || value > range + 2 * q ? Unit::WrongDc : Unit::Ok;
     }
 
     JpegByteReader& m_in;
@@ -982,7 +984,7 @@ private:
     std::vector<WalkComponent> m_components;
     int m_dcTable[4] = {}, m_acTable[4] = {};
     bool m_progressive = false;
-    int m_width = 0, m_height = 0, m_hmax = 1, m_vmax = 1, m_restart = 0;
+    int m_width = 0, m_height = 0, m_hmax = 1, m_vmax = 1, m_restart = 0, m_precision = 8;
     int64_t m_mcusWide = 0, m_mcusHigh = 0;
 };
 
