@@ -1,8 +1,10 @@
 // The JPEG marker walk on hostile data: the first scan of a file (with its
 // run-of-images decision), the order checks, the rebuild writer (with the
 // table library and the Huffman matcher behind it), and the walks of an
-// extracted image. The engine reads files, so each input is written to a
-// private file first; the rebuilt output goes to an anonymous one.
+// extracted image, and the walk of every scan with its tables (with the
+// post-pass that leaves undecodable progressive scans out, on a copy). The
+// engine reads files, so each input is written to a private file first; the
+// rebuilt output goes to an anonymous one.
 #include "photo_repair/jpeg/JpegRepair.h"
 #include "photo_repair/jpeg/JpegSegments.h"
 
@@ -74,6 +76,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     FreeMarkerLists();
     FreeImageSegmentList();
+    JpegScanSurvey survey;
+    SurveyJpegScans(path, survey);
+    static const QString copy = dir.path() + QStringLiteral("/copy.jpg");
+    QFile::remove(copy);
+    if (QFile::copy(path, copy))
+        DropUndecodableScans(copy);
     st.nNormalPassRunning = 0;
     return 0;
 }

@@ -101,15 +101,13 @@ QString RowOutcomeText(int status, const QString& reason)
 {
     switch (status) {
     case kRowRepaired: {
-        // The lower part that is lost in per cent, and what else is lost
-        // ("41", "41; TEXT" or "TEXT").
-        bool percent = false;
-        const QString lower = reason.section(QStringLiteral("; "), 0, 0);
-        lower.toInt(&percent);
-        const QString rest = percent ? reason.section(QStringLiteral("; "), 1) : reason;
-        const QString text =
-            percent ? RepairRun::tr("Repaired: the lower %1 % is lost").arg(lower) : RepairRun::tr("Repaired");
-        return rest.isEmpty() ? text : text + QStringLiteral("; ") + rest;
+        // The engine gives the lower part lost as a number, other losses in
+        // words (the lower part's among them).
+        bool number = false;
+        reason.toInt(&number);
+        return reason.isEmpty() ? RepairRun::tr("Repaired")
+               : number         ? RepairRun::tr("Repaired: the lower %1 % is lost").arg(reason)
+                                : RepairRun::tr("Repaired: %1").arg(reason);
     }
     case kRowEmpty: return RepairRun::tr("Empty file");
     case kRowNotPhoto: return RepairRun::tr("Not a photo");

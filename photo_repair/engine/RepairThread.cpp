@@ -291,19 +291,33 @@ bool QRepairThread::PrepareWorkFolder(bool empty)
     return QFileInfo(st.strOutputFolder).isDir();
 }
 
-bool QRepairThread::MeasureOutput(const QString& path, bool heic, int* width, int* height, int* lostPercent)
+bool QRepairThread::MeasureOutput(const QString& path, bool heic, int* width, int* height, int* lostPercent,
+                                  QString* lostWords)
 {
     *width = *height = 0;
     if (lostPercent)
         *lostPercent = 0;
+    if (lostWords)
+        lostWords->clear();
     if (heic)
         return HeicDecodes(path, width, height);
     // The same bounded decode as the repair's own check of its outputs.
     JpegPictureLoss loss;
     const bool decodes = JpegOutputDecodes(path, width, height, &loss);
+    if (decodes && lostWords)
+        DescribeJpegLoss(path, loss);
     if (lostPercent)
         *lostPercent = loss.LowerPercent();
+    if (lostWords)
+        *lostWords = loss.strLost;
     return decodes;
+}
+
+QString QRepairThread::RepairedReason(int lostPercent, const QString& lostWords)
+{
+    if (lostWords.isEmpty())
+        return lostPercent > 0 ? QString::number(lostPercent) : QString();
+    return lostPercent > 0 ? QStringLiteral("the lower %1 % is lost; %2").arg(lostPercent).arg(lostWords) : lostWords;
 }
 
 void QRepairThread::NormalRepairProcess()
@@ -477,6 +491,7 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
     QVector<RepairOutput> rows;
     QString previewWhy;  // why the last preview that was left out is not whole
     int lostPercent = 0; // of the repaired photo's height, from its bottom
+    QString lostWords;   // what else the repaired photo lost
     for (const Produced& p : produced) {
         if (Aborted())
             return false;
@@ -490,9 +505,11 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
         // photo is: whole at its frame's size, its scan decoding with its own
         // tables (one whose Huffman tables are lost decodes to noise).
         int lost = 0;
-        const bool loads = jpegSource || heicSource ? MeasureOutput(p.path, heicSource, &out.width, &out.height, &lost)
-                                                    : JpegOutputIsWhole(p.path, &previewWhy, &out.width, &out.height)
-                                                          && JpegScanDecodes(p.path, &previewWhy);
+        QString words;
+        const bool loads = jpegSource || heicSource
+                               ? MeasureOutput(p.path, heicSource, &out.width, &out.height, &lost, &words)
+                               : JpegOutputIsWhole(p.path, &previewWhy, &out.width, &out.height)
+                                     && JpegScanDecodes(p.path, &previewWhy);
         if (!loads) {
             QFile::remove(p.path);
             continue;
@@ -504,8 +521,10 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
             // A further picture of the photo is taken out as it is stored.
             const bool further = IsFurtherPictureName(p.name);
             out.type = IsThumbnailName(p.name) ? tr("Thumbnail") : further ? tr("Extracted") : tr("Repaired");
-            if (!IsThumbnailName(p.name) && !further && lostPercent == 0)
+            if (!IsThumbnailName(p.name) && !further && lostPercent == 0 && lostWords.isEmpty()) {
                 lostPercent = lost;
+                lostWords = words;
+            }
         } else if (heicSource) {
             out.type = rows.isEmpty() ? tr("Repaired") : QString();
         }
@@ -542,10 +561,11 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
     }
     if (repaired) {
         // What is there is kept; the row says how much of the picture is
-        // not, else what else of the photo is not.
-        const QString lower = jpegSource && lostPercent > 0 ? QString::number(lostPercent) : QString();
-        SetStatus(r, kRowRepaired,
-                  lower.isEmpty() || leftOut.isEmpty() ? lower + leftOut : lower + QStringLiteral("; ") + leftOut);
+        // not, and what else of the photo is not.
+        QString words = jpegSource ? lostWords : QString();
+        if (!leftOut.isEmpty())
+            words = words.isEmpty() ? leftOut : words + QStringLiteral("; ") + leftOut;
+        SetStatus(r, kRowRepaired, RepairedReason(jpegSource ? lostPercent : 0, words));
     } else if (invalid && jpegEngine && !HoldsJpegStructure(path) && !HoldsJpegScanData(path)) {
         SetStatus(r, kRowNotPhoto, QStringLiteral("the file holds no JPEG data"));
     } else if (invalid) {
@@ -602,7 +622,8 @@ void QRepairThread::JpegReferenceRepairProcess()
         const QString output = st.strOutputFolder + QLatin1Char('/') + name;
         RepairOutput out;
         int lostPercent = 0;
-        if (!ok || !MeasureOutput(output, false, &out.width, &out.height, &lostPercent)) {
+        QString lostWords;
+        if (!ok || !MeasureOutput(output, false, &out.width, &out.height, &lostPercent, &lostWords)) {
             if (ok)
                 QFile::remove(output);
             if (r >= 0)
@@ -617,7 +638,7 @@ void QRepairThread::JpegReferenceRepairProcess()
         m_outputs.append(out);
         emit OutputAdded(out);
         if (r >= 0) {
-            SetStatus(r, kRowRepaired, lostPercent > 0 ? QString::number(lostPercent) : QString());
+            SetStatus(r, kRowRepaired, RepairedReason(lostPercent, lostWords));
             m_rows[r].checked = false;
         }
     }

@@ -24,8 +24,10 @@ struct RepairRow {
     bool checked = true; // column 0's check state
     int status = kRowNotProcessed;
     // Why the row ended with status 2 or 3; for a repaired JPEG (status 5)
-    // whose lower part is lost, that part in per cent of its height
-    // ("41"), which the window shows as "Repaired: the lower 41 % is lost".
+    // whose lower part alone is lost, that part in per cent of its height
+    // ("41"), which the window shows as "Repaired: the lower 41 % is lost";
+    // for one that lost more, what it lost in words ("the lower 41 % is
+    // lost; only the first 3 of 10 scans survive, the photo is blurred").
     QString reason;
 };
 
@@ -91,8 +93,13 @@ private:
     bool Aborted() const;
     // Loads an output to learn its size; false when it does not load.
     // lostPercent, when given, gets how much of a JPEG's picture, from its
-    // bottom, is the flat grey of lost data (in per cent of its height).
-    static bool MeasureOutput(const QString& path, bool heic, int* width, int* height, int* lostPercent = nullptr);
+    // bottom, is the flat grey of lost data (in per cent of its height);
+    // lostWords the other losses of its picture (JpegPictureLoss::strLost).
+    static bool MeasureOutput(const QString& path, bool heic, int* width, int* height, int* lostPercent = nullptr,
+                              QString* lostWords = nullptr);
+    // A repaired JPEG row's reason: the lower part lost in per cent alone,
+    // or all its losses in words; empty for the whole photo.
+    static QString RepairedReason(int lostPercent, const QString& lostWords);
 
     mutable QMutex m_mutex; // held for the whole of a pass
     QMutex m_startMutex;

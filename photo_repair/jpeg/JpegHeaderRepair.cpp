@@ -588,6 +588,8 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason, QString* le
     bool written = WriteCut(in, pieces, st.strCheckedOutputPath);
     if (written) {
         RestoreRestartInterval(st.strCheckedOutputPath);
+        DropUndecodableScans(st.strCheckedOutputPath);
+        RestoreWipedRestartMarkers(st.strCheckedOutputPath);
         RestoreColourTransform(st.strCheckedOutputPath, in);
     }
     if (!written || !JpegOutputIsWhole(st.strCheckedOutputPath, &why)

@@ -367,6 +367,30 @@ std::vector<ScanPiece> PlanDamagedScan(JpegByteReader& in, int64_t P, int64_t T,
     }
     if (damage < 0)
         return plan;
+    if (ri > 0 && f.llMcus > 0) {
+        // Every interval's marker there, in place, but numbered otherwise
+        // (one too high, say): the count tells each interval's place, and the
+        // markers are written with the numbers of their places.
+        std::vector<int64_t> markers;
+        int64_t last = -1;
+        for (int64_t p = P + 2 + in.BE16(P + 2); (p = NextScanMarker(in, p, end)) >= 0; p += 2) {
+            if (!IsRestart(in.Byte(p + 1))) {
+                last = p;
+                break;
+            }
+            markers.push_back(p);
+        }
+        const int64_t total = (f.llMcus + ri - 1) / ri;
+        if ((last < 0 || in.Word(last) == kMarkerEOI) && int64_t(markers.size()) == total - 1) {
+            int64_t from = P;
+            for (size_t j = 0; j < markers.size(); ++j) {
+                plan.push_back({from, markers[j] - from, {0xFF, uint8_t(0xD0 + (j & 7))}});
+                from = markers[j] + 2;
+            }
+            plan.push_back({from, (last < 0 ? end : last) - from, {}});
+            return plan;
+        }
+    }
     plan.push_back({P, damage - P, {}});
     const int64_t total = ri > 0 ? (f.llMcus + ri - 1) / ri : 0;
     // An end of image behind every interval is the image's own end.
@@ -374,10 +398,12 @@ std::vector<ScanPiece> PlanDamagedScan(JpegByteReader& in, int64_t P, int64_t T,
         return plan;
 
     // The run of restart markers in turn that reaches the end of the scan (or
-    // the end of an image that follows it).
+    // the end of an image that follows it), from the marker where the damage
+    // shows: a restart marker out of turn there (the one before it wiped)
+    // still starts an interval that is whole.
     int64_t limit = end, runStart = -1, runCount = 0;
     int runFirst = 0, runLast = 0;
-    for (int64_t p = damage + 2; (p = NextScanMarker(in, p, limit)) >= 0; p += 2) {
+    for (int64_t p = damage; (p = NextScanMarker(in, p, limit)) >= 0; p += 2) {
         const int m = in.Byte(p + 1);
         if (IsRestart(m) && runCount > 0 && m - 0xD0 == ((runLast + 1) & 7)) {
             runLast = m - 0xD0;

@@ -396,6 +396,8 @@ void RepairJpegWithThumbnails(JpegJob& job, QTemporaryDir& temp)
         // Restart markers without their interval (a lost DRI segment): the
         // interval the markers are apart.
         RestoreRestartInterval(R);
+        DropUndecodableScans(R);
+        RestoreWipedRestartMarkers(R);
         {
             JpegByteReader source(st.pJpegFile, st.llFileSize);
             RestoreColourTransform(R, source);
@@ -568,6 +570,82 @@ void MeasureLoss(const QImage& decoded, int components, JpegPictureLoss& loss)
     }
 }
 
+int Percent(int rows, int height)
+{
+    return height <= 0 ? 0 : std::max(1, (rows * 100 + height / 2) / height);
+}
+
+QString LossInWords(const JpegScanSurvey& survey, JpegPictureLoss& loss)
+{
+    QStringList words;
+    const int height = survey.nHeight;
+    if (survey.bProgressive) {
+        int whole = 0; // the scans from the first that decode to their last block
+        while (whole < int(survey.scans.size()) && survey.scans[size_t(whole)].bWhole)
+            ++whole;
+        bool cut = false;
+        for (const JpegScanSurvey::Scan& s : survey.scans)
+            cut = cut || s.bCut;
+        if (!survey.bComplete || cut) {
+            const QString all = cut ? QStringLiteral(" whole") : QString();
+            if (whole == 0 && survey.nScriptScans > 0)
+                words << QStringLiteral("only part of the first of its %1 scans survives, the photo is blurred")
+                             .arg(survey.nScriptScans);
+            else if (whole == 0)
+                words << QStringLiteral("only part of its first scan survives, the photo is blurred");
+            else if (survey.nScriptScans > 0 && survey.bScriptPrefix)
+                words << QStringLiteral("only the first %1 of %2 scans survive%3, the photo is blurred")
+                             .arg(whole)
+                             .arg(survey.nScriptScans)
+                             .arg(all);
+            else if (survey.nScriptScans > 0)
+                words << QStringLiteral("only %1 of its %2 scans survive%3, the photo is blurred")
+                             .arg(survey.nWholeScans)
+                             .arg(survey.nScriptScans)
+                             .arg(all);
+            else
+                words << QStringLiteral("only %1 scans survive%2, the photo's finer detail is lost (blurred)")
+                             .arg(survey.nWholeScans)
+                             .arg(all);
+        }
+        // Scans of detail whose data their tables do not decode show as noise.
+        int noise = 0;
+        for (const JpegScanSurvey::Scan& s : survey.scans)
+            noise += s.ss > 0 && !s.bWhole && !s.bCut ? 1 : 0;
+        if (noise > 0)
+            words << QStringLiteral("%1 of its scans do not decode with their tables, noise lies over the photo")
+                         .arg(noise);
+    }
+    // Where the DC values stop decoding, every colour below is off; where
+    // restart intervals do, their band is lost (the grey at the bottom is
+    // said apart).
+    int dcFrom = -1, dcTo = -1, bandFrom = -1, bandTo = -1;
+    for (const JpegScanSurvey::Scan& s : survey.scans) {
+        if (s.bWhole || s.bCut || s.nBadFromRow < 0)
+            continue;
+        if (survey.bProgressive && s.ss == 0 && s.ah == 0) {
+            dcFrom = dcFrom < 0 ? s.nBadFromRow : std::min(dcFrom, s.nBadFromRow);
+            dcTo = std::max(dcTo, s.nBadToRow);
+        } else if (!survey.bProgressive) {
+            bandFrom = bandFrom < 0 ? s.nBadFromRow : std::min(bandFrom, s.nBadFromRow);
+            bandTo = std::max(bandTo, s.nBadToRow);
+        }
+    }
+    // (With restart markers the DC values of the intervals behind start anew.)
+    if (dcFrom >= 0 && dcTo >= height)
+        words << QStringLiteral("the lower %1 % is in wrong colours").arg(Percent(height - dcFrom, height));
+    else if (dcFrom >= 0)
+        words << QStringLiteral("rows %1-%2 of %3 are in wrong colours").arg(dcFrom).arg(dcTo - 1).arg(height);
+    const int lowerFrom = loss.nRows - loss.nLowerRows;
+    if (bandFrom >= 0 && bandFrom < lowerFrom && loss.nRows == height) {
+        if (bandTo >= lowerFrom)
+            loss.nLowerRows = height - bandFrom; // a lower part lost, as the grey there says
+        else
+            words << QStringLiteral("rows %1-%2 of %3 are lost").arg(bandFrom).arg(bandTo - 1).arg(height);
+    }
+    return words.join(QStringLiteral("; "));
+}
+
 } // namespace
 
 QByteArray WholeFurtherPicture(JpegByteReader& source, const MultiPictureIndex& index, size_t k,
@@ -710,6 +788,14 @@ bool JpegOutputDecodes(const QString& strPath, int* width, int* height, JpegPict
     if (height)
         *height = large || clipped ? size.height() : image.height();
     return true;
+}
+
+void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
+{
+    loss.strLost.clear();
+    JpegScanSurvey survey;
+    if (loss.nRows > 0 && SurveyJpegScans(strPath, survey))
+        loss.strLost = LossInWords(survey, loss);
 }
 
 bool JpegOutputIsWhole(const QString& strPath, QString* reason, int* width, int* height)

@@ -88,6 +88,14 @@ struct JpegPictureLoss {
     int nRows = 0;      // rows of the decoded picture
     int nGreyRows = 0;  // rows of lost data's flat grey
     int nLowerRows = 0; // the lost run that ends at the bottom (grey, or below the data that decodes)
+    // The losses that the grey does not show, in words (DescribeJpegLoss),
+    // measured from the scans the photo holds and from where their data
+    // stops decoding with its tables: scans of a progressive photo lost
+    // ("only the first 3 of 10 scans survive, the photo is blurred"), DC
+    // values lost ("the lower 60 % is in wrong colours"), a band of restart
+    // intervals lost ("rows 240-255 of 480 are lost"). Empty when there is
+    // none.
+    QString strLost;
     // The lower part that is lost, in per cent of the height (at least 1
     // when a row is); 0 when the picture reaches its bottom.
     int LowerPercent() const
@@ -97,6 +105,11 @@ struct JpegPictureLoss {
 };
 bool JpegOutputDecodes(const QString& strPath, int* width = nullptr, int* height = nullptr,
                        JpegPictureLoss* loss = nullptr);
+
+// Fills loss.strLost of a picture that JpegOutputDecodes measured into
+// loss: its scans walked with its tables (a band lost from the restart
+// intervals that reaches the grey at the bottom joins that lower part).
+void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss);
 
 // The check of a repaired photo: it decodes (JpegOutputDecodes), into the
 // size its frame header gives, its scan data can fill that frame, none of

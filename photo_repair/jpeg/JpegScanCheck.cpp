@@ -4,8 +4,13 @@
 // have, or a run past the end of a block, long before the last block.
 #include "photo_repair/jpeg/JpegSegments.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QMutex>
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -57,11 +62,13 @@ public:
             v = (v << 1) | Bit();
         return v;
     }
-    // At a restart: the rest of the byte is dropped and the RSTn marker read.
-    bool Restart()
+    // At a restart: the rest of the byte is dropped and the RSTn marker read
+    // (the one of that number, when given).
+    bool Restart(int number = -1)
     {
         m_bits = 0;
-        if (m_in.Byte(m_pos) == 0xFF && m_in.Byte(m_pos + 1) >= 0xD0 && m_in.Byte(m_pos + 1) <= 0xD7) {
+        if (m_in.Byte(m_pos) == 0xFF && m_in.Byte(m_pos + 1) >= 0xD0 && m_in.Byte(m_pos + 1) <= 0xD7
+            && (number < 0 || m_in.Byte(m_pos + 1) == 0xD0 + number)) {
             m_pos += 2;
             m_atMarker = false;
             return true;
@@ -69,6 +76,24 @@ public:
         return false;
     }
     int PastEnd() const { return m_pastEnd; }
+    int64_t Pos() const { return m_pos; }
+    // The next restart marker from where the reading is, before end (a
+    // damaged interval's rest passed over): its number, and the reading goes
+    // on behind it; -1 when there is none.
+    int SkipToRestart(int64_t end)
+    {
+        for (int64_t p = m_pos; (p = m_in.Find(p, end - 1, 0xFF)) + 1 < end; ++p) {
+            const int b = m_in.Byte(p + 1);
+            if (b >= 0xD0 && b <= 0xD7) {
+                m_pos = p + 2;
+                m_bits = 0;
+                m_atMarker = false;
+                m_pastEnd = 0;
+                return b - 0xD0;
+            }
+        }
+        return -1;
+    }
 
 private:
     void Fill()
@@ -480,4 +505,633 @@ bool RestoreColourTransform(const QString& strPath, JpegByteReader& source)
     const QByteArray rest = file.readAll();
     return file.seek(2) && file.write(reinterpret_cast<const char*>(segment), sizeof segment) == qint64(sizeof segment)
            && file.write(rest) == rest.size() && file.flush();
+}
+
+namespace {
+
+// --- Every scan of a photo, walked with the tables in front of each ----------
+
+struct WalkComponent {
+    int id = 0, h = 1, v = 1, tq = 0;
+    int64_t blocksWide = 0, blocksHigh = 0; // the component's own blocks (a scan of it alone)
+    int dcPred = 0;
+    int coded[64] = {};            // per coefficient: the lowest bit a scan coded so far, -1 none
+    std::vector<uint64_t> nonzero; // progressive: per block of the MCU grid, its coefficients not zero
+};
+
+// libjpeg's progressive script (jpeg_simple_progression) for a YCbCr photo
+// and for a grey one: {component (-1 all), Ss, Se, Ah, Al}. Most progressive
+// photos are written with it, by cjpeg and jpegtran among others.
+struct ScriptScan {
+    int component, ss, se, ah, al;
+};
+const ScriptScan kColourScript[] = {{-1, 0, 0, 0, 1}, {0, 1, 5, 0, 2},  {2, 1, 63, 0, 1}, {1, 1, 63, 0, 1},
+                                    {0, 6, 63, 0, 2}, {0, 1, 63, 2, 1}, {-1, 0, 0, 1, 0}, {2, 1, 63, 1, 0},
+                                    {1, 1, 63, 1, 0}, {0, 1, 63, 1, 0}};
+const ScriptScan kGreyScript[] = {{0, 0, 0, 0, 1},  {0, 1, 5, 0, 2}, {0, 6, 63, 0, 2},
+                                  {0, 1, 63, 2, 1}, {0, 0, 0, 1, 0}, {0, 1, 63, 1, 0}};
+
+// The most blocks of one component that the walk keeps a state for: a photo
+// of 250 megapixels.
+constexpr int64_t kMostWalkedBlocks = int64_t(4) << 20;
+
+class ScanWalker {
+public:
+    ScanWalker(JpegByteReader& in, JpegScanSurvey& survey, bool progressiveOnly)
+        : m_in(in), m_s(survey), m_progressiveOnly(progressiveOnly)
+    {}
+
+    bool Walk()
+    {
+        int64_t pos = 2;
+        if (m_in.Word(0) != kMarkerSOI)
+            return false;
+        for (int step = 0; step < kMaxSegmentNodes && pos + 4 <= m_in.Size(); ++step) {
+            if (EngineState().nAbortRequested.load())
+                return false;
+            const uint16_t w = m_in.Word(pos);
+            if (w == 0xFFFF) {
+                ++pos;
+                continue;
+            }
+            if ((w & 0xFF) != 0xFF)
+                return false;
+            if (w == kMarkerEOI)
+                break;
+            const int m = w >> 8;
+            const int L = m_in.BE16(pos + 2);
+            if (L < 2)
+                return false;
+            if (m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC) {
+                if (!m_components.empty() || !Frame(m, pos))
+                    return false;
+            } else if (w == kMarkerDHT) {
+                std::vector<uint8_t> seg(size_t(L) + 2);
+                m_in.Read(pos, seg.data(), seg.size());
+                if (!IsImpossibleDhtSegment(seg.data(), seg.size()))
+                    for (size_t p = 4; p + 17 <= seg.size();) {
+                        int total = 0;
+                        for (int l = 1; l <= 16; ++l)
+                            total += seg[p + size_t(l)];
+                        BuildTable(m_tables[(seg[p] >> 4) & 1][seg[p] & 3], seg.data() + p + 1, seg.data() + p + 17,
+                                   total);
+                        p += 17 + size_t(total);
+                    }
+            } else if (w == kMarkerDQT) {
+                for (int64_t p = pos + 4; p < pos + 2 + L;) {
+                    const int pq = m_in.Byte(p) >> 4, tq = m_in.Byte(p) & 3;
+                    m_dcQuant[tq] = pq ? m_in.BE16(p + 1) : m_in.Byte(p + 1);
+                    p += 1 + (pq ? 128 : 64);
+                }
+            } else if (w == kMarkerDRI) {
+                m_restart = m_in.BE16(pos + 4);
+            } else if (w == kMarkerSOS) {
+                if (m_components.empty())
+                    return false;
+                pos = Scan(pos, L);
+                if (pos < 0)
+                    return false;
+                continue;
+            }
+            pos += 2 + L;
+        }
+        if (m_components.empty())
+            return false;
+        for (const WalkComponent& c : m_components)
+            for (int k = 0; k < 64; ++k)
+                m_s.bComplete = m_s.bComplete && c.coded[k] == 0;
+        return true;
+    }
+
+private:
+    bool Frame(int m, int64_t pos)
+    {
+        if (m != 0xC0 && m != 0xC1 && m != 0xC2)
+            return false; // arithmetic coding, lossless or hierarchical: not walked
+        m_progressive = m == 0xC2;
+        if (m_progressiveOnly && !m_progressive)
+            return false;
+        m_s.bProgressive = m_progressive;
+        m_precision = m_in.Byte(pos + 4) == 12 ? 12 : 8;
+        m_height = m_in.BE16(pos + 5);
+        m_width = m_in.BE16(pos + 7);
+        m_s.nHeight = m_height;
+        const int nf = m_in.Byte(pos + 9);
+        m_s.nComponents = nf;
+        if (m_width <= 0 || m_height <= 0 || nf < 1 || nf > 4)
+            return false;
+        for (int i = 0; i < nf; ++i) {
+            WalkComponent c;
+            c.id = m_in.Byte(pos + 10 + 3 * i);
+            c.h = m_in.Byte(pos + 11 + 3 * i) >> 4;
+            c.v = m_in.Byte(pos + 11 + 3 * i) & 15;
+            c.tq = m_in.Byte(pos + 12 + 3 * i) & 3;
+            if (c.h < 1 || c.h > 4 || c.v < 1 || c.v > 4)
+                return false;
+            std::fill(std::begin(c.coded), std::end(c.coded), -1);
+            m_hmax = std::max(m_hmax, c.h);
+            m_vmax = std::max(m_vmax, c.v);
+            m_components.push_back(c);
+        }
+        m_mcusWide = (m_width + 8 * m_hmax - 1) / (8 * m_hmax);
+        m_mcusHigh = (m_height + 8 * m_vmax - 1) / (8 * m_vmax);
+        for (WalkComponent& c : m_components) {
+            c.blocksWide = ((int64_t(m_width) * c.h + m_hmax - 1) / m_hmax + 7) / 8;
+            c.blocksHigh = ((int64_t(m_height) * c.v + m_vmax - 1) / m_vmax + 7) / 8;
+            if (m_progressive) {
+                const int64_t blocks = m_mcusWide * c.h * m_mcusHigh * c.v;
+                if (blocks > kMostWalkedBlocks)
+                    return false;
+                c.nonzero.assign(size_t(blocks), 0);
+            }
+        }
+        return true;
+    }
+
+    // The marker that ends the entropy-coded data from p: not a stuffed
+    // zero, a fill byte or a restart marker.
+    int64_t DataEnd(int64_t p)
+    {
+        const int64_t size = m_in.Size();
+        for (; (p = m_in.Find(p, size - 1, 0xFF)) + 1 < size; ++p) {
+            const int b = m_in.Byte(p + 1);
+            if (b != 0x00 && b != 0xFF && (b < 0xD0 || b > 0xD7))
+                return p;
+        }
+        return size;
+    }
+
+    enum class Unit {
+        Ok,
+        Bad,     // a code the tables do not have, a run past the band
+        WrongDc, // a DC value no picture has (random bytes decoded as codes)
+    };
+
+    // One scan; the offset of the marker behind its data, -1 when its header is broken.
+    int64_t Scan(int64_t pos, int L)
+    {
+        const int ns = m_in.Byte(pos + 4);
+        if (ns < 1 || ns > 4 || L < 6 + 2 * ns)
+            return -1;
+        std::vector<int> comps;
+        for (int i = 0; i < ns; ++i) {
+            const int id = m_in.Byte(pos + 5 + 2 * i), tdta = m_in.Byte(pos + 6 + 2 * i);
+            for (size_t k = 0; k < m_components.size(); ++k)
+                if (m_components[k].id == id) {
+                    m_dcTable[k] = (tdta >> 4) & 3;
+                    m_acTable[k] = tdta & 3;
+                    comps.push_back(int(k));
+                }
+        }
+        const int ss = m_in.Byte(pos + 5 + 2 * ns), se = m_in.Byte(pos + 6 + 2 * ns);
+        const int ah = m_in.Byte(pos + 7 + 2 * ns) >> 4, al = m_in.Byte(pos + 7 + 2 * ns) & 15;
+        const int64_t data = pos + 2 + L;
+        const int64_t end = DataEnd(data);
+        ++m_s.nScans;
+        JpegScanSurvey::Scan scan;
+        scan.llFrom = pos;
+        scan.llTo = end;
+        scan.component = ns == 1 ? comps.empty() ? -2 : comps[0] : -1;
+        scan.ss = ss;
+        scan.se = se;
+        scan.ah = ah;
+        scan.al = al;
+        const bool valid = int(comps.size()) == ns
+                           && (m_progressive ? ss <= se && se <= 63 && (ss == 0 ? se == 0 : ns == 1) && al <= 13
+                                             : ss == 0 && se == 63 && ah == 0 && al == 0);
+        bool tables = valid;
+        for (const int k : comps) {
+            if ((!m_progressive || (ss == 0 && ah == 0)) && !m_tables[0][m_dcTable[k]].defined)
+                tables = false;
+            if ((!m_progressive || ss > 0) && !m_tables[1][m_acTable[k]].defined)
+                tables = false;
+        }
+        if (!tables) {
+            scan.bWhole = false;
+            m_s.scans.push_back(scan);
+            return end;
+        }
+        // The units of the scan: MCUs of all its components, or the blocks of one.
+        const bool single = ns == 1;
+        const WalkComponent& first = m_components[size_t(comps[0])];
+        const int64_t wide = single ? first.blocksWide : m_mcusWide;
+        const int64_t units = single ? first.blocksWide * first.blocksHigh : m_mcusWide * m_mcusHigh;
+        // Picture rows per row of units.
+        const int rowsPerUnitRow = single ? 8 * m_vmax / first.v : 8 * m_vmax;
+        BitReader bits(m_in, data);
+        const int64_t interval = m_restart > 0 ? m_restart : units;
+        int64_t badFrom = -1, badTo = -1; // the units that do not decode
+        auto lost = [&badFrom, &badTo](int64_t from, int64_t to) {
+            if (from >= to)
+                return;
+            badFrom = badFrom < 0 ? from : std::min(badFrom, from);
+            badTo = std::max(badTo, to);
+        };
+        bool cut = false, wrongDc = false;
+        for (int64_t iv = 0; iv * interval < units;) {
+            if (EngineState().nAbortRequested.load())
+                return -1;
+            const int64_t from = iv * interval, to = std::min(units, from + interval);
+            int64_t n = from;
+            const int64_t start = bits.Pos();
+            Unit u = Units(bits, comps, wide, from, to, ss, se, ah, al, &n);
+            if (u == Unit::Bad && bits.PastEnd() > 0)
+                cut = end >= m_in.Size() - 2; // unless a restart marker follows
+            // Zeros in place of data decode as codes as well, to noise: a
+            // run of them no coder writes marks the interval lost.
+            if (u == Unit::Ok && m_restart > 0 && HoldsZeroRun(start, bits.Pos())) {
+                u = Unit::Bad;
+                n = from;
+            }
+            if (u != Unit::Ok) {
+                wrongDc = wrongDc || u == Unit::WrongDc;
+                lost(n, m_restart > 0 ? to : units);
+            }
+            // The data of a progressive scan of detail that its tables read to
+            // its last block, with much of it left over, is not what they
+            // coded (tables of another scan in place of its lost ones).
+            if (u == Unit::Ok && to >= units) {
+                scan.llDecodedEnd = bits.Pos();
+                if (m_progressive && ss > 0 && end - bits.Pos() > 4) {
+                    int64_t data = 0; // bytes left that are not zero (a zeroed segment's)
+                    for (int64_t p = bits.Pos(); p < end && data <= 4; ++p)
+                        data += m_in.Byte(p) != 0 ? 1 : 0;
+                    if (data > 4)
+                        lost(0, units);
+                }
+            }
+            if (to >= units || m_restart <= 0)
+                break;
+            const bool ranOut = cut;
+            cut = false;
+            // The next interval starts behind its restart marker; where this
+            // one runs on, behind the next marker, its number telling which
+            // interval it starts (those between are lost).
+            if (u == Unit::Ok && bits.Restart(int(iv & 7))) {
+                ++iv;
+                continue;
+            }
+            const int64_t runOn = bits.Pos();
+            const int marker = bits.SkipToRestart(end);
+            if (marker < 0) {
+                lost(to, units);
+                cut = ranOut;
+                break;
+            }
+            int64_t next = iv + 1;
+            while (((next - 1) & 7) != marker)
+                ++next;
+            // Data left over before the next interval's own marker: this one
+            // did not decode as it was coded.
+            JpegScanSurvey::WipedMarker wiped;
+            if (u == Unit::Ok && next == iv + 1) {
+                if (NextIntervalFollows(runOn, comps, wide, to, std::min(units, to + interval), &wiped)) {
+                    wiped.nNumber = int(iv & 7);
+                    scan.wiped.push_back(wiped);
+                } else {
+                    lost(from, to);
+                }
+            }
+            lost(to, std::min(units, next * interval));
+            iv = next;
+        }
+        scan.bWhole = badFrom < 0;
+        scan.bCut = cut;
+        if (badFrom >= 0) {
+            scan.nBadFromRow = int(std::min<int64_t>(m_height, badFrom / wide * rowsPerUnitRow));
+            scan.nBadToRow = int(std::min<int64_t>(m_height, (badTo + wide - 1) / wide * rowsPerUnitRow));
+            scan.bWrongDc = wrongDc;
+        }
+        m_s.nWholeScans += scan.bWhole ? 1 : 0;
+        m_s.scans.push_back(scan);
+        // What the scan coded.
+        for (const int k : comps)
+            for (int q = ss; q <= se && q < 64; ++q) {
+                int& coded = m_components[size_t(k)].coded[q];
+                if (m_progressive ? (ah == 0 ? coded < 0 : coded == ah) : true)
+                    coded = m_progressive ? al : 0;
+            }
+        return end;
+    }
+
+    // The units [from, to) of a scan of the components COMPS (one: its
+    // blocks, else MCUs, WIDE to a row), from the start of an interval;
+    // *failed gets the unit that does not decode (to when all do).
+    Unit Units(BitReader& bits, const std::vector<int>& comps, int64_t wide, int64_t from, int64_t to, int ss, int se,
+               int ah, int al, int64_t* failed)
+    {
+        for (WalkComponent& c : m_components)
+            c.dcPred = 0;
+        int eobrun = 0;
+        Unit u = Unit::Ok;
+        int64_t n = from;
+        for (; n < to && u == Unit::Ok; ++n) {
+            if (comps.size() == 1) {
+                u = Block(bits, comps[0], n / wide, n % wide, ss, se, ah, al, eobrun);
+            } else {
+                for (size_t i = 0; i < comps.size() && u == Unit::Ok; ++i) {
+                    const WalkComponent& c = m_components[size_t(comps[i])];
+                    for (int b = 0; b < c.h * c.v && u == Unit::Ok; ++b)
+                        u = Block(bits, comps[i], (n / wide) * c.v + b / c.h, (n % wide) * c.h + b % c.h, ss, se, ah,
+                                  al, eobrun);
+                }
+            }
+            if (u == Unit::Ok && bits.PastEnd() > 0)
+                u = Unit::Bad;
+            if (u != Unit::Ok)
+                break;
+        }
+        *failed = n;
+        return u;
+    }
+
+    // True when the bytes behind an interval that ran on past its end hold,
+    // two zero bytes on (a wiped marker's), the next interval of a sequential
+    // scan whole, up to the marker at the end: its marker is lost, not its
+    // data. Where it does, wiped gets where that marker was.
+    bool NextIntervalFollows(int64_t pos, const std::vector<int>& comps, int64_t wide, int64_t from, int64_t to,
+                             JpegScanSurvey::WipedMarker* wiped)
+    {
+        // The two bytes of the marker, zeroed; any other start could decode
+        // as well by chance (codes fall back into step within a few blocks).
+        if (m_progressive || from >= to || m_in.Byte(pos) != 0 || m_in.Byte(pos + 1) != 0)
+            return false;
+        BitReader trial(m_in, pos + 2);
+        int64_t n = 0;
+        if (Units(trial, comps, wide, from, to, 0, 63, 0, 0, &n) != Unit::Ok)
+            return false;
+        const int64_t marker = trial.Pos();
+        if (!trial.Restart())
+            return false;
+        *wiped = {pos, 2, marker};
+        return true;
+    }
+
+    bool HoldsZeroRun(int64_t from, int64_t to)
+    {
+        int run = 0;
+        for (int64_t p = from; p < to; ++p) {
+            run = m_in.Byte(p) == 0 ? run + 1 : 0;
+            if (run >= 16)
+                return true;
+        }
+        return false;
+    }
+
+    static int Extend(int v, int s) { return s == 0 ? 0 : v < (1 << (s - 1)) ? v - (1 << s) + 1 : v; }
+
+    Unit Block(BitReader& bits, int k, int64_t by, int64_t bx, int ss, int se, int ah, int al, int& eobrun)
+    {
+        WalkComponent& c = m_components[size_t(k)];
+        const HuffTable& dc = m_tables[0][m_dcTable[k]];
+        const HuffTable& ac = m_tables[1][m_acTable[k]];
+        if (!m_progressive)
+            return DecodeBlock(bits, dc, ac) ? DcInRange(c, 0) : Unit::Bad;
+        uint64_t* nz = c.nonzero.empty() ? nullptr : &c.nonzero[size_t(by * m_mcusWide * c.h + bx)];
+        if (ss == 0) {
+            if (ah != 0) {
+                bits.Bit();
+                return Unit::Ok;
+            }
+            const int s = Decode(bits, dc);
+            if (s < 0 || s > 11)
+                return Unit::Bad;
+            c.dcPred += Extend(bits.Bits(s), s);
+            return DcInRange(c, al);
+        }
+        if (ah == 0) {
+            if (eobrun > 0) {
+                --eobrun;
+                return Unit::Ok;
+            }
+            for (int q = ss; q <= se; ++q) {
+                const int rs = Decode(bits, ac);
+                if (rs < 0)
+                    return Unit::Bad;
+                const int r = rs >> 4, s = rs & 15;
+                if (s) {
+                    q += r;
+                    if (q > se)
+                        return Unit::Bad;
+                    bits.Bits(s);
+                    *nz |= uint64_t(1) << q;
+                } else if (r < 15) {
+                    eobrun = (1 << r) - 1 + (r ? bits.Bits(r) : 0);
+                    break;
+                } else {
+                    q += 15;
+                }
+            }
+            return Unit::Ok;
+        }
+        // A refinement: a bit for each coefficient already coded, new ones of size one.
+        int q = ss;
+        if (eobrun == 0) {
+            for (; q <= se; ++q) {
+                const int rs = Decode(bits, ac);
+                if (rs < 0)
+                    return Unit::Bad;
+                int r = rs >> 4;
+                const int s = rs & 15;
+                if (s > 1)
+                    return Unit::Bad;
+                if (s)
+                    bits.Bit();
+                else if (r != 15) {
+                    eobrun = (1 << r) + (r ? bits.Bits(r) : 0);
+                    break;
+                }
+                do {
+                    if (*nz & (uint64_t(1) << q))
+                        bits.Bit();
+                    else if (--r < 0)
+                        break;
+                    ++q;
+                } while (q <= se);
+                if (s) {
+                    if (q > se)
+                        return Unit::Bad;
+                    *nz |= uint64_t(1) << q;
+                }
+            }
+        }
+        if (eobrun > 0) {
+            for (; q <= se; ++q)
+                if (*nz & (uint64_t(1) << q))
+                    bits.Bit();
+            --eobrun;
+        }
+        return Unit::Ok;
+    }
+
+    // The DC value of a block: the mean of its samples, which no picture has
+    // beyond the range of its samples' bits (a step of its table to spare).
+    Unit DcInRange(const WalkComponent& c, int al)
+    {
+        if (!m_progressive)
+            return Unit::Ok; // a sequential block's DC difference is not followed here
+        const int q = std::max(1, m_dcQuant[c.tq]);
+        const int64_t value = int64_t(c.dcPred) * (int64_t(1) << al) * q;
+        const int64_t range = int64_t(1024) << (m_precision - 8);
+        return value < -range - 2 * q || value > range + 2 * q ? Unit::WrongDc : Unit::Ok;
+    }
+
+    JpegByteReader& m_in;
+    JpegScanSurvey& m_s;
+    const bool m_progressiveOnly;
+    HuffTable m_tables[2][4];
+    int m_dcQuant[4] = {1, 1, 1, 1};
+    std::vector<WalkComponent> m_components;
+    int m_dcTable[4] = {}, m_acTable[4] = {};
+    bool m_progressive = false;
+    int m_width = 0, m_height = 0, m_hmax = 1, m_vmax = 1, m_restart = 0, m_precision = 8;
+    int64_t m_mcusWide = 0, m_mcusHigh = 0;
+};
+
+// How the scans follow libjpeg's script: its length, and whether they are
+// its first ones in order (else a part of it in order); 0 when they are not
+// of it.
+int ScriptOf(const JpegScanSurvey& s, int components, bool* prefix)
+{
+    const ScriptScan* script = components == 3 ? kColourScript : components == 1 ? kGreyScript : nullptr;
+    const int length = components == 3 ? int(std::size(kColourScript)) : int(std::size(kGreyScript));
+    if (!script || s.scans.empty())
+        return 0;
+    int at = 0;
+    *prefix = true;
+    for (size_t i = 0; i < s.scans.size(); ++i) {
+        const JpegScanSurvey::Scan& scan = s.scans[i];
+        auto same = [&scan](const ScriptScan& t) {
+            return (t.component == scan.component || (t.component == -1 && scan.component == -1 && scan.ss == 0))
+                   && t.ss == scan.ss && t.se == scan.se && t.ah == scan.ah && t.al == scan.al;
+        };
+        while (at < length && !same(script[at])) {
+            ++at;
+            *prefix = false;
+        }
+        if (at >= length)
+            return 0;
+        ++at;
+    }
+    return length;
+}
+
+} // namespace
+
+namespace {
+
+// The file at strPath read whole, changed by EDIT and written back when
+// EDIT says it changed it.
+bool EditFile(const QString& strPath, const std::function<bool(QByteArray&)>& edit)
+{
+    QFile file(strPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray data = file.readAll();
+    file.close();
+    return edit(data) && file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size()
+           && file.flush();
+}
+
+} // namespace
+
+bool SurveyJpegScans(const QString& strPath, JpegScanSurvey& survey, bool progressiveOnly)
+{
+    survey = JpegScanSurvey();
+    // The repair walks a photo's scans before it is published and once it
+    // is (the same bytes, copied): the last walk is kept, by the bytes' digest.
+    static QMutex mutex;
+    static QByteArray lastDigest;
+    static JpegScanSurvey lastSurvey;
+    QByteArray digest;
+    {
+        QFile f(strPath);
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        if (f.open(QIODevice::ReadOnly) && hash.addData(&f))
+            digest = hash.result();
+    }
+    {
+        const QMutexLocker lock(&mutex);
+        if (!digest.isEmpty() && digest == lastDigest) {
+            survey = lastSurvey;
+            return survey.bWalked && (!progressiveOnly || survey.bProgressive);
+        }
+    }
+    JpegInputFile file(QFile::encodeName(strPath).constData());
+    if (!file.Get())
+        return false;
+    JpegByteReader in(file.Get(), file.Size());
+    ScanWalker walker(in, survey, progressiveOnly);
+    survey.bWalked = walker.Walk();
+    if (!survey.bWalked)
+        return false;
+    bool prefix = false;
+    const int script = survey.bProgressive ? ScriptOf(survey, survey.nComponents, &prefix) : 0;
+    survey.nScriptScans = script;
+    survey.bScriptPrefix = script > 0 && prefix;
+    if (!digest.isEmpty() && !EngineState().nAbortRequested.load()) {
+        const QMutexLocker lock(&mutex);
+        lastDigest = digest;
+        lastSurvey = survey;
+    }
+    return true;
+}
+
+bool RestoreWipedRestartMarkers(const QString& strPath)
+{
+    JpegScanSurvey survey;
+    if (!SurveyJpegScans(strPath, survey) || survey.bProgressive || survey.scans.empty()
+        || survey.scans.back().llTo > int64_t(1) << 30)
+        return false;
+    return EditFile(strPath, [&survey](QByteArray& data) {
+        bool changed = false;
+        for (auto s = survey.scans.rbegin(); s != survey.scans.rend(); ++s)
+            for (auto w = s->wiped.rbegin(); w != s->wiped.rend(); ++w) {
+                if (w->llNextMarker + 2 > data.size() || w->llAt + w->nSkip > w->llNextMarker)
+                    continue;
+                // The empty interval that stood for the one found: its marker
+                // has the number the restored one takes, and goes.
+                if (uchar(data[int(w->llNextMarker) + 1]) == 0xD0 + w->nNumber)
+                    data.remove(int(w->llNextMarker), 2);
+                data.replace(int(w->llAt), w->nSkip, QByteArray("\xFF", 1) + char(0xD0 + w->nNumber));
+                changed = true;
+            }
+        return changed;
+    });
+}
+
+bool DropUndecodableScans(const QString& strPath)
+{
+    JpegScanSurvey survey;
+    if (!SurveyJpegScans(strPath, survey, true) || !survey.bProgressive || survey.scans.empty()
+        || survey.scans.back().llTo > int64_t(1) << 30)
+        return false;
+    // A scan of detail whose data its tables do not decode (not one that the
+    // end of the file cut short) shows as noise; so does every refinement of
+    // what it coded. Left out, the photo is only less sharp there. The scans
+    // of the DC values stay: without them there is no picture.
+    std::vector<const JpegScanSurvey::Scan*> dropped;
+    for (const JpegScanSurvey::Scan& s : survey.scans) {
+        bool drop = s.ss > 0 && !s.bWhole && !s.bCut;
+        for (const JpegScanSurvey::Scan* d : dropped)
+            drop = drop || (s.ah > 0 && s.ss > 0 && s.component == d->component && s.ss <= d->se && d->ss <= s.se);
+        if (drop)
+            dropped.push_back(&s);
+    }
+    return EditFile(strPath, [&survey, &dropped](QByteArray& data) {
+        // Zeros behind a whole scan's data (a zeroed segment) go as well: a
+        // decoder warns of them.
+        std::vector<std::pair<int64_t, int64_t>> cuts;
+        for (const JpegScanSurvey::Scan& s : survey.scans) {
+            if (std::find(dropped.begin(), dropped.end(), &s) != dropped.end())
+                cuts.emplace_back(s.llFrom, s.llTo);
+            else if (s.bWhole && s.llDecodedEnd > 0 && s.llTo - s.llDecodedEnd > 4 && s.llTo <= data.size()
+                     && data.mid(int(s.llDecodedEnd), int(s.llTo - s.llDecodedEnd)).count('\0')
+                            == s.llTo - s.llDecodedEnd)
+                cuts.emplace_back(s.llDecodedEnd, s.llTo);
+        }
+        for (auto it = cuts.rbegin(); it != cuts.rend(); ++it)
+            data.remove(int(it->first), int(it->second - it->first));
+        return !cuts.empty();
+    });
 }

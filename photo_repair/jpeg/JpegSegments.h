@@ -84,6 +84,59 @@ bool JpegScanDecodes(const QString& strPath, QString* reason = nullptr);
 // shows noise, not the photo. -1 when the photo is not walked so.
 double JpegDecodableShare(const QString& strPath);
 
+// What the scans of a photo hold, each walked block by block with the tables
+// in front of it (each scan of a progressive photo has its own): which scans
+// decode to their last block, where the data of one stops decoding, and
+// whether they code every coefficient to its last bit (a progressive photo
+// some of whose scans are lost is blurred).
+struct JpegScanSurvey {
+    // A restart marker wiped (zeroed) between two whole intervals of a
+    // sequential scan: the first interval's data ends at llAt, the next one's
+    // starts nSkip bytes on and runs to the marker at llNextMarker; the wiped
+    // marker's number is nNumber.
+    struct WipedMarker {
+        int64_t llAt = 0;
+        int nSkip = 0;
+        int64_t llNextMarker = 0;
+        int nNumber = 0;
+    };
+    struct Scan {
+        int64_t llFrom = 0, llTo = 0; // its SOS marker, the marker behind its data
+        int component = -1;           // the one component it codes, -1 several
+        int ss = 0, se = 63, ah = 0, al = 0;
+        bool bWhole = true;                   // every block decodes with its tables
+        bool bCut = false;                    // its data ends with the file, before its last block
+        bool bWrongDc = false;                // DC values no picture has (random bytes decoded as codes)
+        int nBadFromRow = -1, nBadToRow = -1; // rows whose data does not decode
+        int64_t llDecodedEnd = -1;            // where the data of its last block ends, when it is whole
+        std::vector<WipedMarker> wiped;
+    };
+    bool bWalked = false; // the photo is a Huffman-coded one whose header and scans could be walked
+    bool bProgressive = false;
+    int nComponents = 0;
+    int nHeight = 0;
+    int nScans = 0;
+    int nWholeScans = 0;
+    int nScriptScans = 0;       // the scans of libjpeg's progressive script that these follow; 0 none
+    bool bScriptPrefix = false; // they are that script's first scans
+    bool bComplete = true;      // every coefficient of every component coded to its last bit
+    std::vector<Scan> scans;
+};
+// False when the photo is not walked (with progressiveOnly: not a
+// progressive one).
+bool SurveyJpegScans(const QString& strPath, JpegScanSurvey& survey, bool progressiveOnly = false);
+
+// Writes the restart markers wiped between whole intervals of the
+// sequential photo at strPath back in place (the intervals behind them are
+// then where they belong; an empty one that the rebuild put in the place of
+// such an interval goes). False when there is none.
+bool RestoreWipedRestartMarkers(const QString& strPath);
+
+// Leaves out of the progressive photo at strPath the scans of detail whose
+// data does not decode with their tables (and the refinements of what they
+// coded): shown, they are noise over the picture. False when none is.
+bool DropUndecodableScans(const QString& strPath);
+
 // The restart interval of a sequential photo whose data holds restart
 // markers but whose header has no restart interval (its DRI segment lost):
 // the MCUs coded before the first marker, when the markers are as many as

@@ -245,11 +245,12 @@ private slots:
             const QString partly = RowOutcomeText(kRowRepaired, QStringLiteral("41"));
             QVERIFY2(partly.contains(QLatin1String("41")), qPrintable(code));
             QCOMPARE(partly == QLatin1String("Repaired: the lower 41 % is lost"), type == 0);
-            // What else a repaired photo lacks is said behind "Repaired".
-            const QString without = RowOutcomeText(kRowRepaired, QStringLiteral("not found in the file: its thumbnail"));
-            QCOMPARE(without, RowOutcomeText(kRowRepaired, QString()) + "; not found in the file: its thumbnail");
-            QCOMPARE(RowOutcomeText(kRowRepaired, QStringLiteral("41; its other picture is lost")),
-                     partly + "; its other picture is lost");
+            // Other losses come in the engine's words, behind the word for
+            // repaired: the picture's and what else of the photo is lost.
+            for (const QString& lost : {QStringLiteral("rows 240-255 of 480 are lost"),
+                                        QStringLiteral("not found in the file: its thumbnail"),
+                                        QStringLiteral("the lower 41 % is lost; its other picture is lost")})
+                QVERIFY2(RowOutcomeText(kRowRepaired, lost).endsWith(QLatin1String(": ") + lost), qPrintable(code));
             QTreeWidget* list = page->repairList;
             const QFontMetrics metrics(list->font());
             for (const QString& text : {RowOutcomeText(kRowNotPhoto, QString()),

@@ -27,6 +27,14 @@
 // half of the judgement, the EXIF and XMP tags that exiftool reads from the
 // damaged file, comes with the damage to those segments.)
 //
+// Progressive photos whose scans are cut or damaged, and photos with restart
+// markers whose markers or data are, are judged apart: a repair that is not
+// the whole photo is at least as close to it as the peer's decode, keeps
+// every row the peer keeps, and its status names what is lost (the scans
+// that survive, the part in wrong colours, the band of rows lost: where the
+// rows that differ from the photo are); a status, the distance from the
+// photo and djpeg's word on the damaged file are printed for each such row.
+//
 // The tally of the outcomes per damage kind is printed at the end of the run.
 #include "photo_repair/engine/RepairThread.h"
 #include "tests/photo_jpeg/JpegTestUtil.h"
@@ -36,6 +44,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -321,6 +330,182 @@ Damage InPreview(Damage damage)
     };
 }
 
+// --- Progressive and restart-marker damage ----------------------------------
+
+// The scans of a JPEG: each SOS marker, and the data behind its header up to
+// the marker that ends it (not a stuffed zero or a restart marker).
+struct ScanRange {
+    int sos = 0, data = 0, end = 0;
+};
+
+QVector<ScanRange> Scans(const QByteArray& d)
+{
+    QVector<ScanRange> scans;
+    for (int p = 2; p + 4 <= d.size() && uchar(d[p]) == 0xFF && uchar(d[p + 1]) != 0xD9;) {
+        const int length = (uchar(d[p + 2]) << 8) | uchar(d[p + 3]);
+        if (uchar(d[p + 1]) != 0xDA) {
+            p += 2 + length;
+            continue;
+        }
+        ScanRange scan{p, p + 2 + length, int(d.size())};
+        for (int q = scan.data; q + 1 < d.size(); ++q)
+            if (uchar(d[q]) == 0xFF && uchar(d[q + 1]) != 0 && (uchar(d[q + 1]) < 0xD0 || uchar(d[q + 1]) > 0xD7)) {
+                scan.end = q;
+                break;
+            }
+        scans << scan;
+        p = scan.end;
+    }
+    return scans;
+}
+
+// The file cut behind the data of scan N (from 1), or halfway into it.
+Damage CutScan(int n, bool inside)
+{
+    return [n, inside](const QByteArray& d) {
+        const QVector<ScanRange> scans = Scans(d);
+        if (scans.size() <= n)
+            return d;
+        const ScanRange& s = scans[n - 1];
+        return d.left(inside ? (s.data + s.end) / 2 : s.end);
+    };
+}
+
+// BYTES random bytes (the same on every run) halfway into the first scan's data.
+Damage RandomInFirstScan(int bytes)
+{
+    return [bytes](const QByteArray& d) {
+        QByteArray out = d;
+        const QVector<ScanRange> scans = Scans(d);
+        if (scans.isEmpty())
+            return out;
+        QRandomGenerator random{quint32(bytes)};
+        const int from = (scans[0].data + scans[0].end) / 2;
+        for (int i = from; i < std::min(scans[0].end, from + bytes); ++i)
+            out[i] = char(random.bounded(256));
+        return out;
+    };
+}
+
+// The Huffman table segment right in front of the fourth scan zeroed, marker
+// and length included (a progressive photo with tables of its own per scan).
+QByteArray ZeroDhtBeforeFourthScan(const QByteArray& d)
+{
+    QByteArray out = d;
+    const QVector<ScanRange> scans = Scans(d);
+    if (scans.size() < 4)
+        return out;
+    int p = scans[2].end, dht = -1;
+    while (p + 4 <= d.size() && uchar(d[p]) == 0xFF && p < scans[3].sos) {
+        if (uchar(d[p + 1]) == 0xC4)
+            dht = p;
+        p += 2 + ((uchar(d[p + 2]) << 8) | uchar(d[p + 3]));
+    }
+    if (dht >= 0)
+        std::fill(out.begin() + dht, out.begin() + dht + 2 + ((uchar(d[dht + 2]) << 8) | uchar(d[dht + 3])), '\0');
+    return out;
+}
+
+// The restart markers of the first scan, in file order.
+QVector<int> RestartMarkers(const QByteArray& d)
+{
+    QVector<int> at;
+    const QVector<ScanRange> scans = Scans(d);
+    for (int q = scans.isEmpty() ? 0 : scans[0].data; !scans.isEmpty() && q + 1 < scans[0].end; ++q)
+        if (uchar(d[q]) == 0xFF && uchar(d[q + 1]) >= 0xD0 && uchar(d[q + 1]) <= 0xD7)
+            at << q;
+    return at;
+}
+
+// The restart marker in the middle of the scan zeroed.
+QByteArray ZeroMiddleRestart(const QByteArray& d)
+{
+    QByteArray out = d;
+    const QVector<int> at = RestartMarkers(d);
+    if (!at.isEmpty())
+        out[at[at.size() / 2]] = out[at[at.size() / 2] + 1] = '\0';
+    return out;
+}
+
+// Every restart marker numbered one too high (RST1 where RST0 belongs).
+QByteArray RenumberRestarts(const QByteArray& d)
+{
+    QByteArray out = d;
+    for (const int q : RestartMarkers(d))
+        out[q + 1] = char(0xD0 + ((uchar(d[q + 1]) - 0xD0 + 1) & 7));
+    return out;
+}
+
+// What the status of a repair of these damages names when the repaired photo
+// is not the whole photo, by damage kind.
+QHash<QString, QString>& LossWords()
+{
+    static QHash<QString, QString> words;
+    return words;
+}
+
+// Per row of those damage kinds: the status, the distances from the photo
+// and what djpeg says of the damaged file (printed at the end of the run).
+QStringList& LossLines()
+{
+    static QStringList lines;
+    return lines;
+}
+
+// The lower part that a repaired photo's status says is lost, in per cent:
+// the number alone, or "the lower 41 % is lost" among its words; 0 none.
+int LowerPercentSaid(const QString& reason)
+{
+    bool number = false;
+    const int said = reason.toInt(&number);
+    if (number)
+        return said;
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("the lower (\\d+) % is lost")).match(reason);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+// Where a status names a band ("rows 240-255 of 480 are lost") or a lower
+// part in wrong colours, the rows that differ from the photo are those (a
+// row to spare on each side, where the colours of a row are made from those
+// of its neighbours as well). Empty when they are, else what differs.
+QString LossSaidAsItIs(const QString& reason, const QImage& reference, const QImage& out)
+{
+    QVector<int> differ;
+    for (int y = 0; y < out.height(); ++y)
+        if (std::memcmp(out.constScanLine(y), reference.constScanLine(y), size_t(out.width()) * 3) != 0)
+            differ << y;
+    if (differ.isEmpty())
+        return QString();
+    const QRegularExpressionMatch band = QRegularExpression(QStringLiteral("rows (\\d+)-(\\d+) of")).match(reason);
+    if (band.hasMatch()) {
+        const int from = band.captured(1).toInt(), to = band.captured(2).toInt();
+        if (differ.first() < from - 1 || differ.last() > to + 1 || to - from + 1 > differ.size() + 2)
+            return QStringLiteral("says \"%1\", rows %2-%3 differ from the photo")
+                .arg(reason)
+                .arg(differ.first())
+                .arg(differ.last());
+    }
+    const QRegularExpressionMatch wrong =
+        QRegularExpression(QStringLiteral("the lower (\\d+) % is in wrong colours")).match(reason);
+    if (wrong.hasMatch()) {
+        const int differs = ((out.height() - differ.first()) * 100 + out.height() / 2) / out.height();
+        if (std::abs(wrong.captured(1).toInt() - differs) > 3)
+            return QStringLiteral("says \"%1\", the lower %2 % differs from the photo").arg(reason).arg(differs);
+    }
+    return QString();
+}
+
+// What djpeg says on its error output (its first line).
+QString DjpegSays(const QByteArray& jpeg)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/p.jpg");
+    AgTest::WriteAll(path, jpeg);
+    const AgTest::ProcessResult r = AgTest::Run(QStringLiteral("djpeg"), {QStringLiteral("-pnm"), path});
+    const QString said = QString::fromLocal8Bit(r.err).trimmed().section(QLatin1Char('\n'), 0, 0);
+    return said.isEmpty() ? QStringLiteral("no warning") : said;
+}
+
 QByteArray Exiftool(const char* tag, const QString& path)
 {
     return AgTest::Run(QStringLiteral("exiftool"), {QStringLiteral("-b"), QStringLiteral("-") + tag, path}).out;
@@ -481,6 +666,29 @@ private slots:
             QVERIFY(AgTest::WriteAll(m_made.path() + QStringLiteral("/cjpeg-q%1.jpg").arg(quality), jpeg.out));
         }
         QCOMPARE(MakeVariants(m_made.path()).size(), 8);
+        // Progressive photos, with tables of their own per scan (cjpeg's
+        // and jpegtran's script of ten scans), and cjpeg's restart marker
+        // behind every MCU row, in a sequential and a progressive photo; a
+        // grey one (a script of six scans).
+        const AgTest::ProcessResult ppm =
+            AgTest::Run(QStringLiteral("djpeg"), {QStringLiteral("-pnm"), shared + QStringLiteral("gps-DSCN0010.jpg")});
+        QCOMPARE(ppm.exitCode, 0);
+        for (const auto& [name, args] :
+             {std::pair<const char*, QStringList>{"cjpeg-progressive.jpg", {"-quality", "90", "-progressive"}},
+              std::pair<const char*, QStringList>{"cjpeg-restart.jpg", {"-quality", "90", "-restart", "1"}},
+              std::pair<const char*, QStringList>{"cjpeg-progressive-restart.jpg",
+                                                  {"-quality", "90", "-progressive", "-restart", "1"}},
+              std::pair<const char*, QStringList>{"cjpeg-progressive-grey.jpg",
+                                                  {"-quality", "90", "-progressive", "-grayscale"}}}) {
+            const AgTest::ProcessResult jpeg = AgTest::Run(QStringLiteral("cjpeg"), args, 120000, ppm.out);
+            QCOMPARE(jpeg.exitCode, 0);
+            QVERIFY(AgTest::WriteAll(m_made.path() + QLatin1Char('/') + QLatin1String(name), jpeg.out));
+        }
+        const AgTest::ProcessResult progressive = AgTest::Run(
+            QStringLiteral("jpegtran"), {QStringLiteral("-copy"), QStringLiteral("all"), QStringLiteral("-progressive"),
+                                         shared + QStringLiteral("exiforg-canon-ixus.jpg")});
+        QCOMPARE(progressive.exitCode, 0);
+        QVERIFY(AgTest::WriteAll(m_made.path() + QStringLiteral("/jpegtran-progressive.jpg"), progressive.out));
     }
 
     void cleanupTestCase()
@@ -507,6 +715,9 @@ private slots:
                 table += QStringLiteral("    refused: ") + c + QLatin1Char('\n');
         }
         qInfo().noquote() << table;
+        if (!LossLines().isEmpty())
+            qInfo().noquote() << QStringLiteral("\nphoto: damage | status | to the photo | djpeg on the damaged file\n")
+                                     + LossLines().join(QLatin1Char('\n'));
     }
 
     // The variants of two camera photos: jpegtran's restart markers behind
@@ -622,6 +833,46 @@ private slots:
                     QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(dmg.group, QFileInfo(path).fileName())))
                         << Kind::Jpeg << dmg.group << path << dmg.damage << dmg.exact
                         << (dmg.promise == AllPhotos || (dmg.promise == CjpegPhotos && cjpeg.contains(path)));
+
+        // Progressive photos with scans lost or damaged, and photos with
+        // restart markers whose markers or data are: what the status names
+        // when the repaired photo is not the whole photo.
+        const QStringList progressive = {
+            m_made.path() + "/cjpeg-progressive.jpg", m_made.path() + "/jpegtran-progressive.jpg",
+            m_made.path() + "/cjpeg-progressive-restart.jpg", m_made.path() + "/cjpeg-progressive-grey.jpg"};
+        const QStringList restarts = {m_made.path() + "/cjpeg-restart.jpg", m_made.path() + "/gps-DSCN0010-restart.jpg",
+                                      m_made.path() + "/Nikon_D70-restart.jpg"};
+        struct LossKind {
+            const char* group;
+            Damage damage;
+            bool exact;
+            const char* words; // in the status of a repair that is not the whole photo
+            bool progressive;
+        };
+        const QVector<LossKind> lossDamage = {
+            {"JPEG progressive or restarts, undamaged", [](const QByteArray& d) { return d; }, true, "", true},
+            {"JPEG progressive or restarts, undamaged", [](const QByteArray& d) { return d; }, true, "", false},
+            {"JPEG progressive cut after scan 1", CutScan(1, false), false, "scans survive", true},
+            {"JPEG progressive cut after scan 3", CutScan(3, false), false, "scans survive", true},
+            {"JPEG progressive cut after scan 6", CutScan(6, false), false, "scans survive", true},
+            {"JPEG progressive cut inside scan 1", CutScan(1, true), false, "scans survive", true},
+            {"JPEG progressive cut inside scan 5", CutScan(5, true), false, "scans survive", true},
+            {"JPEG progressive 64 random bytes in the DC scan", RandomInFirstScan(64), false, "wrong colours", true},
+            {"JPEG progressive 256 random bytes in the DC scan", RandomInFirstScan(256), false, "wrong colours", true},
+            {"JPEG progressive DHT before scan 4 zeroed", ZeroDhtBeforeFourthScan, false, "scans survive", true},
+            // (The data behind a wiped marker is whole: the photo comes back as it was.)
+            {"JPEG restarts: a restart marker zeroed", ZeroMiddleRestart, true, "are lost", false},
+            {"JPEG restarts: 4 KiB of scan data zeroed", ZeroScanMiddle, false, "are lost", false},
+            {"JPEG restarts: 64 random bytes in the scan", RandomInFirstScan(64), false, "are lost", false},
+            {"JPEG restarts: every marker numbered one too high", RenumberRestarts, true, "are lost", false},
+        };
+        for (const LossKind& dmg : lossDamage) {
+            LossWords()[QLatin1String(dmg.group)] = QLatin1String(dmg.words);
+            for (const QString& path : dmg.progressive ? progressive : restarts)
+                if (dmg.damage(AgTest::ReadAll(path)) != AgTest::ReadAll(path) || !*dmg.words)
+                    QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(dmg.group, QFileInfo(path).fileName())))
+                        << Kind::Jpeg << dmg.group << path << dmg.damage << dmg.exact << false;
+        }
 
         const QString heic = AgTest::TestDataDir() + QStringLiteral("/heic/");
         const QStringList phones = {heic + "exifsamples-IMG_5195.HEIC", heic + "athameem-iphone13-991825f7.HEIC",
@@ -788,6 +1039,30 @@ private slots:
                     right = &tally.close;
                 else
                     fault = QStringLiteral("%1 dB from the photo").arg(psnr, 0, 'f', 1);
+            } else if (LossWords().contains(group)) {
+                // Not the whole photo: at least as close to it as the peer
+                // shows the damaged file, with every row the peer keeps, and
+                // the status names what is lost; the repaired file decodes
+                // without a warning where the damage was a lost table.
+                const double psnr = Psnr(reference, out);
+                const double peerPsnr = peer.size() == reference.size() ? Psnr(reference, peer) : 0;
+                const QString says = DjpegSays(bytes);
+                if (psnr + 0.5 < peerPsnr)
+                    fault = QStringLiteral("%1 dB from the photo, the peer %2 dB")
+                                .arg(psnr, 0, 'f', 1)
+                                .arg(peerPsnr, 0, 'f', 1);
+                else if (rows < peerRows)
+                    fault = QStringLiteral("keeps %1 rows of the photo, the peer %2").arg(rows).arg(peerRows);
+                else if (!done.reason.contains(LossWords()[group]))
+                    fault = QStringLiteral("\"Repaired: %1\" at %2 dB, not saying what is lost")
+                                .arg(done.reason)
+                                .arg(psnr, 0, 'f', 1);
+                else if (group.contains(QLatin1String("DHT")) && says != QLatin1String("no warning"))
+                    fault = QStringLiteral("djpeg on the repaired photo: %1").arg(says);
+                else
+                    fault = LossSaidAsItIs(done.reason, reference, out);
+                if (fault.isEmpty())
+                    right = psnr > 30 ? &tally.close : &tally.keeps;
             } else if (rows == 0) {
                 fault = QStringLiteral("no row of the photo");
             } else if (rows < peerRows) {
@@ -805,15 +1080,12 @@ private slots:
                    && std::memcmp(out.constScanLine(top), reference.constScanLine(top), size_t(out.width()) * 3) == 0)
                 ++top;
             const int differs = out.isNull() ? 100 : ((out.height() - top) * 100 + out.height() / 2) / out.height();
-            // ("41", or "41; what else is lost", or that alone.)
-            bool said = false;
-            const int percent = done.reason.section(QStringLiteral("; "), 0, 0).toInt(&said);
-            if (fault.isEmpty() && kind == Kind::Jpeg && lost >= 5 && !said)
+            if (fault.isEmpty() && kind == Kind::Jpeg && lost >= 5 && done.reason.isEmpty())
                 fault = QStringLiteral("\"Repaired\", while its lower %1 % is grey").arg(lost);
-            else if (fault.isEmpty() && kind == Kind::Jpeg && said
-                     && (percent < lost - 2 || percent > differs + 2))
+            else if (fault.isEmpty() && kind == Kind::Jpeg && !done.reason.isEmpty()
+                     && (LowerPercentSaid(done.reason) < lost - 2 || LowerPercentSaid(done.reason) > differs + 2))
                 fault = QStringLiteral("says its lower %1 % is lost; %2 % is grey, %3 % differs from the photo")
-                            .arg(percent)
+                            .arg(LowerPercentSaid(done.reason))
                             .arg(lost)
                             .arg(differs);
             // A part of a HEIC photo beside its picture that the repair
@@ -930,6 +1202,23 @@ private slots:
             && damaged.contains(original.mid(exifSegment.offset, exifSegment.size))
             && (thumbnails.isEmpty() || AgTest::ReadAll(thumbnails.first()) != thumbnail))
             fault = QStringLiteral("the EXIF thumbnail is not saved as it is");
+        if (LossWords().contains(group)) {
+            QString psnr = QStringLiteral("-");
+            if (repaired) {
+                const QImage out = DjpegPicture(AgTest::ReadAll(claimed));
+                if (out.size() == reference.size())
+                    psnr = QString::number(Psnr(reference, out), 'f', 1);
+            }
+            LossLines() << QStringLiteral("%1 | %2 | %3 dB | djpeg %4 dB, %5")
+                               .arg(QString(QFileInfo(source).fileName() + QLatin1String(": ") + group), -80)
+                               .arg(repaired ? (done.reason.isEmpty() ? QStringLiteral("Repaired")
+                                                                      : QStringLiteral("Repaired: ") + done.reason)
+                                             : QStringLiteral("Not repaired: ") + done.reason)
+                               .arg(psnr)
+                               .arg(peer.size() == reference.size() ? QString::number(Psnr(reference, peer), 'f', 1)
+                                                                    : QStringLiteral("-"))
+                               .arg(DjpegSays(damaged));
+        }
         if (!fault.isEmpty()) {
             ++tally.faults;
             tally.faultCases << QStringLiteral("%1: %2").arg(QFileInfo(source).fileName(), fault);

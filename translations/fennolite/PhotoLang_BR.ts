@@ -619,6 +619,10 @@ feito com o mesmo dispositivo. O exemplo e os JPEGs danificados não são altera
         <translation>Reparado: os %1 % inferiores foram perdidos</translation>
     </message>
     <message>
+        <source>Repaired: %1</source>
+        <translation>Reparado: %1</translation>
+    </message>
+    <message>
         <source>Empty file</source>
         <translation>Arquivo vazio</translation>
     </message>

@@ -619,6 +619,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>已修复：下部 %1 % 已丢失</translation>
     </message>
     <message>
+        <source>Repaired: %1</source>
+        <translation>已修复: %1</translation>
+    </message>
+    <message>
         <source>Empty file</source>
         <translation>空文件</translation>
     </message>

@@ -619,6 +619,10 @@ aufgenommen mit demselben Gerät. Das Beispiel und die beschädigten JPEGs bleib
         <translation>Repariert: das untere %1 % fehlt</translation>
     </message>
     <message>
+        <source>Repaired: %1</source>
+        <translation>Repariert: %1</translation>
+    </message>
+    <message>
         <source>Empty file</source>
         <translation>Leere Datei</translation>
     </message>

@@ -619,6 +619,10 @@ gemaakt met hetzelfde apparaat. Het voorbeeld en de beschadigde JPEG's blijven o
         <translation>Gerepareerd: de onderste %1 % ontbreekt</translation>
     </message>
     <message>
+        <source>Repaired: %1</source>
+        <translation>Gerepareerd: %1</translation>
+    </message>
+    <message>
         <source>Empty file</source>
         <translation>Leeg bestand</translation>
     </message>

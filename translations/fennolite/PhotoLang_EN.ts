@@ -611,6 +611,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Repaired: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Empty file</source>
         <translation type="unfinished"></translation>
     </message>

@@ -619,6 +619,10 @@ tomado con el mismo dispositivo. La muestra y los JPEG dañados no se modifican.
         <translation>Reparado: se ha perdido el %1 % inferior</translation>
     </message>
     <message>
+        <source>Repaired: %1</source>
+        <translation>Reparado: %1</translation>
+    </message>
+    <message>
         <source>Empty file</source>
         <translation>Archivo vacío</translation>
     </message>

@@ -619,6 +619,10 @@ pris avec le même appareil. L'exemple et les JPEG endommagés ne sont pas modif
         <translation>Réparé : les %1 % inférieurs sont perdus</translation>
     </message>
     <message>
+        <source>Repaired: %1</source>
+        <translation>Réparé: %1</translation>
+    </message>
+    <message>
         <source>Empty file</source>
         <translation>Fichier vide</translation>
     </message>

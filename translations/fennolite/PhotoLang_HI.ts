@@ -619,6 +619,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>मरम्मत हुई: नीचे का %1 % खो गया है</translation>
     </message>
     <message>
+        <source>Repaired: %1</source>
+        <translation>मरम्मत हुई: %1</translation>
+    </message>
+    <message>
         <source>Empty file</source>
         <translation>खाली फ़ाइल</translation>
     </message>

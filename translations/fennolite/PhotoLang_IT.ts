@@ -619,6 +619,10 @@ scattato con lo stesso dispositivo. L'esempio e i JPEG danneggiati restano invar
         <translation>Riparato: il %1 % inferiore è perso</translation>
     </message>
     <message>
+        <source>Repaired: %1</source>
+        <translation>Riparato: %1</translation>
+    </message>
+    <message>
         <source>Empty file</source>
         <translation>File vuoto</translation>
     </message>

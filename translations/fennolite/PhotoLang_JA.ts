@@ -619,6 +619,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>修復済み: 下部 %1 % が失われています</translation>
     </message>
     <message>
+        <source>Repaired: %1</source>
+        <translation>修復済み: %1</translation>
+    </message>
+    <message>
         <source>Empty file</source>
         <translation>空のファイル</translation>
     </message>

@@ -619,6 +619,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>복구됨: 아래쪽 %1 %가 손실됨</translation>
     </message>
     <message>
+        <source>Repaired: %1</source>
+        <translation>복구됨: %1</translation>
+    </message>
+    <message>
         <source>Empty file</source>
         <translation>빈 파일</translation>
     </message>

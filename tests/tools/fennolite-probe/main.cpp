@@ -103,18 +103,16 @@ int main(int argc, char** argv)
     if (!outputs.isEmpty()) {
         // Outputs of a row that is not repaired (thumbnails alone), or of
         // one repaired in part: the row's status on stderr.
-        // (A repaired row's status: "41", "41; what else is lost" or that alone.)
-        bool percent = false;
+        // (A repaired row's status: the lower part lost in per cent, or in
+        // words what is lost.)
         const QString reason = rows.isEmpty() ? QString() : rows[0].reason;
-        const QString lower = reason.section(QStringLiteral("; "), 0, 0);
-        lower.toInt(&percent);
-        const QString rest = percent ? reason.section(QStringLiteral("; "), 1) : reason;
-        const QString repaired = (percent ? QStringLiteral("the lower %1 % is lost").arg(lower) : QString())
-                                 + (percent && !rest.isEmpty() ? QStringLiteral("; ") : QString()) + rest;
         if (!rows.isEmpty() && (rows[0].status != kRowRepaired || !reason.isEmpty()))
             err << "fennolite-probe: " << args[2] << ": "
-                << (rows[0].status == kRowRepaired ? QStringLiteral("repaired: ") + repaired
-                                                   : QStringLiteral("not repaired: ") + reason)
+                << (rows[0].status == kRowRepaired
+                        ? (rows[0].reason.toInt() > 0 ? QStringLiteral("repaired: the lower %1 % is lost")
+                                                      : QStringLiteral("repaired: %1"))
+                              .arg(rows[0].reason)
+                        : QStringLiteral("not repaired: ") + rows[0].reason)
                 << "\n";
         return 0;
     }
