@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" sourcelanguage="en" language="pt_BR">
 <context>
+    <name>CCreateDiskDriveList</name>
+    <message>
+        <source>Local Disk</source>
+        <translation>Disco local</translation>
+    </message>
+    <message>
+        <source>Lost Drive</source>
+        <translation>Unidade perdida</translation>
+    </message>
+    <message>
+        <source>Linux Disk</source>
+        <translation>Disco Linux</translation>
+    </message>
+    <message>
+        <source>Untitled FAT</source>
+        <translation>FAT sem nome</translation>
+    </message>
+    <message>
+        <source>Dynamic Volume</source>
+        <translation>Volume dinâmico</translation>
+    </message>
+    <message>
+        <source>Synology Disk</source>
+        <translation>Disco Synology</translation>
+    </message>
+    <message>
+        <source>QNAP Disk</source>
+        <translation>Disco QNAP</translation>
+    </message>
+    <message>
+        <source>Asustor Disk</source>
+        <translation>Disco Asustor</translation>
+    </message>
+</context>
+<context>
     <name>RecoverFromWdgt</name>
     <message>
         <source>Recover From</source>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" sourcelanguage="en" language="zh_CN">
 <context>
+    <name>CCreateDiskDriveList</name>
+    <message>
+        <source>Local Disk</source>
+        <translation>本地磁盘</translation>
+    </message>
+    <message>
+        <source>Lost Drive</source>
+        <translation>丢失的驱动器</translation>
+    </message>
+    <message>
+        <source>Linux Disk</source>
+        <translation>Linux 磁盘</translation>
+    </message>
+    <message>
+        <source>Untitled FAT</source>
+        <translation>未命名 FAT</translation>
+    </message>
+    <message>
+        <source>Dynamic Volume</source>
+        <translation>动态卷</translation>
+    </message>
+    <message>
+        <source>Synology Disk</source>
+        <translation>Synology 磁盘</translation>
+    </message>
+    <message>
+        <source>QNAP Disk</source>
+        <translation>QNAP 磁盘</translation>
+    </message>
+    <message>
+        <source>Asustor Disk</source>
+        <translation>Asustor 磁盘</translation>
+    </message>
+</context>
+<context>
     <name>RecoverFromWdgt</name>
     <message>
         <source>Recover From</source>

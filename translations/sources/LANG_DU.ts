@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" sourcelanguage="en" language="nl">
 <context>
+    <name>CCreateDiskDriveList</name>
+    <message>
+        <source>Local Disk</source>
+        <translation>Lokale schijf</translation>
+    </message>
+    <message>
+        <source>Lost Drive</source>
+        <translation>Verloren station</translation>
+    </message>
+    <message>
+        <source>Linux Disk</source>
+        <translation>Linux-schijf</translation>
+    </message>
+    <message>
+        <source>Untitled FAT</source>
+        <translation>Naamloze FAT</translation>
+    </message>
+    <message>
+        <source>Dynamic Volume</source>
+        <translation>Dynamisch volume</translation>
+    </message>
+    <message>
+        <source>Synology Disk</source>
+        <translation>Synology-schijf</translation>
+    </message>
+    <message>
+        <source>QNAP Disk</source>
+        <translation>QNAP-schijf</translation>
+    </message>
+    <message>
+        <source>Asustor Disk</source>
+        <translation>Asustor-schijf</translation>
+    </message>
+</context>
+<context>
     <name>RecoverFromWdgt</name>
     <message>
         <source>Recover From</source>

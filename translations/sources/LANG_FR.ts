@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" sourcelanguage="en" language="fr">
 <context>
+    <name>CCreateDiskDriveList</name>
+    <message>
+        <source>Local Disk</source>
+        <translation>Disque local</translation>
+    </message>
+    <message>
+        <source>Lost Drive</source>
+        <translation>Lecteur perdu</translation>
+    </message>
+    <message>
+        <source>Linux Disk</source>
+        <translation>Disque Linux</translation>
+    </message>
+    <message>
+        <source>Untitled FAT</source>
+        <translation>FAT sans nom</translation>
+    </message>
+    <message>
+        <source>Dynamic Volume</source>
+        <translation>Volume dynamique</translation>
+    </message>
+    <message>
+        <source>Synology Disk</source>
+        <translation>Disque Synology</translation>
+    </message>
+    <message>
+        <source>QNAP Disk</source>
+        <translation>Disque QNAP</translation>
+    </message>
+    <message>
+        <source>Asustor Disk</source>
+        <translation>Disque Asustor</translation>
+    </message>
+</context>
+<context>
     <name>RecoverFromWdgt</name>
     <message>
         <source>Recover From</source>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" sourcelanguage="en" language="hi">
 <context>
+    <name>CCreateDiskDriveList</name>
+    <message>
+        <source>Local Disk</source>
+        <translation>लोकल डिस्क</translation>
+    </message>
+    <message>
+        <source>Lost Drive</source>
+        <translation>खोई हुई ड्राइव</translation>
+    </message>
+    <message>
+        <source>Linux Disk</source>
+        <translation>Linux डिस्क</translation>
+    </message>
+    <message>
+        <source>Untitled FAT</source>
+        <translation>बिना नाम का FAT</translation>
+    </message>
+    <message>
+        <source>Dynamic Volume</source>
+        <translation>डायनैमिक वॉल्यूम</translation>
+    </message>
+    <message>
+        <source>Synology Disk</source>
+        <translation>Synology डिस्क</translation>
+    </message>
+    <message>
+        <source>QNAP Disk</source>
+        <translation>QNAP डिस्क</translation>
+    </message>
+    <message>
+        <source>Asustor Disk</source>
+        <translation>Asustor डिस्क</translation>
+    </message>
+</context>
+<context>
     <name>RecoverFromWdgt</name>
     <message>
         <source>Recover From</source>

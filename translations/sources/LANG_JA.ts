@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" sourcelanguage="en" language="ja">
 <context>
+    <name>CCreateDiskDriveList</name>
+    <message>
+        <source>Local Disk</source>
+        <translation>ローカル ディスク</translation>
+    </message>
+    <message>
+        <source>Lost Drive</source>
+        <translation>失われたドライブ</translation>
+    </message>
+    <message>
+        <source>Linux Disk</source>
+        <translation>Linux ディスク</translation>
+    </message>
+    <message>
+        <source>Untitled FAT</source>
+        <translation>名前なし FAT</translation>
+    </message>
+    <message>
+        <source>Dynamic Volume</source>
+        <translation>ダイナミック ボリューム</translation>
+    </message>
+    <message>
+        <source>Synology Disk</source>
+        <translation>Synology ディスク</translation>
+    </message>
+    <message>
+        <source>QNAP Disk</source>
+        <translation>QNAP ディスク</translation>
+    </message>
+    <message>
+        <source>Asustor Disk</source>
+        <translation>Asustor ディスク</translation>
+    </message>
+</context>
+<context>
     <name>RecoverFromWdgt</name>
     <message>
         <source>Recover From</source>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" sourcelanguage="en" language="ko">
 <context>
+    <name>CCreateDiskDriveList</name>
+    <message>
+        <source>Local Disk</source>
+        <translation>로컬 디스크</translation>
+    </message>
+    <message>
+        <source>Lost Drive</source>
+        <translation>손실된 드라이브</translation>
+    </message>
+    <message>
+        <source>Linux Disk</source>
+        <translation>Linux 디스크</translation>
+    </message>
+    <message>
+        <source>Untitled FAT</source>
+        <translation>이름 없는 FAT</translation>
+    </message>
+    <message>
+        <source>Dynamic Volume</source>
+        <translation>동적 볼륨</translation>
+    </message>
+    <message>
+        <source>Synology Disk</source>
+        <translation>Synology 디스크</translation>
+    </message>
+    <message>
+        <source>QNAP Disk</source>
+        <translation>QNAP 디스크</translation>
+    </message>
+    <message>
+        <source>Asustor Disk</source>
+        <translation>Asustor 디스크</translation>
+    </message>
+</context>
+<context>
     <name>RecoverFromWdgt</name>
     <message>
         <source>Recover From</source>
