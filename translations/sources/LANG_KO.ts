@@ -68,7 +68,7 @@
     </message>
     <message>
         <source> of </source>
-        <translation> / </translation>
+        <translation> 중 </translation>
     </message>
     <message>
         <source> available</source>
