@@ -1266,6 +1266,14 @@ void TestCorvidaneWindow::textsInEveryLanguage()
              translated("corvidane::SaveDlgClass", "Destination folder"));
     QCOMPARE(h.w.m_pReferenceFileDlg->RefPath_Edit->accessibleName(),
              translated("corvidane::ReferenceFileDlg", "Sample video"));
+    // The Select All boxes show their whole caption (box and words).
+    for (const QCheckBox* box : {h.w.SelectAllBtn, h.w.Select_All}) {
+        QCOMPARE(box->text(), translated(context, "Select All"));
+        QVERIFY2(box->sizeHint().width() <= box->width(), qPrintable(QStringLiteral("%1: needs %2, has %3")
+                                                                         .arg(box->text())
+                                                                         .arg(box->sizeHint().width())
+                                                                         .arg(box->width())));
+    }
     const char* const messages[] = {
         "Repaired files will be saved at the source file location.",
         "The program could not be started: %1",
