@@ -11,12 +11,15 @@
 #include "recovery/ui/main/ShellTables.h"
 #include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/PopupMenus.h"
+#include "tests/support/TestSupport.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QLayout>
 #include <QTest>
+#include <QTranslator>
 #include <memory>
 
 namespace tst_home_navigation_panel {
@@ -128,6 +131,48 @@ private slots:
         }
         QCOMPARE(panel.Option(kWhatToRecover)->m_pTextLabel->text(), QStringLiteral("What To Recover"));
         QCOMPARE(panel.HeadingLabel(kSettings)->text(), QStringLiteral("Settings"));
+    }
+
+    // Every option's caption in each language of the build's catalogues
+    // shows whole in its place, at 10 points where it fits, else smaller
+    // (8 at the least); the English captions keep 10 points.
+    void captionsFitInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* code : {"EN", "DE", "FR", "IT", "ES", "JA", "CN", "KO", "DU", "BR", "HI"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+    void captionsFitInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        QTranslator catalogue;
+        if (language != QLatin1String("EN")) {
+            const QString qm = AgTest::BinDir() + QStringLiteral("/Translation/%1/LANG_%1.qm").arg(language);
+            QVERIFY2(catalogue.load(qm), qPrintable(qm));
+            QCoreApplication::installTranslator(&catalogue);
+        }
+        CustomRecoveryOptionWidget& panel = Make(3, 16);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        int checked = 0;
+        for (int i = 0; i < kOptionCount; ++i) {
+            const QLabel* caption = panel.Option(i)->m_pTextLabel;
+            if (!panel.Option(i)->isVisible() || caption->text().isEmpty())
+                continue;
+            ++checked;
+            const int need = QFontMetrics(caption->font(), caption).horizontalAdvance(caption->text());
+            QVERIFY2(need <= caption->contentsRect().width() && caption->font().pointSizeF() >= 8,
+                     qPrintable(QStringLiteral("%1: %2 px at %3 pt in %4 px")
+                                    .arg(caption->text())
+                                    .arg(need)
+                                    .arg(caption->font().pointSizeF())
+                                    .arg(caption->contentsRect().width())));
+            if (language == QLatin1String("EN"))
+                QCOMPARE(caption->font().pointSizeF(), 10.0);
+        }
+        QVERIFY(checked > 10);
+        QCoreApplication::removeTranslator(&catalogue);
     }
 
     // The other product shows every option but "Recover NAS Online".

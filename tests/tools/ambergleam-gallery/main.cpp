@@ -1,12 +1,13 @@
 // ambergleam-gallery OUTDIR [--theme=Light|Dark|Vibrant] [--scale=1.0|1.5] [--lang=CODE[,CODE...]]
-//                    [--page=NAME] [--product-code=N]
+//                    [--page=NAME] [--product-code=N] [--fit-everywhere]
 //
 // Renders every page of GalleryPages() offscreen to
 // OUTDIR/<page>-<theme>-<scale>-<lang>.png, by default in all three themes,
 // at 1.0 and 1.5 and in English and German (or the languages of --lang, by
 // their folder codes: en, de, fr, it, es, ja, cn, ko, du, br, hi). It exits
 // with 1 when a style sheet did not parse, when a text does not fit its
-// widget at scale 1.0 in English, when a control a person can act on has no name for assistive
+// widget at scale 1.0 in English (with --fit-everywhere in every language and
+// scale rendered), when a control a person can act on has no name for assistive
 // technology (at scale 1.0 in English: the page built for the picture is
 // walked as a screen reader reads it), or when a picture (the whole page or
 // one shown by a label) has a single colour.
@@ -164,6 +165,7 @@ int main(int argc, char** argv)
     QString outDir;
     QStringList themes{"Light", "Dark", "Vibrant"}, scales{"1.0", "1.5"}, langs{"en", "de"}, only;
     int productCode = -1; // a test-support switch: the program's own start-up reads none
+    bool fitEverywhere = false; // the fit of the texts checked in every language and scale rendered
     for (const QString& a : args) {
         if (a.startsWith(QLatin1String("--theme=")))
             themes = QStringList{a.mid(8)};
@@ -173,6 +175,8 @@ int main(int argc, char** argv)
             langs = a.mid(7).split(QLatin1Char(','), Qt::SkipEmptyParts);
         else if (a.startsWith(QLatin1String("--page=")))
             only << a.mid(7);
+        else if (a == QLatin1String("--fit-everywhere"))
+            fitEverywhere = true;
         else if (a.startsWith(QLatin1String("--product-code=")))
             productCode = a.mid(15).toInt();
         else if (!a.startsWith(QLatin1String("--")) && outDir.isEmpty())
@@ -184,7 +188,7 @@ int main(int argc, char** argv)
     }
     if (outDir.isEmpty()) {
         std::fprintf(stderr, "usage: ambergleam-gallery OUTDIR [--theme=Light|Dark|Vibrant] [--scale=1.0|1.5] "
-                             "[--lang=en|de|fr|it|es|ja|cn|ko|du|br|hi[,...]] [--page=NAME]\n");
+                             "[--lang=en|de|fr|it|es|ja|cn|ko|du|br|hi[,...]] [--page=NAME] [--fit-everywhere]\n");
         return 2;
     }
 
@@ -259,6 +263,9 @@ int main(int argc, char** argv)
                         faults << name + QStringLiteral(": the picture has a single colour");
                     for (const QString& e : EmptyPictures(widget.get()))
                         faults << name + QStringLiteral(": ") + e;
+                    if (fitEverywhere && !(lang == QLatin1String("en") && gApp.fScaleFactor == 1.0f))
+                        for (const QString& e : TextsThatDoNotFit(widget.get()))
+                            faults << name + QStringLiteral(": ") + e;
                     if (lang == QLatin1String("en") && gApp.fScaleFactor == 1.0f) {
                         for (const QString& e : TextsThatDoNotFit(widget.get()))
                             faults << name + QStringLiteral(": ") + e;
