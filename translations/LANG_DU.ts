@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>View Details</source>
-        <translation>Details weergeven</translation>
+        <translation>Details</translation>
     </message>
 </context>
 <context>

@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>View Details</source>
-        <translation>Afficher les détails</translation>
+        <translation>Détails</translation>
     </message>
 </context>
 <context>

@@ -85,7 +85,7 @@
         </message>
         <message>
             <source>Abort Scan</source>
-            <translation>Cancelar verificação</translation>
+            <translation>Cancelar</translation>
         </message>
         <message>
             <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Your Computer is low on memory.&lt;/p&gt;&lt;p&gt;To restore enough memory for program to work correctly, you may close all open applications. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -184,11 +184,11 @@
         </message>
         <message>
             <source>Continue Scan</source>
-            <translation>Continuar verificação</translation>
+            <translation>Continuar</translation>
         </message>
         <message>
             <source>Abort Scan</source>
-            <translation>Cancelar verificação</translation>
+            <translation>Cancelar</translation>
         </message>
         <message>
             <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Many sectors of the drive could not be read.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;The drive may be physically damaged, and scanning it further can make the damage worse. Our data recovery lab can recover data from damaged drives.&lt;/p&gt;&lt;p&gt;Do you wish to continue the scan?&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>

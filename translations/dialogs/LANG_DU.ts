@@ -127,7 +127,7 @@
         </message>
         <message>
             <source>View Data</source>
-            <translation>Gegevens bekijken</translation>
+            <translation>Bekijken</translation>
         </message>
         <message>
             <source>View Hash</source>

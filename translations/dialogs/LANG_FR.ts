@@ -131,7 +131,7 @@
         </message>
         <message>
             <source>View Hash</source>
-            <translation>Voir le hachage</translation>
+            <translation>Hachage</translation>
         </message>
     </context>
     <context>

@@ -131,7 +131,7 @@
         </message>
         <message>
             <source>View Hash</source>
-            <translation>ハッシュを表示</translation>
+            <translation>ハッシュ表示</translation>
         </message>
     </context>
     <context>

@@ -56,11 +56,11 @@
     </message>
     <message>
         <source>File Name:</source>
-        <translation>Nome do arquivo:</translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Rename To:</source>
-        <translation>Renomear para:</translation>
+        <translation>Novo nome:</translation>
     </message>
     <message>
         <source>Rename</source>

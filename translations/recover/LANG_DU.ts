@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Rename To:</source>
-        <translation>Hernoemen naar:</translation>
+        <translation>Nieuwe naam:</translation>
     </message>
     <message>
         <source>Rename</source>

@@ -56,11 +56,11 @@
     </message>
     <message>
         <source>File Name:</source>
-        <translation>Nombre de archivo:</translation>
+        <translation>Archivo:</translation>
     </message>
     <message>
         <source>Rename To:</source>
-        <translation>Cambiar nombre a:</translation>
+        <translation>Nuevo nombre:</translation>
     </message>
     <message>
         <source>Rename</source>

@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>More Options</source>
-        <translation>その他のオプション</translation>
+        <translation>オプション</translation>
     </message>
     <message>
         <source>Save</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>Remove Filter</source>
-        <translation>フィルターの削除</translation>
+        <translation>フィルター削除</translation>
     </message>
     <message>
         <source>OK</source>

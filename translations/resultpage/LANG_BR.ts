@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Run</source>
-        <translation>Executar</translation>
+        <translation>Use a</translation>
     </message>
     <message>
         <source>Deep Scan</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Abort Scan</source>
-        <translation>Cancelar verificação</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Scanning process cannot be resumed from the current stage.</source>

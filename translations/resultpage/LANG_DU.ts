@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Run</source>
-        <translation>Uitvoeren</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Deep Scan</source>

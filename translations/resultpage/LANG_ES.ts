@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>File List</source>
-        <translation>Lista de archivos</translation>
+        <translation>Archivos</translation>
     </message>
     <message>
         <source>Deleted List</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Run</source>
-        <translation>Ejecutar</translation>
+        <translation>Inicie</translation>
     </message>
     <message>
         <source>Deep Scan</source>

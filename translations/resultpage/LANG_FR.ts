@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>File List</source>
-        <translation>Liste des fichiers</translation>
+        <translation>Fichiers</translation>
     </message>
     <message>
         <source>Deleted List</source>

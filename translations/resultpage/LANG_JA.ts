@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>More Options</source>
-        <translation>その他のオプション</translation>
+        <translation>オプション</translation>
     </message>
     <message>
         <source>Go back</source>
@@ -89,11 +89,11 @@
     </message>
     <message>
         <source>Classic List</source>
-        <translation>クラシック リスト</translation>
+        <translation>クラシック</translation>
     </message>
     <message>
         <source>File List</source>
-        <translation>ファイル リスト</translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>Deleted List</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>Click here</source>
-        <translation>ここをクリック</translation>
+        <translation>クリック</translation>
     </message>
     <message>
         <source>Scanning details</source>

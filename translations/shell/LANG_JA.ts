@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>More Options</source>
-        <translation>その他のオプション</translation>
+        <translation>オプション</translation>
     </message>
     <message>
         <source>More Tools</source>

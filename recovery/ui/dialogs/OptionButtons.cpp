@@ -39,10 +39,11 @@ void OptionButtonBase::SetCaption(const QString& text)
     QFont font = m_pTextLabel->font();
     font.setPointSizeF(m_captionPoints);
     // A caption of fixed width has that; in a row it has the button's width
-    // less the picture and the four gaps of LayOutInRow.
+    // less the picture, the four gaps of LayOutInRow and what their rounding
+    // takes.
     const int room = m_pTextLabel->minimumWidth() == m_pTextLabel->maximumWidth()
                          ? m_pTextLabel->maximumWidth()
-                         : width() - m_pIconLabel->width() - 4 * ScaledPixels(5);
+                         : width() - m_pIconLabel->width() - 4 * ScaledPixels(5) - ScaledPixels(2);
     while (font.pointSizeF() > 8 && QFontMetrics(font, m_pTextLabel).horizontalAdvance(text) > room)
         font.setPointSizeF(font.pointSizeF() - 0.5);
     m_pTextLabel->setFont(font);
