@@ -99,7 +99,7 @@
     <name>DeepScanInfoDlg</name>
     <message>
         <source>Deep Scan</source>
-        <translation>Verificação profunda</translation>
+        <translation>Análise profunda</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&apos;Deep Scan&apos; needs to be run to list deleted data. This step will clear the already displayed scan results.&lt;/p&gt;&lt;p&gt;Do you want to run &apos;Deep Scan&apos; to list deleted data?&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;É preciso executar a &quot;Verificação profunda&quot; para listar os dados excluídos. Esta etapa apaga os resultados já exibidos.&lt;/p&gt;&lt;p&gt;Deseja executar a &quot;Verificação profunda&quot; para listar os dados excluídos?&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;É preciso executar a &quot;Análise profunda&quot; para listar os dados excluídos. Esta etapa apaga os resultados já exibidos.&lt;/p&gt;&lt;p&gt;Deseja executar a &quot;Análise profunda&quot; para listar os dados excluídos?&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>

@@ -176,7 +176,7 @@
     <name>DeepScanSwitch</name>
     <message>
         <source>Deep Scan</source>
-        <translation>Verificação profunda</translation>
+        <translation>Análise profunda</translation>
     </message>
 </context>
 <context>

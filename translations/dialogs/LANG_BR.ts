@@ -138,11 +138,11 @@
         <name>SwitchToDeepScanDialog</name>
         <message>
             <source>Deep Scan</source>
-            <translation>Verificação profunda</translation>
+            <translation>Análise profunda</translation>
         </message>
         <message>
             <source>Switching to deep scan...</source>
-            <translation>Mudando para verificação profunda...</translation>
+            <translation>Mudando para análise profunda...</translation>
         </message>
         <message>
             <source>No data found in quick scan!</source>
@@ -150,7 +150,7 @@
         </message>
         <message>
             <source>Switching to deep scan to find data in selected drive.</source>
-            <translation>Mudando para verificação profunda para encontrar dados na unidade selecionada.</translation>
+            <translation>Mudando para análise profunda para encontrar dados na unidade selecionada.</translation>
         </message>
     </context>
 <context>

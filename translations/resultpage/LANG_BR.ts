@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Deep Scan</source>
-        <translation>Verificação profunda</translation>
+        <translation>Análise profunda</translation>
     </message>
     <message>
         <source>Click here</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>If you can't find the desired files in the search result above, click on 'Deep Scan' to run more thorough scan.</source>
-        <translation>Se não encontrar os arquivos desejados no resultado acima, clique em &quot;Verificação profunda&quot; para uma verificação mais completa.</translation>
+        <translation>Se não encontrar os arquivos desejados no resultado acima, clique em &quot;Análise profunda&quot; para uma verificação mais completa.</translation>
     </message>
     <message>
         <source>Click here to show the complete scanning details</source>

@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>Click &apos;OK&apos; to view all the data found in the Deep Scan.</source>
-        <translation>Clique em &quot;OK&quot; para ver todos os dados encontrados na verificação profunda.</translation>
+        <translation>Clique em &quot;OK&quot; para ver todos os dados encontrados na análise profunda.</translation>
     </message>
     <message>
         <source>In case you do not find what you are looking for, please click on &apos;Deep Scan&apos; at the bottom of the results window for better results.</source>
-        <translation>Se não encontrar o que procura, clique em &quot;Verificação profunda&quot; na parte inferior da janela de resultados.</translation>
+        <translation>Se não encontrar o que procura, clique em &quot;Análise profunda&quot; na parte inferior da janela de resultados.</translation>
     </message>
 </context>
 <context>

@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Deep Scan</source>
-        <translation>Verificação profunda</translation>
+        <translation>Análise profunda</translation>
     </message>
     <message>
         <source>Untitled Disk</source>

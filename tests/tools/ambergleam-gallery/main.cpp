@@ -193,22 +193,26 @@ int main(int argc, char** argv)
     }
 
     // The program sets the font resolution of its scale before it starts, so
-    // each scale is rendered by a run of its own.
-    if (scales.size() > 1) {
+    // each scale is rendered by a run of its own; so is each language, which
+    // the program takes at its start (pages keep sizes of the language they
+    // were first built in).
+    if (scales.size() > 1 || langs.size() > 1) {
         QCoreApplication app(argc, argv);
         int result = 0;
         for (const QString& scale : scales) {
-            QStringList childArgs;
-            for (const QString& a : args)
-                if (!a.startsWith(QLatin1String("--scale=")))
-                    childArgs << a;
-            childArgs << QStringLiteral("--scale=") + scale;
-            QProcess child;
-            child.setProcessChannelMode(QProcess::ForwardedChannels);
-            child.start(QCoreApplication::applicationFilePath(), childArgs);
-            if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit)
-                return 1;
-            result = qMax(result, child.exitCode());
+            for (const QString& lang : langs) {
+                QStringList childArgs;
+                for (const QString& a : args)
+                    if (!a.startsWith(QLatin1String("--scale=")) && !a.startsWith(QLatin1String("--lang=")))
+                        childArgs << a;
+                childArgs << QStringLiteral("--scale=") + scale << QStringLiteral("--lang=") + lang;
+                QProcess child;
+                child.setProcessChannelMode(QProcess::ForwardedChannels);
+                child.start(QCoreApplication::applicationFilePath(), childArgs);
+                if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit)
+                    return 1;
+                result = qMax(result, child.exitCode());
+            }
         }
         return result;
     }
