@@ -45,15 +45,15 @@
     </message>
     <message>
         <source>no box of an MP4 or QuickTime file was found</source>
-        <translation>kein Feld einer MP4- oder QuickTime-Datei gefunden</translation>
+        <translation>keine Box einer MP4- oder QuickTime-Datei gefunden</translation>
     </message>
     <message>
         <source>its movie box lists no video or sound track</source>
-        <translation>sein Movie-Feld nennt keine Video- oder Tonspur</translation>
+        <translation>seine Movie-Box nennt keine Video- oder Tonspur</translation>
     </message>
     <message>
         <source>the movie box is missing</source>
-        <translation>das Movie-Feld fehlt</translation>
+        <translation>die Movie-Box fehlt</translation>
     </message>
     <message>
         <source>needs a reference video</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>no movie box and no media data were found</source>
-        <translation>weder Movie-Feld noch Mediendaten gefunden</translation>
+        <translation>weder Movie-Box noch Mediendaten gefunden</translation>
     </message>
     <message>
         <source>the sample video cannot be used: %1</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>the reference video has no movie box</source>
-        <translation>das Referenzvideo hat kein Movie-Feld</translation>
+        <translation>das Referenzvideo hat keine Movie-Box</translation>
     </message>
     <message>
         <source>the reference video has no video track</source>
