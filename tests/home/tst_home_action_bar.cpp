@@ -12,7 +12,6 @@
 #include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/QRoundProgressBar.h"
 #include "recovery/ui/widgets/SourceTiles.h"
-#include "tests/support/TestSupport.h"
 
 #include <QFontMetrics>
 #include <QPushButton>
@@ -260,21 +259,12 @@ private slots:
     // stays inside the ring (0.86 of the button's width) in a font of at
     // least 8 points, on two lines where the translation marks a break; the
     // English words keep 12 points on one line.
-    void roundWordFits_data()
-    {
-        QTest::addColumn<QString>("language");
-        for (const char* code : {"EN", "DE", "FR", "IT", "ES", "JA", "CN", "KO", "DU", "BR", "HI"})
-            QTest::newRow(code) << QString::fromLatin1(code);
-    }
+    void roundWordFits_data() { AddLanguageRows(); }
     void roundWordFits()
     {
         QFETCH(QString, language);
-        QTranslator catalogue;
-        if (language != QLatin1String("EN")) {
-            const QString qm = AgTest::BinDir() + QStringLiteral("/Translation/%1/LANG_%1.qm").arg(language);
-            QVERIFY2(catalogue.load(qm), qPrintable(qm));
-            QCoreApplication::installTranslator(&catalogue);
-        }
+        const InstalledCatalogue catalogue(language);
+        QVERIFY2(catalogue.loaded, qPrintable(catalogue.path));
         for (float scale : {1.0f, 1.5f}) {
             CustomScanWidget& bar = Make(3, scale);
             for (const BarTables::ModeRow& row : BarTables::kModes) {
@@ -301,7 +291,6 @@ private slots:
                 }
             }
         }
-        QCoreApplication::removeTranslator(&catalogue);
     }
 
     // Every click id: the source, the pages shown and the failing check give

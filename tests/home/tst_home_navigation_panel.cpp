@@ -11,7 +11,6 @@
 #include "recovery/ui/main/ShellTables.h"
 #include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/PopupMenus.h"
-#include "tests/support/TestSupport.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -19,7 +18,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QTest>
-#include <QTranslator>
 #include <memory>
 
 namespace tst_home_navigation_panel {
@@ -136,21 +134,12 @@ private slots:
     // Every option's caption in each language of the build's catalogues
     // shows whole in its place, at 10 points where it fits, else smaller
     // (8 at the least); the English captions keep 10 points.
-    void captionsFitInEveryLanguage_data()
-    {
-        QTest::addColumn<QString>("language");
-        for (const char* code : {"EN", "DE", "FR", "IT", "ES", "JA", "CN", "KO", "DU", "BR", "HI"})
-            QTest::newRow(code) << QString::fromLatin1(code);
-    }
+    void captionsFitInEveryLanguage_data() { AddLanguageRows(); }
     void captionsFitInEveryLanguage()
     {
         QFETCH(QString, language);
-        QTranslator catalogue;
-        if (language != QLatin1String("EN")) {
-            const QString qm = AgTest::BinDir() + QStringLiteral("/Translation/%1/LANG_%1.qm").arg(language);
-            QVERIFY2(catalogue.load(qm), qPrintable(qm));
-            QCoreApplication::installTranslator(&catalogue);
-        }
+        const InstalledCatalogue catalogue(language);
+        QVERIFY2(catalogue.loaded, qPrintable(catalogue.path));
         CustomRecoveryOptionWidget& panel = Make(3, 16);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         panel.show();
@@ -172,7 +161,6 @@ private slots:
                 QCOMPARE(caption->font().pointSizeF(), 10.0);
         }
         QVERIFY(checked > 10);
-        QCoreApplication::removeTranslator(&catalogue);
     }
 
     // The other product shows every option but "Recover NAS Online".
