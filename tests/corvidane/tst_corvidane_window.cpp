@@ -1337,6 +1337,9 @@ void TestCorvidaneWindow::textsInEveryLanguage()
          QString(readAt)
              .replace(QLatin1String("%1"), QLatin1String("4096"))
              .replace(QLatin1String("%2"), QLatin1String("Input/output error"))},
+        {QStringLiteral("none of the recording's sound decodes; needs a reference video"),
+         translated(reasons, "none of the recording's sound decodes") + QStringLiteral("; ")
+             + translated(reasons, "needs a reference video")},
         {QStringLiteral("box 'moov' at 8 is too short"), QStringLiteral("box 'moov' at 8 is too short")},
     };
     for (const auto& [reason, shown] : rows) {

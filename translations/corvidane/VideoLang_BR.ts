@@ -175,6 +175,74 @@
         <source>no reason was given</source>
         <translation>nenhum motivo foi informado</translation>
     </message>
+    <message>
+        <source>no %1 video like the reference video's was found in the damaged file</source>
+        <translation>nenhum vídeo %1 como o do vídeo de referência foi encontrado no arquivo danificado</translation>
+    </message>
+    <message>
+        <source>no video of the reference video's codec (%1) was found in the damaged file</source>
+        <translation>nenhum vídeo com o codec do vídeo de referência (%1) foi encontrado no arquivo danificado</translation>
+    </message>
+    <message>
+        <source>its pictures do not fit the sample's settings (other camera or settings)</source>
+        <translation>suas imagens não correspondem às configurações do exemplo (outra câmera ou configuração)</translation>
+    </message>
+    <message>
+        <source>its movie box cannot be read</source>
+        <translation>sua caixa movie não pode ser lida</translation>
+    </message>
+    <message>
+        <source>its sample tables cannot be read</source>
+        <translation>suas tabelas de amostras não podem ser lidas</translation>
+    </message>
+    <message>
+        <source>the reference video carries no decoder set-up</source>
+        <translation>o vídeo de referência não traz configuração do decodificador</translation>
+    </message>
+    <message>
+        <source>the reference video's codec (%1) cannot guide this rebuild</source>
+        <translation>o codec do vídeo de referência (%1) não pode guiar esta reconstrução</translation>
+    </message>
+    <message>
+        <source>the sample video holds no decoder set-up for this video</source>
+        <translation>o vídeo de exemplo não traz configuração do decodificador para este vídeo</translation>
+    </message>
+    <message>
+        <source>the sample video has no video sample description</source>
+        <translation>o vídeo de exemplo não tem descrição das amostras de vídeo</translation>
+    </message>
+    <message>
+        <source>the rebuilt movie holds no samples</source>
+        <translation>o filme reconstruído não contém amostras</translation>
+    </message>
+    <message>
+        <source>the movie cannot be written</source>
+        <translation>não é possível gravar o filme</translation>
+    </message>
+    <message>
+        <source>no video samples were found</source>
+        <translation>nenhuma amostra de vídeo foi encontrada</translation>
+    </message>
+    <message>
+        <source>no complete picture follows the sequence header</source>
+        <translation>nenhuma imagem completa segue o cabeçalho de sequência</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes</source>
+        <translation>nenhuma imagem da gravação pode ser decodificada</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes, even with the sample video</source>
+        <translation>nenhuma imagem da gravação pode ser decodificada, nem com o vídeo de exemplo</translation>
+    </message>
+    <message>
+        <source>none of the recording's sound decodes</source>
+        <translation>nenhum som da gravação pode ser decodificado</translation>
+    </message>
+    <message>
+        <source>none of the recording's sound decodes, even with the sample video</source>
+        <translation>nenhum som da gravação pode ser decodificado, nem com o vídeo de exemplo</translation>
+    </message>
 </context>
 <context>
     <name>corvidane::AdvancedRepairDlg</name>

@@ -175,6 +175,74 @@
         <source>no reason was given</source>
         <translation>未给出原因</translation>
     </message>
+    <message>
+        <source>no %1 video like the reference video's was found in the damaged file</source>
+        <translation>在损坏的文件中未找到与参考视频相同的 %1 视频</translation>
+    </message>
+    <message>
+        <source>no video of the reference video's codec (%1) was found in the damaged file</source>
+        <translation>在损坏的文件中未找到参考视频编解码器 (%1) 的视频</translation>
+    </message>
+    <message>
+        <source>its pictures do not fit the sample's settings (other camera or settings)</source>
+        <translation>其画面与示例的设置不符(其他相机或设置)</translation>
+    </message>
+    <message>
+        <source>its movie box cannot be read</source>
+        <translation>无法读取其 movie 框</translation>
+    </message>
+    <message>
+        <source>its sample tables cannot be read</source>
+        <translation>无法读取其样本表</translation>
+    </message>
+    <message>
+        <source>the reference video carries no decoder set-up</source>
+        <translation>参考视频不含解码器设置</translation>
+    </message>
+    <message>
+        <source>the reference video's codec (%1) cannot guide this rebuild</source>
+        <translation>参考视频的编解码器 (%1) 无法指导此次重建</translation>
+    </message>
+    <message>
+        <source>the sample video holds no decoder set-up for this video</source>
+        <translation>示例视频不含此视频的解码器设置</translation>
+    </message>
+    <message>
+        <source>the sample video has no video sample description</source>
+        <translation>示例视频没有视频样本描述</translation>
+    </message>
+    <message>
+        <source>the rebuilt movie holds no samples</source>
+        <translation>重建的影片不含任何样本</translation>
+    </message>
+    <message>
+        <source>the movie cannot be written</source>
+        <translation>无法写入影片</translation>
+    </message>
+    <message>
+        <source>no video samples were found</source>
+        <translation>未找到视频样本</translation>
+    </message>
+    <message>
+        <source>no complete picture follows the sequence header</source>
+        <translation>序列头之后没有完整的画面</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes</source>
+        <translation>录制的视频均无法解码</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes, even with the sample video</source>
+        <translation>即使使用示例视频，录制的视频也均无法解码</translation>
+    </message>
+    <message>
+        <source>none of the recording's sound decodes</source>
+        <translation>录制的音频均无法解码</translation>
+    </message>
+    <message>
+        <source>none of the recording's sound decodes, even with the sample video</source>
+        <translation>即使使用示例视频，录制的音频也均无法解码</translation>
+    </message>
 </context>
 <context>
     <name>corvidane::AdvancedRepairDlg</name>

@@ -175,6 +175,74 @@
         <source>no reason was given</source>
         <translation>es wurde kein Grund genannt</translation>
     </message>
+    <message>
+        <source>no %1 video like the reference video's was found in the damaged file</source>
+        <translation>in der beschädigten Datei wurde kein %1-Video wie das des Referenzvideos gefunden</translation>
+    </message>
+    <message>
+        <source>no video of the reference video's codec (%1) was found in the damaged file</source>
+        <translation>in der beschädigten Datei wurde kein Video im Codec des Referenzvideos (%1) gefunden</translation>
+    </message>
+    <message>
+        <source>its pictures do not fit the sample's settings (other camera or settings)</source>
+        <translation>seine Bilder passen nicht zu den Einstellungen des Beispiels (andere Kamera oder Einstellungen)</translation>
+    </message>
+    <message>
+        <source>its movie box cannot be read</source>
+        <translation>seine Movie-Box ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>its sample tables cannot be read</source>
+        <translation>seine Sample-Tabellen sind nicht lesbar</translation>
+    </message>
+    <message>
+        <source>the reference video carries no decoder set-up</source>
+        <translation>das Referenzvideo enthält keine Decoder-Einstellungen</translation>
+    </message>
+    <message>
+        <source>the reference video's codec (%1) cannot guide this rebuild</source>
+        <translation>der Codec des Referenzvideos (%1) kann diesen Neuaufbau nicht leiten</translation>
+    </message>
+    <message>
+        <source>the sample video holds no decoder set-up for this video</source>
+        <translation>das Beispielvideo enthält keine Decoder-Einstellungen für dieses Video</translation>
+    </message>
+    <message>
+        <source>the sample video has no video sample description</source>
+        <translation>das Beispielvideo hat keine Beschreibung der Videosamples</translation>
+    </message>
+    <message>
+        <source>the rebuilt movie holds no samples</source>
+        <translation>der neu aufgebaute Film enthält keine Samples</translation>
+    </message>
+    <message>
+        <source>the movie cannot be written</source>
+        <translation>der Film kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>no video samples were found</source>
+        <translation>keine Videosamples gefunden</translation>
+    </message>
+    <message>
+        <source>no complete picture follows the sequence header</source>
+        <translation>auf den Sequenz-Header folgt kein vollständiges Bild</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes</source>
+        <translation>kein Bild der Aufnahme lässt sich decodieren</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes, even with the sample video</source>
+        <translation>kein Bild der Aufnahme lässt sich decodieren, auch nicht mit dem Beispielvideo</translation>
+    </message>
+    <message>
+        <source>none of the recording's sound decodes</source>
+        <translation>kein Ton der Aufnahme lässt sich decodieren</translation>
+    </message>
+    <message>
+        <source>none of the recording's sound decodes, even with the sample video</source>
+        <translation>kein Ton der Aufnahme lässt sich decodieren, auch nicht mit dem Beispielvideo</translation>
+    </message>
 </context>
 <context>
     <name>corvidane::AdvancedRepairDlg</name>

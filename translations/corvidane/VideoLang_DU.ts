@@ -175,6 +175,74 @@
         <source>no reason was given</source>
         <translation>er is geen reden gegeven</translation>
     </message>
+    <message>
+        <source>no %1 video like the reference video's was found in the damaged file</source>
+        <translation>in het beschadigde bestand is geen %1-video zoals die van de referentievideo gevonden</translation>
+    </message>
+    <message>
+        <source>no video of the reference video's codec (%1) was found in the damaged file</source>
+        <translation>in het beschadigde bestand is geen video met de codec van de referentievideo (%1) gevonden</translation>
+    </message>
+    <message>
+        <source>its pictures do not fit the sample's settings (other camera or settings)</source>
+        <translation>de beelden passen niet bij de instellingen van het voorbeeld (andere camera of instellingen)</translation>
+    </message>
+    <message>
+        <source>its movie box cannot be read</source>
+        <translation>de moviebox is onleesbaar</translation>
+    </message>
+    <message>
+        <source>its sample tables cannot be read</source>
+        <translation>de sampletabellen zijn onleesbaar</translation>
+    </message>
+    <message>
+        <source>the reference video carries no decoder set-up</source>
+        <translation>de referentievideo bevat geen decoderinstellingen</translation>
+    </message>
+    <message>
+        <source>the reference video's codec (%1) cannot guide this rebuild</source>
+        <translation>de codec van de referentievideo (%1) kan deze herbouw niet sturen</translation>
+    </message>
+    <message>
+        <source>the sample video holds no decoder set-up for this video</source>
+        <translation>de voorbeeldvideo bevat geen decoderinstellingen voor deze video</translation>
+    </message>
+    <message>
+        <source>the sample video has no video sample description</source>
+        <translation>de voorbeeldvideo heeft geen beschrijving van de videosamples</translation>
+    </message>
+    <message>
+        <source>the rebuilt movie holds no samples</source>
+        <translation>de herbouwde film bevat geen samples</translation>
+    </message>
+    <message>
+        <source>the movie cannot be written</source>
+        <translation>de film kan niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>no video samples were found</source>
+        <translation>geen videosamples gevonden</translation>
+    </message>
+    <message>
+        <source>no complete picture follows the sequence header</source>
+        <translation>na de sequentieheader volgt geen volledig beeld</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes</source>
+        <translation>geen beeld van de opname is te decoderen</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes, even with the sample video</source>
+        <translation>geen beeld van de opname is te decoderen, ook niet met de voorbeeldvideo</translation>
+    </message>
+    <message>
+        <source>none of the recording's sound decodes</source>
+        <translation>geen geluid van de opname is te decoderen</translation>
+    </message>
+    <message>
+        <source>none of the recording's sound decodes, even with the sample video</source>
+        <translation>geen geluid van de opname is te decoderen, ook niet met de voorbeeldvideo</translation>
+    </message>
 </context>
 <context>
     <name>corvidane::AdvancedRepairDlg</name>

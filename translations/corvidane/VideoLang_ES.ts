@@ -175,6 +175,74 @@
         <source>no reason was given</source>
         <translation>no se indicó ningún motivo</translation>
     </message>
+    <message>
+        <source>no %1 video like the reference video's was found in the damaged file</source>
+        <translation>no se encontró en el archivo dañado ningún vídeo %1 como el del vídeo de referencia</translation>
+    </message>
+    <message>
+        <source>no video of the reference video's codec (%1) was found in the damaged file</source>
+        <translation>no se encontró en el archivo dañado ningún vídeo con el códec del vídeo de referencia (%1)</translation>
+    </message>
+    <message>
+        <source>its pictures do not fit the sample's settings (other camera or settings)</source>
+        <translation>sus imágenes no coinciden con los ajustes de la muestra (otra cámara u otros ajustes)</translation>
+    </message>
+    <message>
+        <source>its movie box cannot be read</source>
+        <translation>su caja movie no se puede leer</translation>
+    </message>
+    <message>
+        <source>its sample tables cannot be read</source>
+        <translation>sus tablas de muestras no se pueden leer</translation>
+    </message>
+    <message>
+        <source>the reference video carries no decoder set-up</source>
+        <translation>el vídeo de referencia no contiene configuración del decodificador</translation>
+    </message>
+    <message>
+        <source>the reference video's codec (%1) cannot guide this rebuild</source>
+        <translation>el códec del vídeo de referencia (%1) no puede guiar esta reconstrucción</translation>
+    </message>
+    <message>
+        <source>the sample video holds no decoder set-up for this video</source>
+        <translation>el vídeo de muestra no contiene configuración del decodificador para este vídeo</translation>
+    </message>
+    <message>
+        <source>the sample video has no video sample description</source>
+        <translation>el vídeo de muestra no tiene descripción de las muestras de vídeo</translation>
+    </message>
+    <message>
+        <source>the rebuilt movie holds no samples</source>
+        <translation>la película reconstruida no contiene muestras</translation>
+    </message>
+    <message>
+        <source>the movie cannot be written</source>
+        <translation>no se puede escribir la película</translation>
+    </message>
+    <message>
+        <source>no video samples were found</source>
+        <translation>no se encontraron muestras de vídeo</translation>
+    </message>
+    <message>
+        <source>no complete picture follows the sequence header</source>
+        <translation>ninguna imagen completa sigue al encabezado de secuencia</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes</source>
+        <translation>ninguna imagen de la grabación se decodifica</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes, even with the sample video</source>
+        <translation>ninguna imagen de la grabación se decodifica, ni siquiera con el vídeo de muestra</translation>
+    </message>
+    <message>
+        <source>none of the recording's sound decodes</source>
+        <translation>ningún sonido de la grabación se decodifica</translation>
+    </message>
+    <message>
+        <source>none of the recording's sound decodes, even with the sample video</source>
+        <translation>ningún sonido de la grabación se decodifica, ni siquiera con el vídeo de muestra</translation>
+    </message>
 </context>
 <context>
     <name>corvidane::AdvancedRepairDlg</name>

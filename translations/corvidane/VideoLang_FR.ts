@@ -175,6 +175,74 @@
         <source>no reason was given</source>
         <translation>aucune raison n'a été donnée</translation>
     </message>
+    <message>
+        <source>no %1 video like the reference video's was found in the damaged file</source>
+        <translation>aucune vidéo %1 comme celle de la vidéo de référence n'a été trouvée dans le fichier endommagé</translation>
+    </message>
+    <message>
+        <source>no video of the reference video's codec (%1) was found in the damaged file</source>
+        <translation>aucune vidéo au codec de la vidéo de référence (%1) n'a été trouvée dans le fichier endommagé</translation>
+    </message>
+    <message>
+        <source>its pictures do not fit the sample's settings (other camera or settings)</source>
+        <translation>ses images ne correspondent pas aux réglages de l'exemple (autre caméra ou autres réglages)</translation>
+    </message>
+    <message>
+        <source>its movie box cannot be read</source>
+        <translation>sa boîte movie est illisible</translation>
+    </message>
+    <message>
+        <source>its sample tables cannot be read</source>
+        <translation>ses tables d'échantillons sont illisibles</translation>
+    </message>
+    <message>
+        <source>the reference video carries no decoder set-up</source>
+        <translation>la vidéo de référence ne contient pas de configuration du décodeur</translation>
+    </message>
+    <message>
+        <source>the reference video's codec (%1) cannot guide this rebuild</source>
+        <translation>le codec de la vidéo de référence (%1) ne peut pas guider cette reconstruction</translation>
+    </message>
+    <message>
+        <source>the sample video holds no decoder set-up for this video</source>
+        <translation>la vidéo d'exemple ne contient pas de configuration du décodeur pour cette vidéo</translation>
+    </message>
+    <message>
+        <source>the sample video has no video sample description</source>
+        <translation>la vidéo d'exemple n'a pas de description des échantillons vidéo</translation>
+    </message>
+    <message>
+        <source>the rebuilt movie holds no samples</source>
+        <translation>le film reconstruit ne contient aucun échantillon</translation>
+    </message>
+    <message>
+        <source>the movie cannot be written</source>
+        <translation>le film ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <source>no video samples were found</source>
+        <translation>aucun échantillon vidéo trouvé</translation>
+    </message>
+    <message>
+        <source>no complete picture follows the sequence header</source>
+        <translation>aucune image complète ne suit l'en-tête de séquence</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes</source>
+        <translation>aucune image de l'enregistrement ne se décode</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes, even with the sample video</source>
+        <translation>aucune image de l'enregistrement ne se décode, même avec la vidéo d'exemple</translation>
+    </message>
+    <message>
+        <source>none of the recording's sound decodes</source>
+        <translation>aucun son de l'enregistrement ne se décode</translation>
+    </message>
+    <message>
+        <source>none of the recording's sound decodes, even with the sample video</source>
+        <translation>aucun son de l'enregistrement ne se décode, même avec la vidéo d'exemple</translation>
+    </message>
 </context>
 <context>
     <name>corvidane::AdvancedRepairDlg</name>

@@ -175,6 +175,74 @@
         <source>no reason was given</source>
         <translation>कोई कारण नहीं बताया गया</translation>
     </message>
+    <message>
+        <source>no %1 video like the reference video's was found in the damaged file</source>
+        <translation>खराब फ़ाइल में संदर्भ वीडियो जैसा कोई %1 वीडियो नहीं मिला</translation>
+    </message>
+    <message>
+        <source>no video of the reference video's codec (%1) was found in the damaged file</source>
+        <translation>खराब फ़ाइल में संदर्भ वीडियो के कोडेक (%1) का कोई वीडियो नहीं मिला</translation>
+    </message>
+    <message>
+        <source>its pictures do not fit the sample's settings (other camera or settings)</source>
+        <translation>इसके चित्र नमूने की सेटिंग से मेल नहीं खाते (दूसरा कैमरा या सेटिंग)</translation>
+    </message>
+    <message>
+        <source>its movie box cannot be read</source>
+        <translation>इसका मूवी बॉक्स पढ़ा नहीं जा सकता</translation>
+    </message>
+    <message>
+        <source>its sample tables cannot be read</source>
+        <translation>इसकी सैंपल तालिकाएँ पढ़ी नहीं जा सकतीं</translation>
+    </message>
+    <message>
+        <source>the reference video carries no decoder set-up</source>
+        <translation>संदर्भ वीडियो में डिकोडर सेटअप नहीं है</translation>
+    </message>
+    <message>
+        <source>the reference video's codec (%1) cannot guide this rebuild</source>
+        <translation>संदर्भ वीडियो का कोडेक (%1) इस पुनर्निर्माण में मदद नहीं कर सकता</translation>
+    </message>
+    <message>
+        <source>the sample video holds no decoder set-up for this video</source>
+        <translation>नमूना वीडियो में इस वीडियो के लिए डिकोडर सेटअप नहीं है</translation>
+    </message>
+    <message>
+        <source>the sample video has no video sample description</source>
+        <translation>नमूना वीडियो में वीडियो सैंपल का विवरण नहीं है</translation>
+    </message>
+    <message>
+        <source>the rebuilt movie holds no samples</source>
+        <translation>पुनर्निर्मित मूवी में कोई सैंपल नहीं है</translation>
+    </message>
+    <message>
+        <source>the movie cannot be written</source>
+        <translation>मूवी लिखी नहीं जा सकती</translation>
+    </message>
+    <message>
+        <source>no video samples were found</source>
+        <translation>कोई वीडियो सैंपल नहीं मिला</translation>
+    </message>
+    <message>
+        <source>no complete picture follows the sequence header</source>
+        <translation>सीक्वेंस हेडर के बाद कोई पूरा चित्र नहीं है</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes</source>
+        <translation>रिकॉर्डिंग का कोई भी वीडियो डिकोड नहीं होता</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes, even with the sample video</source>
+        <translation>नमूना वीडियो के साथ भी रिकॉर्डिंग का कोई वीडियो डिकोड नहीं होता</translation>
+    </message>
+    <message>
+        <source>none of the recording's sound decodes</source>
+        <translation>रिकॉर्डिंग की कोई भी ध्वनि डिकोड नहीं होती</translation>
+    </message>
+    <message>
+        <source>none of the recording's sound decodes, even with the sample video</source>
+        <translation>नमूना वीडियो के साथ भी रिकॉर्डिंग की कोई ध्वनि डिकोड नहीं होती</translation>
+    </message>
 </context>
 <context>
     <name>corvidane::AdvancedRepairDlg</name>

@@ -175,6 +175,74 @@
         <source>no reason was given</source>
         <translation>non è stato indicato alcun motivo</translation>
     </message>
+    <message>
+        <source>no %1 video like the reference video's was found in the damaged file</source>
+        <translation>nel file danneggiato non è stato trovato alcun video %1 come quello del video di riferimento</translation>
+    </message>
+    <message>
+        <source>no video of the reference video's codec (%1) was found in the damaged file</source>
+        <translation>nel file danneggiato non è stato trovato alcun video con il codec del video di riferimento (%1)</translation>
+    </message>
+    <message>
+        <source>its pictures do not fit the sample's settings (other camera or settings)</source>
+        <translation>le sue immagini non corrispondono alle impostazioni dell'esempio (altra fotocamera o impostazioni)</translation>
+    </message>
+    <message>
+        <source>its movie box cannot be read</source>
+        <translation>il suo box movie non è leggibile</translation>
+    </message>
+    <message>
+        <source>its sample tables cannot be read</source>
+        <translation>le sue tabelle dei campioni non sono leggibili</translation>
+    </message>
+    <message>
+        <source>the reference video carries no decoder set-up</source>
+        <translation>il video di riferimento non contiene la configurazione del decoder</translation>
+    </message>
+    <message>
+        <source>the reference video's codec (%1) cannot guide this rebuild</source>
+        <translation>il codec del video di riferimento (%1) non può guidare questa ricostruzione</translation>
+    </message>
+    <message>
+        <source>the sample video holds no decoder set-up for this video</source>
+        <translation>il video di esempio non contiene la configurazione del decoder per questo video</translation>
+    </message>
+    <message>
+        <source>the sample video has no video sample description</source>
+        <translation>il video di esempio non ha una descrizione dei campioni video</translation>
+    </message>
+    <message>
+        <source>the rebuilt movie holds no samples</source>
+        <translation>il filmato ricostruito non contiene campioni</translation>
+    </message>
+    <message>
+        <source>the movie cannot be written</source>
+        <translation>impossibile scrivere il filmato</translation>
+    </message>
+    <message>
+        <source>no video samples were found</source>
+        <translation>nessun campione video trovato</translation>
+    </message>
+    <message>
+        <source>no complete picture follows the sequence header</source>
+        <translation>nessuna immagine completa segue l'intestazione di sequenza</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes</source>
+        <translation>nessuna immagine della registrazione si decodifica</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes, even with the sample video</source>
+        <translation>nessuna immagine della registrazione si decodifica, nemmeno con il video di esempio</translation>
+    </message>
+    <message>
+        <source>none of the recording's sound decodes</source>
+        <translation>nessun audio della registrazione si decodifica</translation>
+    </message>
+    <message>
+        <source>none of the recording's sound decodes, even with the sample video</source>
+        <translation>nessun audio della registrazione si decodifica, nemmeno con il video di esempio</translation>
+    </message>
 </context>
 <context>
     <name>corvidane::AdvancedRepairDlg</name>

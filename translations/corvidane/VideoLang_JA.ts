@@ -175,6 +175,74 @@
         <source>no reason was given</source>
         <translation>理由は示されませんでした</translation>
     </message>
+    <message>
+        <source>no %1 video like the reference video's was found in the damaged file</source>
+        <translation>破損したファイルに参照ビデオと同じ %1 ビデオが見つかりません</translation>
+    </message>
+    <message>
+        <source>no video of the reference video's codec (%1) was found in the damaged file</source>
+        <translation>破損したファイルに参照ビデオのコーデック (%1) のビデオが見つかりません</translation>
+    </message>
+    <message>
+        <source>its pictures do not fit the sample's settings (other camera or settings)</source>
+        <translation>画像がサンプルの設定と一致しません (別のカメラまたは設定)</translation>
+    </message>
+    <message>
+        <source>its movie box cannot be read</source>
+        <translation>ムービー ボックスを読み取れません</translation>
+    </message>
+    <message>
+        <source>its sample tables cannot be read</source>
+        <translation>サンプル テーブルを読み取れません</translation>
+    </message>
+    <message>
+        <source>the reference video carries no decoder set-up</source>
+        <translation>参照ビデオにデコーダー設定がありません</translation>
+    </message>
+    <message>
+        <source>the reference video's codec (%1) cannot guide this rebuild</source>
+        <translation>参照ビデオのコーデック (%1) ではこの再構築を行えません</translation>
+    </message>
+    <message>
+        <source>the sample video holds no decoder set-up for this video</source>
+        <translation>サンプル ビデオにこのビデオ用のデコーダー設定がありません</translation>
+    </message>
+    <message>
+        <source>the sample video has no video sample description</source>
+        <translation>サンプル ビデオにビデオ サンプルの記述がありません</translation>
+    </message>
+    <message>
+        <source>the rebuilt movie holds no samples</source>
+        <translation>再構築したムービーにサンプルがありません</translation>
+    </message>
+    <message>
+        <source>the movie cannot be written</source>
+        <translation>ムービーを書き込めません</translation>
+    </message>
+    <message>
+        <source>no video samples were found</source>
+        <translation>ビデオ サンプルが見つかりません</translation>
+    </message>
+    <message>
+        <source>no complete picture follows the sequence header</source>
+        <translation>シーケンス ヘッダーの後に完全な画像がありません</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes</source>
+        <translation>録画の映像はどれもデコードできません</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes, even with the sample video</source>
+        <translation>サンプル ビデオを使っても、録画の映像はどれもデコードできません</translation>
+    </message>
+    <message>
+        <source>none of the recording's sound decodes</source>
+        <translation>録画の音声はどれもデコードできません</translation>
+    </message>
+    <message>
+        <source>none of the recording's sound decodes, even with the sample video</source>
+        <translation>サンプル ビデオを使っても、録画の音声はどれもデコードできません</translation>
+    </message>
 </context>
 <context>
     <name>corvidane::AdvancedRepairDlg</name>

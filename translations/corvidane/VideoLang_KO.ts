@@ -175,6 +175,74 @@
         <source>no reason was given</source>
         <translation>이유가 제공되지 않았습니다</translation>
     </message>
+    <message>
+        <source>no %1 video like the reference video's was found in the damaged file</source>
+        <translation>손상된 파일에서 참조 비디오와 같은 %1 비디오를 찾지 못했습니다</translation>
+    </message>
+    <message>
+        <source>no video of the reference video's codec (%1) was found in the damaged file</source>
+        <translation>손상된 파일에서 참조 비디오 코덱(%1)의 비디오를 찾지 못했습니다</translation>
+    </message>
+    <message>
+        <source>its pictures do not fit the sample's settings (other camera or settings)</source>
+        <translation>영상이 샘플의 설정과 맞지 않습니다(다른 카메라 또는 설정)</translation>
+    </message>
+    <message>
+        <source>its movie box cannot be read</source>
+        <translation>무비 박스를 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>its sample tables cannot be read</source>
+        <translation>샘플 테이블을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the reference video carries no decoder set-up</source>
+        <translation>참조 비디오에 디코더 설정이 없습니다</translation>
+    </message>
+    <message>
+        <source>the reference video's codec (%1) cannot guide this rebuild</source>
+        <translation>참조 비디오의 코덱(%1)으로는 이 재구성을 할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the sample video holds no decoder set-up for this video</source>
+        <translation>샘플 비디오에 이 비디오용 디코더 설정이 없습니다</translation>
+    </message>
+    <message>
+        <source>the sample video has no video sample description</source>
+        <translation>샘플 비디오에 비디오 샘플 설명이 없습니다</translation>
+    </message>
+    <message>
+        <source>the rebuilt movie holds no samples</source>
+        <translation>재구성한 동영상에 샘플이 없습니다</translation>
+    </message>
+    <message>
+        <source>the movie cannot be written</source>
+        <translation>동영상을 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>no video samples were found</source>
+        <translation>비디오 샘플을 찾지 못했습니다</translation>
+    </message>
+    <message>
+        <source>no complete picture follows the sequence header</source>
+        <translation>시퀀스 헤더 뒤에 완전한 영상이 없습니다</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes</source>
+        <translation>녹화의 비디오를 하나도 디코딩할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes, even with the sample video</source>
+        <translation>샘플 비디오로도 녹화의 비디오를 하나도 디코딩할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>none of the recording's sound decodes</source>
+        <translation>녹화의 사운드를 하나도 디코딩할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>none of the recording's sound decodes, even with the sample video</source>
+        <translation>샘플 비디오로도 녹화의 사운드를 하나도 디코딩할 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>corvidane::AdvancedRepairDlg</name>
