@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Product Information</source>
-        <translation>Informações do produto</translation>
+        <translation>Dados do produto</translation>
     </message>
     <message>
         <source>Version</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>System Information</source>
-        <translation>Informações do sistema</translation>
+        <translation>Dados do sistema</translation>
     </message>
     <message>
         <source>O.S.</source>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>O.S.</source>
-        <translation>Besturingssysteem</translation>
+        <translation>OS</translation>
     </message>
     <message>
         <source>View User License</source>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>More Tools</source>
-        <translation>Meer hulpmiddelen</translation>
+        <translation>Meer tools</translation>
     </message>
     <message>
         <source>Drive Monitor</source>

@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Video Repair</source>
-        <translation>Reparación de vídeos</translation>
+        <translation>Reparar vídeos</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Check the health of your disk.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>

@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>Photo Repair</source>
-        <translation>Réparation de photos</translation>
+        <translation>Réparation photo</translation>
     </message>
     <message>
         <source>Video Repair</source>

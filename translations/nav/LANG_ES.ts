@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>RAID Recovery</source>
-        <translation>Recuperación de RAID</translation>
+        <translation>Recuperación RAID</translation>
     </message>
     <message>
         <source>More ...</source>

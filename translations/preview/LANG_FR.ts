@@ -5,7 +5,7 @@
     <name>QPreviewWindow</name>
     <message>
         <source>List of files you can preview</source>
-        <translation>Fichiers pouvant être prévisualisés</translation>
+        <translation>Fichiers prévisualisables</translation>
     </message>
     <message>
         <source>Know More</source>

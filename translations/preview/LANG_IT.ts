@@ -5,11 +5,11 @@
     <name>QPreviewWindow</name>
     <message>
         <source>List of files you can preview</source>
-        <translation>File di cui è disponibile l&apos;anteprima</translation>
+        <translation>File con anteprima</translation>
     </message>
     <message>
         <source>Know More</source>
-        <translation>Ulteriori informazioni</translation>
+        <translation>Scopri di più</translation>
     </message>
     <message>
         <source>Recover</source>

@@ -5,7 +5,7 @@
     <name>QPreviewWindow</name>
     <message>
         <source>List of files you can preview</source>
-        <translation>プレビューできるファイル</translation>
+        <translation>プレビュー対応ファイル</translation>
     </message>
     <message>
         <source>Know More</source>

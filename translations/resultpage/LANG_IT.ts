@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>Click here</source>
-        <translation>Fai clic qui</translation>
+        <translation>Clicca qui</translation>
     </message>
     <message>
         <source>Scanning details</source>

@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>Click here</source>
-        <translation>여기를 클릭</translation>
+        <translation>클릭</translation>
     </message>
     <message>
         <source>Scanning details</source>

@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>More Tools</source>
-        <translation>Meer hulpmiddelen</translation>
+        <translation>Meer tools</translation>
     </message>
     <message>
         <source>Veltran Laboratory Services</source>

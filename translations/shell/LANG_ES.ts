@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>RAID Recovery</source>
-        <translation>Recuperación de RAID</translation>
+        <translation>Recuperación RAID</translation>
     </message>
     <message>
         <source>Hash Settings</source>

@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>Click here</source>
-        <translation>여기를 클릭</translation>
+        <translation>클릭</translation>
     </message>
     <message>
         <source>The recovery drive tool is not available on this system. Create a bootable medium with your distribution's tools and run this program from it.</source>
@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>Click here</source>
-        <translation>여기를 클릭</translation>
+        <translation>클릭</translation>
     </message>
 </context>
     <context>
