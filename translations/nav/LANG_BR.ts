@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Find File by Hash</source>
-        <translation>Localizar arquivo por hash</translation>
+        <translation>Buscar arquivo por hash</translation>
     </message>
     <message>
         <source>Veltran Zudev Ororudod</source>

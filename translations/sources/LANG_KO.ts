@@ -72,7 +72,7 @@
     </message>
     <message>
         <source> available</source>
-        <translation> 사용 가능</translation>
+        <translation> 여유</translation>
     </message>
     <message>
         <source> free of </source>
