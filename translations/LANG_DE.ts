@@ -38,7 +38,7 @@
     <name>PlaceholderMainWindow</name>
     <message>
         <source>Veltran Zudev Ororudod</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Zudev Ororudod</translation>
     </message>
 </context>
 <context>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Veltran Zudev Ororudod</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Zudev Ororudod</translation>
     </message>
 </context>
 </TS>

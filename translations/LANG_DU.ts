@@ -16,14 +16,14 @@
     </message>
     <message>
         <source>View Details</source>
-        <translation>Details weergeven</translation>
+        <translation>Details</translation>
     </message>
 </context>
 <context>
     <name>PlaceholderMainWindow</name>
     <message>
         <source>Veltran Zudev Ororudod</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Zudev Ororudod</translation>
     </message>
 </context>
 <context>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Veltran Zudev Ororudod</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Zudev Ororudod</translation>
     </message>
 </context>
 </TS>

@@ -23,7 +23,7 @@
     <name>PlaceholderMainWindow</name>
     <message>
         <source>Veltran Zudev Ororudod</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Zudev Ororudod</translation>
     </message>
 </context>
 <context>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Veltran Zudev Ororudod</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Zudev Ororudod</translation>
     </message>
 </context>
 </TS>

@@ -111,8 +111,15 @@ QString ElideFileName(const QFontMetrics& metrics, const QString& name, int widt
     if (metrics.horizontalAdvance(name) <= width)
         return name;
     const int dot = name.lastIndexOf(QLatin1Char('.'));
-    const QString suffix = dot > 0 ? name.mid(dot) : QString();
-    const QString stem = dot > 0 ? name.left(dot) : name;
+    QString suffix = dot > 0 ? name.mid(dot) : QString();
+    QString stem = dot > 0 ? name.left(dot) : name;
+    // A mark in brackets that closes the stem (a thumbnail's "_[T1]") tells
+    // the file apart from its photo: it stays with the suffix.
+    const int mark = !suffix.isEmpty() && stem.endsWith(QLatin1Char(']')) ? stem.lastIndexOf(QStringLiteral("_[")) : -1;
+    if (mark > 0) {
+        suffix.prepend(stem.mid(mark));
+        stem.truncate(mark);
+    }
     const int room = width - metrics.horizontalAdvance(suffix);
     if (suffix.isEmpty() || room < metrics.horizontalAdvance(QStringLiteral("\u2026")) * 2)
         return metrics.elidedText(name, Qt::ElideRight, width);

@@ -73,7 +73,8 @@ private:
 };
 
 // A file name cut to `width` pixels of `metrics` at the end of its stem, its
-// suffix kept ("IMG_0001_cut…50.HEIC" keeps ".HEIC"); the name as it is when
+// suffix kept ("IMG_0001_cut…50.HEIC" keeps ".HEIC"), and with it a mark in
+// brackets that closes the stem ("holiday…_[T1].jpg"); the name as it is when
 // it fits. Two names that differ only at their ends stay apart.
 QString ElideFileName(const QFontMetrics& metrics, const QString& name, int width);
 

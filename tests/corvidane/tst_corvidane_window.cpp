@@ -9,7 +9,9 @@
 #include "tests/support/TestSupport.h"
 #include "video_repair/app/CorvidaneState.h"
 #include "video_repair/app/VideoRepairWindow.h"
+#include "video_repair/app/WindowParts.h"
 #include "video_repair/engine/EngineState.h"
+#include "video_repair/engine/RefusalReasons.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -1167,7 +1169,10 @@ void TestCorvidaneWindow::languageSwitchRewordsAndWritesThreeKeys()
     }
     QCOMPARE(h.Status(0), m + QStringLiteral("Completed"));
     QCOMPARE(h.Status(1), m + QStringLiteral("Not a video"));
-    QVERIFY(h.Reason(1).startsWith(m + QStringLiteral("Not repaired: the file is not a video")));
+    // The engine's reason is reworded too, phrase by phrase.
+    QVERIFY2(h.Reason(1).startsWith(m + QStringLiteral("Not repaired: ") + m
+                                    + QStringLiteral("the file is not a video: ") + m),
+             qPrintable(h.Reason(1)));
     QVERIFY(h.w.m_pRepairList->headerItem()->text(8).startsWith(m));
     QVERIFY(h.w.m_pVideoList->headerItem()->text(0).startsWith(m));
     QVERIFY(h.w.m_pStopDlg->label_6->text().startsWith(m));
@@ -1281,6 +1286,14 @@ void TestCorvidaneWindow::textsInEveryLanguage()
              translated("corvidane::SaveDlgClass", "Destination folder"));
     QCOMPARE(h.w.m_pReferenceFileDlg->RefPath_Edit->accessibleName(),
              translated("corvidane::ReferenceFileDlg", "Sample video"));
+    // The Select All boxes show their whole caption (box and words).
+    for (const QCheckBox* box : {h.w.SelectAllBtn, h.w.Select_All}) {
+        QCOMPARE(box->text(), translated(context, "Select All"));
+        QVERIFY2(box->sizeHint().width() <= box->width(), qPrintable(QStringLiteral("%1: needs %2, has %3")
+                                                                         .arg(box->text())
+                                                                         .arg(box->sizeHint().width())
+                                                                         .arg(box->width())));
+    }
     const char* const messages[] = {
         "Repaired files will be saved at the source file location.",
         "The program could not be started: %1",
@@ -1323,6 +1336,32 @@ void TestCorvidaneWindow::textsInEveryLanguage()
     for (const auto& [ctx, m] : others) {
         const QString t = translated(ctx, m);
         QVERIFY2(!t.endsWith(QLatin1String(" untranslated)")), qPrintable(lang + QStringLiteral(": ") + t));
+    }
+    // The engine's reasons as a row shows them: phrase by phrase, with the
+    // figures, the system's words and the phrases they hold; words of no
+    // phrase stay as the engine wrote them.
+    const char* const reasons = "corvidane::Reasons";
+    const QString notAVideo = translated(reasons, "the file is not a video: %1");
+    const QString readAt = translated(reasons, "the file cannot be read at byte %1: %2");
+    const std::pair<QString, QString> rows[] = {
+        {video_engine::EmptyFileReason(), translated(reasons, "the file is empty")},
+        {video_engine::NotAVideoReason(QStringLiteral("nothing in it belongs to a video")),
+         QString(notAVideo).replace(QLatin1String("%1"), translated(reasons, "nothing in it belongs to a video"))},
+        {QStringLiteral("the movie box is missing; needs a reference video"),
+         translated(reasons, "the movie box is missing") + QStringLiteral("; ")
+             + translated(reasons, "needs a reference video")},
+        {QStringLiteral("the file cannot be read at byte 4096: Input/output error"),
+         QString(readAt)
+             .replace(QLatin1String("%1"), QLatin1String("4096"))
+             .replace(QLatin1String("%2"), QLatin1String("Input/output error"))},
+        {QStringLiteral("none of the recording's sound decodes; needs a reference video"),
+         translated(reasons, "none of the recording's sound decodes") + QStringLiteral("; ")
+             + translated(reasons, "needs a reference video")},
+        {QStringLiteral("box 'moov' at 8 is too short"), QStringLiteral("box 'moov' at 8 is too short")},
+    };
+    for (const auto& [reason, shown] : rows) {
+        QVERIFY2(!shown.contains(QLatin1String(" untranslated)")), qPrintable(lang + QStringLiteral(": ") + shown));
+        QCOMPARE(TranslatedReason(reason), shown);
     }
     h.w.LoadLanguage(0);
 }

@@ -13,6 +13,7 @@
 #include "recovery/ui/widgets/QRoundProgressBar.h"
 #include "recovery/ui/widgets/SourceTiles.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QTest>
 #include <QTranslator>
@@ -252,6 +253,44 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         QCOMPARE(bar.RoundButton()->text(), QStringLiteral("DE:Continue"));
         QCOMPARE(bar.StopButtonOnOther()->toolTip(), QStringLiteral("Stop"));
+    }
+
+    // The round button's word in each language of the build's catalogues
+    // stays inside the ring (0.86 of the button's width) in a font of at
+    // least 8 points, on two lines where the translation marks a break; the
+    // English words keep 12 points on one line.
+    void roundWordFits_data() { AddLanguageRows(); }
+    void roundWordFits()
+    {
+        QFETCH(QString, language);
+        const InstalledCatalogue catalogue(language);
+        QVERIFY2(catalogue.loaded, qPrintable(catalogue.path));
+        for (float scale : {1.0f, 1.5f}) {
+            CustomScanWidget& bar = Make(3, scale);
+            for (const BarTables::ModeRow& row : BarTables::kModes) {
+                bar.SetMode(row.id);
+                const QPushButton* button = bar.RoundButton();
+                const QString word = QCoreApplication::translate("CustomScanWidget", row.text).remove(QChar(0x00AD));
+                QCOMPARE(button->accessibleName(), word);
+                const QStringList lines = button->text().split(QLatin1Char('\n'));
+                QCOMPARE(lines.join(QString()).remove(QLatin1Char('-')), QString(word).remove(QLatin1Char('-')));
+                QVERIFY(lines.size() <= 2);
+                const QFontMetrics metrics(button->font(), button);
+                for (const QString& line : lines)
+                    QVERIFY2(metrics.horizontalAdvance(line) <= button->width() * 86 / 100
+                                 && button->font().pointSizeF() >= 8,
+                             qPrintable(QStringLiteral("%1 at %2: %3 px at %4 pt in %5 px")
+                                            .arg(line)
+                                            .arg(double(scale))
+                                            .arg(metrics.horizontalAdvance(line))
+                                            .arg(button->font().pointSizeF())
+                                            .arg(button->width())));
+                if (language == QLatin1String("EN")) {
+                    QCOMPARE(button->font().pointSize(), 12);
+                    QCOMPARE(lines.size(), 1);
+                }
+            }
+        }
     }
 
     // Every click id: the source, the pages shown and the failing check give

@@ -12,6 +12,7 @@
 #include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/PopupMenus.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -128,6 +129,38 @@ private slots:
         }
         QCOMPARE(panel.Option(kWhatToRecover)->m_pTextLabel->text(), QStringLiteral("What To Recover"));
         QCOMPARE(panel.HeadingLabel(kSettings)->text(), QStringLiteral("Settings"));
+    }
+
+    // Every option's caption in each language of the build's catalogues
+    // shows whole in its place, at 10 points where it fits, else smaller
+    // (8 at the least); the English captions keep 10 points.
+    void captionsFitInEveryLanguage_data() { AddLanguageRows(); }
+    void captionsFitInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        const InstalledCatalogue catalogue(language);
+        QVERIFY2(catalogue.loaded, qPrintable(catalogue.path));
+        CustomRecoveryOptionWidget& panel = Make(3, 16);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        int checked = 0;
+        for (int i = 0; i < kOptionCount; ++i) {
+            const QLabel* caption = panel.Option(i)->m_pTextLabel;
+            if (!panel.Option(i)->isVisible() || caption->text().isEmpty())
+                continue;
+            ++checked;
+            const int need = QFontMetrics(caption->font(), caption).horizontalAdvance(caption->text());
+            QVERIFY2(need <= caption->contentsRect().width() && caption->font().pointSizeF() >= 8,
+                     qPrintable(QStringLiteral("%1: %2 px at %3 pt in %4 px")
+                                    .arg(caption->text())
+                                    .arg(need)
+                                    .arg(caption->font().pointSizeF())
+                                    .arg(caption->contentsRect().width())));
+            if (language == QLatin1String("EN"))
+                QCOMPARE(caption->font().pointSizeF(), 10.0);
+        }
+        QVERIFY(checked > 10);
     }
 
     // The other product shows every option but "Recover NAS Online".

@@ -30,6 +30,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <cstring>
 #include <memory>
 #include "tests/support/ProgramResources.h"
@@ -219,6 +220,30 @@ private slots:
         healthy->smartAvailable = failing->smartAvailable = 0;
     }
 
+    // The names the drive list gives volumes are in the language chosen at
+    // the list's making: German from the build's catalogue.
+    void volumeNamesInTheChosenLanguage()
+    {
+        QTranslator german;
+        const QString qm = AgTest::BinDir() + QStringLiteral("/Translation/DE/LANG_DE.qm");
+        QVERIFY2(german.load(qm), qPrintable(qm));
+        QCoreApplication::installTranslator(&german);
+        LoadFixtureList();
+        QCoreApplication::removeTranslator(&german);
+        RecoverFromWdgt& page = *Page();
+        page.RefreshPage();
+        QStringList names;
+        for (CustomVolumeButton* tile : page.VolumeTiles())
+            names << tile->m_pNameLabel->FullText();
+        LoadFixtureList();
+        page.RefreshPage();
+        QCOMPARE(names, QStringList({QStringLiteral("Verlorenes Laufwerk 1"),
+                                     QStringLiteral("Lokaler Datentr\u00e4ger (FAT32)"),
+                                     QStringLiteral("Lokaler Datentr\u00e4ger (NTFS)"),
+                                     QStringLiteral("Lokaler Datentr\u00e4ger (exFAT)"),
+                                     QStringLiteral("Lokaler Datentr\u00e4ger (FAT32)")}));
+    }
+
     // A disk name too long for its tile is cut in the model, where the
     // serial in brackets (which tells two disks of one model apart) leaves
     // room, else in the middle; the tool tip has the whole name.
@@ -228,7 +253,10 @@ private slots:
         QTest::addColumn<QString>("serial");
         QTest::newRow("long model") << "WDC WD20EZRZ-00Z5HB0 Extra Long Model Name" << "WCC4M12";
         QTest::newRow("long model, long serial") << "WDC WD20EZRZ-00Z5HB0" << "WD-WCC4M1KZ7L2X";
-        QTest::newRow("no model, no serial, German") << "Unbenannter Datentr\u00e4ger" << "000000000000";
+        // No serial: the name shows with the stand-in "000000000000", cut
+        // there rather than in the model.
+        QTest::newRow("no serial, German") << "Unbenannter Datentr\u00e4ger" << QString();
+        QTest::newRow("no serial") << "Generic STORAGE DEVICE" << QString();
         QTest::newRow("fits") << "Samsung SSD" << "S6PX";
         QTest::newRow("serial longer than the tile") << "Disk" << "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABCD";
     }
@@ -244,7 +272,8 @@ private slots:
         RecoverFromWdgt& page = *Page();
         page.RefreshPage();
         *identity = kept;
-        const QString full = model + QStringLiteral(" (") + serial + QLatin1Char(')');
+        const QString full = model + QStringLiteral(" (") + (serial.isEmpty() ? QStringLiteral("000000000000") : serial)
+                             + QLatin1Char(')');
         CustomHardDriveButton* tile = page.DiskTiles().value(0);
         QVERIFY(tile);
         QCOMPARE(tile->m_pNameLabel->toolTip(), full);
@@ -255,6 +284,10 @@ private slots:
                  qPrintable(shown));
         if (shown == full)
             return;
+        if (serial.isEmpty()) {
+            QVERIFY2(shown.startsWith(model + QStringLiteral(" (")), qPrintable(shown));
+            return;
+        }
         // Both ends show; a serial that leaves the model a third of the
         // room shows whole.
         QVERIFY2(shown.startsWith(model.left(3)) && shown.endsWith(serial.right(3) + QLatin1Char(')')),

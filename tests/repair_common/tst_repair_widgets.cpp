@@ -313,6 +313,9 @@ void TestRepairWidgets::fileNamesKeepTheirEnds_data()
     QTest::newRow("fits") << "IMG_0001.JPG" << 400 << "IMG_0001.JPG";
     QTest::newRow("HEIC keeps its suffix") << "athameem-iphone13-991825f7__cut50.HEIC" << 150 << ".HEIC";
     QTest::newRow("long suffix") << "clip-from-the-camera-of-the-day.webm" << 120 << ".webm";
+    QTest::newRow("thumbnail keeps its mark") << "holiday-at-the-sea-good_[T1].jpg" << 120 << "_[T1].jpg";
+    QTest::newRow("second thumbnail") << "IMG_2041 damaged tables_[T2].JPG" << 130 << "_[T2].JPG";
+    QTest::newRow("brackets inside the stem") << "party_[2024]-in-the-garden-of-the-house.jpg" << 120 << "\u2026.jpg";
     QTest::newRow("no suffix: cut at the end") << "a-very-long-name-without-any-dot-in-it" << 100 << "\u2026";
     QTest::newRow("dot file") << ".a-hidden-file-with-a-long-name" << 100 << "\u2026";
 }

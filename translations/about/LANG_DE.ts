@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Product Information</source>
-        <translation>Produktinformationen</translation>
+        <translation>Produktdaten</translation>
     </message>
     <message>
         <source>Version</source>

@@ -2,6 +2,249 @@
 <!DOCTYPE TS>
 <TS version="2.1" sourcelanguage="en" language="pt_BR">
 <context>
+    <name>corvidane::Reasons</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>o arquivo não existe</translation>
+    </message>
+    <message>
+        <source>the path is a folder, not a video</source>
+        <translation>o caminho é uma pasta, não um vídeo</translation>
+    </message>
+    <message>
+        <source>the path is not a regular file</source>
+        <translation>o caminho não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>o arquivo está vazio</translation>
+    </message>
+    <message>
+        <source>the file is too large for the memory available</source>
+        <translation>o arquivo é grande demais para a memória disponível</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>não é possível ler o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>the file cannot be read at byte %1: %2</source>
+        <translation>não é possível ler o arquivo no byte %1: %2</translation>
+    </message>
+    <message>
+        <source>the file is not a video: %1</source>
+        <translation>o arquivo não é um vídeo: %1</translation>
+    </message>
+    <message>
+        <source>nothing in it belongs to a video</source>
+        <translation>nada nele pertence a um vídeo</translation>
+    </message>
+    <message>
+        <source>nothing in it belongs to an AVI file</source>
+        <translation>nada nele pertence a um arquivo AVI</translation>
+    </message>
+    <message>
+        <source>no box of an MP4 or QuickTime file was found</source>
+        <translation>nenhuma caixa de arquivo MP4 ou QuickTime foi encontrada</translation>
+    </message>
+    <message>
+        <source>its movie box lists no video or sound track</source>
+        <translation>sua caixa movie não lista faixa de vídeo nem de som</translation>
+    </message>
+    <message>
+        <source>the movie box is missing</source>
+        <translation>a caixa movie está ausente</translation>
+    </message>
+    <message>
+        <source>needs a reference video</source>
+        <translation>precisa de um vídeo de referência</translation>
+    </message>
+    <message>
+        <source>no movie box and no media data were found</source>
+        <translation>não foram encontrados caixa movie nem dados de mídia</translation>
+    </message>
+    <message>
+        <source>the sample video cannot be used: %1</source>
+        <translation>o vídeo de exemplo não pode ser usado: %1</translation>
+    </message>
+    <message>
+        <source>the repair of this container is not available in this version</source>
+        <translation>o reparo deste contêiner não está disponível nesta versão</translation>
+    </message>
+    <message>
+        <source>the work folder cannot be written</source>
+        <translation>não é possível gravar na pasta de trabalho</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>interrompido</translation>
+    </message>
+    <message>
+        <source>the log cannot be written</source>
+        <translation>não é possível gravar o registro</translation>
+    </message>
+    <message>
+        <source>the repaired file could not be written</source>
+        <translation>não foi possível gravar o arquivo reparado</translation>
+    </message>
+    <message>
+        <source>no video data was found</source>
+        <translation>nenhum dado de vídeo foi encontrado</translation>
+    </message>
+    <message>
+        <source>no video frames were found in the file</source>
+        <translation>nenhum quadro de vídeo foi encontrado no arquivo</translation>
+    </message>
+    <message>
+        <source>no video packets were found in the file</source>
+        <translation>nenhum pacote de vídeo foi encontrado no arquivo</translation>
+    </message>
+    <message>
+        <source>no sequence header survived</source>
+        <translation>nenhum cabeçalho de sequência sobreviveu</translation>
+    </message>
+    <message>
+        <source>no video stream header survived</source>
+        <translation>nenhum cabeçalho de fluxo de vídeo sobreviveu</translation>
+    </message>
+    <message>
+        <source>the track list did not survive</source>
+        <translation>a lista de faixas não sobreviveu</translation>
+    </message>
+    <message>
+        <source>the ASF header did not survive</source>
+        <translation>o cabeçalho ASF não sobreviveu</translation>
+    </message>
+    <message>
+        <source>the decoder set-up of the streams was lost</source>
+        <translation>a configuração do decodificador dos fluxos foi perdida</translation>
+    </message>
+    <message>
+        <source>the damaged file cannot be read</source>
+        <translation>não é possível ler o arquivo danificado</translation>
+    </message>
+    <message>
+        <source>none of the recording's samples survives: they lie in wiped bytes (zeros)</source>
+        <translation>nenhuma amostra da gravação sobreviveu: elas estão em bytes apagados (zeros)</translation>
+    </message>
+    <message>
+        <source>the repaired file would pass 4 GiB, more than one AVI can hold</source>
+        <translation>o arquivo reparado passaria de 4 GiB, mais do que um AVI comporta</translation>
+    </message>
+    <message>
+        <source>the reference video has no movie box</source>
+        <translation>o vídeo de referência não tem caixa movie</translation>
+    </message>
+    <message>
+        <source>the reference video has no video track</source>
+        <translation>o vídeo de referência não tem faixa de vídeo</translation>
+    </message>
+    <message>
+        <source>the sample video gives no frame rate</source>
+        <translation>o vídeo de exemplo não informa a taxa de quadros</translation>
+    </message>
+    <message>
+        <source>no data packets were found in the file</source>
+        <translation>nenhum pacote de dados foi encontrado no arquivo</translation>
+    </message>
+    <message>
+        <source>no clusters of media data were found in the file</source>
+        <translation>nenhum cluster de dados de mídia foi encontrado no arquivo</translation>
+    </message>
+    <message>
+        <source>no transport packets of audio or video were found in the file</source>
+        <translation>nenhum pacote de transporte de áudio ou vídeo foi encontrado no arquivo</translation>
+    </message>
+    <message>
+        <source>no whole unit of audio or video was found in the file</source>
+        <translation>nenhuma unidade completa de áudio ou vídeo foi encontrada no arquivo</translation>
+    </message>
+    <message>
+        <source>no video tags were found in the file</source>
+        <translation>nenhuma tag de vídeo foi encontrada no arquivo</translation>
+    </message>
+    <message>
+        <source>the repaired copy is missing or empty</source>
+        <translation>a cópia reparada está ausente ou vazia</translation>
+    </message>
+    <message>
+        <source>the repair of this video did not start</source>
+        <translation>o reparo deste vídeo não começou</translation>
+    </message>
+    <message>
+        <source>no reason was given</source>
+        <translation>nenhum motivo foi informado</translation>
+    </message>
+    <message>
+        <source>no %1 video like the reference video's was found in the damaged file</source>
+        <translation>nenhum vídeo %1 como o do vídeo de referência foi encontrado no arquivo danificado</translation>
+    </message>
+    <message>
+        <source>no video of the reference video's codec (%1) was found in the damaged file</source>
+        <translation>nenhum vídeo com o codec do vídeo de referência (%1) foi encontrado no arquivo danificado</translation>
+    </message>
+    <message>
+        <source>its pictures do not fit the sample's settings (other camera or settings)</source>
+        <translation>suas imagens não correspondem às configurações do exemplo (outra câmera ou configuração)</translation>
+    </message>
+    <message>
+        <source>its movie box cannot be read</source>
+        <translation>sua caixa movie não pode ser lida</translation>
+    </message>
+    <message>
+        <source>its sample tables cannot be read</source>
+        <translation>suas tabelas de amostras não podem ser lidas</translation>
+    </message>
+    <message>
+        <source>the reference video carries no decoder set-up</source>
+        <translation>o vídeo de referência não traz configuração do decodificador</translation>
+    </message>
+    <message>
+        <source>the reference video's codec (%1) cannot guide this rebuild</source>
+        <translation>o codec do vídeo de referência (%1) não pode guiar esta reconstrução</translation>
+    </message>
+    <message>
+        <source>the sample video holds no decoder set-up for this video</source>
+        <translation>o vídeo de exemplo não traz configuração do decodificador para este vídeo</translation>
+    </message>
+    <message>
+        <source>the sample video has no video sample description</source>
+        <translation>o vídeo de exemplo não tem descrição das amostras de vídeo</translation>
+    </message>
+    <message>
+        <source>the rebuilt movie holds no samples</source>
+        <translation>o filme reconstruído não contém amostras</translation>
+    </message>
+    <message>
+        <source>the movie cannot be written</source>
+        <translation>não é possível gravar o filme</translation>
+    </message>
+    <message>
+        <source>no video samples were found</source>
+        <translation>nenhuma amostra de vídeo foi encontrada</translation>
+    </message>
+    <message>
+        <source>no complete picture follows the sequence header</source>
+        <translation>nenhuma imagem completa segue o cabeçalho de sequência</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes</source>
+        <translation>nenhuma imagem da gravação pode ser decodificada</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes, even with the sample video</source>
+        <translation>nenhuma imagem da gravação pode ser decodificada, nem com o vídeo de exemplo</translation>
+    </message>
+    <message>
+        <source>none of the recording's sound decodes</source>
+        <translation>nenhum som da gravação pode ser decodificado</translation>
+    </message>
+    <message>
+        <source>none of the recording's sound decodes, even with the sample video</source>
+        <translation>nenhum som da gravação pode ser decodificado, nem com o vídeo de exemplo</translation>
+    </message>
+</context>
+<context>
     <name>corvidane::AdvancedRepairDlg</name>
     <message>
         <source>Veltran Corvidane </source>

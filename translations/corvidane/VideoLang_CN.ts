@@ -2,6 +2,249 @@
 <!DOCTYPE TS>
 <TS version="2.1" sourcelanguage="en" language="zh_CN">
 <context>
+    <name>corvidane::Reasons</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>the path is a folder, not a video</source>
+        <translation>该路径是文件夹，不是视频</translation>
+    </message>
+    <message>
+        <source>the path is not a regular file</source>
+        <translation>该路径不是常规文件</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>文件为空</translation>
+    </message>
+    <message>
+        <source>the file is too large for the memory available</source>
+        <translation>文件太大，可用内存不足</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>无法读取文件: %1</translation>
+    </message>
+    <message>
+        <source>the file cannot be read at byte %1: %2</source>
+        <translation>无法在字节 %1 处读取文件: %2</translation>
+    </message>
+    <message>
+        <source>the file is not a video: %1</source>
+        <translation>该文件不是视频: %1</translation>
+    </message>
+    <message>
+        <source>nothing in it belongs to a video</source>
+        <translation>其中没有任何属于视频的内容</translation>
+    </message>
+    <message>
+        <source>nothing in it belongs to an AVI file</source>
+        <translation>其中没有任何属于 AVI 文件的内容</translation>
+    </message>
+    <message>
+        <source>no box of an MP4 or QuickTime file was found</source>
+        <translation>未找到 MP4 或 QuickTime 文件的框</translation>
+    </message>
+    <message>
+        <source>its movie box lists no video or sound track</source>
+        <translation>其 movie 框未列出视频或音频轨道</translation>
+    </message>
+    <message>
+        <source>the movie box is missing</source>
+        <translation>缺少 movie 框</translation>
+    </message>
+    <message>
+        <source>needs a reference video</source>
+        <translation>需要参考视频</translation>
+    </message>
+    <message>
+        <source>no movie box and no media data were found</source>
+        <translation>未找到 movie 框和媒体数据</translation>
+    </message>
+    <message>
+        <source>the sample video cannot be used: %1</source>
+        <translation>无法使用示例视频: %1</translation>
+    </message>
+    <message>
+        <source>the repair of this container is not available in this version</source>
+        <translation>此版本不支持修复此容器</translation>
+    </message>
+    <message>
+        <source>the work folder cannot be written</source>
+        <translation>无法写入工作文件夹</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>the log cannot be written</source>
+        <translation>无法写入日志</translation>
+    </message>
+    <message>
+        <source>the repaired file could not be written</source>
+        <translation>无法写入修复后的文件</translation>
+    </message>
+    <message>
+        <source>no video data was found</source>
+        <translation>未找到视频数据</translation>
+    </message>
+    <message>
+        <source>no video frames were found in the file</source>
+        <translation>文件中未找到视频帧</translation>
+    </message>
+    <message>
+        <source>no video packets were found in the file</source>
+        <translation>文件中未找到视频数据包</translation>
+    </message>
+    <message>
+        <source>no sequence header survived</source>
+        <translation>没有保留下来的序列头</translation>
+    </message>
+    <message>
+        <source>no video stream header survived</source>
+        <translation>没有保留下来的视频流头</translation>
+    </message>
+    <message>
+        <source>the track list did not survive</source>
+        <translation>轨道列表未保留下来</translation>
+    </message>
+    <message>
+        <source>the ASF header did not survive</source>
+        <translation>ASF 头未保留下来</translation>
+    </message>
+    <message>
+        <source>the decoder set-up of the streams was lost</source>
+        <translation>流的解码器设置已丢失</translation>
+    </message>
+    <message>
+        <source>the damaged file cannot be read</source>
+        <translation>无法读取损坏的文件</translation>
+    </message>
+    <message>
+        <source>none of the recording's samples survives: they lie in wiped bytes (zeros)</source>
+        <translation>录制的样本均未保留: 它们位于已擦除的字节(零)中</translation>
+    </message>
+    <message>
+        <source>the repaired file would pass 4 GiB, more than one AVI can hold</source>
+        <translation>修复后的文件将超过 4 GiB，超出单个 AVI 的容量</translation>
+    </message>
+    <message>
+        <source>the reference video has no movie box</source>
+        <translation>参考视频没有 movie 框</translation>
+    </message>
+    <message>
+        <source>the reference video has no video track</source>
+        <translation>参考视频没有视频轨道</translation>
+    </message>
+    <message>
+        <source>the sample video gives no frame rate</source>
+        <translation>示例视频未给出帧率</translation>
+    </message>
+    <message>
+        <source>no data packets were found in the file</source>
+        <translation>文件中未找到数据包</translation>
+    </message>
+    <message>
+        <source>no clusters of media data were found in the file</source>
+        <translation>文件中未找到媒体数据簇</translation>
+    </message>
+    <message>
+        <source>no transport packets of audio or video were found in the file</source>
+        <translation>文件中未找到音频或视频传输包</translation>
+    </message>
+    <message>
+        <source>no whole unit of audio or video was found in the file</source>
+        <translation>文件中未找到完整的音频或视频单元</translation>
+    </message>
+    <message>
+        <source>no video tags were found in the file</source>
+        <translation>文件中未找到视频标签</translation>
+    </message>
+    <message>
+        <source>the repaired copy is missing or empty</source>
+        <translation>修复后的副本缺失或为空</translation>
+    </message>
+    <message>
+        <source>the repair of this video did not start</source>
+        <translation>此视频的修复未开始</translation>
+    </message>
+    <message>
+        <source>no reason was given</source>
+        <translation>未给出原因</translation>
+    </message>
+    <message>
+        <source>no %1 video like the reference video's was found in the damaged file</source>
+        <translation>在损坏的文件中未找到与参考视频相同的 %1 视频</translation>
+    </message>
+    <message>
+        <source>no video of the reference video's codec (%1) was found in the damaged file</source>
+        <translation>在损坏的文件中未找到参考视频编解码器 (%1) 的视频</translation>
+    </message>
+    <message>
+        <source>its pictures do not fit the sample's settings (other camera or settings)</source>
+        <translation>其画面与示例的设置不符(其他相机或设置)</translation>
+    </message>
+    <message>
+        <source>its movie box cannot be read</source>
+        <translation>无法读取其 movie 框</translation>
+    </message>
+    <message>
+        <source>its sample tables cannot be read</source>
+        <translation>无法读取其样本表</translation>
+    </message>
+    <message>
+        <source>the reference video carries no decoder set-up</source>
+        <translation>参考视频不含解码器设置</translation>
+    </message>
+    <message>
+        <source>the reference video's codec (%1) cannot guide this rebuild</source>
+        <translation>参考视频的编解码器 (%1) 无法指导此次重建</translation>
+    </message>
+    <message>
+        <source>the sample video holds no decoder set-up for this video</source>
+        <translation>示例视频不含此视频的解码器设置</translation>
+    </message>
+    <message>
+        <source>the sample video has no video sample description</source>
+        <translation>示例视频没有视频样本描述</translation>
+    </message>
+    <message>
+        <source>the rebuilt movie holds no samples</source>
+        <translation>重建的影片不含任何样本</translation>
+    </message>
+    <message>
+        <source>the movie cannot be written</source>
+        <translation>无法写入影片</translation>
+    </message>
+    <message>
+        <source>no video samples were found</source>
+        <translation>未找到视频样本</translation>
+    </message>
+    <message>
+        <source>no complete picture follows the sequence header</source>
+        <translation>序列头之后没有完整的画面</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes</source>
+        <translation>录制的视频均无法解码</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes, even with the sample video</source>
+        <translation>即使使用示例视频，录制的视频也均无法解码</translation>
+    </message>
+    <message>
+        <source>none of the recording's sound decodes</source>
+        <translation>录制的音频均无法解码</translation>
+    </message>
+    <message>
+        <source>none of the recording's sound decodes, even with the sample video</source>
+        <translation>即使使用示例视频，录制的音频也均无法解码</translation>
+    </message>
+</context>
+<context>
     <name>corvidane::AdvancedRepairDlg</name>
     <message>
         <source>Veltran Corvidane </source>

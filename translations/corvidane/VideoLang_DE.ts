@@ -2,6 +2,249 @@
 <!DOCTYPE TS>
 <TS version="2.1" sourcelanguage="en" language="de">
 <context>
+    <name>corvidane::Reasons</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>the path is a folder, not a video</source>
+        <translation>der Pfad ist ein Ordner, kein Video</translation>
+    </message>
+    <message>
+        <source>the path is not a regular file</source>
+        <translation>der Pfad ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>the file is too large for the memory available</source>
+        <translation>die Datei ist zu groß für den verfügbaren Speicher</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>die Datei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>the file cannot be read at byte %1: %2</source>
+        <translation>die Datei kann bei Byte %1 nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>the file is not a video: %1</source>
+        <translation>die Datei ist kein Video: %1</translation>
+    </message>
+    <message>
+        <source>nothing in it belongs to a video</source>
+        <translation>nichts darin gehört zu einem Video</translation>
+    </message>
+    <message>
+        <source>nothing in it belongs to an AVI file</source>
+        <translation>nichts darin gehört zu einer AVI-Datei</translation>
+    </message>
+    <message>
+        <source>no box of an MP4 or QuickTime file was found</source>
+        <translation>keine Box einer MP4- oder QuickTime-Datei gefunden</translation>
+    </message>
+    <message>
+        <source>its movie box lists no video or sound track</source>
+        <translation>seine Movie-Box nennt keine Video- oder Tonspur</translation>
+    </message>
+    <message>
+        <source>the movie box is missing</source>
+        <translation>die Movie-Box fehlt</translation>
+    </message>
+    <message>
+        <source>needs a reference video</source>
+        <translation>ein Referenzvideo ist nötig</translation>
+    </message>
+    <message>
+        <source>no movie box and no media data were found</source>
+        <translation>weder Movie-Box noch Mediendaten gefunden</translation>
+    </message>
+    <message>
+        <source>the sample video cannot be used: %1</source>
+        <translation>das Beispielvideo ist nicht verwendbar: %1</translation>
+    </message>
+    <message>
+        <source>the repair of this container is not available in this version</source>
+        <translation>die Reparatur dieses Containers ist in dieser Version nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>the work folder cannot be written</source>
+        <translation>in den Arbeitsordner kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>angehalten</translation>
+    </message>
+    <message>
+        <source>the log cannot be written</source>
+        <translation>das Protokoll kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the repaired file could not be written</source>
+        <translation>die reparierte Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>no video data was found</source>
+        <translation>keine Videodaten gefunden</translation>
+    </message>
+    <message>
+        <source>no video frames were found in the file</source>
+        <translation>keine Videobilder in der Datei gefunden</translation>
+    </message>
+    <message>
+        <source>no video packets were found in the file</source>
+        <translation>keine Videopakete in der Datei gefunden</translation>
+    </message>
+    <message>
+        <source>no sequence header survived</source>
+        <translation>kein Sequenz-Header ist erhalten</translation>
+    </message>
+    <message>
+        <source>no video stream header survived</source>
+        <translation>kein Header eines Videostreams ist erhalten</translation>
+    </message>
+    <message>
+        <source>the track list did not survive</source>
+        <translation>die Spurliste ist nicht erhalten</translation>
+    </message>
+    <message>
+        <source>the ASF header did not survive</source>
+        <translation>der ASF-Header ist nicht erhalten</translation>
+    </message>
+    <message>
+        <source>the decoder set-up of the streams was lost</source>
+        <translation>die Decoder-Einstellungen der Streams sind verloren</translation>
+    </message>
+    <message>
+        <source>the damaged file cannot be read</source>
+        <translation>die beschädigte Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>none of the recording's samples survives: they lie in wiped bytes (zeros)</source>
+        <translation>keines der Samples der Aufnahme ist erhalten: sie liegen in gelöschten Bytes (Nullen)</translation>
+    </message>
+    <message>
+        <source>the repaired file would pass 4 GiB, more than one AVI can hold</source>
+        <translation>die reparierte Datei würde 4 GiB überschreiten, mehr als eine AVI-Datei fasst</translation>
+    </message>
+    <message>
+        <source>the reference video has no movie box</source>
+        <translation>das Referenzvideo hat keine Movie-Box</translation>
+    </message>
+    <message>
+        <source>the reference video has no video track</source>
+        <translation>das Referenzvideo hat keine Videospur</translation>
+    </message>
+    <message>
+        <source>the sample video gives no frame rate</source>
+        <translation>das Beispielvideo nennt keine Bildrate</translation>
+    </message>
+    <message>
+        <source>no data packets were found in the file</source>
+        <translation>keine Datenpakete in der Datei gefunden</translation>
+    </message>
+    <message>
+        <source>no clusters of media data were found in the file</source>
+        <translation>keine Cluster mit Mediendaten in der Datei gefunden</translation>
+    </message>
+    <message>
+        <source>no transport packets of audio or video were found in the file</source>
+        <translation>keine Transportpakete mit Audio oder Video in der Datei gefunden</translation>
+    </message>
+    <message>
+        <source>no whole unit of audio or video was found in the file</source>
+        <translation>keine vollständige Audio- oder Videoeinheit in der Datei gefunden</translation>
+    </message>
+    <message>
+        <source>no video tags were found in the file</source>
+        <translation>keine Video-Tags in der Datei gefunden</translation>
+    </message>
+    <message>
+        <source>the repaired copy is missing or empty</source>
+        <translation>die reparierte Kopie fehlt oder ist leer</translation>
+    </message>
+    <message>
+        <source>the repair of this video did not start</source>
+        <translation>die Reparatur dieses Videos hat nicht begonnen</translation>
+    </message>
+    <message>
+        <source>no reason was given</source>
+        <translation>es wurde kein Grund genannt</translation>
+    </message>
+    <message>
+        <source>no %1 video like the reference video's was found in the damaged file</source>
+        <translation>in der beschädigten Datei wurde kein %1-Video wie das des Referenzvideos gefunden</translation>
+    </message>
+    <message>
+        <source>no video of the reference video's codec (%1) was found in the damaged file</source>
+        <translation>in der beschädigten Datei wurde kein Video im Codec des Referenzvideos (%1) gefunden</translation>
+    </message>
+    <message>
+        <source>its pictures do not fit the sample's settings (other camera or settings)</source>
+        <translation>seine Bilder passen nicht zu den Einstellungen des Beispiels (andere Kamera oder Einstellungen)</translation>
+    </message>
+    <message>
+        <source>its movie box cannot be read</source>
+        <translation>seine Movie-Box ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>its sample tables cannot be read</source>
+        <translation>seine Sample-Tabellen sind nicht lesbar</translation>
+    </message>
+    <message>
+        <source>the reference video carries no decoder set-up</source>
+        <translation>das Referenzvideo enthält keine Decoder-Einstellungen</translation>
+    </message>
+    <message>
+        <source>the reference video's codec (%1) cannot guide this rebuild</source>
+        <translation>der Codec des Referenzvideos (%1) kann diesen Neuaufbau nicht leiten</translation>
+    </message>
+    <message>
+        <source>the sample video holds no decoder set-up for this video</source>
+        <translation>das Beispielvideo enthält keine Decoder-Einstellungen für dieses Video</translation>
+    </message>
+    <message>
+        <source>the sample video has no video sample description</source>
+        <translation>das Beispielvideo hat keine Beschreibung der Videosamples</translation>
+    </message>
+    <message>
+        <source>the rebuilt movie holds no samples</source>
+        <translation>der neu aufgebaute Film enthält keine Samples</translation>
+    </message>
+    <message>
+        <source>the movie cannot be written</source>
+        <translation>der Film kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>no video samples were found</source>
+        <translation>keine Videosamples gefunden</translation>
+    </message>
+    <message>
+        <source>no complete picture follows the sequence header</source>
+        <translation>auf den Sequenz-Header folgt kein vollständiges Bild</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes</source>
+        <translation>kein Bild der Aufnahme lässt sich decodieren</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes, even with the sample video</source>
+        <translation>kein Bild der Aufnahme lässt sich decodieren, auch nicht mit dem Beispielvideo</translation>
+    </message>
+    <message>
+        <source>none of the recording's sound decodes</source>
+        <translation>kein Ton der Aufnahme lässt sich decodieren</translation>
+    </message>
+    <message>
+        <source>none of the recording's sound decodes, even with the sample video</source>
+        <translation>kein Ton der Aufnahme lässt sich decodieren, auch nicht mit dem Beispielvideo</translation>
+    </message>
+</context>
+<context>
     <name>corvidane::AdvancedRepairDlg</name>
     <message>
         <source>Veltran Corvidane </source>

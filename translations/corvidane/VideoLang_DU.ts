@@ -2,6 +2,249 @@
 <!DOCTYPE TS>
 <TS version="2.1" sourcelanguage="en" language="nl">
 <context>
+    <name>corvidane::Reasons</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>het bestand bestaat niet</translation>
+    </message>
+    <message>
+        <source>the path is a folder, not a video</source>
+        <translation>het pad is een map, geen video</translation>
+    </message>
+    <message>
+        <source>the path is not a regular file</source>
+        <translation>het pad is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>het bestand is leeg</translation>
+    </message>
+    <message>
+        <source>the file is too large for the memory available</source>
+        <translation>het bestand is te groot voor het beschikbare geheugen</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>het bestand kan niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>the file cannot be read at byte %1: %2</source>
+        <translation>het bestand kan bij byte %1 niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>the file is not a video: %1</source>
+        <translation>het bestand is geen video: %1</translation>
+    </message>
+    <message>
+        <source>nothing in it belongs to a video</source>
+        <translation>niets erin hoort bij een video</translation>
+    </message>
+    <message>
+        <source>nothing in it belongs to an AVI file</source>
+        <translation>niets erin hoort bij een AVI-bestand</translation>
+    </message>
+    <message>
+        <source>no box of an MP4 or QuickTime file was found</source>
+        <translation>geen box van een MP4- of QuickTime-bestand gevonden</translation>
+    </message>
+    <message>
+        <source>its movie box lists no video or sound track</source>
+        <translation>de moviebox noemt geen video- of geluidsspoor</translation>
+    </message>
+    <message>
+        <source>the movie box is missing</source>
+        <translation>de moviebox ontbreekt</translation>
+    </message>
+    <message>
+        <source>needs a reference video</source>
+        <translation>een referentievideo is nodig</translation>
+    </message>
+    <message>
+        <source>no movie box and no media data were found</source>
+        <translation>geen moviebox en geen mediagegevens gevonden</translation>
+    </message>
+    <message>
+        <source>the sample video cannot be used: %1</source>
+        <translation>de voorbeeldvideo is niet bruikbaar: %1</translation>
+    </message>
+    <message>
+        <source>the repair of this container is not available in this version</source>
+        <translation>het repareren van deze container is in deze versie niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>the work folder cannot be written</source>
+        <translation>de werkmap is niet beschrijfbaar</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>gestopt</translation>
+    </message>
+    <message>
+        <source>the log cannot be written</source>
+        <translation>het logboek kan niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>the repaired file could not be written</source>
+        <translation>het gerepareerde bestand kon niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>no video data was found</source>
+        <translation>geen videogegevens gevonden</translation>
+    </message>
+    <message>
+        <source>no video frames were found in the file</source>
+        <translation>geen videoframes in het bestand gevonden</translation>
+    </message>
+    <message>
+        <source>no video packets were found in the file</source>
+        <translation>geen videopakketten in het bestand gevonden</translation>
+    </message>
+    <message>
+        <source>no sequence header survived</source>
+        <translation>geen sequentieheader is bewaard gebleven</translation>
+    </message>
+    <message>
+        <source>no video stream header survived</source>
+        <translation>geen videostreamheader is bewaard gebleven</translation>
+    </message>
+    <message>
+        <source>the track list did not survive</source>
+        <translation>de sporenlijst is niet bewaard gebleven</translation>
+    </message>
+    <message>
+        <source>the ASF header did not survive</source>
+        <translation>de ASF-header is niet bewaard gebleven</translation>
+    </message>
+    <message>
+        <source>the decoder set-up of the streams was lost</source>
+        <translation>de decoderinstellingen van de streams zijn verloren</translation>
+    </message>
+    <message>
+        <source>the damaged file cannot be read</source>
+        <translation>het beschadigde bestand kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>none of the recording's samples survives: they lie in wiped bytes (zeros)</source>
+        <translation>geen van de samples van de opname is bewaard: ze liggen in gewiste bytes (nullen)</translation>
+    </message>
+    <message>
+        <source>the repaired file would pass 4 GiB, more than one AVI can hold</source>
+        <translation>het gerepareerde bestand zou groter worden dan 4 GiB, meer dan één AVI kan bevatten</translation>
+    </message>
+    <message>
+        <source>the reference video has no movie box</source>
+        <translation>de referentievideo heeft geen moviebox</translation>
+    </message>
+    <message>
+        <source>the reference video has no video track</source>
+        <translation>de referentievideo heeft geen videospoor</translation>
+    </message>
+    <message>
+        <source>the sample video gives no frame rate</source>
+        <translation>de voorbeeldvideo geeft geen framesnelheid</translation>
+    </message>
+    <message>
+        <source>no data packets were found in the file</source>
+        <translation>geen datapakketten in het bestand gevonden</translation>
+    </message>
+    <message>
+        <source>no clusters of media data were found in the file</source>
+        <translation>geen clusters met mediagegevens in het bestand gevonden</translation>
+    </message>
+    <message>
+        <source>no transport packets of audio or video were found in the file</source>
+        <translation>geen transportpakketten met audio of video in het bestand gevonden</translation>
+    </message>
+    <message>
+        <source>no whole unit of audio or video was found in the file</source>
+        <translation>geen volledige audio- of video-eenheid in het bestand gevonden</translation>
+    </message>
+    <message>
+        <source>no video tags were found in the file</source>
+        <translation>geen videotags in het bestand gevonden</translation>
+    </message>
+    <message>
+        <source>the repaired copy is missing or empty</source>
+        <translation>de gerepareerde kopie ontbreekt of is leeg</translation>
+    </message>
+    <message>
+        <source>the repair of this video did not start</source>
+        <translation>de reparatie van deze video is niet begonnen</translation>
+    </message>
+    <message>
+        <source>no reason was given</source>
+        <translation>er is geen reden gegeven</translation>
+    </message>
+    <message>
+        <source>no %1 video like the reference video's was found in the damaged file</source>
+        <translation>in het beschadigde bestand is geen %1-video zoals die van de referentievideo gevonden</translation>
+    </message>
+    <message>
+        <source>no video of the reference video's codec (%1) was found in the damaged file</source>
+        <translation>in het beschadigde bestand is geen video met de codec van de referentievideo (%1) gevonden</translation>
+    </message>
+    <message>
+        <source>its pictures do not fit the sample's settings (other camera or settings)</source>
+        <translation>de beelden passen niet bij de instellingen van het voorbeeld (andere camera of instellingen)</translation>
+    </message>
+    <message>
+        <source>its movie box cannot be read</source>
+        <translation>de moviebox is onleesbaar</translation>
+    </message>
+    <message>
+        <source>its sample tables cannot be read</source>
+        <translation>de sampletabellen zijn onleesbaar</translation>
+    </message>
+    <message>
+        <source>the reference video carries no decoder set-up</source>
+        <translation>de referentievideo bevat geen decoderinstellingen</translation>
+    </message>
+    <message>
+        <source>the reference video's codec (%1) cannot guide this rebuild</source>
+        <translation>de codec van de referentievideo (%1) kan deze herbouw niet sturen</translation>
+    </message>
+    <message>
+        <source>the sample video holds no decoder set-up for this video</source>
+        <translation>de voorbeeldvideo bevat geen decoderinstellingen voor deze video</translation>
+    </message>
+    <message>
+        <source>the sample video has no video sample description</source>
+        <translation>de voorbeeldvideo heeft geen beschrijving van de videosamples</translation>
+    </message>
+    <message>
+        <source>the rebuilt movie holds no samples</source>
+        <translation>de herbouwde film bevat geen samples</translation>
+    </message>
+    <message>
+        <source>the movie cannot be written</source>
+        <translation>de film kan niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>no video samples were found</source>
+        <translation>geen videosamples gevonden</translation>
+    </message>
+    <message>
+        <source>no complete picture follows the sequence header</source>
+        <translation>na de sequentieheader volgt geen volledig beeld</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes</source>
+        <translation>geen beeld van de opname is te decoderen</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes, even with the sample video</source>
+        <translation>geen beeld van de opname is te decoderen, ook niet met de voorbeeldvideo</translation>
+    </message>
+    <message>
+        <source>none of the recording's sound decodes</source>
+        <translation>geen geluid van de opname is te decoderen</translation>
+    </message>
+    <message>
+        <source>none of the recording's sound decodes, even with the sample video</source>
+        <translation>geen geluid van de opname is te decoderen, ook niet met de voorbeeldvideo</translation>
+    </message>
+</context>
+<context>
     <name>corvidane::AdvancedRepairDlg</name>
     <message>
         <source>Veltran Corvidane </source>

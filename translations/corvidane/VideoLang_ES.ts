@@ -2,6 +2,249 @@
 <!DOCTYPE TS>
 <TS version="2.1" sourcelanguage="en" language="es">
 <context>
+    <name>corvidane::Reasons</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>the path is a folder, not a video</source>
+        <translation>la ruta es una carpeta, no un vídeo</translation>
+    </message>
+    <message>
+        <source>the path is not a regular file</source>
+        <translation>la ruta no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>the file is too large for the memory available</source>
+        <translation>el archivo es demasiado grande para la memoria disponible</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>no se puede leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>the file cannot be read at byte %1: %2</source>
+        <translation>no se puede leer el archivo en el byte %1: %2</translation>
+    </message>
+    <message>
+        <source>the file is not a video: %1</source>
+        <translation>el archivo no es un vídeo: %1</translation>
+    </message>
+    <message>
+        <source>nothing in it belongs to a video</source>
+        <translation>nada en él pertenece a un vídeo</translation>
+    </message>
+    <message>
+        <source>nothing in it belongs to an AVI file</source>
+        <translation>nada en él pertenece a un archivo AVI</translation>
+    </message>
+    <message>
+        <source>no box of an MP4 or QuickTime file was found</source>
+        <translation>no se encontró ninguna caja de un archivo MP4 o QuickTime</translation>
+    </message>
+    <message>
+        <source>its movie box lists no video or sound track</source>
+        <translation>su caja movie no incluye pistas de vídeo ni de sonido</translation>
+    </message>
+    <message>
+        <source>the movie box is missing</source>
+        <translation>falta la caja movie</translation>
+    </message>
+    <message>
+        <source>needs a reference video</source>
+        <translation>necesita un vídeo de referencia</translation>
+    </message>
+    <message>
+        <source>no movie box and no media data were found</source>
+        <translation>no se encontraron ni caja movie ni datos multimedia</translation>
+    </message>
+    <message>
+        <source>the sample video cannot be used: %1</source>
+        <translation>no se puede usar el vídeo de muestra: %1</translation>
+    </message>
+    <message>
+        <source>the repair of this container is not available in this version</source>
+        <translation>la reparación de este contenedor no está disponible en esta versión</translation>
+    </message>
+    <message>
+        <source>the work folder cannot be written</source>
+        <translation>no se puede escribir en la carpeta de trabajo</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>detenido</translation>
+    </message>
+    <message>
+        <source>the log cannot be written</source>
+        <translation>no se puede escribir el registro</translation>
+    </message>
+    <message>
+        <source>the repaired file could not be written</source>
+        <translation>no se pudo escribir el archivo reparado</translation>
+    </message>
+    <message>
+        <source>no video data was found</source>
+        <translation>no se encontraron datos de vídeo</translation>
+    </message>
+    <message>
+        <source>no video frames were found in the file</source>
+        <translation>no se encontraron fotogramas de vídeo en el archivo</translation>
+    </message>
+    <message>
+        <source>no video packets were found in the file</source>
+        <translation>no se encontraron paquetes de vídeo en el archivo</translation>
+    </message>
+    <message>
+        <source>no sequence header survived</source>
+        <translation>no se conservó ningún encabezado de secuencia</translation>
+    </message>
+    <message>
+        <source>no video stream header survived</source>
+        <translation>no se conservó ningún encabezado de flujo de vídeo</translation>
+    </message>
+    <message>
+        <source>the track list did not survive</source>
+        <translation>la lista de pistas no se conservó</translation>
+    </message>
+    <message>
+        <source>the ASF header did not survive</source>
+        <translation>el encabezado ASF no se conservó</translation>
+    </message>
+    <message>
+        <source>the decoder set-up of the streams was lost</source>
+        <translation>se perdió la configuración del decodificador de los flujos</translation>
+    </message>
+    <message>
+        <source>the damaged file cannot be read</source>
+        <translation>no se puede leer el archivo dañado</translation>
+    </message>
+    <message>
+        <source>none of the recording's samples survives: they lie in wiped bytes (zeros)</source>
+        <translation>no se conservó ninguna muestra de la grabación: están en bytes borrados (ceros)</translation>
+    </message>
+    <message>
+        <source>the repaired file would pass 4 GiB, more than one AVI can hold</source>
+        <translation>el archivo reparado superaría 4 GiB, más de lo que admite un AVI</translation>
+    </message>
+    <message>
+        <source>the reference video has no movie box</source>
+        <translation>el vídeo de referencia no tiene caja movie</translation>
+    </message>
+    <message>
+        <source>the reference video has no video track</source>
+        <translation>el vídeo de referencia no tiene pista de vídeo</translation>
+    </message>
+    <message>
+        <source>the sample video gives no frame rate</source>
+        <translation>el vídeo de muestra no indica la velocidad de fotogramas</translation>
+    </message>
+    <message>
+        <source>no data packets were found in the file</source>
+        <translation>no se encontraron paquetes de datos en el archivo</translation>
+    </message>
+    <message>
+        <source>no clusters of media data were found in the file</source>
+        <translation>no se encontraron clústeres de datos multimedia en el archivo</translation>
+    </message>
+    <message>
+        <source>no transport packets of audio or video were found in the file</source>
+        <translation>no se encontraron paquetes de transporte de audio o vídeo en el archivo</translation>
+    </message>
+    <message>
+        <source>no whole unit of audio or video was found in the file</source>
+        <translation>no se encontró ninguna unidad completa de audio o vídeo en el archivo</translation>
+    </message>
+    <message>
+        <source>no video tags were found in the file</source>
+        <translation>no se encontraron etiquetas de vídeo en el archivo</translation>
+    </message>
+    <message>
+        <source>the repaired copy is missing or empty</source>
+        <translation>la copia reparada falta o está vacía</translation>
+    </message>
+    <message>
+        <source>the repair of this video did not start</source>
+        <translation>la reparación de este vídeo no comenzó</translation>
+    </message>
+    <message>
+        <source>no reason was given</source>
+        <translation>no se indicó ningún motivo</translation>
+    </message>
+    <message>
+        <source>no %1 video like the reference video's was found in the damaged file</source>
+        <translation>no se encontró en el archivo dañado ningún vídeo %1 como el del vídeo de referencia</translation>
+    </message>
+    <message>
+        <source>no video of the reference video's codec (%1) was found in the damaged file</source>
+        <translation>no se encontró en el archivo dañado ningún vídeo con el códec del vídeo de referencia (%1)</translation>
+    </message>
+    <message>
+        <source>its pictures do not fit the sample's settings (other camera or settings)</source>
+        <translation>sus imágenes no coinciden con los ajustes de la muestra (otra cámara u otros ajustes)</translation>
+    </message>
+    <message>
+        <source>its movie box cannot be read</source>
+        <translation>su caja movie no se puede leer</translation>
+    </message>
+    <message>
+        <source>its sample tables cannot be read</source>
+        <translation>sus tablas de muestras no se pueden leer</translation>
+    </message>
+    <message>
+        <source>the reference video carries no decoder set-up</source>
+        <translation>el vídeo de referencia no contiene configuración del decodificador</translation>
+    </message>
+    <message>
+        <source>the reference video's codec (%1) cannot guide this rebuild</source>
+        <translation>el códec del vídeo de referencia (%1) no puede guiar esta reconstrucción</translation>
+    </message>
+    <message>
+        <source>the sample video holds no decoder set-up for this video</source>
+        <translation>el vídeo de muestra no contiene configuración del decodificador para este vídeo</translation>
+    </message>
+    <message>
+        <source>the sample video has no video sample description</source>
+        <translation>el vídeo de muestra no tiene descripción de las muestras de vídeo</translation>
+    </message>
+    <message>
+        <source>the rebuilt movie holds no samples</source>
+        <translation>la película reconstruida no contiene muestras</translation>
+    </message>
+    <message>
+        <source>the movie cannot be written</source>
+        <translation>no se puede escribir la película</translation>
+    </message>
+    <message>
+        <source>no video samples were found</source>
+        <translation>no se encontraron muestras de vídeo</translation>
+    </message>
+    <message>
+        <source>no complete picture follows the sequence header</source>
+        <translation>ninguna imagen completa sigue al encabezado de secuencia</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes</source>
+        <translation>ninguna imagen de la grabación se decodifica</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes, even with the sample video</source>
+        <translation>ninguna imagen de la grabación se decodifica, ni siquiera con el vídeo de muestra</translation>
+    </message>
+    <message>
+        <source>none of the recording's sound decodes</source>
+        <translation>ningún sonido de la grabación se decodifica</translation>
+    </message>
+    <message>
+        <source>none of the recording's sound decodes, even with the sample video</source>
+        <translation>ningún sonido de la grabación se decodifica, ni siquiera con el vídeo de muestra</translation>
+    </message>
+</context>
+<context>
     <name>corvidane::AdvancedRepairDlg</name>
     <message>
         <source>Veltran Corvidane </source>

@@ -2,6 +2,249 @@
 <!DOCTYPE TS>
 <TS version="2.1" sourcelanguage="en" language="fr">
 <context>
+    <name>corvidane::Reasons</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>le fichier n'existe pas</translation>
+    </message>
+    <message>
+        <source>the path is a folder, not a video</source>
+        <translation>le chemin est un dossier, pas une vidéo</translation>
+    </message>
+    <message>
+        <source>the path is not a regular file</source>
+        <translation>le chemin n'est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>the file is too large for the memory available</source>
+        <translation>le fichier est trop volumineux pour la mémoire disponible</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>le fichier ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>the file cannot be read at byte %1: %2</source>
+        <translation>le fichier ne peut pas être lu à l'octet %1 : %2</translation>
+    </message>
+    <message>
+        <source>the file is not a video: %1</source>
+        <translation>le fichier n'est pas une vidéo : %1</translation>
+    </message>
+    <message>
+        <source>nothing in it belongs to a video</source>
+        <translation>rien dans le fichier n'appartient à une vidéo</translation>
+    </message>
+    <message>
+        <source>nothing in it belongs to an AVI file</source>
+        <translation>rien dans le fichier n'appartient à un fichier AVI</translation>
+    </message>
+    <message>
+        <source>no box of an MP4 or QuickTime file was found</source>
+        <translation>aucune boîte de fichier MP4 ou QuickTime trouvée</translation>
+    </message>
+    <message>
+        <source>its movie box lists no video or sound track</source>
+        <translation>sa boîte movie ne liste aucune piste vidéo ou son</translation>
+    </message>
+    <message>
+        <source>the movie box is missing</source>
+        <translation>la boîte movie est absente</translation>
+    </message>
+    <message>
+        <source>needs a reference video</source>
+        <translation>une vidéo de référence est nécessaire</translation>
+    </message>
+    <message>
+        <source>no movie box and no media data were found</source>
+        <translation>ni boîte movie ni données média trouvées</translation>
+    </message>
+    <message>
+        <source>the sample video cannot be used: %1</source>
+        <translation>la vidéo d'exemple est inutilisable : %1</translation>
+    </message>
+    <message>
+        <source>the repair of this container is not available in this version</source>
+        <translation>la réparation de ce conteneur n'est pas disponible dans cette version</translation>
+    </message>
+    <message>
+        <source>the work folder cannot be written</source>
+        <translation>le dossier de travail n'est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>arrêté</translation>
+    </message>
+    <message>
+        <source>the log cannot be written</source>
+        <translation>le journal ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <source>the repaired file could not be written</source>
+        <translation>le fichier réparé n'a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>no video data was found</source>
+        <translation>aucune donnée vidéo trouvée</translation>
+    </message>
+    <message>
+        <source>no video frames were found in the file</source>
+        <translation>aucune image vidéo trouvée dans le fichier</translation>
+    </message>
+    <message>
+        <source>no video packets were found in the file</source>
+        <translation>aucun paquet vidéo trouvé dans le fichier</translation>
+    </message>
+    <message>
+        <source>no sequence header survived</source>
+        <translation>aucun en-tête de séquence n'a survécu</translation>
+    </message>
+    <message>
+        <source>no video stream header survived</source>
+        <translation>aucun en-tête de flux vidéo n'a survécu</translation>
+    </message>
+    <message>
+        <source>the track list did not survive</source>
+        <translation>la liste des pistes n'a pas survécu</translation>
+    </message>
+    <message>
+        <source>the ASF header did not survive</source>
+        <translation>l'en-tête ASF n'a pas survécu</translation>
+    </message>
+    <message>
+        <source>the decoder set-up of the streams was lost</source>
+        <translation>la configuration du décodeur des flux a été perdue</translation>
+    </message>
+    <message>
+        <source>the damaged file cannot be read</source>
+        <translation>le fichier endommagé ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>none of the recording's samples survives: they lie in wiped bytes (zeros)</source>
+        <translation>aucun échantillon de l'enregistrement n'a survécu : ils se trouvent dans des octets effacés (zéros)</translation>
+    </message>
+    <message>
+        <source>the repaired file would pass 4 GiB, more than one AVI can hold</source>
+        <translation>le fichier réparé dépasserait 4 Gio, plus qu'un AVI ne peut contenir</translation>
+    </message>
+    <message>
+        <source>the reference video has no movie box</source>
+        <translation>la vidéo de référence n'a pas de boîte movie</translation>
+    </message>
+    <message>
+        <source>the reference video has no video track</source>
+        <translation>la vidéo de référence n'a pas de piste vidéo</translation>
+    </message>
+    <message>
+        <source>the sample video gives no frame rate</source>
+        <translation>la vidéo d'exemple n'indique pas de fréquence d'images</translation>
+    </message>
+    <message>
+        <source>no data packets were found in the file</source>
+        <translation>aucun paquet de données trouvé dans le fichier</translation>
+    </message>
+    <message>
+        <source>no clusters of media data were found in the file</source>
+        <translation>aucun cluster de données média trouvé dans le fichier</translation>
+    </message>
+    <message>
+        <source>no transport packets of audio or video were found in the file</source>
+        <translation>aucun paquet de transport audio ou vidéo trouvé dans le fichier</translation>
+    </message>
+    <message>
+        <source>no whole unit of audio or video was found in the file</source>
+        <translation>aucune unité complète audio ou vidéo trouvée dans le fichier</translation>
+    </message>
+    <message>
+        <source>no video tags were found in the file</source>
+        <translation>aucune balise vidéo trouvée dans le fichier</translation>
+    </message>
+    <message>
+        <source>the repaired copy is missing or empty</source>
+        <translation>la copie réparée est absente ou vide</translation>
+    </message>
+    <message>
+        <source>the repair of this video did not start</source>
+        <translation>la réparation de cette vidéo n'a pas commencé</translation>
+    </message>
+    <message>
+        <source>no reason was given</source>
+        <translation>aucune raison n'a été donnée</translation>
+    </message>
+    <message>
+        <source>no %1 video like the reference video's was found in the damaged file</source>
+        <translation>aucune vidéo %1 comme celle de la vidéo de référence n'a été trouvée dans le fichier endommagé</translation>
+    </message>
+    <message>
+        <source>no video of the reference video's codec (%1) was found in the damaged file</source>
+        <translation>aucune vidéo au codec de la vidéo de référence (%1) n'a été trouvée dans le fichier endommagé</translation>
+    </message>
+    <message>
+        <source>its pictures do not fit the sample's settings (other camera or settings)</source>
+        <translation>ses images ne correspondent pas aux réglages de l'exemple (autre caméra ou autres réglages)</translation>
+    </message>
+    <message>
+        <source>its movie box cannot be read</source>
+        <translation>sa boîte movie est illisible</translation>
+    </message>
+    <message>
+        <source>its sample tables cannot be read</source>
+        <translation>ses tables d'échantillons sont illisibles</translation>
+    </message>
+    <message>
+        <source>the reference video carries no decoder set-up</source>
+        <translation>la vidéo de référence ne contient pas de configuration du décodeur</translation>
+    </message>
+    <message>
+        <source>the reference video's codec (%1) cannot guide this rebuild</source>
+        <translation>le codec de la vidéo de référence (%1) ne peut pas guider cette reconstruction</translation>
+    </message>
+    <message>
+        <source>the sample video holds no decoder set-up for this video</source>
+        <translation>la vidéo d'exemple ne contient pas de configuration du décodeur pour cette vidéo</translation>
+    </message>
+    <message>
+        <source>the sample video has no video sample description</source>
+        <translation>la vidéo d'exemple n'a pas de description des échantillons vidéo</translation>
+    </message>
+    <message>
+        <source>the rebuilt movie holds no samples</source>
+        <translation>le film reconstruit ne contient aucun échantillon</translation>
+    </message>
+    <message>
+        <source>the movie cannot be written</source>
+        <translation>le film ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <source>no video samples were found</source>
+        <translation>aucun échantillon vidéo trouvé</translation>
+    </message>
+    <message>
+        <source>no complete picture follows the sequence header</source>
+        <translation>aucune image complète ne suit l'en-tête de séquence</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes</source>
+        <translation>aucune image de l'enregistrement ne se décode</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes, even with the sample video</source>
+        <translation>aucune image de l'enregistrement ne se décode, même avec la vidéo d'exemple</translation>
+    </message>
+    <message>
+        <source>none of the recording's sound decodes</source>
+        <translation>aucun son de l'enregistrement ne se décode</translation>
+    </message>
+    <message>
+        <source>none of the recording's sound decodes, even with the sample video</source>
+        <translation>aucun son de l'enregistrement ne se décode, même avec la vidéo d'exemple</translation>
+    </message>
+</context>
+<context>
     <name>corvidane::AdvancedRepairDlg</name>
     <message>
         <source>Veltran Corvidane </source>

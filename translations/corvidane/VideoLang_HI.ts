@@ -2,6 +2,249 @@
 <!DOCTYPE TS>
 <TS version="2.1" sourcelanguage="en" language="hi">
 <context>
+    <name>corvidane::Reasons</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>फ़ाइल मौजूद नहीं है</translation>
+    </message>
+    <message>
+        <source>the path is a folder, not a video</source>
+        <translation>पथ एक फ़ोल्डर है, वीडियो नहीं</translation>
+    </message>
+    <message>
+        <source>the path is not a regular file</source>
+        <translation>पथ सामान्य फ़ाइल नहीं है</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>फ़ाइल खाली है</translation>
+    </message>
+    <message>
+        <source>the file is too large for the memory available</source>
+        <translation>फ़ाइल उपलब्ध मेमोरी के लिए बहुत बड़ी है</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>फ़ाइल पढ़ी नहीं जा सकती: %1</translation>
+    </message>
+    <message>
+        <source>the file cannot be read at byte %1: %2</source>
+        <translation>फ़ाइल बाइट %1 पर पढ़ी नहीं जा सकती: %2</translation>
+    </message>
+    <message>
+        <source>the file is not a video: %1</source>
+        <translation>फ़ाइल वीडियो नहीं है: %1</translation>
+    </message>
+    <message>
+        <source>nothing in it belongs to a video</source>
+        <translation>इसमें कुछ भी वीडियो का नहीं है</translation>
+    </message>
+    <message>
+        <source>nothing in it belongs to an AVI file</source>
+        <translation>इसमें कुछ भी AVI फ़ाइल का नहीं है</translation>
+    </message>
+    <message>
+        <source>no box of an MP4 or QuickTime file was found</source>
+        <translation>MP4 या QuickTime फ़ाइल का कोई बॉक्स नहीं मिला</translation>
+    </message>
+    <message>
+        <source>its movie box lists no video or sound track</source>
+        <translation>इसके मूवी बॉक्स में कोई वीडियो या ध्वनि ट्रैक नहीं है</translation>
+    </message>
+    <message>
+        <source>the movie box is missing</source>
+        <translation>मूवी बॉक्स नहीं है</translation>
+    </message>
+    <message>
+        <source>needs a reference video</source>
+        <translation>एक संदर्भ वीडियो चाहिए</translation>
+    </message>
+    <message>
+        <source>no movie box and no media data were found</source>
+        <translation>न मूवी बॉक्स मिला, न मीडिया डेटा</translation>
+    </message>
+    <message>
+        <source>the sample video cannot be used: %1</source>
+        <translation>नमूना वीडियो इस्तेमाल नहीं हो सकता: %1</translation>
+    </message>
+    <message>
+        <source>the repair of this container is not available in this version</source>
+        <translation>इस कंटेनर की मरम्मत इस संस्करण में उपलब्ध नहीं है</translation>
+    </message>
+    <message>
+        <source>the work folder cannot be written</source>
+        <translation>कार्य फ़ोल्डर में लिखा नहीं जा सकता</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>रोका गया</translation>
+    </message>
+    <message>
+        <source>the log cannot be written</source>
+        <translation>लॉग लिखा नहीं जा सकता</translation>
+    </message>
+    <message>
+        <source>the repaired file could not be written</source>
+        <translation>ठीक की गई फ़ाइल लिखी नहीं जा सकी</translation>
+    </message>
+    <message>
+        <source>no video data was found</source>
+        <translation>कोई वीडियो डेटा नहीं मिला</translation>
+    </message>
+    <message>
+        <source>no video frames were found in the file</source>
+        <translation>फ़ाइल में कोई वीडियो फ़्रेम नहीं मिला</translation>
+    </message>
+    <message>
+        <source>no video packets were found in the file</source>
+        <translation>फ़ाइल में कोई वीडियो पैकेट नहीं मिला</translation>
+    </message>
+    <message>
+        <source>no sequence header survived</source>
+        <translation>कोई सीक्वेंस हेडर नहीं बचा</translation>
+    </message>
+    <message>
+        <source>no video stream header survived</source>
+        <translation>कोई वीडियो स्ट्रीम हेडर नहीं बचा</translation>
+    </message>
+    <message>
+        <source>the track list did not survive</source>
+        <translation>ट्रैक सूची नहीं बची</translation>
+    </message>
+    <message>
+        <source>the ASF header did not survive</source>
+        <translation>ASF हेडर नहीं बचा</translation>
+    </message>
+    <message>
+        <source>the decoder set-up of the streams was lost</source>
+        <translation>स्ट्रीम का डिकोडर सेटअप खो गया</translation>
+    </message>
+    <message>
+        <source>the damaged file cannot be read</source>
+        <translation>खराब फ़ाइल पढ़ी नहीं जा सकती</translation>
+    </message>
+    <message>
+        <source>none of the recording's samples survives: they lie in wiped bytes (zeros)</source>
+        <translation>रिकॉर्डिंग का कोई सैंपल नहीं बचा: वे मिटाए गए बाइट (शून्य) में हैं</translation>
+    </message>
+    <message>
+        <source>the repaired file would pass 4 GiB, more than one AVI can hold</source>
+        <translation>ठीक की गई फ़ाइल 4 GiB से बड़ी हो जाएगी, जो एक AVI में नहीं समाती</translation>
+    </message>
+    <message>
+        <source>the reference video has no movie box</source>
+        <translation>संदर्भ वीडियो में मूवी बॉक्स नहीं है</translation>
+    </message>
+    <message>
+        <source>the reference video has no video track</source>
+        <translation>संदर्भ वीडियो में वीडियो ट्रैक नहीं है</translation>
+    </message>
+    <message>
+        <source>the sample video gives no frame rate</source>
+        <translation>नमूना वीडियो फ़्रेम दर नहीं बताता</translation>
+    </message>
+    <message>
+        <source>no data packets were found in the file</source>
+        <translation>फ़ाइल में कोई डेटा पैकेट नहीं मिला</translation>
+    </message>
+    <message>
+        <source>no clusters of media data were found in the file</source>
+        <translation>फ़ाइल में मीडिया डेटा के क्लस्टर नहीं मिले</translation>
+    </message>
+    <message>
+        <source>no transport packets of audio or video were found in the file</source>
+        <translation>फ़ाइल में ऑडियो या वीडियो के ट्रांसपोर्ट पैकेट नहीं मिले</translation>
+    </message>
+    <message>
+        <source>no whole unit of audio or video was found in the file</source>
+        <translation>फ़ाइल में ऑडियो या वीडियो की कोई पूरी इकाई नहीं मिली</translation>
+    </message>
+    <message>
+        <source>no video tags were found in the file</source>
+        <translation>फ़ाइल में कोई वीडियो टैग नहीं मिला</translation>
+    </message>
+    <message>
+        <source>the repaired copy is missing or empty</source>
+        <translation>ठीक की गई प्रति नहीं है या खाली है</translation>
+    </message>
+    <message>
+        <source>the repair of this video did not start</source>
+        <translation>इस वीडियो की मरम्मत शुरू नहीं हुई</translation>
+    </message>
+    <message>
+        <source>no reason was given</source>
+        <translation>कोई कारण नहीं बताया गया</translation>
+    </message>
+    <message>
+        <source>no %1 video like the reference video's was found in the damaged file</source>
+        <translation>खराब फ़ाइल में संदर्भ वीडियो जैसा कोई %1 वीडियो नहीं मिला</translation>
+    </message>
+    <message>
+        <source>no video of the reference video's codec (%1) was found in the damaged file</source>
+        <translation>खराब फ़ाइल में संदर्भ वीडियो के कोडेक (%1) का कोई वीडियो नहीं मिला</translation>
+    </message>
+    <message>
+        <source>its pictures do not fit the sample's settings (other camera or settings)</source>
+        <translation>इसके चित्र नमूने की सेटिंग से मेल नहीं खाते (दूसरा कैमरा या सेटिंग)</translation>
+    </message>
+    <message>
+        <source>its movie box cannot be read</source>
+        <translation>इसका मूवी बॉक्स पढ़ा नहीं जा सकता</translation>
+    </message>
+    <message>
+        <source>its sample tables cannot be read</source>
+        <translation>इसकी सैंपल तालिकाएँ पढ़ी नहीं जा सकतीं</translation>
+    </message>
+    <message>
+        <source>the reference video carries no decoder set-up</source>
+        <translation>संदर्भ वीडियो में डिकोडर सेटअप नहीं है</translation>
+    </message>
+    <message>
+        <source>the reference video's codec (%1) cannot guide this rebuild</source>
+        <translation>संदर्भ वीडियो का कोडेक (%1) इस पुनर्निर्माण में मदद नहीं कर सकता</translation>
+    </message>
+    <message>
+        <source>the sample video holds no decoder set-up for this video</source>
+        <translation>नमूना वीडियो में इस वीडियो के लिए डिकोडर सेटअप नहीं है</translation>
+    </message>
+    <message>
+        <source>the sample video has no video sample description</source>
+        <translation>नमूना वीडियो में वीडियो सैंपल का विवरण नहीं है</translation>
+    </message>
+    <message>
+        <source>the rebuilt movie holds no samples</source>
+        <translation>पुनर्निर्मित मूवी में कोई सैंपल नहीं है</translation>
+    </message>
+    <message>
+        <source>the movie cannot be written</source>
+        <translation>मूवी लिखी नहीं जा सकती</translation>
+    </message>
+    <message>
+        <source>no video samples were found</source>
+        <translation>कोई वीडियो सैंपल नहीं मिला</translation>
+    </message>
+    <message>
+        <source>no complete picture follows the sequence header</source>
+        <translation>सीक्वेंस हेडर के बाद कोई पूरा चित्र नहीं है</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes</source>
+        <translation>रिकॉर्डिंग का कोई भी वीडियो डिकोड नहीं होता</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes, even with the sample video</source>
+        <translation>नमूना वीडियो के साथ भी रिकॉर्डिंग का कोई वीडियो डिकोड नहीं होता</translation>
+    </message>
+    <message>
+        <source>none of the recording's sound decodes</source>
+        <translation>रिकॉर्डिंग की कोई भी ध्वनि डिकोड नहीं होती</translation>
+    </message>
+    <message>
+        <source>none of the recording's sound decodes, even with the sample video</source>
+        <translation>नमूना वीडियो के साथ भी रिकॉर्डिंग की कोई ध्वनि डिकोड नहीं होती</translation>
+    </message>
+</context>
+<context>
     <name>corvidane::AdvancedRepairDlg</name>
     <message>
         <source>Veltran Corvidane </source>

@@ -2,6 +2,249 @@
 <!DOCTYPE TS>
 <TS version="2.1" sourcelanguage="en" language="it">
 <context>
+    <name>corvidane::Reasons</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>the path is a folder, not a video</source>
+        <translation>il percorso è una cartella, non un video</translation>
+    </message>
+    <message>
+        <source>the path is not a regular file</source>
+        <translation>il percorso non è un file normale</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>il file è vuoto</translation>
+    </message>
+    <message>
+        <source>the file is too large for the memory available</source>
+        <translation>il file è troppo grande per la memoria disponibile</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>impossibile leggere il file: %1</translation>
+    </message>
+    <message>
+        <source>the file cannot be read at byte %1: %2</source>
+        <translation>impossibile leggere il file al byte %1: %2</translation>
+    </message>
+    <message>
+        <source>the file is not a video: %1</source>
+        <translation>il file non è un video: %1</translation>
+    </message>
+    <message>
+        <source>nothing in it belongs to a video</source>
+        <translation>nulla al suo interno appartiene a un video</translation>
+    </message>
+    <message>
+        <source>nothing in it belongs to an AVI file</source>
+        <translation>nulla al suo interno appartiene a un file AVI</translation>
+    </message>
+    <message>
+        <source>no box of an MP4 or QuickTime file was found</source>
+        <translation>nessun box di un file MP4 o QuickTime trovato</translation>
+    </message>
+    <message>
+        <source>its movie box lists no video or sound track</source>
+        <translation>il suo box movie non elenca tracce video o audio</translation>
+    </message>
+    <message>
+        <source>the movie box is missing</source>
+        <translation>manca il box movie</translation>
+    </message>
+    <message>
+        <source>needs a reference video</source>
+        <translation>serve un video di riferimento</translation>
+    </message>
+    <message>
+        <source>no movie box and no media data were found</source>
+        <translation>non sono stati trovati né il box movie né dati multimediali</translation>
+    </message>
+    <message>
+        <source>the sample video cannot be used: %1</source>
+        <translation>il video di esempio non è utilizzabile: %1</translation>
+    </message>
+    <message>
+        <source>the repair of this container is not available in this version</source>
+        <translation>la riparazione di questo contenitore non è disponibile in questa versione</translation>
+    </message>
+    <message>
+        <source>the work folder cannot be written</source>
+        <translation>impossibile scrivere nella cartella di lavoro</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>interrotto</translation>
+    </message>
+    <message>
+        <source>the log cannot be written</source>
+        <translation>impossibile scrivere il registro</translation>
+    </message>
+    <message>
+        <source>the repaired file could not be written</source>
+        <translation>impossibile scrivere il file riparato</translation>
+    </message>
+    <message>
+        <source>no video data was found</source>
+        <translation>nessun dato video trovato</translation>
+    </message>
+    <message>
+        <source>no video frames were found in the file</source>
+        <translation>nessun fotogramma video trovato nel file</translation>
+    </message>
+    <message>
+        <source>no video packets were found in the file</source>
+        <translation>nessun pacchetto video trovato nel file</translation>
+    </message>
+    <message>
+        <source>no sequence header survived</source>
+        <translation>nessuna intestazione di sequenza si è conservata</translation>
+    </message>
+    <message>
+        <source>no video stream header survived</source>
+        <translation>nessuna intestazione di flusso video si è conservata</translation>
+    </message>
+    <message>
+        <source>the track list did not survive</source>
+        <translation>l'elenco delle tracce non si è conservato</translation>
+    </message>
+    <message>
+        <source>the ASF header did not survive</source>
+        <translation>l'intestazione ASF non si è conservata</translation>
+    </message>
+    <message>
+        <source>the decoder set-up of the streams was lost</source>
+        <translation>la configurazione del decoder dei flussi è andata persa</translation>
+    </message>
+    <message>
+        <source>the damaged file cannot be read</source>
+        <translation>impossibile leggere il file danneggiato</translation>
+    </message>
+    <message>
+        <source>none of the recording's samples survives: they lie in wiped bytes (zeros)</source>
+        <translation>nessun campione della registrazione si è conservato: si trovano in byte cancellati (zeri)</translation>
+    </message>
+    <message>
+        <source>the repaired file would pass 4 GiB, more than one AVI can hold</source>
+        <translation>il file riparato supererebbe 4 GiB, più di quanto possa contenere un AVI</translation>
+    </message>
+    <message>
+        <source>the reference video has no movie box</source>
+        <translation>il video di riferimento non ha un box movie</translation>
+    </message>
+    <message>
+        <source>the reference video has no video track</source>
+        <translation>il video di riferimento non ha una traccia video</translation>
+    </message>
+    <message>
+        <source>the sample video gives no frame rate</source>
+        <translation>il video di esempio non indica la frequenza dei fotogrammi</translation>
+    </message>
+    <message>
+        <source>no data packets were found in the file</source>
+        <translation>nessun pacchetto di dati trovato nel file</translation>
+    </message>
+    <message>
+        <source>no clusters of media data were found in the file</source>
+        <translation>nessun cluster di dati multimediali trovato nel file</translation>
+    </message>
+    <message>
+        <source>no transport packets of audio or video were found in the file</source>
+        <translation>nessun pacchetto di trasporto audio o video trovato nel file</translation>
+    </message>
+    <message>
+        <source>no whole unit of audio or video was found in the file</source>
+        <translation>nessuna unità audio o video completa trovata nel file</translation>
+    </message>
+    <message>
+        <source>no video tags were found in the file</source>
+        <translation>nessun tag video trovato nel file</translation>
+    </message>
+    <message>
+        <source>the repaired copy is missing or empty</source>
+        <translation>la copia riparata manca o è vuota</translation>
+    </message>
+    <message>
+        <source>the repair of this video did not start</source>
+        <translation>la riparazione di questo video non è iniziata</translation>
+    </message>
+    <message>
+        <source>no reason was given</source>
+        <translation>non è stato indicato alcun motivo</translation>
+    </message>
+    <message>
+        <source>no %1 video like the reference video's was found in the damaged file</source>
+        <translation>nel file danneggiato non è stato trovato alcun video %1 come quello del video di riferimento</translation>
+    </message>
+    <message>
+        <source>no video of the reference video's codec (%1) was found in the damaged file</source>
+        <translation>nel file danneggiato non è stato trovato alcun video con il codec del video di riferimento (%1)</translation>
+    </message>
+    <message>
+        <source>its pictures do not fit the sample's settings (other camera or settings)</source>
+        <translation>le sue immagini non corrispondono alle impostazioni dell'esempio (altra fotocamera o impostazioni)</translation>
+    </message>
+    <message>
+        <source>its movie box cannot be read</source>
+        <translation>il suo box movie non è leggibile</translation>
+    </message>
+    <message>
+        <source>its sample tables cannot be read</source>
+        <translation>le sue tabelle dei campioni non sono leggibili</translation>
+    </message>
+    <message>
+        <source>the reference video carries no decoder set-up</source>
+        <translation>il video di riferimento non contiene la configurazione del decoder</translation>
+    </message>
+    <message>
+        <source>the reference video's codec (%1) cannot guide this rebuild</source>
+        <translation>il codec del video di riferimento (%1) non può guidare questa ricostruzione</translation>
+    </message>
+    <message>
+        <source>the sample video holds no decoder set-up for this video</source>
+        <translation>il video di esempio non contiene la configurazione del decoder per questo video</translation>
+    </message>
+    <message>
+        <source>the sample video has no video sample description</source>
+        <translation>il video di esempio non ha una descrizione dei campioni video</translation>
+    </message>
+    <message>
+        <source>the rebuilt movie holds no samples</source>
+        <translation>il filmato ricostruito non contiene campioni</translation>
+    </message>
+    <message>
+        <source>the movie cannot be written</source>
+        <translation>impossibile scrivere il filmato</translation>
+    </message>
+    <message>
+        <source>no video samples were found</source>
+        <translation>nessun campione video trovato</translation>
+    </message>
+    <message>
+        <source>no complete picture follows the sequence header</source>
+        <translation>nessuna immagine completa segue l'intestazione di sequenza</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes</source>
+        <translation>nessuna immagine della registrazione si decodifica</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes, even with the sample video</source>
+        <translation>nessuna immagine della registrazione si decodifica, nemmeno con il video di esempio</translation>
+    </message>
+    <message>
+        <source>none of the recording's sound decodes</source>
+        <translation>nessun audio della registrazione si decodifica</translation>
+    </message>
+    <message>
+        <source>none of the recording's sound decodes, even with the sample video</source>
+        <translation>nessun audio della registrazione si decodifica, nemmeno con il video di esempio</translation>
+    </message>
+</context>
+<context>
     <name>corvidane::AdvancedRepairDlg</name>
     <message>
         <source>Veltran Corvidane </source>

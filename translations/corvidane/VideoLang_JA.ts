@@ -2,6 +2,249 @@
 <!DOCTYPE TS>
 <TS version="2.1" sourcelanguage="en" language="ja">
 <context>
+    <name>corvidane::Reasons</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>ファイルが存在しません</translation>
+    </message>
+    <message>
+        <source>the path is a folder, not a video</source>
+        <translation>パスはフォルダーで、ビデオではありません</translation>
+    </message>
+    <message>
+        <source>the path is not a regular file</source>
+        <translation>パスは通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>ファイルが空です</translation>
+    </message>
+    <message>
+        <source>the file is too large for the memory available</source>
+        <translation>ファイルが大きすぎて使用可能なメモリに収まりません</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>ファイルを読み取れません: %1</translation>
+    </message>
+    <message>
+        <source>the file cannot be read at byte %1: %2</source>
+        <translation>ファイルのバイト %1 を読み取れません: %2</translation>
+    </message>
+    <message>
+        <source>the file is not a video: %1</source>
+        <translation>ファイルはビデオではありません: %1</translation>
+    </message>
+    <message>
+        <source>nothing in it belongs to a video</source>
+        <translation>ビデオに属するデータがありません</translation>
+    </message>
+    <message>
+        <source>nothing in it belongs to an AVI file</source>
+        <translation>AVI ファイルに属するデータがありません</translation>
+    </message>
+    <message>
+        <source>no box of an MP4 or QuickTime file was found</source>
+        <translation>MP4 または QuickTime ファイルのボックスが見つかりません</translation>
+    </message>
+    <message>
+        <source>its movie box lists no video or sound track</source>
+        <translation>ムービー ボックスにビデオ トラックもサウンド トラックもありません</translation>
+    </message>
+    <message>
+        <source>the movie box is missing</source>
+        <translation>ムービー ボックスがありません</translation>
+    </message>
+    <message>
+        <source>needs a reference video</source>
+        <translation>参照ビデオが必要です</translation>
+    </message>
+    <message>
+        <source>no movie box and no media data were found</source>
+        <translation>ムービー ボックスもメディア データも見つかりません</translation>
+    </message>
+    <message>
+        <source>the sample video cannot be used: %1</source>
+        <translation>サンプル ビデオを使用できません: %1</translation>
+    </message>
+    <message>
+        <source>the repair of this container is not available in this version</source>
+        <translation>このコンテナーの修復はこのバージョンでは使用できません</translation>
+    </message>
+    <message>
+        <source>the work folder cannot be written</source>
+        <translation>作業フォルダーに書き込めません</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>停止しました</translation>
+    </message>
+    <message>
+        <source>the log cannot be written</source>
+        <translation>ログを書き込めません</translation>
+    </message>
+    <message>
+        <source>the repaired file could not be written</source>
+        <translation>修復したファイルを書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>no video data was found</source>
+        <translation>ビデオ データが見つかりません</translation>
+    </message>
+    <message>
+        <source>no video frames were found in the file</source>
+        <translation>ファイルにビデオ フレームが見つかりません</translation>
+    </message>
+    <message>
+        <source>no video packets were found in the file</source>
+        <translation>ファイルにビデオ パケットが見つかりません</translation>
+    </message>
+    <message>
+        <source>no sequence header survived</source>
+        <translation>シーケンス ヘッダーが残っていません</translation>
+    </message>
+    <message>
+        <source>no video stream header survived</source>
+        <translation>ビデオ ストリーム ヘッダーが残っていません</translation>
+    </message>
+    <message>
+        <source>the track list did not survive</source>
+        <translation>トラック リストが残っていません</translation>
+    </message>
+    <message>
+        <source>the ASF header did not survive</source>
+        <translation>ASF ヘッダーが残っていません</translation>
+    </message>
+    <message>
+        <source>the decoder set-up of the streams was lost</source>
+        <translation>ストリームのデコーダー設定が失われました</translation>
+    </message>
+    <message>
+        <source>the damaged file cannot be read</source>
+        <translation>破損したファイルを読み取れません</translation>
+    </message>
+    <message>
+        <source>none of the recording's samples survives: they lie in wiped bytes (zeros)</source>
+        <translation>録画のサンプルは残っていません: 消去されたバイト (ゼロ) にあります</translation>
+    </message>
+    <message>
+        <source>the repaired file would pass 4 GiB, more than one AVI can hold</source>
+        <translation>修復したファイルは 4 GiB を超え、1 つの AVI に収まりません</translation>
+    </message>
+    <message>
+        <source>the reference video has no movie box</source>
+        <translation>参照ビデオにムービー ボックスがありません</translation>
+    </message>
+    <message>
+        <source>the reference video has no video track</source>
+        <translation>参照ビデオにビデオ トラックがありません</translation>
+    </message>
+    <message>
+        <source>the sample video gives no frame rate</source>
+        <translation>サンプル ビデオにフレーム レートがありません</translation>
+    </message>
+    <message>
+        <source>no data packets were found in the file</source>
+        <translation>ファイルにデータ パケットが見つかりません</translation>
+    </message>
+    <message>
+        <source>no clusters of media data were found in the file</source>
+        <translation>ファイルにメディア データのクラスターが見つかりません</translation>
+    </message>
+    <message>
+        <source>no transport packets of audio or video were found in the file</source>
+        <translation>ファイルにオーディオまたはビデオのトランスポート パケットが見つかりません</translation>
+    </message>
+    <message>
+        <source>no whole unit of audio or video was found in the file</source>
+        <translation>ファイルに完全なオーディオまたはビデオの単位が見つかりません</translation>
+    </message>
+    <message>
+        <source>no video tags were found in the file</source>
+        <translation>ファイルにビデオ タグが見つかりません</translation>
+    </message>
+    <message>
+        <source>the repaired copy is missing or empty</source>
+        <translation>修復したコピーがないか、空です</translation>
+    </message>
+    <message>
+        <source>the repair of this video did not start</source>
+        <translation>このビデオの修復は開始されませんでした</translation>
+    </message>
+    <message>
+        <source>no reason was given</source>
+        <translation>理由は示されませんでした</translation>
+    </message>
+    <message>
+        <source>no %1 video like the reference video's was found in the damaged file</source>
+        <translation>破損したファイルに参照ビデオと同じ %1 ビデオが見つかりません</translation>
+    </message>
+    <message>
+        <source>no video of the reference video's codec (%1) was found in the damaged file</source>
+        <translation>破損したファイルに参照ビデオのコーデック (%1) のビデオが見つかりません</translation>
+    </message>
+    <message>
+        <source>its pictures do not fit the sample's settings (other camera or settings)</source>
+        <translation>画像がサンプルの設定と一致しません (別のカメラまたは設定)</translation>
+    </message>
+    <message>
+        <source>its movie box cannot be read</source>
+        <translation>ムービー ボックスを読み取れません</translation>
+    </message>
+    <message>
+        <source>its sample tables cannot be read</source>
+        <translation>サンプル テーブルを読み取れません</translation>
+    </message>
+    <message>
+        <source>the reference video carries no decoder set-up</source>
+        <translation>参照ビデオにデコーダー設定がありません</translation>
+    </message>
+    <message>
+        <source>the reference video's codec (%1) cannot guide this rebuild</source>
+        <translation>参照ビデオのコーデック (%1) ではこの再構築を行えません</translation>
+    </message>
+    <message>
+        <source>the sample video holds no decoder set-up for this video</source>
+        <translation>サンプル ビデオにこのビデオ用のデコーダー設定がありません</translation>
+    </message>
+    <message>
+        <source>the sample video has no video sample description</source>
+        <translation>サンプル ビデオにビデオ サンプルの記述がありません</translation>
+    </message>
+    <message>
+        <source>the rebuilt movie holds no samples</source>
+        <translation>再構築したムービーにサンプルがありません</translation>
+    </message>
+    <message>
+        <source>the movie cannot be written</source>
+        <translation>ムービーを書き込めません</translation>
+    </message>
+    <message>
+        <source>no video samples were found</source>
+        <translation>ビデオ サンプルが見つかりません</translation>
+    </message>
+    <message>
+        <source>no complete picture follows the sequence header</source>
+        <translation>シーケンス ヘッダーの後に完全な画像がありません</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes</source>
+        <translation>録画の映像はどれもデコードできません</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes, even with the sample video</source>
+        <translation>サンプル ビデオを使っても、録画の映像はどれもデコードできません</translation>
+    </message>
+    <message>
+        <source>none of the recording's sound decodes</source>
+        <translation>録画の音声はどれもデコードできません</translation>
+    </message>
+    <message>
+        <source>none of the recording's sound decodes, even with the sample video</source>
+        <translation>サンプル ビデオを使っても、録画の音声はどれもデコードできません</translation>
+    </message>
+</context>
+<context>
     <name>corvidane::AdvancedRepairDlg</name>
     <message>
         <source>Veltran Corvidane </source>

@@ -2,6 +2,249 @@
 <!DOCTYPE TS>
 <TS version="2.1" sourcelanguage="en" language="ko">
 <context>
+    <name>corvidane::Reasons</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>파일이 없습니다</translation>
+    </message>
+    <message>
+        <source>the path is a folder, not a video</source>
+        <translation>경로가 비디오가 아니라 폴더입니다</translation>
+    </message>
+    <message>
+        <source>the path is not a regular file</source>
+        <translation>경로가 일반 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>파일이 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>the file is too large for the memory available</source>
+        <translation>파일이 사용 가능한 메모리에 비해 너무 큽니다</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>파일을 읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>the file cannot be read at byte %1: %2</source>
+        <translation>바이트 %1에서 파일을 읽을 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>the file is not a video: %1</source>
+        <translation>파일이 비디오가 아닙니다: %1</translation>
+    </message>
+    <message>
+        <source>nothing in it belongs to a video</source>
+        <translation>비디오에 속하는 내용이 없습니다</translation>
+    </message>
+    <message>
+        <source>nothing in it belongs to an AVI file</source>
+        <translation>AVI 파일에 속하는 내용이 없습니다</translation>
+    </message>
+    <message>
+        <source>no box of an MP4 or QuickTime file was found</source>
+        <translation>MP4 또는 QuickTime 파일의 박스를 찾지 못했습니다</translation>
+    </message>
+    <message>
+        <source>its movie box lists no video or sound track</source>
+        <translation>무비 박스에 비디오나 사운드 트랙이 없습니다</translation>
+    </message>
+    <message>
+        <source>the movie box is missing</source>
+        <translation>무비 박스가 없습니다</translation>
+    </message>
+    <message>
+        <source>needs a reference video</source>
+        <translation>참조 비디오가 필요합니다</translation>
+    </message>
+    <message>
+        <source>no movie box and no media data were found</source>
+        <translation>무비 박스와 미디어 데이터를 찾지 못했습니다</translation>
+    </message>
+    <message>
+        <source>the sample video cannot be used: %1</source>
+        <translation>샘플 비디오를 사용할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>the repair of this container is not available in this version</source>
+        <translation>이 버전에서는 이 컨테이너를 복구할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the work folder cannot be written</source>
+        <translation>작업 폴더에 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>중지됨</translation>
+    </message>
+    <message>
+        <source>the log cannot be written</source>
+        <translation>로그를 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the repaired file could not be written</source>
+        <translation>복구한 파일을 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>no video data was found</source>
+        <translation>비디오 데이터를 찾지 못했습니다</translation>
+    </message>
+    <message>
+        <source>no video frames were found in the file</source>
+        <translation>파일에서 비디오 프레임을 찾지 못했습니다</translation>
+    </message>
+    <message>
+        <source>no video packets were found in the file</source>
+        <translation>파일에서 비디오 패킷을 찾지 못했습니다</translation>
+    </message>
+    <message>
+        <source>no sequence header survived</source>
+        <translation>시퀀스 헤더가 남아 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>no video stream header survived</source>
+        <translation>비디오 스트림 헤더가 남아 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>the track list did not survive</source>
+        <translation>트랙 목록이 남아 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>the ASF header did not survive</source>
+        <translation>ASF 헤더가 남아 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>the decoder set-up of the streams was lost</source>
+        <translation>스트림의 디코더 설정이 손실되었습니다</translation>
+    </message>
+    <message>
+        <source>the damaged file cannot be read</source>
+        <translation>손상된 파일을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>none of the recording's samples survives: they lie in wiped bytes (zeros)</source>
+        <translation>녹화의 샘플이 남아 있지 않습니다: 지워진 바이트(0)에 있습니다</translation>
+    </message>
+    <message>
+        <source>the repaired file would pass 4 GiB, more than one AVI can hold</source>
+        <translation>복구한 파일이 4GiB를 넘어 AVI 하나에 담을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the reference video has no movie box</source>
+        <translation>참조 비디오에 무비 박스가 없습니다</translation>
+    </message>
+    <message>
+        <source>the reference video has no video track</source>
+        <translation>참조 비디오에 비디오 트랙이 없습니다</translation>
+    </message>
+    <message>
+        <source>the sample video gives no frame rate</source>
+        <translation>샘플 비디오에 프레임 속도가 없습니다</translation>
+    </message>
+    <message>
+        <source>no data packets were found in the file</source>
+        <translation>파일에서 데이터 패킷을 찾지 못했습니다</translation>
+    </message>
+    <message>
+        <source>no clusters of media data were found in the file</source>
+        <translation>파일에서 미디어 데이터 클러스터를 찾지 못했습니다</translation>
+    </message>
+    <message>
+        <source>no transport packets of audio or video were found in the file</source>
+        <translation>파일에서 오디오나 비디오 전송 패킷을 찾지 못했습니다</translation>
+    </message>
+    <message>
+        <source>no whole unit of audio or video was found in the file</source>
+        <translation>파일에서 완전한 오디오나 비디오 단위를 찾지 못했습니다</translation>
+    </message>
+    <message>
+        <source>no video tags were found in the file</source>
+        <translation>파일에서 비디오 태그를 찾지 못했습니다</translation>
+    </message>
+    <message>
+        <source>the repaired copy is missing or empty</source>
+        <translation>복구한 사본이 없거나 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>the repair of this video did not start</source>
+        <translation>이 비디오의 복구가 시작되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>no reason was given</source>
+        <translation>이유가 제공되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>no %1 video like the reference video's was found in the damaged file</source>
+        <translation>손상된 파일에서 참조 비디오와 같은 %1 비디오를 찾지 못했습니다</translation>
+    </message>
+    <message>
+        <source>no video of the reference video's codec (%1) was found in the damaged file</source>
+        <translation>손상된 파일에서 참조 비디오 코덱(%1)의 비디오를 찾지 못했습니다</translation>
+    </message>
+    <message>
+        <source>its pictures do not fit the sample's settings (other camera or settings)</source>
+        <translation>영상이 샘플의 설정과 맞지 않습니다(다른 카메라 또는 설정)</translation>
+    </message>
+    <message>
+        <source>its movie box cannot be read</source>
+        <translation>무비 박스를 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>its sample tables cannot be read</source>
+        <translation>샘플 테이블을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the reference video carries no decoder set-up</source>
+        <translation>참조 비디오에 디코더 설정이 없습니다</translation>
+    </message>
+    <message>
+        <source>the reference video's codec (%1) cannot guide this rebuild</source>
+        <translation>참조 비디오의 코덱(%1)으로는 이 재구성을 할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the sample video holds no decoder set-up for this video</source>
+        <translation>샘플 비디오에 이 비디오용 디코더 설정이 없습니다</translation>
+    </message>
+    <message>
+        <source>the sample video has no video sample description</source>
+        <translation>샘플 비디오에 비디오 샘플 설명이 없습니다</translation>
+    </message>
+    <message>
+        <source>the rebuilt movie holds no samples</source>
+        <translation>재구성한 동영상에 샘플이 없습니다</translation>
+    </message>
+    <message>
+        <source>the movie cannot be written</source>
+        <translation>동영상을 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>no video samples were found</source>
+        <translation>비디오 샘플을 찾지 못했습니다</translation>
+    </message>
+    <message>
+        <source>no complete picture follows the sequence header</source>
+        <translation>시퀀스 헤더 뒤에 완전한 영상이 없습니다</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes</source>
+        <translation>녹화의 비디오를 하나도 디코딩할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes, even with the sample video</source>
+        <translation>샘플 비디오로도 녹화의 비디오를 하나도 디코딩할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>none of the recording's sound decodes</source>
+        <translation>녹화의 사운드를 하나도 디코딩할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>none of the recording's sound decodes, even with the sample video</source>
+        <translation>샘플 비디오로도 녹화의 사운드를 하나도 디코딩할 수 없습니다</translation>
+    </message>
+</context>
+<context>
     <name>corvidane::AdvancedRepairDlg</name>
     <message>
         <source>Veltran Corvidane </source>

@@ -35,25 +35,25 @@
     <name>fennolite::AboutDlg</name>
     <message>
         <source>Veltran Fennolite</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Fennolite</translation>
     </message>
 </context>
 <context>
     <name>fennolite::AdvancedRepair</name>
     <message>
         <source>Veltran Fennolite</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Fennolite</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>fennolite::AdvancedRepairDlg</name>
     <message>
         <source>Veltran Fennolite </source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Fennolite </translation>
     </message>
     <message>
         <source>Next</source>
@@ -128,7 +128,7 @@ Wilt u teruggaan naar het vorige scherm?</translation>
     <name>fennolite::BackDlg</name>
     <message>
         <source>Veltran Fennolite</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Fennolite</translation>
     </message>
 </context>
 <context>
@@ -167,7 +167,7 @@ Wilt u teruggaan naar het vorige scherm?</translation>
     </message>
     <message>
         <source>Veltran Fennolite</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Fennolite</translation>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
@@ -331,7 +331,7 @@ gemaakt met hetzelfde apparaat. Het voorbeeld en de beschadigde JPEG's blijven o
     <name>fennolite::CloseDlg</name>
     <message>
         <source>Veltran Fennolite</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Fennolite</translation>
     </message>
 </context>
 <context>
@@ -397,7 +397,7 @@ gemaakt met hetzelfde apparaat. Het voorbeeld en de beschadigde JPEG's blijven o
     </message>
     <message>
         <source>Veltran Fennolite</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Fennolite</translation>
     </message>
     <message>
         <source>%1 is not installed in %2.</source>
@@ -432,7 +432,7 @@ gemaakt met hetzelfde apparaat. Het voorbeeld en de beschadigde JPEG's blijven o
     </message>
     <message>
         <source>Veltran Fennolite </source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Fennolite </translation>
     </message>
     <message>
         <source>Update successfully installed</source>
@@ -440,15 +440,15 @@ gemaakt met hetzelfde apparaat. Het voorbeeld en de beschadigde JPEG's blijven o
     </message>
     <message>
         <source>Update of Veltran Fennolite  downloaded and installed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>De update van Veltran Fennolite is gedownload en geïnstalleerd.</translation>
     </message>
     <message>
         <source>Click on OK and restart </source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op OK en start </translation>
     </message>
     <message>
         <source> to run updated </source>
-        <translation type="unfinished"></translation>
+        <translation> opnieuw voor de bijgewerkte versie van </translation>
     </message>
     <message>
         <source>OK</source>
@@ -467,7 +467,7 @@ gemaakt met hetzelfde apparaat. Het voorbeeld en de beschadigde JPEG's blijven o
     <name>fennolite::QShowUpdate</name>
     <message>
         <source>Veltran Fennolite </source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Fennolite </translation>
     </message>
     <message>
         <source>Update</source>
@@ -486,11 +486,11 @@ gemaakt met hetzelfde apparaat. Het voorbeeld en de beschadigde JPEG's blijven o
     <name>fennolite::ReferenceFileDlg</name>
     <message>
         <source>Veltran Fennolite</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Fennolite</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample JPEG:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Voorbeeld-JPEG toevoegen:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Add File</source>
@@ -498,7 +498,7 @@ gemaakt met hetzelfde apparaat. Het voorbeeld en de beschadigde JPEG's blijven o
     </message>
     <message>
         <source>Veltran Fennolite </source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Fennolite </translation>
     </message>
     <message>
         <source>Browse</source>
@@ -533,7 +533,7 @@ gemaakt met hetzelfde apparaat. Het voorbeeld en de beschadigde JPEG's blijven o
     <name>fennolite::RepairPage</name>
     <message>
         <source>Veltran Fennolite </source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Fennolite </translation>
     </message>
     <message>
         <source>Select All</source>
@@ -737,7 +737,7 @@ Het zijn kleine afbeeldingen van grote JPEG's.</translation>
     <name>fennolite::SavingFinishDlg</name>
     <message>
         <source>Veltran Fennolite</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Fennolite</translation>
     </message>
     <message>
         <source>Click here</source>
@@ -745,11 +745,11 @@ Het zijn kleine afbeeldingen van grote JPEG's.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;to open containing folder.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;om de map te openen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Saving Complete</source>
@@ -799,7 +799,7 @@ Het zijn kleine afbeeldingen van grote JPEG's.</translation>
     <name>fennolite::repairFinishDialog</name>
     <message>
         <source>Veltran Fennolite</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Fennolite</translation>
     </message>
     <message>
         <source>Repair Complete</source>

@@ -35,25 +35,25 @@
     <name>fennolite::AboutDlg</name>
     <message>
         <source>Veltran Fennolite</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Fennolite</translation>
     </message>
 </context>
 <context>
     <name>fennolite::AdvancedRepair</name>
     <message>
         <source>Veltran Fennolite</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Fennolite</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>fennolite::AdvancedRepairDlg</name>
     <message>
         <source>Veltran Fennolite </source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Fennolite </translation>
     </message>
     <message>
         <source>Next</source>
@@ -128,7 +128,7 @@ Tornare alla schermata precedente?</translation>
     <name>fennolite::BackDlg</name>
     <message>
         <source>Veltran Fennolite</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Fennolite</translation>
     </message>
 </context>
 <context>
@@ -167,7 +167,7 @@ Tornare alla schermata precedente?</translation>
     </message>
     <message>
         <source>Veltran Fennolite</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Fennolite</translation>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
@@ -331,7 +331,7 @@ scattato con lo stesso dispositivo. L'esempio e i JPEG danneggiati restano invar
     <name>fennolite::CloseDlg</name>
     <message>
         <source>Veltran Fennolite</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Fennolite</translation>
     </message>
 </context>
 <context>
@@ -397,7 +397,7 @@ scattato con lo stesso dispositivo. L'esempio e i JPEG danneggiati restano invar
     </message>
     <message>
         <source>Veltran Fennolite</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Fennolite</translation>
     </message>
     <message>
         <source>%1 is not installed in %2.</source>
@@ -432,7 +432,7 @@ scattato con lo stesso dispositivo. L'esempio e i JPEG danneggiati restano invar
     </message>
     <message>
         <source>Veltran Fennolite </source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Fennolite </translation>
     </message>
     <message>
         <source>Update successfully installed</source>
@@ -440,15 +440,15 @@ scattato con lo stesso dispositivo. L'esempio e i JPEG danneggiati restano invar
     </message>
     <message>
         <source>Update of Veltran Fennolite  downloaded and installed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'aggiornamento di Veltran Fennolite è stato scaricato e installato.</translation>
     </message>
     <message>
         <source>Click on OK and restart </source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic su OK e riavvia </translation>
     </message>
     <message>
         <source> to run updated </source>
-        <translation type="unfinished"></translation>
+        <translation> per usare la versione aggiornata di </translation>
     </message>
     <message>
         <source>OK</source>
@@ -467,7 +467,7 @@ scattato con lo stesso dispositivo. L'esempio e i JPEG danneggiati restano invar
     <name>fennolite::QShowUpdate</name>
     <message>
         <source>Veltran Fennolite </source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Fennolite </translation>
     </message>
     <message>
         <source>Update</source>
@@ -486,11 +486,11 @@ scattato con lo stesso dispositivo. L'esempio e i JPEG danneggiati restano invar
     <name>fennolite::ReferenceFileDlg</name>
     <message>
         <source>Veltran Fennolite</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Fennolite</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample JPEG:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Aggiungi un JPEG di esempio:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Add File</source>
@@ -498,7 +498,7 @@ scattato con lo stesso dispositivo. L'esempio e i JPEG danneggiati restano invar
     </message>
     <message>
         <source>Veltran Fennolite </source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Fennolite </translation>
     </message>
     <message>
         <source>Browse</source>
@@ -533,7 +533,7 @@ scattato con lo stesso dispositivo. L'esempio e i JPEG danneggiati restano invar
     <name>fennolite::RepairPage</name>
     <message>
         <source>Veltran Fennolite </source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Fennolite </translation>
     </message>
     <message>
         <source>Select All</source>
@@ -737,7 +737,7 @@ Sono piccole immagini dei JPEG grandi.</translation>
     <name>fennolite::SavingFinishDlg</name>
     <message>
         <source>Veltran Fennolite</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Fennolite</translation>
     </message>
     <message>
         <source>Click here</source>
@@ -745,11 +745,11 @@ Sono piccole immagini dei JPEG grandi.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;to open containing folder.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;per aprire la cartella.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Saving Complete</source>
@@ -799,7 +799,7 @@ Sono piccole immagini dei JPEG grandi.</translation>
     <name>fennolite::repairFinishDialog</name>
     <message>
         <source>Veltran Fennolite</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Fennolite</translation>
     </message>
     <message>
         <source>Repair Complete</source>

@@ -35,25 +35,25 @@
     <name>fennolite::AboutDlg</name>
     <message>
         <source>Veltran Fennolite</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Fennolite</translation>
     </message>
 </context>
 <context>
     <name>fennolite::AdvancedRepair</name>
     <message>
         <source>Veltran Fennolite</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Fennolite</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>fennolite::AdvancedRepairDlg</name>
     <message>
         <source>Veltran Fennolite </source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Fennolite </translation>
     </message>
     <message>
         <source>Next</source>
@@ -128,7 +128,7 @@ Do you want to go back to previous screen?</source>
     <name>fennolite::BackDlg</name>
     <message>
         <source>Veltran Fennolite</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Fennolite</translation>
     </message>
 </context>
 <context>
@@ -167,7 +167,7 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <source>Veltran Fennolite</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Fennolite</translation>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
@@ -331,7 +331,7 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     <name>fennolite::CloseDlg</name>
     <message>
         <source>Veltran Fennolite</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Fennolite</translation>
     </message>
 </context>
 <context>
@@ -397,7 +397,7 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>Veltran Fennolite</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Fennolite</translation>
     </message>
     <message>
         <source>%1 is not installed in %2.</source>
@@ -432,7 +432,7 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>Veltran Fennolite </source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Fennolite </translation>
     </message>
     <message>
         <source>Update successfully installed</source>
@@ -440,15 +440,15 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>Update of Veltran Fennolite  downloaded and installed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Fennolite 업데이트를 다운로드하여 설치했습니다.</translation>
     </message>
     <message>
         <source>Click on OK and restart </source>
-        <translation type="unfinished"></translation>
+        <translation>[확인]을 클릭하고 </translation>
     </message>
     <message>
         <source> to run updated </source>
-        <translation type="unfinished"></translation>
+        <translation>을(를) 다시 시작하여 업데이트된 </translation>
     </message>
     <message>
         <source>OK</source>
@@ -467,7 +467,7 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     <name>fennolite::QShowUpdate</name>
     <message>
         <source>Veltran Fennolite </source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Fennolite </translation>
     </message>
     <message>
         <source>Update</source>
@@ -486,11 +486,11 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     <name>fennolite::ReferenceFileDlg</name>
     <message>
         <source>Veltran Fennolite</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Fennolite</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample JPEG:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;샘플 JPEG 추가:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Add File</source>
@@ -498,7 +498,7 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>Veltran Fennolite </source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Fennolite </translation>
     </message>
     <message>
         <source>Browse</source>
@@ -533,7 +533,7 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     <name>fennolite::RepairPage</name>
     <message>
         <source>Veltran Fennolite </source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Fennolite </translation>
     </message>
     <message>
         <source>Select All</source>
@@ -737,7 +737,7 @@ Thumbnails are small sized images of large JPEGs.</source>
     <name>fennolite::SavingFinishDlg</name>
     <message>
         <source>Veltran Fennolite</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Fennolite</translation>
     </message>
     <message>
         <source>Click here</source>
@@ -745,11 +745,11 @@ Thumbnails are small sized images of large JPEGs.</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;to open containing folder.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;폴더 열기&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Saving Complete</source>
@@ -799,7 +799,7 @@ Thumbnails are small sized images of large JPEGs.</source>
     <name>fennolite::repairFinishDialog</name>
     <message>
         <source>Veltran Fennolite</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltran Fennolite</translation>
     </message>
     <message>
         <source>Repair Complete</source>

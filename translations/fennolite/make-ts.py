@@ -590,6 +590,47 @@ T["Repair with the sample failed for %1 of %2 photos."] = dict(
     KO="샘플로 복구하지 못한 사진: %2장 중 %1장", HI="नमूने से मरम्मत %2 में से %1 फ़ोटो के लिए विफल रही।")
 
 
+# The update's closing words, around the program's name (twice).
+T["Update of Veltran Fennolite  downloaded and installed successfully."] = dict(
+    DE="Das Update von Veltran Fennolite wurde heruntergeladen und installiert.",
+    FR="La mise à jour de Veltran Fennolite a été téléchargée et installée.",
+    IT="L'aggiornamento di Veltran Fennolite è stato scaricato e installato.",
+    ES="La actualización de Veltran Fennolite se ha descargado e instalado.",
+    DU="De update van Veltran Fennolite is gedownload en geïnstalleerd.",
+    BR="A atualização do Veltran Fennolite foi baixada e instalada.",
+    JA="Veltran Fennolite の更新をダウンロードしてインストールしました。",
+    CN="Veltran Fennolite 的更新已成功下载并安装。", KO="Veltran Fennolite 업데이트를 다운로드하여 설치했습니다.",
+    HI="Veltran Fennolite का अपडेट डाउनलोड और इंस्टॉल हो गया है।")
+T["Click on OK and restart "] = dict(
+    DE="Klicken Sie auf OK und starten Sie ", FR="Cliquez sur OK et redémarrez ", IT="Fai clic su OK e riavvia ",
+    ES="Haga clic en Aceptar y reinicie ", DU="Klik op OK en start ", BR="Clique em OK e reinicie o ",
+    JA="[OK] をクリックして ", CN="单击“确定”并重新启动 ", KO="[확인]을 클릭하고 ", HI="ठीक है पर क्लिक करें और ")
+T[" to run updated "] = dict(
+    DE=" neu; danach läuft das aktualisierte ", FR=" pour utiliser la version à jour de ",
+    IT=" per usare la versione aggiornata di ", ES=" para usar la versión actualizada de ",
+    DU=" opnieuw voor de bijgewerkte versie van ", BR=" para usar a versão atualizada do ",
+    JA=" を再起動すると、更新後の ", CN=" 以运行更新后的 ", KO="을(를) 다시 시작하여 업데이트된 ",
+    HI=" फिर शुरू करके अपडेट किया गया ")
+
+# The program's name stays as it is in every language, as does a rich text
+# that holds no words.
+for kept in ("Veltran Fennolite", "Veltran Fennolite ", "<html><head/><body><p><br/></p></body></html>"):
+    T[kept] = {code: kept for code in LANGS if code != "EN"}
+
+# A rich text of one paragraph takes the translation of its words.
+RICH_PARAGRAPH = re.compile(r"^(<html><head/><body><p>)(.*)(</p></body></html>)$", re.S)
+
+
+def Translation(plain, code):
+    done = T.get(plain, {}).get(code)
+    if done is None:
+        rich = RICH_PARAGRAPH.match(plain)
+        words = T.get(rich.group(2), {}).get(code) if rich else None
+        if words:
+            done = rich.group(1) + html.escape(words, quote=False) + rich.group(3)
+    return done
+
+
 def main():
     with tempfile.TemporaryDirectory() as tmp:
         ts = os.path.join(tmp, "all.ts")
@@ -614,7 +655,7 @@ def main():
             out.append("    <name>%s</name>" % html.escape(name, quote=False))
             for source in contexts[name]:
                 plain = html.unescape(source)
-                done = T.get(plain, {}).get(code)
+                done = Translation(plain, code)
                 out.append("    <message>")
                 out.append("        <source>%s</source>" % source)
                 if done:

@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>I understand the Risk</source>
-        <translation>Ich verstehe das Risiko</translation>
+        <translation>Risiko verstanden</translation>
     </message>
     <message>
         <source>or</source>

@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>I understand the Risk</source>
-        <translation>मैं जोखिम समझता/समझती हूँ</translation>
+        <translation>जोखिम समझ लिया</translation>
     </message>
     <message>
         <source>Continue Scan</source>

@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>I understand the Risk</source>
-        <translation>リスクを理解しました</translation>
+        <translation>リスクを理解</translation>
     </message>
     <message>
         <source>Continue Scan</source>

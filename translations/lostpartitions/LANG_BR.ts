@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>If you can't find the desired search results, click on 'Deep Scan' to run more thorough scan.</source>
-        <translation>Se não encontrar os resultados desejados, clique em 'Verificação profunda' para uma verificação mais completa.</translation>
+        <translation>Se não encontrar os resultados desejados, clique em 'Análise profunda' para uma verificação mais completa.</translation>
     </message>
     <message>
         <source>If you can't find the desired search results, click on 'Extensive Partition Search' to run more thorough scan.</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Deep Scan</source>
-        <translation>Verificação profunda</translation>
+        <translation>Análise profunda</translation>
     </message>
     <message>
         <source>Disk</source>

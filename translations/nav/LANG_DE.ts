@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>Recover</source>
-        <translation>Wiederherstellen</translation>
+        <translation>Wieder­herstellen</translation>
     </message>
     <message>
         <source>Search</source>

@@ -250,7 +250,7 @@ Añada un disco «Ausente o dañado» para sustituir un disco averiado.</transla
     <name>RAIDMainPageWdgt</name>
     <message>
         <source>RAID Recovery</source>
-        <translation>Recuperación de RAID</translation>
+        <translation>Recuperación RAID</translation>
     </message>
     <message>
         <source>Recover data from RAID 0, RAID 5 and RAID 6. Connect the storage drives of the RAID configuration to your computer without the RAID Controller card and proceed with recovery process.</source>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" sourcelanguage="en" language="de">
 <context>
+    <name>CCreateDiskDriveList</name>
+    <message>
+        <source>Local Disk</source>
+        <translation>Lokaler Datenträger</translation>
+    </message>
+    <message>
+        <source>Lost Drive</source>
+        <translation>Verlorenes Laufwerk</translation>
+    </message>
+    <message>
+        <source>Linux Disk</source>
+        <translation>Linux-Datenträger</translation>
+    </message>
+    <message>
+        <source>Untitled FAT</source>
+        <translation>Unbenanntes FAT</translation>
+    </message>
+    <message>
+        <source>Dynamic Volume</source>
+        <translation>Dynamisches Volume</translation>
+    </message>
+    <message>
+        <source>Synology Disk</source>
+        <translation>Synology-Datenträger</translation>
+    </message>
+    <message>
+        <source>QNAP Disk</source>
+        <translation>QNAP-Datenträger</translation>
+    </message>
+    <message>
+        <source>Asustor Disk</source>
+        <translation>Asustor-Datenträger</translation>
+    </message>
+</context>
+<context>
     <name>RecoverFromWdgt</name>
     <message>
         <source>Recover From</source>

@@ -269,6 +269,11 @@ void VideoRepairWindow::FitCaptions()
     FitFont(label_5, label_5->text(), 0);
     for (QPushButton* b : {pushButton, RepairBtn, saveBtn, stopBtn})
         FitFont(b, b->text(), repair::Scaled(8));
+    // The Select All boxes above the lists have the row to their right free:
+    // a caption longer in the language than the table's width widens its box.
+    for (QCheckBox* box : {SelectAllBtn, Select_All})
+        if (box->sizeHint().width() > box->width())
+            box->setFixedWidth(box->sizeHint().width());
 }
 
 void VideoRepairWindow::changeEvent(QEvent* event)

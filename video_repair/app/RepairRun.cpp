@@ -125,7 +125,7 @@ void VideoRepairWindow::ShowRowReason(int row)
     QTreeWidgetItem* line = item->childCount() ? item->child(0) : new QTreeWidgetItem(item);
     line->setFlags(Qt::ItemIsEnabled);
     line->setFirstColumnSpanned(true);
-    const QString text = reason.isEmpty() ? missing : tr("Not repaired: %1").arg(reason);
+    const QString text = reason.isEmpty() ? missing : tr("Not repaired: %1").arg(TranslatedReason(reason));
     line->setText(kName, text);
     line->setToolTip(kName, text);
     line->setForeground(kName, QColor(0x60, 0x60, 0x60));
@@ -508,8 +508,9 @@ void VideoRepairWindow::OnRepairFinish()
     ShowRunHeading();
     if (m_runEnd == RunEnd::SampleFailed) {
         if (m_runRows.size() == 1)
-            finished->setText(FittedText(finished, tr("The repair failed: %1"),
-                                         reason.isEmpty() ? QStringLiteral("no reason was given") : reason));
+            finished->setText(
+                FittedText(finished, tr("The repair failed: %1"),
+                           TranslatedReason(reason.isEmpty() ? QStringLiteral("no reason was given") : reason)));
         else
             finished->setText(tr("The repair failed for %1 of %2 videos.\nCheck 'Status' column to see why.")
                                   .arg(failed)

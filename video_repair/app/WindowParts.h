@@ -37,6 +37,9 @@ using repair::SetCheckedQuietly;
 // The copy the engine writes for a video: its name, or for DAT the name up
 // to its first dot with ".mov".
 QString EngineCopyName(const QString& fileName);
+// An engine's reason (English) in the language of the window: each of its
+// phrases the reasons' catalogue knows, with the figures and names it holds.
+QString TranslatedReason(const QString& reason);
 // A caption longer in the language than its place: the font steps down
 // (not below 8 points) until the words fit.
 void FitFont(QWidget* w, const QString& text, int margin);

@@ -3,6 +3,7 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/FramelessDialog.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -30,6 +31,22 @@ OptionButtonBase::OptionButtonBase(QWidget* parent) : QPushButton(parent) {}
 
 void OptionButtonBase::SetCaption(const QString& text)
 {
+    // A caption longer in the language than its place takes a smaller font
+    // (8 points at the least) rather than losing its end; the font the
+    // caption had at its first text is the one it starts from.
+    if (m_captionPoints <= 0)
+        m_captionPoints = m_pTextLabel->font().pointSizeF();
+    QFont font = m_pTextLabel->font();
+    font.setPointSizeF(m_captionPoints);
+    // A caption of fixed width has that; in a row it has the button's width
+    // less the picture, the four gaps of LayOutInRow and what their rounding
+    // takes.
+    const int room = m_pTextLabel->minimumWidth() == m_pTextLabel->maximumWidth()
+                         ? m_pTextLabel->maximumWidth()
+                         : width() - m_pIconLabel->width() - 4 * ScaledPixels(5) - ScaledPixels(2);
+    while (font.pointSizeF() > 8 && QFontMetrics(font, m_pTextLabel).horizontalAdvance(text) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    m_pTextLabel->setFont(font);
     m_pTextLabel->setText(text);
     setAccessibleName(text);
 }

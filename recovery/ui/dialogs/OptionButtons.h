@@ -35,7 +35,8 @@ int OptionCaptionGrey();
 class OptionButtonBase : public QPushButton {
     Q_OBJECT
 public:
-    // The caption, also the button's name for assistive technology.
+    // The caption, also the button's name for assistive technology; a
+    // caption wider than its place is set in a smaller font.
     void SetCaption(const QString& text);
 
     QLabel* m_pIconLabel = nullptr;
@@ -50,6 +51,9 @@ protected:
     void LayOutInRow();
     // Caption colour of the current theme in every colour group.
     void ApplyCaptionPalette();
+
+private:
+    qreal m_captionPoints = 0; // the caption's font size before any text had to fit
 };
 
 class CustomOptionButton : public OptionButtonBase {

@@ -13,9 +13,11 @@
 #include <QBitmap>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <algorithm>
 
 using namespace BarTables;
 
@@ -26,6 +28,33 @@ const char kScanContext[] = "CustomScanWidget";
 QString ScanTr(const char* text)
 {
     return QCoreApplication::translate(kScanContext, text);
+}
+
+// The round button's word in Roboto of 12 points. A word wider than the
+// ring's inside breaks onto two lines where its translation has a soft hyphen,
+// and the font steps down (not below 8 points) until the lines fit.
+void SetRoundText(QPushButton* button, const QString& word)
+{
+    const QChar softHyphen(0x00AD);
+    QFont font(QStringLiteral("Roboto"), 12);
+    font.setWeight(QFont::Normal);
+    const int room = button->width() * 4 / 5;
+    auto widest = [&](const QString& text) {
+        int width = 0;
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            width = std::max(width, QFontMetrics(font, button).horizontalAdvance(line));
+        return width;
+    };
+    QString text = word;
+    const int hyphen = word.indexOf(softHyphen);
+    if (hyphen > 0 && widest(text) > room)
+        text = word.left(hyphen) + QStringLiteral("-\n") + word.mid(hyphen + 1);
+    text.remove(softHyphen);
+    while (font.pointSizeF() > 8 && widest(text) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    button->setFont(font);
+    button->setText(text);
+    button->setAccessibleName(QString(word).remove(softHyphen));
 }
 
 QString InsertDark(const char* image)
@@ -190,12 +219,8 @@ void CustomScanWidget::SetMode(unsigned int mode)
     const ModeRow* row = ModeOf(mode);
     if (!row)
         return; // the button keeps its text, sheet and font
-    pRoundButton->setText(ScanTr(row->text));
-    pRoundButton->setAccessibleName(pRoundButton->text());
     pRoundButton->setStyleSheet(RoundButtonSheet(mode, false));
-    QFont font(QStringLiteral("Roboto"), 12);
-    font.setWeight(QFont::Normal);
-    pRoundButton->setFont(font);
+    SetRoundText(pRoundButton, ScanTr(row->text));
 }
 
 void CustomScanWidget::SetModeImage(unsigned int mode)
@@ -285,10 +310,8 @@ void CustomScanWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         SetPauseStopButtonStyle();
-        if (const ModeRow* row = ModeOf(nMode)) {
-            pRoundButton->setText(ScanTr(row->text));
-            pRoundButton->setAccessibleName(pRoundButton->text());
-        }
+        if (const ModeRow* row = ModeOf(nMode))
+            SetRoundText(pRoundButton, ScanTr(row->text));
     }
     QMainWindow::changeEvent(event);
 }

@@ -165,10 +165,10 @@ QList<CustomHardDriveButton*> FillDiskTileList(CustomListWidget* list, int nameE
             continue;
         const DiskRecord* d = DiskOf(n);
         const DiskIdentity* identity = d->identity;
+        const QByteArray serial =
+            identity ? Text8(identity->serialNumber, sizeof identity->serialNumber).trimmed() : QByteArray();
         const QString tileName =
-            identity ? DiskTileName(Text8(identity->model, sizeof identity->model).trimmed(),
-                                    Text8(identity->serialNumber, sizeof identity->serialNumber).trimmed())
-                     : DiskTileName(QByteArray(), QByteArray());
+            DiskTileName(identity ? Text8(identity->model, sizeof identity->model).trimmed() : QByteArray(), serial);
         WriteTileDisplayName(n, tileName);
         auto* item = new QListWidgetItem(list);
         auto* tile = new CustomHardDriveButton(list);
@@ -182,8 +182,9 @@ QList<CustomHardDriveButton*> FillDiskTileList(CustomListWidget* list, int nameE
         if (!image.isEmpty())
             tile->m_pIconLabel->setPixmap(QPixmap(image));
         tile->m_pNameLabel->setFont(Roboto(10));
-        // Cut as it is painted: the serial stays whole.
-        tile->m_pNameLabel->SetKeepBracketedEnd(true);
+        // Cut as it is painted: a serial stays whole; the stand-in of a disk
+        // without one gives way to the model.
+        tile->m_pNameLabel->SetKeepBracketedEnd(!serial.isEmpty());
         tile->m_pNameLabel->SetFullText(tileName);
         Q_UNUSED(nameElide);
         tile->m_pNameLabel->setToolTip(tileName);

@@ -106,9 +106,9 @@ std::unique_ptr<QWidget> MorePopup(const GalleryContext&)
 
 std::unique_ptr<QWidget> ActionBars(const GalleryContext&)
 {
-    auto host = NavHost(630, 125);
+    auto host = NavHost(735, 125);
     int x = 10;
-    for (unsigned int mode : {1u, 2u, 8u}) {
+    for (unsigned int mode : {1u, 2u, 8u, 4u}) {
         auto* bar = EmbedTile(new CustomScanWidget(host.get(), nullptr), host.get(), x, 15);
         bar->SetActionId(mode);
         bar->SetMode(mode);

@@ -11,6 +11,7 @@
 #include "tests/tools/ambergleam-gallery/GalleryPages.h"
 #include "tests/tools/ambergleam-gallery/GalleryWindows.h"
 
+#include <QCoreApplication>
 #include <cstring>
 
 namespace {
@@ -39,7 +40,8 @@ void AddVolume(DriveList& list, uint8_t disk, const char* name, const char* labe
 {
     VolumeRecord* v = NewVolumeRecord();
     SetText16(v->name, sizeof v->name, QString::fromUtf8(name));
-    SetText16(v->label, sizeof v->label, QString::fromUtf8(label));
+    // The label in the language of the list's making, as the drive list gives it.
+    SetText16(v->label, sizeof v->label, QCoreApplication::translate("CCreateDiskDriveList", label));
     SetText16(v->driveTypeText, sizeof v->driveTypeText,
               removable ? QStringLiteral("REMOVABLE") : QStringLiteral("FIXED"));
     SetText16(v->fileSystemName, sizeof v->fileSystemName, QString::fromLatin1(fileSystem));
@@ -85,7 +87,8 @@ std::unique_ptr<QWidget> RecoverFromWindow(bool volumeChosen)
 std::unique_ptr<QWidget> RemovablePrompt(const GalleryContext&)
 {
     auto prompt = std::make_unique<QRemovableRecovery>(2);
-    prompt->SetDrive(QStringLiteral("Local Disk"), QStringLiteral("29.72 GB"), QStringLiteral("FAT32"));
+    prompt->SetDrive(QCoreApplication::translate("CCreateDiskDriveList", "Local Disk"), QStringLiteral("29.72 GB"),
+                     QStringLiteral("FAT32"));
     return prompt;
 }
 

@@ -28,7 +28,7 @@ namespace {
 // widget (the texts and the layout are chosen when the widget is built).
 class LanguageHold : public QObject {
 public:
-    LanguageHold(QObject* owner, const char* code, uint8_t* byte) : QObject(owner), m_byte(byte)
+    LanguageHold(QObject* owner, const char* code, uint8_t* byte) : QObject(owner), m_byte(byte), m_before(*byte)
     {
         *m_byte = 1;
         if (m_translator.load(QStringLiteral(AG_GALLERY_BIN_DIR "/Translation/%1/LANG_%1.qm").arg(QLatin1String(code))))
@@ -37,11 +37,12 @@ public:
     ~LanguageHold() override
     {
         QCoreApplication::removeTranslator(&m_translator);
-        *m_byte = 0;
+        *m_byte = m_before; // the language the gallery renders in stays chosen
     }
 
 private:
     uint8_t* m_byte;
+    uint8_t m_before;
     QTranslator m_translator;
 };
 

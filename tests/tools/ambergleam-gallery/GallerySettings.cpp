@@ -29,7 +29,7 @@ std::unique_ptr<QWidget> GeneralPage(const GalleryContext& context, uint8_t prod
         // The stores as the running program holds them: its theme and language.
         auto store = OpenGeneralStore(SettingsStore::Product);
         store->setValue(QLatin1String(settingkey::kThemeType), 4 - int(gApp.nThemeCode)); // 3 Vibrant -> 1
-        store->setValue(QLatin1String(settingkey::kLanguageType), context.german ? 1 : 0);
+        store->setValue(QLatin1String(settingkey::kLanguageType), context.language);
     }
     auto host = std::make_unique<QFrame>();
     QPalette palette = host->palette();

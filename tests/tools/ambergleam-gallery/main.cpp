@@ -1,11 +1,13 @@
-// ambergleam-gallery OUTDIR [--theme=Light|Dark|Vibrant] [--scale=1.0|1.5] [--lang=en|de] [--page=NAME]
-//                    [--product-code=N]
+// ambergleam-gallery OUTDIR [--theme=Light|Dark|Vibrant] [--scale=1.0|1.5] [--lang=CODE[,CODE...]]
+//                    [--page=NAME] [--product-code=N] [--fit-everywhere]
 //
 // Renders every page of GalleryPages() offscreen to
 // OUTDIR/<page>-<theme>-<scale>-<lang>.png, by default in all three themes,
-// at 1.0 and 1.5 and in English and German. It exits with 1 when a style
-// sheet did not parse, when a text does not fit its widget at scale 1.0 in
-// English, when a control a person can act on has no name for assistive
+// at 1.0 and 1.5 and in English and German (or the languages of --lang, by
+// their folder codes: en, de, fr, it, es, ja, cn, ko, du, br, hi). It exits
+// with 1 when a style sheet did not parse, when a text does not fit its
+// widget at scale 1.0 in English (with --fit-everywhere in every language and
+// scale rendered), when a control a person can act on has no name for assistive
 // technology (at scale 1.0 in English: the page built for the picture is
 // walked as a screen reader reads it), or when a picture (the whole page or
 // one shown by a label) has a single colour.
@@ -116,20 +118,32 @@ QStringList EmptyPictures(QWidget* page)
     return faults;
 }
 
-void SetGerman(bool german)
+// The language codes of --lang: the program's folder names in lower case
+// ("en", "de", "fr", ... "ja", "cn", "ko", "du", "br", "hi"); -1 for another.
+int LanguageOfCode(const QString& code)
 {
-    static bool installed = false;
-    QTranslator& qtGerman = gApp.translators[2];
-    QTranslator& programGerman = gApp.translators[3];
-    gApp.bLangDE = german ? 1 : 0;
-    if (german && !installed) {
-        QCoreApplication::installTranslator(&qtGerman);
-        QCoreApplication::installTranslator(&programGerman);
-    } else if (!german && installed) {
-        QCoreApplication::removeTranslator(&programGerman);
-        QCoreApplication::removeTranslator(&qtGerman);
-    }
-    installed = german;
+    for (int language = 0; language < kLanguageCount; ++language)
+        if (code == QString::fromLatin1(LanguageFilesOf(language).folder).toLower())
+            return language;
+    return -1;
+}
+
+// The language's translators (loaded at set-up) are the only ones installed,
+// Qt's first, and the language bytes choose it, as the settings page's
+// switch leaves them.
+void SetLanguage(int chosen)
+{
+    uint8_t* const bytes[kLanguageCount] = {nullptr,       &gApp.bLangDE, &gApp.bLangFR, &gApp.bLangIT,
+                                            &gApp.bLangES, &gApp.bLangJA, &gApp.bLangCN, &gApp.bLangKO,
+                                            &gApp.bLangDU, &gApp.bLangBR, &gApp.bLangHI};
+    for (QTranslator& translator : gApp.translators)
+        QCoreApplication::removeTranslator(&translator);
+    for (int language = 1; language < kLanguageCount; ++language)
+        *bytes[language] = language == chosen ? 1 : 0;
+    if (chosen <= 0)
+        return;
+    QCoreApplication::installTranslator(&gApp.translators[2 * chosen]);
+    QCoreApplication::installTranslator(&gApp.translators[2 * chosen + 1]);
 }
 
 } // namespace
@@ -152,15 +166,18 @@ int main(int argc, char** argv)
     QString outDir;
     QStringList themes{"Light", "Dark", "Vibrant"}, scales{"1.0", "1.5"}, langs{"en", "de"}, only;
     int productCode = -1; // a test-support switch: the program's own start-up reads none
+    bool fitEverywhere = false; // the fit of the texts checked in every language and scale rendered
     for (const QString& a : args) {
         if (a.startsWith(QLatin1String("--theme=")))
             themes = QStringList{a.mid(8)};
         else if (a.startsWith(QLatin1String("--scale=")))
             scales = QStringList{a.mid(8)};
         else if (a.startsWith(QLatin1String("--lang=")))
-            langs = QStringList{a.mid(7)};
+            langs = a.mid(7).split(QLatin1Char(','), Qt::SkipEmptyParts);
         else if (a.startsWith(QLatin1String("--page=")))
             only << a.mid(7);
+        else if (a == QLatin1String("--fit-everywhere"))
+            fitEverywhere = true;
         else if (a.startsWith(QLatin1String("--product-code=")))
             productCode = a.mid(15).toInt();
         else if (!a.startsWith(QLatin1String("--")) && outDir.isEmpty())
@@ -172,27 +189,31 @@ int main(int argc, char** argv)
     }
     if (outDir.isEmpty()) {
         std::fprintf(stderr, "usage: ambergleam-gallery OUTDIR [--theme=Light|Dark|Vibrant] [--scale=1.0|1.5] "
-                             "[--lang=en|de|fr] [--page=NAME]\n");
+                             "[--lang=en|de|fr|it|es|ja|cn|ko|du|br|hi[,...]] [--page=NAME] [--fit-everywhere]\n");
         return 2;
     }
 
     // The program sets the font resolution of its scale before it starts, so
-    // each scale is rendered by a run of its own.
-    if (scales.size() > 1) {
+    // each scale is rendered by a run of its own; so is each language, which
+    // the program takes at its start (pages keep sizes of the language they
+    // were first built in).
+    if (scales.size() > 1 || langs.size() > 1) {
         QCoreApplication app(argc, argv);
         int result = 0;
         for (const QString& scale : scales) {
-            QStringList childArgs;
-            for (const QString& a : args)
-                if (!a.startsWith(QLatin1String("--scale=")))
-                    childArgs << a;
-            childArgs << QStringLiteral("--scale=") + scale;
-            QProcess child;
-            child.setProcessChannelMode(QProcess::ForwardedChannels);
-            child.start(QCoreApplication::applicationFilePath(), childArgs);
-            if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit)
-                return 1;
-            result = qMax(result, child.exitCode());
+            for (const QString& lang : langs) {
+                QStringList childArgs;
+                for (const QString& a : args)
+                    if (!a.startsWith(QLatin1String("--scale=")) && !a.startsWith(QLatin1String("--lang=")))
+                        childArgs << a;
+                childArgs << QStringLiteral("--scale=") + scale << QStringLiteral("--lang=") + lang;
+                QProcess child;
+                child.setProcessChannelMode(QProcess::ForwardedChannels);
+                child.start(QCoreApplication::applicationFilePath(), childArgs);
+                if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit)
+                    return 1;
+                result = qMax(result, child.exitCode());
+            }
         }
         return result;
     }
@@ -213,22 +234,12 @@ int main(int argc, char** argv)
     QStringList faults;
     int written = 0;
     for (const QString& lang : langs) {
-        if (lang != QLatin1String("en") && lang != QLatin1String("de") && lang != QLatin1String("fr")) {
+        const int language = LanguageOfCode(lang);
+        if (language < 0) {
             std::fprintf(stderr, "unknown language %s\n", qPrintable(lang));
             return 2;
         }
-        SetGerman(lang == QLatin1String("de"));
-        // French: the program's catalogue of the language, for a look at the
-        // longer texts.
-        QTranslator french;
-        if (lang == QLatin1String("fr")) {
-            const QString qm = QStringLiteral(AG_GALLERY_BIN_DIR "/Translation/FR/LANG_FR.qm");
-            if (!french.load(qm)) {
-                std::fprintf(stderr, "cannot load %s\n", qPrintable(qm));
-                return 2;
-            }
-            QCoreApplication::installTranslator(&french);
-        }
+        SetLanguage(language);
         for (const QString& theme : themes) {
             const int code = GalleryThemeCode(theme);
             if (!code) {
@@ -246,6 +257,7 @@ int main(int argc, char** argv)
                     g_sheetErrors.clear();
                     GalleryContext context;
                     context.german = lang == QLatin1String("de");
+                    context.language = language;
                     std::unique_ptr<QWidget> widget = page.make(context);
                     widget->show();
                     QApplication::processEvents();
@@ -264,6 +276,9 @@ int main(int argc, char** argv)
                         faults << name + QStringLiteral(": the picture has a single colour");
                     for (const QString& e : EmptyPictures(widget.get()))
                         faults << name + QStringLiteral(": ") + e;
+                    if (fitEverywhere && !(lang == QLatin1String("en") && gApp.fScaleFactor == 1.0f))
+                        for (const QString& e : TextsThatDoNotFit(widget.get()))
+                            faults << name + QStringLiteral(": ") + e;
                     if (lang == QLatin1String("en") && gApp.fScaleFactor == 1.0f) {
                         for (const QString& e : TextsThatDoNotFit(widget.get()))
                             faults << name + QStringLiteral(": ") + e;

@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" sourcelanguage="en" language="hi">
+<context>
+    <name>ScanResultPageWdgt</name>
+    <message>
+        <source> of </source>
+        <translation> / </translation>
+    </message>
+</context>
+</TS>
