@@ -2180,6 +2180,11 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // after it starts with the pictures before a key picture).
         {"mp4v-aac.3gp", "zero64k", "whole", ""},
         {"h263-aac.3gp", "zero64k", "whole", ""},
+        // Pictures that begin with an SEI unit (interlaced; picture timing),
+        // cut past the first seconds: the cut picture's SEI without its
+        // slices is no sample.
+        {"avc-interlaced.mp4", "cut90", "whole", ""},
+        {"avc-picstruct.mp4", "cut90", "whole", ""},
     };
     for (const auto& c : cases)
         for (const QString& damage : QString::fromLatin1(c.damages).split(QLatin1Char(' ')))
@@ -2232,7 +2237,8 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
             moovAt = p, moovSize = size;
         p += size;
     }
-    const bool withoutMoov = damage != QLatin1String("zerohead") && damage != QLatin1String("cut90");
+    const bool withoutMoov = damage != QLatin1String("zerohead") && damage != QLatin1String("cut90")
+                             && damage != QLatin1String("hole64k");
     const auto intact = [&](const ProbedPacket& k) {
         const qint64 at = k.pos - (withoutMoov && moovAt >= 0 && moovAt < k.pos ? moovSize : 0);
         return k.pos >= 0 && at >= 0 && at + k.size <= now.size()
@@ -2442,7 +2448,8 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
         if (errorLines > 0)
             row.faults << QStringLiteral("decode errors: ") + QString::fromUtf8(errors.left(300));
         // (A head or an end lost shortens the movie by what it took.)
-        if ((damage == QLatin1String("nomoov") || damage == QLatin1String("zero64k"))
+        if ((damage == QLatin1String("nomoov") || damage == QLatin1String("zero64k")
+             || damage == QLatin1String("hole64k"))
             && std::abs(length.toDouble() - wasLength.toDouble()) > frame)
             row.faults << QStringLiteral("it lasts %1 s, the original %2 s").arg(length, wasLength);
         // A movie reported repaired holds every track of the original.

@@ -326,6 +326,12 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     }
     std::vector<Block>& video = split.m_video;
     PictureOrder& order = split.m_order;
+    // A picture the file does not hold whole is left out: where a cut took
+    // the last picture's slices, its SEI or parameter sets are no sample.
+    if (!video.empty() && !order.LastHasSlice()) {
+        video.pop_back();
+        order.DropLast();
+    }
     if (video.empty()) {
         *reason = QStringLiteral("no video data was found");
         return false;
