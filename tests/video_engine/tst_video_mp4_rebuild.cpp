@@ -12,6 +12,7 @@
 // rebuild are refused with their reason, and the damaged file is never written.
 #include "tests/support/TestSupport.h"
 #include "tests/video_engine/VideoTestBytes.h"
+#include "video_repair/engine/containers/Transcoder.h"
 #include "video_repair/engine/MovieDescription.h"
 #include "video_repair/engine/mp4/BoxTreeCheck.h"
 #include "video_repair/engine/mp4/LogRebuild.h"
@@ -568,6 +569,8 @@ private slots:
     void zeroedRunKeepsTimeAfterIt();
     void ownTablesKeepWhatSurvives_data();
     void ownTablesKeepWhatSurvives();
+    void decodeCheckCoversTheWholeMovie_data();
+    void decodeCheckCoversTheWholeMovie();
     void everySettingByTheRule_data();
     void everySettingByTheRule();
 };
@@ -2101,6 +2104,59 @@ void TestVideoMp4Rebuild::ownTablesKeepWhatSurvives()
     }
 }
 
+void TestVideoMp4Rebuild::decodeCheckCoversTheWholeMovie_data()
+{
+    QTest::addColumn<QString>("original");
+    // The share of the pictures (in decode order) from which three that are
+    // no key picture are scrambled; negative: none.
+    QTest::addColumn<double>("scrambledFrom");
+    QTest::newRow("whole, closed groups") << "avc-interlaced.mp4" << -1.0;
+    // (Each stretch decoded after the first seconds starts at a key picture
+    // that is no IDR picture here, or a CRA picture with leading pictures.)
+    QTest::newRow("whole, open groups") << "avc-opengop.mp4" << -1.0;
+    QTest::newRow("whole, HEVC") << "hevc10-aac.mp4" << -1.0;
+    QTest::newRow("pictures in the last second scrambled") << "avc-interlaced.mp4" << 0.9;
+}
+
+// The decode check of a repaired movie decodes its last seconds beside its
+// first ones (a cut end is where a rebuild guesses): pictures that decode
+// with errors there are told, and a whole movie tells none wherever the
+// check starts decoding.
+void TestVideoMp4Rebuild::decodeCheckCoversTheWholeMovie()
+{
+    QFETCH(QString, original);
+    QFETCH(double, scrambledFrom);
+    const QString orig = SettingsFixtures() + QLatin1Char('/') + original;
+    QByteArray d = ReadAll(orig);
+    QVERIFY(!d.isEmpty());
+    if (scrambledFrom >= 0) {
+        QList<ProbedPacket> pictures;
+        for (const ProbedPacket& k : ProbedPackets(orig))
+            if (k.type == "video")
+                pictures << k;
+        QVERIFY(pictures.size() > 100);
+        int scrambled = 0;
+        for (int i = int(pictures.size() * scrambledFrom); i < pictures.size() && scrambled < 3; ++i) {
+            const ProbedPacket& k = pictures[i];
+            if (k.key || k.size < 200)
+                continue;
+            for (qint64 b = k.pos + 40; b < k.pos + k.size - 8; ++b)
+                d[int(b)] = char(0x5a ^ (b * 37));
+            ++scrambled;
+        }
+        QCOMPARE(scrambled, 3);
+    }
+    QTemporaryDir dir;
+    const QString movie = dir.filePath(QStringLiteral("checked.") + QFileInfo(orig).suffix());
+    QVERIFY(WriteAll(movie, d));
+    QString errors;
+    QCOMPARE(CheckRepairedStreams(movie, true, &errors), QString());
+    if (scrambledFrom < 0)
+        QVERIFY2(errors.isEmpty(), qPrintable(errors));
+    else
+        QVERIFY2(errors.contains(QLatin1String("decode with")), qPrintable(errors));
+}
+
 void TestVideoMp4Rebuild::everySettingByTheRule_data()
 {
     QTest::addColumn<QString>("original");
@@ -2237,8 +2293,8 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
             moovAt = p, moovSize = size;
         p += size;
     }
-    const bool withoutMoov = damage != QLatin1String("zerohead") && damage != QLatin1String("cut90")
-                             && damage != QLatin1String("hole64k");
+    const bool withoutMoov =
+        damage != QLatin1String("zerohead") && damage != QLatin1String("cut90") && damage != QLatin1String("hole64k");
     const auto intact = [&](const ProbedPacket& k) {
         const qint64 at = k.pos - (withoutMoov && moovAt >= 0 && moovAt < k.pos ? moovSize : 0);
         return k.pos >= 0 && at >= 0 && at + k.size <= now.size()
