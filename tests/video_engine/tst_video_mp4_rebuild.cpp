@@ -2241,15 +2241,15 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // slices is no sample.
         {"avc-interlaced.mp4", "cut90", "whole", ""},
         {"avc-picstruct.mp4", "cut90", "whole", ""},
-        // Open groups of pictures after a hole in a movie box's samples:
-        // the leading pictures of the CRA picture after it left out (HEVC);
-        // H.264 that resumes at an I picture that is no IDR picture is no
-        // full repair.
+        // Open groups of pictures after a hole: the leading pictures of the
+        // CRA picture after it left out (HEVC); H.264 that resumes at an I
+        // picture that is no IDR picture, or leaves out the pictures up to
+        // the next IDR picture, is no full repair.
         {"hevc10-aac.mp4", "hole64k", "whole", ""},
         {"avc-opengop.mp4", "hole64k", "partial", "resume at an I picture that is no IDR picture",
          "ffmpeg leaves out ten of the pictures after that I picture: their frame numbers go on from the pictures "
          "before the hole"},
-        {"avc-opengop.mp4", "zero64k", "whole", "",
+        {"avc-opengop.mp4", "zero64k", "partial", "its pictures are left out up to the next IDR picture",
          "without a movie box the rebuild resumes after a wiped stretch only at an IDR picture: the groups of the I "
          "pictures with a recovery point before it are left out"},
         // A fragmented recording with a hole inside a fragment.
