@@ -2110,12 +2110,20 @@ void TestVideoMp4Rebuild::decodeCheckCoversTheWholeMovie_data()
     // The share of the pictures (in decode order) from which three that are
     // no key picture are scrambled; negative: none.
     QTest::addColumn<double>("scrambledFrom");
-    QTest::newRow("whole, closed groups") << "avc-interlaced.mp4" << -1.0;
+    // The movie rebuilt from the recording cut at 90 % (whose tables list
+    // no sync samples) instead of the original.
+    QTest::addColumn<bool>("rebuilt");
+    QTest::newRow("whole, closed groups") << "avc-interlaced.mp4" << -1.0 << false;
     // (Each stretch decoded after the first seconds starts at a key picture
     // that is no IDR picture here, or a CRA picture with leading pictures.)
-    QTest::newRow("whole, open groups") << "avc-opengop.mp4" << -1.0;
-    QTest::newRow("whole, HEVC") << "hevc10-aac.mp4" << -1.0;
-    QTest::newRow("pictures in the last second scrambled") << "avc-interlaced.mp4" << 0.9;
+    QTest::newRow("whole, open groups") << "avc-opengop.mp4" << -1.0 << false;
+    QTest::newRow("whole, HEVC") << "hevc10-aac.mp4" << -1.0 << false;
+    QTest::newRow("pictures in the last second scrambled") << "avc-interlaced.mp4" << 0.9 << false;
+    // Every sample counts as a sync sample: each stretch is decoded from
+    // the key picture the check finds by its bytes.
+    QTest::newRow("rebuilt, whole") << "avc-interlaced.mp4" << -1.0 << true;
+    QTest::newRow("rebuilt, HEVC, whole") << "hevc10-aac.mp4" << -1.0 << true;
+    QTest::newRow("rebuilt, pictures in the last second scrambled") << "avc-interlaced.mp4" << 0.9 << true;
 }
 
 // The decode check of a repaired movie decodes its last seconds beside its
@@ -2126,7 +2134,18 @@ void TestVideoMp4Rebuild::decodeCheckCoversTheWholeMovie()
 {
     QFETCH(QString, original);
     QFETCH(double, scrambledFrom);
-    const QString orig = SettingsFixtures() + QLatin1Char('/') + original;
+    QFETCH(bool, rebuilt);
+    QTemporaryDir dir;
+    QString orig = SettingsFixtures() + QLatin1Char('/') + original;
+    if (rebuilt) {
+        const QFileInfo info(orig);
+        const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
+        const Repair r =
+            RunProbe(base + QStringLiteral("-cut90.") + info.suffix(), dir.filePath(QStringLiteral("saved")),
+                     base + QStringLiteral("-ref.") + info.suffix());
+        QVERIFY2(r.exitCode == 0 && !r.output.isEmpty(), r.err.constData());
+        orig = r.output;
+    }
     QByteArray d = ReadAll(orig);
     QVERIFY(!d.isEmpty());
     if (scrambledFrom >= 0) {
@@ -2146,7 +2165,6 @@ void TestVideoMp4Rebuild::decodeCheckCoversTheWholeMovie()
         }
         QCOMPARE(scrambled, 3);
     }
-    QTemporaryDir dir;
     const QString movie = dir.filePath(QStringLiteral("checked.") + QFileInfo(orig).suffix());
     QVERIFY(WriteAll(movie, d));
     QString errors;
