@@ -3,6 +3,7 @@
 #include "platform/Process.h"
 #include "video_repair/engine/EngineState.h"
 #include "video_repair/engine/mp4/BoxTreeCheck.h"
+#include "video_repair/engine/mp4/Mp4Box.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -261,20 +262,10 @@ std::vector<Stretch> StretchesToCheck(const QString& file)
     const uint64_t size = uint64_t(f.size());
     const auto key = [&](int i) {
         const uint64_t from = video->sampleOffsets[i], n = video->sampleSizes[i];
-        const uint64_t lengthBytes = uint64_t(video->nalLengthBytes);
-        for (uint64_t p = 0; from <= size && n <= size - from && p + lengthBytes < n;) {
-            uint64_t length = 0;
-            for (uint64_t b = 0; b < lengthBytes; ++b)
-                length = length << 8 | map[from + p + b];
-            const unsigned char head = map[from + p + lengthBytes];
-            const int type = h264 ? head & 0x1f : (head >> 1) & 0x3f;
-            if (h264 && (type == 1 || type == 5))
-                return type == 5;
-            if (hevc && type < 32)
-                return type >= 16 && type <= 21;
-            p += lengthBytes + length;
-        }
-        return false;
+        if (from > size || n > size - from)
+            return false;
+        const int type = FirstSliceType(map + from, n, video->nalLengthBytes, h264);
+        return h264 ? type == 5 : type >= 16 && type <= 21;
     };
     std::vector<Stretch> keyed;
     for (const Stretch& s : joined) {

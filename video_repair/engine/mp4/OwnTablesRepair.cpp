@@ -799,6 +799,9 @@ QByteArray FileTypeBox(WindowedSource& file, const QByteArray& brand)
 // bytes is stepped over to the next one found (steppedOver: where), and the
 // time of the fragments lost there is kept (lost: whether any was). False
 // when the movie box declares no fragments.
+const uint32_t kMostRunSamples = 1u << 20;
+const uint64_t kMostFragmentSamples = uint64_t(1) << 26;
+
 bool ReadFragments(WindowedSource& file, const ByteView& v, const Mp4Box& moov, std::vector<OwnTrack>& tracks,
                    const std::atomic<bool>* stop, bool* lost, std::vector<Range>* steppedOver)
 {
@@ -899,7 +902,10 @@ bool ReadFragments(WindowedSource& file, const ByteView& v, const Mp4Box& moov, 
                     const uint64_t each = 4
                                           * uint64_t(((flags & 0x100) != 0) + ((flags & 0x200) != 0)
                                                      + ((flags & 0x400) != 0) + ((flags & 0x800) != 0));
-                    if (n == 0 || (each && n > (b.end - p) / each))
+                    // (A run of default samples claims no bytes of its own:
+                    // its count is bounded as a movie box's tables are.)
+                    if (n == 0 || n > kMostRunSamples || t->count > kMostFragmentSamples
+                        || (each && n > (b.end - p) / each))
                         return true;
                     uint64_t bytes = 0;
                     for (uint32_t i = 0; i < n; ++i) {
@@ -1188,7 +1194,7 @@ OwnTablesResult Repair(WindowedSource& file, uint64_t moovAt, uint64_t moovSize,
         const int avcC = t.stsd.indexOf("avcC");
         if (!t.Video() || avcC < 0 || avcC + 9 > t.stsd.size() || !r.shortfall.isEmpty())
             continue;
-        const uint64_t lengthBytes = (uchar(t.stsd[avcC + 8]) & 3) + 1;
+        const int lengthBytes = (uchar(t.stsd[avcC + 8]) & 3) + 1;
         for (const Range& x : t.lost) {
             const uint64_t k = x.second;
             if (x.first == 0 || k >= t.count || !std::binary_search(t.stss.begin(), t.stss.end(), uint32_t(k + 1)))
@@ -1203,17 +1209,9 @@ OwnTablesResult Repair(WindowedSource& file, uint64_t moovAt, uint64_t moovSize,
             QByteArray sample;
             if (!AppendSourceBytes(file, at, std::min<uint64_t>(t.SampleBytes(k), 1u << 20), &sample))
                 continue;
-            int slice = 0;
-            for (uint64_t p = 0; slice == 0 && p + lengthBytes < uint64_t(sample.size());) {
-                uint64_t n = 0;
-                for (uint64_t b = 0; b < lengthBytes; ++b)
-                    n = n << 8 | uchar(sample[int(p + b)]);
-                const int type = uchar(sample[int(p + lengthBytes)]) & 0x1f;
-                if (type == 1 || type == 5)
-                    slice = type;
-                p += lengthBytes + n;
-            }
-            if (slice == 1) {
+            const int slice = FirstSliceType(reinterpret_cast<const unsigned char*>(sample.constData()),
+                                             uint64_t(sample.size()), lengthBytes, true);
+            if (slice >= 1 && slice <= 4) {
                 r.shortfall = QStringLiteral("Repaired, but after the wiped bytes its pictures resume at an I picture "
                                              "that is no IDR picture (an open group of pictures): players may leave "
                                              "out or misplace some of the pictures after it");
