@@ -12,6 +12,7 @@
 // rebuild are refused with their reason, and the damaged file is never written.
 #include "tests/support/TestSupport.h"
 #include "tests/video_engine/VideoTestBytes.h"
+#include "video_repair/engine/containers/Transcoder.h"
 #include "video_repair/engine/MovieDescription.h"
 #include "video_repair/engine/mp4/BoxTreeCheck.h"
 #include "video_repair/engine/mp4/LogRebuild.h"
@@ -570,6 +571,8 @@ private slots:
     void zeroedRunKeepsTimeAfterIt();
     void ownTablesKeepWhatSurvives_data();
     void ownTablesKeepWhatSurvives();
+    void decodeCheckCoversTheWholeMovie_data();
+    void decodeCheckCoversTheWholeMovie();
     void everySettingByTheRule_data();
     void everySettingByTheRule();
 };
@@ -2162,6 +2165,77 @@ void TestVideoMp4Rebuild::ownTablesKeepWhatSurvives()
     }
 }
 
+void TestVideoMp4Rebuild::decodeCheckCoversTheWholeMovie_data()
+{
+    QTest::addColumn<QString>("original");
+    // The share of the pictures (in decode order) from which three that are
+    // no key picture are scrambled; negative: none.
+    QTest::addColumn<double>("scrambledFrom");
+    // The movie rebuilt from the recording cut at 90 % (whose tables list
+    // no sync samples) instead of the original.
+    QTest::addColumn<bool>("rebuilt");
+    QTest::newRow("whole, closed groups") << "avc-interlaced.mp4" << -1.0 << false;
+    // (Each stretch decoded after the first seconds starts at a key picture
+    // that is no IDR picture here, or a CRA picture with leading pictures.)
+    QTest::newRow("whole, open groups") << "avc-opengop.mp4" << -1.0 << false;
+    QTest::newRow("whole, HEVC") << "hevc10-aac.mp4" << -1.0 << false;
+    QTest::newRow("pictures in the last second scrambled") << "avc-interlaced.mp4" << 0.9 << false;
+    // Every sample counts as a sync sample: each stretch is decoded from
+    // the key picture the check finds by its bytes.
+    QTest::newRow("rebuilt, whole") << "avc-interlaced.mp4" << -1.0 << true;
+    QTest::newRow("rebuilt, HEVC, whole") << "hevc10-aac.mp4" << -1.0 << true;
+    QTest::newRow("rebuilt, pictures in the last second scrambled") << "avc-interlaced.mp4" << 0.9 << true;
+}
+
+// The decode check of a repaired movie decodes its last seconds beside its
+// first ones (a cut end is where a rebuild guesses): pictures that decode
+// with errors there are told, and a whole movie tells none wherever the
+// check starts decoding.
+void TestVideoMp4Rebuild::decodeCheckCoversTheWholeMovie()
+{
+    QFETCH(QString, original);
+    QFETCH(double, scrambledFrom);
+    QFETCH(bool, rebuilt);
+    QTemporaryDir dir;
+    QString orig = SettingsFixtures() + QLatin1Char('/') + original;
+    if (rebuilt) {
+        const QFileInfo info(orig);
+        const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
+        const Repair r =
+            RunProbe(base + QStringLiteral("-cut90.") + info.suffix(), dir.filePath(QStringLiteral("saved")),
+                     base + QStringLiteral("-ref.") + info.suffix());
+        QVERIFY2(r.exitCode == 0 && !r.output.isEmpty(), r.err.constData());
+        orig = r.output;
+    }
+    QByteArray d = ReadAll(orig);
+    QVERIFY(!d.isEmpty());
+    if (scrambledFrom >= 0) {
+        QList<ProbedPacket> pictures;
+        for (const ProbedPacket& k : ProbedPackets(orig))
+            if (k.type == "video")
+                pictures << k;
+        QVERIFY(pictures.size() > 100);
+        int scrambled = 0;
+        for (int i = int(pictures.size() * scrambledFrom); i < pictures.size() && scrambled < 3; ++i) {
+            const ProbedPacket& k = pictures[i];
+            if (k.key || k.size < 200)
+                continue;
+            for (qint64 b = k.pos + 40; b < k.pos + k.size - 8; ++b)
+                d[int(b)] = char(0x5a ^ (b * 37));
+            ++scrambled;
+        }
+        QCOMPARE(scrambled, 3);
+    }
+    const QString movie = dir.filePath(QStringLiteral("checked.") + QFileInfo(orig).suffix());
+    QVERIFY(WriteAll(movie, d));
+    QString errors;
+    QCOMPARE(CheckRepairedStreams(movie, true, &errors), QString());
+    if (scrambledFrom < 0)
+        QVERIFY2(errors.isEmpty(), qPrintable(errors));
+    else
+        QVERIFY2(errors.contains(QLatin1String("decode with")), qPrintable(errors));
+}
+
 void TestVideoMp4Rebuild::everySettingByTheRule_data()
 {
     QTest::addColumn<QString>("original");
@@ -2266,6 +2340,24 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-s24x4st.mov", "nomoov cut50", "partial", "its PCM sound does not fit the sample video's sound track"},
         {"avc-s24x4.mov", "nomoov", "partial", "the sample video has 4 sound tracks"},
         {"avc-s24x4.mov", "zerohead", "whole", ""},
+        // Pictures that begin with an SEI unit (interlaced; picture timing),
+        // cut past the first seconds: the cut picture's SEI without its
+        // slices is no sample.
+        {"avc-interlaced.mp4", "cut90", "whole", ""},
+        {"avc-picstruct.mp4", "cut90", "whole", ""},
+        // Open groups of pictures after a hole: the leading pictures of the
+        // CRA picture after it left out (HEVC); H.264 that resumes at an I
+        // picture that is no IDR picture, or leaves out the pictures up to
+        // the next IDR picture, is no full repair.
+        {"hevc10-aac.mp4", "hole64k", "whole", ""},
+        {"avc-opengop.mp4", "hole64k", "partial", "resume at an I picture that is no IDR picture",
+         "ffmpeg leaves out ten of the pictures after that I picture: their frame numbers go on from the pictures "
+         "before the hole"},
+        {"avc-opengop.mp4", "zero64k", "partial", "its pictures are left out up to the next IDR picture",
+         "without a movie box the rebuild resumes after a wiped stretch only at an IDR picture: the groups of the I "
+         "pictures with a recovery point before it are left out"},
+        // A fragmented recording with a hole inside a fragment.
+        {"avc-frag.mp4", "hole64k", "whole", ""},
     };
     for (const auto& c : cases)
         for (const QString& damage : QString::fromLatin1(c.damages).split(QLatin1Char(' ')))
@@ -2318,7 +2410,8 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
             moovAt = p, moovSize = size;
         p += size;
     }
-    const bool withoutMoov = damage != QLatin1String("zerohead") && damage != QLatin1String("cut90");
+    const bool withoutMoov =
+        damage != QLatin1String("zerohead") && damage != QLatin1String("cut90") && damage != QLatin1String("hole64k");
     const auto intact = [&](const ProbedPacket& k) {
         const qint64 at = k.pos - (withoutMoov && moovAt >= 0 && moovAt < k.pos ? moovSize : 0);
         return k.pos >= 0 && at >= 0 && at + k.size <= now.size()
@@ -2528,7 +2621,8 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
         if (errorLines > 0)
             row.faults << QStringLiteral("decode errors: ") + QString::fromUtf8(errors.left(300));
         // (A head or an end lost shortens the movie by what it took.)
-        if ((damage == QLatin1String("nomoov") || damage == QLatin1String("zero64k"))
+        if ((damage == QLatin1String("nomoov") || damage == QLatin1String("zero64k")
+             || damage == QLatin1String("hole64k"))
             && std::abs(length.toDouble() - wasLength.toDouble()) > frame)
             row.faults << QStringLiteral("it lasts %1 s, the original %2 s").arg(length, wasLength);
         // A movie reported repaired holds every track of the original.

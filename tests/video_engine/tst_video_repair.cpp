@@ -201,6 +201,10 @@ void TestVideoRepair::damagedFixtures_data()
         QTest::addRow("%s intact, sample", o) << name << QString() << true << true;
         QTest::addRow("%s cut at 60%%", o) << name << QStringLiteral("-cut") << false << true;
     }
+    // Cut at the end of a packet inside a picture: the picture is left out
+    // (nothing in the packets says how long it was).
+    QTest::newRow("ts-h264.ts cut at a packet's end inside a picture")
+        << QStringLiteral("ts-h264.ts") << QStringLiteral("-cutpacket") << false << true;
     QTest::newRow("flv-h264.flv no decoder set-up")
         << QStringLiteral("flv-h264.flv") << QStringLiteral("-nosetup") << false << false;
     QTest::newRow("flv-h264.flv no decoder set-up, sample")
@@ -287,7 +291,7 @@ void TestVideoRepair::damagedFixtures()
         firstPts[it.key().first] = std::min(firstPts.value(it.key().first, it.key().second), it.key().second);
     }
     for (auto it = got.cbegin(); it != got.cend(); ++it) {
-        if (damage == QLatin1String("-cut") && it.key().second == lastPts.value(it.key().first))
+        if (damage.startsWith(QLatin1String("-cut")) && it.key().second == lastPts.value(it.key().first))
             continue;
         if (ownTimes && (it.key().second == firstPts.value(it.key().first) || it.key().first != QLatin1String("video")))
             continue;
@@ -304,7 +308,7 @@ void TestVideoRepair::damagedFixtures()
     // A copy with its head zeroed keeps as many as ffmpeg decodes from the
     // packets after the zeros.
     QHash<QString, int> survived = originalCounts;
-    if (damage == QLatin1String("-cut") || damage == QLatin1String("-head")) {
+    if (damage.startsWith(QLatin1String("-cut")) || damage == QLatin1String("-head")) {
         QString peerInput = damaged;
         if (damage == QLatin1String("-head")) {
             const QByteArray bytes = ReadAll(damaged);
@@ -320,7 +324,7 @@ void TestVideoRepair::damagedFixtures()
                                            QStringLiteral("-f"), QStringLiteral("framemd5"), QStringLiteral("-")});
         survived.clear();
         ParseFrames(raw.out, &survived);
-        for (auto it = survived.begin(); damage == QLatin1String("-cut") && it != survived.end(); ++it)
+        for (auto it = survived.begin(); damage.startsWith(QLatin1String("-cut")) && it != survived.end(); ++it)
             it.value() -= 3;
         QVERIFY(!survived.isEmpty());
     }
@@ -340,7 +344,7 @@ void TestVideoRepair::damagedFixtures()
         };
         const double got = seconds(probe), want = seconds(ProbeDuration(info.filePath()));
         QVERIFY2(got > 0, "the repaired file has no duration");
-        if (damage == QLatin1String("-cut"))
+        if (damage.startsWith(QLatin1String("-cut")))
             QVERIFY2(got <= want + 0.05, qPrintable(QStringLiteral("%1 s, the original %2 s").arg(got).arg(want)));
         else
             QVERIFY2(qAbs(got - want) <= 0.05, qPrintable(QStringLiteral("%1 s, the original %2 s").arg(got).arg(want)));

@@ -989,7 +989,7 @@ void ThreadVideoRepair::RepairMp4File(WindowedSource& src, const QString& sample
                                                "bytes:\r\n%1")
                                     .arg(own.log)
                                     .toUtf8());
-            wipedWhy = FinishOwnTablesRepair(own.moov, !samplePath.isEmpty());
+            wipedWhy = FinishOwnTablesRepair(own.moov, !samplePath.isEmpty(), own.shortfall);
             if (wipedWhy.isEmpty() || bStopProcess)
                 return;
         } else if (own.outcome == OwnTablesResult::Unusable) {
@@ -1060,7 +1060,8 @@ void ThreadVideoRepair::RepairMp4File(WindowedSource& src, const QString& sample
     emit WriteStatus(true, false, m_strFileName, true);
 }
 
-QString ThreadVideoRepair::FinishOwnTablesRepair(const QByteArray& ownMoov, bool withSample)
+QString ThreadVideoRepair::FinishOwnTablesRepair(const QByteArray& ownMoov, bool withSample,
+                                                 const QString& ownShortfall)
 {
     const QString out = OutputPath();
     bOutputByFfmpeg = false;
@@ -1095,7 +1096,7 @@ QString ThreadVideoRepair::FinishOwnTablesRepair(const QByteArray& ownMoov, bool
     listRepairedFiles.append(out);
     bAnyRepaired = true;
     m_pProgress->Done();
-    ReportShortfall({missing, pictureErrors});
+    ReportShortfall({missing, pictureErrors, ownShortfall});
     emit WriteStatus(true, false, m_strFileName, false);
     return QString();
 }

@@ -113,9 +113,10 @@ private:
     void ConvertDat(const QFileInfo& info);
     void RebuildMp4WithReference(video_engine::WindowedSource& src, const QString& samplePath);
     // The movie written from the file's own tables (ownMoov) into the row's
-    // output: checked and reported, with the tracks it lacks named; why it
-    // is no repair (the output removed), or empty when it was reported.
-    QString FinishOwnTablesRepair(const QByteArray& ownMoov, bool withSample);
+    // output: checked and reported, with the tracks it lacks named and what
+    // else the repair found it keeps short of (ownShortfall); why it is no
+    // repair (the output removed), or empty when it was reported.
+    QString FinishOwnTablesRepair(const QByteArray& ownMoov, bool withSample, const QString& ownShortfall);
     // What a repaired copy lacks, the non-empty parts joined, to the row's
     // log and the window (nothing when every part is empty).
     void ReportShortfall(const QStringList& parts);

@@ -333,6 +333,7 @@ struct PidScan {
     uint8_t dataType = 0;
     uint8_t unitType = 0;  // the type the current unit's first bytes show
     bool videoId = false;  // the current unit is of a video stream
+    bool lastFull = false; // its last packet so far is all payload (no stuffing)
     QByteArray head;       // the current unit's first bytes, while the type is not known
     // The last bytes of the current unit's payload: a start code may
     // straddle two packets.
@@ -524,6 +525,7 @@ bool ScanStreams(WindowedSource& src, const PacketForm& form, const std::atomic<
         s.received += uint64_t(length);
         s.gap = s.gap || cc != ((s.lastCc + 1) & 0x0f);
         s.lastCc = cc;
+        s.lastFull = at == 4;
         if (s.declared && !s.gap && uint64_t(s.unit.size()) < s.declared)
             s.unit.append(reinterpret_cast<const char*>(payload), length);
         if (s.dataType == 0 && s.unitType == 0 && s.head.size() < kTypeBytes) {
@@ -533,8 +535,18 @@ bool ScanStreams(WindowedSource& src, const PacketForm& form, const std::atomic<
         NoteParameterSets(s, payload, length);
         return true;
     });
-    for (auto it = pids.begin(); it != pids.end(); ++it)
-        EndUnit(it.key(), it.value(), scan);
+    for (auto it = pids.begin(); it != pids.end(); ++it) {
+        // A video unit of no declared length ends where the next begins,
+        // its last packet stuffed up to its end: one of several packets
+        // whose last packet the file holds is all payload was cut there
+        // (inside a packet after it, or at its end).
+        PidScan& s = it.value();
+        if (s.started && s.videoId && !s.declared && s.lastFull && s.received > kTsPacket - 4) {
+            scan->incomplete.insert(s.lastStart);
+            s.started = false;
+        }
+        EndUnit(it.key(), s, scan);
+    }
     // The PID that the association table names for the program map holds
     // the map, even where packets of it before the table read as media.
     scan->streams.remove(scan->pmtPid);

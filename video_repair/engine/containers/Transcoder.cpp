@@ -2,6 +2,8 @@
 
 #include "platform/Process.h"
 #include "video_repair/engine/EngineState.h"
+#include "video_repair/engine/mp4/BoxTreeCheck.h"
+#include "video_repair/engine/mp4/Mp4Box.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -188,24 +190,138 @@ DeclaredCodecs DeclaredCodecsOf(const QString& file)
     return found;
 }
 
+// A stretch of a file's video to decode, in seconds: from (its first
+// picture decoded is the key picture at or before it), for length.
+struct Stretch {
+    double from = 0, length = 0;
+};
+
+// Where an MP4/QuickTime movie is decoded beside its first seconds: its last seconds (where a cut recording
+// ended), and each place where the repair kept the time of video samples it
+// lost (a wiped stretch, and the group after it that starts at its next key
+// picture). Stretches that overlap are joined; the first five seconds are
+// decoded anyway.
+std::vector<Stretch> StretchesToCheck(const QString& file)
+{
+    const double firstSeconds = 5, margin = 1, after = 3;
+    std::vector<Stretch> found;
+    QFile f(file);
+    uchar* map = f.open(QIODevice::ReadOnly) && f.size() > 0 ? f.map(0, f.size()) : nullptr;
+    const BoxTreeReport movie = map ? CheckMovieBoxTree(ByteView{map, uint64_t(f.size())}) : BoxTreeReport();
+    const CheckedTrack* video = nullptr;
+    for (const CheckedTrack& t : movie.tracks)
+        if (t.handler == "vide" && t.timeScale > 0) {
+            video = &t;
+            break;
+        }
+    // A seek starts decoding at the sync sample before the time asked for:
+    // where every sample counts as one (a movie without a table of them),
+    // at the sample itself, so each stretch is made to start at a key
+    // picture found by its bytes (H.264 and HEVC; other video is checked
+    // in its first seconds only).
+    if (!video)
+        return found;
+    const bool h264 = video->format == "avc1" || video->format == "avc3";
+    const bool hevc = video->format == "hvc1" || video->format == "hev1";
+    const bool byBytes = !video->syncTable;
+    if (byBytes && ((!h264 && !hevc) || video->nalLengthBytes == 0 || video->sampleOffsets.isEmpty()))
+        return found;
+    const double scale = video->timeScale, end = double(video->duration) / scale;
+    for (const auto& s : video->longSamples)
+        found.push_back({double(s.first) / scale - margin, double(s.second) / scale + margin + after});
+    found.push_back({end - after, after + margin});
+    std::sort(found.begin(), found.end(), [](const Stretch& a, const Stretch& b) { return a.from < b.from; });
+    std::vector<Stretch> joined;
+    for (Stretch s : found) {
+        // (A seek to the very end or past it lands on no key picture.)
+        const double to = std::min(end, s.from + s.length);
+        if (to <= firstSeconds || std::max(s.from, firstSeconds) >= end - margin / 2)
+            continue;
+        s.from = std::max(s.from, firstSeconds);
+        s.length = to - s.from;
+        if (!joined.empty() && s.from <= joined.back().from + joined.back().length)
+            joined.back().length = std::max(joined.back().length, to - joined.back().from);
+        else
+            joined.push_back(s);
+    }
+    if (!byBytes)
+        return joined;
+    // Each sample's decode time, and whether it is a key picture: its first
+    // slice an IDR picture's (H.264) or an IRAP picture's (HEVC).
+    const int samples = video->sampleOffsets.size();
+    std::vector<uint64_t> decodeAt;
+    decodeAt.reserve(size_t(samples));
+    uint64_t time = 0;
+    for (const auto& e : video->timeToSample)
+        for (uint32_t k = 0; k < e.first && int(decodeAt.size()) < samples; ++k, time += e.second)
+            decodeAt.push_back(time);
+    std::vector<int32_t> offsetOf;
+    for (const auto& e : video->compositionOffsets)
+        for (uint32_t k = 0; k < e.first && int(offsetOf.size()) < samples; ++k)
+            offsetOf.push_back(e.second);
+    const uint64_t size = uint64_t(f.size());
+    const auto key = [&](int i) {
+        const uint64_t from = video->sampleOffsets[i], n = video->sampleSizes[i];
+        if (from > size || n > size - from)
+            return false;
+        const int type = FirstSliceType(map + from, n, video->nalLengthBytes, h264);
+        return h264 ? type == 5 : type >= 16 && type <= 21;
+    };
+    std::vector<Stretch> keyed;
+    for (const Stretch& s : joined) {
+        const double to = s.from + s.length;
+        const int64_t target = int64_t(s.from * scale) + video->editStart;
+        int i = int(std::upper_bound(decodeAt.begin(), decodeAt.end(), uint64_t(std::max<int64_t>(0, target)))
+                    - decodeAt.begin())
+                - 1;
+        for (int steps = 0; i >= 0 && steps < 2000 && !key(i); ++steps)
+            --i;
+        if (i < 0 || !key(i))
+            continue;
+        // (A seek finds the last picture shown at or before the time asked
+        // for: a quarter of a picture after the key picture is shown.)
+        const double delta = i + 1 < int(decodeAt.size()) ? double(decodeAt[size_t(i) + 1] - decodeAt[size_t(i)]) : 0;
+        const double shown = double(decodeAt[size_t(i)]) + (size_t(i) < offsetOf.size() ? offsetOf[size_t(i)] : 0);
+        const double from = std::max(0.0, (shown - double(video->editStart) + delta / 4) / scale);
+        if (from < to)
+            keyed.push_back({from, to - from});
+    }
+    return keyed;
+}
+
 // The frames decoded from the first five seconds of the file's first video
-// stream and the errors that its decoder (named codec) reports meanwhile,
-// each one counted; frames -1 when ffmpeg could not read the file.
+// stream and from the stretches StretchesToCheck names, and the errors that
+// its decoder (named codec) reports meanwhile, each one counted; frames -1
+// when ffmpeg could not read the file.
 struct DecodeErrors {
     int frames = -1;
     int errors = 0;
+    bool beyondFirstSeconds = false; // stretches past them were decoded too
 };
 
-DecodeErrors FirstSecondsDecodeErrors(const QString& file, const QByteArray& codec)
+DecodeErrors DecodeErrorsOf(const QString& file, const QByteArray& codec)
 {
     DecodeErrors e;
-    const platform::ProcessResult p = platform::RunProcess(
-        FfmpegProgram(),
-        {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("repeat+error"),
-         QStringLiteral("-max_error_rate"), QStringLiteral("1"), QStringLiteral("-t"), QStringLiteral("5"),
-         QStringLiteral("-i"), QStringLiteral("file:") + file, QStringLiteral("-map"), QStringLiteral("0:v:0"),
-         QStringLiteral("-f"), QStringLiteral("framecrc"), QStringLiteral("-")},
-        10 * 60 * 1000);
+    // One run, an input (and an output of its frames) per stretch.
+    QStringList args{QStringLiteral("-nostdin"),
+                     QStringLiteral("-v"),
+                     QStringLiteral("repeat+error"),
+                     QStringLiteral("-max_error_rate"),
+                     QStringLiteral("1"),
+                     QStringLiteral("-t"),
+                     QStringLiteral("5"),
+                     QStringLiteral("-i"),
+                     QStringLiteral("file:") + file};
+    const std::vector<Stretch> stretches = StretchesToCheck(file);
+    for (const Stretch& s : stretches) {
+        args << QStringLiteral("-ss") << QString::number(s.from, 'f', 3) << QStringLiteral("-t")
+             << QString::number(s.length, 'f', 3) << QStringLiteral("-i") << QStringLiteral("file:") + file;
+    }
+    for (size_t i = 0; i <= stretches.size(); ++i)
+        args << QStringLiteral("-map") << QStringLiteral("%1:v:0").arg(i) << QStringLiteral("-f")
+             << QStringLiteral("framecrc") << QStringLiteral("-");
+    e.beyondFirstSeconds = !stretches.empty();
+    const platform::ProcessResult p = platform::RunProcess(FfmpegProgram(), args, 10 * 60 * 1000);
     bFfmpegRan = true;
     if (!p.started || p.timedOut || p.crashed || p.exitCode != 0)
         return e;
@@ -239,7 +355,7 @@ QString CheckRepairedStreams(const QString& output, bool withSample, QString* pi
     // picture among them is the video's first frame.
     DecodeErrors e;
     if (withSample && !video.isEmpty())
-        e = FirstSecondsDecodeErrors(output, video);
+        e = DecodeErrorsOf(output, video);
     for (const auto& k : kinds) {
         if (k.codec.isEmpty() || (k.kind[0] == 'v' && e.frames > 0))
             continue;
@@ -257,7 +373,12 @@ QString CheckRepairedStreams(const QString& output, bool withSample, QString* pi
             return QStringLiteral("its pictures do not fit the sample's settings (other camera or settings)");
         if (pictureErrors && e.frames >= 0 && e.errors > 0)
             *pictureErrors =
-                QStringLiteral("Repaired, but its first %1 pictures decode with %2 errors").arg(e.frames).arg(e.errors);
+                (e.beyondFirstSeconds
+                     ? QStringLiteral("Repaired, but the %1 pictures checked (its first seconds, its last ones and "
+                                      "those beside each place it was joined) decode with %2 errors")
+                     : QStringLiteral("Repaired, but its first %1 pictures decode with %2 errors"))
+                    .arg(e.frames)
+                    .arg(e.errors);
     }
     return QString();
 }

@@ -36,12 +36,16 @@ QString CheckRemuxedStreams(const QString& input, const QString& output);
 // Why a file that a container repair or an MP4 rebuild with a sample wrote
 // is no repair, empty when it is:
 // for each kind of stream it declares (video, sound), its first minute
-// decodes to at least one frame of that kind; with a sample, the first
-// seconds of its video decode without errors in most pictures. Empty too
-// when ffmpeg cannot be run (the check cannot be made). With a sample,
-// PICTUREERRORS (when given) is told what the decoder reported in those
-// seconds: "" when nothing, else a sentence for the row (a repair whose
-// pictures decode with errors is no full repair).
+// decodes to at least one frame of that kind; with a sample, its video
+// decodes without errors in most pictures of those checked: its first
+// seconds and, in an MP4/QuickTime movie (that lists its sync samples, or
+// of H.264 or HEVC), its last ones (a cut recording's end) and those around
+// each place where the repair kept the time of pictures it lost (a wiped
+// stretch and the group after it). Empty too when ffmpeg cannot be run (the
+// check cannot be made). With a sample, PICTUREERRORS (when given) is told
+// what the decoder reported in those pictures: "" when nothing, else a
+// sentence for the row (a repair whose pictures decode with errors is no
+// full repair).
 QString CheckRepairedStreams(const QString& output, bool withSample, QString* pictureErrors = nullptr);
 
 // A video CD data track (".dat") transcoded to H.264 and AAC in a QuickTime

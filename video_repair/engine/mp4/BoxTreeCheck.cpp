@@ -1,5 +1,6 @@
 #include "video_repair/engine/mp4/BoxTreeCheck.h"
 
+#include <QHash>
 #include <QVector>
 #include <algorithm>
 
@@ -29,12 +30,18 @@ struct BoxTreeCheckTrack {
     QByteArray handler;
     uint32_t timeScale = 0;
     uint64_t duration = 0;
-    bool stsz = false, stsc = false, stts = false, ctts = false, chunkTable = false;
+    bool stsz = false, stsc = false, stts = false, ctts = false, chunkTable = false, stss = false;
     uint64_t sizeCount = 0; // samples by the size table
     uint32_t fixedSize = 0;
     QVector<uint32_t> sizes;
     QVector<QPair<uint32_t, uint32_t>> stscEntries; // (first chunk, samples per chunk)
     uint64_t sttsTotal = 0, cttsTotal = 0;
+    QVector<QPair<uint32_t, uint32_t>> sttsEntries; // (count, delta)
+    QVector<QPair<uint32_t, int32_t>> cttsEntries;  // (count, offset)
+    QByteArray format;
+    int nalLengthBytes = 0;
+    int64_t editStart = 0;
+    bool editSeen = false;
     QVector<uint64_t> offsets;
 };
 
@@ -151,6 +158,29 @@ private:
                 for (uint64_t i = 0; i < t.sizeCount; ++i)
                     t.sizes.append(m_f.be32(b.body + 12 + 4 * i));
             }
+        } else if (b.type == "stss") {
+            t.stss = true;
+        } else if (b.type == "stsd" && len >= 16 && t.format.isEmpty()) {
+            t.format = m_f.bytes(b.body + 12, 4);
+            const QByteArray entry = m_f.bytes(b.body + 8, std::min<uint64_t>(len - 8, 4096));
+            const int avcC = entry.indexOf("avcC"), hvcC = entry.indexOf("hvcC");
+            if (avcC >= 0 && avcC + 9 <= entry.size())
+                t.nalLengthBytes = (uchar(entry[avcC + 8]) & 3) + 1;
+            else if (hvcC >= 0 && hvcC + 26 <= entry.size())
+                t.nalLengthBytes = (uchar(entry[hvcC + 25]) & 3) + 1;
+        } else if (b.type == "elst" && len >= 8 && !t.editSeen) {
+            // The first edit that plays media.
+            const bool v1 = m_f.data[b.body] == 1;
+            const uint64_t n = m_f.be32(b.body + 4), width = v1 ? 20 : 12;
+            for (uint64_t i = 0; i < n && 8 + width * (i + 1) <= len; ++i) {
+                const uint64_t p = b.body + 8 + width * i;
+                const int64_t media = v1 ? int64_t(BoxTreeCheckBe64(m_f, p + 8)) : int64_t(int32_t(m_f.be32(p + 4)));
+                if (media >= 0) {
+                    t.editStart = media;
+                    break;
+                }
+            }
+            t.editSeen = true;
         } else if (b.type == "stsc" && need(8)) {
             t.stsc = true;
             const uint64_t n = m_f.be32(b.body + 4);
@@ -171,9 +201,16 @@ private:
             if (b.type == "stts") {
                 t.stts = true;
                 t.sttsTotal = total;
+                t.sttsEntries.clear();
+                for (uint64_t i = 0; i < n && 8 + 8 * (i + 1) <= len; ++i)
+                    t.sttsEntries.append({m_f.be32(b.body + 8 + 8 * i), m_f.be32(b.body + 12 + 8 * i)});
             } else {
                 t.ctts = true;
                 t.cttsTotal = total;
+                // (Version 0 offsets are unsigned; those met fit 31 bits.)
+                t.cttsEntries.clear();
+                for (uint64_t i = 0; i < n && 8 + 8 * (i + 1) <= len; ++i)
+                    t.cttsEntries.append({m_f.be32(b.body + 8 + 8 * i), int32_t(m_f.be32(b.body + 12 + 8 * i))});
             }
         } else if ((b.type == "stco" || b.type == "co64") && need(8)) {
             t.chunkTable = true;
@@ -245,6 +282,8 @@ private:
         // samples the size table lists are walked (the others weigh nothing,
         // and a fixed size is multiplied out).
         uint64_t sample = 0;
+        CheckedTrack out;
+        const bool keepSamples = t.handler == "vide" && !t.stss && !t.fixedSize;
         for (int c = 0; c < perChunk.size() && c < t.offsets.size(); ++c) {
             const uint64_t count = perChunk[c];
             uint64_t bytes = 0;
@@ -256,6 +295,14 @@ private:
                 for (uint64_t k = sample; k < end; ++k)
                     bytes += t.sizes[int(k)];
             }
+            if (keepSamples) {
+                uint64_t at = t.offsets[c];
+                for (uint64_t k = sample; k < sample + count && k < uint64_t(t.sizes.size()); ++k) {
+                    out.sampleOffsets.append(at);
+                    out.sampleSizes.append(t.sizes[int(k)]);
+                    at += t.sizes[int(k)];
+                }
+            }
             sample += count;
             if (!InsideMediaData(t.offsets[c], bytes)) {
                 Fault(QStringLiteral("the %1 track's chunk %2 (%3 bytes at %4) lies outside the media data")
@@ -266,14 +313,41 @@ private:
                 break;
             }
         }
-        CheckedTrack out;
         out.handler = t.handler;
         out.samples = t.sizeCount;
         out.chunks = chunks;
         out.timeScale = t.timeScale;
         out.duration = t.duration;
         out.chunkOffsets = t.offsets;
+        out.longSamples = LongSamples(t.sttsEntries);
+        out.syncTable = t.stss;
+        out.format = t.format;
+        out.nalLengthBytes = t.nalLengthBytes;
+        out.editStart = t.editStart;
+        out.timeToSample = t.sttsEntries;
+        out.compositionOffsets = t.cttsEntries;
         m_r->tracks.append(out);
+    }
+
+    static QVector<QPair<uint64_t, uint64_t>> LongSamples(const QVector<QPair<uint32_t, uint32_t>>& entries)
+    {
+        // The common duration: the one that most samples have.
+        QHash<uint32_t, uint64_t> samplesOf;
+        uint32_t common = 0;
+        for (const auto& e : entries) {
+            samplesOf[e.second] += e.first;
+            if (samplesOf[e.second] > samplesOf.value(common))
+                common = e.second;
+        }
+        QVector<QPair<uint64_t, uint64_t>> found;
+        uint64_t time = 0;
+        for (const auto& e : entries) {
+            if (common > 0 && uint64_t(e.second) * 2 > uint64_t(common) * 3)
+                for (uint32_t k = 0; k < e.first && found.size() < kLongSamplesListed; ++k)
+                    found.append({time + uint64_t(k) * e.second, e.second});
+            time += uint64_t(e.first) * e.second;
+        }
+        return found;
     }
 
     const ByteView& m_f;

@@ -20,7 +20,27 @@ struct CheckedTrack {
     uint32_t timeScale = 0;
     uint64_t duration = 0; // of the media, in its time scale
     QVector<uint64_t> chunkOffsets;
+    // The samples that last well over the track's common duration (half as
+    // long again), as (decode time, duration) in its time scale, the first
+    // kLongSamplesListed of them: where a repair kept the time of samples it
+    // lost (a wiped stretch, a group after it), or a camera took no picture.
+    QVector<QPair<uint64_t, uint64_t>> longSamples;
+    bool syncTable = false; // it lists its sync samples (else every sample is one)
+    // A video track's first sample entry code ("avc1", "hvc1", ...), the
+    // bytes of its NAL units' length fields (0 when not told), the media
+    // time at which its edit list starts, its time-to-sample and composition
+    // offset entries and, when it lists no sync samples, each sample's
+    // offset and size (to find its key pictures by their bytes).
+    QByteArray format;
+    int nalLengthBytes = 0;
+    int64_t editStart = 0;
+    QVector<QPair<uint32_t, uint32_t>> timeToSample;
+    QVector<QPair<uint32_t, int32_t>> compositionOffsets; // (count, offset); empty when none
+    QVector<uint64_t> sampleOffsets;
+    QVector<uint32_t> sampleSizes;
 };
+
+constexpr int kLongSamplesListed = 64;
 
 struct BoxTreeReport {
     QStringList faults; // empty when the movie is sound

@@ -28,6 +28,22 @@ bool Mp4BoxAt(const ByteView& f, uint64_t p, uint64_t end, Mp4Box* box)
     return true;
 }
 
+int FirstSliceType(const unsigned char* sample, uint64_t size, int lengthBytes, bool h264)
+{
+    const uint64_t field = uint64_t(std::max(1, lengthBytes));
+    for (uint64_t p = 0; p + field < size;) {
+        uint64_t length = 0;
+        for (uint64_t b = 0; b < field; ++b)
+            length = length << 8 | sample[p + b];
+        const unsigned char head = sample[p + field];
+        const int type = h264 ? head & 0x1f : (head >> 1) & 0x3f;
+        if (h264 ? type >= 1 && type <= 5 : type < 32)
+            return type;
+        p += field + length;
+    }
+    return -1;
+}
+
 bool AppendSourceBytes(WindowedSource& f, uint64_t p, uint64_t len, QByteArray* out)
 {
     const uint64_t kPiece = 4096; // the smallest window

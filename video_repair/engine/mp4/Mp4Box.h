@@ -17,6 +17,11 @@ struct Mp4Box {
 // header or its size does not fit.
 bool Mp4BoxAt(const ByteView& f, uint64_t p, uint64_t end, Mp4Box* box);
 
+// The NAL unit type of the first slice of a sample of NAL units each after
+// a length field of lengthBytes (H.264's when h264, else HEVC's), -1 when
+// it holds none.
+int FirstSliceType(const unsigned char* sample, uint64_t size, int lengthBytes, bool h264);
+
 // Appends the bytes [p, p + len) of the source to out, read in small pieces
 // (any window holds them); false when they cannot all be read.
 bool AppendSourceBytes(WindowedSource& f, uint64_t p, uint64_t len, QByteArray* out);

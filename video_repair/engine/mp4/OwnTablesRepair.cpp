@@ -5,6 +5,7 @@
 #include "video_repair/engine/mp4/Mp4Box.h"
 
 #include <QFile>
+#include <QHash>
 #include <algorithm>
 #include <limits>
 #include <vector>
@@ -86,6 +87,7 @@ struct Edit {
 
 struct OwnTrack {
     uint64_t trakAt = 0;
+    uint32_t id = 0; // its track header's
     QByteArray handler;
     uint32_t mediaScale = 0;
     uint64_t tkhdDuration = 0;
@@ -326,6 +328,7 @@ bool ReadTrack(const ByteView& v, const Mp4Box& trak, OwnTrack* t)
                             if (len < (v1 ? 36u : 24u))
                                 return false;
                             t->tkhdDuration = v1 ? Be64(v, b.body + 28) : v.be32(b.body + 20);
+                            t->id = v.be32(b.body + (v1 ? 20 : 12));
                         } else if (b.type == "edts") {
                             return Children(v, b, [&](const Mp4Box& e) {
                                 if (e.type != "elst")
@@ -716,6 +719,23 @@ QByteArray EditBox(const std::vector<Edit>& edits)
     return Box("edts", FullBox("elst", wide ? 0x01000000u : 0, b));
 }
 
+// A media or movie header box (which keep their duration at one place) with
+// its duration set.
+QByteArray WithDuration(const ByteView& v, const Mp4Box& header, uint64_t duration)
+{
+    QByteArray h = Bytes(v, header);
+    const uint64_t at = header.body - header.start;
+    if (v.data[header.body] == 1) {
+        for (int i = 0; i < 8; ++i)
+            h[int(at + 24 + i)] = char(duration >> (56 - 8 * i));
+    } else {
+        const uint32_t d = uint32_t(std::min<uint64_t>(duration, 0xffffffffu));
+        for (int i = 0; i < 4; ++i)
+            h[int(at + 16 + i)] = char(d >> (24 - 8 * i));
+    }
+    return h;
+}
+
 // The track box with its new tables, its media header's duration and,
 // when it lost its first samples, its new edits.
 QByteArray TrackBox(const ByteView& v, const Mp4Box& trak, const QByteArray& stbl, const QByteArray& edts,
@@ -734,17 +754,7 @@ QByteArray TrackBox(const ByteView& v, const Mp4Box& trak, const QByteArray& stb
         QByteArray mdia;
         Children(v, b, [&](const Mp4Box& m) {
             if (m.type == "mdhd") {
-                QByteArray h = Bytes(v, m);
-                const uint64_t at = m.body - m.start;
-                if (v.data[m.body] == 1) {
-                    for (int i = 0; i < 8; ++i)
-                        h[int(at + 24 + i)] = char(mediaDuration >> (56 - 8 * i));
-                } else {
-                    const uint32_t d = uint32_t(std::min<uint64_t>(mediaDuration, 0xffffffffu));
-                    for (int i = 0; i < 4; ++i)
-                        h[int(at + 16 + i)] = char(d >> (24 - 8 * i));
-                }
-                mdia += h;
+                mdia += WithDuration(v, m, mediaDuration);
             } else if (m.type == "minf") {
                 QByteArray minf;
                 Children(v, m, [&](const Mp4Box& s) {
@@ -781,6 +791,195 @@ QByteArray FileTypeBox(WindowedSource& file, const QByteArray& brand)
 }
 
 } // namespace
+
+// A fragmented movie (a movie box of no samples, and fragments that each
+// list theirs): the samples of every fragment whose tables can be read,
+// appended to the tracks' own tables as if the movie box listed them (a
+// chunk for each run of samples). A fragment header that lies in wiped
+// bytes is stepped over to the next one found (steppedOver: where), and the
+// time of the fragments lost there is kept (lost: whether any was). False
+// when the movie box declares no fragments.
+const uint32_t kMostRunSamples = 1u << 20;
+const uint64_t kMostFragmentSamples = uint64_t(1) << 26;
+
+bool ReadFragments(WindowedSource& file, const ByteView& v, const Mp4Box& moov, std::vector<OwnTrack>& tracks,
+                   const std::atomic<bool>* stop, bool* lost, std::vector<Range>* steppedOver)
+{
+    *lost = false;
+    struct Defaults {
+        uint32_t desc = 1, duration = 0, size = 0, flags = 0;
+    };
+    QHash<uint32_t, Defaults> trex;
+    bool fragmented = false;
+    Children(v, moov, [&](const Mp4Box& b) {
+        if (b.type == "mvex") {
+            fragmented = true;
+            Children(v, b, [&](const Mp4Box& e) {
+                if (e.type == "trex" && e.end - e.body >= 24)
+                    trex.insert(v.be32(e.body + 4),
+                                {v.be32(e.body + 8), v.be32(e.body + 12), v.be32(e.body + 16), v.be32(e.body + 20)});
+                return true;
+            });
+        }
+        return true;
+    });
+    if (!fragmented)
+        return false;
+    QHash<uint32_t, OwnTrack*> byId;
+    for (OwnTrack& t : tracks)
+        if (t.count == 0)
+            byId.insert(t.id, &t);
+    QHash<uint32_t, uint64_t> timeOf; // each track's samples' time so far
+    // Each track's runs as chunks: (offset, samples, description).
+    const uint64_t total = file.size();
+    const auto readFragment = [&](uint64_t at, uint64_t size) {
+        QByteArray bytes;
+        if (size > (64u << 20) || !AppendSourceBytes(file, at, size, &bytes))
+            return;
+        const ByteView f{reinterpret_cast<const unsigned char*>(bytes.constData()), uint64_t(bytes.size())};
+        Mp4Box moof;
+        if (!Mp4BoxAt(f, 0, f.size, &moof))
+            return;
+        Children(f, moof, [&](const Mp4Box& traf) {
+            if (traf.type != "traf")
+                return true;
+            OwnTrack* t = nullptr;
+            Defaults d;
+            uint64_t base = at;
+            uint64_t next = ~uint64_t(0); // where the run before this one ended
+            Children(f, traf, [&](const Mp4Box& b) {
+                const uint64_t len = b.end - b.body;
+                if (b.type == "tfhd" && len >= 8) {
+                    const uint32_t flags = f.be32(b.body) & 0xffffff;
+                    t = byId.value(f.be32(b.body + 4), nullptr);
+                    if (t)
+                        d = trex.value(t->id);
+                    uint64_t p = b.body + 8;
+                    const auto field = [&](uint32_t bit, int width, auto set) {
+                        if (!(flags & bit))
+                            return;
+                        if (p + width <= b.end)
+                            set(width == 8 ? Be64(f, p) : f.be32(p));
+                        p += width;
+                    };
+                    field(0x1, 8, [&](uint64_t x) { base = x; });
+                    field(0x2, 4, [&](uint64_t x) { d.desc = uint32_t(x); });
+                    field(0x8, 4, [&](uint64_t x) { d.duration = uint32_t(x); });
+                    field(0x10, 4, [&](uint64_t x) { d.size = uint32_t(x); });
+                    field(0x20, 4, [&](uint64_t x) { d.flags = uint32_t(x); });
+                } else if (b.type == "tfdt" && t && len >= 8) {
+                    // Where the fragment starts: the time of fragments
+                    // before it that were lost (their header wiped) is kept
+                    // as the last sample's before them.
+                    const uint64_t start =
+                        f.data[b.body] == 1 ? (len >= 12 ? Be64(f, b.body + 4) : 0) : f.be32(b.body + 4);
+                    uint64_t& sofar = timeOf[t->id];
+                    if (start > sofar && !t->stts.runs.empty()
+                        && start - sofar < 0xffffffffu - t->stts.runs.back().second) {
+                        t->stts.runs.back().second += uint32_t(start - sofar);
+                        sofar = start;
+                        *lost = true;
+                    }
+                } else if (b.type == "trun" && t && len >= 8) {
+                    const uint32_t version = f.data[b.body], flags = f.be32(b.body) & 0xffffff;
+                    const uint32_t n = f.be32(b.body + 4);
+                    uint64_t p = b.body + 8;
+                    uint64_t offset = next == ~uint64_t(0) ? base : next;
+                    if (flags & 0x1) {
+                        if (p + 4 > b.end)
+                            return false;
+                        offset = base + uint64_t(int64_t(int32_t(f.be32(p))));
+                        p += 4;
+                    }
+                    uint32_t firstFlags = d.flags;
+                    const bool firstGiven = flags & 0x4;
+                    if (firstGiven) {
+                        if (p + 4 > b.end)
+                            return false;
+                        firstFlags = f.be32(p);
+                        p += 4;
+                    }
+                    const uint64_t each = 4
+                                          * uint64_t(((flags & 0x100) != 0) + ((flags & 0x200) != 0)
+                                                     + ((flags & 0x400) != 0) + ((flags & 0x800) != 0));
+                    // (A run of default samples claims no bytes of its own:
+                    // its count is bounded as a movie box's tables are.)
+                    if (n == 0 || n > kMostRunSamples || t->count > kMostFragmentSamples
+                        || (each && n > (b.end - p) / each))
+                        return true;
+                    uint64_t bytes = 0;
+                    for (uint32_t i = 0; i < n; ++i) {
+                        uint32_t duration = d.duration, size = d.size, sampleFlags = i == 0 ? firstFlags : d.flags;
+                        int64_t composition = 0;
+                        if (flags & 0x100)
+                            duration = f.be32(p), p += 4;
+                        if (flags & 0x200)
+                            size = f.be32(p), p += 4;
+                        if (flags & 0x400)
+                            sampleFlags = f.be32(p), p += 4;
+                        if (flags & 0x800) {
+                            const uint32_t c = f.be32(p);
+                            composition = version == 0 ? int64_t(c) : int64_t(int32_t(c));
+                            p += 4;
+                            t->hasCtts = true;
+                        }
+                        t->stts.Add(1, duration);
+                        timeOf[t->id] += duration;
+                        t->ctts.Add(1, uint32_t(composition));
+                        t->sizes.push_back(size);
+                        ++t->count;
+                        // (sample_is_non_sync_sample)
+                        if (!(sampleFlags & 0x10000))
+                            t->stss.push_back(uint32_t(t->count));
+                        bytes += size;
+                    }
+                    t->hasStss = true;
+                    t->stsc.push_back({uint32_t(t->offsets.size() + 1), n, d.desc});
+                    t->offsets.push_back(offset);
+                    next = offset + bytes;
+                }
+                return true;
+            });
+            return true;
+        });
+    };
+    for (uint64_t p = 0; p + 8 <= total;) {
+        if (stop && stop->load())
+            return true;
+        const ByteView h = file.window(p, 16);
+        uint64_t size = h.size >= 8 ? h.be32(0) : 0;
+        if (size == 1 && h.size >= 16)
+            size = Be64(h, 8);
+        if (h.size >= 8 && size >= 8 && size <= total - p) {
+            if (h.matches(4, "moof"))
+                readFragment(p, size);
+            p += size;
+            continue;
+        }
+        // A box header in wiped bytes: on to the next fragment header.
+        *lost = true;
+        uint64_t found = ~uint64_t(0);
+        for (uint64_t q = p + 1; q + 8 <= total && found == ~uint64_t(0);) {
+            const ByteView w = file.window(q, std::min<uint64_t>(total - q, 1u << 20));
+            if (w.size < 8)
+                break;
+            for (uint64_t i = 0; i + 8 <= w.size; ++i)
+                if (w.matches(i + 4, "moof") && w.be32(i) >= 16 && w.be32(i) <= total - (q + i)) {
+                    found = q + i;
+                    break;
+                }
+            q += w.size - 7;
+        }
+        steppedOver->push_back({p, found == ~uint64_t(0) ? total : found});
+        if (found == ~uint64_t(0))
+            break;
+        p = found;
+    }
+    for (OwnTrack& t : tracks)
+        if (!t.hasCtts)
+            t.ctts = RunTable();
+    return true;
+}
 
 OwnTablesResult Repair(WindowedSource& file, uint64_t moovAt, uint64_t moovSize, const QByteArray& brand,
                        const QString& outPath, const std::atomic<bool>* stop)
@@ -826,6 +1025,21 @@ OwnTablesResult Repair(WindowedSource& file, uint64_t moovAt, uint64_t moovSize,
         r.reason = why.isEmpty() ? QStringLiteral("its sample tables cannot be read") : why;
         return r;
     }
+    // The fragments' tables list the samples of a fragmented movie.
+    bool fragmentsLost = false;
+    std::vector<Range> steppedOver; // no fragment header was found there
+    const bool fragmented = ReadFragments(file, v, moov, tracks, stop, &fragmentsLost, &steppedOver);
+    if (fragmented) {
+        for (OwnTrack& t : tracks) {
+            t.chunkFirst.clear();
+            t.chunkCount.clear();
+            t.chunkDesc.clear();
+            if (t.count && !MapChunks(&t, &why)) {
+                r.reason = why.isEmpty() ? QStringLiteral("its fragments' tables cannot be read") : why;
+                return r;
+            }
+        }
+    }
 
     // The bytes the tables list, inside the file and apart from the movie
     // box; what lies past the end of a file whose movie box comes first was
@@ -847,6 +1061,9 @@ OwnTablesResult Repair(WindowedSource& file, uint64_t moovAt, uint64_t moovSize,
             if (at < total)
                 listed.push_back({at, std::min(total, at + bytes)});
         }
+    // (Zeros where a fragment's header was lost run on into the samples
+    // before it that they took.)
+    listed.insert(listed.end(), steppedOver.begin(), steppedOver.end());
     listed = Merged(listed);
     std::vector<Range> runs;
     if (!ZeroRuns(file, listed, stop, &runs)) {
@@ -883,7 +1100,7 @@ OwnTablesResult Repair(WindowedSource& file, uint64_t moovAt, uint64_t moovSize,
     for (size_t k = 0; k < runs.size(); ++k)
         if (wiped[k])
             lostBytes.push_back(runs[k]);
-    if (lostBytes.empty()) {
+    if (lostBytes.empty() && !fragmentsLost) {
         r.outcome = OwnTablesResult::Untouched;
         return r;
     }
@@ -926,6 +1143,32 @@ OwnTablesResult Repair(WindowedSource& file, uint64_t moovAt, uint64_t moovSize,
                 x.second = s == t.stss.end() ? t.count : std::max<uint64_t>(x.second, *s - 1);
             }
             lost = Merged(lost);
+            // The key picture after a lost stretch may open a group that is
+            // not closed (an I picture that is no IDR picture, a CRA
+            // picture): the pictures decoded after it but shown before it
+            // needed the group the stretch took.
+            if (t.hasCtts) {
+                const bool signedOffsets = (t.cttsHead >> 24) == 1;
+                const auto composition = [&](uint64_t i) {
+                    const uint32_t c = t.ctts.ValueAt(i);
+                    return signedOffsets ? int64_t(int32_t(c)) : int64_t(c);
+                };
+                std::vector<Range> leading;
+                for (const Range& x : lost) {
+                    const uint64_t key = x.second;
+                    if (key >= t.count)
+                        continue;
+                    int64_t decoded = int64_t(t.stts.Sum(0, key));
+                    const int64_t keyShown = decoded + composition(key);
+                    uint64_t j = key + 1;
+                    for (decoded += t.stts.ValueAt(key); j < t.count && decoded + composition(j) < keyShown; ++j)
+                        decoded += t.stts.ValueAt(j);
+                    if (j > key + 1)
+                        leading.push_back({key + 1, j});
+                }
+                lost.insert(lost.end(), leading.begin(), leading.end());
+                lost = Merged(lost);
+            }
         }
         t.lost = lost;
         uint64_t from = 0;
@@ -942,6 +1185,38 @@ OwnTablesResult Repair(WindowedSource& file, uint64_t moovAt, uint64_t moovSize,
         if (t.Video()) {
             videoKept += t.keptSamples;
             videoListed += t.count;
+        }
+    }
+    // H.264 whose pictures resume after a lost stretch at an I picture that
+    // is no IDR picture (an open group): its frame numbers go on from the
+    // pictures before the stretch, and a decoder fills in the ones lost.
+    for (const OwnTrack& t : tracks) {
+        const int avcC = t.stsd.indexOf("avcC");
+        if (!t.Video() || avcC < 0 || avcC + 9 > t.stsd.size() || !r.shortfall.isEmpty())
+            continue;
+        const int lengthBytes = (uchar(t.stsd[avcC + 8]) & 3) + 1;
+        for (const Range& x : t.lost) {
+            const uint64_t k = x.second;
+            if (x.first == 0 || k >= t.count || !std::binary_search(t.stss.begin(), t.stss.end(), uint32_t(k + 1)))
+                continue;
+            const size_t c =
+                size_t(std::upper_bound(t.chunkFirst.begin(), t.chunkFirst.end(), k) - t.chunkFirst.begin());
+            if (c == 0)
+                continue;
+            uint64_t at = t.offsets[c - 1];
+            for (uint64_t i = t.chunkFirst[c - 1]; i < k; ++i)
+                at += t.SampleBytes(i);
+            QByteArray sample;
+            if (!AppendSourceBytes(file, at, std::min<uint64_t>(t.SampleBytes(k), 1u << 20), &sample))
+                continue;
+            const int slice = FirstSliceType(reinterpret_cast<const unsigned char*>(sample.constData()),
+                                             uint64_t(sample.size()), lengthBytes, true);
+            if (slice >= 1 && slice <= 4) {
+                r.shortfall = QStringLiteral("Repaired, but after the wiped bytes its pictures resume at an I picture "
+                                             "that is no IDR picture (an open group of pictures): players may leave "
+                                             "out or misplace some of the pictures after it");
+                break;
+            }
         }
     }
     if (videoListed > 0 && videoKept == 0) {
@@ -1010,6 +1285,17 @@ OwnTablesResult Repair(WindowedSource& file, uint64_t moovAt, uint64_t moovSize,
     size_t ti = 0;
     bool built = true;
     Children(v, moov, [&](const Mp4Box& b) {
+        // (The movie made lists every sample itself: no fragments.)
+        if (b.type == "mvex")
+            return true;
+        if (b.type == "mvhd" && fragmented) {
+            uint64_t longest = 0;
+            for (const OwnTrack& t : tracks)
+                if (t.keptSamples && t.mediaScale)
+                    longest = std::max(longest, t.stts.Sum(0, t.count) * movieScale / t.mediaScale);
+            body += WithDuration(v, b, longest);
+            return true;
+        }
         if (b.type != "trak") {
             body += Bytes(v, b);
             return true;

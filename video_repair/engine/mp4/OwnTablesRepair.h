@@ -36,7 +36,11 @@ struct OwnTablesResult {
     // themselves could not be read or do not fit the file).
     bool wiped = false;
     QString reason;
-    QString log;     // what was kept, track by track
+    QString log; // what was kept, track by track
+    // Written: what the movie keeps short of the recording though every
+    // sample that survives is in it (a sentence for the row; empty when
+    // nothing): no full repair.
+    QString shortfall;
     QByteArray moov; // the file's own movie box as it was read
 };
 

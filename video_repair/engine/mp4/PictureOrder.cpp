@@ -269,6 +269,17 @@ bool PictureOrder::Add(const unsigned char* nal, uint64_t n)
     return begins;
 }
 
+void PictureOrder::DropLast()
+{
+    if (m_poc.empty())
+        return;
+    m_poc.pop_back();
+    m_epoch.pop_back();
+    // The unit before holds a slice: the next one found begins anew.
+    m_unitHasVcl = !m_poc.empty();
+    m_sliceSeen = m_unitHasVcl;
+}
+
 void PictureOrder::FirstSlice(const unsigned char* nal, uint64_t n)
 {
     int64_t lsb = 0;

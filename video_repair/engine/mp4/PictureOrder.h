@@ -25,6 +25,10 @@ public:
     // that keeps every presentation time at or after its decode time).
     std::vector<uint32_t> PresentationIndex(uint32_t* delay) const;
     int AccessUnits() const { return int(m_poc.size()); }
+    // Whether the last access unit so far holds a slice; DropLast forgets
+    // it (a cut picture's SEI or parameter sets without its slices).
+    bool LastHasSlice() const { return m_unitHasVcl; }
+    void DropLast();
     // Access unit i's picture order count and its epoch (counted anew at
     // each IDR picture).
     int64_t Count(size_t i) const { return i < m_poc.size() ? m_poc[i] : 0; }

@@ -590,6 +590,13 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                                            "the time the stretch took")
                                 .arg(wiped.offset);
     }
+    // (Resuming at an open group's I picture would leave a decoder to fill
+    // in the frame numbers the stretch took.)
+    if (res.shortfall.isEmpty() && plan.openGroupsLeftOutAfter != ~uint64_t(0))
+        res.shortfall = QStringLiteral("Repaired, but after the wiped stretch at byte %1 its pictures are left out "
+                                       "up to the next IDR picture: its groups of pictures are open (I pictures "
+                                       "that are no IDR picture)")
+                            .arg(plan.openGroupsLeftOutAfter);
     res.ok = true;
     done(100);
     return res;

@@ -13,6 +13,32 @@ namespace {
 
 using Block = MuxBlock;
 
+// Whether an H.264 SEI unit (its n bytes read) holds a recovery point with
+// a recovery frame count of 0: the picture after it is one that decoding
+// may start at (an open group's I picture; those shown before it need the
+// group before).
+bool HoldsRecoveryPoint(const unsigned char* h, uint64_t n)
+{
+    uint64_t p = 1;
+    while (p < n && h[p] != 0x80) { // (the trailing bits end the messages)
+        uint32_t type = 0, size = 0;
+        while (p < n && h[p] == 0xff)
+            type += 255, ++p;
+        if (p >= n)
+            return false;
+        type += h[p++];
+        while (p < n && h[p] == 0xff)
+            size += 255, ++p;
+        if (p >= n)
+            return false;
+        size += h[p++];
+        if (type == 6)
+            return p < n && (h[p] & 0x80);
+        p += size;
+    }
+    return false;
+}
+
 bool IsKeyNal(const ReferenceProfile& r, const unsigned char* h)
 {
     if (r.video == VideoKind::H264)
@@ -72,6 +98,9 @@ bool PictureSplit::Add(WindowedSource& f, const FoundPiece& p)
     }
     m_video.back().count++;
     m_video.back().key = m_video.back().key || (head > 0 && IsKeyNal(m_r, nal));
+    m_video.back().recovery =
+        m_video.back().recovery
+        || (m_r.video == VideoKind::H264 && head > 0 && (nal[0] & 0x1f) == 6 && HoldsRecoveryPoint(nal, head));
     return true;
 }
 
@@ -326,6 +355,12 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     }
     std::vector<Block>& video = split.m_video;
     PictureOrder& order = split.m_order;
+    // A picture the file does not hold whole is left out: where a cut took
+    // the last picture's slices, its SEI or parameter sets are no sample.
+    if (!video.empty() && !order.LastHasSlice()) {
+        video.pop_back();
+        order.DropLast();
+    }
     if (video.empty()) {
         *reason = QStringLiteral("no video data was found");
         return false;
@@ -379,6 +414,7 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     blocks.clear();
     plan->shownBeforeKey.clear();
     plan->leadMicroseconds = lead;
+    plan->openGroupsLeftOutAfter = ~uint64_t(0);
     plan->videoStartMicroseconds = videoStart;
     const uint32_t firstPlace = firstKey < place.size() ? place[firstKey] : 0;
     // A wiped stretch (a run of zeros) took the pictures and sound that lay
@@ -494,6 +530,8 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
             waiting = false;
             groupPlace = place[i];
         }
+        if (waiting && b.recovery && !b.key && plan->openGroupsLeftOutAfter == ~uint64_t(0) && hole > 0)
+            plan->openGroupsLeftOutAfter = holes[hole - 1].offset;
         if (waiting || place[i] < groupPlace) {
             if (holeSeen && lastVideo >= 0) {
                 ++blocks[size_t(lastVideo)].lostAfter;
