@@ -422,6 +422,19 @@ QString SettingsFixtures()
     return FixtureDir() + QStringLiteral("/video-mp4-settings");
 }
 
+// The display matrix of a file's first video stream as ffprobe gives it
+// (with the rotation it makes), empty where it has none.
+QString DisplayMatrixOf(const QString& file)
+{
+    return QString::fromUtf8(Run(QStringLiteral("ffprobe"),
+                                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                                  QStringLiteral("v:0"), QStringLiteral("-show_entries"),
+                                  QStringLiteral("stream_side_data=displaymatrix,rotation"), QStringLiteral("-of"),
+                                  QStringLiteral("default=nw=1"), file})
+                                 .out)
+        .simplified();
+}
+
 // A stream's packets as ffprobe lists them, in file order.
 struct ProbedPacket {
     QByteArray type; // "video", "audio", "subtitle"
@@ -2180,6 +2193,13 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // after it starts with the pictures before a key picture).
         {"mp4v-aac.3gp", "zero64k", "whole", ""},
         {"h263-aac.3gp", "zero64k", "whole", ""},
+        // A portrait recording: its pictures shown turned as the sample's
+        // display matrix says.
+        {"avc-rot90.mp4", "nomoov cut50 zerohead", "whole", ""},
+        // Chapters: named so, and after a zeroed head (which held their
+        // samples) no track refers to the chapter track left out.
+        {"avc-chap.mp4", "nomoov", "partial", "Repaired without its chapters: a chapter track (text) is not rebuilt"},
+        {"avc-chap.mp4", "zerohead", "partial", "Repaired without its chapters: their samples all lay in wiped bytes"},
     };
     for (const auto& c : cases)
         for (const QString& damage : QString::fromLatin1(c.damages).split(QLatin1Char(' ')))
@@ -2456,6 +2476,11 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
                                            QString::number(b.isEmpty() ? 0 : b.count(QLatin1Char('\n')) + 1));
             }
         }
+        // The pictures shown as the original shows them (turned by its
+        // display matrix, a portrait recording's).
+        const QString matrix = DisplayMatrixOf(orig), gotMatrix = DisplayMatrixOf(r.output);
+        if (gotMatrix != matrix)
+            row.faults << QStringLiteral("display matrix: \"%1\", the original's \"%2\"").arg(gotMatrix, matrix);
     }
     row.cells << status;
     qInfo("TABLE|%s", qPrintable(row.cells.join(QLatin1Char('|'))));
