@@ -2200,6 +2200,9 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // samples) no track refers to the chapter track left out.
         {"avc-chap.mp4", "nomoov", "partial", "Repaired without its chapters: a chapter track (text) is not rebuilt"},
         {"avc-chap.mp4", "zerohead", "partial", "Repaired without its chapters: their samples all lay in wiped bytes"},
+        // H.263 beside AAC at 22.05 kHz mono, 32 kb/s: fewer sound frames
+        // than pictures, so that pictures follow pictures now and then.
+        {"h263-22k.3gp", "nomoov cut50 zero64k", "whole", ""},
     };
     for (const auto& c : cases)
         for (const QString& damage : QString::fromLatin1(c.damages).split(QLatin1Char(' ')))

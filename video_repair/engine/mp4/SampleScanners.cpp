@@ -483,6 +483,13 @@ std::vector<IndexedPiece> IndexPicturesWithAac(const Bytes& f, const ReferencePr
         std::vector<FoundPiece> found, first;
         ++pictures;
         if (counted && clean) {
+            // No frame between this picture and the next at either shift
+            // (sound of fewer frames a second than pictures): it runs to
+            // the next one.
+            if (!last && framesAfter(pictures, shiftLow) == 0 && framesAfter(pictures, shiftHigh) == 0) {
+                keep(s, e, found, out);
+                return;
+            }
             const uint64_t at = countedEnd(s, e, last, &found);
             if (at < e) {
                 keep(s, at, found, out);
