@@ -2202,7 +2202,15 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-chap.mp4", "zerohead", "partial", "Repaired without its chapters: their samples all lay in wiped bytes"},
         // H.263 beside AAC at 22.05 kHz mono, 32 kb/s: fewer sound frames
         // than pictures, so that pictures follow pictures now and then.
-        {"h263-22k.3gp", "nomoov cut50 zero64k", "whole", ""},
+        {"h263-22k.3gp", "nomoov zero64k", "whole", ""},
+        {"h263-22k.3gp", "cut50", "whole", "",
+         "the last whole picture is left out where the cut went through the sound after it: the index does not "
+         "know where that picture ends"},
+        // Cuts inside the last pictures: the last whole picture (an 18-byte
+        // one, before the picture the cut went through) and every byte of
+        // PCM before the cut kept.
+        {"avc-aac8k.mp4", "cut40", "whole", ""},
+        {"avc-s16.mov", "cut48", "whole", ""},
     };
     for (const auto& c : cases)
         for (const QString& damage : QString::fromLatin1(c.damages).split(QLatin1Char(' ')))
@@ -2339,7 +2347,9 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
         // A cut leaves up to three pictures whose B-picture neighbours are
         // gone, shown out of their turn.
         const int slack = damage.startsWith(QLatin1String("cut")) ? 3 : 0;
-        if (extra > 0 || equal + slack < got.hashes.size() || equal + slack < survivingPictures)
+        // (Though no surviving picture is left out: every one decodes.)
+        if (extra > 0 || equal + slack < got.hashes.size() || equal + slack < survivingPictures
+            || got.hashes.size() < survivingPictures)
             row.faults << QStringLiteral("pictures: %1 at their time of %2 kept, %3 foreign, %4 survive")
                               .arg(equal)
                               .arg(got.hashes.size())

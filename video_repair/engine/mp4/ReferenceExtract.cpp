@@ -224,7 +224,8 @@ public:
     // bytes can pass for a unit (a quiet stretch or a wave that starts at
     // 0 reads as a short length and a known header): the unit is taken when
     // the next unit follows it at once, or when the next run lies no more
-    // sound chunks after it than after this place.
+    // sound chunks after it than after this place. In a cut recording the
+    // unit the cut went through may follow the last whole one.
     bool ChainUnit(uint64_t p, uint64_t* len) const
     {
         if (!Unit(p, len))
@@ -233,7 +234,8 @@ public:
             return true;
         const uint64_t q = p + 4 + *len;
         uint64_t n = 0, at = 0;
-        if (q == m_end || KnownTopLevelBox(m_f, q) || Unit(q, &n) || SoundStart(q) || OtherSampleAt(q, &at))
+        if (q == m_end || KnownTopLevelBox(m_f, q) || Unit(q, &n) || SoundStart(q) || OtherSampleAt(q, &at)
+            || (m_cut && CutUnit(q)))
             return true;
         if (m_r.sound != SoundKind::PcmLittle && m_r.sound != SoundKind::PcmBig)
             return false;
