@@ -2211,6 +2211,11 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // PCM before the cut kept.
         {"avc-aac8k.mp4", "cut40", "whole", ""},
         {"avc-s16.mov", "cut48", "whole", ""},
+        // The time a wiped stretch took, where the sample's interleaving
+        // fits as well a few pictures more or less: the count that keeps
+        // the key pictures a second apart.
+        {"avc360-aac.mp4", "zero64k", "whole", ""},
+        {"avc-aac8k.mp4", "zero64k", "whole", ""},
     };
     for (const auto& c : cases)
         for (const QString& damage : QString::fromLatin1(c.damages).split(QLatin1Char(' ')))
