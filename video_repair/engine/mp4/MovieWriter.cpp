@@ -71,7 +71,9 @@ QByteArray MovieHeader(uint32_t timeScale, uint64_t duration, uint32_t nextTrack
 }
 
 // display: the sample's track header from the layer on (kTrackDisplayBytes),
-// or empty for the defaults (the identity matrix, width by height).
+// or empty for the defaults (the identity matrix, width by height). Its
+// width and height (16.16 numbers, a fraction kept) give way to width and
+// height where their whole parts differ.
 QByteArray TrackHeader(uint32_t id, uint64_t duration, uint32_t width, uint32_t height, const QByteArray& display)
 {
     QByteArray b;
@@ -91,8 +93,16 @@ QByteArray TrackHeader(uint32_t id, uint64_t duration, uint32_t width, uint32_t 
     else
         MovieWriterBe32(b, uint32_t(duration));
     b.append(QByteArray(8, '\0'));
-    if (display.size() == kTrackDisplayBytes)
-        return MakeBox("tkhd", b + display);
+    if (display.size() == kTrackDisplayBytes) {
+        QByteArray shown = display;
+        const auto whole = [&](int at) { return uint32_t(uchar(shown[at])) << 8 | uchar(shown[at + 1]); };
+        if (whole(kTrackDisplayBytes - 8) != width || whole(kTrackDisplayBytes - 4) != height) {
+            shown.chop(8);
+            MovieWriterBe32(shown, width << 16);
+            MovieWriterBe32(shown, height << 16);
+        }
+        return MakeBox("tkhd", b + shown);
+    }
     MovieWriterBe16(b, 0);      // layer
     MovieWriterBe16(b, 0);      // alternate group
     MovieWriterBe16(b, 0x0100); // volume
