@@ -2216,6 +2216,9 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // the key pictures a second apart.
         {"avc360-aac.mp4", "zero64k", "whole", ""},
         {"avc-aac8k.mp4", "zero64k", "whole", ""},
+        // Zeros that end inside a key picture: the AAC frame after its rest
+        // is not taken from where the picture's bytes look like a frame.
+        {"avc360-aac.mp4", "zero64kat51", "whole", ""},
     };
     for (const auto& c : cases)
         for (const QString& damage : QString::fromLatin1(c.damages).split(QLatin1Char(' ')))
