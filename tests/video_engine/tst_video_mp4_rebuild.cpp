@@ -2202,10 +2202,9 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-chap.mp4", "zerohead", "partial", "Repaired without its chapters: their samples all lay in wiped bytes"},
         // H.263 beside AAC at 22.05 kHz mono, 32 kb/s: fewer sound frames
         // than pictures, so that pictures follow pictures now and then.
-        {"h263-22k.3gp", "nomoov zero64k", "whole", ""},
-        {"h263-22k.3gp", "cut50", "whole", "",
-         "the last whole picture is left out where the cut went through the sound after it: the index does not "
-         "know where that picture ends"},
+        // (Cut in the AAC frame after its last whole picture: that picture
+        // kept.)
+        {"h263-22k.3gp", "nomoov cut50 zero64k", "whole", ""},
         // Cuts inside the last pictures: the last whole picture (an 18-byte
         // one, before the picture the cut went through) and every byte of
         // PCM before the cut kept.
