@@ -423,6 +423,19 @@ QString SettingsFixtures()
     return FixtureDir() + QStringLiteral("/video-mp4-settings");
 }
 
+// The display matrix of a file's first video stream as ffprobe gives it
+// (with the rotation it makes), empty where it has none.
+QString DisplayMatrixOf(const QString& file)
+{
+    return QString::fromUtf8(Run(QStringLiteral("ffprobe"),
+                                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                                  QStringLiteral("v:0"), QStringLiteral("-show_entries"),
+                                  QStringLiteral("stream_side_data=displaymatrix,rotation"), QStringLiteral("-of"),
+                                  QStringLiteral("default=nw=1"), file})
+                                 .out)
+        .simplified();
+}
+
 // A stream's packets as ffprobe lists them, in file order.
 struct ProbedPacket {
     QByteArray type; // "video", "audio", "subtitle"
@@ -2358,6 +2371,31 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
          "pictures with a recovery point before it are left out"},
         // A fragmented recording with a hole inside a fragment.
         {"avc-frag.mp4", "hole64k", "whole", ""},
+        // A portrait recording: its pictures shown turned as the sample's
+        // display matrix says.
+        {"avc-rot90.mp4", "nomoov cut50 zerohead", "whole", ""},
+        // Chapters: named so, and after a zeroed head (which held their
+        // samples) no track refers to the chapter track left out.
+        {"avc-chap.mp4", "nomoov", "partial", "Repaired without its chapters: a chapter track (text) is not rebuilt"},
+        {"avc-chap.mp4", "zerohead", "partial", "Repaired without its chapters: their samples all lay in wiped bytes"},
+        // H.263 beside AAC at 22.05 kHz mono, 32 kb/s: fewer sound frames
+        // than pictures, so that pictures follow pictures now and then.
+        // (Cut in the AAC frame after its last whole picture: that picture
+        // kept.)
+        {"h263-22k.3gp", "nomoov cut50 zero64k", "whole", ""},
+        // Cuts inside the last pictures: the last whole picture (an 18-byte
+        // one, before the picture the cut went through) and every byte of
+        // PCM before the cut kept.
+        {"avc-aac8k.mp4", "cut40", "whole", ""},
+        {"avc-s16.mov", "cut48", "whole", ""},
+        // The time a wiped stretch took, where the sample's interleaving
+        // fits as well a few pictures more or less: the count that keeps
+        // the key pictures a second apart.
+        {"avc360-aac.mp4", "zero64k", "whole", ""},
+        {"avc-aac8k.mp4", "zero64k", "whole", ""},
+        // Zeros that end inside a key picture: the AAC frame after its rest
+        // is not taken from where the picture's bytes look like a frame.
+        {"avc360-aac.mp4", "zero64kat51", "whole", ""},
     };
     for (const auto& c : cases)
         for (const QString& damage : QString::fromLatin1(c.damages).split(QLatin1Char(' ')))
@@ -2495,7 +2533,9 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
         // A cut leaves up to three pictures whose B-picture neighbours are
         // gone, shown out of their turn.
         const int slack = damage.startsWith(QLatin1String("cut")) ? 3 : 0;
-        if (extra > 0 || equal + slack < got.hashes.size() || equal + slack < survivingPictures)
+        // (Though no surviving picture is left out: every one decodes.)
+        if (extra > 0 || equal + slack < got.hashes.size() || equal + slack < survivingPictures
+            || got.hashes.size() < survivingPictures)
             row.faults << QStringLiteral("pictures: %1 at their time of %2 kept, %3 foreign, %4 survive")
                               .arg(equal)
                               .arg(got.hashes.size())
@@ -2636,6 +2676,11 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
                                            QString::number(b.isEmpty() ? 0 : b.count(QLatin1Char('\n')) + 1));
             }
         }
+        // The pictures shown as the original shows them (turned by its
+        // display matrix, a portrait recording's).
+        const QString matrix = DisplayMatrixOf(orig), gotMatrix = DisplayMatrixOf(r.output);
+        if (gotMatrix != matrix)
+            row.faults << QStringLiteral("display matrix: \"%1\", the original's \"%2\"").arg(gotMatrix, matrix);
     }
     row.cells << status;
     qInfo("TABLE|%s", qPrintable(row.cells.join(QLatin1Char('|'))));

@@ -25,6 +25,9 @@ struct Track {
     QByteArray stsd;
     QList<QByteArray> formats;
     QByteArray handler; // the first handler met: the media's (the data handler of "minf" comes after it)
+    uint32_t id = 0;
+    QByteArray display;              // see MovieDescription::videoDisplay
+    QVector<uint32_t> chapterTracks; // the tracks its "chap" reference names
 };
 
 void Walk(const ByteView& f, uint64_t from, uint64_t end, int depth, Track* track)
@@ -46,11 +49,20 @@ void Walk(const ByteView& f, uint64_t from, uint64_t end, int depth, Track* trac
                 break;
             }
         } else if (b.type == "tkhd" && f.has(b.body, 1)) {
-            const uint64_t at = b.body + (f.data[b.body] == 1 ? 88 : 76);
+            const bool v1 = f.data[b.body] == 1;
+            const uint64_t at = b.body + (v1 ? 88 : 76);
             if (at + 8 <= b.end) {
                 track->width = f.be32(at) >> 16;
                 track->height = f.be32(at + 4) >> 16;
+                track->display = f.bytes(at + 8 - kTrackDisplayBytes, kTrackDisplayBytes);
             }
+            if (b.body + (v1 ? 24 : 16) <= b.end)
+                track->id = f.be32(b.body + (v1 ? 20 : 12));
+        } else if (b.type == "tref") {
+            Box r;
+            for (uint64_t q = b.body; Mp4BoxAt(f, q, b.end, &r); q = r.end)
+                for (uint64_t at = r.body; r.type == "chap" && at + 4 <= r.end; at += 4)
+                    track->chapterTracks.append(f.be32(at));
         } else if (b.type == "mdhd" && f.has(b.body, 1)) {
             const uint64_t at = b.body + (f.data[b.body] == 1 ? 20 : 12);
             if (at + 4 <= b.end)
@@ -96,6 +108,7 @@ void Walk(const ByteView& f, uint64_t from, uint64_t end, int depth, Track* trac
 MovieDescription DescribeMovie(const ByteView& f, bool is3gp)
 {
     MovieDescription d;
+    QVector<uint32_t> ids, chapterTracks;
     Box top;
     for (uint64_t p = 0; Mp4BoxAt(f, p, f.size, &top); p = top.end) {
         if (top.type != "moov")
@@ -109,7 +122,10 @@ MovieDescription DescribeMovie(const ByteView& f, bool is3gp)
             Track t;
             Walk(f, b.body, b.end, 1, &t);
             d.tracks.append({t.video ? QByteArray("vide") : t.sound ? QByteArray("soun") : t.handler, t.stsd});
+            ids.append(t.id);
+            chapterTracks += t.chapterTracks;
             if (t.video && d.videoSampleDescription.isEmpty()) {
+                d.videoDisplay = t.display;
                 d.frameWidth = t.width;
                 d.frameHeight = t.height;
                 d.videoTimeScale = t.timeScale;
@@ -128,6 +144,7 @@ MovieDescription DescribeMovie(const ByteView& f, bool is3gp)
                 }
             } else if (t.sound && d.soundSampleDescription.isEmpty()) {
                 d.hasSound = true;
+                d.soundDisplay = t.display;
                 d.soundTimeScale = t.timeScale;
                 d.soundSampleDescription = t.stsd;
                 d.soundSampleDelta = t.entryWord30;
@@ -143,6 +160,8 @@ MovieDescription DescribeMovie(const ByteView& f, bool is3gp)
         }
         break;
     }
+    for (int i = 0; i < d.tracks.size(); ++i)
+        d.tracks[i].chapters = ids[i] != 0 && chapterTracks.contains(ids[i]);
     // LPCM sound with HEVC video has a rebuild of its own.
     if (d.lpcmAudio && d.hevcVideo) {
         d.lpcmHevc = true;
@@ -263,6 +282,8 @@ QString TracksNotRebuilt(const MovieDescription& sample, const MovieDescription&
         } else if (t.handler == "vide") {
             add(QStringLiteral("its video track %1").arg(k + 1),
                 QStringLiteral("a further video track is not rebuilt"));
+        } else if (t.chapters) {
+            add(QStringLiteral("its chapters"), QStringLiteral("a chapter track (%1) is not rebuilt").arg(format));
         } else if (t.handler == "text" || t.handler == "sbtl" || t.handler == "subt" || t.handler == "clcp") {
             add(QStringLiteral("its subtitles"), QStringLiteral("a subtitle track (%1) is not rebuilt").arg(format));
         } else if (t.handler == "tmcd") {

@@ -11,6 +11,8 @@
 
 namespace video_engine {
 
+constexpr int kTrackDisplayBytes = 52;
+
 struct MovieDescription {
     bool found = false; // a movie box with a movie header
     bool twosAudio = false, sowtAudio = false, lpcmAudio = false, lpcmHevc = false;
@@ -37,10 +39,19 @@ struct MovieDescription {
     uint64_t cttsOffset2 = 0, cttsOffset3 = 0;
     QByteArray videoSampleDescription; // the whole stsd box
     QByteArray soundSampleDescription;
+    // How the first video and the first sound track are shown: the bytes of
+    // their track headers from the layer on (layer, alternate group, volume,
+    // the display matrix, the display width and height; kTrackDisplayBytes),
+    // empty where a header is too short. A phone's portrait recording turns
+    // its pictures with the matrix.
+    QByteArray videoDisplay, soundDisplay;
     // Every track of the movie in its order: its media handler ("vide",
     // "soun", "text", "tmcd", "meta", ...) and its whole stsd box.
+    // chapters: the track holds the chapter titles another track refers
+    // to (a "chap" track reference).
     struct TrackEntry {
         QByteArray handler, sampleDescription;
+        bool chapters = false;
     };
     QVector<TrackEntry> tracks;
 };

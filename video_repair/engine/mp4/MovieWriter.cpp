@@ -70,7 +70,11 @@ QByteArray MovieHeader(uint32_t timeScale, uint64_t duration, uint32_t nextTrack
     return MakeBox("mvhd", b);
 }
 
-QByteArray TrackHeader(uint32_t id, uint64_t duration, uint32_t width, uint32_t height)
+// display: the sample's track header from the layer on (kTrackDisplayBytes),
+// or empty for the defaults (the identity matrix, width by height). Its
+// width and height (16.16 numbers, a fraction kept) give way to width and
+// height where their whole parts differ.
+QByteArray TrackHeader(uint32_t id, uint64_t duration, uint32_t width, uint32_t height, const QByteArray& display)
 {
     QByteArray b;
     const bool v1 = !Fits32(duration);
@@ -89,6 +93,16 @@ QByteArray TrackHeader(uint32_t id, uint64_t duration, uint32_t width, uint32_t 
     else
         MovieWriterBe32(b, uint32_t(duration));
     b.append(QByteArray(8, '\0'));
+    if (display.size() == kTrackDisplayBytes) {
+        QByteArray shown = display;
+        const auto whole = [&](int at) { return uint32_t(uchar(shown[at])) << 8 | uchar(shown[at + 1]); };
+        if (whole(kTrackDisplayBytes - 8) != width || whole(kTrackDisplayBytes - 4) != height) {
+            shown.chop(8);
+            MovieWriterBe32(shown, width << 16);
+            MovieWriterBe32(shown, height << 16);
+        }
+        return MakeBox("tkhd", b + shown);
+    }
     MovieWriterBe16(b, 0);      // layer
     MovieWriterBe16(b, 0);      // alternate group
     MovieWriterBe16(b, 0x0100); // volume
@@ -237,11 +251,12 @@ QByteArray ChunkOffsets(const QVector<uint64_t>& offsets)
 }
 
 // edit: the track's edit list starts at this media time (none when null).
+// display: see TrackHeader.
 // delay: an empty edit first, in the movie's time scale (the track's
 // duration holds it).
 QByteArray MovieWriterTrack(uint32_t id, uint64_t trackDuration, uint32_t width, uint32_t height, const uint64_t* edit,
                             uint32_t timeScale, uint64_t mediaDuration, bool video, const QByteArray& stbl,
-                            uint64_t delay = 0)
+                            const QByteArray& display, uint64_t delay = 0)
 {
     QByteArray mediaInfo;
     if (video) {
@@ -262,9 +277,8 @@ QByteArray MovieWriterTrack(uint32_t id, uint64_t trackDuration, uint32_t width,
     const QByteArray minf = MakeBox("minf", mediaInfo + Handler("dhlr", "alis") + DataInformation() + stbl);
     const QByteArray mdia =
         MakeBox("mdia", MediaHeader(timeScale, mediaDuration) + Handler("mhlr", video ? "vide" : "soun") + minf);
-    return MakeBox("trak",
-               TrackHeader(id, trackDuration, width, height)
-                       + (edit ? EditList(trackDuration - delay, *edit, delay) : QByteArray()) + mdia);
+    return MakeBox("trak", TrackHeader(id, trackDuration, width, height, display)
+                               + (edit ? EditList(trackDuration - delay, *edit, delay) : QByteArray()) + mdia);
 }
 
 } // namespace
@@ -426,7 +440,7 @@ MovieBoxResult WriteMovieBox(const QVector<RebuiltSample>& samples, uint64_t med
     }
     const QByteArray videoTrack =
         MovieWriterTrack(1, videoDelay + videoDuration, d.frameWidth, d.frameHeight, &firstShown, d.videoTimeScale,
-                         videoDuration, true, MakeBox("stbl", stbl), videoDelay);
+                         videoDuration, true, MakeBox("stbl", stbl), d.videoDisplay, videoDelay);
     uint64_t movieDuration = videoDelay + videoDuration;
 
     // Sound track.
@@ -475,7 +489,7 @@ MovieBoxResult WriteMovieBox(const QVector<RebuiltSample>& samples, uint64_t med
             inMovie = movieDuration;
         movieDuration = std::max(movieDuration, inMovie);
         soundTrack = MovieWriterTrack(2, inMovie, 0, 0, skipped || padded ? &skipped : nullptr, d.soundTimeScale,
-                                      soundDuration, false, MakeBox("stbl", table));
+                                      soundDuration, false, MakeBox("stbl", table), d.soundDisplay);
     }
     r.moov = MakeBox("moov", MovieHeader(d.videoTimeScale, movieDuration, sound ? 3 : 2) + videoTrack + soundTrack);
     return r;

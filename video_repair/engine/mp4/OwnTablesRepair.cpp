@@ -736,15 +736,38 @@ QByteArray WithDuration(const ByteView& v, const Mp4Box& header, uint64_t durati
     return h;
 }
 
-// The track box with its new tables, its media header's duration and,
-// when it lost its first samples, its new edits.
+// A track reference box without the references to the tracks left out
+// (gone): each kind of reference that names none of the others goes, and
+// the box with the last of them (empty then).
+QByteArray TrackReferences(const ByteView& v, const Mp4Box& tref, const std::vector<uint32_t>& gone)
+{
+    QByteArray kinds;
+    Children(v, tref, [&](const Mp4Box& r) {
+        QByteArray ids;
+        for (uint64_t at = r.body; at + 4 <= r.end; at += 4)
+            if (std::find(gone.begin(), gone.end(), v.be32(at)) == gone.end())
+                PutBe32(&ids, v.be32(at));
+        if (!ids.isEmpty())
+            kinds += Box(r.type.constData(), ids);
+        return true;
+    });
+    return kinds.isEmpty() ? QByteArray() : Box("tref", kinds);
+}
+
+// The track box with its new tables, its media header's duration,
+// when it lost its first samples, its new edits, and its references to
+// the tracks left out (gone) taken out.
 QByteArray TrackBox(const ByteView& v, const Mp4Box& trak, const QByteArray& stbl, const QByteArray& edts,
-                    uint64_t mediaDuration)
+                    uint64_t mediaDuration, const std::vector<uint32_t>& gone)
 {
     QByteArray body;
     Children(v, trak, [&](const Mp4Box& b) {
         if (b.type == "edts" && !edts.isEmpty())
             return true;
+        if (b.type == "tref") {
+            body += TrackReferences(v, b, gone);
+            return true;
+        }
         if (b.type != "mdia") {
             body += Bytes(v, b);
             if (b.type == "tkhd")
@@ -1280,7 +1303,12 @@ OwnTablesResult Repair(WindowedSource& file, uint64_t moovAt, uint64_t moovSize,
         media += p.bytes;
     }
 
-    // The new movie box: the tracks with nothing kept are left out.
+    // The new movie box: the tracks with nothing kept are left out, and
+    // so are the references to them.
+    std::vector<uint32_t> gone;
+    for (const OwnTrack& t : tracks)
+        if (t.count > 0 && t.keptSamples == 0)
+            gone.push_back(t.id);
     QByteArray body;
     size_t ti = 0;
     bool built = true;
@@ -1319,7 +1347,7 @@ OwnTablesResult Repair(WindowedSource& file, uint64_t moovAt, uint64_t moovSize,
         }
         const uint64_t lead = t.stts.Sum(0, t.kept.front().first);
         const QByteArray edts = lead ? EditBox(ShiftedEdits(t, movieScale, lead, FirstComposition(t))) : QByteArray();
-        body += TrackBox(v, b, stbl, edts, t.stts.total ? t.stts.Sum(t.kept.front().first, t.count) : 0);
+        body += TrackBox(v, b, stbl, edts, t.stts.total ? t.stts.Sum(t.kept.front().first, t.count) : 0, gone);
         r.log += QStringLiteral("Track %1 (%2): %3 of its %4 samples kept%5\r\n")
                      .arg(ti)
                      .arg(QString::fromLatin1(t.handler))

@@ -262,7 +262,8 @@ public:
     // bytes can pass for a unit (a quiet stretch or a wave that starts at
     // 0 reads as a short length and a known header): the unit is taken when
     // the next unit follows it at once, or when the next run lies no more
-    // sound chunks after it than after this place.
+    // sound chunks after it than after this place. In a cut recording the
+    // unit the cut went through may follow the last whole one.
     bool ChainUnit(uint64_t p, uint64_t* len) const
     {
         if (!Unit(p, len))
@@ -271,7 +272,8 @@ public:
             return true;
         const uint64_t q = p + 4 + *len;
         uint64_t n = 0, at = 0;
-        if (q == m_end || KnownTopLevelBox(m_f, q) || Unit(q, &n) || SoundStart(q) || OtherSampleAt(q, &at))
+        if (q == m_end || KnownTopLevelBox(m_f, q) || Unit(q, &n) || SoundStart(q) || OtherSampleAt(q, &at)
+            || (m_cut && CutUnit(q)))
             return true;
         if (m_r.sound != SoundKind::PcmLittle && m_r.sound != SoundKind::PcmBig)
             return false;
@@ -1799,7 +1801,9 @@ namespace {
 // where the rest ends). They are taken back from the picture on, frame by
 // frame, where a frame of the sample's shape and gains and of its sizes ends
 // where the next begins, and only one does; no more than the sample's
-// interleaving stores between two pictures.
+// interleaving stores between two pictures. The first of them follows the
+// rest of a picture, not the end of a frame: where another place of those
+// sizes could begin a frame but for that, the one found is not believed.
 void FramesBeforeFirstPicture(WindowedSource& f, uint64_t begin, uint64_t picture, const ReferenceProfile& r,
                               std::vector<FoundPiece>* sound, size_t at)
 {
@@ -1824,6 +1828,19 @@ void FramesBeforeFirstPicture(WindowedSource& f, uint64_t begin, uint64_t pictur
                 ++candidates;
             }
         if (candidates != 1)
+            break;
+        bool another = false;
+        for (uint64_t c = end - std::min(end - from, high); !another && c + low <= end; ++c) {
+            if (c == found)
+                continue;
+            int gain = -1, first = -1;
+            const ByteView w = f.window(c, 4);
+            another = w.size == 4 && r.aacShapes.contains(AacShapeKey(w.data, &gain))
+                      && (gain < 0 || (gain + 16 >= r.aacGainMin && gain <= r.aacGainMax + 16))
+                      && AacFrameBeginsAt(f, c, end, r, &first)
+                      && (first < 0 || (first + 8 >= r.aacFirstGainLow && first <= r.aacFirstGainHigh + 8));
+        }
+        if (another)
             break;
         frames.push_back({found, end - found});
         end = found;

@@ -175,11 +175,20 @@ uint64_t AmrRunStart(const Bytes& f, uint64_t s, uint64_t e)
 // region's), and the pictures go on from it; zeros at the region's end end
 // it as a cut does, and zeros before its first picture are a lost start
 // (lead).
+//
+// cutLast(s, e, out), where the media data was cut, writes what it can of
+// the last picture, begun at s, and of the sound after it up to the cut
+// (e); by default nothing (where the picture ends is not known).
 const uint64_t kZeroRun = 4096;
 
-template <typename Starts, typename Close, typename Lead, typename Hole>
+struct NoCutLast {
+    void operator()(uint64_t, uint64_t, std::vector<IndexedPiece>*) const {}
+};
+
+template <typename Starts, typename Close, typename Lead, typename Hole, typename CutLast = NoCutLast>
 std::vector<IndexedPiece> WalkPictures(const Bytes& f, const std::atomic<bool>* stop, uint64_t headerSpan,
-                                       Starts starts, Close close, Lead lead, bool stepOverZeros, Hole hole)
+                                       Starts starts, Close close, Lead lead, bool stepOverZeros, Hole hole,
+                                       CutLast cutLast = CutLast())
 {
     std::vector<IndexedPiece> out;
     StopPoll stopped(stop);
@@ -242,10 +251,11 @@ std::vector<IndexedPiece> WalkPictures(const Bytes& f, const std::atomic<bool>* 
             start = begins;
             p += 4;
         }
-        // The last picture runs to the end of whole media data; where the
-        // media data was cut, its end is not known and it is left out.
+        // The last picture runs to the end of whole media data.
         if (start != none && !r.cut)
             close(start, r.end, true, &out);
+        else if (start != none)
+            cutLast(start, r.end, &out);
     }
     return out;
 }
@@ -483,6 +493,13 @@ std::vector<IndexedPiece> IndexPicturesWithAac(const Bytes& f, const ReferencePr
         std::vector<FoundPiece> found, first;
         ++pictures;
         if (counted && clean) {
+            // No frame between this picture and the next at either shift
+            // (sound of fewer frames a second than pictures): it runs to
+            // the next one.
+            if (!last && framesAfter(pictures, shiftLow) == 0 && framesAfter(pictures, shiftHigh) == 0) {
+                keep(s, e, found, out);
+                return;
+            }
             const uint64_t at = countedEnd(s, e, last, &found);
             if (at < e) {
                 keep(s, at, found, out);
@@ -645,7 +662,40 @@ std::vector<IndexedPiece> IndexPicturesWithAac(const Bytes& f, const ReferencePr
             (*out)[lastSound].lostAfter += uint32_t(std::min<int64_t>(soundLost, 1 << 24));
         addFrames(found, out);
     };
-    return WalkPictures(f, stop, headerSpan, starts, close, lead, true, hole);
+    // The last picture before a cut that went through the sound after it:
+    // where one place only may begin an AAC frame of the sample's, no
+    // further from the cut than the frames the interleaving puts after the
+    // picture (one when it is not known), and a byte the sample's pictures
+    // end with lies before it, the picture ends there (the frame the cut
+    // went through is left out, the whole ones before it kept); else it is
+    // left out (a picture the cut went through, or where it ends is not
+    // known).
+    const auto cutLast = [&](uint64_t s, uint64_t e, std::vector<IndexedPiece>* out) {
+        ++pictures;
+        const int64_t k =
+            counted && clean ? std::max(framesAfter(pictures, shiftLow), framesAfter(pictures, shiftHigh)) : 1;
+        if (k < 1 || e < s + smallest + 4)
+            return;
+        const uint64_t most = uint64_t(k) * longest;
+        uint64_t at = e;
+        int candidates = 0;
+        for (uint64_t c = std::max(s + smallest, e > most ? e - most : 0); c + 4 <= e && candidates < 2; ++c) {
+            const unsigned char* head = f.at(c, std::min<uint64_t>(64, e - c));
+            if (head && shaped(c, true) && AacFrameSyntaxFits(ref, head, std::min<uint64_t>(64, e - c))) {
+                at = c;
+                ++candidates;
+            }
+        }
+        if (candidates != 1 || !ref.pictureLastBytes[f[at - 1]])
+            return;
+        ExtractedStreams split;
+        SplitAacFrames(f.source(), at, e, ref, true, false, &split);
+        std::vector<FoundPiece> found;
+        if (split.droppedSoundFrames == 0 && int64_t(split.sound.size()) < k)
+            found.swap(split.sound);
+        keep(s, at, found, out);
+    };
+    return WalkPictures(f, stop, headerSpan, starts, close, lead, true, hole, cutLast);
 }
 
 } // namespace

@@ -134,13 +134,80 @@ bool PicturesAroundStretch(const std::vector<Block>& video, size_t firstKey, siz
     return last >= *from + 8 && *to >= next + 8;
 }
 
+// Where a camera that places its key pictures at a fixed interval has them
+// around a wiped stretch: the interval (0 when the key pictures on either
+// side of it, up to the next stretch, are not that far apart each from the
+// one before on its side, in two gaps at least), the last key picture
+// before it, and how many pictures after it come before the next key
+// picture (-1: none before the next stretch). video[last] is the last
+// picture before the stretch, video[next] the first after it.
+struct KeyInterval {
+    int64_t interval = 0, lastKey = -1, keyAfter = -1;
+    size_t last = 0;
+    // Whether the count of pictures lost puts the first key picture after
+    // the stretch at the interval.
+    bool Fits(int64_t lost) const
+    {
+        return interval > 0 && keyAfter >= 0 && lost >= 0
+               && (int64_t(last) - lastKey + 1 + lost + keyAfter) % interval == 0;
+    }
+    // The count that fits nearest the estimate (the smaller of two as near).
+    int64_t Nearest(int64_t estimate) const
+    {
+        if (interval <= 0 || keyAfter < 0)
+            return estimate;
+        const int64_t base = int64_t(last) - lastKey + 1 + keyAfter;
+        const int64_t below = estimate - ((base + estimate) % interval);
+        const int64_t above = below + interval;
+        return below >= 0 && estimate - below <= above - estimate ? below : above;
+    }
+};
+
+KeyInterval KeyIntervalAround(const std::vector<Block>& video, size_t firstKey, size_t last, size_t next,
+                              uint64_t nextHole)
+{
+    KeyInterval k;
+    k.last = last;
+    int gaps = 0;
+    bool even = true;
+    const auto learn = [&](size_t a, size_t b) {
+        int64_t before = -1;
+        for (size_t j = a; j < b; ++j) {
+            if (!video[j].key)
+                continue;
+            if (before >= 0) {
+                const int64_t gap = int64_t(j) - before;
+                even = even && (k.interval == 0 || gap == k.interval);
+                k.interval = gap;
+                ++gaps;
+            }
+            before = int64_t(j);
+        }
+        return before;
+    };
+    k.lastKey = learn(firstKey, last + 1);
+    size_t end = next;
+    while (end < video.size() && video[end].offset < nextHole)
+        ++end;
+    learn(next, end);
+    for (size_t j = next; j < end && k.keyAfter < 0; ++j)
+        if (video[j].key)
+            k.keyAfter = int64_t(j - next);
+    if (!even || gaps < 2 || k.lastKey < 0)
+        k.interval = 0;
+    return k;
+}
+
 // How many pictures a wiped stretch took, by the AAC frames stored between
 // the pictures on both sides of it: the sample's interleaving puts a
 // pattern of counts there that the pictures' places in the recording
 // decide. The shift of this recording's interleaving is fitted to the
 // pictures before the stretch (from the first key picture on: picture 0),
 // and of the counts near the estimate by the bytes' share, the one that
-// fits the pictures after it best is taken (the nearer of two as good).
+// fits the pictures after it best is taken (the nearer of two as good; the
+// interleaving repeats nearly every few pictures, so that counts a few
+// pictures apart fit alike: first one that keeps the key pictures at the
+// camera's fixed interval, see KeyIntervalAround).
 // video[last] is the last picture before the stretch, video[next] the
 // first after it; the pictures after it are counted up to the next
 // stretch (nextHole). soundLost: the AAC frames the stretch took by the
@@ -184,8 +251,10 @@ uint64_t LostByInterleaving(const ExtractedStreams& s, const ReferenceProfile& r
     if (least > 2)
         return estimate;
     const int64_t P = int64_t(last - firstKey) + 1;
+    const KeyInterval keys = KeyIntervalAround(video, firstKey, last, next, nextHole);
     uint64_t best = estimate;
     int64_t bestMiss = INT64_MAX, bestShift = 0;
+    bool bestFits = false;
     for (int64_t d = 0; d <= 16; ++d)
         for (const int64_t sign : {1, -1}) {
             const int64_t lost = int64_t(estimate) + sign * d;
@@ -201,8 +270,9 @@ uint64_t LostByInterleaving(const ExtractedStreams& s, const ReferenceProfile& r
                 if (m < miss)
                     miss = m, fit = shift;
             }
-            if (miss < bestMiss)
-                bestMiss = miss, best = uint64_t(lost), bestShift = fit;
+            const bool fits = keys.Fits(lost);
+            if (miss < bestMiss || (miss == bestMiss && fits && !bestFits))
+                bestMiss = miss, best = uint64_t(lost), bestShift = fit, bestFits = fits;
         }
     if (bestMiss > 2)
         return estimate;
@@ -468,6 +538,7 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
                 continue;
             const FoundPiece& h = holes[hole];
             uint64_t lost = uint64_t(std::llround(double(h.length) / bytesPerSecond / pictureSeconds));
+            bool byCounts = false;
             {
                 // Within one group the picture order counts tell how many
                 // pictures were shown between the last one before the
@@ -491,20 +562,29 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
                     && uint64_t(wrap / step) > 4 * lost + 16) {
                     const int64_t shown = (after - before) / step - 1;
                     if (shown >= 0)
-                        lost = uint64_t(shown);
+                        lost = uint64_t(shown), byCounts = true;
                 }
             }
             int64_t soundTaken = -1;
-            if (aac && withSound && !holeSeen && r.soundTimeline && r.timelineVideoStep > 0 && r.timelineSoundStep > 0)
-                lost = LostByInterleaving(s, r, video, firstKey, lastVideoIndex, i,
-                                          hole + 1 < holes.size() ? holes[hole + 1].offset : ~uint64_t(0), lost,
-                                          &soundTaken);
-            else if (holeInPicture[hole])
-                lost = 1;
-            else if (pcm && withSound && !holeSeen && rate.num > 0)
-                lost = LostBesidePcm(s, video, firstKey, lastVideoIndex, i,
-                                     hole + 1 < holes.size() ? holes[hole + 1].offset : ~uint64_t(0), h.length,
-                                     frameBytes, double(r.sampleRate) * rate.den / rate.num, lost);
+            const uint64_t nextHole = hole + 1 < holes.size() ? holes[hole + 1].offset : ~uint64_t(0);
+            {
+                bool inOnePicture = false; // the stretch lay inside one picture: it took that one
+                if (aac && withSound && !holeSeen && r.soundTimeline && r.timelineVideoStep > 0
+                    && r.timelineSoundStep > 0)
+                    lost = LostByInterleaving(s, r, video, firstKey, lastVideoIndex, i, nextHole, lost, &soundTaken);
+                else if (holeInPicture[hole])
+                    lost = 1, inOnePicture = true;
+                // Where neither the counts nor the interleaving tell (beside PCM
+                // its own time does), the count by the bytes' share nearest
+                // which the key pictures keep the camera's fixed interval (the
+                // first stretch: the pictures before it lost none).
+                if (!inOnePicture && !byCounts && soundTaken < 0 && !pcm && !holeSeen)
+                    lost = uint64_t(
+                        KeyIntervalAround(video, firstKey, lastVideoIndex, i, nextHole).Nearest(int64_t(lost)));
+                if (!inOnePicture && pcm && withSound && !holeSeen && rate.num > 0)
+                    lost = LostBesidePcm(s, video, firstKey, lastVideoIndex, i, nextHole, h.length, frameBytes,
+                                         double(r.sampleRate) * rate.den / rate.num, lost);
+            }
             blocks[size_t(lastVideo)].lostAfter += uint32_t(std::min<uint64_t>(lost, 1u << 24));
             pictureSlots += lost;
             waiting = holeSeen = true;
