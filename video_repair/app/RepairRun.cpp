@@ -125,7 +125,8 @@ void VideoRepairWindow::ShowRowReason(int row)
     QTreeWidgetItem* line = item->childCount() ? item->child(0) : new QTreeWidgetItem(item);
     line->setFlags(Qt::ItemIsEnabled);
     line->setFirstColumnSpanned(true);
-    const QString text = reason.isEmpty() ? missing : tr("Not repaired: %1").arg(TranslatedReason(reason));
+    const QString text =
+        reason.isEmpty() ? TranslatedReason(missing) : tr("Not repaired: %1").arg(TranslatedReason(reason));
     line->setText(kName, text);
     line->setToolTip(kName, text);
     line->setForeground(kName, QColor(0x60, 0x60, 0x60));
