@@ -1187,6 +1187,8 @@ void TestCorvidaneWindow::languageSwitchRewordsAndWritesThreeKeys()
     QVERIFY2(h.Reason(1).startsWith(m + QStringLiteral("Not repaired: ") + m
                                     + QStringLiteral("the file is not a video: ") + m),
              qPrintable(h.Reason(1)));
+    QVERIFY2(h.Row(1)->toolTip(8).startsWith(m + QStringLiteral("the file is not a video: ") + m),
+             qPrintable(h.Row(1)->toolTip(8)));
     QVERIFY(h.w.m_pRepairList->headerItem()->text(8).startsWith(m));
     QVERIFY(h.w.m_pVideoList->headerItem()->text(0).startsWith(m));
     QVERIFY(h.w.m_pStopDlg->label_6->text().startsWith(m));

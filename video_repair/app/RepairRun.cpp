@@ -118,6 +118,9 @@ void VideoRepairWindow::ShowRowReason(int row)
     const QString missing = row < m_lstRowRecords.size() && !failed && item->text(kOutcome) == QLatin1String("1")
                                 ? m_lstRowRecords[row].strMissing
                                 : QString();
+    // The status tells why too, in the window's language.
+    if (!reason.isEmpty())
+        item->setToolTip(kStatus, TranslatedReason(reason));
     if (reason.isEmpty() && missing.isEmpty()) {
         qDeleteAll(item->takeChildren());
         return;
