@@ -1373,10 +1373,9 @@ void TestCorvidaneWindow::textsInEveryLanguage()
         {QStringLiteral("none of the recording's sound decodes; needs a reference video"),
          translated(reasons, "none of the recording's sound decodes") + QStringLiteral("; ")
              + translated(reasons, "needs a reference video")},
-        {QStringLiteral("box 'moov' at 8 is too short"),
-         translated(reasons, "box '%1' at %2 is too short")
-             .replace(QLatin1String("%1"), QLatin1String("moov"))
-             .replace(QLatin1String("%2"), QLatin1String("8"))},
+        {QStringLiteral("box 'moov' at 8 is too short"), translated(reasons, "box '%1' at %2 is too short")
+                                                             .replace(QLatin1String("%1"), QLatin1String("moov"))
+                                                             .replace(QLatin1String("%2"), QLatin1String("8"))},
         {QStringLiteral("Input/output error"), QStringLiteral("Input/output error")},
     };
     for (const auto& [reason, shown] : rows) {
@@ -1387,8 +1386,8 @@ void TestCorvidaneWindow::textsInEveryLanguage()
     // are made of: each phrase has its translation, and none of its English
     // words (those around its figures and names) is left in the row.
     video_engine::MovieDescription sample, rebuilt;
-    sample.tracks = {{"vide", {}, false}, {"soun", {}, false}, {"soun", {}, false}, {"tmcd", {}, false},
-                     {"meta", {}, false}, {"vide", {}, false}};
+    sample.tracks = {{"vide", {}, false}, {"soun", {}, false}, {"soun", {}, false},
+                     {"tmcd", {}, false}, {"meta", {}, false}, {"vide", {}, false}};
     rebuilt.tracks = {{"vide", {}, false}};
     const std::pair<QString, QStringList> engineRows[] = {
         {video_engine::TracksNotRebuilt(sample, rebuilt),

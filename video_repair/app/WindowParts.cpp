@@ -224,7 +224,8 @@ QString TranslatedPhrase(const QString& phrase, int depth)
         for (const QString& piece : pattern.split(kPlaceholder))
             pieces << QRegularExpression::escape(piece);
         const QRegularExpressionMatch m =
-            QRegularExpression(QLatin1Char('^') + pieces.join(QStringLiteral("(.+?)")) + QLatin1Char('$')).match(phrase);
+            QRegularExpression(QLatin1Char('^') + pieces.join(QStringLiteral("(.+?)")) + QLatin1Char('$'))
+                .match(phrase);
         if (!m.hasMatch())
             continue;
         // The translation's placeholders in one pass: a figure or name that
