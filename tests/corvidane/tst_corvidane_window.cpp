@@ -11,6 +11,7 @@
 #include "video_repair/app/VideoRepairWindow.h"
 #include "video_repair/app/WindowParts.h"
 #include "video_repair/engine/EngineState.h"
+#include "video_repair/engine/MovieDescription.h"
 #include "video_repair/engine/RefusalReasons.h"
 
 #include <QAbstractButton>
@@ -1149,6 +1150,12 @@ void TestCorvidaneWindow::languageSwitchRewordsAndWritesThreeKeys()
     h.w.OnAddMOVFile();
     h.w.OnRepairMOVFiles();
     QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("repairFinishDialog")), 240000);
+    // As though the copy lacked the sample's sound and subtitles, in the
+    // engine's own words.
+    video_engine::MovieDescription sample, rebuilt;
+    sample.tracks = {{"vide", {}, false}, {"soun", {}, false}, {"text", {}, false}};
+    rebuilt.tracks = {{"vide", {}, false}};
+    h.w.m_lstRowRecords[0].strMissing = video_engine::TracksNotRebuilt(sample, rebuilt);
     h.w.LoadLanguage(German);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
@@ -1167,12 +1174,21 @@ void TestCorvidaneWindow::languageSwitchRewordsAndWritesThreeKeys()
                 QVERIFY2(b->toolTip().startsWith(m), qPrintable(b->objectName()));
         }
     }
-    QCOMPARE(h.Status(0), m + QStringLiteral("Completed"));
+    QCOMPARE(h.Status(0), m + QStringLiteral("Partly repaired"));
     QCOMPARE(h.Status(1), m + QStringLiteral("Not a video"));
+    // What the copy lacks is reworded phrase by phrase, the parts it names too.
+    const QStringList lacks = h.Reason(0).split(QStringLiteral("; "));
+    QCOMPARE(lacks.size(), 2);
+    QVERIFY2(lacks[0].startsWith(m + QStringLiteral("Repaired without ") + m + m + QStringLiteral("its sound and ") + m
+                                 + QStringLiteral("its subtitles: ") + m),
+             qPrintable(h.Reason(0)));
+    QVERIFY2(lacks[1].startsWith(m + QStringLiteral("a subtitle track (")), qPrintable(h.Reason(0)));
     // The engine's reason is reworded too, phrase by phrase.
     QVERIFY2(h.Reason(1).startsWith(m + QStringLiteral("Not repaired: ") + m
                                     + QStringLiteral("the file is not a video: ") + m),
              qPrintable(h.Reason(1)));
+    QVERIFY2(h.Row(1)->toolTip(8).startsWith(m + QStringLiteral("the file is not a video: ") + m),
+             qPrintable(h.Row(1)->toolTip(8)));
     QVERIFY(h.w.m_pRepairList->headerItem()->text(8).startsWith(m));
     QVERIFY(h.w.m_pVideoList->headerItem()->text(0).startsWith(m));
     QVERIFY(h.w.m_pStopDlg->label_6->text().startsWith(m));
@@ -1357,11 +1373,67 @@ void TestCorvidaneWindow::textsInEveryLanguage()
         {QStringLiteral("none of the recording's sound decodes; needs a reference video"),
          translated(reasons, "none of the recording's sound decodes") + QStringLiteral("; ")
              + translated(reasons, "needs a reference video")},
-        {QStringLiteral("box 'moov' at 8 is too short"), QStringLiteral("box 'moov' at 8 is too short")},
+        {QStringLiteral("box 'moov' at 8 is too short"), translated(reasons, "box '%1' at %2 is too short")
+                                                             .replace(QLatin1String("%1"), QLatin1String("moov"))
+                                                             .replace(QLatin1String("%2"), QLatin1String("8"))},
+        {QStringLiteral("Input/output error"), QStringLiteral("Input/output error")},
     };
     for (const auto& [reason, shown] : rows) {
         QVERIFY2(!shown.contains(QLatin1String(" untranslated)")), qPrintable(lang + QStringLiteral(": ") + shown));
         QCOMPARE(TranslatedReason(reason), shown);
+    }
+    // Reasons and shortfalls as the engine words them, with the phrases they
+    // are made of: each phrase has its translation, and none of its English
+    // words (those around its figures and names) is left in the row.
+    video_engine::MovieDescription sample, rebuilt;
+    sample.tracks = {{"vide", {}, false}, {"soun", {}, false}, {"soun", {}, false},
+                     {"tmcd", {}, false}, {"meta", {}, false}, {"vide", {}, false}};
+    rebuilt.tracks = {{"vide", {}, false}};
+    const std::pair<QString, QStringList> engineRows[] = {
+        {video_engine::TracksNotRebuilt(sample, rebuilt),
+         {"Repaired without %1: %2", "%1 and %2", "its sound", "its second sound track", "its time code",
+          "its metadata", "its video track %1", "%1 sound is not rebuilt",
+          "the %1 sound of sound track %2 is not rebuilt", "a time code track is not rebuilt",
+          "a metadata track (%1) is not rebuilt", "a further video track is not rebuilt"}},
+        {QStringLiteral("Repaired without its subtitles: their samples all lay in wiped bytes; Repaired, but its first "
+                        "120 pictures decode with 3 errors"),
+         {"Repaired without %1: %2", "its subtitles", "their samples all lay in wiped bytes",
+          "Repaired, but its first %1 pictures decode with %2 errors"}},
+        {QStringLiteral("Repaired without its sound: its PCM sound does not fit the sample video's sound track (3.2 s "
+                        "of sound by the sample's format beside 6.4 s of pictures: other sound tracks or channels)"),
+         {"Repaired without %1: %2", "its sound",
+          "its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)",
+          "%1 s of sound by the sample's format beside %2 s of pictures"}},
+        {QStringLiteral("the rebuilt movie box is not sound: box 'stsz' holds 12 bytes for 40 entries"),
+         {"the rebuilt movie box is not sound: %1", "box '%1' holds %2 bytes for %3 entries"}},
+        {QStringLiteral("its sample tables do not agree: the vide track's chunk 3 (4096 bytes at 900000) lies outside "
+                        "the media data; the tables were lost and the streams' kinds cannot be read; needs a reference "
+                        "video"),
+         {"its sample tables do not agree: %1", "the %1 track's chunk %2 (%3 bytes at %4) lies outside the media data",
+          "the tables were lost and the streams' kinds cannot be read", "needs a reference video"}},
+        {QStringLiteral("the sample video cannot be used: the reference video's NAL length fields are not 4 bytes "
+                        "long; ffmpeg failed: Invalid data found when processing input"),
+         {"the sample video cannot be used: %1", "the reference video's NAL length fields are not 4 bytes long",
+          "ffmpeg failed: %1"}},
+        {QStringLiteral("the movie box was copied, but none of the recording's video decodes: its media data is "
+                        "damaged; needs a reference video"),
+         {"the movie box was copied, but none of the recording's video decodes: its media data is damaged",
+          "needs a reference video"}},
+        {QStringLiteral("Repaired, but after the wiped stretch at byte 524288 its pictures are left out up to the next "
+                        "IDR picture: its groups of pictures are open (I pictures that are no IDR picture)"),
+         {"Repaired, but after the wiped stretch at byte %1 its pictures are left out up to the next IDR picture: its "
+          "groups of pictures are open (I pictures that are no IDR picture)"}},
+    };
+    static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+    for (const auto& [reason, phrases] : engineRows) {
+        const QString shown = TranslatedReason(reason);
+        for (const QString& phrase : phrases) {
+            const QString t = translated(reasons, phrase.toUtf8().constData());
+            QVERIFY2(!t.endsWith(QLatin1String(" untranslated)")), qPrintable(lang + QStringLiteral(": ") + t));
+            for (const QString& words : phrase.split(placeholder))
+                QVERIFY2(words.trimmed().size() < 6 || !shown.contains(words),
+                         qPrintable(lang + QStringLiteral(": \"") + words + QStringLiteral("\" in ") + shown));
+        }
     }
     h.w.LoadLanguage(0);
 }

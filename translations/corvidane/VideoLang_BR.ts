@@ -243,6 +243,370 @@
         <source>none of the recording's sound decodes, even with the sample video</source>
         <translation>nenhum som da gravação pode ser decodificado, nem com o vídeo de exemplo</translation>
     </message>
+    <message>
+        <source>Repaired without %1: %2</source>
+        <translation>Reparado sem %1: %2</translation>
+    </message>
+    <message>
+        <source>its sound</source>
+        <translation>seu som</translation>
+    </message>
+    <message>
+        <source>its second sound track</source>
+        <translation>sua segunda faixa de som</translation>
+    </message>
+    <message>
+        <source>its sound track %1</source>
+        <translation>sua faixa de som %1</translation>
+    </message>
+    <message>
+        <source>its video track %1</source>
+        <translation>sua faixa de vídeo %1</translation>
+    </message>
+    <message>
+        <source>its chapters</source>
+        <translation>seus capítulos</translation>
+    </message>
+    <message>
+        <source>its subtitles</source>
+        <translation>suas legendas</translation>
+    </message>
+    <message>
+        <source>its time code</source>
+        <translation>seu código de tempo</translation>
+    </message>
+    <message>
+        <source>its telemetry</source>
+        <translation>sua telemetria</translation>
+    </message>
+    <message>
+        <source>its metadata</source>
+        <translation>seus metadados</translation>
+    </message>
+    <message>
+        <source>its %1 track</source>
+        <translation>sua faixa %1</translation>
+    </message>
+    <message>
+        <source>%1 sound is not rebuilt</source>
+        <translation>o som %1 não é reconstruído</translation>
+    </message>
+    <message>
+        <source>the %1 sound of sound track %2 is not rebuilt</source>
+        <translation>o som %1 da faixa de som %2 não é reconstruído</translation>
+    </message>
+    <message>
+        <source>a further video track is not rebuilt</source>
+        <translation>uma faixa de vídeo adicional não é reconstruída</translation>
+    </message>
+    <message>
+        <source>a chapter track (%1) is not rebuilt</source>
+        <translation>uma faixa de capítulos (%1) não é reconstruída</translation>
+    </message>
+    <message>
+        <source>a subtitle track (%1) is not rebuilt</source>
+        <translation>uma faixa de legendas (%1) não é reconstruída</translation>
+    </message>
+    <message>
+        <source>a time code track is not rebuilt</source>
+        <translation>uma faixa de código de tempo não é reconstruída</translation>
+    </message>
+    <message>
+        <source>a camera telemetry track (gpmd) is not rebuilt</source>
+        <translation>uma faixa de telemetria da câmera (gpmd) não é reconstruída</translation>
+    </message>
+    <message>
+        <source>a metadata track (%1) is not rebuilt</source>
+        <translation>uma faixa de metadados (%1) não é reconstruída</translation>
+    </message>
+    <message>
+        <source>a %1 track is not rebuilt</source>
+        <translation>uma faixa %1 não é reconstruída</translation>
+    </message>
+    <message>
+        <source>their samples all lay in wiped bytes</source>
+        <translation>todas as suas amostras estavam em bytes apagados</translation>
+    </message>
+    <message>
+        <source>Repaired, but the movie cannot be read back</source>
+        <translation>Reparado, mas o filme não pode ser relido</translation>
+    </message>
+    <message>
+        <source>Repaired, but the rebuilt movie cannot be read back</source>
+        <translation>Reparado, mas o filme reconstruído não pode ser relido</translation>
+    </message>
+    <message>
+        <source>Repaired, but its first %1 pictures decode with %2 errors</source>
+        <translation>Reparado, mas suas primeiras %1 imagens são decodificadas com %2 erros</translation>
+    </message>
+    <message>
+        <source>Repaired, but the %1 pictures checked (its first seconds, its last ones and those beside each place it was joined) decode with %2 errors</source>
+        <translation>Reparado, mas as %1 imagens verificadas (os primeiros segundos, os últimos e as vizinhas de cada ponto de junção) são decodificadas com %2 erros</translation>
+    </message>
+    <message>
+        <source>Repaired, but after the wiped bytes its pictures resume at an I picture that is no IDR picture (an open group of pictures): players may leave out or misplace some of the pictures after it</source>
+        <translation>Reparado, mas após os bytes apagados suas imagens recomeçam num quadro I que não é IDR (um grupo de imagens aberto): os players podem omitir ou deslocar algumas imagens seguintes</translation>
+    </message>
+    <message>
+        <source>Repaired, but after the wiped stretch at byte %1 its pictures are left out up to the next IDR picture: its groups of pictures are open (I pictures that are no IDR picture)</source>
+        <translation>Reparado, mas após o trecho apagado no byte %1 suas imagens são omitidas até a próxima imagem IDR: seus grupos de imagens são abertos (quadros I que não são IDR)</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound after the wiped stretch at byte %1 plays early by the time the stretch took</source>
+        <translation>Reparado, mas seu som após o trecho apagado no byte %1 toca adiantado pelo tempo que o trecho durava</translation>
+    </message>
+    <message>
+        <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
+        <translation>seu som PCM não combina com a faixa de som do vídeo de exemplo (%1: outras faixas de som ou canais)</translation>
+    </message>
+    <message>
+        <source>%1 s of sound by the sample's format beside %2 s of pictures</source>
+        <translation>%1 s de som pelo formato do exemplo ao lado de %2 s de imagens</translation>
+    </message>
+    <message>
+        <source>its %1 sound is not rebuilt, and %2 of %3 picture units could not be told apart from that sound</source>
+        <translation>seu som %1 não é reconstruído, e %2 de %3 unidades de imagem não puderam ser distinguidas desse som</translation>
+    </message>
+    <message>
+        <source>%1 of %2 picture units do not fit the reference (other camera or settings)</source>
+        <translation>%1 de %2 unidades de imagem não combinam com a referência (outra câmera ou configuração)</translation>
+    </message>
+    <message>
+        <source>%1 ends with %2 bytes that are no box</source>
+        <translation>%1 termina com %2 bytes que não formam uma caixa</translation>
+    </message>
+    <message>
+        <source>a 64-bit box size past the end of %1</source>
+        <translation>um tamanho de caixa de 64 bits além do fim de %1</translation>
+    </message>
+    <message>
+        <source>a picture of more than 4 GiB was found</source>
+        <translation>foi encontrada uma imagem de mais de 4 GiB</translation>
+    </message>
+    <message>
+        <source>a stretch left out lasts too long for its track's time table</source>
+        <translation>um trecho omitido dura demais para a tabela de tempos de sua faixa</translation>
+    </message>
+    <message>
+        <source>box '%1' at %2 has size %3, which does not fit in %4</source>
+        <translation>a caixa '%1' em %2 tem tamanho %3, que não cabe em %4</translation>
+    </message>
+    <message>
+        <source>box '%1' at %2 is too short</source>
+        <translation>a caixa '%1' em %2 é curta demais</translation>
+    </message>
+    <message>
+        <source>box '%1' holds %2 bytes for %3 entries</source>
+        <translation>a caixa '%1' contém %2 bytes para %3 entradas</translation>
+    </message>
+    <message>
+        <source>boxes nested too deep</source>
+        <translation>caixas aninhadas profundamente demais</translation>
+    </message>
+    <message>
+        <source>ffmpeg could not be started</source>
+        <translation>não foi possível iniciar o ffmpeg</translation>
+    </message>
+    <message>
+        <source>ffmpeg did not finish in time</source>
+        <translation>o ffmpeg não terminou a tempo</translation>
+    </message>
+    <message>
+        <source>ffmpeg failed: %1</source>
+        <translation>o ffmpeg falhou: %1</translation>
+    </message>
+    <message>
+        <source>ffmpeg was not found at %1</source>
+        <translation>o ffmpeg não foi encontrado em %1</translation>
+    </message>
+    <message>
+        <source>ffmpeg wrote no output</source>
+        <translation>o ffmpeg não gravou nenhuma saída</translation>
+    </message>
+    <message>
+        <source>its fragments' tables cannot be read</source>
+        <translation>as tabelas de seus fragmentos não podem ser lidas</translation>
+    </message>
+    <message>
+        <source>its sample tables do not agree: %1</source>
+        <translation>suas tabelas de amostras não concordam: %1</translation>
+    </message>
+    <message>
+        <source>its tables lead to zeroed bytes</source>
+        <translation>suas tabelas levam a bytes zerados</translation>
+    </message>
+    <message>
+        <source>its tables list samples inside the movie box</source>
+        <translation>suas tabelas listam amostras dentro da caixa do filme</translation>
+    </message>
+    <message>
+        <source>its tables list samples past the end of the file</source>
+        <translation>suas tabelas listam amostras além do fim do arquivo</translation>
+    </message>
+    <message>
+        <source>its tracks list the same bytes</source>
+        <translation>suas faixas listam os mesmos bytes</translation>
+    </message>
+    <message>
+        <source>its video chunk %1 (at byte %2) lies in zeroed bytes</source>
+        <translation>seu bloco de vídeo %1 (no byte %2) está em bytes zerados</translation>
+    </message>
+    <message>
+        <source>no %1 video like the reference video's was found in the damaged file (no key picture among the units found)</source>
+        <translation>nenhum vídeo %1 como o do vídeo de referência foi encontrado no arquivo danificado (nenhuma imagem-chave entre as unidades encontradas)</translation>
+    </message>
+    <message>
+        <source>no media data box</source>
+        <translation>nenhuma caixa de dados de mídia</translation>
+    </message>
+    <message>
+        <source>no movie box</source>
+        <translation>nenhuma caixa de filme</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes: its pictures lie in wiped bytes (zeros) or need a key picture that does</source>
+        <translation>nenhum vídeo da gravação é decodificado: suas imagens estão em bytes apagados (zeros) ou dependem de uma imagem-chave que está</translation>
+    </message>
+    <message>
+        <source>the %1 track has a time scale of 0</source>
+        <translation>a faixa %1 tem escala de tempo 0</translation>
+    </message>
+    <message>
+        <source>the %1 track lacks one of its sample tables</source>
+        <translation>falta uma das tabelas de amostras da faixa %1</translation>
+    </message>
+    <message>
+        <source>the %1 track's chunk %2 (%3 bytes at %4) lies outside the media data</source>
+        <translation>o bloco %2 da faixa %1 (%3 bytes em %4) fica fora dos dados de mídia</translation>
+    </message>
+    <message>
+        <source>the %1 track's chunks hold %2 samples, its size table %3</source>
+        <translation>os blocos da faixa %1 contêm %2 amostras, sua tabela de tamanhos %3</translation>
+    </message>
+    <message>
+        <source>the %1 track's composition offsets cover %2 samples of %3</source>
+        <translation>os deslocamentos de composição da faixa %1 cobrem %2 de %3 amostras</translation>
+    </message>
+    <message>
+        <source>the %1 track's sample-to-chunk entries are out of order</source>
+        <translation>as entradas amostra-bloco da faixa %1 estão fora de ordem</translation>
+    </message>
+    <message>
+        <source>the %1 track's sample-to-chunk table maps %2 of its %3 chunks</source>
+        <translation>a tabela amostra-bloco da faixa %1 mapeia %2 de seus %3 blocos</translation>
+    </message>
+    <message>
+        <source>the %1 track's time-to-sample table covers %2 samples of %3</source>
+        <translation>a tabela tempo-amostra da faixa %1 cobre %2 de %3 amostras</translation>
+    </message>
+    <message>
+        <source>the bytes of its sound's samples are not known</source>
+        <translation>os bytes das amostras de seu som não são conhecidos</translation>
+    </message>
+    <message>
+        <source>the chunk offset box holds %1 bytes for %2 chunks</source>
+        <translation>a caixa de deslocamentos de blocos contém %1 bytes para %2 blocos</translation>
+    </message>
+    <message>
+        <source>the composition offsets do not match the video samples</source>
+        <translation>os deslocamentos de composição não correspondem às amostras de vídeo</translation>
+    </message>
+    <message>
+        <source>the damaged file cannot be read at byte %1</source>
+        <translation>o arquivo danificado não pode ser lido no byte %1</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>o arquivo não pode ser lido</translation>
+    </message>
+    <message>
+        <source>the log cannot be read</source>
+        <translation>o log não pode ser lido</translation>
+    </message>
+    <message>
+        <source>the media data box is larger than its size field can say</source>
+        <translation>a caixa de dados de mídia é maior do que seu campo de tamanho pode indicar</translation>
+    </message>
+    <message>
+        <source>the movie box made from its tables is not sound: %1</source>
+        <translation>a caixa de filme feita a partir de suas tabelas não é íntegra: %1</translation>
+    </message>
+    <message>
+        <source>the rebuilt file cannot be read</source>
+        <translation>o arquivo reconstruído não pode ser lido</translation>
+    </message>
+    <message>
+        <source>the rebuilt movie box is not sound: %1</source>
+        <translation>a caixa de filme reconstruída não é íntegra: %1</translation>
+    </message>
+    <message>
+        <source>the reference video's NAL length fields are not 4 bytes long</source>
+        <translation>os campos de comprimento NAL do vídeo de referência não têm 4 bytes</translation>
+    </message>
+    <message>
+        <source>the reference video's media data holds no NAL units</source>
+        <translation>os dados de mídia do vídeo de referência não contêm unidades NAL</translation>
+    </message>
+    <message>
+        <source>the reference video's sound (AAC) cannot be told apart from the pictures of its codec (%1)</source>
+        <translation>o som do vídeo de referência (AAC) não pode ser distinguido das imagens de seu codec (%1)</translation>
+    </message>
+    <message>
+        <source>the sample video has %1 sound tracks, whose frames this rebuild cannot tell apart</source>
+        <translation>o vídeo de exemplo tem %1 faixas de som, cujos quadros esta reconstrução não consegue distinguir</translation>
+    </message>
+    <message>
+        <source>the sample video has no AVI video stream header</source>
+        <translation>o vídeo de exemplo não tem cabeçalho de fluxo de vídeo AVI</translation>
+    </message>
+    <message>
+        <source>the sample video has no Matroska track list</source>
+        <translation>o vídeo de exemplo não tem lista de faixas Matroska</translation>
+    </message>
+    <message>
+        <source>the sample video has no usable ASF header</source>
+        <translation>o vídeo de exemplo não tem cabeçalho ASF utilizável</translation>
+    </message>
+    <message>
+        <source>the sample video holds no decoder set-up for these streams</source>
+        <translation>o vídeo de exemplo não contém configuração de decodificador para estes fluxos</translation>
+    </message>
+    <message>
+        <source>the sample video holds no sequence header</source>
+        <translation>o vídeo de exemplo não contém cabeçalho de sequência</translation>
+    </message>
+    <message>
+        <source>the sample video's sound description gives no frame size</source>
+        <translation>a descrição de som do vídeo de exemplo não informa o tamanho do quadro</translation>
+    </message>
+    <message>
+        <source>the sample-to-chunk box holds %1 bytes for %2 entries</source>
+        <translation>a caixa amostra-bloco contém %1 bytes para %2 entradas</translation>
+    </message>
+    <message>
+        <source>the size table lists %1 samples but holds fewer</source>
+        <translation>a tabela de tamanhos lista %1 amostras, mas contém menos</translation>
+    </message>
+    <message>
+        <source>the movie box was copied, but none of the recording's video decodes: its media data is damaged</source>
+        <translation>a caixa do filme foi copiada, mas nenhum vídeo da gravação é decodificado: seus dados de mídia estão danificados</translation>
+    </message>
+    <message>
+        <source>the movie box was copied, but none of the recording's sound decodes: its media data is damaged</source>
+        <translation>a caixa do filme foi copiada, mas nenhum som da gravação é decodificado: seus dados de mídia estão danificados</translation>
+    </message>
+    <message>
+        <source>the video's decoder set-up (its parameter sets) was lost</source>
+        <translation>a configuração do decodificador do vídeo (seus conjuntos de parâmetros) foi perdida</translation>
+    </message>
+    <message>
+        <source>the tables were lost and the streams' kinds cannot be read</source>
+        <translation>as tabelas foram perdidas e os tipos dos fluxos não podem ser lidos</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
 </context>
 <context>
     <name>corvidane::AdvancedRepairDlg</name>

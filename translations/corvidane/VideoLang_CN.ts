@@ -243,6 +243,370 @@
         <source>none of the recording's sound decodes, even with the sample video</source>
         <translation>即使使用示例视频，录制的音频也均无法解码</translation>
     </message>
+    <message>
+        <source>Repaired without %1: %2</source>
+        <translation>已修复，但缺少%1: %2</translation>
+    </message>
+    <message>
+        <source>its sound</source>
+        <translation>其声音</translation>
+    </message>
+    <message>
+        <source>its second sound track</source>
+        <translation>其第二条音轨</translation>
+    </message>
+    <message>
+        <source>its sound track %1</source>
+        <translation>其音轨 %1</translation>
+    </message>
+    <message>
+        <source>its video track %1</source>
+        <translation>其视频轨 %1</translation>
+    </message>
+    <message>
+        <source>its chapters</source>
+        <translation>其章节</translation>
+    </message>
+    <message>
+        <source>its subtitles</source>
+        <translation>其字幕</translation>
+    </message>
+    <message>
+        <source>its time code</source>
+        <translation>其时间码</translation>
+    </message>
+    <message>
+        <source>its telemetry</source>
+        <translation>其遥测数据</translation>
+    </message>
+    <message>
+        <source>its metadata</source>
+        <translation>其元数据</translation>
+    </message>
+    <message>
+        <source>its %1 track</source>
+        <translation>其 %1 轨道</translation>
+    </message>
+    <message>
+        <source>%1 sound is not rebuilt</source>
+        <translation>%1 声音未重建</translation>
+    </message>
+    <message>
+        <source>the %1 sound of sound track %2 is not rebuilt</source>
+        <translation>音轨 %2 的 %1 声音未重建</translation>
+    </message>
+    <message>
+        <source>a further video track is not rebuilt</source>
+        <translation>另一条视频轨未重建</translation>
+    </message>
+    <message>
+        <source>a chapter track (%1) is not rebuilt</source>
+        <translation>章节轨道 (%1) 未重建</translation>
+    </message>
+    <message>
+        <source>a subtitle track (%1) is not rebuilt</source>
+        <translation>字幕轨道 (%1) 未重建</translation>
+    </message>
+    <message>
+        <source>a time code track is not rebuilt</source>
+        <translation>时间码轨道未重建</translation>
+    </message>
+    <message>
+        <source>a camera telemetry track (gpmd) is not rebuilt</source>
+        <translation>相机遥测轨道 (gpmd) 未重建</translation>
+    </message>
+    <message>
+        <source>a metadata track (%1) is not rebuilt</source>
+        <translation>元数据轨道 (%1) 未重建</translation>
+    </message>
+    <message>
+        <source>a %1 track is not rebuilt</source>
+        <translation>%1 轨道未重建</translation>
+    </message>
+    <message>
+        <source>their samples all lay in wiped bytes</source>
+        <translation>其所有样本都位于被擦除的字节中</translation>
+    </message>
+    <message>
+        <source>Repaired, but the movie cannot be read back</source>
+        <translation>已修复，但无法回读影片</translation>
+    </message>
+    <message>
+        <source>Repaired, but the rebuilt movie cannot be read back</source>
+        <translation>已修复，但无法回读重建的影片</translation>
+    </message>
+    <message>
+        <source>Repaired, but its first %1 pictures decode with %2 errors</source>
+        <translation>已修复，但其前 %1 帧画面解码时出现 %2 个错误</translation>
+    </message>
+    <message>
+        <source>Repaired, but the %1 pictures checked (its first seconds, its last ones and those beside each place it was joined) decode with %2 errors</source>
+        <translation>已修复，但检查的 %1 帧画面（开头几秒、结尾几秒以及每个拼接处附近的画面）解码时出现 %2 个错误</translation>
+    </message>
+    <message>
+        <source>Repaired, but after the wiped bytes its pictures resume at an I picture that is no IDR picture (an open group of pictures): players may leave out or misplace some of the pictures after it</source>
+        <translation>已修复，但在被擦除的字节之后，画面从一个非 IDR 的 I 帧重新开始（开放式画面组）：播放器可能会漏掉或错放其后的部分画面</translation>
+    </message>
+    <message>
+        <source>Repaired, but after the wiped stretch at byte %1 its pictures are left out up to the next IDR picture: its groups of pictures are open (I pictures that are no IDR picture)</source>
+        <translation>已修复，但在字节 %1 处的被擦除区段之后，直到下一个 IDR 帧之前的画面都被略去：其画面组是开放式的（非 IDR 的 I 帧）</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound after the wiped stretch at byte %1 plays early by the time the stretch took</source>
+        <translation>已修复，但字节 %1 处被擦除区段之后的声音会提前播放，提前量为该区段的时长</translation>
+    </message>
+    <message>
+        <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
+        <translation>其 PCM 声音与示例视频的音轨不符（%1：音轨或声道不同）</translation>
+    </message>
+    <message>
+        <source>%1 s of sound by the sample's format beside %2 s of pictures</source>
+        <translation>按示例格式为 %1 秒声音，而画面为 %2 秒</translation>
+    </message>
+    <message>
+        <source>its %1 sound is not rebuilt, and %2 of %3 picture units could not be told apart from that sound</source>
+        <translation>其 %1 声音未重建，且 %3 个画面单元中有 %2 个无法与该声音区分</translation>
+    </message>
+    <message>
+        <source>%1 of %2 picture units do not fit the reference (other camera or settings)</source>
+        <translation>%2 个画面单元中有 %1 个与参考视频不符（相机或设置不同）</translation>
+    </message>
+    <message>
+        <source>%1 ends with %2 bytes that are no box</source>
+        <translation>%1 末尾有 %2 个字节不构成 box</translation>
+    </message>
+    <message>
+        <source>a 64-bit box size past the end of %1</source>
+        <translation>一个 64 位 box 大小超出了 %1 的末尾</translation>
+    </message>
+    <message>
+        <source>a picture of more than 4 GiB was found</source>
+        <translation>发现了一个超过 4 GiB 的画面</translation>
+    </message>
+    <message>
+        <source>a stretch left out lasts too long for its track's time table</source>
+        <translation>略去的一段时长超出了其轨道时间表的范围</translation>
+    </message>
+    <message>
+        <source>box '%1' at %2 has size %3, which does not fit in %4</source>
+        <translation>位于 %2 的 box '%1' 大小为 %3，超出了 %4</translation>
+    </message>
+    <message>
+        <source>box '%1' at %2 is too short</source>
+        <translation>位于 %2 的 box '%1' 太短</translation>
+    </message>
+    <message>
+        <source>box '%1' holds %2 bytes for %3 entries</source>
+        <translation>box '%1' 为 %3 个条目只含 %2 个字节</translation>
+    </message>
+    <message>
+        <source>boxes nested too deep</source>
+        <translation>box 嵌套过深</translation>
+    </message>
+    <message>
+        <source>ffmpeg could not be started</source>
+        <translation>无法启动 ffmpeg</translation>
+    </message>
+    <message>
+        <source>ffmpeg did not finish in time</source>
+        <translation>ffmpeg 未能按时完成</translation>
+    </message>
+    <message>
+        <source>ffmpeg failed: %1</source>
+        <translation>ffmpeg 失败: %1</translation>
+    </message>
+    <message>
+        <source>ffmpeg was not found at %1</source>
+        <translation>在 %1 未找到 ffmpeg</translation>
+    </message>
+    <message>
+        <source>ffmpeg wrote no output</source>
+        <translation>ffmpeg 没有写出任何输出</translation>
+    </message>
+    <message>
+        <source>its fragments' tables cannot be read</source>
+        <translation>无法读取其片段的表</translation>
+    </message>
+    <message>
+        <source>its sample tables do not agree: %1</source>
+        <translation>其样本表互不一致: %1</translation>
+    </message>
+    <message>
+        <source>its tables lead to zeroed bytes</source>
+        <translation>其表指向被清零的字节</translation>
+    </message>
+    <message>
+        <source>its tables list samples inside the movie box</source>
+        <translation>其表列出的样本位于影片 box 内</translation>
+    </message>
+    <message>
+        <source>its tables list samples past the end of the file</source>
+        <translation>其表列出的样本超出了文件末尾</translation>
+    </message>
+    <message>
+        <source>its tracks list the same bytes</source>
+        <translation>其多条轨道列出了相同的字节</translation>
+    </message>
+    <message>
+        <source>its video chunk %1 (at byte %2) lies in zeroed bytes</source>
+        <translation>其视频块 %1（位于字节 %2）处在被清零的字节中</translation>
+    </message>
+    <message>
+        <source>no %1 video like the reference video's was found in the damaged file (no key picture among the units found)</source>
+        <translation>在损坏的文件中未找到与参考视频相同的 %1 视频（找到的单元中没有关键帧）</translation>
+    </message>
+    <message>
+        <source>no media data box</source>
+        <translation>没有媒体数据 box</translation>
+    </message>
+    <message>
+        <source>no movie box</source>
+        <translation>没有影片 box</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes: its pictures lie in wiped bytes (zeros) or need a key picture that does</source>
+        <translation>录像中的视频都无法解码：其画面位于被擦除的字节（零）中，或依赖于位于其中的关键帧</translation>
+    </message>
+    <message>
+        <source>the %1 track has a time scale of 0</source>
+        <translation>%1 轨道的时间刻度为 0</translation>
+    </message>
+    <message>
+        <source>the %1 track lacks one of its sample tables</source>
+        <translation>%1 轨道缺少一个样本表</translation>
+    </message>
+    <message>
+        <source>the %1 track's chunk %2 (%3 bytes at %4) lies outside the media data</source>
+        <translation>%1 轨道的块 %2（位于 %4 的 %3 个字节）在媒体数据之外</translation>
+    </message>
+    <message>
+        <source>the %1 track's chunks hold %2 samples, its size table %3</source>
+        <translation>%1 轨道的块含 %2 个样本，其大小表为 %3 个</translation>
+    </message>
+    <message>
+        <source>the %1 track's composition offsets cover %2 samples of %3</source>
+        <translation>%1 轨道的合成偏移只覆盖了 %3 个样本中的 %2 个</translation>
+    </message>
+    <message>
+        <source>the %1 track's sample-to-chunk entries are out of order</source>
+        <translation>%1 轨道的样本到块条目顺序错乱</translation>
+    </message>
+    <message>
+        <source>the %1 track's sample-to-chunk table maps %2 of its %3 chunks</source>
+        <translation>%1 轨道的样本到块表只映射了其 %3 个块中的 %2 个</translation>
+    </message>
+    <message>
+        <source>the %1 track's time-to-sample table covers %2 samples of %3</source>
+        <translation>%1 轨道的时间到样本表只覆盖了 %3 个样本中的 %2 个</translation>
+    </message>
+    <message>
+        <source>the bytes of its sound's samples are not known</source>
+        <translation>其声音样本的字节未知</translation>
+    </message>
+    <message>
+        <source>the chunk offset box holds %1 bytes for %2 chunks</source>
+        <translation>块偏移 box 为 %2 个块只含 %1 个字节</translation>
+    </message>
+    <message>
+        <source>the composition offsets do not match the video samples</source>
+        <translation>合成偏移与视频样本不符</translation>
+    </message>
+    <message>
+        <source>the damaged file cannot be read at byte %1</source>
+        <translation>无法在字节 %1 处读取损坏的文件</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>无法读取该文件</translation>
+    </message>
+    <message>
+        <source>the log cannot be read</source>
+        <translation>无法读取日志</translation>
+    </message>
+    <message>
+        <source>the media data box is larger than its size field can say</source>
+        <translation>媒体数据 box 大于其大小字段所能表示的值</translation>
+    </message>
+    <message>
+        <source>the movie box made from its tables is not sound: %1</source>
+        <translation>由其表生成的影片 box 不完好: %1</translation>
+    </message>
+    <message>
+        <source>the rebuilt file cannot be read</source>
+        <translation>无法读取重建的文件</translation>
+    </message>
+    <message>
+        <source>the rebuilt movie box is not sound: %1</source>
+        <translation>重建的影片 box 不完好: %1</translation>
+    </message>
+    <message>
+        <source>the reference video's NAL length fields are not 4 bytes long</source>
+        <translation>参考视频的 NAL 长度字段不是 4 个字节</translation>
+    </message>
+    <message>
+        <source>the reference video's media data holds no NAL units</source>
+        <translation>参考视频的媒体数据中没有 NAL 单元</translation>
+    </message>
+    <message>
+        <source>the reference video's sound (AAC) cannot be told apart from the pictures of its codec (%1)</source>
+        <translation>参考视频的声音 (AAC) 无法与其编解码器 (%1) 的画面区分</translation>
+    </message>
+    <message>
+        <source>the sample video has %1 sound tracks, whose frames this rebuild cannot tell apart</source>
+        <translation>示例视频有 %1 条音轨，本次重建无法区分它们的帧</translation>
+    </message>
+    <message>
+        <source>the sample video has no AVI video stream header</source>
+        <translation>示例视频没有 AVI 视频流头</translation>
+    </message>
+    <message>
+        <source>the sample video has no Matroska track list</source>
+        <translation>示例视频没有 Matroska 轨道列表</translation>
+    </message>
+    <message>
+        <source>the sample video has no usable ASF header</source>
+        <translation>示例视频没有可用的 ASF 头</translation>
+    </message>
+    <message>
+        <source>the sample video holds no decoder set-up for these streams</source>
+        <translation>示例视频中没有这些流的解码器设置</translation>
+    </message>
+    <message>
+        <source>the sample video holds no sequence header</source>
+        <translation>示例视频中没有序列头</translation>
+    </message>
+    <message>
+        <source>the sample video's sound description gives no frame size</source>
+        <translation>示例视频的声音描述未给出帧大小</translation>
+    </message>
+    <message>
+        <source>the sample-to-chunk box holds %1 bytes for %2 entries</source>
+        <translation>样本到块 box 为 %2 个条目只含 %1 个字节</translation>
+    </message>
+    <message>
+        <source>the size table lists %1 samples but holds fewer</source>
+        <translation>大小表列出 %1 个样本，但实际所含更少</translation>
+    </message>
+    <message>
+        <source>the movie box was copied, but none of the recording's video decodes: its media data is damaged</source>
+        <translation>影片 box 已复制，但录像中的视频都无法解码：其媒体数据已损坏</translation>
+    </message>
+    <message>
+        <source>the movie box was copied, but none of the recording's sound decodes: its media data is damaged</source>
+        <translation>影片 box 已复制，但录像中的声音都无法解码：其媒体数据已损坏</translation>
+    </message>
+    <message>
+        <source>the video's decoder set-up (its parameter sets) was lost</source>
+        <translation>视频的解码器设置（其参数集）已丢失</translation>
+    </message>
+    <message>
+        <source>the tables were lost and the streams' kinds cannot be read</source>
+        <translation>表已丢失，无法读出各流的类型</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1和%2</translation>
+    </message>
 </context>
 <context>
     <name>corvidane::AdvancedRepairDlg</name>

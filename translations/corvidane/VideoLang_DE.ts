@@ -243,6 +243,370 @@
         <source>none of the recording's sound decodes, even with the sample video</source>
         <translation>kein Ton der Aufnahme lässt sich decodieren, auch nicht mit dem Beispielvideo</translation>
     </message>
+    <message>
+        <source>Repaired without %1: %2</source>
+        <translation>Repariert ohne %1: %2</translation>
+    </message>
+    <message>
+        <source>its sound</source>
+        <translation>seinen Ton</translation>
+    </message>
+    <message>
+        <source>its second sound track</source>
+        <translation>seine zweite Tonspur</translation>
+    </message>
+    <message>
+        <source>its sound track %1</source>
+        <translation>seine Tonspur %1</translation>
+    </message>
+    <message>
+        <source>its video track %1</source>
+        <translation>seine Videospur %1</translation>
+    </message>
+    <message>
+        <source>its chapters</source>
+        <translation>seine Kapitel</translation>
+    </message>
+    <message>
+        <source>its subtitles</source>
+        <translation>seine Untertitel</translation>
+    </message>
+    <message>
+        <source>its time code</source>
+        <translation>seinen Timecode</translation>
+    </message>
+    <message>
+        <source>its telemetry</source>
+        <translation>seine Telemetrie</translation>
+    </message>
+    <message>
+        <source>its metadata</source>
+        <translation>seine Metadaten</translation>
+    </message>
+    <message>
+        <source>its %1 track</source>
+        <translation>seine %1-Spur</translation>
+    </message>
+    <message>
+        <source>%1 sound is not rebuilt</source>
+        <translation>der %1-Ton wird nicht wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>the %1 sound of sound track %2 is not rebuilt</source>
+        <translation>der %1-Ton der Tonspur %2 wird nicht wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>a further video track is not rebuilt</source>
+        <translation>eine weitere Videospur wird nicht wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>a chapter track (%1) is not rebuilt</source>
+        <translation>eine Kapitelspur (%1) wird nicht wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>a subtitle track (%1) is not rebuilt</source>
+        <translation>eine Untertitelspur (%1) wird nicht wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>a time code track is not rebuilt</source>
+        <translation>eine Timecode-Spur wird nicht wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>a camera telemetry track (gpmd) is not rebuilt</source>
+        <translation>eine Telemetriespur der Kamera (gpmd) wird nicht wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>a metadata track (%1) is not rebuilt</source>
+        <translation>eine Metadatenspur (%1) wird nicht wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>a %1 track is not rebuilt</source>
+        <translation>eine %1-Spur wird nicht wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>their samples all lay in wiped bytes</source>
+        <translation>alle ihre Samples lagen in gelöschten Bytes</translation>
+    </message>
+    <message>
+        <source>Repaired, but the movie cannot be read back</source>
+        <translation>Repariert, aber der Film lässt sich nicht zurücklesen</translation>
+    </message>
+    <message>
+        <source>Repaired, but the rebuilt movie cannot be read back</source>
+        <translation>Repariert, aber der wiederhergestellte Film lässt sich nicht zurücklesen</translation>
+    </message>
+    <message>
+        <source>Repaired, but its first %1 pictures decode with %2 errors</source>
+        <translation>Repariert, aber seine ersten %1 Bilder werden mit %2 Fehlern decodiert</translation>
+    </message>
+    <message>
+        <source>Repaired, but the %1 pictures checked (its first seconds, its last ones and those beside each place it was joined) decode with %2 errors</source>
+        <translation>Repariert, aber die %1 geprüften Bilder (die ersten Sekunden, die letzten und die an jeder Nahtstelle) werden mit %2 Fehlern decodiert</translation>
+    </message>
+    <message>
+        <source>Repaired, but after the wiped bytes its pictures resume at an I picture that is no IDR picture (an open group of pictures): players may leave out or misplace some of the pictures after it</source>
+        <translation>Repariert, aber nach den gelöschten Bytes setzen seine Bilder mit einem I-Bild fort, das kein IDR-Bild ist (eine offene Bildgruppe): Player können einige der folgenden Bilder auslassen oder falsch einordnen</translation>
+    </message>
+    <message>
+        <source>Repaired, but after the wiped stretch at byte %1 its pictures are left out up to the next IDR picture: its groups of pictures are open (I pictures that are no IDR picture)</source>
+        <translation>Repariert, aber nach dem gelöschten Abschnitt bei Byte %1 fehlen seine Bilder bis zum nächsten IDR-Bild: seine Bildgruppen sind offen (I-Bilder, die keine IDR-Bilder sind)</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound after the wiped stretch at byte %1 plays early by the time the stretch took</source>
+        <translation>Repariert, aber sein Ton nach dem gelöschten Abschnitt bei Byte %1 läuft um die Dauer des Abschnitts zu früh</translation>
+    </message>
+    <message>
+        <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
+        <translation>sein PCM-Ton passt nicht zur Tonspur des Beispielvideos (%1: andere Tonspuren oder Kanäle)</translation>
+    </message>
+    <message>
+        <source>%1 s of sound by the sample's format beside %2 s of pictures</source>
+        <translation>%1 s Ton nach dem Format des Beispiels neben %2 s Bildern</translation>
+    </message>
+    <message>
+        <source>its %1 sound is not rebuilt, and %2 of %3 picture units could not be told apart from that sound</source>
+        <translation>sein %1-Ton wird nicht wiederhergestellt, und %2 von %3 Bildeinheiten ließen sich nicht von diesem Ton unterscheiden</translation>
+    </message>
+    <message>
+        <source>%1 of %2 picture units do not fit the reference (other camera or settings)</source>
+        <translation>%1 von %2 Bildeinheiten passen nicht zur Referenz (andere Kamera oder Einstellungen)</translation>
+    </message>
+    <message>
+        <source>%1 ends with %2 bytes that are no box</source>
+        <translation>%1 endet mit %2 Bytes, die keine Box sind</translation>
+    </message>
+    <message>
+        <source>a 64-bit box size past the end of %1</source>
+        <translation>eine 64-Bit-Boxgröße über das Ende von %1 hinaus</translation>
+    </message>
+    <message>
+        <source>a picture of more than 4 GiB was found</source>
+        <translation>ein Bild von mehr als 4 GiB wurde gefunden</translation>
+    </message>
+    <message>
+        <source>a stretch left out lasts too long for its track's time table</source>
+        <translation>ein ausgelassener Abschnitt dauert zu lange für die Zeittabelle seiner Spur</translation>
+    </message>
+    <message>
+        <source>box '%1' at %2 has size %3, which does not fit in %4</source>
+        <translation>Box '%1' bei %2 hat die Größe %3, die nicht in %4 passt</translation>
+    </message>
+    <message>
+        <source>box '%1' at %2 is too short</source>
+        <translation>Box '%1' bei %2 ist zu kurz</translation>
+    </message>
+    <message>
+        <source>box '%1' holds %2 bytes for %3 entries</source>
+        <translation>Box '%1' enthält %2 Bytes für %3 Einträge</translation>
+    </message>
+    <message>
+        <source>boxes nested too deep</source>
+        <translation>zu tief verschachtelte Boxen</translation>
+    </message>
+    <message>
+        <source>ffmpeg could not be started</source>
+        <translation>ffmpeg konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>ffmpeg did not finish in time</source>
+        <translation>ffmpeg wurde nicht rechtzeitig fertig</translation>
+    </message>
+    <message>
+        <source>ffmpeg failed: %1</source>
+        <translation>ffmpeg ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>ffmpeg was not found at %1</source>
+        <translation>ffmpeg wurde unter %1 nicht gefunden</translation>
+    </message>
+    <message>
+        <source>ffmpeg wrote no output</source>
+        <translation>ffmpeg hat keine Ausgabe geschrieben</translation>
+    </message>
+    <message>
+        <source>its fragments' tables cannot be read</source>
+        <translation>die Tabellen seiner Fragmente lassen sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>its sample tables do not agree: %1</source>
+        <translation>seine Sample-Tabellen widersprechen sich: %1</translation>
+    </message>
+    <message>
+        <source>its tables lead to zeroed bytes</source>
+        <translation>seine Tabellen führen zu genullten Bytes</translation>
+    </message>
+    <message>
+        <source>its tables list samples inside the movie box</source>
+        <translation>seine Tabellen nennen Samples innerhalb der Movie-Box</translation>
+    </message>
+    <message>
+        <source>its tables list samples past the end of the file</source>
+        <translation>seine Tabellen nennen Samples hinter dem Dateiende</translation>
+    </message>
+    <message>
+        <source>its tracks list the same bytes</source>
+        <translation>seine Spuren nennen dieselben Bytes</translation>
+    </message>
+    <message>
+        <source>its video chunk %1 (at byte %2) lies in zeroed bytes</source>
+        <translation>sein Video-Chunk %1 (bei Byte %2) liegt in genullten Bytes</translation>
+    </message>
+    <message>
+        <source>no %1 video like the reference video's was found in the damaged file (no key picture among the units found)</source>
+        <translation>in der beschädigten Datei wurde kein %1-Video wie das des Referenzvideos gefunden (kein Schlüsselbild unter den gefundenen Einheiten)</translation>
+    </message>
+    <message>
+        <source>no media data box</source>
+        <translation>keine Mediendaten-Box</translation>
+    </message>
+    <message>
+        <source>no movie box</source>
+        <translation>keine Movie-Box</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes: its pictures lie in wiped bytes (zeros) or need a key picture that does</source>
+        <translation>kein Video der Aufnahme lässt sich decodieren: seine Bilder liegen in gelöschten Bytes (Nullen) oder brauchen ein Schlüsselbild, das dort liegt</translation>
+    </message>
+    <message>
+        <source>the %1 track has a time scale of 0</source>
+        <translation>die %1-Spur hat eine Zeitskala von 0</translation>
+    </message>
+    <message>
+        <source>the %1 track lacks one of its sample tables</source>
+        <translation>der %1-Spur fehlt eine ihrer Sample-Tabellen</translation>
+    </message>
+    <message>
+        <source>the %1 track's chunk %2 (%3 bytes at %4) lies outside the media data</source>
+        <translation>Chunk %2 der %1-Spur (%3 Bytes bei %4) liegt außerhalb der Mediendaten</translation>
+    </message>
+    <message>
+        <source>the %1 track's chunks hold %2 samples, its size table %3</source>
+        <translation>die Chunks der %1-Spur enthalten %2 Samples, ihre Größentabelle %3</translation>
+    </message>
+    <message>
+        <source>the %1 track's composition offsets cover %2 samples of %3</source>
+        <translation>die Kompositionsversätze der %1-Spur decken %2 von %3 Samples ab</translation>
+    </message>
+    <message>
+        <source>the %1 track's sample-to-chunk entries are out of order</source>
+        <translation>die Sample-zu-Chunk-Einträge der %1-Spur sind nicht in Reihenfolge</translation>
+    </message>
+    <message>
+        <source>the %1 track's sample-to-chunk table maps %2 of its %3 chunks</source>
+        <translation>die Sample-zu-Chunk-Tabelle der %1-Spur erfasst %2 ihrer %3 Chunks</translation>
+    </message>
+    <message>
+        <source>the %1 track's time-to-sample table covers %2 samples of %3</source>
+        <translation>die Zeit-zu-Sample-Tabelle der %1-Spur deckt %2 von %3 Samples ab</translation>
+    </message>
+    <message>
+        <source>the bytes of its sound's samples are not known</source>
+        <translation>die Bytes seiner Ton-Samples sind nicht bekannt</translation>
+    </message>
+    <message>
+        <source>the chunk offset box holds %1 bytes for %2 chunks</source>
+        <translation>die Chunk-Offset-Box enthält %1 Bytes für %2 Chunks</translation>
+    </message>
+    <message>
+        <source>the composition offsets do not match the video samples</source>
+        <translation>die Kompositionsversätze passen nicht zu den Video-Samples</translation>
+    </message>
+    <message>
+        <source>the damaged file cannot be read at byte %1</source>
+        <translation>die beschädigte Datei lässt sich bei Byte %1 nicht lesen</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>die Datei lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>the log cannot be read</source>
+        <translation>das Protokoll lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>the media data box is larger than its size field can say</source>
+        <translation>die Mediendaten-Box ist größer, als ihr Größenfeld angeben kann</translation>
+    </message>
+    <message>
+        <source>the movie box made from its tables is not sound: %1</source>
+        <translation>die aus seinen Tabellen gebaute Movie-Box ist nicht einwandfrei: %1</translation>
+    </message>
+    <message>
+        <source>the rebuilt file cannot be read</source>
+        <translation>die wiederhergestellte Datei lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>the rebuilt movie box is not sound: %1</source>
+        <translation>die wiederhergestellte Movie-Box ist nicht einwandfrei: %1</translation>
+    </message>
+    <message>
+        <source>the reference video's NAL length fields are not 4 bytes long</source>
+        <translation>die NAL-Längenfelder des Referenzvideos sind nicht 4 Bytes lang</translation>
+    </message>
+    <message>
+        <source>the reference video's media data holds no NAL units</source>
+        <translation>die Mediendaten des Referenzvideos enthalten keine NAL-Einheiten</translation>
+    </message>
+    <message>
+        <source>the reference video's sound (AAC) cannot be told apart from the pictures of its codec (%1)</source>
+        <translation>der Ton des Referenzvideos (AAC) lässt sich nicht von den Bildern seines Codecs (%1) unterscheiden</translation>
+    </message>
+    <message>
+        <source>the sample video has %1 sound tracks, whose frames this rebuild cannot tell apart</source>
+        <translation>das Beispielvideo hat %1 Tonspuren, deren Frames diese Wiederherstellung nicht unterscheiden kann</translation>
+    </message>
+    <message>
+        <source>the sample video has no AVI video stream header</source>
+        <translation>das Beispielvideo hat keinen AVI-Videostream-Header</translation>
+    </message>
+    <message>
+        <source>the sample video has no Matroska track list</source>
+        <translation>das Beispielvideo hat keine Matroska-Spurliste</translation>
+    </message>
+    <message>
+        <source>the sample video has no usable ASF header</source>
+        <translation>das Beispielvideo hat keinen brauchbaren ASF-Header</translation>
+    </message>
+    <message>
+        <source>the sample video holds no decoder set-up for these streams</source>
+        <translation>das Beispielvideo enthält keine Decoder-Einrichtung für diese Streams</translation>
+    </message>
+    <message>
+        <source>the sample video holds no sequence header</source>
+        <translation>das Beispielvideo enthält keinen Sequenz-Header</translation>
+    </message>
+    <message>
+        <source>the sample video's sound description gives no frame size</source>
+        <translation>die Tonbeschreibung des Beispielvideos nennt keine Framegröße</translation>
+    </message>
+    <message>
+        <source>the sample-to-chunk box holds %1 bytes for %2 entries</source>
+        <translation>die Sample-zu-Chunk-Box enthält %1 Bytes für %2 Einträge</translation>
+    </message>
+    <message>
+        <source>the size table lists %1 samples but holds fewer</source>
+        <translation>die Größentabelle nennt %1 Samples, enthält aber weniger</translation>
+    </message>
+    <message>
+        <source>the movie box was copied, but none of the recording's video decodes: its media data is damaged</source>
+        <translation>die Movie-Box wurde kopiert, aber kein Video der Aufnahme lässt sich decodieren: ihre Mediendaten sind beschädigt</translation>
+    </message>
+    <message>
+        <source>the movie box was copied, but none of the recording's sound decodes: its media data is damaged</source>
+        <translation>die Movie-Box wurde kopiert, aber kein Ton der Aufnahme lässt sich decodieren: ihre Mediendaten sind beschädigt</translation>
+    </message>
+    <message>
+        <source>the video's decoder set-up (its parameter sets) was lost</source>
+        <translation>die Decoder-Einrichtung des Videos (seine Parametersätze) ging verloren</translation>
+    </message>
+    <message>
+        <source>the tables were lost and the streams' kinds cannot be read</source>
+        <translation>die Tabellen gingen verloren, und die Art der Streams lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
 </context>
 <context>
     <name>corvidane::AdvancedRepairDlg</name>

@@ -243,6 +243,370 @@
         <source>none of the recording's sound decodes, even with the sample video</source>
         <translation>geen geluid van de opname is te decoderen, ook niet met de voorbeeldvideo</translation>
     </message>
+    <message>
+        <source>Repaired without %1: %2</source>
+        <translation>Gerepareerd zonder %1: %2</translation>
+    </message>
+    <message>
+        <source>its sound</source>
+        <translation>het geluid</translation>
+    </message>
+    <message>
+        <source>its second sound track</source>
+        <translation>het tweede geluidsspoor</translation>
+    </message>
+    <message>
+        <source>its sound track %1</source>
+        <translation>geluidsspoor %1</translation>
+    </message>
+    <message>
+        <source>its video track %1</source>
+        <translation>videospoor %1</translation>
+    </message>
+    <message>
+        <source>its chapters</source>
+        <translation>de hoofdstukken</translation>
+    </message>
+    <message>
+        <source>its subtitles</source>
+        <translation>de ondertitels</translation>
+    </message>
+    <message>
+        <source>its time code</source>
+        <translation>de tijdcode</translation>
+    </message>
+    <message>
+        <source>its telemetry</source>
+        <translation>de telemetrie</translation>
+    </message>
+    <message>
+        <source>its metadata</source>
+        <translation>de metadata</translation>
+    </message>
+    <message>
+        <source>its %1 track</source>
+        <translation>het %1-spoor</translation>
+    </message>
+    <message>
+        <source>%1 sound is not rebuilt</source>
+        <translation>het %1-geluid wordt niet herbouwd</translation>
+    </message>
+    <message>
+        <source>the %1 sound of sound track %2 is not rebuilt</source>
+        <translation>het %1-geluid van geluidsspoor %2 wordt niet herbouwd</translation>
+    </message>
+    <message>
+        <source>a further video track is not rebuilt</source>
+        <translation>een extra videospoor wordt niet herbouwd</translation>
+    </message>
+    <message>
+        <source>a chapter track (%1) is not rebuilt</source>
+        <translation>een hoofdstukspoor (%1) wordt niet herbouwd</translation>
+    </message>
+    <message>
+        <source>a subtitle track (%1) is not rebuilt</source>
+        <translation>een ondertitelspoor (%1) wordt niet herbouwd</translation>
+    </message>
+    <message>
+        <source>a time code track is not rebuilt</source>
+        <translation>een tijdcodespoor wordt niet herbouwd</translation>
+    </message>
+    <message>
+        <source>a camera telemetry track (gpmd) is not rebuilt</source>
+        <translation>een telemetriespoor van de camera (gpmd) wordt niet herbouwd</translation>
+    </message>
+    <message>
+        <source>a metadata track (%1) is not rebuilt</source>
+        <translation>een metadataspoor (%1) wordt niet herbouwd</translation>
+    </message>
+    <message>
+        <source>a %1 track is not rebuilt</source>
+        <translation>een %1-spoor wordt niet herbouwd</translation>
+    </message>
+    <message>
+        <source>their samples all lay in wiped bytes</source>
+        <translation>al hun samples lagen in gewiste bytes</translation>
+    </message>
+    <message>
+        <source>Repaired, but the movie cannot be read back</source>
+        <translation>Gerepareerd, maar de film kan niet worden teruggelezen</translation>
+    </message>
+    <message>
+        <source>Repaired, but the rebuilt movie cannot be read back</source>
+        <translation>Gerepareerd, maar de herbouwde film kan niet worden teruggelezen</translation>
+    </message>
+    <message>
+        <source>Repaired, but its first %1 pictures decode with %2 errors</source>
+        <translation>Gerepareerd, maar de eerste %1 beelden worden met %2 fouten gedecodeerd</translation>
+    </message>
+    <message>
+        <source>Repaired, but the %1 pictures checked (its first seconds, its last ones and those beside each place it was joined) decode with %2 errors</source>
+        <translation>Gerepareerd, maar de %1 gecontroleerde beelden (de eerste seconden, de laatste en die bij elke naad) worden met %2 fouten gedecodeerd</translation>
+    </message>
+    <message>
+        <source>Repaired, but after the wiped bytes its pictures resume at an I picture that is no IDR picture (an open group of pictures): players may leave out or misplace some of the pictures after it</source>
+        <translation>Gerepareerd, maar na de gewiste bytes gaan de beelden verder bij een I-beeld dat geen IDR-beeld is (een open beeldgroep): spelers kunnen enkele volgende beelden weglaten of verkeerd plaatsen</translation>
+    </message>
+    <message>
+        <source>Repaired, but after the wiped stretch at byte %1 its pictures are left out up to the next IDR picture: its groups of pictures are open (I pictures that are no IDR picture)</source>
+        <translation>Gerepareerd, maar na het gewiste stuk bij byte %1 zijn de beelden weggelaten tot het volgende IDR-beeld: de beeldgroepen zijn open (I-beelden die geen IDR-beeld zijn)</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound after the wiped stretch at byte %1 plays early by the time the stretch took</source>
+        <translation>Gerepareerd, maar het geluid na het gewiste stuk bij byte %1 speelt te vroeg, zo lang als het stuk duurde</translation>
+    </message>
+    <message>
+        <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
+        <translation>het PCM-geluid past niet bij het geluidsspoor van de voorbeeldvideo (%1: andere geluidssporen of kanalen)</translation>
+    </message>
+    <message>
+        <source>%1 s of sound by the sample's format beside %2 s of pictures</source>
+        <translation>%1 s geluid volgens het formaat van het voorbeeld naast %2 s beeld</translation>
+    </message>
+    <message>
+        <source>its %1 sound is not rebuilt, and %2 of %3 picture units could not be told apart from that sound</source>
+        <translation>het %1-geluid wordt niet herbouwd, en %2 van %3 beeldeenheden konden niet van dat geluid worden onderscheiden</translation>
+    </message>
+    <message>
+        <source>%1 of %2 picture units do not fit the reference (other camera or settings)</source>
+        <translation>%1 van %2 beeldeenheden passen niet bij de referentie (andere camera of instellingen)</translation>
+    </message>
+    <message>
+        <source>%1 ends with %2 bytes that are no box</source>
+        <translation>%1 eindigt met %2 bytes die geen box zijn</translation>
+    </message>
+    <message>
+        <source>a 64-bit box size past the end of %1</source>
+        <translation>een 64-bits boxgrootte voorbij het einde van %1</translation>
+    </message>
+    <message>
+        <source>a picture of more than 4 GiB was found</source>
+        <translation>er is een beeld van meer dan 4 GiB gevonden</translation>
+    </message>
+    <message>
+        <source>a stretch left out lasts too long for its track's time table</source>
+        <translation>een weggelaten stuk duurt te lang voor de tijdtabel van zijn spoor</translation>
+    </message>
+    <message>
+        <source>box '%1' at %2 has size %3, which does not fit in %4</source>
+        <translation>box '%1' op %2 heeft grootte %3, die niet in %4 past</translation>
+    </message>
+    <message>
+        <source>box '%1' at %2 is too short</source>
+        <translation>box '%1' op %2 is te kort</translation>
+    </message>
+    <message>
+        <source>box '%1' holds %2 bytes for %3 entries</source>
+        <translation>box '%1' bevat %2 bytes voor %3 items</translation>
+    </message>
+    <message>
+        <source>boxes nested too deep</source>
+        <translation>te diep geneste boxen</translation>
+    </message>
+    <message>
+        <source>ffmpeg could not be started</source>
+        <translation>ffmpeg kon niet worden gestart</translation>
+    </message>
+    <message>
+        <source>ffmpeg did not finish in time</source>
+        <translation>ffmpeg was niet op tijd klaar</translation>
+    </message>
+    <message>
+        <source>ffmpeg failed: %1</source>
+        <translation>ffmpeg is mislukt: %1</translation>
+    </message>
+    <message>
+        <source>ffmpeg was not found at %1</source>
+        <translation>ffmpeg is niet gevonden op %1</translation>
+    </message>
+    <message>
+        <source>ffmpeg wrote no output</source>
+        <translation>ffmpeg heeft geen uitvoer geschreven</translation>
+    </message>
+    <message>
+        <source>its fragments' tables cannot be read</source>
+        <translation>de tabellen van de fragmenten kunnen niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>its sample tables do not agree: %1</source>
+        <translation>de sampletabellen komen niet overeen: %1</translation>
+    </message>
+    <message>
+        <source>its tables lead to zeroed bytes</source>
+        <translation>de tabellen wijzen naar op nul gezette bytes</translation>
+    </message>
+    <message>
+        <source>its tables list samples inside the movie box</source>
+        <translation>de tabellen noemen samples binnen de moviebox</translation>
+    </message>
+    <message>
+        <source>its tables list samples past the end of the file</source>
+        <translation>de tabellen noemen samples voorbij het einde van het bestand</translation>
+    </message>
+    <message>
+        <source>its tracks list the same bytes</source>
+        <translation>de sporen noemen dezelfde bytes</translation>
+    </message>
+    <message>
+        <source>its video chunk %1 (at byte %2) lies in zeroed bytes</source>
+        <translation>videochunk %1 (op byte %2) ligt in op nul gezette bytes</translation>
+    </message>
+    <message>
+        <source>no %1 video like the reference video's was found in the damaged file (no key picture among the units found)</source>
+        <translation>in het beschadigde bestand is geen %1-video zoals die van de referentievideo gevonden (geen sleutelbeeld onder de gevonden eenheden)</translation>
+    </message>
+    <message>
+        <source>no media data box</source>
+        <translation>geen mediadatabox</translation>
+    </message>
+    <message>
+        <source>no movie box</source>
+        <translation>geen moviebox</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes: its pictures lie in wiped bytes (zeros) or need a key picture that does</source>
+        <translation>geen video van de opname is te decoderen: de beelden liggen in gewiste bytes (nullen) of hebben een sleutelbeeld nodig dat daar ligt</translation>
+    </message>
+    <message>
+        <source>the %1 track has a time scale of 0</source>
+        <translation>het %1-spoor heeft een tijdschaal van 0</translation>
+    </message>
+    <message>
+        <source>the %1 track lacks one of its sample tables</source>
+        <translation>het %1-spoor mist een van zijn sampletabellen</translation>
+    </message>
+    <message>
+        <source>the %1 track's chunk %2 (%3 bytes at %4) lies outside the media data</source>
+        <translation>chunk %2 van het %1-spoor (%3 bytes op %4) ligt buiten de mediadata</translation>
+    </message>
+    <message>
+        <source>the %1 track's chunks hold %2 samples, its size table %3</source>
+        <translation>de chunks van het %1-spoor bevatten %2 samples, de groottetabel %3</translation>
+    </message>
+    <message>
+        <source>the %1 track's composition offsets cover %2 samples of %3</source>
+        <translation>de compositie-offsets van het %1-spoor dekken %2 van %3 samples</translation>
+    </message>
+    <message>
+        <source>the %1 track's sample-to-chunk entries are out of order</source>
+        <translation>de sample-naar-chunkitems van het %1-spoor staan niet op volgorde</translation>
+    </message>
+    <message>
+        <source>the %1 track's sample-to-chunk table maps %2 of its %3 chunks</source>
+        <translation>de sample-naar-chunktabel van het %1-spoor dekt %2 van zijn %3 chunks</translation>
+    </message>
+    <message>
+        <source>the %1 track's time-to-sample table covers %2 samples of %3</source>
+        <translation>de tijd-naar-sampletabel van het %1-spoor dekt %2 van %3 samples</translation>
+    </message>
+    <message>
+        <source>the bytes of its sound's samples are not known</source>
+        <translation>de bytes van de geluidssamples zijn niet bekend</translation>
+    </message>
+    <message>
+        <source>the chunk offset box holds %1 bytes for %2 chunks</source>
+        <translation>de chunk-offsetbox bevat %1 bytes voor %2 chunks</translation>
+    </message>
+    <message>
+        <source>the composition offsets do not match the video samples</source>
+        <translation>de compositie-offsets passen niet bij de videosamples</translation>
+    </message>
+    <message>
+        <source>the damaged file cannot be read at byte %1</source>
+        <translation>het beschadigde bestand kan bij byte %1 niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>het bestand kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>the log cannot be read</source>
+        <translation>het logboek kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>the media data box is larger than its size field can say</source>
+        <translation>de mediadatabox is groter dan het groottesveld kan aangeven</translation>
+    </message>
+    <message>
+        <source>the movie box made from its tables is not sound: %1</source>
+        <translation>de uit de tabellen gemaakte moviebox is niet in orde: %1</translation>
+    </message>
+    <message>
+        <source>the rebuilt file cannot be read</source>
+        <translation>het herbouwde bestand kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>the rebuilt movie box is not sound: %1</source>
+        <translation>de herbouwde moviebox is niet in orde: %1</translation>
+    </message>
+    <message>
+        <source>the reference video's NAL length fields are not 4 bytes long</source>
+        <translation>de NAL-lengtevelden van de referentievideo zijn niet 4 bytes lang</translation>
+    </message>
+    <message>
+        <source>the reference video's media data holds no NAL units</source>
+        <translation>de mediadata van de referentievideo bevatten geen NAL-eenheden</translation>
+    </message>
+    <message>
+        <source>the reference video's sound (AAC) cannot be told apart from the pictures of its codec (%1)</source>
+        <translation>het geluid van de referentievideo (AAC) is niet te onderscheiden van de beelden van zijn codec (%1)</translation>
+    </message>
+    <message>
+        <source>the sample video has %1 sound tracks, whose frames this rebuild cannot tell apart</source>
+        <translation>de voorbeeldvideo heeft %1 geluidssporen, waarvan deze herbouw de frames niet kan onderscheiden</translation>
+    </message>
+    <message>
+        <source>the sample video has no AVI video stream header</source>
+        <translation>de voorbeeldvideo heeft geen AVI-videostreamheader</translation>
+    </message>
+    <message>
+        <source>the sample video has no Matroska track list</source>
+        <translation>de voorbeeldvideo heeft geen Matroska-sporenlijst</translation>
+    </message>
+    <message>
+        <source>the sample video has no usable ASF header</source>
+        <translation>de voorbeeldvideo heeft geen bruikbare ASF-header</translation>
+    </message>
+    <message>
+        <source>the sample video holds no decoder set-up for these streams</source>
+        <translation>de voorbeeldvideo bevat geen decoderinstellingen voor deze streams</translation>
+    </message>
+    <message>
+        <source>the sample video holds no sequence header</source>
+        <translation>de voorbeeldvideo bevat geen sequentieheader</translation>
+    </message>
+    <message>
+        <source>the sample video's sound description gives no frame size</source>
+        <translation>de geluidsbeschrijving van de voorbeeldvideo geeft geen framegrootte</translation>
+    </message>
+    <message>
+        <source>the sample-to-chunk box holds %1 bytes for %2 entries</source>
+        <translation>de sample-naar-chunkbox bevat %1 bytes voor %2 items</translation>
+    </message>
+    <message>
+        <source>the size table lists %1 samples but holds fewer</source>
+        <translation>de groottetabel noemt %1 samples maar bevat er minder</translation>
+    </message>
+    <message>
+        <source>the movie box was copied, but none of the recording's video decodes: its media data is damaged</source>
+        <translation>de moviebox is gekopieerd, maar geen video van de opname is te decoderen: de mediadata zijn beschadigd</translation>
+    </message>
+    <message>
+        <source>the movie box was copied, but none of the recording's sound decodes: its media data is damaged</source>
+        <translation>de moviebox is gekopieerd, maar geen geluid van de opname is te decoderen: de mediadata zijn beschadigd</translation>
+    </message>
+    <message>
+        <source>the video's decoder set-up (its parameter sets) was lost</source>
+        <translation>de decoderinstellingen van de video (de parametersets) zijn verloren gegaan</translation>
+    </message>
+    <message>
+        <source>the tables were lost and the streams' kinds cannot be read</source>
+        <translation>de tabellen zijn verloren gegaan en de soort van de streams is niet te lezen</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 en %2</translation>
+    </message>
 </context>
 <context>
     <name>corvidane::AdvancedRepairDlg</name>

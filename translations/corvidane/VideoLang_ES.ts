@@ -243,6 +243,370 @@
         <source>none of the recording's sound decodes, even with the sample video</source>
         <translation>ningún sonido de la grabación se decodifica, ni siquiera con el vídeo de muestra</translation>
     </message>
+    <message>
+        <source>Repaired without %1: %2</source>
+        <translation>Reparado sin %1: %2</translation>
+    </message>
+    <message>
+        <source>its sound</source>
+        <translation>su sonido</translation>
+    </message>
+    <message>
+        <source>its second sound track</source>
+        <translation>su segunda pista de sonido</translation>
+    </message>
+    <message>
+        <source>its sound track %1</source>
+        <translation>su pista de sonido %1</translation>
+    </message>
+    <message>
+        <source>its video track %1</source>
+        <translation>su pista de vídeo %1</translation>
+    </message>
+    <message>
+        <source>its chapters</source>
+        <translation>sus capítulos</translation>
+    </message>
+    <message>
+        <source>its subtitles</source>
+        <translation>sus subtítulos</translation>
+    </message>
+    <message>
+        <source>its time code</source>
+        <translation>su código de tiempo</translation>
+    </message>
+    <message>
+        <source>its telemetry</source>
+        <translation>su telemetría</translation>
+    </message>
+    <message>
+        <source>its metadata</source>
+        <translation>sus metadatos</translation>
+    </message>
+    <message>
+        <source>its %1 track</source>
+        <translation>su pista %1</translation>
+    </message>
+    <message>
+        <source>%1 sound is not rebuilt</source>
+        <translation>el sonido %1 no se reconstruye</translation>
+    </message>
+    <message>
+        <source>the %1 sound of sound track %2 is not rebuilt</source>
+        <translation>el sonido %1 de la pista de sonido %2 no se reconstruye</translation>
+    </message>
+    <message>
+        <source>a further video track is not rebuilt</source>
+        <translation>una pista de vídeo adicional no se reconstruye</translation>
+    </message>
+    <message>
+        <source>a chapter track (%1) is not rebuilt</source>
+        <translation>una pista de capítulos (%1) no se reconstruye</translation>
+    </message>
+    <message>
+        <source>a subtitle track (%1) is not rebuilt</source>
+        <translation>una pista de subtítulos (%1) no se reconstruye</translation>
+    </message>
+    <message>
+        <source>a time code track is not rebuilt</source>
+        <translation>una pista de código de tiempo no se reconstruye</translation>
+    </message>
+    <message>
+        <source>a camera telemetry track (gpmd) is not rebuilt</source>
+        <translation>una pista de telemetría de la cámara (gpmd) no se reconstruye</translation>
+    </message>
+    <message>
+        <source>a metadata track (%1) is not rebuilt</source>
+        <translation>una pista de metadatos (%1) no se reconstruye</translation>
+    </message>
+    <message>
+        <source>a %1 track is not rebuilt</source>
+        <translation>una pista %1 no se reconstruye</translation>
+    </message>
+    <message>
+        <source>their samples all lay in wiped bytes</source>
+        <translation>todas sus muestras estaban en bytes borrados</translation>
+    </message>
+    <message>
+        <source>Repaired, but the movie cannot be read back</source>
+        <translation>Reparado, pero la película no se puede volver a leer</translation>
+    </message>
+    <message>
+        <source>Repaired, but the rebuilt movie cannot be read back</source>
+        <translation>Reparado, pero la película reconstruida no se puede volver a leer</translation>
+    </message>
+    <message>
+        <source>Repaired, but its first %1 pictures decode with %2 errors</source>
+        <translation>Reparado, pero sus primeras %1 imágenes se decodifican con %2 errores</translation>
+    </message>
+    <message>
+        <source>Repaired, but the %1 pictures checked (its first seconds, its last ones and those beside each place it was joined) decode with %2 errors</source>
+        <translation>Reparado, pero las %1 imágenes comprobadas (los primeros segundos, los últimos y las de junto a cada unión) se decodifican con %2 errores</translation>
+    </message>
+    <message>
+        <source>Repaired, but after the wiped bytes its pictures resume at an I picture that is no IDR picture (an open group of pictures): players may leave out or misplace some of the pictures after it</source>
+        <translation>Reparado, pero tras los bytes borrados sus imágenes se reanudan en una imagen I que no es IDR (un grupo de imágenes abierto): los reproductores pueden omitir o descolocar algunas imágenes siguientes</translation>
+    </message>
+    <message>
+        <source>Repaired, but after the wiped stretch at byte %1 its pictures are left out up to the next IDR picture: its groups of pictures are open (I pictures that are no IDR picture)</source>
+        <translation>Reparado, pero tras el tramo borrado en el byte %1 sus imágenes se omiten hasta la siguiente imagen IDR: sus grupos de imágenes son abiertos (imágenes I que no son IDR)</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound after the wiped stretch at byte %1 plays early by the time the stretch took</source>
+        <translation>Reparado, pero su sonido tras el tramo borrado en el byte %1 suena adelantado lo que duraba el tramo</translation>
+    </message>
+    <message>
+        <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
+        <translation>su sonido PCM no encaja con la pista de sonido del vídeo de muestra (%1: otras pistas de sonido o canales)</translation>
+    </message>
+    <message>
+        <source>%1 s of sound by the sample's format beside %2 s of pictures</source>
+        <translation>%1 s de sonido según el formato de la muestra frente a %2 s de imágenes</translation>
+    </message>
+    <message>
+        <source>its %1 sound is not rebuilt, and %2 of %3 picture units could not be told apart from that sound</source>
+        <translation>su sonido %1 no se reconstruye, y %2 de %3 unidades de imagen no pudieron distinguirse de ese sonido</translation>
+    </message>
+    <message>
+        <source>%1 of %2 picture units do not fit the reference (other camera or settings)</source>
+        <translation>%1 de %2 unidades de imagen no encajan con la referencia (otra cámara u otros ajustes)</translation>
+    </message>
+    <message>
+        <source>%1 ends with %2 bytes that are no box</source>
+        <translation>%1 termina con %2 bytes que no forman una caja</translation>
+    </message>
+    <message>
+        <source>a 64-bit box size past the end of %1</source>
+        <translation>un tamaño de caja de 64 bits más allá del final de %1</translation>
+    </message>
+    <message>
+        <source>a picture of more than 4 GiB was found</source>
+        <translation>se encontró una imagen de más de 4 GiB</translation>
+    </message>
+    <message>
+        <source>a stretch left out lasts too long for its track's time table</source>
+        <translation>un tramo omitido dura demasiado para la tabla de tiempos de su pista</translation>
+    </message>
+    <message>
+        <source>box '%1' at %2 has size %3, which does not fit in %4</source>
+        <translation>la caja '%1' en %2 tiene tamaño %3, que no cabe en %4</translation>
+    </message>
+    <message>
+        <source>box '%1' at %2 is too short</source>
+        <translation>la caja '%1' en %2 es demasiado corta</translation>
+    </message>
+    <message>
+        <source>box '%1' holds %2 bytes for %3 entries</source>
+        <translation>la caja '%1' contiene %2 bytes para %3 entradas</translation>
+    </message>
+    <message>
+        <source>boxes nested too deep</source>
+        <translation>cajas anidadas demasiado</translation>
+    </message>
+    <message>
+        <source>ffmpeg could not be started</source>
+        <translation>no se pudo iniciar ffmpeg</translation>
+    </message>
+    <message>
+        <source>ffmpeg did not finish in time</source>
+        <translation>ffmpeg no terminó a tiempo</translation>
+    </message>
+    <message>
+        <source>ffmpeg failed: %1</source>
+        <translation>ffmpeg falló: %1</translation>
+    </message>
+    <message>
+        <source>ffmpeg was not found at %1</source>
+        <translation>no se encontró ffmpeg en %1</translation>
+    </message>
+    <message>
+        <source>ffmpeg wrote no output</source>
+        <translation>ffmpeg no escribió ninguna salida</translation>
+    </message>
+    <message>
+        <source>its fragments' tables cannot be read</source>
+        <translation>las tablas de sus fragmentos no se pueden leer</translation>
+    </message>
+    <message>
+        <source>its sample tables do not agree: %1</source>
+        <translation>sus tablas de muestras no concuerdan: %1</translation>
+    </message>
+    <message>
+        <source>its tables lead to zeroed bytes</source>
+        <translation>sus tablas llevan a bytes puestos a cero</translation>
+    </message>
+    <message>
+        <source>its tables list samples inside the movie box</source>
+        <translation>sus tablas enumeran muestras dentro de la caja de la película</translation>
+    </message>
+    <message>
+        <source>its tables list samples past the end of the file</source>
+        <translation>sus tablas enumeran muestras más allá del final del archivo</translation>
+    </message>
+    <message>
+        <source>its tracks list the same bytes</source>
+        <translation>sus pistas enumeran los mismos bytes</translation>
+    </message>
+    <message>
+        <source>its video chunk %1 (at byte %2) lies in zeroed bytes</source>
+        <translation>su bloque de vídeo %1 (en el byte %2) está en bytes puestos a cero</translation>
+    </message>
+    <message>
+        <source>no %1 video like the reference video's was found in the damaged file (no key picture among the units found)</source>
+        <translation>no se encontró en el archivo dañado ningún vídeo %1 como el del vídeo de referencia (ninguna imagen clave entre las unidades halladas)</translation>
+    </message>
+    <message>
+        <source>no media data box</source>
+        <translation>ninguna caja de datos multimedia</translation>
+    </message>
+    <message>
+        <source>no movie box</source>
+        <translation>ninguna caja de película</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes: its pictures lie in wiped bytes (zeros) or need a key picture that does</source>
+        <translation>ningún vídeo de la grabación se decodifica: sus imágenes están en bytes borrados (ceros) o necesitan una imagen clave que lo está</translation>
+    </message>
+    <message>
+        <source>the %1 track has a time scale of 0</source>
+        <translation>la pista %1 tiene una escala de tiempo de 0</translation>
+    </message>
+    <message>
+        <source>the %1 track lacks one of its sample tables</source>
+        <translation>a la pista %1 le falta una de sus tablas de muestras</translation>
+    </message>
+    <message>
+        <source>the %1 track's chunk %2 (%3 bytes at %4) lies outside the media data</source>
+        <translation>el bloque %2 de la pista %1 (%3 bytes en %4) está fuera de los datos multimedia</translation>
+    </message>
+    <message>
+        <source>the %1 track's chunks hold %2 samples, its size table %3</source>
+        <translation>los bloques de la pista %1 contienen %2 muestras, su tabla de tamaños %3</translation>
+    </message>
+    <message>
+        <source>the %1 track's composition offsets cover %2 samples of %3</source>
+        <translation>los desplazamientos de composición de la pista %1 cubren %2 de %3 muestras</translation>
+    </message>
+    <message>
+        <source>the %1 track's sample-to-chunk entries are out of order</source>
+        <translation>las entradas muestra-bloque de la pista %1 están desordenadas</translation>
+    </message>
+    <message>
+        <source>the %1 track's sample-to-chunk table maps %2 of its %3 chunks</source>
+        <translation>la tabla muestra-bloque de la pista %1 asigna %2 de sus %3 bloques</translation>
+    </message>
+    <message>
+        <source>the %1 track's time-to-sample table covers %2 samples of %3</source>
+        <translation>la tabla tiempo-muestra de la pista %1 cubre %2 de %3 muestras</translation>
+    </message>
+    <message>
+        <source>the bytes of its sound's samples are not known</source>
+        <translation>no se conocen los bytes de las muestras de su sonido</translation>
+    </message>
+    <message>
+        <source>the chunk offset box holds %1 bytes for %2 chunks</source>
+        <translation>la caja de desplazamientos de bloques contiene %1 bytes para %2 bloques</translation>
+    </message>
+    <message>
+        <source>the composition offsets do not match the video samples</source>
+        <translation>los desplazamientos de composición no coinciden con las muestras de vídeo</translation>
+    </message>
+    <message>
+        <source>the damaged file cannot be read at byte %1</source>
+        <translation>el archivo dañado no se puede leer en el byte %1</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>el archivo no se puede leer</translation>
+    </message>
+    <message>
+        <source>the log cannot be read</source>
+        <translation>el registro no se puede leer</translation>
+    </message>
+    <message>
+        <source>the media data box is larger than its size field can say</source>
+        <translation>la caja de datos multimedia es mayor de lo que su campo de tamaño puede indicar</translation>
+    </message>
+    <message>
+        <source>the movie box made from its tables is not sound: %1</source>
+        <translation>la caja de película creada a partir de sus tablas no es íntegra: %1</translation>
+    </message>
+    <message>
+        <source>the rebuilt file cannot be read</source>
+        <translation>el archivo reconstruido no se puede leer</translation>
+    </message>
+    <message>
+        <source>the rebuilt movie box is not sound: %1</source>
+        <translation>la caja de película reconstruida no es íntegra: %1</translation>
+    </message>
+    <message>
+        <source>the reference video's NAL length fields are not 4 bytes long</source>
+        <translation>los campos de longitud NAL del vídeo de referencia no tienen 4 bytes</translation>
+    </message>
+    <message>
+        <source>the reference video's media data holds no NAL units</source>
+        <translation>los datos multimedia del vídeo de referencia no contienen unidades NAL</translation>
+    </message>
+    <message>
+        <source>the reference video's sound (AAC) cannot be told apart from the pictures of its codec (%1)</source>
+        <translation>el sonido del vídeo de referencia (AAC) no se puede distinguir de las imágenes de su códec (%1)</translation>
+    </message>
+    <message>
+        <source>the sample video has %1 sound tracks, whose frames this rebuild cannot tell apart</source>
+        <translation>el vídeo de muestra tiene %1 pistas de sonido, cuyos fotogramas esta reconstrucción no puede distinguir</translation>
+    </message>
+    <message>
+        <source>the sample video has no AVI video stream header</source>
+        <translation>el vídeo de muestra no tiene cabecera de flujo de vídeo AVI</translation>
+    </message>
+    <message>
+        <source>the sample video has no Matroska track list</source>
+        <translation>el vídeo de muestra no tiene lista de pistas Matroska</translation>
+    </message>
+    <message>
+        <source>the sample video has no usable ASF header</source>
+        <translation>el vídeo de muestra no tiene una cabecera ASF utilizable</translation>
+    </message>
+    <message>
+        <source>the sample video holds no decoder set-up for these streams</source>
+        <translation>el vídeo de muestra no contiene configuración del decodificador para estos flujos</translation>
+    </message>
+    <message>
+        <source>the sample video holds no sequence header</source>
+        <translation>el vídeo de muestra no contiene cabecera de secuencia</translation>
+    </message>
+    <message>
+        <source>the sample video's sound description gives no frame size</source>
+        <translation>la descripción de sonido del vídeo de muestra no indica el tamaño de trama</translation>
+    </message>
+    <message>
+        <source>the sample-to-chunk box holds %1 bytes for %2 entries</source>
+        <translation>la caja muestra-bloque contiene %1 bytes para %2 entradas</translation>
+    </message>
+    <message>
+        <source>the size table lists %1 samples but holds fewer</source>
+        <translation>la tabla de tamaños indica %1 muestras pero contiene menos</translation>
+    </message>
+    <message>
+        <source>the movie box was copied, but none of the recording's video decodes: its media data is damaged</source>
+        <translation>la caja de la película se copió, pero ningún vídeo de la grabación se decodifica: sus datos multimedia están dañados</translation>
+    </message>
+    <message>
+        <source>the movie box was copied, but none of the recording's sound decodes: its media data is damaged</source>
+        <translation>la caja de la película se copió, pero ningún sonido de la grabación se decodifica: sus datos multimedia están dañados</translation>
+    </message>
+    <message>
+        <source>the video's decoder set-up (its parameter sets) was lost</source>
+        <translation>se perdió la configuración del decodificador del vídeo (sus conjuntos de parámetros)</translation>
+    </message>
+    <message>
+        <source>the tables were lost and the streams' kinds cannot be read</source>
+        <translation>se perdieron las tablas y no se pueden leer los tipos de los flujos</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
 </context>
 <context>
     <name>corvidane::AdvancedRepairDlg</name>

@@ -243,6 +243,370 @@
         <source>none of the recording's sound decodes, even with the sample video</source>
         <translation>aucun son de l'enregistrement ne se décode, même avec la vidéo d'exemple</translation>
     </message>
+    <message>
+        <source>Repaired without %1: %2</source>
+        <translation>Réparé sans %1 : %2</translation>
+    </message>
+    <message>
+        <source>its sound</source>
+        <translation>son son</translation>
+    </message>
+    <message>
+        <source>its second sound track</source>
+        <translation>sa deuxième piste son</translation>
+    </message>
+    <message>
+        <source>its sound track %1</source>
+        <translation>sa piste son %1</translation>
+    </message>
+    <message>
+        <source>its video track %1</source>
+        <translation>sa piste vidéo %1</translation>
+    </message>
+    <message>
+        <source>its chapters</source>
+        <translation>ses chapitres</translation>
+    </message>
+    <message>
+        <source>its subtitles</source>
+        <translation>ses sous-titres</translation>
+    </message>
+    <message>
+        <source>its time code</source>
+        <translation>son code temporel</translation>
+    </message>
+    <message>
+        <source>its telemetry</source>
+        <translation>sa télémétrie</translation>
+    </message>
+    <message>
+        <source>its metadata</source>
+        <translation>ses métadonnées</translation>
+    </message>
+    <message>
+        <source>its %1 track</source>
+        <translation>sa piste %1</translation>
+    </message>
+    <message>
+        <source>%1 sound is not rebuilt</source>
+        <translation>le son %1 n'est pas reconstruit</translation>
+    </message>
+    <message>
+        <source>the %1 sound of sound track %2 is not rebuilt</source>
+        <translation>le son %1 de la piste son %2 n'est pas reconstruit</translation>
+    </message>
+    <message>
+        <source>a further video track is not rebuilt</source>
+        <translation>une piste vidéo supplémentaire n'est pas reconstruite</translation>
+    </message>
+    <message>
+        <source>a chapter track (%1) is not rebuilt</source>
+        <translation>une piste de chapitres (%1) n'est pas reconstruite</translation>
+    </message>
+    <message>
+        <source>a subtitle track (%1) is not rebuilt</source>
+        <translation>une piste de sous-titres (%1) n'est pas reconstruite</translation>
+    </message>
+    <message>
+        <source>a time code track is not rebuilt</source>
+        <translation>une piste de code temporel n'est pas reconstruite</translation>
+    </message>
+    <message>
+        <source>a camera telemetry track (gpmd) is not rebuilt</source>
+        <translation>une piste de télémétrie de la caméra (gpmd) n'est pas reconstruite</translation>
+    </message>
+    <message>
+        <source>a metadata track (%1) is not rebuilt</source>
+        <translation>une piste de métadonnées (%1) n'est pas reconstruite</translation>
+    </message>
+    <message>
+        <source>a %1 track is not rebuilt</source>
+        <translation>une piste %1 n'est pas reconstruite</translation>
+    </message>
+    <message>
+        <source>their samples all lay in wiped bytes</source>
+        <translation>tous leurs échantillons se trouvaient dans des octets effacés</translation>
+    </message>
+    <message>
+        <source>Repaired, but the movie cannot be read back</source>
+        <translation>Réparé, mais le film ne peut pas être relu</translation>
+    </message>
+    <message>
+        <source>Repaired, but the rebuilt movie cannot be read back</source>
+        <translation>Réparé, mais le film reconstruit ne peut pas être relu</translation>
+    </message>
+    <message>
+        <source>Repaired, but its first %1 pictures decode with %2 errors</source>
+        <translation>Réparé, mais ses %1 premières images se décodent avec %2 erreurs</translation>
+    </message>
+    <message>
+        <source>Repaired, but the %1 pictures checked (its first seconds, its last ones and those beside each place it was joined) decode with %2 errors</source>
+        <translation>Réparé, mais les %1 images vérifiées (les premières secondes, les dernières et celles voisines de chaque jointure) se décodent avec %2 erreurs</translation>
+    </message>
+    <message>
+        <source>Repaired, but after the wiped bytes its pictures resume at an I picture that is no IDR picture (an open group of pictures): players may leave out or misplace some of the pictures after it</source>
+        <translation>Réparé, mais après les octets effacés ses images reprennent sur une image I qui n'est pas une image IDR (un groupe d'images ouvert) : les lecteurs peuvent omettre ou mal placer certaines des images suivantes</translation>
+    </message>
+    <message>
+        <source>Repaired, but after the wiped stretch at byte %1 its pictures are left out up to the next IDR picture: its groups of pictures are open (I pictures that are no IDR picture)</source>
+        <translation>Réparé, mais après la zone effacée à l'octet %1 ses images sont omises jusqu'à l'image IDR suivante : ses groupes d'images sont ouverts (images I qui ne sont pas des images IDR)</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound after the wiped stretch at byte %1 plays early by the time the stretch took</source>
+        <translation>Réparé, mais son son après la zone effacée à l'octet %1 est joué en avance de la durée de cette zone</translation>
+    </message>
+    <message>
+        <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
+        <translation>son son PCM ne correspond pas à la piste son de la vidéo d'exemple (%1 : autres pistes son ou canaux)</translation>
+    </message>
+    <message>
+        <source>%1 s of sound by the sample's format beside %2 s of pictures</source>
+        <translation>%1 s de son selon le format de l'exemple pour %2 s d'images</translation>
+    </message>
+    <message>
+        <source>its %1 sound is not rebuilt, and %2 of %3 picture units could not be told apart from that sound</source>
+        <translation>son son %1 n'est pas reconstruit, et %2 des %3 unités d'image n'ont pas pu être distinguées de ce son</translation>
+    </message>
+    <message>
+        <source>%1 of %2 picture units do not fit the reference (other camera or settings)</source>
+        <translation>%1 des %2 unités d'image ne correspondent pas à la référence (autre caméra ou autres réglages)</translation>
+    </message>
+    <message>
+        <source>%1 ends with %2 bytes that are no box</source>
+        <translation>%1 se termine par %2 octets qui ne forment pas une boîte</translation>
+    </message>
+    <message>
+        <source>a 64-bit box size past the end of %1</source>
+        <translation>une taille de boîte sur 64 bits au-delà de la fin de %1</translation>
+    </message>
+    <message>
+        <source>a picture of more than 4 GiB was found</source>
+        <translation>une image de plus de 4 Gio a été trouvée</translation>
+    </message>
+    <message>
+        <source>a stretch left out lasts too long for its track's time table</source>
+        <translation>une zone omise dure trop longtemps pour la table des temps de sa piste</translation>
+    </message>
+    <message>
+        <source>box '%1' at %2 has size %3, which does not fit in %4</source>
+        <translation>la boîte '%1' à %2 a une taille de %3, qui ne tient pas dans %4</translation>
+    </message>
+    <message>
+        <source>box '%1' at %2 is too short</source>
+        <translation>la boîte '%1' à %2 est trop courte</translation>
+    </message>
+    <message>
+        <source>box '%1' holds %2 bytes for %3 entries</source>
+        <translation>la boîte '%1' contient %2 octets pour %3 entrées</translation>
+    </message>
+    <message>
+        <source>boxes nested too deep</source>
+        <translation>boîtes imbriquées trop profondément</translation>
+    </message>
+    <message>
+        <source>ffmpeg could not be started</source>
+        <translation>ffmpeg n'a pas pu être lancé</translation>
+    </message>
+    <message>
+        <source>ffmpeg did not finish in time</source>
+        <translation>ffmpeg n'a pas terminé à temps</translation>
+    </message>
+    <message>
+        <source>ffmpeg failed: %1</source>
+        <translation>ffmpeg a échoué : %1</translation>
+    </message>
+    <message>
+        <source>ffmpeg was not found at %1</source>
+        <translation>ffmpeg est introuvable à %1</translation>
+    </message>
+    <message>
+        <source>ffmpeg wrote no output</source>
+        <translation>ffmpeg n'a rien écrit</translation>
+    </message>
+    <message>
+        <source>its fragments' tables cannot be read</source>
+        <translation>les tables de ses fragments sont illisibles</translation>
+    </message>
+    <message>
+        <source>its sample tables do not agree: %1</source>
+        <translation>ses tables d'échantillons ne concordent pas : %1</translation>
+    </message>
+    <message>
+        <source>its tables lead to zeroed bytes</source>
+        <translation>ses tables mènent à des octets mis à zéro</translation>
+    </message>
+    <message>
+        <source>its tables list samples inside the movie box</source>
+        <translation>ses tables désignent des échantillons à l'intérieur de la boîte du film</translation>
+    </message>
+    <message>
+        <source>its tables list samples past the end of the file</source>
+        <translation>ses tables désignent des échantillons au-delà de la fin du fichier</translation>
+    </message>
+    <message>
+        <source>its tracks list the same bytes</source>
+        <translation>ses pistes désignent les mêmes octets</translation>
+    </message>
+    <message>
+        <source>its video chunk %1 (at byte %2) lies in zeroed bytes</source>
+        <translation>son bloc vidéo %1 (à l'octet %2) se trouve dans des octets mis à zéro</translation>
+    </message>
+    <message>
+        <source>no %1 video like the reference video's was found in the damaged file (no key picture among the units found)</source>
+        <translation>aucune vidéo %1 comme celle de la vidéo de référence n'a été trouvée dans le fichier endommagé (aucune image clé parmi les unités trouvées)</translation>
+    </message>
+    <message>
+        <source>no media data box</source>
+        <translation>aucune boîte de données média</translation>
+    </message>
+    <message>
+        <source>no movie box</source>
+        <translation>aucune boîte de film</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes: its pictures lie in wiped bytes (zeros) or need a key picture that does</source>
+        <translation>aucune vidéo de l'enregistrement ne se décode : ses images se trouvent dans des octets effacés (zéros) ou dépendent d'une image clé qui s'y trouve</translation>
+    </message>
+    <message>
+        <source>the %1 track has a time scale of 0</source>
+        <translation>la piste %1 a une échelle de temps de 0</translation>
+    </message>
+    <message>
+        <source>the %1 track lacks one of its sample tables</source>
+        <translation>il manque à la piste %1 une de ses tables d'échantillons</translation>
+    </message>
+    <message>
+        <source>the %1 track's chunk %2 (%3 bytes at %4) lies outside the media data</source>
+        <translation>le bloc %2 de la piste %1 (%3 octets à %4) se trouve hors des données média</translation>
+    </message>
+    <message>
+        <source>the %1 track's chunks hold %2 samples, its size table %3</source>
+        <translation>les blocs de la piste %1 contiennent %2 échantillons, sa table des tailles %3</translation>
+    </message>
+    <message>
+        <source>the %1 track's composition offsets cover %2 samples of %3</source>
+        <translation>les décalages de composition de la piste %1 couvrent %2 échantillons sur %3</translation>
+    </message>
+    <message>
+        <source>the %1 track's sample-to-chunk entries are out of order</source>
+        <translation>les entrées échantillon-bloc de la piste %1 sont dans le désordre</translation>
+    </message>
+    <message>
+        <source>the %1 track's sample-to-chunk table maps %2 of its %3 chunks</source>
+        <translation>la table échantillon-bloc de la piste %1 couvre %2 de ses %3 blocs</translation>
+    </message>
+    <message>
+        <source>the %1 track's time-to-sample table covers %2 samples of %3</source>
+        <translation>la table temps-échantillon de la piste %1 couvre %2 échantillons sur %3</translation>
+    </message>
+    <message>
+        <source>the bytes of its sound's samples are not known</source>
+        <translation>les octets des échantillons de son son ne sont pas connus</translation>
+    </message>
+    <message>
+        <source>the chunk offset box holds %1 bytes for %2 chunks</source>
+        <translation>la boîte des positions de blocs contient %1 octets pour %2 blocs</translation>
+    </message>
+    <message>
+        <source>the composition offsets do not match the video samples</source>
+        <translation>les décalages de composition ne correspondent pas aux échantillons vidéo</translation>
+    </message>
+    <message>
+        <source>the damaged file cannot be read at byte %1</source>
+        <translation>le fichier endommagé est illisible à l'octet %1</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>le fichier est illisible</translation>
+    </message>
+    <message>
+        <source>the log cannot be read</source>
+        <translation>le journal est illisible</translation>
+    </message>
+    <message>
+        <source>the media data box is larger than its size field can say</source>
+        <translation>la boîte de données média est plus grande que ce que son champ de taille peut indiquer</translation>
+    </message>
+    <message>
+        <source>the movie box made from its tables is not sound: %1</source>
+        <translation>la boîte de film construite à partir de ses tables n'est pas saine : %1</translation>
+    </message>
+    <message>
+        <source>the rebuilt file cannot be read</source>
+        <translation>le fichier reconstruit est illisible</translation>
+    </message>
+    <message>
+        <source>the rebuilt movie box is not sound: %1</source>
+        <translation>la boîte de film reconstruite n'est pas saine : %1</translation>
+    </message>
+    <message>
+        <source>the reference video's NAL length fields are not 4 bytes long</source>
+        <translation>les champs de longueur NAL de la vidéo de référence ne font pas 4 octets</translation>
+    </message>
+    <message>
+        <source>the reference video's media data holds no NAL units</source>
+        <translation>les données média de la vidéo de référence ne contiennent aucune unité NAL</translation>
+    </message>
+    <message>
+        <source>the reference video's sound (AAC) cannot be told apart from the pictures of its codec (%1)</source>
+        <translation>le son de la vidéo de référence (AAC) ne peut pas être distingué des images de son codec (%1)</translation>
+    </message>
+    <message>
+        <source>the sample video has %1 sound tracks, whose frames this rebuild cannot tell apart</source>
+        <translation>la vidéo d'exemple a %1 pistes son, dont cette reconstruction ne peut pas distinguer les trames</translation>
+    </message>
+    <message>
+        <source>the sample video has no AVI video stream header</source>
+        <translation>la vidéo d'exemple n'a pas d'en-tête de flux vidéo AVI</translation>
+    </message>
+    <message>
+        <source>the sample video has no Matroska track list</source>
+        <translation>la vidéo d'exemple n'a pas de liste de pistes Matroska</translation>
+    </message>
+    <message>
+        <source>the sample video has no usable ASF header</source>
+        <translation>la vidéo d'exemple n'a pas d'en-tête ASF utilisable</translation>
+    </message>
+    <message>
+        <source>the sample video holds no decoder set-up for these streams</source>
+        <translation>la vidéo d'exemple ne contient aucun paramétrage de décodeur pour ces flux</translation>
+    </message>
+    <message>
+        <source>the sample video holds no sequence header</source>
+        <translation>la vidéo d'exemple ne contient aucun en-tête de séquence</translation>
+    </message>
+    <message>
+        <source>the sample video's sound description gives no frame size</source>
+        <translation>la description du son de la vidéo d'exemple ne donne pas de taille de trame</translation>
+    </message>
+    <message>
+        <source>the sample-to-chunk box holds %1 bytes for %2 entries</source>
+        <translation>la boîte échantillon-bloc contient %1 octets pour %2 entrées</translation>
+    </message>
+    <message>
+        <source>the size table lists %1 samples but holds fewer</source>
+        <translation>la table des tailles annonce %1 échantillons mais en contient moins</translation>
+    </message>
+    <message>
+        <source>the movie box was copied, but none of the recording's video decodes: its media data is damaged</source>
+        <translation>la boîte du film a été copiée, mais aucune vidéo de l'enregistrement ne se décode : ses données média sont endommagées</translation>
+    </message>
+    <message>
+        <source>the movie box was copied, but none of the recording's sound decodes: its media data is damaged</source>
+        <translation>la boîte du film a été copiée, mais aucun son de l'enregistrement ne se décode : ses données média sont endommagées</translation>
+    </message>
+    <message>
+        <source>the video's decoder set-up (its parameter sets) was lost</source>
+        <translation>le paramétrage du décodeur de la vidéo (ses jeux de paramètres) a été perdu</translation>
+    </message>
+    <message>
+        <source>the tables were lost and the streams' kinds cannot be read</source>
+        <translation>les tables ont été perdues et la nature des flux est illisible</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
 </context>
 <context>
     <name>corvidane::AdvancedRepairDlg</name>

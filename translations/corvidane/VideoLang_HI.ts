@@ -243,6 +243,370 @@
         <source>none of the recording's sound decodes, even with the sample video</source>
         <translation>नमूना वीडियो के साथ भी रिकॉर्डिंग की कोई ध्वनि डिकोड नहीं होती</translation>
     </message>
+    <message>
+        <source>Repaired without %1: %2</source>
+        <translation>%1 के बिना मरम्मत हुई: %2</translation>
+    </message>
+    <message>
+        <source>its sound</source>
+        <translation>इसकी ध्वनि</translation>
+    </message>
+    <message>
+        <source>its second sound track</source>
+        <translation>इसका दूसरा ध्वनि ट्रैक</translation>
+    </message>
+    <message>
+        <source>its sound track %1</source>
+        <translation>इसका ध्वनि ट्रैक %1</translation>
+    </message>
+    <message>
+        <source>its video track %1</source>
+        <translation>इसका वीडियो ट्रैक %1</translation>
+    </message>
+    <message>
+        <source>its chapters</source>
+        <translation>इसके अध्याय</translation>
+    </message>
+    <message>
+        <source>its subtitles</source>
+        <translation>इसके उपशीर्षक</translation>
+    </message>
+    <message>
+        <source>its time code</source>
+        <translation>इसका टाइम कोड</translation>
+    </message>
+    <message>
+        <source>its telemetry</source>
+        <translation>इसकी टेलीमेट्री</translation>
+    </message>
+    <message>
+        <source>its metadata</source>
+        <translation>इसका मेटाडेटा</translation>
+    </message>
+    <message>
+        <source>its %1 track</source>
+        <translation>इसका %1 ट्रैक</translation>
+    </message>
+    <message>
+        <source>%1 sound is not rebuilt</source>
+        <translation>%1 ध्वनि दोबारा नहीं बनाई जाती</translation>
+    </message>
+    <message>
+        <source>the %1 sound of sound track %2 is not rebuilt</source>
+        <translation>ध्वनि ट्रैक %2 की %1 ध्वनि दोबारा नहीं बनाई जाती</translation>
+    </message>
+    <message>
+        <source>a further video track is not rebuilt</source>
+        <translation>एक और वीडियो ट्रैक दोबारा नहीं बनाया जाता</translation>
+    </message>
+    <message>
+        <source>a chapter track (%1) is not rebuilt</source>
+        <translation>एक अध्याय ट्रैक (%1) दोबारा नहीं बनाया जाता</translation>
+    </message>
+    <message>
+        <source>a subtitle track (%1) is not rebuilt</source>
+        <translation>एक उपशीर्षक ट्रैक (%1) दोबारा नहीं बनाया जाता</translation>
+    </message>
+    <message>
+        <source>a time code track is not rebuilt</source>
+        <translation>एक टाइम कोड ट्रैक दोबारा नहीं बनाया जाता</translation>
+    </message>
+    <message>
+        <source>a camera telemetry track (gpmd) is not rebuilt</source>
+        <translation>कैमरे का एक टेलीमेट्री ट्रैक (gpmd) दोबारा नहीं बनाया जाता</translation>
+    </message>
+    <message>
+        <source>a metadata track (%1) is not rebuilt</source>
+        <translation>एक मेटाडेटा ट्रैक (%1) दोबारा नहीं बनाया जाता</translation>
+    </message>
+    <message>
+        <source>a %1 track is not rebuilt</source>
+        <translation>एक %1 ट्रैक दोबारा नहीं बनाया जाता</translation>
+    </message>
+    <message>
+        <source>their samples all lay in wiped bytes</source>
+        <translation>उनके सभी सैंपल मिटाए गए बाइट्स में थे</translation>
+    </message>
+    <message>
+        <source>Repaired, but the movie cannot be read back</source>
+        <translation>मरम्मत हुई, पर मूवी वापस पढ़ी नहीं जा सकती</translation>
+    </message>
+    <message>
+        <source>Repaired, but the rebuilt movie cannot be read back</source>
+        <translation>मरम्मत हुई, पर दोबारा बनाई गई मूवी वापस पढ़ी नहीं जा सकती</translation>
+    </message>
+    <message>
+        <source>Repaired, but its first %1 pictures decode with %2 errors</source>
+        <translation>मरम्मत हुई, पर इसकी पहली %1 तस्वीरें %2 त्रुटियों के साथ डिकोड होती हैं</translation>
+    </message>
+    <message>
+        <source>Repaired, but the %1 pictures checked (its first seconds, its last ones and those beside each place it was joined) decode with %2 errors</source>
+        <translation>मरम्मत हुई, पर जाँची गई %1 तस्वीरें (शुरुआती सेकंड, आख़िरी सेकंड और हर जोड़ के पास वाली) %2 त्रुटियों के साथ डिकोड होती हैं</translation>
+    </message>
+    <message>
+        <source>Repaired, but after the wiped bytes its pictures resume at an I picture that is no IDR picture (an open group of pictures): players may leave out or misplace some of the pictures after it</source>
+        <translation>मरम्मत हुई, पर मिटाए गए बाइट्स के बाद इसकी तस्वीरें ऐसी I तस्वीर से फिर शुरू होती हैं जो IDR तस्वीर नहीं है (खुला तस्वीर समूह): प्लेयर उसके बाद की कुछ तस्वीरें छोड़ या गलत जगह दिखा सकते हैं</translation>
+    </message>
+    <message>
+        <source>Repaired, but after the wiped stretch at byte %1 its pictures are left out up to the next IDR picture: its groups of pictures are open (I pictures that are no IDR picture)</source>
+        <translation>मरम्मत हुई, पर बाइट %1 पर मिटाए गए हिस्से के बाद अगली IDR तस्वीर तक इसकी तस्वीरें छोड़ दी गई हैं: इसके तस्वीर समूह खुले हैं (ऐसी I तस्वीरें जो IDR तस्वीर नहीं हैं)</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound after the wiped stretch at byte %1 plays early by the time the stretch took</source>
+        <translation>मरम्मत हुई, पर बाइट %1 पर मिटाए गए हिस्से के बाद इसकी ध्वनि उस हिस्से की अवधि जितनी पहले बजती है</translation>
+    </message>
+    <message>
+        <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
+        <translation>इसकी PCM ध्वनि नमूना वीडियो के ध्वनि ट्रैक से मेल नहीं खाती (%1: अलग ध्वनि ट्रैक या चैनल)</translation>
+    </message>
+    <message>
+        <source>%1 s of sound by the sample's format beside %2 s of pictures</source>
+        <translation>नमूने के प्रारूप से %1 s ध्वनि, जबकि तस्वीरें %2 s</translation>
+    </message>
+    <message>
+        <source>its %1 sound is not rebuilt, and %2 of %3 picture units could not be told apart from that sound</source>
+        <translation>इसकी %1 ध्वनि दोबारा नहीं बनाई जाती, और %3 में से %2 तस्वीर इकाइयाँ उस ध्वनि से अलग नहीं की जा सकीं</translation>
+    </message>
+    <message>
+        <source>%1 of %2 picture units do not fit the reference (other camera or settings)</source>
+        <translation>%2 में से %1 तस्वीर इकाइयाँ संदर्भ से मेल नहीं खातीं (अलग कैमरा या सेटिंग)</translation>
+    </message>
+    <message>
+        <source>%1 ends with %2 bytes that are no box</source>
+        <translation>%1 के अंत में %2 बाइट्स हैं जो कोई बॉक्स नहीं हैं</translation>
+    </message>
+    <message>
+        <source>a 64-bit box size past the end of %1</source>
+        <translation>%1 के अंत से आगे तक का 64-बिट बॉक्स आकार</translation>
+    </message>
+    <message>
+        <source>a picture of more than 4 GiB was found</source>
+        <translation>4 GiB से बड़ी एक तस्वीर मिली</translation>
+    </message>
+    <message>
+        <source>a stretch left out lasts too long for its track's time table</source>
+        <translation>छोड़ा गया एक हिस्सा अपने ट्रैक की समय तालिका के लिए बहुत लंबा है</translation>
+    </message>
+    <message>
+        <source>box '%1' at %2 has size %3, which does not fit in %4</source>
+        <translation>%2 पर बॉक्स '%1' का आकार %3 है, जो %4 में नहीं समाता</translation>
+    </message>
+    <message>
+        <source>box '%1' at %2 is too short</source>
+        <translation>%2 पर बॉक्स '%1' बहुत छोटा है</translation>
+    </message>
+    <message>
+        <source>box '%1' holds %2 bytes for %3 entries</source>
+        <translation>बॉक्स '%1' में %3 प्रविष्टियों के लिए %2 बाइट्स हैं</translation>
+    </message>
+    <message>
+        <source>boxes nested too deep</source>
+        <translation>बॉक्स बहुत गहराई तक नेस्ट किए गए हैं</translation>
+    </message>
+    <message>
+        <source>ffmpeg could not be started</source>
+        <translation>ffmpeg शुरू नहीं किया जा सका</translation>
+    </message>
+    <message>
+        <source>ffmpeg did not finish in time</source>
+        <translation>ffmpeg समय पर पूरा नहीं हुआ</translation>
+    </message>
+    <message>
+        <source>ffmpeg failed: %1</source>
+        <translation>ffmpeg विफल रहा: %1</translation>
+    </message>
+    <message>
+        <source>ffmpeg was not found at %1</source>
+        <translation>%1 पर ffmpeg नहीं मिला</translation>
+    </message>
+    <message>
+        <source>ffmpeg wrote no output</source>
+        <translation>ffmpeg ने कोई आउटपुट नहीं लिखा</translation>
+    </message>
+    <message>
+        <source>its fragments' tables cannot be read</source>
+        <translation>इसके फ़्रैगमेंट की तालिकाएँ पढ़ी नहीं जा सकतीं</translation>
+    </message>
+    <message>
+        <source>its sample tables do not agree: %1</source>
+        <translation>इसकी सैंपल तालिकाएँ आपस में मेल नहीं खातीं: %1</translation>
+    </message>
+    <message>
+        <source>its tables lead to zeroed bytes</source>
+        <translation>इसकी तालिकाएँ शून्य किए गए बाइट्स की ओर ले जाती हैं</translation>
+    </message>
+    <message>
+        <source>its tables list samples inside the movie box</source>
+        <translation>इसकी तालिकाएँ मूवी बॉक्स के भीतर के सैंपल बताती हैं</translation>
+    </message>
+    <message>
+        <source>its tables list samples past the end of the file</source>
+        <translation>इसकी तालिकाएँ फ़ाइल के अंत से आगे के सैंपल बताती हैं</translation>
+    </message>
+    <message>
+        <source>its tracks list the same bytes</source>
+        <translation>इसके ट्रैक एक ही बाइट्स बताते हैं</translation>
+    </message>
+    <message>
+        <source>its video chunk %1 (at byte %2) lies in zeroed bytes</source>
+        <translation>इसका वीडियो चंक %1 (बाइट %2 पर) शून्य किए गए बाइट्स में है</translation>
+    </message>
+    <message>
+        <source>no %1 video like the reference video's was found in the damaged file (no key picture among the units found)</source>
+        <translation>क्षतिग्रस्त फ़ाइल में संदर्भ वीडियो जैसा कोई %1 वीडियो नहीं मिला (मिली इकाइयों में कोई की तस्वीर नहीं)</translation>
+    </message>
+    <message>
+        <source>no media data box</source>
+        <translation>कोई मीडिया डेटा बॉक्स नहीं</translation>
+    </message>
+    <message>
+        <source>no movie box</source>
+        <translation>कोई मूवी बॉक्स नहीं</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes: its pictures lie in wiped bytes (zeros) or need a key picture that does</source>
+        <translation>रिकॉर्डिंग का कोई वीडियो डिकोड नहीं होता: इसकी तस्वीरें मिटाए गए बाइट्स (शून्य) में हैं या ऐसी की तस्वीर पर निर्भर हैं जो वहाँ है</translation>
+    </message>
+    <message>
+        <source>the %1 track has a time scale of 0</source>
+        <translation>%1 ट्रैक का टाइम स्केल 0 है</translation>
+    </message>
+    <message>
+        <source>the %1 track lacks one of its sample tables</source>
+        <translation>%1 ट्रैक में उसकी एक सैंपल तालिका नहीं है</translation>
+    </message>
+    <message>
+        <source>the %1 track's chunk %2 (%3 bytes at %4) lies outside the media data</source>
+        <translation>%1 ट्रैक का चंक %2 (%4 पर %3 बाइट्स) मीडिया डेटा के बाहर है</translation>
+    </message>
+    <message>
+        <source>the %1 track's chunks hold %2 samples, its size table %3</source>
+        <translation>%1 ट्रैक के चंक में %2 सैंपल हैं, उसकी आकार तालिका में %3</translation>
+    </message>
+    <message>
+        <source>the %1 track's composition offsets cover %2 samples of %3</source>
+        <translation>%1 ट्रैक के कंपोज़िशन ऑफ़सेट %3 में से %2 सैंपल को कवर करते हैं</translation>
+    </message>
+    <message>
+        <source>the %1 track's sample-to-chunk entries are out of order</source>
+        <translation>%1 ट्रैक की सैंपल-से-चंक प्रविष्टियाँ क्रम से बाहर हैं</translation>
+    </message>
+    <message>
+        <source>the %1 track's sample-to-chunk table maps %2 of its %3 chunks</source>
+        <translation>%1 ट्रैक की सैंपल-से-चंक तालिका उसके %3 में से %2 चंक बताती है</translation>
+    </message>
+    <message>
+        <source>the %1 track's time-to-sample table covers %2 samples of %3</source>
+        <translation>%1 ट्रैक की समय-से-सैंपल तालिका %3 में से %2 सैंपल को कवर करती है</translation>
+    </message>
+    <message>
+        <source>the bytes of its sound's samples are not known</source>
+        <translation>इसकी ध्वनि के सैंपल के बाइट्स ज्ञात नहीं हैं</translation>
+    </message>
+    <message>
+        <source>the chunk offset box holds %1 bytes for %2 chunks</source>
+        <translation>चंक ऑफ़सेट बॉक्स में %2 चंक के लिए %1 बाइट्स हैं</translation>
+    </message>
+    <message>
+        <source>the composition offsets do not match the video samples</source>
+        <translation>कंपोज़िशन ऑफ़सेट वीडियो सैंपल से मेल नहीं खाते</translation>
+    </message>
+    <message>
+        <source>the damaged file cannot be read at byte %1</source>
+        <translation>क्षतिग्रस्त फ़ाइल बाइट %1 पर पढ़ी नहीं जा सकती</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>फ़ाइल पढ़ी नहीं जा सकती</translation>
+    </message>
+    <message>
+        <source>the log cannot be read</source>
+        <translation>लॉग पढ़ा नहीं जा सकता</translation>
+    </message>
+    <message>
+        <source>the media data box is larger than its size field can say</source>
+        <translation>मीडिया डेटा बॉक्स उसके आकार फ़ील्ड की सीमा से बड़ा है</translation>
+    </message>
+    <message>
+        <source>the movie box made from its tables is not sound: %1</source>
+        <translation>इसकी तालिकाओं से बना मूवी बॉक्स सही नहीं है: %1</translation>
+    </message>
+    <message>
+        <source>the rebuilt file cannot be read</source>
+        <translation>दोबारा बनाई गई फ़ाइल पढ़ी नहीं जा सकती</translation>
+    </message>
+    <message>
+        <source>the rebuilt movie box is not sound: %1</source>
+        <translation>दोबारा बनाया गया मूवी बॉक्स सही नहीं है: %1</translation>
+    </message>
+    <message>
+        <source>the reference video's NAL length fields are not 4 bytes long</source>
+        <translation>संदर्भ वीडियो के NAL लंबाई फ़ील्ड 4 बाइट्स के नहीं हैं</translation>
+    </message>
+    <message>
+        <source>the reference video's media data holds no NAL units</source>
+        <translation>संदर्भ वीडियो के मीडिया डेटा में कोई NAL इकाई नहीं है</translation>
+    </message>
+    <message>
+        <source>the reference video's sound (AAC) cannot be told apart from the pictures of its codec (%1)</source>
+        <translation>संदर्भ वीडियो की ध्वनि (AAC) उसके कोडेक (%1) की तस्वीरों से अलग नहीं की जा सकती</translation>
+    </message>
+    <message>
+        <source>the sample video has %1 sound tracks, whose frames this rebuild cannot tell apart</source>
+        <translation>नमूना वीडियो में %1 ध्वनि ट्रैक हैं, जिनके फ़्रेम यह पुनर्निर्माण अलग नहीं कर सकता</translation>
+    </message>
+    <message>
+        <source>the sample video has no AVI video stream header</source>
+        <translation>नमूना वीडियो में AVI वीडियो स्ट्रीम हेडर नहीं है</translation>
+    </message>
+    <message>
+        <source>the sample video has no Matroska track list</source>
+        <translation>नमूना वीडियो में Matroska ट्रैक सूची नहीं है</translation>
+    </message>
+    <message>
+        <source>the sample video has no usable ASF header</source>
+        <translation>नमूना वीडियो में इस्तेमाल लायक ASF हेडर नहीं है</translation>
+    </message>
+    <message>
+        <source>the sample video holds no decoder set-up for these streams</source>
+        <translation>नमूना वीडियो में इन स्ट्रीम के लिए डिकोडर सेटअप नहीं है</translation>
+    </message>
+    <message>
+        <source>the sample video holds no sequence header</source>
+        <translation>नमूना वीडियो में सीक्वेंस हेडर नहीं है</translation>
+    </message>
+    <message>
+        <source>the sample video's sound description gives no frame size</source>
+        <translation>नमूना वीडियो का ध्वनि विवरण फ़्रेम आकार नहीं बताता</translation>
+    </message>
+    <message>
+        <source>the sample-to-chunk box holds %1 bytes for %2 entries</source>
+        <translation>सैंपल-से-चंक बॉक्स में %2 प्रविष्टियों के लिए %1 बाइट्स हैं</translation>
+    </message>
+    <message>
+        <source>the size table lists %1 samples but holds fewer</source>
+        <translation>आकार तालिका %1 सैंपल बताती है पर उसमें कम हैं</translation>
+    </message>
+    <message>
+        <source>the movie box was copied, but none of the recording's video decodes: its media data is damaged</source>
+        <translation>मूवी बॉक्स कॉपी हो गया, पर रिकॉर्डिंग का कोई वीडियो डिकोड नहीं होता: इसका मीडिया डेटा क्षतिग्रस्त है</translation>
+    </message>
+    <message>
+        <source>the movie box was copied, but none of the recording's sound decodes: its media data is damaged</source>
+        <translation>मूवी बॉक्स कॉपी हो गया, पर रिकॉर्डिंग की कोई ध्वनि डिकोड नहीं होती: इसका मीडिया डेटा क्षतिग्रस्त है</translation>
+    </message>
+    <message>
+        <source>the video's decoder set-up (its parameter sets) was lost</source>
+        <translation>वीडियो का डिकोडर सेटअप (उसके पैरामीटर सेट) खो गया</translation>
+    </message>
+    <message>
+        <source>the tables were lost and the streams' kinds cannot be read</source>
+        <translation>तालिकाएँ खो गईं और स्ट्रीम के प्रकार पढ़े नहीं जा सकते</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 और %2</translation>
+    </message>
 </context>
 <context>
     <name>corvidane::AdvancedRepairDlg</name>

@@ -243,6 +243,370 @@
         <source>none of the recording's sound decodes, even with the sample video</source>
         <translation>nessun audio della registrazione si decodifica, nemmeno con il video di esempio</translation>
     </message>
+    <message>
+        <source>Repaired without %1: %2</source>
+        <translation>Riparato senza %1: %2</translation>
+    </message>
+    <message>
+        <source>its sound</source>
+        <translation>il suo audio</translation>
+    </message>
+    <message>
+        <source>its second sound track</source>
+        <translation>la sua seconda traccia audio</translation>
+    </message>
+    <message>
+        <source>its sound track %1</source>
+        <translation>la sua traccia audio %1</translation>
+    </message>
+    <message>
+        <source>its video track %1</source>
+        <translation>la sua traccia video %1</translation>
+    </message>
+    <message>
+        <source>its chapters</source>
+        <translation>i suoi capitoli</translation>
+    </message>
+    <message>
+        <source>its subtitles</source>
+        <translation>i suoi sottotitoli</translation>
+    </message>
+    <message>
+        <source>its time code</source>
+        <translation>il suo timecode</translation>
+    </message>
+    <message>
+        <source>its telemetry</source>
+        <translation>la sua telemetria</translation>
+    </message>
+    <message>
+        <source>its metadata</source>
+        <translation>i suoi metadati</translation>
+    </message>
+    <message>
+        <source>its %1 track</source>
+        <translation>la sua traccia %1</translation>
+    </message>
+    <message>
+        <source>%1 sound is not rebuilt</source>
+        <translation>l'audio %1 non viene ricostruito</translation>
+    </message>
+    <message>
+        <source>the %1 sound of sound track %2 is not rebuilt</source>
+        <translation>l'audio %1 della traccia audio %2 non viene ricostruito</translation>
+    </message>
+    <message>
+        <source>a further video track is not rebuilt</source>
+        <translation>un'ulteriore traccia video non viene ricostruita</translation>
+    </message>
+    <message>
+        <source>a chapter track (%1) is not rebuilt</source>
+        <translation>una traccia dei capitoli (%1) non viene ricostruita</translation>
+    </message>
+    <message>
+        <source>a subtitle track (%1) is not rebuilt</source>
+        <translation>una traccia dei sottotitoli (%1) non viene ricostruita</translation>
+    </message>
+    <message>
+        <source>a time code track is not rebuilt</source>
+        <translation>una traccia timecode non viene ricostruita</translation>
+    </message>
+    <message>
+        <source>a camera telemetry track (gpmd) is not rebuilt</source>
+        <translation>una traccia di telemetria della fotocamera (gpmd) non viene ricostruita</translation>
+    </message>
+    <message>
+        <source>a metadata track (%1) is not rebuilt</source>
+        <translation>una traccia di metadati (%1) non viene ricostruita</translation>
+    </message>
+    <message>
+        <source>a %1 track is not rebuilt</source>
+        <translation>una traccia %1 non viene ricostruita</translation>
+    </message>
+    <message>
+        <source>their samples all lay in wiped bytes</source>
+        <translation>tutti i loro campioni si trovavano in byte cancellati</translation>
+    </message>
+    <message>
+        <source>Repaired, but the movie cannot be read back</source>
+        <translation>Riparato, ma il filmato non può essere riletto</translation>
+    </message>
+    <message>
+        <source>Repaired, but the rebuilt movie cannot be read back</source>
+        <translation>Riparato, ma il filmato ricostruito non può essere riletto</translation>
+    </message>
+    <message>
+        <source>Repaired, but its first %1 pictures decode with %2 errors</source>
+        <translation>Riparato, ma le sue prime %1 immagini si decodificano con %2 errori</translation>
+    </message>
+    <message>
+        <source>Repaired, but the %1 pictures checked (its first seconds, its last ones and those beside each place it was joined) decode with %2 errors</source>
+        <translation>Riparato, ma le %1 immagini controllate (i primi secondi, gli ultimi e quelle vicine a ogni punto di giunzione) si decodificano con %2 errori</translation>
+    </message>
+    <message>
+        <source>Repaired, but after the wiped bytes its pictures resume at an I picture that is no IDR picture (an open group of pictures): players may leave out or misplace some of the pictures after it</source>
+        <translation>Riparato, ma dopo i byte cancellati le sue immagini riprendono da un'immagine I che non è IDR (un gruppo di immagini aperto): i lettori possono omettere o collocare male alcune immagini successive</translation>
+    </message>
+    <message>
+        <source>Repaired, but after the wiped stretch at byte %1 its pictures are left out up to the next IDR picture: its groups of pictures are open (I pictures that are no IDR picture)</source>
+        <translation>Riparato, ma dopo il tratto cancellato al byte %1 le sue immagini sono omesse fino alla successiva immagine IDR: i suoi gruppi di immagini sono aperti (immagini I che non sono IDR)</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound after the wiped stretch at byte %1 plays early by the time the stretch took</source>
+        <translation>Riparato, ma il suo audio dopo il tratto cancellato al byte %1 è in anticipo della durata del tratto</translation>
+    </message>
+    <message>
+        <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
+        <translation>il suo audio PCM non corrisponde alla traccia audio del video di esempio (%1: altre tracce audio o canali)</translation>
+    </message>
+    <message>
+        <source>%1 s of sound by the sample's format beside %2 s of pictures</source>
+        <translation>%1 s di audio secondo il formato dell'esempio contro %2 s di immagini</translation>
+    </message>
+    <message>
+        <source>its %1 sound is not rebuilt, and %2 of %3 picture units could not be told apart from that sound</source>
+        <translation>il suo audio %1 non viene ricostruito, e %2 di %3 unità di immagine non sono state distinte da quell'audio</translation>
+    </message>
+    <message>
+        <source>%1 of %2 picture units do not fit the reference (other camera or settings)</source>
+        <translation>%1 di %2 unità di immagine non corrispondono al riferimento (altra fotocamera o impostazioni)</translation>
+    </message>
+    <message>
+        <source>%1 ends with %2 bytes that are no box</source>
+        <translation>%1 termina con %2 byte che non formano un box</translation>
+    </message>
+    <message>
+        <source>a 64-bit box size past the end of %1</source>
+        <translation>una dimensione di box a 64 bit oltre la fine di %1</translation>
+    </message>
+    <message>
+        <source>a picture of more than 4 GiB was found</source>
+        <translation>è stata trovata un'immagine di oltre 4 GiB</translation>
+    </message>
+    <message>
+        <source>a stretch left out lasts too long for its track's time table</source>
+        <translation>un tratto omesso dura troppo per la tabella dei tempi della sua traccia</translation>
+    </message>
+    <message>
+        <source>box '%1' at %2 has size %3, which does not fit in %4</source>
+        <translation>il box '%1' a %2 ha dimensione %3, che non rientra in %4</translation>
+    </message>
+    <message>
+        <source>box '%1' at %2 is too short</source>
+        <translation>il box '%1' a %2 è troppo corto</translation>
+    </message>
+    <message>
+        <source>box '%1' holds %2 bytes for %3 entries</source>
+        <translation>il box '%1' contiene %2 byte per %3 voci</translation>
+    </message>
+    <message>
+        <source>boxes nested too deep</source>
+        <translation>box annidati troppo in profondità</translation>
+    </message>
+    <message>
+        <source>ffmpeg could not be started</source>
+        <translation>impossibile avviare ffmpeg</translation>
+    </message>
+    <message>
+        <source>ffmpeg did not finish in time</source>
+        <translation>ffmpeg non ha finito in tempo</translation>
+    </message>
+    <message>
+        <source>ffmpeg failed: %1</source>
+        <translation>ffmpeg non è riuscito: %1</translation>
+    </message>
+    <message>
+        <source>ffmpeg was not found at %1</source>
+        <translation>ffmpeg non è stato trovato in %1</translation>
+    </message>
+    <message>
+        <source>ffmpeg wrote no output</source>
+        <translation>ffmpeg non ha scritto alcun output</translation>
+    </message>
+    <message>
+        <source>its fragments' tables cannot be read</source>
+        <translation>le tabelle dei suoi frammenti non possono essere lette</translation>
+    </message>
+    <message>
+        <source>its sample tables do not agree: %1</source>
+        <translation>le sue tabelle dei campioni non concordano: %1</translation>
+    </message>
+    <message>
+        <source>its tables lead to zeroed bytes</source>
+        <translation>le sue tabelle portano a byte azzerati</translation>
+    </message>
+    <message>
+        <source>its tables list samples inside the movie box</source>
+        <translation>le sue tabelle elencano campioni all'interno del box del filmato</translation>
+    </message>
+    <message>
+        <source>its tables list samples past the end of the file</source>
+        <translation>le sue tabelle elencano campioni oltre la fine del file</translation>
+    </message>
+    <message>
+        <source>its tracks list the same bytes</source>
+        <translation>le sue tracce elencano gli stessi byte</translation>
+    </message>
+    <message>
+        <source>its video chunk %1 (at byte %2) lies in zeroed bytes</source>
+        <translation>il suo blocco video %1 (al byte %2) si trova in byte azzerati</translation>
+    </message>
+    <message>
+        <source>no %1 video like the reference video's was found in the damaged file (no key picture among the units found)</source>
+        <translation>nel file danneggiato non è stato trovato alcun video %1 come quello del video di riferimento (nessuna immagine chiave tra le unità trovate)</translation>
+    </message>
+    <message>
+        <source>no media data box</source>
+        <translation>nessun box di dati multimediali</translation>
+    </message>
+    <message>
+        <source>no movie box</source>
+        <translation>nessun box del filmato</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes: its pictures lie in wiped bytes (zeros) or need a key picture that does</source>
+        <translation>nessun video della registrazione si decodifica: le sue immagini si trovano in byte cancellati (zeri) o richiedono un'immagine chiave che vi si trova</translation>
+    </message>
+    <message>
+        <source>the %1 track has a time scale of 0</source>
+        <translation>la traccia %1 ha una scala temporale pari a 0</translation>
+    </message>
+    <message>
+        <source>the %1 track lacks one of its sample tables</source>
+        <translation>alla traccia %1 manca una delle sue tabelle dei campioni</translation>
+    </message>
+    <message>
+        <source>the %1 track's chunk %2 (%3 bytes at %4) lies outside the media data</source>
+        <translation>il blocco %2 della traccia %1 (%3 byte a %4) si trova fuori dai dati multimediali</translation>
+    </message>
+    <message>
+        <source>the %1 track's chunks hold %2 samples, its size table %3</source>
+        <translation>i blocchi della traccia %1 contengono %2 campioni, la sua tabella delle dimensioni %3</translation>
+    </message>
+    <message>
+        <source>the %1 track's composition offsets cover %2 samples of %3</source>
+        <translation>gli offset di composizione della traccia %1 coprono %2 campioni su %3</translation>
+    </message>
+    <message>
+        <source>the %1 track's sample-to-chunk entries are out of order</source>
+        <translation>le voci campione-blocco della traccia %1 sono fuori ordine</translation>
+    </message>
+    <message>
+        <source>the %1 track's sample-to-chunk table maps %2 of its %3 chunks</source>
+        <translation>la tabella campione-blocco della traccia %1 mappa %2 dei suoi %3 blocchi</translation>
+    </message>
+    <message>
+        <source>the %1 track's time-to-sample table covers %2 samples of %3</source>
+        <translation>la tabella tempo-campione della traccia %1 copre %2 campioni su %3</translation>
+    </message>
+    <message>
+        <source>the bytes of its sound's samples are not known</source>
+        <translation>i byte dei campioni del suo audio non sono noti</translation>
+    </message>
+    <message>
+        <source>the chunk offset box holds %1 bytes for %2 chunks</source>
+        <translation>il box degli offset dei blocchi contiene %1 byte per %2 blocchi</translation>
+    </message>
+    <message>
+        <source>the composition offsets do not match the video samples</source>
+        <translation>gli offset di composizione non corrispondono ai campioni video</translation>
+    </message>
+    <message>
+        <source>the damaged file cannot be read at byte %1</source>
+        <translation>il file danneggiato non può essere letto al byte %1</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>il file non può essere letto</translation>
+    </message>
+    <message>
+        <source>the log cannot be read</source>
+        <translation>il registro non può essere letto</translation>
+    </message>
+    <message>
+        <source>the media data box is larger than its size field can say</source>
+        <translation>il box dei dati multimediali è più grande di quanto il suo campo dimensione possa indicare</translation>
+    </message>
+    <message>
+        <source>the movie box made from its tables is not sound: %1</source>
+        <translation>il box del filmato creato dalle sue tabelle non è integro: %1</translation>
+    </message>
+    <message>
+        <source>the rebuilt file cannot be read</source>
+        <translation>il file ricostruito non può essere letto</translation>
+    </message>
+    <message>
+        <source>the rebuilt movie box is not sound: %1</source>
+        <translation>il box del filmato ricostruito non è integro: %1</translation>
+    </message>
+    <message>
+        <source>the reference video's NAL length fields are not 4 bytes long</source>
+        <translation>i campi di lunghezza NAL del video di riferimento non sono lunghi 4 byte</translation>
+    </message>
+    <message>
+        <source>the reference video's media data holds no NAL units</source>
+        <translation>i dati multimediali del video di riferimento non contengono unità NAL</translation>
+    </message>
+    <message>
+        <source>the reference video's sound (AAC) cannot be told apart from the pictures of its codec (%1)</source>
+        <translation>l'audio del video di riferimento (AAC) non può essere distinto dalle immagini del suo codec (%1)</translation>
+    </message>
+    <message>
+        <source>the sample video has %1 sound tracks, whose frames this rebuild cannot tell apart</source>
+        <translation>il video di esempio ha %1 tracce audio, i cui fotogrammi questa ricostruzione non sa distinguere</translation>
+    </message>
+    <message>
+        <source>the sample video has no AVI video stream header</source>
+        <translation>il video di esempio non ha un'intestazione di flusso video AVI</translation>
+    </message>
+    <message>
+        <source>the sample video has no Matroska track list</source>
+        <translation>il video di esempio non ha un elenco di tracce Matroska</translation>
+    </message>
+    <message>
+        <source>the sample video has no usable ASF header</source>
+        <translation>il video di esempio non ha un'intestazione ASF utilizzabile</translation>
+    </message>
+    <message>
+        <source>the sample video holds no decoder set-up for these streams</source>
+        <translation>il video di esempio non contiene la configurazione del decodificatore per questi flussi</translation>
+    </message>
+    <message>
+        <source>the sample video holds no sequence header</source>
+        <translation>il video di esempio non contiene un'intestazione di sequenza</translation>
+    </message>
+    <message>
+        <source>the sample video's sound description gives no frame size</source>
+        <translation>la descrizione audio del video di esempio non indica la dimensione dei fotogrammi</translation>
+    </message>
+    <message>
+        <source>the sample-to-chunk box holds %1 bytes for %2 entries</source>
+        <translation>il box campione-blocco contiene %1 byte per %2 voci</translation>
+    </message>
+    <message>
+        <source>the size table lists %1 samples but holds fewer</source>
+        <translation>la tabella delle dimensioni elenca %1 campioni ma ne contiene meno</translation>
+    </message>
+    <message>
+        <source>the movie box was copied, but none of the recording's video decodes: its media data is damaged</source>
+        <translation>il box del filmato è stato copiato, ma nessun video della registrazione si decodifica: i suoi dati multimediali sono danneggiati</translation>
+    </message>
+    <message>
+        <source>the movie box was copied, but none of the recording's sound decodes: its media data is damaged</source>
+        <translation>il box del filmato è stato copiato, ma nessun audio della registrazione si decodifica: i suoi dati multimediali sono danneggiati</translation>
+    </message>
+    <message>
+        <source>the video's decoder set-up (its parameter sets) was lost</source>
+        <translation>la configurazione del decodificatore del video (i suoi set di parametri) è andata persa</translation>
+    </message>
+    <message>
+        <source>the tables were lost and the streams' kinds cannot be read</source>
+        <translation>le tabelle sono andate perse e i tipi dei flussi non possono essere letti</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
 </context>
 <context>
     <name>corvidane::AdvancedRepairDlg</name>

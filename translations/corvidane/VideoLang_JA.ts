@@ -243,6 +243,370 @@
         <source>none of the recording's sound decodes, even with the sample video</source>
         <translation>サンプル ビデオを使っても、録画の音声はどれもデコードできません</translation>
     </message>
+    <message>
+        <source>Repaired without %1: %2</source>
+        <translation>%1なしで修復されました: %2</translation>
+    </message>
+    <message>
+        <source>its sound</source>
+        <translation>音声</translation>
+    </message>
+    <message>
+        <source>its second sound track</source>
+        <translation>2 番目の音声トラック</translation>
+    </message>
+    <message>
+        <source>its sound track %1</source>
+        <translation>音声トラック %1</translation>
+    </message>
+    <message>
+        <source>its video track %1</source>
+        <translation>ビデオ トラック %1</translation>
+    </message>
+    <message>
+        <source>its chapters</source>
+        <translation>チャプター</translation>
+    </message>
+    <message>
+        <source>its subtitles</source>
+        <translation>字幕</translation>
+    </message>
+    <message>
+        <source>its time code</source>
+        <translation>タイムコード</translation>
+    </message>
+    <message>
+        <source>its telemetry</source>
+        <translation>テレメトリ</translation>
+    </message>
+    <message>
+        <source>its metadata</source>
+        <translation>メタデータ</translation>
+    </message>
+    <message>
+        <source>its %1 track</source>
+        <translation>%1 トラック</translation>
+    </message>
+    <message>
+        <source>%1 sound is not rebuilt</source>
+        <translation>%1 音声は再構築されません</translation>
+    </message>
+    <message>
+        <source>the %1 sound of sound track %2 is not rebuilt</source>
+        <translation>音声トラック %2 の %1 音声は再構築されません</translation>
+    </message>
+    <message>
+        <source>a further video track is not rebuilt</source>
+        <translation>追加のビデオ トラックは再構築されません</translation>
+    </message>
+    <message>
+        <source>a chapter track (%1) is not rebuilt</source>
+        <translation>チャプター トラック (%1) は再構築されません</translation>
+    </message>
+    <message>
+        <source>a subtitle track (%1) is not rebuilt</source>
+        <translation>字幕トラック (%1) は再構築されません</translation>
+    </message>
+    <message>
+        <source>a time code track is not rebuilt</source>
+        <translation>タイムコード トラックは再構築されません</translation>
+    </message>
+    <message>
+        <source>a camera telemetry track (gpmd) is not rebuilt</source>
+        <translation>カメラのテレメトリ トラック (gpmd) は再構築されません</translation>
+    </message>
+    <message>
+        <source>a metadata track (%1) is not rebuilt</source>
+        <translation>メタデータ トラック (%1) は再構築されません</translation>
+    </message>
+    <message>
+        <source>a %1 track is not rebuilt</source>
+        <translation>%1 トラックは再構築されません</translation>
+    </message>
+    <message>
+        <source>their samples all lay in wiped bytes</source>
+        <translation>そのサンプルはすべて消去されたバイトにありました</translation>
+    </message>
+    <message>
+        <source>Repaired, but the movie cannot be read back</source>
+        <translation>修復されましたが、ムービーを読み戻せません</translation>
+    </message>
+    <message>
+        <source>Repaired, but the rebuilt movie cannot be read back</source>
+        <translation>修復されましたが、再構築したムービーを読み戻せません</translation>
+    </message>
+    <message>
+        <source>Repaired, but its first %1 pictures decode with %2 errors</source>
+        <translation>修復されましたが、最初の %1 枚の画像のデコードで %2 件のエラーが出ます</translation>
+    </message>
+    <message>
+        <source>Repaired, but the %1 pictures checked (its first seconds, its last ones and those beside each place it was joined) decode with %2 errors</source>
+        <translation>修復されましたが、確認した %1 枚の画像 (最初の数秒、最後の数秒、各つなぎ目の前後) のデコードで %2 件のエラーが出ます</translation>
+    </message>
+    <message>
+        <source>Repaired, but after the wiped bytes its pictures resume at an I picture that is no IDR picture (an open group of pictures): players may leave out or misplace some of the pictures after it</source>
+        <translation>修復されましたが、消去されたバイトの後は IDR ではない I ピクチャ (オープン GOP) から画像が再開します: プレーヤーはその後の一部の画像を飛ばしたり誤った位置に表示したりすることがあります</translation>
+    </message>
+    <message>
+        <source>Repaired, but after the wiped stretch at byte %1 its pictures are left out up to the next IDR picture: its groups of pictures are open (I pictures that are no IDR picture)</source>
+        <translation>修復されましたが、バイト %1 の消去された区間の後、次の IDR ピクチャまでの画像は省かれます: GOP がオープンです (IDR ではない I ピクチャ)</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound after the wiped stretch at byte %1 plays early by the time the stretch took</source>
+        <translation>修復されましたが、バイト %1 の消去された区間の後の音声は、その区間の長さだけ早く再生されます</translation>
+    </message>
+    <message>
+        <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
+        <translation>PCM 音声がサンプル ビデオの音声トラックと合いません (%1: 音声トラックまたはチャンネルが異なります)</translation>
+    </message>
+    <message>
+        <source>%1 s of sound by the sample's format beside %2 s of pictures</source>
+        <translation>サンプルの形式で音声 %1 秒、画像 %2 秒</translation>
+    </message>
+    <message>
+        <source>its %1 sound is not rebuilt, and %2 of %3 picture units could not be told apart from that sound</source>
+        <translation>%1 音声は再構築されず、%3 個中 %2 個の画像単位をその音声と区別できませんでした</translation>
+    </message>
+    <message>
+        <source>%1 of %2 picture units do not fit the reference (other camera or settings)</source>
+        <translation>%2 個中 %1 個の画像単位が参照と合いません (別のカメラまたは設定)</translation>
+    </message>
+    <message>
+        <source>%1 ends with %2 bytes that are no box</source>
+        <translation>%1 の末尾に box ではない %2 バイトがあります</translation>
+    </message>
+    <message>
+        <source>a 64-bit box size past the end of %1</source>
+        <translation>%1 の末尾を越える 64 ビットの box サイズ</translation>
+    </message>
+    <message>
+        <source>a picture of more than 4 GiB was found</source>
+        <translation>4 GiB を超える画像が見つかりました</translation>
+    </message>
+    <message>
+        <source>a stretch left out lasts too long for its track's time table</source>
+        <translation>省いた区間が長すぎて、そのトラックの時間テーブルに収まりません</translation>
+    </message>
+    <message>
+        <source>box '%1' at %2 has size %3, which does not fit in %4</source>
+        <translation>%2 の box '%1' のサイズ %3 は %4 に収まりません</translation>
+    </message>
+    <message>
+        <source>box '%1' at %2 is too short</source>
+        <translation>%2 の box '%1' が短すぎます</translation>
+    </message>
+    <message>
+        <source>box '%1' holds %2 bytes for %3 entries</source>
+        <translation>box '%1' は %3 個のエントリに対して %2 バイトしかありません</translation>
+    </message>
+    <message>
+        <source>boxes nested too deep</source>
+        <translation>box の入れ子が深すぎます</translation>
+    </message>
+    <message>
+        <source>ffmpeg could not be started</source>
+        <translation>ffmpeg を起動できませんでした</translation>
+    </message>
+    <message>
+        <source>ffmpeg did not finish in time</source>
+        <translation>ffmpeg が時間内に終了しませんでした</translation>
+    </message>
+    <message>
+        <source>ffmpeg failed: %1</source>
+        <translation>ffmpeg が失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>ffmpeg was not found at %1</source>
+        <translation>%1 に ffmpeg が見つかりません</translation>
+    </message>
+    <message>
+        <source>ffmpeg wrote no output</source>
+        <translation>ffmpeg は何も出力しませんでした</translation>
+    </message>
+    <message>
+        <source>its fragments' tables cannot be read</source>
+        <translation>フラグメントのテーブルを読み取れません</translation>
+    </message>
+    <message>
+        <source>its sample tables do not agree: %1</source>
+        <translation>サンプル テーブルが一致しません: %1</translation>
+    </message>
+    <message>
+        <source>its tables lead to zeroed bytes</source>
+        <translation>テーブルがゼロで埋められたバイトを指しています</translation>
+    </message>
+    <message>
+        <source>its tables list samples inside the movie box</source>
+        <translation>テーブルがムービー box 内のサンプルを指しています</translation>
+    </message>
+    <message>
+        <source>its tables list samples past the end of the file</source>
+        <translation>テーブルがファイルの末尾より後のサンプルを指しています</translation>
+    </message>
+    <message>
+        <source>its tracks list the same bytes</source>
+        <translation>複数のトラックが同じバイトを指しています</translation>
+    </message>
+    <message>
+        <source>its video chunk %1 (at byte %2) lies in zeroed bytes</source>
+        <translation>ビデオ チャンク %1 (バイト %2) がゼロで埋められたバイトにあります</translation>
+    </message>
+    <message>
+        <source>no %1 video like the reference video's was found in the damaged file (no key picture among the units found)</source>
+        <translation>破損したファイルに参照ビデオと同じ %1 ビデオが見つかりませんでした (見つかった単位にキー ピクチャがありません)</translation>
+    </message>
+    <message>
+        <source>no media data box</source>
+        <translation>メディア データ box がありません</translation>
+    </message>
+    <message>
+        <source>no movie box</source>
+        <translation>ムービー box がありません</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes: its pictures lie in wiped bytes (zeros) or need a key picture that does</source>
+        <translation>録画のビデオはどれもデコードできません: 画像が消去されたバイト (ゼロ) にあるか、そこにあるキー ピクチャを必要とします</translation>
+    </message>
+    <message>
+        <source>the %1 track has a time scale of 0</source>
+        <translation>%1 トラックのタイム スケールが 0 です</translation>
+    </message>
+    <message>
+        <source>the %1 track lacks one of its sample tables</source>
+        <translation>%1 トラックにサンプル テーブルの一つがありません</translation>
+    </message>
+    <message>
+        <source>the %1 track's chunk %2 (%3 bytes at %4) lies outside the media data</source>
+        <translation>%1 トラックのチャンク %2 (%4 の %3 バイト) がメディア データの外にあります</translation>
+    </message>
+    <message>
+        <source>the %1 track's chunks hold %2 samples, its size table %3</source>
+        <translation>%1 トラックのチャンクは %2 サンプル、サイズ テーブルは %3 サンプルです</translation>
+    </message>
+    <message>
+        <source>the %1 track's composition offsets cover %2 samples of %3</source>
+        <translation>%1 トラックのコンポジション オフセットは %3 サンプル中 %2 サンプルしか覆っていません</translation>
+    </message>
+    <message>
+        <source>the %1 track's sample-to-chunk entries are out of order</source>
+        <translation>%1 トラックのサンプル-チャンク エントリの順序が乱れています</translation>
+    </message>
+    <message>
+        <source>the %1 track's sample-to-chunk table maps %2 of its %3 chunks</source>
+        <translation>%1 トラックのサンプル-チャンク テーブルは %3 チャンク中 %2 チャンクしか対応付けていません</translation>
+    </message>
+    <message>
+        <source>the %1 track's time-to-sample table covers %2 samples of %3</source>
+        <translation>%1 トラックの時間-サンプル テーブルは %3 サンプル中 %2 サンプルしか覆っていません</translation>
+    </message>
+    <message>
+        <source>the bytes of its sound's samples are not known</source>
+        <translation>音声サンプルのバイトが分かりません</translation>
+    </message>
+    <message>
+        <source>the chunk offset box holds %1 bytes for %2 chunks</source>
+        <translation>チャンク オフセット box は %2 チャンクに対して %1 バイトしかありません</translation>
+    </message>
+    <message>
+        <source>the composition offsets do not match the video samples</source>
+        <translation>コンポジション オフセットがビデオ サンプルと合いません</translation>
+    </message>
+    <message>
+        <source>the damaged file cannot be read at byte %1</source>
+        <translation>破損したファイルをバイト %1 で読み取れません</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>ファイルを読み取れません</translation>
+    </message>
+    <message>
+        <source>the log cannot be read</source>
+        <translation>ログを読み取れません</translation>
+    </message>
+    <message>
+        <source>the media data box is larger than its size field can say</source>
+        <translation>メディア データ box がサイズ欄で表せる大きさを超えています</translation>
+    </message>
+    <message>
+        <source>the movie box made from its tables is not sound: %1</source>
+        <translation>テーブルから作ったムービー box が正しくありません: %1</translation>
+    </message>
+    <message>
+        <source>the rebuilt file cannot be read</source>
+        <translation>再構築したファイルを読み取れません</translation>
+    </message>
+    <message>
+        <source>the rebuilt movie box is not sound: %1</source>
+        <translation>再構築したムービー box が正しくありません: %1</translation>
+    </message>
+    <message>
+        <source>the reference video's NAL length fields are not 4 bytes long</source>
+        <translation>参照ビデオの NAL 長フィールドが 4 バイトではありません</translation>
+    </message>
+    <message>
+        <source>the reference video's media data holds no NAL units</source>
+        <translation>参照ビデオのメディア データに NAL ユニットがありません</translation>
+    </message>
+    <message>
+        <source>the reference video's sound (AAC) cannot be told apart from the pictures of its codec (%1)</source>
+        <translation>参照ビデオの音声 (AAC) をそのコーデック (%1) の画像と区別できません</translation>
+    </message>
+    <message>
+        <source>the sample video has %1 sound tracks, whose frames this rebuild cannot tell apart</source>
+        <translation>サンプル ビデオには音声トラックが %1 本あり、この再構築ではそのフレームを区別できません</translation>
+    </message>
+    <message>
+        <source>the sample video has no AVI video stream header</source>
+        <translation>サンプル ビデオに AVI ビデオ ストリーム ヘッダーがありません</translation>
+    </message>
+    <message>
+        <source>the sample video has no Matroska track list</source>
+        <translation>サンプル ビデオに Matroska トラック リストがありません</translation>
+    </message>
+    <message>
+        <source>the sample video has no usable ASF header</source>
+        <translation>サンプル ビデオに使用できる ASF ヘッダーがありません</translation>
+    </message>
+    <message>
+        <source>the sample video holds no decoder set-up for these streams</source>
+        <translation>サンプル ビデオにこれらのストリームのデコーダー設定がありません</translation>
+    </message>
+    <message>
+        <source>the sample video holds no sequence header</source>
+        <translation>サンプル ビデオにシーケンス ヘッダーがありません</translation>
+    </message>
+    <message>
+        <source>the sample video's sound description gives no frame size</source>
+        <translation>サンプル ビデオの音声記述にフレーム サイズがありません</translation>
+    </message>
+    <message>
+        <source>the sample-to-chunk box holds %1 bytes for %2 entries</source>
+        <translation>サンプル-チャンク box は %2 個のエントリに対して %1 バイトしかありません</translation>
+    </message>
+    <message>
+        <source>the size table lists %1 samples but holds fewer</source>
+        <translation>サイズ テーブルは %1 サンプルを示していますが、実際はそれより少ないです</translation>
+    </message>
+    <message>
+        <source>the movie box was copied, but none of the recording's video decodes: its media data is damaged</source>
+        <translation>ムービー box はコピーされましたが、録画のビデオはどれもデコードできません: メディア データが破損しています</translation>
+    </message>
+    <message>
+        <source>the movie box was copied, but none of the recording's sound decodes: its media data is damaged</source>
+        <translation>ムービー box はコピーされましたが、録画の音声はどれもデコードできません: メディア データが破損しています</translation>
+    </message>
+    <message>
+        <source>the video's decoder set-up (its parameter sets) was lost</source>
+        <translation>ビデオのデコーダー設定 (パラメーター セット) が失われました</translation>
+    </message>
+    <message>
+        <source>the tables were lost and the streams' kinds cannot be read</source>
+        <translation>テーブルが失われ、ストリームの種類を読み取れません</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1と%2</translation>
+    </message>
 </context>
 <context>
     <name>corvidane::AdvancedRepairDlg</name>

@@ -243,6 +243,370 @@
         <source>none of the recording's sound decodes, even with the sample video</source>
         <translation>샘플 비디오로도 녹화의 사운드를 하나도 디코딩할 수 없습니다</translation>
     </message>
+    <message>
+        <source>Repaired without %1: %2</source>
+        <translation>%1 없이 복구됨: %2</translation>
+    </message>
+    <message>
+        <source>its sound</source>
+        <translation>소리</translation>
+    </message>
+    <message>
+        <source>its second sound track</source>
+        <translation>두 번째 오디오 트랙</translation>
+    </message>
+    <message>
+        <source>its sound track %1</source>
+        <translation>오디오 트랙 %1</translation>
+    </message>
+    <message>
+        <source>its video track %1</source>
+        <translation>비디오 트랙 %1</translation>
+    </message>
+    <message>
+        <source>its chapters</source>
+        <translation>챕터</translation>
+    </message>
+    <message>
+        <source>its subtitles</source>
+        <translation>자막</translation>
+    </message>
+    <message>
+        <source>its time code</source>
+        <translation>타임코드</translation>
+    </message>
+    <message>
+        <source>its telemetry</source>
+        <translation>텔레메트리</translation>
+    </message>
+    <message>
+        <source>its metadata</source>
+        <translation>메타데이터</translation>
+    </message>
+    <message>
+        <source>its %1 track</source>
+        <translation>%1 트랙</translation>
+    </message>
+    <message>
+        <source>%1 sound is not rebuilt</source>
+        <translation>%1 소리는 다시 만들어지지 않습니다</translation>
+    </message>
+    <message>
+        <source>the %1 sound of sound track %2 is not rebuilt</source>
+        <translation>오디오 트랙 %2의 %1 소리는 다시 만들어지지 않습니다</translation>
+    </message>
+    <message>
+        <source>a further video track is not rebuilt</source>
+        <translation>추가 비디오 트랙은 다시 만들어지지 않습니다</translation>
+    </message>
+    <message>
+        <source>a chapter track (%1) is not rebuilt</source>
+        <translation>챕터 트랙(%1)은 다시 만들어지지 않습니다</translation>
+    </message>
+    <message>
+        <source>a subtitle track (%1) is not rebuilt</source>
+        <translation>자막 트랙(%1)은 다시 만들어지지 않습니다</translation>
+    </message>
+    <message>
+        <source>a time code track is not rebuilt</source>
+        <translation>타임코드 트랙은 다시 만들어지지 않습니다</translation>
+    </message>
+    <message>
+        <source>a camera telemetry track (gpmd) is not rebuilt</source>
+        <translation>카메라 텔레메트리 트랙(gpmd)은 다시 만들어지지 않습니다</translation>
+    </message>
+    <message>
+        <source>a metadata track (%1) is not rebuilt</source>
+        <translation>메타데이터 트랙(%1)은 다시 만들어지지 않습니다</translation>
+    </message>
+    <message>
+        <source>a %1 track is not rebuilt</source>
+        <translation>%1 트랙은 다시 만들어지지 않습니다</translation>
+    </message>
+    <message>
+        <source>their samples all lay in wiped bytes</source>
+        <translation>그 샘플은 모두 지워진 바이트에 있었습니다</translation>
+    </message>
+    <message>
+        <source>Repaired, but the movie cannot be read back</source>
+        <translation>복구되었지만 동영상을 다시 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Repaired, but the rebuilt movie cannot be read back</source>
+        <translation>복구되었지만 다시 만든 동영상을 다시 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Repaired, but its first %1 pictures decode with %2 errors</source>
+        <translation>복구되었지만 처음 %1개의 화면이 %2개의 오류와 함께 디코딩됩니다</translation>
+    </message>
+    <message>
+        <source>Repaired, but the %1 pictures checked (its first seconds, its last ones and those beside each place it was joined) decode with %2 errors</source>
+        <translation>복구되었지만 확인한 %1개의 화면(처음 몇 초, 마지막 몇 초, 각 이음매 주변)이 %2개의 오류와 함께 디코딩됩니다</translation>
+    </message>
+    <message>
+        <source>Repaired, but after the wiped bytes its pictures resume at an I picture that is no IDR picture (an open group of pictures): players may leave out or misplace some of the pictures after it</source>
+        <translation>복구되었지만 지워진 바이트 뒤에서 화면이 IDR이 아닌 I 화면(열린 GOP)에서 다시 시작합니다: 플레이어가 그 뒤의 일부 화면을 건너뛰거나 잘못 배치할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Repaired, but after the wiped stretch at byte %1 its pictures are left out up to the next IDR picture: its groups of pictures are open (I pictures that are no IDR picture)</source>
+        <translation>복구되었지만 바이트 %1의 지워진 구간 뒤부터 다음 IDR 화면까지의 화면은 빠집니다: GOP가 열려 있습니다(IDR이 아닌 I 화면)</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound after the wiped stretch at byte %1 plays early by the time the stretch took</source>
+        <translation>복구되었지만 바이트 %1의 지워진 구간 뒤의 소리가 그 구간의 길이만큼 일찍 재생됩니다</translation>
+    </message>
+    <message>
+        <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
+        <translation>PCM 소리가 샘플 비디오의 오디오 트랙과 맞지 않습니다(%1: 다른 오디오 트랙 또는 채널)</translation>
+    </message>
+    <message>
+        <source>%1 s of sound by the sample's format beside %2 s of pictures</source>
+        <translation>샘플 형식으로 소리 %1초, 화면 %2초</translation>
+    </message>
+    <message>
+        <source>its %1 sound is not rebuilt, and %2 of %3 picture units could not be told apart from that sound</source>
+        <translation>%1 소리는 다시 만들어지지 않으며, 화면 단위 %3개 중 %2개를 그 소리와 구별할 수 없었습니다</translation>
+    </message>
+    <message>
+        <source>%1 of %2 picture units do not fit the reference (other camera or settings)</source>
+        <translation>화면 단위 %2개 중 %1개가 참조와 맞지 않습니다(다른 카메라 또는 설정)</translation>
+    </message>
+    <message>
+        <source>%1 ends with %2 bytes that are no box</source>
+        <translation>%1의 끝에 박스가 아닌 %2바이트가 있습니다</translation>
+    </message>
+    <message>
+        <source>a 64-bit box size past the end of %1</source>
+        <translation>%1의 끝을 넘는 64비트 박스 크기</translation>
+    </message>
+    <message>
+        <source>a picture of more than 4 GiB was found</source>
+        <translation>4GiB가 넘는 화면이 발견되었습니다</translation>
+    </message>
+    <message>
+        <source>a stretch left out lasts too long for its track's time table</source>
+        <translation>빠진 구간이 트랙의 시간 표에 비해 너무 깁니다</translation>
+    </message>
+    <message>
+        <source>box '%1' at %2 has size %3, which does not fit in %4</source>
+        <translation>%2의 박스 '%1' 크기 %3은(는) %4에 들어가지 않습니다</translation>
+    </message>
+    <message>
+        <source>box '%1' at %2 is too short</source>
+        <translation>%2의 박스 '%1'이(가) 너무 짧습니다</translation>
+    </message>
+    <message>
+        <source>box '%1' holds %2 bytes for %3 entries</source>
+        <translation>박스 '%1'에는 항목 %3개에 대해 %2바이트가 있습니다</translation>
+    </message>
+    <message>
+        <source>boxes nested too deep</source>
+        <translation>박스가 너무 깊이 중첩되어 있습니다</translation>
+    </message>
+    <message>
+        <source>ffmpeg could not be started</source>
+        <translation>ffmpeg를 시작할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>ffmpeg did not finish in time</source>
+        <translation>ffmpeg가 제시간에 끝나지 않았습니다</translation>
+    </message>
+    <message>
+        <source>ffmpeg failed: %1</source>
+        <translation>ffmpeg 실패: %1</translation>
+    </message>
+    <message>
+        <source>ffmpeg was not found at %1</source>
+        <translation>%1에서 ffmpeg를 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>ffmpeg wrote no output</source>
+        <translation>ffmpeg가 아무 출력도 쓰지 않았습니다</translation>
+    </message>
+    <message>
+        <source>its fragments' tables cannot be read</source>
+        <translation>조각의 표를 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>its sample tables do not agree: %1</source>
+        <translation>샘플 표가 서로 맞지 않습니다: %1</translation>
+    </message>
+    <message>
+        <source>its tables lead to zeroed bytes</source>
+        <translation>표가 0으로 지워진 바이트를 가리킵니다</translation>
+    </message>
+    <message>
+        <source>its tables list samples inside the movie box</source>
+        <translation>표가 동영상 박스 안의 샘플을 가리킵니다</translation>
+    </message>
+    <message>
+        <source>its tables list samples past the end of the file</source>
+        <translation>표가 파일 끝을 넘어선 샘플을 가리킵니다</translation>
+    </message>
+    <message>
+        <source>its tracks list the same bytes</source>
+        <translation>여러 트랙이 같은 바이트를 가리킵니다</translation>
+    </message>
+    <message>
+        <source>its video chunk %1 (at byte %2) lies in zeroed bytes</source>
+        <translation>비디오 청크 %1(바이트 %2)이 0으로 지워진 바이트에 있습니다</translation>
+    </message>
+    <message>
+        <source>no %1 video like the reference video's was found in the damaged file (no key picture among the units found)</source>
+        <translation>손상된 파일에서 참조 비디오와 같은 %1 비디오를 찾지 못했습니다(찾은 단위 중 키 화면이 없음)</translation>
+    </message>
+    <message>
+        <source>no media data box</source>
+        <translation>미디어 데이터 박스가 없습니다</translation>
+    </message>
+    <message>
+        <source>no movie box</source>
+        <translation>동영상 박스가 없습니다</translation>
+    </message>
+    <message>
+        <source>none of the recording's video decodes: its pictures lie in wiped bytes (zeros) or need a key picture that does</source>
+        <translation>녹화의 비디오를 하나도 디코딩할 수 없습니다: 화면이 지워진 바이트(0)에 있거나 그곳에 있는 키 화면이 필요합니다</translation>
+    </message>
+    <message>
+        <source>the %1 track has a time scale of 0</source>
+        <translation>%1 트랙의 시간 척도가 0입니다</translation>
+    </message>
+    <message>
+        <source>the %1 track lacks one of its sample tables</source>
+        <translation>%1 트랙에 샘플 표 하나가 없습니다</translation>
+    </message>
+    <message>
+        <source>the %1 track's chunk %2 (%3 bytes at %4) lies outside the media data</source>
+        <translation>%1 트랙의 청크 %2(%4의 %3바이트)가 미디어 데이터 밖에 있습니다</translation>
+    </message>
+    <message>
+        <source>the %1 track's chunks hold %2 samples, its size table %3</source>
+        <translation>%1 트랙의 청크에는 샘플 %2개, 크기 표에는 %3개가 있습니다</translation>
+    </message>
+    <message>
+        <source>the %1 track's composition offsets cover %2 samples of %3</source>
+        <translation>%1 트랙의 구성 오프셋은 샘플 %3개 중 %2개만 다룹니다</translation>
+    </message>
+    <message>
+        <source>the %1 track's sample-to-chunk entries are out of order</source>
+        <translation>%1 트랙의 샘플-청크 항목 순서가 어긋나 있습니다</translation>
+    </message>
+    <message>
+        <source>the %1 track's sample-to-chunk table maps %2 of its %3 chunks</source>
+        <translation>%1 트랙의 샘플-청크 표는 청크 %3개 중 %2개만 대응시킵니다</translation>
+    </message>
+    <message>
+        <source>the %1 track's time-to-sample table covers %2 samples of %3</source>
+        <translation>%1 트랙의 시간-샘플 표는 샘플 %3개 중 %2개만 다룹니다</translation>
+    </message>
+    <message>
+        <source>the bytes of its sound's samples are not known</source>
+        <translation>소리 샘플의 바이트를 알 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the chunk offset box holds %1 bytes for %2 chunks</source>
+        <translation>청크 오프셋 박스에는 청크 %2개에 대해 %1바이트가 있습니다</translation>
+    </message>
+    <message>
+        <source>the composition offsets do not match the video samples</source>
+        <translation>구성 오프셋이 비디오 샘플과 맞지 않습니다</translation>
+    </message>
+    <message>
+        <source>the damaged file cannot be read at byte %1</source>
+        <translation>손상된 파일을 바이트 %1에서 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>파일을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the log cannot be read</source>
+        <translation>로그를 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the media data box is larger than its size field can say</source>
+        <translation>미디어 데이터 박스가 크기 필드로 나타낼 수 있는 것보다 큽니다</translation>
+    </message>
+    <message>
+        <source>the movie box made from its tables is not sound: %1</source>
+        <translation>표로 만든 동영상 박스가 온전하지 않습니다: %1</translation>
+    </message>
+    <message>
+        <source>the rebuilt file cannot be read</source>
+        <translation>다시 만든 파일을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the rebuilt movie box is not sound: %1</source>
+        <translation>다시 만든 동영상 박스가 온전하지 않습니다: %1</translation>
+    </message>
+    <message>
+        <source>the reference video's NAL length fields are not 4 bytes long</source>
+        <translation>참조 비디오의 NAL 길이 필드가 4바이트가 아닙니다</translation>
+    </message>
+    <message>
+        <source>the reference video's media data holds no NAL units</source>
+        <translation>참조 비디오의 미디어 데이터에 NAL 단위가 없습니다</translation>
+    </message>
+    <message>
+        <source>the reference video's sound (AAC) cannot be told apart from the pictures of its codec (%1)</source>
+        <translation>참조 비디오의 소리(AAC)를 그 코덱(%1)의 화면과 구별할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the sample video has %1 sound tracks, whose frames this rebuild cannot tell apart</source>
+        <translation>샘플 비디오에 오디오 트랙이 %1개 있어 이번 재구성으로는 그 프레임을 구별할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the sample video has no AVI video stream header</source>
+        <translation>샘플 비디오에 AVI 비디오 스트림 헤더가 없습니다</translation>
+    </message>
+    <message>
+        <source>the sample video has no Matroska track list</source>
+        <translation>샘플 비디오에 Matroska 트랙 목록이 없습니다</translation>
+    </message>
+    <message>
+        <source>the sample video has no usable ASF header</source>
+        <translation>샘플 비디오에 쓸 수 있는 ASF 헤더가 없습니다</translation>
+    </message>
+    <message>
+        <source>the sample video holds no decoder set-up for these streams</source>
+        <translation>샘플 비디오에 이 스트림들의 디코더 설정이 없습니다</translation>
+    </message>
+    <message>
+        <source>the sample video holds no sequence header</source>
+        <translation>샘플 비디오에 시퀀스 헤더가 없습니다</translation>
+    </message>
+    <message>
+        <source>the sample video's sound description gives no frame size</source>
+        <translation>샘플 비디오의 소리 설명에 프레임 크기가 없습니다</translation>
+    </message>
+    <message>
+        <source>the sample-to-chunk box holds %1 bytes for %2 entries</source>
+        <translation>샘플-청크 박스에는 항목 %2개에 대해 %1바이트가 있습니다</translation>
+    </message>
+    <message>
+        <source>the size table lists %1 samples but holds fewer</source>
+        <translation>크기 표는 샘플 %1개를 나열하지만 그보다 적게 담고 있습니다</translation>
+    </message>
+    <message>
+        <source>the movie box was copied, but none of the recording's video decodes: its media data is damaged</source>
+        <translation>동영상 박스는 복사했지만 녹화의 비디오를 하나도 디코딩할 수 없습니다: 미디어 데이터가 손상되었습니다</translation>
+    </message>
+    <message>
+        <source>the movie box was copied, but none of the recording's sound decodes: its media data is damaged</source>
+        <translation>동영상 박스는 복사했지만 녹화의 소리를 하나도 디코딩할 수 없습니다: 미디어 데이터가 손상되었습니다</translation>
+    </message>
+    <message>
+        <source>the video's decoder set-up (its parameter sets) was lost</source>
+        <translation>비디오의 디코더 설정(파라미터 세트)이 손실되었습니다</translation>
+    </message>
+    <message>
+        <source>the tables were lost and the streams' kinds cannot be read</source>
+        <translation>표가 손실되어 스트림의 종류를 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 및 %2</translation>
+    </message>
 </context>
 <context>
     <name>corvidane::AdvancedRepairDlg</name>

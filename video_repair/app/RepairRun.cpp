@@ -118,6 +118,9 @@ void VideoRepairWindow::ShowRowReason(int row)
     const QString missing = row < m_lstRowRecords.size() && !failed && item->text(kOutcome) == QLatin1String("1")
                                 ? m_lstRowRecords[row].strMissing
                                 : QString();
+    // The status tells why too, in the window's language.
+    if (!reason.isEmpty())
+        item->setToolTip(kStatus, TranslatedReason(reason));
     if (reason.isEmpty() && missing.isEmpty()) {
         qDeleteAll(item->takeChildren());
         return;
@@ -125,7 +128,8 @@ void VideoRepairWindow::ShowRowReason(int row)
     QTreeWidgetItem* line = item->childCount() ? item->child(0) : new QTreeWidgetItem(item);
     line->setFlags(Qt::ItemIsEnabled);
     line->setFirstColumnSpanned(true);
-    const QString text = reason.isEmpty() ? missing : tr("Not repaired: %1").arg(TranslatedReason(reason));
+    const QString text =
+        reason.isEmpty() ? TranslatedReason(missing) : tr("Not repaired: %1").arg(TranslatedReason(reason));
     line->setText(kName, text);
     line->setToolTip(kName, text);
     line->setForeground(kName, QColor(0x60, 0x60, 0x60));

@@ -22,8 +22,10 @@ namespace {
 
 // The engine words its reasons in English, phrases joined by "; " (a phrase
 // may hold figures, names or another phrase where a template of this table
-// has %1, %2). The phrases of the table are those a row shows most; one not
-// in it stays as the engine wrote it.
+// has %1, %2). The table holds every phrase the engine gives as a reason or
+// as what a repaired copy lacks; "%1 and %2" (the parts a copy lacks) comes
+// last so that a phrase of its own is matched first. Words of no phrase (a
+// system's error text, a codec's name) stay as they are.
 const char* const kReasonPhrases[] = {
     QT_TRANSLATE_NOOP("corvidane::Reasons", "the file does not exist"),
     QT_TRANSLATE_NOOP("corvidane::Reasons", "the path is a folder, not a video"),
@@ -87,6 +89,117 @@ const char* const kReasonPhrases[] = {
     QT_TRANSLATE_NOOP("corvidane::Reasons", "none of the recording's video decodes, even with the sample video"),
     QT_TRANSLATE_NOOP("corvidane::Reasons", "none of the recording's sound decodes"),
     QT_TRANSLATE_NOOP("corvidane::Reasons", "none of the recording's sound decodes, even with the sample video"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "Repaired without %1: %2"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "its sound"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "its second sound track"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "its sound track %1"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "its video track %1"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "its chapters"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "its subtitles"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "its time code"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "its telemetry"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "its metadata"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "its %1 track"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "%1 sound is not rebuilt"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "the %1 sound of sound track %2 is not rebuilt"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "a further video track is not rebuilt"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "a chapter track (%1) is not rebuilt"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "a subtitle track (%1) is not rebuilt"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "a time code track is not rebuilt"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "a camera telemetry track (gpmd) is not rebuilt"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "a metadata track (%1) is not rebuilt"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "a %1 track is not rebuilt"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "their samples all lay in wiped bytes"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "Repaired, but the movie cannot be read back"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "Repaired, but the rebuilt movie cannot be read back"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "Repaired, but its first %1 pictures decode with %2 errors"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons",
+                      "Repaired, but the %1 pictures checked (its first seconds, its last ones and those beside each "
+                      "place it was joined) decode with %2 errors"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons",
+                      "Repaired, but after the wiped bytes its pictures resume at an I picture that is no IDR picture "
+                      "(an open group of pictures): players may leave out or misplace some of the pictures after it"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons",
+                      "Repaired, but after the wiped stretch at byte %1 its pictures are left out up to the next IDR "
+                      "picture: its groups of pictures are open (I pictures that are no IDR picture)"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons",
+                      "Repaired, but its sound after the wiped stretch at byte %1 plays early by the time the stretch "
+                      "took"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons",
+                      "its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "%1 s of sound by the sample's format beside %2 s of pictures"),
+    QT_TRANSLATE_NOOP(
+        "corvidane::Reasons",
+        "its %1 sound is not rebuilt, and %2 of %3 picture units could not be told apart from that sound"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons",
+                      "%1 of %2 picture units do not fit the reference (other camera or settings)"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "%1 ends with %2 bytes that are no box"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "a 64-bit box size past the end of %1"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "a picture of more than 4 GiB was found"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "a stretch left out lasts too long for its track's time table"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "box '%1' at %2 has size %3, which does not fit in %4"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "box '%1' at %2 is too short"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "box '%1' holds %2 bytes for %3 entries"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "boxes nested too deep"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "ffmpeg could not be started"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "ffmpeg did not finish in time"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "ffmpeg failed: %1"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "ffmpeg was not found at %1"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "ffmpeg wrote no output"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "its fragments' tables cannot be read"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "its sample tables do not agree: %1"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "its tables lead to zeroed bytes"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "its tables list samples inside the movie box"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "its tables list samples past the end of the file"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "its tracks list the same bytes"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "its video chunk %1 (at byte %2) lies in zeroed bytes"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons",
+                      "no %1 video like the reference video's was found in the damaged file (no key picture among the "
+                      "units found)"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "no media data box"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "no movie box"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons",
+                      "none of the recording's video decodes: its pictures lie in wiped bytes (zeros) or need a key "
+                      "picture that does"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "the %1 track has a time scale of 0"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "the %1 track lacks one of its sample tables"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "the %1 track's chunk %2 (%3 bytes at %4) lies outside the media data"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "the %1 track's chunks hold %2 samples, its size table %3"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "the %1 track's composition offsets cover %2 samples of %3"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "the %1 track's sample-to-chunk entries are out of order"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "the %1 track's sample-to-chunk table maps %2 of its %3 chunks"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "the %1 track's time-to-sample table covers %2 samples of %3"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "the bytes of its sound's samples are not known"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "the chunk offset box holds %1 bytes for %2 chunks"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "the composition offsets do not match the video samples"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "the damaged file cannot be read at byte %1"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "the file cannot be read"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "the log cannot be read"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "the media data box is larger than its size field can say"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "the movie box made from its tables is not sound: %1"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "the rebuilt file cannot be read"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "the rebuilt movie box is not sound: %1"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "the reference video's NAL length fields are not 4 bytes long"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "the reference video's media data holds no NAL units"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons",
+                      "the reference video's sound (AAC) cannot be told apart from the pictures of its codec (%1)"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons",
+                      "the sample video has %1 sound tracks, whose frames this rebuild cannot tell apart"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "the sample video has no AVI video stream header"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "the sample video has no Matroska track list"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "the sample video has no usable ASF header"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "the sample video holds no decoder set-up for these streams"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "the sample video holds no sequence header"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "the sample video's sound description gives no frame size"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "the sample-to-chunk box holds %1 bytes for %2 entries"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "the size table lists %1 samples but holds fewer"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons",
+                      "the movie box was copied, but none of the recording's video decodes: its media data is damaged"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons",
+                      "the movie box was copied, but none of the recording's sound decodes: its media data is damaged"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "the video's decoder set-up (its parameter sets) was lost"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "the tables were lost and the streams' kinds cannot be read"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "%1 and %2"),
 };
 
 QString TranslatedPhrase(const QString& phrase, int depth)
@@ -95,19 +208,24 @@ QString TranslatedPhrase(const QString& phrase, int depth)
     for (const char* p : kReasonPhrases)
         if (exact == p)
             return QCoreApplication::translate("corvidane::Reasons", p);
-    if (depth > 2)
+    // A copy may lack many parts ("its sound and its subtitles and ..."),
+    // each a level deeper; every level holds less of the phrase.
+    if (depth > 16)
         return phrase;
     static const QRegularExpression kPlaceholder(QStringLiteral("%[1-9]"));
     for (const char* p : kReasonPhrases) {
         const QString pattern = QString::fromUtf8(p);
         if (!pattern.contains(kPlaceholder))
             continue;
-        // Each placeholder takes what stands at its place in the phrase.
+        // Each placeholder takes what stands at its place in the phrase, up
+        // to the first words that follow it there ("Repaired without %1: %2"
+        // names the parts before the first ": ", whatever the reason holds).
         QStringList pieces;
         for (const QString& piece : pattern.split(kPlaceholder))
             pieces << QRegularExpression::escape(piece);
         const QRegularExpressionMatch m =
-            QRegularExpression(QLatin1Char('^') + pieces.join(QStringLiteral("(.+)")) + QLatin1Char('$')).match(phrase);
+            QRegularExpression(QLatin1Char('^') + pieces.join(QStringLiteral("(.+?)")) + QLatin1Char('$'))
+                .match(phrase);
         if (!m.hasMatch())
             continue;
         // The translation's placeholders in one pass: a figure or name that

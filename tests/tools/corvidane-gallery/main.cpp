@@ -385,7 +385,9 @@ int main(int argc, char** argv)
                     const QTreeWidgetItem* row = w.m_pRepairList->topLevelItem(repaired);
                     const QString partly =
                         QCoreApplication::translate("corvidane::VideoRepairWindow", "Partly repaired");
-                    if (row->text(8) != partly || row->childCount() != 1 || row->child(0)->text(0) != missing)
+                    // (What it lacks in the window's language, phrase by phrase.)
+                    if (row->text(8) != partly || row->childCount() != 1
+                        || row->child(0)->text(0) != corvidane::TranslatedReason(missing))
                         g_failures
                             << QStringLiteral("main-results-partial-%1: the row reads \"%2\"").arg(lang, row->text(8));
                     w.m_lstRowRecords[repaired].strMissing.clear();
