@@ -29,12 +29,11 @@ program, harness, card, volume = (os.path.abspath(a) for a in sys.argv[1:5])
 sys.path.insert(0, harness)
 import ui  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+import ui_session  # noqa: E402
+from ui_session import check  # noqa: E402
+
 STOPS = ['push button', 'check box', 'text', 'slider', 'combo box', 'radio button']
-
-
-def check(condition, what):
-    if not condition:
-        raise AssertionError(what)
 
 
 def focused(s):
@@ -196,23 +195,11 @@ def main():
     folder = tempfile.mkdtemp(prefix='ag-kbd-')
     destination = os.path.join(folder, 'saved')
     os.makedirs(destination)
-    # The buses' sockets live under the temporary folder, and a Unix socket
-    # path holds at most 107 bytes: they go to a short private folder.
-    sockets = tempfile.mkdtemp(prefix='ag-kbd-', dir='/tmp')
     env = {'LANG': 'C.UTF-8', 'ASAN_OPTIONS': 'detect_leaks=0', 'AMBERGLEAM_DISK_IMAGES': card, 'TZ': 'UTC'}
     try:
-        tempfile.tempdir = sockets
-        with ui.Session([program], env=env, start_timeout=120) as s:
-            try:
-                run(s, destination)
-            except Exception:
-                # AG_UI_SHOT=FILE.png keeps the screen of a failure.
-                if os.environ.get('AG_UI_SHOT'):
-                    s.screenshot(os.environ['AG_UI_SHOT'])
-                raise
+        with ui_session.started(ui, program, env, 'ag-kbd-') as s:
+            run(s, destination)
     finally:
-        tempfile.tempdir = None
-        shutil.rmtree(sockets, ignore_errors=True)
         shutil.rmtree(folder, ignore_errors=True)
     print('Ambergleam by the keyboard alone, from What To Recover to a saved file: passed')
     return 0

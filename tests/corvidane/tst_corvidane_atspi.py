@@ -28,10 +28,9 @@ program, harness, fixtures = (os.path.abspath(a) for a in sys.argv[1:4])
 sys.path.insert(0, harness)
 import ui  # noqa: E402
 
-
-def check(condition, what):
-    if not condition:
-        raise AssertionError(what)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+import ui_session  # noqa: E402
+from ui_session import check  # noqa: E402
 
 
 def activate(s, tree=None):
@@ -178,9 +177,6 @@ def run(s, videos, sample, locked, reason):
 
 def main():
     folder = tempfile.mkdtemp(prefix='corvidane-atspi-')
-    # The buses' sockets live under the temporary folder, and a Unix socket
-    # path holds at most 107 bytes: they go to a short private folder.
-    sockets = tempfile.mkdtemp(prefix='ag-corv-', dir='/tmp')
     mounted = False
     try:
         cut = open(os.path.join(fixtures, 'avc-aac-nomoov.mp4'), 'rb').read()
@@ -191,21 +187,12 @@ def main():
         videos.append(os.path.join(folder, 'extra.mp4'))
         open(videos[-1], 'wb').write(b'not a video\n')
         locked, reason, mounted = unwritable_folder(folder)
-        tempfile.tempdir = sockets
         env = {'LANG': 'C.UTF-8', 'ASAN_OPTIONS': 'detect_leaks=0'}
-        with ui.Session([program], env=env, start_timeout=120) as s:
-            try:
-                run(s, videos, os.path.join(fixtures, 'avc-aac-ref.mp4'), locked, reason)
-            except Exception:
-                # AG_UI_SHOT=FILE.png keeps the screen of a failure.
-                if os.environ.get('AG_UI_SHOT'):
-                    s.screenshot(os.environ['AG_UI_SHOT'])
-                raise
+        with ui_session.started(ui, program, env, 'ag-corv-') as s:
+            run(s, videos, os.path.join(fixtures, 'avc-aac-ref.mp4'), locked, reason)
     finally:
-        tempfile.tempdir = None
         if mounted:
             subprocess.run(['umount', os.path.join(folder, 'read-only')], capture_output=True)
-        shutil.rmtree(sockets, ignore_errors=True)
         shutil.rmtree(folder, ignore_errors=True)
     print('the keyboard, accessible toggles and a failed save seen from outside: passed')
     return 0

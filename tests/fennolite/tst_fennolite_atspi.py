@@ -25,6 +25,10 @@ program, harness, healthy = sys.argv[1], sys.argv[2], sys.argv[3]
 sys.path.insert(0, harness)
 import ui  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+import ui_session  # noqa: E402
+from ui_session import check  # noqa: E402
+
 
 def write_photos(folder):
     std = open(healthy, 'rb').read()
@@ -48,11 +52,6 @@ def write_photos(folder):
         noise.append(x & 0xFF)
     open(os.path.join(folder, 'noise.jpg'), 'wb').write(noise)
     return [os.path.join(folder, n) for n in ('intact.jpg', 'nodqt.jpg', 'notes.jpg', 'empty.jpg', 'noise.jpg')]
-
-
-def check(condition, what):
-    if not condition:
-        raise AssertionError(what)
 
 
 def run(s, photos):
@@ -105,18 +104,12 @@ def run(s, photos):
 
 def main():
     folder = tempfile.mkdtemp(prefix='fennolite-atspi-')
-    # The buses' sockets live under the temporary folder, and a Unix socket
-    # path holds at most 107 bytes: they go to a short private folder.
-    sockets = tempfile.mkdtemp(prefix='ag-fenno-', dir='/tmp')
-    tempfile.tempdir = sockets
     try:
         photos = write_photos(folder)
         env = {'LANG': 'C.UTF-8', 'ASAN_OPTIONS': 'detect_leaks=0'}
-        with ui.Session([program], env=env, start_timeout=120) as s:
+        with ui_session.started(ui, program, env, 'ag-fenno-') as s:
             run(s, photos)
     finally:
-        tempfile.tempdir = None
-        shutil.rmtree(sockets, ignore_errors=True)
         shutil.rmtree(folder, ignore_errors=True)
     print('rows, links and languages seen from outside: passed')
     return 0

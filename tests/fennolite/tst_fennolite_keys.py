@@ -30,12 +30,11 @@ healthy = os.path.join(fixtures, 'std.jpg')
 sys.path.insert(0, harness)
 import ui  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+import ui_session  # noqa: E402
+from ui_session import check  # noqa: E402
+
 TITLE = '^Veltran Fennolite'
-
-
-def check(condition, what):
-    if not condition:
-        raise AssertionError(what)
 
 
 def write_photos(folder):
@@ -223,26 +222,14 @@ def run(s, photos, sample, destination):
 
 def main():
     folder = tempfile.mkdtemp(prefix='fennolite-keys-')
-    # The buses' sockets live under the temporary folder, and a Unix socket
-    # path holds at most 107 bytes: they go to a short private folder.
-    sockets = tempfile.mkdtemp(prefix='ag-fkeys-', dir='/tmp')
     try:
         intact, damaged, thumb, sample = write_photos(folder)
         destination = os.path.join(folder, 'saved')
         os.makedirs(destination)
-        tempfile.tempdir = sockets
         env = {'LANG': 'C.UTF-8', 'ASAN_OPTIONS': 'detect_leaks=0'}
-        with ui.Session([program], env=env, start_timeout=120) as s:
-            try:
-                run(s, [intact, damaged, thumb], sample, destination)
-            except Exception:
-                # AG_UI_SHOT=FILE.png keeps the screen of a failure.
-                if os.environ.get('AG_UI_SHOT'):
-                    s.screenshot(os.environ['AG_UI_SHOT'])
-                raise
+        with ui_session.started(ui, program, env, 'ag-fkeys-') as s:
+            run(s, [intact, damaged, thumb], sample, destination)
     finally:
-        tempfile.tempdir = None
-        shutil.rmtree(sockets, ignore_errors=True)
         shutil.rmtree(folder, ignore_errors=True)
     print('the sample repair, its save and the About box by the keyboard alone: passed')
     return 0
