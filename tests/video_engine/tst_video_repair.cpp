@@ -1628,6 +1628,25 @@ void TestVideoRepair::repairsThatKeepNoMediaAreRefused_data()
         << TsPacket(0, pat) + TsPacket(0x100, pmt) + TsPacket(0x101, QByteArray::fromHex("0000010e01f4800000ffff"))
                + TsPacket(0x101, pesHeader + QByteArray::fromHex("0000000109f0000001219a2233"))
         << QStringLiteral("parameter sets) was lost");
+    // A unit that lacks bytes but holds a whole ADTS frame, in whose bytes
+    // lies the start code of an H.264 delimiter, and nothing else types its
+    // stream. Cut to its frame it was whole in the output, whose repair read
+    // the stream as video without parameter sets. Such a unit is left out.
+    const auto adts = [](const QByteArray& payload) {
+        const int length = 7 + payload.size();
+        QByteArray f = QByteArray::fromHex("fff15080");
+        f.append(char(length >> 3));
+        f.append(char((length & 7) << 5 | 0x1f));
+        f.append(char(0xfc));
+        return f + payload;
+    };
+    const QByteArray cutVideoUnit =
+        QByteArray::fromHex("000001e00200800000") + adts(QByteArray::fromHex("0000000109f0aa"));
+    const QByteArray sound = QByteArray::fromHex("000001c00000800000") + adts(QByteArray::fromHex("aabbcc"));
+    QTest::newRow("mts sound frames of a unit that reads as video")
+        << QStringLiteral("mts")
+        << TsPacket(0, pat) + TsPacket(0x100, pmt) + TsPacket(0x101, cutVideoUnit) + TsPacket(0x102, sound)
+        << QString();
     // The stream's one unit holds fewer bytes than its header gives (and no
     // whole sound frame), and a packet before it marks a unit start without
     // a PES header: nothing of the stream is kept, and tables alone are no

@@ -444,7 +444,11 @@ void EndUnit(int pid, PidScan& s, StreamScan* scan)
     if (!s.started)
         return;
     if (s.declared && s.received < s.declared) {
-        const uint64_t keep = s.gap ? 0 : WholeFramesOf(s.unit);
+        // A unit whose bytes read as video (its first start codes or a
+        // parameter set) is not cut to sound frames: whole, as the repair
+        // writes it, it would read as video.
+        const bool video = IsVideoType(s.unitType) || !s.unitSets.empty();
+        const uint64_t keep = s.gap || video ? 0 : WholeFramesOf(s.unit);
         if (keep)
             scan->shortened.insert(s.lastStart, {pid, keep});
         else
