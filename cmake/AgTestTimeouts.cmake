@@ -140,7 +140,7 @@ set(AG_TEST_TIMEOUTS
   # ==== video repair engine ====
   fixture_video_repair       300  # 10 s idle; ffmpeg encodes 16 clips of 3 s
   tst_video_repair           600  # 22 s idle (about 60 probe runs, ffprobe and ffmpeg as oracles)
-  tst_video_mp4_rebuild     1200  # 196 s at load 8 (about 110 probe runs, ffprobe and ffmpeg as oracles)
+  tst_video_mp4_rebuild     1900  # 385 s on two busy cores (100 settings; about 190 probe runs, ffprobe and ffmpeg as oracles)
   # ==== end of video repair engine ====
   # ==== size finders of video containers and HEIC ====
   fixture_carving_video      600  # 12 s idle; ffmpeg encodes 15 short clips
@@ -188,7 +188,7 @@ set(AG_TEST_TIMEOUTS
   # ==== end of video repair program ====
   tst_photo_engine       180  # 11 s alone (a photo that claims 65500 x 65500 decoded at an eighth)
   tst_photo_heif         240  # 12.7 s alone, 19 s beside three other tests (12-megapixel phone photos decoded by heif-convert)
-  tst_photo_accept       300  # 54 s on two cores under load 14 (217 damaged photos and variants through the pass; djpeg, heif-convert, exiftool as peers)
+  tst_photo_accept       600  # 115 s on two busy cores (292 photos and variants through the pass; djpeg, heif-convert, exiftool as peers)
   tst_photo_metadata     240  # 14 s alone (49 damaged photos through the pass, exiftool as oracle)
   # close to the default limit beside the whole suite on 15 cores
   fixture_raid-md5       300  #  49 s (the kernel's md driver in a guestfish appliance under TCG)
