@@ -140,7 +140,7 @@ set(AG_TEST_TIMEOUTS
   # ==== video repair engine ====
   fixture_video_repair       300  # 10 s idle; ffmpeg encodes 16 clips of 3 s
   tst_video_repair           600  # 22 s idle (about 60 probe runs, ffprobe and ffmpeg as oracles)
-  tst_video_mp4_rebuild     1900  # 385 s on two busy cores (100 settings; about 190 probe runs, ffprobe and ffmpeg as oracles)
+  tst_video_mp4_rebuild     1900  # 385 s on two busy cores (100 settings, each through the probe, ffprobe and ffmpeg as oracles)
   # ==== end of video repair engine ====
   # ==== size finders of video containers and HEIC ====
   fixture_carving_video      600  # 12 s idle; ffmpeg encodes 15 short clips
