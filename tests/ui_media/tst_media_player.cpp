@@ -24,9 +24,13 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtEndian>
+#include <QVideoProbe>
 #include <QtTest>
 
+#include <glib-object.h>
+
 #include <cstring>
+#include <mutex>
 
 namespace tst_media_player {
 
@@ -102,6 +106,59 @@ QByteArray Floats(std::initializer_list<float> values)
     }
     return bytes;
 }
+
+// Holds each libav video decoder that GStreamer plugs into a bin while it
+// lives (GStreamer must be set up first: a player made).
+class DecoderRecorder {
+public:
+    DecoderRecorder()
+    {
+        const GType binType = g_type_from_name("GstBin");
+        if (binType != 0)
+            signal = g_signal_lookup("element-added", binType);
+        if (signal != 0)
+            hook = g_signal_add_emission_hook(signal, 0, &DecoderRecorder::Added, this, nullptr);
+    }
+    ~DecoderRecorder()
+    {
+        if (hook != 0)
+            g_signal_remove_emission_hook(signal, hook);
+        for (GObject* decoder : decoders)
+            g_object_unref(decoder);
+    }
+    bool watching() const { return hook != 0; }
+    // The "direct-rendering" setting of each decoder seen.
+    QVector<bool> directRendering()
+    {
+        const std::lock_guard<std::mutex> hold(lock);
+        QVector<bool> values;
+        for (GObject* decoder : decoders) {
+            gboolean on = FALSE;
+            g_object_get(decoder, "direct-rendering", &on, nullptr);
+            values.append(on != FALSE);
+        }
+        return values;
+    }
+
+private:
+    static gboolean Added(GSignalInvocationHint*, guint count, const GValue* values, gpointer self)
+    {
+        auto* recorder = static_cast<DecoderRecorder*>(self);
+        GObject* element = count >= 2 && G_VALUE_HOLDS_OBJECT(&values[1])
+                               ? static_cast<GObject*>(g_value_get_object(&values[1]))
+                               : nullptr;
+        if (element && g_str_has_prefix(G_OBJECT_TYPE_NAME(element), "avdec_")
+            && g_object_class_find_property(G_OBJECT_GET_CLASS(element), "direct-rendering")) {
+            const std::lock_guard<std::mutex> hold(recorder->lock);
+            recorder->decoders.append(G_OBJECT(g_object_ref(element)));
+        }
+        return TRUE;
+    }
+    guint signal = 0;
+    gulong hook = 0;
+    std::mutex lock;
+    QVector<GObject*> decoders;
+};
 
 } // namespace
 
@@ -489,6 +546,28 @@ private slots:
         player.controls->stopButton->click();
         QTRY_COMPARE_WITH_TIMEOUT(player.mediaPlayer->state(), QMediaPlayer::StoppedState, 30000);
         QVERIFY(!player.controls->stopButton->isEnabled());
+    }
+
+    // The player's H.264 decoder keeps its own buffers and hands on copies
+    // (decoded straight into the pipeline's buffers, the frames' bytes are
+    // undefined to a memory checker), and the level view fills from the
+    // probed frames.
+    void decoderKeepsItsOwnBuffers()
+    {
+        const QString clip = Clip(QStringLiteral("clip5.mp4"));
+        QVERIFY2(QFile::exists(clip), qPrintable(clip));
+        Player player(Host());
+        player.resize(480, 360);
+        player.show();
+        DecoderRecorder decoders;
+        QVERIFY(decoders.watching());
+        QSignalSpy probed(player.videoProbe, &QVideoProbe::videoFrameProbed);
+        player.loadMediaFile(clip);
+        player.mediaPlayer->play();
+        QTRY_VERIFY_WITH_TIMEOUT(probed.count() > 0, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(player.videoLevels->bins().contains(1.0), 60000);
+        QCOMPARE(decoders.directRendering(), QVector<bool>{false});
+        player.mediaPlayer->stop();
     }
 
     // A file the player cannot decode ends with the player's error text.

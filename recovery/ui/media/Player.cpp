@@ -1,6 +1,7 @@
 #include "recovery/ui/media/Player.h"
 
 #include "recovery/ui/media/HistogramWidget.h"
+#include "recovery/ui/media/PlaybinDecoders.h"
 #include "recovery/ui/media/PlayerControls.h"
 #include "recovery/ui/media/PlayerTables.h"
 #include "recovery/ui/media/PlaylistModel.h"
@@ -29,6 +30,9 @@ Player::Player(const MediaHost& host, QWidget* parent) : PlayerPane(parent)
 
     // 1-2: the engine and its playlist.
     mediaPlayer = new QMediaPlayer(this);
+    // The engine has set GStreamer up by now: the decoders of its pipeline
+    // are set up as they are plugged.
+    playbin_decoders::Watch();
     mediaPlayer->setAudioRole(QAudio::VideoRole);
     qCDebug(lcPlayer) << "Supported audio roles:";
     for (QAudio::Role role : mediaPlayer->supportedAudioRoles())
