@@ -3,7 +3,7 @@
 // widget's full-screen keys, the brightness histogram and the audio levels
 // on known samples, and a real clip loaded and played through Qt
 // Multimedia (its duration text, an unreadable file's error text, an
-// ".m3u" file queued as its entries).
+// ".m3u" file queued as its entries, the decoder's buffers).
 #include "tests/support/TestSupport.h"
 
 #include "recovery/ui/dialogs/DeletedListDlgs.h"
@@ -551,11 +551,31 @@ private slots:
     // The player's H.264 decoder keeps its own buffers and hands on copies
     // (decoded straight into the pipeline's buffers, the frames' bytes are
     // undefined to a memory checker), and the level view fills from the
-    // probed frames.
+    // probed frames, also of a clip whose middle third is damaged.
+    void decoderKeepsItsOwnBuffers_data()
+    {
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("whole clip") << false;
+        QTest::newRow("damaged middle third") << true;
+    }
+
     void decoderKeepsItsOwnBuffers()
     {
-        const QString clip = Clip(QStringLiteral("clip5.mp4"));
+        QFETCH(bool, damaged);
+        QString clip = Clip(QStringLiteral("clip5.mp4"));
         QVERIFY2(QFile::exists(clip), qPrintable(clip));
+        QTemporaryDir dir;
+        if (damaged) {
+            QFile whole(clip);
+            QVERIFY(whole.open(QIODevice::ReadOnly));
+            QByteArray bytes = whole.readAll();
+            for (int at = bytes.size() / 3; at < bytes.size() * 2 / 3; at += 97)
+                bytes[at] = char(bytes[at] ^ 0x55);
+            clip = dir.filePath(QStringLiteral("damaged.mp4"));
+            QFile out(clip);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            QCOMPARE(out.write(bytes), qint64(bytes.size()));
+        }
         Player player(Host());
         player.resize(480, 360);
         player.show();
