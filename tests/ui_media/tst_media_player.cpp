@@ -107,17 +107,20 @@ QByteArray Floats(std::initializer_list<float> values)
     return bytes;
 }
 
-// Holds each libav video decoder that GStreamer plugs into a bin while it
-// lives (GStreamer must be set up first: a player made).
+// Holds each libav video decoder that GStreamer plugs into a bin from
+// start() on while it lives (made before the player that it watches, so
+// that it outlives the player's pipeline).
 class DecoderRecorder {
 public:
-    DecoderRecorder()
+    // False while GStreamer is not set up (no player made yet).
+    bool start()
     {
         const GType binType = g_type_from_name("GstBin");
-        if (binType != 0)
+        if (binType != 0 && hook == 0)
             signal = g_signal_lookup("element-added", binType);
-        if (signal != 0)
+        if (signal != 0 && hook == 0)
             hook = g_signal_add_emission_hook(signal, 0, &DecoderRecorder::Added, this, nullptr);
+        return hook != 0;
     }
     ~DecoderRecorder()
     {
@@ -126,7 +129,6 @@ public:
         for (GObject* decoder : decoders)
             g_object_unref(decoder);
     }
-    bool watching() const { return hook != 0; }
     // The "direct-rendering" setting of each decoder seen.
     QVector<bool> directRendering()
     {
@@ -576,11 +578,11 @@ private slots:
             QVERIFY(out.open(QIODevice::WriteOnly));
             QCOMPARE(out.write(bytes), qint64(bytes.size()));
         }
+        DecoderRecorder decoders;
         Player player(Host());
         player.resize(480, 360);
         player.show();
-        DecoderRecorder decoders;
-        QVERIFY(decoders.watching());
+        QVERIFY(decoders.start());
         QSignalSpy probed(player.videoProbe, &QVideoProbe::videoFrameProbed);
         player.loadMediaFile(clip);
         player.mediaPlayer->play();
