@@ -1670,6 +1670,15 @@ void TestVideoRepair::repairsThatKeepNoMediaAreRefused_data()
                + TsPacket(0x101, pesHeader + QByteArray::fromHex("00000001") + sets)
                + TsPacketOf(0x101, false, -1, QByteArray::fromHex("aabbccdd")) + lacking + TsPacket(0x102, sound)
         << QStringLiteral("parameter sets) was lost");
+    // A repair that keeps two packets (the association table and a unit):
+    // its output's first packet has one packet after it to confirm it.
+    const QByteArray twoKept =
+        TsPacket(0, pat) + TsPacket(0x101, pesHeader + QByteArray::fromHex("00000001") + sets) + lacking;
+    QTest::newRow("mts repair that keeps two packets") << QStringLiteral("mts") << twoKept << QString();
+    QByteArray bare; // the same in 188-byte packets
+    for (int i = 0; i < twoKept.size(); i += 192)
+        bare += twoKept.mid(i + 4, 188);
+    QTest::newRow("ts repair that keeps two packets") << QStringLiteral("mts") << bare << QString();
     // The stream's one unit holds fewer bytes than its header gives (and no
     // whole sound frame), and a packet before it marks a unit start without
     // a PES header: nothing of the stream is kept, and tables alone are no

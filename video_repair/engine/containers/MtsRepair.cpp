@@ -132,10 +132,25 @@ uint8_t StreamTypeOfPayload(const QByteArray& pes)
 
 namespace {
 
+// Whether packets of size bytes (their sync byte at sync) from the start of
+// w lie in place: three, or as many as the source still holds (left bytes
+// from w's start) when it ends with them.
+bool PacketsInPlace(const ByteView& w, uint64_t left, uint64_t size, uint64_t sync)
+{
+    if (left < 3 * size && left % size != 0)
+        return false;
+    const uint64_t count = std::min<uint64_t>(3, left / size);
+    for (uint64_t k = 0; k < count; ++k)
+        if (k * size + sync >= w.size || w.data[k * size + sync] != 0x47)
+            return false;
+    return true;
+}
+
 // The walk over the packets of a source of the form: a packet is taken
 // where its sync byte lies, once two more packets confirm it (or the file
-// ends right after it); after that every packet whose sync byte is in place.
-// fn gets the packet's place and its bytes (the whole packet of the form).
+// ends with it or the one after it: a repair's output of one or two packets
+// reads whole); after that every packet whose sync byte is in place. fn
+// gets the packet's place and its bytes (the whole packet of the form).
 // False when the source could not be read.
 template <class Fn>
 bool ForEachPacket(WindowedSource& src, const PacketForm& form, const std::atomic<bool>* stop,
@@ -157,9 +172,7 @@ bool ForEachPacket(WindowedSource& src, const PacketForm& form, const std::atomi
         const ByteView w = src.window(p, want);
         if (w.size < want)
             return false;
-        if (w.data[sync] == 0x47
-            && (locked || (want == 3 * size && w.data[size + sync] == 0x47 && w.data[2 * size + sync] == 0x47)
-                || p + size == n)) {
+        if (w.data[sync] == 0x47 && (locked || PacketsInPlace(w, n - p, size, sync))) {
             if (!fn(p, ByteView{w.data, size}))
                 return true;
             p += size;
@@ -175,8 +188,9 @@ bool ForEachPacket(WindowedSource& src, const PacketForm& form, const std::atomi
 }
 
 // The form of a source's packets, read where its packets first lock on: the
-// bare form when three 188-byte packets (or the file's last) begin there and
-// the camcorder's form does not fit, else the camcorder's.
+// bare form when three 188-byte packets (or the file's last one or two)
+// begin there and the camcorder's form does not fit, else the camcorder's
+// (a camcorder's file of two packets shows its form at the second).
 PacketForm FormOf(WindowedSource& src, const std::atomic<bool>* stop)
 {
     const uint64_t n = src.size();
@@ -195,8 +209,7 @@ PacketForm FormOf(WindowedSource& src, const std::atomic<bool>* stop)
             q += next ? uint64_t(static_cast<const unsigned char*>(next) - w.data) - 1 : want - 1;
             continue;
         }
-        const bool plain = q + kTsPacket == n
-                           || (want >= 3 * kTsPacket && w.data[kTsPacket] == 0x47 && w.data[2 * kTsPacket] == 0x47);
+        const bool plain = PacketsInPlace(w, n - q, kTsPacket, 0);
         const bool camera =
             q >= lead
             && (q - lead + camcorder == n
