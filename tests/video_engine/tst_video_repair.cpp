@@ -1647,6 +1647,38 @@ void TestVideoRepair::repairsThatKeepNoMediaAreRefused_data()
         << QStringLiteral("mts")
         << TsPacket(0, pat) + TsPacket(0x100, pmt) + TsPacket(0x101, cutVideoUnit) + TsPacket(0x102, sound)
         << QString();
+    // Video units of no declared length whose last packet is all payload
+    // read as cut off when they end the file; here they end the units that
+    // the repair keeps, a unit after them lacking bytes (its PES header gives
+    // more). Kept, they ended the output, whose repair left them out: the
+    // repair leaves them out itself; where that is every unit of the stream
+    // (one of them held its parameter sets), nothing is kept.
+    const QByteArray slices = TsPacket(0x101, pesHeader + QByteArray::fromHex("0000000121e02233"))
+                              + TsPacketOf(0x101, false, -1, QByteArray::fromHex("aabbccdd"));
+    const QByteArray lacking = TsPacket(0x101, QByteArray::fromHex("000001e003e88000000000000109f0"));
+    QTest::newRow("mts pictures that read as cut off once the unit after them is left out")
+        << QStringLiteral("mts")
+        << TsPacket(0, pat) + TsPacket(0x100, pmt) + TsPacket(0x101, pesHeader + QByteArray::fromHex("00000001") + sets)
+               + slices + slices + lacking
+        << QString();
+    // Before them a unit whose delimiter gives the type: the stream is
+    // video, and the units kept hold no parameter set (the sound alone is no
+    // repair of it).
+    QTest::newRow("mts parameter sets in a unit that reads as cut off once the unit after it is left out")
+        << QStringLiteral("mts")
+        << TsPacket(0, pat) + TsPacket(0x100, pmt) + TsPacket(0x101, pesHeader + QByteArray::fromHex("0000000109f0"))
+               + TsPacket(0x101, pesHeader + QByteArray::fromHex("00000001") + sets)
+               + TsPacketOf(0x101, false, -1, QByteArray::fromHex("aabbccdd")) + lacking + TsPacket(0x102, sound)
+        << QStringLiteral("parameter sets) was lost");
+    // A repair that keeps two packets (the association table and a unit):
+    // its output's first packet has one packet after it to confirm it.
+    const QByteArray twoKept =
+        TsPacket(0, pat) + TsPacket(0x101, pesHeader + QByteArray::fromHex("00000001") + sets) + lacking;
+    QTest::newRow("mts repair that keeps two packets") << QStringLiteral("mts") << twoKept << QString();
+    QByteArray bare; // the same in 188-byte packets
+    for (int i = 0; i < twoKept.size(); i += 192)
+        bare += twoKept.mid(i + 4, 188);
+    QTest::newRow("ts repair that keeps two packets") << QStringLiteral("mts") << bare << QString();
     // The stream's one unit holds fewer bytes than its header gives (and no
     // whole sound frame), and a packet before it marks a unit start without
     // a PES header: nothing of the stream is kept, and tables alone are no

@@ -132,10 +132,25 @@ uint8_t StreamTypeOfPayload(const QByteArray& pes)
 
 namespace {
 
+// Whether packets of size bytes (their sync byte at sync) from the start of
+// w lie in place: three, or as many as the source still holds (left bytes
+// from w's start) when it ends with them.
+bool PacketsInPlace(const ByteView& w, uint64_t left, uint64_t size, uint64_t sync)
+{
+    if (left < 3 * size && left % size != 0)
+        return false;
+    const uint64_t count = std::min<uint64_t>(3, left / size);
+    for (uint64_t k = 0; k < count; ++k)
+        if (k * size + sync >= w.size || w.data[k * size + sync] != 0x47)
+            return false;
+    return true;
+}
+
 // The walk over the packets of a source of the form: a packet is taken
 // where its sync byte lies, once two more packets confirm it (or the file
-// ends right after it); after that every packet whose sync byte is in place.
-// fn gets the packet's place and its bytes (the whole packet of the form).
+// ends with it or the one after it: a repair's output of one or two packets
+// reads whole); after that every packet whose sync byte is in place. fn
+// gets the packet's place and its bytes (the whole packet of the form).
 // False when the source could not be read.
 template <class Fn>
 bool ForEachPacket(WindowedSource& src, const PacketForm& form, const std::atomic<bool>* stop,
@@ -157,9 +172,7 @@ bool ForEachPacket(WindowedSource& src, const PacketForm& form, const std::atomi
         const ByteView w = src.window(p, want);
         if (w.size < want)
             return false;
-        if (w.data[sync] == 0x47
-            && (locked || (want == 3 * size && w.data[size + sync] == 0x47 && w.data[2 * size + sync] == 0x47)
-                || p + size == n)) {
+        if (w.data[sync] == 0x47 && (locked || PacketsInPlace(w, n - p, size, sync))) {
             if (!fn(p, ByteView{w.data, size}))
                 return true;
             p += size;
@@ -175,8 +188,9 @@ bool ForEachPacket(WindowedSource& src, const PacketForm& form, const std::atomi
 }
 
 // The form of a source's packets, read where its packets first lock on: the
-// bare form when three 188-byte packets (or the file's last) begin there and
-// the camcorder's form does not fit, else the camcorder's.
+// bare form when three 188-byte packets (or the file's last one or two)
+// begin there and the camcorder's form does not fit, else the camcorder's
+// (a camcorder's file of two packets shows its form at the second).
 PacketForm FormOf(WindowedSource& src, const std::atomic<bool>* stop)
 {
     const uint64_t n = src.size();
@@ -195,8 +209,7 @@ PacketForm FormOf(WindowedSource& src, const std::atomic<bool>* stop)
             q += next ? uint64_t(static_cast<const unsigned char*>(next) - w.data) - 1 : want - 1;
             continue;
         }
-        const bool plain = q + kTsPacket == n
-                           || (want >= 3 * kTsPacket && w.data[kTsPacket] == 0x47 && w.data[2 * kTsPacket] == 0x47);
+        const bool plain = PacketsInPlace(w, n - q, kTsPacket, 0);
         const bool camera =
             q >= lead
             && (q - lead + camcorder == n
@@ -316,6 +329,10 @@ struct StreamScan {
         uint64_t keep;
     };
     QMap<uint64_t, Shortened> shortened;
+    // The video units that read as cut off at the end (see EndUnit), left
+    // out; rescan: one of them gave its stream's type or parameter sets.
+    QSet<uint64_t> cutOff;
+    bool rescan = false;
 };
 
 // One media PID while the first pass runs.
@@ -351,6 +368,11 @@ struct PidScan {
     // holds a parameter set of that type. The type is known once the table
     // or the data tells it, which may be after that unit.
     QMap<uint8_t, uint64_t> firstSets;
+    // The whole video units since the last whole unit that does not read as
+    // cut off, had it been its PID's last; whether one of them gave the
+    // stream's type or parameter sets.
+    std::vector<uint64_t> cutTail;
+    bool cutTailGives = false;
 };
 
 void NoteParameterSets(PidScan& s, const unsigned char* payload, int length)
@@ -438,12 +460,15 @@ uint64_t WholeFramesOf(const QByteArray& unit)
 }
 
 // The end of a PID's current unit: a whole one gives its parameter sets,
-// one that lacks bytes is noted.
-void EndUnit(int pid, PidScan& s, StreamScan* scan)
+// one that lacks bytes is noted, one of cutOff is left out as though the
+// file lacked it.
+void EndUnit(int pid, PidScan& s, StreamScan* scan, const QSet<uint64_t>& cutOff)
 {
     if (!s.started)
         return;
-    if (s.declared && s.received < s.declared) {
+    if (cutOff.contains(s.lastStart)) {
+        scan->incomplete.insert(s.lastStart);
+    } else if (s.declared && s.received < s.declared) {
         // A unit whose bytes read as video (its first start codes or a
         // parameter set) is not cut to sound frames: whole, as the repair
         // writes it, it would read as video.
@@ -458,14 +483,31 @@ void EndUnit(int pid, PidScan& s, StreamScan* scan)
         if (keep && !s.dataType && !IsVideoType(s.unitType))
             s.dataType = s.unitType;
     } else {
+        bool gives = !s.dataType && s.unitType;
         if (!s.dataType)
             s.dataType = s.unitType;
         for (uint8_t type : s.unitSets)
-            if (!s.firstSets.contains(type))
+            if (!s.firstSets.contains(type)) {
                 s.firstSets.insert(type, s.lastStart);
+                gives = true;
+            }
         if (!s.firstSetType && !s.unitSets.empty()) {
             s.firstSetType = s.unitSets.front();
             s.firstSetVideo = s.videoId;
+            gives = true;
+        }
+        // A video unit of no declared length ends where the next begins,
+        // its last packet stuffed up to its end: one of several packets
+        // whose last packet is all payload, were it its PID's last, was cut
+        // there (inside a packet after it, or at its end). The repair leaves
+        // out the units of the end that read so, so that the last unit it
+        // keeps of each PID reads as whole.
+        if (s.videoId && !s.declared && s.lastFull && s.received > kTsPacket - 4) {
+            s.cutTail.push_back(s.lastStart);
+            s.cutTailGives = s.cutTailGives || gives;
+        } else {
+            s.cutTail.clear();
+            s.cutTailGives = false;
         }
     }
     s.unitSets.clear();
@@ -475,9 +517,10 @@ void EndUnit(int pid, PidScan& s, StreamScan* scan)
 // tables themselves and the media streams. A stream's type is the one its
 // program map gives, else the one its data shows first (read across the
 // packets of a unit's start, where a long PES header or adaptation field
-// puts it) in the first unit kept. False when the source could not be read.
+// puts it) in the first unit kept. The units of cutOff are left out as
+// though the source lacked them. False when the source could not be read.
 bool ScanStreams(WindowedSource& src, const PacketForm& form, const std::atomic<bool>* stop,
-                 ProgressMeter* progress, StreamScan* scan)
+                 ProgressMeter* progress, const QSet<uint64_t>& cutOff, StreamScan* scan)
 {
     QMap<int, PidScan> pids;
     const bool read = ForEachPacket(src, form, stop, progress, [&](uint64_t p, const ByteView& pk) {
@@ -509,7 +552,7 @@ bool ScanStreams(WindowedSource& src, const PacketForm& form, const std::atomic<
         PidScan& s = pids[pid];
         const int cc = ts[3] & 0x0f;
         if (PesStart(ts)) {
-            EndUnit(pid, s, scan);
+            EndUnit(pid, s, scan, cutOff);
             ++scan->pesPackets[pid];
             scan->streams.insert(pid, 0);
             s.started = true;
@@ -540,16 +583,13 @@ bool ScanStreams(WindowedSource& src, const PacketForm& form, const std::atomic<
         return true;
     });
     for (auto it = pids.begin(); it != pids.end(); ++it) {
-        // A video unit of no declared length ends where the next begins,
-        // its last packet stuffed up to its end: one of several packets
-        // whose last packet the file holds is all payload was cut there
-        // (inside a packet after it, or at its end).
         PidScan& s = it.value();
-        if (s.started && s.videoId && !s.declared && s.lastFull && s.received > kTsPacket - 4) {
-            scan->incomplete.insert(s.lastStart);
-            s.started = false;
+        EndUnit(it.key(), s, scan, cutOff);
+        for (uint64_t start : s.cutTail) {
+            scan->incomplete.insert(start);
+            scan->cutOff.insert(start);
         }
-        EndUnit(it.key(), s, scan);
+        scan->rescan = scan->rescan || s.cutTailGives;
     }
     // The PID that the association table names for the program map holds
     // the map, even where packets of it before the table read as media.
@@ -578,6 +618,25 @@ bool ScanStreams(WindowedSource& src, const PacketForm& form, const std::atomic<
         }
     }
     return read;
+}
+
+// The first pass, made again while units that it finds cut off at the end
+// gave their stream's type or parameter sets, each time without them: the
+// repair's output lacks them, and the repair of it reads the streams from
+// the units kept.
+bool ScanKept(WindowedSource& src, const PacketForm& form, const std::atomic<bool>* stop, ProgressMeter* progress,
+              StreamScan* scan)
+{
+    QSet<uint64_t> cutOff;
+    for (;;) {
+        *scan = StreamScan();
+        if (!ScanStreams(src, form, stop, progress, cutOff, scan))
+            return false;
+        if (!scan->rescan || (stop && stop->load()))
+            return true;
+        cutOff += scan->cutOff;
+        progress = nullptr;
+    }
 }
 
 // The parameter sets that a sample's video of the type begins the unit
@@ -710,7 +769,7 @@ RepairOutcome RepairMtsFrom(WindowedSource& damaged, const ByteView* reference, 
     const QString unreadable = QStringLiteral("the file cannot be read");
     const PacketForm form = FormOf(damaged, stop);
     StreamScan scan;
-    bool read = ScanStreams(damaged, form, stop, progress, &scan);
+    bool read = ScanKept(damaged, form, stop, progress, &scan);
     if (!read) {
         r.reason = unreadable;
         return r;
@@ -734,7 +793,7 @@ RepairOutcome RepairMtsFrom(WindowedSource& damaged, const ByteView* reference, 
         if (!sample) {
             sample.reset(new MemoryWindowSource(*reference));
             sampleForm = FormOf(*sample, stop);
-            ScanStreams(*sample, sampleForm, stop, nullptr, &sampleScan);
+            ScanKept(*sample, sampleForm, stop, nullptr, &sampleScan);
         }
     };
     // A video stream that holds no parameter set at all takes a sample's, or
