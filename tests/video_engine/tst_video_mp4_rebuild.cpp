@@ -2280,12 +2280,10 @@ void TestVideoMp4Rebuild::restartAtAnOpenGroupsIPicture()
     QFETCH(bool, needed);
     const QString path = SettingsFixtures() + QLatin1Char('/') + file;
     const QByteArray bytes = ReadAll(path);
-    const int avcC = bytes.indexOf("avcC");
-    QVERIFY(avcC > 8);
-    const int configSize = int(videotest::Be32(bytes, avcC - 4)) - 8;
-    const auto* config = reinterpret_cast<const unsigned char*>(bytes.constData() + avcC + 4);
+    const QByteArray configBytes = AvcConfigOf(bytes);
+    const auto* config = reinterpret_cast<const unsigned char*>(configBytes.constData());
     AvcRestart restart;
-    QVERIFY(restart.Configure(config, uint64_t(configSize)));
+    QVERIFY(restart.Configure(config, uint64_t(configBytes.size())));
     QCOMPARE(restart.lengthBytes(), 4);
 
     // The stream as a decoder reads it alone: the parameter sets, the
@@ -2393,11 +2391,9 @@ void TestVideoMp4Rebuild::restartRefusesWhatItCannotRewrite()
     QFETCH(int, picture);
     const QString path = SettingsFixtures() + QStringLiteral("/restart/cabac.mp4");
     const QByteArray bytes = ReadAll(path);
-    const int avcC = bytes.indexOf("avcC");
-    QVERIFY(avcC > 8);
+    const QByteArray config = AvcConfigOf(bytes);
     AvcRestart restart;
-    QVERIFY(restart.Configure(reinterpret_cast<const unsigned char*>(bytes.constData() + avcC + 4),
-                              videotest::Be32(bytes, avcC - 4) - 8));
+    QVERIFY(restart.Configure(reinterpret_cast<const unsigned char*>(config.constData()), uint64_t(config.size())));
     const QList<ProbedPacket> packets = ProbedPackets(path);
     const ProbedPacket& k = packets.value(picture >= 0 ? picture : 10);
     QVERIFY(k.pos > 0 && (picture >= 0 || k.key));
@@ -2522,16 +2518,11 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-interlaced.mp4", "cut90", "whole", ""},
         {"avc-picstruct.mp4", "cut90", "whole", ""},
         // Open groups of pictures after a hole: the leading pictures of the
-        // CRA picture after it left out (HEVC); H.264 that resumes at an I
-        // picture that is no IDR picture, or leaves out the pictures up to
-        // the next IDR picture, is no full repair.
+        // CRA picture after it left out (HEVC); H.264 resumed at the first I
+        // picture after a recovery point, rewritten from there as if the
+        // recording began there, with its movie box and without.
         {"hevc10-aac.mp4", "hole64k", "whole", ""},
-        {"avc-opengop.mp4", "hole64k", "partial", "resume at an I picture that is no IDR picture",
-         "ffmpeg leaves out ten of the pictures after that I picture: their frame numbers go on from the pictures "
-         "before the hole"},
-        {"avc-opengop.mp4", "zero64k", "partial", "its pictures are left out up to the next IDR picture",
-         "without a movie box the rebuild resumes after a wiped stretch only at an IDR picture: the groups of the I "
-         "pictures with a recovery point before it are left out"},
+        {"avc-opengop.mp4", "hole64k zero64k", "whole", ""},
         // A fragmented recording with a hole inside a fragment.
         {"avc-frag.mp4", "hole64k", "whole", ""},
         // A portrait recording: its pictures shown turned as the sample's

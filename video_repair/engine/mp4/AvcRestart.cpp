@@ -284,6 +284,18 @@ void Put(BitOut* w, const Elem& x)
 
 } // namespace
 
+QByteArray AvcConfigOf(const QByteArray& stsd)
+{
+    const int at = stsd.indexOf("avcC");
+    if (at < 4)
+        return QByteArray();
+    const uint32_t size = uint32_t(uchar(stsd[at - 4])) << 24 | uint32_t(uchar(stsd[at - 3])) << 16
+                          | uint32_t(uchar(stsd[at - 2])) << 8 | uchar(stsd[at - 1]);
+    if (size < 8 || size - 8 > uint32_t(stsd.size() - at - 4))
+        return QByteArray();
+    return stsd.mid(at + 4, int(size - 8));
+}
+
 bool AvcRestart::ReadParameterSet(const unsigned char* nal, uint64_t n)
 {
     if (n < 2)

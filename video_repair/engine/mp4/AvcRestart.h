@@ -13,6 +13,10 @@
 
 namespace video_engine {
 
+// The avcC record (its body, from its version byte on) inside a sample
+// description, empty when it holds none whole.
+QByteArray AvcConfigOf(const QByteArray& sampleDescription);
+
 class AvcRestart {
 public:
     enum class Step {
