@@ -591,6 +591,7 @@ private slots:
     void restartAtAnOpenGroupsIPicture();
     void restartRefusesWhatItCannotRewrite_data();
     void restartRefusesWhatItCannotRewrite();
+    void restartEndsAtTheNextIdrPicture();
     void everySettingByTheRule_data();
     void everySettingByTheRule();
 };
@@ -2406,6 +2407,28 @@ void TestVideoMp4Rebuild::restartRefusesWhatItCannotRewrite()
     QCOMPARE(restart.Next(reinterpret_cast<const unsigned char*>(sample.constData()), uint64_t(sample.size()), &out),
              AvcRestart::Step::Failed);
     QCOMPARE(out, QByteArray("untouched"));
+}
+
+// An IDR picture after the restart ends it: that picture and those after
+// it stay as they are.
+void TestVideoMp4Rebuild::restartEndsAtTheNextIdrPicture()
+{
+    const QString path = SettingsFixtures() + QStringLiteral("/restart/cabac.mp4");
+    const QByteArray bytes = ReadAll(path);
+    const QByteArray config = AvcConfigOf(bytes);
+    AvcRestart restart;
+    QVERIFY(restart.Configure(reinterpret_cast<const unsigned char*>(config.constData()), uint64_t(config.size())));
+    const QList<ProbedPacket> packets = ProbedPackets(path);
+    QVERIFY(packets.size() > 12 && packets[0].key && packets[10].key);
+    QByteArray out;
+    const auto next = [&](int k) {
+        const QByteArray sample = bytes.mid(int(packets[k].pos), int(packets[k].size));
+        return restart.Next(reinterpret_cast<const unsigned char*>(sample.constData()), uint64_t(sample.size()), &out);
+    };
+    QCOMPARE(next(10), AvcRestart::Step::Rewritten);
+    QCOMPARE(next(11), AvcRestart::Step::Rewritten);
+    QCOMPARE(next(0), AvcRestart::Step::Done); // the IDR picture
+    QCOMPARE(next(12), AvcRestart::Step::Done);
 }
 
 void TestVideoMp4Rebuild::everySettingByTheRule_data()

@@ -121,7 +121,6 @@ enum class Kind {
 enum class Tag {
     Other,
     FrameNum,
-    PocLsb,
     RplmFlag,
     RplmOp,
     MarkStart
@@ -140,7 +139,7 @@ struct SliceHead {
     size_t markFrom = 0, markTo = 0;                 // the reference marking (when a reference)
     std::vector<std::pair<uint32_t, uint32_t>> mmco; // as read
     uint64_t dataAt = 0;                             // bit of the slice data
-    uint32_t frameNum = 0, pocLsb = 0;
+    uint32_t frameNum = 0;
 };
 
 bool ReadSliceHead(const std::vector<unsigned char>& rbsp, bool idr, bool reference,
@@ -182,7 +181,7 @@ bool ReadSliceHead(const std::vector<unsigned char>& rbsp, bool idr, bool refere
     if (idr)
         UE();
     if (sps.pocType == 0) {
-        h->pocLsb = U(sps.log2MaxPocLsb, Tag::PocLsb);
+        U(sps.log2MaxPocLsb);
         if (pps.bottomFieldPocPresent)
             SE();
     } else if (sps.pocType == 1 && !sps.deltaPocAlwaysZero) {
@@ -478,8 +477,6 @@ AvcRestart::Step AvcRestart::Next(const unsigned char* sample, uint64_t size, QB
                 maxRefFrames = sps.maxRefFrames;
                 oldNum = h.frameNum;
                 newNum = restart ? 0 : (m_lastRefNew + 1) % mfn;
-                if (restart)
-                    m_pocShift = h.pocLsb;
             } else if (h.frameNum != oldNum || mfn != maxFrameNum) {
                 return Step::Failed;
             }
@@ -522,8 +519,6 @@ AvcRestart::Step AvcRestart::Next(const unsigned char* sample, uint64_t size, QB
                 }
                 if (x.tag == Tag::FrameNum)
                     x.value = newNum;
-                else if (x.tag == Tag::PocLsb)
-                    x.value = (uint32_t(x.value) + (1u << sps.log2MaxPocLsb) - m_pocShift) % (1u << sps.log2MaxPocLsb);
                 else if (x.tag == Tag::RplmFlag)
                     predOld = oldNum, predNew = newNum;
                 if (x.tag == Tag::RplmOp && x.value != 3) {

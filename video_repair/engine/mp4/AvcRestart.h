@@ -1,9 +1,10 @@
 #pragma once
 // H.264 decoding started afresh at an I picture that is no IDR picture (an
 // open group's I picture after a recovery point), the pictures decoded
-// before it lost: that picture rewritten as an IDR picture (frame number 0,
-// its order count 0), and each picture after it, up to the next IDR picture,
-// given the frame number and order count it has counted from there; marking
+// before it lost: that picture rewritten as an IDR picture (frame number 0),
+// and each picture after it, up to the next IDR picture, given the frame
+// number it has counted from there (the order counts stay: they order the
+// pictures alike counted from any start); marking
 // commands that name pictures from before the restart are left out, and the
 // references the others name are counted anew. A decoder then decodes every
 // picture from that I picture on as if the recording began there.
@@ -58,7 +59,7 @@ private:
     std::vector<Sps> m_sps = std::vector<Sps>(32);
     std::vector<Pps> m_pps = std::vector<Pps>(256);
     bool m_started = false, m_done = false;
-    uint32_t m_lastRefNew = 0, m_pocShift = 0;
+    uint32_t m_lastRefNew = 0;
     std::vector<RefPic> m_refs; // short-term references, oldest first
 };
 

@@ -560,9 +560,12 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         if (b.track == 1) {
             uint64_t size = 0;
             if (rewrittenSize[j]) {
-                // (Written whole from its bytes rewritten.)
+                // (Written whole from its bytes rewritten, in the place of
+                // its first unit.)
+                const FoundPiece& unit = streams.nalUnits[b.first];
+                const std::vector<FoundPiece> at = filePieces(unit.offset, unit.length);
                 restarts.Use(kept.size(), j);
-                kept.append({UnitIndexEntry::Video, streams.nalUnits[b.first].offset, rewrittenSize[j]});
+                kept.append({UnitIndexEntry::Video, at.empty() ? unit.offset : at.front().offset, rewrittenSize[j]});
                 size = rewrittenSize[j];
             }
             for (uint32_t i = b.first; !rewrittenSize[j] && i < b.first + b.count; ++i) {
