@@ -478,6 +478,17 @@ QList<ProbedPacket> ProbedPackets(const QString& file)
     return out;
 }
 
+// The small CABAC recording of open groups (its bytes and packets), and a
+// restart configured by its parameter sets; false when they cannot be read.
+bool SmallOpenGroups(QByteArray* bytes, QList<ProbedPacket>* packets, AvcRestart* restart)
+{
+    const QString path = SettingsFixtures() + QStringLiteral("/restart/cabac.mp4");
+    *bytes = ReadAll(path);
+    *packets = ProbedPackets(path);
+    const QByteArray config = AvcConfigOf(*bytes);
+    return restart->Configure(reinterpret_cast<const unsigned char*>(config.constData()), uint64_t(config.size()));
+}
+
 // The frames ffmpeg gives of each stream of a kind ("v" decoded, "a" copied
 // as stored), per stream in order: their times in seconds and hashes.
 struct StreamFrames {
@@ -2390,12 +2401,10 @@ void TestVideoMp4Rebuild::restartRefusesWhatItCannotRewrite_data()
 void TestVideoMp4Rebuild::restartRefusesWhatItCannotRewrite()
 {
     QFETCH(int, picture);
-    const QString path = SettingsFixtures() + QStringLiteral("/restart/cabac.mp4");
-    const QByteArray bytes = ReadAll(path);
-    const QByteArray config = AvcConfigOf(bytes);
+    QByteArray bytes;
+    QList<ProbedPacket> packets;
     AvcRestart restart;
-    QVERIFY(restart.Configure(reinterpret_cast<const unsigned char*>(config.constData()), uint64_t(config.size())));
-    const QList<ProbedPacket> packets = ProbedPackets(path);
+    QVERIFY(SmallOpenGroups(&bytes, &packets, &restart));
     const ProbedPacket& k = packets.value(picture >= 0 ? picture : 10);
     QVERIFY(k.pos > 0 && (picture >= 0 || k.key));
     QByteArray sample = bytes.mid(int(k.pos), int(k.size));
@@ -2413,12 +2422,10 @@ void TestVideoMp4Rebuild::restartRefusesWhatItCannotRewrite()
 // it stay as they are.
 void TestVideoMp4Rebuild::restartEndsAtTheNextIdrPicture()
 {
-    const QString path = SettingsFixtures() + QStringLiteral("/restart/cabac.mp4");
-    const QByteArray bytes = ReadAll(path);
-    const QByteArray config = AvcConfigOf(bytes);
+    QByteArray bytes;
+    QList<ProbedPacket> packets;
     AvcRestart restart;
-    QVERIFY(restart.Configure(reinterpret_cast<const unsigned char*>(config.constData()), uint64_t(config.size())));
-    const QList<ProbedPacket> packets = ProbedPackets(path);
+    QVERIFY(SmallOpenGroups(&bytes, &packets, &restart));
     QVERIFY(packets.size() > 12 && packets[0].key && packets[10].key);
     QByteArray out;
     const auto next = [&](int k) {
