@@ -14,6 +14,7 @@
 #include "tests/video_engine/VideoTestBytes.h"
 #include "video_repair/engine/containers/Transcoder.h"
 #include "video_repair/engine/MovieDescription.h"
+#include "video_repair/engine/mp4/AvcRestart.h"
 #include "video_repair/engine/mp4/BoxTreeCheck.h"
 #include "video_repair/engine/mp4/LogRebuild.h"
 #include "video_repair/engine/mp4/ReferenceProfile.h"
@@ -477,6 +478,17 @@ QList<ProbedPacket> ProbedPackets(const QString& file)
     return out;
 }
 
+// The small CABAC recording of open groups (its bytes and packets), and a
+// restart configured by its parameter sets; false when they cannot be read.
+bool SmallOpenGroups(QByteArray* bytes, QList<ProbedPacket>* packets, AvcRestart* restart)
+{
+    const QString path = SettingsFixtures() + QStringLiteral("/restart/cabac.mp4");
+    *bytes = ReadAll(path);
+    *packets = ProbedPackets(path);
+    const QByteArray config = AvcConfigOf(*bytes);
+    return restart->Configure(reinterpret_cast<const unsigned char*>(config.constData()), uint64_t(config.size()));
+}
+
 // The frames ffmpeg gives of each stream of a kind ("v" decoded, "a" copied
 // as stored), per stream in order: their times in seconds and hashes.
 struct StreamFrames {
@@ -586,6 +598,11 @@ private slots:
     void ownTablesKeepWhatSurvives();
     void decodeCheckCoversTheWholeMovie_data();
     void decodeCheckCoversTheWholeMovie();
+    void restartAtAnOpenGroupsIPicture_data();
+    void restartAtAnOpenGroupsIPicture();
+    void restartRefusesWhatItCannotRewrite_data();
+    void restartRefusesWhatItCannotRewrite();
+    void restartEndsAtTheNextIdrPicture();
     void everySettingByTheRule_data();
     void everySettingByTheRule();
 };
@@ -2249,6 +2266,178 @@ void TestVideoMp4Rebuild::decodeCheckCoversTheWholeMovie()
         QVERIFY2(errors.contains(QLatin1String("decode with")), qPrintable(errors));
 }
 
+// H.264 restarted at an I picture that is no IDR picture after a group of
+// pictures lost (and the leading pictures of that I picture, which needed
+// it): rewritten from there on, every picture kept decodes as the original
+// shows it, with no complaint. Recordings in CABAC and CAVLC, each
+// restarted at its third and fourth key picture, and the settings table's
+// open groups with a B pyramid, whose pictures as they were a decoder
+// leaves out in part (their marking names pictures of the group lost).
+void TestVideoMp4Rebuild::restartAtAnOpenGroupsIPicture_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("key");     // of the key pictures, counted from 0; the group before it lost
+    QTest::addColumn<bool>("needed"); // as they were, the pictures kept do not decode so
+    for (const char* kind : {"cabac", "cavlc"})
+        for (int key : {2, 3})
+            QTest::newRow(qPrintable(QStringLiteral("%1 at key picture %2").arg(QLatin1String(kind)).arg(key)))
+                << QStringLiteral("restart/%1.mp4").arg(QLatin1String(kind)) << key << false;
+    QTest::newRow("open groups, B pyramid, at key picture 4") << QStringLiteral("avc-opengop.mp4") << 4 << true;
+}
+
+void TestVideoMp4Rebuild::restartAtAnOpenGroupsIPicture()
+{
+    QFETCH(QString, file);
+    QFETCH(int, key);
+    QFETCH(bool, needed);
+    const QString path = SettingsFixtures() + QLatin1Char('/') + file;
+    const QByteArray bytes = ReadAll(path);
+    const QByteArray configBytes = AvcConfigOf(bytes);
+    const auto* config = reinterpret_cast<const unsigned char*>(configBytes.constData());
+    AvcRestart restart;
+    QVERIFY(restart.Configure(config, uint64_t(configBytes.size())));
+    QCOMPARE(restart.lengthBytes(), 4);
+
+    // The stream as a decoder reads it alone: the parameter sets, the
+    // pictures before the group lost, then the pictures from the key
+    // picture on less its leading ones, rewritten (and as they were).
+    QByteArray stream;
+    for (int kind = 0, p = 5; kind < 2; ++kind) {
+        const int n = kind == 0 ? uchar(config[p]) & 0x1f : uchar(config[p]);
+        ++p;
+        for (int i = 0; i < n; ++i) {
+            const int size = uchar(config[p]) << 8 | uchar(config[p + 1]);
+            stream += QByteArray("\0\0\0\1", 4) + QByteArray(reinterpret_cast<const char*>(config + p + 2), size);
+            p += 2 + size;
+        }
+    }
+    QByteArray asItWas = stream;
+    const auto annexB = [](const QByteArray& sample) {
+        QByteArray out;
+        for (int p = 0; p + 4 <= sample.size();) {
+            const int n = int(videotest::Be32(sample, p));
+            out += QByteArray("\0\0\0\1", 4) + sample.mid(p + 4, n);
+            p += 4 + n;
+        }
+        return out;
+    };
+    QList<ProbedPacket> packets;
+    for (const ProbedPacket& k : ProbedPackets(path))
+        if (k.type == "video")
+            packets.append(k);
+    QList<qint64> shown, kept; // times: of every picture, of those kept
+    for (const ProbedPacket& k : packets)
+        shown.append(k.pts.toLongLong());
+    std::sort(shown.begin(), shown.end());
+    qint64 keyShown = -1;
+    int keys = -1, rewritten = 0;
+    for (const ProbedPacket& k : packets) {
+        keys += k.key ? 1 : 0;
+        const QByteArray sample = bytes.mid(int(k.pos), int(k.size));
+        if (keys < key - 1) {
+            stream += annexB(sample);
+            asItWas += annexB(sample);
+            kept.append(k.pts.toLongLong());
+            continue;
+        }
+        if (keys < key)
+            continue;
+        if (keyShown < 0)
+            keyShown = k.pts.toLongLong();
+        if (k.pts.toLongLong() < keyShown)
+            continue;
+        QByteArray out;
+        const AvcRestart::Step step =
+            restart.Next(reinterpret_cast<const unsigned char*>(sample.constData()), uint64_t(sample.size()), &out);
+        QVERIFY2(step == AvcRestart::Step::Rewritten, qPrintable(QStringLiteral("picture %1").arg(rewritten)));
+        ++rewritten;
+        stream += annexB(out);
+        asItWas += annexB(sample);
+        kept.append(k.pts.toLongLong());
+    }
+    QVERIFY(keyShown >= 0 && rewritten > 10);
+    std::sort(kept.begin(), kept.end());
+    const QList<QByteArray> all = FramesOf(path, "v").value(0).hashes;
+    QCOMPARE(all.size(), shown.size());
+    QList<QByteArray> want;
+    for (qint64 t : kept)
+        want.append(all[shown.indexOf(t)]);
+
+    QTemporaryDir dir;
+    const auto decode = [&](const QByteArray& es, QByteArray* complaints) {
+        const QString in = dir.filePath(QStringLiteral("stream.h264")), list = dir.filePath(QStringLiteral("f.md5"));
+        QFile f(in);
+        f.open(QIODevice::WriteOnly);
+        f.write(es);
+        f.close();
+        const ProcessResult p = Run(QStringLiteral("ffmpeg"),
+                                    {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                     QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("h264"),
+                                     QStringLiteral("-i"), in, QStringLiteral("-f"), QStringLiteral("framemd5"), list});
+        *complaints = p.err.trimmed();
+        return FrameHashes(ReadAll(list));
+    };
+    QByteArray complaints;
+    const QList<QByteArray> got = decode(stream, &complaints);
+    QVERIFY2(complaints.isEmpty(), complaints.constData());
+    QCOMPARE(got.size(), want.size());
+    QVERIFY(got == want);
+    if (needed) {
+        const QList<QByteArray> raw = decode(asItWas, &complaints);
+        QVERIFY(raw != want || !complaints.isEmpty());
+    }
+}
+
+// What the restart does not rewrite: it is refused, and nothing written.
+void TestVideoMp4Rebuild::restartRefusesWhatItCannotRewrite_data()
+{
+    QTest::addColumn<int>("picture"); // in decode order; -1 a sample cut short, -2 a length past its end
+    QTest::newRow("the IDR picture") << 0;
+    QTest::newRow("a P picture") << 11;
+    QTest::newRow("a sample cut short") << -1;
+    QTest::newRow("a length past its end") << -2;
+}
+
+void TestVideoMp4Rebuild::restartRefusesWhatItCannotRewrite()
+{
+    QFETCH(int, picture);
+    QByteArray bytes;
+    QList<ProbedPacket> packets;
+    AvcRestart restart;
+    QVERIFY(SmallOpenGroups(&bytes, &packets, &restart));
+    const ProbedPacket& k = packets.value(picture >= 0 ? picture : 10);
+    QVERIFY(k.pos > 0 && (picture >= 0 || k.key));
+    QByteArray sample = bytes.mid(int(k.pos), int(k.size));
+    if (picture == -1)
+        sample.chop(int(k.size) - 3);
+    if (picture == -2)
+        sample[0] = char(0x7f);
+    QByteArray out = "untouched";
+    QCOMPARE(restart.Next(reinterpret_cast<const unsigned char*>(sample.constData()), uint64_t(sample.size()), &out),
+             AvcRestart::Step::Failed);
+    QCOMPARE(out, QByteArray("untouched"));
+}
+
+// An IDR picture after the restart ends it: that picture and those after
+// it stay as they are.
+void TestVideoMp4Rebuild::restartEndsAtTheNextIdrPicture()
+{
+    QByteArray bytes;
+    QList<ProbedPacket> packets;
+    AvcRestart restart;
+    QVERIFY(SmallOpenGroups(&bytes, &packets, &restart));
+    QVERIFY(packets.size() > 12 && packets[0].key && packets[10].key);
+    QByteArray out;
+    const auto next = [&](int k) {
+        const QByteArray sample = bytes.mid(int(packets[k].pos), int(packets[k].size));
+        return restart.Next(reinterpret_cast<const unsigned char*>(sample.constData()), uint64_t(sample.size()), &out);
+    };
+    QCOMPARE(next(10), AvcRestart::Step::Rewritten);
+    QCOMPARE(next(11), AvcRestart::Step::Rewritten);
+    QCOMPARE(next(0), AvcRestart::Step::Done); // the IDR picture
+    QCOMPARE(next(12), AvcRestart::Step::Done);
+}
+
 void TestVideoMp4Rebuild::everySettingByTheRule_data()
 {
     QTest::addColumn<QString>("original");
@@ -2359,16 +2548,11 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-interlaced.mp4", "cut90", "whole", ""},
         {"avc-picstruct.mp4", "cut90", "whole", ""},
         // Open groups of pictures after a hole: the leading pictures of the
-        // CRA picture after it left out (HEVC); H.264 that resumes at an I
-        // picture that is no IDR picture, or leaves out the pictures up to
-        // the next IDR picture, is no full repair.
+        // CRA picture after it left out (HEVC); H.264 resumed at the first I
+        // picture after a recovery point, rewritten from there as if the
+        // recording began there, with its movie box and without.
         {"hevc10-aac.mp4", "hole64k", "whole", ""},
-        {"avc-opengop.mp4", "hole64k", "partial", "resume at an I picture that is no IDR picture",
-         "ffmpeg leaves out ten of the pictures after that I picture: their frame numbers go on from the pictures "
-         "before the hole"},
-        {"avc-opengop.mp4", "zero64k", "partial", "its pictures are left out up to the next IDR picture",
-         "without a movie box the rebuild resumes after a wiped stretch only at an IDR picture: the groups of the I "
-         "pictures with a recovery point before it are left out"},
+        {"avc-opengop.mp4", "hole64k zero64k", "whole", ""},
         // A fragmented recording with a hole inside a fragment.
         {"avc-frag.mp4", "hole64k", "whole", ""},
         // A portrait recording: its pictures shown turned as the sample's

@@ -335,7 +335,7 @@ MediaPrecopy::~MediaPrecopy()
 LogRebuildResult WriteRebuiltMovie(WindowedSource& damaged, const QVector<UnitIndexEntry>& kept,
                                    const MovieDescription& d, const QString& outPath, const std::atomic<bool>* stop,
                                    ProgressMeter* progress, uint64_t videoDelay, const VideoSamples* known,
-                                   MediaPrecopy* precopy)
+                                   MediaPrecopy* precopy, KeptBytes* replaced)
 {
     LogRebuildResult r;
     uint64_t media = 0;
@@ -404,9 +404,19 @@ LogRebuildResult WriteRebuiltMovie(WindowedSource& damaged, const QVector<UnitIn
             r.reason = QStringLiteral("stopped");
             return r;
         }
+        const auto isReplaced = [&](int k) { return replaced && replaced->Replaces(k); };
+        if (isReplaced(i)) {
+            QByteArray bytes;
+            ok = replaced->BytesOf(i, &bytes) && uint64_t(bytes.size()) == kept[i].size
+                 && out.write(bytes) == bytes.size();
+            done += kept[i++].size;
+            if (progress)
+                progress->At(done);
+            continue;
+        }
         const uint64_t from = kept[i].offset;
         uint64_t to = from + kept[i].size;
-        for (++i; i < kept.size() && kept[i].offset == to && to - from < (256u << 20); ++i)
+        for (++i; i < kept.size() && kept[i].offset == to && to - from < (256u << 20) && !isReplaced(i); ++i)
             to += kept[i].size;
         uint64_t at = from;
         const uint64_t place = uint64_t(out.pos());

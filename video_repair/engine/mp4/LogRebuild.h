@@ -89,14 +89,26 @@ public:
     std::unique_ptr<State> state;
 };
 
+// Bytes written in place of some entries of kept (pictures rewritten),
+// each as long as its entry says; asked for in the order of kept.
+class KeptBytes {
+public:
+    virtual ~KeptBytes() = default;
+    virtual bool Replaces(int entry) const = 0;
+    // False when they cannot be made.
+    virtual bool BytesOf(int entry, QByteArray* out) = 0;
+};
+
 // The movie made from kept (every entry within the damaged file, in the
 // order they go into the media data), as the rebuild from the log makes it;
 // videoDelay: see WriteMovieBox. known: the samples of kept and their
 // composition offsets when the caller has them (else GroupVideoSamples).
-// precopy: the media data copied ahead for outPath, if any.
+// precopy: the media data copied ahead for outPath, if any. replaced: the
+// entries written from other bytes than the damaged file's, if any.
 LogRebuildResult WriteRebuiltMovie(WindowedSource& damaged, const QVector<UnitIndexEntry>& kept,
                                    const MovieDescription& d, const QString& outPath, const std::atomic<bool>* stop,
                                    ProgressMeter* progress = nullptr, uint64_t videoDelay = 0,
-                                   const VideoSamples* known = nullptr, MediaPrecopy* precopy = nullptr);
+                                   const VideoSamples* known = nullptr, MediaPrecopy* precopy = nullptr,
+                                   KeptBytes* replaced = nullptr);
 
 } // namespace video_engine

@@ -1,5 +1,6 @@
 #include "video_repair/engine/mp4/OwnTablesRepair.h"
 
+#include "video_repair/engine/mp4/AvcRestart.h"
 #include "video_repair/engine/mp4/BoxTreeCheck.h"
 #include "video_repair/engine/mp4/MovieWriter.h"
 #include "video_repair/engine/mp4/Mp4Box.h"
@@ -126,6 +127,12 @@ struct OwnTrack {
     };
     std::vector<OutChunk> out;
     uint64_t keptSamples = 0;
+    // H.264 restarted after a lost stretch at an I picture that is no IDR
+    // picture: the spans of samples rewritten (each from that I picture on,
+    // the lost ones among them left out), and every sample's size as
+    // written (empty when none is rewritten).
+    std::vector<Range> restarts;
+    std::vector<uint32_t> written;
 
     uint64_t SampleBytes(uint64_t i) const { return fixedBytes ? fixedBytes : sizes[size_t(i)]; }
     bool Video() const { return handler == "vide"; }
@@ -604,7 +611,7 @@ QByteArray SampleTableBox(const OwnTrack& t, QString* why)
         if (t.stszFixed == 0)
             for (const Range& r : t.kept)
                 for (uint64_t i = r.first; i < r.second; ++i)
-                    PutBe32(&b, t.sizes[size_t(i)]);
+                    PutBe32(&b, (t.written.empty() ? t.sizes : t.written)[size_t(i)]);
         stbl += FullBox("stsz", 0, b);
     }
     {
@@ -811,6 +818,50 @@ QByteArray FileTypeBox(WindowedSource& file, const QByteArray& brand)
     else if (brand == "3gp4")
         b += QByteArray("isom");
     return Box("ftyp", b);
+}
+
+// Feeds the kept samples of the span (from an I picture on, in decode
+// order) to a fresh restart, each one rewritten to use(i, bytes), up to the
+// end of the span or an IDR picture (*end: the first sample not
+// rewritten). False when a sample cannot be read or rewritten.
+template <class F>
+bool Restart(WindowedSource& file, const OwnTrack& t, const QByteArray& config, const Range& span, uint64_t* end, F use)
+{
+    const uint64_t kMostBytes = 64u << 20; // of a picture rewritten
+    AvcRestart rs;
+    if (!rs.Configure(reinterpret_cast<const unsigned char*>(config.constData()), uint64_t(config.size())))
+        return false;
+    size_t c = size_t(std::upper_bound(t.chunkFirst.begin(), t.chunkFirst.end(), span.first) - t.chunkFirst.begin());
+    if (c == 0)
+        return false;
+    --c;
+    uint64_t at = t.offsets[c];
+    for (uint64_t i = t.chunkFirst[c]; i < span.first; ++i)
+        at += t.SampleBytes(i);
+    QByteArray sample, out;
+    for (uint64_t i = span.first; i < span.second; ++i) {
+        while (c + 1 < t.chunkFirst.size() && i >= t.chunkFirst[c + 1])
+            at = t.offsets[++c];
+        const uint64_t bytes = t.SampleBytes(i);
+        if (IsKept(t, i)) {
+            sample.clear();
+            if (bytes > kMostBytes || !AppendSourceBytes(file, at, bytes, &sample))
+                return false;
+            const AvcRestart::Step step =
+                rs.Next(reinterpret_cast<const unsigned char*>(sample.constData()), bytes, &out);
+            if (step == AvcRestart::Step::Failed)
+                return false;
+            if (step == AvcRestart::Step::Done) {
+                *end = i;
+                return true;
+            }
+            if (!use(i, out))
+                return false;
+        }
+        at += bytes;
+    }
+    *end = span.second;
+    return true;
 }
 
 } // namespace
@@ -1212,12 +1263,16 @@ OwnTablesResult Repair(WindowedSource& file, uint64_t moovAt, uint64_t moovSize,
     }
     // H.264 whose pictures resume after a lost stretch at an I picture that
     // is no IDR picture (an open group): its frame numbers go on from the
-    // pictures before the stretch, and a decoder fills in the ones lost.
-    for (const OwnTrack& t : tracks) {
-        const int avcC = t.stsd.indexOf("avcC");
-        if (!t.Video() || avcC < 0 || avcC + 9 > t.stsd.size() || !r.shortfall.isEmpty())
+    // pictures before the stretch, and a decoder fills in the ones lost. So
+    // the pictures from that I picture on, up to the next IDR picture or the
+    // next such restart, are rewritten as if the recording began there;
+    // where they cannot be, they stay as they are and the status says so.
+    for (OwnTrack& t : tracks) {
+        const QByteArray config = AvcConfigOf(t.stsd);
+        if (!t.Video() || config.size() < 5 || t.fixedBytes || !t.hasStss)
             continue;
-        const int lengthBytes = (uchar(t.stsd[avcC + 8]) & 3) + 1;
+        const int lengthBytes = (uchar(config[4]) & 3) + 1;
+        std::vector<uint64_t> keys; // of the restarts
         for (const Range& x : t.lost) {
             const uint64_t k = x.second;
             if (x.first == 0 || k >= t.count || !std::binary_search(t.stss.begin(), t.stss.end(), uint32_t(k + 1)))
@@ -1234,13 +1289,33 @@ OwnTablesResult Repair(WindowedSource& file, uint64_t moovAt, uint64_t moovSize,
                 continue;
             const int slice = FirstSliceType(reinterpret_cast<const unsigned char*>(sample.constData()),
                                              uint64_t(sample.size()), lengthBytes, true);
-            if (slice >= 1 && slice <= 4) {
-                r.shortfall = QStringLiteral("Repaired, but after the wiped bytes its pictures resume at an I picture "
-                                             "that is no IDR picture (an open group of pictures): players may leave "
-                                             "out or misplace some of the pictures after it");
-                break;
+            if (slice >= 1 && slice <= 4)
+                keys.push_back(k);
+        }
+        // (Rewritten in the order the chunks lie in the file, which must be
+        // their decode order.)
+        bool inOrder = std::is_sorted(t.offsets.begin(), t.offsets.end());
+        std::vector<uint32_t> written = t.sizes;
+        for (size_t j = 0; inOrder && j < keys.size(); ++j) {
+            uint64_t end = 0;
+            const Range span{keys[j], j + 1 < keys.size() ? keys[j + 1] : t.count};
+            if (Restart(file, t, config, span, &end, [&](uint64_t i, const QByteArray& out) {
+                    written[size_t(i)] = uint32_t(out.size());
+                    return true;
+                })) {
+                t.restarts.push_back({span.first, end});
+            } else {
+                for (uint64_t i = span.first; i < span.second; ++i)
+                    written[size_t(i)] = t.sizes[size_t(i)];
+                inOrder = false; // (the pictures after it stay as they are too)
             }
         }
+        if (!t.restarts.empty())
+            t.written = written;
+        if (t.restarts.size() < keys.size() && r.shortfall.isEmpty())
+            r.shortfall = QStringLiteral("Repaired, but after the wiped bytes its pictures resume at an I picture "
+                                         "that is no IDR picture (an open group of pictures): players may leave "
+                                         "out or misplace some of the pictures after it");
     }
     if (videoListed > 0 && videoKept == 0) {
         r.reason = QStringLiteral("none of the recording's video decodes: its pictures lie in wiped bytes (zeros) "
@@ -1255,8 +1330,10 @@ OwnTablesResult Repair(WindowedSource& file, uint64_t moovAt, uint64_t moovSize,
     // The kept samples' bytes, chunk by chunk, in the order in which they
     // lie in the file.
     struct Piece {
-        uint64_t from, bytes;
+        uint64_t from, bytes; // in the damaged file
         size_t track, chunk;
+        uint64_t first, count; // its samples
+        uint64_t outBytes;     // as written (its samples rewritten)
     };
     std::vector<Piece> pieces;
     for (size_t ti = 0; ti < tracks.size(); ++ti) {
@@ -1268,15 +1345,17 @@ OwnTablesResult Repair(WindowedSource& file, uint64_t moovAt, uint64_t moovSize,
                 ++k;
             for (size_t j = k; j < t.kept.size() && t.kept[j].first < end; ++j) {
                 const uint64_t a = std::max(first, t.kept[j].first), b = std::min(end, t.kept[j].second);
-                uint64_t skip = 0, bytes = 0;
+                uint64_t skip = 0, bytes = 0, outBytes = 0;
                 if (t.fixedBytes) {
                     skip = (a - first) * t.fixedBytes;
-                    bytes = (b - a) * t.fixedBytes;
+                    bytes = outBytes = (b - a) * t.fixedBytes;
                 } else {
                     for (uint64_t i = first; i < a; ++i)
                         skip += t.sizes[size_t(i)];
-                    for (uint64_t i = a; i < b; ++i)
+                    for (uint64_t i = a; i < b; ++i) {
                         bytes += t.sizes[size_t(i)];
+                        outBytes += (t.written.empty() ? t.sizes : t.written)[size_t(i)];
+                    }
                 }
                 OwnTrack::OutChunk o;
                 o.from = t.offsets[c] + skip;
@@ -1284,7 +1363,7 @@ OwnTablesResult Repair(WindowedSource& file, uint64_t moovAt, uint64_t moovSize,
                 o.count = uint32_t(b - a);
                 o.desc = t.chunkDesc[c];
                 t.out.push_back(o);
-                pieces.push_back({o.from, bytes, ti, t.out.size() - 1});
+                pieces.push_back({o.from, bytes, ti, t.out.size() - 1, a, b - a, outBytes});
             }
         }
     }
@@ -1300,7 +1379,7 @@ OwnTablesResult Repair(WindowedSource& file, uint64_t moovAt, uint64_t moovSize,
         if (p.bytes)
             lastEnd = p.from + p.bytes;
         tracks[p.track].out[p.chunk].offset = mediaStart + media;
-        media += p.bytes;
+        media += p.outBytes;
     }
 
     // The new movie box: the tracks with nothing kept are left out, and
@@ -1381,14 +1460,58 @@ OwnTablesResult Repair(WindowedSource& file, uint64_t moovAt, uint64_t moovSize,
     head.append("mdat", 4);
     PutBe64(&head, media + 16);
     bool ok = out.write(head) == head.size();
-    QByteArray buffer;
+    QByteArray buffer, rewritten;
+    // The span of a track's restarts that holds sample i, if any.
+    const auto spanOf = [](const OwnTrack& t, uint64_t i) -> const Range* {
+        const auto s = std::upper_bound(t.restarts.begin(), t.restarts.end(), i,
+                                        [](uint64_t x, const Range& r) { return x < r.first; });
+        return s != t.restarts.begin() && i < (s - 1)->second ? &*(s - 1) : nullptr;
+    };
+    const auto rewrites = [&](const Piece& p) {
+        const OwnTrack& t = tracks[p.track];
+        for (const Range& x : t.restarts)
+            if (x.first < p.first + p.count && p.first < x.second)
+                return true;
+        return false;
+    };
+    std::vector<AvcRestart> restarting(tracks.size());
     for (size_t i = 0; ok && i < pieces.size();) {
         if (stop && stop->load()) {
             ok = false;
             break;
         }
+        if (rewrites(pieces[i])) {
+            // Sample by sample, those of a restart rewritten again as
+            // they were sized.
+            const Piece& p = pieces[i++];
+            const OwnTrack& t = tracks[p.track];
+            uint64_t at = p.from;
+            for (uint64_t k = p.first; ok && k < p.first + p.count; ++k) {
+                const uint64_t bytes = t.sizes[size_t(k)];
+                buffer.clear();
+                ok = AppendSourceBytes(file, at, bytes, &buffer);
+                at += bytes;
+                if (const Range* x = spanOf(t, k)) {
+                    AvcRestart& rs = restarting[p.track];
+                    if (ok && k == x->first) {
+                        const QByteArray config = AvcConfigOf(t.stsd);
+                        rs = AvcRestart();
+                        ok = rs.Configure(reinterpret_cast<const unsigned char*>(config.constData()),
+                                          uint64_t(config.size()));
+                    }
+                    ok = ok
+                         && rs.Next(reinterpret_cast<const unsigned char*>(buffer.constData()), uint64_t(buffer.size()),
+                                    &rewritten)
+                                == AvcRestart::Step::Rewritten
+                         && uint64_t(rewritten.size()) == t.written[size_t(k)];
+                    buffer = rewritten;
+                }
+                ok = ok && out.write(buffer) == buffer.size();
+            }
+            continue;
+        }
         uint64_t from = pieces[i].from, to = from + pieces[i].bytes;
-        for (++i; i < pieces.size() && pieces[i].from == to && to - from < (4u << 20); ++i)
+        for (++i; i < pieces.size() && pieces[i].from == to && to - from < (4u << 20) && !rewrites(pieces[i]); ++i)
             to += pieces[i].bytes;
         for (uint64_t p = from; ok && p < to;) {
             const uint64_t step = std::min<uint64_t>(to - p, 1u << 20);

@@ -377,6 +377,13 @@ int64_t PictureOrder::CountWrap() const
     return wrap;
 }
 
+void PictureOrder::NewEpochAt(size_t i)
+{
+    for (size_t k = i; k < m_epoch.size(); ++k)
+        ++m_epoch[k];
+    ++m_currentEpoch;
+}
+
 std::vector<uint32_t> PictureOrder::PresentationIndex(uint32_t* delay) const
 {
     const size_t n = m_poc.size();

@@ -32,6 +32,9 @@ public:
     // Access unit i's picture order count and its epoch (counted anew at
     // each IDR picture).
     int64_t Count(size_t i) const { return i < m_poc.size() ? m_poc[i] : 0; }
+    // Access unit i and those after it counted in an epoch of their own, as
+    // after an IDR picture (decoding starts afresh there).
+    void NewEpochAt(size_t i);
     uint32_t Epoch(size_t i) const { return i < m_epoch.size() ? m_epoch[i] : ~0u; }
     // The span of counts after which the coded count repeats (the least of
     // the parameter sets read); 0 when none was read.

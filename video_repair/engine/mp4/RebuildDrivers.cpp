@@ -1,8 +1,10 @@
 #include "video_repair/engine/mp4/RebuildDrivers.h"
 
 #include "video_repair/engine/MovieDescription.h"
+#include "video_repair/engine/mp4/AvcRestart.h"
 #include "video_repair/engine/mp4/BoxTreeCheck.h"
 #include "video_repair/engine/mp4/LogRebuild.h"
+#include "video_repair/engine/mp4/Mp4Box.h"
 #include "video_repair/engine/mp4/ReferenceExtract.h"
 #include "video_repair/engine/mp4/ReferenceProfile.h"
 #include "video_repair/engine/mp4/StreamMux.h"
@@ -30,6 +32,100 @@ QString CodecName(VideoKind k)
 struct MovieCheck {
     bool movie = false;
     uint64_t videoSamples = 0, soundSamples = 0;
+};
+
+// H.264 resumed after a wiped stretch at an open group's I picture: the
+// pictures from it on, up to the next IDR picture, rewritten so that
+// decoding starts afresh there. Sized first (Plan); their bytes made again
+// as the movie is written, in the same order.
+class PictureRestarts : public KeptBytes {
+public:
+    PictureRestarts(WindowedSource& media, const ExtractedStreams& streams, const std::vector<MuxBlock>& blocks,
+                    const QByteArray& config)
+        : m_media(media), m_streams(streams), m_blocks(blocks), m_config(config)
+    {}
+    // The size of each block rewritten (0: as it was); false when a group
+    // resumed at cannot be rewritten (its pictures stay as they were).
+    bool Plan(std::vector<uint32_t>* sizes)
+    {
+        sizes->assign(m_blocks.size(), 0);
+        bool all = true, active = false, whole = true;
+        size_t from = 0;
+        const auto close = [&](size_t to) {
+            if (active && !whole) {
+                std::fill(sizes->begin() + ptrdiff_t(from), sizes->begin() + ptrdiff_t(to), 0u);
+                all = false;
+            }
+            active = false;
+        };
+        QByteArray out;
+        for (size_t j = 0; j < m_blocks.size(); ++j) {
+            const MuxBlock& b = m_blocks[j];
+            if (b.track != 1)
+                continue;
+            if (b.key) {
+                close(j);
+                if (!b.restart)
+                    continue;
+                active = whole = Start();
+                from = j;
+            }
+            if (!active || !whole)
+                continue;
+            const AvcRestart::Step step = Step(b, &out);
+            if (step == AvcRestart::Step::Rewritten)
+                (*sizes)[j] = uint32_t(out.size());
+            else if (step == AvcRestart::Step::Done)
+                active = false;
+            else
+                whole = false;
+        }
+        close(m_blocks.size());
+        return all;
+    }
+    void Use(int entry, size_t block) { m_entries.push_back({entry, block}); }
+    bool Replaces(int entry) const override
+    {
+        return std::binary_search(
+            m_entries.begin(), m_entries.end(), std::make_pair(entry, size_t(0)),
+            [](const std::pair<int, size_t>& a, const std::pair<int, size_t>& b) { return a.first < b.first; });
+    }
+    bool BytesOf(int entry, QByteArray* out) override
+    {
+        const auto it = std::lower_bound(m_entries.begin(), m_entries.end(), std::make_pair(entry, size_t(0)));
+        if (it == m_entries.end() || it->first != entry)
+            return false;
+        const MuxBlock& b = m_blocks[it->second];
+        return (!b.restart || Start()) && Step(b, out) == AvcRestart::Step::Rewritten;
+    }
+
+private:
+    bool Start()
+    {
+        m_restart = AvcRestart();
+        return m_restart.Configure(reinterpret_cast<const unsigned char*>(m_config.constData()),
+                                   uint64_t(m_config.size()));
+    }
+    AvcRestart::Step Step(const MuxBlock& b, QByteArray* out)
+    {
+        const uint64_t kMostBytes = 64u << 20; // of a picture rewritten
+        m_picture.clear();
+        for (uint32_t i = b.first; i < b.first + b.count && i < m_streams.nalUnits.size(); ++i) {
+            const FoundPiece& unit = m_streams.nalUnits[i];
+            if (unit.length > kMostBytes - uint64_t(m_picture.size())
+                || !AppendSourceBytes(m_media, unit.offset, unit.length, &m_picture))
+                return AvcRestart::Step::Failed;
+        }
+        return m_restart.Next(reinterpret_cast<const unsigned char*>(m_picture.constData()), uint64_t(m_picture.size()),
+                              out);
+    }
+    WindowedSource& m_media;
+    const ExtractedStreams& m_streams;
+    const std::vector<MuxBlock>& m_blocks;
+    const QByteArray m_config;
+    AvcRestart m_restart;
+    QByteArray m_picture;
+    std::vector<std::pair<int, size_t>> m_entries; // entries of kept replaced, and their blocks
 };
 
 MovieCheck CheckRebuiltMovie(const QString& path)
@@ -445,6 +541,12 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         }
     }
     const MovieDescription d = DescribeMovie(sample, is3gp);
+    PictureRestarts restarts(media, streams, plan.blocks, AvcConfigOf(d.videoSampleDescription));
+    std::vector<uint32_t> rewrittenSize;
+    if (!restarts.Plan(&rewrittenSize))
+        res.shortfall = QStringLiteral("Repaired, but after the wiped bytes its pictures resume at an I picture "
+                                       "that is no IDR picture (an open group of pictures): players may leave "
+                                       "out or misplace some of the pictures after it");
     // One sample per picture and per sound piece; a picture is shown as
     // many pictures after its decode as its place in presentation order
     // lies on, less the pictures decoded before it, plus the delay that
@@ -453,10 +555,20 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
     kept.reserve(int(std::min<size_t>(streams.nalUnits.size() + streams.sound.size(), 1u << 28)));
     VideoSamples samples;
     std::vector<uint32_t> places, held;
-    for (const MuxBlock& b : plan.blocks) {
+    for (size_t j = 0; j < plan.blocks.size(); ++j) {
+        const MuxBlock& b = plan.blocks[j];
         if (b.track == 1) {
             uint64_t size = 0;
-            for (uint32_t i = b.first; i < b.first + b.count; ++i) {
+            if (rewrittenSize[j]) {
+                // (Written whole from its bytes rewritten, in the place of
+                // its first unit.)
+                const FoundPiece& unit = streams.nalUnits[b.first];
+                const std::vector<FoundPiece> at = filePieces(unit.offset, unit.length);
+                restarts.Use(kept.size(), j);
+                kept.append({UnitIndexEntry::Video, at.empty() ? unit.offset : at.front().offset, rewrittenSize[j]});
+                size = rewrittenSize[j];
+            }
+            for (uint32_t i = b.first; !rewrittenSize[j] && i < b.first + b.count; ++i) {
                 for (const FoundPiece& piece : filePieces(streams.nalUnits[i].offset, streams.nalUnits[i].length))
                     kept.append({UnitIndexEntry::Video, piece.offset, piece.length});
                 size += streams.nalUnits[i].length;
@@ -546,7 +658,7 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
     }
     done(60);
     const LogRebuildResult written =
-        WriteRebuiltMovie(damaged, kept, d, output, stop, nullptr, videoDelay, &samples, precopy.get());
+        WriteRebuiltMovie(damaged, kept, d, output, stop, nullptr, videoDelay, &samples, precopy.get(), &restarts);
     if (stop && *stop) {
         QFile::remove(output);
         res.reason = QStringLiteral("stopped");
@@ -590,13 +702,6 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                                            "the time the stretch took")
                                 .arg(wiped.offset);
     }
-    // (Resuming at an open group's I picture would leave a decoder to fill
-    // in the frame numbers the stretch took.)
-    if (res.shortfall.isEmpty() && plan.openGroupsLeftOutAfter != ~uint64_t(0))
-        res.shortfall = QStringLiteral("Repaired, but after the wiped stretch at byte %1 its pictures are left out "
-                                       "up to the next IDR picture: its groups of pictures are open (I pictures "
-                                       "that are no IDR picture)")
-                            .arg(plan.openGroupsLeftOutAfter);
     res.ok = true;
     done(100);
     return res;

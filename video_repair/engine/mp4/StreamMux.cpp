@@ -452,7 +452,6 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     // played is (after the encoder's delay, see SoundLeadMicroseconds): the
     // movie's edit list leaves out the time of the pictures decoded before
     // it, as the camera's own movie does.
-    const std::vector<uint32_t> place = order.PresentationIndex(nullptr);
     const int64_t lead = SoundLeadMicroseconds(r);
     const bool pcm = r.sound == SoundKind::PcmLittle || r.sound == SoundKind::PcmBig;
     const bool aac = r.sound == SoundKind::Aac;
@@ -484,9 +483,7 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     blocks.clear();
     plan->shownBeforeKey.clear();
     plan->leadMicroseconds = lead;
-    plan->openGroupsLeftOutAfter = ~uint64_t(0);
     plan->videoStartMicroseconds = videoStart;
-    const uint32_t firstPlace = firstKey < place.size() ? place[firstKey] : 0;
     // A wiped stretch (a run of zeros) took the pictures and sound that lay
     // there: it lasted as long as its bytes took at the recording's rate,
     // and the pictures after it up to the next key picture needed what it
@@ -516,6 +513,28 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
                                                 [&](const FoundPiece& w) { return w.offset == run.offset; }));
         }
     }
+    // H.264 resumes after a wiped stretch at the first key picture, or I
+    // picture after a recovery point, that follows it: decoding starts
+    // afresh at such an I picture, its picture order counted anew.
+    std::vector<bool> restartAt(video.size(), false);
+    if (r.video == VideoKind::H264) {
+        size_t i = firstKey;
+        for (const FoundPiece& h : holes) {
+            if (h.offset < video[firstKey].offset)
+                continue;
+            i = std::max(i, size_t(std::upper_bound(video.begin(), video.end(), h.offset,
+                                                    [](uint64_t at, const Block& b) { return at < b.offset; })
+                                   - video.begin()));
+            while (i < video.size() && !video[i].key && !video[i].recovery)
+                ++i;
+            if (i < video.size() && !video[i].key && !restartAt[i]) {
+                restartAt[i] = true;
+                order.NewEpochAt(i);
+            }
+        }
+    }
+    const std::vector<uint32_t> place = order.PresentationIndex(nullptr);
+    const uint32_t firstPlace = firstKey < place.size() ? place[firstKey] : 0;
     uint64_t mediaBytes = 0;
     for (const FoundPiece& p : s.nalUnits)
         mediaBytes += p.length;
@@ -605,13 +624,15 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
         }
         Block b = video[i];
         // Pictures shown before the first key picture belong to the group
-        // cut off; after a wiped stretch, those up to the next key picture.
+        // cut off; after a wiped stretch, those up to the next key picture,
+        // or (H.264) up to the next I picture after a recovery point, at
+        // which decoding starts afresh.
+        if (waiting && restartAt[i])
+            b.key = b.restart = true;
         if (waiting && b.key) {
             waiting = false;
             groupPlace = place[i];
         }
-        if (waiting && b.recovery && !b.key && plan->openGroupsLeftOutAfter == ~uint64_t(0) && hole > 0)
-            plan->openGroupsLeftOutAfter = holes[hole - 1].offset;
         if (waiting || place[i] < groupPlace) {
             if (holeSeen && lastVideo >= 0) {
                 ++blocks[size_t(lastVideo)].lostAfter;

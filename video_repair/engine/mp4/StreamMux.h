@@ -38,6 +38,10 @@ struct MuxBlock {
     // An H.264 picture after a recovery point that is no IDR picture (an
     // open group's I picture).
     bool recovery = false;
+    // Such a picture at which the pictures resume after a wiped stretch:
+    // decoding starts afresh there (it is rewritten as an IDR picture, and
+    // the pictures after it up to the next IDR picture with it).
+    bool restart = false;
     // Samples of the track lost right after this one (a wiped stretch, and
     // the pictures after it that needed what it held): their time is kept.
     uint32_t lostAfter = 0;
@@ -65,10 +69,6 @@ struct StreamPlan {
     // them.
     std::vector<std::pair<uint32_t, uint32_t>> shownBeforeKey;
     int64_t leadMicroseconds = 0, videoStartMicroseconds = 0;
-    // Where the wiped stretch lies after which pictures of open groups (an
-    // I picture after a recovery point, no IDR picture) were left out up to
-    // the next key picture; ~0 when none was.
-    uint64_t openGroupsLeftOutAfter = ~uint64_t(0);
 };
 // The pictures of the NAL units found, told of each unit in the order
 // found, with the file's bytes of it at hand (a walk tells them as it finds
