@@ -2347,12 +2347,12 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // time kept, and the sound beside them whole.
         {"avc-s16hd.mov", "zerokey", "whole", ""},
         // Four mono PCM tracks: beside a sample of one stereo track their
-        // bytes are no stereo sound (they last twice the pictures' time);
-        // beside a sample of four, the tracks are not told apart. Either way
-        // the pictures alone, and the status says why.
+        // bytes are no stereo sound (they last twice the pictures' time):
+        // the pictures alone, and the status says why. Beside a sample of
+        // four, a chunk of each track in turn, as the sample stores them
+        // (cut: the last round of chunks ends inside a track's chunk).
         {"avc-s24x4st.mov", "nomoov cut50", "partial", "its PCM sound does not fit the sample video's sound track"},
-        {"avc-s24x4.mov", "nomoov", "partial", "the sample video has 4 sound tracks"},
-        {"avc-s24x4.mov", "zerohead", "whole", ""},
+        {"avc-s24x4.mov", "nomoov cut50 zerohead", "whole", ""},
         // Pictures that begin with an SEI unit (interlaced; picture timing),
         // cut past the first seconds: the cut picture's SEI without its
         // slices is no sample.

@@ -456,7 +456,7 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     const int64_t lead = SoundLeadMicroseconds(r);
     const bool pcm = r.sound == SoundKind::PcmLittle || r.sound == SoundKind::PcmBig;
     const bool aac = r.sound == SoundKind::Aac;
-    const uint64_t frameBytes = PcmBytesPerFrame(r);
+    const uint64_t frameBytes = PcmBytesPerTime(r); // of every sound track carried
     const bool withSound = (aac || pcm) && r.sampleRate > 0 && !s.sound.empty();
     const FrameRate rate = SampleFrameRate(r);
     const auto frameTime = [&](uint64_t index) {
@@ -691,6 +691,39 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
         }
     }
     return true;
+}
+
+std::vector<PcmTrackChunk> SplitPcmRounds(const ReferenceProfile& r, uint64_t offset, uint64_t length, bool atCut)
+{
+    std::vector<PcmTrackChunk> out;
+    const uint64_t all = PcmBytesPerTime(r);
+    if (r.pcmTrackFrameBytes.empty() || r.pcmRoundFrames.empty()) {
+        if (length > 0)
+            out.push_back({0, offset, length});
+        return out;
+    }
+    const auto round = [&](uint64_t frames, uint64_t* left) {
+        for (uint32_t t = 0; t < r.pcmTrackFrameBytes.size() && *left > 0; ++t) {
+            const uint64_t n = std::min<uint64_t>(*left, frames * r.pcmTrackFrameBytes[t]);
+            out.push_back({t, offset, n});
+            offset += n, *left -= n;
+        }
+    };
+    const uint64_t largest = r.pcmRoundFrames.front();
+    uint64_t left = length;
+    while (left > 0) {
+        // (A cut piece: its rounds were the largest, the last one unfinished.)
+        uint64_t frames = 0;
+        for (const uint64_t m : r.pcmRoundFrames)
+            if (m * all <= left && (!atCut || m == largest)) {
+                frames = m;
+                break;
+            }
+        if (frames == 0)
+            frames = !atCut && left % all == 0 ? left / all : largest;
+        round(frames, &left);
+    }
+    return out;
 }
 
 } // namespace video_engine
