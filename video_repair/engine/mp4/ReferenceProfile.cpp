@@ -71,47 +71,6 @@ void WalkTrack(const ByteView& f, uint64_t from, uint64_t end, int depth, TrackB
     }
 }
 
-// Every sample's place, from the chunk offsets, the sample-to-chunk runs and
-// the sample sizes. Places outside the file are left out.
-std::vector<SamplePlace> SamplePlaces(const ByteView& f, const TrackBoxes& t)
-{
-    std::vector<SamplePlace> out;
-    if (!t.hasStsz || !t.hasStsc || !t.hasStco)
-        return out;
-    const uint64_t szBody = t.stsz.body;
-    const uint32_t constant = f.be32(szBody + 4);
-    uint64_t count = f.be32(szBody + 8);
-    if (constant == 0)
-        count = std::min<uint64_t>(count, (t.stsz.end - std::min(t.stsz.end, szBody + 12)) / 4);
-    count = std::min(count, kMaxSamples);
-    const uint64_t entrySize = t.co64 ? 8 : 4;
-    const uint64_t chunks =
-        std::min<uint64_t>(f.be32(t.stco.body + 4), (t.stco.end - std::min(t.stco.end, t.stco.body + 8)) / entrySize);
-    const uint64_t runs =
-        std::min<uint64_t>(f.be32(t.stsc.body + 4), (t.stsc.end - std::min(t.stsc.end, t.stsc.body + 8)) / 12);
-    out.reserve(size_t(std::min<uint64_t>(count, 1u << 20)));
-    uint64_t sample = 0;
-    for (uint64_t r = 0; r < runs && sample < count; ++r) {
-        const uint64_t e = t.stsc.body + 8 + r * 12;
-        const uint64_t first = f.be32(e);
-        const uint64_t perChunk = f.be32(e + 4);
-        const uint64_t next = r + 1 < runs ? f.be32(e + 12) : chunks + 1;
-        if (first == 0 || next <= first || perChunk == 0)
-            break;
-        for (uint64_t c = first; c < next && c <= chunks && sample < count; ++c) {
-            const uint64_t at = t.stco.body + 8 + (c - 1) * entrySize;
-            uint64_t off = t.co64 ? uint64_t(f.be32(at)) << 32 | f.be32(at + 4) : f.be32(at);
-            for (uint64_t s = 0; s < perChunk && sample < count; ++s, ++sample) {
-                const uint32_t size = constant ? constant : f.be32(szBody + 12 + sample * 4);
-                if (f.has(off, size))
-                    out.push_back({off, size});
-                off += size;
-            }
-        }
-    }
-    return out;
-}
-
 // Every chunk of a track: its offset and its number of samples, from the
 // chunk offsets and the sample-to-chunk runs (at most max chunks).
 std::vector<std::pair<uint64_t, uint64_t>> ChunkPlaces(const ByteView& f, const TrackBoxes& t, uint64_t max)
@@ -134,6 +93,35 @@ std::vector<std::pair<uint64_t, uint64_t>> ChunkPlaces(const ByteView& f, const 
             const uint64_t at = t.stco.body + 8 + (c - 1) * entrySize;
             out.push_back({t.co64 ? uint64_t(f.be32(at)) << 32 | f.be32(at + 4) : f.be32(at), perChunk});
         }
+    }
+    return out;
+}
+
+// Every sample's place, from the chunk offsets, the sample-to-chunk runs and
+// the sample sizes. Places outside the file are left out.
+std::vector<SamplePlace> SamplePlaces(const ByteView& f, const TrackBoxes& t)
+{
+    std::vector<SamplePlace> out;
+    if (!t.hasStsz || !t.hasStsc || !t.hasStco)
+        return out;
+    const uint64_t szBody = t.stsz.body;
+    const uint32_t constant = f.be32(szBody + 4);
+    uint64_t count = f.be32(szBody + 8);
+    if (constant == 0)
+        count = std::min<uint64_t>(count, (t.stsz.end - std::min(t.stsz.end, szBody + 12)) / 4);
+    count = std::min(count, kMaxSamples);
+    out.reserve(size_t(std::min<uint64_t>(count, 1u << 20)));
+    uint64_t sample = 0;
+    for (const auto& [offset, perChunk] : ChunkPlaces(f, t, kMaxSamples)) {
+        uint64_t off = offset;
+        for (uint64_t s = 0; s < perChunk && sample < count; ++s, ++sample) {
+            const uint32_t size = constant ? constant : f.be32(szBody + 12 + sample * 4);
+            if (f.has(off, size))
+                out.push_back({off, size});
+            off += size;
+        }
+        if (sample >= count)
+            break;
     }
     return out;
 }
