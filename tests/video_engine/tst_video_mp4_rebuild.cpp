@@ -477,6 +477,24 @@ QList<ProbedPacket> ProbedPackets(const QString& file)
     return out;
 }
 
+// The pictures of the first video track in decode order: K where the movie
+// lists it as a key picture, _ where not. (ffprobe is kept from reading
+// the pictures' own bytes: of H.264 it tells key pictures by them where
+// the movie lists none.)
+QByteArray KeyFlags(const QString& file)
+{
+    const ProcessResult p =
+        Run(QStringLiteral("ffprobe"),
+            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-fflags"), QStringLiteral("+noparse"),
+             QStringLiteral("-select_streams"), QStringLiteral("v:0"), QStringLiteral("-show_entries"),
+             QStringLiteral("packet=flags"), QStringLiteral("-of"), QStringLiteral("csv=p=0"), file});
+    QByteArray flags;
+    for (const QByteArray& line : p.out.split('\n'))
+        if (!line.trimmed().isEmpty())
+            flags += line.startsWith('K') ? 'K' : '_';
+    return flags;
+}
+
 // The frames ffmpeg gives of each stream of a kind ("v" decoded, "a" copied
 // as stored), per stream in order: their times in seconds and hashes.
 struct StreamFrames {
@@ -586,6 +604,8 @@ private slots:
     void ownTablesKeepWhatSurvives();
     void decodeCheckCoversTheWholeMovie_data();
     void decodeCheckCoversTheWholeMovie();
+    void keyPicturesListedAsTheOriginal_data();
+    void keyPicturesListedAsTheOriginal();
     void everySettingByTheRule_data();
     void everySettingByTheRule();
 };
@@ -1373,6 +1393,8 @@ void TestVideoMp4Rebuild::logRebuildKeepsPresentationOrder()
     QVERIFY2(probe.exitCode == 0 && probe.err.isEmpty(), probe.err.constData());
     QCOMPARE(PresentationTimes(out), PresentationTimes(orig));
     QVERIFY(DecodeOnce(out, PictureHashes).pictures == DecodeOnce(orig, PictureHashes).pictures);
+    // The key pictures listed as the original lists them.
+    QCOMPARE(KeyFlags(out), KeyFlags(orig));
 }
 
 void TestVideoMp4Rebuild::windowedReadsMatchMemory_data()
@@ -2184,20 +2206,24 @@ void TestVideoMp4Rebuild::decodeCheckCoversTheWholeMovie_data()
     // The share of the pictures (in decode order) from which three that are
     // no key picture are scrambled; negative: none.
     QTest::addColumn<double>("scrambledFrom");
-    // The movie rebuilt from the recording cut at 90 % (whose tables list
-    // no sync samples) instead of the original.
-    QTest::addColumn<bool>("rebuilt");
-    QTest::newRow("whole, closed groups") << "avc-interlaced.mp4" << -1.0 << false;
+    // The movie rebuilt from the recording cut at 90 % instead of the
+    // original: "listed" as it is (its key pictures listed), "unlisted"
+    // with its table of them taken out.
+    QTest::addColumn<QString>("rebuilt");
+    QTest::newRow("whole, closed groups") << "avc-interlaced.mp4" << -1.0 << "";
     // (Each stretch decoded after the first seconds starts at a key picture
     // that is no IDR picture here, or a CRA picture with leading pictures.)
-    QTest::newRow("whole, open groups") << "avc-opengop.mp4" << -1.0 << false;
-    QTest::newRow("whole, HEVC") << "hevc10-aac.mp4" << -1.0 << false;
-    QTest::newRow("pictures in the last second scrambled") << "avc-interlaced.mp4" << 0.9 << false;
-    // Every sample counts as a sync sample: each stretch is decoded from
-    // the key picture the check finds by its bytes.
-    QTest::newRow("rebuilt, whole") << "avc-interlaced.mp4" << -1.0 << true;
-    QTest::newRow("rebuilt, HEVC, whole") << "hevc10-aac.mp4" << -1.0 << true;
-    QTest::newRow("rebuilt, pictures in the last second scrambled") << "avc-interlaced.mp4" << 0.9 << true;
+    QTest::newRow("whole, open groups") << "avc-opengop.mp4" << -1.0 << "";
+    QTest::newRow("whole, HEVC") << "hevc10-aac.mp4" << -1.0 << "";
+    QTest::newRow("pictures in the last second scrambled") << "avc-interlaced.mp4" << 0.9 << "";
+    // Without the table every sample counts as a sync sample: each stretch
+    // is decoded from the key picture the check finds by its bytes.
+    QTest::newRow("rebuilt, whole") << "avc-interlaced.mp4" << -1.0 << "unlisted";
+    QTest::newRow("rebuilt, HEVC, whole") << "hevc10-aac.mp4" << -1.0 << "unlisted";
+    QTest::newRow("rebuilt, pictures in the last second scrambled") << "avc-interlaced.mp4" << 0.9 << "unlisted";
+    QTest::newRow("rebuilt, key pictures listed, whole") << "hevc10-aac.mp4" << -1.0 << "listed";
+    QTest::newRow("rebuilt, key pictures listed, pictures in the last second scrambled")
+        << "avc-interlaced.mp4" << 0.9 << "listed";
 }
 
 // The decode check of a repaired movie decodes its last seconds beside its
@@ -2208,10 +2234,10 @@ void TestVideoMp4Rebuild::decodeCheckCoversTheWholeMovie()
 {
     QFETCH(QString, original);
     QFETCH(double, scrambledFrom);
-    QFETCH(bool, rebuilt);
+    QFETCH(QString, rebuilt);
     QTemporaryDir dir;
     QString orig = SettingsFixtures() + QLatin1Char('/') + original;
-    if (rebuilt) {
+    if (!rebuilt.isEmpty()) {
         const QFileInfo info(orig);
         const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
         const Repair r =
@@ -2222,6 +2248,14 @@ void TestVideoMp4Rebuild::decodeCheckCoversTheWholeMovie()
     }
     QByteArray d = ReadAll(orig);
     QVERIFY(!d.isEmpty());
+    if (!rebuilt.isEmpty()) {
+        // (The movie box follows the media data.)
+        const int table = d.indexOf("stss", d.lastIndexOf("moov"));
+        if (rebuilt == QLatin1String("listed"))
+            QVERIFY2(table >= 0, "the rebuilt movie lists no key pictures");
+        else if (table >= 0)
+            d.replace(table, 4, "free");
+    }
     if (scrambledFrom >= 0) {
         QList<ProbedPacket> pictures;
         for (const ProbedPacket& k : ProbedPackets(orig))
@@ -2247,6 +2281,38 @@ void TestVideoMp4Rebuild::decodeCheckCoversTheWholeMovie()
         QVERIFY2(errors.isEmpty(), qPrintable(errors));
     else
         QVERIFY2(errors.contains(QLatin1String("decode with")), qPrintable(errors));
+}
+
+void TestVideoMp4Rebuild::keyPicturesListedAsTheOriginal_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("H.264, no movie box") << "avc720p60-aac.mp4"
+                                         << "nomoov";
+    QTest::newRow("HEVC, cut at half") << "hevc10-aac.mp4"
+                                       << "cut50";
+    QTest::newRow("H.264 beside four PCM tracks, cut at half") << "avc-s24x4.mov"
+                                                               << "cut50";
+}
+
+// A movie rebuilt without a movie box lists its key pictures, so that a
+// player seeks to them: the same pictures as the original lists (of those
+// kept, in decode order), and the decode check, which now seeks to them,
+// passes.
+void TestVideoMp4Rebuild::keyPicturesListedAsTheOriginal()
+{
+    QFETCH(QString, original);
+    QFETCH(QString, damage);
+    const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
+    const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    const Repair r = RunProbe(base + QLatin1Char('-') + damage + QLatin1Char('.') + info.suffix(),
+                              out.path() + QStringLiteral("/saved"), base + QStringLiteral("-ref.") + info.suffix());
+    QVERIFY2(r.exitCode == 0 && !r.partial && !r.output.isEmpty(), r.err.constData());
+    const QByteArray want = KeyFlags(info.filePath()), got = KeyFlags(r.output);
+    QVERIFY2(got.size() * 3 >= want.size(), got.constData());
+    QCOMPARE(got, want.left(got.size()));
 }
 
 void TestVideoMp4Rebuild::everySettingByTheRule_data()

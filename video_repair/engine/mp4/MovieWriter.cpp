@@ -377,7 +377,7 @@ MovieBoxResult WriteMovieBox(const QVector<RebuiltSample>& samples, uint64_t med
 
     // Chunks: runs of one kind; PCM sound lines each a chunk of their own
     // (a line need not end on a frame, and the next one starts where it ends).
-    QVector<uint32_t> videoSizes, videoPerChunk, videoDurations;
+    QVector<uint32_t> videoSizes, videoPerChunk, videoDurations, keys;
     QVector<uint64_t> videoChunks;
     uint64_t at = mediaStart;
     int64_t previous = -1; // kind of the previous sample: 0 video, 1 + its track sound
@@ -395,6 +395,8 @@ MovieBoxResult WriteMovieBox(const QVector<RebuiltSample>& samples, uint64_t med
             ++videoPerChunk.last();
             videoSizes.append(s.size);
             videoDurations.append(s.duration ? s.duration : d.videoSampleDelta);
+            if (s.key)
+                keys.append(uint32_t(videoSizes.size()));
         } else if (pcm) {
             t->lines = true;
             const uint32_t frames = t->frameBytes ? s.size / t->frameBytes : 0;
@@ -449,6 +451,16 @@ MovieBoxResult WriteMovieBox(const QVector<RebuiltSample>& samples, uint64_t med
             MovieWriterBe32(b, o);
         }
         stbl += MakeBox("ctts", b);
+    }
+    if (keys.size() < videoSizes.size()) {
+        // The key pictures, by their numbers from 1 on (a movie without the
+        // table counts every picture as one).
+        QByteArray b;
+        MovieWriterBe32(b, 0);
+        MovieWriterBe32(b, uint32_t(keys.size()));
+        for (uint32_t k : keys)
+            MovieWriterBe32(b, k);
+        stbl += MakeBox("stss", b);
     }
     stbl += SampleToChunk(videoPerChunk);
     QByteArray sizes;

@@ -26,6 +26,10 @@ struct RebuiltSample {
     // Of a sound sample: which of the sample video's sound tracks it is of
     // (0 its first; PCM alone comes in more than one).
     uint32_t track = 0;
+    // Of a picture: whether a decoder may start at it (an IDR or IRAP
+    // picture). The video track lists its key pictures (a sync table) when
+    // one of its pictures is none.
+    bool key = true;
 };
 
 struct MovieBoxResult {

@@ -468,7 +468,8 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
             const uint64_t pictureTimes = uint64_t(b.lostAfter) + b.heldAfter + 1;
             samples.samples.append(
                 {false, uint32_t(size),
-                 pictureTimes > 1 ? uint32_t(std::min<uint64_t>(pictureTimes * d.videoSampleDelta, UINT32_MAX)) : 0});
+                 pictureTimes > 1 ? uint32_t(std::min<uint64_t>(pictureTimes * d.videoSampleDelta, UINT32_MAX)) : 0, 0,
+                 b.key});
             places.push_back(b.place);
             held.push_back(b.heldAfter);
         } else {

@@ -39,13 +39,17 @@ bool HoldsRecoveryPoint(const unsigned char* h, uint64_t n)
     return false;
 }
 
-bool IsKeyNal(const ReferenceProfile& r, const unsigned char* h)
+} // namespace
+
+bool IsKeyNal(VideoKind kind, const unsigned char* h)
 {
-    if (r.video == VideoKind::H264)
+    if (kind == VideoKind::H264)
         return (h[0] & 0x1f) == 5;
     const int type = (h[0] >> 1) & 0x3f;
     return type >= 16 && type <= 23;
 }
+
+namespace {
 
 // AAC whose sample's edit list leaves the encoder's delay out: the sound's
 // time 0 lies that much before its first sample played, and the movie's
@@ -97,7 +101,7 @@ bool PictureSplit::Add(WindowedSource& f, const FoundPiece& p)
         m_video.push_back(b);
     }
     m_video.back().count++;
-    m_video.back().key = m_video.back().key || (head > 0 && IsKeyNal(m_r, nal));
+    m_video.back().key = m_video.back().key || (head > 0 && IsKeyNal(m_r.video, nal));
     m_video.back().recovery =
         m_video.back().recovery
         || (m_r.video == VideoKind::H264 && head > 0 && (nal[0] & 0x1f) == 6 && HoldsRecoveryPoint(nal, head));

@@ -101,6 +101,10 @@ bool PlanStreams(const ByteView& file, const ExtractedStreams& streams, const Re
 bool PlanStreams(WindowedSource& file, const ExtractedStreams& streams, const ReferenceProfile& reference,
                  StreamPlan* plan, MuxCounts* counts, QString* reason, const std::atomic<bool>* stop = nullptr);
 
+// Whether a NAL unit (the bytes after its length field) begins a key
+// picture: an IDR picture's slice (H.264) or an IRAP picture's (HEVC).
+bool IsKeyNal(VideoKind kind, const unsigned char* nal);
+
 // A chunk of one of the sample's PCM sound tracks (0 its first).
 struct PcmTrackChunk {
     uint32_t track = 0;
