@@ -606,6 +606,7 @@ private slots:
     void decodeCheckCoversTheWholeMovie();
     void keyPicturesListedAsTheOriginal_data();
     void keyPicturesListedAsTheOriginal();
+    void pcmTracksTabledApart();
     void everySettingByTheRule_data();
     void everySettingByTheRule();
 };
@@ -2313,6 +2314,42 @@ void TestVideoMp4Rebuild::keyPicturesListedAsTheOriginal()
     const QByteArray want = KeyFlags(info.filePath()), got = KeyFlags(r.output);
     QVERIFY2(got.size() * 3 >= want.size(), got.constData());
     QCOMPARE(got, want.left(got.size()));
+}
+
+// PCM samples of a sample video's sound tracks go into those tracks, each
+// chunk into its own track's tables; a track given no samples is not
+// written, and the row names it (the last tracks: a cut inside the first
+// chunks of a round); a sample of a track the sample video lacks is refused.
+void TestVideoMp4Rebuild::pcmTracksTabledApart()
+{
+    const QByteArray ref = ReadAll(SettingsFixtures() + QStringLiteral("/avc-s24x4-ref.mov"));
+    const MovieDescription d =
+        DescribeMovie(ByteView{reinterpret_cast<const unsigned char*>(ref.constData()), uint64_t(ref.size())}, false);
+    QCOMPARE(std::count_if(d.tracks.begin(), d.tracks.end(),
+                           [](const MovieDescription::TrackEntry& t) { return t.handler == "soun"; }),
+             4);
+    // A picture, a chunk of the first and the second track, a picture, a
+    // shorter chunk of each.
+    const QVector<RebuiltSample> samples{{false, 100}, {true, 3072, 0, 0}, {true, 3072, 0, 1},
+                                         {false, 50},  {true, 1536, 0, 0}, {true, 1536, 0, 1}};
+    const uint64_t start = 40, media = 100 + 3072 * 2 + 50 + 1536 * 2;
+    const MovieBoxResult m = WriteMovieBox(samples, start, d);
+    QVERIFY2(!m.moov.isEmpty(), qPrintable(m.reason));
+    const ByteView moov{reinterpret_cast<const unsigned char*>(m.moov.constData()), uint64_t(m.moov.size())};
+    const BoxTreeReport r = CheckMovieBox(moov, start, start + media);
+    QVERIFY2(r.ok(), qPrintable(r.faults.join(QLatin1Char('\n'))));
+    QCOMPARE(r.tracks.size(), 3);
+    QCOMPARE(r.tracks[1].chunkOffsets, (QVector<uint64_t>{start + 100, start + 100 + 6144 + 50}));
+    QCOMPARE(r.tracks[2].chunkOffsets, (QVector<uint64_t>{start + 100 + 3072, start + 100 + 6144 + 50 + 1536}));
+    for (int t : {1, 2}) {
+        QCOMPARE(r.tracks[t].samples, uint64_t(1536)); // 3-byte frames
+        QCOMPARE(r.tracks[t].duration, uint64_t(1536));
+    }
+    QCOMPARE(TracksNotRebuilt(d, DescribeMovie(moov, false)),
+             QStringLiteral("Repaired without its sound track 3 and its sound track 4: the 24-bit PCM sound of sound "
+                            "track 3 is not rebuilt; the 24-bit PCM sound of sound track 4 is not rebuilt"));
+    const MovieBoxResult fifth = WriteMovieBox({{false, 100}, {true, 3072, 0, 4}}, start, d);
+    QVERIFY(fifth.moov.isEmpty() && !fifth.reason.isEmpty());
 }
 
 void TestVideoMp4Rebuild::everySettingByTheRule_data()
