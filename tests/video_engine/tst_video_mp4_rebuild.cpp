@@ -2455,7 +2455,7 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // four, a chunk of each track in turn, as the sample stores them
         // (cut: the last round of chunks ends inside a track's chunk).
         {"avc-s24x4st.mov", "nomoov cut50", "partial", "its PCM sound does not fit the sample video's sound track"},
-        {"avc-s24x4.mov", "nomoov cut50 zerohead", "whole", ""},
+        {"avc-s24x4.mov", "nomoov cut50 zerohead cut90", "whole", ""},
         // Pictures that begin with an SEI unit (interlaced; picture timing),
         // cut past the first seconds: the cut picture's SEI without its
         // slices is no sample.
