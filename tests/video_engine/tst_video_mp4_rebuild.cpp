@@ -489,6 +489,24 @@ bool SmallOpenGroups(QByteArray* bytes, QList<ProbedPacket>* packets, AvcRestart
     return restart->Configure(reinterpret_cast<const unsigned char*>(config.constData()), uint64_t(config.size()));
 }
 
+// The pictures of the first video track in decode order: K where the movie
+// lists it as a key picture, _ where not. (ffprobe is kept from reading
+// the pictures' own bytes: of H.264 it tells key pictures by them where
+// the movie lists none.)
+QByteArray KeyFlags(const QString& file)
+{
+    const ProcessResult p =
+        Run(QStringLiteral("ffprobe"),
+            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-fflags"), QStringLiteral("+noparse"),
+             QStringLiteral("-select_streams"), QStringLiteral("v:0"), QStringLiteral("-show_entries"),
+             QStringLiteral("packet=flags"), QStringLiteral("-of"), QStringLiteral("csv=p=0"), file});
+    QByteArray flags;
+    for (const QByteArray& line : p.out.split('\n'))
+        if (!line.trimmed().isEmpty())
+            flags += line.startsWith('K') ? 'K' : '_';
+    return flags;
+}
+
 // The frames ffmpeg gives of each stream of a kind ("v" decoded, "a" copied
 // as stored), per stream in order: their times in seconds and hashes.
 struct StreamFrames {
@@ -603,6 +621,9 @@ private slots:
     void restartRefusesWhatItCannotRewrite_data();
     void restartRefusesWhatItCannotRewrite();
     void restartEndsAtTheNextIdrPicture();
+    void keyPicturesListedAsTheOriginal_data();
+    void keyPicturesListedAsTheOriginal();
+    void pcmTracksTabledApart();
     void everySettingByTheRule_data();
     void everySettingByTheRule();
 };
@@ -1390,6 +1411,8 @@ void TestVideoMp4Rebuild::logRebuildKeepsPresentationOrder()
     QVERIFY2(probe.exitCode == 0 && probe.err.isEmpty(), probe.err.constData());
     QCOMPARE(PresentationTimes(out), PresentationTimes(orig));
     QVERIFY(DecodeOnce(out, PictureHashes).pictures == DecodeOnce(orig, PictureHashes).pictures);
+    // The key pictures listed as the original lists them.
+    QCOMPARE(KeyFlags(out), KeyFlags(orig));
 }
 
 void TestVideoMp4Rebuild::windowedReadsMatchMemory_data()
@@ -2201,20 +2224,24 @@ void TestVideoMp4Rebuild::decodeCheckCoversTheWholeMovie_data()
     // The share of the pictures (in decode order) from which three that are
     // no key picture are scrambled; negative: none.
     QTest::addColumn<double>("scrambledFrom");
-    // The movie rebuilt from the recording cut at 90 % (whose tables list
-    // no sync samples) instead of the original.
-    QTest::addColumn<bool>("rebuilt");
-    QTest::newRow("whole, closed groups") << "avc-interlaced.mp4" << -1.0 << false;
+    // The movie rebuilt from the recording cut at 90 % instead of the
+    // original: "listed" as it is (its key pictures listed), "unlisted"
+    // with its table of them taken out.
+    QTest::addColumn<QString>("rebuilt");
+    QTest::newRow("whole, closed groups") << "avc-interlaced.mp4" << -1.0 << "";
     // (Each stretch decoded after the first seconds starts at a key picture
     // that is no IDR picture here, or a CRA picture with leading pictures.)
-    QTest::newRow("whole, open groups") << "avc-opengop.mp4" << -1.0 << false;
-    QTest::newRow("whole, HEVC") << "hevc10-aac.mp4" << -1.0 << false;
-    QTest::newRow("pictures in the last second scrambled") << "avc-interlaced.mp4" << 0.9 << false;
-    // Every sample counts as a sync sample: each stretch is decoded from
-    // the key picture the check finds by its bytes.
-    QTest::newRow("rebuilt, whole") << "avc-interlaced.mp4" << -1.0 << true;
-    QTest::newRow("rebuilt, HEVC, whole") << "hevc10-aac.mp4" << -1.0 << true;
-    QTest::newRow("rebuilt, pictures in the last second scrambled") << "avc-interlaced.mp4" << 0.9 << true;
+    QTest::newRow("whole, open groups") << "avc-opengop.mp4" << -1.0 << "";
+    QTest::newRow("whole, HEVC") << "hevc10-aac.mp4" << -1.0 << "";
+    QTest::newRow("pictures in the last second scrambled") << "avc-interlaced.mp4" << 0.9 << "";
+    // Without the table every sample counts as a sync sample: each stretch
+    // is decoded from the key picture the check finds by its bytes.
+    QTest::newRow("rebuilt, whole") << "avc-interlaced.mp4" << -1.0 << "unlisted";
+    QTest::newRow("rebuilt, HEVC, whole") << "hevc10-aac.mp4" << -1.0 << "unlisted";
+    QTest::newRow("rebuilt, pictures in the last second scrambled") << "avc-interlaced.mp4" << 0.9 << "unlisted";
+    QTest::newRow("rebuilt, key pictures listed, whole") << "hevc10-aac.mp4" << -1.0 << "listed";
+    QTest::newRow("rebuilt, key pictures listed, pictures in the last second scrambled")
+        << "avc-interlaced.mp4" << 0.9 << "listed";
 }
 
 // The decode check of a repaired movie decodes its last seconds beside its
@@ -2225,10 +2252,10 @@ void TestVideoMp4Rebuild::decodeCheckCoversTheWholeMovie()
 {
     QFETCH(QString, original);
     QFETCH(double, scrambledFrom);
-    QFETCH(bool, rebuilt);
+    QFETCH(QString, rebuilt);
     QTemporaryDir dir;
     QString orig = SettingsFixtures() + QLatin1Char('/') + original;
-    if (rebuilt) {
+    if (!rebuilt.isEmpty()) {
         const QFileInfo info(orig);
         const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
         const Repair r =
@@ -2239,6 +2266,14 @@ void TestVideoMp4Rebuild::decodeCheckCoversTheWholeMovie()
     }
     QByteArray d = ReadAll(orig);
     QVERIFY(!d.isEmpty());
+    if (!rebuilt.isEmpty()) {
+        // (The movie box follows the media data.)
+        const int table = d.indexOf("stss", d.lastIndexOf("moov"));
+        if (rebuilt == QLatin1String("listed"))
+            QVERIFY2(table >= 0, "the rebuilt movie lists no key pictures");
+        else if (table >= 0)
+            d.replace(table, 4, "free");
+    }
     if (scrambledFrom >= 0) {
         QList<ProbedPacket> pictures;
         for (const ProbedPacket& k : ProbedPackets(orig))
@@ -2438,6 +2473,74 @@ void TestVideoMp4Rebuild::restartEndsAtTheNextIdrPicture()
     QCOMPARE(next(12), AvcRestart::Step::Done);
 }
 
+void TestVideoMp4Rebuild::keyPicturesListedAsTheOriginal_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("H.264, no movie box") << "avc720p60-aac.mp4"
+                                         << "nomoov";
+    QTest::newRow("HEVC, cut at half") << "hevc10-aac.mp4"
+                                       << "cut50";
+    QTest::newRow("H.264 beside four PCM tracks, cut at half") << "avc-s24x4.mov"
+                                                               << "cut50";
+}
+
+// A movie rebuilt without a movie box lists its key pictures, so that a
+// player seeks to them: the same pictures as the original lists (of those
+// kept, in decode order), and the decode check, which now seeks to them,
+// passes.
+void TestVideoMp4Rebuild::keyPicturesListedAsTheOriginal()
+{
+    QFETCH(QString, original);
+    QFETCH(QString, damage);
+    const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
+    const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    const Repair r = RunProbe(base + QLatin1Char('-') + damage + QLatin1Char('.') + info.suffix(),
+                              out.path() + QStringLiteral("/saved"), base + QStringLiteral("-ref.") + info.suffix());
+    QVERIFY2(r.exitCode == 0 && !r.partial && !r.output.isEmpty(), r.err.constData());
+    const QByteArray want = KeyFlags(info.filePath()), got = KeyFlags(r.output);
+    QVERIFY2(got.size() * 3 >= want.size(), got.constData());
+    QCOMPARE(got, want.left(got.size()));
+}
+
+// PCM samples of a sample video's sound tracks go into those tracks, each
+// chunk into its own track's tables; a track given no samples is not
+// written, and the row names it (the last tracks: a cut inside the first
+// chunks of a round); a sample of a track the sample video lacks is refused.
+void TestVideoMp4Rebuild::pcmTracksTabledApart()
+{
+    const QByteArray ref = ReadAll(SettingsFixtures() + QStringLiteral("/avc-s24x4-ref.mov"));
+    const MovieDescription d =
+        DescribeMovie(ByteView{reinterpret_cast<const unsigned char*>(ref.constData()), uint64_t(ref.size())}, false);
+    QCOMPARE(std::count_if(d.tracks.begin(), d.tracks.end(),
+                           [](const MovieDescription::TrackEntry& t) { return t.handler == "soun"; }),
+             4);
+    // A picture, a chunk of the first and the second track, a picture, a
+    // shorter chunk of each.
+    const QVector<RebuiltSample> samples{{false, 100}, {true, 3072, 0, 0}, {true, 3072, 0, 1},
+                                         {false, 50},  {true, 1536, 0, 0}, {true, 1536, 0, 1}};
+    const uint64_t start = 40, media = 100 + 3072 * 2 + 50 + 1536 * 2;
+    const MovieBoxResult m = WriteMovieBox(samples, start, d);
+    QVERIFY2(!m.moov.isEmpty(), qPrintable(m.reason));
+    const ByteView moov{reinterpret_cast<const unsigned char*>(m.moov.constData()), uint64_t(m.moov.size())};
+    const BoxTreeReport r = CheckMovieBox(moov, start, start + media);
+    QVERIFY2(r.ok(), qPrintable(r.faults.join(QLatin1Char('\n'))));
+    QCOMPARE(r.tracks.size(), 3);
+    QCOMPARE(r.tracks[1].chunkOffsets, (QVector<uint64_t>{start + 100, start + 100 + 6144 + 50}));
+    QCOMPARE(r.tracks[2].chunkOffsets, (QVector<uint64_t>{start + 100 + 3072, start + 100 + 6144 + 50 + 1536}));
+    for (int t : {1, 2}) {
+        QCOMPARE(r.tracks[t].samples, uint64_t(1536)); // 3-byte frames
+        QCOMPARE(r.tracks[t].duration, uint64_t(1536));
+    }
+    QCOMPARE(TracksNotRebuilt(d, DescribeMovie(moov, false)),
+             QStringLiteral("Repaired without its sound track 3 and its sound track 4: the 24-bit PCM sound of sound "
+                            "track 3 is not rebuilt; the 24-bit PCM sound of sound track 4 is not rebuilt"));
+    const MovieBoxResult fifth = WriteMovieBox({{false, 100}, {true, 3072, 0, 4}}, start, d);
+    QVERIFY(fifth.moov.isEmpty() && !fifth.reason.isEmpty());
+}
+
 void TestVideoMp4Rebuild::everySettingByTheRule_data()
 {
     QTest::addColumn<QString>("original");
@@ -2536,12 +2639,12 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // time kept, and the sound beside them whole.
         {"avc-s16hd.mov", "zerokey", "whole", ""},
         // Four mono PCM tracks: beside a sample of one stereo track their
-        // bytes are no stereo sound (they last twice the pictures' time);
-        // beside a sample of four, the tracks are not told apart. Either way
-        // the pictures alone, and the status says why.
+        // bytes are no stereo sound (they last twice the pictures' time):
+        // the pictures alone, and the status says why. Beside a sample of
+        // four, a chunk of each track in turn, as the sample stores them
+        // (cut: the last round of chunks ends inside a track's chunk).
         {"avc-s24x4st.mov", "nomoov cut50", "partial", "its PCM sound does not fit the sample video's sound track"},
-        {"avc-s24x4.mov", "nomoov", "partial", "the sample video has 4 sound tracks"},
-        {"avc-s24x4.mov", "zerohead", "whole", ""},
+        {"avc-s24x4.mov", "nomoov cut50 zerohead cut90", "whole", ""},
         // Pictures that begin with an SEI unit (interlaced; picture timing),
         // cut past the first seconds: the cut picture's SEI without its
         // slices is no sample.

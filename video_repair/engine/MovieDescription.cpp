@@ -121,7 +121,10 @@ MovieDescription DescribeMovie(const ByteView& f, bool is3gp)
                 continue;
             Track t;
             Walk(f, b.body, b.end, 1, &t);
-            d.tracks.append({t.video ? QByteArray("vide") : t.sound ? QByteArray("soun") : t.handler, t.stsd});
+            d.tracks.append({t.video   ? QByteArray("vide")
+                             : t.sound ? QByteArray("soun")
+                                       : t.handler,
+                             t.stsd, false, t.timeScale, t.display});
             ids.append(t.id);
             chapterTracks += t.chapterTracks;
             if (t.video && d.videoSampleDescription.isEmpty()) {

@@ -48,10 +48,13 @@ struct MovieDescription {
     // Every track of the movie in its order: its media handler ("vide",
     // "soun", "text", "tmcd", "meta", ...) and its whole stsd box.
     // chapters: the track holds the chapter titles another track refers
-    // to (a "chap" track reference).
+    // to (a "chap" track reference). Its media's time scale, and how it is
+    // shown (as videoDisplay).
     struct TrackEntry {
         QByteArray handler, sampleDescription;
         bool chapters = false;
+        uint32_t timeScale = 0;
+        QByteArray display;
     };
     QVector<TrackEntry> tracks;
 };

@@ -5,6 +5,7 @@
 #include "video_repair/engine/mp4/Mp4Box.h"
 #include "video_repair/engine/mp4/MovieWriter.h"
 #include "video_repair/engine/mp4/PictureOrder.h"
+#include "video_repair/engine/mp4/StreamMux.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -56,7 +57,7 @@ VideoSamples GroupVideoSamples(WindowedSource& damaged, const QVector<UnitIndexE
     bool previousVideo = false;
     for (const UnitIndexEntry& e : kept) {
         const bool video = e.kind == UnitIndexEntry::Video;
-        bool begins = true;
+        bool begins = true, key = !order; // (of other codecs every picture counts as one)
         if (video && order) {
             // The line's NAL units in decode order; the line begins a picture
             // when its first unit does (or when none can be read).
@@ -81,6 +82,7 @@ VideoSamples GroupVideoSamples(WindowedSource& damaged, const QVector<UnitIndexE
                 if (first)
                     begins = b;
                 first = false;
+                key = key || (head > 0 && IsKeyNal(setup.kind, unit.data));
                 q += L + n;
             }
         }
@@ -89,9 +91,10 @@ VideoSamples GroupVideoSamples(WindowedSource& damaged, const QVector<UnitIndexE
         if (video && !begins && previousVideo && !out.samples.isEmpty()
             && uint64_t(out.samples.last().size) + e.size <= std::numeric_limits<uint32_t>::max()) {
             out.samples.last().size += uint32_t(e.size);
+            out.samples.last().key = out.samples.last().key || key;
             ++out.joinedLines;
         } else {
-            out.samples.append({!video, uint32_t(e.size)});
+            out.samples.append({!video, uint32_t(e.size), 0, 0, key || !video});
             if (video)
                 unitOf.append(order ? std::max(0, order->AccessUnits() - 1) : 0);
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace video_engine {
 
@@ -347,17 +348,45 @@ MovieBoxResult WriteMovieBox(const QVector<RebuiltSample>& samples, uint64_t med
         return r;
     }
     const bool pcm = d.twosAudio || d.sowtAudio || d.lpcmAudio;
-    const uint32_t frameBytes = pcm ? PcmFrameBytes(d.soundSampleDescription) : 0;
+    // The sound tracks the samples may fill: the sample video's first, and
+    // for PCM its others after it.
+    struct SoundTable {
+        QByteArray stsd, display;
+        uint32_t timeScale = 0, frameBytes = 0;
+        QVector<uint32_t> sizes, perChunk, durations;
+        QVector<uint64_t> chunks;
+        uint64_t pcmFrames = 0;
+        bool lines = false;
+    };
+    QVector<SoundTable> tables(1);
+    tables[0].stsd = d.soundSampleDescription;
+    tables[0].display = d.soundDisplay;
+    tables[0].timeScale = d.soundTimeScale;
+    if (pcm) {
+        bool first = true;
+        for (const MovieDescription::TrackEntry& t : d.tracks)
+            if (t.handler == "soun" && !std::exchange(first, false)) {
+                tables.append(SoundTable());
+                tables.last().stsd = t.sampleDescription;
+                tables.last().display = t.display;
+                tables.last().timeScale = t.timeScale;
+            }
+    }
+    for (SoundTable& t : tables)
+        t.frameBytes = pcm ? PcmFrameBytes(t.stsd) : 0;
 
     // Chunks: runs of one kind; PCM sound lines each a chunk of their own
     // (a line need not end on a frame, and the next one starts where it ends).
-    QVector<uint32_t> videoSizes, soundSizes, videoPerChunk, soundPerChunk, videoDurations, soundDurations;
-    QVector<uint64_t> videoChunks, soundChunks;
+    QVector<uint32_t> videoSizes, videoPerChunk, videoDurations, keys;
+    QVector<uint64_t> videoChunks;
     uint64_t at = mediaStart;
-    uint64_t pcmFrames = 0;
-    bool soundLines = false;
-    int previous = -1; // kind of the previous sample
+    int64_t previous = -1; // kind of the previous sample: 0 video, 1 + its track sound
     for (const RebuiltSample& s : samples) {
+        if (s.sound && s.track >= uint32_t(tables.size())) {
+            r.reason = QStringLiteral("a sound sample is of a track the sample video does not have");
+            return r;
+        }
+        SoundTable* t = s.sound ? &tables[int(s.track)] : nullptr;
         if (!s.sound) {
             if (previous != 0) {
                 videoChunks.append(at);
@@ -366,34 +395,37 @@ MovieBoxResult WriteMovieBox(const QVector<RebuiltSample>& samples, uint64_t med
             ++videoPerChunk.last();
             videoSizes.append(s.size);
             videoDurations.append(s.duration ? s.duration : d.videoSampleDelta);
+            if (s.key)
+                keys.append(uint32_t(videoSizes.size()));
         } else if (pcm) {
-            soundLines = true;
-            const uint32_t frames = frameBytes ? s.size / frameBytes : 0;
+            t->lines = true;
+            const uint32_t frames = t->frameBytes ? s.size / t->frameBytes : 0;
             if (frames > 0) {
-                soundChunks.append(at);
-                soundPerChunk.append(frames);
-                pcmFrames += frames;
+                t->chunks.append(at);
+                t->perChunk.append(frames);
+                t->pcmFrames += frames;
             }
         } else {
-            if (previous != 1) {
-                soundChunks.append(at);
-                soundPerChunk.append(0);
+            if (previous != 1 + int64_t(s.track)) {
+                t->chunks.append(at);
+                t->perChunk.append(0);
             }
-            ++soundPerChunk.last();
-            soundSizes.append(s.size);
-            soundDurations.append(s.duration);
+            ++t->perChunk.last();
+            t->sizes.append(s.size);
+            t->durations.append(s.duration);
         }
-        previous = s.sound ? 1 : 0;
+        previous = s.sound ? 1 + int64_t(s.track) : 0;
         at += s.size;
     }
     if (videoSizes.isEmpty()) {
         r.reason = QStringLiteral("no video samples were found");
         return r;
     }
-    if (pcm && frameBytes == 0 && soundLines) {
-        r.reason = QStringLiteral("the sample video's sound description gives no frame size");
-        return r;
-    }
+    for (const SoundTable& t : tables)
+        if (pcm && t.frameBytes == 0 && t.lines) {
+            r.reason = QStringLiteral("the sample video's sound description gives no frame size");
+            return r;
+        }
     r.videoSamples = uint64_t(videoSizes.size());
 
     // Video track.
@@ -420,6 +452,16 @@ MovieBoxResult WriteMovieBox(const QVector<RebuiltSample>& samples, uint64_t med
         }
         stbl += MakeBox("ctts", b);
     }
+    if (keys.size() < videoSizes.size()) {
+        // The key pictures, by their numbers from 1 on (a movie without the
+        // table counts every picture as one).
+        QByteArray b;
+        MovieWriterBe32(b, 0);
+        MovieWriterBe32(b, uint32_t(keys.size()));
+        for (uint32_t k : keys)
+            MovieWriterBe32(b, k);
+        stbl += MakeBox("stss", b);
+    }
     stbl += SampleToChunk(videoPerChunk);
     QByteArray sizes;
     MovieWriterBe32(sizes, 0);
@@ -443,41 +485,43 @@ MovieBoxResult WriteMovieBox(const QVector<RebuiltSample>& samples, uint64_t med
                          videoDuration, true, MakeBox("stbl", stbl), d.videoDisplay, videoDelay);
     uint64_t movieDuration = videoDelay + videoDuration;
 
-    // Sound track.
-    QByteArray soundTrack;
-    const bool sound = !soundChunks.isEmpty() && !d.soundSampleDescription.isEmpty() && d.soundTimeScale > 0;
-    if (sound) {
-        QByteArray table = d.soundSampleDescription;
+    // Sound tracks.
+    QByteArray soundTracks;
+    uint32_t nextTrack = 2;
+    for (SoundTable& t : tables) {
+        if (t.chunks.isEmpty() || t.stsd.isEmpty() || t.timeScale == 0)
+            continue;
+        QByteArray table = t.stsd;
         uint64_t soundDuration = 0;
         QByteArray sz;
         MovieWriterBe32(sz, 0);
         if (pcm) {
             // Every frame a sample of frameBytes bytes, one time unit long.
-            r.soundSamples = pcmFrames;
-            soundDuration = pcmFrames;
-            table += TimeToSample(Runs(pcmFrames, 1));
-            MovieWriterBe32(sz, frameBytes);
-            MovieWriterBe32(sz, uint32_t(std::min<uint64_t>(pcmFrames, std::numeric_limits<uint32_t>::max())));
+            r.soundSamples += t.pcmFrames;
+            soundDuration = t.pcmFrames;
+            table += TimeToSample(Runs(t.pcmFrames, 1));
+            MovieWriterBe32(sz, t.frameBytes);
+            MovieWriterBe32(sz, uint32_t(std::min<uint64_t>(t.pcmFrames, std::numeric_limits<uint32_t>::max())));
         } else {
             const uint32_t delta = d.soundFrameDuration ? d.soundFrameDuration : 1024;
-            r.soundSamples = uint64_t(soundSizes.size());
-            for (uint32_t& t : soundDurations) {
-                t = t ? t : delta;
-                soundDuration += t;
+            r.soundSamples += uint64_t(t.sizes.size());
+            for (uint32_t& u : t.durations) {
+                u = u ? u : delta;
+                soundDuration += u;
             }
-            table += TimeToSample(DurationRuns(soundDurations, delta));
+            table += TimeToSample(DurationRuns(t.durations, delta));
             MovieWriterBe32(sz, 0);
-            MovieWriterBe32(sz, uint32_t(soundSizes.size()));
-            for (uint32_t s : soundSizes)
+            MovieWriterBe32(sz, uint32_t(t.sizes.size()));
+            for (uint32_t s : t.sizes)
                 MovieWriterBe32(sz, s);
         }
-        table += SampleToChunk(soundPerChunk) + MakeBox("stsz", sz) + ChunkOffsets(soundChunks);
+        table += SampleToChunk(t.perChunk) + MakeBox("stsz", sz) + ChunkOffsets(t.chunks);
         // The encoder's delay that the sample's edit list leaves out is left
         // out here too (never PCM's: each of its samples is sound).
         const uint64_t skipped = !pcm && d.soundEditStart < soundDuration ? d.soundEditStart : 0;
         // The track header counts in the movie's time scale.
-        const auto toMovie = [&](uint64_t t) {
-            return t / d.soundTimeScale * d.videoTimeScale + t % d.soundTimeScale * d.videoTimeScale / d.soundTimeScale;
+        const auto toMovie = [&](uint64_t u) {
+            return u / t.timeScale * d.videoTimeScale + u % t.timeScale * d.videoTimeScale / t.timeScale;
         };
         const uint64_t shown = soundDuration - skipped;
         uint64_t inMovie = toMovie(shown);
@@ -488,10 +532,10 @@ MovieBoxResult WriteMovieBox(const QVector<RebuiltSample>& samples, uint64_t med
         if (padded)
             inMovie = movieDuration;
         movieDuration = std::max(movieDuration, inMovie);
-        soundTrack = MovieWriterTrack(2, inMovie, 0, 0, skipped || padded ? &skipped : nullptr, d.soundTimeScale,
-                                      soundDuration, false, MakeBox("stbl", table), d.soundDisplay);
+        soundTracks += MovieWriterTrack(nextTrack++, inMovie, 0, 0, skipped || padded ? &skipped : nullptr, t.timeScale,
+                                        soundDuration, false, MakeBox("stbl", table), t.display);
     }
-    r.moov = MakeBox("moov", MovieHeader(d.videoTimeScale, movieDuration, sound ? 3 : 2) + videoTrack + soundTrack);
+    r.moov = MakeBox("moov", MovieHeader(d.videoTimeScale, movieDuration, nextTrack) + videoTrack + soundTracks);
     return r;
 }
 

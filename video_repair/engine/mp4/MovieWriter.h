@@ -1,6 +1,7 @@
 #pragma once
 // The movie box of a QuickTime movie rebuilt from a list of samples: a
-// movie header, a video track and, when the list holds sound, a sound track,
+// movie header, a video track and, when the list holds sound, a sound track
+// (PCM: as many as the sample video has, each of the samples listed for it),
 // their tables made from the samples in the order in which they lie in the
 // media data. The stream values and the sample descriptions come from the
 // sample video's movie box.
@@ -22,6 +23,13 @@ struct RebuiltSample {
     // How long it lasts, in its track's time scale; 0: the sample video's
     // sample delta (AAC and video samples; PCM lasts by its bytes).
     uint32_t duration = 0;
+    // Of a sound sample: which of the sample video's sound tracks it is of
+    // (0 its first; PCM alone comes in more than one).
+    uint32_t track = 0;
+    // Of a picture: whether a decoder may start at it (an IDR or IRAP
+    // picture). The video track lists its key pictures (a sync table) when
+    // one of its pictures is none.
+    bool key = true;
 };
 
 struct MovieBoxResult {

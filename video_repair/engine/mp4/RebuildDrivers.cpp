@@ -514,9 +514,9 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                 pictures += 1 + double(b.lostAfter);
         pictures *= rate.num > 0 ? double(rate.den) / rate.num : 0;
         const double sound =
-            ref.sampleRate > 0 ? double(counts.soundBytes) / double(PcmBytesPerFrame(ref)) / double(ref.sampleRate) : 0;
+            ref.sampleRate > 0 ? double(counts.soundBytes) / double(PcmBytesPerTime(ref)) / double(ref.sampleRate) : 0;
         const bool pcm = ref.sound == SoundKind::PcmLittle || ref.sound == SoundKind::PcmBig;
-        if (ref.soundTracks > 1) {
+        if (ref.soundTracks > 1 && ref.pcmTrackFrameBytes.empty()) {
             // The frames of two sound tracks lie side by side between the
             // pictures, and the sample's first track alone was learned: one
             // track made of both would play neither. The pictures go alone.
@@ -580,12 +580,24 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
             const uint64_t pictureTimes = uint64_t(b.lostAfter) + b.heldAfter + 1;
             samples.samples.append(
                 {false, uint32_t(size),
-                 pictureTimes > 1 ? uint32_t(std::min<uint64_t>(pictureTimes * d.videoSampleDelta, UINT32_MAX)) : 0});
+                 pictureTimes > 1 ? uint32_t(std::min<uint64_t>(pictureTimes * d.videoSampleDelta, UINT32_MAX)) : 0, 0,
+                 b.key});
             places.push_back(b.place);
             held.push_back(b.heldAfter);
         } else {
-            for (const FoundPiece& piece : filePieces(streams.sound[b.first].offset, streams.sound[b.first].length))
+            const FoundPiece& sound = streams.sound[b.first];
+            for (const FoundPiece& piece : filePieces(sound.offset, sound.length))
                 kept.append({UnitIndexEntry::Sound, piece.offset, piece.length});
+            if (!ref.pcmTrackFrameBytes.empty()) {
+                // PCM of several tracks: a chunk of each in turn, as the
+                // sample stores them (the last sound of a cut recording
+                // ends where the cut went).
+                const bool atCut =
+                    streams.cut && b.first + 1 == streams.sound.size() && streams.nalUnits.back().offset < sound.offset;
+                for (const PcmTrackChunk& c : SplitPcmRounds(ref, sound.offset, sound.length, atCut))
+                    samples.samples.append({true, uint32_t(c.length), 0, c.track});
+                continue;
+            }
             const uint64_t frame = d.soundFrameDuration ? d.soundFrameDuration : 1024;
             samples.samples.append(
                 {true, uint32_t(streams.sound[b.first].length),

@@ -71,6 +71,32 @@ void WalkTrack(const ByteView& f, uint64_t from, uint64_t end, int depth, TrackB
     }
 }
 
+// Every chunk of a track: its offset and its number of samples, from the
+// chunk offsets and the sample-to-chunk runs (at most max chunks).
+std::vector<std::pair<uint64_t, uint64_t>> ChunkPlaces(const ByteView& f, const TrackBoxes& t, uint64_t max)
+{
+    std::vector<std::pair<uint64_t, uint64_t>> out;
+    if (!t.hasStsc || !t.hasStco)
+        return out;
+    const uint64_t entrySize = t.co64 ? 8 : 4;
+    const uint64_t chunks =
+        std::min<uint64_t>(f.be32(t.stco.body + 4), (t.stco.end - std::min(t.stco.end, t.stco.body + 8)) / entrySize);
+    const uint64_t runs =
+        std::min<uint64_t>(f.be32(t.stsc.body + 4), (t.stsc.end - std::min(t.stsc.end, t.stsc.body + 8)) / 12);
+    for (uint64_t r = 0; r < runs && out.size() < max; ++r) {
+        const uint64_t e = t.stsc.body + 8 + r * 12;
+        const uint64_t first = f.be32(e), perChunk = f.be32(e + 4);
+        const uint64_t next = r + 1 < runs ? f.be32(e + 12) : chunks + 1;
+        if (first == 0 || next <= first || perChunk == 0)
+            break;
+        for (uint64_t c = first; c < next && c <= chunks && out.size() < max; ++c) {
+            const uint64_t at = t.stco.body + 8 + (c - 1) * entrySize;
+            out.push_back({t.co64 ? uint64_t(f.be32(at)) << 32 | f.be32(at + 4) : f.be32(at), perChunk});
+        }
+    }
+    return out;
+}
+
 // Every sample's place, from the chunk offsets, the sample-to-chunk runs and
 // the sample sizes. Places outside the file are left out.
 std::vector<SamplePlace> SamplePlaces(const ByteView& f, const TrackBoxes& t)
@@ -84,32 +110,33 @@ std::vector<SamplePlace> SamplePlaces(const ByteView& f, const TrackBoxes& t)
     if (constant == 0)
         count = std::min<uint64_t>(count, (t.stsz.end - std::min(t.stsz.end, szBody + 12)) / 4);
     count = std::min(count, kMaxSamples);
-    const uint64_t entrySize = t.co64 ? 8 : 4;
-    const uint64_t chunks =
-        std::min<uint64_t>(f.be32(t.stco.body + 4), (t.stco.end - std::min(t.stco.end, t.stco.body + 8)) / entrySize);
-    const uint64_t runs =
-        std::min<uint64_t>(f.be32(t.stsc.body + 4), (t.stsc.end - std::min(t.stsc.end, t.stsc.body + 8)) / 12);
     out.reserve(size_t(std::min<uint64_t>(count, 1u << 20)));
     uint64_t sample = 0;
-    for (uint64_t r = 0; r < runs && sample < count; ++r) {
-        const uint64_t e = t.stsc.body + 8 + r * 12;
-        const uint64_t first = f.be32(e);
-        const uint64_t perChunk = f.be32(e + 4);
-        const uint64_t next = r + 1 < runs ? f.be32(e + 12) : chunks + 1;
-        if (first == 0 || next <= first || perChunk == 0)
-            break;
-        for (uint64_t c = first; c < next && c <= chunks && sample < count; ++c) {
-            const uint64_t at = t.stco.body + 8 + (c - 1) * entrySize;
-            uint64_t off = t.co64 ? uint64_t(f.be32(at)) << 32 | f.be32(at + 4) : f.be32(at);
-            for (uint64_t s = 0; s < perChunk && sample < count; ++s, ++sample) {
-                const uint32_t size = constant ? constant : f.be32(szBody + 12 + sample * 4);
-                if (f.has(off, size))
-                    out.push_back({off, size});
-                off += size;
-            }
+    for (const auto& [offset, perChunk] : ChunkPlaces(f, t, kMaxSamples)) {
+        uint64_t off = offset;
+        for (uint64_t s = 0; s < perChunk && sample < count; ++s, ++sample) {
+            const uint32_t size = constant ? constant : f.be32(szBody + 12 + sample * 4);
+            if (f.has(off, size))
+                out.push_back({off, size});
+            off += size;
         }
+        if (sample >= count)
+            break;
     }
     return out;
+}
+
+// The bytes of one sample of a PCM track's size table: its constant sample
+// size (a QuickTime sound entry of version 1 counts in packets of frames).
+uint64_t PcmSampleUnit(const ByteView& f, const TrackBoxes& t)
+{
+    Box entry;
+    if (!t.hasStsd || !t.hasStsz || !Mp4BoxAt(f, t.stsd.body + 8, t.stsd.end, &entry))
+        return 0;
+    uint64_t unit = f.be32(t.stsz.body + 4);
+    if (ReferenceProfileBe16(f, entry.start + 16) == 1 && f.be32(entry.start + 36) > 0)
+        unit = uint64_t(f.be32(entry.start + 44)) / std::max<uint32_t>(1, f.be32(entry.start + 36));
+    return unit;
 }
 
 // The payload of the first descriptor with the tag inside an "esds" body.
@@ -345,11 +372,8 @@ void LearnSound(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r,
         r->sound = SoundKind::Other;
     }
     if ((r->sound == SoundKind::PcmLittle || r->sound == SoundKind::PcmBig) && t.hasStsz && t.hasStsc) {
-        // A chunk's bytes: its sample count times the constant sample size
-        // (a QuickTime sound entry of version 1 counts in packets of frames).
-        uint64_t unit = f.be32(t.stsz.body + 4);
-        if (version == 1 && f.be32(e + 36) > 0)
-            unit = uint64_t(f.be32(e + 44)) / std::max<uint32_t>(1, f.be32(e + 36));
+        // A chunk's bytes: its sample count times the constant sample size.
+        const uint64_t unit = PcmSampleUnit(f, t);
         const uint64_t runs =
             std::min<uint64_t>(f.be32(t.stsc.body + 4), (t.stsc.end - std::min(t.stsc.end, t.stsc.body + 8)) / 12);
         for (uint64_t i = 0; i < runs && unit > 0 && r->soundChunkSizes.size() < 16; ++i) {
@@ -418,6 +442,62 @@ void LearnSound(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r,
     }
 }
 
+// The sample's PCM sound tracks learned together (see pcmTrackFrameBytes):
+// r holds the first track's sound; sounds are all its sound tracks, video
+// its picture track.
+void LearnPcmTracks(const ByteView& f, const TrackBoxes& video, const std::vector<TrackBoxes>& sounds,
+                    ReferenceProfile* r)
+{
+    const uint64_t maxChunks = 1u << 20;
+    std::vector<uint32_t> frameBytes;
+    // Every sound chunk: offset, frames, track.
+    struct Chunk {
+        uint64_t offset, frames;
+        uint32_t track;
+    };
+    std::vector<Chunk> chunks;
+    for (const TrackBoxes& t : sounds) {
+        ReferenceProfile own;
+        LearnSound(f, t, &own);
+        const uint64_t bytes = PcmBytesPerFrame(own), unit = PcmSampleUnit(f, t);
+        if (own.sound != r->sound || own.sampleRate != r->sampleRate || unit == 0 || bytes > 64)
+            return;
+        const uint32_t track = uint32_t(frameBytes.size());
+        frameBytes.push_back(uint32_t(bytes));
+        for (const auto& [offset, samples] : ChunkPlaces(f, t, maxChunks)) {
+            if (samples * unit % bytes != 0 || chunks.size() >= maxChunks)
+                return;
+            chunks.push_back({offset, samples * unit / bytes, track});
+        }
+    }
+    const size_t n = sounds.size();
+    if (chunks.empty() || chunks.size() % n != 0)
+        return;
+    std::stable_sort(chunks.begin(), chunks.end(), [](const Chunk& a, const Chunk& b) { return a.offset < b.offset; });
+    std::vector<uint64_t> pictures;
+    for (const auto& c : ChunkPlaces(f, video, maxChunks))
+        pictures.push_back(c.first);
+    std::sort(pictures.begin(), pictures.end());
+    std::vector<uint64_t> rounds;
+    for (size_t i = 0; i < chunks.size(); i += n) {
+        for (size_t k = 0; k < n; ++k)
+            if (chunks[i + k].track != k || chunks[i + k].frames != chunks[i].frames || chunks[i].frames == 0)
+                return;
+        const auto picture = std::upper_bound(pictures.begin(), pictures.end(), chunks[i].offset);
+        if (picture != pictures.end() && *picture < chunks[i + n - 1].offset)
+            return;
+        if (std::find(rounds.begin(), rounds.end(), chunks[i].frames) == rounds.end() && rounds.size() < 8)
+            rounds.push_back(chunks[i].frames);
+    }
+    std::sort(rounds.rbegin(), rounds.rend());
+    r->pcmTrackFrameBytes = frameBytes;
+    r->pcmRoundFrames = rounds;
+    const uint64_t all = PcmBytesPerTime(*r);
+    for (const uint64_t frames : rounds)
+        if (std::find(r->soundChunkSizes.begin(), r->soundChunkSizes.end(), frames * all) == r->soundChunkSizes.end()
+            && r->soundChunkSizes.size() < 16)
+            r->soundChunkSizes.push_back(frames * all);
+}
 
 // The first sample delta of a track's "stts", and whether every entry but the
 // last (a track's final sample may be shorter) has it.
@@ -828,6 +908,7 @@ ReferenceProfile LearnReference(const ByteView& f, const std::atomic<bool>* stop
         Box b;
         bool haveVideo = false, haveSound = false;
         TrackBoxes videoTrack, soundTrack, secondSound;
+        std::vector<TrackBoxes> sounds;
         for (uint64_t q = top.body; Mp4BoxAt(f, q, top.end, &b); q = b.end) {
             if (b.type == "mvhd" && f.has(b.body, 1)) {
                 const bool v1 = f.data[b.body] == 1;
@@ -846,9 +927,12 @@ ReferenceProfile LearnReference(const ByteView& f, const std::atomic<bool>* stop
                 haveSound = true;
                 ++r.soundTracks;
                 soundTrack = t;
+                sounds.push_back(t);
             } else if (t.sound) {
                 if (++r.soundTracks == 2)
                     secondSound = t;
+                if (sounds.size() < 64)
+                    sounds.push_back(t);
             } else if (!t.video) {
                 LearnOtherTrack(f, t, &r);
             }
@@ -886,6 +970,9 @@ ReferenceProfile LearnReference(const ByteView& f, const std::atomic<bool>* stop
         }
         if (haveSound)
             LearnSound(f, soundTrack, &r, more);
+        if (haveVideo && sounds.size() > 1 && sounds.size() == r.soundTracks
+            && (r.sound == SoundKind::PcmLittle || r.sound == SoundKind::PcmBig))
+            LearnPcmTracks(f, videoTrack, sounds, &r);
         // (The frames of two tracks follow no one track's interleave: they
         // are split where a frame's syntax allows.)
         if (haveVideo && r.sound == SoundKind::Aac && more.empty())

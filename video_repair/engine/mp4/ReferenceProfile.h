@@ -116,6 +116,15 @@ struct ReferenceProfile {
     // A short sample bounds the shift to a range: its lowest and highest value.
     int64_t timelineVideoStep = 0, timelineSoundStep = 0, timelineShift = 0, timelineShiftHigh = 0;
     std::vector<uint64_t> soundChunkSizes; // PCM: the distinct byte sizes of the sample's sound chunks
+    // PCM in several sound tracks (four mono tracks, as broadcast cameras
+    // record them), learned when the sample stores one chunk of each track
+    // in turn, in track order, the chunks of a round of one frame count and
+    // no picture between them: each track's bytes of a sample frame, and the
+    // frame counts of the rounds the sample shows (the largest first). Empty
+    // when the sample has one sound track or stores its tracks otherwise.
+    // The chunk sizes above then hold the rounds' sizes too.
+    std::vector<uint32_t> pcmTrackFrameBytes;
+    std::vector<uint64_t> pcmRoundFrames;
     uint32_t soundSampleCount = 0;         // the sound track's sample count (PCM: one per sample frame)
     uint64_t soundBytes = 0;
     std::vector<OtherTrack> otherTracks;
@@ -160,6 +169,16 @@ inline uint64_t PcmBytesPerFrame(const ReferenceProfile& r)
 {
     return std::max<uint64_t>(1,
                               uint64_t(std::max<uint32_t>(1, r.channels)) * std::max<uint32_t>(8, r.bitsPerSample) / 8);
+}
+
+// The bytes of one sample frame's time of the sample's PCM sound: of every
+// sound track the rebuild carries (see pcmTrackFrameBytes).
+inline uint64_t PcmBytesPerTime(const ReferenceProfile& r)
+{
+    uint64_t all = 0;
+    for (const uint32_t b : r.pcmTrackFrameBytes)
+        all += b;
+    return all > 0 ? all : PcmBytesPerFrame(r);
 }
 
 // The number of sound frames stored before the picture with the index (by

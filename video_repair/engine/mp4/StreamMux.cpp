@@ -39,13 +39,17 @@ bool HoldsRecoveryPoint(const unsigned char* h, uint64_t n)
     return false;
 }
 
-bool IsKeyNal(const ReferenceProfile& r, const unsigned char* h)
+} // namespace
+
+bool IsKeyNal(VideoKind kind, const unsigned char* h)
 {
-    if (r.video == VideoKind::H264)
+    if (kind == VideoKind::H264)
         return (h[0] & 0x1f) == 5;
     const int type = (h[0] >> 1) & 0x3f;
     return type >= 16 && type <= 23;
 }
+
+namespace {
 
 // AAC whose sample's edit list leaves the encoder's delay out: the sound's
 // time 0 lies that much before its first sample played, and the movie's
@@ -97,7 +101,7 @@ bool PictureSplit::Add(WindowedSource& f, const FoundPiece& p)
         m_video.push_back(b);
     }
     m_video.back().count++;
-    m_video.back().key = m_video.back().key || (head > 0 && IsKeyNal(m_r, nal));
+    m_video.back().key = m_video.back().key || (head > 0 && IsKeyNal(m_r.video, nal));
     m_video.back().recovery =
         m_video.back().recovery
         || (m_r.video == VideoKind::H264 && head > 0 && (nal[0] & 0x1f) == 6 && HoldsRecoveryPoint(nal, head));
@@ -455,7 +459,7 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     const int64_t lead = SoundLeadMicroseconds(r);
     const bool pcm = r.sound == SoundKind::PcmLittle || r.sound == SoundKind::PcmBig;
     const bool aac = r.sound == SoundKind::Aac;
-    const uint64_t frameBytes = PcmBytesPerFrame(r);
+    const uint64_t frameBytes = PcmBytesPerTime(r); // of every sound track carried
     const bool withSound = (aac || pcm) && r.sampleRate > 0 && !s.sound.empty();
     const FrameRate rate = SampleFrameRate(r);
     const auto frameTime = [&](uint64_t index) {
@@ -712,6 +716,39 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
         }
     }
     return true;
+}
+
+std::vector<PcmTrackChunk> SplitPcmRounds(const ReferenceProfile& r, uint64_t offset, uint64_t length, bool atCut)
+{
+    std::vector<PcmTrackChunk> out;
+    const uint64_t all = PcmBytesPerTime(r);
+    if (r.pcmTrackFrameBytes.empty() || r.pcmRoundFrames.empty()) {
+        if (length > 0)
+            out.push_back({0, offset, length});
+        return out;
+    }
+    const auto round = [&](uint64_t frames, uint64_t* left) {
+        for (uint32_t t = 0; t < r.pcmTrackFrameBytes.size() && *left > 0; ++t) {
+            const uint64_t n = std::min<uint64_t>(*left, frames * r.pcmTrackFrameBytes[t]);
+            out.push_back({t, offset, n});
+            offset += n, *left -= n;
+        }
+    };
+    const uint64_t largest = r.pcmRoundFrames.front();
+    uint64_t left = length;
+    while (left > 0) {
+        // (A cut piece: its rounds were the largest, the last one unfinished.)
+        uint64_t frames = 0;
+        for (const uint64_t m : r.pcmRoundFrames)
+            if (m * all <= left && (!atCut || m == largest)) {
+                frames = m;
+                break;
+            }
+        if (frames == 0)
+            frames = !atCut && left % all == 0 ? left / all : largest;
+        round(frames, &left);
+    }
+    return out;
 }
 
 } // namespace video_engine

@@ -101,4 +101,23 @@ bool PlanStreams(const ByteView& file, const ExtractedStreams& streams, const Re
 bool PlanStreams(WindowedSource& file, const ExtractedStreams& streams, const ReferenceProfile& reference,
                  StreamPlan* plan, MuxCounts* counts, QString* reason, const std::atomic<bool>* stop = nullptr);
 
+// Whether a NAL unit (the bytes after its length field) begins a key
+// picture: an IDR picture's slice (H.264) or an IRAP picture's (HEVC).
+bool IsKeyNal(VideoKind kind, const unsigned char* nal);
+
+// A chunk of one of the sample's PCM sound tracks (0 its first).
+struct PcmTrackChunk {
+    uint32_t track = 0;
+    uint64_t offset = 0, length = 0;
+};
+// The PCM piece [offset, offset + length) of the walk split into the chunks
+// of the sample's sound tracks (see ReferenceProfile::pcmTrackFrameBytes):
+// rounds of one chunk of each track in turn, of the frame counts the sample
+// shows (the largest that fits first); what is left a round of its own, each
+// track's chunk as long, or, where the piece was cut (atCut) or is no whole
+// round, chunks of the largest round in track order up to its end. One
+// chunk of the first track when the sample's tracks were not learned so.
+std::vector<PcmTrackChunk> SplitPcmRounds(const ReferenceProfile& reference, uint64_t offset, uint64_t length,
+                                          bool atCut);
+
 } // namespace video_engine
