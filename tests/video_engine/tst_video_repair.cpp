@@ -1311,6 +1311,11 @@ void TestVideoRepair::aviHeaderHoldsNoMovieList_data()
     // A copy of the movie list's head lies in a JUNK chunk of the header
     // list: the walk started in it and took its chunk too.
     QTest::newRow("movie list copied into the header") << QStringLiteral("junk");
+    // The header list's size runs to the end of the file, the video stream
+    // header holds the bytes of a list that covers the movie list's head,
+    // and the last picture holds a copy of that head after it: the walk of
+    // the repair's own repair started in the copy.
+    QTest::newRow("stream header list over the movie list") << QStringLiteral("header");
 }
 
 // The first three pictures of the MJPEG fixture with its video stream's
@@ -1336,10 +1341,25 @@ void TestVideoRepair::aviHeaderHoldsNoMovieList()
     }
     QVERIFY(!first.isEmpty());
     const QByteArray avih = original.mid(original.indexOf("avih"), 64);
-    QByteArray strl = RiffList("strl", RiffChunk("strh", original.mid(strh + 8, 56)) + RiffChunk("strf", format));
-    const QByteArray junk = damage == QLatin1String("junk") ? RiffChunk("JUNK", RiffList("movi", first))
-                                                              : RiffChunk("JUNK", QByteArray(64, '\0'));
+    QByteArray header = original.mid(strh + 8, 56);
+    const QByteArray copy = RiffList("movi", RiffChunk("00dc", QByteArray(4, 'x')));
+    if (damage == QLatin1String("header")) {
+        header.replace(48, 4, "LIST"); // over the frame rectangle
+        chunks.replace(chunks.size() - 2 * copy.size(), copy.size(), copy);
+    }
+    QByteArray strl = RiffList("strl", RiffChunk("strh", header) + RiffChunk("strf", format));
+    const QByteArray junk = damage == QLatin1String("junk")     ? RiffChunk("JUNK", RiffList("movi", first))
+                            : damage == QLatin1String("header") ? QByteArray()
+                                                                : RiffChunk("JUNK", QByteArray(64, '\0'));
     QByteArray body = QByteArray("AVI ") + RiffList("hdrl", avih + strl + junk) + RiffList("movi", chunks);
+    if (damage == QLatin1String("header")) {
+        // Without the JUNK chunk the repair's header lies where the damaged
+        // file's does: the stream header's list ends at the copy.
+        const int list = body.indexOf("LIST", body.indexOf("strh")), at = body.lastIndexOf(copy);
+        qToLittleEndian<quint32>(quint32(at - (list + 8)), body.data() + list + 4);
+        const int hdrl = body.indexOf("hdrl");
+        qToLittleEndian<quint32>(quint32(body.size() - hdrl), body.data() + hdrl - 4);
+    }
     if (damage == QLatin1String("format")) {
         // The size reaches past the last chunk, onto zeros.
         const int at = body.indexOf("strf") + 4;
@@ -1357,7 +1377,7 @@ void TestVideoRepair::aviHeaderHoldsNoMovieList()
     // movie list.
     const int at = repaired.indexOf("strf");
     QCOMPARE(int(qFromLittleEndian<quint32>(repaired.constData() + at + 4)), format.size());
-    QCOMPARE(repaired.count("movi"), 1);
+    QCOMPARE(repaired.count("movi"), 1 + chunks.count("movi"));
     const ProcessResult packets =
         Run(QStringLiteral("ffprobe"),
             {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), QStringLiteral("v:0"),

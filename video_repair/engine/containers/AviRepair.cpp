@@ -140,14 +140,27 @@ QVector<AviChunk> WalkAviChunksFrom(WindowedSource& f, int streamCount, const QV
     };
     const uint64_t n = f.size();
     uint64_t p = 0;
-    // Start after the "movi" list header when it survived: the one that lies
-    // inside no other list (the bytes of one may lie in a header list, in a
-    // stream format or a JUNK chunk), else the first.
+    // Start after the "movi" list header when it survived: the one the
+    // chunks of the RIFF list lead to when their sizes hold (the bytes of
+    // one may lie in a header list, a stream header, a stream format or a
+    // JUNK chunk, and a file's frames may hold copies of one), else the one
+    // that lies inside no other list, else the first.
     {
         const QByteArray start = f.prefix(kAviRepairHeaderSearchLimit);
         const ByteView head{reinterpret_cast<const unsigned char*>(start.constData()), uint64_t(start.size())};
         uint64_t first = 0, listsEnd = 0;
-        for (uint64_t q = 0; q + 12 <= head.size; ++q) {
+        bool listed = false;
+        if (head.matches(0, "RIFF") && head.matches(8, "AVI ")) {
+            for (uint64_t q = 12; q + 12 <= head.size;) {
+                if (head.matches(q, "LIST") && head.matches(q + 8, "movi")) {
+                    first = q + 12;
+                    listed = true;
+                    break;
+                }
+                q += 8 + uint64_t(head.le32(q + 4)) + (head.le32(q + 4) & 1);
+            }
+        }
+        for (uint64_t q = 0; !listed && q + 12 <= head.size; ++q) {
             const void* next = std::memchr(head.data + q, 'L', size_t(head.size - 12 - q + 1));
             if (!next)
                 break;
