@@ -1648,6 +1648,20 @@ void TestVideoRepair::repairsThatKeepNoMediaAreRefused_data()
         << TsPacket(0, pat) + TsPacket(0x100, pmt) + TsPacket(0x101, QByteArray::fromHex("0000010e01f4800000ffff"))
                + TsPacket(0x101, pesHeader + QByteArray::fromHex("0000000109f0000001219a2233"))
         << QStringLiteral("parameter sets) was lost");
+    // The first unit's delimiter reads as H.264 (its slice's start code as
+    // no HEVC parameter set), but the video is kept from the unit with the
+    // H.264 parameter sets, whose sound stream id and leading zeros show no
+    // type; the unit after it holds an MPEG-2 sequence header. The output
+    // begins with the parameter sets, and its repair reads the stream as
+    // MPEG-2 from the first unit that shows a type: so must the repair
+    // itself, keeping the video from that unit.
+    const QByteArray slice = TsPacket(0x101, pesHeader + QByteArray::fromHex("0000000109f0000001219a2233"));
+    QTest::newRow("mts type shown first by a unit before the parameter sets")
+        << QStringLiteral("mts")
+        << TsPacket(0, pat) + TsPacket(0x100, pmt) + slice
+               + TsPacket(0x101, QByteArray::fromHex("000001c00000800000") + QByteArray::fromHex("00000001") + sets)
+               + TsPacket(0x101, pesHeader + seq + picture) + slice
+        << QString();
     // A unit that lacks bytes but holds a whole ADTS frame, in whose bytes
     // lies the start code of an H.264 delimiter, and nothing else types its
     // stream. Cut to its frame it was whole in the output, whose repair read

@@ -368,6 +368,10 @@ struct PidScan {
     // holds a parameter set of that type. The type is known once the table
     // or the data tells it, which may be after that unit.
     QMap<uint8_t, uint64_t> firstSets;
+    // Per video stream type of firstSets, the type that the first unit kept
+    // from there on which shows one shows: the repair's output begins there
+    // when its stream is of that type, and its repair reads the type so.
+    QMap<uint8_t, uint8_t> typeFromSets;
     // The whole video units since the last whole unit that does not read as
     // cut off, had it been its PID's last; whether one of them gave the
     // stream's type or parameter sets.
@@ -459,6 +463,40 @@ uint64_t WholeFramesOf(const QByteArray& unit)
     return at > es ? at : 0;
 }
 
+// A unit of the PID that the repair keeps (whole, or cut to its sound
+// frames) ends: the type it shows is the one read from each first unit of
+// parameter sets up to it that has none yet. Whether it gave one.
+bool NoteTypeKept(PidScan& s)
+{
+    bool wanted = false;
+    for (auto it = s.firstSets.cbegin(); it != s.firstSets.cend() && !wanted; ++it)
+        wanted = !s.typeFromSets.contains(it.key());
+    const uint8_t type = !wanted ? 0 : s.unitType ? s.unitType : StreamTypeOfPayload(s.head);
+    if (!type)
+        return false;
+    for (auto it = s.firstSets.cbegin(); it != s.firstSets.cend(); ++it)
+        if (!s.typeFromSets.contains(it.key()))
+            s.typeFromSets.insert(it.key(), type);
+    return true;
+}
+
+// The type a stream's data shows in the units that the repair keeps: the
+// first unit that shows one may lie before the first unit that holds the
+// parameter sets of its type, where the video begins; the type is then the
+// one that the units from there on show first (and so on while that moves
+// it; three video types bound it).
+uint8_t TypeOfUnitsKept(const PidScan& s)
+{
+    uint8_t type = s.dataType;
+    for (size_t i = 0; i < sizeof kVideoTypes && IsVideoType(type) && s.typeFromSets.contains(type); ++i) {
+        const uint8_t next = s.typeFromSets.value(type);
+        if (next == type)
+            break;
+        type = next;
+    }
+    return type;
+}
+
 // The end of a PID's current unit: a whole one gives its parameter sets,
 // one that lacks bytes is noted, one of cutOff is left out as though the
 // file lacked it.
@@ -482,6 +520,8 @@ void EndUnit(int pid, PidScan& s, StreamScan* scan, const QSet<uint64_t>& cutOff
         // sound; a video unit that lacks bytes never is.
         if (keep && !s.dataType && !IsVideoType(s.unitType))
             s.dataType = s.unitType;
+        if (keep)
+            NoteTypeKept(s);
     } else {
         bool gives = !s.dataType && s.unitType;
         if (!s.dataType)
@@ -491,6 +531,7 @@ void EndUnit(int pid, PidScan& s, StreamScan* scan, const QSet<uint64_t>& cutOff
                 s.firstSets.insert(type, s.lastStart);
                 gives = true;
             }
+        gives = NoteTypeKept(s) || gives;
         if (!s.firstSetType && !s.unitSets.empty()) {
             s.firstSetType = s.unitSets.front();
             s.firstSetVideo = s.videoId;
@@ -575,9 +616,12 @@ bool ScanStreams(WindowedSource& src, const PacketForm& form, const std::atomic<
         s.lastFull = at == 4;
         if (s.declared && !s.gap && uint64_t(s.unit.size()) < s.declared)
             s.unit.append(reinterpret_cast<const char*>(payload), length);
-        if (s.dataType == 0 && s.unitType == 0 && s.head.size() < kTypeBytes) {
+        // Once the stream's type is known, a unit's is read at its end, and
+        // only where it is wanted (see NoteTypeKept).
+        if (s.unitType == 0 && s.head.size() < kTypeBytes) {
             s.head.append(reinterpret_cast<const char*>(payload), std::min(length, kTypeBytes - s.head.size()));
-            s.unitType = StreamTypeOfPayload(s.head);
+            if (s.dataType == 0)
+                s.unitType = StreamTypeOfPayload(s.head);
         }
         NoteParameterSets(s, payload, length);
         return true;
@@ -600,7 +644,7 @@ bool ScanStreams(WindowedSource& src, const PacketForm& form, const std::atomic<
                             : ProgramMapTypes(reinterpret_cast<const unsigned char*>(scan->pmt.constData()) + form.sync);
     for (auto it = scan->streams.begin(); it != scan->streams.end(); ++it) {
         const PidScan& s = pids[it.key()];
-        it.value() = declared.value(it.key()) ? declared.value(it.key()) : s.dataType;
+        it.value() = declared.value(it.key()) ? declared.value(it.key()) : TypeOfUnitsKept(s);
         // A video stream's start codes may read as another kind's before
         // its first parameter set: that set tells.
         if (!declared.value(it.key()) && s.firstSetVideo)
