@@ -333,6 +333,9 @@ struct StreamScan {
     // out; rescan: one of them gave its stream's type or parameter sets.
     QSet<uint64_t> cutOff;
     bool rescan = false;
+    // Media PIDs whose stream type does not settle (see TypeOfUnitsKept):
+    // left out.
+    QSet<int> unsettled;
 };
 
 // One media PID while the first pass runs.
@@ -484,8 +487,10 @@ bool NoteTypeKept(PidScan& s)
 // first unit that shows one may lie before the first unit that holds the
 // parameter sets of its type, where the video begins; the type is then the
 // one that the units from there on show first (and so on while that moves
-// it; three video types bound it).
-uint8_t TypeOfUnitsKept(const PidScan& s)
+// it; three video types bound it). Where it still moves after that (the
+// units from one type's parameter sets on show another, and back), settled
+// is false: no type reads the same in the repair's output.
+uint8_t TypeOfUnitsKept(const PidScan& s, bool* settled)
 {
     uint8_t type = s.dataType;
     for (size_t i = 0; i < sizeof kVideoTypes && IsVideoType(type) && s.typeFromSets.contains(type); ++i) {
@@ -494,6 +499,7 @@ uint8_t TypeOfUnitsKept(const PidScan& s)
             break;
         type = next;
     }
+    *settled = !IsVideoType(type) || !s.typeFromSets.contains(type) || s.typeFromSets.value(type) == type;
     return type;
 }
 
@@ -642,15 +648,26 @@ bool ScanStreams(WindowedSource& src, const PacketForm& form, const std::atomic<
     const QMap<int, uint8_t> declared =
         scan->pmt.isEmpty() ? QMap<int, uint8_t>()
                             : ProgramMapTypes(reinterpret_cast<const unsigned char*>(scan->pmt.constData()) + form.sync);
-    for (auto it = scan->streams.begin(); it != scan->streams.end(); ++it) {
+    for (auto it = scan->streams.begin(); it != scan->streams.end();) {
         const PidScan& s = pids[it.key()];
-        it.value() = declared.value(it.key()) ? declared.value(it.key()) : TypeOfUnitsKept(s);
+        bool settled = true;
+        it.value() = declared.value(it.key()) ? declared.value(it.key()) : TypeOfUnitsKept(s, &settled);
         // A video stream's start codes may read as another kind's before
         // its first parameter set: that set tells.
-        if (!declared.value(it.key()) && s.firstSetVideo)
+        if (!declared.value(it.key()) && s.firstSetVideo) {
             it.value() = s.firstSetType;
+            settled = true;
+        }
+        // A stream whose type does not settle is left out.
+        if (!settled) {
+            scan->unsettled.insert(it.key());
+            scan->pesPackets.remove(it.key());
+            it = scan->streams.erase(it);
+            continue;
+        }
         if (IsVideoType(it.value()) && s.firstSets.contains(it.value()))
             scan->firstSets.insert(it.key(), s.firstSets.value(it.value()));
+        ++it;
     }
     // Pictures are not cut to frames: a video unit that lacks bytes goes whole.
     for (auto it = scan->shortened.begin(); it != scan->shortened.end();) {
@@ -935,7 +952,7 @@ RepairOutcome RepairMtsFrom(WindowedSource& damaged, const ByteView* reference, 
     read = ForEachPacket(damaged, form, stop, nullptr, [&](uint64_t p, const ByteView& pk) {
         const unsigned char* ts = pk.data + form.sync;
         const int pid = Pid(ts);
-        if (!ownTables && (pid == 0 || pid == pmtPid))
+        if ((!ownTables && (pid == 0 || pid == pmtPid)) || scan.unsettled.contains(pid))
             return true;
         if (streams.contains(pid) && PesStart(ts)) {
             if (scan.incomplete.contains(p))
