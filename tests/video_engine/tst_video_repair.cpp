@@ -1704,19 +1704,21 @@ void TestVideoRepair::repairsThatKeepNoMediaAreRefused_data()
                + TsPacket(0x101, pesHeader + QByteArray::fromHex("00000001") + sets)
                + TsPacketOf(0x101, false, -1, QByteArray::fromHex("aabbccdd")) + lacking + TsPacket(0x102, sound)
         << QStringLiteral("parameter sets) was lost");
-    // Sound stream ids carry H.264 and MPEG-2 start codes, and each unit's
-    // first start code shows the other type: the first unit's delimiter
-    // H.264, the unit with the H.264 parameter sets an MPEG-2 picture, the
-    // unit with the MPEG-2 sequence header a delimiter. Kept from either
-    // type's parameter sets, the output read as the other type, whose sets
-    // it lacked. Such a stream is left out, the sound beside it kept.
-    const QByteArray soundHeader = QByteArray::fromHex("000001c00000800000");
+    // The first unit's delimiter shows H.264, the next unit (of a sound
+    // stream id, which shows no type) holds its parameter sets, the next
+    // shows MPEG-2 (a picture); the MPEG-2 sequence header comes in a sound
+    // id's unit too, and the unit after it shows H.264 again. Kept from
+    // either type's parameter sets, the output read as the other type,
+    // whose sets it lacked. Such a stream is left out, the sound beside it
+    // kept.
+    const QByteArray soundId = QByteArray::fromHex("000001c00000800000");
     QTest::newRow("mts stream whose type does not settle")
         << QStringLiteral("mts")
-        << TsPacket(0, pat) + TsPacket(0x100, pmt) + TsPacket(0x101, soundHeader + QByteArray::fromHex("0000000109f0"))
-               + TsPacket(0x101, soundHeader + QByteArray::fromHex("00000100aa00000001") + sets)
-               + TsPacket(0x101, soundHeader + QByteArray::fromHex("0000000109f0") + seq + picture)
-               + TsPacket(0x102, sound)
+        << TsPacket(0, pat) + TsPacket(0x100, pmt) + TsPacket(0x101, pesHeader + QByteArray::fromHex("0000000109f0"))
+               + TsPacket(0x101, soundId + QByteArray::fromHex("00000001") + sets)
+               + TsPacket(0x101, pesHeader + QByteArray::fromHex("00000100aa"))
+               + TsPacket(0x101, soundId + seq + picture)
+               + TsPacket(0x101, pesHeader + QByteArray::fromHex("0000000109f0")) + TsPacket(0x102, sound)
         << QString();
     // A repair that keeps two packets (the association table and a unit):
     // its output's first packet has one packet after it to confirm it.
