@@ -49,8 +49,8 @@ bool Configure(void* element)
     GObject* object = G_OBJECT(element);
     if (std::strncmp(G_OBJECT_TYPE_NAME(object), "avdec_", 6) != 0)
         return false;
-    GParamSpec* spec = g_object_class_find_property(G_OBJECT_GET_CLASS(object), "direct-rendering");
-    if (!spec || spec->value_type != G_TYPE_BOOLEAN)
+    GParamSpec* property = g_object_class_find_property(G_OBJECT_GET_CLASS(object), "direct-rendering");
+    if (!property || property->value_type != G_TYPE_BOOLEAN)
         return false;
     g_object_set(object, "direct-rendering", FALSE, nullptr);
     return true;
