@@ -9,7 +9,8 @@ and the round button (another window) in reading order and comes round
 again; Space on a tile and on its box changes the choice. Return on Next
 opens Recover From, Space chooses the card's volume, Return on Scan scans.
 Escape closes "Scan Completed". On the result page Tab reaches the folder
-tree, where Space clears every tick, and the file list, where Return opens
+tree, where Space clears every tick and the arrow keys show the folder
+they reach, and the file list, where Return opens
 the pictures' folder and Space ticks one picture. Return on Recover opens the Recover dialog and Escape closes
 it; in it again, Space on More Options opens More Saving Options and Escape
 closes that; a typed destination enables Save and Return saves. Escape
@@ -131,6 +132,12 @@ def tick_one_file(s):
     # the volume is the current folder and Space clears every tick.
     press(s, 'Tab', lambda: not click_here.focused)
     press(s, 'space', lambda: rows(s, files) and not any(r.checked for r in rows(s, files)))
+    # Down moves to the volume's folders in turn, each shown in the file
+    # list as a click shows it; Up goes back to the volume.
+    press(s, 'Down', lambda: s.exists(role='tree item', text='SUB', within=files))
+    press(s, 'Down', lambda: s.exists(role='tree item', text='IMG_0001', within=files))
+    press(s, 'Up', lambda: s.exists(role='tree item', text='SUB', within=files))
+    press(s, 'Up', lambda: any(r.name.startswith('Photos 2024') for r in rows(s, files)))
     # Tab into the file list makes its first row current; Down and Return
     # open the pictures' folder, Home and Space tick its first picture.
     press(s, 'Tab', lambda: any(r.focused for r in rows(s, files)))

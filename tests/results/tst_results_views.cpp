@@ -205,6 +205,7 @@ private slots:
     void clickWhileAPreviewRunsShowsNothing();
     void clickFillsByTheItemsTree();
     void spaceKeyRunsTheDispatcherOnTheSelection();
+    void arrowKeysShowTheFolderTheyReach();
     void categoryRowsFromTheRecords();
     void extensionRowsCheckTextFromTheRecords();
     void doubleClickOpensADeletedFolder_data();
@@ -501,6 +502,45 @@ void TestResultsViews::spaceKeyRunsTheDispatcherOnTheSelection()
     QTest::keyClick(page.pFolderTree, Qt::Key_Space);
     gApp.bResultPageBusy = 0;
     QCOMPARE(c->checkState(0), Qt::Checked);
+}
+
+// A folder reached by the arrow keys shows its contents as a click on it
+// does; a key that leaves the current folder where it is refills nothing,
+// and no key acts while a fill runs.
+void TestResultsViews::arrowKeysShowTheFolderTheyReach()
+{
+    ScanResultPageWdgt page;
+    Volume v = BuildVolume(page);
+    QTreeWidgetItem* a = ItemWithId(page.pFolderTree, 10);
+    QTreeWidgetItem* b = ItemWithId(page.pFolderTree, 11);
+    QVERIFY(a && b);
+    a->setExpanded(true);
+    page.pFolderTree->setFocus();
+    page.OnRightTreeWidgetItemShow(a, 0);
+    QCOMPARE(RowIds(*page.pRightTree), (QSet<uint32_t>{11, 20}));
+
+    QTest::keyClick(page.pFolderTree, Qt::Key_Down);
+    QCOMPARE(page.pFolderTree->currentItem(), b);
+    QCOMPARE(gApp.nCurrentFolderId, quint64(11));
+    QCOMPARE(RowIds(*page.pRightTree), (QSet<uint32_t>{12, 21, 22}));
+    QCOMPARE(b->checkState(0), Qt::Unchecked);
+
+    // Right opens B without moving on: its rows stay.
+    QTest::keyClick(page.pFolderTree, Qt::Key_Right);
+    QVERIFY(b->isExpanded());
+    QCOMPARE(page.pFolderTree->currentItem(), b);
+    QCOMPARE(RowIds(*page.pRightTree), (QSet<uint32_t>{12, 21, 22}));
+
+    QTest::keyClick(page.pFolderTree, Qt::Key_Up);
+    QCOMPARE(page.pFolderTree->currentItem(), a);
+    QCOMPARE(RowIds(*page.pRightTree), (QSet<uint32_t>{11, 20}));
+
+    gApp.bResultPageBusy = 1;
+    QTest::keyClick(page.pFolderTree, Qt::Key_Down);
+    gApp.bResultPageBusy = 0;
+    QCOMPARE(page.pFolderTree->currentItem(), a);
+    QCOMPARE(RowIds(*page.pRightTree), (QSet<uint32_t>{11, 20}));
+    QCOMPARE(v.records[21]->bCheckClassic, uint8_t(0));
 }
 
 // Category rows: folder records of level 1 under the top item, with the

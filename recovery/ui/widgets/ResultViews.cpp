@@ -92,9 +92,17 @@ void MyLeftTreeWidget::keyPressEvent(QKeyEvent* event)
 {
     if (RefuseWhileBusy(event))
         return;
+    QTreeWidgetItem* before = currentItem();
     QTreeWidget::keyPressEvent(event);
-    if (event->key() == Qt::Key_Space)
+    if (event->key() == Qt::Key_Space) {
         Call(Relay().leftTreeKeyPress);
+        return;
+    }
+    // A folder reached by the arrow keys (or Home, End, the page keys) is
+    // shown as a click on it shows it; one only opened or closed stays.
+    QTreeWidgetItem* now = currentItem();
+    if (now && now != before)
+        emit itemClicked(now, 0);
 }
 
 void MyLeftTreeWidget::resizeEvent(QResizeEvent* event)
