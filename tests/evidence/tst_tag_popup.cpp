@@ -155,6 +155,18 @@ private slots:
             {nullptr, "ScanResultPageWdgt", "File list exported successfully."},
         });
         QVERIFY2(failed.isEmpty(), qPrintable(language + QLatin1Char(' ') + failed.join(QLatin1Char('\n'))));
+        // Its buttons hold their words whole at every scale.
+        for (const float scale : {1.0f, 1.5f}) {
+            gApp.fScaleFactor = scale;
+            TaggingWdgt scaled(nullptr);
+            for (const QPushButton* button : {scaled.CancelButton, scaled.ApplyButton})
+                QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= button->width(),
+                         qPrintable(QStringLiteral("%1 at %2: \"%3\" in %4 px")
+                                        .arg(language)
+                                        .arg(double(scale))
+                                        .arg(button->text())
+                                        .arg(button->width())));
+        }
     }
 };
 

@@ -209,7 +209,7 @@ void TaggingWdgt::ApplyGeometry()
     place(m_frame, 0, 0, 136, 245);
     place(m_options, 6, 4, 126, 241);
     place(ApplyButton, 76, 220, 44, 16);
-    place(CancelButton, 22, 220, 50, 16);
+    place(CancelButton, 12, 220, 60, 16);
     place(label, 2, 0, 121, 18);
     place(m_lines[0], 2, 186, 122, 1);
     place(m_lines[1], 2, 19, 122, 1);
