@@ -628,11 +628,55 @@ bool HoldsJpegScanData(const QString& strPath)
     return from < in.Size() && LooksLikeScanData(in, from);
 }
 
-bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamagedPath)
+namespace {
+
+// The multi-picture index of a file whose header is damaged: the first APP2
+// "MPF" segment in front of TO (where a further picture starts) that reads
+// as one.
+bool FindIndexInDamagedHeader(JpegByteReader& in, int64_t to, MultiPictureIndex* index)
+{
+    for (int64_t q = in.Find(0, to, 0xFF); q + 8 <= to; q = in.Find(q + 1, to, 0xFF)) {
+        if (EngineState().nAbortRequested.load())
+            return false;
+        if (in.Word(q) == kMarkerAPP2 && ReadMultiPictureIndex(in, q, int64_t(in.BE16(q + 2)) + 2, index))
+            return true;
+    }
+    return false;
+}
+
+// Writes the bytes of IN from FROM to TO to PATH, the header bytes HEAD in
+// front of them and, for a photo (HEAD not empty), an end marker behind them
+// when they end without one.
+bool WriteRun(JpegByteReader& in, const std::vector<uint8_t>& head, int64_t from, int64_t to, const QString& path)
+{
+    FILE* out = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (!out)
+        return false;
+    bool ok = head.empty() || std::fwrite(head.data(), 1, head.size(), out) == head.size();
+    std::vector<uint8_t> buf;
+    for (int64_t at = from; at < to && ok;) {
+        const int64_t take = std::min<int64_t>(to - at, 64 * 1024);
+        buf.resize(size_t(take));
+        in.Read(at, buf.data(), buf.size());
+        ok = std::fwrite(buf.data(), 1, buf.size(), out) == buf.size();
+        at += take;
+    }
+    if (ok && !head.empty() && in.Word(to - 2) != kMarkerEOI) {
+        static const uint8_t eoi[2] = {0xFF, 0xD9};
+        ok = std::fwrite(eoi, 1, 2, out) == 2;
+    }
+    return std::fclose(out) == 0 && ok;
+}
+
+} // namespace
+
+bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamagedPath, QString* leftOut)
 {
     RepairEngineState& st = EngineState();
     st.strSourceName = QFileInfo(strDamagedPath).fileName();
     st.strCheckedOutputPath = st.strOutputFolder + QStringLiteral("/") + st.strSourceName;
+    if (leftOut)
+        leftOut->clear();
 
     // Both files are only read.
     JpegInputFile sample(QFile::encodeName(strSamplePath).constData());
@@ -641,15 +685,33 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
         return false;
     JpegByteReader s(sample.Get(), sample.Size());
     JpegByteReader d(damaged.Get(), damaged.Size());
+    // Only the sample's tables, frame and scan header are taken: its own
+    // multi-picture index is not the damaged photo's.
     std::vector<uint8_t> header = {0xFF, 0xD8};
     uint16_t sampleSosLength = 0;
     if (!SampleHeader(s, header, sampleSosLength))
         return false;
 
-    // The image data lies behind the damaged file's last scan header, whose
-    // own length (by its component count) tells where the data begins.
+    // The photo's data ends where the further pictures behind it start (an
+    // HDR gain map, the other half of a stereo pair): where its surviving
+    // multi-picture index puts the first whole one, else at the first whole
+    // picture glued behind an end marker.
+    const PhotoFrames frames = FramesOfPhoto(d, HeadSegments(d));
+    int64_t dataEnd = frames.llOtherPhoto >= 0 ? frames.llOtherPhoto : d.Size();
+    MultiPictureIndex index;
+    const bool indexed = FindIndexInDamagedHeader(d, dataEnd, &index);
+    QTemporaryDir work;
+    const QString workFile = work.path() + QStringLiteral("/picture.jpg");
+    for (size_t k = 1; indexed && work.isValid() && k < index.entries.size(); ++k) {
+        int64_t at = -1;
+        if (!WholeFurtherPicture(d, index, k, workFile, &at).isEmpty())
+            dataEnd = std::min(dataEnd, at);
+    }
+
+    // The image data lies behind the photo's last scan header, whose own
+    // length (by its component count) tells where the data begins.
     int64_t dataStart = -1;
-    for (int64_t q = d.Size() - 2; q >= 0; --q) {
+    for (int64_t q = dataEnd - 2; q >= 0; --q) {
         if (st.nAbortRequested.load())
             return false;
         if (d.Byte(q) != 0xFF || d.Word(q) != kMarkerSOS)
@@ -663,36 +725,43 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
         // or the file holds the scan data alone. The data begins behind the
         // wiped bytes, when what is there is entropy-coded data at all.
         dataStart = 0;
-        while (dataStart < d.Size() && d.Byte(dataStart) == 0x00)
+        while (dataStart < dataEnd && d.Byte(dataStart) == 0x00)
             ++dataStart;
         if (!LooksLikeScanData(d, dataStart))
             return false;
     }
-    if (dataStart >= d.Size())
+    if (dataStart >= dataEnd)
         return false;
 
-    FILE* out = std::fopen(QFile::encodeName(st.strCheckedOutputPath).constData(), "wb");
-    if (!out)
-        return false;
-    bool ok = std::fwrite(header.data(), 1, header.size(), out) == header.size();
-    std::vector<uint8_t> buf;
-    for (int64_t at = dataStart; at < d.Size() && ok;) {
-        const int64_t take = std::min<int64_t>(d.Size() - at, 64 * 1024);
-        buf.resize(size_t(take));
-        d.Read(at, buf.data(), buf.size());
-        ok = std::fwrite(buf.data(), 1, buf.size(), out) == buf.size();
-        at += take;
-    }
-    if (ok && d.Word(d.Size() - 2) != kMarkerEOI) {
-        static const uint8_t eoi[2] = {0xFF, 0xD9};
-        ok = std::fwrite(eoi, 1, 2, out) == 2;
-    }
-    ok = std::fclose(out) == 0 && ok;
-    if (!ok || !JpegOutputIsWhole(st.strCheckedOutputPath)) {
+    if (!WriteRun(d, header, dataStart, dataEnd, st.strCheckedOutputPath)
+        || !JpegOutputIsWhole(st.strCheckedOutputPath)) {
         QFile::remove(st.strCheckedOutputPath);
         return false;
     }
     st.lstOutputFiles.append(st.strSourceName);
+    if (!work.isValid())
+        return true;
+    // The further pictures come along behind the photo, as the index the
+    // damaged file kept declares them; one that is damaged or lost is named.
+    QString left;
+    if (indexed) {
+        left = KeepFurtherPictures(st.strCheckedOutputPath, d, index, workFile);
+    } else if (frames.llOtherPhoto >= 0) {
+        // With the index lost nothing says that the picture behind the photo
+        // is its own: when whole, it is saved on its own as it is stored.
+        const QString base = QFileInfo(st.strSourceName).completeBaseName();
+        const QString name = base + QStringLiteral("_[MP2].") + QFileInfo(st.strSourceName).suffix();
+        const QString path = st.strOutputFolder + QStringLiteral("/") + name;
+        if (WriteRun(d, {}, frames.llOtherPhoto, d.Size(), path) && JpegOutputIsWhole(path)) {
+            st.lstOutputFiles.append(name);
+            left = QStringLiteral("a picture behind the photo is saved on its own (no multi-picture index is left "
+                                  "to say whose it is)");
+        } else {
+            QFile::remove(path);
+        }
+    }
+    if (leftOut)
+        *leftOut = left;
     return true;
 }
 

@@ -988,6 +988,97 @@ private slots:
         QVERIFY2(pixels == Djpeg(photo), "pixels differ from the original's");
     }
 
+    // A photo with a multi-picture index (an HDR gain map or the other half
+    // of a stereo pair behind it) whose header is damaged: the sample's
+    // header goes over the photo's own scan data, not the second picture's,
+    // and the second picture comes along behind it as the index that
+    // survives declares it (the sample's own index is not taken). With the
+    // index lost, a whole picture behind the photo is saved on its own; one
+    // that the index declares and that is damaged is named.
+    void multiPicturePhotoRepairedWithSample_data()
+    {
+        QTest::addColumn<QString>("photo");
+        QTest::addColumn<Damage>("damage");
+        QTest::addColumn<QString>("sample");
+        QTest::addColumn<QString>("second"); // "index": kept behind the photo, "alone": saved on its own, "": lost
+        QTest::addColumn<QString>("leftOut");
+        const QString camera = AgTest::TestDataDir() + QStringLiteral("/jpeg/gps-DSCN0010.jpg");
+        const QString mpf = AgTest::FixtureDir() + QStringLiteral("/photo-jpeg-mpf/");
+        const Damage upToScan = [](const QByteArray& d) { return ZeroHead(Layout(d).dataStart)(d); };
+        const Damage cutSecond = [](const QByteArray& d) { return d.left(d.size() - 2000); };
+        const QString stereoLost = QStringLiteral("the other picture of its stereo pair is damaged or lost");
+        for (const char* name : {"gainmap-mpf.jpg", "stereo-mpf.jpg"}) {
+            const QString photo = mpf + QLatin1String(name);
+            QTest::newRow(qPrintable(QStringLiteral("%1, DQT zeroed").arg(QLatin1String(name))))
+                << photo << ZeroSegments(0xDB, false) << camera << "index"
+                << "";
+            QTest::newRow(qPrintable(QStringLiteral("%1, first 4 KiB zeroed").arg(QLatin1String(name))))
+                << photo << ZeroHead(4096) << camera << "index"
+                << "";
+            QTest::newRow(qPrintable(QStringLiteral("%1, header zeroed up to the scan").arg(QLatin1String(name))))
+                << photo << upToScan << camera << "alone"
+                << "a picture behind the photo is saved on its own (no multi-picture index is left to say whose it "
+                   "is)";
+        }
+        QTest::newRow("gain map cut, DQT zeroed")
+            << mpf + "gainmap-mpf.jpg" << Then(ZeroSegments(0xDB, false), cutSecond) << camera << ""
+            << "picture 2 of its multi-picture index (an HDR gain map or another view) is damaged or lost";
+        QTest::newRow("stereo half cut, DQT zeroed")
+            << mpf + "stereo-mpf.jpg" << Then(ZeroSegments(0xDB, false), cutSecond) << camera << "" << stereoLost;
+        QTest::newRow("sample with a multi-picture index of its own")
+            << mpf + "stereo-mpf.jpg" << ZeroSegments(0xDB, false) << mpf + "gainmap-mpf.jpg"
+            << "index"
+            << "";
+        QTest::newRow("phone's short header, DHT zeroed")
+            << mpf + "stereo-noexif-mpf.jpg" << ZeroSegments(0xC4, false) << mpf + "stereo-noexif-mpf.jpg"
+            << "index"
+            << "";
+    }
+
+    void multiPicturePhotoRepairedWithSample()
+    {
+        QFETCH(QString, photo);
+        QFETCH(Damage, damage);
+        QFETCH(QString, sample);
+        QFETCH(QString, second);
+        QFETCH(QString, leftOut);
+        static QHash<QString, QByteArray> secondPictures;
+        if (!secondPictures.contains(photo))
+            secondPictures[photo] =
+                AgTest::Run(QStringLiteral("exiftool"), {QStringLiteral("-b"), QStringLiteral("-MPImage2"), photo}).out;
+        const QByteArray picture = secondPictures[photo];
+        QVERIFY(!picture.isEmpty());
+        const QByteArray damaged = damage(AgTest::ReadAll(photo));
+
+        QTemporaryDir dir;
+        const QString in = dir.path() + QStringLiteral("/mpf.jpg"), outFolder = dir.path() + QStringLiteral("/out");
+        QVERIFY(AgTest::WriteAll(in, damaged));
+        QVERIFY(QDir().mkpath(outFolder));
+        EngineState().lstOutputFiles.clear();
+        EngineState().strOutputFolder = outFolder;
+        QString left = QStringLiteral("(not set)");
+        QVERIFY(RepairWithSampleJpeg(sample, in, &left));
+        QCOMPARE(AgTest::ReadAll(in), damaged);
+        QCOMPARE(left, leftOut);
+        const QString out = outFolder + QStringLiteral("/mpf.jpg");
+        QVERIFY2(Djpeg(out) == CachedDjpeg(photo), "the repaired picture is not the photo's");
+        QVERIFY(JpeginfoPasses(out));
+        const QByteArray kept =
+            AgTest::Run(QStringLiteral("exiftool"), {QStringLiteral("-b"), QStringLiteral("-MPImage2"), out}).out;
+        QStringList outputs = {QStringLiteral("mpf.jpg")};
+        if (second == QLatin1String("index")) {
+            QVERIFY2(kept == picture, "the second picture is not where the index says");
+        } else {
+            QVERIFY(kept.isEmpty());
+            QVERIFY(!AgTest::ReadAll(out).contains(QByteArray("MPF\0", 4)));
+        }
+        if (second == QLatin1String("alone")) {
+            outputs << QStringLiteral("mpf_[MP2].jpg");
+            QCOMPARE(AgTest::ReadAll(outFolder + QStringLiteral("/mpf_[MP2].jpg")), picture);
+        }
+        QCOMPARE(EngineState().lstOutputFiles, outputs);
+    }
+
     // The photo's EXIF and XMP data (date, camera, place, orientation) come
     // along into the repaired photo when their segments are whole.
     void exifAndXmpKept_data()
