@@ -707,37 +707,58 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
         if (!WholeFurtherPicture(d, index, k, workFile, &at).isEmpty())
             dataEnd = std::min(dataEnd, at);
     }
-
-    // The image data lies behind the photo's last scan header, whose own
-    // length (by its component count) tells where the data begins.
-    int64_t dataStart = -1;
-    for (int64_t q = dataEnd - 2; q >= 0; --q) {
-        if (st.nAbortRequested.load())
-            return false;
-        if (d.Byte(q) != 0xFF || d.Word(q) != kMarkerSOS)
-            continue;
-        uint16_t L = 0;
-        dataStart = q + 2 + (IsSos(d, q, &L) ? L : sampleSosLength);
-        break;
+    // The photo's data in front of END, written behind the sample's header:
+    // the rows at its bottom that its data does not reach (-1: no photo).
+    auto writePhoto = [&](int64_t end) -> int {
+        // The image data lies behind the photo's last scan header, whose own
+        // length (by its component count) tells where the data begins.
+        int64_t dataStart = -1;
+        for (int64_t q = end - 2; q >= 0; --q) {
+            if (st.nAbortRequested.load())
+                return -1;
+            if (d.Byte(q) != 0xFF || d.Word(q) != kMarkerSOS)
+                continue;
+            uint16_t L = 0;
+            dataStart = q + 2 + (IsSos(d, q, &L) ? L : sampleSosLength);
+            break;
+        }
+        if (dataStart < 0) {
+            // No scan header is left: the header was wiped up to the scan
+            // data, or the file holds the scan data alone. The data begins
+            // behind the wiped bytes, when what is there is entropy-coded
+            // data at all.
+            dataStart = 0;
+            while (dataStart < end && d.Byte(dataStart) == 0x00)
+                ++dataStart;
+            if (!LooksLikeScanData(d, dataStart))
+                return -1;
+        }
+        JpegPictureLoss loss;
+        if (dataStart >= end || !WriteRun(d, header, dataStart, end, st.strCheckedOutputPath)
+            || !JpegOutputIsWhole(st.strCheckedOutputPath)
+            || !JpegOutputDecodes(st.strCheckedOutputPath, nullptr, nullptr, &loss)) {
+            QFile::remove(st.strCheckedOutputPath);
+            return -1;
+        }
+        return loss.nLowerRows;
+    };
+    int lower = writePhoto(dataEnd);
+    // Two pictures glued together inside a header segment whose start is
+    // lost look the same as a picture behind the photo: where the data in
+    // front of them does not reach the bottom of the sample's frame and the
+    // file's last scan does further, the photo's data is that one's.
+    bool otherPhoto = frames.llOtherPhoto >= 0 && !indexed;
+    if (otherPhoto && lower != 0) {
+        const int last = writePhoto(d.Size());
+        if (last >= 0 && (lower < 0 || last < lower)) {
+            otherPhoto = false;
+            lower = last;
+        } else if (lower >= 0) {
+            lower = writePhoto(dataEnd);
+        }
     }
-    if (dataStart < 0) {
-        // No scan header is left: the header was wiped up to the scan data,
-        // or the file holds the scan data alone. The data begins behind the
-        // wiped bytes, when what is there is entropy-coded data at all.
-        dataStart = 0;
-        while (dataStart < dataEnd && d.Byte(dataStart) == 0x00)
-            ++dataStart;
-        if (!LooksLikeScanData(d, dataStart))
-            return false;
-    }
-    if (dataStart >= dataEnd)
+    if (lower < 0)
         return false;
-
-    if (!WriteRun(d, header, dataStart, dataEnd, st.strCheckedOutputPath)
-        || !JpegOutputIsWhole(st.strCheckedOutputPath)) {
-        QFile::remove(st.strCheckedOutputPath);
-        return false;
-    }
     st.lstOutputFiles.append(st.strSourceName);
     if (!work.isValid())
         return true;
@@ -746,7 +767,7 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
     QString left;
     if (indexed) {
         left = KeepFurtherPictures(st.strCheckedOutputPath, d, index, workFile);
-    } else if (frames.llOtherPhoto >= 0) {
+    } else if (otherPhoto) {
         // With the index lost nothing says that the picture behind the photo
         // is its own: when whole, it is saved on its own as it is stored.
         const QString base = QFileInfo(st.strSourceName).completeBaseName();

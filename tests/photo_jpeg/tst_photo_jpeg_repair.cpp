@@ -994,13 +994,17 @@ private slots:
     // and the second picture comes along behind it as the index that
     // survives declares it (the sample's own index is not taken). With the
     // index lost, a whole picture behind the photo is saved on its own; one
-    // that the index declares and that is damaged is named.
+    // that the index declares and that is damaged is named. Two pictures
+    // glued together inside a header segment whose start is lost are no
+    // picture behind the photo.
     void multiPicturePhotoRepairedWithSample_data()
     {
         QTest::addColumn<QString>("photo");
         QTest::addColumn<Damage>("damage");
         QTest::addColumn<QString>("sample");
-        QTest::addColumn<QString>("second"); // "index": kept behind the photo, "alone": saved on its own, "": lost
+        // The second picture: "index": kept behind the photo, "alone": saved on
+        // its own, "lost": left out; "none": the photo has none.
+        QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("leftOut");
         const QString camera = AgTest::TestDataDir() + QStringLiteral("/jpeg/gps-DSCN0010.jpg");
         const QString mpf = AgTest::FixtureDir() + QStringLiteral("/photo-jpeg-mpf/");
@@ -1021,10 +1025,11 @@ private slots:
                    "is)";
         }
         QTest::newRow("gain map cut, DQT zeroed")
-            << mpf + "gainmap-mpf.jpg" << Then(ZeroSegments(0xDB, false), cutSecond) << camera << ""
+            << mpf + "gainmap-mpf.jpg" << Then(ZeroSegments(0xDB, false), cutSecond) << camera << "lost"
             << "picture 2 of its multi-picture index (an HDR gain map or another view) is damaged or lost";
         QTest::newRow("stereo half cut, DQT zeroed")
-            << mpf + "stereo-mpf.jpg" << Then(ZeroSegments(0xDB, false), cutSecond) << camera << "" << stereoLost;
+            << mpf + "stereo-mpf.jpg" << Then(ZeroSegments(0xDB, false), cutSecond) << camera << "lost"
+            << stereoLost;
         QTest::newRow("sample with a multi-picture index of its own")
             << mpf + "stereo-mpf.jpg" << ZeroSegments(0xDB, false) << mpf + "gainmap-mpf.jpg"
             << "index"
@@ -1032,6 +1037,17 @@ private slots:
         QTest::newRow("phone's short header, DHT zeroed")
             << mpf + "stereo-noexif-mpf.jpg" << ZeroSegments(0xC4, false) << mpf + "stereo-noexif-mpf.jpg"
             << "index"
+            << "";
+        const Damage previewsInHeader = [](const QByteArray& d) {
+            const QByteArray thumb = AgTest::ReadAll(Fixture(QStringLiteral("thumb.jpg")));
+            const QByteArray body = QByteArray("Previews") + thumb + thumb;
+            QByteArray segment("\xFF\xE3");
+            segment += char((body.size() + 2) >> 8);
+            segment += char((body.size() + 2) & 0xFF);
+            return ZeroHead(12)(d.left(2) + segment + body + d.mid(2));
+        };
+        QTest::newRow("two previews glued in a header segment, its start zeroed")
+            << Fixture(QStringLiteral("std.jpg")) << previewsInHeader << Fixture(QStringLiteral("std.jpg")) << "none"
             << "";
     }
 
@@ -1047,7 +1063,7 @@ private slots:
             secondPictures[photo] =
                 AgTest::Run(QStringLiteral("exiftool"), {QStringLiteral("-b"), QStringLiteral("-MPImage2"), photo}).out;
         const QByteArray picture = secondPictures[photo];
-        QVERIFY(!picture.isEmpty());
+        QCOMPARE(picture.isEmpty(), second == QLatin1String("none"));
         const QByteArray damaged = damage(AgTest::ReadAll(photo));
 
         QTemporaryDir dir;
