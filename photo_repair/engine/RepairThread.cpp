@@ -658,8 +658,8 @@ void QRepairThread::JpegReferenceRepairProcess()
             emit OutputAdded(picture);
         }
         if (r >= 0) {
-            const QString words =
-                lostWords.isEmpty() || leftOut.isEmpty() ? lostWords + leftOut : lostWords + QStringLiteral("; ") + leftOut;
+            const QString words = lostWords.isEmpty() || leftOut.isEmpty() ? lostWords + leftOut
+                                                                           : lostWords + QStringLiteral("; ") + leftOut;
             SetStatus(r, kRowRepaired, RepairedReason(lostPercent, words));
             m_rows[r].checked = false;
         }

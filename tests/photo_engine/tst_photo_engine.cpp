@@ -548,9 +548,10 @@ private slots:
         QTest::newRow("MPF JPEG cut in its second picture") << "mpf"
                                                           << "" << 0 << QStringList{"repaired", "thumbnail"};
         QTest::newRow("MPF JPEG tables zeroed, cut in its second picture, with a sample")
-            << "mpf-tables" << "camera" << 0 << QStringList{"repaired"};
-        QTest::newRow("MPF JPEG header zeroed, with a sample")
-            << "mpf-header" << "camera" << 0 << QStringList{"repaired", "extracted"};
+            << "mpf-tables"
+            << "camera" << 0 << QStringList{"repaired"};
+        QTest::newRow("MPF JPEG header zeroed, with a sample") << "mpf-header"
+                                                               << "camera" << 0 << QStringList{"repaired", "extracted"};
         QTest::newRow("HEIC, item locations zeroed") << "heic"
                                                      << "" << 0 << QStringList{"repaired"};
         QTest::newRow("HEIC slices only, with a sample") << "slices"

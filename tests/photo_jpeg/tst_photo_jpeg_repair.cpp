@@ -1028,8 +1028,7 @@ private slots:
             << mpf + "gainmap-mpf.jpg" << Then(ZeroSegments(0xDB, false), cutSecond) << camera << "lost"
             << "picture 2 of its multi-picture index (an HDR gain map or another view) is damaged or lost";
         QTest::newRow("stereo half cut, DQT zeroed")
-            << mpf + "stereo-mpf.jpg" << Then(ZeroSegments(0xDB, false), cutSecond) << camera << "lost"
-            << stereoLost;
+            << mpf + "stereo-mpf.jpg" << Then(ZeroSegments(0xDB, false), cutSecond) << camera << "lost" << stereoLost;
         QTest::newRow("sample with a multi-picture index of its own")
             << mpf + "stereo-mpf.jpg" << ZeroSegments(0xDB, false) << mpf + "gainmap-mpf.jpg"
             << "index"
