@@ -668,6 +668,31 @@ bool WriteRun(JpegByteReader& in, const std::vector<uint8_t>& head, int64_t from
     return std::fclose(out) == 0 && ok;
 }
 
+// True when the picture that starts at AT (its start marker) ends in front
+// of LAST: its segments, by their lengths, lead to a scan whose data ends at
+// a marker in front of LAST.
+bool PictureEndsBefore(JpegByteReader& in, int64_t at, int64_t last)
+{
+    int64_t pos = at + 2;
+    for (int step = 0;; ++step) {
+        while (in.Word(pos) == 0xFFFF)
+            ++pos;
+        const uint16_t L = in.BE16(pos + 2);
+        if (step == kMaxChainSegments || in.Byte(pos) != 0xFF || L < 2 || pos + 2 + L > last)
+            return false;
+        const bool scan = in.Word(pos) == kMarkerSOS;
+        pos += 2 + L;
+        if (scan)
+            break;
+    }
+    for (int64_t p = in.Find(pos, last, 0xFF); p + 1 < last; p = in.Find(p + 1, last, 0xFF)) {
+        const int m = in.Byte(p + 1);
+        if (m != 0x00 && (m < 0xD0 || m > 0xD7))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamagedPath, QString* leftOut)
@@ -744,11 +769,15 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
     };
     int lower = writePhoto(dataEnd);
     // Two pictures glued together inside a header segment whose start is
-    // lost look the same as a picture behind the photo: where the data in
-    // front of them does not reach the bottom of the sample's frame and the
-    // file's last scan does further, the photo's data is that one's.
+    // lost look the same as a picture behind the photo: where the second
+    // ends in front of the file's last scan, and the data in front of them
+    // does not reach the bottom of the sample's frame while the last scan's
+    // does further, the photo's data is that one's.
     bool otherPhoto = frames.llOtherPhoto >= 0 && !indexed;
-    if (otherPhoto && lower != 0) {
+    int64_t lastScan = d.Size() - 2;
+    while (lastScan >= 0 && d.Word(lastScan) != kMarkerSOS)
+        --lastScan;
+    if (otherPhoto && lower != 0 && PictureEndsBefore(d, frames.llOtherPhoto, lastScan)) {
         const int last = writePhoto(d.Size());
         if (last >= 0 && (lower < 0 || last < lower)) {
             otherPhoto = false;

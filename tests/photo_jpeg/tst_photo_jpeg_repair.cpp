@@ -1048,6 +1048,15 @@ private slots:
         QTest::newRow("two previews glued in a header segment, its start zeroed")
             << Fixture(QStringLiteral("std.jpg")) << previewsInHeader << Fixture(QStringLiteral("std.jpg")) << "none"
             << "";
+        // (The photo's lowest rows are lost behind an end marker written into
+        // its scan data: the other view, whole, is still not the photo.)
+        const Damage endInScan = [](const QByteArray& d) {
+            const int from = Layout(d).dataStart, to = d.indexOf(QByteArray("\xFF\xD9\xFF\xD8", 4));
+            return QByteArray(d).replace(from + (to - from) / 20 * 19, 2, QByteArray("\xFF\xD9", 2));
+        };
+        QTest::newRow("stereo-mpf.jpg, header zeroed up to the scan, an end marker in its scan data")
+            << mpf + "stereo-mpf.jpg" << Then(endInScan, upToScan) << camera << "alone"
+            << "a picture behind the photo is saved on its own (no multi-picture index is left to say whose it is)";
     }
 
     void multiPicturePhotoRepairedWithSample()
@@ -1076,8 +1085,15 @@ private slots:
         QCOMPARE(AgTest::ReadAll(in), damaged);
         QCOMPARE(left, leftOut);
         const QString out = outFolder + QStringLiteral("/mpf.jpg");
-        QVERIFY2(Djpeg(out) == CachedDjpeg(photo), "the repaired picture is not the photo's");
-        QVERIFY(JpeginfoPasses(out));
+        // The photo's picture: whole, or where the damage took its data, its
+        // rows above the damage.
+        const Picture original = ParsePnm(CachedDjpeg(photo)), repaired = ParsePnm(Djpeg(out));
+        const QByteArray bytes = AgTest::ReadAll(photo);
+        const int from = Layout(bytes).dataStart, to = bytes.indexOf(QByteArray("\xFF\xD9\xFF\xD8", 4));
+        const bool whole = damaged.contains(bytes.mid(from, to < 0 ? -1 : to - from));
+        QVERIFY2(EqualRowsFromTop(original, repaired) >= (whole ? original.height : original.height / 4),
+                 "the repaired picture is not the photo's");
+        QVERIFY(!whole || JpeginfoPasses(out));
         const QByteArray kept =
             AgTest::Run(QStringLiteral("exiftool"), {QStringLiteral("-b"), QStringLiteral("-MPImage2"), out}).out;
         QStringList outputs = {QStringLiteral("mpf.jpg")};
