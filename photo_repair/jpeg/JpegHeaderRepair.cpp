@@ -719,8 +719,9 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
 
     // The photo's data ends where the further pictures behind it start (an
     // HDR gain map, the other half of a stereo pair): where its surviving
-    // multi-picture index puts the first whole one, else at the first whole
-    // picture glued behind an end marker.
+    // multi-picture index puts the first one (a whole one, else a start
+    // marker where the index says), else at the first whole picture glued
+    // behind an end marker.
     const PhotoFrames frames = FramesOfPhoto(d, HeadSegments(d));
     int64_t dataEnd = frames.llOtherPhoto >= 0 ? frames.llOtherPhoto : d.Size();
     MultiPictureIndex index;
@@ -728,8 +729,9 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
     QTemporaryDir work;
     const QString workFile = work.path() + QStringLiteral("/picture.jpg");
     for (size_t k = 1; indexed && work.isValid() && k < index.entries.size(); ++k) {
-        int64_t at = -1;
-        if (!WholeFurtherPicture(d, index, k, workFile, &at).isEmpty())
+        int64_t at = index.llHeader + index.entries[k].llOffset;
+        if (!WholeFurtherPicture(d, index, k, workFile, &at).isEmpty()
+            || (at > index.llSegment && d.Word(at) == kMarkerSOI))
             dataEnd = std::min(dataEnd, at);
     }
     // The photo's data in front of END, written behind the sample's header:

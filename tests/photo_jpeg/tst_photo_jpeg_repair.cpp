@@ -1029,6 +1029,17 @@ private slots:
             << "picture 2 of its multi-picture index (an HDR gain map or another view) is damaged or lost";
         QTest::newRow("stereo half cut, DQT zeroed")
             << mpf + "stereo-mpf.jpg" << Then(ZeroSegments(0xDB, false), cutSecond) << camera << "lost" << stereoLost;
+        // (Neither the end of the photo nor the whole picture behind it
+        // tells where the photo's data ends: the index does.)
+        const Damage secondsTablesAndEnd = [](const QByteArray& d) {
+            const int end = d.indexOf(QByteArray("\xFF\xD9\xFF\xD8", 4));
+            QByteArray out = ZeroSegments(0xDB, false)(d);
+            out.replace(end, 2, QByteArray(2, '\0'));
+            const int second = out.indexOf(QByteArray("\xFF\xDB", 2), end);
+            return out.replace(second, 2, QByteArray(2, '\0'));
+        };
+        QTest::newRow("stereo half's tables and the photo's end marker lost, DQT zeroed")
+            << mpf + "stereo-mpf.jpg" << secondsTablesAndEnd << camera << "lost" << stereoLost;
         QTest::newRow("sample with a multi-picture index of its own")
             << mpf + "stereo-mpf.jpg" << ZeroSegments(0xDB, false) << mpf + "gainmap-mpf.jpg"
             << "index"
