@@ -612,7 +612,9 @@ void QRepairThread::JpegReferenceRepairProcess()
                 r = j;
         if (r >= 0)
             SetStatus(r, kRowSampleTried);
-        const bool ok = RepairWithSampleJpeg(pass.strSampleFilePath, damaged);
+        const int listed = st.lstOutputFiles.size();
+        QString leftOut; // what the repaired photo lacks besides its picture
+        const bool ok = RepairWithSampleJpeg(pass.strSampleFilePath, damaged, &leftOut);
         if (Aborted())
             break;
         const QString progress =
@@ -620,12 +622,16 @@ void QRepairThread::JpegReferenceRepairProcess()
         emit ShowProgressLabel(progress, QString::number((i + 1) * 100 / total) + " %");
         const QString name = QFileInfo(damaged).fileName();
         const QString output = st.strOutputFolder + QLatin1Char('/') + name;
+        // A picture that was behind the photo, saved on its own.
+        const QStringList further = ok ? st.lstOutputFiles.mid(listed + 1) : QStringList();
         RepairOutput out;
         int lostPercent = 0;
         QString lostWords;
         if (!ok || !MeasureOutput(output, false, &out.width, &out.height, &lostPercent, &lostWords)) {
             if (ok)
                 QFile::remove(output);
+            for (const QString& f : further)
+                QFile::remove(st.strOutputFolder + QLatin1Char('/') + f);
             if (r >= 0)
                 SetStatus(r, kRowSampleTried, QStringLiteral("the sample repair gave no photo that decodes"));
             continue;
@@ -637,8 +643,24 @@ void QRepairThread::JpegReferenceRepairProcess()
         out.resolution = Resolution(out.width, out.height);
         m_outputs.append(out);
         emit OutputAdded(out);
+        for (const QString& f : further) {
+            RepairOutput picture;
+            picture.row = r;
+            picture.name = f;
+            picture.path = st.strOutputFolder + QLatin1Char('/') + f;
+            if (!MeasureOutput(picture.path, false, &picture.width, &picture.height)) {
+                QFile::remove(picture.path);
+                continue;
+            }
+            picture.type = tr("Extracted");
+            picture.resolution = Resolution(picture.width, picture.height);
+            m_outputs.append(picture);
+            emit OutputAdded(picture);
+        }
         if (r >= 0) {
-            SetStatus(r, kRowRepaired, RepairedReason(lostPercent, lostWords));
+            const QString words = lostWords.isEmpty() || leftOut.isEmpty() ? lostWords + leftOut
+                                                                           : lostWords + QStringLiteral("; ") + leftOut;
+            SetStatus(r, kRowRepaired, RepairedReason(lostPercent, words));
             m_rows[r].checked = false;
         }
     }

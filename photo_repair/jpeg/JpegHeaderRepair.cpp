@@ -628,11 +628,80 @@ bool HoldsJpegScanData(const QString& strPath)
     return from < in.Size() && LooksLikeScanData(in, from);
 }
 
-bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamagedPath)
+namespace {
+
+// The multi-picture index of a file whose header is damaged: the first APP2
+// "MPF" segment in front of TO (where a further picture starts) that reads
+// as one.
+bool FindIndexInDamagedHeader(JpegByteReader& in, int64_t to, MultiPictureIndex* index)
+{
+    for (int64_t q = in.Find(0, to, 0xFF); q + 8 <= to; q = in.Find(q + 1, to, 0xFF)) {
+        if (EngineState().nAbortRequested.load())
+            return false;
+        if (in.Word(q) == kMarkerAPP2 && ReadMultiPictureIndex(in, q, int64_t(in.BE16(q + 2)) + 2, index))
+            return true;
+    }
+    return false;
+}
+
+// Writes the bytes of IN from FROM to TO to PATH, the header bytes HEAD in
+// front of them and, for a photo (HEAD not empty), an end marker behind them
+// when they end without one.
+bool WriteRun(JpegByteReader& in, const std::vector<uint8_t>& head, int64_t from, int64_t to, const QString& path)
+{
+    FILE* out = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (!out)
+        return false;
+    bool ok = head.empty() || std::fwrite(head.data(), 1, head.size(), out) == head.size();
+    std::vector<uint8_t> buf;
+    for (int64_t at = from; at < to && ok;) {
+        const int64_t take = std::min<int64_t>(to - at, 64 * 1024);
+        buf.resize(size_t(take));
+        in.Read(at, buf.data(), buf.size());
+        ok = std::fwrite(buf.data(), 1, buf.size(), out) == buf.size();
+        at += take;
+    }
+    if (ok && !head.empty() && in.Word(to - 2) != kMarkerEOI) {
+        static const uint8_t eoi[2] = {0xFF, 0xD9};
+        ok = std::fwrite(eoi, 1, 2, out) == 2;
+    }
+    return std::fclose(out) == 0 && ok;
+}
+
+// True when the picture that starts at AT (its start marker) ends in front
+// of LAST: its segments, by their lengths, lead to a scan whose data ends at
+// a marker in front of LAST.
+bool PictureEndsBefore(JpegByteReader& in, int64_t at, int64_t last)
+{
+    int64_t pos = at + 2;
+    for (int step = 0;; ++step) {
+        while (in.Word(pos) == 0xFFFF)
+            ++pos;
+        const uint16_t L = in.BE16(pos + 2);
+        if (step == kMaxChainSegments || in.Byte(pos) != 0xFF || L < 2 || pos + 2 + L > last)
+            return false;
+        const bool scan = in.Word(pos) == kMarkerSOS;
+        pos += 2 + L;
+        if (scan)
+            break;
+    }
+    for (int64_t p = in.Find(pos, last, 0xFF); p + 1 < last; p = in.Find(p + 1, last, 0xFF)) {
+        const int m = in.Byte(p + 1);
+        if (m != 0x00 && (m < 0xD0 || m > 0xD7))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamagedPath, QString* leftOut)
 {
     RepairEngineState& st = EngineState();
     st.strSourceName = QFileInfo(strDamagedPath).fileName();
     st.strCheckedOutputPath = st.strOutputFolder + QStringLiteral("/") + st.strSourceName;
+    if (leftOut)
+        leftOut->clear();
 
     // Both files are only read.
     JpegInputFile sample(QFile::encodeName(strSamplePath).constData());
@@ -641,58 +710,110 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
         return false;
     JpegByteReader s(sample.Get(), sample.Size());
     JpegByteReader d(damaged.Get(), damaged.Size());
+    // Only the sample's tables, frame and scan header are taken: its own
+    // multi-picture index is not the damaged photo's.
     std::vector<uint8_t> header = {0xFF, 0xD8};
     uint16_t sampleSosLength = 0;
     if (!SampleHeader(s, header, sampleSosLength))
         return false;
 
-    // The image data lies behind the damaged file's last scan header, whose
-    // own length (by its component count) tells where the data begins.
-    int64_t dataStart = -1;
-    for (int64_t q = d.Size() - 2; q >= 0; --q) {
-        if (st.nAbortRequested.load())
-            return false;
-        if (d.Byte(q) != 0xFF || d.Word(q) != kMarkerSOS)
-            continue;
-        uint16_t L = 0;
-        dataStart = q + 2 + (IsSos(d, q, &L) ? L : sampleSosLength);
-        break;
+    // The photo's data ends where the further pictures behind it start (an
+    // HDR gain map, the other half of a stereo pair): where its surviving
+    // multi-picture index puts the first one (a whole one, else a start
+    // marker where the index says), else at the first whole picture glued
+    // behind an end marker.
+    const PhotoFrames frames = FramesOfPhoto(d, HeadSegments(d));
+    int64_t dataEnd = frames.llOtherPhoto >= 0 ? frames.llOtherPhoto : d.Size();
+    MultiPictureIndex index;
+    const bool indexed = FindIndexInDamagedHeader(d, dataEnd, &index);
+    QTemporaryDir work;
+    const QString workFile = work.path() + QStringLiteral("/picture.jpg");
+    for (size_t k = 1; indexed && work.isValid() && k < index.entries.size(); ++k) {
+        int64_t at = index.llHeader + index.entries[k].llOffset;
+        if (!WholeFurtherPicture(d, index, k, workFile, &at).isEmpty()
+            || (at > index.llSegment && d.Word(at) == kMarkerSOI))
+            dataEnd = std::min(dataEnd, at);
     }
-    if (dataStart < 0) {
-        // No scan header is left: the header was wiped up to the scan data,
-        // or the file holds the scan data alone. The data begins behind the
-        // wiped bytes, when what is there is entropy-coded data at all.
-        dataStart = 0;
-        while (dataStart < d.Size() && d.Byte(dataStart) == 0x00)
-            ++dataStart;
-        if (!LooksLikeScanData(d, dataStart))
-            return false;
+    // The photo's data in front of END, written behind the sample's header:
+    // the rows at its bottom that its data does not reach (-1: no photo).
+    auto writePhoto = [&](int64_t end) -> int {
+        // The image data lies behind the photo's last scan header, whose own
+        // length (by its component count) tells where the data begins.
+        int64_t dataStart = -1;
+        for (int64_t q = end - 2; q >= 0; --q) {
+            if (st.nAbortRequested.load())
+                return -1;
+            if (d.Byte(q) != 0xFF || d.Word(q) != kMarkerSOS)
+                continue;
+            uint16_t L = 0;
+            dataStart = q + 2 + (IsSos(d, q, &L) ? L : sampleSosLength);
+            break;
+        }
+        if (dataStart < 0) {
+            // No scan header is left: the header was wiped up to the scan
+            // data, or the file holds the scan data alone. The data begins
+            // behind the wiped bytes, when what is there is entropy-coded
+            // data at all.
+            dataStart = 0;
+            while (dataStart < end && d.Byte(dataStart) == 0x00)
+                ++dataStart;
+            if (!LooksLikeScanData(d, dataStart))
+                return -1;
+        }
+        JpegPictureLoss loss;
+        if (dataStart >= end || !WriteRun(d, header, dataStart, end, st.strCheckedOutputPath)
+            || !JpegOutputIsWhole(st.strCheckedOutputPath)
+            || !JpegOutputDecodes(st.strCheckedOutputPath, nullptr, nullptr, &loss)) {
+            QFile::remove(st.strCheckedOutputPath);
+            return -1;
+        }
+        return loss.nLowerRows;
+    };
+    int lower = writePhoto(dataEnd);
+    // Two pictures glued together inside a header segment whose start is
+    // lost look the same as a picture behind the photo: where the second
+    // ends in front of the file's last scan, and the data in front of them
+    // does not reach the bottom of the sample's frame while the last scan's
+    // does further, the photo's data is that one's.
+    bool otherPhoto = frames.llOtherPhoto >= 0 && !indexed;
+    int64_t lastScan = d.Size() - 2;
+    while (lastScan >= 0 && d.Word(lastScan) != kMarkerSOS)
+        --lastScan;
+    if (otherPhoto && lower != 0 && PictureEndsBefore(d, frames.llOtherPhoto, lastScan)) {
+        const int last = writePhoto(d.Size());
+        if (last >= 0 && (lower < 0 || last < lower)) {
+            otherPhoto = false;
+            lower = last;
+        } else if (lower >= 0) {
+            lower = writePhoto(dataEnd);
+        }
     }
-    if (dataStart >= d.Size())
+    if (lower < 0)
         return false;
-
-    FILE* out = std::fopen(QFile::encodeName(st.strCheckedOutputPath).constData(), "wb");
-    if (!out)
-        return false;
-    bool ok = std::fwrite(header.data(), 1, header.size(), out) == header.size();
-    std::vector<uint8_t> buf;
-    for (int64_t at = dataStart; at < d.Size() && ok;) {
-        const int64_t take = std::min<int64_t>(d.Size() - at, 64 * 1024);
-        buf.resize(size_t(take));
-        d.Read(at, buf.data(), buf.size());
-        ok = std::fwrite(buf.data(), 1, buf.size(), out) == buf.size();
-        at += take;
-    }
-    if (ok && d.Word(d.Size() - 2) != kMarkerEOI) {
-        static const uint8_t eoi[2] = {0xFF, 0xD9};
-        ok = std::fwrite(eoi, 1, 2, out) == 2;
-    }
-    ok = std::fclose(out) == 0 && ok;
-    if (!ok || !JpegOutputIsWhole(st.strCheckedOutputPath)) {
-        QFile::remove(st.strCheckedOutputPath);
-        return false;
-    }
     st.lstOutputFiles.append(st.strSourceName);
+    if (!work.isValid())
+        return true;
+    // The further pictures come along behind the photo, as the index the
+    // damaged file kept declares them; one that is damaged or lost is named.
+    QString left;
+    if (indexed) {
+        left = KeepFurtherPictures(st.strCheckedOutputPath, d, index, workFile);
+    } else if (otherPhoto) {
+        // With the index lost nothing says that the picture behind the photo
+        // is its own: when whole, it is saved on its own as it is stored.
+        const QString base = QFileInfo(st.strSourceName).completeBaseName();
+        const QString name = base + QStringLiteral("_[MP2].") + QFileInfo(st.strSourceName).suffix();
+        const QString path = st.strOutputFolder + QStringLiteral("/") + name;
+        if (WriteRun(d, {}, frames.llOtherPhoto, d.Size(), path) && JpegOutputIsWhole(path)) {
+            st.lstOutputFiles.append(name);
+            left = QStringLiteral("a picture behind the photo is saved on its own (no multi-picture index is left "
+                                  "to say whose it is)");
+        } else {
+            QFile::remove(path);
+        }
+    }
+    if (leftOut)
+        *leftOut = left;
     return true;
 }
 

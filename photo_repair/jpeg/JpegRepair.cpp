@@ -649,7 +649,7 @@ QString LossInWords(const JpegScanSurvey& survey, JpegPictureLoss& loss)
 } // namespace
 
 QByteArray WholeFurtherPicture(JpegByteReader& source, const MultiPictureIndex& index, size_t k,
-                               const QString& workFile)
+                               const QString& workFile, int64_t* llAt)
 {
     auto holds = [&](int64_t at, int64_t size) {
         return at > index.llSegment && at + size <= source.Size() && source.Word(at) == kMarkerSOI
@@ -680,6 +680,8 @@ QByteArray WholeFurtherPicture(JpegByteReader& source, const MultiPictureIndex& 
     work.close();
     const bool whole = written && JpegOutputIsWhole(workFile);
     QFile::remove(workFile);
+    if (whole && llAt)
+        *llAt = at;
     return whole ? bytes : QByteArray();
 }
 

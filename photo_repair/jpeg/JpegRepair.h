@@ -57,7 +57,12 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason = nullptr, Q
 // come from a healthy sample of the same camera, the entropy-coded data from
 // the damaged file. Writes strOutputFolder + "/" + the damaged file's name;
 // true when it decodes (the bare name is then appended to lstOutputFiles).
-bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamagedPath);
+// The further pictures of the photo's multi-picture index come along behind
+// it as the normal repair keeps them; where the index is lost, a whole
+// picture glued behind the photo is saved on its own ("_[MP2]", its name
+// appended to lstOutputFiles as well). leftOut (when given) gets what of the
+// photo the output lacks besides its picture, or where the rest went.
+bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamagedPath, QString* leftOut = nullptr);
 
 // True when the file's bytes, behind wiped ones (zeros), are a JPEG scan's
 // entropy-coded data (every 0xFF a stuffed zero, a restart marker or the end

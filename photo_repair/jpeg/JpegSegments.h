@@ -223,6 +223,7 @@ QString KeepFurtherPictures(const QString& R, JpegByteReader& source, const Mult
 // Picture K of the multi-picture index of SOURCE, when it is whole (its
 // bytes, else none). It lies where the index puts it; where bytes went in or
 // out in front of it, at the nearest start marker behind the index from
-// which a picture of its size ends in an end marker.
+// which a picture of its size ends in an end marker. AT (when given) gets
+// where it starts.
 QByteArray WholeFurtherPicture(JpegByteReader& source, const MultiPictureIndex& index, size_t k,
-                               const QString& workFile);
+                               const QString& workFile, int64_t* at = nullptr);

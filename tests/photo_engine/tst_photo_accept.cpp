@@ -578,8 +578,10 @@ struct Pass {
 };
 
 // The normal repair pass over DATA, written under the name of SOURCE, alone
-// in its list; its outputs go to WORK.
-Pass RunPass(const QString& source, const QByteArray& data, const QString& work, const QString& claimType)
+// in its list; its outputs go to WORK. With a SAMPLE, the JPEG repair with
+// that sample instead.
+Pass RunPass(const QString& source, const QByteArray& data, const QString& work, const QString& claimType,
+             const QString& sample = QString())
 {
     Pass pass;
     QTemporaryDir in;
@@ -593,9 +595,15 @@ Pass RunPass(const QString& source, const QByteArray& data, const QString& work,
     QRepairThread thread;
     thread.SetWorkFolder(work);
     thread.SetRows({row});
+    if (!sample.isEmpty()) {
+        PassState().strSampleFilePath = sample;
+        EngineState().nJpegSampleMode = 1;
+        thread.SetSampleQueue({path});
+    }
     thread.StartRepair();
     // The source is never written.
     pass.ran = AgTest::WaitForThreadEnd(thread, 300000) && AgTest::ReadAll(path) == data;
+    EngineState().nJpegSampleMode = 0;
     pass.row = thread.Rows().value(0);
     for (const RepairOutput& o : thread.Outputs()) {
         pass.outputs << o.path;
@@ -1224,6 +1232,60 @@ private slots:
             tally.faultCases << QStringLiteral("%1: %2").arg(QFileInfo(source).fileName(), fault);
         }
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    // A photo with a multi-picture index whose header damage the normal pass
+    // refuses, repaired again with the camera's photo as the sample: the
+    // photo's own pixels come back, and its second picture is behind it as
+    // the index that survives says, saved on its own where the index is
+    // lost, or named in the status where the picture itself is.
+    void multiPicturePhotosRepairedWithSample_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<Damage>("damage");
+        const QString mpf = AgTest::FixtureDir() + QStringLiteral("/photo-jpeg-mpf/");
+        const QVector<std::pair<const char*, Damage>> damages = {
+            {"DQT segments zeroed", ZeroSegment(0xDB, -1)},
+            {"header zeroed up to the scan", [](const QByteArray& d) { return ZeroHead(ScanStart(d))(d); }},
+            {"DQT segments zeroed, second picture cut",
+             [](const QByteArray& d) { return ZeroSegment(0xDB, -1)(d).left(d.size() - 2000); }},
+        };
+        for (const auto& [group, damage] : damages)
+            for (const char* name : {"gainmap-mpf.jpg", "stereo-mpf.jpg", "stereo-noexif-mpf.jpg"})
+                QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(group), QLatin1String(name))))
+                    << mpf + QLatin1String(name) << damage;
+    }
+
+    void multiPicturePhotosRepairedWithSample()
+    {
+        QFETCH(QString, source);
+        QFETCH(Damage, damage);
+        const QByteArray original = AgTest::ReadAll(source);
+        const QByteArray damaged = damage(original);
+        QTemporaryDir work, again;
+        const Pass normal = RunPass(source, damaged, work.path(), QStringLiteral("Repaired"));
+        QVERIFY(normal.ran);
+        QVERIFY2(normal.row.status != kRowRepaired, "the normal pass repairs this damage: no sample is asked for");
+        const QString camera = AgTest::TestDataDir() + QStringLiteral("/jpeg/gps-DSCN0010.jpg");
+        const Pass pass = RunPass(source, damaged, again.path(), QStringLiteral("Repaired"), camera);
+        QVERIFY(pass.ran);
+        QCOMPARE(pass.row.status, kRowRepaired);
+        const QImage reference = DjpegPicture(original);
+        QCOMPARE(EqualRows(reference, DjpegPicture(AgTest::ReadAll(pass.claimed))), reference.height());
+        const QByteArray second = Exiftool("MPImage2", source);
+        QVERIFY(!second.isEmpty());
+        bool saved = false;
+        for (const QString& o : pass.outputs)
+            saved = saved || (o != pass.claimed && AgTest::ReadAll(o) == second);
+        if (!damaged.contains(second)) {
+            QVERIFY2(pass.row.reason.endsWith(QLatin1String("is damaged or lost")), qPrintable(pass.row.reason));
+        } else if (damaged.contains(QByteArray("MPF\0MM\0*", 8))) {
+            QCOMPARE(Exiftool("MPImage2", pass.claimed), second);
+            QCOMPARE(pass.row.reason, QString());
+        } else {
+            QVERIFY2(saved, "the whole second picture is not saved on its own");
+            QVERIFY2(pass.row.reason.contains(QLatin1String("saved on its own")), qPrintable(pass.row.reason));
+        }
     }
 
 private:

@@ -547,6 +547,11 @@ private slots:
                                                            << "jpeg" << 0 << QStringList{"repaired"};
         QTest::newRow("MPF JPEG cut in its second picture") << "mpf"
                                                           << "" << 0 << QStringList{"repaired", "thumbnail"};
+        QTest::newRow("MPF JPEG tables zeroed, cut in its second picture, with a sample")
+            << "mpf-tables"
+            << "camera" << 0 << QStringList{"repaired"};
+        QTest::newRow("MPF JPEG header zeroed, with a sample") << "mpf-header"
+                                                               << "camera" << 0 << QStringList{"repaired", "extracted"};
         QTest::newRow("HEIC, item locations zeroed") << "heic"
                                                      << "" << 0 << QStringList{"repaired"};
         QTest::newRow("HEIC slices only, with a sample") << "slices"
@@ -593,6 +598,25 @@ private slots:
             path = dir.path() + "/stereo.jpg";
             const QByteArray whole = AgTest::ReadAll(AgTest::FixtureDir() + "/photo-jpeg-mpf/stereo-mpf.jpg");
             AgTest::WriteAll(path, whole.left(whole.size() * 6 / 10));
+        } else if (input.startsWith("mpf-")) {
+            // The photo's tables zeroed and the file cut in the other half
+            // of its stereo pair; or all in front of the photo's scan data
+            // zeroed, the index with it.
+            path = dir.path() + "/stereo.jpg";
+            QByteArray damaged = AgTest::ReadAll(AgTest::FixtureDir() + "/photo-jpeg-mpf/stereo-mpf.jpg");
+            // The photo's segments, by their lengths, up to its scan header.
+            int at = 2;
+            while (at + 4 <= damaged.size() && uchar(damaged[at + 1]) != 0xDA) {
+                const int length = 2 + (uchar(damaged[at + 2]) << 8 | uchar(damaged[at + 3]));
+                if (input == "mpf-tables" && uchar(damaged[at + 1]) == 0xDB)
+                    std::fill(damaged.begin() + at, damaged.begin() + at + length, '\0');
+                at += length;
+            }
+            if (input == "mpf-tables")
+                damaged.chop(4000);
+            else
+                std::fill(damaged.begin(), damaged.begin() + at + 14, '\0');
+            AgTest::WriteAll(path, damaged);
         } else if (input == "heic") {
             path = dir.path() + "/phone.HEIC";
             AgTest::WriteAll(path, WithItemLocationsZeroed(AgTest::ReadAll(Shared("exifsamples-IMG_5195.HEIC"))));
@@ -619,6 +643,8 @@ private slots:
             AgTest::WriteAll(dir.path() + "/sample.jpg", MakeJpeg(96, 64, 4));
             args << "--sample" << dir.path() + "/sample.jpg";
         }
+        if (sample == "camera")
+            args << "--sample" << AgTest::TestDataDir() + "/jpeg/gps-DSCN0010.jpg";
         const AgTest::ProcessResult r = AgTest::Run(AgTest::BinaryDir() + "/tests/bin/fennolite-probe", args, 300000);
         QVERIFY(r.started && !r.timedOut);
         QVERIFY2(r.exitCode == exitCode, r.err.constData());
@@ -643,9 +669,13 @@ private slots:
                 QVERIFY(QDir(out).isEmpty());
         }
         // A repaired row's status says what else of the photo is lost.
-        if (input == "mpf")
-            QCOMPARE(r.err.trimmed(), QByteArray("fennolite-probe: " + QFile::encodeName(path)
-                                                 + ": repaired: the other picture of its stereo pair is damaged or lost"));
+        const QHash<QString, QByteArray> said = {
+            {"mpf", "the other picture of its stereo pair is damaged or lost"},
+            {"mpf-tables", "the other picture of its stereo pair is damaged or lost"},
+            {"mpf-header", "a picture behind the photo is saved on its own (no multi-picture index is left to say "
+                           "whose it is)"}};
+        if (said.contains(input))
+            QCOMPARE(r.err.trimmed(), "fennolite-probe: " + QFile::encodeName(path) + ": repaired: " + said[input]);
         if (QFileInfo(path).isFile() && input == "headless")
             QVERIFY(AgTest::ReadAll(path).startsWith(QByteArray(8, '\0'))); // the input unchanged
     }

@@ -988,6 +988,139 @@ private slots:
         QVERIFY2(pixels == Djpeg(photo), "pixels differ from the original's");
     }
 
+    // A photo with a multi-picture index (an HDR gain map or the other half
+    // of a stereo pair behind it) whose header is damaged: the sample's
+    // header goes over the photo's own scan data, not the second picture's,
+    // and the second picture comes along behind it as the index that
+    // survives declares it (the sample's own index is not taken). With the
+    // index lost, a whole picture behind the photo is saved on its own; one
+    // that the index declares and that is damaged is named. Two pictures
+    // glued together inside a header segment whose start is lost are no
+    // picture behind the photo.
+    void multiPicturePhotoRepairedWithSample_data()
+    {
+        QTest::addColumn<QString>("photo");
+        QTest::addColumn<Damage>("damage");
+        QTest::addColumn<QString>("sample");
+        // The second picture: "index": kept behind the photo, "alone": saved on
+        // its own, "lost": left out; "none": the photo has none.
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("leftOut");
+        const QString camera = AgTest::TestDataDir() + QStringLiteral("/jpeg/gps-DSCN0010.jpg");
+        const QString mpf = AgTest::FixtureDir() + QStringLiteral("/photo-jpeg-mpf/");
+        const Damage upToScan = [](const QByteArray& d) { return ZeroHead(Layout(d).dataStart)(d); };
+        const Damage cutSecond = [](const QByteArray& d) { return d.left(d.size() - 2000); };
+        const QString stereoLost = QStringLiteral("the other picture of its stereo pair is damaged or lost");
+        for (const char* name : {"gainmap-mpf.jpg", "stereo-mpf.jpg"}) {
+            const QString photo = mpf + QLatin1String(name);
+            QTest::newRow(qPrintable(QStringLiteral("%1, DQT zeroed").arg(QLatin1String(name))))
+                << photo << ZeroSegments(0xDB, false) << camera << "index"
+                << "";
+            QTest::newRow(qPrintable(QStringLiteral("%1, first 4 KiB zeroed").arg(QLatin1String(name))))
+                << photo << ZeroHead(4096) << camera << "index"
+                << "";
+            QTest::newRow(qPrintable(QStringLiteral("%1, header zeroed up to the scan").arg(QLatin1String(name))))
+                << photo << upToScan << camera << "alone"
+                << "a picture behind the photo is saved on its own (no multi-picture index is left to say whose it "
+                   "is)";
+        }
+        QTest::newRow("gain map cut, DQT zeroed")
+            << mpf + "gainmap-mpf.jpg" << Then(ZeroSegments(0xDB, false), cutSecond) << camera << "lost"
+            << "picture 2 of its multi-picture index (an HDR gain map or another view) is damaged or lost";
+        QTest::newRow("stereo half cut, DQT zeroed")
+            << mpf + "stereo-mpf.jpg" << Then(ZeroSegments(0xDB, false), cutSecond) << camera << "lost" << stereoLost;
+        // (Neither the end of the photo nor the whole picture behind it
+        // tells where the photo's data ends: the index does.)
+        const Damage secondsTablesAndEnd = [](const QByteArray& d) {
+            const int end = d.indexOf(QByteArray("\xFF\xD9\xFF\xD8", 4));
+            QByteArray out = ZeroSegments(0xDB, false)(d);
+            out.replace(end, 2, QByteArray(2, '\0'));
+            const int second = out.indexOf(QByteArray("\xFF\xDB", 2), end);
+            return out.replace(second, 2, QByteArray(2, '\0'));
+        };
+        QTest::newRow("stereo half's tables and the photo's end marker lost, DQT zeroed")
+            << mpf + "stereo-mpf.jpg" << secondsTablesAndEnd << camera << "lost" << stereoLost;
+        QTest::newRow("sample with a multi-picture index of its own")
+            << mpf + "stereo-mpf.jpg" << ZeroSegments(0xDB, false) << mpf + "gainmap-mpf.jpg"
+            << "index"
+            << "";
+        QTest::newRow("phone's short header, DHT zeroed")
+            << mpf + "stereo-noexif-mpf.jpg" << ZeroSegments(0xC4, false) << mpf + "stereo-noexif-mpf.jpg"
+            << "index"
+            << "";
+        const Damage previewsInHeader = [](const QByteArray& d) {
+            const QByteArray thumb = AgTest::ReadAll(Fixture(QStringLiteral("thumb.jpg")));
+            const QByteArray body = QByteArray("Previews") + thumb + thumb;
+            QByteArray segment("\xFF\xE3");
+            segment += char((body.size() + 2) >> 8);
+            segment += char((body.size() + 2) & 0xFF);
+            return ZeroHead(12)(d.left(2) + segment + body + d.mid(2));
+        };
+        QTest::newRow("two previews glued in a header segment, its start zeroed")
+            << Fixture(QStringLiteral("std.jpg")) << previewsInHeader << Fixture(QStringLiteral("std.jpg")) << "none"
+            << "";
+        // (The photo's lowest rows are lost behind an end marker written into
+        // its scan data: the other view, whole, is still not the photo.)
+        const Damage endInScan = [](const QByteArray& d) {
+            const int from = Layout(d).dataStart, to = d.indexOf(QByteArray("\xFF\xD9\xFF\xD8", 4));
+            return QByteArray(d).replace(from + (to - from) / 20 * 19, 2, QByteArray("\xFF\xD9", 2));
+        };
+        QTest::newRow("stereo-mpf.jpg, header zeroed up to the scan, an end marker in its scan data")
+            << mpf + "stereo-mpf.jpg" << Then(endInScan, upToScan) << camera << "alone"
+            << "a picture behind the photo is saved on its own (no multi-picture index is left to say whose it is)";
+    }
+
+    void multiPicturePhotoRepairedWithSample()
+    {
+        QFETCH(QString, photo);
+        QFETCH(Damage, damage);
+        QFETCH(QString, sample);
+        QFETCH(QString, second);
+        QFETCH(QString, leftOut);
+        static QHash<QString, QByteArray> secondPictures;
+        if (!secondPictures.contains(photo))
+            secondPictures[photo] =
+                AgTest::Run(QStringLiteral("exiftool"), {QStringLiteral("-b"), QStringLiteral("-MPImage2"), photo}).out;
+        const QByteArray picture = secondPictures[photo];
+        QCOMPARE(picture.isEmpty(), second == QLatin1String("none"));
+        const QByteArray damaged = damage(AgTest::ReadAll(photo));
+
+        QTemporaryDir dir;
+        const QString in = dir.path() + QStringLiteral("/mpf.jpg"), outFolder = dir.path() + QStringLiteral("/out");
+        QVERIFY(AgTest::WriteAll(in, damaged));
+        QVERIFY(QDir().mkpath(outFolder));
+        EngineState().lstOutputFiles.clear();
+        EngineState().strOutputFolder = outFolder;
+        QString left = QStringLiteral("(not set)");
+        QVERIFY(RepairWithSampleJpeg(sample, in, &left));
+        QCOMPARE(AgTest::ReadAll(in), damaged);
+        QCOMPARE(left, leftOut);
+        const QString out = outFolder + QStringLiteral("/mpf.jpg");
+        // The photo's picture: whole, or where the damage took its data, its
+        // rows above the damage.
+        const Picture original = ParsePnm(CachedDjpeg(photo)), repaired = ParsePnm(Djpeg(out));
+        const QByteArray bytes = AgTest::ReadAll(photo);
+        const int from = Layout(bytes).dataStart, to = bytes.indexOf(QByteArray("\xFF\xD9\xFF\xD8", 4));
+        const bool whole = damaged.contains(bytes.mid(from, to < 0 ? -1 : to - from));
+        QVERIFY2(EqualRowsFromTop(original, repaired) >= (whole ? original.height : original.height / 4),
+                 "the repaired picture is not the photo's");
+        QVERIFY(!whole || JpeginfoPasses(out));
+        const QByteArray kept =
+            AgTest::Run(QStringLiteral("exiftool"), {QStringLiteral("-b"), QStringLiteral("-MPImage2"), out}).out;
+        QStringList outputs = {QStringLiteral("mpf.jpg")};
+        if (second == QLatin1String("index")) {
+            QVERIFY2(kept == picture, "the second picture is not where the index says");
+        } else {
+            QVERIFY(kept.isEmpty());
+            QVERIFY(!AgTest::ReadAll(out).contains(QByteArray("MPF\0", 4)));
+        }
+        if (second == QLatin1String("alone")) {
+            outputs << QStringLiteral("mpf_[MP2].jpg");
+            QCOMPARE(AgTest::ReadAll(outFolder + QStringLiteral("/mpf_[MP2].jpg")), picture);
+        }
+        QCOMPARE(EngineState().lstOutputFiles, outputs);
+    }
+
     // The photo's EXIF and XMP data (date, camera, place, orientation) come
     // along into the repaired photo when their segments are whole.
     void exifAndXmpKept_data()
