@@ -736,7 +736,11 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
     }
     // The photo's data in front of END, written behind the sample's header:
     // the rows at its bottom that its data does not reach (-1: no photo).
+    // The scan header is lost with the start of the data behind it: the
+    // decoder begins inside the data, so the picture is shifted.
+    bool startLost = false;
     auto writePhoto = [&](int64_t end) -> int {
+        startLost = false;
         // The image data lies behind the photo's last scan header, whose own
         // length (by its component count) tells where the data begins.
         int64_t dataStart = -1;
@@ -749,7 +753,8 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
             dataStart = q + 2 + (IsSos(d, q, &L) ? L : sampleSosLength);
             break;
         }
-        if (dataStart < 0) {
+        const bool headerless = dataStart < 0;
+        if (headerless) {
             // No scan header is left: the header was wiped up to the scan
             // data, or the file holds the scan data alone. The data begins
             // behind the wiped bytes, when what is there is entropy-coded
@@ -766,6 +771,16 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
             || !JpegOutputDecodes(st.strCheckedOutputPath, nullptr, nullptr, &loss)) {
             QFile::remove(st.strCheckedOutputPath);
             return -1;
+        }
+        // Data that runs whole to its own end marker (no other one in front
+        // of it) and still falls short of the frame lacks blocks in front:
+        // with no scan header left, those were at its start.
+        int64_t firstEnd = d.Find(dataStart, end, 0xFF);
+        while (firstEnd + 1 < end && d.Byte(firstEnd + 1) != 0xD9)
+            firstEnd = d.Find(firstEnd + 1, end, 0xFF);
+        if (headerless && firstEnd == end - 2 && d.Word(end - 2) == kMarkerEOI) {
+            const double share = JpegDecodableShare(st.strCheckedOutputPath);
+            startLost = loss.nLowerRows > 0 || (share >= 0 && share < 1);
         }
         return loss.nLowerRows;
     };
@@ -791,6 +806,11 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
     if (lower < 0)
         return false;
     st.lstOutputFiles.append(st.strSourceName);
+    const QString shifted =
+        startLost ? QStringLiteral("the start of its scan data is lost with its header: the picture is shifted")
+                  : QString();
+    if (leftOut)
+        *leftOut = shifted;
     if (!work.isValid())
         return true;
     // The further pictures come along behind the photo, as the index the
@@ -813,7 +833,7 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
         }
     }
     if (leftOut)
-        *leftOut = left;
+        *leftOut = shifted.isEmpty() || left.isEmpty() ? shifted + left : shifted + QStringLiteral("; ") + left;
     return true;
 }
 

@@ -988,6 +988,52 @@ private slots:
         QVERIFY2(pixels == Djpeg(photo), "pixels differ from the original's");
     }
 
+    // The header wiped together with the start of the scan data behind it:
+    // the decoder begins inside the data and the picture is shifted, which
+    // the status says; a header wiped up to the data, data cut at its end
+    // or ended early by an end marker inside it say nothing of the kind.
+    void wipedScanStartIsNamed_data()
+    {
+        QTest::addColumn<QString>("photo");
+        QTest::addColumn<int>("beyond"); // bytes of data zeroed behind the header; -1: the end cut, -2: an end marker in it
+        QTest::addColumn<bool>("named");
+        const QString nikon = AgTest::TestDataDir() + QStringLiteral("/jpeg/gps-DSCN0010.jpg");
+        QTest::newRow("header zeroed up to the data") << Fixture(QStringLiteral("std.jpg")) << 0 << false;
+        QTest::newRow("header and 300 bytes of data zeroed") << Fixture(QStringLiteral("std.jpg")) << 300 << true;
+        QTest::newRow("camera photo, header and 4 KiB of data zeroed") << nikon << 4096 << true;
+        QTest::newRow("header zeroed up to the data, the end cut") << nikon << -1 << false;
+        QTest::newRow("header zeroed up to the data, an end marker inside it") << nikon << -2 << false;
+        QTest::newRow("multi-picture photo without EXIF, header and 1 KiB of data zeroed")
+            << AgTest::FixtureDir() + QStringLiteral("/photo-jpeg-mpf/stereo-noexif-mpf.jpg") << 1024 << true;
+    }
+
+    void wipedScanStartIsNamed()
+    {
+        QFETCH(QString, photo);
+        QFETCH(int, beyond);
+        QFETCH(bool, named);
+        const QByteArray original = AgTest::ReadAll(photo);
+        const int start = Layout(original).dataStart;
+        QVERIFY(start > 0);
+        QByteArray damaged = original;
+        damaged.replace(0, start + std::max(beyond, 0), QByteArray(start + std::max(beyond, 0), '\0'));
+        if (beyond == -1)
+            damaged.chop((damaged.size() - start) / 3);
+        if (beyond == -2)
+            damaged.replace(start + (damaged.size() - start) / 3 * 2, 2, QByteArray("\xFF\xD9", 2));
+        QTemporaryDir dir;
+        const QString in = dir.path() + QStringLiteral("/wiped.jpg"), outFolder = dir.path() + QStringLiteral("/out");
+        QVERIFY(AgTest::WriteAll(in, damaged));
+        QVERIFY(QDir().mkpath(outFolder));
+        EngineState().lstOutputFiles.clear();
+        EngineState().strOutputFolder = outFolder;
+        QString left;
+        QVERIFY(RepairWithSampleJpeg(photo, in, &left));
+        QCOMPARE(left.contains(QLatin1String("the start of its scan data is lost with its header")), named);
+        if (!named && beyond == 0)
+            QVERIFY(Djpeg(outFolder + QStringLiteral("/wiped.jpg")) == Djpeg(photo));
+    }
+
     // A photo with a multi-picture index (an HDR gain map or the other half
     // of a stereo pair behind it) whose header is damaged: the sample's
     // header goes over the photo's own scan data, not the second picture's,
