@@ -621,6 +621,11 @@ QString LossInWords(const JpegScanSurvey& survey, JpegPictureLoss& loss)
     // said apart).
     int dcFrom = -1, dcTo = -1, bandFrom = -1, bandTo = -1;
     for (const JpegScanSurvey::Scan& s : survey.scans) {
+        // (A whole DC scan whose values are offset from a row on: the same.)
+        if (survey.bProgressive && s.ss == 0 && s.ah == 0 && s.bWhole && s.nOffsetFromRow >= 0) {
+            dcFrom = dcFrom < 0 ? s.nOffsetFromRow : std::min(dcFrom, s.nOffsetFromRow);
+            dcTo = std::max(dcTo, s.nOffsetToRow);
+        }
         if (s.bWhole || s.bCut || s.nBadFromRow < 0)
             continue;
         if (survey.bProgressive && s.ss == 0 && s.ah == 0) {

@@ -517,6 +517,7 @@ struct WalkComponent {
     int dcPred = 0;
     int coded[64] = {};            // per coefficient: the lowest bit a scan coded so far, -1 none
     std::vector<uint64_t> nonzero; // progressive: per block of the MCU grid, its coefficients not zero
+    std::vector<int16_t> dc;       // progressive: per block of the MCU grid, its DC value of the first DC scan
 };
 
 // libjpeg's progressive script (jpeg_simple_progression) for a YCbCr photo
@@ -643,6 +644,7 @@ private:
                 if (blocks > kMostWalkedBlocks)
                     return false;
                 c.nonzero.assign(size_t(blocks), 0);
+                c.dc.assign(size_t(blocks), 0);
             }
         }
         return true;
@@ -796,6 +798,16 @@ private:
             iv = next;
         }
         scan.bWhole = badFrom < 0;
+        // The DC values of a whole DC scan that take a step at a block and
+        // keep it (codes that fell back into step after damaged bytes).
+        if (m_progressive && ss == 0 && ah == 0 && badFrom < 0 && !cut) {
+            const int64_t step = DcStepUnit(comps, al);
+            if (step >= 0) {
+                const int64_t stepEnd = std::min(units, (step / interval + 1) * interval);
+                scan.nOffsetFromRow = int(std::min<int64_t>(m_height, step / wide * rowsPerUnitRow));
+                scan.nOffsetToRow = int(std::min<int64_t>(m_height, (stepEnd + wide - 1) / wide * rowsPerUnitRow));
+            }
+        }
         scan.bCut = cut;
         if (badFrom >= 0) {
             scan.nBadFromRow = int(std::min<int64_t>(m_height, badFrom / wide * rowsPerUnitRow));
@@ -878,6 +890,111 @@ private:
         return false;
     }
 
+    static double Median(std::vector<double>& v)
+    {
+        if (v.empty())
+            return 0;
+        const size_t n = v.size() / 2;
+        std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(n), v.end());
+        const double upper = v[n];
+        if (v.size() % 2)
+            return upper;
+        return (*std::max_element(v.begin(), v.begin() + std::ptrdiff_t(n)) + upper) / 2;
+    }
+
+    // The unit (MCU, or block of a scan of one component) from which the DC
+    // values that a whole DC scan of COMPS coded are offset, -1 none. Being
+    // coded as differences, a few damaged codes that fall back into step
+    // offset every value behind them by the same amount: on the picture of
+    // DC values, a step along the coding order at unit (r, x). Across the
+    // boundary above row r the columns from x on jump by it, across the one
+    // below the columns before x jump by the same, and the rows below keep
+    // it. A natural edge does not split at a column with the complementary
+    // part on the next boundary, the same jump in each column: the jump is
+    // taken only where nearly every column shows it, within the noise that
+    // the boundaries two rows off show, well above that noise and visible.
+    int64_t DcStepUnit(const std::vector<int>& comps, int al) const
+    {
+        const bool single = comps.size() == 1;
+        int64_t best = -1;
+        for (const int k : comps) {
+            const WalkComponent& c = m_components[size_t(k)];
+            const int hh = single ? 1 : c.h, vv = single ? 1 : c.v;
+            const int64_t bw = c.blocksWide, bh = c.blocksHigh, stride = m_mcusWide * c.h;
+            const int64_t wide = single ? bw : m_mcusWide;
+            const int64_t columns = (bw + hh - 1) / hh; // units of real blocks to a row
+            if (c.dc.empty() || columns < 3)
+                continue;
+            const double pixels = double(std::max(1, m_dcQuant[c.tq])) * double(int64_t(1) << al) / 8;
+            auto at = [&c, stride](int64_t by, int64_t bx) { return int(c.dc[size_t(by * stride + bx)]); };
+            // The jumps across the boundary above unit row r, per column of blocks.
+            auto across = [&](int64_t r, int64_t x) { return at(r * vv, x) - at(r * vv - 1, x); };
+            auto inside = [&](int64_t r) { return r >= 1 && (r + 1) * vv < bh; };
+            std::vector<double> perUnit(static_cast<size_t>(columns)), right, left, spread;
+            for (int64_t r = 1; inside(r) && (best < 0 || r * wide < best); ++r) {
+                // Where the jumps change from the lower boundary to the upper one.
+                double mean = 0;
+                for (int64_t u = 0; u < columns; ++u) {
+                    double sum = 0;
+                    int n = 0;
+                    for (int64_t x = u * hh; x < std::min(bw, (u + 1) * hh); ++x, ++n)
+                        sum += across(r, x) - across(r + 1, x);
+                    perUnit[size_t(u)] = sum / n;
+                    mean += perUnit[size_t(u)] / double(columns);
+                }
+                double most = -1, run = 0;
+                int64_t split = 0;
+                for (int64_t u = 1; u < columns; ++u) {
+                    run += perUnit[size_t(u - 1)] - mean;
+                    if (std::abs(run) > most) {
+                        most = std::abs(run);
+                        split = u;
+                    }
+                }
+                // The columns clear of the damaged codes around the split.
+                right.clear();
+                left.clear();
+                for (int64_t x = 0; x < bw; ++x) {
+                    const double s = across(r, x) - across(r + 1, x);
+                    if (x / hh >= split + 1)
+                        right.push_back(s);
+                    else if (x / hh < split - 1)
+                        left.push_back(-s);
+                }
+                if (right.size() < 5 || left.size() < 5)
+                    continue;
+                std::vector<double> all = right;
+                all.insert(all.end(), left.begin(), left.end());
+                const double a = Median(right), b = Median(left), delta = (a + b) / 2;
+                if (a * b <= 0 || std::abs(a - b) > 0.2 * std::abs(delta) || std::abs(delta) * pixels < 8)
+                    continue;
+                int near = 0;
+                for (double& v : all) {
+                    near += std::abs(v - delta) < std::abs(delta) / 2 ? 1 : 0;
+                    v = std::abs(v - delta);
+                }
+                const double deviation = Median(all);
+                if (near < 0.85 * double(right.size() + left.size()))
+                    continue;
+                // The noise of the same columns two boundaries off.
+                spread.clear();
+                for (const int64_t o : {r - 2, r + 2})
+                    if (inside(o))
+                        for (int64_t x = 0; x < bw; ++x)
+                            spread.push_back(std::abs(across(o, x) - across(o + 1, x)));
+                if (spread.empty())
+                    continue;
+                const double noise = std::max(1.0, Median(spread));
+                if (std::abs(delta) < 5 * noise || deviation > 1.5 * noise)
+                    continue;
+                const int64_t unit = r * wide + std::min(split, wide - 1);
+                best = best < 0 ? unit : std::min(best, unit);
+                break;
+            }
+        }
+        return best;
+    }
+
     static int Extend(int v, int s) { return s == 0 ? 0 : v < (1 << (s - 1)) ? v - (1 << s) + 1 : v; }
 
     Unit Block(BitReader& bits, int k, int64_t by, int64_t bx, int ss, int se, int ah, int al, int& eobrun)
@@ -887,7 +1004,8 @@ private:
         const HuffTable& ac = m_tables[1][m_acTable[k]];
         if (!m_progressive)
             return DecodeBlock(bits, dc, ac) ? DcInRange(c, 0) : Unit::Bad;
-        uint64_t* nz = c.nonzero.empty() ? nullptr : &c.nonzero[size_t(by * m_mcusWide * c.h + bx)];
+        const size_t at = size_t(by * m_mcusWide * c.h + bx);
+        uint64_t* nz = c.nonzero.empty() ? nullptr : &c.nonzero[at];
         if (ss == 0) {
             if (ah != 0) {
                 bits.Bit();
@@ -897,7 +1015,10 @@ private:
             if (s < 0 || s > 11)
                 return Unit::Bad;
             c.dcPred += Extend(bits.Bits(s), s);
-            return DcInRange(c, al);
+            const Unit u = DcInRange(c, al);
+            if (u == Unit::Ok && !c.dc.empty())
+                c.dc[at] = int16_t(c.dcPred);
+            return u;
         }
         if (ah == 0) {
             if (eobrun > 0) {

@@ -110,6 +110,9 @@ struct JpegScanSurvey {
         int nBadFromRow = -1, nBadToRow = -1; // rows whose data does not decode
         int64_t llDecodedEnd = -1;            // where the data of its last block ends, when it is whole
         std::vector<WipedMarker> wiped;
+        // A whole DC scan: rows whose DC values are offset (damaged codes that
+        // fell back into step), -1 none.
+        int nOffsetFromRow = -1, nOffsetToRow = -1;
     };
     bool bWalked = false; // the photo is a Huffman-coded one whose header and scans could be walked
     bool bProgressive = false;

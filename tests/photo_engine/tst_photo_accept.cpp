@@ -1288,6 +1288,100 @@ private slots:
         }
     }
 
+    // A few bytes changed inside the DC scan of a progressive photo whose
+    // codes fall back into step: the data decodes to its end, every DC value
+    // behind the damage offset by the same amount (the lower part too bright,
+    // too dark or in wrong colours). The status says which lower part it is;
+    // the photos undamaged read a plain "Repaired". The photos are the shared
+    // test data's made progressive by cjpeg (the sampling and quality given)
+    // and jpegtran; the bytes changed are counted from the start of the
+    // first scan's data.
+    void offsetDcValuesNamed_data()
+    {
+        QTest::addColumn<QString>("photo");
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QVector<QPair<int, int>>>("changes"); // offset in the scan's data, new byte
+        const QStringList cjpeg444 = {"-quality", "90", "-progressive", "-sample", "1x1"};
+        const QStringList cjpeg75 = {"-quality", "75", "-progressive"};
+        const QStringList jpegtran = {"-copy", "all", "-progressive"};
+        const struct {
+            const char *name, *photo, *tool;
+            QStringList args;
+            QVector<QPair<int, int>> changes;
+        } rows[] = {
+            {"4:4:4, one byte", "exiforg-nikon-e950.jpg", "cjpeg", cjpeg444, {{9081, 0x83}}},
+            {"4:4:4, one byte, the lower half", "gps-DSCN0010.jpg", "cjpeg", cjpeg444, {{5810, 0x1D}}},
+            {"4:4:4, two bytes", "exiforg-kodak-dc210.jpg", "cjpeg", cjpeg444, {{5908, 0x25}, {8738, 0x87}}},
+            {"4:2:0 at quality 75, two bytes",
+             "exiforg-sanyo-vpcg250.jpg",
+             "cjpeg",
+             cjpeg75,
+             {{2149, 0x61}, {3100, 0xCD}}},
+            {"4:2:0 by jpegtran, two bytes",
+             "exiforg-sony-d700.jpg",
+             "jpegtran",
+             jpegtran,
+             {{2390, 0x82}, {2712, 0xF0}}},
+            {"undamaged 4:4:4", "exiforg-nikon-e950.jpg", "cjpeg", cjpeg444, {}},
+            {"undamaged 4:4:4, a second", "exiforg-kodak-dc210.jpg", "cjpeg", cjpeg444, {}},
+            {"undamaged 4:2:0 at quality 75", "exiforg-sanyo-vpcg250.jpg", "cjpeg", cjpeg75, {}},
+            {"undamaged 4:2:2",
+             "exiforg-sanyo-vpcg250.jpg",
+             "cjpeg",
+             {"-quality", "90", "-progressive", "-sample", "2x1"},
+             {}},
+            {"undamaged 4:2:0 by jpegtran", "exiforg-sony-d700.jpg", "jpegtran", jpegtran, {}},
+            {"undamaged grey", "gps-DSCN0010.jpg", "cjpeg", {"-quality", "90", "-progressive", "-grayscale"}, {}},
+        };
+        for (const auto& r : rows)
+            QTest::newRow(r.name) << QString::fromLatin1(r.photo) << QString::fromLatin1(r.tool) << r.args << r.changes;
+    }
+
+    void offsetDcValuesNamed()
+    {
+        QFETCH(QString, photo);
+        QFETCH(QString, tool);
+        QFETCH(QStringList, args);
+        using Changes = QVector<QPair<int, int>>;
+        QFETCH(Changes, changes);
+        const QString shared = AgTest::TestDataDir() + QStringLiteral("/jpeg/") + photo;
+        AgTest::ProcessResult made;
+        if (tool == QLatin1String("jpegtran")) {
+            made = AgTest::Run(tool, args + QStringList{shared});
+        } else {
+            const AgTest::ProcessResult ppm = AgTest::Run(QStringLiteral("djpeg"), {QStringLiteral("-pnm"), shared});
+            QCOMPARE(ppm.exitCode, 0);
+            made = AgTest::Run(tool, args, 120000, ppm.out);
+        }
+        QCOMPARE(made.exitCode, 0);
+        const QByteArray original = made.out;
+        const QVector<ScanRange> scans = Scans(original);
+        QVERIFY(!scans.isEmpty());
+        QByteArray damaged = original;
+        for (const auto& [at, byte] : changes) {
+            QVERIFY(scans[0].data + at < scans[0].end);
+            damaged[scans[0].data + at] = char(byte);
+        }
+        QTemporaryDir work;
+        const Pass pass = RunPass(photo, damaged, work.path(), QStringLiteral("Repaired"));
+        QVERIFY(pass.ran);
+        QCOMPARE(pass.row.status, kRowRepaired);
+        QVERIFY(!pass.claimed.isEmpty());
+        if (changes.isEmpty()) {
+            QCOMPARE(pass.row.reason, QString());
+            return;
+        }
+        const QImage reference = DjpegPicture(original), out = DjpegPicture(AgTest::ReadAll(pass.claimed));
+        QCOMPARE(out.size(), reference.size());
+        // Visibly not the photo, and the status says where.
+        QVERIFY2(Psnr(reference, out) < 30, qPrintable(QString::number(Psnr(reference, out))));
+        QVERIFY2(pass.row.reason.contains(QRegularExpression(QStringLiteral("^the lower \\d+ % is in wrong colours$"))),
+                 qPrintable(pass.row.reason));
+        const QString said = LossSaidAsItIs(pass.row.reason, reference, out);
+        QVERIFY2(said.isEmpty(), qPrintable(said));
+    }
+
 private:
     QTemporaryDir m_made;
 };
