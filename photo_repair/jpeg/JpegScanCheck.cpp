@@ -740,8 +740,11 @@ private:
             if (u == Unit::Bad && bits.PastEnd() > 0)
                 cut = end >= m_in.Size() - 2; // unless a restart marker follows
             // Zeros in place of data decode as codes as well, to noise: a
-            // run of them no coder writes marks the interval lost.
-            if (u == Unit::Ok && m_restart > 0 && HoldsZeroRun(start, bits.Pos())) {
+            // run of them no coder writes marks the interval lost. Where
+            // the tables' all-zero codes code no change, a flat stretch of
+            // the photo is coded so.
+            if (u == Unit::Ok && m_restart > 0 && !ZerosCodeFlat(comps, ss, se, ah)
+                && HoldsZeroRun(start, bits.Pos())) {
                 u = Unit::Bad;
                 n = from;
             }
@@ -876,6 +879,23 @@ private:
         if (!trial.Restart())
             return false;
         *wiped = {pos, 2, marker};
+        return true;
+    }
+
+    // True when a run of zero bits is what the scan's coder writes for a
+    // flat stretch of the picture: the all-zero code of a table is its
+    // first, and where that codes a DC difference of 0 and an end of block
+    // (refinement bits are zero anyway), zeros change nothing.
+    bool ZerosCodeFlat(const std::vector<int>& comps, int ss, int se, int ah) const
+    {
+        for (const int k : comps) {
+            const HuffTable& dc = m_tables[0][m_dcTable[size_t(k)]];
+            const HuffTable& ac = m_tables[1][m_acTable[size_t(k)]];
+            if (ss == 0 && ah == 0 && (dc.values.empty() || dc.values[0] != 0))
+                return false;
+            if (se > 0 && (ac.values.empty() || ac.values[0] != 0))
+                return false;
+        }
         return true;
     }
 

@@ -1333,6 +1333,17 @@ private slots:
              {}},
             {"undamaged 4:2:0 by jpegtran", "exiforg-sony-d700.jpg", "jpegtran", jpegtran, {}},
             {"undamaged grey", "gps-DSCN0010.jpg", "cjpeg", {"-quality", "90", "-progressive", "-grayscale"}, {}},
+            // (Flat parts of the picture coded as long runs of zero bytes.)
+            {"undamaged with restart intervals",
+             "invalid-image01088.jpg",
+             "cjpeg",
+             {"-quality", "90", "-progressive", "-restart", "4"},
+             {}},
+            {"undamaged with restart intervals by jpegtran",
+             "invalid-image01088.jpg",
+             "jpegtran",
+             {"-copy", "all", "-progressive", "-restart", "2"},
+             {}},
         };
         for (const auto& r : rows)
             QTest::newRow(r.name) << QString::fromLatin1(r.photo) << QString::fromLatin1(r.tool) << r.args << r.changes;
