@@ -559,6 +559,79 @@ QStringList HeifParts(const QString& path)
     return parts;
 }
 
+// The auxiliary pictures of a HEIF photo (an HDR gain map), each decoded
+// to its samples in front of which stands its name as a status names it;
+// one that does not decode keeps its name alone.
+QByteArrayList HeifAuxiliaryPictures(const QString& path)
+{
+    QByteArrayList pictures;
+    heif_context* context = heif_context_alloc();
+    heif_image_handle* primary = nullptr;
+    if (heif_context_read_from_file(context, QFile::encodeName(path).constData(), nullptr).code == heif_error_Ok
+        && heif_context_get_primary_image_handle(context, &primary).code == heif_error_Ok) {
+        const int count = heif_image_handle_get_number_of_auxiliary_images(primary, 0);
+        QVector<heif_item_id> ids(count);
+        heif_image_handle_get_list_of_auxiliary_image_IDs(primary, 0, ids.data(), count);
+        for (const heif_item_id id : ids) {
+            heif_image_handle* aux = nullptr;
+            const char* type = nullptr;
+            if (heif_image_handle_get_auxiliary_image_handle(primary, id, &aux).code != heif_error_Ok)
+                continue;
+            heif_image_handle_get_auxiliary_type(aux, &type);
+            QByteArray picture = type && QByteArray(type).endsWith("hdrgainmap") ? "HDR gain map" : "auxiliary picture";
+            heif_image_handle_free_auxiliary_types(aux, &type);
+            heif_image* image = nullptr;
+            if (heif_decode_image(aux, &image, heif_colorspace_RGB, heif_chroma_interleaved_RGB, nullptr).code
+                == heif_error_Ok) {
+                int stride = 0;
+                const uint8_t* plane = heif_image_get_plane_readonly(image, heif_channel_interleaved, &stride);
+                const int h = heif_image_get_height(image, heif_channel_interleaved);
+                for (int y = 0; plane && y < h; ++y)
+                    picture += QByteArray(reinterpret_cast<const char*>(plane) + qint64(y) * stride,
+                                          3 * heif_image_get_width(image, heif_channel_interleaved));
+            }
+            heif_image_release(image);
+            heif_image_handle_release(aux);
+            pictures << picture;
+        }
+        heif_image_handle_release(primary);
+    }
+    heif_context_free(context);
+    return pictures;
+}
+
+// A damage to the coded data of the HEVC tiles ITEMS of a HEIC photo, where
+// its item locations (version 1, 32-bit offsets and lengths) put them: eight
+// bytes changed in the middle of each, or (HALF) each one's second half
+// zeroed. The tiles keep their places and lengths.
+Damage InTiles(QVector<int> items, bool half)
+{
+    return [items, half](const QByteArray& d) {
+        QByteArray out = d;
+        const int at = d.indexOf("iloc");
+        if (at < 4 || at + 12 > d.size() || uchar(d[at + 4]) != 1 || uchar(d[at + 8]) != 0x44 || d[at + 9] != 0)
+            return out;
+        auto be = [&](int q, int bytes) {
+            uint32_t v = 0;
+            for (int i = 0; i < bytes && q + i < d.size(); ++i)
+                v = v << 8 | uchar(d[q + i]);
+            return v;
+        };
+        const int count = int(be(at + 10, 2));
+        for (int e = 0, q = at + 12; e < count && q + 16 <= d.size(); ++e, q += 16) {
+            const uint32_t offset = be(q + 8, 4), length = be(q + 12, 4);
+            if (!items.contains(int(be(q, 2))) || be(q + 6, 2) != 1 || qint64(offset) + length > d.size())
+                continue;
+            if (half)
+                std::fill(out.begin() + offset + length / 2, out.begin() + offset + length, '\0');
+            else
+                for (uint32_t k = 0; k < 8; ++k)
+                    out[int(offset + length / 2 + k)] = char(uchar(out[int(offset + length / 2 + k)]) ^ 0x5A);
+        }
+        return out;
+    };
+}
+
 // The HEIC photo with an HDR gain map of tiles cut behind the photo's own
 // tiles, where the gain map's XMP data and tiles begin.
 QByteArray CutGainMap(const QByteArray& d)
@@ -931,6 +1004,11 @@ private slots:
             {"HEIC gain map grid undamaged", [](const QByteArray& d) { return d; }, true, LayoutsTaken},
             {"HEIC gain map grid, locations zeroed", ZeroItemLocations, true, LayoutsTaken},
             {"HEIC gain map grid cut off", CutGainMap, true, LayoutsTaken},
+            // Damaged coded data in tiles that still decode (the gain map's
+            // tiles are items 53 to 64, the photo's 1 to 48).
+            {"HEIC gain map tile, 8 bytes changed mid-tile", InTiles({56}, false), true, LayoutsTaken},
+            {"HEIC gain map tiles half zeroed", InTiles({54, 61}, true), true, LayoutsTaken},
+            {"HEIC photo tile, 8 bytes changed mid-tile", InTiles({5}, false), false, LayoutsTaken},
         };
         for (const DamageKind& dmg : besideDamage)
             QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(dmg.group, QFileInfo(gainMap).fileName())))
@@ -1113,6 +1191,31 @@ private slots:
                         fault = QStringLiteral("\"Repaired\" without its %1, and the status does not say so (%2)")
                                     .arg(part, done.reason);
                 }
+            }
+            // A picture whose tiles decode, but not as they were (its coded
+            // data damaged), is said to be damaged; one that decodes as it
+            // was is not.
+            if (kind == Kind::Heic && fault.isEmpty()) {
+                static QHash<QString, QByteArrayList> originalAuxiliary;
+                if (!originalAuxiliary.contains(source))
+                    originalAuxiliary[source] = HeifAuxiliaryPictures(source);
+                const QByteArrayList& pictures = originalAuxiliary[source];
+                const QByteArrayList kept = HeifAuxiliaryPictures(claimed);
+                for (const QByteArray& picture : kept) {
+                    const QString name = picture.startsWith("HDR gain map") ? QStringLiteral("HDR gain map")
+                                                                            : QStringLiteral("auxiliary picture");
+                    const bool said = done.reason.contains(name + QStringLiteral(" is damaged"));
+                    if (pictures.contains(picture) == said && fault.isEmpty())
+                        fault = said ? QStringLiteral("its %1 is whole, the status says damaged (%2)").arg(name, done.reason)
+                                     : QStringLiteral("its %1 is not as it was, the status does not say so (%2)")
+                                           .arg(name, done.reason);
+                }
+                const bool said = done.reason.contains(QLatin1String("its picture is damaged"));
+                if (fault.isEmpty() && (rows == reference.height()) == said)
+                    fault = said ? QStringLiteral("the picture is whole, the status says damaged (%1)").arg(done.reason)
+                                 : QStringLiteral("%1 rows of the picture differ, the status does not say so (%2)")
+                                       .arg(reference.height() - rows)
+                                       .arg(done.reason);
             }
             // An EXIF segment that the damage left whole comes along.
             const Segment exif = kind == Kind::Jpeg ? ExifSegment(original) : Segment{0, -1, 0};
