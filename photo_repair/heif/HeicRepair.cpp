@@ -987,6 +987,7 @@ void ResetOutput()
     st.slicePlan.clear();
     st.strOutputPath.clear();
     st.strLeftOut.clear();
+    st.strDamaged.clear();
 }
 
 } // namespace

@@ -420,6 +420,7 @@ bool jpg_repair::WriteHeicSliceData(const QString& outputPath)
         // Tiles that decode, but not whole: the picture is kept (its other
         // tiles are sound) and the damage named with what is left out.
         const QString damaged = HeicDamagedPictures(outputPath);
+        st.strDamaged = damaged;
         if (!damaged.isEmpty())
             st.strLeftOut = st.strLeftOut.isEmpty() ? damaged : st.strLeftOut + QStringLiteral("; ") + damaged;
     }

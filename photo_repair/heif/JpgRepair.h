@@ -47,6 +47,7 @@ struct HeicRepairState {
     QString strOutputPath; // the file being written
     QString strResultText; // why the last repair wrote nothing
     QString strLeftOut;    // what of the photo the last repaired file lacks, its data not found ("" for nothing)
+    QString strDamaged;    // its pictures whose tiles decode, but not whole ("" for none; also in strLeftOut)
 };
 HeicRepairState& HeicState();
 
