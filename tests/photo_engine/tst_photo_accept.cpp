@@ -37,6 +37,7 @@
 //
 // The tally of the outcomes per damage kind is printed at the end of the run.
 #include "photo_repair/engine/RepairThread.h"
+#include "tests/photo_heif/HeifTestUtil.h"
 #include "tests/photo_jpeg/JpegTestUtil.h"
 #include "tests/support/TestSupport.h"
 
@@ -600,36 +601,11 @@ QByteArrayList HeifAuxiliaryPictures(const QString& path)
     return pictures;
 }
 
-// A damage to the coded data of the HEVC tiles ITEMS of a HEIC photo, where
-// its item locations (version 1, 32-bit offsets and lengths) put them: eight
-// bytes changed in the middle of each, or (HALF) each one's second half
-// zeroed. The tiles keep their places and lengths.
-Damage InTiles(QVector<int> items, bool half)
+// A damage to the coded data of the HEVC tiles ITEMS of a HEIC photo (see
+// DamageTiles).
+Damage InTiles(QVector<int> items, HeifTest::TileDamage damage)
 {
-    return [items, half](const QByteArray& d) {
-        QByteArray out = d;
-        const int at = d.indexOf("iloc");
-        if (at < 4 || at + 12 > d.size() || uchar(d[at + 4]) != 1 || uchar(d[at + 8]) != 0x44 || d[at + 9] != 0)
-            return out;
-        auto be = [&](int q, int bytes) {
-            uint32_t v = 0;
-            for (int i = 0; i < bytes && q + i < d.size(); ++i)
-                v = v << 8 | uchar(d[q + i]);
-            return v;
-        };
-        const int count = int(be(at + 10, 2));
-        for (int e = 0, q = at + 12; e < count && q + 16 <= d.size(); ++e, q += 16) {
-            const uint32_t offset = be(q + 8, 4), length = be(q + 12, 4);
-            if (!items.contains(int(be(q, 2))) || be(q + 6, 2) != 1 || qint64(offset) + length > d.size())
-                continue;
-            if (half)
-                std::fill(out.begin() + offset + length / 2, out.begin() + offset + length, '\0');
-            else
-                for (uint32_t k = 0; k < 8; ++k)
-                    out[int(offset + length / 2 + k)] = char(uchar(out[int(offset + length / 2 + k)]) ^ 0x5A);
-        }
-        return out;
-    };
+    return [items, damage](const QByteArray& d) { return HeifTest::DamageTiles(d, items, damage); };
 }
 
 // The HEIC photo with an HDR gain map of tiles cut behind the photo's own
@@ -1006,9 +982,9 @@ private slots:
             {"HEIC gain map grid cut off", CutGainMap, true, LayoutsTaken},
             // Damaged coded data in tiles that still decode (the gain map's
             // tiles are items 53 to 64, the photo's 1 to 48).
-            {"HEIC gain map tile, 8 bytes changed mid-tile", InTiles({56}, false), true, LayoutsTaken},
-            {"HEIC gain map tiles half zeroed", InTiles({54, 61}, true), true, LayoutsTaken},
-            {"HEIC photo tile, 8 bytes changed mid-tile", InTiles({5}, false), false, LayoutsTaken},
+            {"HEIC gain map tile, 8 bytes changed mid-tile", InTiles({56}, HeifTest::TileDamage::ChangeMiddle), true, LayoutsTaken},
+            {"HEIC gain map tiles half zeroed", InTiles({54, 61}, HeifTest::TileDamage::ZeroHalf), true, LayoutsTaken},
+            {"HEIC photo tile, 8 bytes changed mid-tile", InTiles({5}, HeifTest::TileDamage::ChangeMiddle), false, LayoutsTaken},
         };
         for (const DamageKind& dmg : besideDamage)
             QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(dmg.group, QFileInfo(gainMap).fileName())))
