@@ -691,8 +691,7 @@ QByteArray ItemProperty(SourceFile& f, const BoxAt& iprp, uint32_t item, const c
         for (int a = 0; a < associations && int(p) + (wide ? 2 : 1) <= ipmaEnd; ++a) {
             const int index = wide ? (platform::LoadBE16(box.constData() + p) & 0x7FFF) : (uchar(box[int(p)]) & 0x7F);
             p += wide ? 2 : 1;
-            if (id == item && index > 0 && index < properties.size()
-                && box.mid(properties[index].first + 4, 4) == type)
+            if (id == item && index > 0 && index < properties.size() && box.mid(properties[index].first + 4, 4) == type)
                 return box.mid(properties[index].first + 8, properties[index].second - 8);
         }
         if (id == item)
@@ -1098,10 +1097,15 @@ QString HeicDamagedPictures(const QString& path)
         if (size < 8 || q + size > metaEnd)
             break;
         const BoxAt box{q + 4, size};
-        for (auto [type, at] : {std::pair<const char*, BoxAt*>{"iinf", &iinf}, {"iref", &iref}, {"iprp", &iprp},
-                                {"iloc", &iloc}, {"pitm", &pitm}})
+        auto take = [&](const char* type, BoxAt* at) {
             if (f.Matches(q + 4, type, 4) && !at->Found())
                 *at = box;
+        };
+        take("iinf", &iinf);
+        take("iref", &iref);
+        take("iprp", &iprp);
+        take("iloc", &iloc);
+        take("pitm", &pitm);
         q += size;
     }
     if (!pitm.Found() || !iloc.Found() || pitm.size < 14)
@@ -1136,8 +1140,9 @@ QString HeicDamagedPictures(const QString& path)
             continue;
         QString what = QStringLiteral("its picture");
         if (picture != primary)
-            what = ItemProperty(f, iprp, picture, "auxC").contains("aux:hdrgainmap") ? QStringLiteral("its HDR gain map")
-                                                                                     : QStringLiteral("an auxiliary picture");
+            what = ItemProperty(f, iprp, picture, "auxC").contains("aux:hdrgainmap")
+                       ? QStringLiteral("its HDR gain map")
+                       : QStringLiteral("an auxiliary picture");
         damaged << (tiles.size() == 1 ? QStringLiteral("%1 is damaged").arg(what)
                                       : QStringLiteral("%1 is damaged (tile%2 %3 of %4)")
                                             .arg(what, numbers.size() > 1 ? QStringLiteral("s") : QString(),

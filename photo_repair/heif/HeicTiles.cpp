@@ -37,8 +37,9 @@ struct Planes {
 int GetBuffer(de265_decoder_context*, de265_image_spec* spec, de265_image* img, void* userdata)
 {
     auto* planes = static_cast<Planes*>(userdata);
-    if (planes->allocated || spec->width <= 0 || spec->height <= 0 || spec->width > 16384 || spec->height > 16384)
-        return 0; // one picture per tile
+    if (planes->allocated || spec->width <= 0 || spec->height <= 0 || spec->width > 16384 || spec->height > 16384
+        || qint64(spec->width) * spec->height > (qint64(1) << 26))
+        return 0; // one picture per tile, of a size a photo has
     const int alignment = std::max(spec->alignment, 16);
     for (int c = 0; c < 3; ++c) {
         int w = spec->width, h = spec->height;
@@ -185,7 +186,8 @@ bool HevcTileDecodesWhole(const QByteArray& config, const QByteArray& data)
     }
     // Any warning about the coded data (not the ones about threads).
     for (de265_error w = de265_get_warning(ctx); w != DE265_OK; w = de265_get_warning(ctx))
-        if (w != DE265_WARNING_NO_WPP_CANNOT_USE_MULTITHREADING && w != DE265_WARNING_NUMBER_OF_THREADS_LIMITED_TO_MAXIMUM)
+        if (w != DE265_WARNING_NO_WPP_CANNOT_USE_MULTITHREADING
+            && w != DE265_WARNING_NUMBER_OF_THREADS_LIMITED_TO_MAXIMUM)
             ok = false;
     ok = ok && pictures == 1 && planes.allocated && !HasUndecodedBlock(planes);
     de265_free_decoder(ctx);

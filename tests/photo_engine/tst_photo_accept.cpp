@@ -982,9 +982,11 @@ private slots:
             {"HEIC gain map grid cut off", CutGainMap, true, LayoutsTaken},
             // Damaged coded data in tiles that still decode (the gain map's
             // tiles are items 53 to 64, the photo's 1 to 48).
-            {"HEIC gain map tile, 8 bytes changed mid-tile", InTiles({56}, HeifTest::TileDamage::ChangeMiddle), true, LayoutsTaken},
+            {"HEIC gain map tile, 8 bytes changed mid-tile", InTiles({56}, HeifTest::TileDamage::ChangeMiddle), true,
+             LayoutsTaken},
             {"HEIC gain map tiles half zeroed", InTiles({54, 61}, HeifTest::TileDamage::ZeroHalf), true, LayoutsTaken},
-            {"HEIC photo tile, 8 bytes changed mid-tile", InTiles({5}, HeifTest::TileDamage::ChangeMiddle), false, LayoutsTaken},
+            {"HEIC photo tile, 8 bytes changed mid-tile", InTiles({5}, HeifTest::TileDamage::ChangeMiddle), false,
+             LayoutsTaken},
         };
         for (const DamageKind& dmg : besideDamage)
             QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(dmg.group, QFileInfo(gainMap).fileName())))
@@ -1182,9 +1184,11 @@ private slots:
                                                                             : QStringLiteral("auxiliary picture");
                     const bool said = done.reason.contains(name + QStringLiteral(" is damaged"));
                     if (pictures.contains(picture) == said && fault.isEmpty())
-                        fault = said ? QStringLiteral("its %1 is whole, the status says damaged (%2)").arg(name, done.reason)
-                                     : QStringLiteral("its %1 is not as it was, the status does not say so (%2)")
-                                           .arg(name, done.reason);
+                        fault =
+                            said
+                                ? QStringLiteral("its %1 is whole, the status says damaged (%2)").arg(name, done.reason)
+                                : QStringLiteral("its %1 is not as it was, the status does not say so (%2)")
+                                      .arg(name, done.reason);
                 }
                 const bool said = done.reason.contains(QLatin1String("its picture is damaged"));
                 if (fault.isEmpty() && (rows == reference.height()) == said)

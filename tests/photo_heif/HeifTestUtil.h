@@ -43,9 +43,7 @@ inline QByteArray DamageTiles(const QByteArray& d, const QVector<int>& items, Ti
         case TileDamage::ZeroHalf:
             std::fill(out.begin() + offset + length / 2, out.begin() + offset + length, '\0');
             break;
-        case TileDamage::LongUnit:
-            out[int(offset)] = char(0x7F);
-            break;
+        case TileDamage::LongUnit: out[int(offset)] = char(0x7F); break;
         }
     }
     return out;

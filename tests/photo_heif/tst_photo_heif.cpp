@@ -476,8 +476,8 @@ private slots:
         QTest::addColumn<QString>("words");
         const int none = -1, middle = int(HeifTest::TileDamage::ChangeMiddle),
                   half = int(HeifTest::TileDamage::ZeroHalf), longUnit = int(HeifTest::TileDamage::LongUnit);
-        const QStringList shared = QDir(AgTest::TestDataDir() + "/heic")
-                                       .entryList({"*.heic", "*.HEIC", "*.heif"}, QDir::Files, QDir::Name);
+        const QStringList shared =
+            QDir(AgTest::TestDataDir() + "/heic").entryList({"*.heic", "*.HEIC", "*.heif"}, QDir::Files, QDir::Name);
         QVERIFY(shared.size() >= 9);
         for (const QString& name : shared)
             QTest::newRow(qPrintable(name + ", undamaged")) << Shared(name) << QVector<int>() << none << QString();
