@@ -524,8 +524,9 @@ Segment ExifSegment(const QByteArray& d)
 // The parts of a HEIF photo beside its picture, as libheif lists them: its
 // thumbnails, its auxiliary pictures (an HDR gain map) with the metadata
 // that describes each, and its EXIF and XMP data; each named as a status
-// names it.
-QStringList HeifParts(const QString& path)
+// names it. AUXILIARY (when given) gets each auxiliary picture decoded, its
+// samples behind its name (its name alone when it does not decode).
+QStringList HeifParts(const QString& path, QByteArrayList* auxiliary = nullptr)
 {
     QStringList parts;
     heif_context* context = heif_context_alloc();
@@ -546,6 +547,21 @@ QStringList HeifParts(const QString& path)
             const bool gainMap = type && QByteArray(type).endsWith("hdrgainmap");
             heif_image_handle_free_auxiliary_types(aux, &type);
             parts << (gainMap ? QStringLiteral("gain map") : QStringLiteral("auxiliary picture"));
+            heif_image* image = nullptr;
+            if (auxiliary) {
+                QByteArray picture = gainMap ? "HDR gain map" : "auxiliary picture";
+                if (heif_decode_image(aux, &image, heif_colorspace_RGB, heif_chroma_interleaved_RGB, nullptr).code
+                    == heif_error_Ok) {
+                    int stride = 0;
+                    const uint8_t* plane = heif_image_get_plane_readonly(image, heif_channel_interleaved, &stride);
+                    const int h = heif_image_get_height(image, heif_channel_interleaved);
+                    for (int y = 0; plane && y < h; ++y)
+                        picture += QByteArray(reinterpret_cast<const char*>(plane) + qint64(y) * stride,
+                                              3 * heif_image_get_width(image, heif_channel_interleaved));
+                }
+                *auxiliary << picture;
+            }
+            heif_image_release(image);
             for (int k = 0; k < heif_image_handle_get_number_of_metadata_blocks(aux, "mime"); ++k)
                 parts << parts.last() + QStringLiteral("'s XMP");
             heif_image_handle_release(aux);
@@ -558,47 +574,6 @@ QStringList HeifParts(const QString& path)
     }
     heif_context_free(context);
     return parts;
-}
-
-// The auxiliary pictures of a HEIF photo (an HDR gain map), each decoded
-// to its samples in front of which stands its name as a status names it;
-// one that does not decode keeps its name alone.
-QByteArrayList HeifAuxiliaryPictures(const QString& path)
-{
-    QByteArrayList pictures;
-    heif_context* context = heif_context_alloc();
-    heif_image_handle* primary = nullptr;
-    if (heif_context_read_from_file(context, QFile::encodeName(path).constData(), nullptr).code == heif_error_Ok
-        && heif_context_get_primary_image_handle(context, &primary).code == heif_error_Ok) {
-        const int count = heif_image_handle_get_number_of_auxiliary_images(primary, 0);
-        QVector<heif_item_id> ids(count);
-        heif_image_handle_get_list_of_auxiliary_image_IDs(primary, 0, ids.data(), count);
-        for (const heif_item_id id : ids) {
-            heif_image_handle* aux = nullptr;
-            const char* type = nullptr;
-            if (heif_image_handle_get_auxiliary_image_handle(primary, id, &aux).code != heif_error_Ok)
-                continue;
-            heif_image_handle_get_auxiliary_type(aux, &type);
-            QByteArray picture = type && QByteArray(type).endsWith("hdrgainmap") ? "HDR gain map" : "auxiliary picture";
-            heif_image_handle_free_auxiliary_types(aux, &type);
-            heif_image* image = nullptr;
-            if (heif_decode_image(aux, &image, heif_colorspace_RGB, heif_chroma_interleaved_RGB, nullptr).code
-                == heif_error_Ok) {
-                int stride = 0;
-                const uint8_t* plane = heif_image_get_plane_readonly(image, heif_channel_interleaved, &stride);
-                const int h = heif_image_get_height(image, heif_channel_interleaved);
-                for (int y = 0; plane && y < h; ++y)
-                    picture += QByteArray(reinterpret_cast<const char*>(plane) + qint64(y) * stride,
-                                          3 * heif_image_get_width(image, heif_channel_interleaved));
-            }
-            heif_image_release(image);
-            heif_image_handle_release(aux);
-            pictures << picture;
-        }
-        heif_image_handle_release(primary);
-    }
-    heif_context_free(context);
-    return pictures;
 }
 
 // A damage to the coded data of the HEVC tiles ITEMS of a HEIC photo (see
@@ -1176,9 +1151,10 @@ private slots:
             if (kind == Kind::Heic && fault.isEmpty()) {
                 static QHash<QString, QByteArrayList> originalAuxiliary;
                 if (!originalAuxiliary.contains(source))
-                    originalAuxiliary[source] = HeifAuxiliaryPictures(source);
+                    HeifParts(source, &originalAuxiliary[source]);
                 const QByteArrayList& pictures = originalAuxiliary[source];
-                const QByteArrayList kept = HeifAuxiliaryPictures(claimed);
+                QByteArrayList kept;
+                HeifParts(claimed, &kept);
                 for (const QByteArray& picture : kept) {
                     const QString name = picture.startsWith("HDR gain map") ? QStringLiteral("HDR gain map")
                                                                             : QStringLiteral("auxiliary picture");
