@@ -1125,6 +1125,8 @@ QString HeicDamagedPictures(const QString& path)
                 tiles = r.to;
         QStringList numbers;
         for (int k = 0; k < tiles.size(); ++k) {
+            if (EngineState().nAbortRequested.load(std::memory_order_relaxed))
+                return QString();
             const QByteArray config = ItemProperty(f, iprp, tiles[k], "hvcC");
             const Extents extents = LocatedByBox(f, iloc.type, metaEnd, tiles[k]);
             if (config.isEmpty() || extents.isEmpty())
