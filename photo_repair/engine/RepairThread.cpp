@@ -704,7 +704,7 @@ void QRepairThread::HeicReferenceRepairProcess()
         out.resolution = Resolution(out.width, out.height);
         m_outputs.append(out);
         emit OutputAdded(out);
-        SetStatus(r, kRowRepaired);
+        SetStatus(r, kRowRepaired, HeicState().strDamaged);
         m_rows[r].checked = false;
     } else if (!Aborted()) {
         SetStatus(r, kRowInvalid, reason.isEmpty() ? QStringLiteral("the sample repair failed") : reason);

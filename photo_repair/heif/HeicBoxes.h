@@ -38,6 +38,12 @@ uint32_t GridItemId(SourceFile& file, const BoxAt& iinf);
 // The six first-four-byte patterns of a slice unit (1-based numbers).
 int SlicePattern(const uint8_t bytes[4]);
 
+// True when one HEVC-coded tile decodes whole: CONFIG is the payload of its
+// decoder configuration ("hvcC") property, DATA its coded units, each behind
+// its length. False when the decoder warns about the coded data or a part of
+// the picture is left that no slice reached.
+bool HevcTileDecodesWhole(const QByteArray& config, const QByteArray& data);
+
 BoxChain& CheckedChain(); // of the file last checked
 BoxChain& SampleChain();  // of the last sample
 

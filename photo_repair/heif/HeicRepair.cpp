@@ -651,6 +651,55 @@ QString LeftOutItems(SourceFile& f, const BoxChain& chain, uint32_t grid, uint32
     return lost.isEmpty() ? QString() : QStringLiteral("not found in the file: ") + lost.join(QStringLiteral(", "));
 }
 
+// The payload of the first property of type TYPE that the item-property box
+// IPRP of FILE associates with ITEM, or empty.
+QByteArray ItemProperty(SourceFile& f, const BoxAt& iprp, uint32_t item, const char* type)
+{
+    if (!iprp.Found() || iprp.size > (uint64_t(1) << 24))
+        return {};
+    const QByteArray box = f.ReadBlock(iprp.type - 4, size_t(iprp.size));
+    auto be32 = [&](int at) { return at + 4 <= box.size() ? platform::LoadBE32(box.constData() + at) : 0u; };
+    QVector<QPair<int, int>> properties(1); // by their 1-based index: offset and size
+    int ipma = -1, ipmaEnd = 0;
+    for (int q = 8; q + 8 <= box.size();) {
+        const uint32_t size = be32(q);
+        if (size < 8 || qint64(q) + size > box.size())
+            return {};
+        if (box.mid(q + 4, 4) == "ipco") {
+            for (int p = q + 8; p + 8 <= q + int(size);) {
+                const uint32_t child = be32(p);
+                if (child < 8 || qint64(p) + child > qint64(q) + size)
+                    return {};
+                properties.append({p, int(child)});
+                p += int(child);
+            }
+        } else if (box.mid(q + 4, 4) == "ipma" && ipma < 0 && size >= 16) {
+            ipma = q;
+            ipmaEnd = q + int(size);
+        }
+        q += int(size);
+    }
+    if (ipma < 0)
+        return {};
+    const int idSize = uchar(box[ipma + 8]) < 1 ? 2 : 4;
+    const bool wide = (uchar(box[ipma + 11]) & 1) != 0;
+    const uint32_t count = be32(ipma + 12);
+    for (uint32_t i = 0, p = uint32_t(ipma) + 16; i < count && int(p) + idSize + 1 <= ipmaEnd; ++i) {
+        const uint32_t id = idSize == 2 ? platform::LoadBE16(box.constData() + p) : be32(int(p));
+        const int associations = uchar(box[int(p) + idSize]);
+        p += uint32_t(idSize + 1);
+        for (int a = 0; a < associations && int(p) + (wide ? 2 : 1) <= ipmaEnd; ++a) {
+            const int index = wide ? (platform::LoadBE16(box.constData() + p) & 0x7FFF) : (uchar(box[int(p)]) & 0x7F);
+            p += wide ? 2 : 1;
+            if (id == item && index > 0 && index < properties.size() && box.mid(properties[index].first + 4, 4) == type)
+                return box.mid(properties[index].first + 8, properties[index].second - 8);
+        }
+        if (id == item)
+            break;
+    }
+    return {};
+}
+
 // Builds and writes the header of a repaired file: boxes from HEADER (the
 // damaged file or the sample, its chain CHAIN), slices from the job's walk
 // over the damaged file. False with the reason in the state when the layout
@@ -937,6 +986,7 @@ void ResetOutput()
     st.slicePlan.clear();
     st.strOutputPath.clear();
     st.strLeftOut.clear();
+    st.strDamaged.clear();
 }
 
 } // namespace
@@ -1015,4 +1065,91 @@ bool HeicDecodes(const QString& path, int* width, int* height, QString* reason)
         heif_image_handle_release(handle);
     heif_context_free(ctx);
     return ok;
+}
+
+QString HeicDamagedPictures(const QString& path)
+{
+    SourceFile f;
+    if (!f.Open(path))
+        return QString();
+    // The meta box at the top level, and its item boxes.
+    uint64_t metaStart = SourceFile::kNotFound, metaEnd = 0;
+    for (uint64_t q = 0; q + 8 <= f.Size();) {
+        uint64_t size = f.U32(q, true);
+        if (size == 1)
+            size = uint64_t(f.U32(q + 8, true)) << 32 | f.U32(q + 12, true);
+        if (size == 0)
+            size = f.Size() - q;
+        if (size < 8 || q + size > f.Size())
+            break;
+        if (f.Matches(q + 4, "meta", 4)) {
+            metaStart = q;
+            metaEnd = q + size;
+            break;
+        }
+        q += size;
+    }
+    if (metaStart == SourceFile::kNotFound)
+        return QString();
+    BoxAt iinf, iref, iprp, iloc, pitm;
+    for (uint64_t q = metaStart + 12; q + 8 <= metaEnd;) {
+        const uint64_t size = f.U32(q, true);
+        if (size < 8 || q + size > metaEnd)
+            break;
+        const BoxAt box{q + 4, size};
+        auto take = [&](const char* type, BoxAt* at) {
+            if (f.Matches(q + 4, type, 4) && !at->Found())
+                *at = box;
+        };
+        take("iinf", &iinf);
+        take("iref", &iref);
+        take("iprp", &iprp);
+        take("iloc", &iloc);
+        take("pitm", &pitm);
+        q += size;
+    }
+    if (!pitm.Found() || !iloc.Found() || pitm.size < 14)
+        return QString();
+    const uint32_t primary = f.U8(pitm.type + 4) == 0 ? f.U16(pitm.type + 8, true) : f.U32(pitm.type + 8, true);
+    const QVector<ItemReference> references = ItemReferences(f, iref);
+    // The pictures: the primary one, then its auxiliary pictures.
+    QVector<uint32_t> pictures{primary};
+    for (const ItemReference& r : references)
+        if (r.type == "auxl" && r.to.contains(primary) && !pictures.contains(r.from))
+            pictures << r.from;
+    QStringList damaged;
+    for (uint32_t picture : pictures) {
+        QVector<uint32_t> tiles{picture};
+        for (const ItemReference& r : references)
+            if (r.type == "dimg" && r.from == picture && !r.to.isEmpty())
+                tiles = r.to;
+        QStringList numbers;
+        for (int k = 0; k < tiles.size(); ++k) {
+            if (EngineState().nAbortRequested.load(std::memory_order_relaxed))
+                return QString();
+            const QByteArray config = ItemProperty(f, iprp, tiles[k], "hvcC");
+            const Extents extents = LocatedByBox(f, iloc.type, metaEnd, tiles[k]);
+            if (config.isEmpty() || extents.isEmpty())
+                continue; // not an HEVC tile in the file: the decode check judges it
+            QByteArray data;
+            for (const auto& extent : extents)
+                if (extent.second <= (uint64_t(64) << 20) && data.size() + extent.second <= (uint64_t(64) << 20))
+                    data += f.ReadBlock(extent.first, size_t(extent.second));
+            if (!HevcTileDecodesWhole(config, data))
+                numbers << QString::number(k + 1);
+        }
+        if (numbers.isEmpty())
+            continue;
+        QString what = QStringLiteral("its picture");
+        if (picture != primary)
+            what = ItemProperty(f, iprp, picture, "auxC").contains("aux:hdrgainmap")
+                       ? QStringLiteral("its HDR gain map")
+                       : QStringLiteral("an auxiliary picture");
+        damaged << (tiles.size() == 1 ? QStringLiteral("%1 is damaged").arg(what)
+                                      : QStringLiteral("%1 is damaged (tile%2 %3 of %4)")
+                                            .arg(what, numbers.size() > 1 ? QStringLiteral("s") : QString(),
+                                                 numbers.join(QStringLiteral(", ")))
+                                            .arg(tiles.size()));
+    }
+    return damaged.join(QStringLiteral("; "));
 }

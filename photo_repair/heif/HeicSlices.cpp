@@ -415,7 +415,14 @@ bool jpg_repair::WriteHeicSliceData(const QString& outputPath)
     st.nHeicSliceCount = 0;
     st.bHeaderWritten = false;
     st.slicePlan.clear();
-    if (ok)
+    if (ok) {
         EngineState().lstOutputFiles << QFileInfo(outputPath).fileName();
+        // Tiles that decode, but not whole: the picture is kept (its other
+        // tiles are sound) and the damage named with what is left out.
+        const QString damaged = HeicDamagedPictures(outputPath);
+        st.strDamaged = damaged;
+        if (!damaged.isEmpty())
+            st.strLeftOut = st.strLeftOut.isEmpty() ? damaged : st.strLeftOut + QStringLiteral("; ") + damaged;
+    }
     return ok;
 }

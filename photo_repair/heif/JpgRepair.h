@@ -47,6 +47,7 @@ struct HeicRepairState {
     QString strOutputPath; // the file being written
     QString strResultText; // why the last repair wrote nothing
     QString strLeftOut;    // what of the photo the last repaired file lacks, its data not found ("" for nothing)
+    QString strDamaged;    // its pictures whose tiles decode, but not whole ("" for none; also in strLeftOut)
 };
 HeicRepairState& HeicState();
 
@@ -109,3 +110,9 @@ QString RepairHeicWithSample(jpg_repair& job, const QString& damagedPath, const 
 // Decodes the primary image of a HEIF file with libheif: true when it
 // decodes; WIDTH and HEIGHT get its size, REASON the decoder's complaint.
 bool HeicDecodes(const QString& path, int* width = nullptr, int* height = nullptr, QString* reason = nullptr);
+
+// The pictures of a HEIF file (its primary picture, its auxiliary pictures
+// such as an HDR gain map) whose HEVC tiles are damaged though they decode,
+// named with the damaged tiles, e.g. "its HDR gain map is damaged (tiles 3, 7
+// of 12)"; "" when every tile decodes whole.
+QString HeicDamagedPictures(const QString& path);

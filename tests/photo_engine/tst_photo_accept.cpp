@@ -37,6 +37,7 @@
 //
 // The tally of the outcomes per damage kind is printed at the end of the run.
 #include "photo_repair/engine/RepairThread.h"
+#include "tests/photo_heif/HeifTestUtil.h"
 #include "tests/photo_jpeg/JpegTestUtil.h"
 #include "tests/support/TestSupport.h"
 
@@ -523,8 +524,9 @@ Segment ExifSegment(const QByteArray& d)
 // The parts of a HEIF photo beside its picture, as libheif lists them: its
 // thumbnails, its auxiliary pictures (an HDR gain map) with the metadata
 // that describes each, and its EXIF and XMP data; each named as a status
-// names it.
-QStringList HeifParts(const QString& path)
+// names it. AUXILIARY (when given) gets each auxiliary picture decoded, its
+// samples behind its name (its name alone when it does not decode).
+QStringList HeifParts(const QString& path, QByteArrayList* auxiliary = nullptr)
 {
     QStringList parts;
     heif_context* context = heif_context_alloc();
@@ -545,6 +547,21 @@ QStringList HeifParts(const QString& path)
             const bool gainMap = type && QByteArray(type).endsWith("hdrgainmap");
             heif_image_handle_free_auxiliary_types(aux, &type);
             parts << (gainMap ? QStringLiteral("gain map") : QStringLiteral("auxiliary picture"));
+            heif_image* image = nullptr;
+            if (auxiliary) {
+                QByteArray picture = gainMap ? "HDR gain map" : "auxiliary picture";
+                if (heif_decode_image(aux, &image, heif_colorspace_RGB, heif_chroma_interleaved_RGB, nullptr).code
+                    == heif_error_Ok) {
+                    int stride = 0;
+                    const uint8_t* plane = heif_image_get_plane_readonly(image, heif_channel_interleaved, &stride);
+                    const int h = heif_image_get_height(image, heif_channel_interleaved);
+                    for (int y = 0; plane && y < h; ++y)
+                        picture += QByteArray(reinterpret_cast<const char*>(plane) + qint64(y) * stride,
+                                              3 * heif_image_get_width(image, heif_channel_interleaved));
+                }
+                *auxiliary << picture;
+            }
+            heif_image_release(image);
             for (int k = 0; k < heif_image_handle_get_number_of_metadata_blocks(aux, "mime"); ++k)
                 parts << parts.last() + QStringLiteral("'s XMP");
             heif_image_handle_release(aux);
@@ -557,6 +574,13 @@ QStringList HeifParts(const QString& path)
     }
     heif_context_free(context);
     return parts;
+}
+
+// A damage to the coded data of the HEVC tiles ITEMS of a HEIC photo (see
+// DamageTiles).
+Damage InTiles(QVector<int> items, HeifTest::TileDamage damage)
+{
+    return [items, damage](const QByteArray& d) { return HeifTest::DamageTiles(d, items, damage); };
 }
 
 // The HEIC photo with an HDR gain map of tiles cut behind the photo's own
@@ -931,6 +955,13 @@ private slots:
             {"HEIC gain map grid undamaged", [](const QByteArray& d) { return d; }, true, LayoutsTaken},
             {"HEIC gain map grid, locations zeroed", ZeroItemLocations, true, LayoutsTaken},
             {"HEIC gain map grid cut off", CutGainMap, true, LayoutsTaken},
+            // Damaged coded data in tiles that still decode (the gain map's
+            // tiles are items 53 to 64, the photo's 1 to 48).
+            {"HEIC gain map tile, 8 bytes changed mid-tile", InTiles({56}, HeifTest::TileDamage::ChangeMiddle), true,
+             LayoutsTaken},
+            {"HEIC gain map tiles half zeroed", InTiles({54, 61}, HeifTest::TileDamage::ZeroHalf), true, LayoutsTaken},
+            {"HEIC photo tile, 8 bytes changed mid-tile", InTiles({5}, HeifTest::TileDamage::ChangeMiddle), false,
+             LayoutsTaken},
         };
         for (const DamageKind& dmg : besideDamage)
             QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(dmg.group, QFileInfo(gainMap).fileName())))
@@ -1113,6 +1144,34 @@ private slots:
                         fault = QStringLiteral("\"Repaired\" without its %1, and the status does not say so (%2)")
                                     .arg(part, done.reason);
                 }
+            }
+            // A picture whose tiles decode, but not as they were (its coded
+            // data damaged), is said to be damaged; one that decodes as it
+            // was is not.
+            if (kind == Kind::Heic && fault.isEmpty()) {
+                static QHash<QString, QByteArrayList> originalAuxiliary;
+                if (!originalAuxiliary.contains(source))
+                    HeifParts(source, &originalAuxiliary[source]);
+                const QByteArrayList& pictures = originalAuxiliary[source];
+                QByteArrayList kept;
+                HeifParts(claimed, &kept);
+                for (const QByteArray& picture : kept) {
+                    const QString name = picture.startsWith("HDR gain map") ? QStringLiteral("HDR gain map")
+                                                                            : QStringLiteral("auxiliary picture");
+                    const bool said = done.reason.contains(name + QStringLiteral(" is damaged"));
+                    if (pictures.contains(picture) == said && fault.isEmpty())
+                        fault =
+                            said
+                                ? QStringLiteral("its %1 is whole, the status says damaged (%2)").arg(name, done.reason)
+                                : QStringLiteral("its %1 is not as it was, the status does not say so (%2)")
+                                      .arg(name, done.reason);
+                }
+                const bool said = done.reason.contains(QLatin1String("its picture is damaged"));
+                if (fault.isEmpty() && (rows == reference.height()) == said)
+                    fault = said ? QStringLiteral("the picture is whole, the status says damaged (%1)").arg(done.reason)
+                                 : QStringLiteral("%1 rows of the picture differ, the status does not say so (%2)")
+                                       .arg(reference.height() - rows)
+                                       .arg(done.reason);
             }
             // An EXIF segment that the damage left whole comes along.
             const Segment exif = kind == Kind::Jpeg ? ExifSegment(original) : Segment{0, -1, 0};

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 namespace tst_photo_engine {
@@ -372,21 +373,32 @@ private slots:
     }
 
     // The HEIC sample pass: the layout is counted on the repair thread and
-    // the result is "Repaired" only when it decodes.
+    // the result is "Repaired" only when it decodes, naming a tile whose
+    // coded data is damaged though it decodes.
     void heicSamplePass_data()
     {
         QTest::addColumn<QString>("sample");
+        QTest::addColumn<bool>("tileDamaged"); // 8 bytes changed in the middle of the first tile
         QTest::addColumn<int>("status");
-        QTest::newRow("same layout") << "exifsamples-IMG_5195.HEIC" << int(kRowRepaired);
-        QTest::newRow("another layout") << "athameem-iphone13-991825f7.HEIC" << int(kRowInvalid);
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("same layout") << "exifsamples-IMG_5195.HEIC" << false << int(kRowRepaired) << QString();
+        QTest::newRow("same layout, a tile damaged")
+            << "exifsamples-IMG_5195.HEIC" << true << int(kRowRepaired) << "its picture is damaged (tile 1 of 42)";
+        QTest::newRow("another layout") << "athameem-iphone13-991825f7.HEIC" << false << int(kRowInvalid) << QString();
     }
     void heicSamplePass()
     {
         QFETCH(QString, sample);
+        QFETCH(bool, tileDamaged);
         QFETCH(int, status);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
         const QString damaged = dir.path() + "/IMG_5195.HEIC";
-        QVERIFY(AgTest::WriteAll(damaged, SlicesOnly(AgTest::ReadAll(Shared("exifsamples-IMG_5195.HEIC")))));
+        QByteArray slices = SlicesOnly(AgTest::ReadAll(Shared("exifsamples-IMG_5195.HEIC")));
+        const int middle = 4 + int(qFromBigEndian<quint32>(slices.constData()) / 2);
+        for (int k = 0; tileDamaged && k < 8; ++k)
+            slices[middle + k] = char(uchar(slices[middle + k]) ^ 0x5A);
+        QVERIFY(AgTest::WriteAll(damaged, slices));
         QRepairThread thread;
         QTemporaryDir work;
         thread.SetWorkFolder(work.path());
@@ -405,6 +417,7 @@ private slots:
             QCOMPARE(outputs[0].type, QString("Repaired"));
             QCOMPARE(outputs[0].resolution, QString("3313x2566"));
             QCOMPARE(QFileInfo(outputs[0].path).fileName(), QString("IMG_5195.HEIC"));
+            QCOMPARE(done[1].reason, reason);
         } else {
             QVERIFY(outputs.isEmpty());
             QVERIFY(!done[1].reason.isEmpty());

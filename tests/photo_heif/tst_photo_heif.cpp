@@ -3,6 +3,7 @@
 // Other layouts and bad inputs are refused with a reason.
 #include "photo_repair/heif/JpgRepair.h"
 #include "photo_repair/jpeg/RepairEngineState.h"
+#include "tests/photo_heif/HeifTestUtil.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -461,6 +462,52 @@ private slots:
         QVERIFY(!job.WriteHeicSliceData(output));
         QVERIFY(!QFileInfo::exists(output));
         QVERIFY(EngineState().lstOutputFiles.isEmpty());
+    }
+
+    // The check of each picture's tiles: every undamaged HEIF file of the
+    // test data passes whole; damaged coded data in tiles that still decode
+    // names the picture and its tiles (the gain map's tiles are items 53 to
+    // 64, the photo's 1 to 48).
+    void damagedTiles_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QVector<int>>("tiles");
+        QTest::addColumn<int>("damage");
+        QTest::addColumn<QString>("words");
+        const int none = -1, middle = int(HeifTest::TileDamage::ChangeMiddle),
+                  half = int(HeifTest::TileDamage::ZeroHalf), longUnit = int(HeifTest::TileDamage::LongUnit);
+        const QStringList shared =
+            QDir(AgTest::TestDataDir() + "/heic").entryList({"*.heic", "*.HEIC", "*.heif"}, QDir::Files, QDir::Name);
+        QVERIFY(shared.size() >= 9);
+        for (const QString& name : shared)
+            QTest::newRow(qPrintable(name + ", undamaged")) << Shared(name) << QVector<int>() << none << QString();
+        QTest::newRow("gain map grid, undamaged") << GainMapGrid() << QVector<int>() << none << QString();
+        QTest::newRow("a gain map tile changed mid-tile")
+            << GainMapGrid() << QVector<int>{56} << middle << "its HDR gain map is damaged (tile 4 of 12)";
+        QTest::newRow("two gain map tiles half zeroed")
+            << GainMapGrid() << QVector<int>{54, 61} << half << "its HDR gain map is damaged (tiles 2, 9 of 12)";
+        QTest::newRow("a photo tile and a gain map tile changed")
+            << GainMapGrid() << QVector<int>{5, 64} << middle
+            << "its picture is damaged (tile 5 of 48); its HDR gain map is damaged (tile 12 of 12)";
+        QTest::newRow("a gain map tile's unit reaching past it")
+            << GainMapGrid() << QVector<int>{53} << longUnit << "its HDR gain map is damaged (tile 1 of 12)";
+        QTest::newRow("the last photo tile half zeroed")
+            << Shared(kIphone13) << QVector<int>{48} << half << "its picture is damaged (tile 48 of 48)";
+    }
+    void damagedTiles()
+    {
+        QFETCH(QString, path);
+        QFETCH(QVector<int>, tiles);
+        QFETCH(int, damage);
+        QFETCH(QString, words);
+        if (damage >= 0) {
+            const QByteArray original = AgTest::ReadAll(path);
+            const QByteArray damaged = HeifTest::DamageTiles(original, tiles, HeifTest::TileDamage(damage));
+            QVERIFY(damaged != original);
+            path = m_out.path() + "/damaged.heic";
+            QVERIFY(AgTest::WriteAll(path, damaged));
+        }
+        QCOMPARE(HeicDamagedPictures(path), words);
     }
 
     void fifo()
