@@ -166,6 +166,15 @@ def run(s, photos, sample, destination):
     check('indeterminate' in select_all.states, 'Select All follows the rows: %r' % select_all.states)
     s.key('space')
     s.wait_until(lambda: 'checked' in output.states, timeout=10)
+    # The row's accessible Toggle, as a screen reader presses it, changes its
+    # tick too, not its selection.
+    check(output.actions[:1] == ['Toggle'], 'the row\'s actions: %r' % output.actions)
+    selected = 'selected' in output.states
+    s.click(output)
+    s.wait_until(lambda: 'checked' not in output.states, timeout=10)
+    check(('selected' in output.states) == selected, 'Toggle left the selection: %r' % output.states)
+    s.click(output)
+    s.wait_until(lambda: 'checked' in output.states, timeout=10)
     tab_to(s, select_all, back=True)
     s.key('space')  # all off
     # The outputs (with their boxes): named with their size.
