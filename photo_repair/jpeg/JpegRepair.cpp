@@ -471,6 +471,9 @@ struct DecodeBound {
     bool bImpossible = false; // a frame the decoder holds whole, larger than its data can fill
     int nRows = 0;            // rows worth decoding (the frame's height when all)
     int nComponents = 0;      // of the frame; 0 when unknown
+    bool bProgressive = false;
+    bool bRestarts = false;            // a restart interval is given in front of the first scan
+    int nMcuWidth = 8, nMcuHeight = 8; // in pixels, of an interleaved scan
 };
 
 DecodeBound BoundByScanData(const QString& strPath)
@@ -501,6 +504,7 @@ DecodeBound BoundByScanData(const QString& strPath)
             if (nf < 1 || L < 8 + 3 * nf || width == 0 || height == 0)
                 return bound;
             sequential = m == 0xC0 || m == 0xC1;
+            bound.bProgressive = m == 0xC2;
             for (int c = 0; c < nf; ++c) {
                 const int hv = in.Byte(pos + 11 + 3 * c);
                 if ((hv >> 4) < 1 || (hv & 15) < 1)
@@ -515,8 +519,14 @@ DecodeBound BoundByScanData(const QString& strPath)
                 minRowBlocks = minRowBlocks == 0 ? rowBlocks : std::min(minRowBlocks, rowBlocks);
                 blocks += rowBlocks * blockRows;
             }
+            if (nf > 1) {
+                bound.nMcuWidth = int(8 * hmax);
+                bound.nMcuHeight = int(8 * vmax);
+            }
             frame = true;
         }
+        if (m == 0xDD && L >= 4)
+            bound.bRestarts = in.BE16(pos + 4) != 0;
         if (m == 0xDA) {
             if (!frame)
                 return bound;
@@ -555,7 +565,125 @@ bool IsLostDataRow(const QImage& image, int y, int fill)
     return true;
 }
 
-void MeasureLoss(const QImage& decoded, int components, JpegPictureLoss& loss)
+// The first pixel row of the row of MCUs (mcuWidth x mcuHeight pixels) from
+// which the decoded picture of a progressive photo is offset in one of its
+// colour channels, -1 none. Damaged codes of its DC scan that fall back into
+// step offset every DC value behind them by one amount: from MCU (r, k) on,
+// each channel by its own. Pixels run on across a block boundary in a photo;
+// so across the boundary above row r the columns from k on jump by that
+// amount, across the one below the columns before k jump by the same, and
+// the other part of each boundary does not. A natural edge does not split
+// so with its complement on the next boundary: the jump is taken only where
+// nearly every MCU column shows it, within and well above the jumps that
+// the boundaries around show (the texture).
+int PixelDcStepRow(const QImage& image, int components, int mcuWidth, int mcuHeight)
+{
+    const int w = image.width(), h = image.height(), W = mcuWidth, H = mcuHeight;
+    if (W < 8 || H < 8)
+        return -1;
+    const int columns = w / W, rows = (h + H - 1) / H, channels = components == 1 ? 1 : 3;
+    int boundaries = 0; // the boundaries above MCU rows 1 to this, two pixel rows on each side
+    while (boundaries + 1 < rows && (boundaries + 1) * H + 1 < h)
+        ++boundaries;
+    if (columns < 3 || boundaries < 2)
+        return -1;
+    auto value = [](const uchar* p, int c) {
+        const double r = p[0], g = p[1], b = p[2];
+        return c == 0   ? 0.299 * r + 0.587 * g + 0.114 * b
+               : c == 1 ? -0.168736 * r - 0.331264 * g + 0.5 * b
+                        : 0.5 * r - 0.418688 * g - 0.081312 * b;
+    };
+    // Per channel, boundary and MCU column, the median jump over its pixel
+    // columns, two rows each side (upsampled chroma spreads a step over two).
+    auto index = [&](int c, int r, int u) {
+        return (size_t(c) * size_t(boundaries + 1) + size_t(r)) * size_t(columns) + size_t(u);
+    };
+    std::vector<double> jumps(size_t(channels) * size_t(boundaries + 1) * size_t(columns));
+    std::vector<double> column(static_cast<size_t>(W));
+    for (int r = 1; r <= boundaries; ++r) {
+        const uchar* line[4];
+        for (int i = 0; i < 4; ++i)
+            line[i] = image.constScanLine(r * H - 2 + i);
+        for (int c = 0; c < channels; ++c)
+            for (int u = 0; u < columns; ++u) {
+                for (int i = 0; i < W; ++i) {
+                    const int x = 3 * (u * W + i);
+                    column[size_t(i)] =
+                        (value(line[2] + x, c) + value(line[3] + x, c) - value(line[0] + x, c) - value(line[1] + x, c))
+                        / 2;
+                }
+                jumps[index(c, r, u)] = MedianOf(column);
+            }
+    }
+    int best = -1;
+    std::vector<double> step, quiet, spread, off;
+    for (int c = 0; c < channels; ++c) {
+        for (int r = 1; r + 1 <= boundaries && (best < 0 || r * H < best); ++r) {
+            auto above = [&](int u) { return jumps[index(c, r, u)]; };
+            auto below = [&](int u) { return jumps[index(c, r + 1, u)]; };
+            // Where the jumps move from the lower boundary to the upper one.
+            double mean = 0;
+            for (int u = 0; u < columns; ++u)
+                mean += (above(u) - below(u)) / columns;
+            double most = -1, run = 0;
+            int split = 0;
+            for (int u = 1; u < columns; ++u) {
+                run += above(u - 1) - below(u - 1) - mean;
+                if (std::abs(run) > most) {
+                    most = std::abs(run);
+                    split = u;
+                }
+            }
+            // The columns clear of the damaged codes around the split.
+            std::vector<double> right, left;
+            quiet.clear();
+            for (int u = 0; u < columns; ++u) {
+                if (u >= split + 1) {
+                    right.push_back(above(u));
+                    quiet.push_back(below(u));
+                } else if (u < split - 1) {
+                    left.push_back(below(u));
+                    quiet.push_back(above(u));
+                }
+            }
+            if (right.size() < 3 || left.size() < 3)
+                continue;
+            step = right;
+            step.insert(step.end(), left.begin(), left.end());
+            const double a = MedianOf(right), b = MedianOf(left), delta = (a + b) / 2;
+            if (a * b <= 0 || std::abs(a - b) > 0.25 * std::abs(delta) || std::abs(delta) < 4)
+                continue;
+            int near = 0, still = 0;
+            off.clear();
+            for (const double v : step) {
+                near += std::abs(v - delta) < std::abs(delta) / 2 ? 1 : 0;
+                off.push_back(std::abs(v - delta));
+            }
+            for (const double v : quiet)
+                still += std::abs(v) < std::abs(delta) / 2 ? 1 : 0;
+            if (near < 0.85 * double(step.size()) || still < 0.85 * double(quiet.size()))
+                continue;
+            // The texture: the jumps of the boundaries around and of the parts that do not step.
+            spread.clear();
+            for (const int o : {r - 1, r + 2, r - 2, r + 3})
+                if (o >= 1 && o <= boundaries)
+                    for (int u = 0; u < columns; ++u)
+                        spread.push_back(std::abs(jumps[index(c, o, u)]));
+            for (const double v : quiet)
+                spread.push_back(std::abs(v));
+            const double noise = std::max(0.5, MedianOf(spread));
+            if (std::abs(delta) < 5 * noise || MedianOf(off) > 1.5 * noise)
+                continue;
+            best = best < 0 ? r * H : std::min(best, r * H);
+            break;
+        }
+    }
+    return best;
+}
+
+// mcuWidth, mcuHeight: the MCUs of a progressive photo without restart
+// intervals, whose decoded picture is looked at for offset DC values; 0 not.
+void MeasureLoss(const QImage& decoded, int components, JpegPictureLoss& loss, int mcuWidth = 0, int mcuHeight = 0)
 {
     const int fill = components == 4 ? 64 : 128;
     const QImage image = decoded.convertToFormat(QImage::Format_RGB888);
@@ -568,6 +696,8 @@ void MeasureLoss(const QImage& decoded, int components, JpegPictureLoss& loss)
         lower = lower && grey;
         loss.nLowerRows += lower ? 1 : 0;
     }
+    if (mcuWidth > 0 && mcuHeight > 0 && components != 4)
+        loss.nDcStepRow = PixelDcStepRow(image, components, mcuWidth, mcuHeight);
 }
 
 int Percent(int rows, int height)
@@ -620,6 +750,15 @@ QString LossInWords(const JpegScanSurvey& survey, JpegPictureLoss& loss)
     // restart intervals do, their band is lost (the grey at the bottom is
     // said apart).
     int dcFrom = -1, dcTo = -1, bandFrom = -1, bandTo = -1;
+    // (The decoded picture offset from a row on where the DC values decode
+    // whole: the same.)
+    bool dcWhole = survey.bProgressive;
+    for (const JpegScanSurvey::Scan& s : survey.scans)
+        dcWhole = dcWhole && !(s.ss == 0 && s.ah == 0 && (!s.bWhole || s.bCut));
+    if (dcWhole && loss.nDcStepRow >= 0 && loss.nRows == height) {
+        dcFrom = loss.nDcStepRow;
+        dcTo = height;
+    }
     for (const JpegScanSurvey::Scan& s : survey.scans) {
         // (A whole DC scan whose values are offset from a row on: the same.)
         if (survey.bProgressive && s.ss == 0 && s.ah == 0 && s.bWhole && s.nOffsetFromRow >= 0) {
@@ -783,7 +922,8 @@ bool JpegOutputDecodes(const QString& strPath, int* width, int* height, JpegPict
     if (image.isNull() || image.width() <= 0 || image.height() <= 0)
         return false;
     if (loss) {
-        MeasureLoss(image, bound.nComponents, *loss);
+        const bool look = bound.bProgressive && !bound.bRestarts && !large && !clipped;
+        MeasureLoss(image, bound.nComponents, *loss, look ? bound.nMcuWidth : 0, look ? bound.nMcuHeight : 0);
         // Where data is lost (the grey shows it), what is shown below the
         // data that decodes with the photo's tables is not the photo either.
         const double share = loss->nGreyRows > 0 ? JpegDecodableShare(strPath) : -1;

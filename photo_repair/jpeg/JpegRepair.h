@@ -93,6 +93,10 @@ struct JpegPictureLoss {
     int nRows = 0;      // rows of the decoded picture
     int nGreyRows = 0;  // rows of lost data's flat grey
     int nLowerRows = 0; // the lost run that ends at the bottom (grey, or below the data that decodes)
+    // A progressive photo without restart intervals: the row of MCUs from
+    // which the decoded picture is offset in a colour channel (DC values
+    // that damaged codes falling back into step left offset), -1 none.
+    int nDcStepRow = -1;
     // The losses that the grey does not show, in words (DescribeJpegLoss),
     // measured from the scans the photo holds and from where their data
     // stops decoding with its tables: scans of a progressive photo lost

@@ -329,6 +329,18 @@ bool JpegScanDecodes(const QString& strPath, QString* reason)
     return true;
 }
 
+double MedianOf(std::vector<double>& v)
+{
+    if (v.empty())
+        return 0;
+    const size_t n = v.size() / 2;
+    std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(n), v.end());
+    const double upper = v[n];
+    if (v.size() % 2)
+        return upper;
+    return (*std::max_element(v.begin(), v.begin() + std::ptrdiff_t(n)) + upper) / 2;
+}
+
 double JpegDecodableShare(const QString& strPath)
 {
     JpegInputFile file(QFile::encodeName(strPath).constData());
@@ -910,18 +922,6 @@ private:
         return false;
     }
 
-    static double Median(std::vector<double>& v)
-    {
-        if (v.empty())
-            return 0;
-        const size_t n = v.size() / 2;
-        std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(n), v.end());
-        const double upper = v[n];
-        if (v.size() % 2)
-            return upper;
-        return (*std::max_element(v.begin(), v.begin() + std::ptrdiff_t(n)) + upper) / 2;
-    }
-
     // The unit (MCU, or block of a scan of one component) from which the DC
     // values that a whole DC scan of COMPS coded are offset, -1 none. Being
     // coded as differences, a few damaged codes that fall back into step
@@ -985,7 +985,7 @@ private:
                     continue;
                 std::vector<double> all = right;
                 all.insert(all.end(), left.begin(), left.end());
-                const double a = Median(right), b = Median(left), delta = (a + b) / 2;
+                const double a = MedianOf(right), b = MedianOf(left), delta = (a + b) / 2;
                 if (a * b <= 0 || std::abs(a - b) > 0.2 * std::abs(delta) || std::abs(delta) * pixels < 8)
                     continue;
                 int near = 0;
@@ -993,7 +993,7 @@ private:
                     near += std::abs(v - delta) < std::abs(delta) / 2 ? 1 : 0;
                     v = std::abs(v - delta);
                 }
-                const double deviation = Median(all);
+                const double deviation = MedianOf(all);
                 if (near < 0.85 * double(right.size() + left.size()))
                     continue;
                 // The noise of the same columns two boundaries off.
@@ -1004,7 +1004,7 @@ private:
                             spread.push_back(std::abs(across(o, x) - across(o + 1, x)));
                 if (spread.empty())
                     continue;
-                const double noise = std::max(1.0, Median(spread));
+                const double noise = std::max(1.0, MedianOf(spread));
                 if (std::abs(delta) < 5 * noise || deviation > 1.5 * noise)
                     continue;
                 const int64_t unit = r * wide + std::min(split, wide - 1);

@@ -84,6 +84,9 @@ bool JpegScanDecodes(const QString& strPath, QString* reason = nullptr);
 // shows noise, not the photo. -1 when the photo is not walked so.
 double JpegDecodableShare(const QString& strPath);
 
+// The median of v (0 when empty); reorders v.
+double MedianOf(std::vector<double>& v);
+
 // What the scans of a photo hold, each walked block by block with the tables
 // in front of it (each scan of a progressive photo has its own): which scans
 // decode to their last block, where the data of one stops decoding, and
