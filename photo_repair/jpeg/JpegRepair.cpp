@@ -565,6 +565,21 @@ bool IsLostDataRow(const QImage& image, int y, int fill)
     return true;
 }
 
+// The comparisons of Batcher's odd-even merge sort of n values (a power of
+// two): done in turn, each putting the lower value first, they sort without
+// branching on the values, which makes short runs fast.
+std::vector<std::pair<int, int>> SortingComparisons(int n)
+{
+    std::vector<std::pair<int, int>> pairs;
+    for (int p = 1; p < n; p *= 2)
+        for (int k = p; k >= 1; k /= 2)
+            for (int j = k % p; j + k < n; j += 2 * k)
+                for (int i = 0; i < std::min(k, n - j - k); ++i)
+                    if ((i + j) / (2 * p) == (i + j + k) / (2 * p))
+                        pairs.emplace_back(i + j, i + j + k);
+    return pairs;
+}
+
 // The first pixel row of the row of MCUs (mcuWidth x mcuHeight pixels) from
 // which the decoded picture of a progressive photo is offset in one of its
 // colour channels, -1 none. Damaged codes of its DC scan that fall back into
@@ -587,33 +602,45 @@ int PixelDcStepRow(const QImage& image, int components, int mcuWidth, int mcuHei
         ++boundaries;
     if (columns < 3 || boundaries < 2)
         return -1;
-    auto value = [](const uchar* p, int c) {
-        const double r = p[0], g = p[1], b = p[2];
-        return c == 0   ? 0.299 * r + 0.587 * g + 0.114 * b
-               : c == 1 ? -0.168736 * r - 0.331264 * g + 0.5 * b
-                        : 0.5 * r - 0.418688 * g - 0.081312 * b;
-    };
     // Per channel, boundary and MCU column, the median jump over its pixel
-    // columns, two rows each side (upsampled chroma spreads a step over two).
+    // columns, two rows each side (upsampled chroma spreads a step over two);
+    // the channels' jumps are those of R, G and B converted (it is linear).
+    static const double kToYCbCr[3][3] = {
+        {0.299, 0.587, 0.114}, {-0.168736, -0.331264, 0.5}, {0.5, -0.418688, -0.081312}};
     auto index = [&](int c, int r, int u) {
         return (size_t(c) * size_t(boundaries + 1) + size_t(r)) * size_t(columns) + size_t(u);
     };
     std::vector<double> jumps(size_t(channels) * size_t(boundaries + 1) * size_t(columns));
-    std::vector<double> column(static_cast<size_t>(W));
+    // (Padded to a power of two with as many values below as above all.)
+    int n = 1;
+    while (n < W)
+        n *= 2;
+    std::vector<double> column(static_cast<size_t>(n));
+    const std::vector<std::pair<int, int>> comparisons = SortingComparisons(n);
+    std::vector<int> rgb(size_t(3) * size_t(W));
     for (int r = 1; r <= boundaries; ++r) {
         const uchar* line[4];
         for (int i = 0; i < 4; ++i)
             line[i] = image.constScanLine(r * H - 2 + i);
-        for (int c = 0; c < channels; ++c)
-            for (int u = 0; u < columns; ++u) {
+        for (int u = 0; u < columns; ++u) {
+            for (int i = 3 * u * W, j = 0; j < 3 * W; ++i, ++j)
+                rgb[size_t(j)] = int(line[2][i]) + line[3][i] - line[0][i] - line[1][i];
+            for (int c = 0; c < channels; ++c) {
+                const double* k = kToYCbCr[c];
                 for (int i = 0; i < W; ++i) {
-                    const int x = 3 * (u * W + i);
-                    column[size_t(i)] =
-                        (value(line[2] + x, c) + value(line[3] + x, c) - value(line[0] + x, c) - value(line[1] + x, c))
-                        / 2;
+                    const int* p = &rgb[size_t(3 * i)];
+                    column[size_t(i)] = (k[0] * p[0] + k[1] * p[1] + k[2] * p[2]) / 2;
                 }
-                jumps[index(c, r, u)] = MedianOf(column);
+                for (int i = W; i < n; ++i)
+                    column[size_t(i)] = (i - W) % 2 ? 1e9 : -1e9;
+                for (const auto& [lo, hi] : comparisons) {
+                    const double x = column[size_t(lo)], y = column[size_t(hi)];
+                    column[size_t(lo)] = std::min(x, y);
+                    column[size_t(hi)] = std::max(x, y);
+                }
+                jumps[index(c, r, u)] = (column[size_t(n - 1) / 2] + column[size_t(n) / 2]) / 2;
             }
+        }
     }
     int best = -1;
     std::vector<double> step, quiet, spread, off;
