@@ -44,6 +44,13 @@ set(AG_TEST_TIMEOUTS
   tst_corvidane_atspi    300  # 8 s alone (the program started once under the sanitizers, two repairs with a sample)
   tst_fennolite_keys     300  # 20 s alone (the program started once under the sanitizers, two repairs, a save)
   tst_a11y_keyboard_atspi 400 # 22 s alone (the program started once under the sanitizers, a scan and a save by keys)
+  # in German and in Japanese at scale 1.5, each the program started once under the sanitizers:
+  tst_a11y_keyboard_de   300  # 11.9 s   16.1 s (a Tab ring and a scan by keys)
+  tst_a11y_keyboard_ja   300  # 12.7 s   15.1 s
+  tst_fennolite_keys_de  120  #  2.9 s    4.8 s (a Tab ring and the About box)
+  tst_fennolite_keys_ja  120  #  3.4 s    4.8 s
+  tst_corvidane_keys_de  120  #  2.7 s    4.1 s (a Tab ring and the Exit question)
+  tst_corvidane_keys_ja  120  #  2.5 s    3.8 s
   fuzz_fat_volume         90  #  2.1 s   14.3 s
   tst_imaging_thread     240  #  5.3 s on two busy cores; 13 s beside the suite on 7 cores with the test code unoptimised
   tst_photo_raw          120  #  12 s on two busy cores

@@ -102,6 +102,11 @@ BrowseRepairDlg::BrowseRepairDlg(float windowScale, const QString& languageCode,
     addFileButton = new QPushButton(photoList);
     addFileButton->setObjectName(QStringLiteral("addFileButton"));
     addFileButton->setFlat(true);
+    // The mouse's way to Add, over the empty list. A tree's accessible
+    // children are its cells only, so a screen reader never learns of a
+    // button inside it: the keyboard would land on it unannounced. It takes
+    // no focus; Tab goes from the list on to Add.
+    addFileButton->setFocusPolicy(Qt::NoFocus);
     RetranslateStartPage();
     SetAddFileImages();
     addFileButton->setGeometry(Scale(319, m_scale), Scale(80, m_scale), Scale(141, m_scale), Scale(141, m_scale));

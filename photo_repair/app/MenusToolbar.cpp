@@ -147,6 +147,9 @@ MenusToolbar::MenusToolbar(BrowseRepairDlg* window, RepairPage* page, LanguageSw
     m_languageBtn->setGeometry(Scale(70, s), Scale(40, s), Scale(20, s), Scale(20, s));
     m_languageBtn->setFixedSize(Scale(20, s), Scale(20, s));
     m_menu1 = new LanguageMenu(m_languageBtn, switcher, true);
+    // Made after the window set its focus order: the keyboard reaches it in
+    // its place on the toolbar, right after Menu.
+    QWidget::setTabOrder(window->MenuBtn, m_languageBtn);
     page->LanguageBtn_2->setStyleSheet(page->LanguageBtn_2->styleSheet()
                                        + QStringLiteral("QPushButton::menu-indicator{image:none;}"));
     m_menu2 = new LanguageMenu(page->LanguageBtn_2, switcher, false);

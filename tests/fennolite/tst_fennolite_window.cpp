@@ -1,6 +1,7 @@
 // The photo repair program's start screen, offscreen: its size at each
 // scale, photos added through the seam, duplicates, select-all and remove,
-// Exit with its question, and an accessible name on every control.
+// Exit with its question, an accessible name on every control, and the
+// start screen's Tab order.
 #include "photo_repair/app/BrowseRepairDlg.h"
 #include "photo_repair/app/MessageDialogs.h"
 #include "photo_repair/app/RepairDialogs.h"
@@ -34,6 +35,7 @@ private slots:
     void dialogGeometry();
     void exitQuestionEscapeIsNo();
     void focusShowsOnEveryControl();
+    void startScreenTabOrder();
 };
 
 void TestFennoliteWindow::sizes_data()
@@ -280,6 +282,28 @@ void TestFennoliteWindow::focusShowsOnEveryControl()
         window->hide();
     }
     QVERIFY2(bare.isEmpty(), qPrintable(bare.join(QLatin1Char(' '))));
+}
+
+// Tab goes round the start screen in reading order: the title's buttons, the
+// toolbar (the language button, made after the window's own order, in its
+// place after Menu), the list and Add. The Add File picture over the empty
+// list is the mouse's: a button inside a tree is not seen by a screen
+// reader, so the keyboard never lands on it.
+void TestFennoliteWindow::startScreenTabOrder()
+{
+    BrowseRepairDlg w(1.0f, QStringLiteral("EN"));
+    w.show();
+    QVERIFY(w.addFileButton->isVisible());
+    QStringList ring;
+    QWidget* at = w.MinimiseBtn;
+    do {
+        if (at->isVisible() && at->isEnabled() && (at->focusPolicy() & Qt::TabFocus))
+            ring << at->objectName();
+        at = at->nextInFocusChain();
+    } while (at != w.MinimiseBtn && ring.size() < 40);
+    const QStringList expected = {"MinimiseBtn", "CloseBtn",  "MenuBtn",      "LanguageBtn", "AbutBtn",
+                                  "HelpBtn",     "UpdateBtn", "MoreToolsBtn", "photoList",   "AddFilesBtnN"};
+    QCOMPARE(ring, expected);
 }
 
 } // namespace tst_fennolite_window
