@@ -5,7 +5,7 @@
     <name>AccessibleControls</name>
     <message>
         <source>Select %1</source>
-        <translation>%1 を選択</translation>
+        <translation>%1を選択</translation>
     </message>
 </context>
 <context>
