@@ -225,6 +225,22 @@ function(ag_qtest_run name run function labels fixtures)
   endif()
 endfunction()
 
+# ag_add_ui_test(NAME SCRIPT [ARGS ...] [FIXTURES name ...])
+# A script that drives a running program from outside over AT-SPI (the UI
+# harness beside the repository), run as python3 SCRIPT ARGS, with a home of
+# its own.
+function(ag_add_ui_test name script)
+  cmake_parse_arguments(ARG "" "" "ARGS;FIXTURES" ${ARGN})
+  add_test(NAME ${name} COMMAND python3 "${script}" ${ARG_ARGS})
+  set(home "${CMAKE_BINARY_DIR}/tests/home/${name}")
+  file(MAKE_DIRECTORY "${home}/tmp")
+  ag_test_timeout(${name} limit)
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${limit} ENVIRONMENT "HOME=${home};TMPDIR=${home}/tmp")
+  if(ARG_FIXTURES)
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED "${ARG_FIXTURES}")
+  endif()
+endfunction()
+
 # ag_add_fixture(NAME SCRIPT [ARGS ...])
 # A fixture script that writes test images into ${CMAKE_BINARY_DIR}/fixtures.
 # Scripts cache their output there and do nothing when it is up to date.

@@ -39,11 +39,7 @@ STOPS = ['push button', 'check box', 'text', 'slider', 'combo box', 'radio butto
 
 def focused(s):
     """The control that has the keyboard focus (trees' rows left out)."""
-    for window in s.windows():
-        for el in s.find_all(role=STOPS, within=window):
-            if el.focused:
-                return el
-    return None
+    return ui_session.focused_control(s, STOPS)
 
 
 def press(s, key, then=None):

@@ -16,9 +16,7 @@ Arguments: the Ambergleam executable, the harness folder, the card image, the
 language ('de', 'ja', ...).
 """
 import os
-import shutil
 import sys
-import tempfile
 
 program, harness, card = (os.path.abspath(a) for a in sys.argv[1:4])
 language = sys.argv[4]
@@ -49,11 +47,7 @@ def tr(source, context=None):
 
 def focused(s):
     """The control that has the keyboard focus (trees' rows left out)."""
-    for window in s.windows():
-        for el in s.find_all(role=STOPS, within=window):
-            if el.focused:
-                return el
-    return None
+    return ui_session.focused_control(s, STOPS)
 
 
 def focus_among(s):
@@ -65,18 +59,7 @@ def focus_among(s):
 
 
 def tab_to(s, wanted, limit=40, key='Tab'):
-    """Tab (or KEY) until the focused control satisfies WANTED(element), each
-    press awaited where the focus went."""
-    focused = focus_among(s)
-    where = focused(s)
-    for _ in range(limit):
-        before = where.path if where else None
-        s.key(key)
-        where = s.wait_until(lambda: (lambda f: f if f and f.path != before else None)(focused(s)), timeout=20,
-                             what='the focus moves on from %r' % before)
-        if wanted(where):
-            return where
-    raise AssertionError('Tab never reaches the control (the focus is on %r)' % where)
+    return ui_session.tab_until(s, wanted, focus_among(s), key=key, limit=limit)
 
 
 def named(name, role='push button'):
@@ -126,17 +109,8 @@ def run(s):
 
 
 def main():
-    folder = tempfile.mkdtemp(prefix='ag-kbd-%s-' % language)
-    env = {'LANG': 'C.UTF-8', 'ASAN_OPTIONS': 'detect_leaks=0', 'AMBERGLEAM_DISK_IMAGES': card, 'TZ': 'UTC'}
-    env.update(ui_session.SCALE_1_5)
-    env.update(ui_session.language_env(folder, 'Ambergleam', language))
-    try:
-        with ui_session.started(ui, program, env, 'ag-kbd-', screen=ui_session.SCREEN_1_5) as s:
-            run(s)
-    finally:
-        shutil.rmtree(folder, ignore_errors=True)
-    print('Ambergleam by the keyboard alone in %s at scale 1.5: passed' % language)
-    return 0
+    return ui_session.run_in_language(ui, program, 'Ambergleam', language, 'ag-kbd-', run,
+                                      {'AMBERGLEAM_DISK_IMAGES': card, 'TZ': 'UTC'})
 
 
 if __name__ == '__main__':

@@ -14,9 +14,7 @@ Arguments: the Corvidane executable, the harness folder, the language ('de',
 'ja', ...).
 """
 import os
-import shutil
 import sys
-import tempfile
 
 program, harness = (os.path.abspath(a) for a in sys.argv[1:3])
 language = sys.argv[3]
@@ -40,31 +38,12 @@ def tr(source, context=None):
     return ui_session.translated('Corvidane', language, source, context)
 
 
-def focus_newest(s):
-    """The program's newest window that shows takes the X focus, as a window
-    manager gives it to a window that opens."""
-    ids = s._xdo('search', '--onlyvisible', '--pid', str(s.pid)).split()
-    s._xdo('windowfocus', '--sync', max(ids, key=int))
-
-
 def focused(s, within=None):
-    for root in [within] if within else s.windows():
-        for el in s.find_all(role=STOPS, within=root):
-            if el.focused:
-                return el
-    return None
+    return ui_session.focused_control(s, STOPS, within)
 
 
 def tab_to(s, wanted, within=None, limit=40):
-    where = focused(s, within)
-    for _ in range(limit):
-        if where is not None and wanted(where):
-            return where
-        before = where.path if where else None
-        s.key('Tab')
-        where = s.wait_until(lambda: (lambda now: now if now and now.path != before else None)(focused(s, within)),
-                             timeout=20, what='the focus moves on from %r' % before)
-    raise AssertionError('Tab never reaches the control (the focus is on %r)' % where)
+    return ui_session.tab_until(s, wanted, lambda s: focused(s, within), limit=limit)
 
 
 def run(s):
@@ -72,7 +51,7 @@ def run(s):
     s.find(role='push button', name=tr('Add Videos'), timeout=180)
     window = s.find(role='filler', name=title)
     check(window.rect[2:] == (1275, 900), 'the window is at scale 1.5: %r' % (window.rect,))
-    focus_newest(s)
+    ui_session.focus_newest_window(s)
     tab_to(s, lambda el: el.name == tr('Minimize'))
     ring = ui_session.tab_ring(s, focused, (2880, 1620))
     check([role for role, _ in ring] == [role for role, _ in RING], 'the ring in %s: %r' % (language, ring))
@@ -83,7 +62,7 @@ def run(s):
     box = ui_session.window_of(question)
     yes = s.find(role='push button', name=tr('Yes'), within=box)
     no = s.find(role='push button', name=tr('No'), within=box)
-    focus_newest(s)
+    ui_session.focus_newest_window(s)
     s.wait_until(lambda: focused(s, box) is not None, timeout=20, what='a button of the question has the focus')
     for button in (yes, no):
         tab_to(s, lambda el: el.path == button.path, within=box, limit=4)
@@ -94,17 +73,7 @@ def run(s):
 
 
 def main():
-    folder = tempfile.mkdtemp(prefix='corvidane-keys-%s-' % language)
-    env = {'LANG': 'C.UTF-8', 'ASAN_OPTIONS': 'detect_leaks=0'}
-    env.update(ui_session.SCALE_1_5)
-    env.update(ui_session.language_env(folder, 'Corvidane', language))
-    try:
-        with ui_session.started(ui, program, env, 'ag-ckeys-', screen=ui_session.SCREEN_1_5) as s:
-            run(s)
-    finally:
-        shutil.rmtree(folder, ignore_errors=True)
-    print('Corvidane by the keyboard alone in %s at scale 1.5: passed' % language)
-    return 0
+    return ui_session.run_in_language(ui, program, 'Corvidane', language, 'ag-ckeys-', run)
 
 
 if __name__ == '__main__':

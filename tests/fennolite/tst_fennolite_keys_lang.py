@@ -14,9 +14,7 @@ Arguments: the Fennolite executable, the harness folder, the language ('de',
 """
 import os
 import re
-import shutil
 import sys
-import tempfile
 
 program, harness = (os.path.abspath(a) for a in sys.argv[1:3])
 language = sys.argv[3]
@@ -37,32 +35,12 @@ def tr(source, context=None):
     return ui_session.translated('Fennolite', language, source, context)
 
 
-def focus_window(s, title):
-    """The newest window of that title that shows takes the X focus, as a
-    window manager gives it."""
-    ids = s._xdo('search', '--onlyvisible', '--name', title).split()
-    s._xdo('windowfocus', '--sync', max(ids, key=int))
-
-
 def focused(s, within=None):
-    roots = [within] if within else s.windows()
-    for root in roots:
-        for el in s.find_all(within=root, pred=lambda e: True):
-            if el.focused:
-                return el
-    return None
+    return ui_session.focused_control(s, within=within)
 
 
 def tab_to(s, el, within=None, limit=40):
-    where = focused(s, within)
-    for _ in range(limit):
-        if el.focused:
-            return
-        before = where.path if where else None
-        s.key('Tab')
-        where = s.wait_until(lambda: (lambda now: now if now and now.path != before else None)(focused(s, within)),
-                             timeout=20, what='the focus moves on from %r' % before)
-    check(el.focused, 'Tab never reaches %r (the focus is on %r)' % (el.name, where))
+    ui_session.tab_until(s, lambda f: f.path == el.path, lambda s: focused(s, within), limit=limit)
 
 
 def run(s):
@@ -70,7 +48,7 @@ def run(s):
     add = s.find(name=tr('Add'), role='push button', timeout=180)
     window = s.find(role='dialog', name=title)
     check(window.rect[2:] == (1275, 900), 'the window is at scale 1.5: %r' % (window.rect,))
-    focus_window(s, '^' + re.escape(title))
+    ui_session.focus_newest_window(s, '^' + re.escape(title))
     tab_to(s, add)
     ring = ui_session.tab_ring(s, focused, (2880, 1620))
     check([role for role, _ in ring] == [role for role, _ in RING], 'the ring in %s: %r' % (language, ring))
@@ -80,7 +58,7 @@ def run(s):
     s.key('Return')
     license_button = s.find(role='push button', name=tr('View User License'), timeout=30)
     box = license_button.parent
-    focus_window(s, '^' + re.escape(title))
+    ui_session.focus_newest_window(s, '^' + re.escape(title))
     s.wait_until(lambda: focused(s, box) is not None, timeout=20, what='a button of the About box has the focus')
     stops = []
     for _ in range(3):
@@ -97,17 +75,7 @@ def run(s):
 
 
 def main():
-    folder = tempfile.mkdtemp(prefix='fennolite-keys-%s-' % language)
-    env = {'LANG': 'C.UTF-8', 'ASAN_OPTIONS': 'detect_leaks=0'}
-    env.update(ui_session.SCALE_1_5)
-    env.update(ui_session.language_env(folder, 'Fennolite', language))
-    try:
-        with ui_session.started(ui, program, env, 'ag-fkeys-', screen=ui_session.SCREEN_1_5) as s:
-            run(s)
-    finally:
-        shutil.rmtree(folder, ignore_errors=True)
-    print('Fennolite by the keyboard alone in %s at scale 1.5: passed' % language)
-    return 0
+    return ui_session.run_in_language(ui, program, 'Fennolite', language, 'ag-fkeys-', run)
 
 
 if __name__ == '__main__':

@@ -10,7 +10,8 @@ failure kept, and the plain check.
 For a session in another language and at another scale: language_env()
 writes the program's store before it starts, SCALE_1_5 and SCREEN_1_5 give
 the screen, translated() reads a text's translation from the language files
-of translations/, and tab_ring() walks the Tab ring of what shows.
+of translations/, tab_ring() walks the Tab ring of what shows, and
+run_in_language() runs a test so from start to end.
 """
 import contextlib
 import glob
@@ -159,3 +160,57 @@ def tab_ring(s, focused, screen, limit=60):
         if where.path == start.path:
             return stops
     raise AssertionError('Tab never comes round (the stops: %r)' % stops)
+
+
+def run_in_language(ui, program, name, language, prefix, run, env=None):
+    """RUN(session) on PROGRAM (NAME: 'Ambergleam', 'Fennolite' or
+    'Corvidane') started in LANGUAGE at scale 1.5, with ENV added; says so
+    when it passed. Returns the exit code of the test."""
+    folder = tempfile.mkdtemp(prefix='%s%s-' % (prefix, language))
+    full = {'LANG': 'C.UTF-8', 'ASAN_OPTIONS': 'detect_leaks=0'}
+    full.update(env or {})
+    full.update(SCALE_1_5)
+    full.update(language_env(folder, name, language))
+    try:
+        with started(ui, program, full, prefix, screen=SCREEN_1_5) as s:
+            run(s)
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+    print('%s by the keyboard alone in %s at scale 1.5: passed' % (name, language))
+    return 0
+
+
+def focus_newest_window(s, title=None):
+    """The program's newest window that shows (of that title, a regular
+    expression, when given) takes the X focus, as a window manager gives it
+    to a window that opens."""
+    where = ('--name', title) if title else ('--pid', str(s.pid))
+    ids = s._xdo('search', '--onlyvisible', *where).split()
+    s._xdo('windowfocus', '--sync', max(ids, key=int))
+
+
+def focused_control(s, roles=None, within=None):
+    """The control that has the keyboard focus: one of ROLES (any when None),
+    in WITHIN or in any of the program's windows; None when none has it."""
+    match = {'role': roles} if roles else {'pred': lambda e: True}
+    for root in [within] if within else s.windows():
+        for el in s.find_all(within=root, **match):
+            if el.focused:
+                return el
+    return None
+
+
+def tab_until(s, wanted, focused, key='Tab', limit=40):
+    """KEY (a real press) until the control FOCUSED(s) returns satisfies
+    WANTED(control), which is tried on the focused one first; each press is
+    awaited where the focus went, so that a slow machine never lets one pass
+    unseen. Returns the control."""
+    where = focused(s)
+    for _ in range(limit):
+        if where is not None and wanted(where):
+            return where
+        before = where.path if where else None
+        s.key(key)
+        where = s.wait_until(lambda: (lambda f: f if f and f.path != before else None)(focused(s)), timeout=20,
+                             what='the focus moves on from %r' % before)
+    raise AssertionError('%s never reaches the control (the focus is on %r)' % (key, where))
