@@ -32,12 +32,13 @@
 #     --records N        found records in memory (default 1000000)
 #     --mp4-mib LIST     moov-less MP4 recordings rebuilt with a sample, comma
 #                        list of sizes (default 1024,2048)
+#     --photo-mp N       progressive photo repaired (default 24 megapixels)
 #     --rows LIST        comma list of: carve ntfs ext4 hfs fat iso save
-#                        search vhdx records mp4 (default all)
+#                        search vhdx records mp4 photo (default all)
 #     -j N               build jobs (default 2)
 # A row whose tool or image is missing prints "n/a (reason)"; the others
 # still run. Peers: photorec, fls and tsk_recover (The Sleuth Kit), cat,
-# qemu-img.
+# qemu-img, djpeg.
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 src="$(cd "$here/.." && pwd)"
@@ -49,8 +50,8 @@ cores="0-2"
 runs=3
 scale=1
 carve_mib=1024 ntfs_files=100000 ext4_files=100000 hfs_files=100000 fat_files=50000 iso_files=20000
-search_gib=4 records=1000000 mp4_mib="1024,2048"
-rows="carve,ntfs,ext4,hfs,fat,iso,save,search,vhdx,records,mp4"
+search_gib=4 records=1000000 mp4_mib="1024,2048" photo_mp=24
+rows="carve,ntfs,ext4,hfs,fat,iso,save,search,vhdx,records,mp4,photo"
 jobs=2
 usage() { sed -n '/^#   bench/,/^# qemu-img/p' "$0" | sed 's/^# \{0,1\}//'; exit "${1:-2}"; }
 while (( $# )); do
@@ -69,6 +70,7 @@ while (( $# )); do
         --search-gib) search_gib="$2"; shift ;;
         --records) records="$2"; shift ;;
         --mp4-mib) mp4_mib="$2"; shift ;;
+        --photo-mp) photo_mp="$2"; shift ;;
         --rows) rows="$2"; shift ;;
         -j) jobs="$2"; shift ;;
         -h|--help) usage 0 ;;
@@ -92,7 +94,7 @@ mp4_sizes=""
 for m in ${mp4_mib//,/ }; do mp4_sizes+=" $(scaled "$m" 64)"; done
 wants() { [[ ",$rows," == *",$1,"* ]]; }
 for r in ${rows//,/ }; do
-    [[ " carve ntfs ext4 hfs fat iso save search vhdx records mp4 " == *" $r "* ]] || { echo "unknown row $r" >&2; usage; }
+    [[ " carve ntfs ext4 hfs fat iso save search vhdx records mp4 photo " == *" $r "* ]] || { echo "unknown row $r" >&2; usage; }
 done
 
 for t in taskset /usr/bin/time awk python3; do
@@ -104,6 +106,7 @@ work="$(cd "$work" && pwd)"
 out="$work/out"
 probe="$build/tests/bin/ambergleam-probe"
 video_probe="$build/tests/bin/corvidane-probe"
+photo_probe="$build/tests/bin/fennolite-probe"
 views_bench="$build/bin/results_views_bench"
 
 echo "load average at start: $(cut -d' ' -f1-3 /proc/loadavg)   cores: $cores   runs: $runs   $(date -u '+%F %T UTC')"
@@ -120,6 +123,7 @@ for r in carve ntfs ext4 hfs fat iso save search vhdx; do
 done
 wants records && targets+=(results_views_bench)
 wants mp4 && targets+=(corvidane-probe)
+wants photo && targets+=(fennolite-probe)
 if (( ${#targets[@]} )); then
     if [[ ! -f "$build/build.ninja" ]] || ! grep -qx 'AG_SHARED_LIBS:BOOL=OFF' "$build/CMakeCache.txt" 2>/dev/null; then
         cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DAG_BENCH=ON -DAG_BUILD_TESTS=ON \
@@ -427,7 +431,57 @@ PY
     done
 }
 
-for r in carve ntfs ext4 hfs fat iso save search vhdx records mp4; do
+# A progressive photo of PHOTO_MP megapixels (a camera photo of the test
+# data scaled up and made again by cjpeg, 4:2:0 at quality 90) with four
+# bytes changed in its DC scan, repaired; the peer is djpeg decoding the
+# damaged file, which is what a user without a repair program has. Counts:
+# our status, and each output's PSNR against the undamaged photo decoded.
+row_photo() {
+    local name="Photo repair, progressive JPEG of $photo_mp megapixels, 4 bytes changed in the DC scan"
+    local peer_name="djpeg (decodes the damaged file)" goal="the status names the loss; PSNR at least the peer's"
+    local why
+    why=$(missing cjpeg djpeg convert compare python3 || true)
+    [[ -n $why || -x "$photo_probe" ]] || why="no fennolite-probe at $photo_probe"
+    [[ -n $why ]] && { na_row "$name" "$peer_name" "$why" "$goal"; return; }
+    local dir="$work/photo-$photo_mp" shared="$src/../shared/testdata/jpeg/gps-DSCN0010.jpg"
+    mkdir -p "$dir"
+    if [[ ! -f "$dir/damaged.jpg" ]]; then
+        local width height
+        width=$(awk -v m="$photo_mp" 'BEGIN { printf "%d", sqrt(m * 1e6 * 4 / 3) / 16 * 16 }')
+        height=$((width * 3 / 4 / 16 * 16))
+        convert "$shared" -resize "${width}x${height}!" ppm:- | cjpeg -quality 90 -progressive > "$dir/photo.jpg" \
+            && djpeg -pnm -outfile "$dir/photo.ppm" "$dir/photo.jpg" \
+            && python3 - "$dir/photo.jpg" "$dir/damaged.jpg" <<'PY' || { na_row "$name" "$peer_name" "the photo could not be made" "$goal"; return; }
+import sys
+data = bytearray(open(sys.argv[1], 'rb').read())
+start = data.index(b'\xff\xda')              # the first scan, the DC one
+length = (data[start + 2] << 8) | data[start + 3]
+begin = start + 2 + length
+end = data.index(b'\xff\xc4', begin)          # the tables of the next scan
+for i, at in enumerate((0.40, 0.41, 0.55, 0.56)):
+    p = begin + int((end - begin) * at)
+    data[p] = min((data[p] ^ (0x5A + i)) or 0x01, 0xFE)
+    if data[p - 1] == 0xFF:
+        data[p] = 0
+open(sys.argv[2], 'wb').write(data)
+PY
+    fi
+    local dest="$out/photo.ours.dest"
+    ours=(env "XDG_CACHE_HOME=$work/cache" "$photo_probe" repair "$dir/damaged.jpg" "$dest")
+    ours_out="$out/photo.ours.out"
+    peer=(djpeg -pnm -outfile "$out/photo.peer.ppm" "$dir/damaged.jpg") peer_out=/dev/null
+    prep_ours() { rm -rf "$dest"; }
+    pair photo
+    unset -f prep_ours
+    local status ours_db peer_db
+    status=$(grep -o 'repaired:.*' "$out/photo.ours.err" 2>/dev/null | head -n 1)
+    [[ -n $status ]] || status=$(cut -f1 "$ours_out" | head -n 1)
+    ours_db=$(compare -metric PSNR "$dir/photo.ppm" "$dest/damaged.jpg" null: 2>&1 | cut -d' ' -f1)
+    peer_db=$(compare -metric PSNR "$dir/photo.ppm" "$out/photo.peer.ppm" null: 2>&1 | cut -d' ' -f1)
+    result_row photo "$name" "$peer_name" "" "$status; PSNR $ours_db / $peer_db dB" "$goal"
+}
+
+for r in carve ntfs ext4 hfs fat iso save search vhdx records mp4 photo; do
     wants $r || continue
     case $r in
         carve) row_carve ;;
@@ -444,6 +498,7 @@ for r in carve ntfs ext4 hfs fat iso save search vhdx records mp4; do
         vhdx) row_vhdx ;;
         records) row_records ;;
         mp4) row_mp4 ;;
+        photo) row_photo ;;
     esac
 done
 
