@@ -28,20 +28,13 @@ import ui  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
 import ui_session  # noqa: E402
 from ui_session import check  # noqa: E402
+from photo_inputs import without_quant_tables  # noqa: E402
 
 
 def write_photos(folder):
     std = open(healthy, 'rb').read()
     open(os.path.join(folder, 'intact.jpg'), 'wb').write(std)
-    out, p, tables = bytearray(std), 2, []
-    while p + 4 <= len(std) and std[p] == 0xFF and std[p + 1] != 0xDA:
-        n = (std[p + 2] << 8) | std[p + 3]
-        if std[p + 1] == 0xDB:
-            tables.append((p, n + 2))
-        p += n + 2
-    for at, n in reversed(tables):
-        del out[at:at + n]
-    open(os.path.join(folder, 'nodqt.jpg'), 'wb').write(out)
+    open(os.path.join(folder, 'nodqt.jpg'), 'wb').write(without_quant_tables(std))
     open(os.path.join(folder, 'notes.jpg'), 'w').write('Shopping list: bread, milk, eggs.\n')
     open(os.path.join(folder, 'empty.jpg'), 'wb').close()
     x, noise = 2463534242, bytearray()

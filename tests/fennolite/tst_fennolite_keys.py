@@ -33,20 +33,14 @@ import ui  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
 import ui_session  # noqa: E402
 from ui_session import check  # noqa: E402
+from photo_inputs import without_quant_tables  # noqa: E402
 
 TITLE = '^Veltran Fennolite'
 
 
 def write_photos(folder):
     std = open(healthy, 'rb').read()
-    out, p, tables = bytearray(std), 2, []
-    while p + 4 <= len(std) and std[p] == 0xFF and std[p + 1] != 0xDA:
-        n = (std[p + 2] << 8) | std[p + 3]
-        if std[p + 1] == 0xDB:
-            tables.append((p, n + 2))
-        p += n + 2
-    for at, n in reversed(tables):
-        del out[at:at + n]
+    out = without_quant_tables(std)
     paths = [os.path.join(folder, n) for n in ('intact.jpg', 'nodqt.jpg', 'thumb.jpg', 'sample.jpg')]
     open(paths[0], 'wb').write(std)
     open(paths[1], 'wb').write(out)
@@ -56,32 +50,18 @@ def write_photos(folder):
 
 
 def focus_window(s, title=TITLE):
-    """The newest window of that title that shows takes the X focus (a dialog
-    that closed leaves it nowhere), as a window manager gives it."""
-    ids = s._xdo('search', '--onlyvisible', '--name', title).split()
-    s._xdo('windowfocus', '--sync', max(ids, key=int))
+    """A dialog that closed leaves the X focus nowhere: the newest window of
+    that title takes it."""
+    ui_session.focus_newest_window(s, title)
 
 
 def focused(s, within=None):
-    for el in s.find_all(within=within, pred=lambda e: True):
-        if el.focused:
-            return el
-    return None
+    return ui_session.focused_control(s, within=within)
 
 
-def tab_to(s, el, within=None, limit=40, back=False):
-    """Tab (Shift+Tab with back) until EL has the focus, at most LIMIT times;
-    after each press the focus is awaited where it went, so that a slow
-    machine never has the next press pass EL unseen."""
-    where = focused(s, within)
-    for _ in range(limit):
-        if el.focused:
-            return
-        s.key('shift+Tab' if back else 'Tab')
-        before = where.path if where else None
-        where = s.wait_until(lambda: (lambda now: now if now and now.path != before else None)(focused(s, within)),
-                             timeout=20)
-    check(el.focused, 'Tab never reaches %r (the focus is on %r)' % (el.name, where.name if where else None))
+def tab_to(s, el, within=None, back=False):
+    """Tab (Shift+Tab with back) until EL has the focus."""
+    ui_session.tab_until(s, lambda f: el.focused, lambda s: focused(s, within), key='shift+Tab' if back else 'Tab')
 
 
 def choose(s, paths, title=TITLE):
