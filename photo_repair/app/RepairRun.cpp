@@ -11,6 +11,7 @@
 #include "photo_repair/app/RepairPage.h"
 #include "photo_repair/app/StopDlg.h"
 #include "photo_repair/heif/JpgRepair.h"
+#include "repair_common/reasons/ReasonText.h"
 #include "repair_common/widgets/Desktop.h"
 #include "repair_common/widgets/FileRows.h"
 #include "repair_common/widgets/RepairAccess.h"
@@ -95,6 +96,136 @@ bool IsHeicSuffix(const QString& s)
            || s.compare(QLatin1String("HEIF"), Qt::CaseInsensitive) == 0;
 }
 
+// The engine's reasons and losses, phrase by phrase (see ReasonText.h): the
+// refusals, what a repaired photo lacks and the pictures it names inside
+// them. Templates that take another phrase whole come last, "%1, %2" (a list
+// of the parts not found) at the very end.
+const char* const kReasonPhrases[] = {
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the file does not exist"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "not a regular file"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the file cannot be read"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the file is empty"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "no private work folder can be made"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the suffix \"%1\" is none of JPG, JPEG, jpg and jpeg"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "no embedded JPEG preview found"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "no output"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "this file type is not repaired"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the photo itself cannot be repaired"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the file holds no JPEG data"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the file cannot be repaired"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "no output decodes as an image"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "no embedded preview is a whole photo: %1"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the sample repair gave no photo that decodes"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the rebuilt photo does not decode: %1"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the sample repair failed"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the boxes are in neither known layout"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "no item boxes to copy"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the damaged file cannot be read"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "fewer slices (%1) than the layout's tiles (%2)"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "slice %1 runs past the end of the file"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the repaired file would pass 4 GiB"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the output cannot be created: %1"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the output cannot be written"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the file was not checked"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the sample cannot be read"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the sample cannot be read: %1"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "no HEVC slices in the damaged file"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "decode failed"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "no file-type box"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the file-type box is not at the start or its size is wrong"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the meta box runs past the end of the file"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "no item-information box inside the meta box"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the item boxes of the meta box are not in the known order"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "no item-data box where the known layout has it"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "no item-location box where the known layout has it"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the media-data box runs past the end of the file"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "no meta box after the media data"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "no item-information box where the known layout has it"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "no item-data or item-reference box where the known layout has it"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "neither a meta box nor a media-data box follows the file-type box"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "no HEVC slices of a known camera layout"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "%1 slices: no known capture layout"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "%1 slices: no capture layout of this box layout"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "%1 items do not fit the capture layout"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "cannot be read"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons",
+                      "the photo's own tables or frame header are lost (only its thumbnail's are left)"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the photo's picture is lost: nothing of it is left but its thumbnail"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the photo is arithmetic-coded, and arithmetic coding is not repaired"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the photo's header is lost"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the picture behind it is another photo's"),
+    QT_TRANSLATE_NOOP(
+        "fennolite::Reasons",
+        "the photo's header is lost: no tables, frame header and scan header that lead to its data are left"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons",
+                      "the start of its scan data is lost with its header: the picture is shifted"),
+    QT_TRANSLATE_NOOP(
+        "fennolite::Reasons",
+        "a picture behind the photo is saved on its own (no multi-picture index is left to say whose it is)"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the pictures behind the photo cannot be written"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the repaired photo cannot be read"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the repaired photo has no start marker"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the repaired photo has no frame header"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "a quantization table that the photo's frame uses is lost"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "a quantization table of the photo is lost (it holds zero values) and no "
+                                            "known table matches the surviving one"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the repaired photo does not decode"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the frame header gives %1x%2 pixels, more than the photo's data can fill "
+                                            "(%3 rows at most): the frame header is damaged"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the repaired photo decodes to flat grey or noise over %1 % of it: its "
+                                            "picture data is lost or does not fit its header"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the repaired photo decodes at %1x%2, its frame header gives %3x%4"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "a Huffman table of the photo is damaged (it lists a symbol twice): %1"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons",
+                      "the Huffman tables are lost or damaged and the standard ones do not fit: %1"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the photo's header is broken"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "a Huffman table of the photo is broken"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the photo's frame or scan header is broken"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the photo's scan header names no component of its frame"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "a Huffman table the photo uses is missing"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the photo has no scan"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the photo cannot be read"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "a restart marker of the photo's data is missing"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the photo's data does not decode with its Huffman tables"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the photo's data ends before its last block"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the lower %1 % is lost"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "only part of its first scan survives, the photo is blurred"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "only part of the first of its %1 scans survives, the photo is blurred"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "only the first %1 of %2 scans survive, the photo is blurred"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "only the first %1 of %2 scans survive whole, the photo is blurred"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "only %1 of its %2 scans survive, the photo is blurred"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "only %1 of its %2 scans survive whole, the photo is blurred"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "only %1 scans survive, the photo's finer detail is lost (blurred)"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "only %1 scans survive whole, the photo's finer detail is lost (blurred)"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons",
+                      "%1 of its scans do not decode with their tables, noise lies over the photo"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the lower %1 % is in wrong colours"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "rows %1-%2 of %3 are in wrong colours"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "rows %1-%2 of %3 are lost"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the other picture of its stereo pair"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "picture %1 of its multi-picture index (an HDR gain map or another view)"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "its picture"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "its HDR gain map"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "an auxiliary picture"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "its thumbnail"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "its EXIF data"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "its XMP data"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "item %1 (%2)"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "%1 is damaged (tile %2 of %3)"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "%1 is damaged (tiles %2 of %3)"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "%1 is damaged or lost"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "%1 is damaged"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "%1 is saved on its own"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "not found in the file: %1"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "sample: %1"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "%1, %2"),
+};
+
+QString ShownReason(const QString& reason)
+{
+    return repair::TranslatedReason(reason, "fennolite::Reasons", kReasonPhrases);
+}
+
 } // namespace
 
 QString RowOutcomeText(int status, const QString& reason)
@@ -107,14 +238,15 @@ QString RowOutcomeText(int status, const QString& reason)
         reason.toInt(&number);
         return reason.isEmpty() ? RepairRun::tr("Repaired")
                : number         ? RepairRun::tr("Repaired: the lower %1 % is lost").arg(reason)
-                                : RepairRun::tr("Repaired: %1").arg(reason);
+                                : RepairRun::tr("Repaired: %1").arg(ShownReason(reason));
     }
     case kRowEmpty: return RepairRun::tr("Empty file");
     case kRowNotPhoto: return RepairRun::tr("Not a photo");
     case kRowInvalid:
     case kRowNoOutput:
     case kRowSampleTried:
-        return reason.isEmpty() ? RepairRun::tr("Not repaired") : RepairRun::tr("Not repaired: %1").arg(reason);
+        return reason.isEmpty() ? RepairRun::tr("Not repaired")
+                                : RepairRun::tr("Not repaired: %1").arg(ShownReason(reason));
     default: return QString();
     }
 }
@@ -669,7 +801,7 @@ void RepairRun::OnCompletionMsgBox()
             ++m_sampleFailed;
             const QString reason = item->data(kColName, kReasonRole).toString();
             failures << (reason.isEmpty() ? item->text(kColName)
-                                          : item->text(kColName) + QStringLiteral(": ") + reason);
+                                          : item->text(kColName) + QStringLiteral(": ") + ShownReason(reason));
         }
     }
     ShowPlaceholder(false);
@@ -847,7 +979,8 @@ void RepairRun::OnItemClicked(QTreeWidgetItem* item, int)
     QCheckBox* box = m_page->checkBox1_2;
     box->setTristate(true);
     m_page->SaveRepairBtn->setEnabled(b > 0 && !PassRunning());
-    repair::SetCheckedQuietly(box, c > 0 && c < a ? Qt::PartiallyChecked : (c == a && a > 0 ? Qt::Checked : Qt::Unchecked));
+    repair::SetCheckedQuietly(box,
+                              c > 0 && c < a ? Qt::PartiallyChecked : (c == a && a > 0 ? Qt::Checked : Qt::Unchecked));
     if (StatusOf(item) != kRowOutput) {
         ShowPlaceholder(false);
         return;

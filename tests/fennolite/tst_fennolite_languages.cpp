@@ -245,18 +245,91 @@ private slots:
             const QString partly = RowOutcomeText(kRowRepaired, QStringLiteral("41"));
             QVERIFY2(partly.contains(QLatin1String("41")), qPrintable(code));
             QCOMPARE(partly == QLatin1String("Repaired: the lower 41 % is lost"), type == 0);
-            // Other losses come in the engine's words, behind the word for
-            // repaired: the picture's and what else of the photo is lost.
-            for (const QString& lost : {QStringLiteral("rows 240-255 of 480 are lost"),
-                                        QStringLiteral("not found in the file: its thumbnail"),
-                                        QStringLiteral("the lower 41 % is lost; its other picture is lost")})
-                QVERIFY2(RowOutcomeText(kRowRepaired, lost).endsWith(QLatin1String(": ") + lost), qPrintable(code));
             QTreeWidget* list = page->repairList;
             const QFontMetrics metrics(list->font());
             for (const QString& text : {RowOutcomeText(kRowNotPhoto, QString()),
                                         RowOutcomeText(kRowRepaired, QString()), RowOutcomeText(kRowEmpty, QString())})
                 QVERIFY2(metrics.horizontalAdvance(text) <= list->columnWidth(kColType) - 8,
                          qPrintable(code + ": " + text));
+        }
+    }
+
+    // What the engine says of a photo (in English, phrases joined by "; ")
+    // shows in the window's language phrase by phrase, with the figures and
+    // names it holds: the losses of a repaired photo and the refusals, as the
+    // engine words them for damaged photos.
+    void engineReasonsInEveryLanguage()
+    {
+        BrowseRepairDlg w(1.0f, "EN");
+        struct Case {
+            int status;
+            const char* reason;
+            QStringList kept; // figures and names the text keeps in every language
+        };
+        const QList<Case> cases = {
+            {kRowRepaired, "only the first 3 of 10 scans survive, the photo is blurred", {"3", "10"}},
+            {kRowRepaired, "only the first 4 of 10 scans survive whole, the photo is blurred", {"4", "10"}},
+            {kRowRepaired, "only 8 of its 10 scans survive, the photo is blurred", {"8", "10"}},
+            {kRowRepaired,
+             "the lower 43 % is lost; only part of the first of its 10 scans survives, the photo is blurred",
+             {"43", "10"}},
+            {kRowRepaired, "the lower 53 % is in wrong colours", {"53"}},
+            {kRowRepaired, "rows 224-255 of 480 are in wrong colours", {"224", "255", "480"}},
+            {kRowRepaired, "rows 232-239 of 480 are lost", {"232", "239", "480"}},
+            {kRowRepaired,
+             "the lower 43 % is lost; picture 2 of its multi-picture index (an HDR gain map or another view) is "
+             "damaged or lost",
+             {"43", "2", "HDR"}},
+            {kRowRepaired, "the other picture of its stereo pair is damaged or lost", {}},
+            {kRowRepaired, "not found in the file: its HDR gain map, its thumbnail", {"HDR"}},
+            {kRowRepaired,
+             "its HDR gain map is damaged (tiles 2, 9 of 12); its picture is damaged (tile 5 of 12)",
+             {"HDR", "2", "9", "12", "5"}},
+            {kRowRepaired, "the start of its scan data is lost with its header: the picture is shifted", {}},
+            {kRowInvalid,
+             "the photo's own tables or frame header are lost (only its thumbnail's are left); the other "
+             "picture of its stereo pair is saved on its own",
+             {}},
+            {kRowInvalid, "the photo's header is lost; the picture behind it is another photo's", {}},
+            {kRowInvalid,
+             "the frame header gives 640x480 pixels, more than the photo's data can fill (384 rows at most): the frame "
+             "header is damaged",
+             {"640x480", "384"}},
+            {kRowInvalid,
+             "the Huffman tables are lost or damaged and the standard ones do not fit: the photo's data ends before "
+             "its last block",
+             {"Huffman"}},
+            {kRowInvalid, "21 slices: no known capture layout", {"21"}},
+            {kRowNoOutput, "no embedded JPEG preview found", {"JPEG"}},
+        };
+        // Latin words of the English text: none is left in the languages of
+        // other scripts (the names kept are single words).
+        static const QRegularExpression kEnglishWords(QStringLiteral("[a-z]{2,}[ ,;:]+[a-z]{2,}"));
+        for (int type = 0; type < kLanguageCount; ++type) {
+            QVERIFY(LanguageSwitcher::Instance()->Switch(type));
+            Deliver();
+            const QString code = CurrentLanguageCode();
+            for (const Case& c : cases) {
+                const QString reason = QString::fromUtf8(c.reason);
+                const QString text = RowOutcomeText(c.status, reason);
+                const QString what = code + QStringLiteral(": ") + text;
+                if (type == 0) {
+                    QVERIFY2(text.endsWith(QLatin1String(": ") + reason), qPrintable(what));
+                    continue;
+                }
+                QVERIFY2(!text.contains(reason), qPrintable(what));
+                for (const QString& part : reason.split(QStringLiteral("; ")))
+                    QVERIFY2(!text.contains(part), qPrintable(what));
+                for (const QString& kept : c.kept)
+                    QVERIFY2(text.contains(kept), qPrintable(what + QStringLiteral(" (lacks ") + kept + ')'));
+                if (QStringList{"JA", "CN", "KO", "HI"}.contains(code))
+                    QVERIFY2(!kEnglishWords.match(text).hasMatch(), qPrintable(what));
+            }
+            // Words of no phrase (a decoder's own message) stay as they are.
+            const QString decoder = QStringLiteral("Corrupt JPEG data: premature end of data segment");
+            QVERIFY2(RowOutcomeText(kRowInvalid, QStringLiteral("the rebuilt photo does not decode: ") + decoder)
+                         .endsWith(decoder),
+                     qPrintable(code));
         }
     }
 

@@ -23,12 +23,12 @@
         <translation>Miniatura</translation>
     </message>
     <message>
-        <source>Repaired</source>
-        <translation>Reparado</translation>
-    </message>
-    <message>
         <source>Extracted</source>
         <translation>Extraído</translation>
+    </message>
+    <message>
+        <source>Repaired</source>
+        <translation>Reparado</translation>
     </message>
 </context>
 <context>
@@ -480,6 +480,437 @@ feito com o mesmo dispositivo. O exemplo e os JPEGs danificados não são altera
     <message>
         <source>Update details</source>
         <translation>Detalhes da atualização</translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::Reasons</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>o arquivo não existe</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>o arquivo não pode ser lido</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>o arquivo está vazio</translation>
+    </message>
+    <message>
+        <source>no private work folder can be made</source>
+        <translation>não é possível criar uma pasta de trabalho própria</translation>
+    </message>
+    <message>
+        <source>the suffix &quot;%1&quot; is none of JPG, JPEG, jpg and jpeg</source>
+        <translation>a extensão "%1" não é JPG, JPEG, jpg nem jpeg</translation>
+    </message>
+    <message>
+        <source>no embedded JPEG preview found</source>
+        <translation>nenhuma visualização JPEG incorporada foi encontrada</translation>
+    </message>
+    <message>
+        <source>no output</source>
+        <translation>nenhuma saída</translation>
+    </message>
+    <message>
+        <source>this file type is not repaired</source>
+        <translation>este tipo de arquivo não é reparado</translation>
+    </message>
+    <message>
+        <source>the photo itself cannot be repaired</source>
+        <translation>a própria foto não pode ser reparada</translation>
+    </message>
+    <message>
+        <source>the file holds no JPEG data</source>
+        <translation>o arquivo não contém dados JPEG</translation>
+    </message>
+    <message>
+        <source>the file cannot be repaired</source>
+        <translation>o arquivo não pode ser reparado</translation>
+    </message>
+    <message>
+        <source>no output decodes as an image</source>
+        <translation>nenhuma saída pode ser decodificada como imagem</translation>
+    </message>
+    <message>
+        <source>no embedded preview is a whole photo: %1</source>
+        <translation>nenhuma visualização incorporada é uma foto completa: %1</translation>
+    </message>
+    <message>
+        <source>the sample repair gave no photo that decodes</source>
+        <translation>o reparo com o exemplo não gerou nenhuma foto que possa ser decodificada</translation>
+    </message>
+    <message>
+        <source>the rebuilt photo does not decode: %1</source>
+        <translation>a foto reconstruída não pode ser decodificada: %1</translation>
+    </message>
+    <message>
+        <source>the sample repair failed</source>
+        <translation>o reparo com o exemplo falhou</translation>
+    </message>
+    <message>
+        <source>the boxes are in neither known layout</source>
+        <translation>as caixas não seguem nenhum dos dois layouts conhecidos</translation>
+    </message>
+    <message>
+        <source>no item boxes to copy</source>
+        <translation>nenhuma caixa de item para copiar</translation>
+    </message>
+    <message>
+        <source>the damaged file cannot be read</source>
+        <translation>não é possível ler o arquivo danificado</translation>
+    </message>
+    <message>
+        <source>fewer slices (%1) than the layout&apos;s tiles (%2)</source>
+        <translation>menos fatias (%1) do que blocos no layout (%2)</translation>
+    </message>
+    <message>
+        <source>slice %1 runs past the end of the file</source>
+        <translation>a fatia %1 ultrapassa o fim do arquivo</translation>
+    </message>
+    <message>
+        <source>the repaired file would pass 4 GiB</source>
+        <translation>o arquivo reparado passaria de 4 GiB</translation>
+    </message>
+    <message>
+        <source>the output cannot be created: %1</source>
+        <translation>não é possível criar a saída: %1</translation>
+    </message>
+    <message>
+        <source>the output cannot be written</source>
+        <translation>não é possível gravar a saída</translation>
+    </message>
+    <message>
+        <source>the file was not checked</source>
+        <translation>o arquivo não foi verificado</translation>
+    </message>
+    <message>
+        <source>the sample cannot be read</source>
+        <translation>o exemplo não pode ser lido</translation>
+    </message>
+    <message>
+        <source>the sample cannot be read: %1</source>
+        <translation>o exemplo não pode ser lido: %1</translation>
+    </message>
+    <message>
+        <source>no HEVC slices in the damaged file</source>
+        <translation>nenhuma fatia HEVC no arquivo danificado</translation>
+    </message>
+    <message>
+        <source>decode failed</source>
+        <translation>falha na decodificação</translation>
+    </message>
+    <message>
+        <source>no file-type box</source>
+        <translation>nenhuma caixa de tipo de arquivo</translation>
+    </message>
+    <message>
+        <source>the file-type box is not at the start or its size is wrong</source>
+        <translation>a caixa de tipo de arquivo não está no início ou tem tamanho errado</translation>
+    </message>
+    <message>
+        <source>the meta box runs past the end of the file</source>
+        <translation>a caixa meta ultrapassa o fim do arquivo</translation>
+    </message>
+    <message>
+        <source>no item-information box inside the meta box</source>
+        <translation>nenhuma caixa de informações de itens dentro da caixa meta</translation>
+    </message>
+    <message>
+        <source>the item boxes of the meta box are not in the known order</source>
+        <translation>as caixas de item da caixa meta não estão na ordem conhecida</translation>
+    </message>
+    <message>
+        <source>no item-data box where the known layout has it</source>
+        <translation>nenhuma caixa de dados de item onde o layout conhecido a coloca</translation>
+    </message>
+    <message>
+        <source>no item-location box where the known layout has it</source>
+        <translation>nenhuma caixa de localização de itens onde o layout conhecido a coloca</translation>
+    </message>
+    <message>
+        <source>the media-data box runs past the end of the file</source>
+        <translation>a caixa de dados de mídia ultrapassa o fim do arquivo</translation>
+    </message>
+    <message>
+        <source>no meta box after the media data</source>
+        <translation>nenhuma caixa meta após os dados de mídia</translation>
+    </message>
+    <message>
+        <source>no item-information box where the known layout has it</source>
+        <translation>nenhuma caixa de informações de itens onde o layout conhecido a coloca</translation>
+    </message>
+    <message>
+        <source>no item-data or item-reference box where the known layout has it</source>
+        <translation>nenhuma caixa de dados de item ou de referências de itens onde o layout conhecido a coloca</translation>
+    </message>
+    <message>
+        <source>neither a meta box nor a media-data box follows the file-type box</source>
+        <translation>após a caixa de tipo de arquivo não vem nem uma caixa meta nem uma caixa de dados de mídia</translation>
+    </message>
+    <message>
+        <source>no HEVC slices of a known camera layout</source>
+        <translation>nenhuma fatia HEVC de um layout de câmera conhecido</translation>
+    </message>
+    <message>
+        <source>%1 slices: no known capture layout</source>
+        <translation>%1 fatias: nenhum layout de captura conhecido</translation>
+    </message>
+    <message>
+        <source>%1 slices: no capture layout of this box layout</source>
+        <translation>%1 fatias: nenhum layout de captura deste layout de caixas</translation>
+    </message>
+    <message>
+        <source>%1 items do not fit the capture layout</source>
+        <translation>%1 itens não correspondem ao layout de captura</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>não pode ser lido</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s own tables or frame header are lost (only its thumbnail&apos;s are left)</source>
+        <translation>as tabelas ou o cabeçalho de quadro da própria foto foram perdidos (só restam os da miniatura)</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s picture is lost: nothing of it is left but its thumbnail</source>
+        <translation>a imagem da foto foi perdida: dela só resta a miniatura</translation>
+    </message>
+    <message>
+        <source>the photo is arithmetic-coded, and arithmetic coding is not repaired</source>
+        <translation>a foto usa codificação aritmética, e a codificação aritmética não é reparada</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s header is lost</source>
+        <translation>o cabeçalho da foto foi perdido</translation>
+    </message>
+    <message>
+        <source>the picture behind it is another photo&apos;s</source>
+        <translation>a imagem depois dela pertence a outra foto</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s header is lost: no tables, frame header and scan header that lead to its data are left</source>
+        <translation>o cabeçalho da foto foi perdido: não restam tabelas, cabeçalho de quadro nem cabeçalho de varredura que levem aos seus dados</translation>
+    </message>
+    <message>
+        <source>the start of its scan data is lost with its header: the picture is shifted</source>
+        <translation>o início dos dados de varredura foi perdido junto com o cabeçalho: a imagem está deslocada</translation>
+    </message>
+    <message>
+        <source>a picture behind the photo is saved on its own (no multi-picture index is left to say whose it is)</source>
+        <translation>uma imagem depois da foto está em um arquivo à parte (não resta índice multi-imagem que diga de quem ela é)</translation>
+    </message>
+    <message>
+        <source>the pictures behind the photo cannot be written</source>
+        <translation>as imagens depois da foto não podem ser gravadas</translation>
+    </message>
+    <message>
+        <source>the repaired photo cannot be read</source>
+        <translation>a foto reparada não pode ser lida</translation>
+    </message>
+    <message>
+        <source>the repaired photo has no start marker</source>
+        <translation>a foto reparada não tem marcador de início</translation>
+    </message>
+    <message>
+        <source>the repaired photo has no frame header</source>
+        <translation>a foto reparada não tem cabeçalho de quadro</translation>
+    </message>
+    <message>
+        <source>a quantization table that the photo&apos;s frame uses is lost</source>
+        <translation>uma tabela de quantização usada pelo quadro da foto foi perdida</translation>
+    </message>
+    <message>
+        <source>a quantization table of the photo is lost (it holds zero values) and no known table matches the surviving one</source>
+        <translation>uma tabela de quantização da foto foi perdida (contém valores zero) e nenhuma tabela conhecida corresponde à que sobreviveu</translation>
+    </message>
+    <message>
+        <source>the repaired photo does not decode</source>
+        <translation>a foto reparada não pode ser decodificada</translation>
+    </message>
+    <message>
+        <source>the frame header gives %1x%2 pixels, more than the photo&apos;s data can fill (%3 rows at most): the frame header is damaged</source>
+        <translation>o cabeçalho de quadro indica %1x%2 pixels, mais do que os dados da foto podem preencher (%3 linhas no máximo): o cabeçalho de quadro está danificado</translation>
+    </message>
+    <message>
+        <source>the repaired photo decodes to flat grey or noise over %1 % of it: its picture data is lost or does not fit its header</source>
+        <translation>a foto reparada é decodificada como cinza uniforme ou ruído em %1 % dela: seus dados de imagem foram perdidos ou não correspondem ao cabeçalho</translation>
+    </message>
+    <message>
+        <source>the repaired photo decodes at %1x%2, its frame header gives %3x%4</source>
+        <translation>a foto reparada é decodificada em %1x%2, seu cabeçalho de quadro indica %3x%4</translation>
+    </message>
+    <message>
+        <source>a Huffman table of the photo is damaged (it lists a symbol twice): %1</source>
+        <translation>uma tabela de Huffman da foto está danificada (lista um símbolo duas vezes): %1</translation>
+    </message>
+    <message>
+        <source>the Huffman tables are lost or damaged and the standard ones do not fit: %1</source>
+        <translation>as tabelas de Huffman foram perdidas ou estão danificadas e as padrão não servem: %1</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s header is broken</source>
+        <translation>o cabeçalho da foto está corrompido</translation>
+    </message>
+    <message>
+        <source>a Huffman table of the photo is broken</source>
+        <translation>uma tabela de Huffman da foto está corrompida</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s frame or scan header is broken</source>
+        <translation>o cabeçalho de quadro ou de varredura da foto está corrompido</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s scan header names no component of its frame</source>
+        <translation>o cabeçalho de varredura da foto não cita nenhum componente de seu quadro</translation>
+    </message>
+    <message>
+        <source>a Huffman table the photo uses is missing</source>
+        <translation>falta uma tabela de Huffman usada pela foto</translation>
+    </message>
+    <message>
+        <source>the photo has no scan</source>
+        <translation>a foto não tem varredura</translation>
+    </message>
+    <message>
+        <source>the photo cannot be read</source>
+        <translation>a foto não pode ser lida</translation>
+    </message>
+    <message>
+        <source>a restart marker of the photo&apos;s data is missing</source>
+        <translation>falta um marcador de reinício nos dados da foto</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s data does not decode with its Huffman tables</source>
+        <translation>os dados da foto não são decodificados com suas tabelas de Huffman</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s data ends before its last block</source>
+        <translation>os dados da foto terminam antes do último bloco</translation>
+    </message>
+    <message>
+        <source>the lower %1 % is lost</source>
+        <translation>os %1 % inferiores foram perdidos</translation>
+    </message>
+    <message>
+        <source>only part of its first scan survives, the photo is blurred</source>
+        <translation>só parte de sua primeira varredura sobreviveu, a foto está borrada</translation>
+    </message>
+    <message>
+        <source>only part of the first of its %1 scans survives, the photo is blurred</source>
+        <translation>só parte da primeira de suas %1 varreduras sobreviveu, a foto está borrada</translation>
+    </message>
+    <message>
+        <source>only the first %1 of %2 scans survive, the photo is blurred</source>
+        <translation>só as primeiras %1 de %2 varreduras sobreviveram, a foto está borrada</translation>
+    </message>
+    <message>
+        <source>only the first %1 of %2 scans survive whole, the photo is blurred</source>
+        <translation>só as primeiras %1 de %2 varreduras sobreviveram inteiras, a foto está borrada</translation>
+    </message>
+    <message>
+        <source>only %1 of its %2 scans survive, the photo is blurred</source>
+        <translation>só %1 de suas %2 varreduras sobreviveram, a foto está borrada</translation>
+    </message>
+    <message>
+        <source>only %1 of its %2 scans survive whole, the photo is blurred</source>
+        <translation>só %1 de suas %2 varreduras sobreviveram inteiras, a foto está borrada</translation>
+    </message>
+    <message>
+        <source>only %1 scans survive, the photo&apos;s finer detail is lost (blurred)</source>
+        <translation>só %1 varreduras sobreviveram, os detalhes mais finos da foto foram perdidos (borrada)</translation>
+    </message>
+    <message>
+        <source>only %1 scans survive whole, the photo&apos;s finer detail is lost (blurred)</source>
+        <translation>só %1 varreduras sobreviveram inteiras, os detalhes mais finos da foto foram perdidos (borrada)</translation>
+    </message>
+    <message>
+        <source>%1 of its scans do not decode with their tables, noise lies over the photo</source>
+        <translation>%1 de suas varreduras não são decodificadas com suas tabelas, há ruído sobre a foto</translation>
+    </message>
+    <message>
+        <source>the lower %1 % is in wrong colours</source>
+        <translation>os %1 % inferiores estão com cores erradas</translation>
+    </message>
+    <message>
+        <source>rows %1-%2 of %3 are in wrong colours</source>
+        <translation>as linhas %1-%2 de %3 estão com cores erradas</translation>
+    </message>
+    <message>
+        <source>rows %1-%2 of %3 are lost</source>
+        <translation>as linhas %1-%2 de %3 foram perdidas</translation>
+    </message>
+    <message>
+        <source>the other picture of its stereo pair</source>
+        <translation>a outra imagem de seu par estéreo</translation>
+    </message>
+    <message>
+        <source>picture %1 of its multi-picture index (an HDR gain map or another view)</source>
+        <translation>a imagem %1 de seu índice multi-imagem (um mapa de ganho HDR ou outra vista)</translation>
+    </message>
+    <message>
+        <source>its picture</source>
+        <translation>sua imagem</translation>
+    </message>
+    <message>
+        <source>its HDR gain map</source>
+        <translation>seu mapa de ganho HDR</translation>
+    </message>
+    <message>
+        <source>an auxiliary picture</source>
+        <translation>uma imagem auxiliar</translation>
+    </message>
+    <message>
+        <source>its thumbnail</source>
+        <translation>sua miniatura</translation>
+    </message>
+    <message>
+        <source>its EXIF data</source>
+        <translation>seus dados EXIF</translation>
+    </message>
+    <message>
+        <source>its XMP data</source>
+        <translation>seus dados XMP</translation>
+    </message>
+    <message>
+        <source>item %1 (%2)</source>
+        <translation>item %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (tile %2 of %3)</source>
+        <translation>%1 apresenta danos (bloco %2 de %3)</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (tiles %2 of %3)</source>
+        <translation>%1 apresenta danos (blocos %2 de %3)</translation>
+    </message>
+    <message>
+        <source>%1 is damaged or lost</source>
+        <translation>%1 apresenta danos ou se perdeu</translation>
+    </message>
+    <message>
+        <source>%1 is damaged</source>
+        <translation>%1 apresenta danos</translation>
+    </message>
+    <message>
+        <source>%1 is saved on its own</source>
+        <translation>%1 está em um arquivo à parte</translation>
+    </message>
+    <message>
+        <source>not found in the file: %1</source>
+        <translation>o arquivo não contém: %1</translation>
+    </message>
+    <message>
+        <source>sample: %1</source>
+        <translation>exemplo: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

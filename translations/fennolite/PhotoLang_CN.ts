@@ -23,12 +23,12 @@
         <translation>缩略图</translation>
     </message>
     <message>
-        <source>Repaired</source>
-        <translation>已修复</translation>
-    </message>
-    <message>
         <source>Extracted</source>
         <translation>已提取</translation>
+    </message>
+    <message>
+        <source>Repaired</source>
+        <translation>已修复</translation>
     </message>
 </context>
 <context>
@@ -480,6 +480,437 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     <message>
         <source>Update details</source>
         <translation>更新详情</translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::Reasons</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是常规文件</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>无法读取文件</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>文件为空</translation>
+    </message>
+    <message>
+        <source>no private work folder can be made</source>
+        <translation>无法创建专用的工作文件夹</translation>
+    </message>
+    <message>
+        <source>the suffix &quot;%1&quot; is none of JPG, JPEG, jpg and jpeg</source>
+        <translation>扩展名“%1”不是 JPG、JPEG、jpg 或 jpeg</translation>
+    </message>
+    <message>
+        <source>no embedded JPEG preview found</source>
+        <translation>未找到嵌入的 JPEG 预览</translation>
+    </message>
+    <message>
+        <source>no output</source>
+        <translation>没有输出</translation>
+    </message>
+    <message>
+        <source>this file type is not repaired</source>
+        <translation>不支持修复此类型的文件</translation>
+    </message>
+    <message>
+        <source>the photo itself cannot be repaired</source>
+        <translation>照片本身无法修复</translation>
+    </message>
+    <message>
+        <source>the file holds no JPEG data</source>
+        <translation>文件不含 JPEG 数据</translation>
+    </message>
+    <message>
+        <source>the file cannot be repaired</source>
+        <translation>无法修复该文件</translation>
+    </message>
+    <message>
+        <source>no output decodes as an image</source>
+        <translation>没有可解码为图像的输出</translation>
+    </message>
+    <message>
+        <source>no embedded preview is a whole photo: %1</source>
+        <translation>嵌入的预览都不是完整的照片：%1</translation>
+    </message>
+    <message>
+        <source>the sample repair gave no photo that decodes</source>
+        <translation>示例修复未得到可解码的照片</translation>
+    </message>
+    <message>
+        <source>the rebuilt photo does not decode: %1</source>
+        <translation>重建的照片无法解码：%1</translation>
+    </message>
+    <message>
+        <source>the sample repair failed</source>
+        <translation>示例修复失败</translation>
+    </message>
+    <message>
+        <source>the boxes are in neither known layout</source>
+        <translation>框的排列不符合任何一种已知布局</translation>
+    </message>
+    <message>
+        <source>no item boxes to copy</source>
+        <translation>没有可复制的项目框</translation>
+    </message>
+    <message>
+        <source>the damaged file cannot be read</source>
+        <translation>无法读取损坏的文件</translation>
+    </message>
+    <message>
+        <source>fewer slices (%1) than the layout&apos;s tiles (%2)</source>
+        <translation>切片数 (%1) 少于布局的图块数 (%2)</translation>
+    </message>
+    <message>
+        <source>slice %1 runs past the end of the file</source>
+        <translation>切片 %1 超出了文件末尾</translation>
+    </message>
+    <message>
+        <source>the repaired file would pass 4 GiB</source>
+        <translation>修复后的文件将超过 4 GiB</translation>
+    </message>
+    <message>
+        <source>the output cannot be created: %1</source>
+        <translation>无法创建输出：%1</translation>
+    </message>
+    <message>
+        <source>the output cannot be written</source>
+        <translation>无法写入输出</translation>
+    </message>
+    <message>
+        <source>the file was not checked</source>
+        <translation>未检查该文件</translation>
+    </message>
+    <message>
+        <source>the sample cannot be read</source>
+        <translation>无法读取示例</translation>
+    </message>
+    <message>
+        <source>the sample cannot be read: %1</source>
+        <translation>无法读取示例：%1</translation>
+    </message>
+    <message>
+        <source>no HEVC slices in the damaged file</source>
+        <translation>损坏的文件中没有 HEVC 切片</translation>
+    </message>
+    <message>
+        <source>decode failed</source>
+        <translation>解码失败</translation>
+    </message>
+    <message>
+        <source>no file-type box</source>
+        <translation>没有文件类型框</translation>
+    </message>
+    <message>
+        <source>the file-type box is not at the start or its size is wrong</source>
+        <translation>文件类型框不在文件开头，或其大小有误</translation>
+    </message>
+    <message>
+        <source>the meta box runs past the end of the file</source>
+        <translation>meta 框超出了文件末尾</translation>
+    </message>
+    <message>
+        <source>no item-information box inside the meta box</source>
+        <translation>meta 框内没有项目信息框</translation>
+    </message>
+    <message>
+        <source>the item boxes of the meta box are not in the known order</source>
+        <translation>meta 框中的项目框未按已知顺序排列</translation>
+    </message>
+    <message>
+        <source>no item-data box where the known layout has it</source>
+        <translation>已知布局中应有项目数据框的位置没有该框</translation>
+    </message>
+    <message>
+        <source>no item-location box where the known layout has it</source>
+        <translation>已知布局中应有项目位置框的位置没有该框</translation>
+    </message>
+    <message>
+        <source>the media-data box runs past the end of the file</source>
+        <translation>媒体数据框超出了文件末尾</translation>
+    </message>
+    <message>
+        <source>no meta box after the media data</source>
+        <translation>媒体数据之后没有 meta 框</translation>
+    </message>
+    <message>
+        <source>no item-information box where the known layout has it</source>
+        <translation>已知布局中应有项目信息框的位置没有该框</translation>
+    </message>
+    <message>
+        <source>no item-data or item-reference box where the known layout has it</source>
+        <translation>已知布局中应有项目数据框或项目引用框的位置没有这两种框</translation>
+    </message>
+    <message>
+        <source>neither a meta box nor a media-data box follows the file-type box</source>
+        <translation>文件类型框之后既没有 meta 框，也没有媒体数据框</translation>
+    </message>
+    <message>
+        <source>no HEVC slices of a known camera layout</source>
+        <translation>没有符合已知相机布局的 HEVC 切片</translation>
+    </message>
+    <message>
+        <source>%1 slices: no known capture layout</source>
+        <translation>%1 个切片：没有已知的拍摄布局</translation>
+    </message>
+    <message>
+        <source>%1 slices: no capture layout of this box layout</source>
+        <translation>%1 个切片：没有与此框布局对应的拍摄布局</translation>
+    </message>
+    <message>
+        <source>%1 items do not fit the capture layout</source>
+        <translation>%1 个项目与拍摄布局不符</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>无法读取</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s own tables or frame header are lost (only its thumbnail&apos;s are left)</source>
+        <translation>照片自身的表或帧头已丢失（只剩下其缩略图的）</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s picture is lost: nothing of it is left but its thumbnail</source>
+        <translation>照片的图像已丢失：只剩下其缩略图</translation>
+    </message>
+    <message>
+        <source>the photo is arithmetic-coded, and arithmetic coding is not repaired</source>
+        <translation>照片采用算术编码，而算术编码不支持修复</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s header is lost</source>
+        <translation>照片的头部已丢失</translation>
+    </message>
+    <message>
+        <source>the picture behind it is another photo&apos;s</source>
+        <translation>其后的图像属于另一张照片</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s header is lost: no tables, frame header and scan header that lead to its data are left</source>
+        <translation>照片的头部已丢失：没有留下通向其数据的表、帧头和扫描头</translation>
+    </message>
+    <message>
+        <source>the start of its scan data is lost with its header: the picture is shifted</source>
+        <translation>其扫描数据的开头随头部一起丢失：图像发生了错位</translation>
+    </message>
+    <message>
+        <source>a picture behind the photo is saved on its own (no multi-picture index is left to say whose it is)</source>
+        <translation>照片之后的一张图像被单独保存（没有留下可说明其归属的多图像索引）</translation>
+    </message>
+    <message>
+        <source>the pictures behind the photo cannot be written</source>
+        <translation>无法写入照片之后的图像</translation>
+    </message>
+    <message>
+        <source>the repaired photo cannot be read</source>
+        <translation>无法读取修复后的照片</translation>
+    </message>
+    <message>
+        <source>the repaired photo has no start marker</source>
+        <translation>修复后的照片没有起始标记</translation>
+    </message>
+    <message>
+        <source>the repaired photo has no frame header</source>
+        <translation>修复后的照片没有帧头</translation>
+    </message>
+    <message>
+        <source>a quantization table that the photo&apos;s frame uses is lost</source>
+        <translation>照片的帧所用的一个量化表已丢失</translation>
+    </message>
+    <message>
+        <source>a quantization table of the photo is lost (it holds zero values) and no known table matches the surviving one</source>
+        <translation>照片的一个量化表已丢失（其值为零），且没有已知的表与保留下来的那个表相符</translation>
+    </message>
+    <message>
+        <source>the repaired photo does not decode</source>
+        <translation>修复后的照片无法解码</translation>
+    </message>
+    <message>
+        <source>the frame header gives %1x%2 pixels, more than the photo&apos;s data can fill (%3 rows at most): the frame header is damaged</source>
+        <translation>帧头给出 %1x%2 像素，超出了照片数据所能填满的范围（最多 %3 行）：帧头已损坏</translation>
+    </message>
+    <message>
+        <source>the repaired photo decodes to flat grey or noise over %1 % of it: its picture data is lost or does not fit its header</source>
+        <translation>修复后的照片解码后有 %1 % 为纯灰色或噪点：其图像数据已丢失，或与其头部不符</translation>
+    </message>
+    <message>
+        <source>the repaired photo decodes at %1x%2, its frame header gives %3x%4</source>
+        <translation>修复后的照片解码为 %1x%2，而其帧头给出的是 %3x%4</translation>
+    </message>
+    <message>
+        <source>a Huffman table of the photo is damaged (it lists a symbol twice): %1</source>
+        <translation>照片的一个 Huffman 表已损坏（其中一个符号出现了两次）：%1</translation>
+    </message>
+    <message>
+        <source>the Huffman tables are lost or damaged and the standard ones do not fit: %1</source>
+        <translation>Huffman 表已丢失或损坏，且标准表也不适用：%1</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s header is broken</source>
+        <translation>照片的头部已损坏</translation>
+    </message>
+    <message>
+        <source>a Huffman table of the photo is broken</source>
+        <translation>照片的一个 Huffman 表已损坏</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s frame or scan header is broken</source>
+        <translation>照片的帧头或扫描头已损坏</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s scan header names no component of its frame</source>
+        <translation>照片的扫描头未指明其帧中的任何分量</translation>
+    </message>
+    <message>
+        <source>a Huffman table the photo uses is missing</source>
+        <translation>缺少照片所用的一个 Huffman 表</translation>
+    </message>
+    <message>
+        <source>the photo has no scan</source>
+        <translation>照片没有扫描</translation>
+    </message>
+    <message>
+        <source>the photo cannot be read</source>
+        <translation>无法读取照片</translation>
+    </message>
+    <message>
+        <source>a restart marker of the photo&apos;s data is missing</source>
+        <translation>照片数据中缺少一个重启标记</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s data does not decode with its Huffman tables</source>
+        <translation>照片的数据无法用其 Huffman 表解码</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s data ends before its last block</source>
+        <translation>照片的数据在最后一个块之前就结束了</translation>
+    </message>
+    <message>
+        <source>the lower %1 % is lost</source>
+        <translation>下部 %1 % 已丢失</translation>
+    </message>
+    <message>
+        <source>only part of its first scan survives, the photo is blurred</source>
+        <translation>仅保留了第一个扫描的一部分，照片模糊不清</translation>
+    </message>
+    <message>
+        <source>only part of the first of its %1 scans survives, the photo is blurred</source>
+        <translation>其 %1 个扫描中仅保留了第一个扫描的一部分，照片模糊不清</translation>
+    </message>
+    <message>
+        <source>only the first %1 of %2 scans survive, the photo is blurred</source>
+        <translation>%2 个扫描中仅保留了前 %1 个，照片模糊不清</translation>
+    </message>
+    <message>
+        <source>only the first %1 of %2 scans survive whole, the photo is blurred</source>
+        <translation>%2 个扫描中仅前 %1 个完整保留，照片模糊不清</translation>
+    </message>
+    <message>
+        <source>only %1 of its %2 scans survive, the photo is blurred</source>
+        <translation>其 %2 个扫描中仅保留了 %1 个，照片模糊不清</translation>
+    </message>
+    <message>
+        <source>only %1 of its %2 scans survive whole, the photo is blurred</source>
+        <translation>其 %2 个扫描中仅 %1 个完整保留，照片模糊不清</translation>
+    </message>
+    <message>
+        <source>only %1 scans survive, the photo&apos;s finer detail is lost (blurred)</source>
+        <translation>仅保留了 %1 个扫描，照片的细节已丢失（模糊不清）</translation>
+    </message>
+    <message>
+        <source>only %1 scans survive whole, the photo&apos;s finer detail is lost (blurred)</source>
+        <translation>仅有 %1 个扫描完整保留，照片的细节已丢失（模糊不清）</translation>
+    </message>
+    <message>
+        <source>%1 of its scans do not decode with their tables, noise lies over the photo</source>
+        <translation>其中 %1 个扫描无法用其表解码，照片上覆盖着噪点</translation>
+    </message>
+    <message>
+        <source>the lower %1 % is in wrong colours</source>
+        <translation>下部 %1 % 的颜色有误</translation>
+    </message>
+    <message>
+        <source>rows %1-%2 of %3 are in wrong colours</source>
+        <translation>%3 行中第 %1-%2 行的颜色有误</translation>
+    </message>
+    <message>
+        <source>rows %1-%2 of %3 are lost</source>
+        <translation>%3 行中第 %1-%2 行已丢失</translation>
+    </message>
+    <message>
+        <source>the other picture of its stereo pair</source>
+        <translation>其立体像对中的另一张图像</translation>
+    </message>
+    <message>
+        <source>picture %1 of its multi-picture index (an HDR gain map or another view)</source>
+        <translation>其多图像索引中的图像 %1（HDR 增益图或另一视角）</translation>
+    </message>
+    <message>
+        <source>its picture</source>
+        <translation>其主图像</translation>
+    </message>
+    <message>
+        <source>its HDR gain map</source>
+        <translation>其 HDR 增益图</translation>
+    </message>
+    <message>
+        <source>an auxiliary picture</source>
+        <translation>一张辅助图像</translation>
+    </message>
+    <message>
+        <source>its thumbnail</source>
+        <translation>其缩略图</translation>
+    </message>
+    <message>
+        <source>its EXIF data</source>
+        <translation>其 EXIF 数据</translation>
+    </message>
+    <message>
+        <source>its XMP data</source>
+        <translation>其 XMP 数据</translation>
+    </message>
+    <message>
+        <source>item %1 (%2)</source>
+        <translation>项目 %1（%2）</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (tile %2 of %3)</source>
+        <translation>%1已损坏（共 %3 个图块中的图块 %2）</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (tiles %2 of %3)</source>
+        <translation>%1已损坏（共 %3 个图块中的图块 %2）</translation>
+    </message>
+    <message>
+        <source>%1 is damaged or lost</source>
+        <translation>%1已损坏或丢失</translation>
+    </message>
+    <message>
+        <source>%1 is damaged</source>
+        <translation>%1已损坏</translation>
+    </message>
+    <message>
+        <source>%1 is saved on its own</source>
+        <translation>%1已单独保存</translation>
+    </message>
+    <message>
+        <source>not found in the file: %1</source>
+        <translation>文件中未找到：%1</translation>
+    </message>
+    <message>
+        <source>sample: %1</source>
+        <translation>示例：%1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
     </message>
 </context>
 <context>

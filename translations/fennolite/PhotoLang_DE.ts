@@ -23,12 +23,12 @@
         <translation>Miniatur</translation>
     </message>
     <message>
-        <source>Repaired</source>
-        <translation>Repariert</translation>
-    </message>
-    <message>
         <source>Extracted</source>
         <translation>Extrahiert</translation>
+    </message>
+    <message>
+        <source>Repaired</source>
+        <translation>Repariert</translation>
     </message>
 </context>
 <context>
@@ -480,6 +480,437 @@ aufgenommen mit demselben Gerät. Das Beispiel und die beschädigten JPEGs bleib
     <message>
         <source>Update details</source>
         <translation>Details zum Update</translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::Reasons</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine normale Datei</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>die Datei lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>no private work folder can be made</source>
+        <translation>es lässt sich kein privater Arbeitsordner anlegen</translation>
+    </message>
+    <message>
+        <source>the suffix &quot;%1&quot; is none of JPG, JPEG, jpg and jpeg</source>
+        <translation>die Dateiendung „%1“ ist weder JPG, JPEG, jpg noch jpeg</translation>
+    </message>
+    <message>
+        <source>no embedded JPEG preview found</source>
+        <translation>keine eingebettete JPEG-Vorschau gefunden</translation>
+    </message>
+    <message>
+        <source>no output</source>
+        <translation>keine Ausgabe</translation>
+    </message>
+    <message>
+        <source>this file type is not repaired</source>
+        <translation>dieser Dateityp wird nicht repariert</translation>
+    </message>
+    <message>
+        <source>the photo itself cannot be repaired</source>
+        <translation>das Foto selbst lässt sich nicht reparieren</translation>
+    </message>
+    <message>
+        <source>the file holds no JPEG data</source>
+        <translation>die Datei enthält keine JPEG-Daten</translation>
+    </message>
+    <message>
+        <source>the file cannot be repaired</source>
+        <translation>die Datei lässt sich nicht reparieren</translation>
+    </message>
+    <message>
+        <source>no output decodes as an image</source>
+        <translation>keine Ausgabe lässt sich als Bild decodieren</translation>
+    </message>
+    <message>
+        <source>no embedded preview is a whole photo: %1</source>
+        <translation>keine eingebettete Vorschau ist ein vollständiges Foto: %1</translation>
+    </message>
+    <message>
+        <source>the sample repair gave no photo that decodes</source>
+        <translation>die Reparatur mit dem Beispiel ergab kein decodierbares Foto</translation>
+    </message>
+    <message>
+        <source>the rebuilt photo does not decode: %1</source>
+        <translation>das neu aufgebaute Foto lässt sich nicht decodieren: %1</translation>
+    </message>
+    <message>
+        <source>the sample repair failed</source>
+        <translation>die Reparatur mit dem Beispiel ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>the boxes are in neither known layout</source>
+        <translation>die Boxen folgen keinem der beiden bekannten Layouts</translation>
+    </message>
+    <message>
+        <source>no item boxes to copy</source>
+        <translation>keine Item-Boxen zum Kopieren</translation>
+    </message>
+    <message>
+        <source>the damaged file cannot be read</source>
+        <translation>die beschädigte Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>fewer slices (%1) than the layout&apos;s tiles (%2)</source>
+        <translation>weniger Slices (%1) als Kacheln im Layout (%2)</translation>
+    </message>
+    <message>
+        <source>slice %1 runs past the end of the file</source>
+        <translation>Slice %1 reicht über das Dateiende hinaus</translation>
+    </message>
+    <message>
+        <source>the repaired file would pass 4 GiB</source>
+        <translation>die reparierte Datei würde 4 GiB überschreiten</translation>
+    </message>
+    <message>
+        <source>the output cannot be created: %1</source>
+        <translation>die Ausgabe kann nicht erstellt werden: %1</translation>
+    </message>
+    <message>
+        <source>the output cannot be written</source>
+        <translation>die Ausgabe kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the file was not checked</source>
+        <translation>die Datei wurde nicht geprüft</translation>
+    </message>
+    <message>
+        <source>the sample cannot be read</source>
+        <translation>das Beispiel lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>the sample cannot be read: %1</source>
+        <translation>das Beispiel lässt sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>no HEVC slices in the damaged file</source>
+        <translation>keine HEVC-Slices in der beschädigten Datei</translation>
+    </message>
+    <message>
+        <source>decode failed</source>
+        <translation>Decodierung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>no file-type box</source>
+        <translation>keine Dateityp-Box</translation>
+    </message>
+    <message>
+        <source>the file-type box is not at the start or its size is wrong</source>
+        <translation>die Dateityp-Box steht nicht am Anfang oder ihre Größe ist falsch</translation>
+    </message>
+    <message>
+        <source>the meta box runs past the end of the file</source>
+        <translation>die Meta-Box reicht über das Dateiende hinaus</translation>
+    </message>
+    <message>
+        <source>no item-information box inside the meta box</source>
+        <translation>keine Item-Information-Box in der Meta-Box</translation>
+    </message>
+    <message>
+        <source>the item boxes of the meta box are not in the known order</source>
+        <translation>die Item-Boxen der Meta-Box stehen nicht in der bekannten Reihenfolge</translation>
+    </message>
+    <message>
+        <source>no item-data box where the known layout has it</source>
+        <translation>keine Item-Data-Box dort, wo das bekannte Layout sie hat</translation>
+    </message>
+    <message>
+        <source>no item-location box where the known layout has it</source>
+        <translation>keine Item-Location-Box dort, wo das bekannte Layout sie hat</translation>
+    </message>
+    <message>
+        <source>the media-data box runs past the end of the file</source>
+        <translation>die Mediendaten-Box reicht über das Dateiende hinaus</translation>
+    </message>
+    <message>
+        <source>no meta box after the media data</source>
+        <translation>keine Meta-Box nach den Mediendaten</translation>
+    </message>
+    <message>
+        <source>no item-information box where the known layout has it</source>
+        <translation>keine Item-Information-Box dort, wo das bekannte Layout sie hat</translation>
+    </message>
+    <message>
+        <source>no item-data or item-reference box where the known layout has it</source>
+        <translation>keine Item-Data- oder Item-Reference-Box dort, wo das bekannte Layout sie hat</translation>
+    </message>
+    <message>
+        <source>neither a meta box nor a media-data box follows the file-type box</source>
+        <translation>auf die Dateityp-Box folgt weder eine Meta-Box noch eine Mediendaten-Box</translation>
+    </message>
+    <message>
+        <source>no HEVC slices of a known camera layout</source>
+        <translation>keine HEVC-Slices eines bekannten Kameralayouts</translation>
+    </message>
+    <message>
+        <source>%1 slices: no known capture layout</source>
+        <translation>%1 Slices: kein bekanntes Aufnahmelayout</translation>
+    </message>
+    <message>
+        <source>%1 slices: no capture layout of this box layout</source>
+        <translation>%1 Slices: kein Aufnahmelayout dieses Box-Layouts</translation>
+    </message>
+    <message>
+        <source>%1 items do not fit the capture layout</source>
+        <translation>%1 Items passen nicht zum Aufnahmelayout</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s own tables or frame header are lost (only its thumbnail&apos;s are left)</source>
+        <translation>die eigenen Tabellen oder der Frame-Header des Fotos sind verloren (nur die seiner Miniatur sind erhalten)</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s picture is lost: nothing of it is left but its thumbnail</source>
+        <translation>das Bild des Fotos ist verloren: nur seine Miniatur ist erhalten</translation>
+    </message>
+    <message>
+        <source>the photo is arithmetic-coded, and arithmetic coding is not repaired</source>
+        <translation>das Foto ist arithmetisch codiert, und arithmetische Codierung wird nicht repariert</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s header is lost</source>
+        <translation>der Header des Fotos ist verloren</translation>
+    </message>
+    <message>
+        <source>the picture behind it is another photo&apos;s</source>
+        <translation>das Bild dahinter gehört zu einem anderen Foto</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s header is lost: no tables, frame header and scan header that lead to its data are left</source>
+        <translation>der Header des Fotos ist verloren: es sind keine Tabellen, kein Frame-Header und kein Scan-Header erhalten, die zu seinen Daten führen</translation>
+    </message>
+    <message>
+        <source>the start of its scan data is lost with its header: the picture is shifted</source>
+        <translation>der Anfang seiner Scan-Daten ist mit seinem Header verloren: das Bild ist verschoben</translation>
+    </message>
+    <message>
+        <source>a picture behind the photo is saved on its own (no multi-picture index is left to say whose it is)</source>
+        <translation>ein Bild hinter dem Foto wird als eigene Datei gespeichert (es ist kein Mehrbildindex erhalten, der sagt, zu welchem Foto es gehört)</translation>
+    </message>
+    <message>
+        <source>the pictures behind the photo cannot be written</source>
+        <translation>die Bilder hinter dem Foto können nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the repaired photo cannot be read</source>
+        <translation>das reparierte Foto lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>the repaired photo has no start marker</source>
+        <translation>das reparierte Foto hat keinen Startmarker</translation>
+    </message>
+    <message>
+        <source>the repaired photo has no frame header</source>
+        <translation>das reparierte Foto hat keinen Frame-Header</translation>
+    </message>
+    <message>
+        <source>a quantization table that the photo&apos;s frame uses is lost</source>
+        <translation>eine Quantisierungstabelle, die der Frame des Fotos verwendet, ist verloren</translation>
+    </message>
+    <message>
+        <source>a quantization table of the photo is lost (it holds zero values) and no known table matches the surviving one</source>
+        <translation>eine Quantisierungstabelle des Fotos ist verloren (sie enthält Nullwerte), und keine bekannte Tabelle passt zur erhaltenen</translation>
+    </message>
+    <message>
+        <source>the repaired photo does not decode</source>
+        <translation>das reparierte Foto lässt sich nicht decodieren</translation>
+    </message>
+    <message>
+        <source>the frame header gives %1x%2 pixels, more than the photo&apos;s data can fill (%3 rows at most): the frame header is damaged</source>
+        <translation>der Frame-Header nennt %1x%2 Pixel, mehr als die Daten des Fotos füllen können (höchstens %3 Zeilen): der Frame-Header ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the repaired photo decodes to flat grey or noise over %1 % of it: its picture data is lost or does not fit its header</source>
+        <translation>das reparierte Foto zeigt nach dem Decodieren auf %1 % seiner Fläche einheitliches Grau oder Rauschen: seine Bilddaten sind verloren oder passen nicht zu seinem Header</translation>
+    </message>
+    <message>
+        <source>the repaired photo decodes at %1x%2, its frame header gives %3x%4</source>
+        <translation>das reparierte Foto wird mit %1x%2 decodiert, sein Frame-Header nennt %3x%4</translation>
+    </message>
+    <message>
+        <source>a Huffman table of the photo is damaged (it lists a symbol twice): %1</source>
+        <translation>eine Huffman-Tabelle des Fotos ist beschädigt (sie nennt ein Symbol zweimal): %1</translation>
+    </message>
+    <message>
+        <source>the Huffman tables are lost or damaged and the standard ones do not fit: %1</source>
+        <translation>die Huffman-Tabellen sind verloren oder beschädigt, und die Standardtabellen passen nicht: %1</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s header is broken</source>
+        <translation>der Header des Fotos ist defekt</translation>
+    </message>
+    <message>
+        <source>a Huffman table of the photo is broken</source>
+        <translation>eine Huffman-Tabelle des Fotos ist defekt</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s frame or scan header is broken</source>
+        <translation>der Frame- oder Scan-Header des Fotos ist defekt</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s scan header names no component of its frame</source>
+        <translation>der Scan-Header des Fotos nennt keine Komponente seines Frames</translation>
+    </message>
+    <message>
+        <source>a Huffman table the photo uses is missing</source>
+        <translation>eine Huffman-Tabelle, die das Foto verwendet, fehlt</translation>
+    </message>
+    <message>
+        <source>the photo has no scan</source>
+        <translation>das Foto hat keinen Scan</translation>
+    </message>
+    <message>
+        <source>the photo cannot be read</source>
+        <translation>das Foto lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>a restart marker of the photo&apos;s data is missing</source>
+        <translation>ein Restart-Marker in den Daten des Fotos fehlt</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s data does not decode with its Huffman tables</source>
+        <translation>die Daten des Fotos lassen sich mit seinen Huffman-Tabellen nicht decodieren</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s data ends before its last block</source>
+        <translation>die Daten des Fotos enden vor seinem letzten Block</translation>
+    </message>
+    <message>
+        <source>the lower %1 % is lost</source>
+        <translation>das untere %1 % fehlt</translation>
+    </message>
+    <message>
+        <source>only part of its first scan survives, the photo is blurred</source>
+        <translation>nur ein Teil seines ersten Scans ist erhalten, das Foto ist unscharf</translation>
+    </message>
+    <message>
+        <source>only part of the first of its %1 scans survives, the photo is blurred</source>
+        <translation>nur ein Teil des ersten seiner %1 Scans ist erhalten, das Foto ist unscharf</translation>
+    </message>
+    <message>
+        <source>only the first %1 of %2 scans survive, the photo is blurred</source>
+        <translation>nur die ersten %1 von %2 Scans sind erhalten, das Foto ist unscharf</translation>
+    </message>
+    <message>
+        <source>only the first %1 of %2 scans survive whole, the photo is blurred</source>
+        <translation>nur die ersten %1 von %2 Scans sind vollständig erhalten, das Foto ist unscharf</translation>
+    </message>
+    <message>
+        <source>only %1 of its %2 scans survive, the photo is blurred</source>
+        <translation>nur %1 seiner %2 Scans sind erhalten, das Foto ist unscharf</translation>
+    </message>
+    <message>
+        <source>only %1 of its %2 scans survive whole, the photo is blurred</source>
+        <translation>nur %1 seiner %2 Scans sind vollständig erhalten, das Foto ist unscharf</translation>
+    </message>
+    <message>
+        <source>only %1 scans survive, the photo&apos;s finer detail is lost (blurred)</source>
+        <translation>nur %1 Scans sind erhalten, die feineren Details des Fotos fehlen (unscharf)</translation>
+    </message>
+    <message>
+        <source>only %1 scans survive whole, the photo&apos;s finer detail is lost (blurred)</source>
+        <translation>nur %1 Scans sind vollständig erhalten, die feineren Details des Fotos fehlen (unscharf)</translation>
+    </message>
+    <message>
+        <source>%1 of its scans do not decode with their tables, noise lies over the photo</source>
+        <translation>%1 seiner Scans lassen sich mit ihren Tabellen nicht decodieren, Rauschen liegt über dem Foto</translation>
+    </message>
+    <message>
+        <source>the lower %1 % is in wrong colours</source>
+        <translation>das untere %1 % hat falsche Farben</translation>
+    </message>
+    <message>
+        <source>rows %1-%2 of %3 are in wrong colours</source>
+        <translation>die Zeilen %1-%2 von %3 haben falsche Farben</translation>
+    </message>
+    <message>
+        <source>rows %1-%2 of %3 are lost</source>
+        <translation>die Zeilen %1-%2 von %3 fehlen</translation>
+    </message>
+    <message>
+        <source>the other picture of its stereo pair</source>
+        <translation>das andere Bild seines Stereopaars</translation>
+    </message>
+    <message>
+        <source>picture %1 of its multi-picture index (an HDR gain map or another view)</source>
+        <translation>Bild %1 seines Mehrbildindex (eine HDR-Gain-Map oder eine andere Ansicht)</translation>
+    </message>
+    <message>
+        <source>its picture</source>
+        <translation>sein Bild</translation>
+    </message>
+    <message>
+        <source>its HDR gain map</source>
+        <translation>seine HDR-Gain-Map</translation>
+    </message>
+    <message>
+        <source>an auxiliary picture</source>
+        <translation>ein Hilfsbild</translation>
+    </message>
+    <message>
+        <source>its thumbnail</source>
+        <translation>seine Miniatur</translation>
+    </message>
+    <message>
+        <source>its EXIF data</source>
+        <translation>seine EXIF-Daten</translation>
+    </message>
+    <message>
+        <source>its XMP data</source>
+        <translation>seine XMP-Daten</translation>
+    </message>
+    <message>
+        <source>item %1 (%2)</source>
+        <translation>Item %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (tile %2 of %3)</source>
+        <translation>%1 ist beschädigt (Kachel %2 von %3)</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (tiles %2 of %3)</source>
+        <translation>%1 ist beschädigt (Kacheln %2 von %3)</translation>
+    </message>
+    <message>
+        <source>%1 is damaged or lost</source>
+        <translation>%1 ist beschädigt oder verloren</translation>
+    </message>
+    <message>
+        <source>%1 is damaged</source>
+        <translation>%1 ist beschädigt</translation>
+    </message>
+    <message>
+        <source>%1 is saved on its own</source>
+        <translation>%1 wird als eigene Datei gespeichert</translation>
+    </message>
+    <message>
+        <source>not found in the file: %1</source>
+        <translation>nicht in der Datei gefunden: %1</translation>
+    </message>
+    <message>
+        <source>sample: %1</source>
+        <translation>Beispiel: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

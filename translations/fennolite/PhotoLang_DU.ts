@@ -23,12 +23,12 @@
         <translation>Miniatuur</translation>
     </message>
     <message>
-        <source>Repaired</source>
-        <translation>Gerepareerd</translation>
-    </message>
-    <message>
         <source>Extracted</source>
         <translation>Geëxtraheerd</translation>
+    </message>
+    <message>
+        <source>Repaired</source>
+        <translation>Gerepareerd</translation>
     </message>
 </context>
 <context>
@@ -480,6 +480,437 @@ gemaakt met hetzelfde apparaat. Het voorbeeld en de beschadigde JPEG's blijven o
     <message>
         <source>Update details</source>
         <translation>Details van de update</translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::Reasons</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>het bestand bestaat niet</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>het bestand kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>het bestand is leeg</translation>
+    </message>
+    <message>
+        <source>no private work folder can be made</source>
+        <translation>er kan geen eigen werkmap worden gemaakt</translation>
+    </message>
+    <message>
+        <source>the suffix &quot;%1&quot; is none of JPG, JPEG, jpg and jpeg</source>
+        <translation>de extensie "%1" is geen JPG, JPEG, jpg of jpeg</translation>
+    </message>
+    <message>
+        <source>no embedded JPEG preview found</source>
+        <translation>geen ingesloten JPEG-voorvertoning gevonden</translation>
+    </message>
+    <message>
+        <source>no output</source>
+        <translation>geen uitvoer</translation>
+    </message>
+    <message>
+        <source>this file type is not repaired</source>
+        <translation>dit bestandstype wordt niet gerepareerd</translation>
+    </message>
+    <message>
+        <source>the photo itself cannot be repaired</source>
+        <translation>de foto zelf kan niet worden gerepareerd</translation>
+    </message>
+    <message>
+        <source>the file holds no JPEG data</source>
+        <translation>het bestand bevat geen JPEG-gegevens</translation>
+    </message>
+    <message>
+        <source>the file cannot be repaired</source>
+        <translation>het bestand kan niet worden gerepareerd</translation>
+    </message>
+    <message>
+        <source>no output decodes as an image</source>
+        <translation>geen enkele uitvoer is als afbeelding te decoderen</translation>
+    </message>
+    <message>
+        <source>no embedded preview is a whole photo: %1</source>
+        <translation>geen enkele ingesloten voorvertoning is een volledige foto: %1</translation>
+    </message>
+    <message>
+        <source>the sample repair gave no photo that decodes</source>
+        <translation>de reparatie met het voorbeeld leverde geen foto op die te decoderen is</translation>
+    </message>
+    <message>
+        <source>the rebuilt photo does not decode: %1</source>
+        <translation>de herbouwde foto is niet te decoderen: %1</translation>
+    </message>
+    <message>
+        <source>the sample repair failed</source>
+        <translation>de reparatie met het voorbeeld is mislukt</translation>
+    </message>
+    <message>
+        <source>the boxes are in neither known layout</source>
+        <translation>de boxen staan in geen van beide bekende indelingen</translation>
+    </message>
+    <message>
+        <source>no item boxes to copy</source>
+        <translation>geen itemboxen om te kopiëren</translation>
+    </message>
+    <message>
+        <source>the damaged file cannot be read</source>
+        <translation>het beschadigde bestand kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>fewer slices (%1) than the layout&apos;s tiles (%2)</source>
+        <translation>minder slices (%1) dan tegels in de indeling (%2)</translation>
+    </message>
+    <message>
+        <source>slice %1 runs past the end of the file</source>
+        <translation>slice %1 reikt tot voorbij het einde van het bestand</translation>
+    </message>
+    <message>
+        <source>the repaired file would pass 4 GiB</source>
+        <translation>het gerepareerde bestand zou groter worden dan 4 GiB</translation>
+    </message>
+    <message>
+        <source>the output cannot be created: %1</source>
+        <translation>de uitvoer kan niet worden aangemaakt: %1</translation>
+    </message>
+    <message>
+        <source>the output cannot be written</source>
+        <translation>de uitvoer kan niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>the file was not checked</source>
+        <translation>het bestand is niet gecontroleerd</translation>
+    </message>
+    <message>
+        <source>the sample cannot be read</source>
+        <translation>het voorbeeld kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>the sample cannot be read: %1</source>
+        <translation>het voorbeeld kan niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>no HEVC slices in the damaged file</source>
+        <translation>geen HEVC-slices in het beschadigde bestand</translation>
+    </message>
+    <message>
+        <source>decode failed</source>
+        <translation>decoderen mislukt</translation>
+    </message>
+    <message>
+        <source>no file-type box</source>
+        <translation>geen bestandstypebox</translation>
+    </message>
+    <message>
+        <source>the file-type box is not at the start or its size is wrong</source>
+        <translation>de bestandstypebox staat niet aan het begin of heeft een verkeerde grootte</translation>
+    </message>
+    <message>
+        <source>the meta box runs past the end of the file</source>
+        <translation>de metabox reikt tot voorbij het einde van het bestand</translation>
+    </message>
+    <message>
+        <source>no item-information box inside the meta box</source>
+        <translation>geen iteminformatiebox in de metabox</translation>
+    </message>
+    <message>
+        <source>the item boxes of the meta box are not in the known order</source>
+        <translation>de itemboxen van de metabox staan niet in de bekende volgorde</translation>
+    </message>
+    <message>
+        <source>no item-data box where the known layout has it</source>
+        <translation>geen itemdatabox op de plek waar de bekende indeling die heeft</translation>
+    </message>
+    <message>
+        <source>no item-location box where the known layout has it</source>
+        <translation>geen itemlocatiebox op de plek waar de bekende indeling die heeft</translation>
+    </message>
+    <message>
+        <source>the media-data box runs past the end of the file</source>
+        <translation>de mediadatabox reikt tot voorbij het einde van het bestand</translation>
+    </message>
+    <message>
+        <source>no meta box after the media data</source>
+        <translation>geen metabox na de mediadata</translation>
+    </message>
+    <message>
+        <source>no item-information box where the known layout has it</source>
+        <translation>geen iteminformatiebox op de plek waar de bekende indeling die heeft</translation>
+    </message>
+    <message>
+        <source>no item-data or item-reference box where the known layout has it</source>
+        <translation>geen itemdatabox of itemreferentiebox op de plek waar de bekende indeling die heeft</translation>
+    </message>
+    <message>
+        <source>neither a meta box nor a media-data box follows the file-type box</source>
+        <translation>na de bestandstypebox volgt geen metabox en ook geen mediadatabox</translation>
+    </message>
+    <message>
+        <source>no HEVC slices of a known camera layout</source>
+        <translation>geen HEVC-slices van een bekende camera-indeling</translation>
+    </message>
+    <message>
+        <source>%1 slices: no known capture layout</source>
+        <translation>%1 slices: geen bekende opname-indeling</translation>
+    </message>
+    <message>
+        <source>%1 slices: no capture layout of this box layout</source>
+        <translation>%1 slices: geen opname-indeling bij deze boxindeling</translation>
+    </message>
+    <message>
+        <source>%1 items do not fit the capture layout</source>
+        <translation>%1 items passen niet bij de opname-indeling</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s own tables or frame header are lost (only its thumbnail&apos;s are left)</source>
+        <translation>de eigen tabellen of de frameheader van de foto zijn verloren gegaan (alleen die van de miniatuur zijn er nog)</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s picture is lost: nothing of it is left but its thumbnail</source>
+        <translation>het beeld van de foto is verloren gegaan: er is niets van over behalve de miniatuur</translation>
+    </message>
+    <message>
+        <source>the photo is arithmetic-coded, and arithmetic coding is not repaired</source>
+        <translation>de foto is aritmetisch gecodeerd, en aritmetische codering wordt niet gerepareerd</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s header is lost</source>
+        <translation>de header van de foto is verloren gegaan</translation>
+    </message>
+    <message>
+        <source>the picture behind it is another photo&apos;s</source>
+        <translation>het beeld erachter hoort bij een andere foto</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s header is lost: no tables, frame header and scan header that lead to its data are left</source>
+        <translation>de header van de foto is verloren gegaan: er zijn geen tabellen, frameheader en scanheader meer over die naar de gegevens leiden</translation>
+    </message>
+    <message>
+        <source>the start of its scan data is lost with its header: the picture is shifted</source>
+        <translation>het begin van de scangegevens is samen met de header verloren gegaan: het beeld is verschoven</translation>
+    </message>
+    <message>
+        <source>a picture behind the photo is saved on its own (no multi-picture index is left to say whose it is)</source>
+        <translation>een beeld achter de foto is apart opgeslagen (er is geen multibeeldindex meer die zegt bij welke foto het hoort)</translation>
+    </message>
+    <message>
+        <source>the pictures behind the photo cannot be written</source>
+        <translation>de beelden achter de foto kunnen niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>the repaired photo cannot be read</source>
+        <translation>de gerepareerde foto kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>the repaired photo has no start marker</source>
+        <translation>de gerepareerde foto heeft geen startmarker</translation>
+    </message>
+    <message>
+        <source>the repaired photo has no frame header</source>
+        <translation>de gerepareerde foto heeft geen frameheader</translation>
+    </message>
+    <message>
+        <source>a quantization table that the photo&apos;s frame uses is lost</source>
+        <translation>een kwantisatietabel die het frame van de foto gebruikt, is verloren gegaan</translation>
+    </message>
+    <message>
+        <source>a quantization table of the photo is lost (it holds zero values) and no known table matches the surviving one</source>
+        <translation>een kwantisatietabel van de foto is verloren gegaan (die bevat nulwaarden) en geen bekende tabel past bij de overgebleven tabel</translation>
+    </message>
+    <message>
+        <source>the repaired photo does not decode</source>
+        <translation>de gerepareerde foto is niet te decoderen</translation>
+    </message>
+    <message>
+        <source>the frame header gives %1x%2 pixels, more than the photo&apos;s data can fill (%3 rows at most): the frame header is damaged</source>
+        <translation>de frameheader geeft %1x%2 pixels, meer dan de gegevens van de foto kunnen vullen (hoogstens %3 rijen): de frameheader is beschadigd</translation>
+    </message>
+    <message>
+        <source>the repaired photo decodes to flat grey or noise over %1 % of it: its picture data is lost or does not fit its header</source>
+        <translation>de gerepareerde foto toont na het decoderen over %1 % egaal grijs of ruis: de beeldgegevens zijn verloren gegaan of passen niet bij de header</translation>
+    </message>
+    <message>
+        <source>the repaired photo decodes at %1x%2, its frame header gives %3x%4</source>
+        <translation>de gerepareerde foto wordt gedecodeerd als %1x%2, de frameheader geeft %3x%4</translation>
+    </message>
+    <message>
+        <source>a Huffman table of the photo is damaged (it lists a symbol twice): %1</source>
+        <translation>een Huffman-tabel van de foto is beschadigd (die noemt een symbool twee keer): %1</translation>
+    </message>
+    <message>
+        <source>the Huffman tables are lost or damaged and the standard ones do not fit: %1</source>
+        <translation>de Huffman-tabellen zijn verloren gegaan of beschadigd en de standaardtabellen passen niet: %1</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s header is broken</source>
+        <translation>de header van de foto is defect</translation>
+    </message>
+    <message>
+        <source>a Huffman table of the photo is broken</source>
+        <translation>een Huffman-tabel van de foto is defect</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s frame or scan header is broken</source>
+        <translation>de frame- of scanheader van de foto is defect</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s scan header names no component of its frame</source>
+        <translation>de scanheader van de foto noemt geen component van het frame</translation>
+    </message>
+    <message>
+        <source>a Huffman table the photo uses is missing</source>
+        <translation>een Huffman-tabel die de foto gebruikt, ontbreekt</translation>
+    </message>
+    <message>
+        <source>the photo has no scan</source>
+        <translation>de foto heeft geen scan</translation>
+    </message>
+    <message>
+        <source>the photo cannot be read</source>
+        <translation>de foto kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>a restart marker of the photo&apos;s data is missing</source>
+        <translation>een restartmarker in de gegevens van de foto ontbreekt</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s data does not decode with its Huffman tables</source>
+        <translation>de gegevens van de foto zijn niet te decoderen met de eigen Huffman-tabellen</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s data ends before its last block</source>
+        <translation>de gegevens van de foto eindigen vóór het laatste blok</translation>
+    </message>
+    <message>
+        <source>the lower %1 % is lost</source>
+        <translation>de onderste %1 % ontbreekt</translation>
+    </message>
+    <message>
+        <source>only part of its first scan survives, the photo is blurred</source>
+        <translation>alleen een deel van de eerste scan is bewaard gebleven, de foto is onscherp</translation>
+    </message>
+    <message>
+        <source>only part of the first of its %1 scans survives, the photo is blurred</source>
+        <translation>alleen een deel van de eerste van de %1 scans is bewaard gebleven, de foto is onscherp</translation>
+    </message>
+    <message>
+        <source>only the first %1 of %2 scans survive, the photo is blurred</source>
+        <translation>alleen de eerste %1 van %2 scans zijn bewaard gebleven, de foto is onscherp</translation>
+    </message>
+    <message>
+        <source>only the first %1 of %2 scans survive whole, the photo is blurred</source>
+        <translation>alleen de eerste %1 van %2 scans zijn volledig bewaard gebleven, de foto is onscherp</translation>
+    </message>
+    <message>
+        <source>only %1 of its %2 scans survive, the photo is blurred</source>
+        <translation>slechts %1 van de %2 scans zijn bewaard gebleven, de foto is onscherp</translation>
+    </message>
+    <message>
+        <source>only %1 of its %2 scans survive whole, the photo is blurred</source>
+        <translation>slechts %1 van de %2 scans zijn volledig bewaard gebleven, de foto is onscherp</translation>
+    </message>
+    <message>
+        <source>only %1 scans survive, the photo&apos;s finer detail is lost (blurred)</source>
+        <translation>slechts %1 scans zijn bewaard gebleven, de fijnere details van de foto zijn verloren gegaan (onscherp)</translation>
+    </message>
+    <message>
+        <source>only %1 scans survive whole, the photo&apos;s finer detail is lost (blurred)</source>
+        <translation>slechts %1 scans zijn volledig bewaard gebleven, de fijnere details van de foto zijn verloren gegaan (onscherp)</translation>
+    </message>
+    <message>
+        <source>%1 of its scans do not decode with their tables, noise lies over the photo</source>
+        <translation>%1 van de scans zijn niet te decoderen met hun tabellen, er ligt ruis over de foto</translation>
+    </message>
+    <message>
+        <source>the lower %1 % is in wrong colours</source>
+        <translation>de onderste %1 % heeft verkeerde kleuren</translation>
+    </message>
+    <message>
+        <source>rows %1-%2 of %3 are in wrong colours</source>
+        <translation>de rijen %1-%2 van %3 hebben verkeerde kleuren</translation>
+    </message>
+    <message>
+        <source>rows %1-%2 of %3 are lost</source>
+        <translation>de rijen %1-%2 van %3 ontbreken</translation>
+    </message>
+    <message>
+        <source>the other picture of its stereo pair</source>
+        <translation>het andere beeld van het stereopaar</translation>
+    </message>
+    <message>
+        <source>picture %1 of its multi-picture index (an HDR gain map or another view)</source>
+        <translation>beeld %1 van de multibeeldindex (een HDR-gainmap of een ander aanzicht)</translation>
+    </message>
+    <message>
+        <source>its picture</source>
+        <translation>het beeld</translation>
+    </message>
+    <message>
+        <source>its HDR gain map</source>
+        <translation>de HDR-gainmap</translation>
+    </message>
+    <message>
+        <source>an auxiliary picture</source>
+        <translation>een hulpbeeld</translation>
+    </message>
+    <message>
+        <source>its thumbnail</source>
+        <translation>de miniatuur</translation>
+    </message>
+    <message>
+        <source>its EXIF data</source>
+        <translation>de EXIF-gegevens</translation>
+    </message>
+    <message>
+        <source>its XMP data</source>
+        <translation>de XMP-gegevens</translation>
+    </message>
+    <message>
+        <source>item %1 (%2)</source>
+        <translation>item %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (tile %2 of %3)</source>
+        <translation>%1 is beschadigd (tegel %2 van %3)</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (tiles %2 of %3)</source>
+        <translation>%1 is beschadigd (tegels %2 van %3)</translation>
+    </message>
+    <message>
+        <source>%1 is damaged or lost</source>
+        <translation>%1 is beschadigd of verloren gegaan</translation>
+    </message>
+    <message>
+        <source>%1 is damaged</source>
+        <translation>%1 is beschadigd</translation>
+    </message>
+    <message>
+        <source>%1 is saved on its own</source>
+        <translation>%1 is apart opgeslagen</translation>
+    </message>
+    <message>
+        <source>not found in the file: %1</source>
+        <translation>niet gevonden in het bestand: %1</translation>
+    </message>
+    <message>
+        <source>sample: %1</source>
+        <translation>voorbeeld: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -23,11 +23,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Repaired</source>
+        <source>Extracted</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Extracted</source>
+        <source>Repaired</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -471,6 +471,437 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>Update details</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::Reasons</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no private work folder can be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the suffix &quot;%1&quot; is none of JPG, JPEG, jpg and jpeg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no embedded JPEG preview found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this file type is not repaired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the photo itself cannot be repaired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file holds no JPEG data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file cannot be repaired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no output decodes as an image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no embedded preview is a whole photo: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the sample repair gave no photo that decodes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the rebuilt photo does not decode: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the sample repair failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the boxes are in neither known layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no item boxes to copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the damaged file cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fewer slices (%1) than the layout&apos;s tiles (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>slice %1 runs past the end of the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the repaired file would pass 4 GiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the output cannot be created: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the output cannot be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file was not checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the sample cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the sample cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no HEVC slices in the damaged file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>decode failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no file-type box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file-type box is not at the start or its size is wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the meta box runs past the end of the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no item-information box inside the meta box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the item boxes of the meta box are not in the known order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no item-data box where the known layout has it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no item-location box where the known layout has it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the media-data box runs past the end of the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no meta box after the media data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no item-information box where the known layout has it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no item-data or item-reference box where the known layout has it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neither a meta box nor a media-data box follows the file-type box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no HEVC slices of a known camera layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 slices: no known capture layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 slices: no capture layout of this box layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 items do not fit the capture layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the photo&apos;s own tables or frame header are lost (only its thumbnail&apos;s are left)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the photo&apos;s picture is lost: nothing of it is left but its thumbnail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the photo is arithmetic-coded, and arithmetic coding is not repaired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the photo&apos;s header is lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture behind it is another photo&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the photo&apos;s header is lost: no tables, frame header and scan header that lead to its data are left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the start of its scan data is lost with its header: the picture is shifted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a picture behind the photo is saved on its own (no multi-picture index is left to say whose it is)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the pictures behind the photo cannot be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the repaired photo cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the repaired photo has no start marker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the repaired photo has no frame header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a quantization table that the photo&apos;s frame uses is lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a quantization table of the photo is lost (it holds zero values) and no known table matches the surviving one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the repaired photo does not decode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the frame header gives %1x%2 pixels, more than the photo&apos;s data can fill (%3 rows at most): the frame header is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the repaired photo decodes to flat grey or noise over %1 % of it: its picture data is lost or does not fit its header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the repaired photo decodes at %1x%2, its frame header gives %3x%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a Huffman table of the photo is damaged (it lists a symbol twice): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Huffman tables are lost or damaged and the standard ones do not fit: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the photo&apos;s header is broken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a Huffman table of the photo is broken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the photo&apos;s frame or scan header is broken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the photo&apos;s scan header names no component of its frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a Huffman table the photo uses is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the photo has no scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the photo cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a restart marker of the photo&apos;s data is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the photo&apos;s data does not decode with its Huffman tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the photo&apos;s data ends before its last block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the lower %1 % is lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only part of its first scan survives, the photo is blurred</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only part of the first of its %1 scans survives, the photo is blurred</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the first %1 of %2 scans survive, the photo is blurred</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the first %1 of %2 scans survive whole, the photo is blurred</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only %1 of its %2 scans survive, the photo is blurred</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only %1 of its %2 scans survive whole, the photo is blurred</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only %1 scans survive, the photo&apos;s finer detail is lost (blurred)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only %1 scans survive whole, the photo&apos;s finer detail is lost (blurred)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of its scans do not decode with their tables, noise lies over the photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the lower %1 % is in wrong colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rows %1-%2 of %3 are in wrong colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rows %1-%2 of %3 are lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the other picture of its stereo pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>picture %1 of its multi-picture index (an HDR gain map or another view)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its HDR gain map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an auxiliary picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its thumbnail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its EXIF data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its XMP data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>item %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is damaged (tile %2 of %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is damaged (tiles %2 of %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is damaged or lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is saved on its own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not found in the file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sample: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

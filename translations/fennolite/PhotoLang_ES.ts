@@ -23,12 +23,12 @@
         <translation>Miniatura</translation>
     </message>
     <message>
-        <source>Repaired</source>
-        <translation>Reparado</translation>
-    </message>
-    <message>
         <source>Extracted</source>
         <translation>Extraído</translation>
+    </message>
+    <message>
+        <source>Repaired</source>
+        <translation>Reparado</translation>
     </message>
 </context>
 <context>
@@ -480,6 +480,437 @@ tomado con el mismo dispositivo. La muestra y los JPEG dañados no se modifican.
     <message>
         <source>Update details</source>
         <translation>Detalles de la actualización</translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::Reasons</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>el archivo no se puede leer</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>no private work folder can be made</source>
+        <translation>no se puede crear una carpeta de trabajo privada</translation>
+    </message>
+    <message>
+        <source>the suffix &quot;%1&quot; is none of JPG, JPEG, jpg and jpeg</source>
+        <translation>la extensión «%1» no es JPG, JPEG, jpg ni jpeg</translation>
+    </message>
+    <message>
+        <source>no embedded JPEG preview found</source>
+        <translation>no se encontró ninguna vista previa JPEG incrustada</translation>
+    </message>
+    <message>
+        <source>no output</source>
+        <translation>ninguna salida</translation>
+    </message>
+    <message>
+        <source>this file type is not repaired</source>
+        <translation>este tipo de archivo no se repara</translation>
+    </message>
+    <message>
+        <source>the photo itself cannot be repaired</source>
+        <translation>la foto en sí no se puede reparar</translation>
+    </message>
+    <message>
+        <source>the file holds no JPEG data</source>
+        <translation>el archivo no contiene datos JPEG</translation>
+    </message>
+    <message>
+        <source>the file cannot be repaired</source>
+        <translation>el archivo no se puede reparar</translation>
+    </message>
+    <message>
+        <source>no output decodes as an image</source>
+        <translation>ninguna salida se decodifica como imagen</translation>
+    </message>
+    <message>
+        <source>no embedded preview is a whole photo: %1</source>
+        <translation>ninguna vista previa incrustada es una foto completa: %1</translation>
+    </message>
+    <message>
+        <source>the sample repair gave no photo that decodes</source>
+        <translation>la reparación con la muestra no dio ninguna foto que se decodifique</translation>
+    </message>
+    <message>
+        <source>the rebuilt photo does not decode: %1</source>
+        <translation>la foto reconstruida no se decodifica: %1</translation>
+    </message>
+    <message>
+        <source>the sample repair failed</source>
+        <translation>la reparación con la muestra ha fallado</translation>
+    </message>
+    <message>
+        <source>the boxes are in neither known layout</source>
+        <translation>las cajas no siguen ninguna de las dos disposiciones conocidas</translation>
+    </message>
+    <message>
+        <source>no item boxes to copy</source>
+        <translation>no hay cajas de elementos que copiar</translation>
+    </message>
+    <message>
+        <source>the damaged file cannot be read</source>
+        <translation>no se puede leer el archivo dañado</translation>
+    </message>
+    <message>
+        <source>fewer slices (%1) than the layout&apos;s tiles (%2)</source>
+        <translation>menos slices (%1) que teselas de la disposición (%2)</translation>
+    </message>
+    <message>
+        <source>slice %1 runs past the end of the file</source>
+        <translation>el slice %1 va más allá del final del archivo</translation>
+    </message>
+    <message>
+        <source>the repaired file would pass 4 GiB</source>
+        <translation>el archivo reparado superaría 4 GiB</translation>
+    </message>
+    <message>
+        <source>the output cannot be created: %1</source>
+        <translation>no se puede crear la salida: %1</translation>
+    </message>
+    <message>
+        <source>the output cannot be written</source>
+        <translation>no se puede escribir la salida</translation>
+    </message>
+    <message>
+        <source>the file was not checked</source>
+        <translation>el archivo no se comprobó</translation>
+    </message>
+    <message>
+        <source>the sample cannot be read</source>
+        <translation>no se puede leer la muestra</translation>
+    </message>
+    <message>
+        <source>the sample cannot be read: %1</source>
+        <translation>no se puede leer la muestra: %1</translation>
+    </message>
+    <message>
+        <source>no HEVC slices in the damaged file</source>
+        <translation>no hay slices HEVC en el archivo dañado</translation>
+    </message>
+    <message>
+        <source>decode failed</source>
+        <translation>error de decodificación</translation>
+    </message>
+    <message>
+        <source>no file-type box</source>
+        <translation>ninguna caja de tipo de archivo</translation>
+    </message>
+    <message>
+        <source>the file-type box is not at the start or its size is wrong</source>
+        <translation>la caja de tipo de archivo no está al principio o su tamaño es incorrecto</translation>
+    </message>
+    <message>
+        <source>the meta box runs past the end of the file</source>
+        <translation>la caja meta va más allá del final del archivo</translation>
+    </message>
+    <message>
+        <source>no item-information box inside the meta box</source>
+        <translation>ninguna caja de información de elementos dentro de la caja meta</translation>
+    </message>
+    <message>
+        <source>the item boxes of the meta box are not in the known order</source>
+        <translation>las cajas de elementos de la caja meta no están en el orden conocido</translation>
+    </message>
+    <message>
+        <source>no item-data box where the known layout has it</source>
+        <translation>ninguna caja de datos de elementos donde la sitúa la disposición conocida</translation>
+    </message>
+    <message>
+        <source>no item-location box where the known layout has it</source>
+        <translation>ninguna caja de ubicación de elementos donde la sitúa la disposición conocida</translation>
+    </message>
+    <message>
+        <source>the media-data box runs past the end of the file</source>
+        <translation>la caja de datos multimedia va más allá del final del archivo</translation>
+    </message>
+    <message>
+        <source>no meta box after the media data</source>
+        <translation>ninguna caja meta después de los datos multimedia</translation>
+    </message>
+    <message>
+        <source>no item-information box where the known layout has it</source>
+        <translation>ninguna caja de información de elementos donde la sitúa la disposición conocida</translation>
+    </message>
+    <message>
+        <source>no item-data or item-reference box where the known layout has it</source>
+        <translation>ninguna caja de datos de elementos ni de referencias de elementos donde la sitúa la disposición conocida</translation>
+    </message>
+    <message>
+        <source>neither a meta box nor a media-data box follows the file-type box</source>
+        <translation>tras la caja de tipo de archivo no hay ni caja meta ni caja de datos multimedia</translation>
+    </message>
+    <message>
+        <source>no HEVC slices of a known camera layout</source>
+        <translation>no hay slices HEVC de una disposición de cámara conocida</translation>
+    </message>
+    <message>
+        <source>%1 slices: no known capture layout</source>
+        <translation>%1 slices: ninguna disposición de captura conocida</translation>
+    </message>
+    <message>
+        <source>%1 slices: no capture layout of this box layout</source>
+        <translation>%1 slices: ninguna disposición de captura para esta disposición de cajas</translation>
+    </message>
+    <message>
+        <source>%1 items do not fit the capture layout</source>
+        <translation>%1 elementos no encajan con la disposición de captura</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s own tables or frame header are lost (only its thumbnail&apos;s are left)</source>
+        <translation>las tablas o el encabezado de trama propios de la foto se han perdido (solo quedan los de su miniatura)</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s picture is lost: nothing of it is left but its thumbnail</source>
+        <translation>la imagen de la foto se ha perdido: solo queda su miniatura</translation>
+    </message>
+    <message>
+        <source>the photo is arithmetic-coded, and arithmetic coding is not repaired</source>
+        <translation>la foto usa codificación aritmética, y la codificación aritmética no se repara</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s header is lost</source>
+        <translation>el encabezado de la foto se ha perdido</translation>
+    </message>
+    <message>
+        <source>the picture behind it is another photo&apos;s</source>
+        <translation>la imagen que sigue es de otra foto</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s header is lost: no tables, frame header and scan header that lead to its data are left</source>
+        <translation>el encabezado de la foto se ha perdido: no quedan tablas, encabezado de trama ni encabezado de escaneo que lleven a sus datos</translation>
+    </message>
+    <message>
+        <source>the start of its scan data is lost with its header: the picture is shifted</source>
+        <translation>el comienzo de sus datos de escaneo se ha perdido con su encabezado: la imagen está desplazada</translation>
+    </message>
+    <message>
+        <source>a picture behind the photo is saved on its own (no multi-picture index is left to say whose it is)</source>
+        <translation>una imagen situada tras la foto se guarda aparte (no queda ningún índice multiimagen que indique de qué foto es)</translation>
+    </message>
+    <message>
+        <source>the pictures behind the photo cannot be written</source>
+        <translation>no se pueden escribir las imágenes situadas tras la foto</translation>
+    </message>
+    <message>
+        <source>the repaired photo cannot be read</source>
+        <translation>la foto reparada no se puede leer</translation>
+    </message>
+    <message>
+        <source>the repaired photo has no start marker</source>
+        <translation>la foto reparada no tiene marcador de inicio</translation>
+    </message>
+    <message>
+        <source>the repaired photo has no frame header</source>
+        <translation>la foto reparada no tiene encabezado de trama</translation>
+    </message>
+    <message>
+        <source>a quantization table that the photo&apos;s frame uses is lost</source>
+        <translation>se ha perdido una tabla de cuantificación que usa la trama de la foto</translation>
+    </message>
+    <message>
+        <source>a quantization table of the photo is lost (it holds zero values) and no known table matches the surviving one</source>
+        <translation>se ha perdido una tabla de cuantificación de la foto (contiene valores cero) y ninguna tabla conocida coincide con la que se conserva</translation>
+    </message>
+    <message>
+        <source>the repaired photo does not decode</source>
+        <translation>la foto reparada no se decodifica</translation>
+    </message>
+    <message>
+        <source>the frame header gives %1x%2 pixels, more than the photo&apos;s data can fill (%3 rows at most): the frame header is damaged</source>
+        <translation>el encabezado de trama indica %1x%2 píxeles, más de los que pueden llenar los datos de la foto (%3 filas como máximo): el encabezado de trama está dañado</translation>
+    </message>
+    <message>
+        <source>the repaired photo decodes to flat grey or noise over %1 % of it: its picture data is lost or does not fit its header</source>
+        <translation>la foto reparada se decodifica como gris uniforme o ruido en el %1 % de su superficie: sus datos de imagen se han perdido o no encajan con su encabezado</translation>
+    </message>
+    <message>
+        <source>the repaired photo decodes at %1x%2, its frame header gives %3x%4</source>
+        <translation>la foto reparada se decodifica a %1x%2, su encabezado de trama indica %3x%4</translation>
+    </message>
+    <message>
+        <source>a Huffman table of the photo is damaged (it lists a symbol twice): %1</source>
+        <translation>una tabla de Huffman de la foto está dañada (enumera un símbolo dos veces): %1</translation>
+    </message>
+    <message>
+        <source>the Huffman tables are lost or damaged and the standard ones do not fit: %1</source>
+        <translation>las tablas de Huffman se han perdido o están dañadas y las estándar no encajan: %1</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s header is broken</source>
+        <translation>el encabezado de la foto está corrupto</translation>
+    </message>
+    <message>
+        <source>a Huffman table of the photo is broken</source>
+        <translation>una tabla de Huffman de la foto está corrupta</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s frame or scan header is broken</source>
+        <translation>el encabezado de trama o de escaneo de la foto está corrupto</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s scan header names no component of its frame</source>
+        <translation>el encabezado de escaneo de la foto no nombra ningún componente de su trama</translation>
+    </message>
+    <message>
+        <source>a Huffman table the photo uses is missing</source>
+        <translation>falta una tabla de Huffman que usa la foto</translation>
+    </message>
+    <message>
+        <source>the photo has no scan</source>
+        <translation>la foto no tiene ningún escaneo</translation>
+    </message>
+    <message>
+        <source>the photo cannot be read</source>
+        <translation>la foto no se puede leer</translation>
+    </message>
+    <message>
+        <source>a restart marker of the photo&apos;s data is missing</source>
+        <translation>falta un marcador de reinicio en los datos de la foto</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s data does not decode with its Huffman tables</source>
+        <translation>los datos de la foto no se decodifican con sus tablas de Huffman</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s data ends before its last block</source>
+        <translation>los datos de la foto terminan antes de su último bloque</translation>
+    </message>
+    <message>
+        <source>the lower %1 % is lost</source>
+        <translation>se ha perdido el %1 % inferior</translation>
+    </message>
+    <message>
+        <source>only part of its first scan survives, the photo is blurred</source>
+        <translation>solo se conserva parte de su primer escaneo, la foto está borrosa</translation>
+    </message>
+    <message>
+        <source>only part of the first of its %1 scans survives, the photo is blurred</source>
+        <translation>solo se conserva parte del primero de sus %1 escaneos, la foto está borrosa</translation>
+    </message>
+    <message>
+        <source>only the first %1 of %2 scans survive, the photo is blurred</source>
+        <translation>solo se conservan los primeros %1 de %2 escaneos, la foto está borrosa</translation>
+    </message>
+    <message>
+        <source>only the first %1 of %2 scans survive whole, the photo is blurred</source>
+        <translation>solo se conservan completos los primeros %1 de %2 escaneos, la foto está borrosa</translation>
+    </message>
+    <message>
+        <source>only %1 of its %2 scans survive, the photo is blurred</source>
+        <translation>solo se conservan %1 de sus %2 escaneos, la foto está borrosa</translation>
+    </message>
+    <message>
+        <source>only %1 of its %2 scans survive whole, the photo is blurred</source>
+        <translation>solo se conservan completos %1 de sus %2 escaneos, la foto está borrosa</translation>
+    </message>
+    <message>
+        <source>only %1 scans survive, the photo&apos;s finer detail is lost (blurred)</source>
+        <translation>solo se conservan %1 escaneos, se han perdido los detalles finos de la foto (borrosa)</translation>
+    </message>
+    <message>
+        <source>only %1 scans survive whole, the photo&apos;s finer detail is lost (blurred)</source>
+        <translation>solo se conservan completos %1 escaneos, se han perdido los detalles finos de la foto (borrosa)</translation>
+    </message>
+    <message>
+        <source>%1 of its scans do not decode with their tables, noise lies over the photo</source>
+        <translation>%1 de sus escaneos no se decodifican con sus tablas, hay ruido sobre la foto</translation>
+    </message>
+    <message>
+        <source>the lower %1 % is in wrong colours</source>
+        <translation>el %1 % inferior tiene colores erróneos</translation>
+    </message>
+    <message>
+        <source>rows %1-%2 of %3 are in wrong colours</source>
+        <translation>las filas %1-%2 de %3 tienen colores erróneos</translation>
+    </message>
+    <message>
+        <source>rows %1-%2 of %3 are lost</source>
+        <translation>las filas %1-%2 de %3 se han perdido</translation>
+    </message>
+    <message>
+        <source>the other picture of its stereo pair</source>
+        <translation>la otra imagen de su par estéreo</translation>
+    </message>
+    <message>
+        <source>picture %1 of its multi-picture index (an HDR gain map or another view)</source>
+        <translation>la imagen %1 de su índice multiimagen (un mapa de ganancia HDR u otra vista)</translation>
+    </message>
+    <message>
+        <source>its picture</source>
+        <translation>su imagen</translation>
+    </message>
+    <message>
+        <source>its HDR gain map</source>
+        <translation>su mapa de ganancia HDR</translation>
+    </message>
+    <message>
+        <source>an auxiliary picture</source>
+        <translation>una imagen auxiliar</translation>
+    </message>
+    <message>
+        <source>its thumbnail</source>
+        <translation>su miniatura</translation>
+    </message>
+    <message>
+        <source>its EXIF data</source>
+        <translation>sus datos EXIF</translation>
+    </message>
+    <message>
+        <source>its XMP data</source>
+        <translation>sus datos XMP</translation>
+    </message>
+    <message>
+        <source>item %1 (%2)</source>
+        <translation>el elemento %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (tile %2 of %3)</source>
+        <translation>%1 presenta daños (tesela %2 de %3)</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (tiles %2 of %3)</source>
+        <translation>%1 presenta daños (teselas %2 de %3)</translation>
+    </message>
+    <message>
+        <source>%1 is damaged or lost</source>
+        <translation>%1 presenta daños o se ha perdido</translation>
+    </message>
+    <message>
+        <source>%1 is damaged</source>
+        <translation>%1 presenta daños</translation>
+    </message>
+    <message>
+        <source>%1 is saved on its own</source>
+        <translation>%1 se guarda aparte</translation>
+    </message>
+    <message>
+        <source>not found in the file: %1</source>
+        <translation>el archivo no contiene: %1</translation>
+    </message>
+    <message>
+        <source>sample: %1</source>
+        <translation>muestra: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

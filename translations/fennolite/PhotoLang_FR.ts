@@ -23,12 +23,12 @@
         <translation>Miniature</translation>
     </message>
     <message>
-        <source>Repaired</source>
-        <translation>Réparé</translation>
-    </message>
-    <message>
         <source>Extracted</source>
         <translation>Extrait</translation>
+    </message>
+    <message>
+        <source>Repaired</source>
+        <translation>Réparé</translation>
     </message>
 </context>
 <context>
@@ -480,6 +480,437 @@ pris avec le même appareil. L'exemple et les JPEG endommagés ne sont pas modif
     <message>
         <source>Update details</source>
         <translation>Détails de la mise à jour</translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::Reasons</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>le fichier n'existe pas</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>le fichier est illisible</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>no private work folder can be made</source>
+        <translation>aucun dossier de travail privé ne peut être créé</translation>
+    </message>
+    <message>
+        <source>the suffix &quot;%1&quot; is none of JPG, JPEG, jpg and jpeg</source>
+        <translation>l'extension « %1 » n'est ni JPG, ni JPEG, ni jpg, ni jpeg</translation>
+    </message>
+    <message>
+        <source>no embedded JPEG preview found</source>
+        <translation>aucun aperçu JPEG intégré trouvé</translation>
+    </message>
+    <message>
+        <source>no output</source>
+        <translation>aucune sortie</translation>
+    </message>
+    <message>
+        <source>this file type is not repaired</source>
+        <translation>ce type de fichier n'est pas réparé</translation>
+    </message>
+    <message>
+        <source>the photo itself cannot be repaired</source>
+        <translation>la photo elle-même ne peut pas être réparée</translation>
+    </message>
+    <message>
+        <source>the file holds no JPEG data</source>
+        <translation>le fichier ne contient aucune donnée JPEG</translation>
+    </message>
+    <message>
+        <source>the file cannot be repaired</source>
+        <translation>le fichier ne peut pas être réparé</translation>
+    </message>
+    <message>
+        <source>no output decodes as an image</source>
+        <translation>aucune sortie ne se décode en image</translation>
+    </message>
+    <message>
+        <source>no embedded preview is a whole photo: %1</source>
+        <translation>aucun aperçu intégré n'est une photo complète : %1</translation>
+    </message>
+    <message>
+        <source>the sample repair gave no photo that decodes</source>
+        <translation>la réparation avec l'exemple n'a donné aucune photo qui se décode</translation>
+    </message>
+    <message>
+        <source>the rebuilt photo does not decode: %1</source>
+        <translation>la photo reconstruite ne se décode pas : %1</translation>
+    </message>
+    <message>
+        <source>the sample repair failed</source>
+        <translation>la réparation avec l'exemple a échoué</translation>
+    </message>
+    <message>
+        <source>the boxes are in neither known layout</source>
+        <translation>les boîtes ne suivent aucune des deux dispositions connues</translation>
+    </message>
+    <message>
+        <source>no item boxes to copy</source>
+        <translation>aucune boîte d'éléments à copier</translation>
+    </message>
+    <message>
+        <source>the damaged file cannot be read</source>
+        <translation>le fichier endommagé ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>fewer slices (%1) than the layout&apos;s tiles (%2)</source>
+        <translation>moins de tranches (%1) que de tuiles dans la disposition (%2)</translation>
+    </message>
+    <message>
+        <source>slice %1 runs past the end of the file</source>
+        <translation>la tranche %1 dépasse la fin du fichier</translation>
+    </message>
+    <message>
+        <source>the repaired file would pass 4 GiB</source>
+        <translation>le fichier réparé dépasserait 4 GiB</translation>
+    </message>
+    <message>
+        <source>the output cannot be created: %1</source>
+        <translation>la sortie ne peut pas être créée : %1</translation>
+    </message>
+    <message>
+        <source>the output cannot be written</source>
+        <translation>la sortie ne peut pas être écrite</translation>
+    </message>
+    <message>
+        <source>the file was not checked</source>
+        <translation>le fichier n'a pas été vérifié</translation>
+    </message>
+    <message>
+        <source>the sample cannot be read</source>
+        <translation>l'exemple est illisible</translation>
+    </message>
+    <message>
+        <source>the sample cannot be read: %1</source>
+        <translation>l'exemple est illisible : %1</translation>
+    </message>
+    <message>
+        <source>no HEVC slices in the damaged file</source>
+        <translation>aucune tranche HEVC dans le fichier endommagé</translation>
+    </message>
+    <message>
+        <source>decode failed</source>
+        <translation>échec du décodage</translation>
+    </message>
+    <message>
+        <source>no file-type box</source>
+        <translation>aucune boîte de type de fichier</translation>
+    </message>
+    <message>
+        <source>the file-type box is not at the start or its size is wrong</source>
+        <translation>la boîte de type de fichier n'est pas au début ou sa taille est fausse</translation>
+    </message>
+    <message>
+        <source>the meta box runs past the end of the file</source>
+        <translation>la boîte meta dépasse la fin du fichier</translation>
+    </message>
+    <message>
+        <source>no item-information box inside the meta box</source>
+        <translation>aucune boîte d'informations sur les éléments dans la boîte meta</translation>
+    </message>
+    <message>
+        <source>the item boxes of the meta box are not in the known order</source>
+        <translation>les boîtes d'éléments de la boîte meta ne sont pas dans l'ordre connu</translation>
+    </message>
+    <message>
+        <source>no item-data box where the known layout has it</source>
+        <translation>aucune boîte de données d'éléments là où la disposition connue la place</translation>
+    </message>
+    <message>
+        <source>no item-location box where the known layout has it</source>
+        <translation>aucune boîte d'emplacement des éléments là où la disposition connue la place</translation>
+    </message>
+    <message>
+        <source>the media-data box runs past the end of the file</source>
+        <translation>la boîte de données média dépasse la fin du fichier</translation>
+    </message>
+    <message>
+        <source>no meta box after the media data</source>
+        <translation>aucune boîte meta après les données média</translation>
+    </message>
+    <message>
+        <source>no item-information box where the known layout has it</source>
+        <translation>aucune boîte d'informations sur les éléments là où la disposition connue la place</translation>
+    </message>
+    <message>
+        <source>no item-data or item-reference box where the known layout has it</source>
+        <translation>aucune boîte de données d'éléments ou de références d'éléments là où la disposition connue la place</translation>
+    </message>
+    <message>
+        <source>neither a meta box nor a media-data box follows the file-type box</source>
+        <translation>ni boîte meta ni boîte de données média ne suit la boîte de type de fichier</translation>
+    </message>
+    <message>
+        <source>no HEVC slices of a known camera layout</source>
+        <translation>aucune tranche HEVC d'une disposition d'appareil connue</translation>
+    </message>
+    <message>
+        <source>%1 slices: no known capture layout</source>
+        <translation>%1 tranches : aucune disposition de capture connue</translation>
+    </message>
+    <message>
+        <source>%1 slices: no capture layout of this box layout</source>
+        <translation>%1 tranches : aucune disposition de capture pour cette disposition des boîtes</translation>
+    </message>
+    <message>
+        <source>%1 items do not fit the capture layout</source>
+        <translation>%1 éléments ne correspondent pas à la disposition de capture</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s own tables or frame header are lost (only its thumbnail&apos;s are left)</source>
+        <translation>les tables ou l'en-tête de trame propres à la photo sont perdus (seuls ceux de sa miniature subsistent)</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s picture is lost: nothing of it is left but its thumbnail</source>
+        <translation>l'image de la photo est perdue : il n'en reste que sa miniature</translation>
+    </message>
+    <message>
+        <source>the photo is arithmetic-coded, and arithmetic coding is not repaired</source>
+        <translation>la photo utilise le codage arithmétique, qui n'est pas réparé</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s header is lost</source>
+        <translation>l'en-tête de la photo est perdu</translation>
+    </message>
+    <message>
+        <source>the picture behind it is another photo&apos;s</source>
+        <translation>l'image qui suit appartient à une autre photo</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s header is lost: no tables, frame header and scan header that lead to its data are left</source>
+        <translation>l'en-tête de la photo est perdu : il ne reste ni tables, ni en-tête de trame, ni en-tête de balayage menant à ses données</translation>
+    </message>
+    <message>
+        <source>the start of its scan data is lost with its header: the picture is shifted</source>
+        <translation>le début de ses données de balayage est perdu avec son en-tête : l'image est décalée</translation>
+    </message>
+    <message>
+        <source>a picture behind the photo is saved on its own (no multi-picture index is left to say whose it is)</source>
+        <translation>une image placée après la photo est enregistrée à part (il ne reste aucun index multi-image pour dire à quelle photo elle appartient)</translation>
+    </message>
+    <message>
+        <source>the pictures behind the photo cannot be written</source>
+        <translation>les images placées après la photo ne peuvent pas être écrites</translation>
+    </message>
+    <message>
+        <source>the repaired photo cannot be read</source>
+        <translation>la photo réparée est illisible</translation>
+    </message>
+    <message>
+        <source>the repaired photo has no start marker</source>
+        <translation>la photo réparée n'a pas de marqueur de début</translation>
+    </message>
+    <message>
+        <source>the repaired photo has no frame header</source>
+        <translation>la photo réparée n'a pas d'en-tête de trame</translation>
+    </message>
+    <message>
+        <source>a quantization table that the photo&apos;s frame uses is lost</source>
+        <translation>une table de quantification utilisée par la trame de la photo est perdue</translation>
+    </message>
+    <message>
+        <source>a quantization table of the photo is lost (it holds zero values) and no known table matches the surviving one</source>
+        <translation>une table de quantification de la photo est perdue (elle contient des valeurs nulles) et aucune table connue ne correspond à celle qui subsiste</translation>
+    </message>
+    <message>
+        <source>the repaired photo does not decode</source>
+        <translation>la photo réparée ne se décode pas</translation>
+    </message>
+    <message>
+        <source>the frame header gives %1x%2 pixels, more than the photo&apos;s data can fill (%3 rows at most): the frame header is damaged</source>
+        <translation>l'en-tête de trame indique %1x%2 pixels, plus que les données de la photo ne peuvent remplir (%3 lignes au plus) : l'en-tête de trame est endommagé</translation>
+    </message>
+    <message>
+        <source>the repaired photo decodes to flat grey or noise over %1 % of it: its picture data is lost or does not fit its header</source>
+        <translation>la photo réparée se décode en gris uni ou en bruit sur %1 % de sa surface : ses données d'image sont perdues ou ne correspondent pas à son en-tête</translation>
+    </message>
+    <message>
+        <source>the repaired photo decodes at %1x%2, its frame header gives %3x%4</source>
+        <translation>la photo réparée se décode en %1x%2, son en-tête de trame indique %3x%4</translation>
+    </message>
+    <message>
+        <source>a Huffman table of the photo is damaged (it lists a symbol twice): %1</source>
+        <translation>une table de Huffman de la photo est endommagée (elle liste un symbole deux fois) : %1</translation>
+    </message>
+    <message>
+        <source>the Huffman tables are lost or damaged and the standard ones do not fit: %1</source>
+        <translation>les tables de Huffman sont perdues ou endommagées et les tables standard ne conviennent pas : %1</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s header is broken</source>
+        <translation>l'en-tête de la photo est corrompu</translation>
+    </message>
+    <message>
+        <source>a Huffman table of the photo is broken</source>
+        <translation>une table de Huffman de la photo est corrompue</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s frame or scan header is broken</source>
+        <translation>l'en-tête de trame ou de balayage de la photo est corrompu</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s scan header names no component of its frame</source>
+        <translation>l'en-tête de balayage de la photo ne désigne aucune composante de sa trame</translation>
+    </message>
+    <message>
+        <source>a Huffman table the photo uses is missing</source>
+        <translation>une table de Huffman utilisée par la photo est absente</translation>
+    </message>
+    <message>
+        <source>the photo has no scan</source>
+        <translation>la photo n'a aucun balayage</translation>
+    </message>
+    <message>
+        <source>the photo cannot be read</source>
+        <translation>la photo est illisible</translation>
+    </message>
+    <message>
+        <source>a restart marker of the photo&apos;s data is missing</source>
+        <translation>un marqueur de redémarrage des données de la photo est absent</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s data does not decode with its Huffman tables</source>
+        <translation>les données de la photo ne se décodent pas avec ses tables de Huffman</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s data ends before its last block</source>
+        <translation>les données de la photo s'arrêtent avant son dernier bloc</translation>
+    </message>
+    <message>
+        <source>the lower %1 % is lost</source>
+        <translation>les %1 % inférieurs sont perdus</translation>
+    </message>
+    <message>
+        <source>only part of its first scan survives, the photo is blurred</source>
+        <translation>seule une partie de son premier balayage subsiste, la photo est floue</translation>
+    </message>
+    <message>
+        <source>only part of the first of its %1 scans survives, the photo is blurred</source>
+        <translation>seule une partie du premier de ses %1 balayages subsiste, la photo est floue</translation>
+    </message>
+    <message>
+        <source>only the first %1 of %2 scans survive, the photo is blurred</source>
+        <translation>seuls les %1 premiers balayages sur %2 subsistent, la photo est floue</translation>
+    </message>
+    <message>
+        <source>only the first %1 of %2 scans survive whole, the photo is blurred</source>
+        <translation>seuls les %1 premiers balayages sur %2 subsistent en entier, la photo est floue</translation>
+    </message>
+    <message>
+        <source>only %1 of its %2 scans survive, the photo is blurred</source>
+        <translation>seuls %1 de ses %2 balayages subsistent, la photo est floue</translation>
+    </message>
+    <message>
+        <source>only %1 of its %2 scans survive whole, the photo is blurred</source>
+        <translation>seuls %1 de ses %2 balayages subsistent en entier, la photo est floue</translation>
+    </message>
+    <message>
+        <source>only %1 scans survive, the photo&apos;s finer detail is lost (blurred)</source>
+        <translation>seuls %1 balayages subsistent, les détails fins de la photo sont perdus (floue)</translation>
+    </message>
+    <message>
+        <source>only %1 scans survive whole, the photo&apos;s finer detail is lost (blurred)</source>
+        <translation>seuls %1 balayages subsistent en entier, les détails fins de la photo sont perdus (floue)</translation>
+    </message>
+    <message>
+        <source>%1 of its scans do not decode with their tables, noise lies over the photo</source>
+        <translation>%1 de ses balayages ne se décodent pas avec leurs tables, du bruit recouvre la photo</translation>
+    </message>
+    <message>
+        <source>the lower %1 % is in wrong colours</source>
+        <translation>les %1 % inférieurs ont des couleurs fausses</translation>
+    </message>
+    <message>
+        <source>rows %1-%2 of %3 are in wrong colours</source>
+        <translation>les lignes %1-%2 sur %3 ont des couleurs fausses</translation>
+    </message>
+    <message>
+        <source>rows %1-%2 of %3 are lost</source>
+        <translation>les lignes %1-%2 sur %3 sont perdues</translation>
+    </message>
+    <message>
+        <source>the other picture of its stereo pair</source>
+        <translation>l'autre image de sa paire stéréo</translation>
+    </message>
+    <message>
+        <source>picture %1 of its multi-picture index (an HDR gain map or another view)</source>
+        <translation>l'image %1 de son index multi-image (une carte de gain HDR ou une autre vue)</translation>
+    </message>
+    <message>
+        <source>its picture</source>
+        <translation>son image</translation>
+    </message>
+    <message>
+        <source>its HDR gain map</source>
+        <translation>sa carte de gain HDR</translation>
+    </message>
+    <message>
+        <source>an auxiliary picture</source>
+        <translation>une image auxiliaire</translation>
+    </message>
+    <message>
+        <source>its thumbnail</source>
+        <translation>sa miniature</translation>
+    </message>
+    <message>
+        <source>its EXIF data</source>
+        <translation>ses données EXIF</translation>
+    </message>
+    <message>
+        <source>its XMP data</source>
+        <translation>ses données XMP</translation>
+    </message>
+    <message>
+        <source>item %1 (%2)</source>
+        <translation>l'élément %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (tile %2 of %3)</source>
+        <translation>%1 est endommagée (tuile %2 sur %3)</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (tiles %2 of %3)</source>
+        <translation>%1 est endommagée (tuiles %2 sur %3)</translation>
+    </message>
+    <message>
+        <source>%1 is damaged or lost</source>
+        <translation>%1 est endommagée ou perdue</translation>
+    </message>
+    <message>
+        <source>%1 is damaged</source>
+        <translation>%1 est endommagée</translation>
+    </message>
+    <message>
+        <source>%1 is saved on its own</source>
+        <translation>%1 est enregistrée à part</translation>
+    </message>
+    <message>
+        <source>not found in the file: %1</source>
+        <translation>le fichier ne contient pas : %1</translation>
+    </message>
+    <message>
+        <source>sample: %1</source>
+        <translation>exemple : %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -23,12 +23,12 @@
         <translation>थंबनेल</translation>
     </message>
     <message>
-        <source>Repaired</source>
-        <translation>मरम्मत हुई</translation>
-    </message>
-    <message>
         <source>Extracted</source>
         <translation>निकाला गया</translation>
+    </message>
+    <message>
+        <source>Repaired</source>
+        <translation>मरम्मत हुई</translation>
     </message>
 </context>
 <context>
@@ -480,6 +480,437 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     <message>
         <source>Update details</source>
         <translation>अपडेट का विवरण</translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::Reasons</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>फ़ाइल मौजूद नहीं है</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>सामान्य फ़ाइल नहीं है</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>फ़ाइल पढ़ी नहीं जा सकती</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>फ़ाइल खाली है</translation>
+    </message>
+    <message>
+        <source>no private work folder can be made</source>
+        <translation>कोई निजी कार्य फ़ोल्डर नहीं बनाया जा सकता</translation>
+    </message>
+    <message>
+        <source>the suffix &quot;%1&quot; is none of JPG, JPEG, jpg and jpeg</source>
+        <translation>एक्सटेंशन "%1" JPG, JPEG, jpg और jpeg में से कोई नहीं है</translation>
+    </message>
+    <message>
+        <source>no embedded JPEG preview found</source>
+        <translation>कोई एम्बेड किया गया JPEG पूर्वावलोकन नहीं मिला</translation>
+    </message>
+    <message>
+        <source>no output</source>
+        <translation>कोई आउटपुट नहीं</translation>
+    </message>
+    <message>
+        <source>this file type is not repaired</source>
+        <translation>इस फ़ाइल प्रकार की मरम्मत नहीं की जाती</translation>
+    </message>
+    <message>
+        <source>the photo itself cannot be repaired</source>
+        <translation>स्वयं फ़ोटो की मरम्मत नहीं की जा सकती</translation>
+    </message>
+    <message>
+        <source>the file holds no JPEG data</source>
+        <translation>फ़ाइल में कोई JPEG डेटा नहीं है</translation>
+    </message>
+    <message>
+        <source>the file cannot be repaired</source>
+        <translation>फ़ाइल की मरम्मत नहीं की जा सकती</translation>
+    </message>
+    <message>
+        <source>no output decodes as an image</source>
+        <translation>कोई भी आउटपुट छवि के रूप में डिकोड नहीं होता</translation>
+    </message>
+    <message>
+        <source>no embedded preview is a whole photo: %1</source>
+        <translation>कोई भी एम्बेड किया गया पूर्वावलोकन पूरी फ़ोटो नहीं है: %1</translation>
+    </message>
+    <message>
+        <source>the sample repair gave no photo that decodes</source>
+        <translation>नमूने से मरम्मत में ऐसी कोई फ़ोटो नहीं बनी जो डिकोड हो</translation>
+    </message>
+    <message>
+        <source>the rebuilt photo does not decode: %1</source>
+        <translation>दोबारा बनाई गई फ़ोटो डिकोड नहीं होती: %1</translation>
+    </message>
+    <message>
+        <source>the sample repair failed</source>
+        <translation>नमूने से मरम्मत विफल रही</translation>
+    </message>
+    <message>
+        <source>the boxes are in neither known layout</source>
+        <translation>बॉक्स दोनों ज्ञात लेआउट में से किसी में भी नहीं हैं</translation>
+    </message>
+    <message>
+        <source>no item boxes to copy</source>
+        <translation>कॉपी करने के लिए कोई आइटम बॉक्स नहीं</translation>
+    </message>
+    <message>
+        <source>the damaged file cannot be read</source>
+        <translation>क्षतिग्रस्त फ़ाइल पढ़ी नहीं जा सकती</translation>
+    </message>
+    <message>
+        <source>fewer slices (%1) than the layout&apos;s tiles (%2)</source>
+        <translation>स्लाइस (%1) लेआउट की टाइलों (%2) से कम हैं</translation>
+    </message>
+    <message>
+        <source>slice %1 runs past the end of the file</source>
+        <translation>स्लाइस %1 फ़ाइल के अंत से आगे तक जाती है</translation>
+    </message>
+    <message>
+        <source>the repaired file would pass 4 GiB</source>
+        <translation>मरम्मत की गई फ़ाइल 4 GiB से बड़ी हो जाएगी</translation>
+    </message>
+    <message>
+        <source>the output cannot be created: %1</source>
+        <translation>आउटपुट बनाया नहीं जा सकता: %1</translation>
+    </message>
+    <message>
+        <source>the output cannot be written</source>
+        <translation>आउटपुट लिखा नहीं जा सकता</translation>
+    </message>
+    <message>
+        <source>the file was not checked</source>
+        <translation>फ़ाइल की जाँच नहीं हुई</translation>
+    </message>
+    <message>
+        <source>the sample cannot be read</source>
+        <translation>नमूना पढ़ा नहीं जा सकता</translation>
+    </message>
+    <message>
+        <source>the sample cannot be read: %1</source>
+        <translation>नमूना पढ़ा नहीं जा सकता: %1</translation>
+    </message>
+    <message>
+        <source>no HEVC slices in the damaged file</source>
+        <translation>क्षतिग्रस्त फ़ाइल में कोई HEVC स्लाइस नहीं</translation>
+    </message>
+    <message>
+        <source>decode failed</source>
+        <translation>डिकोड विफल रहा</translation>
+    </message>
+    <message>
+        <source>no file-type box</source>
+        <translation>कोई फ़ाइल प्रकार बॉक्स नहीं</translation>
+    </message>
+    <message>
+        <source>the file-type box is not at the start or its size is wrong</source>
+        <translation>फ़ाइल प्रकार बॉक्स शुरुआत में नहीं है या उसका आकार गलत है</translation>
+    </message>
+    <message>
+        <source>the meta box runs past the end of the file</source>
+        <translation>मेटा बॉक्स फ़ाइल के अंत से आगे तक जाता है</translation>
+    </message>
+    <message>
+        <source>no item-information box inside the meta box</source>
+        <translation>मेटा बॉक्स के भीतर कोई आइटम जानकारी बॉक्स नहीं</translation>
+    </message>
+    <message>
+        <source>the item boxes of the meta box are not in the known order</source>
+        <translation>मेटा बॉक्स के आइटम बॉक्स ज्ञात क्रम में नहीं हैं</translation>
+    </message>
+    <message>
+        <source>no item-data box where the known layout has it</source>
+        <translation>जहाँ ज्ञात लेआउट में आइटम डेटा बॉक्स होता है, वहाँ वह नहीं है</translation>
+    </message>
+    <message>
+        <source>no item-location box where the known layout has it</source>
+        <translation>जहाँ ज्ञात लेआउट में आइटम स्थान बॉक्स होता है, वहाँ वह नहीं है</translation>
+    </message>
+    <message>
+        <source>the media-data box runs past the end of the file</source>
+        <translation>मीडिया डेटा बॉक्स फ़ाइल के अंत से आगे तक जाता है</translation>
+    </message>
+    <message>
+        <source>no meta box after the media data</source>
+        <translation>मीडिया डेटा के बाद कोई मेटा बॉक्स नहीं</translation>
+    </message>
+    <message>
+        <source>no item-information box where the known layout has it</source>
+        <translation>जहाँ ज्ञात लेआउट में आइटम जानकारी बॉक्स होता है, वहाँ वह नहीं है</translation>
+    </message>
+    <message>
+        <source>no item-data or item-reference box where the known layout has it</source>
+        <translation>जहाँ ज्ञात लेआउट में आइटम डेटा या आइटम संदर्भ बॉक्स होता है, वहाँ वह नहीं है</translation>
+    </message>
+    <message>
+        <source>neither a meta box nor a media-data box follows the file-type box</source>
+        <translation>फ़ाइल प्रकार बॉक्स के बाद न मेटा बॉक्स है, न मीडिया डेटा बॉक्स</translation>
+    </message>
+    <message>
+        <source>no HEVC slices of a known camera layout</source>
+        <translation>किसी ज्ञात कैमरा लेआउट की कोई HEVC स्लाइस नहीं</translation>
+    </message>
+    <message>
+        <source>%1 slices: no known capture layout</source>
+        <translation>%1 स्लाइस: कोई ज्ञात कैप्चर लेआउट नहीं</translation>
+    </message>
+    <message>
+        <source>%1 slices: no capture layout of this box layout</source>
+        <translation>%1 स्लाइस: इस बॉक्स लेआउट का कोई कैप्चर लेआउट नहीं</translation>
+    </message>
+    <message>
+        <source>%1 items do not fit the capture layout</source>
+        <translation>%1 आइटम कैप्चर लेआउट से मेल नहीं खाते</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>पढ़ी नहीं जा सकती</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s own tables or frame header are lost (only its thumbnail&apos;s are left)</source>
+        <translation>फ़ोटो की अपनी तालिकाएँ या फ़्रेम हेडर खो गए हैं (केवल उसके थंबनेल के बचे हैं)</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s picture is lost: nothing of it is left but its thumbnail</source>
+        <translation>फ़ोटो की छवि खो गई है: उसके थंबनेल के सिवा कुछ नहीं बचा</translation>
+    </message>
+    <message>
+        <source>the photo is arithmetic-coded, and arithmetic coding is not repaired</source>
+        <translation>फ़ोटो अंकगणितीय कोडिंग से कोड की गई है, और अंकगणितीय कोडिंग की मरम्मत नहीं की जाती</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s header is lost</source>
+        <translation>फ़ोटो का हेडर खो गया है</translation>
+    </message>
+    <message>
+        <source>the picture behind it is another photo&apos;s</source>
+        <translation>इसके बाद की छवि किसी दूसरी फ़ोटो की है</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s header is lost: no tables, frame header and scan header that lead to its data are left</source>
+        <translation>फ़ोटो का हेडर खो गया है: उसके डेटा तक ले जाने वाली कोई तालिका, फ़्रेम हेडर या स्कैन हेडर नहीं बचा</translation>
+    </message>
+    <message>
+        <source>the start of its scan data is lost with its header: the picture is shifted</source>
+        <translation>हेडर के साथ इसके स्कैन डेटा की शुरुआत भी खो गई है: छवि खिसकी हुई है</translation>
+    </message>
+    <message>
+        <source>a picture behind the photo is saved on its own (no multi-picture index is left to say whose it is)</source>
+        <translation>फ़ोटो के बाद की एक छवि को अलग से सहेजा गया है (यह बताने के लिए कोई मल्टी-पिक्चर इंडेक्स नहीं बचा कि वह किसकी है)</translation>
+    </message>
+    <message>
+        <source>the pictures behind the photo cannot be written</source>
+        <translation>फ़ोटो के बाद की छवियाँ लिखी नहीं जा सकतीं</translation>
+    </message>
+    <message>
+        <source>the repaired photo cannot be read</source>
+        <translation>मरम्मत की गई फ़ोटो पढ़ी नहीं जा सकती</translation>
+    </message>
+    <message>
+        <source>the repaired photo has no start marker</source>
+        <translation>मरम्मत की गई फ़ोटो में स्टार्ट मार्कर नहीं है</translation>
+    </message>
+    <message>
+        <source>the repaired photo has no frame header</source>
+        <translation>मरम्मत की गई फ़ोटो में फ़्रेम हेडर नहीं है</translation>
+    </message>
+    <message>
+        <source>a quantization table that the photo&apos;s frame uses is lost</source>
+        <translation>फ़ोटो का फ़्रेम जिस क्वांटाइज़ेशन तालिका का उपयोग करता है, वह खो गई है</translation>
+    </message>
+    <message>
+        <source>a quantization table of the photo is lost (it holds zero values) and no known table matches the surviving one</source>
+        <translation>फ़ोटो की एक क्वांटाइज़ेशन तालिका खो गई है (उसमें शून्य मान हैं) और कोई ज्ञात तालिका बची हुई तालिका से मेल नहीं खाती</translation>
+    </message>
+    <message>
+        <source>the repaired photo does not decode</source>
+        <translation>मरम्मत की गई फ़ोटो डिकोड नहीं होती</translation>
+    </message>
+    <message>
+        <source>the frame header gives %1x%2 pixels, more than the photo&apos;s data can fill (%3 rows at most): the frame header is damaged</source>
+        <translation>फ़्रेम हेडर %1x%2 पिक्सेल बताता है, जो फ़ोटो का डेटा भर सकता है उससे अधिक (अधिकतम %3 पंक्तियाँ): फ़्रेम हेडर क्षतिग्रस्त है</translation>
+    </message>
+    <message>
+        <source>the repaired photo decodes to flat grey or noise over %1 % of it: its picture data is lost or does not fit its header</source>
+        <translation>डिकोड होने पर मरम्मत की गई फ़ोटो के %1 % हिस्से में सपाट धूसर रंग या नॉइज़ दिखता है: उसका छवि डेटा खो गया है या उसके हेडर से मेल नहीं खाता</translation>
+    </message>
+    <message>
+        <source>the repaired photo decodes at %1x%2, its frame header gives %3x%4</source>
+        <translation>मरम्मत की गई फ़ोटो %1x%2 पर डिकोड होती है, उसका फ़्रेम हेडर %3x%4 बताता है</translation>
+    </message>
+    <message>
+        <source>a Huffman table of the photo is damaged (it lists a symbol twice): %1</source>
+        <translation>फ़ोटो की एक Huffman तालिका क्षतिग्रस्त है (उसमें एक प्रतीक दो बार है): %1</translation>
+    </message>
+    <message>
+        <source>the Huffman tables are lost or damaged and the standard ones do not fit: %1</source>
+        <translation>Huffman तालिकाएँ खो गई हैं या क्षतिग्रस्त हैं और मानक तालिकाएँ मेल नहीं खातीं: %1</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s header is broken</source>
+        <translation>फ़ोटो का हेडर खराब है</translation>
+    </message>
+    <message>
+        <source>a Huffman table of the photo is broken</source>
+        <translation>फ़ोटो की एक Huffman तालिका खराब है</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s frame or scan header is broken</source>
+        <translation>फ़ोटो का फ़्रेम हेडर या स्कैन हेडर खराब है</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s scan header names no component of its frame</source>
+        <translation>फ़ोटो का स्कैन हेडर उसके फ़्रेम का कोई घटक नहीं बताता</translation>
+    </message>
+    <message>
+        <source>a Huffman table the photo uses is missing</source>
+        <translation>फ़ोटो द्वारा उपयोग की जाने वाली एक Huffman तालिका नहीं है</translation>
+    </message>
+    <message>
+        <source>the photo has no scan</source>
+        <translation>फ़ोटो में कोई स्कैन नहीं है</translation>
+    </message>
+    <message>
+        <source>the photo cannot be read</source>
+        <translation>फ़ोटो पढ़ी नहीं जा सकती</translation>
+    </message>
+    <message>
+        <source>a restart marker of the photo&apos;s data is missing</source>
+        <translation>फ़ोटो के डेटा का एक रीस्टार्ट मार्कर नहीं है</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s data does not decode with its Huffman tables</source>
+        <translation>फ़ोटो का डेटा उसकी Huffman तालिकाओं से डिकोड नहीं होता</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s data ends before its last block</source>
+        <translation>फ़ोटो का डेटा उसके आख़िरी ब्लॉक से पहले ख़त्म हो जाता है</translation>
+    </message>
+    <message>
+        <source>the lower %1 % is lost</source>
+        <translation>नीचे का %1 % खो गया है</translation>
+    </message>
+    <message>
+        <source>only part of its first scan survives, the photo is blurred</source>
+        <translation>उसके पहले स्कैन का केवल एक हिस्सा बचा है, फ़ोटो धुंधली है</translation>
+    </message>
+    <message>
+        <source>only part of the first of its %1 scans survives, the photo is blurred</source>
+        <translation>उसके %1 स्कैन में से पहले स्कैन का केवल एक हिस्सा बचा है, फ़ोटो धुंधली है</translation>
+    </message>
+    <message>
+        <source>only the first %1 of %2 scans survive, the photo is blurred</source>
+        <translation>%2 स्कैन में से केवल पहले %1 बचे हैं, फ़ोटो धुंधली है</translation>
+    </message>
+    <message>
+        <source>only the first %1 of %2 scans survive whole, the photo is blurred</source>
+        <translation>%2 स्कैन में से केवल पहले %1 पूरे बचे हैं, फ़ोटो धुंधली है</translation>
+    </message>
+    <message>
+        <source>only %1 of its %2 scans survive, the photo is blurred</source>
+        <translation>उसके %2 स्कैन में से केवल %1 बचे हैं, फ़ोटो धुंधली है</translation>
+    </message>
+    <message>
+        <source>only %1 of its %2 scans survive whole, the photo is blurred</source>
+        <translation>उसके %2 स्कैन में से केवल %1 पूरे बचे हैं, फ़ोटो धुंधली है</translation>
+    </message>
+    <message>
+        <source>only %1 scans survive, the photo&apos;s finer detail is lost (blurred)</source>
+        <translation>केवल %1 स्कैन बचे हैं, फ़ोटो का बारीक विवरण खो गया है (धुंधली)</translation>
+    </message>
+    <message>
+        <source>only %1 scans survive whole, the photo&apos;s finer detail is lost (blurred)</source>
+        <translation>केवल %1 स्कैन पूरे बचे हैं, फ़ोटो का बारीक विवरण खो गया है (धुंधली)</translation>
+    </message>
+    <message>
+        <source>%1 of its scans do not decode with their tables, noise lies over the photo</source>
+        <translation>उसके %1 स्कैन अपनी तालिकाओं से डिकोड नहीं होते, फ़ोटो पर नॉइज़ छाया है</translation>
+    </message>
+    <message>
+        <source>the lower %1 % is in wrong colours</source>
+        <translation>नीचे के %1 % के रंग गलत हैं</translation>
+    </message>
+    <message>
+        <source>rows %1-%2 of %3 are in wrong colours</source>
+        <translation>%3 में से पंक्तियों %1-%2 के रंग गलत हैं</translation>
+    </message>
+    <message>
+        <source>rows %1-%2 of %3 are lost</source>
+        <translation>%3 में से पंक्तियाँ %1-%2 खो गई हैं</translation>
+    </message>
+    <message>
+        <source>the other picture of its stereo pair</source>
+        <translation>उसकी स्टीरियो जोड़ी की दूसरी छवि</translation>
+    </message>
+    <message>
+        <source>picture %1 of its multi-picture index (an HDR gain map or another view)</source>
+        <translation>उसके मल्टी-पिक्चर इंडेक्स की छवि %1 (एक HDR गेन मैप या कोई दूसरा दृश्य)</translation>
+    </message>
+    <message>
+        <source>its picture</source>
+        <translation>इसकी छवि</translation>
+    </message>
+    <message>
+        <source>its HDR gain map</source>
+        <translation>इसका HDR गेन मैप</translation>
+    </message>
+    <message>
+        <source>an auxiliary picture</source>
+        <translation>एक सहायक छवि</translation>
+    </message>
+    <message>
+        <source>its thumbnail</source>
+        <translation>इसका थंबनेल</translation>
+    </message>
+    <message>
+        <source>its EXIF data</source>
+        <translation>इसका EXIF डेटा</translation>
+    </message>
+    <message>
+        <source>its XMP data</source>
+        <translation>इसका XMP डेटा</translation>
+    </message>
+    <message>
+        <source>item %1 (%2)</source>
+        <translation>आइटम %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (tile %2 of %3)</source>
+        <translation>%1 क्षतिग्रस्त है (%3 में से टाइल %2)</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (tiles %2 of %3)</source>
+        <translation>%1 क्षतिग्रस्त है (%3 में से टाइलें %2)</translation>
+    </message>
+    <message>
+        <source>%1 is damaged or lost</source>
+        <translation>%1 क्षतिग्रस्त या अनुपलब्ध है</translation>
+    </message>
+    <message>
+        <source>%1 is damaged</source>
+        <translation>%1 क्षतिग्रस्त है</translation>
+    </message>
+    <message>
+        <source>%1 is saved on its own</source>
+        <translation>%1 को अलग से सहेजा गया है</translation>
+    </message>
+    <message>
+        <source>not found in the file: %1</source>
+        <translation>फ़ाइल में अनुपस्थित: %1</translation>
+    </message>
+    <message>
+        <source>sample: %1</source>
+        <translation>नमूना: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

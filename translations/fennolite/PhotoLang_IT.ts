@@ -23,12 +23,12 @@
         <translation>Miniatura</translation>
     </message>
     <message>
-        <source>Repaired</source>
-        <translation>Riparato</translation>
-    </message>
-    <message>
         <source>Extracted</source>
         <translation>Estratto</translation>
+    </message>
+    <message>
+        <source>Repaired</source>
+        <translation>Riparato</translation>
     </message>
 </context>
 <context>
@@ -480,6 +480,437 @@ scattato con lo stesso dispositivo. L'esempio e i JPEG danneggiati restano invar
     <message>
         <source>Update details</source>
         <translation>Dettagli dell'aggiornamento</translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::Reasons</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>il file non può essere letto</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>il file è vuoto</translation>
+    </message>
+    <message>
+        <source>no private work folder can be made</source>
+        <translation>impossibile creare una cartella di lavoro privata</translation>
+    </message>
+    <message>
+        <source>the suffix &quot;%1&quot; is none of JPG, JPEG, jpg and jpeg</source>
+        <translation>l'estensione «%1» non è né JPG, né JPEG, né jpg, né jpeg</translation>
+    </message>
+    <message>
+        <source>no embedded JPEG preview found</source>
+        <translation>nessuna anteprima JPEG incorporata trovata</translation>
+    </message>
+    <message>
+        <source>no output</source>
+        <translation>nessun output</translation>
+    </message>
+    <message>
+        <source>this file type is not repaired</source>
+        <translation>questo tipo di file non viene riparato</translation>
+    </message>
+    <message>
+        <source>the photo itself cannot be repaired</source>
+        <translation>la foto stessa non può essere riparata</translation>
+    </message>
+    <message>
+        <source>the file holds no JPEG data</source>
+        <translation>il file non contiene dati JPEG</translation>
+    </message>
+    <message>
+        <source>the file cannot be repaired</source>
+        <translation>il file non può essere riparato</translation>
+    </message>
+    <message>
+        <source>no output decodes as an image</source>
+        <translation>nessun output si decodifica come immagine</translation>
+    </message>
+    <message>
+        <source>no embedded preview is a whole photo: %1</source>
+        <translation>nessuna anteprima incorporata è una foto completa: %1</translation>
+    </message>
+    <message>
+        <source>the sample repair gave no photo that decodes</source>
+        <translation>la riparazione con l'esempio non ha prodotto alcuna foto decodificabile</translation>
+    </message>
+    <message>
+        <source>the rebuilt photo does not decode: %1</source>
+        <translation>la foto ricostruita non si decodifica: %1</translation>
+    </message>
+    <message>
+        <source>the sample repair failed</source>
+        <translation>la riparazione con l'esempio non è riuscita</translation>
+    </message>
+    <message>
+        <source>the boxes are in neither known layout</source>
+        <translation>i box non seguono nessuno dei due layout noti</translation>
+    </message>
+    <message>
+        <source>no item boxes to copy</source>
+        <translation>nessun box degli elementi da copiare</translation>
+    </message>
+    <message>
+        <source>the damaged file cannot be read</source>
+        <translation>impossibile leggere il file danneggiato</translation>
+    </message>
+    <message>
+        <source>fewer slices (%1) than the layout&apos;s tiles (%2)</source>
+        <translation>meno slice (%1) dei riquadri del layout (%2)</translation>
+    </message>
+    <message>
+        <source>slice %1 runs past the end of the file</source>
+        <translation>la slice %1 va oltre la fine del file</translation>
+    </message>
+    <message>
+        <source>the repaired file would pass 4 GiB</source>
+        <translation>il file riparato supererebbe 4 GiB</translation>
+    </message>
+    <message>
+        <source>the output cannot be created: %1</source>
+        <translation>impossibile creare l'output: %1</translation>
+    </message>
+    <message>
+        <source>the output cannot be written</source>
+        <translation>impossibile scrivere l'output</translation>
+    </message>
+    <message>
+        <source>the file was not checked</source>
+        <translation>il file non è stato controllato</translation>
+    </message>
+    <message>
+        <source>the sample cannot be read</source>
+        <translation>impossibile leggere l'esempio</translation>
+    </message>
+    <message>
+        <source>the sample cannot be read: %1</source>
+        <translation>impossibile leggere l'esempio: %1</translation>
+    </message>
+    <message>
+        <source>no HEVC slices in the damaged file</source>
+        <translation>nessuna slice HEVC nel file danneggiato</translation>
+    </message>
+    <message>
+        <source>decode failed</source>
+        <translation>decodifica non riuscita</translation>
+    </message>
+    <message>
+        <source>no file-type box</source>
+        <translation>nessun box del tipo di file</translation>
+    </message>
+    <message>
+        <source>the file-type box is not at the start or its size is wrong</source>
+        <translation>il box del tipo di file non è all'inizio o la sua dimensione è errata</translation>
+    </message>
+    <message>
+        <source>the meta box runs past the end of the file</source>
+        <translation>il box meta va oltre la fine del file</translation>
+    </message>
+    <message>
+        <source>no item-information box inside the meta box</source>
+        <translation>nessun box delle informazioni sugli elementi nel box meta</translation>
+    </message>
+    <message>
+        <source>the item boxes of the meta box are not in the known order</source>
+        <translation>i box degli elementi del box meta non sono nell'ordine noto</translation>
+    </message>
+    <message>
+        <source>no item-data box where the known layout has it</source>
+        <translation>nessun box dei dati degli elementi dove lo prevede il layout noto</translation>
+    </message>
+    <message>
+        <source>no item-location box where the known layout has it</source>
+        <translation>nessun box della posizione degli elementi dove lo prevede il layout noto</translation>
+    </message>
+    <message>
+        <source>the media-data box runs past the end of the file</source>
+        <translation>il box dei dati multimediali va oltre la fine del file</translation>
+    </message>
+    <message>
+        <source>no meta box after the media data</source>
+        <translation>nessun box meta dopo i dati multimediali</translation>
+    </message>
+    <message>
+        <source>no item-information box where the known layout has it</source>
+        <translation>nessun box delle informazioni sugli elementi dove lo prevede il layout noto</translation>
+    </message>
+    <message>
+        <source>no item-data or item-reference box where the known layout has it</source>
+        <translation>nessun box dei dati degli elementi o dei riferimenti degli elementi dove lo prevede il layout noto</translation>
+    </message>
+    <message>
+        <source>neither a meta box nor a media-data box follows the file-type box</source>
+        <translation>al box del tipo di file non segue né un box meta né un box dei dati multimediali</translation>
+    </message>
+    <message>
+        <source>no HEVC slices of a known camera layout</source>
+        <translation>nessuna slice HEVC di un layout di fotocamera noto</translation>
+    </message>
+    <message>
+        <source>%1 slices: no known capture layout</source>
+        <translation>%1 slice: nessun layout di acquisizione noto</translation>
+    </message>
+    <message>
+        <source>%1 slices: no capture layout of this box layout</source>
+        <translation>%1 slice: nessun layout di acquisizione per questo layout dei box</translation>
+    </message>
+    <message>
+        <source>%1 items do not fit the capture layout</source>
+        <translation>%1 elementi non corrispondono al layout di acquisizione</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>non leggibile</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s own tables or frame header are lost (only its thumbnail&apos;s are left)</source>
+        <translation>le tabelle o l'intestazione del frame proprie della foto sono perse (restano solo quelle della sua miniatura)</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s picture is lost: nothing of it is left but its thumbnail</source>
+        <translation>l'immagine della foto è persa: ne resta solo la miniatura</translation>
+    </message>
+    <message>
+        <source>the photo is arithmetic-coded, and arithmetic coding is not repaired</source>
+        <translation>la foto usa la codifica aritmetica, che non viene riparata</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s header is lost</source>
+        <translation>l'intestazione della foto è persa</translation>
+    </message>
+    <message>
+        <source>the picture behind it is another photo&apos;s</source>
+        <translation>l'immagine che segue appartiene a un'altra foto</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s header is lost: no tables, frame header and scan header that lead to its data are left</source>
+        <translation>l'intestazione della foto è persa: non restano tabelle, intestazione del frame né intestazione di scansione che portino ai suoi dati</translation>
+    </message>
+    <message>
+        <source>the start of its scan data is lost with its header: the picture is shifted</source>
+        <translation>l'inizio dei suoi dati di scansione è perso insieme all'intestazione: l'immagine è spostata</translation>
+    </message>
+    <message>
+        <source>a picture behind the photo is saved on its own (no multi-picture index is left to say whose it is)</source>
+        <translation>un'immagine che segue la foto viene salvata a parte (non resta alcun indice multi-immagine che dica a quale foto appartiene)</translation>
+    </message>
+    <message>
+        <source>the pictures behind the photo cannot be written</source>
+        <translation>impossibile scrivere le immagini che seguono la foto</translation>
+    </message>
+    <message>
+        <source>the repaired photo cannot be read</source>
+        <translation>la foto riparata non può essere letta</translation>
+    </message>
+    <message>
+        <source>the repaired photo has no start marker</source>
+        <translation>la foto riparata non ha un marcatore di inizio</translation>
+    </message>
+    <message>
+        <source>the repaired photo has no frame header</source>
+        <translation>la foto riparata non ha un'intestazione del frame</translation>
+    </message>
+    <message>
+        <source>a quantization table that the photo&apos;s frame uses is lost</source>
+        <translation>una tabella di quantizzazione usata dal frame della foto è persa</translation>
+    </message>
+    <message>
+        <source>a quantization table of the photo is lost (it holds zero values) and no known table matches the surviving one</source>
+        <translation>una tabella di quantizzazione della foto è persa (contiene valori zero) e nessuna tabella nota corrisponde a quella rimasta</translation>
+    </message>
+    <message>
+        <source>the repaired photo does not decode</source>
+        <translation>la foto riparata non si decodifica</translation>
+    </message>
+    <message>
+        <source>the frame header gives %1x%2 pixels, more than the photo&apos;s data can fill (%3 rows at most): the frame header is damaged</source>
+        <translation>l'intestazione del frame indica %1x%2 pixel, più di quanti i dati della foto possano riempire (al massimo %3 righe): l'intestazione del frame è danneggiata</translation>
+    </message>
+    <message>
+        <source>the repaired photo decodes to flat grey or noise over %1 % of it: its picture data is lost or does not fit its header</source>
+        <translation>la foto riparata si decodifica in grigio uniforme o rumore su %1 % della sua superficie: i suoi dati d'immagine sono persi o non corrispondono alla sua intestazione</translation>
+    </message>
+    <message>
+        <source>the repaired photo decodes at %1x%2, its frame header gives %3x%4</source>
+        <translation>la foto riparata si decodifica a %1x%2, la sua intestazione del frame indica %3x%4</translation>
+    </message>
+    <message>
+        <source>a Huffman table of the photo is damaged (it lists a symbol twice): %1</source>
+        <translation>una tabella di Huffman della foto è danneggiata (elenca un simbolo due volte): %1</translation>
+    </message>
+    <message>
+        <source>the Huffman tables are lost or damaged and the standard ones do not fit: %1</source>
+        <translation>le tabelle di Huffman sono perse o danneggiate e quelle standard non sono adatte: %1</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s header is broken</source>
+        <translation>l'intestazione della foto è corrotta</translation>
+    </message>
+    <message>
+        <source>a Huffman table of the photo is broken</source>
+        <translation>una tabella di Huffman della foto è corrotta</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s frame or scan header is broken</source>
+        <translation>l'intestazione del frame o di scansione della foto è corrotta</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s scan header names no component of its frame</source>
+        <translation>l'intestazione di scansione della foto non indica alcuna componente del suo frame</translation>
+    </message>
+    <message>
+        <source>a Huffman table the photo uses is missing</source>
+        <translation>manca una tabella di Huffman usata dalla foto</translation>
+    </message>
+    <message>
+        <source>the photo has no scan</source>
+        <translation>la foto non ha alcuna scansione</translation>
+    </message>
+    <message>
+        <source>the photo cannot be read</source>
+        <translation>la foto non può essere letta</translation>
+    </message>
+    <message>
+        <source>a restart marker of the photo&apos;s data is missing</source>
+        <translation>manca un marcatore di riavvio nei dati della foto</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s data does not decode with its Huffman tables</source>
+        <translation>i dati della foto non si decodificano con le sue tabelle di Huffman</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s data ends before its last block</source>
+        <translation>i dati della foto finiscono prima del suo ultimo blocco</translation>
+    </message>
+    <message>
+        <source>the lower %1 % is lost</source>
+        <translation>il %1 % inferiore è perso</translation>
+    </message>
+    <message>
+        <source>only part of its first scan survives, the photo is blurred</source>
+        <translation>si conserva solo una parte della sua prima scansione, la foto è sfocata</translation>
+    </message>
+    <message>
+        <source>only part of the first of its %1 scans survives, the photo is blurred</source>
+        <translation>si conserva solo una parte della prima delle sue %1 scansioni, la foto è sfocata</translation>
+    </message>
+    <message>
+        <source>only the first %1 of %2 scans survive, the photo is blurred</source>
+        <translation>si conservano solo le prime %1 di %2 scansioni, la foto è sfocata</translation>
+    </message>
+    <message>
+        <source>only the first %1 of %2 scans survive whole, the photo is blurred</source>
+        <translation>si conservano intere solo le prime %1 di %2 scansioni, la foto è sfocata</translation>
+    </message>
+    <message>
+        <source>only %1 of its %2 scans survive, the photo is blurred</source>
+        <translation>si conservano solo %1 delle sue %2 scansioni, la foto è sfocata</translation>
+    </message>
+    <message>
+        <source>only %1 of its %2 scans survive whole, the photo is blurred</source>
+        <translation>si conservano intere solo %1 delle sue %2 scansioni, la foto è sfocata</translation>
+    </message>
+    <message>
+        <source>only %1 scans survive, the photo&apos;s finer detail is lost (blurred)</source>
+        <translation>si conservano solo %1 scansioni, i dettagli più fini della foto sono persi (sfocata)</translation>
+    </message>
+    <message>
+        <source>only %1 scans survive whole, the photo&apos;s finer detail is lost (blurred)</source>
+        <translation>si conservano intere solo %1 scansioni, i dettagli più fini della foto sono persi (sfocata)</translation>
+    </message>
+    <message>
+        <source>%1 of its scans do not decode with their tables, noise lies over the photo</source>
+        <translation>%1 delle sue scansioni non si decodificano con le loro tabelle, la foto è coperta di rumore</translation>
+    </message>
+    <message>
+        <source>the lower %1 % is in wrong colours</source>
+        <translation>il %1 % inferiore ha colori errati</translation>
+    </message>
+    <message>
+        <source>rows %1-%2 of %3 are in wrong colours</source>
+        <translation>le righe %1-%2 di %3 hanno colori errati</translation>
+    </message>
+    <message>
+        <source>rows %1-%2 of %3 are lost</source>
+        <translation>le righe %1-%2 di %3 sono perse</translation>
+    </message>
+    <message>
+        <source>the other picture of its stereo pair</source>
+        <translation>l'altra immagine della sua coppia stereo</translation>
+    </message>
+    <message>
+        <source>picture %1 of its multi-picture index (an HDR gain map or another view)</source>
+        <translation>l'immagine %1 del suo indice multi-immagine (una mappa di guadagno HDR o un'altra vista)</translation>
+    </message>
+    <message>
+        <source>its picture</source>
+        <translation>la sua immagine</translation>
+    </message>
+    <message>
+        <source>its HDR gain map</source>
+        <translation>la sua mappa di guadagno HDR</translation>
+    </message>
+    <message>
+        <source>an auxiliary picture</source>
+        <translation>un'immagine ausiliaria</translation>
+    </message>
+    <message>
+        <source>its thumbnail</source>
+        <translation>la sua miniatura</translation>
+    </message>
+    <message>
+        <source>its EXIF data</source>
+        <translation>i suoi dati EXIF</translation>
+    </message>
+    <message>
+        <source>its XMP data</source>
+        <translation>i suoi dati XMP</translation>
+    </message>
+    <message>
+        <source>item %1 (%2)</source>
+        <translation>l'elemento %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (tile %2 of %3)</source>
+        <translation>%1 è danneggiata (riquadro %2 di %3)</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (tiles %2 of %3)</source>
+        <translation>%1 è danneggiata (riquadri %2 di %3)</translation>
+    </message>
+    <message>
+        <source>%1 is damaged or lost</source>
+        <translation>%1 è danneggiata o persa</translation>
+    </message>
+    <message>
+        <source>%1 is damaged</source>
+        <translation>%1 è danneggiata</translation>
+    </message>
+    <message>
+        <source>%1 is saved on its own</source>
+        <translation>%1 viene salvata a parte</translation>
+    </message>
+    <message>
+        <source>not found in the file: %1</source>
+        <translation>il file non contiene: %1</translation>
+    </message>
+    <message>
+        <source>sample: %1</source>
+        <translation>esempio: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

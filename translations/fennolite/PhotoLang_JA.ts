@@ -23,12 +23,12 @@
         <translation>サムネイル</translation>
     </message>
     <message>
-        <source>Repaired</source>
-        <translation>修復済み</translation>
-    </message>
-    <message>
         <source>Extracted</source>
         <translation>抽出済み</translation>
+    </message>
+    <message>
+        <source>Repaired</source>
+        <translation>修復済み</translation>
     </message>
 </context>
 <context>
@@ -480,6 +480,437 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     <message>
         <source>Update details</source>
         <translation>更新の詳細</translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::Reasons</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>ファイルが存在しません</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>ファイルを読み取れません</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>ファイルが空です</translation>
+    </message>
+    <message>
+        <source>no private work folder can be made</source>
+        <translation>専用の作業フォルダーを作成できません</translation>
+    </message>
+    <message>
+        <source>the suffix &quot;%1&quot; is none of JPG, JPEG, jpg and jpeg</source>
+        <translation>拡張子「%1」は JPG、JPEG、jpg、jpeg のいずれでもありません</translation>
+    </message>
+    <message>
+        <source>no embedded JPEG preview found</source>
+        <translation>埋め込みの JPEG プレビューが見つかりません</translation>
+    </message>
+    <message>
+        <source>no output</source>
+        <translation>出力がありません</translation>
+    </message>
+    <message>
+        <source>this file type is not repaired</source>
+        <translation>この種類のファイルは修復に対応していません</translation>
+    </message>
+    <message>
+        <source>the photo itself cannot be repaired</source>
+        <translation>写真そのものは修復できません</translation>
+    </message>
+    <message>
+        <source>the file holds no JPEG data</source>
+        <translation>ファイルに JPEG データがありません</translation>
+    </message>
+    <message>
+        <source>the file cannot be repaired</source>
+        <translation>ファイルを修復できません</translation>
+    </message>
+    <message>
+        <source>no output decodes as an image</source>
+        <translation>画像としてデコードできる出力がありません</translation>
+    </message>
+    <message>
+        <source>no embedded preview is a whole photo: %1</source>
+        <translation>埋め込みプレビューに完全な写真はありません: %1</translation>
+    </message>
+    <message>
+        <source>the sample repair gave no photo that decodes</source>
+        <translation>サンプルによる修復では、デコードできる写真が得られませんでした</translation>
+    </message>
+    <message>
+        <source>the rebuilt photo does not decode: %1</source>
+        <translation>再構築した写真をデコードできません: %1</translation>
+    </message>
+    <message>
+        <source>the sample repair failed</source>
+        <translation>サンプルによる修復に失敗しました</translation>
+    </message>
+    <message>
+        <source>the boxes are in neither known layout</source>
+        <translation>ボックスがどちらの既知のレイアウトにも当てはまりません</translation>
+    </message>
+    <message>
+        <source>no item boxes to copy</source>
+        <translation>コピーするアイテム ボックスがありません</translation>
+    </message>
+    <message>
+        <source>the damaged file cannot be read</source>
+        <translation>破損したファイルを読み取れません</translation>
+    </message>
+    <message>
+        <source>fewer slices (%1) than the layout&apos;s tiles (%2)</source>
+        <translation>スライス数 (%1) がレイアウトのタイル数 (%2) より少ないです</translation>
+    </message>
+    <message>
+        <source>slice %1 runs past the end of the file</source>
+        <translation>スライス %1 がファイルの末尾を越えています</translation>
+    </message>
+    <message>
+        <source>the repaired file would pass 4 GiB</source>
+        <translation>修復したファイルが 4 GiB を超えてしまいます</translation>
+    </message>
+    <message>
+        <source>the output cannot be created: %1</source>
+        <translation>出力を作成できません: %1</translation>
+    </message>
+    <message>
+        <source>the output cannot be written</source>
+        <translation>出力を書き込めません</translation>
+    </message>
+    <message>
+        <source>the file was not checked</source>
+        <translation>ファイルは確認されていません</translation>
+    </message>
+    <message>
+        <source>the sample cannot be read</source>
+        <translation>サンプルを読み取れません</translation>
+    </message>
+    <message>
+        <source>the sample cannot be read: %1</source>
+        <translation>サンプルを読み取れません: %1</translation>
+    </message>
+    <message>
+        <source>no HEVC slices in the damaged file</source>
+        <translation>破損したファイルに HEVC スライスがありません</translation>
+    </message>
+    <message>
+        <source>decode failed</source>
+        <translation>デコードに失敗しました</translation>
+    </message>
+    <message>
+        <source>no file-type box</source>
+        <translation>ファイル タイプ ボックスがありません</translation>
+    </message>
+    <message>
+        <source>the file-type box is not at the start or its size is wrong</source>
+        <translation>ファイル タイプ ボックスが先頭にないか、サイズが正しくありません</translation>
+    </message>
+    <message>
+        <source>the meta box runs past the end of the file</source>
+        <translation>メタ ボックスがファイルの末尾を越えています</translation>
+    </message>
+    <message>
+        <source>no item-information box inside the meta box</source>
+        <translation>メタ ボックス内にアイテム情報ボックスがありません</translation>
+    </message>
+    <message>
+        <source>the item boxes of the meta box are not in the known order</source>
+        <translation>メタ ボックスのアイテム ボックスが既知の順序で並んでいません</translation>
+    </message>
+    <message>
+        <source>no item-data box where the known layout has it</source>
+        <translation>既知のレイアウトでアイテム データ ボックスがある位置に、それがありません</translation>
+    </message>
+    <message>
+        <source>no item-location box where the known layout has it</source>
+        <translation>既知のレイアウトでアイテム位置ボックスがある位置に、それがありません</translation>
+    </message>
+    <message>
+        <source>the media-data box runs past the end of the file</source>
+        <translation>メディア データ ボックスがファイルの末尾を越えています</translation>
+    </message>
+    <message>
+        <source>no meta box after the media data</source>
+        <translation>メディア データの後にメタ ボックスがありません</translation>
+    </message>
+    <message>
+        <source>no item-information box where the known layout has it</source>
+        <translation>既知のレイアウトでアイテム情報ボックスがある位置に、それがありません</translation>
+    </message>
+    <message>
+        <source>no item-data or item-reference box where the known layout has it</source>
+        <translation>既知のレイアウトでアイテム データ ボックスまたはアイテム参照ボックスがある位置に、どちらもありません</translation>
+    </message>
+    <message>
+        <source>neither a meta box nor a media-data box follows the file-type box</source>
+        <translation>ファイル タイプ ボックスの後にメタ ボックスもメディア データ ボックスもありません</translation>
+    </message>
+    <message>
+        <source>no HEVC slices of a known camera layout</source>
+        <translation>既知のカメラ レイアウトの HEVC スライスがありません</translation>
+    </message>
+    <message>
+        <source>%1 slices: no known capture layout</source>
+        <translation>スライス %1 個: 既知の撮影レイアウトに該当しません</translation>
+    </message>
+    <message>
+        <source>%1 slices: no capture layout of this box layout</source>
+        <translation>スライス %1 個: このボックス レイアウトに合う撮影レイアウトがありません</translation>
+    </message>
+    <message>
+        <source>%1 items do not fit the capture layout</source>
+        <translation>%1 個のアイテムが撮影レイアウトに合いません</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>読み取れません</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s own tables or frame header are lost (only its thumbnail&apos;s are left)</source>
+        <translation>写真自体のテーブルまたはフレーム ヘッダーが失われています (残っているのはサムネイルのものだけです)</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s picture is lost: nothing of it is left but its thumbnail</source>
+        <translation>写真の画像が失われています: 残っているのはサムネイルだけです</translation>
+    </message>
+    <message>
+        <source>the photo is arithmetic-coded, and arithmetic coding is not repaired</source>
+        <translation>写真は算術符号化されており、算術符号化は修復に対応していません</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s header is lost</source>
+        <translation>写真のヘッダーが失われています</translation>
+    </message>
+    <message>
+        <source>the picture behind it is another photo&apos;s</source>
+        <translation>その後ろにある画像は別の写真のものです</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s header is lost: no tables, frame header and scan header that lead to its data are left</source>
+        <translation>写真のヘッダーが失われています: データにつながるテーブル、フレーム ヘッダー、スキャン ヘッダーが残っていません</translation>
+    </message>
+    <message>
+        <source>the start of its scan data is lost with its header: the picture is shifted</source>
+        <translation>ヘッダーとともにスキャン データの先頭が失われています: 画像がずれています</translation>
+    </message>
+    <message>
+        <source>a picture behind the photo is saved on its own (no multi-picture index is left to say whose it is)</source>
+        <translation>写真の後ろにある画像を単独で保存します (どの写真のものかを示すマルチピクチャ インデックスが残っていません)</translation>
+    </message>
+    <message>
+        <source>the pictures behind the photo cannot be written</source>
+        <translation>写真の後ろにある画像を書き込めません</translation>
+    </message>
+    <message>
+        <source>the repaired photo cannot be read</source>
+        <translation>修復した写真を読み取れません</translation>
+    </message>
+    <message>
+        <source>the repaired photo has no start marker</source>
+        <translation>修復した写真に開始マーカーがありません</translation>
+    </message>
+    <message>
+        <source>the repaired photo has no frame header</source>
+        <translation>修復した写真にフレーム ヘッダーがありません</translation>
+    </message>
+    <message>
+        <source>a quantization table that the photo&apos;s frame uses is lost</source>
+        <translation>写真のフレームが使用する量子化テーブルが失われています</translation>
+    </message>
+    <message>
+        <source>a quantization table of the photo is lost (it holds zero values) and no known table matches the surviving one</source>
+        <translation>写真の量子化テーブルが失われており (値がゼロです)、残っているテーブルに合う既知のテーブルがありません</translation>
+    </message>
+    <message>
+        <source>the repaired photo does not decode</source>
+        <translation>修復した写真をデコードできません</translation>
+    </message>
+    <message>
+        <source>the frame header gives %1x%2 pixels, more than the photo&apos;s data can fill (%3 rows at most): the frame header is damaged</source>
+        <translation>フレーム ヘッダーは %1x%2 ピクセルを示していますが、写真のデータで埋められる大きさ (最大 %3 行) を超えています: フレーム ヘッダーが破損しています</translation>
+    </message>
+    <message>
+        <source>the repaired photo decodes to flat grey or noise over %1 % of it: its picture data is lost or does not fit its header</source>
+        <translation>修復した写真はデコードすると %1 % が一様な灰色またはノイズになります: 画像データが失われているか、ヘッダーと合っていません</translation>
+    </message>
+    <message>
+        <source>the repaired photo decodes at %1x%2, its frame header gives %3x%4</source>
+        <translation>修復した写真は %1x%2 でデコードされますが、フレーム ヘッダーは %3x%4 を示しています</translation>
+    </message>
+    <message>
+        <source>a Huffman table of the photo is damaged (it lists a symbol twice): %1</source>
+        <translation>写真の Huffman テーブルが破損しています (同じシンボルが 2 回記載されています): %1</translation>
+    </message>
+    <message>
+        <source>the Huffman tables are lost or damaged and the standard ones do not fit: %1</source>
+        <translation>Huffman テーブルが失われているか破損しており、標準のテーブルも合いません: %1</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s header is broken</source>
+        <translation>写真のヘッダーが壊れています</translation>
+    </message>
+    <message>
+        <source>a Huffman table of the photo is broken</source>
+        <translation>写真の Huffman テーブルが壊れています</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s frame or scan header is broken</source>
+        <translation>写真のフレーム ヘッダーまたはスキャン ヘッダーが壊れています</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s scan header names no component of its frame</source>
+        <translation>写真のスキャン ヘッダーがフレームのどのコンポーネントも指定していません</translation>
+    </message>
+    <message>
+        <source>a Huffman table the photo uses is missing</source>
+        <translation>写真が使用する Huffman テーブルがありません</translation>
+    </message>
+    <message>
+        <source>the photo has no scan</source>
+        <translation>写真にスキャンがありません</translation>
+    </message>
+    <message>
+        <source>the photo cannot be read</source>
+        <translation>写真を読み取れません</translation>
+    </message>
+    <message>
+        <source>a restart marker of the photo&apos;s data is missing</source>
+        <translation>写真のデータのリスタート マーカーが欠けています</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s data does not decode with its Huffman tables</source>
+        <translation>写真のデータをその Huffman テーブルでデコードできません</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s data ends before its last block</source>
+        <translation>写真のデータが最後のブロックの前で終わっています</translation>
+    </message>
+    <message>
+        <source>the lower %1 % is lost</source>
+        <translation>下部 %1 % が失われています</translation>
+    </message>
+    <message>
+        <source>only part of its first scan survives, the photo is blurred</source>
+        <translation>最初のスキャンの一部しか残っていないため、写真がぼやけています</translation>
+    </message>
+    <message>
+        <source>only part of the first of its %1 scans survives, the photo is blurred</source>
+        <translation>%1 個のスキャンのうち最初のスキャンの一部しか残っていないため、写真がぼやけています</translation>
+    </message>
+    <message>
+        <source>only the first %1 of %2 scans survive, the photo is blurred</source>
+        <translation>%2 個のスキャンのうち最初の %1 個しか残っていないため、写真がぼやけています</translation>
+    </message>
+    <message>
+        <source>only the first %1 of %2 scans survive whole, the photo is blurred</source>
+        <translation>%2 個のスキャンのうち完全に残っているのは最初の %1 個だけのため、写真がぼやけています</translation>
+    </message>
+    <message>
+        <source>only %1 of its %2 scans survive, the photo is blurred</source>
+        <translation>%2 個のスキャンのうち %1 個しか残っていないため、写真がぼやけています</translation>
+    </message>
+    <message>
+        <source>only %1 of its %2 scans survive whole, the photo is blurred</source>
+        <translation>%2 個のスキャンのうち完全に残っているのは %1 個だけのため、写真がぼやけています</translation>
+    </message>
+    <message>
+        <source>only %1 scans survive, the photo&apos;s finer detail is lost (blurred)</source>
+        <translation>スキャンが %1 個しか残っていないため、写真の細部が失われています (ぼやけています)</translation>
+    </message>
+    <message>
+        <source>only %1 scans survive whole, the photo&apos;s finer detail is lost (blurred)</source>
+        <translation>完全に残っているスキャンが %1 個しかないため、写真の細部が失われています (ぼやけています)</translation>
+    </message>
+    <message>
+        <source>%1 of its scans do not decode with their tables, noise lies over the photo</source>
+        <translation>%1 個のスキャンがそのテーブルでデコードできず、写真にノイズがかかっています</translation>
+    </message>
+    <message>
+        <source>the lower %1 % is in wrong colours</source>
+        <translation>下部 %1 % の色が正しくありません</translation>
+    </message>
+    <message>
+        <source>rows %1-%2 of %3 are in wrong colours</source>
+        <translation>%3 行中 %1-%2 行目の色が正しくありません</translation>
+    </message>
+    <message>
+        <source>rows %1-%2 of %3 are lost</source>
+        <translation>%3 行中 %1-%2 行目が失われています</translation>
+    </message>
+    <message>
+        <source>the other picture of its stereo pair</source>
+        <translation>ステレオ ペアのもう一方の画像</translation>
+    </message>
+    <message>
+        <source>picture %1 of its multi-picture index (an HDR gain map or another view)</source>
+        <translation>マルチピクチャ インデックスの画像 %1 (HDR ゲイン マップまたは別の視点)</translation>
+    </message>
+    <message>
+        <source>its picture</source>
+        <translation>主画像</translation>
+    </message>
+    <message>
+        <source>its HDR gain map</source>
+        <translation>HDR ゲイン マップ</translation>
+    </message>
+    <message>
+        <source>an auxiliary picture</source>
+        <translation>補助画像</translation>
+    </message>
+    <message>
+        <source>its thumbnail</source>
+        <translation>サムネイル</translation>
+    </message>
+    <message>
+        <source>its EXIF data</source>
+        <translation>EXIF データ</translation>
+    </message>
+    <message>
+        <source>its XMP data</source>
+        <translation>XMP データ</translation>
+    </message>
+    <message>
+        <source>item %1 (%2)</source>
+        <translation>アイテム %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (tile %2 of %3)</source>
+        <translation>%1が破損しています (全 %3 タイル中のタイル %2)</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (tiles %2 of %3)</source>
+        <translation>%1が破損しています (全 %3 タイル中のタイル %2)</translation>
+    </message>
+    <message>
+        <source>%1 is damaged or lost</source>
+        <translation>%1が破損しているか、失われています</translation>
+    </message>
+    <message>
+        <source>%1 is damaged</source>
+        <translation>%1が破損しています</translation>
+    </message>
+    <message>
+        <source>%1 is saved on its own</source>
+        <translation>%1は単独で保存されます</translation>
+    </message>
+    <message>
+        <source>not found in the file: %1</source>
+        <translation>ファイルに見つかりません: %1</translation>
+    </message>
+    <message>
+        <source>sample: %1</source>
+        <translation>サンプル: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
     </message>
 </context>
 <context>

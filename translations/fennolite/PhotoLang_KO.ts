@@ -23,12 +23,12 @@
         <translation>축소판</translation>
     </message>
     <message>
-        <source>Repaired</source>
-        <translation>복구됨</translation>
-    </message>
-    <message>
         <source>Extracted</source>
         <translation>추출됨</translation>
+    </message>
+    <message>
+        <source>Repaired</source>
+        <translation>복구됨</translation>
     </message>
 </context>
 <context>
@@ -480,6 +480,437 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     <message>
         <source>Update details</source>
         <translation>업데이트 세부 정보</translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::Reasons</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>파일이 없습니다</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>일반 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>파일을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>파일이 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>no private work folder can be made</source>
+        <translation>전용 작업 폴더를 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the suffix &quot;%1&quot; is none of JPG, JPEG, jpg and jpeg</source>
+        <translation>확장자 "%1"은(는) JPG, JPEG, jpg, jpeg 중 어느 것도 아닙니다</translation>
+    </message>
+    <message>
+        <source>no embedded JPEG preview found</source>
+        <translation>포함된 JPEG 미리 보기를 찾지 못했습니다</translation>
+    </message>
+    <message>
+        <source>no output</source>
+        <translation>출력이 없습니다</translation>
+    </message>
+    <message>
+        <source>this file type is not repaired</source>
+        <translation>이 파일 형식은 복구를 지원하지 않습니다</translation>
+    </message>
+    <message>
+        <source>the photo itself cannot be repaired</source>
+        <translation>사진 자체는 복구할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the file holds no JPEG data</source>
+        <translation>파일에 JPEG 데이터가 없습니다</translation>
+    </message>
+    <message>
+        <source>the file cannot be repaired</source>
+        <translation>파일을 복구할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>no output decodes as an image</source>
+        <translation>이미지로 디코딩되는 출력이 없습니다</translation>
+    </message>
+    <message>
+        <source>no embedded preview is a whole photo: %1</source>
+        <translation>포함된 미리 보기 중 완전한 사진이 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>the sample repair gave no photo that decodes</source>
+        <translation>샘플 복구로 디코딩되는 사진을 얻지 못했습니다</translation>
+    </message>
+    <message>
+        <source>the rebuilt photo does not decode: %1</source>
+        <translation>재구성한 사진을 디코딩할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>the sample repair failed</source>
+        <translation>샘플 복구에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>the boxes are in neither known layout</source>
+        <translation>박스가 알려진 두 레이아웃 중 어디에도 맞지 않습니다</translation>
+    </message>
+    <message>
+        <source>no item boxes to copy</source>
+        <translation>복사할 항목 박스가 없습니다</translation>
+    </message>
+    <message>
+        <source>the damaged file cannot be read</source>
+        <translation>손상된 파일을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>fewer slices (%1) than the layout&apos;s tiles (%2)</source>
+        <translation>슬라이스 수(%1)가 레이아웃의 타일 수(%2)보다 적습니다</translation>
+    </message>
+    <message>
+        <source>slice %1 runs past the end of the file</source>
+        <translation>슬라이스 %1이(가) 파일 끝을 넘어갑니다</translation>
+    </message>
+    <message>
+        <source>the repaired file would pass 4 GiB</source>
+        <translation>복구한 파일이 4GiB를 넘게 됩니다</translation>
+    </message>
+    <message>
+        <source>the output cannot be created: %1</source>
+        <translation>출력을 만들 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>the output cannot be written</source>
+        <translation>출력을 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the file was not checked</source>
+        <translation>파일을 확인하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>the sample cannot be read</source>
+        <translation>샘플을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the sample cannot be read: %1</source>
+        <translation>샘플을 읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>no HEVC slices in the damaged file</source>
+        <translation>손상된 파일에 HEVC 슬라이스가 없습니다</translation>
+    </message>
+    <message>
+        <source>decode failed</source>
+        <translation>디코딩에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>no file-type box</source>
+        <translation>파일 형식 박스가 없습니다</translation>
+    </message>
+    <message>
+        <source>the file-type box is not at the start or its size is wrong</source>
+        <translation>파일 형식 박스가 맨 앞에 없거나 크기가 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>the meta box runs past the end of the file</source>
+        <translation>메타 박스가 파일 끝을 넘어갑니다</translation>
+    </message>
+    <message>
+        <source>no item-information box inside the meta box</source>
+        <translation>메타 박스 안에 항목 정보 박스가 없습니다</translation>
+    </message>
+    <message>
+        <source>the item boxes of the meta box are not in the known order</source>
+        <translation>메타 박스의 항목 박스가 알려진 순서로 되어 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>no item-data box where the known layout has it</source>
+        <translation>알려진 레이아웃에서 항목 데이터 박스가 있어야 할 위치에 그 박스가 없습니다</translation>
+    </message>
+    <message>
+        <source>no item-location box where the known layout has it</source>
+        <translation>알려진 레이아웃에서 항목 위치 박스가 있어야 할 위치에 그 박스가 없습니다</translation>
+    </message>
+    <message>
+        <source>the media-data box runs past the end of the file</source>
+        <translation>미디어 데이터 박스가 파일 끝을 넘어갑니다</translation>
+    </message>
+    <message>
+        <source>no meta box after the media data</source>
+        <translation>미디어 데이터 뒤에 메타 박스가 없습니다</translation>
+    </message>
+    <message>
+        <source>no item-information box where the known layout has it</source>
+        <translation>알려진 레이아웃에서 항목 정보 박스가 있어야 할 위치에 그 박스가 없습니다</translation>
+    </message>
+    <message>
+        <source>no item-data or item-reference box where the known layout has it</source>
+        <translation>알려진 레이아웃에서 항목 데이터 박스나 항목 참조 박스가 있어야 할 위치에 둘 다 없습니다</translation>
+    </message>
+    <message>
+        <source>neither a meta box nor a media-data box follows the file-type box</source>
+        <translation>파일 형식 박스 뒤에 메타 박스도 미디어 데이터 박스도 없습니다</translation>
+    </message>
+    <message>
+        <source>no HEVC slices of a known camera layout</source>
+        <translation>알려진 카메라 레이아웃의 HEVC 슬라이스가 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 slices: no known capture layout</source>
+        <translation>슬라이스 %1개: 알려진 촬영 레이아웃이 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 slices: no capture layout of this box layout</source>
+        <translation>슬라이스 %1개: 이 박스 레이아웃에 맞는 촬영 레이아웃이 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 items do not fit the capture layout</source>
+        <translation>항목 %1개가 촬영 레이아웃과 맞지 않습니다</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s own tables or frame header are lost (only its thumbnail&apos;s are left)</source>
+        <translation>사진 자체의 테이블이나 프레임 헤더가 손실되었습니다(축소판의 것만 남아 있습니다)</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s picture is lost: nothing of it is left but its thumbnail</source>
+        <translation>사진의 이미지가 손실되었습니다: 축소판만 남아 있습니다</translation>
+    </message>
+    <message>
+        <source>the photo is arithmetic-coded, and arithmetic coding is not repaired</source>
+        <translation>사진이 산술 부호화되어 있으며, 산술 부호화는 복구를 지원하지 않습니다</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s header is lost</source>
+        <translation>사진의 헤더가 손실되었습니다</translation>
+    </message>
+    <message>
+        <source>the picture behind it is another photo&apos;s</source>
+        <translation>그 뒤에 있는 이미지는 다른 사진의 것입니다</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s header is lost: no tables, frame header and scan header that lead to its data are left</source>
+        <translation>사진의 헤더가 손실되었습니다: 데이터로 이어지는 테이블, 프레임 헤더, 스캔 헤더가 남아 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>the start of its scan data is lost with its header: the picture is shifted</source>
+        <translation>헤더와 함께 스캔 데이터의 시작 부분이 손실되었습니다: 이미지가 밀려 있습니다</translation>
+    </message>
+    <message>
+        <source>a picture behind the photo is saved on its own (no multi-picture index is left to say whose it is)</source>
+        <translation>사진 뒤에 있는 이미지를 따로 저장합니다(어느 사진의 것인지 알려 줄 다중 이미지 색인이 남아 있지 않습니다)</translation>
+    </message>
+    <message>
+        <source>the pictures behind the photo cannot be written</source>
+        <translation>사진 뒤에 있는 이미지를 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the repaired photo cannot be read</source>
+        <translation>복구한 사진을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the repaired photo has no start marker</source>
+        <translation>복구한 사진에 시작 마커가 없습니다</translation>
+    </message>
+    <message>
+        <source>the repaired photo has no frame header</source>
+        <translation>복구한 사진에 프레임 헤더가 없습니다</translation>
+    </message>
+    <message>
+        <source>a quantization table that the photo&apos;s frame uses is lost</source>
+        <translation>사진의 프레임이 사용하는 양자화 테이블이 손실되었습니다</translation>
+    </message>
+    <message>
+        <source>a quantization table of the photo is lost (it holds zero values) and no known table matches the surviving one</source>
+        <translation>사진의 양자화 테이블이 손실되었고(값이 0입니다) 남아 있는 테이블과 맞는 알려진 테이블이 없습니다</translation>
+    </message>
+    <message>
+        <source>the repaired photo does not decode</source>
+        <translation>복구한 사진을 디코딩할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the frame header gives %1x%2 pixels, more than the photo&apos;s data can fill (%3 rows at most): the frame header is damaged</source>
+        <translation>프레임 헤더에는 %1x%2픽셀로 되어 있지만 사진의 데이터로 채울 수 있는 크기(최대 %3행)를 넘습니다: 프레임 헤더가 손상되었습니다</translation>
+    </message>
+    <message>
+        <source>the repaired photo decodes to flat grey or noise over %1 % of it: its picture data is lost or does not fit its header</source>
+        <translation>복구한 사진을 디코딩하면 %1 %가 단색 회색이나 노이즈로 나옵니다: 이미지 데이터가 손실되었거나 헤더와 맞지 않습니다</translation>
+    </message>
+    <message>
+        <source>the repaired photo decodes at %1x%2, its frame header gives %3x%4</source>
+        <translation>복구한 사진은 %1x%2로 디코딩되지만 프레임 헤더에는 %3x%4로 되어 있습니다</translation>
+    </message>
+    <message>
+        <source>a Huffman table of the photo is damaged (it lists a symbol twice): %1</source>
+        <translation>사진의 Huffman 테이블이 손상되었습니다(같은 기호가 두 번 나열되어 있습니다): %1</translation>
+    </message>
+    <message>
+        <source>the Huffman tables are lost or damaged and the standard ones do not fit: %1</source>
+        <translation>Huffman 테이블이 손실되었거나 손상되었고 표준 테이블도 맞지 않습니다: %1</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s header is broken</source>
+        <translation>사진의 헤더가 깨져 있습니다</translation>
+    </message>
+    <message>
+        <source>a Huffman table of the photo is broken</source>
+        <translation>사진의 Huffman 테이블이 깨져 있습니다</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s frame or scan header is broken</source>
+        <translation>사진의 프레임 헤더나 스캔 헤더가 깨져 있습니다</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s scan header names no component of its frame</source>
+        <translation>사진의 스캔 헤더에 프레임의 구성 요소가 하나도 지정되어 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>a Huffman table the photo uses is missing</source>
+        <translation>사진이 사용하는 Huffman 테이블이 없습니다</translation>
+    </message>
+    <message>
+        <source>the photo has no scan</source>
+        <translation>사진에 스캔이 없습니다</translation>
+    </message>
+    <message>
+        <source>the photo cannot be read</source>
+        <translation>사진을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>a restart marker of the photo&apos;s data is missing</source>
+        <translation>사진 데이터의 재시작 마커가 하나 빠져 있습니다</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s data does not decode with its Huffman tables</source>
+        <translation>사진의 데이터를 그 Huffman 테이블로 디코딩할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s data ends before its last block</source>
+        <translation>사진의 데이터가 마지막 블록 전에 끝납니다</translation>
+    </message>
+    <message>
+        <source>the lower %1 % is lost</source>
+        <translation>아래쪽 %1 %가 손실되었습니다</translation>
+    </message>
+    <message>
+        <source>only part of its first scan survives, the photo is blurred</source>
+        <translation>첫 번째 스캔의 일부만 남아 있어 사진이 흐릿합니다</translation>
+    </message>
+    <message>
+        <source>only part of the first of its %1 scans survives, the photo is blurred</source>
+        <translation>스캔 %1개 중 첫 번째 스캔의 일부만 남아 있어 사진이 흐릿합니다</translation>
+    </message>
+    <message>
+        <source>only the first %1 of %2 scans survive, the photo is blurred</source>
+        <translation>스캔 %2개 중 처음 %1개만 남아 있어 사진이 흐릿합니다</translation>
+    </message>
+    <message>
+        <source>only the first %1 of %2 scans survive whole, the photo is blurred</source>
+        <translation>스캔 %2개 중 처음 %1개만 온전히 남아 있어 사진이 흐릿합니다</translation>
+    </message>
+    <message>
+        <source>only %1 of its %2 scans survive, the photo is blurred</source>
+        <translation>스캔 %2개 중 %1개만 남아 있어 사진이 흐릿합니다</translation>
+    </message>
+    <message>
+        <source>only %1 of its %2 scans survive whole, the photo is blurred</source>
+        <translation>스캔 %2개 중 %1개만 온전히 남아 있어 사진이 흐릿합니다</translation>
+    </message>
+    <message>
+        <source>only %1 scans survive, the photo&apos;s finer detail is lost (blurred)</source>
+        <translation>스캔이 %1개만 남아 있어 사진의 세부 묘사가 손실되었습니다(흐릿함)</translation>
+    </message>
+    <message>
+        <source>only %1 scans survive whole, the photo&apos;s finer detail is lost (blurred)</source>
+        <translation>온전히 남아 있는 스캔이 %1개뿐이라 사진의 세부 묘사가 손실되었습니다(흐릿함)</translation>
+    </message>
+    <message>
+        <source>%1 of its scans do not decode with their tables, noise lies over the photo</source>
+        <translation>스캔 %1개가 해당 테이블로 디코딩되지 않아 사진에 노이즈가 덮여 있습니다</translation>
+    </message>
+    <message>
+        <source>the lower %1 % is in wrong colours</source>
+        <translation>아래쪽 %1 %의 색이 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>rows %1-%2 of %3 are in wrong colours</source>
+        <translation>%3행 중 %1-%2행의 색이 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>rows %1-%2 of %3 are lost</source>
+        <translation>%3행 중 %1-%2행이 손실되었습니다</translation>
+    </message>
+    <message>
+        <source>the other picture of its stereo pair</source>
+        <translation>스테레오 쌍의 다른 쪽 이미지</translation>
+    </message>
+    <message>
+        <source>picture %1 of its multi-picture index (an HDR gain map or another view)</source>
+        <translation>다중 이미지 색인의 이미지 %1(HDR 게인 맵 또는 다른 시점)</translation>
+    </message>
+    <message>
+        <source>its picture</source>
+        <translation>기본 이미지</translation>
+    </message>
+    <message>
+        <source>its HDR gain map</source>
+        <translation>HDR 게인 맵</translation>
+    </message>
+    <message>
+        <source>an auxiliary picture</source>
+        <translation>보조 이미지</translation>
+    </message>
+    <message>
+        <source>its thumbnail</source>
+        <translation>축소판</translation>
+    </message>
+    <message>
+        <source>its EXIF data</source>
+        <translation>EXIF 데이터</translation>
+    </message>
+    <message>
+        <source>its XMP data</source>
+        <translation>XMP 데이터</translation>
+    </message>
+    <message>
+        <source>item %1 (%2)</source>
+        <translation>항목 %1(%2)</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (tile %2 of %3)</source>
+        <translation>%1이(가) 손상되었습니다(타일 %3개 중 %2번 타일)</translation>
+    </message>
+    <message>
+        <source>%1 is damaged (tiles %2 of %3)</source>
+        <translation>%1이(가) 손상되었습니다(타일 %3개 중 %2번 타일)</translation>
+    </message>
+    <message>
+        <source>%1 is damaged or lost</source>
+        <translation>%1이(가) 손상되었거나 손실되었습니다</translation>
+    </message>
+    <message>
+        <source>%1 is damaged</source>
+        <translation>%1이(가) 손상되었습니다</translation>
+    </message>
+    <message>
+        <source>%1 is saved on its own</source>
+        <translation>%1은(는) 따로 저장됩니다</translation>
+    </message>
+    <message>
+        <source>not found in the file: %1</source>
+        <translation>파일에서 찾지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>sample: %1</source>
+        <translation>샘플: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,8 @@ import re
 import subprocess
 import tempfile
 
+from reason_texts import REASONS
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 PLAIN_CONTEXTS = {"QRepairThread", "QObject", "SaveRepaired"}
@@ -564,6 +566,9 @@ T["Not repaired"] = dict(DE="Nicht repariert", FR="Non réparé", IT="Non ripara
                          KO="복구되지 않음", HI="ठीक नहीं हुई")
 T["Not repaired: %1"] = {code: text + ("：%1" if code == "CN" else ": %1")
                          for code, text in T["Not repaired"].items()}
+T["Repaired: %1"] = dict(DE="Repariert: %1", FR="Réparé: %1", IT="Riparato: %1", ES="Reparado: %1",
+                         DU="Gerepareerd: %1", BR="Reparado: %1", JA="修復済み: %1", CN="已修复: %1", KO="복구됨: %1",
+                         HI="मरम्मत हुई: %1")
 T["Repaired: the lower %1 % is lost"] = dict(
     DE="Repariert: das untere %1 % fehlt", FR="Réparé : les %1 % inférieurs sont perdus",
     IT="Riparato: il %1 % inferiore è perso", ES="Reparado: se ha perdido el %1 % inferior",
@@ -611,6 +616,10 @@ T[" to run updated "] = dict(
     DU=" opnieuw voor de bijgewerkte versie van ", BR=" para usar a versão atualizada do ",
     JA=" を再起動すると、更新後の ", CN=" 以运行更新后的 ", KO="을(를) 다시 시작하여 업데이트된 ",
     HI=" फिर शुरू करके अपडेट किया गया ")
+
+# The engine's reasons, phrase by phrase.
+for phrase, texts in REASONS.items():
+    T.setdefault(phrase, texts)
 
 # The program's name stays as it is in every language, as does a rich text
 # that holds no words.

@@ -2,6 +2,8 @@
 
 #include "video_repair/app/VideoDialogs.h"
 
+#include "repair_common/reasons/ReasonText.h"
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -202,57 +204,11 @@ const char* const kReasonPhrases[] = {
     QT_TRANSLATE_NOOP("corvidane::Reasons", "%1 and %2"),
 };
 
-QString TranslatedPhrase(const QString& phrase, int depth)
-{
-    const QByteArray exact = phrase.toUtf8();
-    for (const char* p : kReasonPhrases)
-        if (exact == p)
-            return QCoreApplication::translate("corvidane::Reasons", p);
-    // A copy may lack many parts ("its sound and its subtitles and ..."),
-    // each a level deeper; every level holds less of the phrase.
-    if (depth > 16)
-        return phrase;
-    static const QRegularExpression kPlaceholder(QStringLiteral("%[1-9]"));
-    for (const char* p : kReasonPhrases) {
-        const QString pattern = QString::fromUtf8(p);
-        if (!pattern.contains(kPlaceholder))
-            continue;
-        // Each placeholder takes what stands at its place in the phrase, up
-        // to the first words that follow it there ("Repaired without %1: %2"
-        // names the parts before the first ": ", whatever the reason holds).
-        QStringList pieces;
-        for (const QString& piece : pattern.split(kPlaceholder))
-            pieces << QRegularExpression::escape(piece);
-        const QRegularExpressionMatch m =
-            QRegularExpression(QLatin1Char('^') + pieces.join(QStringLiteral("(.+?)")) + QLatin1Char('$'))
-                .match(phrase);
-        if (!m.hasMatch())
-            continue;
-        // The translation's placeholders in one pass: a figure or name that
-        // holds a "%2" of its own stays as it is.
-        const QString translation = QCoreApplication::translate("corvidane::Reasons", p);
-        QString text;
-        int last = 0;
-        for (auto it = kPlaceholder.globalMatch(translation); it.hasNext();) {
-            const QRegularExpressionMatch at = it.next();
-            text += translation.mid(last, at.capturedStart() - last);
-            const int n = at.captured(0).mid(1).toInt();
-            text += n <= m.lastCapturedIndex() ? TranslatedPhrase(m.captured(n), depth + 1) : at.captured(0);
-            last = at.capturedEnd();
-        }
-        return text + translation.mid(last);
-    }
-    return phrase;
-}
-
 } // namespace
 
 QString TranslatedReason(const QString& reason)
 {
-    QStringList phrases = reason.split(QStringLiteral("; "));
-    for (QString& phrase : phrases)
-        phrase = TranslatedPhrase(phrase, 0);
-    return phrases.join(QStringLiteral("; "));
+    return repair::TranslatedReason(reason, "corvidane::Reasons", kReasonPhrases);
 }
 
 bool NonEmptyFile(const QString& path)
