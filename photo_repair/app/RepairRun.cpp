@@ -607,6 +607,9 @@ void RepairRun::DisplaySavedItems()
     m_page->SaveRepairBtn->hide();
     m_page->StopRepairProcessBtn->show();
     m_page->StopRepairProcessBtn->setEnabled(true);
+    // Repair, which had the keyboard, is gone: Stop takes it, not the next
+    // stop of the ring (the title's Minimize).
+    m_page->StopRepairProcessBtn->setFocus(Qt::OtherFocusReason);
     m_page->progressBar->show();
     m_page->BackBtn->setEnabled(false);
 }
@@ -829,6 +832,8 @@ void RepairRun::OnCompletionMsgBox()
     m_page->StopRepairProcessBtn->hide();
     m_page->repairList->setEnabled(true);
     m_page->SaveRepairBtn->show();
+    // The keyboard goes on at the results (Stop, which had it, is gone).
+    m_page->repairList->setFocus(Qt::OtherFocusReason);
     EngineState().nJpegSampleMode = 0;
     m_page->BackBtn->setEnabled(true);
     m_page->ShowLabl->setEnabled(true);

@@ -97,6 +97,8 @@ def run(s, photos, sample, destination):
     dismiss(s, 'Repair Complete')
 
     results = s.find(name='Repaired photos', role='tree')
+    # The keyboard goes on at the results, not at a title button.
+    s.wait_until(lambda: results.focused, timeout=20, what='the results take the focus after the pass')
     rows = results.children
     check(len(rows) == 3 and rows[1].name.startswith('nodqt.jpg, Not repaired'), 'rows: %r' % [r.name for r in rows])
     advance = s.find(name='Advance Repair', role='push button', within=rows[1])
