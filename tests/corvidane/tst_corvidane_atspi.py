@@ -6,7 +6,8 @@ of ../shared/tools/ui). Tab reaches "Add Videos" on the start page and Return
 presses it; the file dialog takes two MP4s of one recording whose movie box is
 gone and a third file. On the list page Tab reaches Add (Space opens the file
 dialog again), Remove (Space removes the ticked third file) and Repair
-(Return starts the run). Both MP4s await a sample; "Apply to all files of same
+(Return starts the run); after it the keyboard is at the results. Both MP4s
+await a sample; "Apply to all files of same
 format", ticked by its accessible Toggle action, makes the advanced repair of
 the first repair both. "Save Repaired Files" is reached by Tab and pressed by
 Return; the custom location radio, toggled by its accessible action, enables
@@ -128,6 +129,10 @@ def run(s, videos, sample, locked, reason):
 
     s.click(message(s, 'Repair process completed')[1])
     results = s.find(name='Repair results', role='tree')
+    # The keyboard goes on at the results, not at a title button.
+    s.wait_gone(role='push button', name='OK', timeout=30)
+    ui_session.focus_newest_window(s, '^Veltran Corvidane$')
+    s.wait_until(lambda: results.focused, timeout=20, what='the results take the focus after the run')
     rows = results.children
     check(len(rows) == 2 and all('Awaiting Action' in r.name for r in rows), 'rows: %r' % [r.name for r in rows])
     s.click(s.find(name=re.compile('Advance Repair'), role='push button', within=rows[0]))

@@ -389,6 +389,9 @@ void VideoRepairWindow::OnShowProgressBar()
          std::initializer_list<QWidget*>{PreviewBtn, MainString_labl_2, chnageLoc_Labl_2, ChnageLoc_Btn_2, saveBtn})
         w->hide();
     BackBtn->setEnabled(false);
+    // Repair, which had the keyboard, is gone: Stop takes it, not the next
+    // stop of the ring (the title's Minimize).
+    stopBtn->setFocus(Qt::OtherFocusReason);
 }
 
 void VideoRepairWindow::OnSetProgressBarRange(unsigned long range)
@@ -464,6 +467,8 @@ void VideoRepairWindow::OnRepairFinish()
     if (m_player.state() != QProcess::NotRunning)
         m_player.close();
     m_pRepairList->setEnabled(true);
+    // The keyboard goes on at the results (Stop, which had it, is gone).
+    m_pRepairList->setFocus(Qt::OtherFocusReason);
 
     // Each row against its copy on disk.
     for (int i = 0; i < m_pRepairList->topLevelItemCount(); ++i) {
@@ -566,6 +571,7 @@ void VideoRepairWindow::OnProcessAborted()
     m_repairThread.wait();
     m_pendingJobs.clear();
     m_pRepairList->setEnabled(true);
+    m_pRepairList->setFocus(Qt::OtherFocusReason); // as at the finish
     FileProgress->hide();
     stopBtn->hide();
     LangBtn_2->setEnabled(false);
