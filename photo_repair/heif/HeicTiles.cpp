@@ -34,21 +34,21 @@ struct Planes {
     bool allocated = false;
 };
 
-int GetBuffer(de265_decoder_context*, de265_image_spec* spec, de265_image* img, void* userdata)
+int GetBuffer(de265_decoder_context*, de265_image_spec* wanted, de265_image* img, void* userdata)
 {
     auto* planes = static_cast<Planes*>(userdata);
-    if (planes->allocated || spec->width <= 0 || spec->height <= 0 || spec->width > 16384 || spec->height > 16384
-        || qint64(spec->width) * spec->height > (qint64(1) << 26))
+    if (planes->allocated || wanted->width <= 0 || wanted->height <= 0 || wanted->width > 16384
+        || wanted->height > 16384 || qint64(wanted->width) * wanted->height > (qint64(1) << 26))
         return 0; // one picture per tile, of a size a photo has
-    const int alignment = std::max(spec->alignment, 16);
+    const int alignment = std::max(wanted->alignment, 16);
     for (int c = 0; c < 3; ++c) {
-        int w = spec->width, h = spec->height;
+        int w = wanted->width, h = wanted->height;
         if (c > 0) {
-            if (spec->format == de265_image_format_mono8)
+            if (wanted->format == de265_image_format_mono8)
                 break;
-            if (spec->format == de265_image_format_YUV420P8 || spec->format == de265_image_format_YUV422P8)
+            if (wanted->format == de265_image_format_YUV420P8 || wanted->format == de265_image_format_YUV422P8)
                 w = (w + 1) / 2;
-            if (spec->format == de265_image_format_YUV420P8)
+            if (wanted->format == de265_image_format_YUV420P8)
                 h = (h + 1) / 2;
         }
         const int bytes = (de265_get_bits_per_pixel(img, c) + 7) / 8;
