@@ -183,8 +183,8 @@ std::vector<HeadSegment> HeadSegmentsFrom(JpegByteReader& in, int64_t pos, int* 
         int64_t next = pos + size;
         for (const int64_t limit = std::min(in.Size(), next + 65537); next < limit && in.Byte(next) == 0;)
             ++next;
-        // An EXIF segment whose length runs past it ends behind its data.
-        const int64_t exifEnd = w == kMarkerAPP1 && exifEnds-- > 0 ? ExifSegmentEnd(in, pos) : -1;
+        // An EXIF or XMP segment whose length is damaged ends behind its data.
+        const int64_t exifEnd = w == kMarkerAPP1 && exifEnds-- > 0 ? App1SegmentEnd(in, pos) : -1;
         if (exifEnd > 0) {
             size = exifEnd - pos;
         } else if (pos + size + 2 > in.Size()) {
@@ -292,6 +292,66 @@ bool WriteCut(JpegByteReader& in, const std::vector<CutPiece>& pieces, const QSt
         }
     }
     return std::fclose(out) == 0 && ok;
+}
+
+// The photo's EXIF, XMP and IPTC data, its ICC profile, its comment, its
+// colour transform and its other APPn segments among KEPT (segments in front
+// of its header), in their order, when they are whole (as in the rebuild); a
+// damaged one is left out.
+std::vector<CutPiece> KeptHeadPieces(JpegByteReader& in, const std::vector<HeadSegment>& kept)
+{
+    std::vector<CutPiece> pieces;
+    int iccChunks = 0, iccCount = 0;
+    for (const HeadSegment& seg : kept) {
+        int count = 0;
+        if (seg.marker == kMarkerAPP2 && IsWholeIccChunk(in, seg.llPos, seg.llSize, nullptr, &count)) {
+            ++iccChunks;
+            iccCount = iccCount == 0 || iccCount == count ? count : -1;
+        }
+    }
+    const bool iccProfile = iccCount > 0 && iccChunks == iccCount;
+    for (const HeadSegment& seg : kept) {
+        if (seg.marker == kMarkerAPP1 && !IsWholeOtherAppSegment(in, seg.llPos, seg.llSize))
+            pieces.push_back({0, 0, KeptApp1Bytes(in, seg.llPos, seg.llSize)});
+        else if (seg.marker == kMarkerAPP14
+                 || (seg.marker == kMarkerAPP2 && iccProfile && IsWholeIccChunk(in, seg.llPos, seg.llSize))
+                 || (seg.marker == kMarkerAPP13 && IsWholeIptcSegment(in, seg.llPos, seg.llSize))
+                 || (seg.marker == kMarkerCOM && IsWholeComment(in, seg.llPos, seg.llSize))
+                 || IsWholeOtherAppSegment(in, seg.llPos, seg.llSize))
+            pieces.push_back({seg.llPos, seg.llPos + seg.llSize, {}});
+    }
+    return pieces;
+}
+
+// The APPn and comment segments of a photo whose tables or frame are
+// damaged: those that open the file, and those among its tables, in front of
+// its scan header (some cameras write their XMP data behind the frame),
+// following the lengths over the zeros of lost segments.
+std::vector<HeadSegment> OwnAppSegments(JpegByteReader& in)
+{
+    std::vector<HeadSegment> own = HeadSegments(in);
+    if (!own.empty() && own.back().bCut)
+        own.pop_back();
+    if (own.empty())
+        return own;
+    int64_t pos = own.back().llPos + own.back().llSize;
+    for (int step = 0; step < kMaxChainSegments && pos + 4 <= in.Size(); ++step) {
+        for (const int64_t limit = std::min(in.Size(), pos + 65537); pos < limit && in.Byte(pos) == 0;)
+            ++pos;
+        const uint16_t w = in.Word(pos);
+        const int64_t size = 2 + int64_t(in.BE16(pos + 2));
+        if (!IsHeaderMarker(w) || w == kMarkerSOS || size < 4 || pos + size + 2 > in.Size())
+            break;
+        int64_t next = pos + size;
+        for (const int64_t limit = std::min(in.Size(), next + 65537); next < limit && in.Byte(next) == 0;)
+            ++next;
+        if (!IsHeaderMarker(in.Word(next)))
+            break;
+        if (IsAppOrComment(w))
+            own.push_back({pos, size, w});
+        pos += size;
+    }
+    return own;
 }
 
 // The segments the sample gives the output: its main image's tables, frame
@@ -549,26 +609,8 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason, QString* le
     // transform come along, in their order, from the segments in front of its
     // header that lead to it (over a lost segment's zeros, perhaps), when they
     // are whole (as in the rebuild); a damaged one is left out.
-    std::vector<CutPiece> pieces;
     const std::vector<HeadSegment> kept = SegmentsBeforeHeader(in, head, best.llStart);
-    int iccChunks = 0, iccCount = 0;
-    for (const HeadSegment& seg : kept) {
-        int count = 0;
-        if (seg.marker == kMarkerAPP2 && IsWholeIccChunk(in, seg.llPos, seg.llSize, nullptr, &count)) {
-            ++iccChunks;
-            iccCount = iccCount == 0 || iccCount == count ? count : -1;
-        }
-    }
-    const bool iccProfile = iccCount > 0 && iccChunks == iccCount;
-    for (const HeadSegment& seg : kept) {
-        if (seg.marker == kMarkerAPP1)
-            pieces.push_back({0, 0, KeptApp1Bytes(in, seg.llPos, seg.llSize)});
-        else if (seg.marker == kMarkerAPP14
-                 || (seg.marker == kMarkerAPP2 && iccProfile && IsWholeIccChunk(in, seg.llPos, seg.llSize))
-                 || (seg.marker == kMarkerAPP13 && IsWholeIptcSegment(in, seg.llPos, seg.llSize))
-                 || (seg.marker == kMarkerCOM && IsWholeComment(in, seg.llPos, seg.llSize)))
-            pieces.push_back({seg.llPos, seg.llPos + seg.llSize, {}});
-    }
+    std::vector<CutPiece> pieces = KeptHeadPieces(in, kept);
     // A lost quantization table by the quality rule, in front of the header;
     // the zeroed runs of lost segments are left out.
     const std::vector<uint8_t> rebuilt = LostTablesByQualityRule(in, best);
@@ -613,6 +655,11 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason, QString* le
     }
     st.lstOutputFiles.append(st.strSourceName);
     return true;
+}
+
+int64_t GluedPhotoStart(JpegByteReader& in)
+{
+    return FramesOfPhoto(in, HeadSegments(in)).llOtherPhoto;
 }
 
 bool HoldsJpegScanData(const QString& strPath)
@@ -713,6 +760,16 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
     // Only the sample's tables, frame and scan header are taken: its own
     // multi-picture index is not the damaged photo's.
     std::vector<uint8_t> header = {0xFF, 0xD8};
+    // The photo's own segments that survive in front of its header (its
+    // EXIF data with the orientation, date and place, its XMP data, its
+    // thumbnail) come first, as they are; the sample's are another photo's.
+    const std::vector<HeadSegment> own = OwnAppSegments(d);
+    for (const CutPiece& piece : KeptHeadPieces(d, own)) {
+        header.insert(header.end(), piece.bytes.begin(), piece.bytes.end());
+        const size_t at = header.size();
+        header.resize(at + size_t(piece.llTo - piece.llFrom));
+        d.Read(piece.llFrom, header.data() + at, size_t(piece.llTo - piece.llFrom));
+    }
     uint16_t sampleSosLength = 0;
     if (!SampleHeader(s, header, sampleSosLength))
         return false;

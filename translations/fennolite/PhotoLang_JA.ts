@@ -681,6 +681,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>写真の画像が失われています: 残っているのはサムネイルだけです</translation>
     </message>
     <message>
+        <source>the photo&apos;s picture is lost, and its thumbnail is damaged: nothing of it is left whole</source>
+        <translation>写真の画像が失われ、サムネイルも破損しています: 完全な形で残っているものはありません</translation>
+    </message>
+    <message>
         <source>the photo is arithmetic-coded, and arithmetic coding is not repaired</source>
         <translation>写真は算術符号化されており、算術符号化は修復に対応していません</translation>
     </message>
@@ -875,6 +879,14 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     <message>
         <source>its XMP data</source>
         <translation>XMP データ</translation>
+    </message>
+    <message>
+        <source>its ICC profile</source>
+        <translation>ICC プロファイル</translation>
+    </message>
+    <message>
+        <source>its rotation</source>
+        <translation>回転</translation>
     </message>
     <message>
         <source>item %1 (%2)</source>
