@@ -1619,6 +1619,19 @@ private slots:
         };
         const Damage none = [](const QByteArray& d) { return d; };
         const QString iccLost = QStringLiteral("its ICC profile is damaged or lost");
+        // The TIFF header of the EXIF data zeroed: what is left of it is no
+        // EXIF data, and is named.
+        auto zeroInApp1 = [](const char* name, int at, int bytes) {
+            return Damage([name, at, bytes](const QByteArray& d) {
+                QByteArray out = d;
+                for (const Segment& s : HeaderSegments(d))
+                    if (s.marker == 0xE1 && d.mid(s.offset + 4).startsWith(QByteArray(name, int(qstrlen(name)) + 1))) {
+                        std::fill(out.begin() + s.offset + at, out.begin() + s.offset + at + bytes, '\0');
+                        break;
+                    }
+                return out;
+            });
+        };
         const QString glued = QStringLiteral(
             "a picture behind the photo is saved on its own (no multi-picture index is left to say whose it is)");
         struct Row {
@@ -1653,6 +1666,8 @@ private slots:
              {},
              true,
              {}},
+            {"EXIF TIFF header zeroed", jpeg + "gps-DSCN0010.jpg", zeroInApp1("Exif", 10, 8), {}, false,
+             QStringLiteral("its EXIF data is damaged or lost")},
             {"a second photo glued behind",
              jpeg + "gps-DSCN0010.jpg",
              [jpeg](const QByteArray& d) { return d + AgTest::ReadAll(jpeg + QStringLiteral("Canon_40D.jpg")); },
