@@ -1386,7 +1386,10 @@ private slots:
             QVERIFY2(pass.row.reason.endsWith(QLatin1String("is damaged or lost")), qPrintable(pass.row.reason));
         } else if (damaged.contains(QByteArray("MPF\0MM\0*", 8))) {
             QCOMPARE(Exiftool("MPImage2", pass.claimed), second);
-            QCOMPARE(pass.row.reason, QString());
+            // (What the sample gave is named, and nothing else.)
+            QVERIFY2(pass.row.reason.startsWith(QLatin1String("taken from the sample: "))
+                         && !pass.row.reason.contains(QLatin1Char(';')),
+                     qPrintable(pass.row.reason));
         } else {
             QVERIFY2(saved, "the whole second picture is not saved on its own");
             QVERIFY2(pass.row.reason.contains(QLatin1String("saved on its own")), qPrintable(pass.row.reason));
@@ -1666,7 +1669,11 @@ private slots:
              {},
              true,
              {}},
-            {"EXIF TIFF header zeroed", jpeg + "gps-DSCN0010.jpg", zeroInApp1("Exif", 10, 8), {}, false,
+            {"EXIF TIFF header zeroed",
+             jpeg + "gps-DSCN0010.jpg",
+             zeroInApp1("Exif", 10, 8),
+             {},
+             false,
              QStringLiteral("its EXIF data is damaged or lost")},
             {"a second photo glued behind",
              jpeg + "gps-DSCN0010.jpg",
@@ -1694,21 +1701,31 @@ private slots:
                  QStringLiteral("-DateTimeOriginal=2001:01:01 00:00:00"), QStringLiteral("-Orientation#=6"), sample});
             QVERIFY2(r.exitCode == 0, r.err.constData());
         }
+        // The photo made again by cjpeg at quality 83, and the sample at 95
+        // (another quality of the same camera: the photo's own tables are
+        // kept where they survive).
+        const QString quality95 = m_made.path() + QStringLiteral("/own-sample-q95.jpg");
+        {
+            const AgTest::ProcessResult ppm = AgTest::Run(
+                QStringLiteral("djpeg"), {QStringLiteral("-pnm"), jpeg + QStringLiteral("gps-DSCN0010.jpg")});
+            QCOMPARE(ppm.exitCode, 0);
+            const AgTest::ProcessResult q95 = AgTest::Run(
+                QStringLiteral("cjpeg"), {QStringLiteral("-quality"), QStringLiteral("95")}, 120000, ppm.out);
+            QCOMPARE(q95.exitCode, 0);
+            QVERIFY(AgTest::WriteAll(quality95, q95.out));
+        }
         const QString portrait = jpeg + QStringLiteral("orientation-portrait_8.jpg");
-        rows.append({QStringLiteral("sample, frame header zeroed"),
-                     jpeg + "gps-DSCN0010.jpg",
-                     ZeroSegment(0xC0, -1),
-                     sample,
-                     false,
-                     {}});
+        const QString frameWords = QStringLiteral("taken from the sample: its frame header");
+        const Damage frameZeroed = ZeroSegment(0xC0, -1);
+        rows.append({QStringLiteral("sample, frame header zeroed"), jpeg + "gps-DSCN0010.jpg", frameZeroed, sample,
+                     false, frameWords});
         rows.append(
-            {QStringLiteral("sample, frame header zeroed"), portrait, ZeroSegment(0xC0, -1), portrait, false, {}});
-        rows.append({QStringLiteral("sample, tables and frame zeroed"),
-                     jpeg + "gps-DSCN0010.jpg",
-                     [](const QByteArray& d) { return ZeroSegment(0xC0, -1)(ZeroSegment(0xDB, -1)(d)); },
-                     sample,
-                     false,
-                     {}});
+            {QStringLiteral("sample, frame header zeroed"), portrait, frameZeroed, portrait, false, frameWords});
+        rows.append({QStringLiteral("sample of another quality, frame header zeroed"),
+                     m_made.path() + QStringLiteral("/cjpeg-q83.jpg"), frameZeroed, quality95, false, frameWords});
+        rows.append({QStringLiteral("sample, tables and frame zeroed"), jpeg + "gps-DSCN0010.jpg",
+                     [](const QByteArray& d) { return ZeroSegment(0xDB, -1)(ZeroSegment(0xC0, -1)(d)); }, sample, false,
+                     QStringLiteral("taken from the sample: its quantization tables, its frame header")});
         for (const Row& r : rows)
             QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(r.name, QFileInfo(r.source).fileName())))
                 << r.source << r.damage << r.sample << r.equal << r.words;
@@ -1760,7 +1777,7 @@ private slots:
             if (it.key() != QLatin1String("SourceFile") && after.value(it.key()) != it.value())
                 lost << it.key();
         // (Where a segment is lost, the tags it held are named, not kept.)
-        if (!words.isEmpty())
+        if (words.contains(QLatin1String("ICC")))
             lost.erase(std::remove_if(lost.begin(), lost.end(),
                                       [](const QString& tag) { return tag.startsWith(QLatin1String("ICC")); }),
                        lost.end());

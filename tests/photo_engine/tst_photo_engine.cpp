@@ -724,9 +724,11 @@ private slots:
         // A repaired row's status says what else of the photo is lost.
         const QHash<QString, QByteArray> said = {
             {"mpf", "the other picture of its stereo pair is damaged or lost"},
-            {"mpf-tables", "the other picture of its stereo pair is damaged or lost"},
-            {"mpf-header", "a picture behind the photo is saved on its own (no multi-picture index is left to say "
-                           "whose it is)"}};
+            {"mpf-tables", "taken from the sample: its quantization tables; the other picture of its stereo pair "
+                           "is damaged or lost"},
+            {"mpf-header", "taken from the sample: its quantization tables, its frame header, its Huffman tables; a "
+                           "picture behind the photo is saved on its own (no multi-picture index is left to say whose "
+                           "it is)"}};
         if (said.contains(input))
             QCOMPARE(r.err.trimmed(), "fennolite-probe: " + QFile::encodeName(path) + ": repaired: " + said[input]);
         if (QFileInfo(path).isFile() && input == "headless")

@@ -1141,6 +1141,10 @@ private slots:
         QString left = QStringLiteral("(not set)");
         QVERIFY(RepairWithSampleJpeg(sample, in, &left));
         QCOMPARE(AgTest::ReadAll(in), damaged);
+        // (What the sample gave is named first; the photo's own tables and
+        // frame are kept where they survive, which tst_photo_accept judges.)
+        if (left.startsWith(QLatin1String("taken from the sample: ")))
+            left = left.contains(QLatin1String("; ")) ? left.section(QLatin1String("; "), 1) : QString();
         QCOMPARE(left, leftOut);
         const QString out = outFolder + QStringLiteral("/mpf.jpg");
         // The photo's picture: whole, or where the damage took its data, its

@@ -889,6 +889,26 @@ feito com o mesmo dispositivo. O exemplo e os JPEGs danificados não são altera
         <translation>sua rotação</translation>
     </message>
     <message>
+        <source>taken from the sample: %1</source>
+        <translation>tirado da amostra: %1</translation>
+    </message>
+    <message>
+        <source>its quantization tables</source>
+        <translation>suas tabelas de quantização</translation>
+    </message>
+    <message>
+        <source>its frame header</source>
+        <translation>seu cabeçalho de quadro</translation>
+    </message>
+    <message>
+        <source>its Huffman tables</source>
+        <translation>suas tabelas de Huffman</translation>
+    </message>
+    <message>
+        <source>its restart interval</source>
+        <translation>seu intervalo de reinício</translation>
+    </message>
+    <message>
         <source>item %1 (%2)</source>
         <translation>item %1 (%2)</translation>
     </message>

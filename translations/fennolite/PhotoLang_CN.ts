@@ -889,6 +889,26 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>其旋转方向</translation>
     </message>
     <message>
+        <source>taken from the sample: %1</source>
+        <translation>取自样本：%1</translation>
+    </message>
+    <message>
+        <source>its quantization tables</source>
+        <translation>其量化表</translation>
+    </message>
+    <message>
+        <source>its frame header</source>
+        <translation>其帧头</translation>
+    </message>
+    <message>
+        <source>its Huffman tables</source>
+        <translation>其霍夫曼表</translation>
+    </message>
+    <message>
+        <source>its restart interval</source>
+        <translation>其重启间隔</translation>
+    </message>
+    <message>
         <source>item %1 (%2)</source>
         <translation>项目 %1（%2）</translation>
     </message>

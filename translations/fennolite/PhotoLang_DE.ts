@@ -889,6 +889,26 @@ aufgenommen mit demselben Gerät. Das Beispiel und die beschädigten JPEGs bleib
         <translation>seine Drehung</translation>
     </message>
     <message>
+        <source>taken from the sample: %1</source>
+        <translation>aus dem Muster übernommen: %1</translation>
+    </message>
+    <message>
+        <source>its quantization tables</source>
+        <translation>seine Quantisierungstabellen</translation>
+    </message>
+    <message>
+        <source>its frame header</source>
+        <translation>sein Frame-Header</translation>
+    </message>
+    <message>
+        <source>its Huffman tables</source>
+        <translation>seine Huffman-Tabellen</translation>
+    </message>
+    <message>
+        <source>its restart interval</source>
+        <translation>sein Restart-Intervall</translation>
+    </message>
+    <message>
         <source>item %1 (%2)</source>
         <translation>Item %1 (%2)</translation>
     </message>

@@ -889,6 +889,26 @@ gemaakt met hetzelfde apparaat. Het voorbeeld en de beschadigde JPEG's blijven o
         <translation>de draaiing</translation>
     </message>
     <message>
+        <source>taken from the sample: %1</source>
+        <translation>overgenomen uit het voorbeeld: %1</translation>
+    </message>
+    <message>
+        <source>its quantization tables</source>
+        <translation>de kwantisatietabellen</translation>
+    </message>
+    <message>
+        <source>its frame header</source>
+        <translation>de frameheader</translation>
+    </message>
+    <message>
+        <source>its Huffman tables</source>
+        <translation>de Huffman-tabellen</translation>
+    </message>
+    <message>
+        <source>its restart interval</source>
+        <translation>het herstartinterval</translation>
+    </message>
+    <message>
         <source>item %1 (%2)</source>
         <translation>item %1 (%2)</translation>
     </message>

@@ -881,6 +881,26 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>taken from the sample: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its quantization tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its frame header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its Huffman tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its restart interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>item %1 (%2)</source>
         <translation type="unfinished"></translation>
     </message>

@@ -889,6 +889,26 @@ tomado con el mismo dispositivo. La muestra y los JPEG dañados no se modifican.
         <translation>su rotación</translation>
     </message>
     <message>
+        <source>taken from the sample: %1</source>
+        <translation>tomado de la muestra: %1</translation>
+    </message>
+    <message>
+        <source>its quantization tables</source>
+        <translation>sus tablas de cuantificación</translation>
+    </message>
+    <message>
+        <source>its frame header</source>
+        <translation>su encabezado de trama</translation>
+    </message>
+    <message>
+        <source>its Huffman tables</source>
+        <translation>sus tablas de Huffman</translation>
+    </message>
+    <message>
+        <source>its restart interval</source>
+        <translation>su intervalo de reinicio</translation>
+    </message>
+    <message>
         <source>item %1 (%2)</source>
         <translation>el elemento %1 (%2)</translation>
     </message>

@@ -889,6 +889,26 @@ pris avec le même appareil. L'exemple et les JPEG endommagés ne sont pas modif
         <translation>sa rotation</translation>
     </message>
     <message>
+        <source>taken from the sample: %1</source>
+        <translation>repris de l'échantillon : %1</translation>
+    </message>
+    <message>
+        <source>its quantization tables</source>
+        <translation>ses tables de quantification</translation>
+    </message>
+    <message>
+        <source>its frame header</source>
+        <translation>son en-tête de trame</translation>
+    </message>
+    <message>
+        <source>its Huffman tables</source>
+        <translation>ses tables de Huffman</translation>
+    </message>
+    <message>
+        <source>its restart interval</source>
+        <translation>son intervalle de redémarrage</translation>
+    </message>
+    <message>
         <source>item %1 (%2)</source>
         <translation>l'élément %1 (%2)</translation>
     </message>

@@ -889,6 +889,26 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>इसका घुमाव</translation>
     </message>
     <message>
+        <source>taken from the sample: %1</source>
+        <translation>नमूने से लिया गया: %1</translation>
+    </message>
+    <message>
+        <source>its quantization tables</source>
+        <translation>इसकी क्वांटाइज़ेशन तालिकाएँ</translation>
+    </message>
+    <message>
+        <source>its frame header</source>
+        <translation>इसका फ़्रेम हेडर</translation>
+    </message>
+    <message>
+        <source>its Huffman tables</source>
+        <translation>इसकी हफ़मैन तालिकाएँ</translation>
+    </message>
+    <message>
+        <source>its restart interval</source>
+        <translation>इसका रीस्टार्ट अंतराल</translation>
+    </message>
+    <message>
         <source>item %1 (%2)</source>
         <translation>आइटम %1 (%2)</translation>
     </message>

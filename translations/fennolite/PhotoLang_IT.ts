@@ -889,6 +889,26 @@ scattato con lo stesso dispositivo. L'esempio e i JPEG danneggiati restano invar
         <translation>la sua rotazione</translation>
     </message>
     <message>
+        <source>taken from the sample: %1</source>
+        <translation>preso dal campione: %1</translation>
+    </message>
+    <message>
+        <source>its quantization tables</source>
+        <translation>le sue tabelle di quantizzazione</translation>
+    </message>
+    <message>
+        <source>its frame header</source>
+        <translation>la sua intestazione del frame</translation>
+    </message>
+    <message>
+        <source>its Huffman tables</source>
+        <translation>le sue tabelle di Huffman</translation>
+    </message>
+    <message>
+        <source>its restart interval</source>
+        <translation>il suo intervallo di riavvio</translation>
+    </message>
+    <message>
         <source>item %1 (%2)</source>
         <translation>l'elemento %1 (%2)</translation>
     </message>

@@ -889,6 +889,26 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>回転</translation>
     </message>
     <message>
+        <source>taken from the sample: %1</source>
+        <translation>サンプルから取得: %1</translation>
+    </message>
+    <message>
+        <source>its quantization tables</source>
+        <translation>量子化テーブル</translation>
+    </message>
+    <message>
+        <source>its frame header</source>
+        <translation>フレーム ヘッダー</translation>
+    </message>
+    <message>
+        <source>its Huffman tables</source>
+        <translation>ハフマン テーブル</translation>
+    </message>
+    <message>
+        <source>its restart interval</source>
+        <translation>リスタート間隔</translation>
+    </message>
+    <message>
         <source>item %1 (%2)</source>
         <translation>アイテム %1 (%2)</translation>
     </message>

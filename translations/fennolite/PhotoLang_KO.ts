@@ -889,6 +889,26 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>회전 방향</translation>
     </message>
     <message>
+        <source>taken from the sample: %1</source>
+        <translation>샘플에서 가져옴: %1</translation>
+    </message>
+    <message>
+        <source>its quantization tables</source>
+        <translation>양자화 테이블</translation>
+    </message>
+    <message>
+        <source>its frame header</source>
+        <translation>프레임 헤더</translation>
+    </message>
+    <message>
+        <source>its Huffman tables</source>
+        <translation>허프만 테이블</translation>
+    </message>
+    <message>
+        <source>its restart interval</source>
+        <translation>재시작 간격</translation>
+    </message>
+    <message>
         <source>item %1 (%2)</source>
         <translation>항목 %1(%2)</translation>
     </message>
