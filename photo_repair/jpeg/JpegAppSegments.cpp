@@ -76,6 +76,16 @@ int64_t ShortExifSegmentEnd(JpegByteReader& in, int64_t P, int64_t claimed)
     return -1;
 }
 
+// True when the bytes at AT are the zeros of a lost segment that lead to a
+// marker: a length that leads there holds.
+bool ZerosLeadToMarker(JpegByteReader& in, int64_t at)
+{
+    int64_t q = at;
+    for (const int64_t limit = std::min(in.Size(), at + 65537); q < limit && in.Byte(q) == 0;)
+        ++q;
+    return q != at && IsHeaderMarker(in.Word(q));
+}
+
 } // namespace
 
 int64_t ExifSegmentEnd(JpegByteReader& in, int64_t P)
@@ -133,7 +143,8 @@ int64_t XmpSegmentEnd(JpegByteReader& in, int64_t P)
     // (A segment of the longest length ends at P + 2 + 0xFFFF.)
     const int64_t most = std::min<int64_t>(P + 2 + 0xFFFF + 1, in.Size());
     const int64_t q = in.Find(text, most, 0xFF);
-    if (q >= most || q == P + 2 + in.BE16(P + 2) || !IsHeaderMarker(in.Word(q)))
+    const int64_t claimed = P + 2 + in.BE16(P + 2);
+    if (q >= most || q == claimed || !IsHeaderMarker(in.Word(q)) || ZerosLeadToMarker(in, claimed))
         return -1;
     bool passes = false;
     int budget = kMaxEndSteps;
@@ -144,6 +155,44 @@ int64_t App1SegmentEnd(JpegByteReader& in, int64_t P)
 {
     const int64_t exif = ExifSegmentEnd(in, P);
     return exif >= 0 ? exif : XmpSegmentEnd(in, P);
+}
+
+int64_t IccSegmentEnd(JpegByteReader& in, int64_t P)
+{
+    uint8_t head[14];
+    in.Read(P + 4, head, sizeof head);
+    if (in.Word(P) != kMarkerAPP2 || std::memcmp(head, "ICC_PROFILE\0", 12) != 0 || head[12] < 1 || head[12] > head[13])
+        return -1;
+    const int64_t claimed = P + 2 + in.BE16(P + 2);
+    if (claimed + 4 <= in.Size()
+        && (IsHeaderMarker(in.Word(claimed)) || in.Word(claimed) == 0xFFFF || ZerosLeadToMarker(in, claimed)))
+        return -1;
+    // (A segment of the longest length ends at P + 2 + 0xFFFF.)
+    const int64_t most = std::min<int64_t>(P + 2 + 0xFFFF + 1, in.Size());
+    int budget = kMaxEndSteps;
+    for (int64_t q = in.Find(P + 18, most, 0xFF); q < most && budget > 0; q = in.Find(q + 1, most, 0xFF)) {
+        bool passes = false;
+        if (IsHeaderMarker(in.Word(q)) && LeadsToScan(in, q, -1, &passes, budget))
+            return q;
+        --budget;
+    }
+    return -1;
+}
+
+int64_t DamagedLengthSegmentEnd(JpegByteReader& in, int64_t P)
+{
+    return in.Word(P) == kMarkerAPP2 ? IccSegmentEnd(in, P) : App1SegmentEnd(in, P);
+}
+
+std::vector<uint8_t> SegmentWithItsLength(JpegByteReader& in, int64_t P, int64_t T)
+{
+    std::vector<uint8_t> seg(size_t(std::max<int64_t>(T, 0)));
+    in.Read(P, seg.data(), seg.size());
+    if (T >= 4) {
+        seg[2] = uint8_t((T - 2) >> 8);
+        seg[3] = uint8_t(T - 2);
+    }
+    return seg;
 }
 
 std::vector<uint8_t> KeptApp1Bytes(JpegByteReader& in, int64_t P, int64_t T)
@@ -167,7 +216,8 @@ bool IsWholeIccChunk(JpegByteReader& in, int64_t P, int64_t T, int* sequence, in
 {
     uint8_t head[14];
     in.Read(P + 4, head, sizeof head);
-    if (in.Word(P) != kMarkerAPP2 || T < 18 || in.BE16(P + 2) + 2 != T || std::memcmp(head, "ICC_PROFILE\0", 12) != 0)
+    if (in.Word(P) != kMarkerAPP2 || T < 18 || std::memcmp(head, "ICC_PROFILE\0", 12) != 0
+        || (in.BE16(P + 2) + 2 != T && IccSegmentEnd(in, P) != P + T))
         return false;
     if (head[12] < 1 || head[12] > head[13])
         return false;

@@ -184,8 +184,10 @@ std::vector<HeadSegment> HeadSegmentsFrom(JpegByteReader& in, int64_t pos, int* 
         int64_t next = pos + size;
         for (const int64_t limit = std::min(in.Size(), next + 65537); next < limit && in.Byte(next) == 0;)
             ++next;
-        // An EXIF or XMP segment whose length is damaged ends behind its data.
-        const int64_t exifEnd = w == kMarkerAPP1 && exifEnds-- > 0 ? App1SegmentEnd(in, pos) : -1;
+        // An EXIF, XMP or ICC segment whose length is damaged ends behind its
+        // data.
+        const int64_t exifEnd =
+            (w == kMarkerAPP1 || w == kMarkerAPP2) && exifEnds-- > 0 ? DamagedLengthSegmentEnd(in, pos) : -1;
         if (exifEnd > 0) {
             size = exifEnd - pos;
         } else if (pos + size + 2 > in.Size()) {
@@ -314,8 +316,9 @@ std::vector<CutPiece> KeptHeadPieces(JpegByteReader& in, const std::vector<HeadS
     for (const HeadSegment& seg : kept) {
         if (seg.marker == kMarkerAPP1 && !IsWholeOtherAppSegment(in, seg.llPos, seg.llSize))
             pieces.push_back({0, 0, KeptApp1Bytes(in, seg.llPos, seg.llSize)});
+        else if (seg.marker == kMarkerAPP2 && iccProfile && IsWholeIccChunk(in, seg.llPos, seg.llSize))
+            pieces.push_back({0, 0, SegmentWithItsLength(in, seg.llPos, seg.llSize)});
         else if (seg.marker == kMarkerAPP14
-                 || (seg.marker == kMarkerAPP2 && iccProfile && IsWholeIccChunk(in, seg.llPos, seg.llSize))
                  || (seg.marker == kMarkerAPP13 && IsWholeIptcSegment(in, seg.llPos, seg.llSize))
                  || (seg.marker == kMarkerCOM && IsWholeComment(in, seg.llPos, seg.llSize))
                  || IsWholeOtherAppSegment(in, seg.llPos, seg.llSize))

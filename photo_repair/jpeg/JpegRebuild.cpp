@@ -534,8 +534,9 @@ bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
             break;
         case kMarkerAPP2:
             // The ICC profile the colours are given in, when all of it is there.
-            if (node->length != 0
-                && ((iccProfile && IsWholeIccChunk(in, P, T)) || (!wroteSos && IsWholeOtherAppSegment(in, P, T))))
+            if (node->length != 0 && iccProfile && IsWholeIccChunk(in, P, T))
+                out.Write(SegmentWithItsLength(in, P, T));
+            else if (node->length != 0 && !wroteSos && IsWholeOtherAppSegment(in, P, T))
                 CopyRange(in, P, T, out);
             else if (!wroteSos && !iccProfile && IsIccChunk(in, P))
                 lost("its ICC profile");

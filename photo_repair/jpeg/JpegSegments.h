@@ -197,8 +197,18 @@ int64_t App1SegmentEnd(JpegByteReader& in, int64_t P);
 // length does not say (written with the length it had). Empty when it is
 // left out.
 std::vector<uint8_t> KeptApp1Bytes(JpegByteReader& in, int64_t P, int64_t T);
+// Where an APP2 segment holding a chunk of an ICC profile, whose length
+// leads to no marker, ends: the first marker behind its header from which
+// the photo's segments lead to its scan; -1 for none.
+int64_t IccSegmentEnd(JpegByteReader& in, int64_t P);
+// The end of the APP1 or APP2 segment at P whose length is damaged (the
+// EXIF, XMP or ICC segment's end above), -1 for none.
+int64_t DamagedLengthSegmentEnd(JpegByteReader& in, int64_t P);
+// The segment at P, T bytes (marker first), with the length field T says.
+std::vector<uint8_t> SegmentWithItsLength(JpegByteReader& in, int64_t P, int64_t T);
 // An APP2 segment holding one chunk of an ICC profile, its length leading to
-// the next marker; its chunk number and the profile's chunk count.
+// the next marker (or, damaged, ending at P + T as IccSegmentEnd finds); its
+// chunk number and the profile's chunk count.
 bool IsWholeIccChunk(JpegByteReader& in, int64_t P, int64_t T, int* sequence = nullptr, int* count = nullptr);
 // An APP13 segment of IPTC data ("Photoshop 3.0" and its image resources),
 // its length leading to the next marker and its resources, each whole,

@@ -1604,12 +1604,12 @@ private slots:
             QVERIFY2(r.exitCode == 0, r.err.constData());
         }
         // The length of the Nth APP1 segment that opens with NAME changed by DELTA.
-        auto app1Length = [](const char* name, int delta, int nth = 0) {
-            return Damage([name, delta, nth](const QByteArray& d) {
+        auto appLength = [](uint8_t marker, const char* name, int delta, int nth) {
+            return Damage([marker, name, delta, nth](const QByteArray& d) {
                 QByteArray out = d;
                 int k = 0;
                 for (const Segment& s : HeaderSegments(d)) {
-                    if (s.marker != 0xE1 || !d.mid(s.offset + 4).startsWith(QByteArray(name, int(qstrlen(name)) + 1))
+                    if (s.marker != marker || !d.mid(s.offset + 4).startsWith(QByteArray(name, int(qstrlen(name)) + 1))
                         || k++ != nth)
                         continue;
                     const int L = (s.size - 2 + delta) & 0xFFFF;
@@ -1619,6 +1619,9 @@ private slots:
                 }
                 return out;
             });
+        };
+        auto app1Length = [appLength](const char* name, int delta, int nth = 0) {
+            return appLength(0xE1, name, delta, nth);
         };
         const Damage none = [](const QByteArray& d) { return d; };
         const QString iccLost = QStringLiteral("its ICC profile is damaged or lost");
@@ -1650,6 +1653,8 @@ private slots:
             {"undamaged, ICC profile in four chunks", icc, none, {}, true, {}},
             {"undamaged, extended XMP", extended, none, {}, true, {}},
             {"ICC chunk 2 of 4 zeroed", icc, ZeroSegment(0xE2, 1), {}, false, iccLost},
+            {"ICC chunk 3 of 4 length -6", icc, appLength(0xE2, "ICC_PROFILE", -6, 2), {}, true, {}},
+            {"ICC chunk 2 of 4 length +300", icc, appLength(0xE2, "ICC_PROFILE", 300, 1), {}, true, {}},
             {"standard XMP length -6",
              jpeg + "gps-DSCN0010.jpg",
              app1Length("http://ns.adobe.com/xap/1.0/", -6),
