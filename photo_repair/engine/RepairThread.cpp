@@ -571,6 +571,15 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
     } else if (invalid) {
         if (reason.isEmpty())
             reason = QStringLiteral("the file cannot be repaired");
+        // What is left of the photo is its thumbnail only where that is
+        // saved: one that is damaged too (the file cut inside it) is not.
+        bool thumbnail = false;
+        for (const RepairOutput& out : rows)
+            thumbnail = thumbnail || IsThumbnailName(out.name);
+        if (!thumbnail
+            && reason == QLatin1String("the photo's picture is lost: nothing of it is left but its thumbnail"))
+            reason = QStringLiteral("the photo's picture is lost, and its thumbnail is damaged: nothing of it is "
+                                    "left whole");
         SetStatus(r, kRowInvalid, leftOut.isEmpty() ? reason : reason + QStringLiteral("; ") + leftOut);
         emit setCustomButton(r);
     } else {
@@ -704,7 +713,9 @@ void QRepairThread::HeicReferenceRepairProcess()
         out.resolution = Resolution(out.width, out.height);
         m_outputs.append(out);
         emit OutputAdded(out);
-        SetStatus(r, kRowRepaired, HeicState().strDamaged);
+        // What of the photo it lacks (not found in the damaged file, or
+        // damaged: the latter is part of the former).
+        SetStatus(r, kRowRepaired, HeicState().strLeftOut);
         m_rows[r].checked = false;
     } else if (!Aborted()) {
         SetStatus(r, kRowInvalid, reason.isEmpty() ? QStringLiteral("the sample repair failed") : reason);

@@ -909,6 +909,22 @@ bool WriteHeader(jpg_repair& job, SourceFile& header, const BoxChain& chain, uin
                      others.end());
     }
     st.strLeftOut = LeftOutItems(header, chain, uint32_t(grid), uint32_t(tiles), references, placed);
+    // The sample's rotation is how the sample was held; the photo's own is
+    // taken from its EXIF data. Where none is left (it lay in the lost
+    // header), the photo may show turned: the status says its rotation is not
+    // found.
+    const int orientation = fromSample ? ExifOrientation(*input) : 0;
+    if (fromSample && orientation == 0 && chain.iprp.Found() && chain.iprp.size < header.Size()) {
+        const QByteArray properties = header.ReadBlock(chain.iprp.type - 4, size_t(chain.iprp.size));
+        // (A turn by none is no rotation to lose.)
+        bool turned = properties.contains("imir");
+        for (int at = properties.indexOf("irot"); at >= 0 && at + 4 < properties.size();
+             at = properties.indexOf("irot", at + 4))
+            turned = turned || (uchar(properties[at + 4]) & 3) != 0;
+        if (turned)
+            st.strLeftOut = st.strLeftOut.isEmpty() ? QStringLiteral("not found in the file: its rotation")
+                                                    : st.strLeftOut + QStringLiteral(", its rotation");
+    }
 
     // The meta box: handler, data information (meta-first), primary item, the
     // copied item boxes and the new item locations.
@@ -930,7 +946,7 @@ bool WriteHeader(jpg_repair& job, SourceFile& header, const BoxChain& chain, uin
     if (chain.iref.Found())
         body += FilteredItemReferences(header, chain.iref, located);
     if (fromSample && chain.iprp.size < header.Size())
-        body += SampleProperties(header, chain.iprp, uint32_t(grid), ExifOrientation(*input));
+        body += SampleProperties(header, chain.iprp, uint32_t(grid), orientation);
     else
         copy(chain.iprp);
     if (metaFirst)

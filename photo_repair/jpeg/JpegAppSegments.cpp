@@ -49,6 +49,43 @@ bool LeadsToScan(JpegByteReader& in, int64_t q, int64_t via, bool* passes, int& 
     return false;
 }
 
+// Where an EXIF segment at P whose length leads to no marker (CLAIMED, inside
+// its TIFF data or its padding) ends: the first marker behind that data and
+// CLAIMED, within the most one segment holds, from which the photo's
+// segments lead to its scan. -1 when there is none.
+int64_t ShortExifSegmentEnd(JpegByteReader& in, int64_t P, int64_t claimed)
+{
+    const int64_t tiff = P + 10;
+    // (A segment of the longest length ends at P + 2 + 0xFFFF.)
+    const int64_t most = std::min<int64_t>(P + 2 + 0xFFFF + 1, in.Size());
+    if (most <= tiff + 8)
+        return -1;
+    std::vector<uint8_t> data(size_t(most - tiff));
+    in.Read(tiff, data.data(), data.size());
+    bool cut = false;
+    const size_t extent = TiffDataSize(data.data(), data.size(), &cut);
+    if (extent == 0 || cut)
+        return -1;
+    // (Up to the claimed end, the caller looked already.)
+    int budget = kMaxEndSteps;
+    for (int64_t q = std::max(tiff + int64_t(extent), claimed); q < most && budget > 0; ++q) {
+        bool passes = false;
+        if (in.Byte(q) == 0xFF && IsHeaderMarker(in.Word(q)) && LeadsToScan(in, q, -1, &passes, budget))
+            return q;
+    }
+    return -1;
+}
+
+// True when the bytes at AT are the zeros of a lost segment that lead to a
+// marker: a length that leads there holds.
+bool ZerosLeadToMarker(JpegByteReader& in, int64_t at)
+{
+    int64_t q = at;
+    for (const int64_t limit = std::min(in.Size(), at + 65537); q < limit && in.Byte(q) == 0;)
+        ++q;
+    return q != at && IsHeaderMarker(in.Word(q));
+}
+
 } // namespace
 
 int64_t ExifSegmentEnd(JpegByteReader& in, int64_t P)
@@ -71,7 +108,7 @@ int64_t ExifSegmentEnd(JpegByteReader& in, int64_t P)
     // segment, and the markers behind the TIFF directories are the
     // thumbnail's own, never the photo's.
     if (extent == 0 || cut)
-        return -1;
+        return claimedMarker ? -1 : ShortExifSegmentEnd(in, P, claimed);
     // Behind the TIFF data (and the padding some cameras leave) the photo's
     // next segment starts.
     // The first of them, when the claimed end is no marker or one of the
@@ -83,7 +120,79 @@ int64_t ExifSegmentEnd(JpegByteReader& in, int64_t P)
         if (in.Byte(q) == 0xFF && IsHeaderMarker(in.Word(q)) && LeadsToScan(in, q, claimed, &passes, budget))
             return !claimedMarker || passes ? q : -1;
     }
+    return claimedMarker ? -1 : ShortExifSegmentEnd(in, P, claimed);
+}
+
+int64_t XmpSegmentEnd(JpegByteReader& in, int64_t P)
+{
+    static const char xmp[] = "http://ns.adobe.com/xap/1.0/";
+    static const char extension[] = "http://ns.adobe.com/xmp/extension/";
+    uint8_t head[sizeof extension] = {};
+    in.Read(P + 4, head, sizeof head);
+    if (in.Word(P) != kMarkerAPP1)
+        return -1;
+    // Behind the name (and, in a piece of the extended packet, the packet's
+    // digest, full size and the piece's offset, 40 bytes) lies text alone.
+    int64_t text = -1;
+    if (std::memcmp(head, xmp, sizeof xmp) == 0)
+        text = P + 4 + int64_t(sizeof xmp);
+    else if (std::memcmp(head, extension, sizeof extension) == 0)
+        text = P + 4 + int64_t(sizeof extension) + 40;
+    if (text < 0)
+        return -1;
+    // (A segment of the longest length ends at P + 2 + 0xFFFF.)
+    const int64_t most = std::min<int64_t>(P + 2 + 0xFFFF + 1, in.Size());
+    const int64_t q = in.Find(text, most, 0xFF);
+    const int64_t claimed = P + 2 + in.BE16(P + 2);
+    if (q >= most || q == claimed || !IsHeaderMarker(in.Word(q)) || ZerosLeadToMarker(in, claimed))
+        return -1;
+    bool passes = false;
+    int budget = kMaxEndSteps;
+    return LeadsToScan(in, q, -1, &passes, budget) ? q : -1;
+}
+
+int64_t App1SegmentEnd(JpegByteReader& in, int64_t P)
+{
+    const int64_t exif = ExifSegmentEnd(in, P);
+    return exif >= 0 ? exif : XmpSegmentEnd(in, P);
+}
+
+int64_t IccSegmentEnd(JpegByteReader& in, int64_t P)
+{
+    uint8_t head[14];
+    in.Read(P + 4, head, sizeof head);
+    if (in.Word(P) != kMarkerAPP2 || std::memcmp(head, "ICC_PROFILE\0", 12) != 0 || head[12] < 1 || head[12] > head[13])
+        return -1;
+    const int64_t claimed = P + 2 + in.BE16(P + 2);
+    if (claimed + 4 <= in.Size()
+        && (IsHeaderMarker(in.Word(claimed)) || in.Word(claimed) == 0xFFFF || ZerosLeadToMarker(in, claimed)))
+        return -1;
+    // (A segment of the longest length ends at P + 2 + 0xFFFF.)
+    const int64_t most = std::min<int64_t>(P + 2 + 0xFFFF + 1, in.Size());
+    int budget = kMaxEndSteps;
+    for (int64_t q = in.Find(P + 18, most, 0xFF); q < most && budget > 0; q = in.Find(q + 1, most, 0xFF)) {
+        bool passes = false;
+        if (IsHeaderMarker(in.Word(q)) && LeadsToScan(in, q, -1, &passes, budget))
+            return q;
+        --budget;
+    }
     return -1;
+}
+
+int64_t DamagedLengthSegmentEnd(JpegByteReader& in, int64_t P)
+{
+    return in.Word(P) == kMarkerAPP2 ? IccSegmentEnd(in, P) : App1SegmentEnd(in, P);
+}
+
+std::vector<uint8_t> SegmentWithItsLength(JpegByteReader& in, int64_t P, int64_t T)
+{
+    std::vector<uint8_t> seg(size_t(std::max<int64_t>(T, 0)));
+    in.Read(P, seg.data(), seg.size());
+    if (T >= 4) {
+        seg[2] = uint8_t((T - 2) >> 8);
+        seg[3] = uint8_t(T - 2);
+    }
+    return seg;
 }
 
 std::vector<uint8_t> KeptApp1Bytes(JpegByteReader& in, int64_t P, int64_t T)
@@ -92,7 +201,7 @@ std::vector<uint8_t> KeptApp1Bytes(JpegByteReader& in, int64_t P, int64_t T)
     if (T < 4 || T > 65537 || P < 0 || P + T > in.Size())
         return seg;
     const bool whole = IsIntactApp1(in, P, T);
-    const bool ended = !whole && in.BE16(P + 2) + 2 != T && ExifSegmentEnd(in, P) == P + T;
+    const bool ended = !whole && in.BE16(P + 2) + 2 != T && App1SegmentEnd(in, P) == P + T;
     if (!whole && !ended)
         return seg;
     seg.resize(size_t(T));
@@ -107,7 +216,8 @@ bool IsWholeIccChunk(JpegByteReader& in, int64_t P, int64_t T, int* sequence, in
 {
     uint8_t head[14];
     in.Read(P + 4, head, sizeof head);
-    if (in.Word(P) != kMarkerAPP2 || T < 18 || in.BE16(P + 2) + 2 != T || std::memcmp(head, "ICC_PROFILE\0", 12) != 0)
+    if (in.Word(P) != kMarkerAPP2 || T < 18 || std::memcmp(head, "ICC_PROFILE\0", 12) != 0
+        || (in.BE16(P + 2) + 2 != T && IccSegmentEnd(in, P) != P + T))
         return false;
     if (head[12] < 1 || head[12] > head[13])
         return false;
@@ -168,6 +278,32 @@ bool IsWholeComment(JpegByteReader& in, int64_t P, int64_t T)
         return false;
     const uint16_t after = in.Word(P + T);
     return IsHeaderMarker(after) || after == 0xFFFF;
+}
+
+bool IsWholeOtherAppSegment(JpegByteReader& in, int64_t P, int64_t T)
+{
+    const uint16_t w = in.Word(P);
+    const int m = w >> 8;
+    if ((w & 0xFF) != 0xFF || m < 0xE0 || m > 0xEF || T < 4 || P + T + 2 > in.Size() || in.BE16(P + 2) + 2 != T)
+        return false;
+    const uint16_t after = in.Word(P + T);
+    if (!IsHeaderMarker(after) && after != 0xFFFF)
+        return false;
+    uint8_t head[40] = {};
+    in.Read(P + 4, head, size_t(std::min<int64_t>(T - 4, sizeof head)));
+    // The name that opens it, its terminating zero included.
+    auto named = [&](const char* name) {
+        const size_t size = std::strlen(name) + 1;
+        return T - 4 >= int64_t(size) && std::memcmp(head, name, size) == 0;
+    };
+    switch (w) {
+    case kMarkerAPP1:
+        return !named("Exif") && !named("http://ns.adobe.com/xap/1.0/") && !named("http://ns.adobe.com/xmp/extension/");
+    case kMarkerAPP2: return !named("ICC_PROFILE") && !named("MPF");
+    case kMarkerAPP13: return !named("Photoshop 3.0");
+    case kMarkerAPP14: return false; // the colour transform: kept whenever its length held
+    default: return true;
+    }
 }
 
 bool IccProfileComplete(JpegByteReader& in, const JpegSegmentNode* node)

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -183,8 +184,10 @@ std::vector<HeadSegment> HeadSegmentsFrom(JpegByteReader& in, int64_t pos, int* 
         int64_t next = pos + size;
         for (const int64_t limit = std::min(in.Size(), next + 65537); next < limit && in.Byte(next) == 0;)
             ++next;
-        // An EXIF segment whose length runs past it ends behind its data.
-        const int64_t exifEnd = w == kMarkerAPP1 && exifEnds-- > 0 ? ExifSegmentEnd(in, pos) : -1;
+        // An EXIF, XMP or ICC segment whose length is damaged ends behind its
+        // data.
+        const int64_t exifEnd =
+            (w == kMarkerAPP1 || w == kMarkerAPP2) && exifEnds-- > 0 ? DamagedLengthSegmentEnd(in, pos) : -1;
         if (exifEnd > 0) {
             size = exifEnd - pos;
         } else if (pos + size + 2 > in.Size()) {
@@ -292,6 +295,67 @@ bool WriteCut(JpegByteReader& in, const std::vector<CutPiece>& pieces, const QSt
         }
     }
     return std::fclose(out) == 0 && ok;
+}
+
+// The photo's EXIF, XMP and IPTC data, its ICC profile, its comment, its
+// colour transform and its other APPn segments among KEPT (segments in front
+// of its header), in their order, when they are whole (as in the rebuild); a
+// damaged one is left out.
+std::vector<CutPiece> KeptHeadPieces(JpegByteReader& in, const std::vector<HeadSegment>& kept)
+{
+    std::vector<CutPiece> pieces;
+    int iccChunks = 0, iccCount = 0;
+    for (const HeadSegment& seg : kept) {
+        int count = 0;
+        if (seg.marker == kMarkerAPP2 && IsWholeIccChunk(in, seg.llPos, seg.llSize, nullptr, &count)) {
+            ++iccChunks;
+            iccCount = iccCount == 0 || iccCount == count ? count : -1;
+        }
+    }
+    const bool iccProfile = iccCount > 0 && iccChunks == iccCount;
+    for (const HeadSegment& seg : kept) {
+        if (seg.marker == kMarkerAPP1 && !IsWholeOtherAppSegment(in, seg.llPos, seg.llSize))
+            pieces.push_back({0, 0, KeptApp1Bytes(in, seg.llPos, seg.llSize)});
+        else if (seg.marker == kMarkerAPP2 && iccProfile && IsWholeIccChunk(in, seg.llPos, seg.llSize))
+            pieces.push_back({0, 0, SegmentWithItsLength(in, seg.llPos, seg.llSize)});
+        else if (seg.marker == kMarkerAPP14
+                 || (seg.marker == kMarkerAPP13 && IsWholeIptcSegment(in, seg.llPos, seg.llSize))
+                 || (seg.marker == kMarkerCOM && IsWholeComment(in, seg.llPos, seg.llSize))
+                 || IsWholeOtherAppSegment(in, seg.llPos, seg.llSize))
+            pieces.push_back({seg.llPos, seg.llPos + seg.llSize, {}});
+    }
+    return pieces;
+}
+
+// The APPn and comment segments of a photo whose tables or frame are
+// damaged: those that open the file, and those among its tables, in front of
+// its scan header (some cameras write their XMP data behind the frame),
+// following the lengths over the zeros of lost segments.
+std::vector<HeadSegment> OwnAppSegments(JpegByteReader& in)
+{
+    std::vector<HeadSegment> own = HeadSegments(in);
+    if (!own.empty() && own.back().bCut)
+        own.pop_back();
+    if (own.empty())
+        return own;
+    int64_t pos = own.back().llPos + own.back().llSize;
+    for (int step = 0; step < kMaxChainSegments && pos + 4 <= in.Size(); ++step) {
+        for (const int64_t limit = std::min(in.Size(), pos + 65537); pos < limit && in.Byte(pos) == 0;)
+            ++pos;
+        const uint16_t w = in.Word(pos);
+        const int64_t size = 2 + int64_t(in.BE16(pos + 2));
+        if (!IsHeaderMarker(w) || w == kMarkerSOS || size < 4 || pos + size + 2 > in.Size())
+            break;
+        int64_t next = pos + size;
+        for (const int64_t limit = std::min(in.Size(), next + 65537); next < limit && in.Byte(next) == 0;)
+            ++next;
+        if (!IsHeaderMarker(in.Word(next)))
+            break;
+        if (IsAppOrComment(w))
+            own.push_back({pos, size, w});
+        pos += size;
+    }
+    return own;
 }
 
 // The segments the sample gives the output: its main image's tables, frame
@@ -549,26 +613,8 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason, QString* le
     // transform come along, in their order, from the segments in front of its
     // header that lead to it (over a lost segment's zeros, perhaps), when they
     // are whole (as in the rebuild); a damaged one is left out.
-    std::vector<CutPiece> pieces;
     const std::vector<HeadSegment> kept = SegmentsBeforeHeader(in, head, best.llStart);
-    int iccChunks = 0, iccCount = 0;
-    for (const HeadSegment& seg : kept) {
-        int count = 0;
-        if (seg.marker == kMarkerAPP2 && IsWholeIccChunk(in, seg.llPos, seg.llSize, nullptr, &count)) {
-            ++iccChunks;
-            iccCount = iccCount == 0 || iccCount == count ? count : -1;
-        }
-    }
-    const bool iccProfile = iccCount > 0 && iccChunks == iccCount;
-    for (const HeadSegment& seg : kept) {
-        if (seg.marker == kMarkerAPP1)
-            pieces.push_back({0, 0, KeptApp1Bytes(in, seg.llPos, seg.llSize)});
-        else if (seg.marker == kMarkerAPP14
-                 || (seg.marker == kMarkerAPP2 && iccProfile && IsWholeIccChunk(in, seg.llPos, seg.llSize))
-                 || (seg.marker == kMarkerAPP13 && IsWholeIptcSegment(in, seg.llPos, seg.llSize))
-                 || (seg.marker == kMarkerCOM && IsWholeComment(in, seg.llPos, seg.llSize)))
-            pieces.push_back({seg.llPos, seg.llPos + seg.llSize, {}});
-    }
+    std::vector<CutPiece> pieces = KeptHeadPieces(in, kept);
     // A lost quantization table by the quality rule, in front of the header;
     // the zeroed runs of lost segments are left out.
     const std::vector<uint8_t> rebuilt = LostTablesByQualityRule(in, best);
@@ -613,6 +659,11 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason, QString* le
     }
     st.lstOutputFiles.append(st.strSourceName);
     return true;
+}
+
+int64_t GluedPhotoStart(JpegByteReader& in)
+{
+    return FramesOfPhoto(in, HeadSegments(in)).llOtherPhoto;
 }
 
 bool HoldsJpegScanData(const QString& strPath)
@@ -695,6 +746,133 @@ bool PictureEndsBefore(JpegByteReader& in, int64_t at, int64_t last)
 
 } // namespace
 
+namespace {
+
+// The header segments of a damaged photo from its start to its scan header,
+// each one's length leading to the next marker (over the zeros of lost
+// segments): marker first, and its bytes.
+std::vector<std::pair<uint16_t, std::vector<uint8_t>>> OwnHeaderSegments(JpegByteReader& in)
+{
+    std::vector<std::pair<uint16_t, std::vector<uint8_t>>> list;
+    int64_t pos = in.Word(0) == kMarkerSOI ? 2 : 0;
+    for (int step = 0; step < kMaxChainSegments && pos + 4 <= in.Size(); ++step) {
+        for (const int64_t limit = std::min(in.Size(), pos + 65537); pos < limit && in.Byte(pos) == 0;)
+            ++pos;
+        while (pos + 4 <= in.Size() && in.Word(pos) == 0xFFFF)
+            ++pos;
+        const uint16_t w = in.Word(pos);
+        const int64_t size = 2 + int64_t(in.BE16(pos + 2));
+        if (!IsHeaderMarker(w) || w == kMarkerSOS || size < 4 || pos + size + 2 > in.Size())
+            break;
+        int64_t next = pos + size;
+        for (const int64_t limit = std::min(in.Size(), next + 65537); next < limit && in.Byte(next) == 0;)
+            ++next;
+        if (!IsHeaderMarker(in.Word(next)))
+            break;
+        std::vector<uint8_t> bytes(static_cast<size_t>(size));
+        in.Read(pos, bytes.data(), bytes.size());
+        list.emplace_back(w, std::move(bytes));
+        pos += size;
+    }
+    return list;
+}
+
+// The Huffman tables a whole DHT segment (marker first) defines, one bit per
+// class and destination (bit 4 * class + destination).
+unsigned HuffmanTablesDefined(const std::vector<uint8_t>& seg)
+{
+    unsigned defined = 0;
+    for (size_t pos = 4; pos + 17 <= seg.size();) {
+        defined |= 1u << (4 * (seg[pos] >> 4) + (seg[pos] & 0x0F));
+        size_t total = 0;
+        for (size_t l = 1; l <= 16; ++l)
+            total += seg[pos + l];
+        pos += 17 + total;
+    }
+    return defined;
+}
+
+// The header of a repair with a sample, behind the start marker in HEADER:
+// the photo's own APPn and comment segments that survive (its EXIF data
+// with the orientation, date and place, its XMP data, its thumbnail), as
+// they are; then its own quantization tables, frame header, Huffman tables
+// and restart interval where they survive whole and fit, the sample's where
+// they do not (FROMSAMPLE names those, as the status does); then the
+// sample's scan header (SOSLENGTH its length). The sample's own APPn
+// segments are another photo's and its multi-picture index is not the
+// damaged photo's: they are not taken. False when the sample has no header.
+bool SampleRepairHeader(JpegByteReader& d, JpegByteReader& s, std::vector<uint8_t>& header, uint16_t& sosLength,
+                        QStringList& fromSample)
+{
+    std::vector<uint8_t> sample;
+    if (!SampleHeader(s, sample, sosLength))
+        return false;
+    for (const CutPiece& piece : KeptHeadPieces(d, OwnAppSegments(d))) {
+        header.insert(header.end(), piece.bytes.begin(), piece.bytes.end());
+        const size_t at = header.size();
+        header.resize(at + size_t(piece.llTo - piece.llFrom));
+        d.Read(piece.llFrom, header.data() + at, size_t(piece.llTo - piece.llFrom));
+    }
+    // The sample's segments by kind.
+    std::vector<uint8_t> dqt[2], sof[2], dht[2], dri[2], sos; // [0] the photo's own, [1] the sample's
+    for (size_t pos = 0; pos + 4 <= sample.size();) {
+        const size_t size = 2 + (size_t(sample[pos + 2]) << 8 | sample[pos + 3]);
+        const uint16_t w = uint16_t(sample[pos] | sample[pos + 1] << 8);
+        std::vector<uint8_t>& to = w == kMarkerDQT   ? dqt[1]
+                                   : w == kMarkerDHT ? dht[1]
+                                   : w == kMarkerDRI ? dri[1]
+                                   : w == kMarkerSOS ? sos
+                                                     : sof[1];
+        to.insert(to.end(), sample.begin() + long(pos), sample.begin() + long(std::min(pos + size, sample.size())));
+        pos += size;
+    }
+    unsigned quantDefined = 0, huffmanDefined = 0;
+    for (const auto& [w, bytes] : OwnHeaderSegments(d)) {
+        if (w == kMarkerDQT && !IsDamagedDqtSegment(bytes.data(), bytes.size())) {
+            dqt[0].insert(dqt[0].end(), bytes.begin(), bytes.end());
+            for (size_t t = 4; t < bytes.size(); t += 1 + ((bytes[t] >> 4) ? 128 : 64))
+                quantDefined |= 1u << (bytes[t] & 0x0F);
+        } else if (w == kMarkerDHT && !IsImpossibleDhtSegment(bytes.data(), bytes.size())
+                   && !HasRepeatedHuffmanSymbol(bytes.data(), bytes.size())) {
+            dht[0].insert(dht[0].end(), bytes.begin(), bytes.end());
+            huffmanDefined |= HuffmanTablesDefined(bytes);
+        } else if ((w == kMarkerSOF0 || w == kMarkerSOF1) && sof[0].empty() && bytes.size() >= 10 && bytes[4] == 8
+                   && bytes.size() == size_t(10 + 3 * bytes[9]) && sos.size() > 4 && bytes[9] == sos[4]
+                   && (bytes[5] | bytes[6]) != 0 && (bytes[7] | bytes[8]) != 0) {
+            sof[0] = bytes;
+        } else if (w == kMarkerDRI && bytes.size() == 6) {
+            dri[0] = bytes;
+        }
+    }
+    // Which to write: the photo's own where they are whole and define every
+    // table the frame and the scan use.
+    const bool ownFrame = !sof[0].empty();
+    const std::vector<uint8_t>& frame = ownFrame ? sof[0] : sof[1];
+    unsigned quantUsed = 0, huffmanUsed = 0;
+    for (size_t c = 0; frame.size() >= 10 && c < frame[9] && 12 + 3 * c < frame.size(); ++c)
+        quantUsed |= 1u << (frame[12 + 3 * c] & 0x0F);
+    for (size_t c = 0; sos.size() >= 5 && c < sos[4] && 6 + 2 * c < sos.size(); ++c)
+        huffmanUsed |= 1u << (sos[6 + 2 * c] >> 4) | 1u << (4 + (sos[6 + 2 * c] & 0x0F));
+    const bool ownQuant = !dqt[0].empty() && (quantUsed & ~quantDefined) == 0;
+    const bool ownHuffman = !dht[0].empty() && (huffmanUsed & ~huffmanDefined) == 0;
+    const bool ownRestart = !dri[0].empty() || dri[1].empty();
+    const std::vector<uint8_t>* parts[] = {&dqt[ownQuant ? 0 : 1], &frame, &dht[ownHuffman ? 0 : 1],
+                                           &dri[ownRestart ? 0 : 1], &sos};
+    for (const std::vector<uint8_t>* part : parts)
+        header.insert(header.end(), part->begin(), part->end());
+    if (!ownQuant)
+        fromSample << QStringLiteral("its quantization tables");
+    if (!ownFrame)
+        fromSample << QStringLiteral("its frame header");
+    if (!ownHuffman)
+        fromSample << QStringLiteral("its Huffman tables");
+    if (!ownRestart)
+        fromSample << QStringLiteral("its restart interval");
+    return true;
+}
+
+} // namespace
+
 bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamagedPath, QString* leftOut)
 {
     RepairEngineState& st = EngineState();
@@ -714,7 +892,8 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
     // multi-picture index is not the damaged photo's.
     std::vector<uint8_t> header = {0xFF, 0xD8};
     uint16_t sampleSosLength = 0;
-    if (!SampleHeader(s, header, sampleSosLength))
+    QStringList fromSample;
+    if (!SampleRepairHeader(d, s, header, sampleSosLength, fromSample))
         return false;
 
     // The photo's data ends where the further pictures behind it start (an
@@ -806,9 +985,13 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
     if (lower < 0)
         return false;
     st.lstOutputFiles.append(st.strSourceName);
-    const QString shifted =
-        startLost ? QStringLiteral("the start of its scan data is lost with its header: the picture is shifted")
-                  : QString();
+    // What the sample gave, then what is lost.
+    QStringList said;
+    if (!fromSample.isEmpty())
+        said << QStringLiteral("taken from the sample: ") + fromSample.join(QStringLiteral(", "));
+    if (startLost)
+        said << QStringLiteral("the start of its scan data is lost with its header: the picture is shifted");
+    const QString shifted = said.join(QStringLiteral("; "));
     if (leftOut)
         *leftOut = shifted;
     if (!work.isValid())

@@ -167,9 +167,11 @@ void Walk(JpegScanJob& job, JpegByteReader& in, WalkKind kind, int64_t d)
             if (soiCount == 0)
                 return;
             int64_t next = FollowLength(in, d);
-            // An EXIF segment whose length runs past it ends behind its data
-            // (also when the length leads to a later segment of the photo).
-            const int64_t exifEnd = w == kMarkerAPP1 && job.nExifEnds++ < 4 ? ExifSegmentEnd(in, d) : -1;
+            // An EXIF segment whose length runs past it (also when it leads to
+            // a later segment of the photo) or falls short of its data, or an
+            // XMP or ICC segment whose length is damaged, ends behind its data.
+            const int64_t exifEnd =
+                (w == kMarkerAPP1 || w == kMarkerAPP2) && job.nExifEnds++ < 4 ? DamagedLengthSegmentEnd(in, d) : -1;
             if (exifEnd > 0)
                 next = exifEnd;
             AddNode(job, in, kind, d, exifEnd > 0 ? int(exifEnd - d - 2) : -1);

@@ -3,6 +3,7 @@
 #include "photo_repair/quant_tables/Quantization.h"
 
 #include <QFile>
+#include <QStringList>
 
 #include <cstring>
 #include <vector>
@@ -12,6 +13,7 @@ namespace {
 constexpr int64_t kCopyBlock = 64 * 1024;
 
 bool g_bAddedStandardTables = false; // the last rebuild wrote standard Huffman tables in
+QStringList g_lostSegments;          // what of the header the last rebuild left out, damaged
 
 class Output {
 public:
@@ -436,10 +438,38 @@ std::vector<ScanPiece> PlanDamagedScan(JpegByteReader& in, int64_t P, int64_t T,
     return plan;
 }
 
+// What a damaged APP1 segment at P held, by the name that opens it (as the
+// status names it); null for a name of neither.
+const char* NamedApp1(JpegByteReader& in, int64_t P)
+{
+    uint8_t head[28];
+    in.Read(P + 4, head, sizeof head);
+    if (std::memcmp(head, "Exif\0", 5) == 0)
+        return "its EXIF data";
+    if (std::memcmp(head, "http://ns.adobe.com/xap/1.0/", 28) == 0
+        || std::memcmp(head, "http://ns.adobe.com/xmp/extension/", 28) == 0)
+        return "its XMP data";
+    return nullptr;
+}
+
+// An APP2 segment that names itself a chunk of an ICC profile.
+bool IsIccChunk(JpegByteReader& in, int64_t P)
+{
+    uint8_t head[12];
+    in.Read(P + 4, head, sizeof head);
+    return in.Word(P) == kMarkerAPP2 && std::memcmp(head, "ICC_PROFILE\0", 12) == 0;
+}
+
 bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
 {
     RepairEngineState& st = EngineState();
     g_bAddedStandardTables = false;
+    g_lostSegments.clear();
+    auto lost = [](const char* what) {
+        const QString text = QString::fromLatin1(what);
+        if (what && !g_lostSegments.contains(text))
+            g_lostSegments << text;
+    };
     const QString path = st.nReadWorkFile == 1 ? st.strWorkFilePath : st.strSourcePath;
     JpegInputFile src(QFile::encodeName(path).constData());
     if (!src.Get())
@@ -493,13 +523,23 @@ bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
             // The photo's EXIF and XMP data (date, camera, place, orientation),
             // when its segment is whole or an EXIF segment ends before its
             // length says; a damaged one is left out.
-            if (node->length != 0)
-                out.Write(KeptApp1Bytes(in, P, T));
+            if (node->length != 0) {
+                const std::vector<uint8_t> kept = KeptApp1Bytes(in, P, T);
+                out.Write(kept);
+                if (!wroteSos && IsWholeOtherAppSegment(in, P, T))
+                    CopyRange(in, P, T, out);
+                else if (!wroteSos && kept.empty())
+                    lost(NamedApp1(in, P));
+            }
             break;
         case kMarkerAPP2:
             // The ICC profile the colours are given in, when all of it is there.
             if (node->length != 0 && iccProfile && IsWholeIccChunk(in, P, T))
+                out.Write(SegmentWithItsLength(in, P, T));
+            else if (node->length != 0 && !wroteSos && IsWholeOtherAppSegment(in, P, T))
                 CopyRange(in, P, T, out);
+            else if (!wroteSos && !iccProfile && IsIccChunk(in, P))
+                lost("its ICC profile");
             break;
         case kMarkerAPP14:
             // The colour transform of the frame: kept when its length held.
@@ -510,7 +550,7 @@ bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
             // The photo's IPTC data (keywords, caption, place), when its
             // resources are whole; a comment when its length held. Those of
             // the header only: between the scans lies no photo's metadata.
-            if (!wroteSos && node->length != 0 && IsWholeIptcSegment(in, P, T))
+            if (!wroteSos && node->length != 0 && (IsWholeIptcSegment(in, P, T) || IsWholeOtherAppSegment(in, P, T)))
                 CopyRange(in, P, T, out);
             break;
         case kMarkerCOM:
@@ -560,7 +600,12 @@ bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
             }
             CopyRange(in, P, T, out);
             break;
-        default: break;
+        default:
+            // The header's other APPn segments (JFIF, picture information, a
+            // maker's records), as they are stored, when their length held.
+            if (!wroteSos && node->length != 0 && IsWholeOtherAppSegment(in, P, T))
+                CopyRange(in, P, T, out);
+            break;
         }
     }
     const int64_t end = out.Pos();
@@ -593,6 +638,11 @@ bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
 bool RebuildAddedStandardTables()
 {
     return g_bAddedStandardTables;
+}
+
+QStringList RebuildLostSegments()
+{
+    return g_lostSegments;
 }
 
 bool RebuildMainImage(FILE* out, int n)

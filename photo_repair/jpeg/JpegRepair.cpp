@@ -337,6 +337,48 @@ void SaveFurtherPictures(JpegJob& job, QTemporaryDir& temp)
     }
 }
 
+// A whole photo glued behind the repaired one, from AT to the end of the
+// file: saved on its own as it is stored ("_[MP2]"), as a picture behind a
+// photo whose index is lost is; one that is not whole is left.
+void SaveGluedPhoto(JpegJob& job, int64_t at, QTemporaryDir& temp)
+{
+    RepairEngineState& st = EngineState();
+    JpegInputFile src(QFile::encodeName(st.strSourcePath).constData());
+    if (!src.Get() || at <= 0 || at >= src.Size() || src.Size() - at > (int64_t(1) << 30))
+        return;
+    JpegByteReader source(src.Get(), src.Size());
+    QByteArray bytes(int(src.Size() - at), '\0');
+    source.Read(at, reinterpret_cast<uint8_t*>(bytes.data()), size_t(bytes.size()));
+    const QString check = temp.path() + QStringLiteral("/glued.jpg");
+    {
+        QFile file(check);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+            return;
+    }
+    if (!JpegOutputIsWhole(check))
+        return;
+    const QString& N = st.strSourceName;
+    const QString base = N.left(std::max(0, N.size() - (job.bJpegSuffix ? 5 : 4)));
+    JpegRepairOutput out;
+    out.strDisplayName =
+        base + QStringLiteral("_[MP2]") + (job.bJpegSuffix ? QStringLiteral(".jpeg") : QStringLiteral(".jpg"));
+    out.strPath = st.strOutputFolder + out.strDisplayName;
+    if (!CopyCheckedOutput(check, out.strPath)) {
+        QFile::remove(out.strPath);
+        return;
+    }
+    out.bWritten = true;
+    out.nThumbNumber = uint16_t(job.nThumbNumber);
+    out.nResultFlag = uint16_t(job.nResultFlag);
+    out.nOutput = uint16_t(++job.nOutputs);
+    out.wStatus = job.wStatus;
+    job.result.outputs.append(out);
+    const QString saved = QStringLiteral(
+        "a picture behind the photo is saved on its own (no multi-picture index is left to say whose it is)");
+    job.result.strLeftOut =
+        job.result.strLeftOut.isEmpty() ? saved : job.result.strLeftOut + QStringLiteral("; ") + saved;
+}
+
 // The embedded pictures of the photo's APP segments that are thumbnails,
 // up to two.
 void SaveEmbeddedThumbnails(JpegJob& job, QTemporaryDir& temp)
@@ -393,6 +435,7 @@ void RepairJpegWithThumbnails(JpegJob& job, QTemporaryDir& temp)
             RebuildMainImage(out, 0);
             std::fclose(out);
         }
+        const QStringList lostSegments = RebuildLostSegments();
         // Restart markers without their interval (a lost DRI segment): the
         // interval the markers are apart.
         RestoreRestartInterval(R);
@@ -402,6 +445,7 @@ void RepairJpegWithThumbnails(JpegJob& job, QTemporaryDir& temp)
             JpegByteReader source(st.pJpegFile, st.llFileSize);
             RestoreColourTransform(R, source);
         }
+        int64_t glued = -1; // a whole photo glued behind the photo, without an index that declares it
         {
             JpegInputFile src(QFile::encodeName(st.strSourcePath).constData());
             JpegByteReader source(src.Get(), src.Get() ? src.Size() : 0);
@@ -409,8 +453,19 @@ void RepairJpegWithThumbnails(JpegJob& job, QTemporaryDir& temp)
             if (src.Get() && FindMultiPictureIndex(source, st.pFileSegHead, &index))
                 job.result.strLeftOut =
                     KeepFurtherPictures(R, source, index, temp.path() + QStringLiteral("/picture.jpg"));
+            else if (src.Get())
+                glued = GluedPhotoStart(source);
         }
         Publish(job, R, st.strMainOutputPath, st.strSourceName, false, RebuildAddedStandardTables());
+        if (glued >= 0 && !job.result.outputs.isEmpty() && job.result.outputs.last().bWritten)
+            SaveGluedPhoto(job, glued, temp);
+        // The header's segments that were damaged and are left out.
+        QStringList left;
+        for (const QString& what : lostSegments)
+            left << what + QStringLiteral(" is damaged or lost");
+        if (!job.result.strLeftOut.isEmpty())
+            left << job.result.strLeftOut;
+        job.result.strLeftOut = left.join(QStringLiteral("; "));
     }
 
     if (st.nEmbeddedImageFound == 1 && job.nImagesTotal > 0)

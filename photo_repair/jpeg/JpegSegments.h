@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <cstdio>
@@ -69,6 +70,10 @@ bool RebuildSingleImage(FILE* out);
 // whose tables list a symbol twice (a guess that the scan check then
 // confirms).
 bool RebuildAddedStandardTables();
+
+// What of the header the last rebuild left out, damaged, as the status names
+// it ("its EXIF data", "its XMP data", "its ICC profile"); empty for nothing.
+QStringList RebuildLostSegments();
 
 // The scan of a sequential Huffman-coded JPEG decoded block by block with
 // its own tables: false, with the reason, on a code its tables do not have,
@@ -173,17 +178,37 @@ bool HasRepeatedHuffmanSymbol(const uint8_t* seg, size_t size);
 // EXIF or XMP data with it): what the rebuild and the header repair keep.
 bool IsIntactApp1(JpegByteReader& in, int64_t P, int64_t T);
 
-// Where an EXIF segment at P whose length runs past its end really ends: the
-// marker behind its TIFF data from which the photo's segments lead to its
-// scan; -1 when it is no EXIF segment or no such marker lies inside the
-// length it claims.
+// Where an EXIF segment at P whose length runs past its end, or falls short
+// of its TIFF data, really ends: the marker behind its TIFF data from which
+// the photo's segments lead to its scan; -1 when it is no EXIF segment or no
+// such marker lies inside the length it claims (or, for a short one, inside
+// the most one segment holds).
 int64_t ExifSegmentEnd(JpegByteReader& in, int64_t P);
+// The same for a segment of XMP data (or a piece of its extended packet)
+// whose length is damaged: its text holds no 0xFF byte, so it ends at the
+// first marker behind its name from which the photo's segments lead to its
+// scan; -1 when that is where its length leads, or no such marker is there.
+int64_t XmpSegmentEnd(JpegByteReader& in, int64_t P);
+// Where the APP1 segment at P ends when its length is damaged: the EXIF or
+// the XMP segment's end above, -1 for none.
+int64_t App1SegmentEnd(JpegByteReader& in, int64_t P);
 // The APP1 segment at P (marker first, T bytes) as the repair keeps it: whole
-// (IsIntactApp1), or an EXIF segment that ends at P + T before its length
-// says (written with the length it had). Empty when it is left out.
+// (IsIntactApp1), or an EXIF or XMP segment that ends at P + T where its
+// length does not say (written with the length it had). Empty when it is
+// left out.
 std::vector<uint8_t> KeptApp1Bytes(JpegByteReader& in, int64_t P, int64_t T);
+// Where an APP2 segment holding a chunk of an ICC profile, whose length
+// leads to no marker, ends: the first marker behind its header from which
+// the photo's segments lead to its scan; -1 for none.
+int64_t IccSegmentEnd(JpegByteReader& in, int64_t P);
+// The end of the APP1 or APP2 segment at P whose length is damaged (the
+// EXIF, XMP or ICC segment's end above), -1 for none.
+int64_t DamagedLengthSegmentEnd(JpegByteReader& in, int64_t P);
+// The segment at P, T bytes (marker first), with the length field T says.
+std::vector<uint8_t> SegmentWithItsLength(JpegByteReader& in, int64_t P, int64_t T);
 // An APP2 segment holding one chunk of an ICC profile, its length leading to
-// the next marker; its chunk number and the profile's chunk count.
+// the next marker (or, damaged, ending at P + T as IccSegmentEnd finds); its
+// chunk number and the profile's chunk count.
 bool IsWholeIccChunk(JpegByteReader& in, int64_t P, int64_t T, int* sequence = nullptr, int* count = nullptr);
 // An APP13 segment of IPTC data ("Photoshop 3.0" and its image resources),
 // its length leading to the next marker and its resources, each whole,
@@ -191,6 +216,12 @@ bool IsWholeIccChunk(JpegByteReader& in, int64_t P, int64_t T, int* sequence = n
 bool IsWholeIptcSegment(JpegByteReader& in, int64_t P, int64_t T);
 // A comment segment whose length leads to the next marker.
 bool IsWholeComment(JpegByteReader& in, int64_t P, int64_t T);
+// An APPn segment of the photo's header that the repair keeps as it is
+// stored, its length leading to the next marker: any but the EXIF and XMP
+// data, the ICC profile, the IPTC data and the multi-picture index (each
+// kept by its own rule above): a JFIF segment (its resolution, a thumbnail),
+// picture information, FlashPix data, a maker's own records.
+bool IsWholeOtherAppSegment(JpegByteReader& in, int64_t P, int64_t T);
 // True when the segments from NODE to the first scan hold every chunk of one
 // ICC profile, each once and whole: only then is the profile kept.
 bool IccProfileComplete(JpegByteReader& in, const JpegSegmentNode* node);
@@ -215,6 +246,10 @@ struct MultiPictureIndex {
 // Reads the index in the APP2 segment at P (marker first, T bytes); false
 // when it is none, or one whose entries do not lie inside it.
 bool ReadMultiPictureIndex(JpegByteReader& in, int64_t P, int64_t T, MultiPictureIndex* index);
+// Where a whole photo glued behind the end of the file's own starts (its
+// start marker right behind the photo's end marker, as carving or copying
+// leave two photos), -1 when none is there.
+int64_t GluedPhotoStart(JpegByteReader& in);
 // The first multi-picture index among the segments from NODE to the first scan.
 bool FindMultiPictureIndex(JpegByteReader& in, const JpegSegmentNode* node, MultiPictureIndex* index);
 // The further pictures that the multi-picture index of SOURCE declares (an

@@ -44,6 +44,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -274,6 +277,15 @@ QByteArray CutBehindThumbnail(const QByteArray& d)
 }
 
 const char* const kThumbnailOnly = "JPEG cut behind its thumbnail";
+
+// The file cut halfway into its EXIF thumbnail (the second start marker's
+// picture): neither the photo nor the thumbnail is whole.
+QByteArray CutInsideThumbnail(const QByteArray& d)
+{
+    const int start = d.indexOf(QByteArray("\xFF\xD8\xFF", 3), 2);
+    const int end = start < 0 ? -1 : d.indexOf(QByteArray("\xFF\xD9", 2), start);
+    return end < 0 ? d : d.left((start + end) / 2);
+}
 
 // Another camera's photo glued behind the file.
 QByteArray GlueAnother(const QByteArray& d)
@@ -672,6 +684,21 @@ QMap<QString, Tally>& Tallies()
     return tallies;
 }
 
+// The outcomes of the rows of the photo's own header segments, per kind.
+struct OwnTally {
+    int right = 0;      // repaired: the photo's pixels, every tag, the status true
+    int wrong = 0;      // repaired but wrong: other pixels, or not the undamaged photo where it is
+    int lostTags = 0;   // repaired, but tags of the photo lost
+    int wrongWords = 0; // repaired, but the status does not say what is lost (or says what is not)
+    int refused = 0;
+};
+
+QMap<QString, OwnTally>& OwnTallies()
+{
+    static QMap<QString, OwnTally> tallies;
+    return tallies;
+}
+
 } // namespace
 
 class TstPhotoAccept : public QObject {
@@ -746,7 +773,21 @@ private slots:
             for (const QString& c : t.refusals)
                 table += QStringLiteral("    refused: ") + c + QLatin1Char('\n');
         }
-        qInfo().noquote() << table;
+        if (!Tallies().isEmpty())
+            qInfo().noquote() << table;
+        if (!OwnTallies().isEmpty()) {
+            QString own = QStringLiteral("\n%1 | right | repaired but wrong | tags lost | status wrong | refused\n")
+                              .arg(QStringLiteral("own header segments"), -36);
+            for (auto it = OwnTallies().cbegin(); it != OwnTallies().cend(); ++it)
+                own += QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6\n")
+                           .arg(it.key(), -36)
+                           .arg(it.value().right, 5)
+                           .arg(it.value().wrong, 18)
+                           .arg(it.value().lostTags, 9)
+                           .arg(it.value().wrongWords, 12)
+                           .arg(it.value().refused, 7);
+            qInfo().noquote() << own;
+        }
         if (!LossLines().isEmpty())
             qInfo().noquote() << QStringLiteral("\nphoto: damage | status | to the photo | djpeg on the damaged file\n")
                                      + LossLines().join(QLatin1Char('\n'));
@@ -851,6 +892,7 @@ private slots:
             {"JPEG DRI segment zeroed", ZeroSegment(0xDD, -1), true, None, AllKinds},
             {"JPEG another JPEG glued behind", GlueAnother, true, None, AllKinds},
             {"JPEG APP1 length 16", App1Length16, true, None, AllKinds},
+            {"JPEG cut inside its EXIF thumbnail", CutInsideThumbnail, false, None},
         };
         // (A photo in which a damage changes nothing, a scan of three bytes, has no row.)
         auto changes = [](const DamageKind& dmg, const QString& path) {
@@ -1251,6 +1293,10 @@ private slots:
             else if (!thumbnail.isEmpty() && (thumbnails.isEmpty() || AgTest::ReadAll(thumbnails.first()) != thumbnail))
                 fault = QStringLiteral("the thumbnail that is left is not saved as it is");
         }
+        // A status that says a thumbnail is what is left has saved it.
+        if (fault.isEmpty() && !repaired && thumbnails.isEmpty()
+            && done.reason.contains(QLatin1String("left but its thumbnail")))
+            fault = QStringLiteral("the status names a thumbnail that is not saved (%1)").arg(done.reason);
         // Thumbnails: smaller than the photo, each saved once.
         QSet<QByteArray> seen;
         for (const QString& t : thumbnails) {
@@ -1340,7 +1386,10 @@ private slots:
             QVERIFY2(pass.row.reason.endsWith(QLatin1String("is damaged or lost")), qPrintable(pass.row.reason));
         } else if (damaged.contains(QByteArray("MPF\0MM\0*", 8))) {
             QCOMPARE(Exiftool("MPImage2", pass.claimed), second);
-            QCOMPARE(pass.row.reason, QString());
+            // (What the sample gave is named, and nothing else.)
+            QVERIFY2(pass.row.reason.startsWith(QLatin1String("taken from the sample: "))
+                         && !pass.row.reason.contains(QLatin1Char(';')),
+                     qPrintable(pass.row.reason));
         } else {
             QVERIFY2(saved, "the whole second picture is not saved on its own");
             QVERIFY2(pass.row.reason.contains(QLatin1String("saved on its own")), qPrintable(pass.row.reason));
@@ -1474,6 +1523,289 @@ private slots:
                  qPrintable(pass.row.reason));
         const QString said = LossSaidAsItIs(pass.row.reason, reference, out);
         QVERIFY2(said.isEmpty(), qPrintable(said));
+    }
+
+    // The photo's own header segments: an undamaged photo comes back as it
+    // is stored, byte for byte, whatever APPn segments it holds (JFIF with
+    // its resolution and a thumbnail, picture information, FlashPix data, a
+    // maker's records); an EXIF or XMP segment whose length is damaged comes
+    // back whole; an ICC profile with a chunk lost is named. Repaired with a
+    // sample, a photo keeps its own EXIF and XMP data, not the sample's. A
+    // whole photo glued behind the photo is saved on its own. Every tag that
+    // exiftool reads from the damaged file (from the original, where the
+    // damage only hides them from a reader) is in the repair, and its pixels
+    // are the photo's. The tally is printed at the end of the run.
+    void ownSegmentsKept_data()
+    {
+        QTest::addColumn<QString>("source"); // the undamaged photo
+        QTest::addColumn<Damage>("damage");
+        QTest::addColumn<QString>("sample"); // the repair with this sample; empty: the normal pass
+        QTest::addColumn<bool>("equal");     // the repair is the undamaged photo, byte for byte
+        QTest::addColumn<QString>("words");  // the status, "" for a plain "Repaired"
+
+        const QString jpeg = AgTest::TestDataDir() + QStringLiteral("/jpeg/");
+        auto segment = [](uint8_t marker, const QByteArray& payload) {
+            const int length = int(payload.size()) + 2;
+            return QByteArray("\xFF", 1) + char(marker) + char(length >> 8) + char(length & 0xFF) + payload;
+        };
+        auto behind = [](const QByteArray& d, uint8_t marker, const QByteArray& add) {
+            for (const Segment& s : HeaderSegments(d))
+                if (s.marker == marker)
+                    return d.left(s.offset + s.size) + add + d.mid(s.offset + s.size);
+            return d.left(2) + add + d.mid(2);
+        };
+        // A camera photo given the segments other makers write: a JFIF
+        // segment of 300 dpi and a JFXX thumbnail, a CIFF record in APP0,
+        // APP3 metadata, GoPro's APP6, Apple's APP10 and APP12 picture
+        // information.
+        const QByteArray camera = AgTest::ReadAll(jpeg + QStringLiteral("gps-DSCN0010.jpg"));
+        const QByteArray small = AgTest::ReadAll(jpeg + QStringLiteral("exiftool-Casio.jpg"));
+        const QByteArray thumbnail = small.left(2) + small.mid(HeaderSegments(small).value(0).size + 2);
+        const QByteArray others = segment(0xE0, QByteArray("JFIF\0\x01\x02\x01\x01\x2C\x01\x2C\0\0", 14))
+                                  + segment(0xE0, QByteArray("JFXX\0\x10", 6) + thumbnail)
+                                  + segment(0xE0, QByteArray("\x1A\0II\x1A\0\0\0HEAPJPGM", 16) + QByteArray(40, '\0'));
+        const QByteArray makers = segment(0xE3, QByteArray("META\0\0MM\0*\0\0\0\x08\0\0\0\0\0\0", 20))
+                                  + segment(0xE6, QByteArray("GoPro\0HERO7 Black\0", 18) + QByteArray(32, '\x5A'))
+                                  + segment(0xEA, QByteArray("AROT\0\0\0\0\0\x10", 10) + QByteArray(32, '\x11'))
+                                  + segment(0xEC, QByteArray("Ducky\0\x01\0\x04\0\0\0\x50\0\0", 15));
+        const QString segments = m_made.path() + QStringLiteral("/segments.jpg");
+        QVERIFY(AgTest::WriteAll(segments, behind(camera.left(2) + others + camera.mid(2), 0xE1, makers)));
+        // A photo whose ICC profile lies in four chunks.
+        const QByteArray canon = AgTest::ReadAll(jpeg + QStringLiteral("Canon_40D.jpg"));
+        QByteArray profile, rest = canon.left(2);
+        int iccAt = -1;
+        for (const Segment& s : HeaderSegments(canon)) {
+            if (s.marker == 0xE2 && canon.mid(s.offset + 4, 12) == QByteArray("ICC_PROFILE\0", 12)) {
+                profile += canon.mid(s.offset + 18, s.size - 18);
+                iccAt = rest.size();
+            } else if (s.marker != 0xDA) {
+                rest += canon.mid(s.offset, s.size);
+            } else {
+                rest += canon.mid(s.offset);
+            }
+        }
+        QVERIFY(iccAt > 0);
+        QByteArray chunks;
+        const int chunk = (int(profile.size()) + 3) / 4;
+        for (int k = 0; k < 4; ++k)
+            chunks +=
+                segment(0xE2, QByteArray("ICC_PROFILE\0", 12) + char(k + 1) + char(4) + profile.mid(k * chunk, chunk));
+        const QString icc = m_made.path() + QStringLiteral("/icc-chunks.jpg");
+        QVERIFY(AgTest::WriteAll(icc, rest.left(iccAt) + chunks + rest.mid(iccAt)));
+        // A photo whose XMP data does not fit one segment.
+        const QString extended = m_made.path() + QStringLiteral("/own-extended-xmp.jpg");
+        {
+            const QString text = m_made.path() + QStringLiteral("/own-description.txt");
+            QVERIFY(AgTest::WriteAll(text, QByteArray(70000, 'x')));
+            QVERIFY(AgTest::WriteAll(extended, canon));
+            const AgTest::ProcessResult r =
+                AgTest::Run(QStringLiteral("exiftool"), {QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
+                                                         QStringLiteral("-XMP-dc:Description<=") + text, extended});
+            QVERIFY2(r.exitCode == 0, r.err.constData());
+        }
+        // The length of the Nth APP1 segment that opens with NAME changed by DELTA.
+        auto appLength = [](uint8_t marker, const char* name, int delta, int nth) {
+            return Damage([marker, name, delta, nth](const QByteArray& d) {
+                QByteArray out = d;
+                int k = 0;
+                for (const Segment& s : HeaderSegments(d)) {
+                    if (s.marker != marker || !d.mid(s.offset + 4).startsWith(QByteArray(name, int(qstrlen(name)) + 1))
+                        || k++ != nth)
+                        continue;
+                    const int L = (s.size - 2 + delta) & 0xFFFF;
+                    out[s.offset + 2] = char(L >> 8);
+                    out[s.offset + 3] = char(L & 0xFF);
+                    break;
+                }
+                return out;
+            });
+        };
+        auto app1Length = [appLength](const char* name, int delta, int nth = 0) {
+            return appLength(0xE1, name, delta, nth);
+        };
+        const Damage none = [](const QByteArray& d) { return d; };
+        const QString iccLost = QStringLiteral("its ICC profile is damaged or lost");
+        // The TIFF header of the EXIF data zeroed: what is left of it is no
+        // EXIF data, and is named.
+        auto zeroInApp1 = [](const char* name, int at, int bytes) {
+            return Damage([name, at, bytes](const QByteArray& d) {
+                QByteArray out = d;
+                for (const Segment& s : HeaderSegments(d))
+                    if (s.marker == 0xE1 && d.mid(s.offset + 4).startsWith(QByteArray(name, int(qstrlen(name)) + 1))) {
+                        std::fill(out.begin() + s.offset + at, out.begin() + s.offset + at + bytes, '\0');
+                        break;
+                    }
+                return out;
+            });
+        };
+        const QString glued = QStringLiteral(
+            "a picture behind the photo is saved on its own (no multi-picture index is left to say whose it is)");
+        struct Row {
+            QString name, source;
+            Damage damage;
+            QString sample;
+            bool equal;
+            QString words;
+        };
+        QVector<Row> rows = {
+            {"undamaged, JFIF, JFXX, CIFF, APP3, APP6, APP10, APP12", segments, none, {}, true, {}},
+            {"undamaged, FlashPix APP2", jpeg + "exiftool-Kodak.jpg", none, {}, true, {}},
+            {"undamaged, ICC profile in four chunks", icc, none, {}, true, {}},
+            {"undamaged, extended XMP", extended, none, {}, true, {}},
+            {"ICC chunk 2 of 4 zeroed", icc, ZeroSegment(0xE2, 1), {}, false, iccLost},
+            {"ICC chunk 3 of 4 length -6", icc, appLength(0xE2, "ICC_PROFILE", -6, 2), {}, true, {}},
+            {"ICC chunk 2 of 4 length +300", icc, appLength(0xE2, "ICC_PROFILE", 300, 1), {}, true, {}},
+            {"standard XMP length -6",
+             jpeg + "gps-DSCN0010.jpg",
+             app1Length("http://ns.adobe.com/xap/1.0/", -6),
+             {},
+             true,
+             {}},
+            {"standard XMP length +300",
+             jpeg + "Nikon_D70.jpg",
+             app1Length("http://ns.adobe.com/xap/1.0/", 300),
+             {},
+             true,
+             {}},
+            {"extended XMP length -6", extended, app1Length("http://ns.adobe.com/xmp/extension/", -6), {}, true, {}},
+            {"extended XMP second piece length +300",
+             extended,
+             app1Length("http://ns.adobe.com/xmp/extension/", 300, 1),
+             {},
+             true,
+             {}},
+            {"EXIF TIFF header zeroed",
+             jpeg + "gps-DSCN0010.jpg",
+             zeroInApp1("Exif", 10, 8),
+             {},
+             false,
+             QStringLiteral("its EXIF data is damaged or lost")},
+            {"a second photo glued behind",
+             jpeg + "gps-DSCN0010.jpg",
+             [jpeg](const QByteArray& d) { return d + AgTest::ReadAll(jpeg + QStringLiteral("Canon_40D.jpg")); },
+             {},
+             true,
+             glued},
+        };
+        // Every photo with a JFIF segment comes back with it.
+        for (const char* name : {"Canon_40D.jpg", "Nikon_D70.jpg", "exiforg-nikon-e950.jpg", "exiftool-Pentax.jpg",
+                                 "orientation-portrait_8.jpg", "invalid-image01137.jpg"})
+            rows.append({QStringLiteral("undamaged, JFIF"), jpeg + name, none, {}, true, {}});
+        for (const char* name : {"gps-DSCN0010.jpg", "Canon_40D.jpg", "exiforg-canon-ixus.jpg",
+                                 "exiforg-kodak-dc210.jpg", "exiftool-Kodak.jpg", "orientation-portrait_8.jpg"})
+            rows.append({QStringLiteral("EXIF length -6"), jpeg + name, app1Length("Exif", -6), {}, true, {}});
+        // Repaired with a sample: another photo of the camera (the photo
+        // itself, its EXIF data rewritten: another date and orientation, no
+        // place and no thumbnail).
+        const QString sample = m_made.path() + QStringLiteral("/own-sample.jpg");
+        {
+            QVERIFY(AgTest::WriteAll(sample, camera));
+            const AgTest::ProcessResult r = AgTest::Run(
+                QStringLiteral("exiftool"),
+                {QStringLiteral("-q"), QStringLiteral("-overwrite_original"), QStringLiteral("-all="),
+                 QStringLiteral("-DateTimeOriginal=2001:01:01 00:00:00"), QStringLiteral("-Orientation#=6"), sample});
+            QVERIFY2(r.exitCode == 0, r.err.constData());
+        }
+        // The photo made again by cjpeg at quality 83, and the sample at 95
+        // (another quality of the same camera: the photo's own tables are
+        // kept where they survive).
+        const QString quality95 = m_made.path() + QStringLiteral("/own-sample-q95.jpg");
+        {
+            const AgTest::ProcessResult ppm = AgTest::Run(
+                QStringLiteral("djpeg"), {QStringLiteral("-pnm"), jpeg + QStringLiteral("gps-DSCN0010.jpg")});
+            QCOMPARE(ppm.exitCode, 0);
+            const AgTest::ProcessResult q95 = AgTest::Run(
+                QStringLiteral("cjpeg"), {QStringLiteral("-quality"), QStringLiteral("95")}, 120000, ppm.out);
+            QCOMPARE(q95.exitCode, 0);
+            QVERIFY(AgTest::WriteAll(quality95, q95.out));
+        }
+        const QString portrait = jpeg + QStringLiteral("orientation-portrait_8.jpg");
+        const QString frameWords = QStringLiteral("taken from the sample: its frame header");
+        const Damage frameZeroed = ZeroSegment(0xC0, -1);
+        rows.append({QStringLiteral("sample, frame header zeroed"), jpeg + "gps-DSCN0010.jpg", frameZeroed, sample,
+                     false, frameWords});
+        rows.append(
+            {QStringLiteral("sample, frame header zeroed"), portrait, frameZeroed, portrait, false, frameWords});
+        rows.append({QStringLiteral("sample of another quality, frame header zeroed"),
+                     m_made.path() + QStringLiteral("/cjpeg-q83.jpg"), frameZeroed, quality95, false, frameWords});
+        rows.append({QStringLiteral("sample, tables and frame zeroed"), jpeg + "gps-DSCN0010.jpg",
+                     [](const QByteArray& d) { return ZeroSegment(0xDB, -1)(ZeroSegment(0xC0, -1)(d)); }, sample, false,
+                     QStringLiteral("taken from the sample: its quantization tables, its frame header")});
+        for (const Row& r : rows)
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(r.name, QFileInfo(r.source).fileName())))
+                << r.source << r.damage << r.sample << r.equal << r.words;
+    }
+
+    void ownSegmentsKept()
+    {
+        QFETCH(QString, source);
+        QFETCH(Damage, damage);
+        QFETCH(QString, sample);
+        QFETCH(bool, equal);
+        QFETCH(QString, words);
+        const QByteArray original = AgTest::ReadAll(source);
+        const QByteArray damaged = damage(original);
+        QVERIFY(!original.isEmpty());
+        QTemporaryDir work;
+        const Pass pass = RunPass(source, damaged, work.path(), QStringLiteral("Repaired"), sample);
+        QVERIFY(pass.ran);
+        const QString group = QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(':'), 0, 0);
+        OwnTally& tally = OwnTallies()[group];
+        if (pass.row.status != kRowRepaired || pass.claimed.isEmpty()) {
+            ++tally.refused;
+            QFAIL(qPrintable(QStringLiteral("refused: ") + pass.row.reason));
+        }
+        const QByteArray repaired = AgTest::ReadAll(pass.claimed);
+        // The pixels are the photo's.
+        const QImage reference = DjpegPicture(original);
+        if (EqualRows(reference, DjpegPicture(repaired)) != reference.height()) {
+            ++tally.wrong;
+            QFAIL("the repaired photo's pixels are not the photo's");
+        }
+        // Every tag exiftool reads from the damaged file, or from the
+        // original where the damage only hides the photo's own from a reader
+        // (a length, a frame header), is there with its value.
+        QTemporaryDir files;
+        const QString damagedPath = files.path() + QStringLiteral("/damaged.jpg");
+        QVERIFY(AgTest::WriteAll(damagedPath, damaged));
+        const QString from = sample.isEmpty() && words.isEmpty() ? source : damagedPath;
+        const AgTest::ProcessResult r =
+            AgTest::Run(QStringLiteral("exiftool"),
+                        {QStringLiteral("-j"), QStringLiteral("-a"), QStringLiteral("-G1"), QStringLiteral("-b"),
+                         QStringLiteral("--File:all"), QStringLiteral("--System:all"), QStringLiteral("--ExifTool:all"),
+                         QStringLiteral("--Composite:all"), from, pass.claimed});
+        const QJsonArray all = QJsonDocument::fromJson(r.out).array();
+        QCOMPARE(all.size(), 2);
+        const QJsonObject before = all.at(0).toObject(), after = all.at(1).toObject();
+        QStringList lost;
+        for (auto it = before.begin(); it != before.end(); ++it)
+            if (it.key() != QLatin1String("SourceFile") && after.value(it.key()) != it.value())
+                lost << it.key();
+        // (Where a segment is lost, the tags it held are named, not kept.)
+        if (words.contains(QLatin1String("ICC")))
+            lost.erase(std::remove_if(lost.begin(), lost.end(),
+                                      [](const QString& tag) { return tag.startsWith(QLatin1String("ICC")); }),
+                       lost.end());
+        if (!lost.isEmpty()) {
+            ++tally.lostTags;
+            QFAIL(qPrintable(QStringLiteral("tags lost: ") + lost.join(QLatin1Char(' '))));
+        }
+        if (pass.row.reason != words) {
+            ++tally.wrongWords;
+            QFAIL(qPrintable(QStringLiteral("the status says \"%1\", not \"%2\"").arg(pass.row.reason, words)));
+        }
+        if (equal && repaired != original) {
+            ++tally.wrong;
+            QFAIL("the repair is not the undamaged photo byte for byte");
+        }
+        // A photo glued behind is saved on its own as it is stored.
+        if (damaged.size() > original.size()) {
+            bool saved = false;
+            for (const QString& o : pass.outputs)
+                saved = saved || AgTest::ReadAll(o) == damaged.mid(original.size());
+            QVERIFY2(saved, "the photo glued behind is not saved on its own");
+        }
+        ++tally.right;
     }
 
 private:

@@ -373,17 +373,19 @@ private slots:
     }
 
     // The HEIC sample pass: the layout is counted on the repair thread and
-    // the result is "Repaired" only when it decodes, naming a tile whose
-    // coded data is damaged though it decodes.
+    // the result is "Repaired" only when it decodes, naming what of the photo
+    // is not in the damaged file (which holds its tiles alone) and a tile
+    // whose coded data is damaged though it decodes.
     void heicSamplePass_data()
     {
         QTest::addColumn<QString>("sample");
         QTest::addColumn<bool>("tileDamaged"); // 8 bytes changed in the middle of the first tile
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("same layout") << "exifsamples-IMG_5195.HEIC" << false << int(kRowRepaired) << QString();
-        QTest::newRow("same layout, a tile damaged")
-            << "exifsamples-IMG_5195.HEIC" << true << int(kRowRepaired) << "its picture is damaged (tile 1 of 42)";
+        const QString lost = "not found in the file: its EXIF data, its XMP data";
+        QTest::newRow("same layout") << "exifsamples-IMG_5195.HEIC" << false << int(kRowRepaired) << lost;
+        QTest::newRow("same layout, a tile damaged") << "exifsamples-IMG_5195.HEIC" << true << int(kRowRepaired)
+                                                     << lost + "; its picture is damaged (tile 1 of 42)";
         QTest::newRow("another layout") << "athameem-iphone13-991825f7.HEIC" << false << int(kRowInvalid) << QString();
     }
     void heicSamplePass()
@@ -423,6 +425,44 @@ private slots:
             QVERIFY(!done[1].reason.isEmpty());
             QVERIFY(!QFileInfo::exists(work.path() + "/HEIC_Repaired/IMG_5195.HEIC"));
         }
+    }
+
+    // A phone photo whose first 4 KiB are zeroed (its boxes and the EXIF data
+    // at the start of its media data), repaired with another photo of the
+    // phone: the sample's rotation is not the photo's, and the status names
+    // what of the photo is not found (its EXIF data, and its rotation where
+    // the sample's turn is left out).
+    void heicSampleNamesWhatIsLost_data()
+    {
+        QTest::addColumn<QString>("photo");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("turned phone photo") << "athameem-iphone13-991825f7.HEIC"
+                                            << "not found in the file: its EXIF data, its rotation";
+        QTest::newRow("photo of no turn") << "exifsamples-IMG_5195.HEIC"
+                                          << "not found in the file: its EXIF data";
+    }
+    void heicSampleNamesWhatIsLost()
+    {
+        QFETCH(QString, photo);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString damaged = dir.path() + "/" + photo;
+        QByteArray data = AgTest::ReadAll(Shared(photo));
+        std::fill(data.begin(), data.begin() + 4096, '\0');
+        QVERIFY(AgTest::WriteAll(damaged, data));
+        QRepairThread thread;
+        QTemporaryDir work;
+        thread.SetWorkFolder(work.path());
+        thread.SetRows({Row(7, damaged)});
+        EngineState().nHeicSampleMode = 1;
+        PassState().nSampleRowId = 7;
+        PassState().strSampleFilePath = Shared(photo);
+        thread.StartRepair();
+        QVERIFY(AgTest::WaitForThreadEnd(thread, 300000));
+        EngineState().nHeicSampleMode = 0;
+        const RepairRow done = thread.Rows().value(0);
+        QCOMPARE(done.status, int(kRowRepaired));
+        QCOMPARE(done.reason, reason);
     }
 
     // Name clashes when saving, by the user's choice.
@@ -684,9 +724,11 @@ private slots:
         // A repaired row's status says what else of the photo is lost.
         const QHash<QString, QByteArray> said = {
             {"mpf", "the other picture of its stereo pair is damaged or lost"},
-            {"mpf-tables", "the other picture of its stereo pair is damaged or lost"},
-            {"mpf-header", "a picture behind the photo is saved on its own (no multi-picture index is left to say "
-                           "whose it is)"}};
+            {"mpf-tables", "taken from the sample: its quantization tables; the other picture of its stereo pair "
+                           "is damaged or lost"},
+            {"mpf-header", "taken from the sample: its quantization tables, its frame header, its Huffman tables; a "
+                           "picture behind the photo is saved on its own (no multi-picture index is left to say whose "
+                           "it is)"}};
         if (said.contains(input))
             QCOMPARE(r.err.trimmed(), "fennolite-probe: " + QFile::encodeName(path) + ": repaired: " + said[input]);
         if (QFileInfo(path).isFile() && input == "headless")

@@ -743,20 +743,21 @@ private slots:
         QCOMPARE(AgTest::ReadAll(EngineState().strOutputFolder + QStringLiteral("/") + source), expected);
     }
 
-    // Every repair path that writes the header anew keeps the photo's EXIF,
-    // XMP and IPTC data and its comment, each whole and in its order; an IPTC
-    // segment that is damaged (its resources or its length) is left out
-    // rather than carried broken. KEPT: the indices of the original's header
-    // segments that the repaired photo holds in front of its tables.
+    // Every repair path that writes the header anew keeps the photo's JFIF
+    // segment, EXIF, XMP and IPTC data and its comment, each whole and in its
+    // order; an IPTC segment that is damaged (its resources or its length) is
+    // left out rather than carried broken. KEPT: the indices of the
+    // original's header segments that the repaired photo holds in front of
+    // its tables.
     void metadataSegmentsKept_data()
     {
         QTest::addColumn<Damage>("damage");
         QTest::addColumn<QVector<int>>("kept");
         // camera.jpg: APP0, EXIF, IPTC, XMP, comment.
-        QTest::newRow("undamaged") << Damage(Unchanged) << QVector<int>{1, 2, 3, 4};
-        QTest::newRow("IPTC resource zeroed") << Damage(BreakIptcResource) << QVector<int>{1, 3, 4};
-        QTest::newRow("IPTC length past its data") << Damage(StretchIptcLength) << QVector<int>{1, 3, 4};
-        QTest::newRow("start marker zeroed") << ZeroHead(2) << QVector<int>{1, 2, 3, 4};
+        QTest::newRow("undamaged") << Damage(Unchanged) << QVector<int>{0, 1, 2, 3, 4};
+        QTest::newRow("IPTC resource zeroed") << Damage(BreakIptcResource) << QVector<int>{0, 1, 3, 4};
+        QTest::newRow("IPTC length past its data") << Damage(StretchIptcLength) << QVector<int>{0, 1, 3, 4};
+        QTest::newRow("start marker zeroed") << ZeroHead(2) << QVector<int>{0, 1, 2, 3, 4};
         QTest::newRow("SOI and APP0 zeroed") << Damage(ZeroSoiApp0) << QVector<int>{1, 2, 3, 4};
         QTest::newRow("first 512 bytes zeroed") << ZeroHead(512) << QVector<int>{2, 3, 4};
     }
@@ -1140,6 +1141,10 @@ private slots:
         QString left = QStringLiteral("(not set)");
         QVERIFY(RepairWithSampleJpeg(sample, in, &left));
         QCOMPARE(AgTest::ReadAll(in), damaged);
+        // (What the sample gave is named first; the photo's own tables and
+        // frame are kept where they survive, which tst_photo_accept judges.)
+        if (left.startsWith(QLatin1String("taken from the sample: ")))
+            left = left.contains(QLatin1String("; ")) ? left.section(QLatin1String("; "), 1) : QString();
         QCOMPARE(left, leftOut);
         const QString out = outFolder + QStringLiteral("/mpf.jpg");
         // The photo's picture: whole, or where the damage took its data, its

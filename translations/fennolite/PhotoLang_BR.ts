@@ -681,6 +681,10 @@ feito com o mesmo dispositivo. O exemplo e os JPEGs danificados não são altera
         <translation>a imagem da foto foi perdida: dela só resta a miniatura</translation>
     </message>
     <message>
+        <source>the photo&apos;s picture is lost, and its thumbnail is damaged: nothing of it is left whole</source>
+        <translation>a imagem da foto foi perdida e sua miniatura apresenta danos: nada dela restou inteiro</translation>
+    </message>
+    <message>
         <source>the photo is arithmetic-coded, and arithmetic coding is not repaired</source>
         <translation>a foto usa codificação aritmética, e a codificação aritmética não é reparada</translation>
     </message>
@@ -875,6 +879,34 @@ feito com o mesmo dispositivo. O exemplo e os JPEGs danificados não são altera
     <message>
         <source>its XMP data</source>
         <translation>seus dados XMP</translation>
+    </message>
+    <message>
+        <source>its ICC profile</source>
+        <translation>seu perfil ICC</translation>
+    </message>
+    <message>
+        <source>its rotation</source>
+        <translation>sua rotação</translation>
+    </message>
+    <message>
+        <source>taken from the sample: %1</source>
+        <translation>tirado da amostra: %1</translation>
+    </message>
+    <message>
+        <source>its quantization tables</source>
+        <translation>suas tabelas de quantização</translation>
+    </message>
+    <message>
+        <source>its frame header</source>
+        <translation>seu cabeçalho de quadro</translation>
+    </message>
+    <message>
+        <source>its Huffman tables</source>
+        <translation>suas tabelas de Huffman</translation>
+    </message>
+    <message>
+        <source>its restart interval</source>
+        <translation>seu intervalo de reinício</translation>
     </message>
     <message>
         <source>item %1 (%2)</source>

@@ -681,6 +681,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>照片的图像已丢失：只剩下其缩略图</translation>
     </message>
     <message>
+        <source>the photo&apos;s picture is lost, and its thumbnail is damaged: nothing of it is left whole</source>
+        <translation>照片的图像已丢失，其缩略图也已损坏：没有任何部分完整保留</translation>
+    </message>
+    <message>
         <source>the photo is arithmetic-coded, and arithmetic coding is not repaired</source>
         <translation>照片采用算术编码，而算术编码不支持修复</translation>
     </message>
@@ -875,6 +879,34 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     <message>
         <source>its XMP data</source>
         <translation>其 XMP 数据</translation>
+    </message>
+    <message>
+        <source>its ICC profile</source>
+        <translation>其 ICC 配置文件</translation>
+    </message>
+    <message>
+        <source>its rotation</source>
+        <translation>其旋转方向</translation>
+    </message>
+    <message>
+        <source>taken from the sample: %1</source>
+        <translation>取自样本：%1</translation>
+    </message>
+    <message>
+        <source>its quantization tables</source>
+        <translation>其量化表</translation>
+    </message>
+    <message>
+        <source>its frame header</source>
+        <translation>其帧头</translation>
+    </message>
+    <message>
+        <source>its Huffman tables</source>
+        <translation>其霍夫曼表</translation>
+    </message>
+    <message>
+        <source>its restart interval</source>
+        <translation>其重启间隔</translation>
     </message>
     <message>
         <source>item %1 (%2)</source>

@@ -681,6 +681,10 @@ aufgenommen mit demselben Gerät. Das Beispiel und die beschädigten JPEGs bleib
         <translation>das Bild des Fotos ist verloren: nur seine Miniatur ist erhalten</translation>
     </message>
     <message>
+        <source>the photo&apos;s picture is lost, and its thumbnail is damaged: nothing of it is left whole</source>
+        <translation>das Bild des Fotos ist verloren und seine Miniatur beschädigt: nichts davon ist vollständig erhalten</translation>
+    </message>
+    <message>
         <source>the photo is arithmetic-coded, and arithmetic coding is not repaired</source>
         <translation>das Foto ist arithmetisch codiert, und arithmetische Codierung wird nicht repariert</translation>
     </message>
@@ -875,6 +879,34 @@ aufgenommen mit demselben Gerät. Das Beispiel und die beschädigten JPEGs bleib
     <message>
         <source>its XMP data</source>
         <translation>seine XMP-Daten</translation>
+    </message>
+    <message>
+        <source>its ICC profile</source>
+        <translation>sein ICC-Farbprofil</translation>
+    </message>
+    <message>
+        <source>its rotation</source>
+        <translation>seine Drehung</translation>
+    </message>
+    <message>
+        <source>taken from the sample: %1</source>
+        <translation>aus dem Muster übernommen: %1</translation>
+    </message>
+    <message>
+        <source>its quantization tables</source>
+        <translation>seine Quantisierungstabellen</translation>
+    </message>
+    <message>
+        <source>its frame header</source>
+        <translation>sein Frame-Header</translation>
+    </message>
+    <message>
+        <source>its Huffman tables</source>
+        <translation>seine Huffman-Tabellen</translation>
+    </message>
+    <message>
+        <source>its restart interval</source>
+        <translation>sein Restart-Intervall</translation>
     </message>
     <message>
         <source>item %1 (%2)</source>

@@ -681,6 +681,10 @@ gemaakt met hetzelfde apparaat. Het voorbeeld en de beschadigde JPEG's blijven o
         <translation>het beeld van de foto is verloren gegaan: er is niets van over behalve de miniatuur</translation>
     </message>
     <message>
+        <source>the photo&apos;s picture is lost, and its thumbnail is damaged: nothing of it is left whole</source>
+        <translation>het beeld van de foto is verloren gegaan en de miniatuur is beschadigd: er is niets van heel gebleven</translation>
+    </message>
+    <message>
         <source>the photo is arithmetic-coded, and arithmetic coding is not repaired</source>
         <translation>de foto is aritmetisch gecodeerd, en aritmetische codering wordt niet gerepareerd</translation>
     </message>
@@ -875,6 +879,34 @@ gemaakt met hetzelfde apparaat. Het voorbeeld en de beschadigde JPEG's blijven o
     <message>
         <source>its XMP data</source>
         <translation>de XMP-gegevens</translation>
+    </message>
+    <message>
+        <source>its ICC profile</source>
+        <translation>het ICC-profiel</translation>
+    </message>
+    <message>
+        <source>its rotation</source>
+        <translation>de draaiing</translation>
+    </message>
+    <message>
+        <source>taken from the sample: %1</source>
+        <translation>overgenomen uit het voorbeeld: %1</translation>
+    </message>
+    <message>
+        <source>its quantization tables</source>
+        <translation>de kwantisatietabellen</translation>
+    </message>
+    <message>
+        <source>its frame header</source>
+        <translation>de frameheader</translation>
+    </message>
+    <message>
+        <source>its Huffman tables</source>
+        <translation>de Huffman-tabellen</translation>
+    </message>
+    <message>
+        <source>its restart interval</source>
+        <translation>het herstartinterval</translation>
     </message>
     <message>
         <source>item %1 (%2)</source>

@@ -673,6 +673,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>the photo&apos;s picture is lost, and its thumbnail is damaged: nothing of it is left whole</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>the photo is arithmetic-coded, and arithmetic coding is not repaired</source>
         <translation type="unfinished"></translation>
     </message>
@@ -866,6 +870,34 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>its XMP data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its ICC profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>taken from the sample: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its quantization tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its frame header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its Huffman tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its restart interval</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -681,6 +681,10 @@ tomado con el mismo dispositivo. La muestra y los JPEG dañados no se modifican.
         <translation>la imagen de la foto se ha perdido: solo queda su miniatura</translation>
     </message>
     <message>
+        <source>the photo&apos;s picture is lost, and its thumbnail is damaged: nothing of it is left whole</source>
+        <translation>la imagen de la foto se ha perdido y su miniatura presenta daños: no queda nada entero de ella</translation>
+    </message>
+    <message>
         <source>the photo is arithmetic-coded, and arithmetic coding is not repaired</source>
         <translation>la foto usa codificación aritmética, y la codificación aritmética no se repara</translation>
     </message>
@@ -875,6 +879,34 @@ tomado con el mismo dispositivo. La muestra y los JPEG dañados no se modifican.
     <message>
         <source>its XMP data</source>
         <translation>sus datos XMP</translation>
+    </message>
+    <message>
+        <source>its ICC profile</source>
+        <translation>su perfil ICC</translation>
+    </message>
+    <message>
+        <source>its rotation</source>
+        <translation>su rotación</translation>
+    </message>
+    <message>
+        <source>taken from the sample: %1</source>
+        <translation>tomado de la muestra: %1</translation>
+    </message>
+    <message>
+        <source>its quantization tables</source>
+        <translation>sus tablas de cuantificación</translation>
+    </message>
+    <message>
+        <source>its frame header</source>
+        <translation>su encabezado de trama</translation>
+    </message>
+    <message>
+        <source>its Huffman tables</source>
+        <translation>sus tablas de Huffman</translation>
+    </message>
+    <message>
+        <source>its restart interval</source>
+        <translation>su intervalo de reinicio</translation>
     </message>
     <message>
         <source>item %1 (%2)</source>

@@ -681,6 +681,10 @@ pris avec le même appareil. L'exemple et les JPEG endommagés ne sont pas modif
         <translation>l'image de la photo est perdue : il n'en reste que sa miniature</translation>
     </message>
     <message>
+        <source>the photo&apos;s picture is lost, and its thumbnail is damaged: nothing of it is left whole</source>
+        <translation>l'image de la photo est perdue et sa miniature est endommagée : il n'en reste rien d'entier</translation>
+    </message>
+    <message>
         <source>the photo is arithmetic-coded, and arithmetic coding is not repaired</source>
         <translation>la photo utilise le codage arithmétique, qui n'est pas réparé</translation>
     </message>
@@ -875,6 +879,34 @@ pris avec le même appareil. L'exemple et les JPEG endommagés ne sont pas modif
     <message>
         <source>its XMP data</source>
         <translation>ses données XMP</translation>
+    </message>
+    <message>
+        <source>its ICC profile</source>
+        <translation>sa définition des couleurs (profil ICC)</translation>
+    </message>
+    <message>
+        <source>its rotation</source>
+        <translation>sa rotation</translation>
+    </message>
+    <message>
+        <source>taken from the sample: %1</source>
+        <translation>repris de l'échantillon : %1</translation>
+    </message>
+    <message>
+        <source>its quantization tables</source>
+        <translation>ses tables de quantification</translation>
+    </message>
+    <message>
+        <source>its frame header</source>
+        <translation>son en-tête de trame</translation>
+    </message>
+    <message>
+        <source>its Huffman tables</source>
+        <translation>ses tables de Huffman</translation>
+    </message>
+    <message>
+        <source>its restart interval</source>
+        <translation>son intervalle de redémarrage</translation>
     </message>
     <message>
         <source>item %1 (%2)</source>

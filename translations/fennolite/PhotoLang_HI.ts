@@ -681,6 +681,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>फ़ोटो की छवि खो गई है: उसके थंबनेल के सिवा कुछ नहीं बचा</translation>
     </message>
     <message>
+        <source>the photo&apos;s picture is lost, and its thumbnail is damaged: nothing of it is left whole</source>
+        <translation>फ़ोटो की छवि खो गई है और उसका थंबनेल क्षतिग्रस्त है: उसका कुछ भी पूरा नहीं बचा</translation>
+    </message>
+    <message>
         <source>the photo is arithmetic-coded, and arithmetic coding is not repaired</source>
         <translation>फ़ोटो अंकगणितीय कोडिंग से कोड की गई है, और अंकगणितीय कोडिंग की मरम्मत नहीं की जाती</translation>
     </message>
@@ -875,6 +879,34 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     <message>
         <source>its XMP data</source>
         <translation>इसका XMP डेटा</translation>
+    </message>
+    <message>
+        <source>its ICC profile</source>
+        <translation>इसकी ICC प्रोफ़ाइल</translation>
+    </message>
+    <message>
+        <source>its rotation</source>
+        <translation>इसका घुमाव</translation>
+    </message>
+    <message>
+        <source>taken from the sample: %1</source>
+        <translation>नमूने से लिया गया: %1</translation>
+    </message>
+    <message>
+        <source>its quantization tables</source>
+        <translation>इसकी क्वांटाइज़ेशन तालिकाएँ</translation>
+    </message>
+    <message>
+        <source>its frame header</source>
+        <translation>इसका फ़्रेम हेडर</translation>
+    </message>
+    <message>
+        <source>its Huffman tables</source>
+        <translation>इसकी हफ़मैन तालिकाएँ</translation>
+    </message>
+    <message>
+        <source>its restart interval</source>
+        <translation>इसका रीस्टार्ट अंतराल</translation>
     </message>
     <message>
         <source>item %1 (%2)</source>

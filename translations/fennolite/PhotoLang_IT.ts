@@ -681,6 +681,10 @@ scattato con lo stesso dispositivo. L'esempio e i JPEG danneggiati restano invar
         <translation>l'immagine della foto è persa: ne resta solo la miniatura</translation>
     </message>
     <message>
+        <source>the photo&apos;s picture is lost, and its thumbnail is damaged: nothing of it is left whole</source>
+        <translation>l'immagine della foto è persa e la sua miniatura è danneggiata: non ne resta nulla di intero</translation>
+    </message>
+    <message>
         <source>the photo is arithmetic-coded, and arithmetic coding is not repaired</source>
         <translation>la foto usa la codifica aritmetica, che non viene riparata</translation>
     </message>
@@ -875,6 +879,34 @@ scattato con lo stesso dispositivo. L'esempio e i JPEG danneggiati restano invar
     <message>
         <source>its XMP data</source>
         <translation>i suoi dati XMP</translation>
+    </message>
+    <message>
+        <source>its ICC profile</source>
+        <translation>la sua definizione dei colori (profilo ICC)</translation>
+    </message>
+    <message>
+        <source>its rotation</source>
+        <translation>la sua rotazione</translation>
+    </message>
+    <message>
+        <source>taken from the sample: %1</source>
+        <translation>preso dal campione: %1</translation>
+    </message>
+    <message>
+        <source>its quantization tables</source>
+        <translation>le sue tabelle di quantizzazione</translation>
+    </message>
+    <message>
+        <source>its frame header</source>
+        <translation>la sua intestazione del frame</translation>
+    </message>
+    <message>
+        <source>its Huffman tables</source>
+        <translation>le sue tabelle di Huffman</translation>
+    </message>
+    <message>
+        <source>its restart interval</source>
+        <translation>il suo intervallo di riavvio</translation>
     </message>
     <message>
         <source>item %1 (%2)</source>

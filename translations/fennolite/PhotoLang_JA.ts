@@ -681,6 +681,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>写真の画像が失われています: 残っているのはサムネイルだけです</translation>
     </message>
     <message>
+        <source>the photo&apos;s picture is lost, and its thumbnail is damaged: nothing of it is left whole</source>
+        <translation>写真の画像が失われ、サムネイルも破損しています: 完全な形で残っているものはありません</translation>
+    </message>
+    <message>
         <source>the photo is arithmetic-coded, and arithmetic coding is not repaired</source>
         <translation>写真は算術符号化されており、算術符号化は修復に対応していません</translation>
     </message>
@@ -875,6 +879,34 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     <message>
         <source>its XMP data</source>
         <translation>XMP データ</translation>
+    </message>
+    <message>
+        <source>its ICC profile</source>
+        <translation>ICC プロファイル</translation>
+    </message>
+    <message>
+        <source>its rotation</source>
+        <translation>回転</translation>
+    </message>
+    <message>
+        <source>taken from the sample: %1</source>
+        <translation>サンプルから取得: %1</translation>
+    </message>
+    <message>
+        <source>its quantization tables</source>
+        <translation>量子化テーブル</translation>
+    </message>
+    <message>
+        <source>its frame header</source>
+        <translation>フレーム ヘッダー</translation>
+    </message>
+    <message>
+        <source>its Huffman tables</source>
+        <translation>ハフマン テーブル</translation>
+    </message>
+    <message>
+        <source>its restart interval</source>
+        <translation>リスタート間隔</translation>
     </message>
     <message>
         <source>item %1 (%2)</source>

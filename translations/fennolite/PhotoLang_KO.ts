@@ -681,6 +681,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>사진의 이미지가 손실되었습니다: 축소판만 남아 있습니다</translation>
     </message>
     <message>
+        <source>the photo&apos;s picture is lost, and its thumbnail is damaged: nothing of it is left whole</source>
+        <translation>사진의 이미지가 손실되었고 축소판도 손상되었습니다: 온전하게 남은 것이 없습니다</translation>
+    </message>
+    <message>
         <source>the photo is arithmetic-coded, and arithmetic coding is not repaired</source>
         <translation>사진이 산술 부호화되어 있으며, 산술 부호화는 복구를 지원하지 않습니다</translation>
     </message>
@@ -875,6 +879,34 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     <message>
         <source>its XMP data</source>
         <translation>XMP 데이터</translation>
+    </message>
+    <message>
+        <source>its ICC profile</source>
+        <translation>ICC 프로필</translation>
+    </message>
+    <message>
+        <source>its rotation</source>
+        <translation>회전 방향</translation>
+    </message>
+    <message>
+        <source>taken from the sample: %1</source>
+        <translation>샘플에서 가져옴: %1</translation>
+    </message>
+    <message>
+        <source>its quantization tables</source>
+        <translation>양자화 테이블</translation>
+    </message>
+    <message>
+        <source>its frame header</source>
+        <translation>프레임 헤더</translation>
+    </message>
+    <message>
+        <source>its Huffman tables</source>
+        <translation>허프만 테이블</translation>
+    </message>
+    <message>
+        <source>its restart interval</source>
+        <translation>재시작 간격</translation>
     </message>
     <message>
         <source>item %1 (%2)</source>
