@@ -517,23 +517,27 @@ MovieBoxResult WriteMovieBox(const QVector<RebuiltSample>& samples, uint64_t med
         }
         table += SampleToChunk(t.perChunk) + MakeBox("stsz", sz) + ChunkOffsets(t.chunks);
         // The encoder's delay that the sample's edit list leaves out is left
-        // out here too (never PCM's: each of its samples is sound).
-        const uint64_t skipped = !pcm && d.soundEditStart < soundDuration ? d.soundEditStart : 0;
+        // out here too, and the sound starts as long after the pictures as
+        // the sample's does (see CameraSoundEditOf).
+        const CameraSoundEdit camera = CameraSoundEditOf(d);
+        const uint64_t skipped = camera.skipped < soundDuration ? camera.skipped : 0;
+        const uint64_t late =
+            std::min<uint64_t>(camera.startMicroseconds, uint64_t(1) << 40) * d.videoTimeScale / 1000000u;
         // The track header counts in the movie's time scale.
         const auto toMovie = [&](uint64_t u) {
             return u / t.timeScale * d.videoTimeScale + u % t.timeScale * d.videoTimeScale / t.timeScale;
         };
         const uint64_t shown = soundDuration - skipped;
-        uint64_t inMovie = toMovie(shown);
+        uint64_t inMovie = late + toMovie(shown);
         // The encoder pads its last frame: sound that outlasts the pictures
         // by less than a frame ends with them, as the recording did.
         const uint64_t frame = toMovie(d.soundFrameDuration ? d.soundFrameDuration : 1024);
-        const bool padded = !pcm && inMovie > movieDuration && inMovie - movieDuration < frame;
+        const bool padded = !pcm && inMovie > movieDuration && inMovie - movieDuration < frame && movieDuration > late;
         if (padded)
             inMovie = movieDuration;
         movieDuration = std::max(movieDuration, inMovie);
-        soundTracks += MovieWriterTrack(nextTrack++, inMovie, 0, 0, skipped || padded ? &skipped : nullptr, t.timeScale,
-                                        soundDuration, false, MakeBox("stbl", table), t.display);
+        soundTracks += MovieWriterTrack(nextTrack++, inMovie, 0, 0, skipped || padded || late ? &skipped : nullptr,
+                                        t.timeScale, soundDuration, false, MakeBox("stbl", table), t.display, late);
     }
     r.moov = MakeBox("moov", MovieHeader(d.videoTimeScale, movieDuration, nextTrack) + videoTrack + soundTracks);
     return r;

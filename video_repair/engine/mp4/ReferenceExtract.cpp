@@ -300,6 +300,39 @@ public:
         // PCM cannot be told from its bytes: only a unit the sample showed.
         return KnownGroup(p);
     }
+    // Units the sample never showed that may open a picture (an encoder's
+    // information in its first picture, a delimiter) right after AAC
+    // sound, and after them the first slice of a picture that opens a run:
+    // their lengths in *lead (at most four), the slice's in *len.
+    bool LeadingUnitsBeforeRun(uint64_t p, std::vector<uint64_t>* lead, uint64_t* len) const
+    {
+        lead->clear();
+        if (!AacEndsBefore(p) && p != m_afterOther)
+            return false;
+        uint64_t q = p;
+        for (int i = 0; i < 4; ++i) {
+            const unsigned char* b = Head(q);
+            if (!b || b[0] != 0 || (b[4] & 0x80))
+                return false;
+            const uint64_t n = Be32At(b);
+            bool opens = false;
+            if (m_r.video == VideoKind::H264) {
+                const int type = b[4] & 0x1f;
+                opens = type == 6 || type == 7 || type == 8 || type == 9;
+            } else {
+                const int type = b[4] >> 1 & 0x3f;
+                opens = ((type >= 32 && type <= 35) || type == 39) && (b[4] & 1) == 0 && (b[5] >> 3) == 0
+                        && (b[5] & 7) != 0;
+            }
+            if (!opens || n < 2 || n > m_unknownCap || n > m_end - q - 4)
+                return false;
+            lead->push_back(n);
+            q += 4 + n;
+            if (RunStart(q, len) && PictureAt(q))
+                return true;
+        }
+        return false;
+    }
     uint64_t End() const { return m_end; }
     bool PictureAt(uint64_t p) const
     {
@@ -1453,10 +1486,15 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
     uint64_t n = 0;
     uint64_t steps = 0;
     const auto stopped = [&]() { return (++steps & 0xfff) == 0 && stop && *stop; };
+    std::vector<uint64_t> lead;
     while (p < end) {
         if (stopped())
             return;
-        if (!w.RunStart(p, &n, aac && soundStart != none)) {
+        lead.clear();
+        // (After AAC sound a picture may open with units the sample lacks:
+        // they open the run.)
+        if (!w.RunStart(p, &n, aac && soundStart != none)
+            && !(aac && soundStart != none && w.LeadingUnitsBeforeRun(p, &lead, &n))) {
             // A sample of another track where a run or a sound frame ended
             // (a text track's line, a camera's telemetry, stored between the
             // pictures and the sound).
@@ -1488,6 +1526,10 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
         if (soundStart != none)
             close(soundStart, p, false);
         soundStart = none;
+        for (const uint64_t l : lead) {
+            unit(p, l);
+            p += 4 + l;
+        }
         do {
             unit(p, n);
             p += 4 + n;

@@ -979,10 +979,10 @@ ReferenceProfile LearnReference(const ByteView& f, const std::atomic<bool>* stop
             LearnTimeline(f, videoTrack, soundTrack, &r);
         if (r.sound == SoundKind::Aac) {
             const MovieDescription d = DescribeMovie(f, false);
+            const CameraSoundEdit camera = CameraSoundEditOf(d);
             if (d.soundTimeScale > 0 && r.sampleRate > 0)
-                r.soundPriming = uint32_t(
-                    std::min<uint64_t>(std::min<uint64_t>(d.soundEditStart, 1u << 30) * r.sampleRate / d.soundTimeScale,
-                                       1u << 16));
+                r.soundPriming = uint32_t(std::min<uint64_t>(
+                    std::min<uint64_t>(camera.skipped, 1u << 30) * r.sampleRate / d.soundTimeScale, 1u << 16));
         }
         break;
     }

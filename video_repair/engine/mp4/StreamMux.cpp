@@ -671,10 +671,10 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     std::stable_sort(blocks.begin(), blocks.end(), [](const Block& a, const Block& b) { return a.offset < b.offset; });
     // Variable frame rate (a phone in low light): where the recording
     // interleaves its pictures with the AAC frames as the sample does, many
-    // more frames between two pictures than the sample's interleaving puts
-    // there (a picture's time and more) are sound that went on while no
-    // picture was taken. The picture before is held until the next one, in
-    // whole pictures, so that picture and sound stay in step. (A slow
+    // more frames stored before a picture than the sample's interleaving
+    // puts there (a picture's time and more) are sound that went on while
+    // no picture was taken. The picture before is held until the next one,
+    // in whole pictures, so that picture and sound stay in step. (A slow
     // drift, a frame or so at a time, is left as it is.) Where the sample
     // shows no interleaving of AAC frames, and for PCM, the recording's own
     // tells (with one sound track: the frames of two lie side by side).
@@ -687,8 +687,23 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
             HoldByOwnInterleaving(blocks, s, rate, r.sampleRate, 0, 0);
     } else if (aac && withSound) {
         const int64_t V = r.timelineVideoStep, S = r.timelineSoundStep;
-        int64_t frames = 0, framesAtPrevious = 0;      // sound frames stored so far
-        int64_t pictureSlots = 0, slotsAtPrevious = 0; // video samples before, lost ones counted
+        // A camera that stores its recording in chunks (ten pictures, then
+        // the sound of their time) puts no frame between the pictures of a
+        // chunk and a chunk's worth after its last: the sound is as far
+        // ahead there as it was behind before, not ahead of the pictures.
+        // So the frames stored before a picture are weighed against the
+        // most the sound was ahead at the pictures since the last sound
+        // stored before the longest run of pictures (one picture back where
+        // they interleave one by one).
+        size_t longestRun = 0, run = 0;
+        for (const Block& b : blocks) {
+            run = b.track == 2 ? 0 : run + 1;
+            longestRun = std::max(longestRun, run);
+        }
+        const size_t window = std::min<size_t>(longestRun, 4096);
+        std::vector<int64_t> ahead; // of each picture so far: frames stored before it less those its time holds
+        int64_t frames = 0;         // sound frames stored so far
+        int64_t pictureSlots = 0;   // video samples before, lost ones counted
         Block* previous = nullptr;
         for (Block& b : blocks) {
             // (The frames a wiped stretch took are not counted: the pictures
@@ -698,9 +713,10 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
                 continue;
             }
             if (previous) {
-                const int64_t expected =
-                    SoundFramesBefore(r, pictureSlots, true) - SoundFramesBefore(r, slotsAtPrevious, false);
-                const int64_t excess = (frames - framesAtPrevious) - expected;
+                int64_t most = INT64_MIN;
+                for (size_t j = ahead.size() > window ? ahead.size() - window : 0; j < ahead.size(); ++j)
+                    most = std::max(most, ahead[j]);
+                const int64_t excess = frames - SoundFramesBefore(r, pictureSlots, true) - most;
                 if (excess >= 3) {
                     const int64_t add = (excess * S + V / 2) / V;
                     if (add > 0) {
@@ -710,8 +726,7 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
                 }
             }
             previous = &b;
-            framesAtPrevious = frames;
-            slotsAtPrevious = pictureSlots;
+            ahead.push_back(frames - SoundFramesBefore(r, pictureSlots, false));
             pictureSlots += 1 + int64_t(b.lostAfter);
         }
     }
