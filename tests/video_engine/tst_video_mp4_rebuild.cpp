@@ -1921,47 +1921,65 @@ void TestVideoMp4Rebuild::timesAsAPlayerShowsThem_data()
     QTest::addColumn<QString>("damage");
     // As a camera stores its recording: ten pictures, then the sound of
     // their 0.8 s; beside a sample of its own seconds from a key picture.
-    QTest::newRow("ten pictures, then their sound") << "camera"
+    QTest::newRow("ten pictures, then their sound") << "camera.mp4"
                                                     << "nomoov";
-    QTest::newRow("ten pictures, then their sound, cut") << "camera"
+    QTest::newRow("ten pictures, then their sound, cut") << "camera.mp4"
                                                          << "cut50";
     // The sound of 0.8 s before its pictures (the first one opening with
     // the encoder's information, which the sample lacks), beside a sample
     // of its own seconds stream-copied from before a key picture.
-    QTest::newRow("the sound, then its pictures") << "chunked"
+    QTest::newRow("the sound, then its pictures") << "chunked.mp4"
                                                   << "nomoov";
-    QTest::newRow("the sound, then its pictures, cut") << "chunked"
+    QTest::newRow("the sound, then its pictures, cut") << "chunked.mp4"
                                                        << "cut50";
     // The sound starts after the pictures (an empty edit), B pictures.
-    QTest::newRow("the sound 0.3 s after the pictures") << "late03"
+    QTest::newRow("the sound 0.3 s after the pictures") << "late03.mp4"
                                                         << "nomoov";
-    QTest::newRow("the sound 0.3 s after the pictures, cut") << "late03"
+    QTest::newRow("the sound 0.3 s after the pictures, cut") << "late03.mp4"
                                                              << "cut50";
-    QTest::newRow("the sound 0.1 s after the pictures") << "late01"
+    QTest::newRow("the sound 0.1 s after the pictures") << "late01.mp4"
                                                         << "nomoov";
     // A sample trimmed by stream copy: its sound edit skips the sound
     // before the cut, which is no part of the recording's start.
-    QTest::newRow("a sample trimmed by stream copy") << "trimmed"
+    QTest::newRow("a sample trimmed by stream copy") << "trimmed.mp4"
                                                      << "nomoov";
-    QTest::newRow("a sample trimmed by stream copy, cut") << "trimmed"
+    QTest::newRow("a sample trimmed by stream copy, cut") << "trimmed.mp4"
                                                           << "cut50";
+    // A time code track, its sample ahead of the pictures and the sound;
+    // the sample video's of another time code.
+    QTest::newRow("a time code track") << "timecode.mov"
+                                       << "nomoov";
+    QTest::newRow("a time code track, cut") << "timecode.mov"
+                                            << "cut50";
 }
 
 // The rebuilt movie shows each picture when the original shows it, up to
 // one shift of the whole, and plays each sound packet within 45 ms of its
 // place beside the pictures, as a player shows them (edit lists applied);
-// every picture and sound packet the damaged file holds is kept, and the
-// movie is reported repaired.
+// every picture and sound packet the damaged file holds is kept, a time
+// code track tells the original's time code, and the movie is reported
+// repaired.
 void TestVideoMp4Rebuild::timesAsAPlayerShowsThem()
 {
     QFETCH(QString, recording);
     QFETCH(QString, damage);
-    const QString base = FixtureDir() + QStringLiteral("/video-mp4-layout/") + recording;
-    const QString original = base + QStringLiteral(".mp4");
+    const QString original = FixtureDir() + QStringLiteral("/video-mp4-layout/") + recording;
+    const QString suffix = QLatin1Char('.') + QFileInfo(original).suffix();
+    const QString base = original.left(original.size() - suffix.size());
     QTemporaryDir dir;
-    const Repair r = RunProbe(base + QLatin1Char('-') + damage + QStringLiteral(".mp4"),
-                              dir.filePath(QStringLiteral("saved")), base + QStringLiteral("-ref.mp4"));
+    const Repair r = RunProbe(base + QLatin1Char('-') + damage + suffix, dir.filePath(QStringLiteral("saved")),
+                              base + QStringLiteral("-ref") + suffix);
     QVERIFY2(r.exitCode == 0 && !r.partial, r.err.constData());
+    // Data tracks (time code) as the original's, with its time code.
+    const auto timecodes = [](const QString& file) {
+        return Run(QStringLiteral("ffprobe"),
+                   {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                    QStringLiteral("d"), QStringLiteral("-show_entries"),
+                    QStringLiteral("stream=codec_tag_string:stream_tags=timecode"), QStringLiteral("-of"),
+                    QStringLiteral("csv=p=0"), file})
+            .out.trimmed();
+    };
+    QCOMPARE(timecodes(r.output), timecodes(original));
     const bool cut = damage == QLatin1String("cut50");
     const auto wantPictures = TimedHashes(original, QStringLiteral("0:v"), false);
     const auto gotPictures = TimedHashes(r.output, QStringLiteral("0:v"), false);

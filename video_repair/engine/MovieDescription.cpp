@@ -28,6 +28,7 @@ struct Track {
     QByteArray handler; // the first handler met: the media's (the data handler of "minf" comes after it)
     uint32_t id = 0;
     QByteArray display;              // see MovieDescription::videoDisplay
+    QByteArray mediaHeader;          // see MovieDescription::TrackEntry
     QVector<uint32_t> chapterTracks; // the tracks its "chap" reference names
 };
 
@@ -52,6 +53,10 @@ void Walk(const ByteView& f, uint64_t from, uint64_t end, int depth, Track* trac
                 track->editStart = time > 0 ? uint64_t(time) : 0;
                 break;
             }
+        } else if ((b.type == "vmhd" || b.type == "smhd" || b.type == "gmhd" || b.type == "nmhd" || b.type == "hmhd"
+                    || b.type == "sthd")
+                   && track->mediaHeader.isEmpty()) {
+            track->mediaHeader = f.bytes(b.start, b.end - b.start);
         } else if (b.type == "tkhd" && f.has(b.body, 1)) {
             const bool v1 = f.data[b.body] == 1;
             const uint64_t at = b.body + (v1 ? 88 : 76);
@@ -134,7 +139,7 @@ MovieDescription DescribeMovie(const ByteView& f, bool is3gp)
             d.tracks.append({t.video   ? QByteArray("vide")
                              : t.sound ? QByteArray("soun")
                                        : t.handler,
-                             t.stsd, false, t.timeScale, t.display});
+                             t.stsd, false, t.timeScale, t.display, t.mediaHeader});
             ids.append(t.id);
             chapterTracks += t.chapterTracks;
             if (t.video && d.videoSampleDescription.isEmpty()) {

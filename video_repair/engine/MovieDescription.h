@@ -58,11 +58,14 @@ struct MovieDescription {
     // chapters: the track holds the chapter titles another track refers
     // to (a "chap" track reference). Its media's time scale, and how it is
     // shown (as videoDisplay).
+    // mediaHeader: the whole media information header box of its "minf"
+    // ("vmhd", "smhd", "gmhd", "nmhd", ...).
     struct TrackEntry {
         QByteArray handler, sampleDescription;
         bool chapters = false;
         uint32_t timeScale = 0;
         QByteArray display;
+        QByteArray mediaHeader;
     };
     QVector<TrackEntry> tracks;
 };

@@ -2025,6 +2025,24 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
                 FramesBeforeFirstPicture(f, part.begin, out.nalUnits[units].offset, r, &out.sound, sound);
         }
     }
+    const auto timecode = std::find_if(r.otherTracks.begin(), r.otherTracks.end(),
+                                       [](const OtherTrack& t) { return t.timecode && t.timecodeSize > 0; });
+    const std::vector<MediaRegion> regions = RegionsToWalk(f);
+    if (timecode != r.otherTracks.end() && !regions.empty() && !out.nalUnits.empty() && !(stop && *stop)) {
+        // Where the first picture or sound frame begins, and the last ends.
+        uint64_t first = out.nalUnits.front().offset, last = out.nalUnits.back().offset + out.nalUnits.back().length;
+        if (!out.sound.empty()) {
+            first = std::min(first, out.sound.front().offset);
+            last = std::max(last, out.sound.back().offset + out.sound.back().length);
+        }
+        const uint64_t size = timecode->timecodeSize;
+        const MediaRegion& head = regions.front();
+        const MediaRegion& tail = regions.back();
+        if (timecode->timecodeFirst && first == head.begin + size && first <= f.size())
+            out.timecode = {head.begin, size};
+        else if (timecode->timecodeLast && !tail.cut && tail.end <= f.size() && last + size == tail.end)
+            out.timecode = {last, size};
+    }
     return out;
 }
 
