@@ -307,8 +307,6 @@ public:
     bool LeadingUnitsBeforeRun(uint64_t p, std::vector<uint64_t>* lead, uint64_t* len) const
     {
         lead->clear();
-        if (!AacEndsBefore(p) && p != m_afterOther)
-            return false;
         uint64_t q = p;
         for (int i = 0; i < 4; ++i) {
             const unsigned char* b = Head(q);
@@ -325,6 +323,8 @@ public:
                         && (b[5] & 7) != 0;
             }
             if (!opens || n < 2 || n > m_unknownCap || n > m_end - q - 4)
+                return false;
+            if (i == 0 && !AacEndsBefore(p) && p != m_afterOther)
                 return false;
             lead->push_back(n);
             q += 4 + n;

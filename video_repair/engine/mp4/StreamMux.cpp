@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <deque>
 
 namespace video_engine {
 
@@ -700,10 +701,14 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
             run = b.track == 2 ? 0 : run + 1;
             longestRun = std::max(longestRun, run);
         }
-        const size_t window = std::min<size_t>(longestRun, 4096);
-        std::vector<int64_t> ahead; // of each picture so far: frames stored before it less those its time holds
-        int64_t frames = 0;         // sound frames stored so far
-        int64_t pictureSlots = 0;   // video samples before, lost ones counted
+        const size_t window = std::max<size_t>(1, longestRun);
+        // Of each picture so far: frames stored before it less those its
+        // time holds. The pictures of the window whose value no later one
+        // reaches, in order (their values falling): the first the most.
+        std::deque<std::pair<size_t, int64_t>> ahead;
+        size_t seen = 0;          // pictures so far
+        int64_t frames = 0;       // sound frames stored so far
+        int64_t pictureSlots = 0; // video samples before, lost ones counted
         Block* previous = nullptr;
         for (Block& b : blocks) {
             // (The frames a wiped stretch took are not counted: the pictures
@@ -712,10 +717,10 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
                 ++frames;
                 continue;
             }
-            if (previous) {
-                int64_t most = INT64_MIN;
-                for (size_t j = ahead.size() > window ? ahead.size() - window : 0; j < ahead.size(); ++j)
-                    most = std::max(most, ahead[j]);
+            while (!ahead.empty() && ahead.front().first + window < seen)
+                ahead.pop_front();
+            if (previous && !ahead.empty()) {
+                const int64_t most = ahead.front().second;
                 const int64_t excess = frames - SoundFramesBefore(r, pictureSlots, true) - most;
                 if (excess >= 3) {
                     const int64_t add = (excess * S + V / 2) / V;
@@ -726,7 +731,10 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
                 }
             }
             previous = &b;
-            ahead.push_back(frames - SoundFramesBefore(r, pictureSlots, false));
+            const int64_t value = frames - SoundFramesBefore(r, pictureSlots, false);
+            while (!ahead.empty() && ahead.back().second <= value)
+                ahead.pop_back();
+            ahead.push_back({seen++, value});
             pictureSlots += 1 + int64_t(b.lostAfter);
         }
     }
