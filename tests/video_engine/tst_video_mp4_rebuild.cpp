@@ -1932,6 +1932,10 @@ void TestVideoMp4Rebuild::timesAsAPlayerShowsThem_data()
                                                   << "nomoov";
     QTest::newRow("the sound, then its pictures, cut") << "chunked.mp4"
                                                        << "cut50";
+    // The same in HEVC with B pictures: chunks of 9 to 19 pictures, the
+    // sound ahead of each by a picture more or less.
+    QTest::newRow("the sound, then its pictures, HEVC") << "chunked-hevc.mp4"
+                                                        << "nomoov";
     // The sound starts after the pictures (an empty edit), B pictures.
     QTest::newRow("the sound 0.3 s after the pictures") << "late03.mp4"
                                                         << "nomoov";

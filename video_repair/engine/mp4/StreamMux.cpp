@@ -702,6 +702,13 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
             longestRun = std::max(longestRun, run);
         }
         const size_t window = std::max<size_t>(1, longestRun);
+        // Chunks end on whole pictures and whole frames, so that how far the
+        // sound is ahead where a chunk of pictures begins varies by up to a
+        // picture and a frame from chunk to chunk: in a recording of runs of
+        // pictures longer than a frame's time holds (and one), a pause is
+        // believed beyond that.
+        const int64_t framesPerPicture = (V + S - 1) / S, picturesPerFrame = (S + V - 1) / V;
+        const int64_t least = longestRun > size_t(picturesPerFrame + 1) ? 3 + framesPerPicture + 1 : 3;
         // Of each picture so far: frames stored before it less those its
         // time holds. The pictures of the window whose value no later one
         // reaches, in order (their values falling): the first the most.
@@ -722,7 +729,7 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
             if (previous && !ahead.empty()) {
                 const int64_t most = ahead.front().second;
                 const int64_t excess = frames - SoundFramesBefore(r, pictureSlots, true) - most;
-                if (excess >= 3) {
+                if (excess >= least) {
                     const int64_t add = (excess * S + V / 2) / V;
                     if (add > 0) {
                         previous->heldAfter += uint32_t(std::min<int64_t>(add, 1 << 24));
