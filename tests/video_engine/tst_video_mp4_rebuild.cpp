@@ -608,6 +608,8 @@ private slots:
     void telemetrySamplesByTheirRecords();
     void wipedStretchKeepsItsTime_data();
     void wipedStretchKeepsItsTime();
+    void timesAsAPlayerShowsThem_data();
+    void timesAsAPlayerShowsThem();
     void cutMovieKeepsWholeSamplesOnly();
     void variableFrameRateKeepsStep_data();
     void variableFrameRateKeepsStep();
@@ -1911,6 +1913,120 @@ void TestVideoMp4Rebuild::wipedStretchKeepsItsTime()
     const double was = TimesOf(info.filePath()).duration.toDouble(), after = TimesOf(r.output).duration.toDouble();
     QVERIFY2(std::abs(after - was) <= tolerance,
              qPrintable(QStringLiteral("%1 s, the original %2 s").arg(after).arg(was)));
+}
+
+void TestVideoMp4Rebuild::timesAsAPlayerShowsThem_data()
+{
+    QTest::addColumn<QString>("recording");
+    QTest::addColumn<QString>("damage");
+    // As a camera stores its recording: ten pictures, then the sound of
+    // their 0.8 s; beside a sample of its own seconds from a key picture.
+    QTest::newRow("ten pictures, then their sound") << "camera.mp4"
+                                                    << "nomoov";
+    QTest::newRow("ten pictures, then their sound, cut") << "camera.mp4"
+                                                         << "cut50";
+    // The sound of 0.8 s before its pictures (the first one opening with
+    // the encoder's information, which the sample lacks), beside a sample
+    // of its own seconds stream-copied from before a key picture.
+    QTest::newRow("the sound, then its pictures") << "chunked.mp4"
+                                                  << "nomoov";
+    QTest::newRow("the sound, then its pictures, cut") << "chunked.mp4"
+                                                       << "cut50";
+    // The same in HEVC with B pictures: chunks of 9 to 19 pictures, the
+    // sound ahead of each by a picture more or less.
+    QTest::newRow("the sound, then its pictures, HEVC") << "chunked-hevc.mp4"
+                                                        << "nomoov";
+    // The sound starts after the pictures (an empty edit), B pictures.
+    QTest::newRow("the sound 0.3 s after the pictures") << "late03.mp4"
+                                                        << "nomoov";
+    QTest::newRow("the sound 0.3 s after the pictures, cut") << "late03.mp4"
+                                                             << "cut50";
+    QTest::newRow("the sound 0.1 s after the pictures") << "late01.mp4"
+                                                        << "nomoov";
+    // A sample trimmed by stream copy: its sound edit skips the sound
+    // before the cut, which is no part of the recording's start.
+    QTest::newRow("a sample trimmed by stream copy") << "trimmed.mp4"
+                                                     << "nomoov";
+    QTest::newRow("a sample trimmed by stream copy, cut") << "trimmed.mp4"
+                                                          << "cut50";
+    // A time code track, its sample ahead of the pictures and the sound;
+    // the sample video's of another time code.
+    QTest::newRow("a time code track") << "timecode.mov"
+                                       << "nomoov";
+    QTest::newRow("a time code track, cut") << "timecode.mov"
+                                            << "cut50";
+}
+
+// The rebuilt movie shows each picture when the original shows it, up to
+// one shift of the whole, and plays each sound packet within 45 ms of its
+// place beside the pictures, as a player shows them (edit lists applied);
+// every picture and sound packet the damaged file holds is kept, a time
+// code track tells the original's time code, and the movie is reported
+// repaired.
+void TestVideoMp4Rebuild::timesAsAPlayerShowsThem()
+{
+    QFETCH(QString, recording);
+    QFETCH(QString, damage);
+    const QString original = FixtureDir() + QStringLiteral("/video-mp4-layout/") + recording;
+    const QString suffix = QLatin1Char('.') + QFileInfo(original).suffix();
+    const QString base = original.left(original.size() - suffix.size());
+    QTemporaryDir dir;
+    const Repair r = RunProbe(base + QLatin1Char('-') + damage + suffix, dir.filePath(QStringLiteral("saved")),
+                              base + QStringLiteral("-ref") + suffix);
+    QVERIFY2(r.exitCode == 0 && !r.partial, r.err.constData());
+    // Data tracks (time code) as the original's, with its time code.
+    const auto timecodes = [](const QString& file) {
+        return Run(QStringLiteral("ffprobe"),
+                   {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                    QStringLiteral("d"), QStringLiteral("-show_entries"),
+                    QStringLiteral("stream=codec_tag_string:stream_tags=timecode"), QStringLiteral("-of"),
+                    QStringLiteral("csv=p=0"), file})
+            .out.trimmed();
+    };
+    QCOMPARE(timecodes(r.output), timecodes(original));
+    const bool cut = damage == QLatin1String("cut50");
+    const auto wantPictures = TimedHashes(original, QStringLiteral("0:v"), false);
+    const auto gotPictures = TimedHashes(r.output, QStringLiteral("0:v"), false);
+    const auto wantSound = TimedHashes(original, QStringLiteral("0:a"), true);
+    const auto gotSound = TimedHashes(r.output, QStringLiteral("0:a"), true);
+    QVERIFY(!wantPictures.isEmpty() && !wantSound.isEmpty() && !gotPictures.isEmpty());
+    const auto count = QStringLiteral("%1 of %2 pictures, %3 of %4 sound packets")
+                           .arg(gotPictures.size())
+                           .arg(wantPictures.size())
+                           .arg(gotSound.size())
+                           .arg(wantSound.size());
+    if (cut)
+        QVERIFY2(gotPictures.size() >= wantPictures.size() * 2 / 5 && gotSound.size() >= wantSound.size() * 2 / 5,
+                 qPrintable(count));
+    else
+        QVERIFY2(gotPictures.size() == wantPictures.size() && gotSound.size() == wantSound.size(), qPrintable(count));
+    const double frame = (wantPictures.last().second - wantPictures.first().second) / (wantPictures.size() - 1);
+    // Each kept frame is the original's next one with its hash (frames of
+    // silence are alike): the first picture places the whole.
+    double shift = 0;
+    for (const bool sound : {false, true}) {
+        const auto& want = sound ? wantSound : wantPictures;
+        const auto& got = sound ? gotSound : gotPictures;
+        const double within = sound ? 0.045 : frame / 2;
+        int at = 0;
+        for (int i = 0; i < got.size(); ++i) {
+            while (at < want.size() && want[at].first != got[i].first)
+                ++at;
+            QVERIFY2(at < want.size(),
+                     qPrintable(QStringLiteral("%1 %2: one the original lacks, or out of order")
+                                    .arg(sound ? QStringLiteral("sound packet") : QStringLiteral("picture"))
+                                    .arg(i)));
+            if (!sound && i == 0)
+                shift = want[at].second - got[i].second;
+            QVERIFY2(std::abs(got[i].second + shift - want[at].second) <= within,
+                     qPrintable(QStringLiteral("%1 %2 at %3 s, in the original at %4 s")
+                                    .arg(sound ? QStringLiteral("sound packet") : QStringLiteral("picture"))
+                                    .arg(i)
+                                    .arg(got[i].second + shift)
+                                    .arg(want[at].second)));
+            ++at;
+        }
+    }
 }
 
 // A recording whose movie box comes first, cut at 90 %: its own movie box

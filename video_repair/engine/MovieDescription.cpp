@@ -18,7 +18,8 @@ struct Track {
     bool video = false, sound = false;
     uint32_t width = 0, height = 0, timeScale = 0;
     uint32_t sttsDelta = 0, entryWord30 = 0;
-    uint64_t editStart = 0;
+    uint64_t editStart = 0, editEmpty = 0;
+    uint32_t firstOffset = 0; // the first sample's composition offset
     bool ctts = false;
     uint32_t ctts1 = 0;
     uint64_t ctts2 = 0, ctts3 = 0;
@@ -27,6 +28,7 @@ struct Track {
     QByteArray handler; // the first handler met: the media's (the data handler of "minf" comes after it)
     uint32_t id = 0;
     QByteArray display;              // see MovieDescription::videoDisplay
+    QByteArray mediaHeader;          // see MovieDescription::TrackEntry
     QVector<uint32_t> chapterTracks; // the tracks its "chap" reference names
 };
 
@@ -43,11 +45,18 @@ void Walk(const ByteView& f, uint64_t from, uint64_t end, int depth, Track* trac
             for (uint64_t i = 0, at = b.body + 8; i < count && at + size <= b.end; ++i, at += size) {
                 const int64_t time = v1 ? int64_t(uint64_t(f.be32(at + 8)) << 32 | f.be32(at + 12))
                                         : int64_t(int32_t(f.be32(at + 4)));
-                if (time == -1)
+                if (time == -1) {
+                    const uint64_t length = v1 ? uint64_t(f.be32(at)) << 32 | f.be32(at + 4) : f.be32(at);
+                    track->editEmpty = std::min<uint64_t>(track->editEmpty + length, uint64_t(1) << 40);
                     continue;
+                }
                 track->editStart = time > 0 ? uint64_t(time) : 0;
                 break;
             }
+        } else if ((b.type == "vmhd" || b.type == "smhd" || b.type == "gmhd" || b.type == "nmhd" || b.type == "hmhd"
+                    || b.type == "sthd")
+                   && track->mediaHeader.isEmpty()) {
+            track->mediaHeader = f.bytes(b.start, b.end - b.start);
         } else if (b.type == "tkhd" && f.has(b.body, 1)) {
             const bool v1 = f.data[b.body] == 1;
             const uint64_t at = b.body + (v1 ? 88 : 76);
@@ -89,6 +98,8 @@ void Walk(const ByteView& f, uint64_t from, uint64_t end, int depth, Track* trac
             const uint64_t count = f.be32(b.body + 4);
             const uint64_t entries = b.body + 8;
             const auto fits = [&](uint64_t i) { return i < count && entries + 8 * (i + 1) <= b.end; };
+            if (fits(0))
+                track->firstOffset = f.be32(entries + 4);
             if (count > 1 && fits(1)) {
                 track->ctts = true;
                 track->ctts1 = f.be32(entries + 4);
@@ -115,8 +126,12 @@ MovieDescription DescribeMovie(const ByteView& f, bool is3gp)
             continue;
         Box b;
         for (uint64_t q = top.body; Mp4BoxAt(f, q, top.end, &b); q = b.end) {
-            if (b.type == "mvhd")
+            if (b.type == "mvhd") {
                 d.found = true;
+                const uint64_t at = b.body + (f.has(b.body, 1) && f.data[b.body] == 1 ? 20 : 12);
+                if (at + 4 <= b.end)
+                    d.movieTimeScale = f.be32(at);
+            }
             if (b.type != "trak")
                 continue;
             Track t;
@@ -124,7 +139,7 @@ MovieDescription DescribeMovie(const ByteView& f, bool is3gp)
             d.tracks.append({t.video   ? QByteArray("vide")
                              : t.sound ? QByteArray("soun")
                                        : t.handler,
-                             t.stsd, false, t.timeScale, t.display});
+                             t.stsd, false, t.timeScale, t.display, t.mediaHeader});
             ids.append(t.id);
             chapterTracks += t.chapterTracks;
             if (t.video && d.videoSampleDescription.isEmpty()) {
@@ -138,6 +153,8 @@ MovieDescription DescribeMovie(const ByteView& f, bool is3gp)
                 d.cttsOffset1 = t.ctts1;
                 d.cttsOffset2 = t.ctts2;
                 d.cttsOffset3 = t.ctts3;
+                d.videoEditStart = t.editStart;
+                d.videoFirstOffset = t.firstOffset;
                 for (const QByteArray& fmt : t.formats) {
                     d.jpegVideo = d.jpegVideo || fmt == "jpeg";
                     d.proResVideo = d.proResVideo || fmt == "apch" || fmt == "apcn" || fmt == "apcs" || fmt == "apco"
@@ -153,6 +170,7 @@ MovieDescription DescribeMovie(const ByteView& f, bool is3gp)
                 d.soundSampleDelta = t.entryWord30;
                 d.soundFrameDuration = t.sttsDelta;
                 d.soundEditStart = t.editStart;
+                d.soundEditEmpty = t.editEmpty;
                 for (const QByteArray& fmt : t.formats) {
                     d.twosAudio = d.twosAudio || fmt == "twos";
                     d.sowtAudio = d.sowtAudio || fmt == "sowt";
@@ -171,6 +189,24 @@ MovieDescription DescribeMovie(const ByteView& f, bool is3gp)
         d.hevcVideo = false;
     }
     return d;
+}
+
+CameraSoundEdit CameraSoundEditOf(const MovieDescription& d)
+{
+    CameraSoundEdit e;
+    if (!d.hasSound || d.soundTimeScale == 0)
+        return e;
+    if (d.movieTimeScale > 0)
+        e.startMicroseconds = d.soundEditEmpty * 1000000u / d.movieTimeScale; // (at most 2^40 ticks)
+    if (d.twosAudio || d.sowtAudio || d.lpcmAudio)
+        return e;
+    // The video's edit starts at its first picture shown (the first one
+    // decoded, a key picture, at its composition offset; within half a
+    // picture).
+    const bool cut = d.videoEditStart > uint64_t(d.videoFirstOffset) + d.videoSampleDelta / 2;
+    const uint64_t frame = d.soundFrameDuration ? d.soundFrameDuration : 1024;
+    e.skipped = cut ? std::min(d.soundEditStart, frame) : d.soundEditStart;
+    return e;
 }
 
 namespace {

@@ -28,8 +28,16 @@ struct MovieDescription {
     uint32_t soundFrameDuration = 0; // the first delta of the sound track's time-to-sample table
     // The media time (in the sound's time scale) at which the sound track's
     // edit list starts, after its empty edits: an AAC encoder's delay, the
-    // samples the movie does not play.
-    uint64_t soundEditStart = 0;
+    // samples the movie does not play, or (in a copy cut from a longer
+    // recording) the sound before the place it was cut at. Its empty edits
+    // before that (the sound starts after the pictures), in the movie's
+    // time scale.
+    uint64_t soundEditStart = 0, soundEditEmpty = 0;
+    // The same of the video track: where its edit list starts, and the
+    // composition offset of its first sample, in the video's time scale.
+    uint64_t videoEditStart = 0;
+    uint32_t videoFirstOffset = 0;
+    uint32_t movieTimeScale = 0;
     // The video composition offsets, when its table has more than one entry:
     // the first entry's offset, the second's, and as third the third entry's
     // when the second covers one sample, the second's again when it covers
@@ -50,16 +58,34 @@ struct MovieDescription {
     // chapters: the track holds the chapter titles another track refers
     // to (a "chap" track reference). Its media's time scale, and how it is
     // shown (as videoDisplay).
+    // mediaHeader: the whole media information header box of its "minf"
+    // ("vmhd", "smhd", "gmhd", "nmhd", ...).
     struct TrackEntry {
         QByteArray handler, sampleDescription;
         bool chapters = false;
         uint32_t timeScale = 0;
         QByteArray display;
+        QByteArray mediaHeader;
     };
     QVector<TrackEntry> tracks;
 };
 
 MovieDescription DescribeMovie(const ByteView& file, bool is3gp);
+
+// What of a movie's sound edit is the camera's, for a recording of the same
+// camera that its movie box is rebuilt for: where the sound starts after
+// the pictures (the empty edit), and the encoder's delay the movie leaves
+// out. A movie cut from a longer recording by a stream copy (its video edit
+// starts after its first picture shown: pictures before the cut are
+// decoded, not shown) leaves out the sound before the cut as well, which is
+// no part of another recording; the encoder's delay is not told apart from
+// it, and is taken as one sound frame (most AAC encoders' delay lies within
+// a frame of it). The delay is never PCM's (each of its samples is sound).
+struct CameraSoundEdit {
+    uint64_t skipped = 0;           // in the sound's time scale
+    uint64_t startMicroseconds = 0; // the empty edit before the sound
+};
+CameraSoundEdit CameraSoundEditOf(const MovieDescription& d);
 
 // The codec of a sound sample description (a whole stsd box) in words:
 // "AAC", "MP3", "AC-3", "Opus", "ALAC", "24-bit PCM", ...; the sample

@@ -255,9 +255,10 @@ QByteArray ChunkOffsets(const QVector<uint64_t>& offsets)
 // display: see TrackHeader.
 // delay: an empty edit first, in the movie's time scale (the track's
 // duration holds it).
+// references: boxes of the track's reference box ("tref"), none when empty.
 QByteArray MovieWriterTrack(uint32_t id, uint64_t trackDuration, uint32_t width, uint32_t height, const uint64_t* edit,
                             uint32_t timeScale, uint64_t mediaDuration, bool video, const QByteArray& stbl,
-                            const QByteArray& display, uint64_t delay = 0)
+                            const QByteArray& display, uint64_t delay = 0, const QByteArray& references = {})
 {
     QByteArray mediaInfo;
     if (video) {
@@ -279,7 +280,27 @@ QByteArray MovieWriterTrack(uint32_t id, uint64_t trackDuration, uint32_t width,
     const QByteArray mdia =
         MakeBox("mdia", MediaHeader(timeScale, mediaDuration) + Handler("mhlr", video ? "vide" : "soun") + minf);
     return MakeBox("trak", TrackHeader(id, trackDuration, width, height, display)
-                               + (edit ? EditList(trackDuration - delay, *edit, delay) : QByteArray()) + mdia);
+                               + (edit ? EditList(trackDuration - delay, *edit, delay) : QByteArray())
+                               + (references.isEmpty() ? QByteArray() : MakeBox("tref", references)) + mdia);
+}
+
+// The time code track: the sample video's description and media header,
+// and one sample of size bytes at offset that lasts the whole movie.
+QByteArray TimecodeTrack(uint32_t id, uint64_t movieDuration, uint32_t movieTimeScale,
+                         const MovieDescription::TrackEntry& t, uint64_t offset, uint32_t size)
+{
+    const uint64_t duration = std::min<uint64_t>(movieDuration / movieTimeScale * t.timeScale
+                                                     + movieDuration % movieTimeScale * t.timeScale / movieTimeScale,
+                                                 std::numeric_limits<uint32_t>::max());
+    QByteArray sizes;
+    MovieWriterBe32(sizes, 0);
+    MovieWriterBe32(sizes, size);
+    MovieWriterBe32(sizes, 1);
+    const QByteArray stbl = MakeBox("stbl", t.sampleDescription + TimeToSample(Runs(1, uint32_t(duration)))
+                                                + SampleToChunk({1}) + MakeBox("stsz", sizes) + ChunkOffsets({offset}));
+    const QByteArray minf = MakeBox("minf", t.mediaHeader + Handler("dhlr", "alis") + DataInformation() + stbl);
+    const QByteArray mdia = MakeBox("mdia", MediaHeader(t.timeScale, duration) + Handler("mhlr", "tmcd") + minf);
+    return MakeBox("trak", TrackHeader(id, movieDuration, 0, 0, t.display) + mdia);
 }
 
 } // namespace
@@ -381,7 +402,24 @@ MovieBoxResult WriteMovieBox(const QVector<RebuiltSample>& samples, uint64_t med
     QVector<uint64_t> videoChunks;
     uint64_t at = mediaStart;
     int64_t previous = -1; // kind of the previous sample: 0 video, 1 + its track sound
+    // The time code's sample, and the sample video's time code track.
+    uint64_t timecodeAt = 0;
+    uint32_t timecodeSize = 0;
+    const MovieDescription::TrackEntry* timecode = nullptr;
+    for (const MovieDescription::TrackEntry& t : d.tracks)
+        if (!timecode && t.handler == "tmcd" && !t.sampleDescription.isEmpty() && !t.mediaHeader.isEmpty()
+            && t.timeScale > 0)
+            timecode = &t;
     for (const RebuiltSample& s : samples) {
+        if (s.timecode) {
+            // (Without the sample video's track to describe it, or a second
+            // one, its bytes lie in the media data unlisted.)
+            if (timecode && timecodeSize == 0)
+                timecodeAt = at, timecodeSize = s.size;
+            previous = -1;
+            at += s.size;
+            continue;
+        }
         if (s.sound && s.track >= uint32_t(tables.size())) {
             r.reason = QStringLiteral("a sound sample is of a track the sample video does not have");
             return r;
@@ -480,16 +518,28 @@ MovieBoxResult WriteMovieBox(const QVector<RebuiltSample>& samples, uint64_t med
         firstShown = std::min(firstShown, decoded + ctts[i]);
         decoded += videoDurations[i];
     }
+    // The time code track follows the sound tracks (those written below);
+    // the video track refers to it, as a camera's does.
+    const auto written = [](const SoundTable& t) {
+        return !t.chunks.isEmpty() && !t.stsd.isEmpty() && t.timeScale != 0;
+    };
+    const uint32_t timecodeId = 2 + uint32_t(std::count_if(tables.begin(), tables.end(), written));
+    QByteArray references;
+    if (timecodeSize > 0) {
+        QByteArray id;
+        MovieWriterBe32(id, timecodeId);
+        references = MakeBox("tmcd", id);
+    }
     const QByteArray videoTrack =
         MovieWriterTrack(1, videoDelay + videoDuration, d.frameWidth, d.frameHeight, &firstShown, d.videoTimeScale,
-                         videoDuration, true, MakeBox("stbl", stbl), d.videoDisplay, videoDelay);
+                         videoDuration, true, MakeBox("stbl", stbl), d.videoDisplay, videoDelay, references);
     uint64_t movieDuration = videoDelay + videoDuration;
 
     // Sound tracks.
     QByteArray soundTracks;
     uint32_t nextTrack = 2;
     for (SoundTable& t : tables) {
-        if (t.chunks.isEmpty() || t.stsd.isEmpty() || t.timeScale == 0)
+        if (!written(t))
             continue;
         QByteArray table = t.stsd;
         uint64_t soundDuration = 0;
@@ -517,25 +567,34 @@ MovieBoxResult WriteMovieBox(const QVector<RebuiltSample>& samples, uint64_t med
         }
         table += SampleToChunk(t.perChunk) + MakeBox("stsz", sz) + ChunkOffsets(t.chunks);
         // The encoder's delay that the sample's edit list leaves out is left
-        // out here too (never PCM's: each of its samples is sound).
-        const uint64_t skipped = !pcm && d.soundEditStart < soundDuration ? d.soundEditStart : 0;
+        // out here too, and the sound starts as long after the pictures as
+        // the sample's does (see CameraSoundEditOf).
+        const CameraSoundEdit camera = CameraSoundEditOf(d);
+        const uint64_t skipped = camera.skipped < soundDuration ? camera.skipped : 0;
+        const uint64_t late =
+            std::min<uint64_t>(camera.startMicroseconds, uint64_t(1) << 40) * d.videoTimeScale / 1000000u;
         // The track header counts in the movie's time scale.
         const auto toMovie = [&](uint64_t u) {
             return u / t.timeScale * d.videoTimeScale + u % t.timeScale * d.videoTimeScale / t.timeScale;
         };
         const uint64_t shown = soundDuration - skipped;
-        uint64_t inMovie = toMovie(shown);
+        uint64_t inMovie = late + toMovie(shown);
         // The encoder pads its last frame: sound that outlasts the pictures
         // by less than a frame ends with them, as the recording did.
         const uint64_t frame = toMovie(d.soundFrameDuration ? d.soundFrameDuration : 1024);
-        const bool padded = !pcm && inMovie > movieDuration && inMovie - movieDuration < frame;
+        const bool padded = !pcm && inMovie > movieDuration && inMovie - movieDuration < frame && movieDuration > late;
         if (padded)
             inMovie = movieDuration;
         movieDuration = std::max(movieDuration, inMovie);
-        soundTracks += MovieWriterTrack(nextTrack++, inMovie, 0, 0, skipped || padded ? &skipped : nullptr, t.timeScale,
-                                        soundDuration, false, MakeBox("stbl", table), t.display);
+        soundTracks += MovieWriterTrack(nextTrack++, inMovie, 0, 0, skipped || padded || late ? &skipped : nullptr,
+                                        t.timeScale, soundDuration, false, MakeBox("stbl", table), t.display, late);
     }
-    r.moov = MakeBox("moov", MovieHeader(d.videoTimeScale, movieDuration, nextTrack) + videoTrack + soundTracks);
+    QByteArray timecodeTrack;
+    if (timecodeSize > 0)
+        timecodeTrack = TimecodeTrack(nextTrack++, videoDelay + videoDuration, d.videoTimeScale, *timecode, timecodeAt,
+                                      timecodeSize);
+    r.moov = MakeBox("moov", MovieHeader(d.videoTimeScale, movieDuration, nextTrack) + videoTrack + soundTracks
+                                 + timecodeTrack);
     return r;
 }
 

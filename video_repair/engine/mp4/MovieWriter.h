@@ -30,6 +30,9 @@ struct RebuiltSample {
     // picture). The video track lists its key pictures (a sync table) when
     // one of its pictures is none.
     bool key = true;
+    // The one sample of the time code track (the sample video's "tmcd"
+    // track: its sample description, and the recording's own time code).
+    bool timecode = false;
 };
 
 struct MovieBoxResult {

@@ -555,6 +555,24 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
     kept.reserve(int(std::min<size_t>(streams.nalUnits.size() + streams.sound.size(), 1u << 28)));
     VideoSamples samples;
     std::vector<uint32_t> places, held;
+    // The recording's time code sample, where it lies (ahead of the
+    // pictures and the sound, or after them): a track of its own, as the
+    // sample video's.
+    const FoundPiece& timecode = streams.timecode;
+    const bool timecodeFirst = timecode.length > 0 && !plan.blocks.empty() && timecode.offset < plan.blocks[0].offset;
+    const auto addTimecode = [&] {
+        for (const FoundPiece& piece : filePieces(timecode.offset, timecode.length))
+            kept.append({UnitIndexEntry::Sound, piece.offset, piece.length});
+        RebuiltSample t;
+        t.size = uint32_t(timecode.length);
+        t.timecode = true;
+        samples.samples.append(t);
+        res.notRebuilt.erase(std::remove_if(res.notRebuilt.begin(), res.notRebuilt.end(),
+                                            [](const UnrebuiltTrack& u) { return u.handler == "tmcd"; }),
+                             res.notRebuilt.end());
+    };
+    if (timecodeFirst)
+        addTimecode();
     for (size_t j = 0; j < plan.blocks.size(); ++j) {
         const MuxBlock& b = plan.blocks[j];
         if (b.track == 1) {
@@ -604,6 +622,8 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                  b.lostAfter ? uint32_t(std::min<uint64_t>((b.lostAfter + 1) * frame, UINT32_MAX)) : 0});
         }
     }
+    if (timecode.length > 0 && !timecodeFirst)
+        addTimecode();
     {
         // The pictures left out that are shown before the key picture
         // decoded ahead of them keep their places among the kept ones, so

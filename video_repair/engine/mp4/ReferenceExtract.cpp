@@ -300,6 +300,39 @@ public:
         // PCM cannot be told from its bytes: only a unit the sample showed.
         return KnownGroup(p);
     }
+    // Units the sample never showed that may open a picture (an encoder's
+    // information in its first picture, a delimiter) right after AAC
+    // sound, and after them the first slice of a picture that opens a run:
+    // their lengths in *lead (at most four), the slice's in *len.
+    bool LeadingUnitsBeforeRun(uint64_t p, std::vector<uint64_t>* lead, uint64_t* len) const
+    {
+        lead->clear();
+        uint64_t q = p;
+        for (int i = 0; i < 4; ++i) {
+            const unsigned char* b = Head(q);
+            if (!b || b[0] != 0 || (b[4] & 0x80))
+                return false;
+            const uint64_t n = Be32At(b);
+            bool opens = false;
+            if (m_r.video == VideoKind::H264) {
+                const int type = b[4] & 0x1f;
+                opens = type == 6 || type == 7 || type == 8 || type == 9;
+            } else {
+                const int type = b[4] >> 1 & 0x3f;
+                opens = ((type >= 32 && type <= 35) || type == 39) && (b[4] & 1) == 0 && (b[5] >> 3) == 0
+                        && (b[5] & 7) != 0;
+            }
+            if (!opens || n < 2 || n > m_unknownCap || n > m_end - q - 4)
+                return false;
+            if (i == 0 && !AacEndsBefore(p) && p != m_afterOther)
+                return false;
+            lead->push_back(n);
+            q += 4 + n;
+            if (RunStart(q, len) && PictureAt(q))
+                return true;
+        }
+        return false;
+    }
     uint64_t End() const { return m_end; }
     bool PictureAt(uint64_t p) const
     {
@@ -1453,10 +1486,15 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
     uint64_t n = 0;
     uint64_t steps = 0;
     const auto stopped = [&]() { return (++steps & 0xfff) == 0 && stop && *stop; };
+    std::vector<uint64_t> lead;
     while (p < end) {
         if (stopped())
             return;
-        if (!w.RunStart(p, &n, aac && soundStart != none)) {
+        lead.clear();
+        // (After AAC sound a picture may open with units the sample lacks:
+        // they open the run.)
+        if (!w.RunStart(p, &n, aac && soundStart != none)
+            && !(aac && soundStart != none && w.LeadingUnitsBeforeRun(p, &lead, &n))) {
             // A sample of another track where a run or a sound frame ended
             // (a text track's line, a camera's telemetry, stored between the
             // pictures and the sound).
@@ -1488,6 +1526,10 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
         if (soundStart != none)
             close(soundStart, p, false);
         soundStart = none;
+        for (const uint64_t l : lead) {
+            unit(p, l);
+            p += 4 + l;
+        }
         do {
             unit(p, n);
             p += 4 + n;
@@ -1982,6 +2024,24 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
             if (part.begin != region.begin && r.sound == SoundKind::Aac && out.nalUnits.size() > units)
                 FramesBeforeFirstPicture(f, part.begin, out.nalUnits[units].offset, r, &out.sound, sound);
         }
+    }
+    const auto timecode = std::find_if(r.otherTracks.begin(), r.otherTracks.end(),
+                                       [](const OtherTrack& t) { return t.timecode && t.timecodeSize > 0; });
+    const std::vector<MediaRegion> regions = RegionsToWalk(f);
+    if (timecode != r.otherTracks.end() && !regions.empty() && !out.nalUnits.empty() && !(stop && *stop)) {
+        // Where the first picture or sound frame begins, and the last ends.
+        uint64_t first = out.nalUnits.front().offset, last = out.nalUnits.back().offset + out.nalUnits.back().length;
+        if (!out.sound.empty()) {
+            first = std::min(first, out.sound.front().offset);
+            last = std::max(last, out.sound.back().offset + out.sound.back().length);
+        }
+        const uint64_t size = timecode->timecodeSize;
+        const MediaRegion& head = regions.front();
+        const MediaRegion& tail = regions.back();
+        if (timecode->timecodeFirst && first == head.begin + size && first <= f.size())
+            out.timecode = {head.begin, size};
+        else if (timecode->timecodeLast && !tail.cut && tail.end <= f.size() && last + size == tail.end)
+            out.timecode = {last, size};
     }
     return out;
 }

@@ -36,6 +36,11 @@ struct ExtractedStreams {
     // zeros to the unit's end: such a stretch took that picture alone, and
     // what follows the unit is whole.
     std::vector<FoundPiece> wipedInsidePicture;
+    // The time code sample of a camera that stores it ahead of every
+    // picture and sound frame, or after them (see OtherTrack::timecode):
+    // the bytes the media data holds there, as many as the sample's; none
+    // (length 0) where a picture or a sound frame lies there.
+    FoundPiece timecode;
 };
 
 // The media data of the damaged file: the payloads of its "mdat" boxes (the

@@ -543,6 +543,8 @@ void LearnOtherTrack(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r
     o.text = IsTextFormat(o.format);
     o.telemetry = o.format == "gpmd";
     for (const SamplePlace& s : SamplePlaces(f, t)) {
+        if (o.samples == 0)
+            o.sampleOffset = s.offset, o.timecodeSize = s.size;
         ++o.samples;
         if (o.telemetry)
             o.longestTelemetry = std::max(o.longestTelemetry, s.size);
@@ -937,6 +939,24 @@ ReferenceProfile LearnReference(const ByteView& f, const std::atomic<bool>* stop
                 LearnOtherTrack(f, t, &r);
             }
         }
+        // A time code track's one sample, before or after every picture
+        // and sound sample of the sample video.
+        for (OtherTrack& o : r.otherTracks) {
+            if (o.handler != "tmcd" || o.format != "tmcd" || o.samples != 1 || o.timecodeSize != 4 || !haveVideo)
+                continue;
+            bool before = true, after = true;
+            for (const TrackBoxes* track : {&videoTrack, &soundTrack}) {
+                if (track == &soundTrack && !haveSound)
+                    continue;
+                for (const SamplePlace& place : SamplePlaces(f, *track)) {
+                    before = before && o.sampleOffset + o.timecodeSize <= place.offset;
+                    after = after && place.offset + place.size <= o.sampleOffset;
+                }
+            }
+            o.timecode = before || after;
+            o.timecodeFirst = before;
+            o.timecodeLast = after && !before;
+        }
         // A second AAC track of the same rate whose frames open with other
         // channel elements than the first's is learned with it: the walk
         // finds the frames of both, and the second's are told apart after.
@@ -979,10 +999,10 @@ ReferenceProfile LearnReference(const ByteView& f, const std::atomic<bool>* stop
             LearnTimeline(f, videoTrack, soundTrack, &r);
         if (r.sound == SoundKind::Aac) {
             const MovieDescription d = DescribeMovie(f, false);
+            const CameraSoundEdit camera = CameraSoundEditOf(d);
             if (d.soundTimeScale > 0 && r.sampleRate > 0)
-                r.soundPriming = uint32_t(
-                    std::min<uint64_t>(std::min<uint64_t>(d.soundEditStart, 1u << 30) * r.sampleRate / d.soundTimeScale,
-                                       1u << 16));
+                r.soundPriming = uint32_t(std::min<uint64_t>(
+                    std::min<uint64_t>(camera.skipped, 1u << 30) * r.sampleRate / d.soundTimeScale, 1u << 16));
         }
         break;
     }

@@ -50,6 +50,15 @@ struct OtherTrack {
     // with "DEVC"): the longest sample the sample video shows.
     bool telemetry = false;
     uint32_t longestTelemetry = 0;
+    // A time code track ("tmcd") of one sample (the time code of the
+    // recording's first picture), which the recording's camera stores
+    // ahead of every picture and sound sample in the media data (first) or
+    // after them (last): the rebuilt movie takes the recording's own from
+    // there. The sample's size (4 bytes: a frame count).
+    bool timecode = false;
+    bool timecodeFirst = false, timecodeLast = false;
+    uint32_t timecodeSize = 0;
+    uint64_t sampleOffset = 0; // (while the sample video is learned)
 };
 
 struct ReferenceProfile {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <deque>
 
 namespace video_engine {
 
@@ -671,10 +672,10 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     std::stable_sort(blocks.begin(), blocks.end(), [](const Block& a, const Block& b) { return a.offset < b.offset; });
     // Variable frame rate (a phone in low light): where the recording
     // interleaves its pictures with the AAC frames as the sample does, many
-    // more frames between two pictures than the sample's interleaving puts
-    // there (a picture's time and more) are sound that went on while no
-    // picture was taken. The picture before is held until the next one, in
-    // whole pictures, so that picture and sound stay in step. (A slow
+    // more frames stored before a picture than the sample's interleaving
+    // puts there (a picture's time and more) are sound that went on while
+    // no picture was taken. The picture before is held until the next one,
+    // in whole pictures, so that picture and sound stay in step. (A slow
     // drift, a frame or so at a time, is left as it is.) Where the sample
     // shows no interleaving of AAC frames, and for PCM, the recording's own
     // tells (with one sound track: the frames of two lie side by side).
@@ -687,8 +688,34 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
             HoldByOwnInterleaving(blocks, s, rate, r.sampleRate, 0, 0);
     } else if (aac && withSound) {
         const int64_t V = r.timelineVideoStep, S = r.timelineSoundStep;
-        int64_t frames = 0, framesAtPrevious = 0;      // sound frames stored so far
-        int64_t pictureSlots = 0, slotsAtPrevious = 0; // video samples before, lost ones counted
+        // A camera that stores its recording in chunks (ten pictures, then
+        // the sound of their time) puts no frame between the pictures of a
+        // chunk and a chunk's worth after its last: the sound is as far
+        // ahead there as it was behind before, not ahead of the pictures.
+        // So the frames stored before a picture are weighed against the
+        // most the sound was ahead at the pictures since the last sound
+        // stored before the longest run of pictures (one picture back where
+        // they interleave one by one).
+        size_t longestRun = 0, run = 0;
+        for (const Block& b : blocks) {
+            run = b.track == 2 ? 0 : run + 1;
+            longestRun = std::max(longestRun, run);
+        }
+        const size_t window = std::max<size_t>(1, longestRun);
+        // Chunks end on whole pictures and whole frames, so that how far the
+        // sound is ahead where a chunk of pictures begins varies by up to a
+        // picture and a frame from chunk to chunk: in a recording of runs of
+        // pictures longer than a frame's time holds (and one), a pause is
+        // believed beyond that.
+        const int64_t framesPerPicture = (V + S - 1) / S, picturesPerFrame = (S + V - 1) / V;
+        const int64_t least = longestRun > size_t(picturesPerFrame + 1) ? 3 + framesPerPicture + 1 : 3;
+        // Of each picture so far: frames stored before it less those its
+        // time holds. The pictures of the window whose value no later one
+        // reaches, in order (their values falling): the first the most.
+        std::deque<std::pair<size_t, int64_t>> ahead;
+        size_t seen = 0;          // pictures so far
+        int64_t frames = 0;       // sound frames stored so far
+        int64_t pictureSlots = 0; // video samples before, lost ones counted
         Block* previous = nullptr;
         for (Block& b : blocks) {
             // (The frames a wiped stretch took are not counted: the pictures
@@ -697,11 +724,12 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
                 ++frames;
                 continue;
             }
-            if (previous) {
-                const int64_t expected =
-                    SoundFramesBefore(r, pictureSlots, true) - SoundFramesBefore(r, slotsAtPrevious, false);
-                const int64_t excess = (frames - framesAtPrevious) - expected;
-                if (excess >= 3) {
+            while (!ahead.empty() && ahead.front().first + window < seen)
+                ahead.pop_front();
+            if (previous && !ahead.empty()) {
+                const int64_t most = ahead.front().second;
+                const int64_t excess = frames - SoundFramesBefore(r, pictureSlots, true) - most;
+                if (excess >= least) {
                     const int64_t add = (excess * S + V / 2) / V;
                     if (add > 0) {
                         previous->heldAfter += uint32_t(std::min<int64_t>(add, 1 << 24));
@@ -710,8 +738,10 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
                 }
             }
             previous = &b;
-            framesAtPrevious = frames;
-            slotsAtPrevious = pictureSlots;
+            const int64_t value = frames - SoundFramesBefore(r, pictureSlots, false);
+            while (!ahead.empty() && ahead.back().second <= value)
+                ahead.pop_back();
+            ahead.push_back({seen++, value});
             pictureSlots += 1 + int64_t(b.lostAfter);
         }
     }
