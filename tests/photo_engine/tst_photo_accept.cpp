@@ -453,6 +453,36 @@ QStringList& LossLines()
     return lines;
 }
 
+// --- Damage inside a scan without restart markers ---------------------------
+
+// The damage groups of scans without restart markers (their rows are judged
+// by what the status says of the rows that differ, beside the peer).
+QSet<QString>& ScanDamageGroups()
+{
+    static QSet<QString> groups;
+    return groups;
+}
+
+// In the middle of the last scan's data: BYTES zeroed, or random (the same
+// on every run), or one bit flipped (BYTES 0).
+Damage InScanMiddle(int bytes, bool random)
+{
+    return [bytes, random](const QByteArray& d) {
+        QByteArray out = d;
+        const QVector<ScanRange> scans = Scans(d);
+        if (scans.isEmpty())
+            return out;
+        const int mid = (scans.last().data + scans.last().end) / 2;
+        const int from = random || bytes == 0 ? mid : mid - bytes / 2;
+        QRandomGenerator generator{quint32(bytes + 1)};
+        if (bytes == 0)
+            out[mid] = char(uchar(out[mid]) ^ 0x10);
+        for (int i = from; i < from + bytes && i < scans.last().end; ++i)
+            out[i] = random ? char(generator.bounded(256)) : '\0';
+        return out;
+    };
+}
+
 // The lower part that a repaired photo's status says is lost, in per cent:
 // the number alone, or "the lower 41 % is lost" among its words; 0 none.
 int LowerPercentSaid(const QString& reason)
@@ -462,6 +492,17 @@ int LowerPercentSaid(const QString& reason)
     if (number)
         return said;
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("the lower (\\d+) % is lost")).match(reason);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+// The lower part that a status names as lost (the number alone, or in
+// words) or in wrong colours, in per cent; 0 none.
+int LowerPartSaid(const QString& reason)
+{
+    if (const int lost = LowerPercentSaid(reason); lost > 0)
+        return lost;
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("the lower (\\d+) % is (lost|in wrong colours)")).match(reason);
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
@@ -716,6 +757,18 @@ private slots:
             QCOMPARE(jpeg.exitCode, 0);
             QVERIFY(AgTest::WriteAll(m_made.path() + QLatin1Char('/') + QLatin1String(name), jpeg.out));
         }
+        // The same photo in each sampling form and grey, for damage inside its scan.
+        for (const auto& [form, args] :
+             {std::pair<const char*, QStringList>{"1x1", {"-quality", "90", "-sample", "1x1"}},
+              std::pair<const char*, QStringList>{"2x1", {"-quality", "90", "-sample", "2x1"}},
+              std::pair<const char*, QStringList>{"1x2", {"-quality", "90", "-sample", "1x2"}},
+              std::pair<const char*, QStringList>{"4x1", {"-quality", "90", "-sample", "4x1"}},
+              std::pair<const char*, QStringList>{"grey", {"-quality", "90", "-grayscale"}}}) {
+            const AgTest::ProcessResult jpeg = AgTest::Run(QStringLiteral("cjpeg"), args, 120000, ppm.out);
+            QCOMPARE(jpeg.exitCode, 0);
+            QVERIFY(
+                AgTest::WriteAll(m_made.path() + QStringLiteral("/cjpeg-%1.jpg").arg(QLatin1String(form)), jpeg.out));
+        }
         const AgTest::ProcessResult progressive = AgTest::Run(
             QStringLiteral("jpegtran"), {QStringLiteral("-copy"), QStringLiteral("all"), QStringLiteral("-progressive"),
                                          shared + QStringLiteral("exiforg-canon-ixus.jpg")});
@@ -906,6 +959,31 @@ private slots:
                         << Kind::Jpeg << dmg.group << path << dmg.damage << dmg.exact << false;
         }
 
+        // Damage in the middle of a scan without restart markers, in camera
+        // photos of six makers and in each sampling and colour form: the
+        // status names the lower part from the rows that differ on (a row
+        // of MCUs to spare), and is never plain "Repaired" where a decoder
+        // warns of the repaired photo's data.
+        QStringList forms = {jpeg + "exiforg-canon-ixus.jpg",         jpeg + "exiforg-fujifilm-dx10.jpg",
+                             jpeg + "exiforg-kodak-dc210.jpg",        jpeg + "exiforg-olympus-c960.jpg",
+                             jpeg + "exiforg-sony-cybershot.jpg",     jpeg + "gps-DSCN0010.jpg",
+                             m_made.path() + "/gps-DSCN0010-cmyk.jpg"};
+        for (const char* form : {"1x1", "2x1", "1x2", "4x1", "grey"})
+            forms << m_made.path() + QStringLiteral("/cjpeg-%1.jpg").arg(QLatin1String(form));
+        const QVector<std::pair<const char*, Damage>> scanDamage = {
+            {"JPEG no restarts: 512 bytes of the scan zeroed", InScanMiddle(512, false)},
+            {"JPEG no restarts: 4 KiB of the scan zeroed", InScanMiddle(4096, false)},
+            {"JPEG no restarts: 16 random bytes in the scan", InScanMiddle(16, true)},
+            {"JPEG no restarts: one bit of the scan flipped", InScanMiddle(0, false)},
+        };
+        for (const auto& [group, damage] : scanDamage) {
+            ScanDamageGroups().insert(QLatin1String(group));
+            for (const QString& path : forms)
+                QTest::newRow(
+                    qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(group), QFileInfo(path).fileName())))
+                    << Kind::Jpeg << QString::fromLatin1(group) << path << damage << false << false;
+        }
+
         const QString heic = AgTest::TestDataDir() + QStringLiteral("/heic/");
         const QStringList phones = {heic + "exifsamples-IMG_5195.HEIC", heic + "athameem-iphone13-991825f7.HEIC",
                                     heic + "nokia-cheers_1440x960.heic"};
@@ -1078,6 +1156,45 @@ private slots:
                     right = &tally.close;
                 else
                     fault = QStringLiteral("%1 dB from the photo").arg(psnr, 0, 'f', 1);
+            } else if (ScanDamageGroups().contains(group)) {
+                // The rows from the first that differs on are shifted or in
+                // wrong colours: the status names that lower part (a row of
+                // MCUs to spare), and says something wherever djpeg warns of
+                // the repaired photo.
+                int top = 0;
+                while (top < out.height()
+                       && std::memcmp(out.constScanLine(top), reference.constScanLine(top), size_t(out.width()) * 3)
+                              == 0)
+                    ++top;
+                const int differs = ((out.height() - top) * 100 + out.height() / 2) / out.height();
+                const int said = LowerPartSaid(done.reason);
+                const QString says = DjpegSays(bytes);
+                if (rows < peerRows)
+                    fault = QStringLiteral("keeps %1 rows of the photo, the peer %2").arg(rows).arg(peerRows);
+                else if (done.reason.isEmpty() && says != QLatin1String("no warning"))
+                    fault = QStringLiteral("plain \"Repaired\", djpeg on the repaired photo: %1").arg(says);
+                else if (said > 0 && (said < differs - 4 || said > differs + 2))
+                    fault = QStringLiteral("says \"%1\", the lower %2 % differs from the photo")
+                                .arg(done.reason)
+                                .arg(differs);
+                else if (said == 0 && !done.reason.isEmpty()) {
+                    // A band of rows of MCUs: every row that differs inside it.
+                    const QRegularExpressionMatch band =
+                        QRegularExpression(QStringLiteral("rows (\\d+)-(\\d+) of")).match(done.reason);
+                    int last = out.height() - 1;
+                    while (
+                        last > top
+                        && std::memcmp(out.constScanLine(last), reference.constScanLine(last), size_t(out.width()) * 3)
+                               == 0)
+                        --last;
+                    if (!band.hasMatch() || top < band.captured(1).toInt() - 1 || last > band.captured(2).toInt() + 1)
+                        fault = QStringLiteral("says \"%1\", rows %2-%3 differ from the photo")
+                                    .arg(done.reason)
+                                    .arg(top)
+                                    .arg(last);
+                }
+                if (fault.isEmpty())
+                    right = rows == reference.height() ? &tally.equal : &tally.keeps;
             } else if (LossWords().contains(group)) {
                 // Not the whole photo: at least as close to it as the peer
                 // shows the damaged file, with every row the peer keeps, and
@@ -1269,7 +1386,7 @@ private slots:
             && damaged.contains(original.mid(exifSegment.offset, exifSegment.size))
             && (thumbnails.isEmpty() || AgTest::ReadAll(thumbnails.first()) != thumbnail))
             fault = QStringLiteral("the EXIF thumbnail is not saved as it is");
-        if (LossWords().contains(group)) {
+        if (LossWords().contains(group) || ScanDamageGroups().contains(group)) {
             QString psnr = QStringLiteral("-");
             if (repaired) {
                 const QImage out = DjpegPicture(AgTest::ReadAll(claimed));
