@@ -695,13 +695,18 @@ bool PictureEndsBefore(JpegByteReader& in, int64_t at, int64_t last)
 
 } // namespace
 
-bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamagedPath, QString* leftOut)
+bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamagedPath, QString* leftOut,
+                          bool* startLostOut, QString* reason)
 {
     RepairEngineState& st = EngineState();
     st.strSourceName = QFileInfo(strDamagedPath).fileName();
     st.strCheckedOutputPath = st.strOutputFolder + QStringLiteral("/") + st.strSourceName;
     if (leftOut)
         leftOut->clear();
+    if (startLostOut)
+        *startLostOut = false;
+    if (reason)
+        reason->clear();
 
     // Both files are only read.
     JpegInputFile sample(QFile::encodeName(strSamplePath).constData());
@@ -739,6 +744,7 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
     // The scan header is lost with the start of the data behind it: the
     // decoder begins inside the data, so the picture is shifted.
     bool startLost = false;
+    QString rejected; // why the sample's header does not fit the photo's data
     auto writePhoto = [&](int64_t end) -> int {
         startLost = false;
         // The image data lies behind the photo's last scan header, whose own
@@ -762,6 +768,23 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
             dataStart = 0;
             while (dataStart < end && d.Byte(dataStart) == 0x00)
                 ++dataStart;
+            // A wipe that ends inside the scan header leaves its last bytes,
+            // which the sample's scan header ends with as well (but for the
+            // zeros among them): the data begins behind them.
+            const int64_t sos = int64_t(sampleSosLength) + 2;
+            for (int64_t k = std::min<int64_t>(sos - 1, int64_t(header.size())); k >= 2; --k) {
+                const uint8_t* tail = header.data() + header.size() - size_t(k);
+                int64_t zeros = 0;
+                while (zeros < k && tail[zeros] == 0)
+                    ++zeros;
+                bool same = k - zeros >= 2 && dataStart + k - zeros <= end;
+                for (int64_t i = zeros; i < k && same; ++i)
+                    same = d.Byte(dataStart + i - zeros) == tail[i];
+                if (same) {
+                    dataStart += k - zeros;
+                    break;
+                }
+            }
             if (!LooksLikeScanData(d, dataStart))
                 return -1;
         }
@@ -782,6 +805,32 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
             const double share = JpegDecodableShare(st.strCheckedOutputPath);
             startLost = loss.nLowerRows > 0 || (share >= 0 && share < 1);
         }
+        // The sample's frame and tables against the photo's data: data
+        // left over behind the frame's last MCU, or running whole to its end
+        // marker short of it, by more than a twentieth of them, or codes out
+        // of step (or DC values no picture has) over nine rows in ten, are
+        // data that frame and those tables did not code. With no scan
+        // header left, the decoder begins inside the data: the picture is
+        // shifted.
+        JpegPictureLoss walked = loss;
+        DescribeJpegLoss(st.strCheckedOutputPath, walked);
+        JpegScanSurvey survey;
+        int64_t leftOver = 0, units = 0;
+        if (SurveyJpegScans(st.strCheckedOutputPath, survey) && survey.scans.size() == 1) {
+            leftOver = survey.scans[0].llUnitsLeftOver;
+            units = survey.scans[0].llUnits;
+        }
+        const bool offFromTop = walked.LowerPercent() >= 90;
+        const bool whole = firstEnd == end - 2 && d.Word(end - 2) == kMarkerEOI;
+        const bool misfit = leftOver * 20 > units || (whole && -leftOver * 20 > units);
+        if (misfit || (offFromTop && !headerless)) {
+            rejected = QStringLiteral("the repaired photo decodes to flat grey or noise over %1 % of it: its "
+                                      "picture data is lost or does not fit its header")
+                           .arg(misfit ? 100 : walked.LowerPercent());
+            QFile::remove(st.strCheckedOutputPath);
+            return -1;
+        }
+        startLost = startLost || (headerless && offFromTop);
         return loss.nLowerRows;
     };
     int lower = writePhoto(dataEnd);
@@ -803,9 +852,14 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
             lower = writePhoto(dataEnd);
         }
     }
-    if (lower < 0)
+    if (lower < 0) {
+        if (reason)
+            *reason = rejected;
         return false;
+    }
     st.lstOutputFiles.append(st.strSourceName);
+    if (startLostOut)
+        *startLostOut = startLost;
     const QString shifted =
         startLost ? QStringLiteral("the start of its scan data is lost with its header: the picture is shifted")
                   : QString();

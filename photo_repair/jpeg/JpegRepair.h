@@ -62,7 +62,13 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason = nullptr, Q
 // picture glued behind the photo is saved on its own ("_[MP2]", its name
 // appended to lstOutputFiles as well). leftOut (when given) gets what of the
 // photo the output lacks besides its picture, or where the rest went.
-bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamagedPath, QString* leftOut = nullptr);
+// The sample's frame and tables are checked against the photo's scan data
+// (it fills that frame, and decodes in step with those tables); startLost
+// (when given) gets whether the start of the data is lost with its header
+// (the picture shifted: the rows that the scan walk finds out of step are
+// that); reason (when given) gets why the output was refused, when known.
+bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamagedPath, QString* leftOut = nullptr,
+                          bool* startLost = nullptr, QString* reason = nullptr);
 
 // True when the file's bytes, behind wiped ones (zeros), are a JPEG scan's
 // entropy-coded data (every 0xFF a stuffed zero, a restart marker or the end

@@ -750,7 +750,7 @@ private:
         std::vector<int64_t> rowStarts;
         m_rowStarts = lone ? &rowStarts : nullptr;
         m_lenient = lone;
-        m_firstOverrun = -1;
+        m_firstOverrun = m_firstWrongDc = -1;
         for (int64_t iv = 0; iv * interval < units;) {
             if (EngineState().nAbortRequested.load())
                 return -1;
@@ -763,7 +763,9 @@ private:
                 cut = end >= m_in.Size() - 2; // unless a restart marker follows
             if (lone) {
                 const int64_t overrun = m_firstOverrun;
-                const int64_t off = LoneScanOffFrom(bits, comps, wide, units, data, end, rowStarts, u, n);
+                const int64_t off =
+                    LoneScanOffFrom(bits, comps, wide, units, data, end, rowStarts, u, n, &scan.llUnitsLeftOver);
+                scan.llUnits = units;
                 m_lenient = false;
                 if (off >= 0) {
                     u = u == Unit::Ok ? Unit::Bad : u;
@@ -880,7 +882,7 @@ private:
         for (; n < to && u == Unit::Ok; ++n) {
             if (m_rowStarts && n % wide == 0)
                 m_rowStarts->push_back(bits.Pos());
-            m_overran = false;
+            m_overran = m_wrongDc = false;
             if (comps.size() == 1) {
                 u = Block(bits, comps[0], n / wide, n % wide, ss, se, ah, al, eobrun);
             } else {
@@ -895,6 +897,8 @@ private:
                 u = Unit::Bad;
             if (m_overran && m_firstOverrun < 0)
                 m_firstOverrun = n;
+            if (m_wrongDc && m_firstWrongDc < 0)
+                m_firstWrongDc = n;
             if (u != Unit::Ok)
                 break;
         }
@@ -942,7 +946,9 @@ private:
     }
 
     // A sequential scan without restart intervals, walked to unit FAILED
-    // (U how that one ended, BITS where the walk is): the unit from which
+    // (U how that one ended, BITS where the walk is; LEFTOVERUNITS gets the
+    // units its data codes behind the last, or negative those it lacks when
+    // it runs out): the unit from which
     // its picture is off, where its data does not decode as it was coded,
     // -1 where it does (or a cut file ends it: the lost rows are grey).
     // Nothing tells the decoder where such data fell out of step and back
@@ -952,20 +958,23 @@ private:
     // before it; the place is the first run of zeros no coder writes, or the
     // row of units that continues the rows above only when shifted by them.
     int64_t LoneScanOffFrom(BitReader& bits, const std::vector<int>& comps, int64_t wide, int64_t units, int64_t data,
-                            int64_t end, const std::vector<int64_t>& rowStarts, Unit u, int64_t failed)
+                            int64_t end, const std::vector<int64_t>& rowStarts, Unit u, int64_t failed,
+                            int64_t* leftOverUnits)
     {
         int64_t shift = 0;
         bool leftOver = false;
-        if (u == Unit::Ok) {
-            if (bits.Pos() >= end)
-                return -1;
+        if (u == Unit::Ok && bits.Pos() >= end && m_firstWrongDc < 0)
+            return -1;
+        if (u == Unit::Ok && bits.Pos() < end) {
             // Data left over behind the last unit: the units it codes.
             leftOver = true;
             int64_t n = units;
             Units(bits, comps, wide, units, 2 * units, 0, 63, 0, 0, &n, true);
             shift = n - units;
+            *leftOverUnits = shift;
         } else if (bits.PastEnd() > 0) {
             shift = failed - units;
+            *leftOverUnits = shift;
         }
         const int64_t decoded = u == Unit::Ok ? units : failed;
         int64_t off = -1;
@@ -980,6 +989,9 @@ private:
         const bool outOfStep = shift != 0 || leftOver || (u != Unit::Ok && bits.PastEnd() == 0);
         if (off < 0 && u != Unit::Ok && bits.PastEnd() == 0)
             off = failed;
+        // A DC value no picture has: those behind it are offset as well.
+        if (m_firstWrongDc >= 0 && m_firstWrongDc < units)
+            off = off < 0 ? m_firstWrongDc : std::min(off, m_firstWrongDc);
         if (outOfStep && m_firstOverrun >= 0 && m_firstOverrun < units)
             off = off < 0 ? m_firstOverrun : std::min(off, m_firstOverrun);
         // Else the row that goes on from the rows above when shifted.
@@ -1269,14 +1281,24 @@ private:
 
     // A block of a sequential scan, its DC value kept (AT: its place in
     // the MCU grid; none past the frame's last block).
+    // Walked as a decoder reads (m_lenient), a code that the table does not
+    // have reads as a zero, and a run past the block's end ends it.
     Unit SequentialBlock(BitReader& bits, WalkComponent& c, size_t at, const HuffTable& dc, const HuffTable& ac)
     {
-        const int s = Decode(bits, dc);
+        int s = Decode(bits, dc);
+        if (s < 0 && m_lenient) {
+            s = 0;
+            m_overran = true;
+        }
         if (s < 0 || s > (m_precision == 12 ? 15 : 11))
             return Unit::Bad;
         c.dcPred += Extend(bits.Bits(s), s);
         for (int k = 1; k < 64;) {
-            const int rs = Decode(bits, ac);
+            int rs = Decode(bits, ac);
+            if (rs < 0 && m_lenient) {
+                rs = 0;
+                m_overran = true;
+            }
             if (rs < 0)
                 return Unit::Bad;
             const int r = rs >> 4, size = rs & 15;
@@ -1296,7 +1318,14 @@ private:
         }
         if (at < c.dc.size())
             c.dc[at] = int16_t(std::clamp(c.dcPred, -32768, 32767));
-        return DcInRange(c, 0);
+        // (As a decoder reads, a DC value no picture has is noted, and the
+        // walk goes on.)
+        const Unit u = DcInRange(c, 0);
+        if (u != Unit::Ok && m_lenient) {
+            m_wrongDc = true;
+            return Unit::Ok;
+        }
+        return u;
     }
 
     // The DC value of a block: the mean of its samples, which no picture has
@@ -1314,10 +1343,11 @@ private:
     const bool m_progressiveOnly;
     std::vector<int64_t>* m_rowStarts = nullptr; // while set, Units records where each row of units starts
     // A sequential scan without restart intervals is walked as a decoder
-    // reads it: a run past a block's end ends the block (the first unit
-    // where one did, -1 none).
-    bool m_lenient = false, m_overran = false;
+    // reads it: a code the tables do not have reads as a zero, a run past a
+    // block's end ends the block (the first unit where either was, -1 none).
+    bool m_lenient = false, m_overran = false, m_wrongDc = false;
     int64_t m_firstOverrun = -1;
+    int64_t m_firstWrongDc = -1; // (and the first unit with a DC value no picture has)
     HuffTable m_tables[2][4];
     int m_dcQuant[4] = {1, 1, 1, 1};
     std::vector<WalkComponent> m_components;

@@ -757,6 +757,30 @@ private slots:
             QCOMPARE(jpeg.exitCode, 0);
             QVERIFY(AgTest::WriteAll(m_made.path() + QLatin1Char('/') + QLatin1String(name), jpeg.out));
         }
+        // A cjpeg photo, and samples for it: another picture at the same
+        // quality, at another quality, smaller and larger.
+        {
+            const AgTest::ProcessResult jpeg = AgTest::Run(
+                QStringLiteral("cjpeg"), {QStringLiteral("-quality"), QStringLiteral("90")}, 120000, ppm.out);
+            QCOMPARE(jpeg.exitCode, 0);
+            QVERIFY(AgTest::WriteAll(m_made.path() + QStringLiteral("/cjpeg-q90.jpg"), jpeg.out));
+            const QString other = shared + QStringLiteral("exiforg-canon-ixus.jpg");
+            for (const auto& [name, args] :
+                 {std::pair<const char*, QStringList>{"sample-q90", {other, "-resize", "640x480!", "-quality", "90"}},
+                  std::pair<const char*, QStringList>{"sample-q70", {other, "-resize", "640x480!", "-quality", "70"}},
+                  std::pair<const char*, QStringList>{"sample-smaller",
+                                                      {other, "-resize", "600x450!", "-quality", "90"}},
+                  std::pair<const char*, QStringList>{"sample-larger",
+                                                      {other, "-resize", "704x528!", "-quality", "90"}}}) {
+                const AgTest::ProcessResult pnm = AgTest::Run(QStringLiteral("convert"), args + QStringList{"ppm:-"});
+                QCOMPARE(pnm.exitCode, 0);
+                const AgTest::ProcessResult sample =
+                    AgTest::Run(QStringLiteral("cjpeg"), {QStringLiteral("-quality"), args[4]}, 120000, pnm.out);
+                QCOMPARE(sample.exitCode, 0);
+                QVERIFY(AgTest::WriteAll(
+                    m_made.path() + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".jpg"), sample.out));
+            }
+        }
         // The same photo in each sampling form and grey, for damage inside its scan.
         for (const auto& [form, args] :
              {std::pair<const char*, QStringList>{"1x1", {"-quality", "90", "-sample", "1x1"}},
@@ -1462,6 +1486,93 @@ private slots:
             QVERIFY2(saved, "the whole second picture is not saved on its own");
             QVERIFY2(pass.row.reason.contains(QLatin1String("saved on its own")), qPrintable(pass.row.reason));
         }
+    }
+
+    // A photo whose header is lost, repaired with a sample: the sample's
+    // frame and tables are checked against the photo's scan. One of the
+    // same camera (cjpeg at the same quality, another picture) brings the
+    // photo back; one of another quality or size is refused, not a
+    // scrambled or over-contrasted picture under "Repaired"; a wipe that
+    // ends inside the scan header leaves the data whole, one that ends a
+    // few bytes into the data loses its start, and the status says so.
+    void samplesCheckedAgainstThePhotosScan_data()
+    {
+        QTest::addColumn<QString>("sample");
+        QTest::addColumn<Damage>("damage");
+        QTest::addColumn<QString>("outcome"); // "whole", "refused", or the words the status holds
+        auto tablesAndFrame = [](const QByteArray& d) {
+            return ZeroSegment(0xC0, -1)(ZeroSegment(0xC4, -1)(ZeroSegment(0xDB, -1)(d)));
+        };
+        auto wipeTo = [](int past) { return [past](const QByteArray& d) { return ZeroHead(ScanStart(d) + past)(d); }; };
+        const QString made = m_made.path() + QLatin1Char('/');
+        const struct {
+            const char* name;
+            const char* sample;
+            Damage damage;
+            const char* outcome;
+        } rows[] = {
+            {"tables and frame zeroed, the same camera's sample", "sample-q90.jpg", tablesAndFrame, "whole"},
+            {"tables and frame zeroed, a sample of another quality", "sample-q70.jpg", tablesAndFrame, "refused"},
+            {"tables and frame zeroed, a smaller sample", "sample-smaller.jpg", tablesAndFrame, "refused"},
+            {"tables and frame zeroed, a larger sample", "sample-larger.jpg", tablesAndFrame, "refused"},
+            {"wiped to 5 bytes before the scan data", "sample-q90.jpg", wipeTo(-5), "whole"},
+            {"wiped to 1 byte into the scan data", "sample-q90.jpg", wipeTo(1), "the start of its scan data is lost"},
+            {"wiped to 13 bytes into the scan data", "sample-q90.jpg", wipeTo(13),
+             "the start of its scan data is lost"},
+            {"wiped to 40 bytes into the scan data", "sample-q90.jpg", wipeTo(40),
+             "the start of its scan data is lost"},
+            {"wiped to 1 byte into the scan data, a smaller sample", "sample-smaller.jpg", wipeTo(1), "refused"},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row.name) << made + QLatin1String(row.sample) << row.damage
+                                    << QString::fromLatin1(row.outcome);
+    }
+
+    void samplesCheckedAgainstThePhotosScan()
+    {
+        QFETCH(QString, sample);
+        QFETCH(Damage, damage);
+        QFETCH(QString, outcome);
+        const QString source = m_made.path() + QStringLiteral("/cjpeg-q90.jpg");
+        const QByteArray original = AgTest::ReadAll(source);
+        const QByteArray damaged = damage(original);
+        QTemporaryDir work;
+        const Pass pass = RunPass(source, damaged, work.path(), QStringLiteral("Repaired"), sample);
+        QVERIFY(pass.ran);
+        const QImage reference = DjpegPicture(original);
+        const QImage out = pass.claimed.isEmpty() ? QImage() : DjpegPicture(AgTest::ReadAll(pass.claimed));
+        const bool repaired = pass.row.status == kRowRepaired;
+        QString fault;
+        Tally& tally = Tallies()[QStringLiteral("JPEG repair with a sample, checked")];
+        if (outcome == QLatin1String("refused")) {
+            if (repaired)
+                fault = QStringLiteral("\"Repaired: %1\" with a sample that does not fit, %2 rows of the photo")
+                            .arg(pass.row.reason)
+                            .arg(EqualRows(reference, out));
+            else if (pass.row.reason.isEmpty())
+                fault = QStringLiteral("refused without a reason");
+        } else if (!repaired) {
+            fault = QStringLiteral("refused (%1)").arg(pass.row.reason);
+        } else if (outcome == QLatin1String("whole")) {
+            if (EqualRows(reference, out) != reference.height() || !pass.row.reason.isEmpty())
+                fault = QStringLiteral("\"Repaired: %1\", %2 of %3 rows of the photo")
+                            .arg(pass.row.reason)
+                            .arg(EqualRows(reference, out))
+                            .arg(reference.height());
+        } else if (!pass.row.reason.contains(outcome)) {
+            fault = QStringLiteral("\"Repaired: %1\", not saying %2").arg(pass.row.reason, outcome);
+        }
+        if (!fault.isEmpty()) {
+            ++tally.wrong;
+            ++tally.faults;
+            tally.faultCases << QStringLiteral("%1: %2").arg(QFileInfo(sample).fileName(), fault);
+        } else if (repaired) {
+            ++(EqualRows(reference, out) == reference.height() ? tally.equal : tally.keeps);
+        } else {
+            ++tally.refused;
+            tally.refusals << QStringLiteral("%1: %2").arg(QFileInfo(sample).fileName(), pass.row.reason);
+        }
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // A few bytes changed inside the DC scan of a progressive photo whose
