@@ -40,11 +40,34 @@ struct HeaderChain {
     std::vector<std::pair<int64_t, int64_t>> gaps; // the zeroed runs, from and to
     unsigned definedTables = 0;                    // quantization tables its DQT segments define, a bit each
     unsigned usedTables = 0;                       // those its frame uses
+    // The scan header rebuilt from a sequential frame where its own is
+    // zeroed, the data behind it (it goes in place of the last gap).
+    std::vector<uint8_t> rebuiltSos;
 };
+
+bool LooksLikeScanData(JpegByteReader& in, int64_t from, bool fewBytes = false);
+
+// The scan header of a sequential scan of every component of the frame at
+// SOF: each component's Huffman tables those of its quantization table (the
+// first for the first, the second for the others, as writers give them).
+std::vector<uint8_t> ScanHeaderOfFrame(JpegByteReader& in, int64_t sof)
+{
+    const int nf = in.Byte(sof + 9);
+    std::vector<uint8_t> sos = {0xFF, 0xDA, 0, uint8_t(6 + 2 * nf), uint8_t(nf)};
+    for (int c = 0; c < nf; ++c) {
+        const int table = std::min(1, in.Byte(sof + 12 + 3 * c) & 0x0F);
+        sos.push_back(in.Byte(sof + 10 + 3 * c));
+        sos.push_back(uint8_t(table << 4 | table));
+    }
+    for (const uint8_t b : {0x00, 0x3F, 0x00})
+        sos.push_back(b);
+    return sos;
+}
 
 bool TryChain(JpegByteReader& in, int64_t q, HeaderChain& chain)
 {
     bool dqt = false, sof = false, dht = false;
+    int64_t sequentialFrame = -1;
     HeaderChain found;
     found.llStart = q;
     found.llArea = 0;
@@ -54,6 +77,16 @@ bool TryChain(JpegByteReader& in, int64_t q, HeaderChain& chain)
             int64_t end = pos;
             for (const int64_t limit = std::min(in.Size(), pos + 65537); end < limit && in.Byte(end) == 0;)
                 ++end;
+            // The scan header zeroed, and nothing else: the frame tells it,
+            // when scan data follows.
+            if (!IsHeaderMarker(in.Word(end)) && dqt && dht && sequentialFrame >= 0
+                && end - pos == 8 + 2 * int64_t(in.Byte(sequentialFrame + 9)) && LooksLikeScanData(in, end, true)) {
+                found.gaps.push_back({pos, end});
+                found.rebuiltSos = ScanHeaderOfFrame(in, sequentialFrame);
+                found.llSos = pos;
+                chain = found;
+                return true;
+            }
             if (!IsHeaderMarker(in.Word(end)))
                 return false;
             found.gaps.push_back({pos, end});
@@ -82,6 +115,8 @@ bool TryChain(JpegByteReader& in, int64_t q, HeaderChain& chain)
             dht = true;
         } else if (w == kMarkerSOF0 || w == kMarkerSOF1 || w == kMarkerSOF2) {
             sof = true;
+            const int nf = in.Byte(pos + 9);
+            sequentialFrame = w != kMarkerSOF2 && nf >= 1 && nf <= 4 && L == 8 + 3 * nf ? pos : -1;
             found.llArea = int64_t(in.BE16(pos + 5)) * int64_t(in.BE16(pos + 7));
             for (int c = 0; c < in.Byte(pos + 9) && c < 4; ++c)
                 found.usedTables |= 1u << (in.Byte(pos + 12 + 3 * c) & 0x0F);
@@ -337,8 +372,9 @@ bool SampleHeader(JpegByteReader& in, std::vector<uint8_t>& header, uint16_t& so
 // True when the bytes from `from` to the end look like a scan's entropy-coded
 // data: every 0xFF is a stuffed zero, a restart marker or the end of the
 // image, and the bytes are spread as compressed data's are (text or a run of
-// one byte is not).
-bool LooksLikeScanData(JpegByteReader& in, int64_t from)
+// one byte is not). With fewBytes, data too short to tell so (a thumbnail-
+// sized picture's) that ends at the end marker counts as well.
+bool LooksLikeScanData(JpegByteReader& in, int64_t from, bool fewBytes)
 {
     int64_t end = in.Size();
     std::vector<int64_t> counts(256, 0);
@@ -357,7 +393,7 @@ bool LooksLikeScanData(JpegByteReader& in, int64_t from)
     }
     const double n = double(end - from);
     if (n < 64)
-        return false;
+        return fewBytes && n > 0 && end < in.Size();
     double bits = 0;
     for (const int64_t c : counts)
         if (c > 0)
@@ -579,6 +615,8 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason, QString* le
         pieces.push_back({from, gap.first, {}});
         from = gap.second;
     }
+    if (!best.rebuiltSos.empty())
+        pieces.push_back({0, 0, best.rebuiltSos});
     // The data ends where another photo glued behind it starts.
     pieces.push_back({from, frames.llOtherPhoto > from ? frames.llOtherPhoto : in.Size(), {}});
     // A segment lost from between the others may have been a Huffman table

@@ -928,6 +928,8 @@ private slots:
             {"JPEG DRI segment zeroed", ZeroSegment(0xDD, -1), true, None, AllKinds},
             {"JPEG another JPEG glued behind", GlueAnother, true, None, AllKinds},
             {"JPEG APP1 length 16", App1Length16, true, None, AllKinds},
+            // (The frame tells the scan header of a sequential photo.)
+            {"JPEG scan header zeroed", ZeroSegment(0xDA, -1), true, AllPhotos},
         };
         // (A photo in which a damage changes nothing, a scan of three bytes, has no row.)
         auto changes = [](const DamageKind& dmg, const QString& path) {
