@@ -1490,6 +1490,35 @@ private slots:
         }
     }
 
+    // A photo of more than 25 megapixels, whose decoded picture is measured
+    // at an eighth of its size: 512 bytes zeroed in the middle of its scan
+    // are named as the lower half lost, as in a smaller photo; undamaged it
+    // reads a plain "Repaired".
+    void largePhotoScanDamageNamed()
+    {
+        const QString shared = AgTest::TestDataDir() + QStringLiteral("/jpeg/gps-DSCN0010.jpg");
+        const AgTest::ProcessResult pnm =
+            AgTest::Run(QStringLiteral("convert"),
+                        {shared, QStringLiteral("-resize"), QStringLiteral("6400x4800!"), QStringLiteral("ppm:-")});
+        QCOMPARE(pnm.exitCode, 0);
+        const AgTest::ProcessResult jpeg =
+            AgTest::Run(QStringLiteral("cjpeg"), {QStringLiteral("-quality"), QStringLiteral("85")}, 120000, pnm.out);
+        QCOMPARE(jpeg.exitCode, 0);
+        const QString source = m_made.path() + QStringLiteral("/large.jpg");
+        QVERIFY(AgTest::WriteAll(source, jpeg.out));
+        QTemporaryDir work, again;
+        const Pass whole = RunPass(source, jpeg.out, work.path(), QStringLiteral("Repaired"));
+        QVERIFY(whole.ran);
+        QCOMPARE(whole.row.status, kRowRepaired);
+        QCOMPARE(whole.row.reason, QString());
+        const Pass damaged =
+            RunPass(source, InScanMiddle(512, false)(jpeg.out), again.path(), QStringLiteral("Repaired"));
+        QVERIFY(damaged.ran);
+        QCOMPARE(damaged.row.status, kRowRepaired);
+        const int said = LowerPartSaid(damaged.row.reason);
+        QVERIFY2(said >= 45 && said <= 56, qPrintable(damaged.row.reason));
+    }
+
     // A photo whose header is lost, repaired with a sample: the sample's
     // frame and tables are checked against the photo's scan. One of the
     // same camera (cjpeg at the same quality, another picture) brings the
