@@ -99,17 +99,19 @@ struct JpegPictureLoss {
     int nRows = 0;      // rows of the decoded picture
     int nGreyRows = 0;  // rows of lost data's flat grey
     int nLowerRows = 0; // the lost run that ends at the bottom (grey, or below the data that decodes)
-    // A progressive photo without restart intervals: the row of MCUs from
-    // which the decoded picture is offset in a colour channel (DC values
-    // that damaged codes falling back into step left offset), -1 none.
+    // A photo without restart intervals: the row of MCUs from which the
+    // decoded picture is offset in a colour channel (DC values that damaged
+    // codes falling back into step left offset; in a sequential photo also
+    // along a whole row of MCUs), -1 none.
     int nDcStepRow = -1;
     // The losses that the grey does not show, in words (DescribeJpegLoss),
     // measured from the scans the photo holds and from where their data
     // stops decoding with its tables: scans of a progressive photo lost
     // ("only the first 3 of 10 scans survive, the photo is blurred"), DC
     // values lost ("the lower 60 % is in wrong colours"), a band of restart
-    // intervals lost ("rows 240-255 of 480 are lost"). Empty when there is
-    // none.
+    // intervals lost ("rows 240-255 of 480 are lost"), the lower part of a
+    // scan without restart intervals whose data fell out of step (joined to
+    // nLowerRows). Empty when there is none.
     QString strLost;
     // The lower part that is lost, in per cent of the height (at least 1
     // when a row is); 0 when the picture reaches its bottom.
