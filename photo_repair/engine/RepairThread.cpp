@@ -623,7 +623,9 @@ void QRepairThread::JpegReferenceRepairProcess()
             SetStatus(r, kRowSampleTried);
         const int listed = st.lstOutputFiles.size();
         QString leftOut; // what the repaired photo lacks besides its picture
-        const bool ok = RepairWithSampleJpeg(pass.strSampleFilePath, damaged, &leftOut);
+        QString refused;
+        bool startLost = false;
+        const bool ok = RepairWithSampleJpeg(pass.strSampleFilePath, damaged, &leftOut, &startLost, &refused);
         if (Aborted())
             break;
         const QString progress =
@@ -636,13 +638,17 @@ void QRepairThread::JpegReferenceRepairProcess()
         RepairOutput out;
         int lostPercent = 0;
         QString lostWords;
-        if (!ok || !MeasureOutput(output, false, &out.width, &out.height, &lostPercent, &lostWords)) {
+        // (Where the start of the data is lost, the walk of its scan finds
+        // every row shifted: the status says that, and the grey below.)
+        if (!ok
+            || !MeasureOutput(output, false, &out.width, &out.height, &lostPercent, startLost ? nullptr : &lostWords)) {
             if (ok)
                 QFile::remove(output);
             for (const QString& f : further)
                 QFile::remove(st.strOutputFolder + QLatin1Char('/') + f);
             if (r >= 0)
-                SetStatus(r, kRowSampleTried, QStringLiteral("the sample repair gave no photo that decodes"));
+                SetStatus(r, kRowSampleTried,
+                          refused.isEmpty() ? QStringLiteral("the sample repair gave no photo that decodes") : refused);
             continue;
         }
         out.row = r;

@@ -41,11 +41,34 @@ struct HeaderChain {
     std::vector<std::pair<int64_t, int64_t>> gaps; // the zeroed runs, from and to
     unsigned definedTables = 0;                    // quantization tables its DQT segments define, a bit each
     unsigned usedTables = 0;                       // those its frame uses
+    // The scan header rebuilt from a sequential frame where its own is
+    // zeroed, the data behind it (it goes in place of the last gap).
+    std::vector<uint8_t> rebuiltSos;
 };
+
+bool LooksLikeScanData(JpegByteReader& in, int64_t from, bool fewBytes = false);
+
+// The scan header of a sequential scan of every component of the frame at
+// SOF: each component's Huffman tables those of its quantization table (the
+// first for the first, the second for the others, as writers give them).
+std::vector<uint8_t> ScanHeaderOfFrame(JpegByteReader& in, int64_t sof)
+{
+    const int nf = in.Byte(sof + 9);
+    std::vector<uint8_t> sos = {0xFF, 0xDA, 0, uint8_t(6 + 2 * nf), uint8_t(nf)};
+    for (int c = 0; c < nf; ++c) {
+        const int table = std::min(1, in.Byte(sof + 12 + 3 * c) & 0x0F);
+        sos.push_back(in.Byte(sof + 10 + 3 * c));
+        sos.push_back(uint8_t(table << 4 | table));
+    }
+    for (const uint8_t b : {0x00, 0x3F, 0x00})
+        sos.push_back(b);
+    return sos;
+}
 
 bool TryChain(JpegByteReader& in, int64_t q, HeaderChain& chain)
 {
     bool dqt = false, sof = false, dht = false;
+    int64_t sequentialFrame = -1;
     HeaderChain found;
     found.llStart = q;
     found.llArea = 0;
@@ -55,6 +78,16 @@ bool TryChain(JpegByteReader& in, int64_t q, HeaderChain& chain)
             int64_t end = pos;
             for (const int64_t limit = std::min(in.Size(), pos + 65537); end < limit && in.Byte(end) == 0;)
                 ++end;
+            // The scan header zeroed, and nothing else: the frame tells it,
+            // when scan data follows.
+            if (!IsHeaderMarker(in.Word(end)) && dqt && dht && sequentialFrame >= 0
+                && end - pos == 8 + 2 * int64_t(in.Byte(sequentialFrame + 9)) && LooksLikeScanData(in, end, true)) {
+                found.gaps.push_back({pos, end});
+                found.rebuiltSos = ScanHeaderOfFrame(in, sequentialFrame);
+                found.llSos = pos;
+                chain = found;
+                return true;
+            }
             if (!IsHeaderMarker(in.Word(end)))
                 return false;
             found.gaps.push_back({pos, end});
@@ -83,6 +116,8 @@ bool TryChain(JpegByteReader& in, int64_t q, HeaderChain& chain)
             dht = true;
         } else if (w == kMarkerSOF0 || w == kMarkerSOF1 || w == kMarkerSOF2) {
             sof = true;
+            const int nf = in.Byte(pos + 9);
+            sequentialFrame = w != kMarkerSOF2 && nf >= 1 && nf <= 4 && L == 8 + 3 * nf ? pos : -1;
             found.llArea = int64_t(in.BE16(pos + 5)) * int64_t(in.BE16(pos + 7));
             for (int c = 0; c < in.Byte(pos + 9) && c < 4; ++c)
                 found.usedTables |= 1u << (in.Byte(pos + 12 + 3 * c) & 0x0F);
@@ -401,8 +436,9 @@ bool SampleHeader(JpegByteReader& in, std::vector<uint8_t>& header, uint16_t& so
 // True when the bytes from `from` to the end look like a scan's entropy-coded
 // data: every 0xFF is a stuffed zero, a restart marker or the end of the
 // image, and the bytes are spread as compressed data's are (text or a run of
-// one byte is not).
-bool LooksLikeScanData(JpegByteReader& in, int64_t from)
+// one byte is not). With fewBytes, data too short to tell so (a thumbnail-
+// sized picture's) that ends at the end marker counts as well.
+bool LooksLikeScanData(JpegByteReader& in, int64_t from, bool fewBytes)
 {
     int64_t end = in.Size();
     std::vector<int64_t> counts(256, 0);
@@ -421,7 +457,7 @@ bool LooksLikeScanData(JpegByteReader& in, int64_t from)
     }
     const double n = double(end - from);
     if (n < 64)
-        return false;
+        return fewBytes && n > 0 && end < in.Size();
     double bits = 0;
     for (const int64_t c : counts)
         if (c > 0)
@@ -625,6 +661,8 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason, QString* le
         pieces.push_back({from, gap.first, {}});
         from = gap.second;
     }
+    if (!best.rebuiltSos.empty())
+        pieces.push_back({0, 0, best.rebuiltSos});
     // The data ends where another photo glued behind it starts.
     pieces.push_back({from, frames.llOtherPhoto > from ? frames.llOtherPhoto : in.Size(), {}});
     // A segment lost from between the others may have been a Huffman table
@@ -873,13 +911,18 @@ bool SampleRepairHeader(JpegByteReader& d, JpegByteReader& s, std::vector<uint8_
 
 } // namespace
 
-bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamagedPath, QString* leftOut)
+bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamagedPath, QString* leftOut,
+                          bool* startLostOut, QString* reason)
 {
     RepairEngineState& st = EngineState();
     st.strSourceName = QFileInfo(strDamagedPath).fileName();
     st.strCheckedOutputPath = st.strOutputFolder + QStringLiteral("/") + st.strSourceName;
     if (leftOut)
         leftOut->clear();
+    if (startLostOut)
+        *startLostOut = false;
+    if (reason)
+        reason->clear();
 
     // Both files are only read.
     JpegInputFile sample(QFile::encodeName(strSamplePath).constData());
@@ -918,6 +961,7 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
     // The scan header is lost with the start of the data behind it: the
     // decoder begins inside the data, so the picture is shifted.
     bool startLost = false;
+    QString rejected; // why the sample's header does not fit the photo's data
     auto writePhoto = [&](int64_t end) -> int {
         startLost = false;
         // The image data lies behind the photo's last scan header, whose own
@@ -941,6 +985,23 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
             dataStart = 0;
             while (dataStart < end && d.Byte(dataStart) == 0x00)
                 ++dataStart;
+            // A wipe that ends inside the scan header leaves its last bytes,
+            // which the sample's scan header ends with as well (but for the
+            // zeros among them): the data begins behind them.
+            const int64_t sos = int64_t(sampleSosLength) + 2;
+            for (int64_t k = std::min<int64_t>(sos - 1, int64_t(header.size())); k >= 2; --k) {
+                const uint8_t* tail = header.data() + header.size() - size_t(k);
+                int64_t zeros = 0;
+                while (zeros < k && tail[zeros] == 0)
+                    ++zeros;
+                bool same = k - zeros >= 2 && dataStart + k - zeros <= end;
+                for (int64_t i = zeros; i < k && same; ++i)
+                    same = d.Byte(dataStart + i - zeros) == tail[i];
+                if (same) {
+                    dataStart += k - zeros;
+                    break;
+                }
+            }
             if (!LooksLikeScanData(d, dataStart))
                 return -1;
         }
@@ -961,6 +1022,32 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
             const double share = JpegDecodableShare(st.strCheckedOutputPath);
             startLost = loss.nLowerRows > 0 || (share >= 0 && share < 1);
         }
+        // The sample's frame and tables against the photo's data: data
+        // left over behind the frame's last MCU, or running whole to its end
+        // marker short of it, by more than a twentieth of them, or codes out
+        // of step (or DC values no picture has) over nine rows in ten, are
+        // data that frame and those tables did not code. With no scan
+        // header left, the decoder begins inside the data: the picture is
+        // shifted.
+        JpegPictureLoss walked = loss;
+        DescribeJpegLoss(st.strCheckedOutputPath, walked);
+        JpegScanSurvey survey;
+        int64_t leftOver = 0, units = 0;
+        if (SurveyJpegScans(st.strCheckedOutputPath, survey) && survey.scans.size() == 1) {
+            leftOver = survey.scans[0].llUnitsLeftOver;
+            units = survey.scans[0].llUnits;
+        }
+        const bool offFromTop = walked.LowerPercent() >= 90;
+        const bool whole = firstEnd == end - 2 && d.Word(end - 2) == kMarkerEOI;
+        const bool misfit = leftOver * 20 > units || (whole && -leftOver * 20 > units);
+        if (misfit || (offFromTop && !headerless)) {
+            rejected = QStringLiteral("the repaired photo decodes to flat grey or noise over %1 % of it: its "
+                                      "picture data is lost or does not fit its header")
+                           .arg(misfit ? 100 : walked.LowerPercent());
+            QFile::remove(st.strCheckedOutputPath);
+            return -1;
+        }
+        startLost = startLost || (headerless && offFromTop);
         return loss.nLowerRows;
     };
     int lower = writePhoto(dataEnd);
@@ -982,9 +1069,14 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
             lower = writePhoto(dataEnd);
         }
     }
-    if (lower < 0)
+    if (lower < 0) {
+        if (reason)
+            *reason = rejected;
         return false;
+    }
     st.lstOutputFiles.append(st.strSourceName);
+    if (startLostOut)
+        *startLostOut = startLost;
     // What the sample gave, then what is lost.
     QStringList said;
     if (!fromSample.isEmpty())

@@ -646,7 +646,12 @@ std::vector<std::pair<int, int>> SortingComparisons(int n)
 // so with its complement on the next boundary: the jump is taken only where
 // nearly every MCU column shows it, within and well above the jumps that
 // the boundaries around show (the texture).
-int PixelDcStepRow(const QImage& image, int components, int mcuWidth, int mcuHeight)
+//
+// With WHOLEROWS (a sequential photo, whose damaged codes can fall back into
+// step at the end of a row of MCUs) a step along a whole boundary counts as
+// well: nearly every column's jump the same, and many times those of the
+// boundaries around.
+int PixelDcStepRow(const QImage& image, int components, int mcuWidth, int mcuHeight, bool wholeRows = false)
 {
     const int w = image.width(), h = image.height(), W = mcuWidth, H = mcuHeight;
     if (W < 8 || H < 8)
@@ -701,6 +706,30 @@ int PixelDcStepRow(const QImage& image, int components, int mcuWidth, int mcuHei
     std::vector<double> step, quiet, spread, off;
     for (int c = 0; c < channels; ++c) {
         for (int r = 1; r + 1 <= boundaries && (best < 0 || r * H < best); ++r) {
+            if (wholeRows && columns >= 8) {
+                step.clear();
+                for (int u = 0; u < columns; ++u)
+                    step.push_back(jumps[index(c, r, u)]);
+                off = step;
+                const double delta = MedianOf(off);
+                int near = 0;
+                off.clear();
+                for (const double v : step) {
+                    near += std::abs(v - delta) < std::abs(delta) / 4 ? 1 : 0;
+                    off.push_back(std::abs(v - delta));
+                }
+                spread.clear();
+                for (const int o : {r - 1, r + 1, r - 2, r + 2})
+                    if (o >= 1 && o <= boundaries)
+                        for (int u = 0; u < columns; ++u)
+                            spread.push_back(std::abs(jumps[index(c, o, u)]));
+                const double noise = std::max(0.5, MedianOf(spread));
+                if (std::abs(delta) >= 4 && near >= 0.9 * columns && std::abs(delta) >= 6 * noise
+                    && MedianOf(off) <= noise) {
+                    best = best < 0 ? r * H : std::min(best, r * H);
+                    break;
+                }
+            }
             auto above = [&](int u) { return jumps[index(c, r, u)]; };
             auto below = [&](int u) { return jumps[index(c, r + 1, u)]; };
             // Where the jumps move from the lower boundary to the upper one.
@@ -763,9 +792,11 @@ int PixelDcStepRow(const QImage& image, int components, int mcuWidth, int mcuHei
     return best;
 }
 
-// mcuWidth, mcuHeight: the MCUs of a progressive photo without restart
-// intervals, whose decoded picture is looked at for offset DC values; 0 not.
-void MeasureLoss(const QImage& decoded, int components, JpegPictureLoss& loss, int mcuWidth = 0, int mcuHeight = 0)
+// mcuWidth, mcuHeight: the MCUs of a photo without restart intervals,
+// whose decoded picture is looked at for offset DC values; 0 not.
+// sequential: it is a sequential one.
+void MeasureLoss(const QImage& decoded, int components, JpegPictureLoss& loss, int mcuWidth = 0, int mcuHeight = 0,
+                 bool sequential = false)
 {
     const int fill = components == 4 ? 64 : 128;
     const QImage image = decoded.convertToFormat(QImage::Format_RGB888);
@@ -779,7 +810,7 @@ void MeasureLoss(const QImage& decoded, int components, JpegPictureLoss& loss, i
         loss.nLowerRows += lower ? 1 : 0;
     }
     if (mcuWidth > 0 && mcuHeight > 0 && components != 4)
-        loss.nDcStepRow = PixelDcStepRow(image, components, mcuWidth, mcuHeight);
+        loss.nDcStepRow = PixelDcStepRow(image, components, mcuWidth, mcuHeight, sequential);
 }
 
 int Percent(int rows, int height)
@@ -834,7 +865,8 @@ QString LossInWords(const JpegScanSurvey& survey, JpegPictureLoss& loss)
     int dcFrom = -1, dcTo = -1, bandFrom = -1, bandTo = -1;
     // (The decoded picture offset from a row on where the DC values decode
     // whole: the same.)
-    bool dcWhole = survey.bProgressive;
+    // (A sequential one: its scan whole.)
+    bool dcWhole = survey.bProgressive || survey.scans.size() == 1;
     for (const JpegScanSurvey::Scan& s : survey.scans)
         dcWhole = dcWhole && !(s.ss == 0 && s.ah == 0 && (!s.bWhole || s.bCut));
     if (dcWhole && loss.nDcStepRow >= 0 && loss.nRows == height) {
@@ -843,7 +875,8 @@ QString LossInWords(const JpegScanSurvey& survey, JpegPictureLoss& loss)
     }
     for (const JpegScanSurvey::Scan& s : survey.scans) {
         // (A whole DC scan whose values are offset from a row on: the same.)
-        if (survey.bProgressive && s.ss == 0 && s.ah == 0 && s.bWhole && s.nOffsetFromRow >= 0) {
+        // (A sequential one without restart intervals: its scan.)
+        if ((survey.bProgressive ? s.ss == 0 && s.ah == 0 && s.bWhole : true) && s.nOffsetFromRow >= 0) {
             dcFrom = dcFrom < 0 ? s.nOffsetFromRow : std::min(dcFrom, s.nOffsetFromRow);
             dcTo = std::max(dcTo, s.nOffsetToRow);
         }
@@ -862,10 +895,14 @@ QString LossInWords(const JpegScanSurvey& survey, JpegPictureLoss& loss)
         words << QStringLiteral("the lower %1 % is in wrong colours").arg(Percent(height - dcFrom, height));
     else if (dcFrom >= 0)
         words << QStringLiteral("rows %1-%2 of %3 are in wrong colours").arg(dcFrom).arg(dcTo - 1).arg(height);
-    const int lowerFrom = loss.nRows - loss.nLowerRows;
-    if (bandFrom >= 0 && bandFrom < lowerFrom && loss.nRows == height) {
+    // (The rows of a picture decoded at an eighth of its size are the
+    // frame's in that scale.)
+    const int lowerFrom = loss.nRows == height || height <= 0
+                              ? loss.nRows - loss.nLowerRows
+                              : int(int64_t(loss.nRows - loss.nLowerRows) * height / loss.nRows);
+    if (bandFrom >= 0 && bandFrom < lowerFrom && (loss.nRows == height || bandTo >= lowerFrom)) {
         if (bandTo >= lowerFrom)
-            loss.nLowerRows = height - bandFrom; // a lower part lost, as the grey there says
+            loss.nLowerRows = loss.nRows - int(int64_t(bandFrom) * loss.nRows / height); // a lower part lost
         else
             words << QStringLiteral("rows %1-%2 of %3 are lost").arg(bandFrom).arg(bandTo - 1).arg(height);
     }
@@ -1004,8 +1041,11 @@ bool JpegOutputDecodes(const QString& strPath, int* width, int* height, JpegPict
     if (image.isNull() || image.width() <= 0 || image.height() <= 0)
         return false;
     if (loss) {
-        const bool look = bound.bProgressive && !bound.bRestarts && !large && !clipped;
-        MeasureLoss(image, bound.nComponents, *loss, look ? bound.nMcuWidth : 0, look ? bound.nMcuHeight : 0);
+        // (A grey sequential photo's MCU is one block.)
+        const bool look = !bound.bRestarts && !large && !clipped;
+        const int mcu = !bound.bProgressive && bound.nComponents == 1 ? 8 : 0;
+        MeasureLoss(image, bound.nComponents, *loss, look ? std::max(mcu, bound.nMcuWidth) : 0,
+                    look ? std::max(mcu, bound.nMcuHeight) : 0, !bound.bProgressive);
         // Where data is lost (the grey shows it), what is shown below the
         // data that decodes with the photo's tables is not the photo either.
         const double share = loss->nGreyRows > 0 ? JpegDecodableShare(strPath) : -1;

@@ -62,7 +62,13 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason = nullptr, Q
 // picture glued behind the photo is saved on its own ("_[MP2]", its name
 // appended to lstOutputFiles as well). leftOut (when given) gets what of the
 // photo the output lacks besides its picture, or where the rest went.
-bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamagedPath, QString* leftOut = nullptr);
+// The sample's frame and tables are checked against the photo's scan data
+// (it fills that frame, and decodes in step with those tables); startLost
+// (when given) gets whether the start of the data is lost with its header
+// (the picture shifted: the rows that the scan walk finds out of step are
+// that); reason (when given) gets why the output was refused, when known.
+bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamagedPath, QString* leftOut = nullptr,
+                          bool* startLost = nullptr, QString* reason = nullptr);
 
 // True when the file's bytes, behind wiped ones (zeros), are a JPEG scan's
 // entropy-coded data (every 0xFF a stuffed zero, a restart marker or the end
@@ -93,17 +99,19 @@ struct JpegPictureLoss {
     int nRows = 0;      // rows of the decoded picture
     int nGreyRows = 0;  // rows of lost data's flat grey
     int nLowerRows = 0; // the lost run that ends at the bottom (grey, or below the data that decodes)
-    // A progressive photo without restart intervals: the row of MCUs from
-    // which the decoded picture is offset in a colour channel (DC values
-    // that damaged codes falling back into step left offset), -1 none.
+    // A photo without restart intervals: the row of MCUs from which the
+    // decoded picture is offset in a colour channel (DC values that damaged
+    // codes falling back into step left offset; in a sequential photo also
+    // along a whole row of MCUs), -1 none.
     int nDcStepRow = -1;
     // The losses that the grey does not show, in words (DescribeJpegLoss),
     // measured from the scans the photo holds and from where their data
     // stops decoding with its tables: scans of a progressive photo lost
     // ("only the first 3 of 10 scans survive, the photo is blurred"), DC
     // values lost ("the lower 60 % is in wrong colours"), a band of restart
-    // intervals lost ("rows 240-255 of 480 are lost"). Empty when there is
-    // none.
+    // intervals lost ("rows 240-255 of 480 are lost"), the lower part of a
+    // scan without restart intervals whose data fell out of step (joined to
+    // nLowerRows). Empty when there is none.
     QString strLost;
     // The lower part that is lost, in per cent of the height (at least 1
     // when a row is); 0 when the picture reaches its bottom.

@@ -651,13 +651,16 @@ private:
         for (WalkComponent& c : m_components) {
             c.blocksWide = ((int64_t(m_width) * c.h + m_hmax - 1) / m_hmax + 7) / 8;
             c.blocksHigh = ((int64_t(m_height) * c.v + m_vmax - 1) / m_vmax + 7) / 8;
+            const int64_t blocks = m_mcusWide * c.h * m_mcusHigh * c.v;
             if (m_progressive) {
-                const int64_t blocks = m_mcusWide * c.h * m_mcusHigh * c.v;
                 if (blocks > kMostWalkedBlocks)
                     return false;
                 c.nonzero.assign(size_t(blocks), 0);
-                c.dc.assign(size_t(blocks), 0);
             }
+            // (A sequential photo's DC values show where its data fell out
+            // of step; one too large for them is walked without.)
+            if (blocks <= kMostWalkedBlocks)
+                c.dc.assign(size_t(blocks), 0);
         }
         return true;
     }
@@ -742,6 +745,12 @@ private:
             badTo = std::max(badTo, to);
         };
         bool cut = false, wrongDc = false;
+        // A sequential scan without restart intervals: where its units' rows start.
+        const bool lone = !m_progressive && m_restart <= 0;
+        std::vector<int64_t> rowStarts;
+        m_rowStarts = lone ? &rowStarts : nullptr;
+        m_lenient = lone;
+        m_firstOverrun = m_firstWrongDc = -1;
         for (int64_t iv = 0; iv * interval < units;) {
             if (EngineState().nAbortRequested.load())
                 return -1;
@@ -749,8 +758,25 @@ private:
             int64_t n = from;
             const int64_t start = bits.Pos();
             Unit u = Units(bits, comps, wide, from, to, ss, se, ah, al, &n);
+            m_rowStarts = nullptr;
             if (u == Unit::Bad && bits.PastEnd() > 0)
                 cut = end >= m_in.Size() - 2; // unless a restart marker follows
+            if (lone) {
+                const int64_t overrun = m_firstOverrun;
+                const int64_t off =
+                    LoneScanOffFrom(bits, comps, wide, units, data, end, rowStarts, u, n, &scan.llUnitsLeftOver);
+                scan.llUnits = units;
+                m_lenient = false;
+                if (off >= 0) {
+                    u = u == Unit::Ok ? Unit::Bad : u;
+                    n = std::min(n, off);
+                    cut = false;
+                } else if (overrun >= 0 && u == Unit::Ok) {
+                    // Codes that fell back into step within the data: the
+                    // row of units around them is not as coded.
+                    lost(overrun / wide * wide, std::min(units, (overrun / wide + 1) * wide));
+                }
+            }
             // Zeros in place of data decode as codes as well, to noise: a
             // run of them no coder writes marks the interval lost. Where
             // the tables' all-zero codes code no change, a flat stretch of
@@ -815,7 +841,7 @@ private:
         scan.bWhole = badFrom < 0;
         // The DC values of a whole DC scan that take a step at a block and
         // keep it (codes that fell back into step after damaged bytes).
-        if (m_progressive && ss == 0 && ah == 0 && badFrom < 0 && !cut) {
+        if ((m_progressive ? ss == 0 && ah == 0 && badFrom < 0 : lone && (badFrom < 0 || badTo < units)) && !cut) {
             const int64_t step = DcStepUnit(comps, al);
             if (step >= 0) {
                 const int64_t stepEnd = std::min(units, (step / interval + 1) * interval);
@@ -845,14 +871,18 @@ private:
     // blocks, else MCUs, WIDE to a row), from the start of an interval;
     // *failed gets the unit that does not decode (to when all do).
     Unit Units(BitReader& bits, const std::vector<int>& comps, int64_t wide, int64_t from, int64_t to, int ss, int se,
-               int ah, int al, int64_t* failed)
+               int ah, int al, int64_t* failed, bool keepPredictors = false)
     {
-        for (WalkComponent& c : m_components)
-            c.dcPred = 0;
+        if (!keepPredictors)
+            for (WalkComponent& c : m_components)
+                c.dcPred = 0;
         int eobrun = 0;
         Unit u = Unit::Ok;
         int64_t n = from;
         for (; n < to && u == Unit::Ok; ++n) {
+            if (m_rowStarts && n % wide == 0)
+                m_rowStarts->push_back(bits.Pos());
+            m_overran = m_wrongDc = false;
             if (comps.size() == 1) {
                 u = Block(bits, comps[0], n / wide, n % wide, ss, se, ah, al, eobrun);
             } else {
@@ -865,6 +895,10 @@ private:
             }
             if (u == Unit::Ok && bits.PastEnd() > 0)
                 u = Unit::Bad;
+            if (m_overran && m_firstOverrun < 0)
+                m_firstOverrun = n;
+            if (m_wrongDc && m_firstWrongDc < 0)
+                m_firstWrongDc = n;
             if (u != Unit::Ok)
                 break;
         }
@@ -911,6 +945,143 @@ private:
         return true;
     }
 
+    // A sequential scan without restart intervals, walked to unit FAILED
+    // (U how that one ended, BITS where the walk is; LEFTOVERUNITS gets the
+    // units its data codes behind the last, or negative those it lacks when
+    // it runs out): the unit from which
+    // its picture is off, where its data does not decode as it was coded,
+    // -1 where it does (or a cut file ends it: the lost rows are grey).
+    // Nothing tells the decoder where such data fell out of step and back
+    // in: the rows below are shifted by the units the damaged bytes coded
+    // too many or too few, and their DC values offset. Those units show at
+    // the data's end, as data left over behind the last unit or run out
+    // before it; the place is the first run of zeros no coder writes, or the
+    // row of units that continues the rows above only when shifted by them.
+    int64_t LoneScanOffFrom(BitReader& bits, const std::vector<int>& comps, int64_t wide, int64_t units, int64_t data,
+                            int64_t end, const std::vector<int64_t>& rowStarts, Unit u, int64_t failed,
+                            int64_t* leftOverUnits)
+    {
+        int64_t shift = 0;
+        bool leftOver = false;
+        if (u == Unit::Ok && bits.Pos() >= end && m_firstWrongDc < 0)
+            return -1;
+        if (u == Unit::Ok && bits.Pos() < end) {
+            // Data left over behind the last unit: the units it codes.
+            leftOver = true;
+            int64_t n = units;
+            Units(bits, comps, wide, units, 2 * units, 0, 63, 0, 0, &n, true);
+            shift = n - units;
+            *leftOverUnits = shift;
+        } else if (bits.PastEnd() > 0) {
+            shift = failed - units;
+            *leftOverUnits = shift;
+        }
+        const int64_t decoded = u == Unit::Ok ? units : failed;
+        int64_t off = -1;
+        const int64_t zeros = ZerosCodeFlat(comps, 0, 63, 0) ? -1 : FirstZeroRun(data, end);
+        if (zeros >= 0) {
+            const auto row = std::upper_bound(rowStarts.begin(), rowStarts.end(), zeros) - rowStarts.begin() - 1;
+            off = std::max<int64_t>(0, row) * wide;
+        }
+        // Else the first code that does not decode, a DC value no picture
+        // has, a run past a block's end: the codes are out of step there, a
+        // few units behind the damage at most.
+        const bool outOfStep = shift != 0 || leftOver || (u != Unit::Ok && bits.PastEnd() == 0);
+        if (off < 0 && u != Unit::Ok && bits.PastEnd() == 0)
+            off = failed;
+        // A DC value no picture has: those behind it are offset as well.
+        if (m_firstWrongDc >= 0 && m_firstWrongDc < units)
+            off = off < 0 ? m_firstWrongDc : std::min(off, m_firstWrongDc);
+        if (outOfStep && m_firstOverrun >= 0 && m_firstOverrun < units)
+            off = off < 0 ? m_firstOverrun : std::min(off, m_firstOverrun);
+        // Else the row that goes on from the rows above when shifted.
+        bool clear = false;
+        const int64_t shifted = off < 0 && shift != 0 ? ShiftedFrom(comps, wide, decoded, shift, &clear) : -1;
+        if (shifted >= 0 && (clear || leftOver))
+            off = shifted;
+        // Data left over that tells no place: at least the last row is not as coded.
+        if (off < 0 && leftOver)
+            off = std::max<int64_t>(0, units - wide);
+        return off >= units ? -1 : off;
+    }
+
+    // The DC value of unit N (its first block of component C), in the
+    // picture's scale.
+    double UnitDc(const WalkComponent& c, bool single, int64_t wide, int64_t n) const
+    {
+        const int64_t by = single ? n / wide : n / wide * c.v, bx = single ? n % wide : n % wide * c.h;
+        const size_t at = size_t(by * m_mcusWide * c.h + bx);
+        return at < c.dc.size() ? double(c.dc[at]) * std::max(1, m_dcQuant[c.tq]) : 0;
+    }
+
+    // The first unit of the row of WIDE units, up to DECODED, that goes on
+    // from the rows above it only when shifted by SHIFT units (or one more
+    // or less): comparing the DC values' steps along the row with those of
+    // the row above, straight and shifted, the shifted ones are closer there
+    // and the straight ones everywhere else. CLEAR gets whether most of that
+    // row says so. -1 when there are too few rows.
+    int64_t ShiftedFrom(const std::vector<int>& comps, int64_t wide, int64_t decoded, int64_t shift, bool* clear) const
+    {
+        *clear = false;
+        if (m_components.empty() || comps.empty() || wide < 4 || m_components.front().dc.empty())
+            return -1;
+        const bool single = comps.size() == 1;
+        auto step = [&](const WalkComponent& c, int64_t n) {
+            return UnitDc(c, single, wide, n) - UnitDc(c, single, wide, n - 1);
+        };
+        int64_t best = -1;
+        double bestSum = 0;
+        for (const int64_t k : {shift, shift - 1, shift + 1}) {
+            if (k == 0)
+                continue;
+            const int64_t lo = std::max<int64_t>(wide + 1, wide + k + 1);
+            if (lo + wide > decoded)
+                continue;
+            std::vector<double> score(size_t(decoded), 0);
+            std::vector<int> closer(size_t(decoded), 0);
+            for (int64_t n = lo; n < decoded; ++n) {
+                if (n - wide - k >= n || n % wide == 0)
+                    continue;
+                double s = 0;
+                for (const int i : comps) {
+                    const WalkComponent& c = m_components[size_t(i)];
+                    const double h = step(c, n);
+                    s += std::abs(h - step(c, n - wide)) - std::abs(h - step(c, n - wide - k));
+                }
+                score[size_t(n)] = s;
+                closer[size_t(n)] = s > 0 ? 1 : 0;
+            }
+            double sum = 0;
+            int count = 0;
+            for (int64_t n = lo; n < decoded; ++n) {
+                sum += score[size_t(n)];
+                count += closer[size_t(n)];
+                if (n - wide >= lo) {
+                    sum -= score[size_t(n - wide)];
+                    count -= closer[size_t(n - wide)];
+                }
+                if (n + 1 - wide >= lo && sum > bestSum) {
+                    bestSum = sum;
+                    best = n + 1 - wide;
+                    *clear = count * 2 >= wide;
+                }
+            }
+        }
+        return best;
+    }
+
+    // Where the first run of sixteen zero bytes lies from FROM up to TO, -1 none.
+    int64_t FirstZeroRun(int64_t from, int64_t to)
+    {
+        int run = 0;
+        for (int64_t p = from; p < to; ++p) {
+            run = m_in.Byte(p) == 0 ? run + 1 : 0;
+            if (run >= 16)
+                return p - 15;
+        }
+        return -1;
+    }
+
     bool HoldsZeroRun(int64_t from, int64_t to)
     {
         int run = 0;
@@ -951,6 +1122,15 @@ private:
             auto across = [&](int64_t r, int64_t x) { return at(r * vv, x) - at(r * vv - 1, x); };
             auto inside = [&](int64_t r) { return r >= 1 && (r + 1) * vv < bh; };
             std::vector<double> perUnit(static_cast<size_t>(columns)), right, left, spread;
+            // The noise of the same columns two boundaries off.
+            auto noiseAround = [&](int64_t r) {
+                spread.clear();
+                for (const int64_t o : {r - 2, r + 2})
+                    if (inside(o))
+                        for (int64_t x = 0; x < bw; ++x)
+                            spread.push_back(std::abs(across(o, x) - across(o + 1, x)));
+                return spread.empty() ? -1.0 : std::max(1.0, MedianOf(spread));
+            };
             for (int64_t r = 1; inside(r) && (best < 0 || r * wide < best); ++r) {
                 // Where the jumps change from the lower boundary to the upper one.
                 double mean = 0;
@@ -996,15 +1176,9 @@ private:
                 const double deviation = MedianOf(all);
                 if (near < 0.85 * double(right.size() + left.size()))
                     continue;
-                // The noise of the same columns two boundaries off.
-                spread.clear();
-                for (const int64_t o : {r - 2, r + 2})
-                    if (inside(o))
-                        for (int64_t x = 0; x < bw; ++x)
-                            spread.push_back(std::abs(across(o, x) - across(o + 1, x)));
-                if (spread.empty())
+                const double noise = noiseAround(r);
+                if (noise < 0)
                     continue;
-                const double noise = std::max(1.0, MedianOf(spread));
                 if (std::abs(delta) < 5 * noise || deviation > 1.5 * noise)
                     continue;
                 const int64_t unit = r * wide + std::min(split, wide - 1);
@@ -1022,9 +1196,9 @@ private:
         WalkComponent& c = m_components[size_t(k)];
         const HuffTable& dc = m_tables[0][m_dcTable[k]];
         const HuffTable& ac = m_tables[1][m_acTable[k]];
-        if (!m_progressive)
-            return DecodeBlock(bits, dc, ac) ? DcInRange(c, 0) : Unit::Bad;
         const size_t at = size_t(by * m_mcusWide * c.h + bx);
+        if (!m_progressive)
+            return SequentialBlock(bits, c, at, dc, ac);
         uint64_t* nz = c.nonzero.empty() ? nullptr : &c.nonzero[at];
         if (ss == 0) {
             if (ah != 0) {
@@ -1105,12 +1279,59 @@ private:
         return Unit::Ok;
     }
 
+    // A block of a sequential scan, its DC value kept (AT: its place in
+    // the MCU grid; none past the frame's last block).
+    // Walked as a decoder reads (m_lenient), a code that the table does not
+    // have reads as a zero, and a run past the block's end ends it.
+    Unit SequentialBlock(BitReader& bits, WalkComponent& c, size_t at, const HuffTable& dc, const HuffTable& ac)
+    {
+        int s = Decode(bits, dc);
+        if (s < 0 && m_lenient) {
+            s = 0;
+            m_overran = true;
+        }
+        if (s < 0 || s > (m_precision == 12 ? 15 : 11))
+            return Unit::Bad;
+        c.dcPred += Extend(bits.Bits(s), s);
+        for (int k = 1; k < 64;) {
+            int rs = Decode(bits, ac);
+            if (rs < 0 && m_lenient) {
+                rs = 0;
+                m_overran = true;
+            }
+            if (rs < 0)
+                return Unit::Bad;
+            const int r = rs >> 4, size = rs & 15;
+            if (size == 0) {
+                if (r != 15)
+                    break;
+                k += 16;
+            } else {
+                k += r;
+                if (k > 63 && !m_lenient)
+                    return Unit::Bad;
+                bits.Bits(size);
+                ++k;
+                // (A decoder ends the block there and reads on.)
+                m_overran = m_overran || k > 64;
+            }
+        }
+        if (at < c.dc.size())
+            c.dc[at] = int16_t(std::clamp(c.dcPred, -32768, 32767));
+        // (As a decoder reads, a DC value no picture has is noted, and the
+        // walk goes on.)
+        const Unit u = DcInRange(c, 0);
+        if (u != Unit::Ok && m_lenient) {
+            m_wrongDc = true;
+            return Unit::Ok;
+        }
+        return u;
+    }
+
     // The DC value of a block: the mean of its samples, which no picture has
     // beyond the range of its samples' bits (a step of its table to spare).
     Unit DcInRange(const WalkComponent& c, int al)
     {
-        if (!m_progressive)
-            return Unit::Ok; // a sequential block's DC difference is not followed here
         const int q = std::max(1, m_dcQuant[c.tq]);
         const int64_t value = int64_t(c.dcPred) * (int64_t(1) << al) * q;
         const int64_t range = int64_t(1024) << (m_precision - 8);
@@ -1120,6 +1341,13 @@ private:
     JpegByteReader& m_in;
     JpegScanSurvey& m_s;
     const bool m_progressiveOnly;
+    std::vector<int64_t>* m_rowStarts = nullptr; // while set, Units records where each row of units starts
+    // A sequential scan without restart intervals is walked as a decoder
+    // reads it: a code the tables do not have reads as a zero, a run past a
+    // block's end ends the block (the first unit where either was, -1 none).
+    bool m_lenient = false, m_overran = false, m_wrongDc = false;
+    int64_t m_firstOverrun = -1;
+    int64_t m_firstWrongDc = -1; // (and the first unit with a DC value no picture has)
     HuffTable m_tables[2][4];
     int m_dcQuant[4] = {1, 1, 1, 1};
     std::vector<WalkComponent> m_components;

@@ -121,6 +121,11 @@ struct JpegScanSurvey {
         // A whole DC scan: rows whose DC values are offset (damaged codes that
         // fell back into step), -1 none.
         int nOffsetFromRow = -1, nOffsetToRow = -1;
+        // A sequential scan without restart intervals: the units (MCUs, or
+        // blocks of one component) it codes, and those its data codes
+        // beyond them, left over behind the last (negative: those it lacks,
+        // running out before the last; 0 neither).
+        int64_t llUnits = 0, llUnitsLeftOver = 0;
     };
     bool bWalked = false; // the photo is a Huffman-coded one whose header and scans could be walked
     bool bProgressive = false;

@@ -465,6 +465,36 @@ QStringList& LossLines()
     return lines;
 }
 
+// --- Damage inside a scan without restart markers ---------------------------
+
+// The damage groups of scans without restart markers (their rows are judged
+// by what the status says of the rows that differ, beside the peer).
+QSet<QString>& ScanDamageGroups()
+{
+    static QSet<QString> groups;
+    return groups;
+}
+
+// In the middle of the last scan's data: BYTES zeroed, or random (the same
+// on every run), or one bit flipped (BYTES 0).
+Damage InScanMiddle(int bytes, bool random)
+{
+    return [bytes, random](const QByteArray& d) {
+        QByteArray out = d;
+        const QVector<ScanRange> scans = Scans(d);
+        if (scans.isEmpty())
+            return out;
+        const int mid = (scans.last().data + scans.last().end) / 2;
+        const int from = random || bytes == 0 ? mid : mid - bytes / 2;
+        QRandomGenerator generator{quint32(bytes + 1)};
+        if (bytes == 0)
+            out[mid] = char(uchar(out[mid]) ^ 0x10);
+        for (int i = from; i < from + bytes && i < scans.last().end; ++i)
+            out[i] = random ? char(generator.bounded(256)) : '\0';
+        return out;
+    };
+}
+
 // The lower part that a repaired photo's status says is lost, in per cent:
 // the number alone, or "the lower 41 % is lost" among its words; 0 none.
 int LowerPercentSaid(const QString& reason)
@@ -474,6 +504,17 @@ int LowerPercentSaid(const QString& reason)
     if (number)
         return said;
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("the lower (\\d+) % is lost")).match(reason);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+// The lower part that a status names as lost (the number alone, or in
+// words) or in wrong colours, in per cent; 0 none.
+int LowerPartSaid(const QString& reason)
+{
+    if (const int lost = LowerPercentSaid(reason); lost > 0)
+        return lost;
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("the lower (\\d+) % is (lost|in wrong colours)")).match(reason);
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
@@ -743,6 +784,42 @@ private slots:
             QCOMPARE(jpeg.exitCode, 0);
             QVERIFY(AgTest::WriteAll(m_made.path() + QLatin1Char('/') + QLatin1String(name), jpeg.out));
         }
+        // A cjpeg photo, and samples for it: another picture at the same
+        // quality, at another quality, smaller and larger.
+        {
+            const AgTest::ProcessResult jpeg = AgTest::Run(
+                QStringLiteral("cjpeg"), {QStringLiteral("-quality"), QStringLiteral("90")}, 120000, ppm.out);
+            QCOMPARE(jpeg.exitCode, 0);
+            QVERIFY(AgTest::WriteAll(m_made.path() + QStringLiteral("/cjpeg-q90.jpg"), jpeg.out));
+            const QString other = shared + QStringLiteral("exiforg-canon-ixus.jpg");
+            for (const auto& [name, args] :
+                 {std::pair<const char*, QStringList>{"sample-q90", {other, "-resize", "640x480!", "-quality", "90"}},
+                  std::pair<const char*, QStringList>{"sample-q70", {other, "-resize", "640x480!", "-quality", "70"}},
+                  std::pair<const char*, QStringList>{"sample-smaller",
+                                                      {other, "-resize", "600x450!", "-quality", "90"}},
+                  std::pair<const char*, QStringList>{"sample-larger",
+                                                      {other, "-resize", "704x528!", "-quality", "90"}}}) {
+                const AgTest::ProcessResult pnm = AgTest::Run(QStringLiteral("convert"), args + QStringList{"ppm:-"});
+                QCOMPARE(pnm.exitCode, 0);
+                const AgTest::ProcessResult sample =
+                    AgTest::Run(QStringLiteral("cjpeg"), {QStringLiteral("-quality"), args[4]}, 120000, pnm.out);
+                QCOMPARE(sample.exitCode, 0);
+                QVERIFY(AgTest::WriteAll(
+                    m_made.path() + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".jpg"), sample.out));
+            }
+        }
+        // The same photo in each sampling form and grey, for damage inside its scan.
+        for (const auto& [form, args] :
+             {std::pair<const char*, QStringList>{"1x1", {"-quality", "90", "-sample", "1x1"}},
+              std::pair<const char*, QStringList>{"2x1", {"-quality", "90", "-sample", "2x1"}},
+              std::pair<const char*, QStringList>{"1x2", {"-quality", "90", "-sample", "1x2"}},
+              std::pair<const char*, QStringList>{"4x1", {"-quality", "90", "-sample", "4x1"}},
+              std::pair<const char*, QStringList>{"grey", {"-quality", "90", "-grayscale"}}}) {
+            const AgTest::ProcessResult jpeg = AgTest::Run(QStringLiteral("cjpeg"), args, 120000, ppm.out);
+            QCOMPARE(jpeg.exitCode, 0);
+            QVERIFY(
+                AgTest::WriteAll(m_made.path() + QStringLiteral("/cjpeg-%1.jpg").arg(QLatin1String(form)), jpeg.out));
+        }
         const AgTest::ProcessResult progressive = AgTest::Run(
             QStringLiteral("jpegtran"), {QStringLiteral("-copy"), QStringLiteral("all"), QStringLiteral("-progressive"),
                                          shared + QStringLiteral("exiforg-canon-ixus.jpg")});
@@ -893,6 +970,8 @@ private slots:
             {"JPEG another JPEG glued behind", GlueAnother, true, None, AllKinds},
             {"JPEG APP1 length 16", App1Length16, true, None, AllKinds},
             {"JPEG cut inside its EXIF thumbnail", CutInsideThumbnail, false, None},
+            // (The frame tells the scan header of a sequential photo.)
+            {"JPEG scan header zeroed", ZeroSegment(0xDA, -1), true, AllPhotos},
         };
         // (A photo in which a damage changes nothing, a scan of three bytes, has no row.)
         auto changes = [](const DamageKind& dmg, const QString& path) {
@@ -946,6 +1025,31 @@ private slots:
                 if (dmg.damage(AgTest::ReadAll(path)) != AgTest::ReadAll(path) || !*dmg.words)
                     QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(dmg.group, QFileInfo(path).fileName())))
                         << Kind::Jpeg << dmg.group << path << dmg.damage << dmg.exact << false;
+        }
+
+        // Damage in the middle of a scan without restart markers, in camera
+        // photos of six makers and in each sampling and colour form: the
+        // status names the lower part from the rows that differ on (a row
+        // of MCUs to spare), and is never plain "Repaired" where a decoder
+        // warns of the repaired photo's data.
+        QStringList forms = {jpeg + "exiforg-canon-ixus.jpg",         jpeg + "exiforg-fujifilm-dx10.jpg",
+                             jpeg + "exiforg-kodak-dc210.jpg",        jpeg + "exiforg-olympus-c960.jpg",
+                             jpeg + "exiforg-sony-cybershot.jpg",     jpeg + "gps-DSCN0010.jpg",
+                             m_made.path() + "/gps-DSCN0010-cmyk.jpg"};
+        for (const char* form : {"1x1", "2x1", "1x2", "4x1", "grey"})
+            forms << m_made.path() + QStringLiteral("/cjpeg-%1.jpg").arg(QLatin1String(form));
+        const QVector<std::pair<const char*, Damage>> scanDamage = {
+            {"JPEG no restarts: 512 bytes of the scan zeroed", InScanMiddle(512, false)},
+            {"JPEG no restarts: 4 KiB of the scan zeroed", InScanMiddle(4096, false)},
+            {"JPEG no restarts: 16 random bytes in the scan", InScanMiddle(16, true)},
+            {"JPEG no restarts: one bit of the scan flipped", InScanMiddle(0, false)},
+        };
+        for (const auto& [group, damage] : scanDamage) {
+            ScanDamageGroups().insert(QLatin1String(group));
+            for (const QString& path : forms)
+                QTest::newRow(
+                    qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(group), QFileInfo(path).fileName())))
+                    << Kind::Jpeg << QString::fromLatin1(group) << path << damage << false << false;
         }
 
         const QString heic = AgTest::TestDataDir() + QStringLiteral("/heic/");
@@ -1120,6 +1224,45 @@ private slots:
                     right = &tally.close;
                 else
                     fault = QStringLiteral("%1 dB from the photo").arg(psnr, 0, 'f', 1);
+            } else if (ScanDamageGroups().contains(group)) {
+                // The rows from the first that differs on are shifted or in
+                // wrong colours: the status names that lower part (a row of
+                // MCUs to spare), and says something wherever djpeg warns of
+                // the repaired photo.
+                int top = 0;
+                while (top < out.height()
+                       && std::memcmp(out.constScanLine(top), reference.constScanLine(top), size_t(out.width()) * 3)
+                              == 0)
+                    ++top;
+                const int differs = ((out.height() - top) * 100 + out.height() / 2) / out.height();
+                const int said = LowerPartSaid(done.reason);
+                const QString says = DjpegSays(bytes);
+                if (rows < peerRows)
+                    fault = QStringLiteral("keeps %1 rows of the photo, the peer %2").arg(rows).arg(peerRows);
+                else if (done.reason.isEmpty() && says != QLatin1String("no warning"))
+                    fault = QStringLiteral("plain \"Repaired\", djpeg on the repaired photo: %1").arg(says);
+                else if (said > 0 && (said < differs - 4 || said > differs + 2))
+                    fault = QStringLiteral("says \"%1\", the lower %2 % differs from the photo")
+                                .arg(done.reason)
+                                .arg(differs);
+                else if (said == 0 && !done.reason.isEmpty()) {
+                    // A band of rows of MCUs: every row that differs inside it.
+                    const QRegularExpressionMatch band =
+                        QRegularExpression(QStringLiteral("rows (\\d+)-(\\d+) of")).match(done.reason);
+                    int last = out.height() - 1;
+                    while (
+                        last > top
+                        && std::memcmp(out.constScanLine(last), reference.constScanLine(last), size_t(out.width()) * 3)
+                               == 0)
+                        --last;
+                    if (!band.hasMatch() || top < band.captured(1).toInt() - 1 || last > band.captured(2).toInt() + 1)
+                        fault = QStringLiteral("says \"%1\", rows %2-%3 differ from the photo")
+                                    .arg(done.reason)
+                                    .arg(top)
+                                    .arg(last);
+                }
+                if (fault.isEmpty())
+                    right = rows == reference.height() ? &tally.equal : &tally.keeps;
             } else if (LossWords().contains(group)) {
                 // Not the whole photo: at least as close to it as the peer
                 // shows the damaged file, with every row the peer keeps, and
@@ -1315,7 +1458,7 @@ private slots:
             && damaged.contains(original.mid(exifSegment.offset, exifSegment.size))
             && (thumbnails.isEmpty() || AgTest::ReadAll(thumbnails.first()) != thumbnail))
             fault = QStringLiteral("the EXIF thumbnail is not saved as it is");
-        if (LossWords().contains(group)) {
+        if (LossWords().contains(group) || ScanDamageGroups().contains(group)) {
             QString psnr = QStringLiteral("-");
             if (repaired) {
                 const QImage out = DjpegPicture(AgTest::ReadAll(claimed));
@@ -1394,6 +1537,132 @@ private slots:
             QVERIFY2(saved, "the whole second picture is not saved on its own");
             QVERIFY2(pass.row.reason.contains(QLatin1String("saved on its own")), qPrintable(pass.row.reason));
         }
+    }
+
+    // A photo of more than 25 megapixels, whose decoded picture is measured
+    // at an eighth of its size: 512 bytes zeroed in the middle of its scan
+    // are named as the lower half lost, as in a smaller photo; undamaged it
+    // reads a plain "Repaired".
+    void largePhotoScanDamageNamed()
+    {
+        const QString shared = AgTest::TestDataDir() + QStringLiteral("/jpeg/gps-DSCN0010.jpg");
+        const AgTest::ProcessResult pnm =
+            AgTest::Run(QStringLiteral("convert"),
+                        {shared, QStringLiteral("-resize"), QStringLiteral("6400x4800!"), QStringLiteral("ppm:-")});
+        QCOMPARE(pnm.exitCode, 0);
+        const AgTest::ProcessResult jpeg =
+            AgTest::Run(QStringLiteral("cjpeg"), {QStringLiteral("-quality"), QStringLiteral("85")}, 120000, pnm.out);
+        QCOMPARE(jpeg.exitCode, 0);
+        const QString source = m_made.path() + QStringLiteral("/large.jpg");
+        QVERIFY(AgTest::WriteAll(source, jpeg.out));
+        QTemporaryDir work, again;
+        const Pass whole = RunPass(source, jpeg.out, work.path(), QStringLiteral("Repaired"));
+        QVERIFY(whole.ran);
+        QCOMPARE(whole.row.status, kRowRepaired);
+        QCOMPARE(whole.row.reason, QString());
+        const Pass damaged =
+            RunPass(source, InScanMiddle(512, false)(jpeg.out), again.path(), QStringLiteral("Repaired"));
+        QVERIFY(damaged.ran);
+        QCOMPARE(damaged.row.status, kRowRepaired);
+        const int said = LowerPartSaid(damaged.row.reason);
+        QVERIFY2(said >= 45 && said <= 56, qPrintable(damaged.row.reason));
+    }
+
+    // A photo whose header is lost, repaired with a sample: the sample's
+    // frame and tables are checked against the photo's scan. One of the
+    // same camera (cjpeg at the same quality, another picture) brings the
+    // photo back; one of another quality or size is refused, not a
+    // scrambled or over-contrasted picture under "Repaired"; a wipe that
+    // ends inside the scan header leaves the data whole, one that ends a
+    // few bytes into the data loses its start, and the status says so.
+    void samplesCheckedAgainstThePhotosScan_data()
+    {
+        QTest::addColumn<QString>("sample");
+        QTest::addColumn<Damage>("damage");
+        QTest::addColumn<QString>("outcome"); // "whole", "refused", or the words the status holds
+        // (The segments are found in the undamaged photo: once its tables
+        // are zeroed, the chain of segment lengths no longer leads on.)
+        auto tablesAndFrame = [](const QByteArray& d) {
+            QByteArray out = d;
+            for (const Segment& s : HeaderSegments(d))
+                if (s.marker == 0xC0 || s.marker == 0xC4 || s.marker == 0xDB)
+                    std::fill(out.begin() + s.offset, out.begin() + s.offset + s.size, '\0');
+            return out;
+        };
+        auto wipeTo = [](int past) { return [past](const QByteArray& d) { return ZeroHead(ScanStart(d) + past)(d); }; };
+        const QString made = m_made.path() + QLatin1Char('/');
+        const struct {
+            const char* name;
+            const char* sample;
+            Damage damage;
+            const char* outcome;
+        } rows[] = {
+            {"tables and frame zeroed, the same camera's sample", "sample-q90.jpg", tablesAndFrame, "whole"},
+            {"tables and frame zeroed, a sample of another quality", "sample-q70.jpg", tablesAndFrame, "refused"},
+            {"tables and frame zeroed, a smaller sample", "sample-smaller.jpg", tablesAndFrame, "refused"},
+            {"tables and frame zeroed, a larger sample", "sample-larger.jpg", tablesAndFrame, "refused"},
+            {"wiped to 5 bytes before the scan data", "sample-q90.jpg", wipeTo(-5), "whole"},
+            {"wiped to 1 byte into the scan data", "sample-q90.jpg", wipeTo(1), "the start of its scan data is lost"},
+            {"wiped to 13 bytes into the scan data", "sample-q90.jpg", wipeTo(13),
+             "the start of its scan data is lost"},
+            {"wiped to 40 bytes into the scan data", "sample-q90.jpg", wipeTo(40),
+             "the start of its scan data is lost"},
+            {"wiped to 1 byte into the scan data, a smaller sample", "sample-smaller.jpg", wipeTo(1), "refused"},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row.name) << made + QLatin1String(row.sample) << row.damage
+                                    << QString::fromLatin1(row.outcome);
+    }
+
+    void samplesCheckedAgainstThePhotosScan()
+    {
+        QFETCH(QString, sample);
+        QFETCH(Damage, damage);
+        QFETCH(QString, outcome);
+        const QString source = m_made.path() + QStringLiteral("/cjpeg-q90.jpg");
+        const QByteArray original = AgTest::ReadAll(source);
+        const QByteArray damaged = damage(original);
+        QTemporaryDir work;
+        const Pass pass = RunPass(source, damaged, work.path(), QStringLiteral("Repaired"), sample);
+        QVERIFY(pass.ran);
+        const QImage reference = DjpegPicture(original);
+        const QImage out = pass.claimed.isEmpty() ? QImage() : DjpegPicture(AgTest::ReadAll(pass.claimed));
+        const bool repaired = pass.row.status == kRowRepaired;
+        QString fault;
+        Tally& tally = Tallies()[QStringLiteral("JPEG repair with a sample, checked")];
+        if (outcome == QLatin1String("refused")) {
+            if (repaired)
+                fault = QStringLiteral("\"Repaired: %1\" with a sample that does not fit, %2 rows of the photo")
+                            .arg(pass.row.reason)
+                            .arg(EqualRows(reference, out));
+            else if (pass.row.reason.isEmpty())
+                fault = QStringLiteral("refused without a reason");
+        } else if (!repaired) {
+            fault = QStringLiteral("refused (%1)").arg(pass.row.reason);
+        } else if (outcome == QLatin1String("whole")) {
+            // A whole photo may only say which of its header's parts the sample gave.
+            const bool onlyFromSample = pass.row.reason.isEmpty()
+                                        || (pass.row.reason.startsWith(QLatin1String("taken from the sample: "))
+                                            && !pass.row.reason.contains(QLatin1Char(';')));
+            if (EqualRows(reference, out) != reference.height() || !onlyFromSample)
+                fault = QStringLiteral("\"Repaired: %1\", %2 of %3 rows of the photo")
+                            .arg(pass.row.reason)
+                            .arg(EqualRows(reference, out))
+                            .arg(reference.height());
+        } else if (!pass.row.reason.contains(outcome)) {
+            fault = QStringLiteral("\"Repaired: %1\", not saying %2").arg(pass.row.reason, outcome);
+        }
+        if (!fault.isEmpty()) {
+            ++tally.wrong;
+            ++tally.faults;
+            tally.faultCases << QStringLiteral("%1: %2").arg(QFileInfo(sample).fileName(), fault);
+        } else if (repaired) {
+            ++(EqualRows(reference, out) == reference.height() ? tally.equal : tally.keeps);
+        } else {
+            ++tally.refused;
+            tally.refusals << QStringLiteral("%1: %2").arg(QFileInfo(sample).fileName(), pass.row.reason);
+        }
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // A few bytes changed inside the DC scan of a progressive photo whose

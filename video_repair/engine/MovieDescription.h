@@ -64,8 +64,8 @@ struct MovieDescription {
         QByteArray handler, sampleDescription;
         bool chapters = false;
         uint32_t timeScale = 0;
-        QByteArray display;
-        QByteArray mediaHeader;
+        QByteArray display {};
+        QByteArray mediaHeader {};
     };
     QVector<TrackEntry> tracks;
 };
