@@ -136,13 +136,20 @@ bool ShiftOf(const ShownSamples& got, const ShownSamples& orig, double* shift)
 }
 
 // The played time of the recording's PCM at its table time t (seconds, the
-// edit applied), by the chunk that holds it; NaN when none does.
-double PcmPlayedAt(const ShownSamples& orig, const std::vector<double>& tableStart, double t)
+// edit applied), by the chunk that holds it; NaN when none does. Chunks of
+// samples that last nothing share their table time with the next: the
+// rank-th of those that begin at t is taken.
+double PcmPlayedAt(const ShownSamples& orig, const std::vector<double>& tableStart, double t, size_t rank)
 {
-    auto it = std::upper_bound(tableStart.begin(), tableStart.end(), t);
-    if (it == tableStart.begin())
+    const auto from = std::lower_bound(tableStart.begin(), tableStart.end(), t);
+    const auto to = std::upper_bound(from, tableStart.end(), t);
+    size_t c;
+    if (from != to)
+        c = size_t(from - tableStart.begin()) + std::min<size_t>(rank, size_t(to - from) - 1);
+    else if (to != tableStart.begin())
+        c = size_t(to - tableStart.begin()) - 1;
+    else
         return std::nan("");
-    const size_t c = size_t(it - tableStart.begin()) - 1;
     return orig.start[c] + (t - tableStart[c]);
 }
 
@@ -442,7 +449,9 @@ QString TimesShortfall(const BoxTreeReport& repaired, const BoxTreeReport* origi
             const std::vector<double> gotTable = PcmTableStarts(*sound, repaired.movieTimeScale);
             const std::vector<double> hadTable = PcmTableStarts(*wasSound, original->movieTimeScale);
             for (size_t c = 0; c < got.start.size() && c < gotTable.size(); ++c) {
-                const double played = PcmPlayedAt(had, hadTable, gotTable[c] + shift);
+                const size_t rank =
+                    c - size_t(std::lower_bound(gotTable.begin(), gotTable.end(), gotTable[c]) - gotTable.begin());
+                const double played = PcmPlayedAt(had, hadTable, gotTable[c] + shift, rank);
                 if (std::isnan(played))
                     continue;
                 const double off = (got.start[c] + shift) - played;
