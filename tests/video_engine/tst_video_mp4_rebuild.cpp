@@ -2681,7 +2681,7 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // Zeros inside PCM's media data that break its interleaving: wiped,
         // not silence.
         // PCM after a wiped stretch plays early by the time the stretch took
-        // (the table does not measure PCM's time): no full repair.
+        // (its bytes timed against the original's): no full repair.
         {"avc-s24.mov", "zero64k", "partial", "sound after the wiped stretch at byte"},
         // Known faults of a zeroed run, each said in the status.
         {"hevc-s24.mov", "zero64k", "partial", "sound after the wiped stretch at byte",
