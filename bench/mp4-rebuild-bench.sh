@@ -66,8 +66,13 @@ PY
 fi
 echo "damaged: $(stat -c %s "$damaged") bytes; load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 rm -rf "$work/out"
+# (A repair that is not whole says why and still leaves its movie to count.)
+status=0
 # shellcheck disable=SC2086
-measure repair "$probe" repair "$damaged" "$work/out" --reference "$sample" ${PROBE_OPTIONS:-}
+measure repair "$probe" repair "$damaged" "$work/out" --reference "$sample" ${PROBE_OPTIONS:-} || status=$?
+if [[ $status -ne 0 ]]; then
+    echo "the repair is not reported whole (exit status $status)"
+fi
 out="$work/out/$(basename "$damaged")"
 count() { ffprobe -v error -select_streams "$2" -count_packets -show_entries stream=nb_read_packets -of csv=p=0 "$1"; }
 echo "pictures: $(count "$out" v) of $(count "$long" v); sound packets: $(count "$out" a) of $(count "$long" a)"

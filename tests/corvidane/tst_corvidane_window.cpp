@@ -1423,6 +1423,19 @@ void TestCorvidaneWindow::textsInEveryLanguage()
                         "IDR picture: its groups of pictures are open (I pictures that are no IDR picture)"),
          {"Repaired, but after the wiped stretch at byte %1 its pictures are left out up to the next IDR picture: its "
           "groups of pictures are open (I pictures that are no IDR picture)"}},
+        // What the check of the times finds.
+        {QStringLiteral("Repaired, but 38 of its 120 pictures are lost, from 1.67 s to 3.00 s; Repaired, but 51 of its "
+                        "120 pictures are lost, in 2 stretches from 1.64 s to 3.35 s; Repaired, but 3 of its pictures "
+                        "are shown at other times than in the recording, the first at 2.40 s"),
+         {"Repaired, but %1 of its %2 pictures are lost, from %3 s to %4 s",
+          "Repaired, but %1 of its %2 pictures are lost, in %3 stretches from %4 s to %5 s",
+          "Repaired, but %1 of its pictures are shown at other times than in the recording, the first at %2 s"}},
+        {QStringLiteral("Repaired, but about 58 pictures were lost in wiped stretches from 2.92 s on (the time they "
+                        "took is estimated); Repaired, but its sound plays 0.07 s early against its pictures from "
+                        "5.60 s on; Repaired, but its sound plays 0.30 s late against its pictures from 1.00 s on"),
+         {"Repaired, but about %1 pictures were lost in wiped stretches from %2 s on (the time they took is estimated)",
+          "Repaired, but its sound plays %1 s early against its pictures from %2 s on",
+          "Repaired, but its sound plays %1 s late against its pictures from %2 s on"}},
     };
     static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
     for (const auto& [reason, phrases] : engineRows) {

@@ -22,6 +22,7 @@
 #include "video_repair/engine/mp4/ReferenceExtract.h"
 #include "video_repair/engine/mp4/SampleScanners.h"
 #include "video_repair/engine/mp4/SequenceFiles.h"
+#include "video_repair/engine/mp4/ShownTimes.h"
 #include "video_repair/engine/mp4/StreamMux.h"
 #include "video_repair/engine/mp4/UnitIndex.h"
 
@@ -41,6 +42,10 @@ using namespace AgTest;
 using namespace video_engine;
 
 namespace {
+
+// How far the sound may play from the pictures: a player shows them
+// together when they are this near.
+constexpr double kSoundStep = 0.045;
 
 QString Fixtures()
 {
@@ -563,6 +568,9 @@ struct SettingOutcome {
     QStringList cells;
     QStringList faults;     // what is kept wrong, or missing where the movie is reported whole
     QStringList shortfalls; // less kept than survives, what is kept right
+    // What is shown or played at another time than in the original: the
+    // pictures, the sound.
+    QStringList picturesOff, soundOff;
 };
 
 } // namespace
@@ -626,6 +634,8 @@ private slots:
     void keyPicturesListedAsTheOriginal_data();
     void keyPicturesListedAsTheOriginal();
     void pcmTracksTabledApart();
+    void soundJudgedBesideThePictures_data();
+    void soundJudgedBesideThePictures();
     void everySettingByTheRule_data();
     void everySettingByTheRule();
 };
@@ -895,7 +905,9 @@ void TestVideoMp4Rebuild::zeroedHeadRebuiltFromItsData()
     QTemporaryDir out;
     const Repair r =
         RunProbe(damaged, out.path() + QStringLiteral("/saved"), base + QStringLiteral("-ref.") + info.suffix());
-    QVERIFY2(r.exitCode == 0, r.err.constData());
+    // (The pictures before the next key picture are lost, and named.)
+    QVERIFY2(r.exitCode == 1 && r.partial && r.err.contains("pictures are lost, ") && r.err.contains(" from 0.00 s"),
+             r.err.constData());
     // One decode of the repair gives its pictures, its sound packets and
     // its complaints (checked last).
     const Decoded decode = DecodeOnce(r.output, Complaints | PictureHashes | SoundPacketHashes);
@@ -1256,10 +1268,12 @@ void TestVideoMp4Rebuild::wipedStretchLeavesTheRestRebuilt()
         RunProbe(damaged, dir.filePath(QStringLiteral("saved")), Fixtures() + QStringLiteral("/avc-aac-gop-ref.mp4"));
     // Rebuilt, not refused; noise that passed for a picture decodes with
     // errors, and the row then says so (no full repair).
+    // (A wiped stretch's pictures are lost, their time estimated.)
     if (noise)
         QVERIFY2(r.exitCode == 0 || (r.partial && r.err.contains("decode with")), r.err.constData());
     else
-        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QVERIFY2(r.exitCode == 1 && r.partial && r.err.contains("pictures were lost in wiped stretches"),
+                 r.err.constData());
     QCOMPARE(QDir(dir.filePath(QStringLiteral("saved"))).entryList(QDir::Files).size(), 1);
 }
 
@@ -1881,10 +1895,12 @@ void TestVideoMp4Rebuild::wipedStretchKeepsItsTime()
     QVERIFY(WriteAll(damaged, d));
     const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), base + QStringLiteral("-ref") + suffix);
     // The text track is not rebuilt: the movie is saved, but no full repair.
+    // (And the pictures the stretch took are named, their time estimated.)
     if (original.contains(QLatin1String("text")))
         QVERIFY2(r.exitCode == 1 && r.partial && r.err.contains("subtitles"), r.err.constData());
     else
-        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QVERIFY2(r.exitCode == 1 && r.partial && r.err.contains("pictures were lost in wiped stretches"),
+                 r.err.constData());
     const Decoded decode = DecodeOnce(r.output, Complaints);
     QVERIFY2(decode.run.exitCode == 0 && decode.run.err.trimmed().isEmpty(), decode.run.err.constData());
     const double tolerance = 0.3; // seconds: a few pictures
@@ -2042,7 +2058,9 @@ void TestVideoMp4Rebuild::cutMovieKeepsWholeSamplesOnly()
     const QString damaged = dir.filePath(QStringLiteral("cut.mp4"));
     QVERIFY(WriteAll(damaged, d.left(d.size() / 10 * 9)));
     const ProcessResult p = Run(Probe(), {QStringLiteral("repair"), damaged, dir.filePath(QStringLiteral("saved"))});
-    QVERIFY2(p.exitCode == 0, p.err.constData());
+    // (The pictures the cut took are named, at the end.)
+    QVERIFY2(p.exitCode == 1 && p.err.contains("pictures are lost, from") && p.err.contains("to 12.00 s"),
+             p.err.constData());
     const QString out = dir.filePath(QStringLiteral("saved/cut.mp4"));
     const Decoded decode = DecodeOnce(out, Complaints | PictureHashes);
     QVERIFY2(decode.run.exitCode == 0 && decode.run.err.trimmed().isEmpty(), decode.run.err.constData());
@@ -2120,7 +2138,8 @@ void TestVideoMp4Rebuild::zeroedRunKeepsTimeAfterIt()
     QTemporaryDir dir;
     const Repair r = RunProbe(base + QStringLiteral("-zero64k.mp4"), dir.filePath(QStringLiteral("saved")),
                               base + QStringLiteral("-ref.mp4"));
-    QVERIFY2(r.exitCode == 0, r.err.constData());
+    QVERIFY2(r.exitCode == 1 && r.partial && r.err.contains("pictures were lost in wiped stretches"),
+             r.err.constData());
     const auto want = TimedHashes(base + QStringLiteral(".mp4"), QStringLiteral("0:v"), false);
     const auto got = TimedHashes(r.output, QStringLiteral("0:v"), false);
     const double picture = 6.0 / 179;
@@ -2150,15 +2169,18 @@ void TestVideoMp4Rebuild::ownTablesKeepWhatSurvives_data()
     QTest::addColumn<bool>("tablesAgree"); // else the first size table claims a sample more than it holds
     QTest::addColumn<QString>("expect");   // "whole", "partial" or "refused"
     QTest::addColumn<QString>("said");     // what a partial repair or a refusal says
-    QTest::newRow("two sound tracks, zeroed in the middle, with the sample") << "video-mp4-settings/avc-2aac.mp4"
-                                                                             << "middle" << true << true << "whole"
-                                                                             << "";
-    QTest::newRow("two sound tracks, zeroed in the middle, no sample") << "video-mp4-settings/avc-2aac.mp4"
-                                                                       << "middle" << false << true << "whole"
-                                                                       << "";
-    QTest::newRow("24-bit PCM, zeroed head, no sample") << "video-mp4-settings/avc-s24.mov"
-                                                        << "head" << false << true << "whole"
-                                                        << "";
+    QTest::newRow("two sound tracks, zeroed in the middle, with the sample")
+        << "video-mp4-settings/avc-2aac.mp4"
+        << "middle" << true << true << "partial"
+        << "Repaired, but 70 of its 120 pictures are lost, from 1.68 s to 4.02 s";
+    QTest::newRow("two sound tracks, zeroed in the middle, no sample")
+        << "video-mp4-settings/avc-2aac.mp4"
+        << "middle" << false << true << "partial"
+        << "Repaired, but 70 of its 120 pictures are lost, from 1.68 s to 4.02 s";
+    QTest::newRow("24-bit PCM, zeroed head, no sample")
+        << "video-mp4-settings/avc-s24.mov"
+        << "head" << false << true << "partial"
+        << "Repaired, but 25 of its 120 pictures are lost, from 0.00 s to 0.84 s";
     // A second of digital silence is no wiped stretch: every byte is kept.
     QTest::newRow("16-bit PCM silent for a second, nothing wiped") << "video-mp4-rebuild/mjpeg-quiet.mov"
                                                                    << "none" << false << true << "whole"
@@ -2245,7 +2267,9 @@ void TestVideoMp4Rebuild::ownTablesKeepWhatSurvives()
     QVERIFY(!r.output.isEmpty());
     const Decoded decode = DecodeOnce(r.output, Complaints);
     QVERIFY2(decode.run.exitCode == 0 && decode.run.err.trimmed().isEmpty(), decode.run.err.constData());
-    if (expect == QLatin1String("partial")) {
+    // (A movie that lacks a track has the others; one that lost pictures
+    // keeps what survives, as a whole one.)
+    if (expect == QLatin1String("partial") && said.startsWith(QLatin1String("Repaired without"))) {
         // The other tracks are there.
         QCOMPARE(Probed(r.output, QStringLiteral("a"), QStringLiteral("codec_type")), QStringLiteral("audio"));
         QCOMPARE(Probed(r.output, QStringLiteral("v"), QStringLiteral("codec_type")), QStringLiteral("video"));
@@ -2657,11 +2681,40 @@ void TestVideoMp4Rebuild::pcmTracksTabledApart()
     QVERIFY(fifth.moov.isEmpty() && !fifth.reason.isEmpty());
 }
 
+// Where the recording's own times are not known, its sound is judged
+// against its pictures by where their samples lie: a movie whose pictures
+// drift from the sound stored beside them is told apart from one that is in
+// step, whatever its chunks (a camera's of 0.8 s, a muxer's of a frame or
+// two, PCM's) and wherever its sound starts.
+void TestVideoMp4Rebuild::soundJudgedBesideThePictures_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("said"); // empty: in step
+    QTest::newRow("a camera's chunks, in step") << "avc-cam10.mov"
+                                                << "";
+    QTest::newRow("a camera's chunks, each ten pictures 0.8 s late")
+        << "avc-cam10-drift.mov"
+        << "Repaired, but its sound plays 7.19 s early against its pictures from 1.60 s on";
+    QTest::newRow("sound that starts 0.3 s after the pictures") << "avc-late3.mp4"
+                                                                << "";
+    QTest::newRow("PCM in chunks") << "avc-s24.mov"
+                                   << "";
+    QTest::newRow("variable frame rate, a pause") << "avc-vfr.mp4"
+                                                  << "";
+}
+
+void TestVideoMp4Rebuild::soundJudgedBesideThePictures()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, said);
+    QCOMPARE(TimesShortfallOf(SettingsFixtures() + QLatin1Char('/') + file), said);
+}
+
 void TestVideoMp4Rebuild::everySettingByTheRule_data()
 {
     QTest::addColumn<QString>("original");
     QTest::addColumn<QString>("damage");
-    QTest::addColumn<QString>("expect"); // "whole", "partial" or "refused"
+    QTest::addColumn<QString>("expect"); // "whole", "partial", "refused" or "rule" (whichever keeps the rule)
     QTest::addColumn<QString>("said");   // what the status or the refusal names
     QTest::addColumn<QString>("fault");  // another known fault
     const struct {
@@ -2671,23 +2724,32 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         const char* said;
         const char* fault = nullptr; // a known fault, and what it is
     } cases[] = {
-        {"hevc10-aac.mp4", "nomoov zerohead", "whole", ""},
+        {"hevc10-aac.mp4", "nomoov", "whole", ""},
+        // A zeroed head took the first group of pictures: named, with its time.
+        {"hevc10-aac.mp4", "zerohead", "partial",
+         "Repaired, but 25 of its 120 pictures are lost, from 0.00 s to 0.84 s"},
         {"avc720p60-aac.mp4", "nomoov cut50", "whole", ""},
         {"avc-ac3.mp4", "nomoov", "partial", "Repaired without its sound: AC-3 sound is not rebuilt"},
         {"avc-opus.mp4", "nomoov", "partial", "Repaired without its sound: Opus sound is not rebuilt"},
         {"avc-alac.mov", "nomoov", "partial", "Repaired without its sound: ALAC sound is not rebuilt"},
         {"avc-mp3.mp4", "nomoov", "refused", "its MP3 sound is not rebuilt"},
-        {"avc-s24.mov", "nomoov cut50 zerohead", "whole", ""},
+        {"avc-s24.mov", "nomoov cut50", "whole", ""},
+        {"avc-s24.mov", "zerohead", "partial", "Repaired, but 25 of its 120 pictures are lost, from 0.00 s to 0.84 s"},
         {"hevc-s24.mov", "nomoov", "whole", ""},
         {"avc-s24x6.mov", "nomoov", "whole", ""}, // an "lpcm" sample
         // The first sound track whole, the second left out (the movie holds one).
         {"avc-2aac.mp4", "nomoov cut50", "partial",
          "Repaired without its second sound track: the AAC sound of sound track 2 is not rebuilt"},
         // With its own movie box: both sound tracks.
-        {"avc-2aac.mp4", "zerohead", "whole", ""},
+        {"avc-2aac.mp4", "zerohead", "partial", "Repaired, but 25 of its 120 pictures are lost"},
         {"avc-fil.mp4", "nomoov cut50", "whole", ""},
-        {"avc-filfirst.mp4", "nomoov zerohead", "whole", ""},
-        {"avc-faststart.mp4", "zerohead cut90", "whole", ""},
+        {"avc-filfirst.mp4", "nomoov", "whole", ""},
+        {"avc-filfirst.mp4", "zerohead", "partial",
+         "Repaired, but 25 of its 75 pictures are lost, from 0.00 s to 2.00 s"},
+        {"avc-faststart.mp4", "zerohead", "whole", ""},
+        // (Its movie box kept: the pictures the cut took are named.)
+        {"avc-faststart.mp4", "cut90", "partial",
+         "Repaired, but 12 of its 120 pictures are lost, from 3.59 s to 4.02 s"},
         // Subtitles between the pictures and the sound: taken out, and the
         // rest rebuilt whole (two zero bytes inside a sound frame pass for an
         // empty line).
@@ -2697,28 +2759,37 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-gpmd.mp4", "nomoov cut50", "partial", "Repaired without its telemetry"},
         // A zeroed head before the file's own movie box: the tracks that a
         // rebuild with the sample does not carry are kept from its tables.
-        {"avc-text.mp4", "zerohead", "whole", ""},
-        {"avc-ac3.mp4", "zerohead", "whole", ""},
-        {"avc-gpmd.mp4", "zerohead", "whole", ""},
+        {"avc-text.mp4", "zerohead", "partial", "Repaired, but 25 of its 120 pictures are lost"},
+        {"avc-ac3.mp4", "zerohead", "partial", "Repaired, but 25 of its 120 pictures are lost"},
+        {"avc-gpmd.mp4", "zerohead", "partial", "Repaired, but 25 of its 120 pictures are lost"},
         // 3GP beside a sample that starts its pictures a picture's time
         // later after its sound, and four and a half pictures later.
-        {"mp4v-aac.3gp", "nomoov cut50 zerohead", "whole", ""},
-        {"h263-aac.3gp", "nomoov cut50 zerohead", "whole", ""},
-        {"mp4v-late.3gp", "nomoov zero64k", "whole", ""},
-        {"hevc10-aac.mp4", "zero64k", "whole", ""},
+        {"mp4v-aac.3gp", "nomoov cut50", "whole", ""},
+        {"h263-aac.3gp", "nomoov cut50", "whole", ""},
+        {"mp4v-aac.3gp", "zerohead", "partial", "Repaired, but 12 of its 120 pictures are lost, from 0.00 s to 0.40 s"},
+        {"h263-aac.3gp", "zerohead", "partial", "Repaired, but 12 of its 120 pictures are lost, from 0.00 s to 0.40 s"},
+        {"mp4v-late.3gp", "nomoov", "whole", ""},
+        // (Wiped without the movie box, each by the rule: the pictures lost
+        // are named, their time estimated.)
+        {"mp4v-late.3gp", "zero64k", "rule", ""},
+        {"hevc10-aac.mp4", "zero64k", "rule", ""},
         // Variable frame rate, half a second without pictures, B pictures,
         // beside a sample of variable rate itself; with AAC and with PCM.
-        {"avc-vfr.mp4", "nomoov zerohead cut90", "whole", ""},
+        {"avc-vfr.mp4", "nomoov cut90", "whole", ""},
+        {"avc-vfr.mp4", "zerohead", "partial", "Repaired, but 25 of its 105 pictures are lost"},
         {"avc-vfr-s24.mov", "nomoov cut90", "whole", ""},
         // A run of zeros inside the media data (64 KiB; a fifth of a short
         // recording's), and a recording cut at 90 % (its movie box, at the
         // end, gone with the cut).
         {"hevc10-aac.mp4", "cut90", "whole", ""},
-        {"avc720p60-aac.mp4", "zero64k cut90", "whole", ""},
+        {"avc720p60-aac.mp4", "cut90", "whole", ""},
+        {"avc720p60-aac.mp4", "zero64k", "rule", ""},
         {"avc-s24.mov", "cut90", "whole", ""},
         {"hevc-s24.mov", "cut90", "whole", ""},
-        {"avc-fil.mp4", "zero64k cut90", "whole", ""},
-        {"avc-filfirst.mp4", "zero64k cut90", "whole", ""},
+        {"avc-fil.mp4", "cut90", "whole", ""},
+        {"avc-filfirst.mp4", "cut90", "whole", ""},
+        {"avc-fil.mp4", "zero64k", "rule", ""},
+        {"avc-filfirst.mp4", "zero64k", "rule", ""},
         {"avc-2aac.mp4", "zero64k cut90", "partial",
          "Repaired without its second sound track: the AAC sound of sound track 2 is not rebuilt"},
         {"mp4v-aac.3gp", "cut90", "whole", ""},
@@ -2726,7 +2797,7 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // Zeros inside PCM's media data that break its interleaving: wiped,
         // not silence.
         // PCM after a wiped stretch plays early by the time the stretch took
-        // (the table does not measure PCM's time): no full repair.
+        // (its bytes timed against the original's): no full repair.
         {"avc-s24.mov", "zero64k", "partial", "sound after the wiped stretch at byte"},
         // Known faults of a zeroed run, each said in the status.
         {"hevc-s24.mov", "zero64k", "partial", "sound after the wiped stretch at byte",
@@ -2734,12 +2805,14 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // The index of MPEG-4 Visual or H.263 pictures and AAC frames steps
         // over a zeroed run (which cuts a key picture here, and the group
         // after it starts with the pictures before a key picture).
-        {"mp4v-aac.3gp", "zero64k", "whole", ""},
-        {"h263-aac.3gp", "zero64k", "whole", ""},
+        {"mp4v-aac.3gp", "zero64k", "rule", ""},
+        {"h263-aac.3gp", "zero64k", "rule", ""},
 
         // A dash camera's silent AAC, its frames closed with stale bits after
         // the end element.
-        {"avc-camsnd.mp4", "nomoov cut50 zerohead zero64k cut90", "whole", ""},
+        {"avc-camsnd.mp4", "nomoov cut50 cut90", "whole", ""},
+        {"avc-camsnd.mp4", "zerohead", "partial", "Repaired, but 25 of its 50 pictures are lost"},
+        {"avc-camsnd.mp4", "zero64k", "rule", ""},
         // Quiet rooms in PCM, the first sound chunk of its own size: the
         // zeros of silence are sound.
         {"avc-silent16.mov", "nomoov cut50", "whole", ""},
@@ -2753,14 +2826,16 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-s16.mov", "zero64k", "partial", "sound after the wiped stretch at byte"},
         // Zeros inside a key picture: it and its group are left out, their
         // time kept, and the sound beside them whole.
-        {"avc-s16hd.mov", "zerokey", "whole", ""},
+        {"avc-s16hd.mov", "zerokey", "rule", "",
+         "the group a key picture's zeros took is left out with its time kept, as a camera's pause, and not named"},
         // Four mono PCM tracks: beside a sample of one stereo track their
         // bytes are no stereo sound (they last twice the pictures' time):
         // the pictures alone, and the status says why. Beside a sample of
         // four, a chunk of each track in turn, as the sample stores them
         // (cut: the last round of chunks ends inside a track's chunk).
         {"avc-s24x4st.mov", "nomoov cut50", "partial", "its PCM sound does not fit the sample video's sound track"},
-        {"avc-s24x4.mov", "nomoov cut50 zerohead cut90", "whole", ""},
+        {"avc-s24x4.mov", "nomoov cut50 cut90", "whole", ""},
+        {"avc-s24x4.mov", "zerohead", "partial", "Repaired, but 25 of its 120 pictures are lost"},
         // Pictures that begin with an SEI unit (interlaced; picture timing),
         // cut past the first seconds: the cut picture's SEI without its
         // slices is no sample.
@@ -2770,13 +2845,16 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // CRA picture after it left out (HEVC); H.264 resumed at the first I
         // picture after a recovery point, rewritten from there as if the
         // recording began there, with its movie box and without.
-        {"hevc10-aac.mp4", "hole64k", "whole", ""},
-        {"avc-opengop.mp4", "hole64k zero64k", "whole", ""},
+        // (With the movie box kept, the pictures a hole took are named.)
+        {"hevc10-aac.mp4", "hole64k", "partial", "Repaired, but 48 of its 120 pictures are lost, in 2 stretches"},
+        {"avc-opengop.mp4", "hole64k", "partial", "pictures are lost, in 2 stretches"},
+        {"avc-opengop.mp4", "zero64k", "rule", ""},
         // A fragmented recording with a hole inside a fragment.
-        {"avc-frag.mp4", "hole64k", "whole", ""},
+        {"avc-frag.mp4", "hole64k", "partial", "pictures were lost in wiped stretches"},
         // A portrait recording: its pictures shown turned as the sample's
         // display matrix says.
-        {"avc-rot90.mp4", "nomoov cut50 zerohead", "whole", ""},
+        {"avc-rot90.mp4", "nomoov cut50", "whole", ""},
+        {"avc-rot90.mp4", "zerohead", "partial", "Repaired, but 25 of its 120 pictures are lost"},
         // Chapters: named so, and after a zeroed head (which held their
         // samples) no track refers to the chapter track left out.
         {"avc-chap.mp4", "nomoov", "partial", "Repaired without its chapters: a chapter track (text) is not rebuilt"},
@@ -2785,7 +2863,8 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // than pictures, so that pictures follow pictures now and then.
         // (Cut in the AAC frame after its last whole picture: that picture
         // kept.)
-        {"h263-22k.3gp", "nomoov cut50 zero64k", "whole", ""},
+        {"h263-22k.3gp", "nomoov cut50", "whole", ""},
+        {"h263-22k.3gp", "zero64k", "rule", ""},
         // Cuts inside the last pictures: the last whole picture (an 18-byte
         // one, before the picture the cut went through) and every byte of
         // PCM before the cut kept.
@@ -2794,11 +2873,37 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // The time a wiped stretch took, where the sample's interleaving
         // fits as well a few pictures more or less: the count that keeps
         // the key pictures a second apart.
-        {"avc360-aac.mp4", "zero64k", "whole", ""},
-        {"avc-aac8k.mp4", "zero64k", "whole", ""},
+        {"avc360-aac.mp4", "zero64k", "rule", ""},
+        {"avc-aac8k.mp4", "zero64k", "rule", ""},
         // Zeros that end inside a key picture: the AAC frame after its rest
         // is not taken from where the picture's bytes look like a frame.
-        {"avc360-aac.mp4", "zero64kat51", "whole", ""},
+        {"avc360-aac.mp4", "zero64kat51", "rule", ""},
+        // As cameras and phones record, each by the rule: a row that reads
+        // Completed shows every picture at the recording's time and plays
+        // the sound with them, and lost none; any other says what is off.
+        // A camera's chunks: ten pictures, then the sound of their time.
+        {"avc-cam10.mov", "nomoov cut50", "rule", ""},
+        // Sound that starts after the pictures; a sample trimmed by stream
+        // copy (its sound's edit skips into its media).
+        {"avc-late3.mp4", "nomoov", "rule", ""},
+        {"avc-trim.mp4", "nomoov", "rule", ""},
+        // Variable frame rate, every seventh picture dropped and a stretch
+        // at half the rate, wiped in the middle.
+        // (Without the stretch, the last picture, after a dropped one, is
+        // shown a picture early.)
+        {"avc-vfr7.mp4", "zero64k", "rule", ""},
+        {"hevc-vfr7.mp4", "zero64k", "rule", ""},
+        {"avc-vfr7.mp4", "nomoov", "rule", "", "the last picture, after a dropped one, is shown a picture early"},
+        {"hevc-vfr7.mp4", "nomoov", "rule", "", "the last picture, after a dropped one, is shown a picture early"},
+        // Phones' QuickTime with a time code track: with the movie box kept,
+        // the pictures a hole took are named with their time.
+        {"hevc-tmcd.mov", "hole64k", "partial", "pictures are lost, from"},
+        {"avc-tmcd.mov", "hole64k", "partial", "pictures are lost, from"},
+        {"avc10-tmcd.mov", "hole64k", "partial", "pictures are lost, from"},
+        {"hevc-tmcd.mov", "nomoov", "rule", ""},
+        {"avc-tmcd.mov", "nomoov", "rule", ""},
+        // 16-bit big-endian PCM with a hole: its zeros are silence.
+        {"avc-s16be.mov", "hole64k", "rule", ""},
     };
     for (const auto& c : cases)
         for (const QString& damage : QString::fromLatin1(c.damages).split(QLatin1Char(' ')))
@@ -2859,7 +2964,7 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
                && now.mid(int(at), int(k.size)) == was.mid(int(k.pos), int(k.size));
     };
     const QList<ProbedPacket> packets = ProbedPackets(orig);
-    int survivingPictures = 0;
+    int survivingPictures = 0, pictures = 0;
     {
         bool groupWhole = false, groupBeforeWhole = false;
         qint64 keyShown = 0;
@@ -2876,6 +2981,7 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
             groupWhole = groupWhole && intact(k);
             const bool leading = !k.key && !k.pts.isEmpty() && k.pts.toLongLong() < keyShown;
             survivingPictures += groupWhole && (!leading || groupBeforeWhole) ? 1 : 0;
+            ++pictures;
         }
     }
     // (Sound between a wiped head and the first picture survives too: the
@@ -2933,17 +3039,26 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
                 }
         }
         row.cells << QStringLiteral("%1/%2").arg(equal).arg(survivingPictures) << QString::number(extra);
+        // A movie that reads Completed lost no picture of the recording
+        // (but those a cut took off its end, which no repair can know).
+        if (r.exitCode == 0 && !r.partial && !damage.startsWith(QLatin1String("cut")) && survivingPictures < pictures)
+            row.faults << QStringLiteral("%1 of %2 pictures lost, and it reads Completed")
+                              .arg(pictures - survivingPictures)
+                              .arg(pictures);
         // A cut leaves up to three pictures whose B-picture neighbours are
         // gone, shown out of their turn.
         const int slack = damage.startsWith(QLatin1String("cut")) ? 3 : 0;
         // (Though no surviving picture is left out: every one decodes.)
+        // (Each kept where it survives, but shown at another time: a fault
+        // of the times, which the status may name.)
         if (extra > 0 || equal + slack < got.hashes.size() || equal + slack < survivingPictures
             || got.hashes.size() < survivingPictures)
-            row.faults << QStringLiteral("pictures: %1 at their time of %2 kept, %3 foreign, %4 survive")
-                              .arg(equal)
-                              .arg(got.hashes.size())
-                              .arg(extra)
-                              .arg(survivingPictures);
+            (extra > 0 || got.hashes.size() < survivingPictures ? row.faults : row.picturesOff)
+                << QStringLiteral("pictures: %1 at their time of %2 kept, %3 foreign, %4 survive")
+                       .arg(equal)
+                       .arg(got.hashes.size())
+                       .arg(extra)
+                       .arg(survivingPictures);
         // Sound, track by track: the packets as stored, a run of the
         // original's; PCM (stored in other chunks) as its bytes.
         int track = 0;
@@ -2971,6 +3086,15 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
                 // from its first bytes on after the run before, and as long
                 // as it goes on equal.
                 const QByteArray all = bytes(orig, track), kept = bytes(r.output, track);
+                // Each run played where the original plays its bytes, at
+                // the pictures' shift (within 45 ms): bytes counted in time
+                // from the first packet of each.
+                const QString stream = QStringLiteral("a:%1").arg(track);
+                const double perSecond = Probed(orig, stream, QStringLiteral("sample_rate")).toDouble()
+                                         * Probed(orig, stream, QStringLiteral("channels")).toDouble()
+                                         * Probed(orig, stream, QStringLiteral("bits_per_sample")).toDouble() / 8;
+                const double wasFrom = a.times.value(0), nowFrom = gotSound[track].times.value(0);
+                double worst = 0;
                 bool run = !kept.isEmpty();
                 for (int i = 0, from = 0; run && i < kept.size();) {
                     const int head = std::min(1024, int(kept.size()) - i);
@@ -2979,8 +3103,17 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
                     int n = head;
                     while (run && i + n < kept.size() && at + n < all.size() && kept[i + n] == all[at + n])
                         ++n;
+                    if (run && perSecond > 0) {
+                        const double off = (wasFrom + at / perSecond) - (nowFrom + i / perSecond) - shift;
+                        worst = std::abs(off) > std::abs(worst) ? off : worst;
+                    }
                     i += n, from = at + n;
                 }
+                if (std::abs(worst) > kSoundStep)
+                    row.soundOff << QStringLiteral("sound track %1 plays %2 s %3 against the pictures")
+                                        .arg(track + 1)
+                                        .arg(std::abs(worst))
+                                        .arg(worst > 0 ? QStringLiteral("early") : QStringLiteral("late"));
                 row.cells << QStringLiteral("%1/%2 bytes").arg(run ? kept.size() : 0).arg(survivingBytes[it.key()]);
                 if (!run || kept.size() < survivingBytes[it.key()])
                     (run ? row.shortfalls : row.faults)
@@ -3047,27 +3180,36 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
             }
             row.cells << QStringLiteral("%1/%2%3").arg(kept).arg(surviving).arg(
                 runs > 1 ? QStringLiteral(" in %1 runs").arg(runs) : QString());
+            // And played with the pictures: at their shift, within 45 ms.
+            if (kept > 0 && std::abs(soundShift - shift) > kSoundStep)
+                row.soundOff << QStringLiteral("sound track %1 plays %2 s %3 against the pictures")
+                                    .arg(track + 1)
+                                    .arg(std::abs(soundShift - shift))
+                                    .arg(soundShift > shift ? QStringLiteral("early") : QStringLiteral("late"));
+            // (Each kept, but some at another time: a fault of the times.)
             if (foreign > 0 || leftOut > 0 || offTime > 0 || kept + 2 < surviving)
-                row.faults << QStringLiteral("sound track %1: %2 of %3 packets the original's in its order, %4 "
-                                             "survive, %5 left out where none was lost, %6 off their time%7")
-                                  .arg(track + 1)
-                                  .arg(kept)
-                                  .arg(b.size())
-                                  .arg(surviving)
-                                  .arg(leftOut)
-                                  .arg(offTime)
-                                  .arg(firstOff.isEmpty() ? QString() : QStringLiteral(" (") + firstOff + ')');
+                (foreign > 0 || leftOut > 0 || kept + 2 < surviving ? row.faults : row.soundOff)
+                    << QStringLiteral("sound track %1: %2 of %3 packets the original's in its order, %4 "
+                                      "survive, %5 left out where none was lost, %6 off their time%7")
+                           .arg(track + 1)
+                           .arg(kept)
+                           .arg(b.size())
+                           .arg(surviving)
+                           .arg(leftOut)
+                           .arg(offTime)
+                           .arg(firstOff.isEmpty() ? QString() : QStringLiteral(" (") + firstOff + ')');
         }
         const int errorLines = errors.isEmpty() ? 0 : errors.count('\n') + 1;
         const QString length = TimesOf(r.output).duration, wasLength = TimesOf(orig).duration;
         row.cells << QString::number(errorLines) << QStringLiteral("%1 of %2 s").arg(length, wasLength);
         if (errorLines > 0)
             row.faults << QStringLiteral("decode errors: ") + QString::fromUtf8(errors.left(300));
-        // (A head or an end lost shortens the movie by what it took.)
+        // (A head or an end lost shortens the movie by what it took. A
+        // length off is a fault of the pictures' times.)
         if ((damage == QLatin1String("nomoov") || damage == QLatin1String("zero64k")
              || damage == QLatin1String("hole64k"))
             && std::abs(length.toDouble() - wasLength.toDouble()) > frame)
-            row.faults << QStringLiteral("it lasts %1 s, the original %2 s").arg(length, wasLength);
+            row.picturesOff << QStringLiteral("it lasts %1 s, the original %2 s").arg(length, wasLength);
         // A movie reported repaired holds every track of the original.
         if (!r.partial) {
             for (const char* kind : {"v", "a", "s"}) {
@@ -3089,13 +3231,24 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
     qInfo("TABLE|%s", qPrintable(row.cells.join(QLatin1Char('|'))));
     // The rule: a movie reported repaired keeps everything that survived;
     // one that is not says what is missing, and what it holds is right.
-    const QStringList faults = row.faults + row.shortfalls;
+    // Times that are off are no fault of a status that says so: that its
+    // pictures are shown at other times (or at times estimated), that its
+    // sound plays against them.
+    const bool named = r.exitCode != 0;
+    const bool picturesNamed = told.contains("at other times") || told.contains("is estimated");
+    const QStringList faults =
+        row.faults + row.shortfalls + (named && picturesNamed ? QStringList() : row.picturesOff)
+        + (named && (picturesNamed || told.contains("against its pictures") || told.contains("plays early by the time"))
+               ? QStringList()
+               : row.soundOff);
     const bool byRule = r.exitCode == 0 ? !r.partial && faults.isEmpty()
                                         : !told.isEmpty() && !told.contains("unknown") && faults.isEmpty();
     if (!knownFault.isEmpty())
         QEXPECT_FAIL("", knownFault.constData(), Continue);
     QVERIFY2(byRule, qPrintable(status + QStringLiteral("; ") + faults.join(QStringLiteral("; "))));
     // And the outcome of this setting is the one it must be.
+    if (expect == QLatin1String("rule"))
+        return;
     if (expect == QLatin1String("whole")) {
         QVERIFY2(r.exitCode == 0 && !r.partial, told.constData());
     } else {

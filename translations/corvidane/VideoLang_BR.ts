@@ -356,6 +356,30 @@
         <translation>Reparado, mas seu som após o trecho apagado no byte %1 toca adiantado pelo tempo que o trecho durava</translation>
     </message>
     <message>
+        <source>Repaired, but %1 of its %2 pictures are lost, from %3 s to %4 s</source>
+        <translation>Reparado, mas %1 de suas %2 imagens foram perdidas, de %3 s a %4 s</translation>
+    </message>
+    <message>
+        <source>Repaired, but %1 of its %2 pictures are lost, in %3 stretches from %4 s to %5 s</source>
+        <translation>Reparado, mas %1 de suas %2 imagens foram perdidas, em %3 trechos de %4 s a %5 s</translation>
+    </message>
+    <message>
+        <source>Repaired, but %1 of its pictures are shown at other times than in the recording, the first at %2 s</source>
+        <translation>Reparado, mas %1 de suas imagens são exibidas em outros momentos que na gravação, a primeira em %2 s</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound plays %1 s early against its pictures from %2 s on</source>
+        <translation>Reparado, mas seu som toca %1 s adiantado em relação às imagens a partir de %2 s</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound plays %1 s late against its pictures from %2 s on</source>
+        <translation>Reparado, mas seu som toca %1 s atrasado em relação às imagens a partir de %2 s</translation>
+    </message>
+    <message>
+        <source>Repaired, but about %1 pictures were lost in wiped stretches from %2 s on (the time they took is estimated)</source>
+        <translation>Reparado, mas cerca de %1 imagens foram perdidas em trechos apagados a partir de %2 s (sua duração é estimada)</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>seu som PCM não combina com a faixa de som do vídeo de exemplo (%1: outras faixas de som ou canais)</translation>
     </message>

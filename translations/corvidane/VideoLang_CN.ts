@@ -356,6 +356,30 @@
         <translation>已修复，但字节 %1 处被擦除区段之后的声音会提前播放，提前量为该区段的时长</translation>
     </message>
     <message>
+        <source>Repaired, but %1 of its %2 pictures are lost, from %3 s to %4 s</source>
+        <translation>已修复，但其 %2 幅画面中有 %1 幅丢失，从 %3 秒到 %4 秒</translation>
+    </message>
+    <message>
+        <source>Repaired, but %1 of its %2 pictures are lost, in %3 stretches from %4 s to %5 s</source>
+        <translation>已修复，但其 %2 幅画面中有 %1 幅丢失，分布在 %3 段中，从 %4 秒到 %5 秒</translation>
+    </message>
+    <message>
+        <source>Repaired, but %1 of its pictures are shown at other times than in the recording, the first at %2 s</source>
+        <translation>已修复，但其 %1 幅画面的显示时间与录制时不同，第一幅在 %2 秒</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound plays %1 s early against its pictures from %2 s on</source>
+        <translation>已修复，但从 %2 秒起其声音比画面早 %1 秒播放</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound plays %1 s late against its pictures from %2 s on</source>
+        <translation>已修复，但从 %2 秒起其声音比画面晚 %1 秒播放</translation>
+    </message>
+    <message>
+        <source>Repaired, but about %1 pictures were lost in wiped stretches from %2 s on (the time they took is estimated)</source>
+        <translation>已修复，但从 %2 秒起约有 %1 幅画面在被擦除的区段中丢失（其时长为估计值）</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>其 PCM 声音与示例视频的音轨不符（%1：音轨或声道不同）</translation>
     </message>

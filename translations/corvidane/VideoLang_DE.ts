@@ -356,6 +356,30 @@
         <translation>Repariert, aber sein Ton nach dem gelöschten Abschnitt bei Byte %1 läuft um die Dauer des Abschnitts zu früh</translation>
     </message>
     <message>
+        <source>Repaired, but %1 of its %2 pictures are lost, from %3 s to %4 s</source>
+        <translation>Repariert, aber %1 seiner %2 Bilder fehlen, von %3 s bis %4 s</translation>
+    </message>
+    <message>
+        <source>Repaired, but %1 of its %2 pictures are lost, in %3 stretches from %4 s to %5 s</source>
+        <translation>Repariert, aber %1 seiner %2 Bilder fehlen, in %3 Abschnitten von %4 s bis %5 s</translation>
+    </message>
+    <message>
+        <source>Repaired, but %1 of its pictures are shown at other times than in the recording, the first at %2 s</source>
+        <translation>Repariert, aber %1 seiner Bilder werden zu anderen Zeiten gezeigt als in der Aufnahme, das erste bei %2 s</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound plays %1 s early against its pictures from %2 s on</source>
+        <translation>Repariert, aber sein Ton läuft ab %2 s um %1 s zu früh gegenüber seinen Bildern</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound plays %1 s late against its pictures from %2 s on</source>
+        <translation>Repariert, aber sein Ton läuft ab %2 s um %1 s zu spät gegenüber seinen Bildern</translation>
+    </message>
+    <message>
+        <source>Repaired, but about %1 pictures were lost in wiped stretches from %2 s on (the time they took is estimated)</source>
+        <translation>Repariert, aber etwa %1 Bilder gingen ab %2 s in gelöschten Abschnitten verloren (ihre Dauer ist geschätzt)</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>sein PCM-Ton passt nicht zur Tonspur des Beispielvideos (%1: andere Tonspuren oder Kanäle)</translation>
     </message>

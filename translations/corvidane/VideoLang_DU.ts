@@ -356,6 +356,30 @@
         <translation>Gerepareerd, maar het geluid na het gewiste stuk bij byte %1 speelt te vroeg, zo lang als het stuk duurde</translation>
     </message>
     <message>
+        <source>Repaired, but %1 of its %2 pictures are lost, from %3 s to %4 s</source>
+        <translation>Gerepareerd, maar %1 van de %2 beelden zijn verloren, van %3 s tot %4 s</translation>
+    </message>
+    <message>
+        <source>Repaired, but %1 of its %2 pictures are lost, in %3 stretches from %4 s to %5 s</source>
+        <translation>Gerepareerd, maar %1 van de %2 beelden zijn verloren, in %3 stukken van %4 s tot %5 s</translation>
+    </message>
+    <message>
+        <source>Repaired, but %1 of its pictures are shown at other times than in the recording, the first at %2 s</source>
+        <translation>Gerepareerd, maar %1 van de beelden worden op andere tijden getoond dan in de opname, het eerste op %2 s</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound plays %1 s early against its pictures from %2 s on</source>
+        <translation>Gerepareerd, maar het geluid speelt vanaf %2 s %1 s te vroeg ten opzichte van de beelden</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound plays %1 s late against its pictures from %2 s on</source>
+        <translation>Gerepareerd, maar het geluid speelt vanaf %2 s %1 s te laat ten opzichte van de beelden</translation>
+    </message>
+    <message>
+        <source>Repaired, but about %1 pictures were lost in wiped stretches from %2 s on (the time they took is estimated)</source>
+        <translation>Gerepareerd, maar ongeveer %1 beelden zijn vanaf %2 s verloren in gewiste stukken (hun duur is geschat)</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>het PCM-geluid past niet bij het geluidsspoor van de voorbeeldvideo (%1: andere geluidssporen of kanalen)</translation>
     </message>

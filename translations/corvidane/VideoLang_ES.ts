@@ -356,6 +356,30 @@
         <translation>Reparado, pero su sonido tras el tramo borrado en el byte %1 suena adelantado lo que duraba el tramo</translation>
     </message>
     <message>
+        <source>Repaired, but %1 of its %2 pictures are lost, from %3 s to %4 s</source>
+        <translation>Reparado, pero se han perdido %1 de sus %2 imágenes, de %3 s a %4 s</translation>
+    </message>
+    <message>
+        <source>Repaired, but %1 of its %2 pictures are lost, in %3 stretches from %4 s to %5 s</source>
+        <translation>Reparado, pero se han perdido %1 de sus %2 imágenes, en %3 tramos de %4 s a %5 s</translation>
+    </message>
+    <message>
+        <source>Repaired, but %1 of its pictures are shown at other times than in the recording, the first at %2 s</source>
+        <translation>Reparado, pero %1 de sus imágenes se muestran en otros momentos que en la grabación, la primera a los %2 s</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound plays %1 s early against its pictures from %2 s on</source>
+        <translation>Reparado, pero su sonido se reproduce %1 s antes que sus imágenes a partir de %2 s</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound plays %1 s late against its pictures from %2 s on</source>
+        <translation>Reparado, pero su sonido se reproduce %1 s después que sus imágenes a partir de %2 s</translation>
+    </message>
+    <message>
+        <source>Repaired, but about %1 pictures were lost in wiped stretches from %2 s on (the time they took is estimated)</source>
+        <translation>Reparado, pero se perdieron unas %1 imágenes en tramos borrados a partir de %2 s (su duración es estimada)</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>su sonido PCM no encaja con la pista de sonido del vídeo de muestra (%1: otras pistas de sonido o canales)</translation>
     </message>

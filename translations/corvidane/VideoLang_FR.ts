@@ -356,6 +356,30 @@
         <translation>Réparé, mais son son après la zone effacée à l'octet %1 est joué en avance de la durée de cette zone</translation>
     </message>
     <message>
+        <source>Repaired, but %1 of its %2 pictures are lost, from %3 s to %4 s</source>
+        <translation>Réparé, mais %1 de ses %2 images sont perdues, de %3 s à %4 s</translation>
+    </message>
+    <message>
+        <source>Repaired, but %1 of its %2 pictures are lost, in %3 stretches from %4 s to %5 s</source>
+        <translation>Réparé, mais %1 de ses %2 images sont perdues, en %3 passages de %4 s à %5 s</translation>
+    </message>
+    <message>
+        <source>Repaired, but %1 of its pictures are shown at other times than in the recording, the first at %2 s</source>
+        <translation>Réparé, mais %1 de ses images sont montrées à d'autres moments que dans l'enregistrement, la première à %2 s</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound plays %1 s early against its pictures from %2 s on</source>
+        <translation>Réparé, mais son son est joué %1 s trop tôt par rapport à ses images à partir de %2 s</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound plays %1 s late against its pictures from %2 s on</source>
+        <translation>Réparé, mais son son est joué %1 s trop tard par rapport à ses images à partir de %2 s</translation>
+    </message>
+    <message>
+        <source>Repaired, but about %1 pictures were lost in wiped stretches from %2 s on (the time they took is estimated)</source>
+        <translation>Réparé, mais environ %1 images ont été perdues dans des passages effacés à partir de %2 s (leur durée est estimée)</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>son son PCM ne correspond pas à la piste son de la vidéo d'exemple (%1 : autres pistes son ou canaux)</translation>
     </message>

@@ -356,6 +356,30 @@
         <translation>मरम्मत हुई, पर बाइट %1 पर मिटाए गए हिस्से के बाद इसकी ध्वनि उस हिस्से की अवधि जितनी पहले बजती है</translation>
     </message>
     <message>
+        <source>Repaired, but %1 of its %2 pictures are lost, from %3 s to %4 s</source>
+        <translation>मरम्मत हो गई, लेकिन इसके %2 चित्रों में से %1 खो गए हैं, %3 से %4 सेकंड तक</translation>
+    </message>
+    <message>
+        <source>Repaired, but %1 of its %2 pictures are lost, in %3 stretches from %4 s to %5 s</source>
+        <translation>मरम्मत हो गई, लेकिन इसके %2 चित्रों में से %1 खो गए हैं, %3 हिस्सों में %4 से %5 सेकंड तक</translation>
+    </message>
+    <message>
+        <source>Repaired, but %1 of its pictures are shown at other times than in the recording, the first at %2 s</source>
+        <translation>मरम्मत हो गई, लेकिन इसके %1 चित्र रिकॉर्डिंग से अलग समय पर दिखाए जाते हैं, पहला %2 सेकंड पर</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound plays %1 s early against its pictures from %2 s on</source>
+        <translation>मरम्मत हो गई, लेकिन %2 सेकंड से इसकी ध्वनि चित्रों से %1 सेकंड पहले बजती है</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound plays %1 s late against its pictures from %2 s on</source>
+        <translation>मरम्मत हो गई, लेकिन %2 सेकंड से इसकी ध्वनि चित्रों से %1 सेकंड बाद बजती है</translation>
+    </message>
+    <message>
+        <source>Repaired, but about %1 pictures were lost in wiped stretches from %2 s on (the time they took is estimated)</source>
+        <translation>मरम्मत हो गई, लेकिन %2 सेकंड से मिटाए गए हिस्सों में लगभग %1 चित्र खो गए (उनका समय अनुमानित है)</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>इसकी PCM ध्वनि नमूना वीडियो के ध्वनि ट्रैक से मेल नहीं खाती (%1: अलग ध्वनि ट्रैक या चैनल)</translation>
     </message>

@@ -356,6 +356,30 @@
         <translation>Riparato, ma il suo audio dopo il tratto cancellato al byte %1 è in anticipo della durata del tratto</translation>
     </message>
     <message>
+        <source>Repaired, but %1 of its %2 pictures are lost, from %3 s to %4 s</source>
+        <translation>Riparato, ma %1 delle sue %2 immagini sono perse, da %3 s a %4 s</translation>
+    </message>
+    <message>
+        <source>Repaired, but %1 of its %2 pictures are lost, in %3 stretches from %4 s to %5 s</source>
+        <translation>Riparato, ma %1 delle sue %2 immagini sono perse, in %3 tratti da %4 s a %5 s</translation>
+    </message>
+    <message>
+        <source>Repaired, but %1 of its pictures are shown at other times than in the recording, the first at %2 s</source>
+        <translation>Riparato, ma %1 delle sue immagini sono mostrate in momenti diversi rispetto alla registrazione, la prima a %2 s</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound plays %1 s early against its pictures from %2 s on</source>
+        <translation>Riparato, ma il suo audio è riprodotto %1 s in anticipo rispetto alle immagini da %2 s in poi</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound plays %1 s late against its pictures from %2 s on</source>
+        <translation>Riparato, ma il suo audio è riprodotto %1 s in ritardo rispetto alle immagini da %2 s in poi</translation>
+    </message>
+    <message>
+        <source>Repaired, but about %1 pictures were lost in wiped stretches from %2 s on (the time they took is estimated)</source>
+        <translation>Riparato, ma circa %1 immagini sono andate perse in tratti cancellati da %2 s in poi (la loro durata è stimata)</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>il suo audio PCM non corrisponde alla traccia audio del video di esempio (%1: altre tracce audio o canali)</translation>
     </message>

@@ -356,6 +356,30 @@
         <translation>修復されましたが、バイト %1 の消去された区間の後の音声は、その区間の長さだけ早く再生されます</translation>
     </message>
     <message>
+        <source>Repaired, but %1 of its %2 pictures are lost, from %3 s to %4 s</source>
+        <translation>修復されましたが、%2 枚の画像のうち %1 枚が失われています（%3 秒から %4 秒）</translation>
+    </message>
+    <message>
+        <source>Repaired, but %1 of its %2 pictures are lost, in %3 stretches from %4 s to %5 s</source>
+        <translation>修復されましたが、%2 枚の画像のうち %1 枚が失われています（%3 か所、%4 秒から %5 秒）</translation>
+    </message>
+    <message>
+        <source>Repaired, but %1 of its pictures are shown at other times than in the recording, the first at %2 s</source>
+        <translation>修復されましたが、%1 枚の画像が録画とは異なる時刻に表示されます（最初は %2 秒）</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound plays %1 s early against its pictures from %2 s on</source>
+        <translation>修復されましたが、%2 秒以降、音声が画像より %1 秒早く再生されます</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound plays %1 s late against its pictures from %2 s on</source>
+        <translation>修復されましたが、%2 秒以降、音声が画像より %1 秒遅く再生されます</translation>
+    </message>
+    <message>
+        <source>Repaired, but about %1 pictures were lost in wiped stretches from %2 s on (the time they took is estimated)</source>
+        <translation>修復されましたが、%2 秒以降の消去された区間で約 %1 枚の画像が失われました（その長さは推定です）</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>PCM 音声がサンプル ビデオの音声トラックと合いません (%1: 音声トラックまたはチャンネルが異なります)</translation>
     </message>

@@ -356,6 +356,30 @@
         <translation>복구되었지만 바이트 %1의 지워진 구간 뒤의 소리가 그 구간의 길이만큼 일찍 재생됩니다</translation>
     </message>
     <message>
+        <source>Repaired, but %1 of its %2 pictures are lost, from %3 s to %4 s</source>
+        <translation>복구되었지만 %2개 화면 중 %1개가 손실되었습니다(%3초부터 %4초까지)</translation>
+    </message>
+    <message>
+        <source>Repaired, but %1 of its %2 pictures are lost, in %3 stretches from %4 s to %5 s</source>
+        <translation>복구되었지만 %2개 화면 중 %1개가 손실되었습니다(%3개 구간, %4초부터 %5초까지)</translation>
+    </message>
+    <message>
+        <source>Repaired, but %1 of its pictures are shown at other times than in the recording, the first at %2 s</source>
+        <translation>복구되었지만 %1개 화면이 녹화와 다른 시간에 표시됩니다(첫 화면 %2초)</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound plays %1 s early against its pictures from %2 s on</source>
+        <translation>복구되었지만 %2초부터 소리가 화면보다 %1초 빨리 재생됩니다</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound plays %1 s late against its pictures from %2 s on</source>
+        <translation>복구되었지만 %2초부터 소리가 화면보다 %1초 늦게 재생됩니다</translation>
+    </message>
+    <message>
+        <source>Repaired, but about %1 pictures were lost in wiped stretches from %2 s on (the time they took is estimated)</source>
+        <translation>복구되었지만 %2초부터 지워진 구간에서 약 %1개 화면이 손실되었습니다(그 시간은 추정값입니다)</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>PCM 소리가 샘플 비디오의 오디오 트랙과 맞지 않습니다(%1: 다른 오디오 트랙 또는 채널)</translation>
     </message>

@@ -127,6 +127,19 @@ const char* const kReasonPhrases[] = {
     QT_TRANSLATE_NOOP("corvidane::Reasons",
                       "Repaired, but its sound after the wiped stretch at byte %1 plays early by the time the stretch "
                       "took"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "Repaired, but %1 of its %2 pictures are lost, from %3 s to %4 s"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons",
+                      "Repaired, but %1 of its %2 pictures are lost, in %3 stretches from %4 s to %5 s"),
+    QT_TRANSLATE_NOOP(
+        "corvidane::Reasons",
+        "Repaired, but %1 of its pictures are shown at other times than in the recording, the first at %2 s"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons",
+                      "Repaired, but its sound plays %1 s early against its pictures from %2 s on"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons",
+                      "Repaired, but its sound plays %1 s late against its pictures from %2 s on"),
+    QT_TRANSLATE_NOOP(
+        "corvidane::Reasons",
+        "Repaired, but about %1 pictures were lost in wiped stretches from %2 s on (the time they took is estimated)"),
     QT_TRANSLATE_NOOP("corvidane::Reasons",
                       "its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)"),
     QT_TRANSLATE_NOOP("corvidane::Reasons", "%1 s of sound by the sample's format beside %2 s of pictures"),

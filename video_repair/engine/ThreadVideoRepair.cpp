@@ -20,6 +20,7 @@
 #include "video_repair/engine/mp4/LogRebuild.h"
 #include "video_repair/engine/mp4/OwnTablesRepair.h"
 #include "video_repair/engine/mp4/RebuildDrivers.h"
+#include "video_repair/engine/mp4/ShownTimes.h"
 #include "video_repair/engine/mp4/TrackLengthCheck.h"
 
 #include <QDateTime>
@@ -1057,6 +1058,14 @@ void ThreadVideoRepair::RepairMp4File(WindowedSource& src, const QString& sample
     listRepairedFiles.append(out);
     bAnyRepaired = true;
     m_pProgress->Done();
+    // The copy shows every picture the movie box lists, at its time (a
+    // sample the file does not hold whole is left out of it).
+    {
+        const ByteView own = src.window(moovAt, moovSize);
+        if (own.size == moovSize)
+            ReportShortfall({TimesShortfallOf(
+                out, QByteArray(reinterpret_cast<const char*>(own.data), int(std::min<uint64_t>(own.size, INT_MAX))))});
+    }
     emit WriteStatus(true, false, m_strFileName, true);
 }
 
@@ -1096,7 +1105,8 @@ QString ThreadVideoRepair::FinishOwnTablesRepair(const QByteArray& ownMoov, bool
     listRepairedFiles.append(out);
     bAnyRepaired = true;
     m_pProgress->Done();
-    ReportShortfall({missing, pictureErrors, ownShortfall});
+    // Every picture at the recording's time and the sound with them.
+    ReportShortfall({missing, pictureErrors, ownShortfall, TimesShortfallOf(out, ownMoov)});
     emit WriteStatus(true, false, m_strFileName, false);
     return QString();
 }
@@ -1189,7 +1199,9 @@ void ThreadVideoRepair::RebuildMp4WithReference(WindowedSource& src, const QStri
                 : QStringLiteral("Repaired, but the rebuilt movie cannot be read back");
     }
     // Pictures that decode with errors are damage the rebuild kept or made.
-    ReportShortfall({missing, pictureErrors, r.shortfall});
+    // The recording's own times are not known: its sound and pictures
+    // are judged against each other.
+    ReportShortfall({missing, pictureErrors, r.shortfall, TimesShortfallOf(OutputPath())});
     emit WriteStatus(true, false, m_strFileName, false);
 }
 

@@ -41,6 +41,7 @@ struct BoxTreeCheckTrack {
     QByteArray format;
     int nalLengthBytes = 0;
     int64_t editStart = 0;
+    int64_t emptyEdit = 0;
     bool editSeen = false;
     QVector<uint64_t> offsets;
 };
@@ -125,6 +126,8 @@ private:
             WalkChildren(b.body, b.end, depth + 1, b.type);
             return;
         }
+        if (b.type == "mvhd" && depth == 1 && b.end - b.body >= 24)
+            m_r->movieTimeScale = m_f.be32(b.body + (m_f.data[b.body] == 1 ? 20 : 12));
         if (m_tracks.isEmpty() || depth < 2)
             return;
         BoxTreeCheckTrack& t = m_tracks.last();
@@ -179,6 +182,7 @@ private:
                     t.editStart = media;
                     break;
                 }
+                t.emptyEdit += v1 ? int64_t(BoxTreeCheckBe64(m_f, p)) : int64_t(m_f.be32(p));
             }
             t.editSeen = true;
         } else if (b.type == "stsc" && need(8)) {
@@ -326,6 +330,10 @@ private:
         out.editStart = t.editStart;
         out.timeToSample = t.sttsEntries;
         out.compositionOffsets = t.cttsEntries;
+        out.emptyEdit = t.emptyEdit;
+        out.chunkSamples = perChunk;
+        out.fixedSize = t.fixedSize;
+        out.sizes = t.sizes;
         m_r->tracks.append(out);
     }
 

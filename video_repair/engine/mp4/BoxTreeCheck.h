@@ -38,6 +38,14 @@ struct CheckedTrack {
     QVector<QPair<uint32_t, int32_t>> compositionOffsets; // (count, offset); empty when none
     QVector<uint64_t> sampleOffsets;
     QVector<uint32_t> sampleSizes;
+    // Of every track: the time of the empty edits before its first edit
+    // that plays media (in the movie's time scale), the samples of each
+    // chunk, and the size of each sample (fixedSize when all have it, else
+    // sizes).
+    int64_t emptyEdit = 0;
+    QVector<uint32_t> chunkSamples;
+    uint32_t fixedSize = 0;
+    QVector<uint32_t> sizes;
 };
 
 constexpr int kLongSamplesListed = 64;
@@ -45,6 +53,7 @@ constexpr int kLongSamplesListed = 64;
 struct BoxTreeReport {
     QStringList faults; // empty when the movie is sound
     QVector<CheckedTrack> tracks;
+    uint32_t movieTimeScale = 0; // of the movie header (edit lists count in it)
     bool ok() const { return faults.isEmpty() && !tracks.isEmpty(); }
 };
 

@@ -1,0 +1,504 @@
+#include "video_repair/engine/mp4/ShownTimes.h"
+
+#include "video_repair/engine/containers/ByteView.h"
+
+#include <QFile>
+#include <QHash>
+#include <algorithm>
+#include <cmath>
+
+namespace video_engine {
+
+namespace {
+
+// The duration that most of a track's samples have (0 when it has none).
+uint32_t CommonDelta(const CheckedTrack& t)
+{
+    QHash<uint32_t, uint64_t> samplesOf;
+    uint32_t common = 0;
+    for (const auto& e : t.timeToSample) {
+        samplesOf[e.second] += e.first;
+        if (samplesOf[e.second] > samplesOf.value(common))
+            common = e.second;
+    }
+    return common;
+}
+
+const CheckedTrack* FirstTrack(const BoxTreeReport& r, const char* handler)
+{
+    for (const CheckedTrack& t : r.tracks)
+        if (t.handler == handler && t.timeScale > 0 && t.samples > 0)
+            return &t;
+    return nullptr;
+}
+
+QString Seconds(double s)
+{
+    return QString::number(std::max(0.0, s), 'f', 2);
+}
+
+// A shown track with its decode times beside (the order a muxer stores by).
+struct Timed {
+    ShownSamples shown;
+    std::vector<double> decode;
+};
+
+Timed TimedOf(const CheckedTrack& t, uint32_t movieTimeScale)
+{
+    Timed out;
+    out.shown = ShownSamplesOf(t, movieTimeScale);
+    // Decode times through the same edit: the start less the composition
+    // offset, kept apart while the samples are listed.
+    const double scale = t.timeScale;
+    const double edit = (movieTimeScale ? double(t.emptyEdit) / movieTimeScale : 0) - double(t.editStart) / scale;
+    out.decode.reserve(out.shown.start.size());
+    if (out.shown.byBytes) {
+        out.decode = out.shown.start;
+        return out;
+    }
+    uint64_t time = 0;
+    size_t i = 0;
+    for (const auto& e : t.timeToSample)
+        for (uint32_t k = 0; k < e.first && i < out.shown.start.size(); ++k, ++i, time += e.second)
+            out.decode.push_back(double(time) / scale + edit);
+    return out;
+}
+
+// Which samples of the recording (orig) the repaired track's samples are,
+// in order: each the next of the same size at its time once the whole is
+// shifted by shift (seconds, the recording's time less the repair's), else
+// the next at its time (a sample the repair rewrote, such as a picture
+// made to begin a stream), else the next of that size within a window (off
+// its time), else none (-1, off its time too).
+struct Matched {
+    std::vector<int64_t> of; // per repaired sample: the recording's, or -1
+    int offTime = 0;
+    int64_t firstOff = -1; // the repaired sample first off its time
+};
+
+Matched MatchSamples(const ShownSamples& got, const ShownSamples& orig, double shift, double tolerance)
+{
+    Matched m;
+    m.of.assign(got.start.size(), -1);
+    const int64_t n = int64_t(orig.start.size());
+    const int64_t window = 512;
+    int64_t next = 0;
+    for (size_t j = 0; j < got.start.size(); ++j) {
+        int64_t found = -1, timed = -1, sized = -1;
+        const double want = got.start[j] + shift;
+        for (int64_t k = next; k < n && k < next + window; ++k) {
+            const bool onTime = std::abs(orig.start[size_t(k)] - want) <= tolerance;
+            if (orig.size[size_t(k)] == got.size[j]) {
+                if (onTime) {
+                    found = k;
+                    break;
+                }
+                if (sized < 0)
+                    sized = k;
+            } else if (onTime && timed < 0) {
+                timed = k;
+            }
+        }
+        if (found < 0)
+            found = timed;
+        if (found < 0) {
+            found = sized;
+            if (m.offTime++ == 0)
+                m.firstOff = int64_t(j);
+        }
+        if (found < 0)
+            continue;
+        m.of[j] = found;
+        next = found + 1;
+    }
+    return m;
+}
+
+// The shift (the recording's time less the repair's) that places the
+// repaired track's first samples where the recording shows them: the first
+// of its first samples whose size the recording holds, at the recording's
+// sample of that size nearest to its own time.
+bool ShiftOf(const ShownSamples& got, const ShownSamples& orig, double* shift)
+{
+    for (size_t j = 0; j < got.start.size() && j < 16; ++j) {
+        int64_t best = -1;
+        for (size_t k = 0; k < orig.start.size(); ++k)
+            if (orig.size[k] == got.size[j]
+                && (best < 0
+                    || std::abs(orig.start[k] - got.start[j]) < std::abs(orig.start[size_t(best)] - got.start[j])))
+                best = int64_t(k);
+        if (best >= 0) {
+            *shift = orig.start[size_t(best)] - got.start[j];
+            return true;
+        }
+    }
+    return false;
+}
+
+// The played time of the recording's PCM at its table time t (seconds, the
+// edit applied), by the chunk that holds it; NaN when none does. Chunks of
+// samples that last nothing share their table time with the next: the
+// rank-th of those that begin at t is taken.
+double PcmPlayedAt(const ShownSamples& orig, const std::vector<double>& tableStart, double t, size_t rank)
+{
+    const auto from = std::lower_bound(tableStart.begin(), tableStart.end(), t);
+    const auto to = std::upper_bound(from, tableStart.end(), t);
+    size_t c;
+    if (from != to)
+        c = size_t(from - tableStart.begin()) + std::min<size_t>(rank, size_t(to - from) - 1);
+    else if (to != tableStart.begin())
+        c = size_t(to - tableStart.begin()) - 1;
+    else
+        return std::nan("");
+    return orig.start[c] + (t - tableStart[c]);
+}
+
+// The table times of a PCM track's chunks (by its time-to-sample table,
+// through its edit), one per entry of ShownSamplesOf.
+std::vector<double> PcmTableStarts(const CheckedTrack& t, uint32_t movieTimeScale)
+{
+    std::vector<double> out;
+    const double scale = t.timeScale;
+    const double edit = (movieTimeScale ? double(t.emptyEdit) / movieTimeScale : 0) - double(t.editStart) / scale;
+    int e = 0;
+    uint32_t inEntry = 0;
+    uint64_t time = 0;
+    for (uint32_t n : t.chunkSamples) {
+        out.push_back(double(time) / scale + edit);
+        for (uint64_t left = n; left > 0 && e < t.timeToSample.size();) {
+            const uint64_t take = std::min<uint64_t>(left, t.timeToSample[e].first - inEntry);
+            time += take * t.timeToSample[e].second;
+            left -= take;
+            inEntry += uint32_t(take);
+            if (inEntry >= t.timeToSample[e].first) {
+                ++e;
+                inEntry = 0;
+            }
+        }
+    }
+    return out;
+}
+
+QString SoundSentence(double off, double at)
+{
+    return (off > 0 ? QStringLiteral("Repaired, but its sound plays %1 s early against its pictures from %2 s on")
+                    : QStringLiteral("Repaired, but its sound plays %1 s late against its pictures from %2 s on"))
+        .arg(Seconds(std::abs(off)), Seconds(at));
+}
+
+// The sound against the pictures where the recording's times are not
+// known: by where their samples lie. A muxer stores a run of pictures beside
+// the sound of their time: the sound that ends where the run begins in the
+// file (or, for a run before any sound, the sound that follows it) must
+// play within the run's time. The first place it is farther, and by how
+// much (positive: the sound plays early, the pictures after it).
+QString InterleaveShortfall(const Timed& video, const Timed& sound)
+{
+    const ShownSamples& v = video.shown;
+    const ShownSamples& a = sound.shown;
+    if (v.start.empty() || a.start.empty())
+        return QString();
+    // The sound's entries by where they lie, with the time at which each ends.
+    std::vector<size_t> order(a.offset.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](size_t x, size_t y) { return a.offset[x] < a.offset[y]; });
+    std::vector<uint64_t> soundAt(order.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        soundAt[i] = a.offset[order[i]];
+    std::vector<size_t> vorder(v.offset.size());
+    for (size_t i = 0; i < vorder.size(); ++i)
+        vorder[i] = i;
+    std::sort(vorder.begin(), vorder.end(), [&](size_t x, size_t y) { return v.offset[x] < v.offset[y]; });
+    double worst = 0;
+    bool found = false;
+    double firstAt = 0, firstOff = 0;
+    for (size_t r = 0; r < vorder.size();) {
+        // A run: the pictures between two entries of sound in the file.
+        const auto bound = std::upper_bound(soundAt.begin(), soundAt.end(), v.offset[vorder[r]]);
+        const uint64_t runEnd = bound == soundAt.end() ? UINT64_MAX : *bound;
+        double r0 = video.decode[vorder[r]], r1 = r0 + v.length[vorder[r]];
+        size_t e = r;
+        while (e < vorder.size() && v.offset[vorder[e]] < runEnd) {
+            r0 = std::min(r0, video.decode[vorder[e]]);
+            r1 = std::max(r1, video.decode[vorder[e]] + v.length[vorder[e]]);
+            ++e;
+        }
+        double b;
+        if (bound != soundAt.begin()) {
+            const size_t before = order[size_t(bound - soundAt.begin()) - 1];
+            b = sound.decode[before] + a.length[before];
+        } else {
+            b = sound.decode[order[0]];
+        }
+        const double off = b < r0 ? r0 - b : b > r1 ? r1 - b : 0;
+        if (std::abs(off) > kSoundStepSeconds && !found) {
+            found = true;
+            firstAt = r0;
+            firstOff = off;
+        }
+        if (std::abs(off) > std::abs(worst))
+            worst = off;
+        r = e;
+    }
+    if (!found)
+        return QString();
+    // (Said by the most it is off, from where it is first too far.)
+    return SoundSentence(std::abs(worst) > std::abs(firstOff) ? worst : firstOff, firstAt);
+}
+
+// The samples of a track that last well over its common duration (half as
+// long again), as (start, length) in seconds of the movie.
+std::vector<std::pair<double, double>> LongSamplesOf(const CheckedTrack& t, uint32_t movieTimeScale)
+{
+    std::vector<std::pair<double, double>> found;
+    const uint32_t common = CommonDelta(t);
+    if (!common || !t.timeScale)
+        return found;
+    const double scale = t.timeScale;
+    const double edit = (movieTimeScale ? double(t.emptyEdit) / movieTimeScale : 0) - double(t.editStart) / scale;
+    uint64_t time = 0;
+    for (const auto& e : t.timeToSample) {
+        if (uint64_t(e.second) * 2 > uint64_t(common) * 3)
+            for (uint32_t k = 0; k < e.first && found.size() < 4096; ++k)
+                found.push_back({double(time + uint64_t(k) * e.second) / scale + edit, double(e.second) / scale});
+        time += uint64_t(e.first) * e.second;
+    }
+    return found;
+}
+
+// Where a movie rebuilt without the recording's tables kept the time of
+// what it lost: a sample of its sound that lasts many (continuous sound
+// pauses nowhere), beside a picture that lasts many. Both lengths are the
+// rebuild's estimate of the time a wiped stretch took; the pictures lost
+// there are counted by it.
+QString EstimatedStretches(const CheckedTrack& video, const CheckedTrack& sound, uint32_t movieTimeScale)
+{
+    if (sound.fixedSize > 0)
+        return QString(); // PCM goes on behind a stretch (its rebuild says so)
+    const auto pictures = LongSamplesOf(video, movieTimeScale);
+    const auto gaps = LongSamplesOf(sound, movieTimeScale);
+    const uint32_t common = CommonDelta(video);
+    if (pictures.empty() || gaps.empty() || !common)
+        return QString();
+    const double frame = double(common) / video.timeScale;
+    int64_t lost = 0;
+    double first = -1;
+    for (const auto& p : pictures) {
+        // (The sound beside it: the stretch began within a second of the picture.)
+        const bool beside = std::any_of(gaps.begin(), gaps.end(), [&](const std::pair<double, double>& g) {
+            return g.first < p.first + p.second + 1 && p.first < g.first + g.second + 1;
+        });
+        if (!beside)
+            continue;
+        lost += std::max<int64_t>(0, std::llround(p.second / frame) - 1);
+        if (first < 0)
+            first = p.first + frame;
+    }
+    if (lost == 0)
+        return QString();
+    return QStringLiteral("Repaired, but about %1 pictures were lost in wiped stretches from %2 s on (the time they "
+                          "took is estimated)")
+        .arg(lost)
+        .arg(Seconds(first));
+}
+
+} // namespace
+
+ShownSamples ShownSamplesOf(const CheckedTrack& t, uint32_t movieTimeScale)
+{
+    ShownSamples out;
+    if (t.timeScale == 0)
+        return out;
+    const double scale = t.timeScale;
+    const double edit = (movieTimeScale ? double(t.emptyEdit) / movieTimeScale : 0) - double(t.editStart) / scale;
+    const int chunks = std::min(t.chunkSamples.size(), t.chunkOffsets.size());
+    if (t.fixedSize > 0 && t.handler == "soun") {
+        // PCM: by chunks, timed by the samples before them at the common
+        // duration (as their bytes play).
+        out.byBytes = true;
+        const double delta = CommonDelta(t);
+        uint64_t before = 0;
+        for (int c = 0; c < chunks; ++c) {
+            const uint64_t n = t.chunkSamples[c];
+            out.start.push_back(double(before) * delta / scale + edit);
+            out.length.push_back(double(n) * delta / scale);
+            out.size.push_back(n * t.fixedSize);
+            out.offset.push_back(t.chunkOffsets[c]);
+            before += n;
+        }
+        return out;
+    }
+    const uint64_t samples = t.fixedSize > 0 ? t.samples : uint64_t(t.sizes.size());
+    if (samples > (uint64_t(1) << 26))
+        return out; // no table a camera writes
+    out.start.reserve(size_t(samples));
+    out.length.reserve(size_t(samples));
+    uint64_t time = 0;
+    int e = 0;
+    uint32_t inEntry = 0;
+    int ce = 0;
+    uint32_t inOffsetEntry = 0;
+    for (uint64_t i = 0; i < samples; ++i) {
+        uint32_t delta = 0;
+        if (e < t.timeToSample.size()) {
+            delta = t.timeToSample[e].second;
+            if (++inEntry >= t.timeToSample[e].first) {
+                ++e;
+                inEntry = 0;
+            }
+        }
+        int32_t offset = 0;
+        if (ce < t.compositionOffsets.size()) {
+            offset = t.compositionOffsets[ce].second;
+            if (++inOffsetEntry >= t.compositionOffsets[ce].first) {
+                ++ce;
+                inOffsetEntry = 0;
+            }
+        }
+        out.start.push_back(double(int64_t(time) + offset) / scale + edit);
+        out.length.push_back(double(delta) / scale);
+        out.size.push_back(t.fixedSize > 0 ? t.fixedSize : t.sizes[int(i)]);
+        time += delta;
+    }
+    out.offset.reserve(size_t(samples));
+    uint64_t i = 0;
+    for (int c = 0; c < chunks && i < samples; ++c) {
+        uint64_t at = t.chunkOffsets[c];
+        for (uint32_t k = 0; k < t.chunkSamples[c] && i < samples; ++k, ++i) {
+            out.offset.push_back(at);
+            at += out.size[size_t(i)];
+        }
+    }
+    out.offset.resize(size_t(samples), out.offset.empty() ? 0 : out.offset.back());
+    return out;
+}
+
+QString TimesShortfall(const BoxTreeReport& repaired, const BoxTreeReport* original)
+{
+    const CheckedTrack* video = FirstTrack(repaired, "vide");
+    const CheckedTrack* sound = FirstTrack(repaired, "soun");
+    const CheckedTrack* wasVideo = original ? FirstTrack(*original, "vide") : nullptr;
+    const CheckedTrack* wasSound = original ? FirstTrack(*original, "soun") : nullptr;
+    if (!video)
+        return QString();
+    const Timed v = TimedOf(*video, repaired.movieTimeScale);
+    if (!wasVideo) {
+        if (!sound)
+            return QString();
+        QStringList said;
+        const QString estimated = EstimatedStretches(*video, *sound, repaired.movieTimeScale);
+        if (!estimated.isEmpty())
+            said << estimated;
+        const QString step = InterleaveShortfall(v, TimedOf(*sound, repaired.movieTimeScale));
+        if (!step.isEmpty())
+            said << step;
+        return said.join(QStringLiteral("; "));
+    }
+    // Each picture against the recording's, once the whole is shifted.
+    QStringList said;
+    const ShownSamples was = ShownSamplesOf(*wasVideo, original->movieTimeScale);
+    const uint32_t common = CommonDelta(*wasVideo);
+    const double frame = common ? double(common) / wasVideo->timeScale : 0.04;
+    double shift = 0;
+    if (!ShiftOf(v.shown, was, &shift))
+        return QString();
+    const Matched m = MatchSamples(v.shown, was, shift, frame / 2);
+    // The recording's pictures that are not in the repair, by stretches.
+    std::vector<bool> kept(was.start.size(), false);
+    for (int64_t k : m.of)
+        if (k >= 0)
+            kept[size_t(k)] = true;
+    int lost = 0, stretches = 0;
+    double from = 0, to = 0;
+    for (size_t k = 0; k < kept.size(); ++k) {
+        if (kept[k])
+            continue;
+        if (lost == 0)
+            from = was.start[k];
+        if (k == 0 || kept[k - 1])
+            ++stretches;
+        from = std::min(from, was.start[k]);
+        to = std::max(to, was.start[k] + was.length[k]);
+        ++lost;
+    }
+    if (lost > 0)
+        said << (stretches == 1 ? QStringLiteral("Repaired, but %1 of its %2 pictures are lost, from %3 s to %4 s")
+                                      .arg(lost)
+                                      .arg(was.start.size())
+                                      .arg(Seconds(from), Seconds(to))
+                                : QStringLiteral("Repaired, but %1 of its %2 pictures are lost, in %3 stretches from "
+                                                 "%4 s to %5 s")
+                                      .arg(lost)
+                                      .arg(was.start.size())
+                                      .arg(stretches)
+                                      .arg(Seconds(from), Seconds(to)));
+    if (m.offTime > 0)
+        said << QStringLiteral("Repaired, but %1 of its pictures are shown at other times than in the recording, "
+                               "the first at %2 s")
+                    .arg(m.offTime)
+                    .arg(Seconds(v.shown.start[size_t(m.firstOff)] + shift));
+    // The sound against the recording's, at the pictures' shift.
+    if (sound && wasSound) {
+        const ShownSamples got = ShownSamplesOf(*sound, repaired.movieTimeScale);
+        const ShownSamples had = ShownSamplesOf(*wasSound, original->movieTimeScale);
+        double worst = 0, at = 0;
+        if (got.byBytes && had.byBytes) {
+            // PCM: each chunk at the played time of the recording's sound
+            // of the same table time.
+            const std::vector<double> gotTable = PcmTableStarts(*sound, repaired.movieTimeScale);
+            const std::vector<double> hadTable = PcmTableStarts(*wasSound, original->movieTimeScale);
+            for (size_t c = 0; c < got.start.size() && c < gotTable.size(); ++c) {
+                const size_t rank =
+                    c - size_t(std::lower_bound(gotTable.begin(), gotTable.end(), gotTable[c]) - gotTable.begin());
+                const double played = PcmPlayedAt(had, hadTable, gotTable[c] + shift, rank);
+                if (std::isnan(played))
+                    continue;
+                const double off = (got.start[c] + shift) - played;
+                if (std::abs(off) > kSoundStepSeconds && std::abs(off) > std::abs(worst)) {
+                    if (worst == 0)
+                        at = got.start[c] + shift;
+                    worst = off;
+                }
+            }
+            // (Positive: the sound plays later than the recording's.)
+            worst = -worst;
+        } else if (!got.byBytes && !had.byBytes) {
+            const uint32_t soundCommon = CommonDelta(*wasSound);
+            const double soundFrame = soundCommon ? double(soundCommon) / wasSound->timeScale : 0.02;
+            const Matched s = MatchSamples(got, had, shift, soundFrame / 2);
+            for (size_t j = 0; j < s.of.size(); ++j) {
+                if (s.of[j] < 0)
+                    continue;
+                const double off = had.start[size_t(s.of[j])] - (got.start[j] + shift);
+                if (std::abs(off) > kSoundStepSeconds && std::abs(off) > std::abs(worst)) {
+                    if (worst == 0)
+                        at = got.start[j] + shift;
+                    worst = off;
+                }
+            }
+        }
+        if (worst != 0)
+            said << SoundSentence(worst, at);
+    }
+    return said.join(QStringLiteral("; "));
+}
+
+QString TimesShortfallOf(const QString& repairedFile, const QByteArray& originalMoov)
+{
+    QFile f(repairedFile);
+    uchar* map = f.open(QIODevice::ReadOnly) && f.size() > 0 ? f.map(0, f.size()) : nullptr;
+    if (!map)
+        return QString();
+    const BoxTreeReport repaired = CheckMovieBoxTree(ByteView{map, uint64_t(f.size())});
+    if (repaired.tracks.isEmpty())
+        return QString();
+    if (originalMoov.isEmpty())
+        return TimesShortfall(repaired, nullptr);
+    const BoxTreeReport original = CheckMovieBox(
+        ByteView{reinterpret_cast<const unsigned char*>(originalMoov.constData()), uint64_t(originalMoov.size())}, 0,
+        UINT64_MAX);
+    return TimesShortfall(repaired, original.tracks.isEmpty() ? nullptr : &original);
+}
+
+} // namespace video_engine
