@@ -2043,6 +2043,11 @@ void TestVideoMp4Rebuild::ownTablesKeepWhatSurvives_data()
     QTest::newRow("24-bit PCM, zeroed head, no sample") << "video-mp4-settings/avc-s24.mov"
                                                         << "head" << false << true << "whole"
                                                         << "";
+    // PCM in the zeroed bytes is silence of its own length, kept: the sound
+    // after it plays at its time.
+    QTest::newRow("16-bit big-endian PCM, zeroed in the middle, no sample") << "video-mp4-rebuild/avc-twos.mov"
+                                                                            << "middle" << false << true << "whole"
+                                                                            << "";
     // A second of digital silence is no wiped stretch: every byte is kept.
     QTest::newRow("16-bit PCM silent for a second, nothing wiped") << "video-mp4-rebuild/mjpeg-quiet.mov"
                                                                    << "none" << false << true << "whole"
@@ -2167,9 +2172,10 @@ void TestVideoMp4Rebuild::ownTablesKeepWhatSurvives()
         const QString stream = QStringLiteral("%1:%2").arg(sound ? QLatin1Char('a') : QLatin1Char('v')).arg(0);
         const QString codec = Probed(info.filePath(), stream, QStringLiteral("codec_name"));
         if (sound && codec.startsWith(QLatin1String("pcm_"))) {
-            // PCM, in packets of the reader's own: a run of the original's
-            // bytes, at least those that survive, that starts when those
-            // bytes played in the original.
+            // PCM, in packets of the reader's own: a run of the bytes the
+            // damaged file lists (the original's, and zeros where they were
+            // wiped: silence), at least those that survive, that starts when
+            // those bytes played in the original.
             const auto bytes = [&](const QString& file) {
                 const QString raw = dir.filePath(QStringLiteral("sound.raw"));
                 Run(QStringLiteral("ffmpeg"),
@@ -2178,7 +2184,11 @@ void TestVideoMp4Rebuild::ownTablesKeepWhatSurvives()
                      QStringLiteral("copy"), QStringLiteral("-f"), QStringLiteral("data"), raw});
                 return ReadAll(raw);
             };
-            const QByteArray all = bytes(info.filePath()), kept = bytes(r.output);
+            QByteArray all;
+            for (const ProbedPacket& k : ProbedPackets(info.filePath()))
+                if (k.stream == it.key() && k.pos >= 0)
+                    all += d.mid(int(k.pos), int(k.size));
+            const QByteArray kept = bytes(r.output);
             const int at = all.indexOf(kept);
             QVERIFY2(at >= 0 && kept.size() >= survivingBytes[it.key()],
                      qPrintable(QStringLiteral("%1 bytes kept at %2, %3 survive")
