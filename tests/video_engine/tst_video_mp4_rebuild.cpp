@@ -2680,6 +2680,10 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // (Cut in the AAC frame after its last whole picture: that picture
         // kept.)
         {"h263-22k.3gp", "nomoov cut50 zero64k", "whole", ""},
+        // The sound ends before the pictures: the encoder's last frame, a
+        // few bytes, between two pictures is no part of either, and the
+        // pictures after it run on alone.
+        {"h263-22kend.3gp", "nomoov cut50 zero64k", "whole", ""},
         // Cuts inside the last pictures: the last whole picture (an 18-byte
         // one, before the picture the cut went through) and every byte of
         // PCM before the cut kept.
