@@ -611,6 +611,8 @@ private slots:
     void cutMovieKeepsWholeSamplesOnly();
     void variableFrameRateKeepsStep_data();
     void variableFrameRateKeepsStep();
+    void soundInStepAfterAStretch_data();
+    void soundInStepAfterAStretch();
     void zeroedRunKeepsTimeAfterIt();
     void ownTablesKeepWhatSurvives_data();
     void ownTablesKeepWhatSurvives();
@@ -1989,6 +1991,114 @@ void TestVideoMp4Rebuild::variableFrameRateKeepsStep()
                                     .arg(want[at].second)));
         }
     }
+}
+
+void TestVideoMp4Rebuild::soundInStepAfterAStretch_data()
+{
+    QTest::addColumn<QString>("original"); // of the settings table
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("exact"); // every picture and packet at its very time, up to one shift
+    // A camera that drops pictures (every seventh, and every other one for
+    // two seconds), its movie box removed and 64 KiB wiped in its media
+    // data: H.264 and HEVC. Pictures were dropped before the stretch and in
+    // it, so that the time it took is no count of pictures.
+    QTest::newRow("H.264, pictures dropped, wiped") << "avc-drop.mp4"
+                                                    << "zero64k" << false;
+    QTest::newRow("HEVC, pictures dropped, wiped") << "hevc-drop.mp4"
+                                                   << "zero64k" << false;
+    // Nothing wiped, and a constant rate wiped: at their times.
+    QTest::newRow("H.264, pictures dropped, no movie box") << "avc-drop.mp4"
+                                                           << "nomoov" << true;
+    QTest::newRow("H.264, constant rate, wiped") << "avc360-aac.mp4"
+                                                 << "zero64k" << true;
+}
+
+// A recording rebuilt after a wiped stretch plays its sound in step with its
+// pictures after the stretch as a player shows them (edit lists applied):
+// each picture kept and the sound packets kept of the half second around
+// its time in the original are as far off their times, within 45 ms, once
+// the first picture is placed where the original shows it. Nothing is kept
+// that the original lacks.
+void TestVideoMp4Rebuild::soundInStepAfterAStretch()
+{
+    QFETCH(QString, original);
+    QFETCH(QString, damage);
+    QFETCH(bool, exact);
+    const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
+    const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
+    QTemporaryDir dir;
+    const Repair r = RunProbe(base + QLatin1Char('-') + damage + QLatin1Char('.') + info.suffix(),
+                              dir.filePath(QStringLiteral("saved")), base + QStringLiteral("-ref.") + info.suffix());
+    QVERIFY2(!r.output.isEmpty(), r.err.constData());
+    const auto wantPictures = TimedHashes(info.filePath(), QStringLiteral("0:v"), false);
+    const auto gotPictures = TimedHashes(r.output, QStringLiteral("0:v"), false);
+    const auto wantSound = TimedHashes(info.filePath(), QStringLiteral("0:a"), true);
+    const auto gotSound = TimedHashes(r.output, QStringLiteral("0:a"), true);
+    QVERIFY(gotPictures.size() > wantPictures.size() / 2 && gotSound.size() > wantSound.size() / 2);
+    // Each kept frame's time in the original (the nearest of the frames of
+    // its hash), and how far off it the movie plays it.
+    const auto placed = [](const QList<QPair<QByteArray, double>>& want, const QPair<QByteArray, double>& got,
+                           double shift, double* at) {
+        bool found = false;
+        for (const auto& w : want)
+            if (w.first == got.first
+                && (!found || std::abs(w.second - got.second - shift) < std::abs(*at - got.second - shift)))
+                *at = w.second, found = true;
+        return found;
+    };
+    int first = 0;
+    while (first < wantPictures.size() && wantPictures[first].first != gotPictures[0].first)
+        ++first;
+    QVERIFY2(first < wantPictures.size(), "the first picture is none of the original's");
+    const double shift = wantPictures[first].second - gotPictures[0].second;
+    QList<QPair<double, double>> sound; // time in the original, how far off
+    int unlisted = 0;                   // (the encoder's first frames, which the original's edit list leaves out)
+    for (const auto& g : gotSound) {
+        double at = 0;
+        if (placed(wantSound, g, shift, &at))
+            sound.append({at, g.second + shift - at});
+        else
+            ++unlisted;
+    }
+    QVERIFY2(unlisted <= 2, qPrintable(QStringLiteral("%1 sound packets the original lacks").arg(unlisted)));
+    // The pictures after the stretch: those shown after every picture it
+    // took (the last lost one shown before the last picture kept).
+    QSet<QByteArray> kept;
+    for (const auto& g : gotPictures)
+        kept.insert(g.first);
+    double lastLost = -1e9;
+    for (const auto& w : wantPictures)
+        if (!kept.contains(w.first) && w.second < gotPictures.last().second + shift)
+            lastLost = std::max(lastLost, w.second);
+    int compared = 0;
+    for (const auto& g : gotPictures) {
+        double at = 0;
+        QVERIFY2(placed(wantPictures, g, shift, &at), "a picture the original lacks");
+        const double off = g.second + shift - at;
+        if (!exact && at < lastLost)
+            continue;
+        QList<double> near;
+        for (const auto& k : sound)
+            if (std::abs(k.first - at) <= 0.25)
+                near.append(k.second);
+        if (exact)
+            QVERIFY2(std::abs(off) < 0.017,
+                     qPrintable(QStringLiteral("the picture of %1 s at %2 s").arg(at).arg(at + off)));
+        if (near.isEmpty())
+            continue; // (the sound of its time lost)
+        std::sort(near.begin(), near.end());
+        const double soundOff = near[near.size() / 2];
+        QVERIFY2(std::abs(off - soundOff) <= 0.045,
+                 qPrintable(QStringLiteral("the picture of %1 s plays %2 s off, the sound beside it %3 s off")
+                                .arg(at)
+                                .arg(off)
+                                .arg(soundOff)));
+        if (exact)
+            QVERIFY2(std::abs(soundOff) < 0.011,
+                     qPrintable(QStringLiteral("the sound of %1 s plays %2 s off").arg(at).arg(soundOff)));
+        ++compared;
+    }
+    QVERIFY(compared > (exact ? gotPictures.size() / 2 : 16));
 }
 
 // A run of zeros inside the media data took the pictures and sound that lay
