@@ -2747,6 +2747,11 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // Quiet rooms in PCM, the first sound chunk of its own size: the
         // zeros of silence are sound.
         {"avc-silent16.mov", "nomoov cut50", "whole", ""},
+        // (The first sound ends at any whole frame, the picture before it at
+        // any byte: a wiped stretch read there took pictures and put the
+        // sound after it early.)
+        {"avc-silent16at4.mov", "nomoov cut50", "whole", ""},
+        {"avc-silent16at9.mov", "nomoov cut50", "whole", ""},
         {"avc-silent24.mov", "nomoov cut50", "whole", ""},
         {"avc-faint16.mov", "nomoov cut50", "whole", ""},
         {"avc-faint24.mov", "nomoov", "whole", ""},
