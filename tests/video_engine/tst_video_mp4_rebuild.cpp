@@ -2001,7 +2001,8 @@ void TestVideoMp4Rebuild::soundInStepAfterAStretch_data()
     // A camera that drops pictures (every seventh, and every other one for
     // two seconds), its movie box removed and 64 KiB wiped in its media
     // data: H.264 and HEVC. Pictures were dropped before the stretch and in
-    // it, so that the time it took is no count of pictures.
+    // it, so that the time it took is no count of pictures (estimated, and
+    // the status says so).
     QTest::newRow("H.264, pictures dropped, wiped") << "avc-drop.mp4"
                                                     << "zero64k" << false;
     QTest::newRow("HEVC, pictures dropped, wiped") << "hevc-drop.mp4"
@@ -2014,7 +2015,8 @@ void TestVideoMp4Rebuild::soundInStepAfterAStretch_data()
 }
 
 // A recording rebuilt after a wiped stretch plays its sound in step with its
-// pictures after the stretch as a player shows them (edit lists applied):
+// pictures after the stretch as a player shows them (edit lists applied),
+// and is reported repaired only where their times are known:
 // each picture kept and the sound packets kept of the half second around
 // its time in the original are as far off their times, within 45 ms, once
 // the first picture is placed where the original shows it. Nothing is kept
@@ -2030,6 +2032,11 @@ void TestVideoMp4Rebuild::soundInStepAfterAStretch()
     const Repair r = RunProbe(base + QLatin1Char('-') + damage + QLatin1Char('.') + info.suffix(),
                               dir.filePath(QStringLiteral("saved")), base + QStringLiteral("-ref.") + info.suffix());
     QVERIFY2(!r.output.isEmpty(), r.err.constData());
+    // Where the time the stretch took is estimated, the status says so.
+    if (exact)
+        QVERIFY2(r.exitCode == 0 && !r.partial, r.err.constData());
+    else
+        QVERIFY2(r.partial && r.err.contains("took is estimated"), r.err.constData());
     const auto wantPictures = TimedHashes(info.filePath(), QStringLiteral("0:v"), false);
     const auto gotPictures = TimedHashes(r.output, QStringLiteral("0:v"), false);
     const auto wantSound = TimedHashes(info.filePath(), QStringLiteral("0:a"), true);

@@ -351,12 +351,14 @@ uint64_t LostBesidePcm(const ExtractedStreams& s, const std::vector<Block>& vide
 // by a few milliseconds (the third); a file stored in longer chunks is left
 // as it is. After a wiped stretch beside AAC the fit goes on across it (the
 // frames it took counted by the first picture after it); beside PCM the
-// shift is fitted afresh. holes: the wiped stretches, in file order.
+// shift is fitted afresh. holes: the wiped stretches, in file order;
+// *estimatedAt: lowered to the place of the first one after pictures that
+// were held (whose time is estimated).
 // pcmFrameBytes: 0 for AAC; else a PCM sample frame's bytes, and pcmPacket
 // the samples of the sample's smallest sound chunk.
 void HoldByOwnInterleaving(std::vector<Block>& blocks, const ExtractedStreams& s, const FrameRate& rate,
                            uint32_t sampleRate, uint64_t pcmFrameBytes, uint64_t pcmPacket,
-                           const std::vector<FoundPiece>& holes)
+                           const std::vector<FoundPiece>& holes, uint64_t* estimatedAt)
 {
     // In a common unit: a picture's time V, a sound sample's R.
     const int64_t V = int64_t(rate.den) * sampleRate, R = int64_t(rate.num);
@@ -465,6 +467,8 @@ void HoldByOwnInterleaving(std::vector<Block>& blocks, const ExtractedStreams& s
         if (b.lostAfter > 0 && aac && fitted && kept >= 16) {
             const int64_t more = std::min<int64_t>((int64_t(b.lostAfter) * held + kept / 2) / kept, 1 << 24);
             b.lostAfter += uint32_t(more);
+            if (held > 0 && hole < holes.size())
+                *estimatedAt = std::min(*estimatedAt, holes[hole].offset);
             held += more;
             acrossStretch = true;
         } else if (b.lostAfter > 0) {
@@ -545,6 +549,7 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     plan->shownBeforeKey.clear();
     plan->leadMicroseconds = lead;
     plan->videoStartMicroseconds = videoStart;
+    plan->timeEstimatedAt = ~uint64_t(0);
     // A wiped stretch (a run of zeros) took the pictures and sound that lay
     // there: it lasted as long as its bytes took at the recording's rate,
     // and the pictures after it up to the next key picture needed what it
@@ -738,10 +743,11 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     if (pcm && withSound && r.soundTracks <= 1 && !r.soundChunkSizes.empty()) {
         const uint64_t smallest = *std::min_element(r.soundChunkSizes.begin(), r.soundChunkSizes.end());
         if (smallest >= frameBytes && smallest % frameBytes == 0)
-            HoldByOwnInterleaving(blocks, s, rate, r.sampleRate, frameBytes, smallest / frameBytes, holes);
+            HoldByOwnInterleaving(blocks, s, rate, r.sampleRate, frameBytes, smallest / frameBytes, holes,
+                                  &plan->timeEstimatedAt);
     } else if (aac && withSound && !(r.soundTimeline && r.timelineVideoStep > 0 && r.timelineSoundStep > 0)) {
         if (r.soundTracks <= 1)
-            HoldByOwnInterleaving(blocks, s, rate, r.sampleRate, 0, 0, holes);
+            HoldByOwnInterleaving(blocks, s, rate, r.sampleRate, 0, 0, holes, &plan->timeEstimatedAt);
     } else if (aac && withSound) {
         const int64_t V = r.timelineVideoStep, S = r.timelineSoundStep;
         int64_t frames = 0, framesAtPrevious = 0;      // sound frames stored so far
