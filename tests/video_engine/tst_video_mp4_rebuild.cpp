@@ -621,6 +621,8 @@ private slots:
     void cutMovieKeepsWholeSamplesOnly();
     void variableFrameRateKeepsStep_data();
     void variableFrameRateKeepsStep();
+    void soundInStepAfterAStretch_data();
+    void soundInStepAfterAStretch();
     void zeroedRunKeepsTimeAfterIt();
     void ownTablesKeepWhatSurvives_data();
     void ownTablesKeepWhatSurvives();
@@ -2125,6 +2127,121 @@ void TestVideoMp4Rebuild::variableFrameRateKeepsStep()
     }
 }
 
+void TestVideoMp4Rebuild::soundInStepAfterAStretch_data()
+{
+    QTest::addColumn<QString>("original"); // of the settings table
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("exact"); // every picture and packet at its very time, up to one shift
+    // A camera that drops pictures (every seventh, and every other one for
+    // two seconds), its movie box removed and 64 KiB wiped in its media
+    // data: H.264 and HEVC. Pictures were dropped before the stretch and in
+    // it, so that the time it took is no count of pictures (estimated, and
+    // the status says so).
+    QTest::newRow("H.264, pictures dropped, wiped") << "avc-drop.mp4"
+                                                    << "zero64k" << false;
+    QTest::newRow("HEVC, pictures dropped, wiped") << "hevc-drop.mp4"
+                                                   << "zero64k" << false;
+    // Nothing wiped, and a constant rate wiped: at their times.
+    QTest::newRow("H.264, pictures dropped, no movie box") << "avc-drop.mp4"
+                                                           << "nomoov" << true;
+    QTest::newRow("H.264, constant rate, wiped") << "avc360-aac.mp4"
+                                                 << "zero64k" << true;
+}
+
+// A recording rebuilt after a wiped stretch plays its sound in step with its
+// pictures after the stretch as a player shows them (edit lists applied),
+// and is reported repaired only where their times are known:
+// each picture kept and the sound packets kept of the half second around
+// its time in the original are as far off their times, within 45 ms, once
+// the first picture is placed where the original shows it. Nothing is kept
+// that the original lacks.
+void TestVideoMp4Rebuild::soundInStepAfterAStretch()
+{
+    QFETCH(QString, original);
+    QFETCH(QString, damage);
+    QFETCH(bool, exact);
+    const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
+    const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
+    QTemporaryDir dir;
+    const Repair r = RunProbe(base + QLatin1Char('-') + damage + QLatin1Char('.') + info.suffix(),
+                              dir.filePath(QStringLiteral("saved")), base + QStringLiteral("-ref.") + info.suffix());
+    QVERIFY2(!r.output.isEmpty(), r.err.constData());
+    // Where the time the stretch took is estimated, the status says so.
+    if (exact)
+        QVERIFY2(r.exitCode == 0 && !r.partial, r.err.constData());
+    else
+        QVERIFY2(r.partial && r.err.contains("took is estimated"), r.err.constData());
+    const auto wantPictures = TimedHashes(info.filePath(), QStringLiteral("0:v"), false);
+    const auto gotPictures = TimedHashes(r.output, QStringLiteral("0:v"), false);
+    const auto wantSound = TimedHashes(info.filePath(), QStringLiteral("0:a"), true);
+    const auto gotSound = TimedHashes(r.output, QStringLiteral("0:a"), true);
+    QVERIFY(gotPictures.size() > wantPictures.size() / 2 && gotSound.size() > wantSound.size() / 2);
+    // Each kept frame's time in the original (the nearest of the frames of
+    // its hash), and how far off it the movie plays it.
+    const auto placed = [](const QList<QPair<QByteArray, double>>& want, const QPair<QByteArray, double>& got,
+                           double shift, double* at) {
+        bool found = false;
+        for (const auto& w : want)
+            if (w.first == got.first
+                && (!found || std::abs(w.second - got.second - shift) < std::abs(*at - got.second - shift)))
+                *at = w.second, found = true;
+        return found;
+    };
+    int first = 0;
+    while (first < wantPictures.size() && wantPictures[first].first != gotPictures[0].first)
+        ++first;
+    QVERIFY2(first < wantPictures.size(), "the first picture is none of the original's");
+    const double shift = wantPictures[first].second - gotPictures[0].second;
+    QList<QPair<double, double>> sound; // time in the original, how far off
+    int unlisted = 0;                   // (the encoder's first frames, which the original's edit list leaves out)
+    for (const auto& g : gotSound) {
+        double at = 0;
+        if (placed(wantSound, g, shift, &at))
+            sound.append({at, g.second + shift - at});
+        else
+            ++unlisted;
+    }
+    QVERIFY2(unlisted <= 2, qPrintable(QStringLiteral("%1 sound packets the original lacks").arg(unlisted)));
+    // The pictures after the stretch: those shown after every picture it
+    // took (the last lost one shown before the last picture kept).
+    QSet<QByteArray> kept;
+    for (const auto& g : gotPictures)
+        kept.insert(g.first);
+    double lastLost = -1e9;
+    for (const auto& w : wantPictures)
+        if (!kept.contains(w.first) && w.second < gotPictures.last().second + shift)
+            lastLost = std::max(lastLost, w.second);
+    int compared = 0;
+    for (const auto& g : gotPictures) {
+        double at = 0;
+        QVERIFY2(placed(wantPictures, g, shift, &at), "a picture the original lacks");
+        const double off = g.second + shift - at;
+        if (!exact && at < lastLost)
+            continue;
+        QList<double> near;
+        for (const auto& k : sound)
+            if (std::abs(k.first - at) <= 0.25)
+                near.append(k.second);
+        if (exact)
+            QVERIFY2(std::abs(off) < 0.017,
+                     qPrintable(QStringLiteral("the picture of %1 s at %2 s").arg(at).arg(at + off)));
+        if (near.isEmpty())
+            continue; // (the sound of its time lost)
+        std::sort(near.begin(), near.end());
+        const double soundOff = near[near.size() / 2];
+        QVERIFY2(std::abs(off - soundOff) <= 0.045,
+                 qPrintable(QStringLiteral("the picture of %1 s plays %2 s off, the sound beside it %3 s off")
+                                .arg(at)
+                                .arg(off)
+                                .arg(soundOff)));
+        if (exact)
+            QVERIFY2(std::abs(soundOff) < 0.011,
+                     qPrintable(QStringLiteral("the sound of %1 s plays %2 s off").arg(at).arg(soundOff)));
+        ++compared;
+    }
+    QVERIFY(compared > (exact ? gotPictures.size() / 2 : 16));
+}
+
 // A run of zeros inside the media data took the pictures and sound that lay
 // there: the pictures after it are shown when the original shows them, the
 // pictures the run took counted by the AAC frames stored between those on
@@ -2181,6 +2298,11 @@ void TestVideoMp4Rebuild::ownTablesKeepWhatSurvives_data()
         << "video-mp4-settings/avc-s24.mov"
         << "head" << false << true << "partial"
         << "Repaired, but 25 of its 120 pictures are lost, from 0.00 s to 0.84 s";
+    // PCM in the zeroed bytes is silence of its own length, kept: the sound
+    // after it plays at its time.
+    QTest::newRow("16-bit big-endian PCM, zeroed in the middle, no sample") << "video-mp4-rebuild/avc-twos.mov"
+                                                                            << "middle" << false << true << "whole"
+                                                                            << "";
     // A second of digital silence is no wiped stretch: every byte is kept.
     QTest::newRow("16-bit PCM silent for a second, nothing wiped") << "video-mp4-rebuild/mjpeg-quiet.mov"
                                                                    << "none" << false << true << "whole"
@@ -2307,9 +2429,10 @@ void TestVideoMp4Rebuild::ownTablesKeepWhatSurvives()
         const QString stream = QStringLiteral("%1:%2").arg(sound ? QLatin1Char('a') : QLatin1Char('v')).arg(0);
         const QString codec = Probed(info.filePath(), stream, QStringLiteral("codec_name"));
         if (sound && codec.startsWith(QLatin1String("pcm_"))) {
-            // PCM, in packets of the reader's own: a run of the original's
-            // bytes, at least those that survive, that starts when those
-            // bytes played in the original.
+            // PCM, in packets of the reader's own: a run of the bytes the
+            // damaged file lists (the original's, and zeros where they were
+            // wiped: silence), at least those that survive, that starts when
+            // those bytes played in the original.
             const auto bytes = [&](const QString& file) {
                 const QString raw = dir.filePath(QStringLiteral("sound.raw"));
                 Run(QStringLiteral("ffmpeg"),
@@ -2318,7 +2441,11 @@ void TestVideoMp4Rebuild::ownTablesKeepWhatSurvives()
                      QStringLiteral("copy"), QStringLiteral("-f"), QStringLiteral("data"), raw});
                 return ReadAll(raw);
             };
-            const QByteArray all = bytes(info.filePath()), kept = bytes(r.output);
+            QByteArray all;
+            for (const ProbedPacket& k : ProbedPackets(info.filePath()))
+                if (k.stream == it.key() && k.pos >= 0)
+                    all += d.mid(int(k.pos), int(k.size));
+            const QByteArray kept = bytes(r.output);
             const int at = all.indexOf(kept);
             QVERIFY2(at >= 0 && kept.size() >= survivingBytes[it.key()],
                      qPrintable(QStringLiteral("%1 bytes kept at %2, %3 survive")
@@ -2816,6 +2943,11 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // Quiet rooms in PCM, the first sound chunk of its own size: the
         // zeros of silence are sound.
         {"avc-silent16.mov", "nomoov cut50", "whole", ""},
+        // (The first sound ends at any whole frame, the picture before it at
+        // any byte: a wiped stretch read there took pictures and put the
+        // sound after it early.)
+        {"avc-silent16at4.mov", "nomoov cut50", "whole", ""},
+        {"avc-silent16at9.mov", "nomoov cut50", "whole", ""},
         {"avc-silent24.mov", "nomoov cut50", "whole", ""},
         {"avc-faint16.mov", "nomoov cut50", "whole", ""},
         {"avc-faint24.mov", "nomoov", "whole", ""},
@@ -2865,6 +2997,11 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // kept.)
         {"h263-22k.3gp", "nomoov cut50", "whole", ""},
         {"h263-22k.3gp", "zero64k", "rule", ""},
+        // The sound ends before the pictures: the encoder's last frame, a
+        // few bytes, between two pictures is no part of either, and the
+        // pictures after it run on alone.
+        {"h263-22kend.3gp", "nomoov cut50", "whole", ""},
+        {"h263-22kend.3gp", "zero64k", "rule", ""},
         // Cuts inside the last pictures: the last whole picture (an 18-byte
         // one, before the picture the cut went through) and every byte of
         // PCM before the cut kept.

@@ -380,6 +380,10 @@
         <translation>Reparado, mas cerca de %1 imagens foram perdidas em trechos apagados a partir de %2 s (sua duração é estimada)</translation>
     </message>
     <message>
+        <source>Repaired, but the time the wiped stretch at byte %1 took is estimated (its pictures come at a varying rate): what follows it plays in step, but may play early or late</source>
+        <translation>Reparado, mas o tempo que o trecho apagado no byte %1 durava é estimado (suas imagens vêm a uma taxa variável): o que vem depois toca em sincronia, mas pode tocar adiantado ou atrasado</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>seu som PCM não combina com a faixa de som do vídeo de exemplo (%1: outras faixas de som ou canais)</translation>
     </message>

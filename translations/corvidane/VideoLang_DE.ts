@@ -380,6 +380,10 @@
         <translation>Repariert, aber etwa %1 Bilder gingen ab %2 s in gelöschten Abschnitten verloren (ihre Dauer ist geschätzt)</translation>
     </message>
     <message>
+        <source>Repaired, but the time the wiped stretch at byte %1 took is estimated (its pictures come at a varying rate): what follows it plays in step, but may play early or late</source>
+        <translation>Repariert, aber die Dauer des gelöschten Abschnitts bei Byte %1 ist geschätzt (seine Bilder kommen in wechselndem Takt): was folgt, läuft synchron, kann aber zu früh oder zu spät laufen</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>sein PCM-Ton passt nicht zur Tonspur des Beispielvideos (%1: andere Tonspuren oder Kanäle)</translation>
     </message>

@@ -380,6 +380,10 @@
         <translation>Gerepareerd, maar ongeveer %1 beelden zijn vanaf %2 s verloren in gewiste stukken (hun duur is geschat)</translation>
     </message>
     <message>
+        <source>Repaired, but the time the wiped stretch at byte %1 took is estimated (its pictures come at a varying rate): what follows it plays in step, but may play early or late</source>
+        <translation>Gerepareerd, maar de duur van het gewiste stuk bij byte %1 is geschat (de beelden komen in wisselend tempo): wat volgt speelt gelijk op, maar kan te vroeg of te laat spelen</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>het PCM-geluid past niet bij het geluidsspoor van de voorbeeldvideo (%1: andere geluidssporen of kanalen)</translation>
     </message>

@@ -380,6 +380,10 @@
         <translation>Reparado, pero se perdieron unas %1 imágenes en tramos borrados a partir de %2 s (su duración es estimada)</translation>
     </message>
     <message>
+        <source>Repaired, but the time the wiped stretch at byte %1 took is estimated (its pictures come at a varying rate): what follows it plays in step, but may play early or late</source>
+        <translation>Reparado, pero lo que duraba el tramo borrado en el byte %1 es una estimación (sus imágenes llegan a un ritmo variable): lo que sigue suena sincronizado, pero puede ir adelantado o retrasado</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>su sonido PCM no encaja con la pista de sonido del vídeo de muestra (%1: otras pistas de sonido o canales)</translation>
     </message>

@@ -380,6 +380,10 @@
         <translation>Réparé, mais environ %1 images ont été perdues dans des passages effacés à partir de %2 s (leur durée est estimée)</translation>
     </message>
     <message>
+        <source>Repaired, but the time the wiped stretch at byte %1 took is estimated (its pictures come at a varying rate): what follows it plays in step, but may play early or late</source>
+        <translation>Réparé, mais la durée de la zone effacée à l'octet %1 est estimée (ses images arrivent à une cadence variable) : la suite est jouée en synchronisation, mais peut l'être en avance ou en retard</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>son son PCM ne correspond pas à la piste son de la vidéo d'exemple (%1 : autres pistes son ou canaux)</translation>
     </message>

@@ -380,6 +380,10 @@
         <translation>मरम्मत हो गई, लेकिन %2 सेकंड से मिटाए गए हिस्सों में लगभग %1 चित्र खो गए (उनका समय अनुमानित है)</translation>
     </message>
     <message>
+        <source>Repaired, but the time the wiped stretch at byte %1 took is estimated (its pictures come at a varying rate): what follows it plays in step, but may play early or late</source>
+        <translation>मरम्मत हुई, पर बाइट %1 पर मिटाए गए हिस्से की अवधि अनुमानित है (इसके चित्र बदलती दर से आते हैं): उसके बाद का भाग तालमेल में चलता है, पर पहले या देर से चल सकता है</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>इसकी PCM ध्वनि नमूना वीडियो के ध्वनि ट्रैक से मेल नहीं खाती (%1: अलग ध्वनि ट्रैक या चैनल)</translation>
     </message>

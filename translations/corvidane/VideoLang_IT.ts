@@ -380,6 +380,10 @@
         <translation>Riparato, ma circa %1 immagini sono andate perse in tratti cancellati da %2 s in poi (la loro durata è stimata)</translation>
     </message>
     <message>
+        <source>Repaired, but the time the wiped stretch at byte %1 took is estimated (its pictures come at a varying rate): what follows it plays in step, but may play early or late</source>
+        <translation>Riparato, ma la durata del tratto cancellato al byte %1 è stimata (le sue immagini arrivano a una cadenza variabile): ciò che segue è sincronizzato, ma può essere in anticipo o in ritardo</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>il suo audio PCM non corrisponde alla traccia audio del video di esempio (%1: altre tracce audio o canali)</translation>
     </message>

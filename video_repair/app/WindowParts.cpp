@@ -141,6 +141,9 @@ const char* const kReasonPhrases[] = {
         "corvidane::Reasons",
         "Repaired, but about %1 pictures were lost in wiped stretches from %2 s on (the time they took is estimated)"),
     QT_TRANSLATE_NOOP("corvidane::Reasons",
+                      "Repaired, but the time the wiped stretch at byte %1 took is estimated (its pictures come at a "
+                      "varying rate): what follows it plays in step, but may play early or late"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons",
                       "its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)"),
     QT_TRANSLATE_NOOP("corvidane::Reasons", "%1 s of sound by the sample's format beside %2 s of pictures"),
     QT_TRANSLATE_NOOP(

@@ -511,6 +511,19 @@ uint64_t LeastOverlap(const OwnTrack& t, uint64_t bytes)
     return t.fixedBytes ? 1 : std::min<uint64_t>(4, bytes);
 }
 
+// Whether zero bytes in a track's samples play as silence: signed integer
+// or floating-point PCM (not 8-bit PCM, which is unsigned, nor A-law or
+// mu-law). Such samples in wiped bytes are kept: they last their own time,
+// as the sound would have.
+bool ZerosAreSilence(const OwnTrack& t)
+{
+    if (t.handler != "soun" || !t.fixedBytes || t.stsd.size() < 24)
+        return false;
+    const QByteArray format = t.stsd.mid(20, 4); // the first entry's
+    return format == "sowt" || format == "twos" || format == "in24" || format == "in32" || format == "fl32"
+           || format == "fl64" || format == "lpcm";
+}
+
 // How many of the kept samples lie before sample i (keptStart: the kept
 // samples before each kept range).
 uint64_t KeptBefore(const OwnTrack& t, const std::vector<uint64_t>& keptStart, uint64_t i)
@@ -1179,6 +1192,23 @@ OwnTablesResult Repair(WindowedSource& file, uint64_t moovAt, uint64_t moovSize,
         return r;
     }
     r.wiped = true;
+    // A zeroed head (zeros from the start of the file up to the first run):
+    // the sound it took is left out and its time kept before the sound as
+    // an empty edit. After that, PCM in wiped bytes is silence of its own
+    // length and is kept (left out, the sound after it would play early
+    // wherever a player fills in no time for the gap).
+    std::vector<Range> pcmLost;
+    {
+        bool head = !lostBytes.empty() && lostBytes[0].first == listed[0].first;
+        for (uint64_t p = 0; head && p < lostBytes[0].first;) {
+            const ByteView w = file.window(p, std::min<uint64_t>(lostBytes[0].first - p, 4096));
+            head = w.size > 0 && AllZero(w);
+            p += w.size;
+        }
+        if (head)
+            pcmLost.push_back(lostBytes[0]);
+    }
+    uint64_t silenceKept = 0; // PCM bytes in wiped bytes kept as silence
 
     // The samples lost: those in wiped bytes or past the end; of the
     // pictures also those after a lost one up to the next key picture.
@@ -1190,11 +1220,18 @@ OwnTablesResult Repair(WindowedSource& file, uint64_t moovAt, uint64_t moovSize,
             uint64_t at = t.offsets[c];
             if (t.fixedBytes) {
                 const uint64_t bytes = n * t.fixedBytes, sz = t.fixedBytes;
-                RunsTouched(lostBytes, at, bytes, 1, [&](size_t k) {
-                    const uint64_t s = std::max(lostBytes[k].first, at) - at;
-                    const uint64_t e = std::min(lostBytes[k].second, at + bytes) - at;
+                const bool silence = ZerosAreSilence(t);
+                const std::vector<Range>& taken = silence ? pcmLost : lostBytes;
+                RunsTouched(taken, at, bytes, 1, [&](size_t k) {
+                    const uint64_t s = std::max(taken[k].first, at) - at;
+                    const uint64_t e = std::min(taken[k].second, at + bytes) - at;
                     lost.push_back({first + s / sz, first + (e + sz - 1) / sz});
                 });
+                if (silence)
+                    RunsTouched(lostBytes, at, bytes, 1, [&](size_t k) {
+                        if (pcmLost.empty() || k > 0)
+                            silenceKept += std::min(lostBytes[k].second, at + bytes) - std::max(lostBytes[k].first, at);
+                    });
                 if (at + bytes > total)
                     lost.push_back({first + (at < total ? (total - at) / sz : 0), first + n});
                 continue;
@@ -1536,6 +1573,8 @@ OwnTablesResult Repair(WindowedSource& file, uint64_t moovAt, uint64_t moovSize,
     QString stretches;
     for (const Range& x : lostBytes)
         stretches += QStringLiteral(" %1-%2").arg(x.first).arg(x.second);
+    if (silenceKept > 0)
+        r.log = QStringLiteral("PCM sound in wiped bytes kept as silence: %1 bytes\r\n").arg(silenceKept) + r.log;
     r.log = QStringLiteral("Wiped bytes (zeros) in the media data at:%1\r\n").arg(stretches) + r.log;
     r.outcome = OwnTablesResult::Written;
     return r;

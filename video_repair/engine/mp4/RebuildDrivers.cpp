@@ -734,6 +734,13 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                                            "the time the stretch took")
                                 .arg(wiped.offset);
     }
+    // Beside pictures taken at a varying rate the time a wiped stretch took
+    // is no count of pictures: it is estimated.
+    if (res.shortfall.isEmpty() && plan.timeEstimatedAt != ~uint64_t(0))
+        res.shortfall = QStringLiteral("Repaired, but the time the wiped stretch at byte %1 took is estimated (its "
+                                       "pictures come at a varying rate): what follows it plays in step, but may "
+                                       "play early or late")
+                            .arg(plan.timeEstimatedAt);
     res.ok = true;
     done(100);
     return res;

@@ -201,6 +201,9 @@ public:
     // Where the last text sample found ends: a run may start there as it
     // does after a sound frame.
     uint64_t m_afterOther = ~uint64_t(0);
+    // PCM: the sound after the region's first pictures is still to come
+    // (its first sound, of any whole number of frames; see NextRunAfterFrames).
+    bool m_firstSound = false;
     // Where the last PCM run of a cut recording ends: at a unit that begins
     // whole chunks on and runs past the end.
     uint64_t CutSoundEnd(uint64_t s) const
@@ -277,6 +280,9 @@ public:
             return true;
         if (m_r.sound != SoundKind::PcmLittle && m_r.sound != SoundKind::PcmBig)
             return false;
+        uint64_t here = 0;
+        if (m_firstSound && NextRunAfterFrames(q, &at) && (!NextRunAfterFrames(p, &here) || at <= here))
+            return true;
         int afterUnit = 0, afterHere = 0;
         if (!NextRunAfterChunks(q, &at, &afterUnit))
             return false;
@@ -384,6 +390,33 @@ public:
         if (chunks)
             *chunks = bestChunks;
         return true;
+    }
+
+    // The first sound after the first pictures is sized by where the
+    // recording's sound began against its pictures, not by the sample's
+    // chunks. Where it is silent (a quiet room): the first place after p,
+    // whole sample frames on and no more than eight of the sample's largest
+    // chunks, after a frame of zeros, where a run begins. (Sound that is
+    // not silent passes for a unit now and then: its run is looked for by
+    // the sample's chunks alone.)
+    bool NextRunAfterFrames(uint64_t p, uint64_t* at) const
+    {
+        const std::vector<uint64_t>& sizes = m_r.soundChunkSizes;
+        const uint64_t frame = PcmBytesPerFrame(m_r);
+        if (sizes.empty() || frame == 0 || frame > 64)
+            return false;
+        const uint64_t most = 8 * *std::max_element(sizes.begin(), sizes.end());
+        for (uint64_t c = p + frame; c < m_end && c <= p + most; c += frame) {
+            const ByteView before = m_f.window(c - frame, frame);
+            if (before.size != frame
+                || std::any_of(before.data, before.data + frame, [](unsigned char b) { return b; }))
+                continue;
+            if (RunBelieved(c, 1)) {
+                *at = c;
+                return true;
+            }
+        }
+        return false;
     }
 
 private:
@@ -1446,6 +1479,10 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
     std::vector<SoundGap> gaps;
     int64_t pictures = 0;
     bool clean = soundStart == region.begin;
+    const size_t soundBefore = out->sound.size(); // (PCM: the region's first sound is closed when it grows)
+    // PCM: the first sound of a region that opens with its first pictures
+    // ends at any whole frame.
+    const auto firstSound = [&]() { return !aac && clean && out->sound.size() == soundBefore; };
     uint64_t p = region.begin;
     if (region.soundFirst && withSound && !aac) {
         // PCM up to the next run (unless the picture's next slice follows):
@@ -1476,6 +1513,7 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
         if (!sawUnit)
             clean = clean || at == region.begin;
         sawUnit = true;
+        w.m_firstSound = firstSound();
         out->nalUnits.push_back({at, 4 + len});
         if (seen && *seen)
             (*seen)(f, out->nalUnits.back());
@@ -1554,7 +1592,7 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
             return rest.size == end - p && !memmem(rest.data, size_t(rest.size), "moov", 4);
         };
         uint64_t next = 0;
-        if (withSound && !aac && w.NextRunAfterChunks(p, &next)) {
+        if (withSound && !aac && ((firstSound() && w.NextRunAfterFrames(p, &next)) || w.NextRunAfterChunks(p, &next))) {
             // The sound ends where the next video run begins.
             CloseSound(f, soundStart, next, r, false, false, out);
             soundStart = none;

@@ -445,13 +445,17 @@ std::vector<IndexedPiece> IndexPicturesWithAac(const Bytes& f, const ReferencePr
     };
     // After the last picture the sound may end sooner or outlast the
     // pictures by a few frames: the count whose frames fit best is taken.
+    bool lastFrameSeen = false; // the encoder's last frame, a few bytes, before the last pictures
     const auto countedEnd = [&](uint64_t s, uint64_t e, bool last, std::vector<FoundPiece>* found) {
         const int64_t k = std::max(framesAfter(pictures, shiftLow), framesAfter(pictures, shiftHigh));
-        if (!last)
-            return betterOfShifts(s, e, found);
         uint64_t best = e;
         double bestCost = 1;
-        for (int64_t n = 1; n <= k + 3; ++n) {
+        if (!last) {
+            best = betterOfShifts(s, e, found);
+            if (best < e)
+                return best;
+        }
+        for (int64_t n = 1; last && n <= k + 3; ++n) {
             double cost = 1;
             std::vector<FoundPiece> pieces;
             const uint64_t at = endWithFrames(s, e, n, &cost, &pieces);
@@ -465,7 +469,9 @@ std::vector<IndexedPiece> IndexPicturesWithAac(const Bytes& f, const ReferencePr
             return best;
         // The encoder's last frame is often a few bytes only, shorter than
         // any the walk takes for a frame: it may close the media data, after
-        // the picture or after the frames that follow it.
+        // the picture or after the frames that follow it; where the sound
+        // ends before the pictures, it is stored between two of the last
+        // pictures (once: no sound follows it).
         for (uint64_t t = e - 1; t + shortest > e && t >= s + smallest + 1; --t) {
             const unsigned char* head = f.at(t, e - t);
             if (!head || !(shaped(t, false) || AacFrameSyntaxFits(ref, head, e - t)))
@@ -487,11 +493,17 @@ std::vector<IndexedPiece> IndexPicturesWithAac(const Bytes& f, const ReferencePr
                 }
             }
         }
+        lastFrameSeen = lastFrameSeen || best < e;
         return best;
     };
     const auto close = [&](uint64_t s, uint64_t e, bool last, std::vector<IndexedPiece>* out) {
         std::vector<FoundPiece> found, first;
         ++pictures;
+        // After the encoder's last frame the pictures run on alone.
+        if (lastFrameSeen) {
+            keep(s, e, found, out);
+            return;
+        }
         if (counted && clean) {
             // No frame between this picture and the next at either shift
             // (sound of fewer frames a second than pictures): it runs to
@@ -536,6 +548,16 @@ std::vector<IndexedPiece> IndexPicturesWithAac(const Bytes& f, const ReferencePr
         if (at == e && !first.empty()) {
             at = firstAt;
             found.swap(first);
+        }
+        // Else the encoder's last frame alone, a few bytes before the next
+        // picture (or the end), after a byte the sample's pictures end with.
+        for (uint64_t t = e - 1; at == e && sound && !lastFrameSeen && t + shortest > e && t >= s + smallest + 1; --t) {
+            const unsigned char* head = f.at(t, e - t);
+            if (head && ref.pictureLastBytes[f[t - 1]] && (shaped(t, false) || AacFrameSyntaxFits(ref, head, e - t))) {
+                at = t;
+                found.assign(1, FoundPiece{t, e - t});
+                lastFrameSeen = true;
+            }
         }
         keep(s, at, found, out);
     };

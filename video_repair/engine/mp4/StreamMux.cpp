@@ -350,11 +350,16 @@ uint64_t LostBesidePcm(const ExtractedStreams& s, const std::vector<Block>& vide
 // as put it nearest the shifts that fit. At a constant rate one shift fits
 // throughout, so that nothing is held, also where the camera's times stray
 // by a few milliseconds (the third); a file stored in longer chunks is left
-// as it is. After a wiped stretch the shift is fitted afresh.
+// as it is. After a wiped stretch beside AAC the fit goes on across it (the
+// frames it took counted by the first picture after it); beside PCM the
+// shift is fitted afresh. holes: the wiped stretches, in file order;
+// *estimatedAt: lowered to the place of the first one after pictures that
+// were held (whose time is estimated).
 // pcmFrameBytes: 0 for AAC; else a PCM sample frame's bytes, and pcmPacket
 // the samples of the sample's smallest sound chunk.
 void HoldByOwnInterleaving(std::vector<Block>& blocks, const ExtractedStreams& s, const FrameRate& rate,
-                           uint32_t sampleRate, uint64_t pcmFrameBytes, uint64_t pcmPacket)
+                           uint32_t sampleRate, uint64_t pcmFrameBytes, uint64_t pcmPacket,
+                           const std::vector<FoundPiece>& holes, uint64_t* estimatedAt)
 {
     // In a common unit: a picture's time V, a sound sample's R.
     const int64_t V = int64_t(rate.den) * sampleRate, R = int64_t(rate.num);
@@ -384,15 +389,60 @@ void HoldByOwnInterleaving(std::vector<Block>& blocks, const ExtractedStreams& s
     int64_t lo = 0, hi = 0;                // the shifts that fit: lo < shift <= hi
     bool fitted = false;
     Block* previous = nullptr;
+    // A wiped stretch beside AAC: its time is the pictures' it took, each
+    // held as long as the pictures before it were on the whole; the AAC
+    // frames it took are as many as put the sound after it in step with
+    // the first picture after it (the two are stored side by side), so
+    // that the fit goes on across it. Frames lost are counted when the
+    // next picture is reached.
+    const bool aac = pcmFrameBytes == 0;
+    int64_t kept = 0, held = 0;    // pictures kept so far, and the pictures' times they were held
+    Block* lastSound = nullptr;    // the last sound piece
+    Block* deferred = nullptr;     // a sound piece before a stretch whose lost frames are not yet counted
+    Block* stretchSound = nullptr; // the last sound piece before the stretch crossed since the last picture
+    bool crossed = false;          // a stretch lies between the last picture and this one
+    bool acrossStretch = false;    // the last picture before it can be followed across it
+    size_t hole = 0;
+    const auto countDeferred = [&]() {
+        if (deferred)
+            stored += 1024 * int64_t(deferred->lostAfter);
+        deferred = nullptr;
+    };
     for (Block& b : blocks) {
         if (stored > (most << 8) || samplesBefore > most)
             return;
+        for (; hole < holes.size() && b.offset >= holes[hole].offset + holes[hole].length; ++hole)
+            stretchSound = lastSound, crossed = true;
         if (b.track == 2) {
-            const int64_t n = samplesOf(b);
+            const int64_t n = aac ? 1024 : samplesOf(b);
+            if (aac && b.lostAfter > 0) {
+                countDeferred();
+                deferred = &b;
+            }
             stored += n;
             last = std::min(packet, n);
-            fitted = fitted && b.lostAfter == 0;
+            lastSound = &b;
             continue;
+        }
+        if (crossed) {
+            if (acrossStretch && stretchSound && fitted && stored > 0) {
+                // The first picture after the stretch: as many frames lost
+                // (whole ones) as put it nearest the shifts that fit so far.
+                if (deferred != stretchSound)
+                    countDeferred();
+                deferred = nullptr;
+                const int64_t low = (stored - last) * R - samplesBefore * V, high = stored * R - samplesBefore * V;
+                const int64_t frame = 1024 * R;
+                const int64_t by = (lo + hi) / 2 - (low + high) / 2;
+                const int64_t frames = std::min<int64_t>(std::max<int64_t>(0, (by + frame / 2) / frame), 1 << 24);
+                stretchSound->lostAfter = uint32_t(frames);
+                stored += frames * 1024;
+            } else {
+                fitted = fitted && !deferred && !acrossStretch; // (fitted afresh after the stretch)
+                countDeferred();
+            }
+            crossed = acrossStretch = false;
+            stretchSound = nullptr;
         }
         if (stored > 0) {
             // A packet starting at sample j is stored before this picture:
@@ -400,11 +450,12 @@ void HoldByOwnInterleaving(std::vector<Block>& blocks, const ExtractedStreams& s
             int64_t low = (stored - last) * R - samplesBefore * V, high = stored * R - samplesBefore * V;
             if (fitted && previous && low >= hi + V / 3) {
                 const int64_t late = (low + high) / 2 - (lo + hi) / 2;
-                const int64_t held = std::min<int64_t>((late + V / 2) / V, 1 << 24);
-                if (held > 0) {
-                    previous->heldAfter += uint32_t(held);
-                    samplesBefore += held;
-                    low -= held * V, high -= held * V;
+                const int64_t hold = std::min<int64_t>((late + V / 2) / V, 1 << 24);
+                if (hold > 0) {
+                    previous->heldAfter += uint32_t(hold);
+                    held += hold;
+                    samplesBefore += hold;
+                    low -= hold * V, high -= hold * V;
                 }
             }
             if (!fitted)
@@ -413,7 +464,17 @@ void HoldByOwnInterleaving(std::vector<Block>& blocks, const ExtractedStreams& s
                 lo = std::max(lo, low), hi = std::min(hi, high);
         }
         previous = &b;
-        fitted = fitted && b.lostAfter == 0;
+        ++kept;
+        if (b.lostAfter > 0 && aac && fitted && kept >= 16) {
+            const int64_t more = std::min<int64_t>((int64_t(b.lostAfter) * held + kept / 2) / kept, 1 << 24);
+            b.lostAfter += uint32_t(more);
+            if (held > 0 && hole < holes.size())
+                *estimatedAt = std::min(*estimatedAt, holes[hole].offset);
+            held += more;
+            acrossStretch = true;
+        } else if (b.lostAfter > 0) {
+            fitted = false;
+        }
         samplesBefore += 1 + int64_t(b.lostAfter);
     }
 }
@@ -489,6 +550,7 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     plan->shownBeforeKey.clear();
     plan->leadMicroseconds = lead;
     plan->videoStartMicroseconds = videoStart;
+    plan->timeEstimatedAt = ~uint64_t(0);
     // A wiped stretch (a run of zeros) took the pictures and sound that lay
     // there: it lasted as long as its bytes took at the recording's rate,
     // and the pictures after it up to the next key picture needed what it
@@ -682,10 +744,11 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     if (pcm && withSound && r.soundTracks <= 1 && !r.soundChunkSizes.empty()) {
         const uint64_t smallest = *std::min_element(r.soundChunkSizes.begin(), r.soundChunkSizes.end());
         if (smallest >= frameBytes && smallest % frameBytes == 0)
-            HoldByOwnInterleaving(blocks, s, rate, r.sampleRate, frameBytes, smallest / frameBytes);
+            HoldByOwnInterleaving(blocks, s, rate, r.sampleRate, frameBytes, smallest / frameBytes, holes,
+                                  &plan->timeEstimatedAt);
     } else if (aac && withSound && !(r.soundTimeline && r.timelineVideoStep > 0 && r.timelineSoundStep > 0)) {
         if (r.soundTracks <= 1)
-            HoldByOwnInterleaving(blocks, s, rate, r.sampleRate, 0, 0);
+            HoldByOwnInterleaving(blocks, s, rate, r.sampleRate, 0, 0, holes, &plan->timeEstimatedAt);
     } else if (aac && withSound) {
         const int64_t V = r.timelineVideoStep, S = r.timelineSoundStep;
         // A camera that stores its recording in chunks (ten pictures, then

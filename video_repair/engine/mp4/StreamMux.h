@@ -69,6 +69,10 @@ struct StreamPlan {
     // them.
     std::vector<std::pair<uint32_t, uint32_t>> shownBeforeKey;
     int64_t leadMicroseconds = 0, videoStartMicroseconds = 0;
+    // Where a wiped stretch lay beside pictures taken at a varying rate
+    // (~0 when none): the time it took is estimated (the pictures and the
+    // sound after it resume in step with each other).
+    uint64_t timeEstimatedAt = ~uint64_t(0);
 };
 // The pictures of the NAL units found, told of each unit in the order
 // found, with the file's bytes of it at hand (a walk tells them as it finds
