@@ -4,14 +4,35 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFrame>
+#include <QLocale>
 #include <QPushButton>
 #include <QTreeWidget>
 
 namespace repair {
 
+void UseLanguageLocale(const QString& languageCode)
+{
+    static const char* const kLocales[][2] = {{"EN", "en_US"}, {"DE", "de_DE"}, {"FR", "fr_FR"}, {"IT", "it_IT"},
+                                              {"ES", "es_ES"}, {"JA", "ja_JP"}, {"CN", "zh_CN"}, {"KO", "ko_KR"},
+                                              {"DU", "nl_NL"}, {"BR", "pt_BR"}, {"HI", "hi_IN"}};
+    for (const auto& entry : kLocales)
+        if (languageCode == QLatin1String(entry[0]))
+            QLocale::setDefault(QLocale(QString::fromLatin1(entry[1])));
+}
+
 QString DateText(const QDateTime& t)
 {
-    return t.isValid() ? t.toString(QStringLiteral("ddd MMM dd yyyy hh:mm:ss")) : QString();
+    if (!t.isValid())
+        return QString();
+    const QLocale locale;
+    if (locale.language() == QLocale::English || locale.language() == QLocale::C)
+        return t.toString(QStringLiteral("ddd MMM dd yyyy hh:mm:ss"));
+    // The language's own order of day, month and year, in digits (no month
+    // name to cut), with the whole year and a 24-hour time.
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return locale.toString(t, format + QStringLiteral(" HH:mm:ss"));
 }
 
 QTreeWidgetItem* AddFileRow(QTreeWidget* list, const QFileInfo& info, const QString& path, const QString& sizeText,

@@ -20,7 +20,13 @@ class QTreeWidgetItem;
 
 namespace repair {
 
-// "Tue Dec 29 2026 06:20:00"; empty for a time the file system does not keep.
+// The dates of the lists in the language chosen (its code: "EN" ... "HI"):
+// the default locale, which Qt's own dialogs follow too.
+void UseLanguageLocale(const QString& languageCode);
+// In English "Tue Dec 29 2026 06:20:00"; in another language its own order
+// of the date in digits and a 24-hour time ("29.12.2026 06:20:00" in
+// German, "2026/12/29 06:20:00" in Japanese); empty for a time the file
+// system does not keep.
 QString DateText(const QDateTime& t);
 
 // Appends the row of the file INFO, listed as PATH, to LIST (see above).
