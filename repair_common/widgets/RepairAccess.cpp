@@ -369,6 +369,10 @@ QAccessible::State RowPressInterface::state() const
     s.invisible = !m_row->Showing();
     s.offscreen = s.invisible;
     s.disabled = !m_row->Enabled();
+    // The keyboard reaches it with its row: Tab into the list, the arrows
+    // to the row, Return presses it.
+    s.focusable = true;
+    s.focused = m_row->state().focused;
     return s;
 }
 
