@@ -40,6 +40,8 @@
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -240,6 +242,29 @@ inline Exposed ExposedFrom(QWidget* window)
     return exposed;
 }
 
+// Whether the control drawn with the focus (FOCUSED) differs clearly from
+// it drawn without (UNFOCUSED): a line at least half as long as the
+// control's shorter side of pixels whose colour changed by a quarter of the
+// range or more (a faint dotted rectangle on a light ground is not).
+inline bool ClearMark(const QImage& unfocused, const QImage& focused)
+{
+    if (unfocused.size() != focused.size())
+        return true;
+    const QImage a = unfocused.convertToFormat(QImage::Format_RGB32);
+    const QImage b = focused.convertToFormat(QImage::Format_RGB32);
+    int strong = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const QRgb* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const int d = std::max({std::abs(qRed(p[x]) - qRed(q[x])), std::abs(qGreen(p[x]) - qGreen(q[x])),
+                                    std::abs(qBlue(p[x]) - qBlue(q[x]))});
+            strong += d >= 64 ? 1 : 0;
+        }
+    }
+    return strong >= std::max(8, std::min(a.width(), a.height()) / 2);
+}
+
 struct Ring {
     QList<QWidget*> stops; // in the order reached, the first one first
     QStringList findings;
@@ -322,6 +347,12 @@ inline QStringList KeyboardFindings(QWidget* window, const KeyCheckPage& page)
     for (QWidget* w : window->findChildren<QWidget*>())
         if (IsControl(w) && w->isEnabled() && Shown(w, window) && Sees(w))
             controls << w;
+    // The control that has the focus as the window opens (before any key:
+    // no Tab has marked the window as walked by the keyboard yet).
+    QWidget* opening = FocusIn(window);
+    if (opening && opening != window && !IsControl(opening))
+        opening = nullptr;
+    const QImage openingLook = opening ? opening->grab().toImage() : QImage();
     // Each control as it is drawn without the focus.
     if (QWidget* f = FocusIn(window))
         f->clearFocus();
@@ -330,6 +361,10 @@ inline QStringList KeyboardFindings(QWidget* window, const KeyCheckPage& page)
     for (QWidget* w : controls)
         unfocused.insert(w, w->grab().toImage());
 
+    if (opening && opening != window && unfocused.contains(opening)
+        && !ClearMark(unfocused.value(opening), openingLook))
+        findings << Finding(page, Describe(opening),
+                            QStringLiteral("has the focus as the window opens, with no clear mark"));
     const int limit = 3 * int(controls.size()) + 20;
     QSet<QWidget*> marked;
     Ring forward = WalkRing(window, page, true, limit, [&](QWidget* at) {
@@ -340,8 +375,8 @@ inline QStringList KeyboardFindings(QWidget* window, const KeyCheckPage& page)
         if (AccessibleName(at).isEmpty())
             findings << Finding(page, Describe(at), QStringLiteral("a Tab stop without an accessible name"));
         const QImage focused = at->grab().toImage();
-        if (unfocused.contains(at) && focused == unfocused.value(at)) {
-            findings << Finding(page, Describe(at), QStringLiteral("shows no focus mark"));
+        if (unfocused.contains(at) && !ClearMark(unfocused.value(at), focused)) {
+            findings << Finding(page, Describe(at), QStringLiteral("shows no clear focus mark"));
             // With AG_KEYS_SHOTS=FOLDER the control's picture is kept there.
             const QString shots = qEnvironmentVariable("AG_KEYS_SHOTS");
             if (!shots.isEmpty())

@@ -1,9 +1,11 @@
-// corvidane-gallery OUTDIR: every window and dialog of the video repair
-// program rendered offscreen at the scales 1.0, 1.25 and 1.75 in the eleven
-// languages, as <name>-<scale>-<lang>.png. Each picture is checked: not of
-// one colour, every visible child inside its window, every visible control
-// with an accessible name. Exit code 1 when a check fails (the failures are
-// listed).
+// corvidane-gallery OUTDIR [--keys]: every window and dialog of the video
+// repair program rendered offscreen at the scales 1.0, 1.25 and 1.75 in the
+// eleven languages, as <name>-<scale>-<lang>.png. Each picture is checked:
+// not of one colour, every visible child inside its window, every visible
+// control with an accessible name. With --keys the same windows are built at
+// scale 1.5 in English, German and Japanese and walked by the keyboard
+// instead (tests/support/KeyboardCheck.h), their texts compared with the
+// English window's. Exit code 1 when a check fails (the failures are listed).
 #include "platform/Settings.h"
 #include "recovery/update/UpdateEngine.h"
 #include "repair_common/about/AboutDlg.h"
@@ -15,6 +17,7 @@
 #include "video_repair/app/VideoDialogs.h"
 #include "video_repair/app/VideoRepairWindow.h"
 #include "video_repair/app/WindowParts.h"
+#include "tests/support/KeyboardCheck.h"
 
 #include <QAbstractButton>
 #include <QBuffer>
@@ -31,6 +34,7 @@
 #include <QtEndian>
 #include <QLabel>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -50,6 +54,34 @@ namespace {
 constexpr int kFastPng = 80;
 
 QStringList g_failures;
+
+// The keyboard check instead of the pictures; the English texts of each
+// window, to compare the other languages' with.
+bool g_keys = false;
+QHash<QString, QHash<QString, QString>> g_englishTexts;
+
+void Keys(QWidget* w, const QString& name, const QString& lang)
+{
+    AgTest::KeyCheckPage page;
+    page.program = QStringLiteral("Corvidane");
+    page.page = name;
+    page.language = lang.toLower();
+    page.window = true;
+    page.dialog = !name.startsWith(QLatin1String("main-"));
+    const QHash<QString, QString> texts = AgTest::VisibleTexts(w);
+    const QString root = QStringLiteral(AG_SOURCE_DIR "/translations/");
+    if (lang == QLatin1String("EN"))
+        g_englishTexts.insert(name, texts);
+    else
+        g_failures << AgTest::EnglishLeft(
+            g_englishTexts.value(name), texts,
+            AgTest::KeptSources({root + QStringLiteral("corvidane/VideoLang_%1.ts").arg(lang),
+                                 root + QStringLiteral("repair_common/RepairCommon_%1.ts").arg(lang)}),
+            {QStringLiteral("Veltran"), QStringLiteral("Corvidane"), QSysInfo::prettyProductName(),
+             QString::fromLocal8Bit(strerror(EROFS))},
+            page);
+    g_failures << AgTest::KeyboardFindings(w, page);
+}
 
 bool OneColour(const QImage& img)
 {
@@ -125,6 +157,11 @@ void Render(QWidget* w, const QString& out, const QString& name, float scale, co
 {
     w->show();
     QApplication::processEvents();
+    if (g_keys) {
+        Keys(w, name, lang);
+        w->hide();
+        return;
+    }
     const QString file = QStringLiteral("%1-%2-%3.png").arg(name, QString::number(double(scale), 'f', 2), lang);
     const QImage img = w->grab().toImage();
     if (img.isNull() || OneColour(img))
@@ -252,22 +289,27 @@ void SetLanguage(int code)
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: corvidane-gallery OUTDIR\n");
+        std::fprintf(stderr, "usage: corvidane-gallery OUTDIR [--keys]\n");
         return 2;
     }
     // Each scale in a process of its own, with the font DPI that start-up
     // gives that scale, so that the texts have the size the program shows.
-    if (argc == 2) {
+    g_keys = QLatin1String(argv[argc - 1]) == QLatin1String("--keys");
+    if (argc == 2 || (argc == 3 && g_keys)) {
         QCoreApplication parent(argc, argv);
         int failed = 0;
-        for (const char* scale : {"1.0", "1.25", "1.75"}) {
+        const std::vector<const char*> scales =
+            g_keys ? std::vector<const char*>{"1.5"} : std::vector<const char*>{"1.0", "1.25", "1.75"};
+        for (const char* scale : scales) {
             QProcess child;
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QStringLiteral("QT_FONT_DPI"), repair::FontDpiText(QString::fromLatin1(scale).toFloat()));
             child.setProcessEnvironment(env);
             child.setProcessChannelMode(QProcess::ForwardedChannels);
-            child.start(QCoreApplication::applicationFilePath(),
-                        {QString::fromLocal8Bit(argv[1]), QString::fromLatin1(scale)});
+            QStringList childArgs{QString::fromLocal8Bit(argv[1]), QString::fromLatin1(scale)};
+            if (g_keys)
+                childArgs << QStringLiteral("--keys");
+            child.start(QCoreApplication::applicationFilePath(), childArgs);
             if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
                 ++failed;
         }
@@ -305,7 +347,9 @@ int main(int argc, char** argv)
     int count = 0;
     for (float scale : {onlyScale}) {
         g_fDpiScale = scale;
-        for (int code = 0; code < 11; ++code) {
+        const std::vector<int> languages =
+            g_keys ? std::vector<int>{0, 1, 5} : std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        for (int code : languages) {
             SetLanguage(code);
             const QString lang = repair::LanguageCodeOfType(code);
             {
