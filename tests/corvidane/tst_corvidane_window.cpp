@@ -157,6 +157,7 @@ private slots:
     void moovLessMp4AwaitsActionThenRepairsWithReference();
     void previewStartsThePlayerWithTheCopy();
     void savingSameNamesIntoAFolderAndBesideTheSources();
+    void backByKeysAfterAFailedSave();
     void stopDeletesOnlyThisRunsCopies();
     void stopDuringTheRebuildKeepsTheAdvancedRepair();
     void escapeOnExitAndBackDeletesNothing();
@@ -943,6 +944,88 @@ void TestCorvidaneWindow::savingSameNamesIntoAFolderAndBesideTheSources()
     QVERIFY(QFileInfo::exists(kept1) && QFileInfo::exists(kept2));
     QVERIFY(QFileInfo::exists(out + QStringLiteral("/clip.avi")));
     QCOMPARE(h.w.m_pVideoList->topLevelItemCount(), 2); // the file list stays
+}
+
+// The real questions and messages, answered by keys: Back and Yes after a
+// run, then after a run whose save fails (the destination is not a
+// folder; its message closed by Return), Yes by Return and by Space: the
+// start page comes back each time.
+void TestCorvidaneWindow::backByKeysAfterAFailedSave()
+{
+    Harness h;
+    h.w.runDialog = [](QDialog* d) { return d->exec(); };
+    h.w.ask = [](QuestionDialog* d) { return d->Ask(); };
+    h.w.show();
+    QApplication::setActiveWindow(&h.w);
+    const QString one =
+        CopyTo(Fixture("avi-mjpeg-noindex.avi"), Dir(QStringLiteral("cam1")), QStringLiteral("clip.avi"));
+    QVERIFY(!one.isEmpty());
+    const QString locked = Dir(QStringLiteral("locked"));
+    AgTest::WriteAll(locked, "a file, not a folder");
+    h.chosen = QStringList{one};
+    h.w.OnAddMOVFile();
+    // Presses KEY on the button of the modal window named BUTTON (its
+    // object name), as the keyboard reaches it.
+    auto press = [](const char* button, Qt::Key key) {
+        AgTest::AnswerModals([button, key](QWidget* modal) {
+            auto* b = modal->findChild<QPushButton*>(QString::fromLatin1(button));
+            if (!b) {
+                modal->close();
+                return;
+            }
+            b->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(b, key);
+        });
+    };
+    // A first run left by Back without a save, then two whose save fails.
+    const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Return, Qt::Key_Space};
+    for (int round = 0; round < 3; ++round) {
+        const Qt::Key key = keys[round];
+        bool closed = false;
+        AgTest::AnswerModals([&closed](QWidget* modal) {
+            // The end of the run's message.
+            closed = true;
+            QTest::keyClick(modal, Qt::Key_Return);
+            if (modal->isVisible())
+                modal->close();
+        });
+        h.w.OnRepairMOVFiles();
+        QTRY_VERIFY_WITH_TIMEOUT(closed && h.RunEnded(), 240000);
+        QCOMPARE(h.Status(0), QStringLiteral("Completed"));
+        // Save into the file: it fails and says so.
+        if (round > 0) {
+            AgTest::AnswerModals([&locked](QWidget* modal) {
+                auto* save = qobject_cast<SaveDlgClass*>(modal);
+                if (!save) {
+                    modal->close();
+                    return;
+                }
+                save->customLoc->setChecked(true);
+                save->chooseFolder = [&locked](QWidget*) { return locked; };
+                save->OnBrowseBtn();
+                save->Save->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(save->Save, Qt::Key_Return);
+            });
+            bool warned = false;
+            AgTest::AnswerModals([&warned](QWidget* modal) {
+                auto* info = qobject_cast<InfoMessageDlg*>(modal);
+                warned = info && info->label_2->text().contains(QLatin1String("could not be saved"));
+                QTest::keyClick(modal, Qt::Key_Return);
+                if (modal->isVisible())
+                    modal->close();
+            });
+            h.w.saveBtn->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(h.w.saveBtn, Qt::Key_Return);
+            QTRY_VERIFY_WITH_TIMEOUT(warned && !h.w.m_pInfoDlg->isVisible() && h.w.BackBtn->isEnabled(), 120000);
+        }
+        // Back, and Yes by KEY.
+        press("YesBtn", key);
+        h.w.BackBtn->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(h.w.BackBtn, Qt::Key_Return);
+        QTRY_VERIFY2(h.w.AddFile_frame->isVisibleTo(&h.w), qPrintable(QTest::toString(key)));
+        QVERIFY(!h.w.frame_2->isVisibleTo(&h.w));
+        AgTest::ClearModalAnswers();
+    }
 }
 
 void TestCorvidaneWindow::stopDeletesOnlyThisRunsCopies()
