@@ -89,7 +89,7 @@ inline QString Describe(QWidget* w)
 // widget) inside the part of its list that shows.
 inline bool Shown(QWidget* w, QWidget* window)
 {
-    if (!w->isVisibleTo(window))
+    if (w->window() == window ? !w->isVisibleTo(window) : !w->isVisible())
         return false;
     for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
         auto* area = qobject_cast<QAbstractScrollArea*>(p->parentWidget());
@@ -138,10 +138,20 @@ inline bool TakesTab(QWidget* w)
     return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
 }
 
+// Whether W belongs to WINDOW: inside it, or inside a window of its own
+// that WINDOW owns (a floating panel, a popup it opened).
+inline bool InWindow(QWidget* w, QWidget* window)
+{
+    for (QObject* o = w; o; o = o->parent())
+        if (o == window)
+            return true;
+    return false;
+}
+
 inline QWidget* FocusIn(QWidget* window)
 {
     QWidget* f = QApplication::focusWidget();
-    return f && (f == window || window->isAncestorOf(f)) ? f : nullptr;
+    return f && InWindow(f, window) ? f : nullptr;
 }
 
 inline void Activate(QWidget* window)
@@ -171,7 +181,7 @@ inline QWidget* NextStop(QWidget* window, QWidget* from, bool forward)
         w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
         if (!w || w == from)
             return nullptr;
-        if (window->isAncestorOf(w) && TakesTab(w) && w->isEnabled() && Shown(w, window) && !w->focusProxy())
+        if (InWindow(w, window) && TakesTab(w) && w->isEnabled() && Shown(w, window) && !w->focusProxy())
             return w;
     }
     return nullptr;
@@ -240,6 +250,15 @@ inline Exposed ExposedFrom(QWidget* window)
             queue << at->child(i);
     }
     return exposed;
+}
+
+// The control as its window shows it, with a margin of 3 pixels round it:
+// a focus frame drawn over it or round it (by another widget) is in it.
+inline QImage Look(QWidget* w)
+{
+    QWidget* window = w->window();
+    const QRect at(w->mapTo(window, QPoint(0, 0)), w->size());
+    return window->grab(at.adjusted(-3, -3, 3, 3) & window->rect()).toImage();
 }
 
 // Whether the control drawn with the focus (FOCUSED) differs clearly from
@@ -352,19 +371,22 @@ inline QStringList KeyboardFindings(QWidget* window, const KeyCheckPage& page)
     QWidget* opening = FocusIn(window);
     if (opening && opening != window && !IsControl(opening))
         opening = nullptr;
-    const QImage openingLook = opening ? opening->grab().toImage() : QImage();
+    const QImage openingLook = opening ? Look(opening) : QImage();
     // Each control as it is drawn without the focus.
     if (QWidget* f = FocusIn(window))
         f->clearFocus();
     QApplication::processEvents();
     QHash<QWidget*, QImage> unfocused;
     for (QWidget* w : controls)
-        unfocused.insert(w, w->grab().toImage());
+        unfocused.insert(w, Look(w));
 
-    if (opening && opening != window && unfocused.contains(opening)
+    if (opening && (page.dialog || page.window) && unfocused.contains(opening)
         && !ClearMark(unfocused.value(opening), openingLook))
         findings << Finding(page, Describe(opening),
                             QStringLiteral("has the focus as the window opens, with no clear mark"));
+    // A page with nothing to act on (a picture, a text) has no ring.
+    if (controls.isEmpty())
+        return findings;
     const int limit = 3 * int(controls.size()) + 20;
     QSet<QWidget*> marked;
     Ring forward = WalkRing(window, page, true, limit, [&](QWidget* at) {
@@ -374,7 +396,7 @@ inline QStringList KeyboardFindings(QWidget* window, const KeyCheckPage& page)
                 QStringLiteral("a Tab stop that cannot be seen (%1x%2)").arg(at->width()).arg(at->height()));
         if (AccessibleName(at).isEmpty())
             findings << Finding(page, Describe(at), QStringLiteral("a Tab stop without an accessible name"));
-        const QImage focused = at->grab().toImage();
+        const QImage focused = Look(at);
         if (unfocused.contains(at) && !ClearMark(unfocused.value(at), focused)) {
             findings << Finding(page, Describe(at), QStringLiteral("shows no clear focus mark"));
             // With AG_KEYS_SHOTS=FOLDER the control's picture is kept there.
