@@ -158,6 +158,7 @@ private slots:
     void previewStartsThePlayerWithTheCopy();
     void savingSameNamesIntoAFolderAndBesideTheSources();
     void backByKeysAfterAFailedSave();
+    void helpWithoutABrowserShowsTheWholeAddress();
     void stopDeletesOnlyThisRunsCopies();
     void stopDuringTheRebuildKeepsTheAdvancedRepair();
     void escapeOnExitAndBackDeletesNothing();
@@ -1022,10 +1023,31 @@ void TestCorvidaneWindow::backByKeysAfterAFailedSave()
         press("YesBtn", key);
         h.w.BackBtn->setFocus(Qt::TabFocusReason);
         QTest::keyClick(h.w.BackBtn, Qt::Key_Return);
-        QTRY_VERIFY2(h.w.AddFile_frame->isVisibleTo(&h.w), qPrintable(QTest::toString(key)));
+        QTRY_VERIFY2(h.w.AddFile_frame->isVisibleTo(&h.w), round == 0 ? "after a run" : "after a failed save");
         QVERIFY(!h.w.frame_2->isVisibleTo(&h.w));
         AgTest::ClearModalAnswers();
     }
+}
+
+// Help by keys where no program opens its page: the message names the page's
+// address, every line of it inside the message's dialog, above its OK.
+void TestCorvidaneWindow::helpWithoutABrowserShowsTheWholeAddress()
+{
+    Harness h;
+    h.w.openUrl = [](const QUrl&) { return false; };
+    h.w.show();
+    QApplication::setActiveWindow(&h.w);
+    h.w.HelpBtn_1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(h.w.HelpBtn_1, Qt::Key_Return);
+    QVERIFY(h.Saw(QStringLiteral("Open it by hand")));
+    InfoMessageDlg* box = h.w.m_pInfoDlg;
+    QLabel* text = box->label_2;
+    QVERIFY2(text->text().contains(QLatin1String("https://")), qPrintable(text->text()));
+    QVERIFY2(text->heightForWidth(text->width()) <= text->height(),
+             qPrintable(QStringLiteral("%1 of %2 pixels").arg(text->height()).arg(text->heightForWidth(text->width()))));
+    const QRect shown(text->mapTo(box, QPoint(0, 0)), text->size());
+    QVERIFY(QRect(QPoint(0, 0), box->size()).contains(shown));
+    QVERIFY(box->OkBtn->mapTo(box, QPoint(0, 0)).y() >= shown.bottom());
 }
 
 void TestCorvidaneWindow::stopDeletesOnlyThisRunsCopies()
