@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLocale>
 #include <QPushButton>
@@ -28,11 +29,22 @@ QString DateText(const QDateTime& t)
     if (locale.language() == QLocale::English || locale.language() == QLocale::C)
         return t.toString(QStringLiteral("ddd MMM dd yyyy hh:mm:ss"));
     // The language's own order of day, month and year, in digits (no month
-    // name to cut), with the whole year and a 24-hour time.
+    // name to cut), with the whole year and a 24-hour time to the minute.
     QString format = locale.dateFormat(QLocale::ShortFormat);
     if (!format.contains(QLatin1String("yyyy")))
         format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return locale.toString(t, format + QStringLiteral(" HH:mm:ss"));
+    return locale.toString(t, format + QStringLiteral(" HH:mm"));
+}
+
+int WidestDateText(const QFontMetrics& metrics)
+{
+    // Every month with every day name, in one and in two digits.
+    int widest = 0;
+    for (int month = 1; month <= 12; ++month)
+        for (int day : {1, 2, 3, 4, 5, 6, 7, 21, 22, 23, 24, 25, 26, 27})
+            widest = qMax(widest,
+                          metrics.horizontalAdvance(DateText(QDateTime(QDate(2024, month, day), QTime(23, 58, 58)))));
+    return widest;
 }
 
 QTreeWidgetItem* AddFileRow(QTreeWidget* list, const QFileInfo& info, const QString& path, const QString& sizeText,

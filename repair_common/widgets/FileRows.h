@@ -14,6 +14,7 @@ class QColor;
 class QDateTime;
 class QFileIconProvider;
 class QFileInfo;
+class QFontMetrics;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -24,10 +25,12 @@ namespace repair {
 // the default locale, which Qt's own dialogs follow too.
 void UseLanguageLocale(const QString& languageCode);
 // In English "Tue Dec 29 2026 06:20:00"; in another language its own order
-// of the date in digits and a 24-hour time ("29.12.2026 06:20:00" in
-// German, "2026/12/29 06:20:00" in Japanese); empty for a time the file
-// system does not keep.
+// of the date in digits and a 24-hour time to the minute ("29.12.2026
+// 06:20" in German, "2026/12/29 06:20" in Japanese); empty for a time the
+// file system does not keep.
 QString DateText(const QDateTime& t);
+// The width DateText takes in METRICS at most (the widest month and day).
+int WidestDateText(const QFontMetrics& metrics);
 
 // Appends the row of the file INFO, listed as PATH, to LIST (see above).
 QTreeWidgetItem* AddFileRow(QTreeWidget* list, const QFileInfo& info, const QString& path, const QString& sizeText,

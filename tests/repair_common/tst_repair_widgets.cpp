@@ -408,7 +408,7 @@ void TestRepairWidgets::fileRowColumns()
     // digits, with no English month or day name.
     const QDateTime evening(QDate(2026, 12, 3), QTime(15, 21, 7));
     const std::pair<const char*, const char*> languages[] = {
-        {"DE", "03.12.2026 15:21:07"}, {"JA", "2026/12/03 15:21:07"}, {"KO", "2026. 12. 3. 15:21:07"}};
+        {"DE", "03.12.2026 15:21"}, {"JA", "2026/12/03 15:21"}, {"KO", "2026. 12. 3. 15:21"}};
     for (const auto& [code, expected] : languages) {
         UseLanguageLocale(QString::fromLatin1(code));
         QCOMPARE(DateText(evening), QString::fromUtf8(expected));
