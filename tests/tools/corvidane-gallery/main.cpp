@@ -34,6 +34,7 @@
 #include <QtEndian>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -137,6 +138,25 @@ void Check(QWidget* w, const QString& name)
         if (auto* list = qobject_cast<QTreeWidget*>(child); list && !list->header()->isHidden()) {
             QHeaderView* header = list->header();
             const QFontMetrics metrics(header->viewport()->font());
+            // A date whole in its cell (the list keeps a margin on each side
+            // of a cell's text).
+            const int margin = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+            static const QRegularExpression kTime(QStringLiteral("\\d:\\d\\d"));
+            for (int r = 0; r < list->topLevelItemCount(); ++r)
+                for (int c = 0; c < header->count(); ++c) {
+                    const QString text = list->topLevelItem(r)->text(c);
+                    if (!header->isSectionHidden(c) && kTime.match(text).hasMatch()
+                        && QFontMetrics(list->font()).horizontalAdvance(text) > header->sectionSize(c) - margin)
+                        g_failures << name + QStringLiteral(": the date \"") + text + QStringLiteral("\" of ")
+                                          + child->objectName() + QStringLiteral(" is cut off");
+                }
+            // The captions whole in the header's height too (its sections
+            // keep a margin of a pixel above and below).
+            if (header->height() < metrics.height() + 2)
+                g_failures << name + QStringLiteral(": the captions of ") + child->objectName()
+                                  + QStringLiteral(" are cut at the bottom (%1 of %2 pixels)")
+                                        .arg(header->height())
+                                        .arg(metrics.height() + 2);
             const int margins = 2 + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
             for (int i = 0; i < header->count(); ++i)
                 if (!header->isSectionHidden(i)
@@ -149,6 +169,13 @@ void Check(QWidget* w, const QString& name)
                 && l->fontMetrics().horizontalAdvance(l->text()) > l->width() + 2)
                 g_failures << name + QStringLiteral(": the text of ") + child->objectName()
                                   + QStringLiteral(" is cut off");
+            // A wrapped text: its lines fit the label's height.
+            if (l->wordWrap() && !l->text().isEmpty() && !Qt::mightBeRichText(l->text())) {
+                const QRect room = l->contentsRect();
+                if (l->heightForWidth(room.width()) > room.height())
+                    g_failures << name + QStringLiteral(": the wrapped text of ") + child->objectName()
+                                      + QStringLiteral(" is cut off");
+            }
         }
     }
 }
@@ -157,12 +184,14 @@ void Render(QWidget* w, const QString& out, const QString& name, float scale, co
 {
     w->show();
     QApplication::processEvents();
+    const QString file = QStringLiteral("%1-%2-%3.png").arg(name, QString::number(double(scale), 'f', 2), lang);
     if (g_keys) {
+        // The layout's checks at this scale too, then the keyboard's.
+        Check(w, file);
         Keys(w, name, lang);
         w->hide();
         return;
     }
-    const QString file = QStringLiteral("%1-%2-%3.png").arg(name, QString::number(double(scale), 'f', 2), lang);
     const QImage img = w->grab().toImage();
     if (img.isNull() || OneColour(img))
         g_failures << file + QStringLiteral(": empty or of one colour");
@@ -464,6 +493,10 @@ int main(int argc, char** argv)
                 CheckEndedRows(w, QStringLiteral("main-advanced-failed"), scale, lang);
                 Render(w.m_pRepairFinishDlg, out, QStringLiteral("repair-failed"), scale, lang);
                 Render(w.m_pRefRepairedDlg, out, QStringLiteral("message"), scale, lang);
+                // Help where no program opens its page: the address to open by hand.
+                w.openUrl = [](const QUrl&) { return false; };
+                w.OpenHelp();
+                Render(w.m_pInfoDlg, out, QStringLiteral("help-not-opened"), scale, lang);
                 Render(w.m_pReferenceFileDlg, out, QStringLiteral("reference-file"), scale, lang);
                 Render(w.m_pSaveDlg, out, QStringLiteral("save"), scale, lang);
                 AdvancedRepairDlg advanced(nullptr, paths.first());
@@ -496,7 +529,7 @@ int main(int argc, char** argv)
                     {QStringLiteral("Veltran Corvidane"), QString::fromLatin1(kVersion), g_strSettingsRoot}, lang);
                 Render(&about, out, QStringLiteral("about"), scale, lang);
             }
-            count += 19;
+            count += 20;
         }
     }
     for (const QString& f : g_failures)

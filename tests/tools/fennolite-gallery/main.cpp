@@ -129,12 +129,14 @@ void Render(QWidget* w, const QString& out, const QString& name, float scale, co
 {
     w->show();
     QApplication::processEvents();
+    const QString file = QStringLiteral("%1-%2-%3.png").arg(name, QString::number(double(scale), 'f', 2), lang);
     if (g_keys) {
+        // The layout's checks at this scale too, then the keyboard's.
+        Check(w, file);
         Keys(w, name, lang);
         w->hide();
         return;
     }
-    const QString file = QStringLiteral("%1-%2-%3.png").arg(name, QString::number(double(scale), 'f', 2), lang);
     const QImage img = w->grab().toImage();
     if (img.isNull() || OneColour(img))
         g_failures << file + QStringLiteral(": empty or of one colour");
