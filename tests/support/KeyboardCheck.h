@@ -460,16 +460,38 @@ inline QStringList KeyboardFindings(QWidget* window, const KeyCheckPage& page)
         OtherWindowsClosed guard(window);
         const bool deletes = window->testAttribute(Qt::WA_DeleteOnClose);
         window->setAttribute(Qt::WA_DeleteOnClose, false);
-        // Escape closes it from each of its stops.
+        // Escape closes it from each of its stops, and the focus goes back
+        // to where it was in the window it was opened over (when that shows).
+        QWidget* over = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+        if (over && !over->isVisible())
+            over = nullptr;
+        QWidget* before = over ? over->focusWidget() : nullptr;
         for (QWidget* stop : forward.stops) {
+            if (over) {
+                Activate(over);
+                if (before)
+                    before->setFocus(Qt::OtherFocusReason);
+            }
             Activate(window);
             if (!stop->isVisible())
                 continue;
             stop->setFocus(Qt::TabFocusReason);
             QApplication::processEvents();
             Key(window, Qt::Key_Escape);
-            if (window->isVisible())
+            if (window->isVisible()) {
                 findings << Finding(page, Describe(stop), QStringLiteral("Escape does not close the dialog from it"));
+                continue;
+            }
+            // The window system gives the window under it the focus again;
+            // within it the control that had the focus keeps it.
+            if (over) {
+                Activate(over);
+                QWidget* now = QApplication::focusWidget();
+                if (before && now != before)
+                    findings << Finding(page, Describe(stop),
+                                        QStringLiteral("after Escape the focus is not back on %1 but on %2")
+                                            .arg(Describe(before), now ? Describe(now) : QStringLiteral("nothing")));
+            }
         }
         // Return presses a button (its default one), from the first stop
         // and from each stop that is not a button.

@@ -466,6 +466,10 @@ int main(int argc, char** argv)
                     w.m_lstRowRecords[repaired].strMissing.clear();
                     QCoreApplication::sendEvent(&w, &retranslate);
                 }
+                // The window under its dialogs for the keyboard check: the
+                // focus goes back to it after each.
+                if (g_keys)
+                    w.show();
                 Render(w.m_pStopDlg, out, QStringLiteral("stop-question"), scale, lang);
                 Render(w.m_pCloseDlg, out, QStringLiteral("exit-question"), scale, lang);
                 Render(w.m_pBackConfirmDlg, out, QStringLiteral("back-question"), scale, lang);
