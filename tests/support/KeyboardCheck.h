@@ -653,14 +653,32 @@ inline QStringList EnglishLeft(const QHash<QString, QString>& english, const QHa
     QStringList findings;
     if (page.language == QLatin1String("en"))
         return findings;
+    // A caption's colon or an ellipsis added to a kept word.
+    static const QRegularExpression kEnd(QStringLiteral("[\\s:.\\x2026]+$"));
+    const auto left = [&](const QString& text) {
+        const QString word = QString(text).remove(kEnd);
+        return !text.trimmed().isEmpty() && !kept.contains(text.trimmed()) && !kept.contains(word.trimmed())
+               && !NamesAndNumbers(text, names);
+    };
     for (auto it = here.cbegin(); it != here.cend(); ++it) {
-        // A caption's colon or an ellipsis added to a kept word.
-        static const QRegularExpression kEnd(QStringLiteral("[\\s:.\\x2026]+$"));
-        const QString word = QString(it.value()).remove(kEnd);
-        if (english.value(it.key()) != it.value() || kept.contains(it.value()) || kept.contains(word)
-            || NamesAndNumbers(it.value(), names))
+        const QString source = english.value(it.key());
+        QStringList same;
+        if (source == it.value()) {
+            if (left(it.value()))
+                same << it.value();
+        } else {
+            // A text of several lines, some translated and some not (a
+            // translated heading over an English reason).
+            const QStringList lines = it.value().split(QLatin1Char('\n'));
+            const QStringList sourceLines = source.split(QLatin1Char('\n'));
+            if (lines.size() > 1 && lines.size() == sourceLines.size())
+                for (int i = 0; i < lines.size(); ++i)
+                    if (lines[i] == sourceLines[i] && left(lines[i]))
+                        same << lines[i];
+        }
+        if (same.isEmpty())
             continue;
-        QString text = it.value();
+        QString text = same.join(QLatin1Char('\n'));
         text.replace(QLatin1Char('\n'), QStringLiteral(" / "));
         findings << keycheck::Finding(page, it.key(), QStringLiteral("reads as in English: \"%1\"").arg(text));
     }
