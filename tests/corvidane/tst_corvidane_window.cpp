@@ -1043,8 +1043,8 @@ void TestCorvidaneWindow::helpWithoutABrowserShowsTheWholeAddress()
     InfoMessageDlg* box = h.w.m_pInfoDlg;
     QLabel* text = box->label_2;
     QVERIFY2(text->text().contains(QLatin1String("https://")), qPrintable(text->text()));
-    QVERIFY2(text->heightForWidth(text->width()) <= text->height(),
-             qPrintable(QStringLiteral("%1 of %2 pixels").arg(text->height()).arg(text->heightForWidth(text->width()))));
+    const int needed = text->heightForWidth(text->width());
+    QVERIFY2(needed <= text->height(), qPrintable(QStringLiteral("%1 of %2 pixels").arg(text->height()).arg(needed)));
     const QRect shown(text->mapTo(box, QPoint(0, 0)), text->size());
     QVERIFY(QRect(QPoint(0, 0), box->size()).contains(shown));
     QVERIFY(box->OkBtn->mapTo(box, QPoint(0, 0)).y() >= shown.bottom());
