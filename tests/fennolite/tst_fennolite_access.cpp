@@ -365,8 +365,8 @@ private slots:
 
     // The results by keys: Tab reaches the list, Down moves to the output
     // and shows its preview (its row's Preview is the focused row's
-    // button), Return on a row is its click; Save's folder chooser opens at
-    // the $HOME the program was started with.
+    // button), Return on a row is its click; Save's folder chooser and the
+    // sample's chooser open at the $HOME the program was started with.
     void resultsByKeys()
     {
         Session s({m_photos.filePath("intact.jpg"), m_photos.filePath("notes.jpg")});
@@ -410,6 +410,21 @@ private slots:
         QTest::keyClick(s.window->repairPage->SaveRepairBtn, Qt::Key_Space);
         QCOMPARE(openedAt, QDir(qEnvironmentVariable("HOME")).absolutePath());
         QVERIFY(!QApplication::activeModalWidget());
+
+        // The sample's chooser (Browse by keys) opens there too.
+        ReferenceFileDlg sample(1.0f, nullptr);
+        sample.Reset(QStringLiteral("JPG"));
+        sample.show();
+        QApplication::setActiveWindow(&sample);
+        openedAt.clear();
+        AgTest::AnswerModals([&openedAt](QWidget* modal) {
+            if (auto* chooser = qobject_cast<QFileDialog*>(modal))
+                openedAt = chooser->directory().absolutePath();
+            modal->close();
+        });
+        sample.RefBrowse_Btn->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(sample.RefBrowse_Btn, Qt::Key_Space);
+        QCOMPARE(openedAt, QDir(qEnvironmentVariable("HOME")).absolutePath());
     }
 
 private:
