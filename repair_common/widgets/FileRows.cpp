@@ -47,6 +47,19 @@ int WidestDateText(const QFontMetrics& metrics)
     return widest;
 }
 
+void RedateFileRows(QTreeWidget* list, int path, int modified, int created, bool changeTime)
+{
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = list->topLevelItem(i);
+        const QFileInfo info(item->text(path));
+        if (!info.exists())
+            continue;
+        const QDateTime born = info.birthTime();
+        item->setText(modified, DateText(info.lastModified()));
+        item->setText(created, DateText(born.isValid() || !changeTime ? born : info.metadataChangeTime()));
+    }
+}
+
 QTreeWidgetItem* AddFileRow(QTreeWidget* list, const QFileInfo& info, const QString& path, const QString& sizeText,
                             const QDateTime& created, unsigned number, const QFileIconProvider& icons)
 {

@@ -32,6 +32,12 @@ QString DateText(const QDateTime& t);
 // The width DateText takes in METRICS at most (the widest month and day).
 int WidestDateText(const QFontMetrics& metrics);
 
+// The dates of LIST's rows again, in the language chosen now, from the files
+// their column PATH names (MODIFIED and CREATED the date columns; the
+// created date falls back to the metadata change time with CHANGETIME, as
+// the row was made). A row whose file is gone keeps its texts.
+void RedateFileRows(QTreeWidget* list, int path, int modified, int created, bool changeTime);
+
 // Appends the row of the file INFO, listed as PATH, to LIST (see above).
 QTreeWidgetItem* AddFileRow(QTreeWidget* list, const QFileInfo& info, const QString& path, const QString& sizeText,
                             const QDateTime& created, unsigned number, const QFileIconProvider& icons);

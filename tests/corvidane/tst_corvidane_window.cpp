@@ -159,6 +159,7 @@ private slots:
     void savingSameNamesIntoAFolderAndBesideTheSources();
     void backByKeysAfterAFailedSave();
     void helpWithoutABrowserShowsTheWholeAddress();
+    void listedDatesFollowTheLanguage();
     void stopDeletesOnlyThisRunsCopies();
     void stopDuringTheRebuildKeepsTheAdvancedRepair();
     void escapeOnExitAndBackDeletesNothing();
@@ -1048,6 +1049,25 @@ void TestCorvidaneWindow::helpWithoutABrowserShowsTheWholeAddress()
     const QRect shown(text->mapTo(box, QPoint(0, 0)), text->size());
     QVERIFY(QRect(QPoint(0, 0), box->size()).contains(shown));
     QVERIFY(box->OkBtn->mapTo(box, QPoint(0, 0)).y() >= shown.bottom());
+}
+
+// A video listed before the language changes: its dates follow into the
+// new language's form, and back.
+void TestCorvidaneWindow::listedDatesFollowTheLanguage()
+{
+    Harness h;
+    h.chosen = QStringList{RandomFile(Dir(QStringLiteral("in")), QStringLiteral("a.mp4"), 4000)};
+    h.w.OnAddMOVFile();
+    QTreeWidgetItem* row = h.w.m_pVideoList->topLevelItem(0);
+    QVERIFY(row);
+    const QDateTime modified = QFileInfo(h.chosen.first()).lastModified();
+    const auto english = qScopeGuard([&h] { h.w.LoadLanguage(English); });
+    h.w.LoadLanguage(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(row->text(7), modified.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+    h.w.LoadLanguage(English);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(row->text(7), modified.toString(QStringLiteral("ddd MMM dd yyyy hh:mm:ss")));
 }
 
 void TestCorvidaneWindow::stopDeletesOnlyThisRunsCopies()
