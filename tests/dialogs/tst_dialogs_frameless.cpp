@@ -278,7 +278,6 @@ void TestDialogsFrameless::keysNeverCloseABox_data()
     QTest::newRow("RawRecoveryMessage") << "RawRecoveryMessage" << 1 << "ProceedButton";
     QTest::newRow("FullVersionDlg") << "FullVersionDlg" << 1 << "CancelButton";
     QTest::newRow("ImageCreatedMessageDlg") << "ImageCreatedMessageDlg" << 0 << "OkButton";
-    QTest::newRow("AboutDlg") << "AboutDlg" << 0 << "CloseButton";
     QTest::newRow("DeepScanInfoDlg") << "DeepScanInfoDlg" << 1 << "NoButton";
 }
 

@@ -91,10 +91,13 @@ void AboutDlg::Build()
     label_15 = MakeLabel(frame, "label_15", 10);
     VersionLabel = MakeLabel(frame, "VersionLabel", 10);
     SupportBtn = MakeButton(frame, "SupportBtn");
-    SupportBtn->setFocusPolicy(Qt::StrongFocus);
     LicenseButton = MakeButton(frame, "LicenseButton");
     CloseButton = MakeButton(frame, "CloseButton");
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+    // Escape closes the box; Tab walks the support link, View User License
+    // and Close, which has the focus first and answers Return.
+    SetKeyButtons({CloseButton}, {SupportBtn, LicenseButton, CloseButton});
+    CloseButton->setDefault(true);
     for (QWidget* w : {static_cast<QWidget*>(LabelPixmap), static_cast<QWidget*>(frame),
                        static_cast<QWidget*>(m_pTitleLabel)})
         w->setAttribute(Qt::WA_TranslucentBackground);
@@ -211,9 +214,15 @@ void AboutDlg::SetupSupportButton()
     font.setUnderline(true);
     SupportBtn->setFont(font);
     SupportBtn->setCursor(Qt::PointingHandCursor);
-    SupportBtn->setText(name);
+    SupportBtn->setText(name.isEmpty() ? tr("Support") : name);
     SupportBtn->setFlat(true);
-    SupportBtn->setAccessibleName(name.isEmpty() ? tr("Support") : name);
+    SupportBtn->setAccessibleName(SupportBtn->text());
+    // Without an address that a browser may open there is nothing to reach:
+    // no link shows and Tab passes on.
+    const QUrl link(SupportLink());
+    const QString scheme = link.scheme().toLower();
+    SupportBtn->setVisible(link.isValid() && !link.host().isEmpty()
+                           && (scheme == QLatin1String("http") || scheme == QLatin1String("https")));
     connect(SupportBtn, &QPushButton::clicked, this, &AboutDlg::OpenSupport, Qt::UniqueConnection);
 }
 
