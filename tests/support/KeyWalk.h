@@ -40,7 +40,8 @@ inline QString StopName(const QWidget* w)
 
 // Presses KEY (Tab, or Shift+Tab with BACK) until the focus comes back to
 // where the first press took it, at most LIMIT times; the stops in the order
-// visited. A ring that never closes (a trap) gives LIMIT stops.
+// visited; the focus is then on the first of them again. A ring that never
+// closes (a trap) gives LIMIT stops.
 inline QList<QWidget*> TabRing(bool back = false, int limit = 60)
 {
     QList<QWidget*> stops;
