@@ -19,6 +19,7 @@
 #include <QGridLayout>
 #include <QHash>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -350,7 +351,34 @@ void SelectFileTypeWidget::SetupTables()
         connect(table, &QTableWidget::cellPressed, this, &SelectFileTypeWidget::OnCellPressed);
         connect(table, &QTableWidget::itemClicked, this, kItemSlots[group]);
         connect(table, &QTableWidget::itemPressed, this, &SelectFileTypeWidget::OnItemPressed);
+        // By the keyboard: Tab leaves the table (the arrow keys move inside
+        // it), the current row is the selected one, as assistive technology
+        // reads it, and Space on a row's box ticks its type as a click does.
+        table->setTabKeyNavigation(false);
+        connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, table,
+                [table](const QModelIndex& now) {
+                    if (now.isValid() && table->hasFocus()) {
+                        table->selectRow(now.row());
+                        AnnounceCurrentRow(table);
+                    }
+                });
+        connect(table, &QTableWidget::itemChanged, this,
+                [this, group](QTableWidgetItem* item) { TickChanged(group, item); });
     }
+}
+
+void SelectFileTypeWidget::TickChanged(int group, QTableWidgetItem* item)
+{
+    GroupWidgets& g = m_groups[size_t(group)];
+    if (!g.table || !item || item->column() != kNameColumn || !g.table->hasFocus())
+        return;
+    FileTypeRecord* rec = FirstRecordOfId(IdOfRow(g.table, item->row()));
+    const int wanted = item->checkState() == Qt::Checked ? 1 : item->checkState() == Qt::Unchecked ? 0 : -1;
+    if (!rec || wanted < 0 || rec->bSelected == wanted)
+        return;
+    rec->bSelected = uint8_t(wanted);
+    UpdateGroupCheckBox(group);
+    RebuildSelectedTypeList();
 }
 
 // ---- Groups and codes
@@ -889,6 +917,15 @@ void SelectFileTypeWidget::OnSliderMoved(int)
 
 bool SelectFileTypeWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    // The keyboard arrives in a table: its current row (the first one when
+    // none is) shows as selected.
+    if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
+        if (auto* table = qobject_cast<QTableWidget*>(watched); table && table->rowCount() > 0) {
+            const int row = qMax(0, table->currentRow());
+            table->setCurrentCell(row, kNameColumn);
+            table->selectRow(row);
+            AnnounceCurrentRow(table);
+        }
     if (event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton) {
