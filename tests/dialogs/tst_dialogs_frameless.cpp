@@ -85,6 +85,8 @@ private slots:
     void dragMovesOnlyWithLeftButton();
     void keysNeverCloseABox_data();
     void keysNeverCloseABox();
+    void noticesCloseByKeys_data();
+    void noticesCloseByKeys();
     void questionBoxAnswersKeys_data();
     void questionBoxAnswersKeys();
     void workerQuestionAnswers_data();
@@ -271,13 +273,10 @@ void TestDialogsFrameless::keysNeverCloseABox_data()
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<int>("closedWith"); // exec() result of the button that ends it
     QTest::addColumn<QString>("ending");
-    QTest::newRow("ExtendedMediumMessageDlg") << "ExtendedMediumMessageDlg" << 1 << "OkButton";
-    QTest::newRow("ExtendedSmallMessageDlg") << "ExtendedSmallMessageDlg" << 0 << "OkButton";
     QTest::newRow("MemoryWarning") << "MemoryWarning" << 1 << "AbortImmediatelyBtn";
     QTest::newRow("MemoryWarnConfirm") << "MemoryWarnConfirm" << 1 << "OkBtn";
     QTest::newRow("RawRecoveryMessage") << "RawRecoveryMessage" << 1 << "ProceedButton";
     QTest::newRow("FullVersionDlg") << "FullVersionDlg" << 1 << "CancelButton";
-    QTest::newRow("ImageCreatedMessageDlg") << "ImageCreatedMessageDlg" << 0 << "OkButton";
     QTest::newRow("DeepScanInfoDlg") << "DeepScanInfoDlg" << 1 << "NoButton";
 }
 
@@ -305,6 +304,48 @@ void TestDialogsFrameless::keysNeverCloseABox()
     const int result = box->exec();
     AgTest::ClearModalAnswers();
     QVERIFY(stayedOpen);
+    QCOMPARE(result, closedWith);
+}
+
+// The notices ("Scan Saved", "Imaging Successful", ...) by the keyboard: OK
+// has the focus when one opens, the message takes no Tab stop, and Escape or
+// Return presses OK, with the answer OK gives.
+void TestDialogsFrameless::noticesCloseByKeys_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("closedWith");
+    for (const auto& [name, result] : {std::pair<const char*, int>{"ExtendedMediumMessageDlg", 1},
+                                       {"ExtendedSmallMessageDlg", 0}, {"ImageCreatedMessageDlg", 0}}) {
+        QTest::addRow("%s, Escape", name) << name << int(Qt::Key_Escape) << result;
+        QTest::addRow("%s, Return", name) << name << int(Qt::Key_Return) << result;
+    }
+}
+
+void TestDialogsFrameless::noticesCloseByKeys()
+{
+    QFETCH(QString, dialog);
+    QFETCH(int, key);
+    QFETCH(int, closedWith);
+    std::unique_ptr<FramelessDialog> box = MakeDialog(dialog);
+    auto* ok = box->findChild<QPushButton*>(QStringLiteral("OkButton"));
+    QVERIFY(ok);
+    bool answered = false;
+    AgTest::AnswerModals([&](QWidget* w) {
+        QCOMPARE(w, box.get());
+        w->activateWindow();
+        QTRY_COMPARE(QApplication::focusWidget(), ok);
+        // Tab walks the buttons, never the message.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(qobject_cast<QPushButton*>(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), ok);
+        answered = true;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    });
+    const int result = box->exec();
+    AgTest::ClearModalAnswers();
+    QVERIFY(answered);
     QCOMPARE(result, closedWith);
 }
 
