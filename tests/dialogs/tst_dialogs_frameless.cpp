@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QThread>
+#include <QTranslator>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -87,6 +88,8 @@ private slots:
     void keysNeverCloseABox();
     void noticesCloseByKeys_data();
     void noticesCloseByKeys();
+    void answerButtonsInEveryLanguage_data();
+    void answerButtonsInEveryLanguage();
     void questionBoxAnswersKeys_data();
     void questionBoxAnswersKeys();
     void workerQuestionAnswers_data();
@@ -347,6 +350,32 @@ void TestDialogsFrameless::noticesCloseByKeys()
     AgTest::ClearModalAnswers();
     QVERIFY(answered);
     QCOMPARE(result, closedWith);
+}
+
+// The question box's Yes, No and Cancel read as the questions name them in
+// each language (the Save Scan question: "Click Yes if ...").
+void TestDialogsFrameless::answerButtonsInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const char* code : {"DE", "FR", "IT", "ES", "JA", "CN", "KO", "DU", "BR", "HI"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+void TestDialogsFrameless::answerButtonsInEveryLanguage()
+{
+    QFETCH(QString, code);
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(AgTest::BinDir() + QStringLiteral("/Translation/%1/LANG_%1.qm").arg(code)));
+    QCoreApplication::installTranslator(&catalogue);
+    ExtendedMessageDlg box(0, kMessageIconQuestion);
+    const QString question = QCoreApplication::translate(
+        "ScanResultPageWdgt", "Click Yes if you wish to resume recovery at a later stage.");
+    const QString yes = box.YesButton->text(), no = box.NoButton->text(), cancel = box.CancelButton->text();
+    QCoreApplication::removeTranslator(&catalogue);
+    QVERIFY2(question.contains(yes), qPrintable(question + QStringLiteral(" / ") + yes));
+    QVERIFY(yes != QLatin1String("Yes"));
+    QVERIFY(cancel != QLatin1String("Cancel"));
+    QVERIFY(!no.isEmpty() && no != yes);
 }
 
 // The question box answers the keys as Qt's own dialogs do: Escape gives

@@ -114,7 +114,7 @@ QString CreateImageWdgt::GetImageSavePath()
     if (desktop.isEmpty())
         desktop = QDir::homePath();
     const QString proposed = desktop + QLatin1Char('/')
-                             + diskimage::DefaultImageName(source, QDateTime::currentDateTime(), gApp.bLangJA != 0);
+                             + diskimage::DefaultImageName(source, QDateTime::currentDateTime(), gApp.InterfaceLocale());
     QString chosen;
     if (m_choose)
         chosen = m_choose(proposed);
