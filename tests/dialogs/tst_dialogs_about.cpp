@@ -62,6 +62,8 @@ private slots:
     void aboutStoreTexts_data();
     void aboutStoreTexts();
     void aboutLanguageChangeKeepsTexts();
+    void aboutSystemNameWhole_data();
+    void aboutSystemNameWhole();
     void aboutByKeys_data();
     void aboutByKeys();
     void licenceOfTheLanguage();
@@ -342,6 +344,29 @@ void TestDialogsAbout::aboutLanguageChangeKeepsTexts()
     QCOMPARE(box.VersionLabel->text(), QStringLiteral(": 6.1.0"));
     QCOMPARE(box.SupportBtn->text(), QStringLiteral("Hilfe"));
     QCOMPARE(box.LicenseButton->width(), 170);
+}
+
+// A system name as long as Debian's shows whole in every language's layout,
+// with no tool tip to read it from.
+void TestDialogsAbout::aboutSystemNameWhole_data()
+{
+    QTest::addColumn<int>("language");
+    for (const auto& [name, language] :
+         {std::pair<const char*, int>{"English", English}, {"Hindi", Hindi}, {"Japanese", Japanese},
+          {"German", German}, {"Korean", Korean}, {"Dutch", Dutch}})
+        QTest::newRow(name) << language;
+}
+
+void TestDialogsAbout::aboutSystemNameWhole()
+{
+    QFETCH(int, language);
+    SetLanguage(uint16_t(language));
+    platform::KernelFacts kernel;
+    kernel.release = QStringLiteral("6.1.0-18-amd64");
+    AboutDlg box(0, platform::ParseOsRelease("PRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n"), kernel);
+    QCOMPARE(box.OSLabel->text(), QStringLiteral(": Debian GNU/Linux 12 (bookworm)"));
+    QVERIFY(box.OSLabel->toolTip().isEmpty());
+    QVERIFY(box.OSLabel->geometry().right() < box.frame->width());
 }
 
 // The box by the keyboard alone: Close has the focus when it opens, Tab

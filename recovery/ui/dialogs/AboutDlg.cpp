@@ -8,6 +8,7 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -41,11 +42,24 @@ QPushButton* MakeButton(QWidget* parent, const char* name)
     return button;
 }
 
-// Shows text in a one-line label, cut with an ellipsis when it is wider than
-// the label; the tool tip then holds the whole text.
-void SetFittedText(QLabel* label, const QString& prefix, const QString& text)
+// Shows text in a one-line label of Roboto at POINTS; a text wider than the
+// label takes up to two points less, and one wider still is cut with an
+// ellipsis at POINTS, the tool tip then holding the whole text.
+void SetFittedText(QLabel* label, const QString& prefix, const QString& text, int points)
 {
     const QString full = prefix + text;
+    QFont font = label->font();
+    for (int size = points; size >= points - 2; --size) {
+        font.setPointSize(size);
+        if (QFontMetrics(font).horizontalAdvance(full) <= label->width()) {
+            label->setFont(font);
+            label->setText(full);
+            label->setToolTip(QString());
+            return;
+        }
+    }
+    font.setPointSize(points);
+    label->setFont(font);
     const QString shown = label->fontMetrics().elidedText(full, Qt::ElideRight, label->width());
     label->setText(shown);
     label->setToolTip(shown == full ? QString() : text);
@@ -190,9 +204,9 @@ void AboutDlg::FillSystemInformation()
 
 void AboutDlg::ShowSystemTexts()
 {
-    SetFittedText(OSLabel, QStringLiteral(": "), m_strSystemName);
+    SetFittedText(OSLabel, QStringLiteral(": "), m_strSystemName, 10);
     SetFittedText(VersionLabel, QStringLiteral(": "),
-                  m_strSystemVersion.isEmpty() ? tr("Unknown") : m_strSystemVersion);
+                  m_strSystemVersion.isEmpty() ? tr("Unknown") : m_strSystemVersion, 10);
 }
 
 void AboutDlg::SetupSupportButton()
