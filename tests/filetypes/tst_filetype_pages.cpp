@@ -972,7 +972,22 @@ private slots:
         QCOMPARE(form.SizeComboBox->itemText(1), QStringLiteral("MB"));
         AddHeaderAdvancedWdgt_NextNew groups;
         QCOMPARE(groups.BackButton->text(), translated("AdvancedAddHeaderNextNew", "Back"));
+        // A built-in type's kind reads in the language, its maker's name and
+        // bracketed qualifier kept; a type the user named keeps its name.
+        FreeFileTypeLists();
+        FileTypeRecord arri = MakeType(265, kPhotos, 0, QByteArray("ARRI"), "ARI", "ARRI Raw Image");
+        FileTypeRecord canon = MakeType(270, kPhotos, 0, QByteArray("CR3x"), "CR3", "Canon Raw Image (CR3)");
+        FileTypeRecord mine = UserType(280, "My Raw Image");
+        WriteDatabase({arri, canon, mine}, kProductZudevOrorudod);
+        SelectFileTypeWidget select;
+        const QString pattern = translated("FileTypeKinds", "%1 Raw Image");
+        QVERIFY2(pattern != QLatin1String("%1 Raw Image"), qPrintable(pattern));
+        const QStringList names = ColumnTexts(select.Table(Photo), kNameColumn);
         QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(names.contains(pattern.arg(QLatin1String("ARRI"))), qPrintable(names.join(QLatin1Char('|'))));
+        QVERIFY2(names.contains(pattern.arg(QLatin1String("Canon")) + QStringLiteral(" (CR3)")),
+                 qPrintable(names.join(QLatin1Char('|'))));
+        QVERIFY(names.contains(QStringLiteral("My Raw Image")));
     }
 
     // The drop-down rows of the manual form's and the group-and-size page's

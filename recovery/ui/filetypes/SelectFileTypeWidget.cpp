@@ -53,6 +53,43 @@ QTableWidgetItem* PlainItem(const QString& text)
     return item;
 }
 
+// The kinds that end the names of the built-in types, the longest first;
+// each is translated as a pattern around the rest of the name ("%1 Raw
+// Image": "ARRI" for "ARRI Raw Image").
+constexpr const char* kTypeKinds[] = {
+    QT_TRANSLATE_NOOP("FileTypeKinds", "%1 Raw Image"),    QT_TRANSLATE_NOOP("FileTypeKinds", "%1 Data File"),
+    QT_TRANSLATE_NOOP("FileTypeKinds", "%1 Image"),        QT_TRANSLATE_NOOP("FileTypeKinds", "%1 Document"),
+    QT_TRANSLATE_NOOP("FileTypeKinds", "%1 Video"),        QT_TRANSLATE_NOOP("FileTypeKinds", "%1 Audio"),
+    QT_TRANSLATE_NOOP("FileTypeKinds", "%1 Archive"),      QT_TRANSLATE_NOOP("FileTypeKinds", "%1 Drawing"),
+    QT_TRANSLATE_NOOP("FileTypeKinds", "%1 Database"),     QT_TRANSLATE_NOOP("FileTypeKinds", "%1 Message"),
+    QT_TRANSLATE_NOOP("FileTypeKinds", "%1 Multimedia"),   QT_TRANSLATE_NOOP("FileTypeKinds", "%1 File"),
+    QT_TRANSLATE_NOOP("FileTypeKinds", "%1 Movie"),        QT_TRANSLATE_NOOP("FileTypeKinds", "%1 Module"),
+    QT_TRANSLATE_NOOP("FileTypeKinds", "%1 Worksheet"),    QT_TRANSLATE_NOOP("FileTypeKinds", "%1 Template"),
+    QT_TRANSLATE_NOOP("FileTypeKinds", "%1 Stream"),       QT_TRANSLATE_NOOP("FileTypeKinds", "%1 Package"),
+    QT_TRANSLATE_NOOP("FileTypeKinds", "%1 Presentation"), QT_TRANSLATE_NOOP("FileTypeKinds", "%1 Spreadsheet"),
+    QT_TRANSLATE_NOOP("FileTypeKinds", "%1 Project"),      QT_TRANSLATE_NOOP("FileTypeKinds", "%1 Sequence"),
+};
+
+// The name a row shows: a built-in type's kind in the interface language
+// ("Canon Raw Image (CR3)": its "Raw Image" translated, the bracketed
+// qualifier kept); a name the user gave, as given.
+QString ShownTypeName(const FileTypeRecord& rec)
+{
+    const QString name = FileTypeName(rec);
+    if (rec.bBuiltIn == 0)
+        return name;
+    const int open = name.endsWith(QLatin1Char(')')) ? name.indexOf(QStringLiteral(" (")) : -1;
+    const QString head = open > 0 ? name.left(open) : name;
+    const QString tail = open > 0 ? name.mid(open) : QString();
+    for (const char* kind : kTypeKinds) {
+        const QString suffix = QString::fromLatin1(kind).mid(2); // " Raw Image"
+        if (head.size() > suffix.size() && head.endsWith(suffix))
+            return QCoreApplication::translate("FileTypeKinds", kind).arg(head.left(head.size() - suffix.size()))
+                   + tail;
+    }
+    return name;
+}
+
 int IdOfRow(const QTableWidget* table, int row)
 {
     const QTableWidgetItem* item = table->item(row, kIdColumn);
@@ -472,7 +509,7 @@ void SelectFileTypeWidget::FillTable(int group)
         if (rec->dwFirstSignature == 0 || !GroupHasCode(group, rec->bGroup) || seen.contains(rec->wTypeId))
             continue;
         seen.insert(rec->wTypeId);
-        byName.insert(FileTypeName(*rec), rec);
+        byName.insert(ShownTypeName(*rec), rec);
     }
     table->setRowCount(0);
     table->clear();
@@ -490,7 +527,7 @@ void SelectFileTypeWidget::AppendRow(int group, const FileTypeRecord& rec)
     QTableWidget* table = m_groups[size_t(group)].table;
     const int row = table->rowCount();
     table->setRowCount(row + 1);
-    auto* name = new QTableWidgetItem(FileTypeName(rec));
+    auto* name = new QTableWidgetItem(ShownTypeName(rec));
     name->setFlags(Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
     if (rec.bSelected == 1)
         name->setCheckState(Qt::Checked);
