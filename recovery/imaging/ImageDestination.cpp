@@ -32,7 +32,8 @@ QString DefaultImageName(const DriveNode* source, const QDateTime& now, const QL
     }
     const bool japanese = locale.language() == QLocale::Japanese;
     name += QStringLiteral(", ")
-          + locale.toString(now, japanese ? QStringLiteral("yyyy MMM dd AP hh:mm:ss") : QStringLiteral("yyyy MMM dd hh:mm:ss"));
+            + locale.toString(now, japanese ? QStringLiteral("yyyy MMM dd AP hh:mm:ss")
+                                            : QStringLiteral("yyyy MMM dd hh:mm:ss"));
     // Model and serial texts come from the device: nothing of them may
     // name another folder or a character a file name cannot hold.
     QString out;

@@ -361,7 +361,8 @@ private slots:
                     .startsWith(QStringLiteral("Data NTFS, 1.00 GB, ")));
         v.volume.bitLockerFlag = 1;
         v.volume.sectorCount = 2048;
-        QVERIFY(diskimage::DefaultImageName(&v.node, QDateTime::currentDateTime(), english).contains(QStringLiteral("BitLocker, ")));
+        QVERIFY(diskimage::DefaultImageName(&v.node, QDateTime::currentDateTime(), english)
+                    .contains(QStringLiteral("BitLocker, ")));
     }
 
     void destinationChecks()
