@@ -40,6 +40,9 @@ set(AG_TEST_TIMEOUTS
   gallery_Vibrant_1.0    900
   gallery_Vibrant_1.5    900
   gallery_fennolite      180  #  6.2 s beside other builds (load 15 on 8 cores); 165 windows under the sanitizers
+  # the keyboard check of every page at 1.5 in English, German and Japanese (no pictures written):
+  keys_ambergleam        900  #  73 s at load 10 on 15 cores, 70 s on two cores (194 pages walked three times)
+  keys_corvidane         120  #  3.2 s at load 10, 3.9 s on two cores (60 windows, two repair runs)
   tst_a11y_atspi         300  # 25 s at load 20 (the program started once under the sanitizers, over AT-SPI)
   tst_corvidane_atspi    300  # 8 s alone (the program started once under the sanitizers, two repairs with a sample)
   tst_fennolite_keys     300  # 20 s alone (the program started once under the sanitizers, two repairs, a save)

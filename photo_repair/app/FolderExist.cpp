@@ -3,6 +3,7 @@
 #include "photo_repair/app/FormBuilder.h"
 #include "photo_repair/app/PhotoRepairState.h"
 #include "photo_repair/engine/SaveFile.h"
+#include "repair_common/widgets/RepairWidgets.h"
 
 #include <QDir>
 #include <QEvent>
@@ -69,7 +70,7 @@ FolderExist::FolderExist(float scale, const QString& languageCode, QWidget* pare
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowModality(Qt::ApplicationModal);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setStyleSheet(QStringLiteral("QDialog#Dialog{background:white;border:1px solid #969696;}"));
+    setStyleSheet(QStringLiteral("QDialog#Dialog{background:white;border:1px solid #969696;}") + repair::FocusSheet());
 
     lower_barlabel = new QLabel(this);
     lower_barlabel->setObjectName(QStringLiteral("lower_barlabel"));

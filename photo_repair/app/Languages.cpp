@@ -2,6 +2,7 @@
 
 #include "photo_repair/app/PhotoRepairState.h"
 #include "platform/Settings.h"
+#include "repair_common/widgets/FileRows.h"
 #include "repair_common/widgets/RepairAccess.h"
 
 #include <QAction>
@@ -78,6 +79,7 @@ bool LanguageSwitcher::Install(int type)
 {
     const LanguageInfo* info = LanguageAt(type);
     const bool hadAny = m_baseInstalled || m_programInstalled;
+    repair::UseLanguageLocale(info ? QString::fromLatin1(info->code) : QStringLiteral("EN"));
     if (m_baseInstalled)
         QCoreApplication::removeTranslator(&m_base);
     if (m_programInstalled)

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMouseEvent>
@@ -351,7 +352,8 @@ ReferenceFileDlg::ReferenceFileDlg(float scale, QWidget* parent) : FennoliteDial
     // Reading order; the keyboard starts at Browse.
     repair::ChainTabOrder({RefBrowse_Btn, refe_CheckBox, RefRepairBtn, cancle});
     chooseSample = [](QWidget* parent, const QString& filter) {
-        return QFileDialog::getOpenFileName(parent, tr("Add File"), QStringLiteral("/home"), filter, nullptr,
+        // At the $HOME the program was started with, as Qt's own dialogs.
+        return QFileDialog::getOpenFileName(parent, tr("Add File"), QDir::homePath(), filter, nullptr,
                                             repair::kFileDialogOptions);
     };
     Retranslate();

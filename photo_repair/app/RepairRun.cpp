@@ -17,7 +17,9 @@
 #include "repair_common/widgets/RepairAccess.h"
 #include "repair_common/widgets/RepairWidgets.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -298,7 +300,8 @@ RepairRun::RepairRun(BrowseRepairDlg* window, RepairPage* page) : QObject(window
         box.exec();
     };
     chooseFolder = [](QWidget* parent) {
-        return QFileDialog::getExistingDirectory(parent, tr("Select Folder"), QStringLiteral("/root"),
+        // At the $HOME the program was started with, as Qt's own dialogs.
+        return QFileDialog::getExistingDirectory(parent, tr("Select Folder"), QDir::homePath(),
                                                  QFileDialog::ShowDirsOnly | repair::kFileDialogOptions);
     };
     askFolderExists = [this](const QString& parent, const QString& name, QString* renameTo) {
@@ -366,6 +369,17 @@ RepairRun::RepairRun(BrowseRepairDlg* window, RepairPage* page) : QObject(window
             [this](int state) { OnSaveCheckBoxbtnClicked(state != Qt::Unchecked); });
     connect(page->ThumbChkbx, &QCheckBox::toggled, this, &RepairRun::OnThumbnailHideChkBox);
     connect(page->repairList, &QTreeWidget::itemClicked, this, &RepairRun::OnItemClicked);
+    // By the keyboard: the row the arrows move to shows its preview, and
+    // Return on a row is its click (a pointer's double click is two clicks
+    // already).
+    connect(page->repairList, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* now) {
+        if (now && QApplication::mouseButtons() == Qt::NoButton && m_page->repairList->hasFocus())
+            ShowPreviewOf(now);
+    });
+    connect(page->repairList, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item, int column) {
+        if (QApplication::mouseButtons() == Qt::NoButton)
+            OnItemClicked(item, column);
+    });
     connect(page->CloseBtn_2, &QPushButton::clicked, window, &BrowseRepairDlg::CloseApplication);
     connect(page->MinimiseBtn_2, &QPushButton::clicked, window, &QWidget::showMinimized);
     connect(page->AbutBtn_2, &QPushButton::clicked, window, &BrowseRepairDlg::aboutRequested);
@@ -995,6 +1009,11 @@ void RepairRun::OnItemClicked(QTreeWidgetItem* item, int)
     m_page->SaveRepairBtn->setEnabled(b > 0 && !PassRunning());
     repair::SetCheckedQuietly(box,
                               c > 0 && c < a ? Qt::PartiallyChecked : (c == a && a > 0 ? Qt::Checked : Qt::Unchecked));
+    ShowPreviewOf(item);
+}
+
+void RepairRun::ShowPreviewOf(QTreeWidgetItem* item)
+{
     if (StatusOf(item) != kRowOutput) {
         ShowPlaceholder(false);
         return;

@@ -72,12 +72,12 @@ public:
     ~RepairRun() override;
 
     // Seams; each defaults to the program's own dialog.
-    std::function<bool()> confirmStop;                                          // the Stop question; true for Yes
-    std::function<bool()> confirmBack;                                          // the Back question; true for Yes
+    std::function<bool()> confirmStop; // the Stop question; true for Yes
+    std::function<bool()> confirmBack; // the Back question; true for Yes
     // The message box; failure: with the warning picture (something asked
     // for did not happen), else with the completion mark.
     std::function<void(const QString& title, const QString& text, bool failure)> showMessage;
-    std::function<QString(QWidget*)> chooseFolder;                              // "Select Folder"; empty when cancelled
+    std::function<QString(QWidget*)> chooseFolder; // "Select Folder"; empty when cancelled
     // Asked when the save's folder exists; by default the folder-exists
     // question (FolderExist): Rename (*renameTo takes its name), Overwrite,
     // or Cancel for any other way of closing it.
@@ -109,6 +109,8 @@ public:
     void ReferenceRepairProcess(const QString& samplePath, bool heic, bool forAllFailed);
     void StopProcess();
     void OnItemClicked(QTreeWidgetItem* item, int column);
+    // The preview of an output row, else the placeholder.
+    void ShowPreviewOf(QTreeWidgetItem* item);
     void OnSaveCheckBoxbtnClicked(bool checked);
     void OnThumbnailHideChkBox(bool checked);
     void OnClickedBackBtn();

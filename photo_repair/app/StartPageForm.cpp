@@ -7,6 +7,7 @@
 #include "photo_repair/app/FormBuilder.h"
 #include "photo_repair/app/PhotoRepairState.h"
 #include "photo_repair/app/RepairPage.h"
+#include "repair_common/widgets/FileRows.h"
 #include "repair_common/widgets/RepairWidgets.h"
 
 #include <QCheckBox>
@@ -253,6 +254,8 @@ void BrowseRepairDlg::RetranslateStartPage()
     AddFilesBtnN->setText(tr("Add"));
     RemovFileBtnN->setText(tr("Remove"));
     StartRepairFilesBtnN->setText(tr("Repair"));
+    if (photoList)
+        repair::RedateFileRows(photoList, 1, 7, 8, false); // in the language's own form
     const std::pair<QPushButton*, QString> named[] = {{AddFilesBtnN, tr("Add")},
                                                       {RemovFileBtnN, tr("Remove")},
                                                       {StartRepairFilesBtnN, tr("Repair")},

@@ -131,3 +131,25 @@ void GlobalApp::FreeDriveLists()
 }
 
 #include "moc_GlobalApp.cpp"
+
+QLocale GlobalApp::InterfaceLocale() const
+{
+    const struct {
+        uint8_t set;
+        QLocale::Language language;
+        QLocale::Country country;
+    } order[] = {{bLangDE, QLocale::German, QLocale::Germany},
+                 {bLangFR, QLocale::French, QLocale::France},
+                 {bLangIT, QLocale::Italian, QLocale::Italy},
+                 {bLangES, QLocale::Spanish, QLocale::Spain},
+                 {bLangJA, QLocale::Japanese, QLocale::Japan},
+                 {bLangCN, QLocale::Chinese, QLocale::China},
+                 {bLangKO, QLocale::Korean, QLocale::SouthKorea},
+                 {bLangDU, QLocale::Dutch, QLocale::Netherlands},
+                 {bLangBR, QLocale::Portuguese, QLocale::Brazil},
+                 {bLangHI, QLocale::Hindi, QLocale::India}};
+    for (const auto& entry : order)
+        if (entry.set)
+            return QLocale(entry.language, entry.country);
+    return QLocale(QLocale::English, QLocale::UnitedStates);
+}

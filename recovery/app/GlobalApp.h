@@ -14,6 +14,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QLocale>
 #include <QMultiHash>
 #include <QMutex>
 #include <QObject>
@@ -100,6 +101,9 @@ public:
     QString FormatLargeSize(int64_t bytes) const;
     QString FormatSize(uint64_t bytes) const;
     QString FormatTotalFilesText(uint64_t bytes, uint32_t files, uint32_t folders) const;
+    // The locale of the interface language (by the language bytes): month
+    // and day names and the AM/PM texts of dates the program writes.
+    QLocale InterfaceLocale() const;
 
     // ---- Engines and objects it owns ----------------------------------
     EngineHandle<APFSVol> apfsVol;

@@ -16,7 +16,7 @@ QString ImageDestinationTr(const char* text) { return QCoreApplication::translat
 
 } // namespace
 
-QString DefaultImageName(const DriveNode* source, const QDateTime& now, bool japanese)
+QString DefaultImageName(const DriveNode* source, const QDateTime& now, const QLocale& locale)
 {
     QString name = SourceDisplayName(source);
     if (source && source->record && ImageKindOfNode(source->kind) == kVolumeImage) {
@@ -30,10 +30,10 @@ QString DefaultImageName(const DriveNode* source, const QDateTime& now, bool jap
                   + QStringLiteral(", ") + Text16(v->sizeText, sizeof v->sizeText);
         }
     }
-    if (japanese)
-        name += QStringLiteral(" , ") + QLocale::system().toString(now, QStringLiteral("yyyy MMM dd AP hh:mm:ss"));
-    else
-        name += QStringLiteral(" ,") + now.date().toString(Qt::TextDate) + QLatin1Char(' ') + now.time().toString(Qt::TextDate);
+    const bool japanese = locale.language() == QLocale::Japanese;
+    name += QStringLiteral(", ")
+            + locale.toString(now, japanese ? QStringLiteral("yyyy MMM dd AP hh:mm:ss")
+                                            : QStringLiteral("yyyy MMM dd hh:mm:ss"));
     // Model and serial texts come from the device: nothing of them may
     // name another folder or a character a file name cannot hold.
     QString out;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <cstdint>
 
+class QLocale;
 struct DriveNode;
 
 namespace diskimage {
@@ -17,9 +18,11 @@ constexpr int kMaxImagePathLength = 128;
 
 // The proposed file name (no extension): the source's name with its file
 // system and size (a BitLocker volume: "BitLocker" and its size), then the
-// date and time. Nothing in it can leave the folder or upset a file
-// system: separators, control characters and ':' are replaced.
-QString DefaultImageName(const DriveNode* source, const QDateTime& now, bool japanese);
+// date and time after ", " in the month names of LOCALE (Japanese:
+// "yyyy MMM dd AP hh:mm:ss", others "yyyy MMM dd hh:mm:ss"). Nothing in it
+// can leave the folder or upset a file system: separators, control
+// characters and ':' are replaced.
+QString DefaultImageName(const DriveNode* source, const QDateTime& now, const QLocale& locale);
 
 // The chosen path trimmed, with ".img" appended unless it already ends so;
 // empty when it names no file.

@@ -84,7 +84,7 @@ UpdateDialogBase::UpdateDialogBase(int stripWidth, QWidget* parent) : QDialog(pa
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(Scaled(kUpdateDialogWidth), Scaled(kUpdateDialogHeight));
-    setStyleSheet(QStringLiteral("QDialog{background:#fefefe;border:1px solid #969696;}"));
+    setStyleSheet(QStringLiteral("QDialog{background:#fefefe;border:1px solid #969696;}") + FocusSheet());
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("TitleLabel"));
     m_title->setAlignment(Qt::AlignCenter);
@@ -118,11 +118,11 @@ void UpdateDialogBase::ApplyRows(const GeometryRow* rows, int count)
 
 void UpdateDialogBase::keyPressEvent(QKeyEvent* event)
 {
-    // Neither Escape nor Return ends the dialog: only its buttons do.
+    // Escape is Cancel; Return ends the dialog only on the button that has
+    // the focus (the button's own press).
     if (event->key() == Qt::Key_Escape)
-        event->ignore();
-    else
-        event->accept();
+        reject();
+    event->accept();
 }
 
 void UpdateDialogBase::mousePressEvent(QMouseEvent* event)
@@ -215,6 +215,13 @@ QDownloadApp::QDownloadApp(int stripWidth, QWidget* parent) : UpdateDialogBase(s
     OnProgress(0, 0);
 }
 
+void QDownloadApp::reject()
+{
+    // Escape cancels the download as Cancel does.
+    emit cancelRequested();
+    UpdateDialogBase::reject();
+}
+
 void QDownloadApp::OnStarted()
 {
     m_elapsed.start();
@@ -245,11 +252,8 @@ UpdateFlow::UpdateFlow(const update::UpdateProgram& program, const QString& prod
     };
     quit = [] { QCoreApplication::quit(); };
     message = [this](const QString& text) {
-        QMessageBox box(QMessageBox::Information, m_productName, text, QMessageBox::Ok, m_window);
-        box.button(QMessageBox::Ok)->setAccessibleName(tr("OK"));
-        if (m_window)
-            CenterWidgetInRect(&box, m_window->geometry());
-        box.exec();
+        const std::unique_ptr<QMessageBox> box = MessageBox(text);
+        box->exec();
     };
     makeOffer = [this](const update::UpdateFindings& findings, QWidget* parent) {
         return new QShowUpdate(m_productName, findings, m_languageCode, m_stripWidth, parent);
@@ -263,6 +267,16 @@ void UpdateFlow::SetLanguageCode(const QString& code)
 {
     m_languageCode = code;
     m_engine.SetLanguageCode(code);
+}
+
+std::unique_ptr<QMessageBox> UpdateFlow::MessageBox(const QString& text) const
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Information, m_productName, text, QMessageBox::Ok, m_window);
+    box->button(QMessageBox::Ok)->setAccessibleName(tr("OK"));
+    StartFocusFrame();
+    if (m_window)
+        CenterWidgetInRect(box.get(), m_window->geometry());
+    return box;
 }
 
 void UpdateFlow::Start(bool askedByUser)

@@ -10,10 +10,12 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QFrame;
 class QLabel;
 class QProgressBar;
+class QMessageBox;
 class QPushButton;
 class QTextEdit;
 
@@ -88,6 +90,7 @@ public:
     QLabel* DownLoadProgressLabel = nullptr;
     QLabel* TransferRateLabel = nullptr; // only in forms that have one
     QPushButton* CancelButton = nullptr;
+    void reject() override;
 
 signals:
     void cancelRequested();
@@ -117,8 +120,10 @@ public:
     std::function<bool(const update::InstallStep&)> install;
     // Default: QCoreApplication::quit.
     std::function<void()> quit;
-    // Shows a message of the flow; default: an information box over the window.
+    // Shows a message of the flow; default: MessageBox(text), run modally.
     std::function<void(const QString& text)> message;
+    // The information box of a message, over the window.
+    std::unique_ptr<QMessageBox> MessageBox(const QString& text) const;
     // The program's own offer and download dialogs; by default the shared ones.
     std::function<QShowUpdate*(const update::UpdateFindings& findings, QWidget* parent)> makeOffer;
     std::function<QDownloadApp*(QWidget* parent)> makeDownload;

@@ -3,15 +3,61 @@
 #include <QDateTime>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
+#include <QLocale>
 #include <QPushButton>
 #include <QTreeWidget>
 
 namespace repair {
 
+void UseLanguageLocale(const QString& languageCode)
+{
+    static const char* const kLocales[][2] = {{"EN", "en_US"}, {"DE", "de_DE"}, {"FR", "fr_FR"}, {"IT", "it_IT"},
+                                              {"ES", "es_ES"}, {"JA", "ja_JP"}, {"CN", "zh_CN"}, {"KO", "ko_KR"},
+                                              {"DU", "nl_NL"}, {"BR", "pt_BR"}, {"HI", "hi_IN"}};
+    for (const auto& entry : kLocales)
+        if (languageCode == QLatin1String(entry[0]))
+            QLocale::setDefault(QLocale(QString::fromLatin1(entry[1])));
+}
+
 QString DateText(const QDateTime& t)
 {
-    return t.isValid() ? t.toString(QStringLiteral("ddd MMM dd yyyy hh:mm:ss")) : QString();
+    if (!t.isValid())
+        return QString();
+    const QLocale locale;
+    if (locale.language() == QLocale::English || locale.language() == QLocale::C)
+        return t.toString(QStringLiteral("ddd MMM dd yyyy hh:mm:ss"));
+    // The language's own order of day, month and year, in digits (no month
+    // name to cut), with the whole year and a 24-hour time to the minute.
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return locale.toString(t, format + QStringLiteral(" HH:mm"));
+}
+
+int WidestDateText(const QFontMetrics& metrics)
+{
+    // Every month with every day name, in one and in two digits.
+    int widest = 0;
+    for (int month = 1; month <= 12; ++month)
+        for (int day : {1, 2, 3, 4, 5, 6, 7, 21, 22, 23, 24, 25, 26, 27})
+            widest = qMax(widest,
+                          metrics.horizontalAdvance(DateText(QDateTime(QDate(2024, month, day), QTime(23, 58, 58)))));
+    return widest;
+}
+
+void RedateFileRows(QTreeWidget* list, int path, int modified, int created, bool changeTime)
+{
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = list->topLevelItem(i);
+        const QFileInfo info(item->text(path));
+        if (!info.exists())
+            continue;
+        const QDateTime born = info.birthTime();
+        item->setText(modified, DateText(info.lastModified()));
+        item->setText(created, DateText(born.isValid() || !changeTime ? born : info.metadataChangeTime()));
+    }
 }
 
 QTreeWidgetItem* AddFileRow(QTreeWidget* list, const QFileInfo& info, const QString& path, const QString& sizeText,

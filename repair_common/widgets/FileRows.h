@@ -14,14 +14,29 @@ class QColor;
 class QDateTime;
 class QFileIconProvider;
 class QFileInfo;
+class QFontMetrics;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace repair {
 
-// "Tue Dec 29 2026 06:20:00"; empty for a time the file system does not keep.
+// The dates of the lists in the language chosen (its code: "EN" ... "HI"):
+// the default locale, which Qt's own dialogs follow too.
+void UseLanguageLocale(const QString& languageCode);
+// In English "Tue Dec 29 2026 06:20:00"; in another language its own order
+// of the date in digits and a 24-hour time to the minute ("29.12.2026
+// 06:20" in German, "2026/12/29 06:20" in Japanese); empty for a time the
+// file system does not keep.
 QString DateText(const QDateTime& t);
+// The width DateText takes in METRICS at most (the widest month and day).
+int WidestDateText(const QFontMetrics& metrics);
+
+// The dates of LIST's rows again, in the language chosen now, from the files
+// their column PATH names (MODIFIED and CREATED the date columns; the
+// created date falls back to the metadata change time with CHANGETIME, as
+// the row was made). A row whose file is gone keeps its texts.
+void RedateFileRows(QTreeWidget* list, int path, int modified, int created, bool changeTime);
 
 // Appends the row of the file INFO, listed as PATH, to LIST (see above).
 QTreeWidgetItem* AddFileRow(QTreeWidget* list, const QFileInfo& info, const QString& path, const QString& sizeText,

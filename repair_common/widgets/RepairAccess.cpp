@@ -19,6 +19,7 @@ namespace {
 
 constexpr char kListProperty[] = "repair.accessibleRows";
 constexpr char kMenuProperty[] = "repair.accessibleMenu";
+constexpr char kDialogProperty[] = "repair.accessibleDialog";
 
 // A text without its mnemonic marks: "&Save" reads "Save", "&&" reads "&".
 QString WithoutMnemonics(QString text)
@@ -369,6 +370,10 @@ QAccessible::State RowPressInterface::state() const
     s.invisible = !m_row->Showing();
     s.offscreen = s.invisible;
     s.disabled = !m_row->Enabled();
+    // The keyboard reaches it with its row: Tab into the list, the arrows
+    // to the row, Return presses it.
+    s.focusable = true;
+    s.focused = m_row->state().focused;
     return s;
 }
 
@@ -579,6 +584,8 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
     // Asked before Qt's own factory, with the most derived class first.
     if (auto* list = qobject_cast<QTreeWidget*>(object))
         return Exposed(list) ? new ListInterface(list) : nullptr;
+    if (auto* window = qobject_cast<QWidget*>(object); window && window->property(kDialogProperty).toBool())
+        return new QAccessibleWidget(window, QAccessible::Dialog);
     if (auto* button = qobject_cast<QPushButton*>(object)) {
         if (button->property(kMenuProperty).toBool())
             return new MenuButtonInterface(button);
@@ -615,6 +622,13 @@ void TellRowEvent(QTreeWidget* list, QTreeWidgetItem* item, QAccessible::Event t
             QAccessibleEvent event(row, type);
             QAccessible::updateAccessibility(&event);
         }
+}
+
+void ExposeAsDialog(QWidget* window)
+{
+    InstallAccessibleRows();
+    window->setProperty(kDialogProperty, true);
+    DropMadeInterface(window);
 }
 
 void ExposeButtonMenu(QPushButton* button)

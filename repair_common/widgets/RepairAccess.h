@@ -16,6 +16,7 @@
 #include <QAccessible>
 
 class QPushButton;
+class QWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -33,6 +34,9 @@ void InstallAccessibleRows();
 void ExposeListRows(QTreeWidget* list);
 // Once per button, after its menu is set.
 void ExposeButtonMenu(QPushButton* button);
+// A main window that is a plain widget reads as a dialog (as a QDialog's
+// does), not as a filler with no role of its own.
+void ExposeAsDialog(QWidget* window);
 // Tells assistive technology that ITEM's row of an exposed LIST became
 // current (Focus) or was selected or deselected (SelectionAdd,
 // SelectionRemove); Qt's own events would name a cell by its numbering.

@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QAbstractButton>
+#include <QRadioButton>
 #include <QPointer>
 #include <QRect>
 #include <QStyledItemDelegate>
@@ -203,6 +205,29 @@ void MyTreeWidget::keyPressEvent(QKeyEvent* event)
 
 void MyTreeWidget::contextMenuEvent(QContextMenuEvent*) {}
 
+void MyTreeWidget::paintEvent(QPaintEvent* event)
+{
+    QTreeWidget::paintEvent(event);
+    if (!hasFocus() || currentIndex().isValid())
+        return;
+    // The colour of FocusSheet's frame.
+    QPainter painter(viewport());
+    painter.setPen(QPen(QColor(0x0B, 0x6F, 0xC4), 2));
+    painter.drawRect(viewport()->rect().adjusted(1, 1, -1, -1));
+}
+
+void MyTreeWidget::focusInEvent(QFocusEvent* event)
+{
+    QTreeWidget::focusInEvent(event);
+    viewport()->update();
+}
+
+void MyTreeWidget::focusOutEvent(QFocusEvent* event)
+{
+    QTreeWidget::focusOutEvent(event);
+    viewport()->update();
+}
+
 void MyTreeWidget::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QAbstractItemView::currentChanged(current, previous);
@@ -271,12 +296,53 @@ void SetCheckedQuietly(QCheckBox* box, int state)
     box->setCheckState(Qt::CheckState(state));
 }
 
+namespace {
+
+// Draws the focus frame over a push button or a radio button that has the
+// focus, after the button's own painting (whether a style sheet or the style
+// draws it: a style sheet has no outline for them).
+class FocusFrameFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint || m_painting)
+            return false;
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (!button || !button->hasFocus()
+            || !(qobject_cast<QPushButton*>(button) || qobject_cast<QRadioButton*>(button)))
+            return false;
+        m_painting = true;
+        static_cast<QObject*>(button)->event(event); // the button's own painting
+        m_painting = false;
+        QPainter painter(button);
+        painter.setPen(QPen(QColor(0x0B, 0x6F, 0xC4), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(button->rect()).adjusted(1, 1, -1, -1));
+        return true;
+    }
+
+private:
+    bool m_painting = false;
+};
+
+} // namespace
+
+void StartFocusFrame()
+{
+    static FocusFrameFilter* filter = nullptr;
+    if (filter || !qApp)
+        return;
+    filter = new FocusFrameFilter(qApp);
+    qApp->installEventFilter(filter);
+}
+
 QString FocusSheet()
 {
+    StartFocusFrame();
     // A box drawn without a caption of its own (the caption is a label
     // beside it) has no room for the style's focus rectangle: a border.
-    return QStringLiteral("QPushButton:focus,QRadioButton:focus{outline:2px solid #0B6FC4;outline-offset:1px;}"
-                          "QCheckBox:focus{border:1px solid #0B6FC4;}");
+    return QStringLiteral("QCheckBox:focus{border:1px solid #0B6FC4;}");
 }
 
 bool PressFocusedButton(QWidget* window, QKeyEvent* event)

@@ -94,6 +94,11 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // The tree view's own; with the focus and no current row (an empty
+    // list) a frame shows the focus, as the focus colour does on a button.
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     // The tree view's own, but assistive technology is told of the row
     // (TellRowEvent), not of a cell.
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -117,8 +122,12 @@ void CenterWidgetInRect(QWidget* w, const QRect& r);
 bool StartTitleStripDrag(QWidget* window, QMouseEvent* event, int stripWidth);
 
 // The frame around the control that has the keyboard's focus, for the
-// style sheet of a page or dialog (its buttons and boxes inherit it).
+// style sheet of a page or dialog (its boxes inherit it); starts the focus
+// frame of the push and radio buttons too.
 QString FocusSheet();
+// Draws a frame in the focus colour over any push or radio button of the
+// program that has the focus (once per process).
+void StartFocusFrame();
 // Return and Enter press the push button of WINDOW that has the focus, as
 // Space does; false for any other key or focus.
 bool PressFocusedButton(QWidget* window, QKeyEvent* event);

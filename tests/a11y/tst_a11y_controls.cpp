@@ -21,6 +21,9 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QPushButton>
 #include <QTest>
 #include "tests/support/ProgramResources.h"
@@ -92,6 +95,55 @@ private slots:
         QCOMPARE(box.result(), int(QDialog::Accepted));
         for (QPushButton* b : buttons)
             QCOMPARE(b->isChecked(), b == buttons[which]);
+    }
+
+    // A menu button's menu, while it shows, is the button's child, with its
+    // items named; Return on the button opens it, Down and Return in it
+    // trigger an item.
+    void menuOfAMenuButton()
+    {
+        QWidget window;
+        auto* button = new QPushButton(QStringLiteral("More Options"), &window);
+        auto* menu = new QMenu(&window);
+        QAction* save = menu->addAction(QStringLiteral("Save Scan"));
+        QAction* about = menu->addAction(QStringLiteral("About"));
+        button->setMenu(menu);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto menuChild = [button, menu]() -> QAccessibleInterface* {
+            QAccessibleInterface* access = Of(button);
+            for (int i = 0; i < access->childCount(); ++i)
+                if (QAccessibleInterface* child = access->child(i); child && child->object() == menu) {
+                    if (access->indexOfChild(child) != i)
+                        return nullptr;
+                    return child;
+                }
+            return nullptr;
+        };
+        QVERIFY(!menuChild());
+        QSignalSpy triggered(about, &QAction::triggered);
+        bool seen = false;
+        QTimer::singleShot(0, menu, [&] {
+            QTRY_VERIFY(menu->isVisible());
+            QAccessibleInterface* shown = menuChild();
+            QVERIFY(shown && shown->role() == QAccessible::PopupMenu);
+            QStringList names;
+            for (int i = 0; i < shown->childCount(); ++i)
+                names << shown->child(i)->text(QAccessible::Name);
+            QCOMPARE(names, QStringList({"Save Scan", "About"}));
+            seen = true;
+            QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Space); // the menu runs until an item is chosen
+        QVERIFY(seen);
+        QCOMPARE(triggered.count(), 1);
+        QVERIFY(!menu->isVisible());
+        QVERIFY(!menuChild());
+        Q_UNUSED(save);
     }
 
     // The Save dialog's buttons are push buttons, its link too.

@@ -6,12 +6,17 @@ of ../shared/tools/ui), with a FAT32 card image (one MBR partition) mapped as
 a disk. On What To Recover, Tab walks the title buttons, the header, the
 navigation panel (a window of its own), the four type tiles and their boxes
 and the round button (another window) in reading order and comes round
-again; Space on a tile and on its box changes the choice. Return on Next
+again; Space on a tile and on its box changes the choice. Return on More
+Tools opens its panel with the keyboard in it, Escape closes it; the title's
+More Options menu shows its items, About from it opens at Close and Escape
+closes it, the keyboard back where it was each time. Return on Next
 opens Recover From, Space chooses the card's volume, Return on Scan scans.
-Escape closes "Scan Completed". On the result page Tab reaches the folder
+Escape closes "Scan Completed". On the result page Tab reaches the tool bar's
+buttons, More Options shows Save Scan in its menu, and Tab reaches the folder
 tree, where Space clears every tick and the arrow keys show the folder
 they reach, and the file list, where Return opens
-the pictures' folder and Space ticks one picture. Return on Recover opens the Recover dialog and Escape closes
+the pictures' folder, Return on a picture previews it, Escape closes the
+preview back to its row, and Space ticks the picture. Return on Recover opens the Recover dialog and Escape closes
 it; in it again, Space on More Options opens More Saving Options and Escape
 closes that; a typed destination enables Save and Return saves. Escape
 closes "Data saved"; the one saved file has the bytes of the card's own.
@@ -21,6 +26,7 @@ Arguments: the Ambergleam executable, the harness folder, the card image
 and its FAT32 volume image (read with mtools for the original bytes).
 """
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -85,6 +91,8 @@ def what_to_recover(s):
     check(seen == expected, 'Tab order %r' % seen)
     back = tab_to(s, named('Select Videos', 'check box'), key='shift+Tab')
     check(back == ['Next', 'Select Videos'], 'Shift+Tab goes back: %r' % back)
+    more_tools(s)
+    about(s)
 
     audio = s.find(role='push button', name='Audio', within=window)
     audio_box = s.find(role='check box', name='Select Audio', within=window)
@@ -95,6 +103,45 @@ def what_to_recover(s):
     press(s, 'space', lambda: audio.checked and audio_box.checked)
     tab_to(s, named('Next'))
     press(s, 'Return', lambda: s.exists(role='list', name='Connected Drives'))
+
+
+def more_tools(s):
+    """Return on More Tools opens the panel with the keyboard in it (no
+    window manager gives it the focus here); Tab walks its tiles' buttons,
+    each named once; Escape closes it and the keyboard is back on More
+    Tools."""
+    tab_to(s, named('More Tools'))
+    s.key('Return')
+    first = s.wait_until(lambda: (lambda f: f if f and f.name in ('Photo Repair', 'Video Repair') else None)(focused(s)),
+                         timeout=30, what='the panel has the keyboard')
+    seen = tab_to(s, lambda el: el.path == first.path)
+    check(sorted(seen) == ['Photo Repair', 'Video Repair'], 'the panel\'s stops: %r' % seen)
+    press(s, 'Escape', lambda: (lambda f: f and f.name == 'More Tools')(focused(s)))
+    check(not s.exists(role='push button', name='Photo Repair'), 'the panel closed')
+
+
+def about(s):
+    """More Options opens its menu by Return, its items show to assistive
+    technology; About opens at Close, Tab walks View User License and Close,
+    Escape closes the box and the keyboard is back on More Options."""
+    tab_to(s, named('More Options'), key='shift+Tab')
+    s.key('Return')
+    item = s.find(role='menu item', name='About', timeout=30)
+    check(item.showing, 'About shows in the menu')
+    s.key('Up')
+    s.key('Return')
+    box = s.find(role='dialog', name=re.compile('.'), pred=lambda el: s.exists(role='push button',
+                 name='View User License', within=el), timeout=30)
+    s.wait_until(lambda: (lambda f: f and f.name == 'Close' and window_has(box, f))(focused(s)), timeout=30,
+                 what='Close has the focus in About')
+    seen = tab_to(s, named('Close'))
+    check(seen[-2:] == ['View User License', 'Close'], 'the stops of About: %r' % seen)
+    press(s, 'Escape', lambda: (lambda f: f and f.name == 'More Options')(focused(s)))
+    check(not s.exists(role='push button', name='View User License'), 'About closed')
+
+
+def window_has(window, el):
+    return ui_session.window_of(el).path == window.path
 
 
 def scan(s):
@@ -120,6 +167,16 @@ def tick_one_file(s):
     files = s.find(role='tree', name='Contents')
     check(folders.showing and files.showing, 'the folder tree and the file list show')
     click_here = s.find(role='push button', name='Click here')
+    # The tool bar's buttons are stops on the way; More Options opens its
+    # menu by Return, Save Scan shows in it, Escape closes it.
+    seen = tab_to(s, named('Click here'))
+    for name in ('More Options', 'Go back', 'Change the item view type', 'Help'):
+        check(name in seen, '%s is a stop of the result page: %r' % (name, seen))
+    tab_to(s, named('More Options'), key='shift+Tab')
+    s.key('Return')
+    item = s.find(role='menu item', name='Save Scan', timeout=30)
+    check(item.showing, 'Save Scan shows in the menu')
+    press(s, 'Escape', lambda: not s.exists(role='menu item', name='Save Scan'))
     tab_to(s, named('Click here'))
     tab_to(s, lambda el: el.role == 'text' and el.name == 'Search', key='shift+Tab')
     tab_to(s, named('Click here'))
@@ -141,6 +198,17 @@ def tick_one_file(s):
     press(s, 'Return', lambda: s.exists(role='tree item', text='IMG_0001', within=files))
     press(s, 'Home', lambda: any(r.focused and r.name.startswith('IMG_0001') for r in rows(s, files)))
     first = [r for r in rows(s, files) if r.focused and r.name.startswith('IMG_0001')][0]
+    # Return on the picture's row previews it; Escape closes the preview and
+    # the keyboard is back on the row.
+    s.key('Return')
+    recover_in_preview = s.find(role='push button', name='Recover', pred=lambda el: s.exists(
+        role='push button', name='Maximize', within=ui_session.window_of(el)), timeout=60)
+    preview = ui_session.window_of(recover_in_preview)
+    s.wait_until(lambda: (lambda f: f is not None and window_has(preview, f))(focused(s)), timeout=30,
+                 what='the preview has the keyboard')
+    press(s, 'Escape', lambda: not recover_in_preview.showing)
+    s.wait_until(lambda: any(r.focused and r.name.startswith('IMG_0001') for r in rows(s, files)), timeout=30,
+                 what='the row has the keyboard again')
     press(s, 'space', lambda: first.checked)
     ticked = [r.name for r in rows(s, files) if r.checked]
     check(len(ticked) == 1, 'one file ticked: %r' % ticked)

@@ -175,6 +175,9 @@ def run(s, videos, sample, locked, reason):
     s.key('space')
     s.find(role='label', text='go back', timeout=30)
     s.click(s.find(role='push button', name='Yes'))
+    # The start page again: the results are gone, its list and Repair show.
+    s.wait_gone(name='Repair results', role='tree', timeout=30)
+    s.find(name='List of video files', role='tree', pred=lambda e: 'showing' in e.states, timeout=30)
     s.find(name='Repair', role='push button', timeout=30)
     complaints = [line for line in (s.output() or '').splitlines() if 'qt.accessibility' in line]
     check(not complaints, 'Qt complains: %r' % complaints[:3])

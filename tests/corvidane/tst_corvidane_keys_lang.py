@@ -49,7 +49,7 @@ def tab_to(s, wanted, within=None, limit=40):
 def run(s):
     title = tr('Veltran Corvidane')
     s.find(role='push button', name=tr('Add Videos'), timeout=180)
-    window = s.find(role='filler', name=title)
+    window = s.find(role='dialog', name=title)  # as Fennolite's window reads
     check(window.rect[2:] == (1275, 900), 'the window is at scale 1.5: %r' % (window.rect,))
     ui_session.focus_newest_window(s)
     tab_to(s, lambda el: el.name == tr('Minimize'))

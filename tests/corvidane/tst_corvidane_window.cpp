@@ -157,6 +157,9 @@ private slots:
     void moovLessMp4AwaitsActionThenRepairsWithReference();
     void previewStartsThePlayerWithTheCopy();
     void savingSameNamesIntoAFolderAndBesideTheSources();
+    void backByKeysAfterAFailedSave();
+    void helpWithoutABrowserShowsTheWholeAddress();
+    void listedDatesFollowTheLanguage();
     void stopDeletesOnlyThisRunsCopies();
     void stopDuringTheRebuildKeepsTheAdvancedRepair();
     void escapeOnExitAndBackDeletesNothing();
@@ -943,6 +946,128 @@ void TestCorvidaneWindow::savingSameNamesIntoAFolderAndBesideTheSources()
     QVERIFY(QFileInfo::exists(kept1) && QFileInfo::exists(kept2));
     QVERIFY(QFileInfo::exists(out + QStringLiteral("/clip.avi")));
     QCOMPARE(h.w.m_pVideoList->topLevelItemCount(), 2); // the file list stays
+}
+
+// The real questions and messages, answered by keys: Back and Yes after a
+// run, then after a run whose save fails (the destination is not a
+// folder; its message closed by Return), Yes by Return and by Space: the
+// start page comes back each time.
+void TestCorvidaneWindow::backByKeysAfterAFailedSave()
+{
+    Harness h;
+    h.w.runDialog = [](QDialog* d) { return d->exec(); };
+    h.w.ask = [](QuestionDialog* d) { return d->Ask(); };
+    h.w.show();
+    QApplication::setActiveWindow(&h.w);
+    const QString one =
+        CopyTo(Fixture("avi-mjpeg-noindex.avi"), Dir(QStringLiteral("cam1")), QStringLiteral("clip.avi"));
+    QVERIFY(!one.isEmpty());
+    const QString locked = Dir(QStringLiteral("locked"));
+    AgTest::WriteAll(locked, "a file, not a folder");
+    h.chosen = QStringList{one};
+    h.w.OnAddMOVFile();
+    // Presses KEY on the button of the modal window named BUTTON (its
+    // object name), as the keyboard reaches it.
+    auto press = [](const char* button, Qt::Key key) {
+        AgTest::AnswerModals([button, key](QWidget* modal) {
+            auto* b = modal->findChild<QPushButton*>(QString::fromLatin1(button));
+            if (!b) {
+                modal->close();
+                return;
+            }
+            b->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(b, key);
+        });
+    };
+    // A first run left by Back without a save, then two whose save fails.
+    const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Return, Qt::Key_Space};
+    for (int round = 0; round < 3; ++round) {
+        const Qt::Key key = keys[round];
+        bool closed = false;
+        AgTest::AnswerModals([&closed](QWidget* modal) {
+            // The end of the run's message.
+            closed = true;
+            QTest::keyClick(modal, Qt::Key_Return);
+            if (modal->isVisible())
+                modal->close();
+        });
+        h.w.OnRepairMOVFiles();
+        QTRY_VERIFY_WITH_TIMEOUT(closed && h.RunEnded(), 240000);
+        QCOMPARE(h.Status(0), QStringLiteral("Completed"));
+        // Save into the file: it fails and says so.
+        if (round > 0) {
+            AgTest::AnswerModals([&locked](QWidget* modal) {
+                auto* save = qobject_cast<SaveDlgClass*>(modal);
+                if (!save) {
+                    modal->close();
+                    return;
+                }
+                save->customLoc->setChecked(true);
+                save->chooseFolder = [&locked](QWidget*) { return locked; };
+                save->OnBrowseBtn();
+                save->Save->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(save->Save, Qt::Key_Return);
+            });
+            bool warned = false;
+            AgTest::AnswerModals([&warned](QWidget* modal) {
+                auto* info = qobject_cast<InfoMessageDlg*>(modal);
+                warned = info && info->label_2->text().contains(QLatin1String("could not be saved"));
+                QTest::keyClick(modal, Qt::Key_Return);
+                if (modal->isVisible())
+                    modal->close();
+            });
+            h.w.saveBtn->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(h.w.saveBtn, Qt::Key_Return);
+            QTRY_VERIFY_WITH_TIMEOUT(warned && !h.w.m_pInfoDlg->isVisible() && h.w.BackBtn->isEnabled(), 120000);
+        }
+        // Back, and Yes by KEY.
+        press("YesBtn", key);
+        h.w.BackBtn->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(h.w.BackBtn, Qt::Key_Return);
+        QTRY_VERIFY2(h.w.AddFile_frame->isVisibleTo(&h.w), round == 0 ? "after a run" : "after a failed save");
+        QVERIFY(!h.w.frame_2->isVisibleTo(&h.w));
+        AgTest::ClearModalAnswers();
+    }
+}
+
+// Help by keys where no program opens its page: the message names the page's
+// address, every line of it inside the message's dialog, above its OK.
+void TestCorvidaneWindow::helpWithoutABrowserShowsTheWholeAddress()
+{
+    Harness h;
+    h.w.openUrl = [](const QUrl&) { return false; };
+    h.w.show();
+    QApplication::setActiveWindow(&h.w);
+    h.w.HelpBtn_1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(h.w.HelpBtn_1, Qt::Key_Return);
+    QVERIFY(h.Saw(QStringLiteral("Open it by hand")));
+    InfoMessageDlg* box = h.w.m_pInfoDlg;
+    QLabel* text = box->label_2;
+    QVERIFY2(text->text().contains(QLatin1String("https://")), qPrintable(text->text()));
+    const int needed = text->heightForWidth(text->width());
+    QVERIFY2(needed <= text->height(), qPrintable(QStringLiteral("%1 of %2 pixels").arg(text->height()).arg(needed)));
+    const QRect shown(text->mapTo(box, QPoint(0, 0)), text->size());
+    QVERIFY(QRect(QPoint(0, 0), box->size()).contains(shown));
+    QVERIFY(box->OkBtn->mapTo(box, QPoint(0, 0)).y() >= shown.bottom());
+}
+
+// A video listed before the language changes: its dates follow into the
+// new language's form, and back.
+void TestCorvidaneWindow::listedDatesFollowTheLanguage()
+{
+    Harness h;
+    h.chosen = QStringList{RandomFile(Dir(QStringLiteral("in")), QStringLiteral("a.mp4"), 4000)};
+    h.w.OnAddMOVFile();
+    QTreeWidgetItem* row = h.w.m_pVideoList->topLevelItem(0);
+    QVERIFY(row);
+    const QDateTime modified = QFileInfo(h.chosen.first()).lastModified();
+    const auto english = qScopeGuard([&h] { h.w.LoadLanguage(English); });
+    h.w.LoadLanguage(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(row->text(7), modified.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+    h.w.LoadLanguage(English);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(row->text(7), modified.toString(QStringLiteral("ddd MMM dd yyyy hh:mm:ss")));
 }
 
 void TestCorvidaneWindow::stopDeletesOnlyThisRunsCopies()

@@ -12,6 +12,7 @@
 #include "recovery/ui/dialogs/DeletedListDlgs.h"
 #include "recovery/ui/dialogs/MoreToolsWdgt.h"
 #include "tests/app_ui/OffscreenLeaks.h"
+#include "tests/support/KeyWalk.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDesktopServices>
@@ -61,6 +62,10 @@ private slots:
     void aboutStoreTexts_data();
     void aboutStoreTexts();
     void aboutLanguageChangeKeepsTexts();
+    void aboutSystemNameWhole_data();
+    void aboutSystemNameWhole();
+    void aboutByKeys_data();
+    void aboutByKeys();
     void licenceOfTheLanguage();
 
     void moreToolsTiles_data();
@@ -74,6 +79,8 @@ private slots:
     void moreToolsStartsSibling_data();
     void moreToolsStartsSibling();
     void moreToolsKeys();
+    void moreToolsByKeys_data();
+    void moreToolsByKeys();
     void moreToolsLanguageChange();
     void moreToolsLastCloseWins();
     void moreToolsDocuments_data();
@@ -337,6 +344,76 @@ void TestDialogsAbout::aboutLanguageChangeKeepsTexts()
     QCOMPARE(box.VersionLabel->text(), QStringLiteral(": 6.1.0"));
     QCOMPARE(box.SupportBtn->text(), QStringLiteral("Hilfe"));
     QCOMPARE(box.LicenseButton->width(), 170);
+}
+
+// A system name as long as Debian's shows whole in every language's layout,
+// with no tool tip to read it from.
+void TestDialogsAbout::aboutSystemNameWhole_data()
+{
+    QTest::addColumn<int>("language");
+    for (const auto& [name, language] :
+         {std::pair<const char*, int>{"English", English}, {"Hindi", Hindi}, {"Japanese", Japanese},
+          {"German", German}, {"Korean", Korean}, {"Dutch", Dutch}})
+        QTest::newRow(name) << language;
+}
+
+void TestDialogsAbout::aboutSystemNameWhole()
+{
+    QFETCH(int, language);
+    SetLanguage(uint16_t(language));
+    platform::KernelFacts kernel;
+    kernel.release = QStringLiteral("6.1.0-18-amd64");
+    AboutDlg box(0, platform::ParseOsRelease("PRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n"), kernel);
+    QCOMPARE(box.OSLabel->text(), QStringLiteral(": Debian GNU/Linux 12 (bookworm)"));
+    QVERIFY(box.OSLabel->toolTip().isEmpty());
+    QVERIFY(box.OSLabel->geometry().right() < box.frame->width());
+}
+
+// The box by the keyboard alone: Close has the focus when it opens, Tab
+// walks the support link (named, where the store gives no name, "Support")
+// and the two buttons and comes round, and Escape or Return on Close closes
+// it. Without a web address no empty link takes a stop.
+void TestDialogsAbout::aboutByKeys_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QStringList>("ring");
+    QTest::addColumn<int>("closeKey");
+    QTest::newRow("no name, Escape") << "" << "https://support.example/"
+                                     << QStringList{"Support", "View User License", "Close"} << int(Qt::Key_Escape);
+    QTest::newRow("store name, Return") << "Help desk" << "http://support.example/"
+                                        << QStringList{"Help desk", "View User License", "Close"}
+                                        << int(Qt::Key_Return);
+    QTest::newRow("no address") << "Help desk" << "" << QStringList{"View User License", "Close"}
+                                << int(Qt::Key_Escape);
+    QTest::newRow("local file") << "" << "file:///usr/bin/xterm" << QStringList{"View User License", "Close"}
+                                << int(Qt::Key_Escape);
+}
+
+void TestDialogsAbout::aboutByKeys()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, link);
+    QFETCH(QStringList, ring);
+    QFETCH(int, closeKey);
+    WriteStore(QStringLiteral("EN/SupportName"), name);
+    WriteStore(QStringLiteral("EN/SupportLink"), link);
+    AboutDlg box(0, platform::OsRelease(), platform::KernelFacts());
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.activateWindow();
+    QTRY_VERIFY(box.isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), box.CloseButton);
+    const QList<QWidget*> stops = AgTest::TabRing();
+    QCOMPARE(AgTest::StopNames(stops), ring);
+    // Each stop shows its caption: no empty box takes the focus.
+    for (QWidget* stop : stops)
+        QVERIFY2(stop->isVisible() && !stop->property("text").toString().isEmpty(), qPrintable(stop->objectName()));
+    QCOMPARE(AgTest::TabRing(true).size(), ring.size());
+    QCOMPARE(QApplication::focusWidget(), box.CloseButton);
+    AgTest::PressKey(closeKey);
+    QTRY_VERIFY(!box.isVisible());
+    QVERIFY(m_recorder.opened.isEmpty());
 }
 
 void TestDialogsAbout::licenceOfTheLanguage()
@@ -627,6 +704,59 @@ void TestDialogsAbout::moreToolsKeys()
     QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
     QApplication::sendEvent(&popup, &space);
     QVERIFY(!space.isAccepted());
+}
+
+// The panel by the keyboard alone: its first tile's button has the focus
+// when it opens, Tab walks the tiles' buttons (each named once, "Start Now"
+// ones with what they start) and comes round, and Escape closes it and gives
+// the keyboard back to the control under it. Where the window system leaves
+// the focus in the window below, Tab there goes into the panel and Escape
+// there closes it.
+void TestDialogsAbout::moreToolsByKeys_data()
+{
+    QTest::addColumn<bool>("focusLeftBelow");
+    QTest::newRow("panel has the focus") << false;
+    QTest::newRow("focus left below") << true;
+}
+
+void TestDialogsAbout::moreToolsByKeys()
+{
+    QFETCH(bool, focusLeftBelow);
+    gApp.nProductCode = kProductDataRecovery;
+    QWidget main;
+    main.setGeometry(0, 0, 600, 400);
+    auto* opener = new QPushButton(QStringLiteral("More Tools"), &main);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    main.activateWindow();
+    QTRY_VERIFY(main.isActiveWindow());
+    opener->setFocus();
+    auto* popup = new MoreToolsWdgt(&main);
+    popup->setGeometry(100, 0, MoreToolsWdgt::kFullWidth, MoreToolsWdgt::kFullHeight);
+    popup->show();
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    QTRY_VERIFY(popup->isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), popup->TileButton(MoreToolsWdgt::kDriveMonitor));
+    if (focusLeftBelow) {
+        main.activateWindow();
+        QTRY_VERIFY(main.isActiveWindow());
+        opener->setFocus();
+        QTest::keyClick(opener, Qt::Key_Tab);
+        QTRY_VERIFY(popup->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), popup->TileButton(MoreToolsWdgt::kDriveMonitor));
+    }
+    QCOMPARE(AgTest::StopNames(AgTest::TabRing()), QStringList({"Photo Repair", "Video Repair", "Drive Monitor"}));
+    QCOMPARE(popup->TileButton(MoreToolsWdgt::kExtractorBackup)->accessibleName(),
+             QStringLiteral("Start Now: Veltran Backup Extractor"));
+    if (focusLeftBelow) {
+        main.activateWindow();
+        QTRY_VERIFY(main.isActiveWindow());
+        opener->setFocus();
+    }
+    AgTest::PressKey(Qt::Key_Escape);
+    QTRY_VERIFY(!popup->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), opener);
+    QCOMPARE(popup->PendingAction(), int(MoreToolsWdgt::kCloseOnly));
 }
 
 // A language change re-lays the tiles: German gives the Drive Monitor text

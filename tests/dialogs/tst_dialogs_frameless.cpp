@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QThread>
+#include <QTranslator>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -85,6 +86,10 @@ private slots:
     void dragMovesOnlyWithLeftButton();
     void keysNeverCloseABox_data();
     void keysNeverCloseABox();
+    void noticesCloseByKeys_data();
+    void noticesCloseByKeys();
+    void answerButtonsInEveryLanguage_data();
+    void answerButtonsInEveryLanguage();
     void questionBoxAnswersKeys_data();
     void questionBoxAnswersKeys();
     void workerQuestionAnswers_data();
@@ -271,14 +276,10 @@ void TestDialogsFrameless::keysNeverCloseABox_data()
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<int>("closedWith"); // exec() result of the button that ends it
     QTest::addColumn<QString>("ending");
-    QTest::newRow("ExtendedMediumMessageDlg") << "ExtendedMediumMessageDlg" << 1 << "OkButton";
-    QTest::newRow("ExtendedSmallMessageDlg") << "ExtendedSmallMessageDlg" << 0 << "OkButton";
     QTest::newRow("MemoryWarning") << "MemoryWarning" << 1 << "AbortImmediatelyBtn";
     QTest::newRow("MemoryWarnConfirm") << "MemoryWarnConfirm" << 1 << "OkBtn";
     QTest::newRow("RawRecoveryMessage") << "RawRecoveryMessage" << 1 << "ProceedButton";
     QTest::newRow("FullVersionDlg") << "FullVersionDlg" << 1 << "CancelButton";
-    QTest::newRow("ImageCreatedMessageDlg") << "ImageCreatedMessageDlg" << 0 << "OkButton";
-    QTest::newRow("AboutDlg") << "AboutDlg" << 0 << "CloseButton";
     QTest::newRow("DeepScanInfoDlg") << "DeepScanInfoDlg" << 1 << "NoButton";
 }
 
@@ -307,6 +308,74 @@ void TestDialogsFrameless::keysNeverCloseABox()
     AgTest::ClearModalAnswers();
     QVERIFY(stayedOpen);
     QCOMPARE(result, closedWith);
+}
+
+// The notices ("Scan Saved", "Imaging Successful", ...) by the keyboard: OK
+// has the focus when one opens, the message takes no Tab stop, and Escape or
+// Return presses OK, with the answer OK gives.
+void TestDialogsFrameless::noticesCloseByKeys_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("closedWith");
+    for (const auto& [name, result] : {std::pair<const char*, int>{"ExtendedMediumMessageDlg", 1},
+                                       {"ExtendedSmallMessageDlg", 0}, {"ImageCreatedMessageDlg", 0}}) {
+        QTest::addRow("%s, Escape", name) << name << int(Qt::Key_Escape) << result;
+        QTest::addRow("%s, Return", name) << name << int(Qt::Key_Return) << result;
+    }
+}
+
+void TestDialogsFrameless::noticesCloseByKeys()
+{
+    QFETCH(QString, dialog);
+    QFETCH(int, key);
+    QFETCH(int, closedWith);
+    std::unique_ptr<FramelessDialog> box = MakeDialog(dialog);
+    auto* ok = box->findChild<QPushButton*>(QStringLiteral("OkButton"));
+    QVERIFY(ok);
+    bool answered = false;
+    AgTest::AnswerModals([&](QWidget* w) {
+        QCOMPARE(w, box.get());
+        w->activateWindow();
+        QTRY_COMPARE(QApplication::focusWidget(), ok);
+        // Tab walks the buttons, never the message.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(qobject_cast<QPushButton*>(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), ok);
+        answered = true;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    });
+    const int result = box->exec();
+    AgTest::ClearModalAnswers();
+    QVERIFY(answered);
+    QCOMPARE(result, closedWith);
+}
+
+// The question box's Yes, No and Cancel read as the questions name them in
+// each language (the Save Scan question: "Click Yes if ...").
+void TestDialogsFrameless::answerButtonsInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const char* code : {"DE", "FR", "IT", "ES", "JA", "CN", "KO", "DU", "BR", "HI"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+void TestDialogsFrameless::answerButtonsInEveryLanguage()
+{
+    QFETCH(QString, code);
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(AgTest::BinDir() + QStringLiteral("/Translation/%1/LANG_%1.qm").arg(code)));
+    QCoreApplication::installTranslator(&catalogue);
+    ExtendedMessageDlg box(0, kMessageIconQuestion);
+    const QString question = QCoreApplication::translate(
+        "ScanResultPageWdgt", "Click Yes if you wish to resume recovery at a later stage.");
+    const QString yes = box.YesButton->text(), no = box.NoButton->text(), cancel = box.CancelButton->text();
+    QCoreApplication::removeTranslator(&catalogue);
+    QVERIFY2(question.contains(yes), qPrintable(question + QStringLiteral(" / ") + yes));
+    QVERIFY(yes != QLatin1String("Yes"));
+    QVERIFY(cancel != QLatin1String("Cancel"));
+    QVERIFY(!no.isEmpty() && no != yes);
 }
 
 // The question box answers the keys as Qt's own dialogs do: Escape gives

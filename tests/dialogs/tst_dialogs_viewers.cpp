@@ -9,6 +9,7 @@
 #include "recovery/ui/dialogs/RL_HelpDialog.h"
 #include "recovery/ui/dialogs/ViewerGeometry.h"
 #include "tests/app_ui/OffscreenLeaks.h"
+#include "tests/support/KeyWalk.h"
 #include "tests/support/TestSupport.h"
 
 #include <poppler-qt5.h>
@@ -27,6 +28,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTextCodec>
 #include <QTextEdit>
 #include <QTranslator>
@@ -98,6 +100,7 @@ private slots:
     void geometryMatchesTable();
     void helpStepsThroughPages_data();
     void helpStepsThroughPages();
+    void helpByKeys();
     void helpDamagedDocument_data();
     void helpDamagedDocument();
     void helpHugePageIsDrawnSmaller();
@@ -253,6 +256,35 @@ void TestDialogsViewers::helpStepsThroughPages()
         at = clicks[i] == QLatin1Char('N') ? std::min(at + 1, viewer.PageCount()) : std::max(at - 1, 1u);
         QCOMPARE(shown[i + 1] == shown[i], at == before);
     }
+}
+
+// The viewer by the keyboard alone: Close has the focus when it opens, Tab
+// walks the step buttons that can step and Close (the page area takes no
+// stop), Return on Next turns the page, Page Down scrolls it from a button,
+// and Escape closes the viewer.
+void TestDialogsViewers::helpByKeys()
+{
+    RL_HelpDialog viewer(0);
+    QVERIFY(viewer.OpenDocument(m_docs + QStringLiteral("/three.pdf")));
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    viewer.activateWindow();
+    QTRY_VERIFY(viewer.isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), viewer.CloseButton);
+    // The ring ends where it began: at Next.
+    QCOMPARE(AgTest::StopNames(AgTest::TabRing()), QStringList({"Next Page", "Close"}));
+    QCOMPARE(QApplication::focusWidget(), viewer.m_pNextButton);
+    AgTest::PressKey(Qt::Key_Return);
+    QCOMPARE(viewer.CurrentPage(), 2u);
+    QCOMPARE(AgTest::StopNames(AgTest::TabRing()), QStringList({"Close", "Previous Page", "Next Page"}));
+    QScrollBar* bar = viewer.m_pScrollArea->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), 0);
+    AgTest::PressKey(Qt::Key_PageDown);
+    QVERIFY(bar->value() > 0);
+    QCOMPARE(QApplication::focusWidget(), viewer.CloseButton);
+    AgTest::PressKey(Qt::Key_Escape);
+    QTRY_VERIFY(!viewer.isVisible());
 }
 
 // A document that is missing or damaged: a message naming it in the page
@@ -477,7 +509,6 @@ void TestDialogsViewers::eulaDragsByTitleStrip()
 void TestDialogsViewers::keysNeverCloseAViewer_data()
 {
     QTest::addColumn<QString>("dialog");
-    QTest::newRow("RL_HelpDialog") << "RL_HelpDialog";
     QTest::newRow("EulaDialog") << "EulaDialog";
 }
 

@@ -19,6 +19,7 @@
 #include "recovery/ui/main/VirtualMachineWindow.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/theme/ScrollBarStyleSheet.h"
+#include "recovery/ui/dialogs/OwnFileDialog.h"
 #include "tests/support/DialogLayoutChecks.h"
 #include "tests/support/ProgramResources.h"
 #include "tests/support/TestSupport.h"
@@ -26,6 +27,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTranslator>
+#include <QTreeView>
+#include <QAbstractButton>
 #include <QUrl>
 #include <QtTest>
 #include <cstring>
@@ -82,6 +88,8 @@ private slots:
     void cleanup();
     void ownDialogOutsideEnglish_data();
     void ownDialogOutsideEnglish();
+    void hindiDialogTexts_data();
+    void hindiDialogTexts();
 };
 
 void TestOwnFileDialogs::initTestCase()
@@ -101,6 +109,58 @@ void TestOwnFileDialogs::cleanup()
     SetLanguage(English);
     gApp.pSelectedDrive = nullptr;
     gApp.pFoundRoot = nullptr;
+}
+
+// Qt has no Hindi catalogue of its own: the program's gives the dialog's
+// labels, buttons, tool tips and column names.
+void TestOwnFileDialogs::hindiDialogTexts_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("fileMode");
+    QTest::addColumn<QString>("accept");
+    QTest::newRow("save") << int(QFileDialog::AcceptSave) << int(QFileDialog::AnyFile)
+                          << QString::fromUtf8("&सहेजें");
+    QTest::newRow("open") << int(QFileDialog::AcceptOpen) << int(QFileDialog::ExistingFile)
+                          << QString::fromUtf8("&खोलें");
+    QTest::newRow("folder") << int(QFileDialog::AcceptOpen) << int(QFileDialog::Directory)
+                            << QString::fromUtf8("&चुनें");
+}
+
+void TestOwnFileDialogs::hindiDialogTexts()
+{
+    QFETCH(int, mode);
+    QFETCH(int, fileMode);
+    QFETCH(QString, accept);
+    QTranslator hindi;
+    QVERIFY(hindi.load(AgTest::BinDir() + QStringLiteral("/Translation/HI/LANG_HI.qm")));
+    QCoreApplication::installTranslator(&hindi);
+    SetLanguage(Hindi);
+    QStringList texts;
+    {
+        QFileDialog dialog;
+        OwnFileDialog::SetUp(&dialog);
+        dialog.setAcceptMode(QFileDialog::AcceptMode(mode));
+        dialog.setFileMode(QFileDialog::FileMode(fileMode));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->isVisible() && !label->text().isEmpty())
+                texts << label->text();
+        for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+            if (button->isVisible())
+                texts << (button->text().isEmpty() ? button->toolTip() : button->text());
+        const auto* view = dialog.findChild<QTreeView*>();
+        QVERIFY(view);
+        for (int c = 0; c < view->model()->columnCount(view->rootIndex()); ++c)
+            if (!view->isColumnHidden(c))
+                texts << view->model()->headerData(c, Qt::Horizontal).toString();
+        QVERIFY2(texts.contains(accept), qPrintable(texts.join(QLatin1Char('|'))));
+    }
+    QCoreApplication::removeTranslator(&hindi);
+    texts.removeAll(QString());
+    // No English word is left ("Look in:", "Cancel", "Back", "Name", ...).
+    for (const QString& text : texts)
+        QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}"))), qPrintable(text));
 }
 
 void TestOwnFileDialogs::ownDialogOutsideEnglish_data()

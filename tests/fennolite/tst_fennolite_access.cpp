@@ -17,6 +17,9 @@
 #include "tests/support/TestSupport.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -358,6 +361,70 @@ private slots:
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(s.window.get(), &change);
         QCOMPARE(s.window->repairPage->label->text(), QStringLiteral("Repair with the sample failed."));
+    }
+
+    // The results by keys: Tab reaches the list, Down moves to the output
+    // and shows its preview (its row's Preview is the focused row's
+    // button), Return on a row is its click; Save's folder chooser and the
+    // sample's chooser open at the $HOME the program was started with.
+    void resultsByKeys()
+    {
+        Session s({m_photos.filePath("intact.jpg"), m_photos.filePath("notes.jpg")});
+        QVERIFY(s.Repair());
+        QApplication::setActiveWindow(s.window.get());
+        QTreeWidget* list = s.window->repairPage->repairList;
+        for (int i = 0; i < 40 && QApplication::focusWidget() != list; ++i)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : s.window.get(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), list);
+        QGraphicsView* view = s.window->repairPage->graphicsView;
+        QTreeWidgetItem* output = s.Item("intact.jpg")->child(0);
+        list->setCurrentItem(s.Item("intact.jpg"));
+        QVERIFY(!view->isVisible());
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentItem(), output);
+        QTRY_VERIFY(view->isVisible() && view->scene() && !view->scene()->items().isEmpty());
+        QAccessibleInterface* preview =
+            Named(RowOf(RowOf(s.List(), "intact.jpg"), "intact.jpg"), QAccessible::Button, QStringLiteral("Preview"));
+        QVERIFY(preview);
+        QVERIFY(preview->state().focusable && preview->state().focused);
+        // Away to a row that has no preview, then Return back on the output.
+        QTest::keyClick(list, Qt::Key_Down);
+        QVERIFY(!view->isVisible());
+        list->setCurrentItem(output);
+        view->hide();
+        QTest::keyClick(list, Qt::Key_Return);
+        QTRY_VERIFY(view->isVisible());
+
+        // Save by keys: the chooser, at $HOME.
+        QString openedAt;
+        AgTest::AnswerModals([&openedAt](QWidget* modal) {
+            auto* chooser = qobject_cast<QFileDialog*>(modal);
+            if (!chooser) {
+                modal->close();
+                return;
+            }
+            openedAt = chooser->directory().absolutePath();
+            chooser->reject();
+        });
+        s.window->repairPage->SaveRepairBtn->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(s.window->repairPage->SaveRepairBtn, Qt::Key_Space);
+        QCOMPARE(openedAt, QDir(qEnvironmentVariable("HOME")).absolutePath());
+        QVERIFY(!QApplication::activeModalWidget());
+
+        // The sample's chooser (Browse by keys) opens there too.
+        ReferenceFileDlg sample(1.0f, nullptr);
+        sample.Reset(QStringLiteral("JPG"));
+        sample.show();
+        QApplication::setActiveWindow(&sample);
+        openedAt.clear();
+        AgTest::AnswerModals([&openedAt](QWidget* modal) {
+            if (auto* chooser = qobject_cast<QFileDialog*>(modal))
+                openedAt = chooser->directory().absolutePath();
+            modal->close();
+        });
+        sample.RefBrowse_Btn->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(sample.RefBrowse_Btn, Qt::Key_Space);
+        QCOMPARE(openedAt, QDir(qEnvironmentVariable("HOME")).absolutePath());
     }
 
 private:

@@ -348,6 +348,28 @@ private slots:
         QTest::newRow("English") << 0 << "Stop" << false << "Advance Repair";
     }
 
+    // A photo listed before the language changes: its dates follow into
+    // the new language's form, and back.
+    void listedDatesFollowTheLanguage()
+    {
+        QTemporaryDir dir;
+        const QString photo = dir.filePath(QStringLiteral("a.jpg"));
+        QVERIFY(AgTest::WriteAll(photo, QByteArray(1000, 'x')));
+        BrowseRepairDlg w(1.0f, QStringLiteral("EN"));
+        w.choosePhotos = [photo](QWidget*) { return QStringList{photo}; };
+        w.AddFilesProcess();
+        QTreeWidgetItem* row = w.photoList->topLevelItem(0);
+        QVERIFY(row);
+        const QDateTime modified = QFileInfo(photo).lastModified();
+        QCOMPARE(row->text(7), modified.toString(QStringLiteral("ddd MMM dd yyyy hh:mm:ss")));
+        QVERIFY(LanguageSwitcher::Instance()->Switch(1));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(row->text(7), modified.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+        QVERIFY(LanguageSwitcher::Instance()->Switch(0));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(row->text(7), modified.toString(QStringLiteral("ddd MMM dd yyyy hh:mm:ss")));
+    }
+
     void shippedCatalogues()
     {
         QFETCH(int, type);

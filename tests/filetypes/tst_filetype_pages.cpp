@@ -5,6 +5,7 @@
 // collection and a type learned through the pages end to end; the pages in
 // each shipped language.
 #include "tests/carving_db/FileTypeTestHelpers.h"
+#include "tests/support/KeyWalk.h"
 #include "tests/support/PickListChecks.h"
 #include "tests/support/TestSupport.h"
 
@@ -421,6 +422,88 @@ private slots:
 
         // Ticks live in memory: the file is untouched.
         QCOMPARE(ReadAll(m_db), m_original);
+    }
+
+    // The selection tab by the keyboard alone: Tab enters the open table and
+    // leaves it again (Shift+Tab comes back; Ctrl+Tab moves no cell), the
+    // arrow keys move the current row, which assistive technology reads as
+    // focused and selected, and Space ticks its type as a click does.
+    void selectionTableByKeys()
+    {
+        FileTypeRecord a = MakeType(40, kPhotos, 0, QByteArray("AAAA"), "AAA", "A type");
+        FileTypeRecord b = MakeType(41, kPhotos, 0, QByteArray("BBBB"), "BBB", "B type");
+        FileTypeRecord c = MakeType(42, kPhotos, 0, QByteArray("CCCC"), "CCC", "C type");
+        WriteDatabase({a, b, c}, kProductZudevOrorudod);
+        SelectFileTypeWidget page;
+        page.show();
+        page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        QTableWidget* photo = page.Table(Photo);
+        page.GroupCheckBox(Photo)->setFocus(Qt::TabFocusReason);
+        QWidget* before = QApplication::focusWidget();
+        const QList<QWidget*> ring = AgTest::TabRing();
+        QVERIFY2(ring.size() < 20, qPrintable(AgTest::StopNames(ring).join(QLatin1Char(','))));
+        QVERIFY(ring.contains(photo));
+        QVERIFY(ring.contains(before));
+        // Into the table, and on.
+        while (QApplication::focusWidget() != photo)
+            AgTest::PressKey(Qt::Key_Tab);
+        QCOMPARE(photo->currentRow(), 0);
+        auto rowState = [photo](int row) {
+            QAccessibleInterface* table = QAccessible::queryAccessibleInterface(photo);
+            return table->child(table->childCount() - photo->rowCount() + row)->state();
+        };
+        QVERIFY(rowState(0).focused && rowState(0).selected);
+        AgTest::PressKey(Qt::Key_Down);
+        QCOMPARE(photo->currentRow(), 1);
+        QVERIFY(rowState(1).focused && rowState(1).selected);
+        QVERIFY(!rowState(0).focused && !rowState(0).selected);
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(photo);
+        QVERIFY(table->focusChild());
+        QCOMPARE(table->focusChild()->text(QAccessible::Name), QStringLiteral("B type, BBB, Exact Size"));
+        AgTest::PressKey(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(photo->currentRow(), 1);
+        QCOMPARE(photo->currentColumn(), int(kNameColumn));
+        QVERIFY(LookupFinds(41, "BBBB"));
+        AgTest::PressKey(Qt::Key_Space);
+        QCOMPARE(photo->item(1, kNameColumn)->checkState(), Qt::Unchecked);
+        QVERIFY(!LookupFinds(41, "BBBB"));
+        QCOMPARE(page.GroupCheckBox(Photo)->checkState(), Qt::PartiallyChecked);
+        AgTest::PressKey(Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != photo);
+        AgTest::PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), photo);
+        QCOMPARE(photo->currentRow(), 1);
+        AgTest::PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(QApplication::focusWidget() != photo);
+        QVERIFY(!rowState(1).focused);
+    }
+
+    // The add tab by the keyboard alone: the two ways are a pair of radio
+    // buttons that Tab reaches and the arrow keys choose between, and the
+    // sample way's Add, Reset and Next take the focus.
+    void addTabByKeys()
+    {
+        WriteMixedDatabase(kProductZudevOrorudod);
+        AddFileTypeWidget tab;
+        tab.show();
+        tab.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&tab));
+        for (QRadioButton* radio : {tab.DonotKnowRadioButton, tab.KnowRadioButton})
+            QCOMPARE(QAccessible::queryAccessibleInterface(radio)->role(), QAccessible::RadioButton);
+        tab.DonotKnowRadioButton->setFocus(Qt::TabFocusReason);
+        const QStringList ring = AgTest::StopNames(AgTest::TabRing());
+        for (const char* name : {"Add file type using sample files", "Add", "Reset", "Next"})
+            QVERIFY2(ring.contains(QLatin1String(name)), qPrintable(ring.join(QLatin1Char(','))));
+        tab.DonotKnowRadioButton->setFocus(Qt::TabFocusReason);
+        AgTest::PressKey(Qt::Key_Down);
+        QTRY_VERIFY(tab.KnowRadioButton->isChecked());
+        QVERIFY(!tab.DonotKnowRadioButton->isChecked());
+        QVERIFY(tab.ManualPage()->isVisible());
+        QVERIFY(!tab.SamplePage()->isVisible());
+        AgTest::PressKey(Qt::Key_Up);
+        QTRY_VERIFY(tab.DonotKnowRadioButton->isChecked());
+        QVERIFY(tab.SamplePage()->isVisible());
     }
 
     // A size editor opened, applied and refused through the table.
@@ -889,7 +972,22 @@ private slots:
         QCOMPARE(form.SizeComboBox->itemText(1), QStringLiteral("MB"));
         AddHeaderAdvancedWdgt_NextNew groups;
         QCOMPARE(groups.BackButton->text(), translated("AdvancedAddHeaderNextNew", "Back"));
+        // A built-in type's kind reads in the language, its maker's name and
+        // bracketed qualifier kept; a type the user named keeps its name.
+        FreeFileTypeLists();
+        FileTypeRecord arri = MakeType(265, kPhotos, 0, QByteArray("ARRI"), "ARI", "ARRI Raw Image");
+        FileTypeRecord canon = MakeType(270, kPhotos, 0, QByteArray("CR3x"), "CR3", "Canon Raw Image (CR3)");
+        FileTypeRecord mine = UserType(280, "My Raw Image");
+        WriteDatabase({arri, canon, mine}, kProductZudevOrorudod);
+        SelectFileTypeWidget select;
+        const QString pattern = translated("FileTypeKinds", "%1 Raw Image");
+        QVERIFY2(pattern != QLatin1String("%1 Raw Image"), qPrintable(pattern));
+        const QStringList names = ColumnTexts(select.Table(Photo), kNameColumn);
         QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(names.contains(pattern.arg(QLatin1String("ARRI"))), qPrintable(names.join(QLatin1Char('|'))));
+        QVERIFY2(names.contains(pattern.arg(QLatin1String("Canon")) + QStringLiteral(" (CR3)")),
+                 qPrintable(names.join(QLatin1Char('|'))));
+        QVERIFY(names.contains(QStringLiteral("My Raw Image")));
     }
 
     // The drop-down rows of the manual form's and the group-and-size page's

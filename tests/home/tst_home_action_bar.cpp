@@ -6,6 +6,7 @@
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveRecords.h"
+#include "recovery/ui/dialogs/KeyboardFocus.h"
 #include "recovery/ui/home/ActionBarTables.h"
 #include "recovery/ui/home/CustomRecoveryOptionWidget.h"
 #include "recovery/ui/home/CustomScanWidget.h"
@@ -413,13 +414,23 @@ private slots:
     void collapse()
     {
         CustomScanWidget& bar = Make(3);
+        // The folded bar's line of a button is no stop of the keyboard ring;
+        // unfolded, the button is one again.
+        KeyboardFocus::SetRing({&bar});
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QVERIFY(KeyboardFocus::Stops().contains(bar.RoundButton()));
         bar.Collapse(QSize(1, 1), QSize(95, 1));
         QVERIFY(bar.IsCollapsed());
         QCOMPARE(bar.size(), QSize(1, 1));
+        QVERIFY(bar.RoundButton()->isVisible());
+        QVERIFY(!KeyboardFocus::Stops().contains(bar.RoundButton()));
         bar.SetMode(1);
         QVERIFY(!bar.IsCollapsed());
         QCOMPARE(bar.size(), QSize(95, 95));
         QCOMPARE(bar.RoundButton()->size(), QSize(95, 95));
+        QVERIFY(KeyboardFocus::Stops().contains(bar.RoundButton()));
+        KeyboardFocus::SetRing({});
     }
 };
 

@@ -244,6 +244,57 @@ private slots:
                                      QStringLiteral("Lokaler Datentr\u00e4ger (FAT32)")}));
     }
 
+    // Two volumes whose long mount points differ at their ends read apart on
+    // their tiles in every language: the place is kept whole or cut in its
+    // middle, never at its end; the tool tip has the whole name.
+    void longVolumeNamesReadApart_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("English") << "";
+        QTest::newRow("Japanese") << "JA";
+        QTest::newRow("Hindi") << "HI";
+    }
+    void longVolumeNamesReadApart()
+    {
+        QFETCH(QString, code);
+        QTranslator catalogue;
+        if (!code.isEmpty()) {
+            QVERIFY(catalogue.load(AgTest::BinDir() + QStringLiteral("/Translation/%1/LANG_%1.qm").arg(code)));
+            QCoreApplication::installTranslator(&catalogue);
+        }
+        LoadFixtureList();
+        RecoverFromWdgt& page = *Page();
+        page.RefreshPage();
+        QList<CustomVolumeButton*> volumes = page.VolumeTiles();
+        QVERIFY(volumes.size() >= 3);
+        QList<VolumeRecord*> records;
+        QList<QByteArray> kept;
+        for (int i : {1, 2}) {
+            VolumeRecord* v = VolumeOf(NodeOf(volumes[i]->GetDriveId().toUInt()));
+            kept << QByteArray(reinterpret_cast<const char*>(v->name), sizeof v->name);
+            SetText16(v->name, sizeof v->name, QStringLiteral("/home/pictures/archive%1").arg(i));
+            records << v;
+        }
+        page.RefreshPage();
+        for (int i = 0; i < 2; ++i)
+            std::memcpy(records[i]->name, kept[i].constData(), size_t(kept[i].size()));
+        if (!code.isEmpty())
+            QCoreApplication::removeTranslator(&catalogue);
+        volumes = page.VolumeTiles();
+        QStringList shown;
+        for (int i : {1, 2}) {
+            ElidedLabel* label = volumes[i]->m_pNameLabel;
+            QVERIFY2(label->toolTip().endsWith(QStringLiteral("(/home/pictures/archive%1)").arg(i)),
+                     qPrintable(label->toolTip()));
+            QCOMPARE(label->FullText(), label->toolTip());
+            shown << label->VisibleText();
+            QVERIFY2(shown.last().endsWith(QStringLiteral("%1)").arg(i)), qPrintable(shown.last()));
+            QVERIFY(label->fontMetrics().horizontalAdvance(shown.last()) <= label->width());
+        }
+        QVERIFY(shown[0] != shown[1]);
+        LoadFixtureList();
+    }
+
     // A disk name too long for its tile is cut in the model, where the
     // serial in brackets (which tells two disks of one model apart) leaves
     // room, else in the middle; the tool tip has the whole name.

@@ -334,19 +334,35 @@ private slots:
         Sources s;
         s.Disk(0, 1);
         std::strcpy(s.identity.model, "../evil/dev:1\x01");
-        const QString name = diskimage::DefaultImageName(&s.node, QDateTime(QDate(2024, 1, 15), QTime(10, 30, 5)), false);
+        const QDateTime when(QDate(2024, 1, 15), QTime(10, 30, 5));
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        const QString name = diskimage::DefaultImageName(&s.node, when, english);
         QVERIFY2(!name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char(':')) && !name.startsWith(QLatin1Char('.')),
                  qPrintable(name));
-        QVERIFY(name.contains(QStringLiteral("10-30-05")));
+        QVERIFY2(name.endsWith(QStringLiteral("_, 2024 Jan 15 10-30-05")), qPrintable(name));
+        // The date in the interface language's month names (and, in
+        // Japanese, its AM/PM text), after a comma with no space before it.
+        for (const QLocale::Language language : {QLocale::Korean, QLocale::Japanese, QLocale::Hindi, QLocale::German}) {
+            const QLocale locale(language);
+            const QString local = diskimage::DefaultImageName(&s.node, when, locale);
+            const QString month = locale.monthName(1, QLocale::ShortFormat);
+            QVERIFY(month != QLatin1String("Jan"));
+            const QString tail = language == QLocale::Japanese
+                                     ? QStringLiteral("_, 2024 %1 15 %2 10-30-05").arg(month, locale.amText())
+                                     : QStringLiteral("_, 2024 %1 15 10-30-05").arg(month);
+            QVERIFY2(local.endsWith(tail), qPrintable(local + QStringLiteral(" / ") + tail));
+            QVERIFY(!local.contains(QStringLiteral(" ,")));
+        }
         Sources v;
         v.Volume(24);
         SetText16(v.volume.fileSystemName, sizeof v.volume.fileSystemName, QStringLiteral("NTFS"));
         SetText16(v.volume.sizeText, sizeof v.volume.sizeText, QStringLiteral("1.00 GB"));
-        QVERIFY(diskimage::DefaultImageName(&v.node, QDateTime::currentDateTime(), false)
-                    .startsWith(QStringLiteral("Data NTFS, 1.00 GB ,")));
+        QVERIFY(diskimage::DefaultImageName(&v.node, QDateTime::currentDateTime(), english)
+                    .startsWith(QStringLiteral("Data NTFS, 1.00 GB, ")));
         v.volume.bitLockerFlag = 1;
         v.volume.sectorCount = 2048;
-        QVERIFY(diskimage::DefaultImageName(&v.node, QDateTime::currentDateTime(), false).contains(QStringLiteral("BitLocker, ")));
+        QVERIFY(diskimage::DefaultImageName(&v.node, QDateTime::currentDateTime(), english)
+                    .contains(QStringLiteral("BitLocker, ")));
     }
 
     void destinationChecks()

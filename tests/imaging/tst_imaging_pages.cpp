@@ -21,6 +21,7 @@
 #include "recovery/ui/imaging/ImageCreationWdgt.h"
 #include "recovery/ui/imaging/ImagingPageParts.h"
 #include "recovery/ui/imaging/RecoveryFromImage.h"
+#include "recovery/ui/widgets/DeepScanSwitch.h"
 #include "recovery/ui/imaging/SelectRegionDlg.h"
 #include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/ResultViews.h"
@@ -498,6 +499,31 @@ private slots:
         QVERIFY(!page.DeepScanFrame()->isHidden());
         page.OnImageClicked(tree->topLevelItem(0), 0);
         QVERIFY(page.DeepScanFrame()->isHidden()); // a disk image goes to the partition page
+        // By the keyboard: Home moves to the disk image and End to the volume
+        // image, each chosen as a click chooses it; the list keeps the keyboard, Tab reaches the
+        // Deep Scan switch and Space turns it on.
+        page.show();
+        page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        tree->collapseAll();
+        tree->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(tree, Qt::Key_Home);
+        QCOMPARE(tree->currentItem(), tree->topLevelItem(0));
+        QVERIFY(gApp.pSelectedDrive && gApp.pSelectedDrive->kind != 7);
+        QVERIFY(page.DeepScanFrame()->isHidden());
+        QTest::keyClick(tree, Qt::Key_End);
+        QCOMPARE(tree->currentItem(), tree->topLevelItem(2));
+        QVERIFY(gApp.pSelectedDrive && gApp.pSelectedDrive->kind == 7);
+        QVERIFY(page.DeepScanFrame()->isVisible());
+        QCOMPARE(QApplication::focusWidget(), tree);
+        DeepScanSwitch* deep = page.DeepScanFrame()->Switch();
+        for (int i = 0; i < 10 && QApplication::focusWidget() != deep; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(deep));
+        QTest::keyClick(deep, Qt::Key_Space);
+        QTRY_COMPARE(gApp.bDeepScan, uint8_t(1));
+        page.hide();
+        page.OnImageClicked(tree->topLevelItem(0), 0);
         delete tree->topLevelItem(2);
 
         // The copy spoilt after it was listed: its click leaves no image chosen.

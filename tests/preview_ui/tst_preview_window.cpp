@@ -7,6 +7,7 @@
 #include "recovery/ui/preview/QPreviewWindow.h"
 #include "recovery/ui/widgets/PreviewLabel.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
+#include "tests/support/KeyWalk.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -181,6 +182,41 @@ private slots:
         window.pRecoverButton->click();
         QCOMPARE(recover.count(), 1);
         QVERIFY(!window.isVisible());
+    }
+
+    // The window by the keyboard alone: Tab walks the title's buttons, the
+    // help links and Recover; Return presses the focused one; Escape closes
+    // the window (not while a file is read) and the keyboard goes back to
+    // the row that opened it.
+    void byKeys()
+    {
+        QWidget list;
+        auto* row = new QPushButton(QStringLiteral("row"), &list);
+        list.show();
+        list.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&list));
+        row->setFocus();
+        QPreviewWindow window;
+        QSignalSpy opened(&window, &QPreviewWindow::HelpAddressRequested);
+        window.pFormatsButton->show();
+        window.pKnowMoreButton->show();
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.pRecoverButton->setFocus(Qt::TabFocusReason);
+        QCOMPARE(AgTest::StopNames(AgTest::TabRing()),
+                 QStringList({"Maximize", "Close", "List of files you can preview", "Know More", "Recover"}));
+        while (QApplication::focusWidget() != window.pKnowMoreButton)
+            AgTest::PressKey(Qt::Key_Tab);
+        AgTest::PressKey(Qt::Key_Return);
+        QCOMPARE(opened.count(), 1);
+        gApp.bPreviewBusy = 1;
+        AgTest::PressKey(Qt::Key_Escape);
+        QVERIFY(window.isVisible());
+        gApp.bPreviewBusy = 0;
+        AgTest::PressKey(Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), row);
     }
 
     void helpLinksOpenTheFormatsPage()

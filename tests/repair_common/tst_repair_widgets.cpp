@@ -404,6 +404,17 @@ void TestRepairWidgets::fileRowColumns()
     QCOMPARE(row->textAlignment(2), int(Qt::AlignRight | Qt::AlignVCenter));
     QVERIFY(!row->icon(0).isNull());
     QCOMPARE(DateText(QDateTime(QDate(2026, 12, 29), QTime(6, 20))), QStringLiteral("Tue Dec 29 2026 06:20:00"));
+    // In another language the list's dates are in its own order and in
+    // digits, with no English month or day name.
+    const QDateTime evening(QDate(2026, 12, 3), QTime(15, 21, 7));
+    const std::pair<const char*, const char*> languages[] = {
+        {"DE", "03.12.2026 15:21"}, {"JA", "2026/12/03 15:21"}, {"KO", "2026. 12. 3. 15:21"}};
+    for (const auto& [code, expected] : languages) {
+        UseLanguageLocale(QString::fromLatin1(code));
+        QCOMPARE(DateText(evening), QString::fromUtf8(expected));
+    }
+    UseLanguageLocale(QStringLiteral("EN"));
+    QCOMPARE(DateText(evening), QStringLiteral("Thu Dec 03 2026 15:21:07"));
 }
 
 } // namespace tst_repair_widgets

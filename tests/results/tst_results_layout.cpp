@@ -53,6 +53,7 @@ private slots:
     void visibleWhenBuilt();
     void linksClearOfTheRoundButton_data();
     void linksClearOfTheRoundButton();
+    void nothingFoundStatusStandsAlone();
 };
 
 void TestResultsLayout::sizesByScaleAndLanguage_data()
@@ -242,6 +243,34 @@ void TestResultsLayout::linksClearOfTheRoundButton_data()
 // the result page's status row: the "Deep Scan: Click here" and "Scanning
 // details: Click here" links of that row keep clear of it, at each scale,
 // in the longer languages, at the window's smallest width and wider.
+// A scan that found nothing ends with its counts in the status line, two
+// lines or more; the time texts that share its cell give it the room, so
+// that no two texts of the row lie over each other.
+void TestResultsLayout::nothingFoundStatusStandsAlone()
+{
+    ScanResultPageWdgt page;
+    page.resize(1100, 690);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.m_pCounterLabel->setText(QStringLiteral("00:12:34 time elapsed"));
+    page.m_pCounterLabel->show();
+    gApp.bScanThreadRunning = 0;
+    gApp.nResultViewMode = 1;
+    page.UpdateMarkedStatusText();
+    page.layout()->activate();
+    QCoreApplication::processEvents();
+    QVERIFY(page.m_pStatusTextLabel->text().startsWith(QStringLiteral("0 files found in 0 folders.")));
+    QList<QRect> shown;
+    for (QLabel* label : {page.m_pStatusTextLabel, page.m_pFoundLabel, page.m_pCounterLabel})
+        if (label->isVisible()) {
+            const QRect at(label->mapTo(&page, QPoint(0, 0)), label->size());
+            for (const QRect& other : shown)
+                QVERIFY2(!at.intersects(other), qPrintable(label->text()));
+            shown << at;
+        }
+    QVERIFY(page.m_pStatusTextLabel->isVisible());
+}
+
 void TestResultsLayout::linksClearOfTheRoundButton()
 {
     QFETCH(float, scale);

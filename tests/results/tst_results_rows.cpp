@@ -149,6 +149,8 @@ private slots:
 
     void dateCells_data();
     void dateCells();
+    void datesInTheInterfaceLanguage_data();
+    void datesInTheInterfaceLanguage();
     void sourceFamily_data();
     void sourceFamily();
     void rowFormat();
@@ -359,6 +361,43 @@ void TestResultsRows::sourceFamily()
 }
 
 // ---- Fills ---------------------------------------------------------------------------
+
+// The dates of the lists speak the interface language: its month names and
+// AM/PM texts, in the pattern the language's rows use.
+void TestResultsRows::datesInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<int>("language"); // index of the language byte, -1 English
+    QTest::addColumn<bool>("asian");
+    QTest::addColumn<QString>("text");
+    const QDateTime when(QDate(2026, 12, 31), QTime(15, 21));
+    QTest::newRow("English") << -1 << false << "Dec 31, 2026 03:21 PM";
+    QTest::newRow("Korean") << 6 << true << QString::fromUtf8("2026.12월.31 오후 03:21");
+    QTest::newRow("Japanese") << 4 << true
+                              << QLocale(QLocale::Japanese).toString(when, QStringLiteral("yyyy.MMM.dd AP hh:mm"));
+    QTest::newRow("German") << 0 << false
+                            << QLocale(QLocale::German).toString(when, QStringLiteral("MMM dd, yyyy hh:mm AP"));
+    QTest::newRow("Hindi") << 9 << false
+                           << QLocale(QLocale::Hindi).toString(when, QStringLiteral("MMM dd, yyyy hh:mm AP"));
+}
+
+void TestResultsRows::datesInTheInterfaceLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(bool, asian);
+    QFETCH(QString, text);
+    uint8_t* bytes[] = {&gApp.bLangDE, &gApp.bLangFR, &gApp.bLangIT, &gApp.bLangES, &gApp.bLangJA,
+                        &gApp.bLangCN, &gApp.bLangKO, &gApp.bLangDU, &gApp.bLangBR, &gApp.bLangHI};
+    for (uint8_t* b : bytes)
+        *b = 0;
+    if (language >= 0)
+        *bytes[language] = 1;
+    const QString shown = DateText(QDateTime(QDate(2026, 12, 31), QTime(15, 21)), asian);
+    for (uint8_t* b : bytes)
+        *b = 0;
+    QCOMPARE(shown, text);
+    if (language >= 0)
+        QVERIFY2(!shown.contains(QLatin1String("Dec")), qPrintable(shown));
+}
 
 void TestResultsRows::rowFormat()
 {

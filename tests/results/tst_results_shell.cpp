@@ -8,6 +8,7 @@
 #include "recovery/ui/widgets/ThemedButtons.h"
 #include "recovery/ui/results/ResultPageTables.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
+#include "tests/support/KeyWalk.h"
 #include "tests/support/TestSupport.h"
 
 #include <QLabel>
@@ -88,6 +89,9 @@ private slots:
     void helpLink();
     void back_data();
     void back();
+    void toolBarByKeys();
+    void backByKeys_data();
+    void backByKeys();
     void close_data();
     void close();
 };
@@ -191,6 +195,49 @@ void TestResultsShell::back()
         QCOMPARE(save.at(0).at(0).toUInt(), uint(saveMode));
     // Leaving drops the results; staying keeps them.
     QCOMPARE(FoundRecordCount() > 0, results && !leaves);
+}
+
+// The result page by the keyboard: Tab reaches the tool bar's buttons and
+// the list tabs.
+void TestResultsShell::toolBarByKeys()
+{
+    FileOneResult();
+    ScanResultPageWdgt page;
+    page.show();
+    page.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    page.m_pMoreOptionsBtn->setFocus(Qt::TabFocusReason);
+    QCOMPARE(AgTest::StopNames(AgTest::TabRing()),
+             QStringList({"Go back", "Change the item view type", "Help", "Contents", "More Options"}));
+}
+
+// Escape and Alt+Left go back from the lists as Go back does.
+void TestResultsShell::backByKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("onHelp");
+    QTest::newRow("Escape in the file list") << int(Qt::Key_Escape) << int(Qt::NoModifier) << false;
+    QTest::newRow("Alt+Left in the file list") << int(Qt::Key_Left) << int(Qt::AltModifier) << false;
+    QTest::newRow("Escape on Help") << int(Qt::Key_Escape) << int(Qt::NoModifier) << true;
+}
+
+void TestResultsShell::backByKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, onHelp);
+    ScanResultPageWdgt page;
+    page.show();
+    page.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    QSignalSpy back(&page, &ScanResultPageWdgt::OnGoBack);
+    QWidget* list = onHelp ? static_cast<QWidget*>(page.m_pHelpBtn) : static_cast<QWidget*>(page.pRightTree);
+    list->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+    AgTest::PressKey(key, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(back.count(), 1);
+    QVERIFY(!page.isVisible());
 }
 
 void TestResultsShell::close_data()

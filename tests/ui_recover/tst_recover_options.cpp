@@ -8,6 +8,7 @@
 #include "recovery/ui/recover/SaveFilterList.h"
 #include "recovery/ui/recover/SavingSettingsWindow.h"
 #include "tests/support/DialogLayoutChecks.h"
+#include "tests/support/KeyWalk.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCheckBox>
@@ -85,6 +86,8 @@ private slots:
     void browseStates_data();
     void browseStates();
     void themedPickerOutsideEnglish();
+    void browseByKeysKeepsTheFocus_data();
+    void browseByKeysKeepsTheFocus();
     void execAnswers_data();
     void execAnswers();
     void languageChangeKeepsTheFolder();
@@ -295,6 +298,52 @@ void TestRecoverOptions::themedPickerOutsideEnglish()
     QVERIFY(sheet.contains("Dark/img_down_arrow.png"));
     QCOMPARE(dialog.DestinationLineEdit->text(), home.filePath("Documents"));
     QVERIFY(dialog.StartRecoveryButton->isEnabled());
+}
+
+// Return on Browse opens the folder chooser; when it closes, chosen or not,
+// the Recover dialog is active again with the focus on Browse, in both kinds
+// of chooser.
+void TestRecoverOptions::browseByKeysKeepsTheFocus_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("platform chooser, chosen") << int(English) << true;
+    QTest::newRow("platform chooser, cancelled") << int(English) << false;
+    QTest::newRow("themed chooser, chosen") << int(German) << true;
+}
+
+void TestRecoverOptions::browseByKeysKeepsTheFocus()
+{
+    QFETCH(int, language);
+    QFETCH(bool, accept);
+    SetLanguage(uint16_t(language));
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QSavingMainWindow dialog(9);
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.BrowseButton->setFocus(Qt::TabFocusReason);
+    bool asked = false;
+    AgTest::AnswerModals([&](QWidget* modal) {
+        auto* picker = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(picker);
+        asked = true;
+        picker->activateWindow();
+        QTRY_VERIFY(picker->isActiveWindow());
+        if (!accept) {
+            picker->reject();
+            return;
+        }
+        picker->setDirectory(root.path());
+        QMetaObject::invokeMethod(picker, "accept");
+    });
+    AgTest::PressKey(Qt::Key_Return);
+    AgTest::ClearModalAnswers();
+    QVERIFY(asked);
+    QTRY_VERIFY(dialog.isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), dialog.BrowseButton);
+    QCOMPARE(dialog.DestinationLineEdit->text(), accept ? root.path() : QString());
 }
 
 // exec() gives 1 only through Save, with Save checked.

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <tuple>
 #include <QMenu>
 #include <QSignalSpy>
 #include "tests/app_ui/OffscreenLeaks.h"
@@ -71,6 +72,7 @@ private slots:
     void contextMenuContent();
     void thumbnailItem();
     void headerAndMousePresses();
+    void headerSortsByKeys();
     void splitterHandles();
 
 private:
@@ -307,6 +309,53 @@ void TestResultViews::headerAndMousePresses()
     QCOMPARE(treePressed.count(), 1);
     // The press was handled first: the row is current when the signal arrives.
     QCOMPARE(tree.currentItem(), tree.topLevelItem(0));
+}
+
+// The file list sorted by the keyboard: Ctrl+N sorts by the N-th column
+// shown (a hidden one passed over) as a click on its header does, again the
+// other way; the header reports the click.
+void TestResultViews::headerSortsByKeys()
+{
+    MyRightTreeWidget tree;
+    auto* header = new CustomHeader(&tree);
+    tree.setHeader(header);
+    tree.setColumnCount(4);
+    tree.setHeaderLabels({"Name", "Hidden", "Size", "Type"});
+    tree.setColumnHidden(1, true);
+    for (const auto& [name, size, type] :
+         {std::tuple<const char*, const char*, const char*>{"b", "2", "y"}, {"a", "3", "x"}, {"c", "1", "z"}})
+        new QTreeWidgetItem(&tree, QStringList{name, QString(), size, type});
+    tree.setSortingEnabled(true);
+    tree.sortByColumn(0, Qt::AscendingOrder);
+    tree.show();
+    tree.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&tree));
+    tree.setFocus(Qt::TabFocusReason);
+    auto names = [&tree] {
+        QStringList texts;
+        for (int i = 0; i < tree.topLevelItemCount(); ++i)
+            texts << tree.topLevelItem(i)->text(0);
+        return texts;
+    };
+    QSignalSpy clicked(header, &QHeaderView::sectionClicked);
+    QCOMPARE(names(), QStringList({"a", "b", "c"}));
+    QTest::keyClick(&tree, Qt::Key_2, Qt::ControlModifier); // Size: the hidden column passed over
+    QCOMPARE(names(), QStringList({"c", "b", "a"}));
+    QCOMPARE(header->sortIndicatorSection(), 2);
+    QTest::keyClick(&tree, Qt::Key_2, Qt::ControlModifier);
+    QCOMPARE(names(), QStringList({"a", "b", "c"}));
+    QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    QTest::keyClick(&tree, Qt::Key_3, Qt::ControlModifier);
+    QCOMPARE(names(), QStringList({"a", "b", "c"})); // types x, y, z
+    QTest::keyClick(&tree, Qt::Key_1, Qt::ControlModifier);
+    QCOMPARE(names(), QStringList({"a", "b", "c"}));
+    QCOMPARE(header->sortIndicatorSection(), 0);
+    QTest::keyClick(&tree, Qt::Key_1, Qt::ControlModifier);
+    QCOMPARE(names(), QStringList({"c", "b", "a"}));
+    QTest::keyClick(&tree, Qt::Key_9, Qt::ControlModifier); // no ninth column: nothing changes
+    QCOMPARE(names(), QStringList({"c", "b", "a"}));
+    QCOMPARE(clicked.count(), 5);
+    QCOMPARE(clicked.at(0).at(0).toInt(), 2);
 }
 
 void TestResultViews::splitterHandles()

@@ -230,4 +230,19 @@
             <translation>Abrir arquivo</translation>
         </message>
     </context>
+    <context>
+        <name>ExtendedMessageDlg</name>
+        <message>
+            <source>Yes</source>
+            <translation>Sim</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Não</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+    </context>
 </TS>

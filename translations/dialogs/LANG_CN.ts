@@ -230,4 +230,19 @@
             <translation>打开文件</translation>
         </message>
     </context>
+    <context>
+        <name>ExtendedMessageDlg</name>
+        <message>
+            <source>Yes</source>
+            <translation>是</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>否</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+    </context>
 </TS>

@@ -230,4 +230,19 @@
             <translation>Bestand openen</translation>
         </message>
     </context>
+    <context>
+        <name>ExtendedMessageDlg</name>
+        <message>
+            <source>Yes</source>
+            <translation>Ja</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Nee</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+    </context>
 </TS>

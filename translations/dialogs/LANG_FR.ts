@@ -230,4 +230,19 @@
             <translation>Ouvrir un fichier</translation>
         </message>
     </context>
+    <context>
+        <name>ExtendedMessageDlg</name>
+        <message>
+            <source>Yes</source>
+            <translation>Oui</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Non</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+    </context>
 </TS>

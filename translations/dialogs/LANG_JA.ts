@@ -230,4 +230,19 @@
             <translation>ファイルを開く</translation>
         </message>
     </context>
+    <context>
+        <name>ExtendedMessageDlg</name>
+        <message>
+            <source>Yes</source>
+            <translation>はい</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>いいえ</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+    </context>
 </TS>

@@ -345,4 +345,95 @@ Digite o cabeçalho em hexadecimal (máx. 8 bytes, ex. 01 ff 0c d1 f4 00 03 05).
         <translation>Esse tipo de arquivo não existe</translation>
     </message>
 </context>
+    <context>
+        <name>FileTypeKinds</name>
+        <message>
+            <source>%1 Raw Image</source>
+            <translation>Imagem RAW %1</translation>
+        </message>
+        <message>
+            <source>%1 Data File</source>
+            <translation>Arquivo de dados %1</translation>
+        </message>
+        <message>
+            <source>%1 Image</source>
+            <translation>Imagem %1</translation>
+        </message>
+        <message>
+            <source>%1 Document</source>
+            <translation>Documento %1</translation>
+        </message>
+        <message>
+            <source>%1 Video</source>
+            <translation>Vídeo %1</translation>
+        </message>
+        <message>
+            <source>%1 Audio</source>
+            <translation>Áudio %1</translation>
+        </message>
+        <message>
+            <source>%1 Archive</source>
+            <translation>Arquivo compactado %1</translation>
+        </message>
+        <message>
+            <source>%1 Drawing</source>
+            <translation>Desenho %1</translation>
+        </message>
+        <message>
+            <source>%1 Database</source>
+            <translation>Banco de dados %1</translation>
+        </message>
+        <message>
+            <source>%1 Message</source>
+            <translation>Mensagem %1</translation>
+        </message>
+        <message>
+            <source>%1 Multimedia</source>
+            <translation>Multimídia %1</translation>
+        </message>
+        <message>
+            <source>%1 File</source>
+            <translation>Arquivo %1</translation>
+        </message>
+        <message>
+            <source>%1 Movie</source>
+            <translation>Filme %1</translation>
+        </message>
+        <message>
+            <source>%1 Module</source>
+            <translation>Módulo %1</translation>
+        </message>
+        <message>
+            <source>%1 Worksheet</source>
+            <translation>Planilha %1</translation>
+        </message>
+        <message>
+            <source>%1 Template</source>
+            <translation>Modelo %1</translation>
+        </message>
+        <message>
+            <source>%1 Stream</source>
+            <translation>Fluxo %1</translation>
+        </message>
+        <message>
+            <source>%1 Package</source>
+            <translation>Pacote %1</translation>
+        </message>
+        <message>
+            <source>%1 Presentation</source>
+            <translation>Apresentação %1</translation>
+        </message>
+        <message>
+            <source>%1 Spreadsheet</source>
+            <translation>Planilha eletrônica %1</translation>
+        </message>
+        <message>
+            <source>%1 Project</source>
+            <translation>Projeto %1</translation>
+        </message>
+        <message>
+            <source>%1 Sequence</source>
+            <translation>Sequência %1</translation>
+        </message>
+    </context>
 </TS>

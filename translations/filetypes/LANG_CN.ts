@@ -345,4 +345,95 @@ Enter file header in hexadecimal (max 8 bytes e.g. 01 ff 0c d1 f4 00 03 05).</so
         <translation>没有此文件类型</translation>
     </message>
 </context>
+    <context>
+        <name>FileTypeKinds</name>
+        <message>
+            <source>%1 Raw Image</source>
+            <translation>%1 RAW 图像</translation>
+        </message>
+        <message>
+            <source>%1 Data File</source>
+            <translation>%1 数据文件</translation>
+        </message>
+        <message>
+            <source>%1 Image</source>
+            <translation>%1 图像</translation>
+        </message>
+        <message>
+            <source>%1 Document</source>
+            <translation>%1 文档</translation>
+        </message>
+        <message>
+            <source>%1 Video</source>
+            <translation>%1 视频</translation>
+        </message>
+        <message>
+            <source>%1 Audio</source>
+            <translation>%1 音频</translation>
+        </message>
+        <message>
+            <source>%1 Archive</source>
+            <translation>%1 压缩包</translation>
+        </message>
+        <message>
+            <source>%1 Drawing</source>
+            <translation>%1 图纸</translation>
+        </message>
+        <message>
+            <source>%1 Database</source>
+            <translation>%1 数据库</translation>
+        </message>
+        <message>
+            <source>%1 Message</source>
+            <translation>%1 邮件</translation>
+        </message>
+        <message>
+            <source>%1 Multimedia</source>
+            <translation>%1 多媒体</translation>
+        </message>
+        <message>
+            <source>%1 File</source>
+            <translation>%1 文件</translation>
+        </message>
+        <message>
+            <source>%1 Movie</source>
+            <translation>%1 影片</translation>
+        </message>
+        <message>
+            <source>%1 Module</source>
+            <translation>%1 模块</translation>
+        </message>
+        <message>
+            <source>%1 Worksheet</source>
+            <translation>%1 工作表</translation>
+        </message>
+        <message>
+            <source>%1 Template</source>
+            <translation>%1 模板</translation>
+        </message>
+        <message>
+            <source>%1 Stream</source>
+            <translation>%1 流</translation>
+        </message>
+        <message>
+            <source>%1 Package</source>
+            <translation>%1 包</translation>
+        </message>
+        <message>
+            <source>%1 Presentation</source>
+            <translation>%1 演示文稿</translation>
+        </message>
+        <message>
+            <source>%1 Spreadsheet</source>
+            <translation>%1 电子表格</translation>
+        </message>
+        <message>
+            <source>%1 Project</source>
+            <translation>%1 项目</translation>
+        </message>
+        <message>
+            <source>%1 Sequence</source>
+            <translation>%1 序列</translation>
+        </message>
+    </context>
 </TS>

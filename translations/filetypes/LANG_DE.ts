@@ -345,4 +345,95 @@ Geben Sie den Dateiheader hexadezimal ein (höchstens 8 Bytes, z. B. 01 ff 0c d1
         <translation>Dieser Dateityp existiert nicht</translation>
     </message>
 </context>
+    <context>
+        <name>FileTypeKinds</name>
+        <message>
+            <source>%1 Raw Image</source>
+            <translation>%1-RAW-Bild</translation>
+        </message>
+        <message>
+            <source>%1 Data File</source>
+            <translation>%1-Datendatei</translation>
+        </message>
+        <message>
+            <source>%1 Image</source>
+            <translation>%1-Bild</translation>
+        </message>
+        <message>
+            <source>%1 Document</source>
+            <translation>%1-Dokument</translation>
+        </message>
+        <message>
+            <source>%1 Video</source>
+            <translation>%1-Video</translation>
+        </message>
+        <message>
+            <source>%1 Audio</source>
+            <translation>%1-Audio</translation>
+        </message>
+        <message>
+            <source>%1 Archive</source>
+            <translation>%1-Archiv</translation>
+        </message>
+        <message>
+            <source>%1 Drawing</source>
+            <translation>%1-Zeichnung</translation>
+        </message>
+        <message>
+            <source>%1 Database</source>
+            <translation>%1-Datenbank</translation>
+        </message>
+        <message>
+            <source>%1 Message</source>
+            <translation>%1-Nachricht</translation>
+        </message>
+        <message>
+            <source>%1 Multimedia</source>
+            <translation>%1-Multimedia</translation>
+        </message>
+        <message>
+            <source>%1 File</source>
+            <translation>%1-Datei</translation>
+        </message>
+        <message>
+            <source>%1 Movie</source>
+            <translation>%1-Film</translation>
+        </message>
+        <message>
+            <source>%1 Module</source>
+            <translation>%1-Modul</translation>
+        </message>
+        <message>
+            <source>%1 Worksheet</source>
+            <translation>%1-Arbeitsblatt</translation>
+        </message>
+        <message>
+            <source>%1 Template</source>
+            <translation>%1-Vorlage</translation>
+        </message>
+        <message>
+            <source>%1 Stream</source>
+            <translation>%1-Stream</translation>
+        </message>
+        <message>
+            <source>%1 Package</source>
+            <translation>%1-Paket</translation>
+        </message>
+        <message>
+            <source>%1 Presentation</source>
+            <translation>%1-Präsentation</translation>
+        </message>
+        <message>
+            <source>%1 Spreadsheet</source>
+            <translation>%1-Tabelle</translation>
+        </message>
+        <message>
+            <source>%1 Project</source>
+            <translation>%1-Projekt</translation>
+        </message>
+        <message>
+            <source>%1 Sequence</source>
+            <translation>%1-Sequenz</translation>
+        </message>
+    </context>
 </TS>

@@ -345,4 +345,95 @@ Voer de bestandsheader hexadecimaal in (max. 8 bytes, bijv. 01 ff 0c d1 f4 00 03
         <translation>Dit bestandstype bestaat niet</translation>
     </message>
 </context>
+    <context>
+        <name>FileTypeKinds</name>
+        <message>
+            <source>%1 Raw Image</source>
+            <translation>%1-RAW-afbeelding</translation>
+        </message>
+        <message>
+            <source>%1 Data File</source>
+            <translation>%1-gegevensbestand</translation>
+        </message>
+        <message>
+            <source>%1 Image</source>
+            <translation>%1-afbeelding</translation>
+        </message>
+        <message>
+            <source>%1 Document</source>
+            <translation>%1-document</translation>
+        </message>
+        <message>
+            <source>%1 Video</source>
+            <translation>%1-video</translation>
+        </message>
+        <message>
+            <source>%1 Audio</source>
+            <translation>%1-audio</translation>
+        </message>
+        <message>
+            <source>%1 Archive</source>
+            <translation>%1-archief</translation>
+        </message>
+        <message>
+            <source>%1 Drawing</source>
+            <translation>%1-tekening</translation>
+        </message>
+        <message>
+            <source>%1 Database</source>
+            <translation>%1-database</translation>
+        </message>
+        <message>
+            <source>%1 Message</source>
+            <translation>%1-bericht</translation>
+        </message>
+        <message>
+            <source>%1 Multimedia</source>
+            <translation>%1-multimedia</translation>
+        </message>
+        <message>
+            <source>%1 File</source>
+            <translation>%1-bestand</translation>
+        </message>
+        <message>
+            <source>%1 Movie</source>
+            <translation>%1-film</translation>
+        </message>
+        <message>
+            <source>%1 Module</source>
+            <translation>%1-module</translation>
+        </message>
+        <message>
+            <source>%1 Worksheet</source>
+            <translation>%1-werkblad</translation>
+        </message>
+        <message>
+            <source>%1 Template</source>
+            <translation>%1-sjabloon</translation>
+        </message>
+        <message>
+            <source>%1 Stream</source>
+            <translation>%1-stream</translation>
+        </message>
+        <message>
+            <source>%1 Package</source>
+            <translation>%1-pakket</translation>
+        </message>
+        <message>
+            <source>%1 Presentation</source>
+            <translation>%1-presentatie</translation>
+        </message>
+        <message>
+            <source>%1 Spreadsheet</source>
+            <translation>%1-rekenblad</translation>
+        </message>
+        <message>
+            <source>%1 Project</source>
+            <translation>%1-project</translation>
+        </message>
+        <message>
+            <source>%1 Sequence</source>
+            <translation>%1-sequentie</translation>
+        </message>
+    </context>
 </TS>

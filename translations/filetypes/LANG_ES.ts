@@ -345,4 +345,95 @@ Introduzca el encabezado en hexadecimal (máx. 8 bytes, p. ej. 01 ff 0c d1 f4 00
         <translation>No existe ese tipo de archivo</translation>
     </message>
 </context>
+    <context>
+        <name>FileTypeKinds</name>
+        <message>
+            <source>%1 Raw Image</source>
+            <translation>Imagen RAW %1</translation>
+        </message>
+        <message>
+            <source>%1 Data File</source>
+            <translation>Archivo de datos %1</translation>
+        </message>
+        <message>
+            <source>%1 Image</source>
+            <translation>Imagen %1</translation>
+        </message>
+        <message>
+            <source>%1 Document</source>
+            <translation>Documento %1</translation>
+        </message>
+        <message>
+            <source>%1 Video</source>
+            <translation>Vídeo %1</translation>
+        </message>
+        <message>
+            <source>%1 Audio</source>
+            <translation>Audio %1</translation>
+        </message>
+        <message>
+            <source>%1 Archive</source>
+            <translation>Archivo comprimido %1</translation>
+        </message>
+        <message>
+            <source>%1 Drawing</source>
+            <translation>Dibujo %1</translation>
+        </message>
+        <message>
+            <source>%1 Database</source>
+            <translation>Base de datos %1</translation>
+        </message>
+        <message>
+            <source>%1 Message</source>
+            <translation>Mensaje %1</translation>
+        </message>
+        <message>
+            <source>%1 Multimedia</source>
+            <translation>Multimedia %1</translation>
+        </message>
+        <message>
+            <source>%1 File</source>
+            <translation>Archivo %1</translation>
+        </message>
+        <message>
+            <source>%1 Movie</source>
+            <translation>Película %1</translation>
+        </message>
+        <message>
+            <source>%1 Module</source>
+            <translation>Módulo %1</translation>
+        </message>
+        <message>
+            <source>%1 Worksheet</source>
+            <translation>Hoja de trabajo %1</translation>
+        </message>
+        <message>
+            <source>%1 Template</source>
+            <translation>Plantilla %1</translation>
+        </message>
+        <message>
+            <source>%1 Stream</source>
+            <translation>Secuencia de datos %1</translation>
+        </message>
+        <message>
+            <source>%1 Package</source>
+            <translation>Paquete %1</translation>
+        </message>
+        <message>
+            <source>%1 Presentation</source>
+            <translation>Presentación %1</translation>
+        </message>
+        <message>
+            <source>%1 Spreadsheet</source>
+            <translation>Hoja de cálculo %1</translation>
+        </message>
+        <message>
+            <source>%1 Project</source>
+            <translation>Proyecto %1</translation>
+        </message>
+        <message>
+            <source>%1 Sequence</source>
+            <translation>Secuencia %1</translation>
+        </message>
+    </context>
 </TS>

@@ -345,4 +345,95 @@ Saisissez l'en-tête en hexadécimal (8 octets au plus, ex. 01 ff 0c d1 f4 00 03
         <translation>Ce type de fichier n'existe pas</translation>
     </message>
 </context>
+    <context>
+        <name>FileTypeKinds</name>
+        <message>
+            <source>%1 Raw Image</source>
+            <translation>Image RAW %1</translation>
+        </message>
+        <message>
+            <source>%1 Data File</source>
+            <translation>Fichier de données %1</translation>
+        </message>
+        <message>
+            <source>%1 Image</source>
+            <translation>Image %1</translation>
+        </message>
+        <message>
+            <source>%1 Document</source>
+            <translation>Document %1</translation>
+        </message>
+        <message>
+            <source>%1 Video</source>
+            <translation>Vidéo %1</translation>
+        </message>
+        <message>
+            <source>%1 Audio</source>
+            <translation>Audio %1</translation>
+        </message>
+        <message>
+            <source>%1 Archive</source>
+            <translation>Archive %1</translation>
+        </message>
+        <message>
+            <source>%1 Drawing</source>
+            <translation>Dessin %1</translation>
+        </message>
+        <message>
+            <source>%1 Database</source>
+            <translation>Base de données %1</translation>
+        </message>
+        <message>
+            <source>%1 Message</source>
+            <translation>Message %1</translation>
+        </message>
+        <message>
+            <source>%1 Multimedia</source>
+            <translation>Multimédia %1</translation>
+        </message>
+        <message>
+            <source>%1 File</source>
+            <translation>Fichier %1</translation>
+        </message>
+        <message>
+            <source>%1 Movie</source>
+            <translation>Film %1</translation>
+        </message>
+        <message>
+            <source>%1 Module</source>
+            <translation>Module %1</translation>
+        </message>
+        <message>
+            <source>%1 Worksheet</source>
+            <translation>Feuille de calcul %1</translation>
+        </message>
+        <message>
+            <source>%1 Template</source>
+            <translation>Modèle %1</translation>
+        </message>
+        <message>
+            <source>%1 Stream</source>
+            <translation>Flux %1</translation>
+        </message>
+        <message>
+            <source>%1 Package</source>
+            <translation>Paquet %1</translation>
+        </message>
+        <message>
+            <source>%1 Presentation</source>
+            <translation>Présentation %1</translation>
+        </message>
+        <message>
+            <source>%1 Spreadsheet</source>
+            <translation>Classeur %1</translation>
+        </message>
+        <message>
+            <source>%1 Project</source>
+            <translation>Projet %1</translation>
+        </message>
+        <message>
+            <source>%1 Sequence</source>
+            <translation>Séquence %1</translation>
+        </message>
+    </context>
 </TS>

@@ -345,4 +345,95 @@ Enter file header in hexadecimal (max 8 bytes e.g. 01 ff 0c d1 f4 00 03 05).</so
         <translation>ऐसा कोई फ़ाइल प्रकार नहीं है</translation>
     </message>
 </context>
+    <context>
+        <name>FileTypeKinds</name>
+        <message>
+            <source>%1 Raw Image</source>
+            <translation>%1 RAW छवि</translation>
+        </message>
+        <message>
+            <source>%1 Data File</source>
+            <translation>%1 डेटा फ़ाइल</translation>
+        </message>
+        <message>
+            <source>%1 Image</source>
+            <translation>%1 छवि</translation>
+        </message>
+        <message>
+            <source>%1 Document</source>
+            <translation>%1 दस्तावेज़</translation>
+        </message>
+        <message>
+            <source>%1 Video</source>
+            <translation>%1 वीडियो</translation>
+        </message>
+        <message>
+            <source>%1 Audio</source>
+            <translation>%1 ऑडियो</translation>
+        </message>
+        <message>
+            <source>%1 Archive</source>
+            <translation>%1 संग्रह</translation>
+        </message>
+        <message>
+            <source>%1 Drawing</source>
+            <translation>%1 ड्रॉइंग</translation>
+        </message>
+        <message>
+            <source>%1 Database</source>
+            <translation>%1 डेटाबेस</translation>
+        </message>
+        <message>
+            <source>%1 Message</source>
+            <translation>%1 संदेश</translation>
+        </message>
+        <message>
+            <source>%1 Multimedia</source>
+            <translation>%1 मल्टीमीडिया</translation>
+        </message>
+        <message>
+            <source>%1 File</source>
+            <translation>%1 फ़ाइल</translation>
+        </message>
+        <message>
+            <source>%1 Movie</source>
+            <translation>%1 मूवी</translation>
+        </message>
+        <message>
+            <source>%1 Module</source>
+            <translation>%1 मॉड्यूल</translation>
+        </message>
+        <message>
+            <source>%1 Worksheet</source>
+            <translation>%1 वर्कशीट</translation>
+        </message>
+        <message>
+            <source>%1 Template</source>
+            <translation>%1 टेम्पलेट</translation>
+        </message>
+        <message>
+            <source>%1 Stream</source>
+            <translation>%1 स्ट्रीम</translation>
+        </message>
+        <message>
+            <source>%1 Package</source>
+            <translation>%1 पैकेज</translation>
+        </message>
+        <message>
+            <source>%1 Presentation</source>
+            <translation>%1 प्रस्तुति</translation>
+        </message>
+        <message>
+            <source>%1 Spreadsheet</source>
+            <translation>%1 स्प्रेडशीट</translation>
+        </message>
+        <message>
+            <source>%1 Project</source>
+            <translation>%1 प्रोजेक्ट</translation>
+        </message>
+        <message>
+            <source>%1 Sequence</source>
+            <translation>%1 अनुक्रम</translation>
+        </message>
+    </context>
 </TS>

@@ -345,4 +345,95 @@ Inserire l'intestazione in esadecimale (max 8 byte, es. 01 ff 0c d1 f4 00 03 05)
         <translation>Tipo di file inesistente</translation>
     </message>
 </context>
+    <context>
+        <name>FileTypeKinds</name>
+        <message>
+            <source>%1 Raw Image</source>
+            <translation>Immagine RAW %1</translation>
+        </message>
+        <message>
+            <source>%1 Data File</source>
+            <translation>File di dati %1</translation>
+        </message>
+        <message>
+            <source>%1 Image</source>
+            <translation>Immagine %1</translation>
+        </message>
+        <message>
+            <source>%1 Document</source>
+            <translation>Documento %1</translation>
+        </message>
+        <message>
+            <source>%1 Video</source>
+            <translation>Video %1</translation>
+        </message>
+        <message>
+            <source>%1 Audio</source>
+            <translation>Audio %1</translation>
+        </message>
+        <message>
+            <source>%1 Archive</source>
+            <translation>Archivio %1</translation>
+        </message>
+        <message>
+            <source>%1 Drawing</source>
+            <translation>Disegno %1</translation>
+        </message>
+        <message>
+            <source>%1 Database</source>
+            <translation>Database %1</translation>
+        </message>
+        <message>
+            <source>%1 Message</source>
+            <translation>Messaggio %1</translation>
+        </message>
+        <message>
+            <source>%1 Multimedia</source>
+            <translation>Multimediale %1</translation>
+        </message>
+        <message>
+            <source>%1 File</source>
+            <translation>File %1</translation>
+        </message>
+        <message>
+            <source>%1 Movie</source>
+            <translation>Filmato %1</translation>
+        </message>
+        <message>
+            <source>%1 Module</source>
+            <translation>Modulo %1</translation>
+        </message>
+        <message>
+            <source>%1 Worksheet</source>
+            <translation>Foglio di lavoro %1</translation>
+        </message>
+        <message>
+            <source>%1 Template</source>
+            <translation>Modello %1</translation>
+        </message>
+        <message>
+            <source>%1 Stream</source>
+            <translation>Flusso %1</translation>
+        </message>
+        <message>
+            <source>%1 Package</source>
+            <translation>Pacchetto %1</translation>
+        </message>
+        <message>
+            <source>%1 Presentation</source>
+            <translation>Presentazione %1</translation>
+        </message>
+        <message>
+            <source>%1 Spreadsheet</source>
+            <translation>Foglio di calcolo %1</translation>
+        </message>
+        <message>
+            <source>%1 Project</source>
+            <translation>Progetto %1</translation>
+        </message>
+        <message>
+            <source>%1 Sequence</source>
+            <translation>Sequenza %1</translation>
+        </message>
+    </context>
 </TS>

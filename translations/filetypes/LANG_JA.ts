@@ -345,4 +345,95 @@ Enter file header in hexadecimal (max 8 bytes e.g. 01 ff 0c d1 f4 00 03 05).</so
         <translation>そのファイルの種類はありません</translation>
     </message>
 </context>
+    <context>
+        <name>FileTypeKinds</name>
+        <message>
+            <source>%1 Raw Image</source>
+            <translation>%1 RAW 画像</translation>
+        </message>
+        <message>
+            <source>%1 Data File</source>
+            <translation>%1 データ ファイル</translation>
+        </message>
+        <message>
+            <source>%1 Image</source>
+            <translation>%1 画像</translation>
+        </message>
+        <message>
+            <source>%1 Document</source>
+            <translation>%1 ドキュメント</translation>
+        </message>
+        <message>
+            <source>%1 Video</source>
+            <translation>%1 ビデオ</translation>
+        </message>
+        <message>
+            <source>%1 Audio</source>
+            <translation>%1 オーディオ</translation>
+        </message>
+        <message>
+            <source>%1 Archive</source>
+            <translation>%1 アーカイブ</translation>
+        </message>
+        <message>
+            <source>%1 Drawing</source>
+            <translation>%1 図面</translation>
+        </message>
+        <message>
+            <source>%1 Database</source>
+            <translation>%1 データベース</translation>
+        </message>
+        <message>
+            <source>%1 Message</source>
+            <translation>%1 メッセージ</translation>
+        </message>
+        <message>
+            <source>%1 Multimedia</source>
+            <translation>%1 マルチメディア</translation>
+        </message>
+        <message>
+            <source>%1 File</source>
+            <translation>%1 ファイル</translation>
+        </message>
+        <message>
+            <source>%1 Movie</source>
+            <translation>%1 ムービー</translation>
+        </message>
+        <message>
+            <source>%1 Module</source>
+            <translation>%1 モジュール</translation>
+        </message>
+        <message>
+            <source>%1 Worksheet</source>
+            <translation>%1 ワークシート</translation>
+        </message>
+        <message>
+            <source>%1 Template</source>
+            <translation>%1 テンプレート</translation>
+        </message>
+        <message>
+            <source>%1 Stream</source>
+            <translation>%1 ストリーム</translation>
+        </message>
+        <message>
+            <source>%1 Package</source>
+            <translation>%1 パッケージ</translation>
+        </message>
+        <message>
+            <source>%1 Presentation</source>
+            <translation>%1 プレゼンテーション</translation>
+        </message>
+        <message>
+            <source>%1 Spreadsheet</source>
+            <translation>%1 スプレッドシート</translation>
+        </message>
+        <message>
+            <source>%1 Project</source>
+            <translation>%1 プロジェクト</translation>
+        </message>
+        <message>
+            <source>%1 Sequence</source>
+            <translation>%1 シーケンス</translation>
+        </message>
+    </context>
 </TS>

@@ -345,4 +345,95 @@ Enter file header in hexadecimal (max 8 bytes e.g. 01 ff 0c d1 f4 00 03 05).</so
         <translation>해당 파일 형식이 없습니다</translation>
     </message>
 </context>
+    <context>
+        <name>FileTypeKinds</name>
+        <message>
+            <source>%1 Raw Image</source>
+            <translation>%1 RAW 이미지</translation>
+        </message>
+        <message>
+            <source>%1 Data File</source>
+            <translation>%1 데이터 파일</translation>
+        </message>
+        <message>
+            <source>%1 Image</source>
+            <translation>%1 이미지</translation>
+        </message>
+        <message>
+            <source>%1 Document</source>
+            <translation>%1 문서</translation>
+        </message>
+        <message>
+            <source>%1 Video</source>
+            <translation>%1 비디오</translation>
+        </message>
+        <message>
+            <source>%1 Audio</source>
+            <translation>%1 오디오</translation>
+        </message>
+        <message>
+            <source>%1 Archive</source>
+            <translation>%1 압축 파일</translation>
+        </message>
+        <message>
+            <source>%1 Drawing</source>
+            <translation>%1 도면</translation>
+        </message>
+        <message>
+            <source>%1 Database</source>
+            <translation>%1 데이터베이스</translation>
+        </message>
+        <message>
+            <source>%1 Message</source>
+            <translation>%1 메시지</translation>
+        </message>
+        <message>
+            <source>%1 Multimedia</source>
+            <translation>%1 멀티미디어</translation>
+        </message>
+        <message>
+            <source>%1 File</source>
+            <translation>%1 파일</translation>
+        </message>
+        <message>
+            <source>%1 Movie</source>
+            <translation>%1 동영상</translation>
+        </message>
+        <message>
+            <source>%1 Module</source>
+            <translation>%1 모듈</translation>
+        </message>
+        <message>
+            <source>%1 Worksheet</source>
+            <translation>%1 워크시트</translation>
+        </message>
+        <message>
+            <source>%1 Template</source>
+            <translation>%1 템플릿</translation>
+        </message>
+        <message>
+            <source>%1 Stream</source>
+            <translation>%1 스트림</translation>
+        </message>
+        <message>
+            <source>%1 Package</source>
+            <translation>%1 패키지</translation>
+        </message>
+        <message>
+            <source>%1 Presentation</source>
+            <translation>%1 프레젠테이션</translation>
+        </message>
+        <message>
+            <source>%1 Spreadsheet</source>
+            <translation>%1 스프레드시트</translation>
+        </message>
+        <message>
+            <source>%1 Project</source>
+            <translation>%1 프로젝트</translation>
+        </message>
+        <message>
+            <source>%1 Sequence</source>
+            <translation>%1 시퀀스</translation>
+        </message>
+    </context>
 </TS>

@@ -160,4 +160,74 @@
  </translation>
     </message>
 </context>
+<context>
+    <name>update::TransferWorker</name>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>O servidor não respondeu a tempo.</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address that is not allowed.</source>
+        <translation>O servidor redirecionou para um endereço não permitido.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
+    </message>
+    <message>
+        <source>The server sent more data than expected.</source>
+        <translation>O servidor enviou mais dados do que o esperado.</translation>
+    </message>
+    <message>
+        <source>The download could not be written: %1</source>
+        <translation>Não foi possível gravar o download: %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>O servidor respondeu com o status %1.</translation>
+    </message>
+    <message>
+        <source>The download is incomplete.</source>
+        <translation>O download está incompleto.</translation>
+    </message>
+</context>
+<context>
+    <name>update::UpdateEngine</name>
+    <message>
+        <source>No update address is configured.</source>
+        <translation>Nenhum endereço de atualização está configurado.</translation>
+    </message>
+    <message>
+        <source>The update address is not a secure (https) address.</source>
+        <translation>O endereço de atualização não é um endereço seguro (https).</translation>
+    </message>
+    <message>
+        <source>The installed version is not known.</source>
+        <translation>A versão instalada não é conhecida.</translation>
+    </message>
+    <message>
+        <source>The installation holds no key to check the update with.</source>
+        <translation>A instalação não contém nenhuma chave para verificar a atualização.</translation>
+    </message>
+    <message>
+        <source>The download folder %1 could not be prepared.</source>
+        <translation>Não foi possível preparar a pasta de download %1.</translation>
+    </message>
+    <message>
+        <source>The version information on the server is empty.</source>
+        <translation>As informações de versão no servidor estão vazias.</translation>
+    </message>
+    <message>
+        <source>Update failed due to partial download.</source>
+        <translation>A atualização falhou devido a um download parcial.</translation>
+    </message>
+    <message>
+        <source>The downloaded update is not signed by the publisher.</source>
+        <translation>A atualização baixada não é assinada pelo editor.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
+    </message>
+</context>
 </TS>

@@ -160,4 +160,74 @@
  </translation>
     </message>
 </context>
+<context>
+    <name>update::TransferWorker</name>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>服务器未及时响应。</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address that is not allowed.</source>
+        <translation>服务器重定向到了不允许的地址。</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>已取消。</translation>
+    </message>
+    <message>
+        <source>The server sent more data than expected.</source>
+        <translation>服务器发送的数据超出预期。</translation>
+    </message>
+    <message>
+        <source>The download could not be written: %1</source>
+        <translation>无法写入下载内容：%1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>服务器返回状态 %1。</translation>
+    </message>
+    <message>
+        <source>The download is incomplete.</source>
+        <translation>下载不完整。</translation>
+    </message>
+</context>
+<context>
+    <name>update::UpdateEngine</name>
+    <message>
+        <source>No update address is configured.</source>
+        <translation>未配置更新地址。</translation>
+    </message>
+    <message>
+        <source>The update address is not a secure (https) address.</source>
+        <translation>更新地址不是安全的 (https) 地址。</translation>
+    </message>
+    <message>
+        <source>The installed version is not known.</source>
+        <translation>已安装的版本未知。</translation>
+    </message>
+    <message>
+        <source>The installation holds no key to check the update with.</source>
+        <translation>安装中没有用于检查更新的密钥。</translation>
+    </message>
+    <message>
+        <source>The download folder %1 could not be prepared.</source>
+        <translation>无法准备下载文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>The version information on the server is empty.</source>
+        <translation>服务器上的版本信息为空。</translation>
+    </message>
+    <message>
+        <source>Update failed due to partial download.</source>
+        <translation>由于下载不完整，更新失败。</translation>
+    </message>
+    <message>
+        <source>The downloaded update is not signed by the publisher.</source>
+        <translation>下载的更新未经发布者签名。</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>已取消。</translation>
+    </message>
+</context>
 </TS>

@@ -160,4 +160,74 @@
  </translation>
     </message>
 </context>
+<context>
+    <name>update::TransferWorker</name>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>Der Server hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address that is not allowed.</source>
+        <translation>Der Server hat auf eine nicht zulässige Adresse umgeleitet.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The server sent more data than expected.</source>
+        <translation>Der Server hat mehr Daten als erwartet gesendet.</translation>
+    </message>
+    <message>
+        <source>The download could not be written: %1</source>
+        <translation>Der Download konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>Der Server hat mit dem Status %1 geantwortet.</translation>
+    </message>
+    <message>
+        <source>The download is incomplete.</source>
+        <translation>Der Download ist unvollständig.</translation>
+    </message>
+</context>
+<context>
+    <name>update::UpdateEngine</name>
+    <message>
+        <source>No update address is configured.</source>
+        <translation>Es ist keine Update-Adresse eingerichtet.</translation>
+    </message>
+    <message>
+        <source>The update address is not a secure (https) address.</source>
+        <translation>Die Update-Adresse ist keine sichere (https-)Adresse.</translation>
+    </message>
+    <message>
+        <source>The installed version is not known.</source>
+        <translation>Die installierte Version ist nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>The installation holds no key to check the update with.</source>
+        <translation>Die Installation enthält keinen Schlüssel zum Prüfen des Updates.</translation>
+    </message>
+    <message>
+        <source>The download folder %1 could not be prepared.</source>
+        <translation>Der Download-Ordner %1 konnte nicht vorbereitet werden.</translation>
+    </message>
+    <message>
+        <source>The version information on the server is empty.</source>
+        <translation>Die Versionsangaben auf dem Server sind leer.</translation>
+    </message>
+    <message>
+        <source>Update failed due to partial download.</source>
+        <translation>Das Update ist fehlgeschlagen, weil der Download unvollständig ist.</translation>
+    </message>
+    <message>
+        <source>The downloaded update is not signed by the publisher.</source>
+        <translation>Das heruntergeladene Update ist nicht vom Herausgeber signiert.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+</context>
 </TS>

@@ -160,4 +160,74 @@
  </translation>
     </message>
 </context>
+<context>
+    <name>update::TransferWorker</name>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>De server antwoordde niet op tijd.</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address that is not allowed.</source>
+        <translation>De server verwees door naar een adres dat niet is toegestaan.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Geannuleerd.</translation>
+    </message>
+    <message>
+        <source>The server sent more data than expected.</source>
+        <translation>De server stuurde meer gegevens dan verwacht.</translation>
+    </message>
+    <message>
+        <source>The download could not be written: %1</source>
+        <translation>De download kon niet worden geschreven: %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>De server antwoordde met status %1.</translation>
+    </message>
+    <message>
+        <source>The download is incomplete.</source>
+        <translation>De download is onvolledig.</translation>
+    </message>
+</context>
+<context>
+    <name>update::UpdateEngine</name>
+    <message>
+        <source>No update address is configured.</source>
+        <translation>Er is geen update-adres ingesteld.</translation>
+    </message>
+    <message>
+        <source>The update address is not a secure (https) address.</source>
+        <translation>Het update-adres is geen beveiligd (https-)adres.</translation>
+    </message>
+    <message>
+        <source>The installed version is not known.</source>
+        <translation>De geïnstalleerde versie is niet bekend.</translation>
+    </message>
+    <message>
+        <source>The installation holds no key to check the update with.</source>
+        <translation>De installatie bevat geen sleutel om de update mee te controleren.</translation>
+    </message>
+    <message>
+        <source>The download folder %1 could not be prepared.</source>
+        <translation>De downloadmap %1 kon niet worden voorbereid.</translation>
+    </message>
+    <message>
+        <source>The version information on the server is empty.</source>
+        <translation>De versie-informatie op de server is leeg.</translation>
+    </message>
+    <message>
+        <source>Update failed due to partial download.</source>
+        <translation>Update mislukt door een gedeeltelijke download.</translation>
+    </message>
+    <message>
+        <source>The downloaded update is not signed by the publisher.</source>
+        <translation>De gedownloade update is niet door de uitgever ondertekend.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Geannuleerd.</translation>
+    </message>
+</context>
 </TS>

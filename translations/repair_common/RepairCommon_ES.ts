@@ -160,4 +160,74 @@
  </translation>
     </message>
 </context>
+<context>
+    <name>update::TransferWorker</name>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>El servidor no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address that is not allowed.</source>
+        <translation>El servidor redirigió a una dirección no permitida.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
+    </message>
+    <message>
+        <source>The server sent more data than expected.</source>
+        <translation>El servidor envió más datos de los esperados.</translation>
+    </message>
+    <message>
+        <source>The download could not be written: %1</source>
+        <translation>No se pudo escribir la descarga: %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>El servidor respondió con el estado %1.</translation>
+    </message>
+    <message>
+        <source>The download is incomplete.</source>
+        <translation>La descarga está incompleta.</translation>
+    </message>
+</context>
+<context>
+    <name>update::UpdateEngine</name>
+    <message>
+        <source>No update address is configured.</source>
+        <translation>No hay ninguna dirección de actualización configurada.</translation>
+    </message>
+    <message>
+        <source>The update address is not a secure (https) address.</source>
+        <translation>La dirección de actualización no es una dirección segura (https).</translation>
+    </message>
+    <message>
+        <source>The installed version is not known.</source>
+        <translation>No se conoce la versión instalada.</translation>
+    </message>
+    <message>
+        <source>The installation holds no key to check the update with.</source>
+        <translation>La instalación no contiene ninguna clave para comprobar la actualización.</translation>
+    </message>
+    <message>
+        <source>The download folder %1 could not be prepared.</source>
+        <translation>No se pudo preparar la carpeta de descarga %1.</translation>
+    </message>
+    <message>
+        <source>The version information on the server is empty.</source>
+        <translation>La información de versión del servidor está vacía.</translation>
+    </message>
+    <message>
+        <source>Update failed due to partial download.</source>
+        <translation>La actualización falló por una descarga parcial.</translation>
+    </message>
+    <message>
+        <source>The downloaded update is not signed by the publisher.</source>
+        <translation>La actualización descargada no está firmada por el editor.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
+    </message>
+</context>
 </TS>

@@ -160,4 +160,74 @@
  </translation>
     </message>
 </context>
+<context>
+    <name>update::TransferWorker</name>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>Le serveur n'a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address that is not allowed.</source>
+        <translation>Le serveur a redirigé vers une adresse non autorisée.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annulé.</translation>
+    </message>
+    <message>
+        <source>The server sent more data than expected.</source>
+        <translation>Le serveur a envoyé plus de données que prévu.</translation>
+    </message>
+    <message>
+        <source>The download could not be written: %1</source>
+        <translation>Le téléchargement n'a pas pu être écrit : %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>Le serveur a répondu avec le statut %1.</translation>
+    </message>
+    <message>
+        <source>The download is incomplete.</source>
+        <translation>Le téléchargement est incomplet.</translation>
+    </message>
+</context>
+<context>
+    <name>update::UpdateEngine</name>
+    <message>
+        <source>No update address is configured.</source>
+        <translation>Aucune adresse de mise à jour n'est configurée.</translation>
+    </message>
+    <message>
+        <source>The update address is not a secure (https) address.</source>
+        <translation>L'adresse de mise à jour n'est pas une adresse sécurisée (https).</translation>
+    </message>
+    <message>
+        <source>The installed version is not known.</source>
+        <translation>La version installée n'est pas connue.</translation>
+    </message>
+    <message>
+        <source>The installation holds no key to check the update with.</source>
+        <translation>L'installation ne contient aucune clé pour vérifier la mise à jour.</translation>
+    </message>
+    <message>
+        <source>The download folder %1 could not be prepared.</source>
+        <translation>Le dossier de téléchargement %1 n'a pas pu être préparé.</translation>
+    </message>
+    <message>
+        <source>The version information on the server is empty.</source>
+        <translation>Les informations de version sur le serveur sont vides.</translation>
+    </message>
+    <message>
+        <source>Update failed due to partial download.</source>
+        <translation>La mise à jour a échoué : téléchargement partiel.</translation>
+    </message>
+    <message>
+        <source>The downloaded update is not signed by the publisher.</source>
+        <translation>La mise à jour téléchargée n'est pas signée par l'éditeur.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annulé.</translation>
+    </message>
+</context>
 </TS>

@@ -160,4 +160,74 @@
  </translation>
     </message>
 </context>
+<context>
+    <name>update::TransferWorker</name>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>सर्वर ने समय पर उत्तर नहीं दिया।</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address that is not allowed.</source>
+        <translation>सर्वर ने ऐसे पते पर भेजा जो अनुमत नहीं है।</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>रद्द किया गया।</translation>
+    </message>
+    <message>
+        <source>The server sent more data than expected.</source>
+        <translation>सर्वर ने अपेक्षा से अधिक डेटा भेजा।</translation>
+    </message>
+    <message>
+        <source>The download could not be written: %1</source>
+        <translation>डाउनलोड लिखा नहीं जा सका: %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>सर्वर ने स्थिति %1 के साथ उत्तर दिया।</translation>
+    </message>
+    <message>
+        <source>The download is incomplete.</source>
+        <translation>डाउनलोड अधूरा है।</translation>
+    </message>
+</context>
+<context>
+    <name>update::UpdateEngine</name>
+    <message>
+        <source>No update address is configured.</source>
+        <translation>कोई अपडेट पता कॉन्फ़िगर नहीं है।</translation>
+    </message>
+    <message>
+        <source>The update address is not a secure (https) address.</source>
+        <translation>अपडेट पता सुरक्षित (https) पता नहीं है।</translation>
+    </message>
+    <message>
+        <source>The installed version is not known.</source>
+        <translation>इंस्टॉल किया गया संस्करण ज्ञात नहीं है।</translation>
+    </message>
+    <message>
+        <source>The installation holds no key to check the update with.</source>
+        <translation>इंस्टॉलेशन में अपडेट जाँचने के लिए कोई कुंजी नहीं है।</translation>
+    </message>
+    <message>
+        <source>The download folder %1 could not be prepared.</source>
+        <translation>डाउनलोड फ़ोल्डर %1 तैयार नहीं किया जा सका।</translation>
+    </message>
+    <message>
+        <source>The version information on the server is empty.</source>
+        <translation>सर्वर पर संस्करण जानकारी खाली है।</translation>
+    </message>
+    <message>
+        <source>Update failed due to partial download.</source>
+        <translation>आंशिक डाउनलोड के कारण अपडेट विफल हुआ।</translation>
+    </message>
+    <message>
+        <source>The downloaded update is not signed by the publisher.</source>
+        <translation>डाउनलोड किया गया अपडेट प्रकाशक द्वारा हस्ताक्षरित नहीं है।</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>रद्द किया गया।</translation>
+    </message>
+</context>
 </TS>

@@ -160,4 +160,74 @@
  </translation>
     </message>
 </context>
+<context>
+    <name>update::TransferWorker</name>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>Il server non ha risposto in tempo.</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address that is not allowed.</source>
+        <translation>Il server ha reindirizzato a un indirizzo non consentito.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annullato.</translation>
+    </message>
+    <message>
+        <source>The server sent more data than expected.</source>
+        <translation>Il server ha inviato più dati del previsto.</translation>
+    </message>
+    <message>
+        <source>The download could not be written: %1</source>
+        <translation>Non è stato possibile scrivere il download: %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>Il server ha risposto con lo stato %1.</translation>
+    </message>
+    <message>
+        <source>The download is incomplete.</source>
+        <translation>Il download è incompleto.</translation>
+    </message>
+</context>
+<context>
+    <name>update::UpdateEngine</name>
+    <message>
+        <source>No update address is configured.</source>
+        <translation>Nessun indirizzo di aggiornamento è configurato.</translation>
+    </message>
+    <message>
+        <source>The update address is not a secure (https) address.</source>
+        <translation>L'indirizzo di aggiornamento non è un indirizzo sicuro (https).</translation>
+    </message>
+    <message>
+        <source>The installed version is not known.</source>
+        <translation>La versione installata non è nota.</translation>
+    </message>
+    <message>
+        <source>The installation holds no key to check the update with.</source>
+        <translation>L'installazione non contiene alcuna chiave per verificare l'aggiornamento.</translation>
+    </message>
+    <message>
+        <source>The download folder %1 could not be prepared.</source>
+        <translation>Non è stato possibile preparare la cartella di download %1.</translation>
+    </message>
+    <message>
+        <source>The version information on the server is empty.</source>
+        <translation>Le informazioni sulla versione sul server sono vuote.</translation>
+    </message>
+    <message>
+        <source>Update failed due to partial download.</source>
+        <translation>Aggiornamento non riuscito: download parziale.</translation>
+    </message>
+    <message>
+        <source>The downloaded update is not signed by the publisher.</source>
+        <translation>L'aggiornamento scaricato non è firmato dall'editore.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annullato.</translation>
+    </message>
+</context>
 </TS>

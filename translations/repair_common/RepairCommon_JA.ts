@@ -160,4 +160,74 @@
  </translation>
     </message>
 </context>
+<context>
+    <name>update::TransferWorker</name>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>サーバーが時間内に応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address that is not allowed.</source>
+        <translation>サーバーが許可されていないアドレスにリダイレクトしました。</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>キャンセルされました。</translation>
+    </message>
+    <message>
+        <source>The server sent more data than expected.</source>
+        <translation>サーバーから予想以上のデータが送られました。</translation>
+    </message>
+    <message>
+        <source>The download could not be written: %1</source>
+        <translation>ダウンロードを書き込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>サーバーがステータス %1 で応答しました。</translation>
+    </message>
+    <message>
+        <source>The download is incomplete.</source>
+        <translation>ダウンロードが不完全です。</translation>
+    </message>
+</context>
+<context>
+    <name>update::UpdateEngine</name>
+    <message>
+        <source>No update address is configured.</source>
+        <translation>更新先のアドレスが設定されていません。</translation>
+    </message>
+    <message>
+        <source>The update address is not a secure (https) address.</source>
+        <translation>更新先のアドレスが安全な (https) アドレスではありません。</translation>
+    </message>
+    <message>
+        <source>The installed version is not known.</source>
+        <translation>インストールされているバージョンが不明です。</translation>
+    </message>
+    <message>
+        <source>The installation holds no key to check the update with.</source>
+        <translation>インストールに更新を確認するための鍵がありません。</translation>
+    </message>
+    <message>
+        <source>The download folder %1 could not be prepared.</source>
+        <translation>ダウンロード フォルダー %1 を準備できませんでした。</translation>
+    </message>
+    <message>
+        <source>The version information on the server is empty.</source>
+        <translation>サーバーのバージョン情報が空です。</translation>
+    </message>
+    <message>
+        <source>Update failed due to partial download.</source>
+        <translation>ダウンロードが不完全なため更新に失敗しました。</translation>
+    </message>
+    <message>
+        <source>The downloaded update is not signed by the publisher.</source>
+        <translation>ダウンロードした更新は発行元の署名がありません。</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>キャンセルされました。</translation>
+    </message>
+</context>
 </TS>

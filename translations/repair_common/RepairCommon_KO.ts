@@ -160,4 +160,74 @@
  </translation>
     </message>
 </context>
+<context>
+    <name>update::TransferWorker</name>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>서버가 제때 응답하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The server redirected to an address that is not allowed.</source>
+        <translation>서버가 허용되지 않은 주소로 리디렉션했습니다.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>취소되었습니다.</translation>
+    </message>
+    <message>
+        <source>The server sent more data than expected.</source>
+        <translation>서버가 예상보다 많은 데이터를 보냈습니다.</translation>
+    </message>
+    <message>
+        <source>The download could not be written: %1</source>
+        <translation>다운로드를 쓸 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>The server answered with status %1.</source>
+        <translation>서버가 상태 %1(으)로 응답했습니다.</translation>
+    </message>
+    <message>
+        <source>The download is incomplete.</source>
+        <translation>다운로드가 완료되지 않았습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>update::UpdateEngine</name>
+    <message>
+        <source>No update address is configured.</source>
+        <translation>업데이트 주소가 구성되어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The update address is not a secure (https) address.</source>
+        <translation>업데이트 주소가 안전한 (https) 주소가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The installed version is not known.</source>
+        <translation>설치된 버전을 알 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The installation holds no key to check the update with.</source>
+        <translation>설치에 업데이트를 확인할 키가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The download folder %1 could not be prepared.</source>
+        <translation>다운로드 폴더 %1을(를) 준비할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The version information on the server is empty.</source>
+        <translation>서버의 버전 정보가 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>Update failed due to partial download.</source>
+        <translation>다운로드가 불완전하여 업데이트에 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>The downloaded update is not signed by the publisher.</source>
+        <translation>다운로드한 업데이트에 게시자의 서명이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>취소되었습니다.</translation>
+    </message>
+</context>
 </TS>

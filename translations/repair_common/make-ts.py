@@ -3,7 +3,8 @@
 share (the About box and the update check, offer and download windows).
 
 Run from the repository:  python3 translations/repair_common/make-ts.py
-It asks lupdate for the texts of repair_common, names each context as the
+It asks lupdate for the texts of repair_common and of the update engine
+(recovery/update, whose reasons the update windows show), names each context as the
 programs look it up at run time (the classes live in the namespace repair),
 and fills in the translations below. Both programs compile these catalogues
 into their own; a text without a translation makes the script fail, so that
@@ -174,6 +175,111 @@ T = {
         CN="许可协议不在程序的文件夹中：\n%1",
         KO="사용권 계약서가 프로그램 폴더에 없습니다:\n%1",
         HI="लाइसेंस अनुबंध प्रोग्राम के फ़ोल्डर में नहीं है:\n%1"),
+    # The update engine's reasons (recovery/update), shown after "The update check failed."
+    "No update address is configured.": dict(
+        DE="Es ist keine Update-Adresse eingerichtet.", FR="Aucune adresse de mise à jour n'est configurée.",
+        IT="Nessun indirizzo di aggiornamento è configurato.", ES="No hay ninguna dirección de actualización configurada.",
+        DU="Er is geen update-adres ingesteld.", BR="Nenhum endereço de atualização está configurado.",
+        JA="更新先のアドレスが設定されていません。", CN="未配置更新地址。", KO="업데이트 주소가 구성되어 있지 않습니다.",
+        HI="कोई अपडेट पता कॉन्फ़िगर नहीं है।"),
+    "The update address is not a secure (https) address.": dict(
+        DE="Die Update-Adresse ist keine sichere (https-)Adresse.",
+        FR="L'adresse de mise à jour n'est pas une adresse sécurisée (https).",
+        IT="L'indirizzo di aggiornamento non è un indirizzo sicuro (https).",
+        ES="La dirección de actualización no es una dirección segura (https).",
+        DU="Het update-adres is geen beveiligd (https-)adres.",
+        BR="O endereço de atualização não é um endereço seguro (https).",
+        JA="更新先のアドレスが安全な (https) アドレスではありません。", CN="更新地址不是安全的 (https) 地址。",
+        KO="업데이트 주소가 안전한 (https) 주소가 아닙니다.", HI="अपडेट पता सुरक्षित (https) पता नहीं है।"),
+    "The installed version is not known.": dict(
+        DE="Die installierte Version ist nicht bekannt.", FR="La version installée n'est pas connue.",
+        IT="La versione installata non è nota.", ES="No se conoce la versión instalada.",
+        DU="De geïnstalleerde versie is niet bekend.", BR="A versão instalada não é conhecida.",
+        JA="インストールされているバージョンが不明です。", CN="已安装的版本未知。", KO="설치된 버전을 알 수 없습니다.",
+        HI="इंस्टॉल किया गया संस्करण ज्ञात नहीं है।"),
+    "The installation holds no key to check the update with.": dict(
+        DE="Die Installation enthält keinen Schlüssel zum Prüfen des Updates.",
+        FR="L'installation ne contient aucune clé pour vérifier la mise à jour.",
+        IT="L'installazione non contiene alcuna chiave per verificare l'aggiornamento.",
+        ES="La instalación no contiene ninguna clave para comprobar la actualización.",
+        DU="De installatie bevat geen sleutel om de update mee te controleren.",
+        BR="A instalação não contém nenhuma chave para verificar a atualização.",
+        JA="インストールに更新を確認するための鍵がありません。", CN="安装中没有用于检查更新的密钥。",
+        KO="설치에 업데이트를 확인할 키가 없습니다.", HI="इंस्टॉलेशन में अपडेट जाँचने के लिए कोई कुंजी नहीं है।"),
+    "The download folder %1 could not be prepared.": dict(
+        DE="Der Download-Ordner %1 konnte nicht vorbereitet werden.",
+        FR="Le dossier de téléchargement %1 n'a pas pu être préparé.",
+        IT="Non è stato possibile preparare la cartella di download %1.",
+        ES="No se pudo preparar la carpeta de descarga %1.",
+        DU="De downloadmap %1 kon niet worden voorbereid.",
+        BR="Não foi possível preparar a pasta de download %1.",
+        JA="ダウンロード フォルダー %1 を準備できませんでした。", CN="无法准备下载文件夹 %1。",
+        KO="다운로드 폴더 %1을(를) 준비할 수 없습니다.", HI="डाउनलोड फ़ोल्डर %1 तैयार नहीं किया जा सका।"),
+    "The version information on the server is empty.": dict(
+        DE="Die Versionsangaben auf dem Server sind leer.", FR="Les informations de version sur le serveur sont vides.",
+        IT="Le informazioni sulla versione sul server sono vuote.",
+        ES="La información de versión del servidor está vacía.",
+        DU="De versie-informatie op de server is leeg.", BR="As informações de versão no servidor estão vazias.",
+        JA="サーバーのバージョン情報が空です。", CN="服务器上的版本信息为空。", KO="서버의 버전 정보가 비어 있습니다.",
+        HI="सर्वर पर संस्करण जानकारी खाली है।"),
+    "Update failed due to partial download.": dict(
+        DE="Das Update ist fehlgeschlagen, weil der Download unvollständig ist.",
+        FR="La mise à jour a échoué : téléchargement partiel.",
+        IT="Aggiornamento non riuscito: download parziale.",
+        ES="La actualización falló por una descarga parcial.",
+        DU="Update mislukt door een gedeeltelijke download.",
+        BR="A atualização falhou devido a um download parcial.",
+        JA="ダウンロードが不完全なため更新に失敗しました。", CN="由于下载不完整，更新失败。",
+        KO="다운로드가 불완전하여 업데이트에 실패했습니다.", HI="आंशिक डाउनलोड के कारण अपडेट विफल हुआ।"),
+    "The downloaded update is not signed by the publisher.": dict(
+        DE="Das heruntergeladene Update ist nicht vom Herausgeber signiert.",
+        FR="La mise à jour téléchargée n'est pas signée par l'éditeur.",
+        IT="L'aggiornamento scaricato non è firmato dall'editore.",
+        ES="La actualización descargada no está firmada por el editor.",
+        DU="De gedownloade update is niet door de uitgever ondertekend.",
+        BR="A atualização baixada não é assinada pelo editor.",
+        JA="ダウンロードした更新は発行元の署名がありません。", CN="下载的更新未经发布者签名。",
+        KO="다운로드한 업데이트에 게시자의 서명이 없습니다.", HI="डाउनलोड किया गया अपडेट प्रकाशक द्वारा हस्ताक्षरित नहीं है।"),
+    "Cancelled.": dict(DE="Abgebrochen.", FR="Annulé.", IT="Annullato.", ES="Cancelado.", DU="Geannuleerd.",
+                       BR="Cancelado.", JA="キャンセルされました。", CN="已取消。", KO="취소되었습니다.",
+                       HI="रद्द किया गया।"),
+    "The server did not answer in time.": dict(
+        DE="Der Server hat nicht rechtzeitig geantwortet.", FR="Le serveur n'a pas répondu à temps.",
+        IT="Il server non ha risposto in tempo.", ES="El servidor no respondió a tiempo.",
+        DU="De server antwoordde niet op tijd.", BR="O servidor não respondeu a tempo.",
+        JA="サーバーが時間内に応答しませんでした。", CN="服务器未及时响应。", KO="서버가 제때 응답하지 않았습니다.",
+        HI="सर्वर ने समय पर उत्तर नहीं दिया।"),
+    "The server redirected to an address that is not allowed.": dict(
+        DE="Der Server hat auf eine nicht zulässige Adresse umgeleitet.",
+        FR="Le serveur a redirigé vers une adresse non autorisée.",
+        IT="Il server ha reindirizzato a un indirizzo non consentito.",
+        ES="El servidor redirigió a una dirección no permitida.",
+        DU="De server verwees door naar een adres dat niet is toegestaan.",
+        BR="O servidor redirecionou para um endereço não permitido.",
+        JA="サーバーが許可されていないアドレスにリダイレクトしました。", CN="服务器重定向到了不允许的地址。",
+        KO="서버가 허용되지 않은 주소로 리디렉션했습니다.", HI="सर्वर ने ऐसे पते पर भेजा जो अनुमत नहीं है।"),
+    "The server sent more data than expected.": dict(
+        DE="Der Server hat mehr Daten als erwartet gesendet.", FR="Le serveur a envoyé plus de données que prévu.",
+        IT="Il server ha inviato più dati del previsto.", ES="El servidor envió más datos de los esperados.",
+        DU="De server stuurde meer gegevens dan verwacht.", BR="O servidor enviou mais dados do que o esperado.",
+        JA="サーバーから予想以上のデータが送られました。", CN="服务器发送的数据超出预期。",
+        KO="서버가 예상보다 많은 데이터를 보냈습니다.", HI="सर्वर ने अपेक्षा से अधिक डेटा भेजा।"),
+    "The download could not be written: %1": dict(
+        DE="Der Download konnte nicht geschrieben werden: %1", FR="Le téléchargement n'a pas pu être écrit : %1",
+        IT="Non è stato possibile scrivere il download: %1", ES="No se pudo escribir la descarga: %1",
+        DU="De download kon niet worden geschreven: %1", BR="Não foi possível gravar o download: %1",
+        JA="ダウンロードを書き込めませんでした: %1", CN="无法写入下载内容：%1", KO="다운로드를 쓸 수 없습니다: %1",
+        HI="डाउनलोड लिखा नहीं जा सका: %1"),
+    "The server answered with status %1.": dict(
+        DE="Der Server hat mit dem Status %1 geantwortet.", FR="Le serveur a répondu avec le statut %1.",
+        IT="Il server ha risposto con lo stato %1.", ES="El servidor respondió con el estado %1.",
+        DU="De server antwoordde met status %1.", BR="O servidor respondeu com o status %1.",
+        JA="サーバーがステータス %1 で応答しました。", CN="服务器返回状态 %1。", KO="서버가 상태 %1(으)로 응답했습니다.",
+        HI="सर्वर ने स्थिति %1 के साथ उत्तर दिया।"),
+    "The download is incomplete.": dict(
+        DE="Der Download ist unvollständig.", FR="Le téléchargement est incomplet.", IT="Il download è incompleto.",
+        ES="La descarga está incompleta.", DU="De download is onvolledig.", BR="O download está incompleto.",
+        JA="ダウンロードが不完全です。", CN="下载不完整。", KO="다운로드가 완료되지 않았습니다.", HI="डाउनलोड अधूरा है।"),
 }
 
 
@@ -181,13 +287,15 @@ def main():
     with tempfile.TemporaryDirectory() as tmp:
         ts = os.path.join(tmp, "all.ts")
         subprocess.run(["lupdate", "-silent", "-no-obsolete", "-locations", "none",
-                        os.path.join(ROOT, "repair_common"), "-ts", ts],
+                        os.path.join(ROOT, "repair_common"), os.path.join(ROOT, "recovery", "update"), "-ts", ts],
                        check=True, stderr=subprocess.DEVNULL)
         text = open(ts, encoding="utf-8").read()
     contexts = {}
     for body in re.findall(r"<context>(.*?)</context>", text, re.S):
         name = html.unescape(re.search(r"<name>(.*?)</name>", body).group(1))
-        if "::" not in name:
+        if name in ("UpdateEngine", "TransferWorker"):
+            name = "update::" + name  # the engine's classes (recovery/update)
+        elif "::" not in name:
             name = "repair::" + name
         for source in re.findall(r"<source>(.*?)</source>", body, re.S):
             contexts.setdefault(name, [])

@@ -3,6 +3,7 @@
 #include "video_repair/app/VideoRepairWindow.h"
 
 #include "platform/Settings.h"
+#include "repair_common/widgets/FileRows.h"
 #include "repair_common/widgets/RepairAccess.h"
 #include "repair_common/widgets/RepairGlobals.h"
 #include "repair_common/widgets/RepairScale.h"
@@ -35,6 +36,7 @@ void InstallLanguage(int code)
     QCoreApplication::removeTranslator(g_pQtTranslator);
     QCoreApplication::removeTranslator(g_pProgramTranslator);
     const QString lang = repair::LanguageCodeOfType(code);
+    repair::UseLanguageLocale(lang.isEmpty() ? QStringLiteral("EN") : lang);
     if (lang.isEmpty())
         return;
     const QString folder = g_strProgramFolder + QStringLiteral("/VideoTranslation/") + lang;

@@ -203,9 +203,11 @@ void VideoRepairWindow::Retranslate()
     m_pRepairList->setAccessibleName(tr("Repair results"));
     if (m_bVideoListShown) {
         SetVideoListHeaders();
+        repair::RedateFileRows(m_pVideoList, 1, 7, 8, true); // in the language's own form
         ApplyVideoListWidths();
     }
     if (m_pRepairList->columnCount() > 0) {
+        repair::RedateFileRows(m_pRepairList, kSource, kModified, kCreated, true);
         SetRepairListHeaders();
         ApplyRepairListWidths();
     }

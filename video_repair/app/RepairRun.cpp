@@ -48,16 +48,22 @@ void VideoRepairWindow::ApplyRepairListWidths()
     const int margin =
         2 * (m_pRepairList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_pRepairList) + 1);
     int status = m_pRepairList->header()->sectionSize(kStatus);
-    for (const QString& text : {tr("Queued"), tr("Processing"), tr("Completed"), tr("Partly repaired"), tr("Failed"),
-                                tr("Aborted"), tr("Awaiting Action"), tr("File missing"), tr("Empty file"),
-                                tr("Not a video")})
+    for (const QString& text :
+         {tr("Queued"), tr("Processing"), tr("Completed"), tr("Partly repaired"), tr("Failed"), tr("Aborted"),
+          tr("Awaiting Action"), tr("File missing"), tr("Empty file"), tr("Not a video")})
         status = qMax(status, rows.horizontalAdvance(text) + margin + repair::Scaled(4));
     m_pRepairList->header()->resizeSection(kStatus, status);
+    // The dates whole in their columns, in the language's own form.
+    const int date = repair::WidestDateText(rows) + margin + repair::Scaled(4);
+    for (int c : {kModified, kCreated})
+        m_pRepairList->header()->resizeSection(c, qMax(m_pRepairList->header()->sectionSize(c), date));
     // The action column holds the longer of its two links.
     const QFontMetrics link(repair::RobotoFont(10, QFont::Normal, true));
-    FitColumnsInList(m_pRepairList, kPath,
-                     qMax(link.horizontalAdvance(tr("Preview")), link.horizontalAdvance(tr("Advance Repair")))
-                         + repair::Scaled(8));
+    // The path gives way first, then the name (both cut in their middle).
+    const int action =
+        qMax(link.horizontalAdvance(tr("Preview")), link.horizontalAdvance(tr("Advance Repair"))) + repair::Scaled(8);
+    FitColumnsInList(m_pRepairList, kPath, action);
+    FitColumnsInList(m_pRepairList, kName, action);
 }
 
 bool VideoRepairWindow::IsRowRepaired(int row) const

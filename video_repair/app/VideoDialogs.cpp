@@ -191,6 +191,7 @@ void InfoMessageDlg::SetMessage(const QString& text)
     label_2->clear();
     label_2->setText(text);
     label_2->setAccessibleName(text);
+    ApplyLanguageGeometry();
 }
 
 void InfoMessageDlg::Retranslate()
@@ -215,6 +216,22 @@ void InfoMessageDlg::SetWarning(bool warning)
 void InfoMessageDlg::ApplyLanguageGeometry()
 {
     Place(ReferenceRepairedGeometry());
+    FitMessage();
+}
+
+void InfoMessageDlg::FitMessage()
+{
+    const int bottom = label_2->y() + label_2->height();
+    const int extra = label_2->heightForWidth(label_2->width()) - label_2->height();
+    if (extra <= 0)
+        return;
+    label_2->setFixedHeight(label_2->height() + extra);
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w->parentWidget() == label_2->parentWidget() && w != label_2 && w->y() >= bottom)
+            w->move(w->x(), w->y() + extra);
+    QWidget* frame = label_2->parentWidget();
+    frame->setFixedHeight(frame->height() + extra);
+    setFixedHeight(height() + extra);
 }
 
 ReferenceRepairedDlg::ReferenceRepairedDlg(QWidget* parent) : InfoMessageDlg(parent)

@@ -66,6 +66,10 @@ public:
     QLabel* label_8 = nullptr;
 
 private:
+    // A message longer than its room (a help page's address to open by
+    // hand) makes the dialog taller, the button and the bar below it moved
+    // down: every line shows.
+    void FitMessage();
     bool m_bWarning = false;
 };
 

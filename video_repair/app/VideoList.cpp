@@ -35,6 +35,12 @@ void VideoRepairWindow::ApplyVideoListWidths()
     for (int i = 0; i < 5; ++i)
         m_pVideoList->header()->resizeSection(
             sections[i], qMax(repair::Scaled(w.w[i]), m_pVideoList->header()->sectionSizeHint(sections[i])));
+    // The dates whole in their columns, in the language's own form.
+    const int margin =
+        2 * (m_pVideoList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_pVideoList) + 1);
+    const int date = repair::WidestDateText(QFontMetrics(m_pVideoList->font())) + margin + repair::Scaled(4);
+    for (int c : {7, 8})
+        m_pVideoList->header()->resizeSection(c, qMax(m_pVideoList->header()->sectionSize(c), date));
     FitColumnsInList(m_pVideoList, 1);
 }
 

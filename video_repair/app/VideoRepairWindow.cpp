@@ -38,12 +38,12 @@ QString VideoRepairWindow::RowCopyRoot()
     return root + QStringLiteral("/Corvidane/Rows");
 }
 
-
 // ---------------------------------------------------------------------------
 
 VideoRepairWindow::VideoRepairWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("VideoRepairWin"));
+    repair::ExposeAsDialog(this);
     g_pMainWindow = this;
     if (g_strSettingsRoot.isEmpty())
         g_strSettingsRoot = QString::fromLatin1(kSettingsRoot);

@@ -290,7 +290,9 @@ void FitColumnsInList(QTreeWidget* list, int yielding, int lastWidth)
 
 QString ListSheet(float s)
 {
-    const int header = s >= 1.75f ? 40 : 20;
+    // The captions' height grows with the scale (their font does): at 20
+    // pixels from 1.25 on the font's lower part was cut off.
+    const int header = s >= 1.75f ? 40 : int(20.0f * s + 0.5f);
     QString sheet =
         QStringLiteral("QHeaderView::section{background-color:rgb(185,185,185);color:black;border:none;margin:1px;"
                        "height:%1px;}"

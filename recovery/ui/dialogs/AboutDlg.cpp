@@ -8,6 +8,7 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -41,11 +42,24 @@ QPushButton* MakeButton(QWidget* parent, const char* name)
     return button;
 }
 
-// Shows text in a one-line label, cut with an ellipsis when it is wider than
-// the label; the tool tip then holds the whole text.
-void SetFittedText(QLabel* label, const QString& prefix, const QString& text)
+// Shows text in a one-line label of Roboto at POINTS; a text wider than the
+// label takes up to two points less, and one wider still is cut with an
+// ellipsis at POINTS, the tool tip then holding the whole text.
+void SetFittedText(QLabel* label, const QString& prefix, const QString& text, int points)
 {
     const QString full = prefix + text;
+    QFont font = label->font();
+    for (int size = points; size >= points - 2; --size) {
+        font.setPointSize(size);
+        if (QFontMetrics(font).horizontalAdvance(full) <= label->width()) {
+            label->setFont(font);
+            label->setText(full);
+            label->setToolTip(QString());
+            return;
+        }
+    }
+    font.setPointSize(points);
+    label->setFont(font);
     const QString shown = label->fontMetrics().elidedText(full, Qt::ElideRight, label->width());
     label->setText(shown);
     label->setToolTip(shown == full ? QString() : text);
@@ -91,10 +105,13 @@ void AboutDlg::Build()
     label_15 = MakeLabel(frame, "label_15", 10);
     VersionLabel = MakeLabel(frame, "VersionLabel", 10);
     SupportBtn = MakeButton(frame, "SupportBtn");
-    SupportBtn->setFocusPolicy(Qt::StrongFocus);
     LicenseButton = MakeButton(frame, "LicenseButton");
     CloseButton = MakeButton(frame, "CloseButton");
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+    // Escape closes the box; Tab walks the support link, View User License
+    // and Close, which has the focus first and answers Return.
+    SetKeyButtons({CloseButton}, {SupportBtn, LicenseButton, CloseButton});
+    CloseButton->setDefault(true);
     for (QWidget* w : {static_cast<QWidget*>(LabelPixmap), static_cast<QWidget*>(frame),
                        static_cast<QWidget*>(m_pTitleLabel)})
         w->setAttribute(Qt::WA_TranslucentBackground);
@@ -187,9 +204,9 @@ void AboutDlg::FillSystemInformation()
 
 void AboutDlg::ShowSystemTexts()
 {
-    SetFittedText(OSLabel, QStringLiteral(": "), m_strSystemName);
+    SetFittedText(OSLabel, QStringLiteral(": "), m_strSystemName, 10);
     SetFittedText(VersionLabel, QStringLiteral(": "),
-                  m_strSystemVersion.isEmpty() ? tr("Unknown") : m_strSystemVersion);
+                  m_strSystemVersion.isEmpty() ? tr("Unknown") : m_strSystemVersion, 10);
 }
 
 void AboutDlg::SetupSupportButton()
@@ -211,9 +228,15 @@ void AboutDlg::SetupSupportButton()
     font.setUnderline(true);
     SupportBtn->setFont(font);
     SupportBtn->setCursor(Qt::PointingHandCursor);
-    SupportBtn->setText(name);
+    SupportBtn->setText(name.isEmpty() ? tr("Support") : name);
     SupportBtn->setFlat(true);
-    SupportBtn->setAccessibleName(name.isEmpty() ? tr("Support") : name);
+    SupportBtn->setAccessibleName(SupportBtn->text());
+    // Without an address that a browser may open there is nothing to reach:
+    // no link shows and Tab passes on.
+    const QUrl link(SupportLink());
+    const QString scheme = link.scheme().toLower();
+    SupportBtn->setVisible(link.isValid() && !link.host().isEmpty()
+                           && (scheme == QLatin1String("http") || scheme == QLatin1String("https")));
     connect(SupportBtn, &QPushButton::clicked, this, &AboutDlg::OpenSupport, Qt::UniqueConnection);
 }
 

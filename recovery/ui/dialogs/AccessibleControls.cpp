@@ -106,6 +106,25 @@ public:
         return QAccessibleWidget::text(t);
     }
 
+    // The menu of a menu button, while it shows, is its last child: Qt
+    // leaves popups out of the application's windows, so that its items
+    // were nowhere to be found from the window they open in.
+    int childCount() const override { return QAccessibleWidget::childCount() + (ShownMenu() ? 1 : 0); }
+    QAccessibleInterface* child(int index) const override
+    {
+        QMenu* menu = ShownMenu();
+        if (menu && index == QAccessibleWidget::childCount())
+            return QAccessible::queryAccessibleInterface(menu);
+        return QAccessibleWidget::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        QMenu* menu = ShownMenu();
+        if (menu && child && child->object() == menu)
+            return QAccessibleWidget::childCount();
+        return QAccessibleWidget::indexOfChild(child);
+    }
+
     QStringList actionNames() const override
     {
         QStringList names;
@@ -144,6 +163,11 @@ public:
 
 private:
     QPushButton* Button() const { return static_cast<QPushButton*>(widget()); }
+    QMenu* ShownMenu() const
+    {
+        QMenu* menu = Button()->menu();
+        return menu && menu->isVisible() ? menu : nullptr;
+    }
 };
 
 QAccessibleInterface* ControlsFactory(const QString&, QObject* object)

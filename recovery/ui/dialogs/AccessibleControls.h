@@ -16,7 +16,8 @@
 //  - an answer button (MakeAnswerButton): "push button" without check states;
 //  - a check mark (MarkCheckMark, the small tick of a tile): "check box" whose
 //    Toggle action clicks it;
-//  - a button with a menu: its own menu action, as Qt has it.
+//  - a button with a menu: its own menu action, as Qt has it, and the menu
+//    as its child while the menu shows.
 // Names: the accessible name, else the button's text without '&', else (a
 // tile) the texts of the labels it is made of, joined by ", "; a check mark
 // without a name of its own reads "Select <name of the tile it sits on>".

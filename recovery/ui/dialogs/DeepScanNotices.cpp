@@ -136,6 +136,7 @@ ImageCreatedMessageDlg::ImageCreatedMessageDlg(int pageId, QWidget* parent)
     OkButton = MakeButton("OkButton");
     OkButton->setCheckable(false);
     connect(OkButton, &QPushButton::clicked, this, &QWidget::close);
+    SetNoticeKeys(OkButton, {OkButton});
     RetranslateUi();
     ApplyLanguageGeometry();
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);

@@ -4,8 +4,9 @@
 //    while a scan changes over to Deep Scan. No buttons; it closes when the
 //    deep scan starts, but never before it has been up for a second, so that
 //    a switch announced and started at once can still be read.
-//  - ImageCreatedMessageDlg: the result of disk imaging with one OK button.
-// No key closes either of them.
+//  - ImageCreatedMessageDlg: the result of disk imaging with one OK button,
+//    which has the focus and which Escape and Return press.
+// No key closes the popup.
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 
 class QMovie;

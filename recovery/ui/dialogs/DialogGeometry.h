@@ -384,15 +384,17 @@ inline constexpr DialogLayout kSaveMessageWdgt = Table("SaveMessageWdgt", kSaved
 // headings, the support link and the buttons (and Close's place) differ.
 // The panel reaches the right edge of the box (344 wide), so that the
 // copyright line, 320 or 330 wide from x 24, is not cut off; the one-line
-// texts are 17 high, the height of a Roboto 10 pt line.
+// texts are 17 high, the height of a Roboto 10 pt line. The system's name
+// and version reach to 8 pixels before the panel's edge, room for a name
+// such as "Debian GNU/Linux 12 (bookworm)".
 #define AG_ABOUT_ROW(copyW, productW, systemW, supportW, licenceW, closeX, closeW)                           \
     {                                                                                                         \
         {"m_pBackgroundFrame", 0, 0, 526, 360, Fit::Place}, {"m_pTitleLabel", 0, 0, 526, 30, Fit::Place},    \
             {"LabelPixmap", 10, 43, 169, 276, Fit::Place}, {"frame", 182, 32, 344, 321, Fit::Place},          \
             {"label_18", 24, 15, 251, 20, Fit::Place}, {"label_6", 24, 111, 100, 17, Fit::Place},             \
             {"label_17", 130, 111, 169, 17, Fit::Place}, {"label_22", 24, 176, 100, 17, Fit::Place},          \
-            {"OSLabel", 130, 177, 181, 17, Fit::Place}, {"label_15", 24, 197, 100, 17, Fit::Place},           \
-            {"VersionLabel", 130, 197, 141, 17, Fit::Place},                                                  \
+            {"OSLabel", 130, 177, 206, 17, Fit::Place}, {"label_15", 24, 197, 100, 17, Fit::Place},           \
+            {"VersionLabel", 130, 197, 206, 17, Fit::Place},                                                  \
             {"label_12", 24, 35, copyW, 30, Fit::PlaceAndFix}, {"label_20", 24, 72, productW, 17, Fit::Place}, \
             {"label_16", 24, 157, systemW, 17, Fit::Place}, {"SupportBtn", 24, 225, supportW, 32, Fit::Place}, \
             {"LicenseButton", 24, 270, licenceW, 20, Fit::Place},                                             \

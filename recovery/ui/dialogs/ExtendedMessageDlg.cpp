@@ -75,6 +75,14 @@ QPushButton* MessageBoxBase::MakeButton(const char* objectName)
     return button;
 }
 
+void MessageBoxBase::SetNoticeKeys(QPushButton* ok, const QList<QPushButton*>& buttons)
+{
+    textEdit->setFocusPolicy(Qt::NoFocus);
+    SetKeyButtons({ok}, buttons);
+    ok->setDefault(true);
+    ok->setFocus(Qt::OtherFocusReason);
+}
+
 void MessageBoxBase::RetranslateUi()
 {
     textEdit->setAccessibleName(tr("Message"));
@@ -197,6 +205,7 @@ ExtendedMediumMessageDlg::ExtendedMediumMessageDlg(int pageId, int iconKind, QWi
     OkButton = MakeButton("OkButton");
     MakeAnswerButton(OkButton);
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+    SetNoticeKeys(OkButton, {OkButton});
     RetranslateUi();
     ApplyLanguageGeometry();
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
@@ -235,6 +244,7 @@ ExtendedSmallMessageDlg::ExtendedSmallMessageDlg(int pageId, int iconKind, QWidg
     ViewDetailsButton->setAutoDefault(true);
     connect(OkButton, &QPushButton::clicked, this, &QWidget::close);
     connect(ViewDetailsButton, &QPushButton::clicked, this, &ExtendedSmallMessageDlg::OnViewDetails);
+    SetNoticeKeys(OkButton, {OkButton, ViewDetailsButton});
     RetranslateUi();
     ApplyLanguageGeometry();
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);

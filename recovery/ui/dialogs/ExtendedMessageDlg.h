@@ -10,7 +10,8 @@
 //    and an optional "View Details" button that opens the installation's
 //    details link of the interface language.
 // The question box answers Escape with Cancel, or No where it has no
-// Cancel; no key closes the other two.
+// Cancel; the other two open with the focus on OK, which Escape and Return
+// press (their text takes no Tab stop).
 #include "recovery/ui/dialogs/FramelessDialog.h"
 
 class QPushButton;
@@ -44,6 +45,9 @@ protected:
     void RetranslateUi() override;
     void ApplyBackgroundAndText();
     QPushButton* MakeButton(const char* objectName);
+    // A notice's keys: the focus on OK when it opens, Escape and Return
+    // press OK, Tab walks BUTTONS and leaves the text out.
+    void SetNoticeKeys(QPushButton* ok, const QList<QPushButton*>& buttons);
 
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -6,6 +6,7 @@
 #include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEvent>
@@ -228,8 +229,12 @@ void MoreToolsWdgt::RetranslateUi()
     TileButton(kRemoteImaging)->setText(tr("Start Now"));
     TileLabel(kRemoteImaging)->setText(QStringLiteral("<html><head/><body><p>%1</p></body></html>")
                                            .arg(ToolName(kRemoteImaging).toHtmlEscaped()));
+    // A button that reads its tool's name is named so; a "Start Now" one
+    // says what it starts.
     for (const Tile& tile : m_tiles)
-        tile.button->setAccessibleName(tile.button->text() + QStringLiteral(": ") + ToolName(tile.tool));
+        tile.button->setAccessibleName(tile.button->text() == ToolName(tile.tool)
+                                           ? tile.button->text()
+                                           : tile.button->text() + QStringLiteral(": ") + ToolName(tile.tool));
 }
 
 void MoreToolsWdgt::ShowToolGroups()
@@ -384,8 +389,10 @@ void MoreToolsWdgt::OnOptionsTimer()
     setFixedSize(0, 0);
     OptionsFrame->setFixedSize(0, 0);
     move(int(float(right) - 10.0f * scale), top);
+    const bool active = QApplication::activeWindow() == this;
     close();
     m_closingTimer->stop();
+    HandFocusBack(active);
     const int action = m_pendingAction;
     m_pendingAction = kCloseOnly;
     RunAction(action);
@@ -440,6 +447,8 @@ void MoreToolsWdgt::ReportMissing(const QString& text)
 
 bool MoreToolsWdgt::eventFilter(QObject* watched, QEvent* event)
 {
+    if (TakeKeyOfWindowBelow(watched, event))
+        return true;
     if (event->type() == QEvent::MouseButtonPress) {
         const auto button = static_cast<QMouseEvent*>(event)->button();
         bool ours = watched == CloseButton;
@@ -451,9 +460,85 @@ bool MoreToolsWdgt::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+// The keys of a window under the panel: while the panel shows, Escape closes
+// it and Tab or Shift+Tab takes the keyboard into it, also where the window
+// system left the focus in the main window (or a tool window beside it) when
+// the panel opened. The keys of a dialog over them stay the dialog's.
+bool MoreToolsWdgt::TakeKeyOfWindowBelow(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !isVisible() || QApplication::activeModalWidget())
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() == this || (!widget->isWindow() && !widget->hasFocus()))
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if (key->key() == Qt::Key_Escape && !modifiers) {
+        if (!m_closingTimer->isActive())
+            OnClose();
+        return true;
+    }
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+        TakeFocus(key->key() == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier));
+        return true;
+    }
+    return false;
+}
+
+void MoreToolsWdgt::TakeFocus(bool first)
+{
+    activateWindow();
+    raise();
+    QList<QPushButton*> shown;
+    for (const Tile& tile : m_tiles)
+        if (!tile.box->isHidden() && !tile.button->isHidden())
+            shown << tile.button;
+    if (!shown.isEmpty())
+        (first ? shown.first() : shown.last())->setFocus(first ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+// The keyboard goes back to the control that had it when the panel opened,
+// else to the main window.
+void MoreToolsWdgt::HandFocusBack(bool wasActive)
+{
+    if (!wasActive && QApplication::activeWindow())
+        return;
+    QWidget* back = m_focusBefore && m_focusBefore->isVisible() ? m_focusBefore.data() : nullptr;
+    QWidget* owner = back ? back->window() : MainWindow();
+    if (!owner || !owner->isVisible())
+        return;
+    owner->activateWindow();
+    if (back)
+        back->setFocus(Qt::OtherFocusReason);
+}
+
+void MoreToolsWdgt::showEvent(QShowEvent* event)
+{
+    QWidget* focus = QApplication::focusWidget();
+    m_focusBefore = focus && focus->window() != this ? focus : nullptr;
+    qApp->installEventFilter(this);
+    QMainWindow::showEvent(event);
+    // The first tile has the keyboard when the panel opens.
+    TakeFocus(true);
+}
+
+void MoreToolsWdgt::hideEvent(QHideEvent* event)
+{
+    qApp->removeEventFilter(this);
+    QMainWindow::hideEvent(event);
+}
+
+// Escape closes the panel (once: a closing panel is left to close); Tab walks
+// its tiles' buttons. Space goes on unhandled.
 void MoreToolsWdgt::keyPressEvent(QKeyEvent* event)
 {
     QWidget::keyPressEvent(event);
+    if (event->key() == Qt::Key_Escape && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        if (!m_closingTimer->isActive())
+            OnClose();
+        event->accept();
+        return;
+    }
     if (event->key() == Qt::Key_Space)
         event->ignore();
     else

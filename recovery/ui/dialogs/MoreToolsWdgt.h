@@ -6,7 +6,11 @@
 // the recovery program quits, or, when the program is missing, a message
 // says so and the recovery program stays. The main window owns the popup and
 // grows it; a page, theme or language change closes it through OnClose().
+// The first tile's button has the keyboard when it opens, Tab walks the
+// tiles, and Escape closes it (also pressed in a window under it); the
+// keyboard then goes back where it was.
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 
 class QFrame;
@@ -86,6 +90,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     struct Tile {
@@ -101,10 +107,15 @@ private:
     void OpenDocument(const QString& fileName, int tool);
     void ReportMissing(const QString& text);
     QWidget* MainWindow() const;
+    bool TakeKeyOfWindowBelow(QObject* watched, QEvent* event);
+    // Activates the panel and focuses its first (or last) shown tile button.
+    void TakeFocus(bool first);
+    void HandFocusBack(bool wasActive);
 
     std::array<Tile, kTileCount> m_tiles;
     QTimer* m_closingTimer = nullptr;
     int m_currentWidth = 0;
     int m_currentHeight = 0;
     int m_pendingAction = kCloseOnly;
+    QPointer<QWidget> m_focusBefore; // where the keyboard was when the panel opened
 };

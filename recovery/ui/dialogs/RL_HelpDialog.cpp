@@ -6,7 +6,9 @@
 
 #include "recovery/preview/PdfPages.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
@@ -146,6 +148,34 @@ void RL_HelpDialog::InitViewer()
 
     connect(m_pPreviousButton, &QPushButton::clicked, this, &RL_HelpDialog::ShowPDFPreviousPage);
     connect(m_pNextButton, &QPushButton::clicked, this, &RL_HelpDialog::ShowPDFNextPage);
+
+    // The page area takes no Tab stop (it has no name and draws no focus);
+    // its scroll keys reach it from the buttons through keyPressEvent. Tab
+    // walks Previous, Next and Close, which has the focus first; Escape
+    // closes the viewer.
+    m_pScrollArea->setFocusPolicy(Qt::NoFocus);
+    SetKeyButtons({CloseButton}, {m_pPreviousButton, m_pNextButton, CloseButton});
+    CloseButton->setDefault(true);
+}
+
+void RL_HelpDialog::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->modifiers() & ~Qt::KeypadModifier ? 0 : event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (m_pScrollArea && m_pScrollArea->isVisible()) {
+            QApplication::sendEvent(m_pScrollArea->verticalScrollBar(), event);
+            event->accept();
+            return;
+        }
+        break;
+    default: break;
+    }
+    FramelessDialog::keyPressEvent(event);
 }
 
 void RL_HelpDialog::SetTextPalette()

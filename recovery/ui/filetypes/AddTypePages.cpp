@@ -164,7 +164,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name)
 {
     auto* button = new MyButton(parent);
     button->setObjectName(QLatin1String(name));
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::StrongFocus);
     button->setFont(QFont(QStringLiteral("Roboto"), 10));
     return button;
 }

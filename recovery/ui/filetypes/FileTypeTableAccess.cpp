@@ -55,6 +55,10 @@ public:
             return s;
         }
         s.invisible = !m_table->isVisible();
+        s.focusable = true;
+        s.selectable = true;
+        s.focused = m_table->hasFocus() && m_table->currentRow() == m_row;
+        s.selected = m_table->selectionModel() && m_table->selectionModel()->isRowSelected(m_row, QModelIndex());
         s.checkable = true;
         s.checked = Item()->checkState() == Qt::Checked;
         s.checkStateMixed = Item()->checkState() == Qt::PartiallyChecked;
@@ -109,6 +113,13 @@ public:
             m_rows.push_back(QAccessible::registerAccessibleInterface(new RowInterface(Table(), int(m_rows.size()))));
         return QAccessible::accessibleInterface(m_rows[size_t(row)]);
     }
+    QAccessibleInterface* focusChild() const override
+    {
+        const int row = Table()->currentRow();
+        if (!Table()->hasFocus() || row < 0)
+            return nullptr;
+        return child(QAccessibleWidget::childCount() + row);
+    }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
         for (size_t i = 0; i < m_rows.size(); ++i)
@@ -122,6 +133,21 @@ private:
 
     mutable std::vector<QAccessible::Id> m_rows;
 };
+
+} // namespace
+
+void AnnounceCurrentRow(QTableWidget* table)
+{
+    QAccessibleInterface* access = QAccessible::isActive() ? QAccessible::queryAccessibleInterface(table) : nullptr;
+    const int row = table->currentRow();
+    if (!access || row < 0 || !table->hasFocus())
+        return;
+    // The row's own interface, not the cell that Qt's table event names.
+    QAccessibleEvent focus(access->child(access->childCount() - table->rowCount() + row), QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+namespace {
 
 QAccessibleInterface* TableFactory(const QString&, QObject* object)
 {

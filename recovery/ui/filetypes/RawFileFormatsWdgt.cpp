@@ -43,8 +43,10 @@ AddFileTypeWidget::AddFileTypeWidget(QWidget* parent) : QWidget(parent)
         QFont font(QStringLiteral("Roboto"), 10);
         font.setWeight(QFont::Normal);
         radio->setFont(font);
-        radio->setFocusPolicy(Qt::NoFocus);
-        radio->setAutoExclusive(false);
+        // One choice of two, to the keyboard (Tab reaches it, the arrow keys
+        // choose the other) and to assistive technology alike.
+        radio->setFocusPolicy(Qt::StrongFocus);
+        radio->setAutoExclusive(true);
     }
     BackgroundLabel = new QLabel(this);
     BackgroundLabel->setObjectName(QStringLiteral("BackgroundLabel"));

@@ -19,6 +19,7 @@
 #include <QGridLayout>
 #include <QHash>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -50,6 +51,43 @@ QTableWidgetItem* PlainItem(const QString& text)
     auto* item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     return item;
+}
+
+// The kinds that end the names of the built-in types, the longest first;
+// each is translated as a pattern around the rest of the name ("%1 Raw
+// Image": "ARRI" for "ARRI Raw Image").
+constexpr const char* kTypeKinds[] = {
+    QT_TRANSLATE_NOOP("FileTypeKinds", "%1 Raw Image"),    QT_TRANSLATE_NOOP("FileTypeKinds", "%1 Data File"),
+    QT_TRANSLATE_NOOP("FileTypeKinds", "%1 Image"),        QT_TRANSLATE_NOOP("FileTypeKinds", "%1 Document"),
+    QT_TRANSLATE_NOOP("FileTypeKinds", "%1 Video"),        QT_TRANSLATE_NOOP("FileTypeKinds", "%1 Audio"),
+    QT_TRANSLATE_NOOP("FileTypeKinds", "%1 Archive"),      QT_TRANSLATE_NOOP("FileTypeKinds", "%1 Drawing"),
+    QT_TRANSLATE_NOOP("FileTypeKinds", "%1 Database"),     QT_TRANSLATE_NOOP("FileTypeKinds", "%1 Message"),
+    QT_TRANSLATE_NOOP("FileTypeKinds", "%1 Multimedia"),   QT_TRANSLATE_NOOP("FileTypeKinds", "%1 File"),
+    QT_TRANSLATE_NOOP("FileTypeKinds", "%1 Movie"),        QT_TRANSLATE_NOOP("FileTypeKinds", "%1 Module"),
+    QT_TRANSLATE_NOOP("FileTypeKinds", "%1 Worksheet"),    QT_TRANSLATE_NOOP("FileTypeKinds", "%1 Template"),
+    QT_TRANSLATE_NOOP("FileTypeKinds", "%1 Stream"),       QT_TRANSLATE_NOOP("FileTypeKinds", "%1 Package"),
+    QT_TRANSLATE_NOOP("FileTypeKinds", "%1 Presentation"), QT_TRANSLATE_NOOP("FileTypeKinds", "%1 Spreadsheet"),
+    QT_TRANSLATE_NOOP("FileTypeKinds", "%1 Project"),      QT_TRANSLATE_NOOP("FileTypeKinds", "%1 Sequence"),
+};
+
+// The name a row shows: a built-in type's kind in the interface language
+// ("Canon Raw Image (CR3)": its "Raw Image" translated, the bracketed
+// qualifier kept); a name the user gave, as given.
+QString ShownTypeName(const FileTypeRecord& rec)
+{
+    const QString name = FileTypeName(rec);
+    if (rec.bBuiltIn == 0)
+        return name;
+    const int open = name.endsWith(QLatin1Char(')')) ? name.indexOf(QStringLiteral(" (")) : -1;
+    const QString head = open > 0 ? name.left(open) : name;
+    const QString tail = open > 0 ? name.mid(open) : QString();
+    for (const char* kind : kTypeKinds) {
+        const QString suffix = QString::fromLatin1(kind).mid(2); // " Raw Image"
+        if (head.size() > suffix.size() && head.endsWith(suffix))
+            return QCoreApplication::translate("FileTypeKinds", kind).arg(head.left(head.size() - suffix.size()))
+                   + tail;
+    }
+    return name;
 }
 
 int IdOfRow(const QTableWidget* table, int row)
@@ -350,7 +388,34 @@ void SelectFileTypeWidget::SetupTables()
         connect(table, &QTableWidget::cellPressed, this, &SelectFileTypeWidget::OnCellPressed);
         connect(table, &QTableWidget::itemClicked, this, kItemSlots[group]);
         connect(table, &QTableWidget::itemPressed, this, &SelectFileTypeWidget::OnItemPressed);
+        // By the keyboard: Tab leaves the table (the arrow keys move inside
+        // it), the current row is the selected one, as assistive technology
+        // reads it, and Space on a row's box ticks its type as a click does.
+        table->setTabKeyNavigation(false);
+        connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, table,
+                [table](const QModelIndex& now) {
+                    if (now.isValid() && table->hasFocus()) {
+                        table->selectRow(now.row());
+                        AnnounceCurrentRow(table);
+                    }
+                });
+        connect(table, &QTableWidget::itemChanged, this,
+                [this, group](QTableWidgetItem* item) { TickChanged(group, item); });
     }
+}
+
+void SelectFileTypeWidget::TickChanged(int group, QTableWidgetItem* item)
+{
+    GroupWidgets& g = m_groups[size_t(group)];
+    if (!g.table || !item || item->column() != kNameColumn || !g.table->hasFocus())
+        return;
+    FileTypeRecord* rec = FirstRecordOfId(IdOfRow(g.table, item->row()));
+    const int wanted = item->checkState() == Qt::Checked ? 1 : item->checkState() == Qt::Unchecked ? 0 : -1;
+    if (!rec || wanted < 0 || rec->bSelected == wanted)
+        return;
+    rec->bSelected = uint8_t(wanted);
+    UpdateGroupCheckBox(group);
+    RebuildSelectedTypeList();
 }
 
 // ---- Groups and codes
@@ -444,7 +509,7 @@ void SelectFileTypeWidget::FillTable(int group)
         if (rec->dwFirstSignature == 0 || !GroupHasCode(group, rec->bGroup) || seen.contains(rec->wTypeId))
             continue;
         seen.insert(rec->wTypeId);
-        byName.insert(FileTypeName(*rec), rec);
+        byName.insert(ShownTypeName(*rec), rec);
     }
     table->setRowCount(0);
     table->clear();
@@ -462,7 +527,7 @@ void SelectFileTypeWidget::AppendRow(int group, const FileTypeRecord& rec)
     QTableWidget* table = m_groups[size_t(group)].table;
     const int row = table->rowCount();
     table->setRowCount(row + 1);
-    auto* name = new QTableWidgetItem(FileTypeName(rec));
+    auto* name = new QTableWidgetItem(ShownTypeName(rec));
     name->setFlags(Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
     if (rec.bSelected == 1)
         name->setCheckState(Qt::Checked);
@@ -889,6 +954,15 @@ void SelectFileTypeWidget::OnSliderMoved(int)
 
 bool SelectFileTypeWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    // The keyboard arrives in a table: its current row (the first one when
+    // none is) shows as selected.
+    if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
+        if (auto* table = qobject_cast<QTableWidget*>(watched); table && table->rowCount() > 0) {
+            const int row = qMax(0, table->currentRow());
+            table->setCurrentCell(row, kNameColumn);
+            table->selectRow(row);
+            AnnounceCurrentRow(table);
+        }
     if (event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton) {

@@ -156,6 +156,8 @@ private:
     void GroupChecked(int group, bool checked);
     void CellClicked(int group, int row, int column);
     void RowSelected(int group, QTableWidgetItem* item);
+    // A tick changed by the keyboard (Space on the focused row's box).
+    void TickChanged(int group, QTableWidgetItem* item);
     void Refuse(const QString& title, const QString& message);
     const int* ProductGroups(int* count) const;
 

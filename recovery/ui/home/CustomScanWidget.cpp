@@ -216,6 +216,7 @@ void CustomScanWidget::SetMode(unsigned int mode)
     m_pause->hide();
     setFixedSize(ScaledPixels(kRoundSize), ScaledPixels(kRoundSize));
     pRoundButton->setFixedSize(ScaledPixels(kRoundSize), ScaledPixels(kRoundSize));
+    pRoundButton->setFocusPolicy(Qt::TabFocus);
     const ModeRow* row = ModeOf(mode);
     if (!row)
         return; // the button keeps its text, sheet and font
@@ -267,6 +268,8 @@ void CustomScanWidget::Collapse(const QSize& bar, const QSize& button)
     m_collapsed = true;
     setFixedSize(bar);
     pRoundButton->setFixedSize(button);
+    // A bar folded to a line offers no button to the keyboard.
+    pRoundButton->setFocusPolicy(Qt::NoFocus);
 }
 
 void CustomScanWidget::SetBackdrop(const QColor& colour)

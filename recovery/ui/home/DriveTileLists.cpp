@@ -135,9 +135,12 @@ QList<CustomVolumeButton*> FillVolumeTileList(CustomListWidget* list, const Volu
         if (!image.isEmpty())
             tile->m_pIconLabel->setPixmap(QPixmap(image));
         tile->m_pNameLabel->setFont(Roboto(10));
-        // Names are cut to the tile's width; the whole name is the tool tip.
-        tile->m_pNameLabel->SetFullText(
-            tile->m_pNameLabel->fontMetrics().elidedText(tileName, Qt::ElideMiddle, Sc(250)));
+        // Names are cut to the tile's width as it is painted, the bracketed
+        // place (a mount point, which tells two volumes of one kind apart)
+        // kept whole where it leaves room, else cut in the middle so that its
+        // end shows; the whole name is the tool tip.
+        tile->m_pNameLabel->SetKeepBracketedEnd(true);
+        tile->m_pNameLabel->SetFullText(tileName);
         tile->m_pNameLabel->setToolTip(tileName);
         tile->m_pDetailLabel->setFont(Roboto(gApp.bLangHI ? 8 : 9));
         tile->m_pDetailLabel->setText(SizeText(freeBytes, total));

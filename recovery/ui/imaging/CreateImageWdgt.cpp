@@ -113,8 +113,9 @@ QString CreateImageWdgt::GetImageSavePath()
     QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     if (desktop.isEmpty())
         desktop = QDir::homePath();
-    const QString proposed = desktop + QLatin1Char('/')
-                             + diskimage::DefaultImageName(source, QDateTime::currentDateTime(), gApp.bLangJA != 0);
+    const QString proposed =
+        desktop + QLatin1Char('/')
+        + diskimage::DefaultImageName(source, QDateTime::currentDateTime(), gApp.InterfaceLocale());
     QString chosen;
     if (m_choose)
         chosen = m_choose(proposed);

@@ -16,6 +16,7 @@
 #include "recovery/ui/widgets/PageFrame.h"
 #include "recovery/imaging/SegmentRange.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -59,6 +60,17 @@ RecoveryFromImage::RecoveryFromImage(QWidget* parent) : QMainWindow(parent)
         connect(b, &MyButton::MousePressed, this, &RecoveryFromImage::OnMousePressed);
     OnListPresses(m_pImageTree, m_pImageHeader, this, [this] { OnMousePressed(); });
     connect(m_pImageTree, &QTreeWidget::itemClicked, this, &RecoveryFromImage::OnImageClicked);
+    // A row the keyboard moves to is chosen as a clicked one (a press of the
+    // mouse is answered by the click that follows it): a volume image then
+    // offers the Deep Scan switch, the next stop of Tab. The list keeps the
+    // keyboard.
+    connect(m_pImageTree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* now) {
+        if (!now || !m_pImageTree->hasFocus() || QApplication::mouseButtons() != Qt::NoButton)
+            return;
+        OnImageClicked(now, 0);
+        if (!m_pImageTree->hasFocus() && m_pImageTree->isEnabled())
+            m_pImageTree->setFocus(Qt::OtherFocusReason);
+    });
     connect(m_pDeepScanFrame, &ImageDeepScanFrame::MousePressed, this, &RecoveryFromImage::OnMousePressed);
     setWindowFlags(Qt::FramelessWindowHint);
 }

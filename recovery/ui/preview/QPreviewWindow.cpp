@@ -10,12 +10,14 @@
 #include "recovery/ui/widgets/PreviewLabel.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QMovie>
@@ -79,6 +81,21 @@ QPreviewWindow::QPreviewWindow(QWidget* parent) : QMainWindow(parent)
     BuildLayout();
     resize(S(kWidth), S(kHeight));
     NameForAssistiveTechnology();
+    // By the keyboard: Tab walks the title's buttons, the content, the PDF
+    // page buttons, the help links and Recover in reading order; Return or
+    // Space presses the focused button and Escape closes the window.
+    for (QPushButton* button : std::initializer_list<QPushButton*>{pMaximizeButton, pCloseButton, pFormatsButton,
+                                                                   pKnowMoreButton, pPdfPrevButton, pPdfNextButton})
+        button->setFocusPolicy(Qt::StrongFocus);
+    pTextView->setTabChangesFocus(true);
+    setTabOrder(pMaximizeButton, pCloseButton);
+    setTabOrder(pCloseButton, pTextView);
+    setTabOrder(pTextView, pArchiveTree);
+    setTabOrder(pArchiveTree, pPdfPrevButton);
+    setTabOrder(pPdfPrevButton, pPdfNextButton);
+    setTabOrder(pPdfNextButton, pFormatsButton);
+    setTabOrder(pFormatsButton, pKnowMoreButton);
+    setTabOrder(pKnowMoreButton, pRecoverButton);
     for (QWidget* w : std::initializer_list<QWidget*>{pTitleLabel, pContentPane, pPreviewLabel, pAuxLabel, pPdfFrame,
                                                       pPdfPageLabel, pPdfImageLabel, pPdfScrollArea})
         w->setAttribute(Qt::WA_TranslucentBackground);
@@ -502,6 +519,7 @@ void QPreviewWindow::OnClose()
 {
     if (gApp.bPreviewBusy)
         return;
+    const bool active = isActiveWindow();
     if (pPlayer) {
         pPlayer->Stop();
         pPlayer->hide();
@@ -512,6 +530,12 @@ void QPreviewWindow::OnClose()
     showNormal();
     hide();
     close();
+    // The keyboard goes back to the control that had it when the preview
+    // opened (the row of the file), also where no window manager does.
+    if (active && m_focusBefore && m_focusBefore->isVisible()) {
+        m_focusBefore->window()->activateWindow();
+        m_focusBefore->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void QPreviewWindow::OnSupportedFormats()
@@ -552,6 +576,34 @@ void QPreviewWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     RefreshTitleLabel();
+}
+
+void QPreviewWindow::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
+    if (plain && event->key() == Qt::Key_Escape) {
+        OnClose();
+        event->accept();
+        return;
+    }
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        auto* button = qobject_cast<QAbstractButton*>(focusWidget());
+        if (button && button->isVisible() && button->isEnabled()) {
+            if (!event->isAutoRepeat())
+                button->click();
+            event->accept();
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void QPreviewWindow::showEvent(QShowEvent* event)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus->window() != this)
+        m_focusBefore = focus;
+    QMainWindow::showEvent(event);
 }
 
 void QPreviewWindow::closeEvent(QCloseEvent* event)

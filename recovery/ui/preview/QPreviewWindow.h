@@ -4,11 +4,13 @@
 // pane whose widgets the preview code fills, a "Recover" button and two help
 // links. It never decides what to show; the result page fills and places it.
 // It cannot be closed while a preview file is being read
-// (GlobalApp::bPreviewBusy).
+// (GlobalApp::bPreviewBusy). Escape closes it; Tab walks its buttons, and
+// the keyboard goes back to where it was when the preview opened.
 #include "recovery/ui/preview/PlayerPane.h"
 
 #include <QMainWindow>
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
 
 class CloseTitleButton;
@@ -109,9 +111,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QVBoxLayout* m_contentBox = nullptr;
+    QPointer<QWidget> m_focusBefore; // where the keyboard was when the preview opened
     void BuildLinks();
     void BuildContentPane();
     void BuildRecoverButton();

@@ -156,6 +156,12 @@ void QSavingMainWindow::OnBrowsePath()
 {
     const QString path =
         CurrentInterfaceLanguage() == DialogGeometry::English ? AskWithPlatformPicker() : AskWithThemedDialog();
+    // The keyboard comes back to Browse, also where no window manager gives
+    // the dialog back its focus when the chooser closes.
+    if (isVisible()) {
+        activateWindow();
+        BrowseButton->setFocus(Qt::OtherFocusReason);
+    }
     StartRecoveryButton->setEnabled(false);
     if (!path.isEmpty()) {
         DestinationLineEdit->setText(path);

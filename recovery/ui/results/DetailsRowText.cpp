@@ -5,6 +5,7 @@
 #include "recovery/disk/DriveRecords.h"
 
 #include <QHash>
+#include <QLocale>
 
 
 namespace DetailsRows {
@@ -26,7 +27,21 @@ constexpr int kDateMemorySize = 4096;
 struct DateMemory {
     QHash<quint64, QDateTime> values;
     QHash<qint64, QString> texts[2]; // plain and Asian pattern
+    // The interface language the texts are written in (its language bytes)
+    // and its locale, whose month names and AM/PM texts they use.
+    int language = -1;
+    QLocale locale;
 };
+
+// The language bytes of GlobalApp as one number, cheap to compare.
+int LanguageKey()
+{
+    int key = 0;
+    for (uint8_t set : {gApp.bLangDE, gApp.bLangFR, gApp.bLangIT, gApp.bLangES, gApp.bLangJA, gApp.bLangCN,
+                        gApp.bLangKO, gApp.bLangDU, gApp.bLangBR, gApp.bLangHI})
+        key = key << 1 | (set ? 1 : 0);
+    return key;
+}
 
 DateMemory& Memory()
 {
@@ -152,15 +167,22 @@ QString DateText(const QDateTime& value, bool asianPattern)
 {
     if (!value.isValid())
         return QString();
-    QHash<qint64, QString>& texts = Memory().texts[asianPattern ? 1 : 0];
+    DateMemory& memory = Memory();
+    if (const int language = LanguageKey(); language != memory.language) {
+        memory.language = language;
+        memory.locale = gApp.InterfaceLocale();
+        memory.texts[0].clear();
+        memory.texts[1].clear();
+    }
+    QHash<qint64, QString>& texts = memory.texts[asianPattern ? 1 : 0];
     const qint64 key = value.toMSecsSinceEpoch();
     const auto known = texts.constFind(key);
     if (known != texts.constEnd())
         return known.value();
     if (texts.size() >= kDateMemorySize)
         texts.clear();
-    const QString text = value.toString(asianPattern ? QStringLiteral("yyyy.MMM.dd AP hh:mm")
-                                                     : QStringLiteral("MMM dd, yyyy hh:mm AP"));
+    const QString text = memory.locale.toString(value, asianPattern ? QStringLiteral("yyyy.MMM.dd AP hh:mm")
+                                                                    : QStringLiteral("MMM dd, yyyy hh:mm AP"));
     texts.insert(key, text);
     return text;
 }

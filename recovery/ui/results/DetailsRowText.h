@@ -123,7 +123,8 @@ QString RowName(const FoundFileRecord& rec);
 // time (a month or day of 0, a year before 1000, ...).
 QDateTime DateValue(const FileDateTime& dt);
 // The text of a date value: "yyyy.MMM.dd AP hh:mm" with asianPattern,
-// "MMM dd, yyyy hh:mm AP" otherwise; empty for an invalid value.
+// "MMM dd, yyyy hh:mm AP" otherwise, in the interface language's month
+// names and AM/PM texts; empty for an invalid value.
 QString DateText(const QDateTime& value, bool asianPattern);
 // DateValue and DateText remember their recent answers (a folder's files
 // often share their times, and a local time costs a time-zone look-up);

@@ -28,7 +28,8 @@ QString ArchiveDateText(const QDateTime& when)
 {
     if (!when.isValid())
         return QString();
-    const QLocale c = QLocale::c();
+    // The interface language's month names and AM/PM texts.
+    const QLocale c = gApp.InterfaceLocale();
     if (gApp.bLangJA || gApp.bLangKO)
         return c.toString(when, QStringLiteral("yyyy.MMM.dd AP hh:mm"));
     return c.toString(when, QStringLiteral("MMM dd, yyyy hh:mm AP"));

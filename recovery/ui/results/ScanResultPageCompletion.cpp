@@ -342,6 +342,11 @@ void ScanResultPageWdgt::UpdateMarkedStatusText()
                                 + QString::number(items) + QLatin1Char(' ') + tr("folders") + QStringLiteral(". ")
                                 + QLatin1Char('\n') + gApp.FormatLargeSize(size) + QLatin1Char(' ')
                                 + tr("of Data Recoverable."));
+    // The time texts share the status line's cell: it takes the cell alone
+    // (also at the end of a scan that found nothing, whose counts may run
+    // to three lines).
+    for (QLabel* label : {m_pFoundLabel, m_pCounterLabel})
+        label->hide();
 }
 
 void ScanResultPageWdgt::UpdateHeaderCheckBox()

@@ -143,9 +143,9 @@ void ScanResultPageWdgt::OnSaveScanInfo(unsigned int actionCode)
     if (m_saveChooser) {
         path = m_saveChooser(proposed);
     } else if (EnglishInterface()) {
-        path = QFileDialog::getSaveFileName(this, ScanResultPageScanInfoTr("SaveScanInformation"), proposed, QStringLiteral("(*.DAT)"));
+        path = QFileDialog::getSaveFileName(this, ScanResultPageScanInfoTr("Save Scan Information"), proposed, QStringLiteral("(*.DAT)"));
     } else {
-        path = OwnFileDialog::SaveFileName(ScanResultPageScanInfoTr("SaveScanInformation"), proposed,
+        path = OwnFileDialog::SaveFileName(ScanResultPageScanInfoTr("Save Scan Information"), proposed,
                                            QStringLiteral("(*.DAT)"));
     }
     RaiseOpenPopups();

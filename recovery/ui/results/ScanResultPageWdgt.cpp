@@ -45,6 +45,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSettings>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -96,7 +97,7 @@ MyButton* MakeToolButton(QWidget* parent, const char* objectName, int width, int
     auto* button = new MyButton(parent);
     button->setObjectName(QLatin1String(objectName));
     button->setFixedSize(ScanResultPageWdgtS(width), ScanResultPageWdgtS(height));
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::StrongFocus);
     return button;
 }
 
@@ -292,7 +293,7 @@ void ScanResultPageWdgt::BuildToolBar()
     m_pBackBtn = new MyOverrideButton(m_pToolBar);
     m_pBackBtn->setObjectName(QStringLiteral("BackButton"));
     m_pBackBtn->setFixedSize(ScanResultPageWdgtS(kToolButton), ScanResultPageWdgtS(kToolButton));
-    m_pBackBtn->setFocusPolicy(Qt::NoFocus);
+    m_pBackBtn->setFocusPolicy(Qt::StrongFocus);
     m_pViewTypeBtn = MakeToolButton(m_pToolBar, "ViewTypeButton", kToolButton, kToolButton);
     m_pFindBtn = MakeToolButton(m_pToolBar, "FindButton", kToolButton, kToolButton);
     m_pSmallFindBtn = MakeToolButton(m_pToolBar, "SmallFindButton", kSmallFindWidth, kSmallFindHeight);
@@ -532,7 +533,7 @@ void ScanResultPageWdgt::BuildListSwitcher()
         auto* button = new MyOverrideButton(m_pListSwitchBar);
         button->setObjectName(QLatin1String(names[i]));
         button->setCheckable(true);
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setFocusPolicy(Qt::StrongFocus);
         button->setFixedSize(ScanResultPageWdgtS(widths[i]), ScanResultPageWdgtS(i == 3 ? kTagButton : kListButtonHeight));
         button->setFont(Roboto(lang.listButtonPoints));
         button->hide();
@@ -712,6 +713,20 @@ void ScanResultPageWdgt::ConnectSignals()
 
     // Widgets.
     connect(m_pBackBtn, &QPushButton::clicked, this, &ScanResultPageWdgt::OnBack);
+    // Escape and Alt+Left go back as Go back does (Escape in an open Find
+    // closes the Find first).
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::ALT | Qt::Key_Left)}) {
+        auto* back = new QShortcut(keys, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        connect(back, &QShortcut::activated, this, [this, escape = keys == QKeySequence(Qt::Key_Escape)] {
+            if (escape && m_pSmallFindBtn->isVisible() && m_pSearchBox->isAncestorOf(QApplication::focusWidget())) {
+                m_pSmallFindBtn->click();
+                m_pFindBtn->setFocus(Qt::ShortcutFocusReason);
+                return;
+            }
+            if (m_pBackBtn->isVisible() && m_pBackBtn->isEnabled())
+                m_pBackBtn->click();
+        });
+    }
     connect(m_pHelpBtn, &QPushButton::clicked, this, &ScanResultPageWdgt::OpenHelp);
     connect(m_pAboutAction, &QAction::triggered, this, [this] { OnAbout(); });
     ConnectScanInfo();

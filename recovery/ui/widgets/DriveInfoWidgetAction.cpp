@@ -130,6 +130,9 @@ QWidget* DriveInfoWidgetAction::createWidget(QWidget* parent)
     box->setStyleSheet(DriveInfoTextBoxSheet(gApp.nThemeCode));
     box->setReadOnly(true);
     box->setAccessibleName(Tr("Drive details"));
+    // The menu's item is named as its text box: assistive technology reads
+    // the open menu's items.
+    setText(box->accessibleName());
 
     auto* grid = new QGridLayout;
     grid->setContentsMargins(0, 0, 0, 0);

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDateTime>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMenu>
@@ -124,6 +125,27 @@ void MyRightTreeWidget::keyPressEvent(QKeyEvent* event)
 {
     if (RefuseWhileBusy(event))
         return;
+    // Ctrl+1 to Ctrl+9 sort by the first to ninth column shown, as a click
+    // on its header does (again: the other way).
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ControlModifier && event->key() >= Qt::Key_1 && event->key() <= Qt::Key_9) {
+        QHeaderView* head = header();
+        int wanted = event->key() - Qt::Key_1;
+        for (int visual = 0; head && isSortingEnabled() && visual < head->count(); ++visual) {
+            const int logical = head->logicalIndex(visual);
+            if (head->isSectionHidden(logical) || wanted-- > 0)
+                continue;
+            const Qt::SortOrder order = head->sortIndicatorSection() == logical
+                                                && head->sortIndicatorOrder() == Qt::AscendingOrder
+                                            ? Qt::DescendingOrder
+                                            : Qt::AscendingOrder;
+            sortByColumn(logical, order);
+            emit head->sectionClicked(logical);
+            break;
+        }
+        event->accept();
+        return;
+    }
     QTreeWidget::keyPressEvent(event);
     if (event->key() == Qt::Key_Space)
         Call(Relay().rightTreeKeyPress);

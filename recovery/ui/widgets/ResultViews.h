@@ -69,6 +69,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 };
 
+// The file list. Besides the keys of a tree, Ctrl+1 to Ctrl+9 sort it by
+// the first to ninth column shown, as a click on the column's header does.
 class MyRightTreeWidget : public QTreeWidget {
     Q_OBJECT
 public:

@@ -74,9 +74,27 @@ std::unique_ptr<QWidget> Finished(const GalleryContext& c)
     return page;
 }
 
+// A scan that found nothing: the counts read zero under the page's lines.
+std::unique_ptr<QWidget> NothingFound(const GalleryContext& c)
+{
+    auto page = MakeResultPage();
+    page->OnInitScanningPage();
+    page->OnPhaseStarted(c.Text("Phase 5 of 5", "Phase 5 von 5"), 2);
+    page->SetMaxProgress_NTFS(1000);
+    page->SetElapsedClock([] { return qint64(754000); });
+    page->SetSearchFoldersProgress_NTFS(1000);
+    FreeFoundList();
+    const uint8_t running = gApp.bScanThreadRunning;
+    gApp.bScanThreadRunning = 0;
+    page->UpdateMarkedStatusText();
+    gApp.bScanThreadRunning = running;
+    return page;
+}
+
 static const GalleryPageList kResultPages({
     {"resultpage-scanning", Scanning},
     {"resultpage-finished", Finished},
+    {"resultpage-nothing-found", NothingFound},
 });
 
 } // namespace

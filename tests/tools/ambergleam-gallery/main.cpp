@@ -1,5 +1,5 @@
 // ambergleam-gallery OUTDIR [--theme=Light|Dark|Vibrant] [--scale=1.0|1.5] [--lang=CODE[,CODE...]]
-//                    [--page=NAME] [--product-code=N] [--fit-everywhere]
+//                    [--page=NAME] [--product-code=N] [--fit-everywhere] [--keys]
 //
 // Renders every page of GalleryPages() offscreen to
 // OUTDIR/<page>-<theme>-<scale>-<lang>.png, by default in all three themes,
@@ -11,15 +11,24 @@
 // technology (at scale 1.0 in English: the page built for the picture is
 // walked as a screen reader reads it), or when a picture (the whole page or
 // one shown by a label) has a single colour.
+//
+// With --keys no picture is written: each page is walked by the keyboard
+// instead (tests/support/KeyboardCheck.h) and, in a language other than
+// English, its texts are compared with those of the English run before it
+// (kept in OUTDIR/keys-texts-<theme>-<scale>.bin; give "en" first in --lang).
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/TitleLabels.h"
 #include "recovery/ui/startup/Startup.h"
 #include "tests/tools/ambergleam-gallery/GalleryAccessibleNames.h"
 #include "tests/tools/ambergleam-gallery/GalleryPages.h"
+#include "tests/support/KeyboardCheck.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QDataStream>
+#include <QDialog>
 #include <QDir>
+#include <QSysInfo>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -80,9 +89,8 @@ QStringList TextsThatDoNotFit(QWidget* page)
             if (label->text().isEmpty() || qobject_cast<ElidedLabel*>(label))
                 continue;
             const QRect room = label->contentsRect();
-            const QSize need = label->wordWrap()
-                                   ? QSize(room.width(), label->heightForWidth(room.width()))
-                                   : label->fontMetrics().size(Qt::TextSingleLine, label->text());
+            const QSize need = label->wordWrap() ? QSize(room.width(), label->heightForWidth(room.width()))
+                                                 : label->fontMetrics().size(Qt::TextSingleLine, label->text());
             if (need.width() > room.width() || need.height() > room.height())
                 faults << QStringLiteral("%1: \"%2\" needs %3x%4, has %5x%6")
                               .arg(Describe(w), label->text())
@@ -109,8 +117,7 @@ QStringList EmptyPictures(QWidget* page)
 {
     QStringList faults;
     for (QLabel* label : page->findChildren<QLabel*>()) {
-        if (!label->isVisibleTo(page) || label->text().size() ||
-            label->pixmap(Qt::ReturnByValue).isNull())
+        if (!label->isVisibleTo(page) || label->text().size() || label->pixmap(Qt::ReturnByValue).isNull())
             continue;
         if (SingleColour(label->pixmap(Qt::ReturnByValue).toImage()))
             faults << QStringLiteral("%1: empty picture").arg(Describe(label));
@@ -146,6 +153,18 @@ void SetLanguage(int chosen)
     QCoreApplication::installTranslator(&gApp.translators[2 * chosen + 1]);
 }
 
+// The catalogues of a language (its folder code in upper case).
+QStringList CataloguesOf(const QString& lang)
+{
+    const QString root = QStringLiteral(AG_SOURCE_DIR "/translations");
+    const QString file = QStringLiteral("LANG_%1.ts").arg(lang.toUpper());
+    QStringList files{root + QLatin1Char('/') + file};
+    for (const QString& area : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (QFile::exists(root + QLatin1Char('/') + area + QLatin1Char('/') + file))
+            files << root + QLatin1Char('/') + area + QLatin1Char('/') + file;
+    return files;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -165,8 +184,9 @@ int main(int argc, char** argv)
         args << QString::fromLocal8Bit(argv[i]);
     QString outDir;
     QStringList themes{"Light", "Dark", "Vibrant"}, scales{"1.0", "1.5"}, langs{"en", "de"}, only;
-    int productCode = -1; // a test-support switch: the program's own start-up reads none
+    int productCode = -1;       // a test-support switch: the program's own start-up reads none
     bool fitEverywhere = false; // the fit of the texts checked in every language and scale rendered
+    bool keys = false;          // the keyboard check instead of the pictures
     for (const QString& a : args) {
         if (a.startsWith(QLatin1String("--theme=")))
             themes = QStringList{a.mid(8)};
@@ -178,6 +198,8 @@ int main(int argc, char** argv)
             only << a.mid(7);
         else if (a == QLatin1String("--fit-everywhere"))
             fitEverywhere = true;
+        else if (a == QLatin1String("--keys"))
+            keys = true;
         else if (a.startsWith(QLatin1String("--product-code=")))
             productCode = a.mid(15).toInt();
         else if (!a.startsWith(QLatin1String("--")) && outDir.isEmpty())
@@ -233,6 +255,22 @@ int main(int argc, char** argv)
 
     QStringList faults;
     int written = 0;
+    // The keyboard check's English texts by page, theme and scale.
+    QHash<QString, QHash<QString, QString>> englishTexts;
+    const QString textsFile = QStringLiteral("%1/keys-texts-%2-%3.bin")
+                                  .arg(outDir, themes.join(QLatin1Char('_')), scales.join(QLatin1Char('_')));
+    QSet<QString> kept;
+    if (keys && langs.first() != QLatin1String("en")) {
+        QFile f(textsFile);
+        if (f.open(QIODevice::ReadOnly)) {
+            QDataStream in(&f);
+            in >> englishTexts;
+        } else {
+            faults << textsFile + QStringLiteral(": the English run's texts are missing");
+        }
+        kept = AgTest::KeptSources(CataloguesOf(langs.first()));
+    }
+    const QStringList names{QStringLiteral("Veltran"), QStringLiteral("Ambergleam"), QSysInfo::prettyProductName()};
     for (const QString& lang : langs) {
         const int language = LanguageOfCode(lang);
         if (language < 0) {
@@ -252,8 +290,8 @@ int main(int argc, char** argv)
                 for (const GalleryPage& page : GalleryPages()) {
                     if (!only.isEmpty() && !only.contains(QLatin1String(page.name)))
                         continue;
-                    const QString name = QStringLiteral("%1-%2-%3-%4").arg(QLatin1String(page.name), theme,
-                                                                           scaleText, lang);
+                    const QString name =
+                        QStringLiteral("%1-%2-%3-%4").arg(QLatin1String(page.name), theme, scaleText, lang);
                     g_sheetErrors.clear();
                     GalleryContext context;
                     context.german = lang == QLatin1String("de");
@@ -261,6 +299,22 @@ int main(int argc, char** argv)
                     std::unique_ptr<QWidget> widget = page.make(context);
                     widget->show();
                     QApplication::processEvents();
+                    if (keys) {
+                        AgTest::KeyCheckPage checked;
+                        checked.program = QStringLiteral("Ambergleam");
+                        checked.page = QStringLiteral("%1-%2-%3").arg(QLatin1String(page.name), theme, scaleText);
+                        checked.language = lang;
+                        checked.dialog = checked.window = qobject_cast<QDialog*>(widget.get()) != nullptr;
+                        const QHash<QString, QString> texts = AgTest::VisibleTexts(widget.get());
+                        if (lang == QLatin1String("en"))
+                            englishTexts.insert(checked.page, texts);
+                        else
+                            faults << AgTest::EnglishLeft(englishTexts.value(checked.page), texts, kept, names,
+                                                          checked);
+                        faults << AgTest::KeyboardFindings(widget.get(), checked);
+                        ++written;
+                        continue;
+                    }
                     const QImage image = widget->grab().toImage();
                     {
                         // A pointer press: the keyboard's focus frame that a
@@ -291,6 +345,15 @@ int main(int argc, char** argv)
                     ++written;
                 }
             }
+        }
+    }
+    if (keys && langs.first() == QLatin1String("en")) {
+        QFile f(textsFile);
+        if (f.open(QIODevice::WriteOnly)) {
+            QDataStream out(&f);
+            out << englishTexts;
+        } else {
+            faults << QStringLiteral("cannot write ") + textsFile;
         }
     }
     for (const QString& f : faults)

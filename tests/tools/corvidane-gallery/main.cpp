@@ -1,9 +1,11 @@
-// corvidane-gallery OUTDIR: every window and dialog of the video repair
-// program rendered offscreen at the scales 1.0, 1.25 and 1.75 in the eleven
-// languages, as <name>-<scale>-<lang>.png. Each picture is checked: not of
-// one colour, every visible child inside its window, every visible control
-// with an accessible name. Exit code 1 when a check fails (the failures are
-// listed).
+// corvidane-gallery OUTDIR [--keys]: every window and dialog of the video
+// repair program rendered offscreen at the scales 1.0, 1.25 and 1.75 in the
+// eleven languages, as <name>-<scale>-<lang>.png. Each picture is checked:
+// not of one colour, every visible child inside its window, every visible
+// control with an accessible name. With --keys the same windows are built at
+// scale 1.5 in English, German and Japanese and walked by the keyboard
+// instead (tests/support/KeyboardCheck.h), their texts compared with the
+// English window's. Exit code 1 when a check fails (the failures are listed).
 #include "platform/Settings.h"
 #include "recovery/update/UpdateEngine.h"
 #include "repair_common/about/AboutDlg.h"
@@ -15,6 +17,7 @@
 #include "video_repair/app/VideoDialogs.h"
 #include "video_repair/app/VideoRepairWindow.h"
 #include "video_repair/app/WindowParts.h"
+#include "tests/support/KeyboardCheck.h"
 
 #include <QAbstractButton>
 #include <QBuffer>
@@ -31,6 +34,8 @@
 #include <QtEndian>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -50,6 +55,34 @@ namespace {
 constexpr int kFastPng = 80;
 
 QStringList g_failures;
+
+// The keyboard check instead of the pictures; the English texts of each
+// window, to compare the other languages' with.
+bool g_keys = false;
+QHash<QString, QHash<QString, QString>> g_englishTexts;
+
+void Keys(QWidget* w, const QString& name, const QString& lang)
+{
+    AgTest::KeyCheckPage page;
+    page.program = QStringLiteral("Corvidane");
+    page.page = name;
+    page.language = lang.toLower();
+    page.window = true;
+    page.dialog = !name.startsWith(QLatin1String("main-"));
+    const QHash<QString, QString> texts = AgTest::VisibleTexts(w);
+    const QString root = QStringLiteral(AG_SOURCE_DIR "/translations/");
+    if (lang == QLatin1String("EN"))
+        g_englishTexts.insert(name, texts);
+    else
+        g_failures << AgTest::EnglishLeft(
+            g_englishTexts.value(name), texts,
+            AgTest::KeptSources({root + QStringLiteral("corvidane/VideoLang_%1.ts").arg(lang),
+                                 root + QStringLiteral("repair_common/RepairCommon_%1.ts").arg(lang)}),
+            {QStringLiteral("Veltran"), QStringLiteral("Corvidane"), QSysInfo::prettyProductName(),
+             QString::fromLocal8Bit(strerror(EROFS))},
+            page);
+    g_failures << AgTest::KeyboardFindings(w, page);
+}
 
 bool OneColour(const QImage& img)
 {
@@ -105,6 +138,25 @@ void Check(QWidget* w, const QString& name)
         if (auto* list = qobject_cast<QTreeWidget*>(child); list && !list->header()->isHidden()) {
             QHeaderView* header = list->header();
             const QFontMetrics metrics(header->viewport()->font());
+            // A date whole in its cell (the list keeps a margin on each side
+            // of a cell's text).
+            const int margin = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+            static const QRegularExpression kTime(QStringLiteral("\\d:\\d\\d"));
+            for (int r = 0; r < list->topLevelItemCount(); ++r)
+                for (int c = 0; c < header->count(); ++c) {
+                    const QString text = list->topLevelItem(r)->text(c);
+                    if (!header->isSectionHidden(c) && kTime.match(text).hasMatch()
+                        && QFontMetrics(list->font()).horizontalAdvance(text) > header->sectionSize(c) - margin)
+                        g_failures << name + QStringLiteral(": the date \"") + text + QStringLiteral("\" of ")
+                                          + child->objectName() + QStringLiteral(" is cut off");
+                }
+            // The captions whole in the header's height too (its sections
+            // keep a margin of a pixel above and below).
+            if (header->height() < metrics.height() + 2)
+                g_failures << name + QStringLiteral(": the captions of ") + child->objectName()
+                                  + QStringLiteral(" are cut at the bottom (%1 of %2 pixels)")
+                                        .arg(header->height())
+                                        .arg(metrics.height() + 2);
             const int margins = 2 + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
             for (int i = 0; i < header->count(); ++i)
                 if (!header->isSectionHidden(i)
@@ -117,6 +169,13 @@ void Check(QWidget* w, const QString& name)
                 && l->fontMetrics().horizontalAdvance(l->text()) > l->width() + 2)
                 g_failures << name + QStringLiteral(": the text of ") + child->objectName()
                                   + QStringLiteral(" is cut off");
+            // A wrapped text: its lines fit the label's height.
+            if (l->wordWrap() && !l->text().isEmpty() && !Qt::mightBeRichText(l->text())) {
+                const QRect room = l->contentsRect();
+                if (l->heightForWidth(room.width()) > room.height())
+                    g_failures << name + QStringLiteral(": the wrapped text of ") + child->objectName()
+                                      + QStringLiteral(" is cut off");
+            }
         }
     }
 }
@@ -126,6 +185,13 @@ void Render(QWidget* w, const QString& out, const QString& name, float scale, co
     w->show();
     QApplication::processEvents();
     const QString file = QStringLiteral("%1-%2-%3.png").arg(name, QString::number(double(scale), 'f', 2), lang);
+    if (g_keys) {
+        // The layout's checks at this scale too, then the keyboard's.
+        Check(w, file);
+        Keys(w, name, lang);
+        w->hide();
+        return;
+    }
     const QImage img = w->grab().toImage();
     if (img.isNull() || OneColour(img))
         g_failures << file + QStringLiteral(": empty or of one colour");
@@ -252,22 +318,27 @@ void SetLanguage(int code)
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: corvidane-gallery OUTDIR\n");
+        std::fprintf(stderr, "usage: corvidane-gallery OUTDIR [--keys]\n");
         return 2;
     }
     // Each scale in a process of its own, with the font DPI that start-up
     // gives that scale, so that the texts have the size the program shows.
-    if (argc == 2) {
+    g_keys = QLatin1String(argv[argc - 1]) == QLatin1String("--keys");
+    if (argc == 2 || (argc == 3 && g_keys)) {
         QCoreApplication parent(argc, argv);
         int failed = 0;
-        for (const char* scale : {"1.0", "1.25", "1.75"}) {
+        const std::vector<const char*> scales =
+            g_keys ? std::vector<const char*>{"1.5"} : std::vector<const char*>{"1.0", "1.25", "1.75"};
+        for (const char* scale : scales) {
             QProcess child;
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QStringLiteral("QT_FONT_DPI"), repair::FontDpiText(QString::fromLatin1(scale).toFloat()));
             child.setProcessEnvironment(env);
             child.setProcessChannelMode(QProcess::ForwardedChannels);
-            child.start(QCoreApplication::applicationFilePath(),
-                        {QString::fromLocal8Bit(argv[1]), QString::fromLatin1(scale)});
+            QStringList childArgs{QString::fromLocal8Bit(argv[1]), QString::fromLatin1(scale)};
+            if (g_keys)
+                childArgs << QStringLiteral("--keys");
+            child.start(QCoreApplication::applicationFilePath(), childArgs);
             if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
                 ++failed;
         }
@@ -305,7 +376,9 @@ int main(int argc, char** argv)
     int count = 0;
     for (float scale : {onlyScale}) {
         g_fDpiScale = scale;
-        for (int code = 0; code < 11; ++code) {
+        const std::vector<int> languages =
+            g_keys ? std::vector<int>{0, 1, 5} : std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        for (int code : languages) {
             SetLanguage(code);
             const QString lang = repair::LanguageCodeOfType(code);
             {
@@ -393,6 +466,10 @@ int main(int argc, char** argv)
                     w.m_lstRowRecords[repaired].strMissing.clear();
                     QCoreApplication::sendEvent(&w, &retranslate);
                 }
+                // The window under its dialogs for the keyboard check: the
+                // focus goes back to it after each.
+                if (g_keys)
+                    w.show();
                 Render(w.m_pStopDlg, out, QStringLiteral("stop-question"), scale, lang);
                 Render(w.m_pCloseDlg, out, QStringLiteral("exit-question"), scale, lang);
                 Render(w.m_pBackConfirmDlg, out, QStringLiteral("back-question"), scale, lang);
@@ -420,6 +497,10 @@ int main(int argc, char** argv)
                 CheckEndedRows(w, QStringLiteral("main-advanced-failed"), scale, lang);
                 Render(w.m_pRepairFinishDlg, out, QStringLiteral("repair-failed"), scale, lang);
                 Render(w.m_pRefRepairedDlg, out, QStringLiteral("message"), scale, lang);
+                // Help where no program opens its page: the address to open by hand.
+                w.openUrl = [](const QUrl&) { return false; };
+                w.OpenHelp();
+                Render(w.m_pInfoDlg, out, QStringLiteral("help-not-opened"), scale, lang);
                 Render(w.m_pReferenceFileDlg, out, QStringLiteral("reference-file"), scale, lang);
                 Render(w.m_pSaveDlg, out, QStringLiteral("save"), scale, lang);
                 AdvancedRepairDlg advanced(nullptr, paths.first());
@@ -452,7 +533,7 @@ int main(int argc, char** argv)
                     {QStringLiteral("Veltran Corvidane"), QString::fromLatin1(kVersion), g_strSettingsRoot}, lang);
                 Render(&about, out, QStringLiteral("about"), scale, lang);
             }
-            count += 19;
+            count += 20;
         }
     }
     for (const QString& f : g_failures)

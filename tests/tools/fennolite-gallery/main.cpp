@@ -1,9 +1,12 @@
-// fennolite-gallery OUTDIR: every window and dialog of the photo repair
-// program, and the shared dialogs it shows, rendered offscreen at the scales
-// 1.0, 1.25 and 1.75 in the eleven languages, as <name>-<scale>-<lang>.png.
-// Each picture is checked: not of one colour, every visible child inside its
-// window, every visible control with an accessible name. Exit code 1 when a
-// check fails (the failures are listed).
+// fennolite-gallery OUTDIR [--keys]: every window and dialog of the photo
+// repair program, and the shared dialogs it shows, rendered offscreen at the
+// scales 1.0, 1.25 and 1.75 in the eleven languages, as
+// <name>-<scale>-<lang>.png. Each picture is checked: not of one colour,
+// every visible child inside its window, every visible control with an
+// accessible name. With --keys the same windows are built at scale 1.5 in
+// English, German and Japanese and walked by the keyboard instead
+// (tests/support/KeyboardCheck.h), their texts compared with the English
+// window's. Exit code 1 when a check fails (the failures are listed).
 #include "photo_repair/app/BackApplicationDlg.h"
 #include "photo_repair/app/BrowseRepairDlg.h"
 #include "photo_repair/app/FileExistsDlg.h"
@@ -19,10 +22,12 @@
 #include "photo_repair/app/RepairRun.h"
 #include "photo_repair/app/StopDlg.h"
 #include "recovery/update/UpdateEngine.h"
+#include "recovery/update/UpdateProgram.h"
 #include "repair_common/about/AboutDlg.h"
 #include "repair_common/update/UpdateDialogs.h"
 #include "repair_common/widgets/RepairGlobals.h"
 #include "repair_common/widgets/RepairWidgets.h"
+#include "tests/support/KeyboardCheck.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -33,13 +38,17 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QSysInfo>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTextEdit>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -49,6 +58,37 @@ namespace {
 constexpr int kFastPng = 80;
 
 QStringList g_failures;
+
+// The keyboard check instead of the pictures; the English texts of each
+// window, to compare the other languages' with.
+bool g_keys = false;
+QHash<QString, QHash<QString, QString>> g_englishTexts;
+
+QStringList CataloguesOf(const QString& lang)
+{
+    const QString root = QStringLiteral(AG_SOURCE_DIR "/translations/");
+    return {root + QStringLiteral("fennolite/PhotoLang_%1.ts").arg(lang),
+            root + QStringLiteral("repair_common/RepairCommon_%1.ts").arg(lang)};
+}
+
+void Keys(QWidget* w, const QString& name, const QString& lang)
+{
+    AgTest::KeyCheckPage page;
+    page.program = QStringLiteral("Fennolite");
+    page.page = name;
+    page.language = lang.toLower();
+    page.window = true;
+    page.dialog = !name.startsWith(QLatin1String("main-")) && !name.startsWith(QLatin1String("results-"));
+    const QHash<QString, QString> texts = AgTest::VisibleTexts(w);
+    if (lang == QLatin1String("EN"))
+        g_englishTexts.insert(name, texts);
+    else
+        g_failures << AgTest::EnglishLeft(g_englishTexts.value(name), texts, AgTest::KeptSources(CataloguesOf(lang)),
+                                          {QStringLiteral("Veltran"), QStringLiteral("Fennolite"),
+                                           QSysInfo::prettyProductName(), QString::fromLocal8Bit(strerror(ENOSPC))},
+                                          page);
+    g_failures << AgTest::KeyboardFindings(w, page);
+}
 
 bool OneColour(const QImage& img)
 {
@@ -90,6 +130,13 @@ void Render(QWidget* w, const QString& out, const QString& name, float scale, co
     w->show();
     QApplication::processEvents();
     const QString file = QStringLiteral("%1-%2-%3.png").arg(name, QString::number(double(scale), 'f', 2), lang);
+    if (g_keys) {
+        // The layout's checks at this scale too, then the keyboard's.
+        Check(w, file);
+        Keys(w, name, lang);
+        w->hide();
+        return;
+    }
     const QImage img = w->grab().toImage();
     if (img.isNull() || OneColour(img))
         g_failures << file + QStringLiteral(": empty or of one colour");
@@ -141,10 +188,8 @@ bool RunPass(fennolite::BrowseRepairDlg& w, const QStringList& photos, const QSt
     if (stopFirst) {
         QRepairThread& thread = run->Thread();
         QObject::connect(
-            &thread, &QRepairThread::ShowProgressLabel, &thread, [&thread](const QString&, const QString&) {
-                thread.RequestStop();
-            },
-            Qt::DirectConnection);
+            &thread, &QRepairThread::ShowProgressLabel, &thread,
+            [&thread](const QString&, const QString&) { thread.RequestStop(); }, Qt::DirectConnection);
     }
     QSignalSpy shown(run, &fennolite::RepairRun::passShown);
     w.StartRepairFilesBtnN->click();
@@ -166,10 +211,11 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     fennolite::SetProgramFont();
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: fennolite-gallery OUTDIR\n");
+    if (argc < 2 || (argc > 2 && QLatin1String(argv[2]) != QLatin1String("--keys"))) {
+        std::fprintf(stderr, "usage: fennolite-gallery OUTDIR [--keys]\n");
         return 2;
     }
+    g_keys = argc > 2;
     const QString out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(out);
     QTemporaryDir photos;
@@ -196,11 +242,14 @@ int main(int argc, char** argv)
         repairPhotos << a << b << c;
     }
     static const char* const kLanguages[] = {"EN", "DE", "FR", "IT", "ES", "JA", "CN", "KO", "DU", "BR", "HI"};
+    const std::vector<float> scales = g_keys ? std::vector<float>{1.5f} : std::vector<float>{1.0f, 1.25f, 1.75f};
+    const std::vector<int> languages =
+        g_keys ? std::vector<int>{0, 1, 5} : std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     fennolite::LanguageSwitcher::Instance()->programFolder = QStringLiteral(AG_PHOTO_TRANSLATIONS);
     int count = 0;
-    for (float scale : {1.0f, 1.25f, 1.75f}) {
+    for (float scale : scales) {
         g_fWindowScale = scale;
-        for (int type = 0; type < 11; ++type) {
+        for (int type : languages) {
             const QString lang = QString::fromLatin1(kLanguages[type]);
             fennolite::LanguageSwitcher::Instance()->Switch(type);
             QCoreApplication::sendPostedEvents();
@@ -218,8 +267,10 @@ int main(int argc, char** argv)
                 fennolite::CloseApplicationDlg exitDlg(scale, nullptr);
                 Render(&exitDlg, out, QStringLiteral("exit-question"), scale, lang);
                 fennolite::repairFinishDialog notice(scale, lang, nullptr);
-                notice.ShowMessage(QStringLiteral("Already added files"),
-                                   QStringLiteral("IMG_0001.JPG\nFile name already added to list."));
+                notice.ShowMessage(QCoreApplication::translate("fennolite::BrowseRepairDlg", "Already added files"),
+                                   QStringLiteral("IMG_0001.JPG\n")
+                                       + QCoreApplication::translate("fennolite::BrowseRepairDlg",
+                                                                     "File name already added to list."));
                 notice.UseInformationIcon();
                 Render(&notice, out, QStringLiteral("message-notice"), scale, lang);
             }
@@ -301,11 +352,28 @@ int main(int argc, char** argv)
                 intro.label->setText(fennolite::HeicIntroduction(fennolite::CaptureLayoutLabel(48)));
                 Render(&intro, out, QStringLiteral("sample-introduction-heic"), scale, lang);
                 fennolite::repairFinishDialog failed(scale, lang, nullptr);
-                failed.ShowMessage(QStringLiteral("Saving"), QStringLiteral("1 of 3 image(s) could not be saved:\n"
-                                                                             "IMG_2040.JPG: the destination is full"));
+                failed.ShowMessage(
+                    QCoreApplication::translate("fennolite::RepairRun", "Saving"),
+                    QCoreApplication::translate("fennolite::RepairRun", "%1 of %2 image(s) could not be saved:")
+                            .arg(1)
+                            .arg(3)
+                        + QStringLiteral("\nIMG_2040.JPG: ") + QString::fromLocal8Bit(strerror(ENOSPC)));
                 Render(&failed, out, QStringLiteral("message-save-failed"), scale, lang);
             }
-            count += 19;
+            {
+                // The update check's failure as the program shows it: no
+                // address is configured.
+                repair::UpdateFlow flow(update::kFennoliteUpdate, QStringLiteral("Veltran Fennolite"), nullptr);
+                flow.Engine().OverrideSettings(update::UpdateSettings());
+                QString text;
+                flow.message = [&text](const QString& t) { text = t; };
+                flow.Start(true);
+                for (int i = 0; i < 1000 && text.isEmpty(); ++i)
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+                const std::unique_ptr<QMessageBox> box = flow.MessageBox(text);
+                Render(box.get(), out, QStringLiteral("update-failed"), scale, lang);
+            }
+            count += 20;
         }
     }
     for (const QString& f : g_failures)
