@@ -57,25 +57,33 @@ private slots:
         QVERIFY(dialog.PasswordRadioButton->isChecked());
     }
 
-    // Escape and Enter in either field leave the dialog open; only a button closes it.
-    void keysDoNotClose()
+    // The keys in the password field answer as the buttons do, with the
+    // answer the caller reads: Return as OK, Escape as Cancel; the typed
+    // password is kept for OK.
+    void keysAnswerAsButtons_data()
     {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("Return") << int(Qt::Key_Return) << true;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+    }
+
+    void keysAnswerAsButtons()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, ok);
         BitlockerDlg dialog(2, nullptr);
-        int keysSent = 0;
-        AgTest::AnswerModals([&keysSent](QWidget* modal) {
+        AgTest::AnswerModals([key](QWidget* modal) {
             auto* d = qobject_cast<BitlockerDlg*>(modal);
             QVERIFY(d);
-            for (QWidget* field : {static_cast<QWidget*>(d->PasswordLineEdit), static_cast<QWidget*>(d)})
-                for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
-                    QTest::keyClick(field, key);
-                    ++keysSent;
-                    QVERIFY(d->isVisible());
-                }
-            d->CancelButton->click();
+            QTest::keyClicks(d->PasswordLineEdit, QStringLiteral("pass-word"));
+            QTest::keyClick(d->PasswordLineEdit, Qt::Key(key));
         });
         QCOMPARE(dialog.exec(), 1);
-        QCOMPARE(keysSent, 6);
-        QVERIFY(dialog.CancelButton->isChecked());
+        AgTest::ClearModalAnswers();
+        QCOMPARE(dialog.OkButton->isChecked(), ok);
+        QCOMPARE(dialog.CancelButton->isChecked(), !ok);
+        QCOMPARE(dialog.PasswordLineEdit->text(), QStringLiteral("pass-word"));
     }
 
     // The modes swap the rows and keep what was typed in the other; the echo

@@ -4,9 +4,12 @@
 #include "tests/support/DialogLayoutChecks.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/AboutDlg.h"
+#include "recovery/ui/dialogs/BitlockerDlg.h"
 #include "recovery/ui/dialogs/DeepScanNotices.h"
 #include "recovery/ui/dialogs/DeletedListDlgs.h"
 #include "recovery/ui/dialogs/DialogGeometry.h"
+#include "recovery/ui/dialogs/LabConsultDlgs.h"
+#include "recovery/ui/dialogs/LabServiceDlgs.h"
 #include "recovery/ui/dialogs/LowMemoryDlgs.h"
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
@@ -22,6 +25,7 @@
 #include <QPixmap>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTextEdit>
@@ -67,6 +71,16 @@ std::unique_ptr<FramelessDialog> MakeDialog(const QString& name)
         return std::make_unique<DeepScanInfoDlg>(9);
     if (name == QLatin1String("FileMask"))
         return std::make_unique<FileMask>(9);
+    if (name == QLatin1String("BitlockerDlg"))
+        return std::make_unique<BitlockerDlg>(2, nullptr);
+    if (name == QLatin1String("LabConsultDlg"))
+        return std::make_unique<LabConsultDlg>(0);
+    if (name == QLatin1String("LabConsultDlgQuenley"))
+        return std::make_unique<LabConsultDlgQuenley>(0);
+    if (name == QLatin1String("LabServiceDlg"))
+        return std::make_unique<LabServiceDlg>(0);
+    if (name == QLatin1String("LabConsultDlgForBadSectorData"))
+        return std::make_unique<LabConsultDlgForBadSectorData>(9, nullptr);
     return nullptr;
 }
 
@@ -86,6 +100,8 @@ private slots:
     void dragMovesOnlyWithLeftButton();
     void keysNeverCloseABox_data();
     void keysNeverCloseABox();
+    void keysPressTheirButton_data();
+    void keysPressTheirButton();
     void noticesCloseByKeys_data();
     void noticesCloseByKeys();
     void answerButtonsInEveryLanguage_data();
@@ -276,11 +292,8 @@ void TestDialogsFrameless::keysNeverCloseABox_data()
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<int>("closedWith"); // exec() result of the button that ends it
     QTest::addColumn<QString>("ending");
-    QTest::newRow("MemoryWarning") << "MemoryWarning" << 1 << "AbortImmediatelyBtn";
-    QTest::newRow("MemoryWarnConfirm") << "MemoryWarnConfirm" << 1 << "OkBtn";
     QTest::newRow("RawRecoveryMessage") << "RawRecoveryMessage" << 1 << "ProceedButton";
     QTest::newRow("FullVersionDlg") << "FullVersionDlg" << 1 << "CancelButton";
-    QTest::newRow("DeepScanInfoDlg") << "DeepScanInfoDlg" << 1 << "NoButton";
 }
 
 void TestDialogsFrameless::keysNeverCloseABox()
@@ -308,6 +321,78 @@ void TestDialogsFrameless::keysNeverCloseABox()
     AgTest::ClearModalAnswers();
     QVERIFY(stayedOpen);
     QCOMPARE(result, closedWith);
+}
+
+// The keys of the questions and offers, sent to the control that has the
+// focus: Escape presses the button that leaves things as they are (Cancel,
+// Close, No, or the one that goes on with the scan), Return in a field or on
+// a check box the dialog's default button, and Return on a button that very
+// button, also where it is no auto-default one. Exactly one button answers.
+void TestDialogsFrameless::keysPressTheirButton_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("focus"); // the control that has the focus
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("pressed");
+    const int esc = Qt::Key_Escape, ret = Qt::Key_Return, enter = Qt::Key_Enter;
+    QTest::newRow("password: Escape cancels") << "BitlockerDlg"
+                                              << "PasswordLineEdit" << esc << "CancelButton";
+    QTest::newRow("password: Return unlocks") << "BitlockerDlg"
+                                              << "PasswordLineEdit" << ret << "OkButton";
+    QTest::newRow("password: keypad Enter unlocks") << "BitlockerDlg"
+                                                    << "PasswordLineEdit" << enter << "OkButton";
+    QTest::newRow("password: Return on Cancel") << "BitlockerDlg"
+                                                << "CancelButton" << ret << "CancelButton";
+    QTest::newRow("password: Escape on OK") << "BitlockerDlg"
+                                            << "OkButton" << esc << "CancelButton";
+    QTest::newRow("low memory: Escape goes on") << "MemoryWarning"
+                                                << "AbortImmediatelyBtn" << esc << "ContinueAnywayBtn";
+    QTest::newRow("low memory: Return on Abort") << "MemoryWarning"
+                                                 << "AbortImmediatelyBtn" << ret << "AbortImmediatelyBtn";
+    QTest::newRow("low memory notice: Escape") << "MemoryWarnConfirm"
+                                               << "OkBtn" << esc << "OkBtn";
+    QTest::newRow("deep scan: Escape says No") << "DeepScanInfoDlg"
+                                               << "YesButton" << esc << "NoButton";
+    QTest::newRow("deep scan: Return on Yes") << "DeepScanInfoDlg"
+                                              << "YesButton" << ret << "YesButton";
+    QTest::newRow("consult: Escape on the check box") << "LabConsultDlg"
+                                                      << "checkBox" << esc << "CloseButton";
+    QTest::newRow("consult: Return on the check box") << "LabConsultDlg"
+                                                      << "checkBox" << ret << "CloseButton";
+    QTest::newRow("consult: Return on Learn More") << "LabConsultDlg"
+                                                   << "LearnMoreButton" << ret << "LearnMoreButton";
+    QTest::newRow("partner: Escape closes") << "LabConsultDlgQuenley"
+                                            << "OutsideUSButton" << esc << "CloseButton";
+    QTest::newRow("lab service: Escape cancels") << "LabServiceDlg"
+                                                 << "GoToLabButton" << esc << "CancelButton";
+    QTest::newRow("bad sectors: Escape goes on") << "LabConsultDlgForBadSectorData"
+                                                 << "AbortBtn" << esc << "ContinueBtn";
+}
+
+void TestDialogsFrameless::keysPressTheirButton()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(QString, pressed);
+    std::unique_ptr<FramelessDialog> box = MakeDialog(dialog);
+    QVERIFY(box);
+    // The buttons' own work (a link opened, a slot that asks again) is not
+    // what is tested: each press is only written down.
+    QStringList presses;
+    for (QAbstractButton* b : box->findChildren<QAbstractButton*>()) {
+        b->disconnect(SIGNAL(clicked(bool)));
+        connect(b, &QAbstractButton::clicked, box.get(), [&presses, b] { presses << b->objectName(); });
+    }
+    box->show();
+    QApplication::setActiveWindow(box.get());
+    auto* to = box->findChild<QWidget*>(focus);
+    QVERIFY(to);
+    QVERIFY(to->isVisible());
+    to->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), to);
+    QTest::keyClick(to, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(presses, QStringList{pressed});
 }
 
 // The notices ("Scan Saved", "Imaging Successful", ...) by the keyboard: OK

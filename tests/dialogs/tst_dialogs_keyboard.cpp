@@ -10,6 +10,11 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QLineEdit>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QTreeWidget>
 #include <QtTest>
 
 namespace tst_dialogs_keyboard {
@@ -45,6 +50,7 @@ private slots:
     void returnPressesTheFocusedButton();
     void frameShowsAfterKeys_data();
     void frameShowsAfterKeys();
+    void frameMarksListsAndFields();
 
 private:
     QStringList Names() const;
@@ -178,6 +184,48 @@ void TestDialogsKeyboard::frameShowsAfterKeys()
     QCOMPARE(KeyboardFocus::FramedWidget(), nullptr);
     TabTo("minimize");
     QCOMPARE(KeyboardFocus::FramedWidget(), m_head->findChild<QPushButton*>(QStringLiteral("minimize")));
+}
+
+// The lists, fields and sliders of a dialog take the frame too when Tab
+// brings the focus to them (their sheets draw no focus of their own); the
+// frame's colour shows on the control's edge.
+void TestDialogsKeyboard::frameMarksListsAndFields()
+{
+    QWidget dialog;
+    dialog.setGeometry(400, 0, 300, 400);
+    auto* tree = new QTreeWidget(&dialog);
+    tree->setObjectName(QStringLiteral("tree"));
+    tree->setGeometry(10, 10, 200, 80);
+    auto* field = new QLineEdit(&dialog);
+    field->setObjectName(QStringLiteral("field"));
+    field->setGeometry(10, 100, 200, 30);
+    auto* notes = new QTextEdit(&dialog);
+    notes->setObjectName(QStringLiteral("notes"));
+    notes->setTabChangesFocus(true);
+    notes->setGeometry(10, 140, 200, 60);
+    auto* spin = new QSpinBox(&dialog);
+    spin->setObjectName(QStringLiteral("spin"));
+    spin->setGeometry(10, 210, 100, 30);
+    auto* slider = new QSlider(Qt::Horizontal, &dialog);
+    slider->setObjectName(QStringLiteral("slider"));
+    slider->setGeometry(10, 250, 200, 30);
+    slider->setFocusPolicy(Qt::StrongFocus);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.activateWindow();
+    QTRY_VERIFY(dialog.isActiveWindow());
+    tree->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), tree);
+    // Set by the program, not by a key: no frame (the mouse press of init).
+    QCOMPARE(KeyboardFocus::FramedWidget(), nullptr);
+    const KeyboardFocus::Rgb& c = KeyboardFocus::kFrameColour[1];
+    for (const char* name : {"field", "notes", "spin", "slider", "tree"}) {
+        TabTo(name);
+        QWidget* at = QApplication::focusWidget();
+        QCOMPARE(KeyboardFocus::FramedWidget(), at);
+        const QImage shot = at->grab().toImage();
+        QCOMPARE(shot.pixelColor(shot.width() / 2, 0), QColor(c.r, c.g, c.b));
+    }
 }
 
 } // namespace tst_dialogs_keyboard

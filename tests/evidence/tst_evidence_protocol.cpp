@@ -211,12 +211,14 @@ private slots:
         // Typing at the limit adds nothing.
         QTest::keyClicks(dialog.NotesLineEdit, QStringLiteral("zz"));
         QCOMPARE(dialog.NotesLineEdit->toPlainText().size(), 256);
-        // Neither Escape nor Enter closes the question.
-        dialog.show();
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-        QTest::keyClick(&dialog, Qt::Key_Return);
-        QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.size(), QSize(514, 304) * double(gApp.fScaleFactor));
+        // Escape in a field answers as Cancel: nothing is saved.
+        dialog.show();
+        dialog.CaseNumberLineEdit->setFocus();
+        QTest::keyClick(dialog.CaseNumberLineEdit, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(dialog.CancelButton->isChecked());
+        QVERIFY(!dialog.SaveContinueButton->isChecked());
     }
 };
 

@@ -201,17 +201,20 @@ private slots:
         QCOMPARE(gApp.nSourceLastSector, int64_t(1000000));
     }
 
-    void escapeKeepsTheDialogOpen()
+    // Escape answers as Cancel, from a sector field too.
+    void escapeCancels()
     {
         SelectRegionDlg dialog;
         dialog.CreateSpanSlider();
         ChooseSource(0, 100);
         dialog.SetSectorRange();
         dialog.show();
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-        QTest::keyClick(&dialog, Qt::Key_Return);
-        QVERIFY(dialog.isVisible());
-        dialog.close();
+        QSignalSpy cancelled(dialog.CancelButton, &QPushButton::clicked);
+        QSignalSpy applied(dialog.ApplyButton, &QPushButton::clicked);
+        dialog.StartingSectorSpinBox->setFocus();
+        QTest::keyClick(dialog.StartingSectorSpinBox, Qt::Key_Escape);
+        QCOMPARE(cancelled.count(), 1);
+        QCOMPARE(applied.count(), 0);
     }
 
     void slider()

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTranslator>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <functional>
@@ -673,8 +674,11 @@ void TestLabDialogs::frameDragEscapeAndLanguageChange()
     SendMouse(&d, QEvent::MouseButtonRelease, QPoint(80, 40), Qt::LeftButton, Qt::NoButton);
     QVERIFY(!FramelessDialog::IsDragging());
 
+    // Escape answers as Cancel.
+    QSignalSpy cancelled(d.CancelButton, &QPushButton::clicked);
     QTest::keyClick(&d, Qt::Key_Escape);
-    QVERIFY(d.isVisible());
+    QCOMPARE(cancelled.count(), 1);
+    QVERIFY(!d.isVisible());
     QCOMPARE(d.Title(), QStringLiteral("Lab EN"));
     QCOMPARE(d.GoToLabButton->width(), 145);
 
@@ -706,9 +710,13 @@ void TestLabDialogs::everyDialogKeepsItsAnswerAndPhoneRow()
                 button = expected == kBadSectorAbortScan ? n->AbortBtn : n->ContinueBtn;
                 d.reset(n);
             }
+            // Escape leaves the scan going, as Continue Scan does.
             d->show();
             QTest::keyClick(d.get(), Qt::Key_Escape);
-            QCOMPARE(answer, -1);
+            QCOMPARE(answer, int(kBadSectorContinueScan));
+            QVERIFY(!d->isVisible());
+            answer = -1;
+            d->show();
             button->click();
             QCOMPARE(answer, expected);
             QVERIFY(!d->isVisible());

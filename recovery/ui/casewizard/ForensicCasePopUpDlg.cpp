@@ -202,12 +202,22 @@ void ForensicCasePopUpDlg::mousePressEvent(QMouseEvent*) {}
 void ForensicCasePopUpDlg::mouseReleaseEvent(QMouseEvent*) {}
 void ForensicCasePopUpDlg::mouseMoveEvent(QMouseEvent*) {}
 
+// Escape closes as Close does; Return and Enter press the focused button
+// (the buttons are no auto-default ones, so Qt's dialog would press none).
 void ForensicCasePopUpDlg::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape)
-        event->ignore();
-    else
+    if (event->modifiers() & ~Qt::KeypadModifier) {
         event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        m_pCloseButton->click();
+    } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        if (focused && isAncestorOf(focused) && focused->isVisible() && focused->isEnabled() && !event->isAutoRepeat())
+            focused->click();
+    }
+    event->accept();
 }
 
 void ForensicCasePopUpDlg::changeEvent(QEvent* event)

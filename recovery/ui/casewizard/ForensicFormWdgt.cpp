@@ -67,6 +67,8 @@ void ForensicFormWdgt::CreateWidgets()
     m_pNotes->setTextInteractionFlags(Qt::TextEditorInteraction);
     m_pNotes->setAcceptRichText(false);
     m_pNotes->setWordWrapMode(QTextOption::WrapAnywhere);
+    // Tab goes on to the next field: the notes need no tab characters.
+    m_pNotes->setTabChangesFocus(true);
     for (QWidget* w : m_pFrame->findChildren<QWidget*>())
         w->setFont(Roboto(10));
     for (QLabel* l : m_pFrame->findChildren<QLabel*>())

@@ -152,8 +152,9 @@ void ForensicImageOptionsWdgt::CreateWidgets()
          {static_cast<QWidget*>(m_pImageType), static_cast<QWidget*>(m_pCompression), static_cast<QWidget*>(m_pHash),
           static_cast<QWidget*>(m_pSingle), static_cast<QWidget*>(m_pFragment), static_cast<QWidget*>(m_pVerify)})
         w->setFont(Roboto(10));
+    // The choices take Tab (not the wheel: scrolling the page never changes one).
     for (QComboBox* box : {m_pImageType, m_pCompression, m_pHash})
-        box->setFocusPolicy(Qt::NoFocus);
+        box->setFocusPolicy(Qt::StrongFocus);
 
     m_pCaseNameLabel = ForensicImageOptionsWdgtNewLabel(m_pFrame, "CaseNameLabel", 10);
     m_pCaseName = new QLineEdit(m_pFrame);

@@ -144,6 +144,8 @@ BitlockerDlg::BitlockerDlg(int pageId, QWidget* parent)
     RetranslateUi();
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+    // Return in the password or key field unlocks, as OK does.
+    SetKeyButtons({CancelButton}, {OkButton, CancelButton}, {OkButton});
 
     // Buttons and pictures get their names for assistive technology.
     ShowPasswordButton->setAccessibleName(tr("Show Password"));

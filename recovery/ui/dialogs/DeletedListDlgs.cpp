@@ -53,6 +53,7 @@ DeepScanInfoDlg::DeepScanInfoDlg(int pageId, QWidget* parent)
         MakeAnswerButton(button);
         connect(button, &QPushButton::clicked, this, &QDialog::accept);
     }
+    SetKeyButtons({NoButton}, {YesButton, NoButton});
     PixmapLabel = new QLabel(m_pBackgroundFrame);
     PixmapLabel->setObjectName(QStringLiteral("PixmapLabel"));
     PixmapLabel->setAlignment(Qt::AlignCenter);

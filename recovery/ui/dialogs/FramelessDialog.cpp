@@ -345,9 +345,13 @@ void FramelessDialog::mouseReleaseEvent(QMouseEvent* event)
     g_dragging = false;
 }
 
-void FramelessDialog::SetKeyButtons(const QList<QAbstractButton*>& escape, const QList<QPushButton*>& buttons)
+void FramelessDialog::SetKeyButtons(const QList<QAbstractButton*>& escape, const QList<QPushButton*>& buttons,
+                                    const QList<QPushButton*>& defaults)
 {
     m_keysAnswer = true;
+    m_defaultButtons.clear();
+    for (QPushButton* b : defaults)
+        m_defaultButtons << b;
     m_escapeButtons.clear();
     for (QAbstractButton* b : escape)
         m_escapeButtons << b;
@@ -364,15 +368,25 @@ QAbstractButton* FramelessDialog::EscapeButton() const
     return nullptr;
 }
 
+QPushButton* FramelessDialog::DefaultButton() const
+{
+    for (const QPointer<QPushButton>& b : m_defaultButtons)
+        if (b && b->isVisibleTo(this) && b->isEnabled())
+            return b;
+    return nullptr;
+}
+
 // A dialog without key buttons closes on no key: Escape goes on unhandled,
 // every other key is taken here, and the dialog's own key handling (Escape
 // rejects, Enter presses the default button) never runs. One with them
 // answers Escape with its Cancel or Close button (not by a bare reject, so
 // that the caller reads the answer the button gives) and Return with the
-// default button.
+// focused push button, else with its default button: never with another
+// button than the one that shows the focus (a button that is no auto-default
+// would leave Qt's default button to answer for it).
 void FramelessDialog::keyPressEvent(QKeyEvent* event)
 {
-    if (m_keysAnswer && !event->modifiers()) {
+    if (m_keysAnswer && !(event->modifiers() & ~Qt::KeypadModifier)) {
         if (event->key() == Qt::Key_Escape) {
             if (QAbstractButton* b = EscapeButton()) {
                 b->click();
@@ -380,7 +394,16 @@ void FramelessDialog::keyPressEvent(QKeyEvent* event)
                 return;
             }
         } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            QDialog::keyPressEvent(event);
+            auto* focused = qobject_cast<QPushButton*>(focusWidget());
+            if (focused && isAncestorOf(focused) && focused->isVisible() && focused->isEnabled()) {
+                if (!event->isAutoRepeat())
+                    focused->click();
+            } else if (QPushButton* b = DefaultButton()) {
+                if (!event->isAutoRepeat())
+                    b->click();
+            } else {
+                QDialog::keyPressEvent(event);
+            }
             event->accept();
             return;
         }

@@ -96,11 +96,16 @@ protected:
     static void SetThemePicture(QLabel* label, const QString& fileName);
     // The dialog's keys, as on Qt's own dialogs: Escape presses the first of
     // ESCAPE that shows and is enabled (its Cancel, Close or No), Return and
-    // Enter the focused button or else the default one; each of BUTTONS
-    // takes the focus by Tab. A dialog that sets none closes on no key.
-    void SetKeyButtons(const QList<QAbstractButton*>& escape, const QList<QPushButton*>& buttons);
+    // Enter the focused push button or else the first of DEFAULTS that shows
+    // and is enabled (from a field, a list or a check box; without one, Qt's
+    // default button); each of BUTTONS takes the focus by Tab. A dialog that
+    // sets none closes on no key.
+    void SetKeyButtons(const QList<QAbstractButton*>& escape, const QList<QPushButton*>& buttons,
+                       const QList<QPushButton*>& defaults = {});
     // The button that Escape presses now; null when none.
     QAbstractButton* EscapeButton() const;
+    // The button that Return presses now from a stop that is no push button.
+    QPushButton* DefaultButton() const;
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -118,6 +123,7 @@ private:
     DragArea m_dragArea;
     const DialogGeometry::DialogLayout* m_geometry;
     QList<QPointer<QAbstractButton>> m_escapeButtons;
+    QList<QPointer<QPushButton>> m_defaultButtons;
     QPointer<QWidget> m_focusBefore;
     bool m_keysAnswer = false;
     QPoint m_dragOffset;

@@ -4,12 +4,19 @@
 #include "recovery/ui/dialogs/FramelessDialog.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollBar>
+#include <QTextEdit>
 #include <QWidget>
 #include <iterator>
 
@@ -57,6 +64,19 @@ protected:
     }
 };
 
+// The controls that show the frame when the keyboard brought the focus to
+// them: buttons and choices, and the lists, fields and sliders whose own
+// face shows no focus under the themes' sheets.
+bool TakesFrame(const QWidget* w)
+{
+    if (qobject_cast<const QScrollBar*>(w))
+        return false;
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w)
+           || qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QTextEdit*>(w)
+           || qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QLineEdit*>(w)
+           || qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractSlider*>(w);
+}
+
 class Keyboard : public QObject {
 public:
     QList<QPointer<QWidget>> parts;
@@ -79,8 +99,7 @@ public:
 
     void Show(QWidget* now)
     {
-        const bool framed = keyboardMode && now && now->isVisible()
-                            && (qobject_cast<QAbstractButton*>(now) || qobject_cast<QComboBox*>(now));
+        const bool framed = keyboardMode && now && now->isVisible() && TakesFrame(now);
         if (frame && (!framed || frame->parentWidget() != now)) {
             frame->parentWidget()->removeEventFilter(frame);
             delete frame.data();

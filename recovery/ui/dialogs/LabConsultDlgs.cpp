@@ -105,6 +105,10 @@ void LabPartnerDialog::FinishPartner(bool scaledTitle, const QString& faceSheet)
         l->setAttribute(Qt::WA_TranslucentBackground);
     connect(OutsideUSButton, &QPushButton::clicked, this, &LabPartnerDialog::GoToOutsideUSLink);
     connect(WebRequestFormBtn, &QPushButton::clicked, this, &LabPartnerDialog::OnWebRequestForm);
+    QList<QPushButton*> buttons{WebRequestFormBtn, OutsideUSButton};
+    if (CloseButton)
+        buttons << CloseButton;
+    SetKeyButtons({CloseButton}, buttons, {CloseButton});
     FinishLabFrame();
 }
 
@@ -168,6 +172,7 @@ LabConsultDlg::LabConsultDlg(int pageId, const DialogGeometry::DialogLayout* tab
     CloseButton->setStyleSheet(DialogTheme::SecondaryButtonSheet());
     checkBox->setStyleSheet(CheckBoxSheet());
     connect(LearnMoreButton, &QPushButton::clicked, this, &LabConsultDlg::OnLearnMore);
+    SetKeyButtons({CloseButton}, {LearnMoreButton, CloseButton}, {CloseButton});
     FinishLabFrame();
 }
 
@@ -275,6 +280,8 @@ LabConsultDlgForBadSectorData::LabConsultDlgForBadSectorData(int pageId, int* an
     connect(GoToLabButton, &QPushButton::clicked, this, &LabConsultDlgForBadSectorData::OnGotoLabButton);
     connect(ContinueBtn, &QPushButton::clicked, this, &LabConsultDlgForBadSectorData::onContinueScanBtnClick);
     connect(AbortBtn, &QPushButton::clicked, this, &LabConsultDlgForBadSectorData::onAbortImmediatlyBtnClick);
+    // Escape leaves the scan running, as Continue Scan does.
+    SetKeyButtons({ContinueBtn}, {GoToLabButton, ContinueBtn, AbortBtn}, {ContinueBtn});
     FinishLabFrame();
 }
 
@@ -354,6 +361,7 @@ LabConsultDlgForBadSectorDataQuenley::LabConsultDlgForBadSectorDataQuenley(int p
     ContinueBtn->setStyleSheet(DialogTheme::SecondaryButtonSheet());
     connect(ContinueBtn, &QPushButton::clicked, this, &LabConsultDlgForBadSectorDataQuenley::onContinueScanBtnClick);
     connect(AbortBtn, &QPushButton::clicked, this, &LabConsultDlgForBadSectorDataQuenley::onAbortImmediatlyBtnClick);
+    SetKeyButtons({ContinueBtn}, {WebRequestFormBtn, OutsideUSButton, AbortBtn, ContinueBtn}, {ContinueBtn});
 }
 
 void LabConsultDlgForBadSectorDataQuenley::RetranslateForm()

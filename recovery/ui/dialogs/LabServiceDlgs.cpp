@@ -66,6 +66,7 @@ LabServiceDlg::LabServiceDlg(int pageId, QWidget* parent) : LabDialogFrame(pageI
     PixmapLabel->setPixmap(QPixmap(QString::fromLatin1(kLabPicture)));
     CancelButton->setStyleSheet(DialogTheme::SecondaryButtonSheet());
     connect(GoToLabButton, &QPushButton::clicked, this, &LabServiceDlg::GoToLabServices);
+    SetKeyButtons({CancelButton}, {GoToLabButton, CancelButton}, {CancelButton});
     ApplyPalette();
     FinishLabFrame();
 }
@@ -167,6 +168,7 @@ LabServiceDlgForRAID::LabServiceDlgForRAID(int pageId, QWidget* parent)
     CancelButton->setStyleSheet(DialogTheme::SecondaryButtonSheet());
     SetWindowTextGrey({ServiceCountryLabel, TopDescLabel, PixmapLabel}, LabTextGrey());
     connect(GoToLabButton, &QPushButton::clicked, this, &LabServiceDlgForRAID::GoToLabServices);
+    SetKeyButtons({CancelButton}, {GoToLabButton, CancelButton}, {CancelButton});
     FinishLabFrame();
 }
 

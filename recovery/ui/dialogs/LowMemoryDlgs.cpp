@@ -100,6 +100,8 @@ MemoryWarning::MemoryWarning(int pageId, int* choice, QWidget* parent)
     ContinueAnywayBtn->setStyleSheet(DialogTheme::SecondaryButtonSheet());
     connect(ContinueAnywayBtn, &QPushButton::clicked, this, &MemoryWarning::onContinueScanBtnClick);
     connect(AbortImmediatelyBtn, &QPushButton::clicked, this, &MemoryWarning::onAbortImmediatlyBtnClick);
+    // Escape keeps the scan going, as Continue does.
+    SetKeyButtons({ContinueAnywayBtn}, {ContinueAnywayBtn, AbortImmediatelyBtn});
     FinishLowMemoryForm();
 
     auto* bar = new QGridLayout(frame);
@@ -145,6 +147,7 @@ MemoryWarnConfirm::MemoryWarnConfirm(int pageId, QWidget* parent)
     OkBtn = MakeButton("OkBtn");
     OkBtn->setFixedSize(103, 20); // the form's size, not scaled
     connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
+    SetKeyButtons({OkBtn}, {OkBtn}, {OkBtn});
     RetranslateUi();
     ApplyLanguageGeometry();
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);

@@ -127,6 +127,8 @@ EvidenceOnSavingDlg::EvidenceOnSavingDlg(int pageId, QWidget* parent)
     NotesLineEdit->setWordWrapMode(QTextOption::WrapAnywhere);
     // Two lines fit the box without scrolling.
     NotesLineEdit->document()->setDocumentMargin(2);
+    // Tab goes on to the next field: the notes need no tab characters.
+    NotesLineEdit->setTabChangesFocus(true);
     DontShowCheckBox = new QCheckBox(m_pBackgroundFrame);
     DontShowCheckBox->setObjectName(QStringLiteral("DontShowCheckBox"));
     DontShowCheckBox->setFont(roboto9);
@@ -148,6 +150,8 @@ EvidenceOnSavingDlg::EvidenceOnSavingDlg(int pageId, QWidget* parent)
     m_pTitleLabel->setStyleSheet(face);
     connect(DontShowCheckBox, &QCheckBox::clicked, this, &EvidenceOnSavingDlg::OnDontShowMessage);
     connect(NotesLineEdit, &QTextBrowser::textChanged, this, &EvidenceOnSavingDlg::OnNotesTextChanged);
+    // Return in a field saves the details, as Save & Continue does.
+    SetKeyButtons({CancelButton}, {SaveContinueButton, SkipContinueButton, CancelButton}, {SaveContinueButton});
     FinishFrame();
 }
 

@@ -128,6 +128,7 @@ HashSaveConfirmDlg::HashSaveConfirmDlg(int pageId, QWidget* parent)
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     SetThemePicture(ImageLabel, QStringLiteral("img_Information.png"));
     connect(BrowseButton, &QPushButton::clicked, this, &HashSaveConfirmDlg::OnBrowse);
+    SetKeyButtons({CancelButton}, {ProceedButton, CancelButton}, {ProceedButton});
     ProceedButton->setStyleSheet(
         gApp.nThemeCode == 1
             ? ButtonSheet(QStringLiteral("img_ActiveButton.png"), QStringLiteral("img_ActiveButtonHover.png"),

@@ -211,6 +211,8 @@ DriveInfoPopupMenu* AttachDriveInfoMenu(CustomHardDriveButton* tile, uint32_t dr
     menu->setFont(Roboto(10));
     menu->SetDriveNumber(driveNumber);
     menu->addAction(action);
+    // A screen reader names the popup as the button that opens it.
+    menu->setAccessibleName(tile->m_pInfoButton->accessibleName());
     tile->m_pInfoButton->setMenu(menu);
     // The button's picture is the whole button: no menu arrow over it.
     tile->m_pInfoButton->setStyleSheet(tile->m_pInfoButton->styleSheet()

@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 
@@ -277,9 +278,20 @@ void QRemovableRecovery::mouseReleaseEvent(QMouseEvent* event)
     QDialog::mouseReleaseEvent(event);
 }
 
+// Escape answers as the title strip's Close; Return and Enter press the
+// focused button (none is an auto-default one).
 void QRemovableRecovery::keyPressEvent(QKeyEvent* event)
 {
-    // Neither Escape nor Enter closes the prompt or presses a button.
+    if (!(event->modifiers() & ~Qt::KeypadModifier)) {
+        if (event->key() == Qt::Key_Escape) {
+            m_pCloseButton->click();
+        } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            auto* focused = qobject_cast<QAbstractButton*>(focusWidget());
+            if (focused && isAncestorOf(focused) && focused->isVisible() && focused->isEnabled()
+                && !event->isAutoRepeat())
+                focused->click();
+        }
+    }
     event->accept();
 }
 

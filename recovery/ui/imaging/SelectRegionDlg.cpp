@@ -117,6 +117,8 @@ SelectRegionDlg::SelectRegionDlg(QWidget* parent)
     ApplyButtonStyle();
     connect(CancelButton, &QPushButton::clicked, this, &SelectRegionDlg::OnRevert);
     connect(ApplyButton, &QPushButton::clicked, this, &SelectRegionDlg::OnSetRange);
+    // Return in a sector field or on the slider applies the range.
+    SetKeyButtons({CancelButton}, {ApplyButton, CancelButton}, {ApplyButton});
     ApplyLabelPalette();
     SetTitle(tr("Select Disk Segment"));
     SetupTitleBar();

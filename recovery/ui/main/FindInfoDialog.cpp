@@ -98,6 +98,8 @@ FindInfoDialog::FindInfoDialog(int pageId, QWidget* parent)
     setMouseTracking(true);
     ApplyThemeStyles();
     connect(BrowseButton, &QPushButton::clicked, this, &FindInfoDialog::OnBrowse);
+    // Return in the folder field finds (once a folder is there).
+    SetKeyButtons({CancelButton}, {BrowseButton, FindButton, CancelButton}, {FindButton});
     FindButton->setEnabled(false);
     SetupTitleBar();
     FinishFrame();

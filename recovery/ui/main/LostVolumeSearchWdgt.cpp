@@ -241,6 +241,7 @@ void LostVolumeSearchWdgt::LoadDiskList()
         menu->setFont(Roboto(10));
         menu->SetDriveNumber(n->nodeNumber);
         menu->addAction(action);
+        menu->setAccessibleName(tile->m_pInfoButton->accessibleName());
         tile->m_pInfoButton->setMenu(menu);
         tile->m_pInfoButton->setStyleSheet(tile->m_pInfoButton->styleSheet()
                                            + QStringLiteral("QPushButton::menu-indicator{image: none;width: 0px;}"));

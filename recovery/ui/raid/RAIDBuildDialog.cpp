@@ -120,6 +120,8 @@ RAIDBuildDialog::RAIDBuildDialog(int pageId, QWidget* parent)
     connect(RAIDZeroButton, &QPushButton::clicked, this, &RAIDBuildDialog::OnRAIDZeroClicked);
     connect(RAIDFiveButton, &QPushButton::clicked, this, &RAIDBuildDialog::OnRAIDFiveClicked);
     connect(RAIDSixButton, &QPushButton::clicked, this, &RAIDBuildDialog::OnRAIDSixClicked);
+    // Escape closes as the title strip's Close does; Return in a list builds.
+    SetKeyButtons({CloseButton}, {CloseButton}, {BuildRaidButton});
     DiskOrderDiskTreeWidget->setItemDelegate(new EditorDelegate(DiskOrderDiskTreeWidget));
     connect(DiskOrderDiskTreeWidget, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem*, int column) {
         if (column == 4)
@@ -344,6 +346,10 @@ void RAIDBuildDialog::InitDiskLists()
         }
     MapTableWidget->setAutoFillBackground(true);
     MapTableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The map is read, not walked: Tab leaves it (the arrows move in it), and
+    // its corner selects nothing worth a stop.
+    MapTableWidget->setTabKeyNavigation(false);
+    MapTableWidget->setCornerButtonEnabled(false);
     MapTableWidget->horizontalHeader()->setFont(Roboto(9));
     MapTableWidget->verticalHeader()->setFont(Roboto(9));
     MapTableWidget->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);

@@ -64,6 +64,11 @@ RAIDProcessDialog::RAIDProcessDialog(int pageId, int mode, QWidget* parent)
     connect(ShowVolumeListButton, &QPushButton::clicked, this, &RAIDProcessDialog::OnShowVolumeList);
     connect(LabButton, &QPushButton::clicked, this, &RAIDProcessDialog::OnLabServices);
     connect(pCloseButton, &QPushButton::clicked, this, &RAIDProcessDialog::OnClose);
+    // Escape asks to stop a search that runs (Stop shows then), else closes;
+    // Return in the list goes on with the RAID chosen there.
+    SetKeyButtons({StopButton, pCloseButton},
+                  {pCloseButton, StopButton, ShowVolumeListButton, CreateRAIDButton, LabButton},
+                  {ShowVolumeListButton, CreateRAIDButton});
     m_poll.setInterval(100);
     connect(&m_poll, &QTimer::timeout, this, &RAIDProcessDialog::PollProgress);
     FinishFrame();

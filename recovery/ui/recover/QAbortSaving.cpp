@@ -43,6 +43,8 @@ QAbortSaving::QAbortSaving(int pageId, const QString& fileName, int* answer)
     connect(continueSaveBtn, &QPushButton::clicked, this, &QAbortSaving::oncontinueSaveBtnClick);
     connect(saveAbortBtn, &QPushButton::clicked, this, &QAbortSaving::onsaveAbortBtnClick);
     connect(AbortNowBtn, &QPushButton::clicked, this, &QAbortSaving::onAbortNowBtnClick);
+    // Escape takes the question back: the saving goes on.
+    SetKeyButtons({continueSaveBtn}, {continueSaveBtn, saveAbortBtn, AbortNowBtn});
     SavingSheets::SetTextGrey(labelAbortMsg, SavingSheets::TextGrey());
 
     SetTitle(tr("Abort Saving"));

@@ -119,6 +119,9 @@ QFileExistDlg::QFileExistDlg(int pageId, QString* nameOut, const QString& fileNa
     connect(OverBtn, &QPushButton::clicked, this, &QFileExistDlg::onOverBtnClick);
     connect(OverAllBtn, &QPushButton::clicked, this, &QFileExistDlg::onOverAllBtnClick);
     connect(RenameToValueLabel, &QLineEdit::textChanged, this, &QFileExistDlg::UpdateRenameButton);
+    // Escape keeps the file there as it is (Skip); Return in the new name
+    // renames.
+    SetKeyButtons({SkipBtn}, {RenameBtn, OverBtn, SkipBtn, RenAllBtn, OverAllBtn, SkipAllBtn}, {RenameBtn});
     const int grey = SavingSheets::TextGrey();
     for (QWidget* w : {static_cast<QWidget*>(FileNameLabel), static_cast<QWidget*>(FileNameValueLabel),
                        static_cast<QWidget*>(RenameToLabel), static_cast<QWidget*>(RenameToValueLabel)})

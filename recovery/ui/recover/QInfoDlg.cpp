@@ -49,6 +49,9 @@ QInfoDlg::QInfoDlg(int pageId, int* reply, int* forAll, const QString& message)
 
     connect(ContinueBtn, &QPushButton::clicked, this, &QInfoDlg::onContinueBtnClick);
     connect(IgnoreBtn, &QPushButton::clicked, this, &QInfoDlg::onIgnoreBtnClick);
+    // Escape and Return from the check box give the answer the saving takes
+    // when none is given: Continue.
+    SetKeyButtons({ContinueBtn}, {ContinueBtn, IgnoreBtn}, {ContinueBtn});
     label_Msg->setText(m_strMessage);
     ContinueBtn->setStyleSheet(DialogTheme::SecondaryButtonSheet());
     IgnoreBtn->setStyleSheet(DialogTheme::SecondaryButtonSheet());

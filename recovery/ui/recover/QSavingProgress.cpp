@@ -84,6 +84,9 @@ QSavingProgress::QSavingProgress(int pageId, bool hashMode, QWidget* parent)
                                : buttonSheet + QStringLiteral("QToolTip{color: #000000;background-color:#FFFFFF;"
                                                               "border-radius: 0px;}"));
     connect(stopBtn, &QPushButton::clicked, this, &QSavingProgress::OnStopSaving);
+    // Escape asks whether to stop the saving, as Stop does: it never drops
+    // files unasked.
+    SetKeyButtons({stopBtn}, {stopBtn});
 
     QString lineSheet;
     if (gApp.nThemeCode >= 1 && gApp.nThemeCode <= 3)

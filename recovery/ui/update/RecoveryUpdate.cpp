@@ -336,6 +336,7 @@ QShowUpdate::QShowUpdate(int pageId, const update::UpdateFindings& findings, QWi
 
     connect(UpdateButton, &QPushButton::clicked, this, &QShowUpdate::DownloadApp);
     connect(CancelButton, &QPushButton::clicked, this, &QShowUpdate::CancelDownload);
+    SetKeyButtons({CancelButton}, {UpdateButton, CancelButton}, {UpdateButton});
     textEdit->append(recoveryupdate::OfferText(m_findings));
 
     const int grey = TextGrey();
@@ -424,6 +425,8 @@ QDownloadApp::QDownloadApp(int pageId, QWidget* parent)
     OkButton->hide();
     RestartLabel->hide();
     connect(CancelButton, &QPushButton::clicked, this, &QDownloadApp::OnCancel);
+    // While it loads Escape cancels; once done (OK shows) it closes.
+    SetKeyButtons({CancelButton, OkButton}, {OkButton, CancelButton});
 
     const int grey = TextGrey();
     for (QLabel* l : {label, ThirdPageImageLabel, TransferRateLabel, TimeElapsedLabel, DownLoadLabel, RestartLabel,
