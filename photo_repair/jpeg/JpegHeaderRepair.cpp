@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -335,9 +336,15 @@ bool WriteCut(JpegByteReader& in, const std::vector<CutPiece>& pieces, const QSt
 // The photo's EXIF, XMP and IPTC data, its ICC profile, its comment, its
 // colour transform and its other APPn segments among KEPT (segments in front
 // of its header), in their order, when they are whole (as in the rebuild); a
-// damaged one is left out.
-std::vector<CutPiece> KeptHeadPieces(JpegByteReader& in, const std::vector<HeadSegment>& kept)
+// damaged one is left out (LOST, when given, names it as the status does:
+// "its EXIF data", "its XMP data", "its ICC profile").
+std::vector<CutPiece> KeptHeadPieces(JpegByteReader& in, const std::vector<HeadSegment>& kept,
+                                     QStringList* lost = nullptr)
 {
+    auto named = [lost](const char* what) {
+        if (lost && what && !lost->contains(QLatin1String(what)))
+            *lost << QString::fromLatin1(what);
+    };
     std::vector<CutPiece> pieces;
     int iccChunks = 0, iccCount = 0;
     for (const HeadSegment& seg : kept) {
@@ -349,14 +356,18 @@ std::vector<CutPiece> KeptHeadPieces(JpegByteReader& in, const std::vector<HeadS
     }
     const bool iccProfile = iccCount > 0 && iccChunks == iccCount;
     for (const HeadSegment& seg : kept) {
-        if (seg.marker == kMarkerAPP1 && !IsWholeOtherAppSegment(in, seg.llPos, seg.llSize))
+        if (seg.marker == kMarkerAPP1 && !IsWholeOtherAppSegment(in, seg.llPos, seg.llSize)) {
             pieces.push_back({0, 0, KeptApp1Bytes(in, seg.llPos, seg.llSize)});
-        else if (seg.marker == kMarkerAPP2 && iccProfile && IsWholeIccChunk(in, seg.llPos, seg.llSize))
+            if (pieces.back().bytes.empty())
+                named(NamedApp1(in, seg.llPos));
+        } else if (seg.marker == kMarkerAPP2 && iccProfile && IsWholeIccChunk(in, seg.llPos, seg.llSize)) {
             pieces.push_back({0, 0, SegmentWithItsLength(in, seg.llPos, seg.llSize)});
-        else if (seg.marker == kMarkerAPP14
-                 || (seg.marker == kMarkerAPP13 && IsWholeIptcSegment(in, seg.llPos, seg.llSize))
-                 || (seg.marker == kMarkerCOM && IsWholeComment(in, seg.llPos, seg.llSize))
-                 || IsWholeOtherAppSegment(in, seg.llPos, seg.llSize))
+        } else if (seg.marker == kMarkerAPP2 && !iccProfile && IsIccChunk(in, seg.llPos)) {
+            named("its ICC profile");
+        } else if (seg.marker == kMarkerAPP14
+                   || (seg.marker == kMarkerAPP13 && IsWholeIptcSegment(in, seg.llPos, seg.llSize))
+                   || (seg.marker == kMarkerCOM && IsWholeComment(in, seg.llPos, seg.llSize))
+                   || IsWholeOtherAppSegment(in, seg.llPos, seg.llSize))
             pieces.push_back({seg.llPos, seg.llPos + seg.llSize, {}});
     }
     return pieces;
@@ -384,11 +395,16 @@ std::vector<HeadSegment> OwnAppSegments(JpegByteReader& in)
         int64_t next = pos + size;
         for (const int64_t limit = std::min(in.Size(), next + 65537); next < limit && in.Byte(next) == 0;)
             ++next;
-        if (!IsHeaderMarker(in.Word(next)))
+        // The last one may be followed by the zeros of a lost scan header and
+        // the scan data.
+        const bool last = !IsHeaderMarker(in.Word(next));
+        if (last && (next == pos + size || !LooksLikeScanData(in, next)))
             break;
         if (IsAppOrComment(w))
             own.push_back({pos, size, w});
         pos += size;
+        if (last)
+            break;
     }
     return own;
 }
@@ -788,11 +804,14 @@ namespace {
 
 // The header segments of a damaged photo from its start to its scan header,
 // each one's length leading to the next marker (over the zeros of lost
-// segments): marker first, and its bytes.
-std::vector<std::pair<uint16_t, std::vector<uint8_t>>> OwnHeaderSegments(JpegByteReader& in)
+// segments): marker first, and its bytes. END, when given, is where the
+// last of them ends (behind the start marker when there is none).
+std::vector<std::pair<uint16_t, std::vector<uint8_t>>> OwnHeaderSegments(JpegByteReader& in, int64_t* end = nullptr)
 {
     std::vector<std::pair<uint16_t, std::vector<uint8_t>>> list;
     int64_t pos = in.Word(0) == kMarkerSOI ? 2 : 0;
+    if (end)
+        *end = pos;
     for (int step = 0; step < kMaxChainSegments && pos + 4 <= in.Size(); ++step) {
         for (const int64_t limit = std::min(in.Size(), pos + 65537); pos < limit && in.Byte(pos) == 0;)
             ++pos;
@@ -805,12 +824,17 @@ std::vector<std::pair<uint16_t, std::vector<uint8_t>>> OwnHeaderSegments(JpegByt
         int64_t next = pos + size;
         for (const int64_t limit = std::min(in.Size(), next + 65537); next < limit && in.Byte(next) == 0;)
             ++next;
-        if (!IsHeaderMarker(in.Word(next)))
+        const bool last = !IsHeaderMarker(in.Word(next)); // as in OwnAppSegments
+        if (last && (next == pos + size || !LooksLikeScanData(in, next)))
             break;
         std::vector<uint8_t> bytes(static_cast<size_t>(size));
         in.Read(pos, bytes.data(), bytes.size());
         list.emplace_back(w, std::move(bytes));
         pos += size;
+        if (end)
+            *end = pos;
+        if (last)
+            break;
     }
     return list;
 }
@@ -838,14 +862,15 @@ unsigned HuffmanTablesDefined(const std::vector<uint8_t>& seg)
 // they do not (FROMSAMPLE names those, as the status does); then the
 // sample's scan header (SOSLENGTH its length). The sample's own APPn
 // segments are another photo's and its multi-picture index is not the
-// damaged photo's: they are not taken. False when the sample has no header.
+// damaged photo's: they are not taken. LOST names the photo's own metadata
+// segments that are damaged and left out. False when the sample has no header.
 bool SampleRepairHeader(JpegByteReader& d, JpegByteReader& s, std::vector<uint8_t>& header, uint16_t& sosLength,
-                        QStringList& fromSample)
+                        QStringList& fromSample, QStringList& lost)
 {
     std::vector<uint8_t> sample;
     if (!SampleHeader(s, sample, sosLength))
         return false;
-    for (const CutPiece& piece : KeptHeadPieces(d, OwnAppSegments(d))) {
+    for (const CutPiece& piece : KeptHeadPieces(d, OwnAppSegments(d), &lost)) {
         header.insert(header.end(), piece.bytes.begin(), piece.bytes.end());
         const size_t at = header.size();
         header.resize(at + size_t(piece.llTo - piece.llFrom));
@@ -935,8 +960,8 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
     // multi-picture index is not the damaged photo's.
     std::vector<uint8_t> header = {0xFF, 0xD8};
     uint16_t sampleSosLength = 0;
-    QStringList fromSample;
-    if (!SampleRepairHeader(d, s, header, sampleSosLength, fromSample))
+    QStringList fromSample, lostSegments;
+    if (!SampleRepairHeader(d, s, header, sampleSosLength, fromSample, lostSegments))
         return false;
 
     // The photo's data ends where the further pictures behind it start (an
@@ -961,30 +986,57 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
     // The scan header is lost with the start of the data behind it: the
     // decoder begins inside the data, so the picture is shifted.
     bool startLost = false;
+    // The scan header written is the sample's: it is named where the photo's
+    // own is lost, damaged or another one. One inside the photo's APPn
+    // segments is its thumbnail's, not its own: the photo's own data then
+    // begins behind its header segments (and the zeros of those lost).
+    bool sosFromSample = false;
+    int64_t ownHeaderEnd = 0;
+    OwnHeaderSegments(d, &ownHeaderEnd);
+    const std::vector<HeadSegment> ownApps = OwnAppSegments(d);
+    auto inOwnApp = [&ownApps](int64_t q) {
+        for (const HeadSegment& seg : ownApps)
+            if (q >= seg.llPos && q < seg.llPos + seg.llSize)
+                return true;
+        return false;
+    };
     QString rejected; // why the sample's header does not fit the photo's data
     auto writePhoto = [&](int64_t end) -> int {
         startLost = false;
+        sosFromSample = true;
         // The image data lies behind the photo's last scan header, whose own
         // length (by its component count) tells where the data begins.
         int64_t dataStart = -1;
         for (int64_t q = end - 2; q >= 0; --q) {
             if (st.nAbortRequested.load())
                 return -1;
-            if (d.Byte(q) != 0xFF || d.Word(q) != kMarkerSOS)
+            if (d.Byte(q) != 0xFF || d.Word(q) != kMarkerSOS || inOwnApp(q))
                 continue;
             uint16_t L = 0;
-            dataStart = q + 2 + (IsSos(d, q, &L) ? L : sampleSosLength);
+            const bool whole = IsSos(d, q, &L);
+            dataStart = q + 2 + (whole ? L : sampleSosLength);
+            if (whole && L == sampleSosLength && header.size() >= size_t(L) + 2) {
+                std::vector<uint8_t> own(size_t(L) + 2);
+                d.Read(q, own.data(), own.size());
+                sosFromSample = !std::equal(own.begin(), own.end(), header.end() - long(own.size()));
+            }
             break;
         }
         const bool headerless = dataStart < 0;
         if (headerless) {
             // No scan header is left: the header was wiped up to the scan
             // data, or the file holds the scan data alone. The data begins
-            // behind the wiped bytes, when what is there is entropy-coded
-            // data at all.
-            dataStart = 0;
-            while (dataStart < end && d.Byte(dataStart) == 0x00)
-                ++dataStart;
+            // behind the photo's surviving header segments and the wiped
+            // bytes, when what is there is entropy-coded data at all.
+            dataStart = ownHeaderEnd;
+            for (int step = 0; step < kMaxChainSegments; ++step) {
+                while (dataStart < end && d.Byte(dataStart) == 0x00)
+                    ++dataStart;
+                const uint16_t w = d.Word(dataStart);
+                if (!IsHeaderMarker(w) || w == kMarkerSOS || dataStart + 4 > end)
+                    break;
+                dataStart += 2 + int64_t(d.BE16(dataStart + 2));
+            }
             // A wipe that ends inside the scan header leaves its last bytes,
             // which the sample's scan header ends with as well (but for the
             // zeros among them): the data begins behind them.
@@ -1079,8 +1131,12 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
         *startLostOut = startLost;
     // What the sample gave, then what is lost.
     QStringList said;
+    if (sosFromSample)
+        fromSample << QStringLiteral("its scan header");
     if (!fromSample.isEmpty())
         said << QStringLiteral("taken from the sample: ") + fromSample.join(QStringLiteral(", "));
+    for (const QString& what : lostSegments)
+        said << what + QStringLiteral(" is damaged or lost");
     if (startLost)
         said << QStringLiteral("the start of its scan data is lost with its header: the picture is shifted");
     const QString shifted = said.join(QStringLiteral("; "));

@@ -228,8 +228,10 @@ bool IsIntactApp1(JpegByteReader& in, int64_t P, int64_t T)
 {
     if (T < 4 || P + T + 2 > in.Size() || in.BE16(P + 2) + 2 != T)
         return false;
+    // Behind it the next marker, or the zeros (marker and length at least)
+    // of a segment that is lost.
     const uint16_t after = in.Word(P + T);
-    if (!IsHeaderMarker(after) && after != 0xFFFF)
+    if (!IsHeaderMarker(after) && after != 0xFFFF && (after != 0 || P + T + 4 > in.Size() || in.Word(P + T + 2) != 0))
         return false;
     const std::vector<uint8_t> seg = ReadSegment(in, P, T);
     static const char exif[] = "Exif\0";
@@ -438,6 +440,8 @@ std::vector<ScanPiece> PlanDamagedScan(JpegByteReader& in, int64_t P, int64_t T,
     return plan;
 }
 
+} // namespace
+
 // What a damaged APP1 segment at P held, by the name that opens it (as the
 // status names it); null for a name of neither.
 const char* NamedApp1(JpegByteReader& in, int64_t P)
@@ -459,6 +463,8 @@ bool IsIccChunk(JpegByteReader& in, int64_t P)
     in.Read(P + 4, head, sizeof head);
     return in.Word(P) == kMarkerAPP2 && std::memcmp(head, "ICC_PROFILE\0", 12) == 0;
 }
+
+namespace {
 
 bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
 {

@@ -227,6 +227,11 @@ bool IsWholeComment(JpegByteReader& in, int64_t P, int64_t T);
 // kept by its own rule above): a JFIF segment (its resolution, a thumbnail),
 // picture information, FlashPix data, a maker's own records.
 bool IsWholeOtherAppSegment(JpegByteReader& in, int64_t P, int64_t T);
+// What a damaged APP1 segment at P held, by the name that opens it (as the
+// status names it: "its EXIF data", "its XMP data"); null for a name of neither.
+const char* NamedApp1(JpegByteReader& in, int64_t P);
+// An APP2 segment that names itself a chunk of an ICC profile.
+bool IsIccChunk(JpegByteReader& in, int64_t P);
 // True when the segments from NODE to the first scan hold every chunk of one
 // ICC profile, each once and whole: only then is the profile kept.
 bool IccProfileComplete(JpegByteReader& in, const JpegSegmentNode* node);

@@ -286,6 +286,9 @@ private slots:
              "its HDR gain map is damaged (tiles 2, 9 of 12); its picture is damaged (tile 5 of 12)",
              {"HDR", "2", "9", "12", "5"}},
             {kRowRepaired, "the start of its scan data is lost with its header: the picture is shifted", {}},
+            {kRowRepaired,
+             "taken from the sample: its frame header, its scan header; its EXIF data is damaged or lost",
+             {"EXIF"}},
             {kRowInvalid,
              "the photo's own tables or frame header are lost (only its thumbnail's are left); the other "
              "picture of its stereo pair is saved on its own",

@@ -1413,8 +1413,8 @@ private slots:
             if (repaired && kept && Exiftool("MPImage2", claimed) != second)
                 fault = QStringLiteral("the second picture of the multi-picture index is not kept with the photo");
             else if (repaired && !kept && !done.reason.contains(QLatin1String("picture")))
-                fault = QStringLiteral("the second picture is lost, and the status does not say so (%1)")
-                            .arg(done.reason);
+                fault =
+                    QStringLiteral("the second picture is lost, and the status does not say so (%1)").arg(done.reason);
             // (Where the index is lost, nothing says the picture behind the
             // photo is the photo's.)
             const bool index = damaged.contains(QByteArray("MPF\0MM\0*", 8));
@@ -2000,6 +2000,16 @@ private slots:
         rows.append({QStringLiteral("sample, tables and frame zeroed"), jpeg + "gps-DSCN0010.jpg",
                      [](const QByteArray& d) { return ZeroSegment(0xDB, -1)(ZeroSegment(0xC0, -1)(d)); }, sample, false,
                      QStringLiteral("taken from the sample: its quantization tables, its frame header")});
+        // The photo's own EXIF data damaged as well: left out, and named as
+        // the normal pass names it; its scan header lost as well: the
+        // sample's, named.
+        rows.append(
+            {QStringLiteral("sample, frame header zeroed, EXIF TIFF header zeroed"), jpeg + "gps-DSCN0010.jpg",
+             [frameZeroed, zeroInApp1](const QByteArray& d) { return frameZeroed(zeroInApp1("Exif", 10, 8)(d)); },
+             sample, false, frameWords + QStringLiteral("; its EXIF data is damaged or lost")});
+        rows.append({QStringLiteral("sample, frame and scan header zeroed"), jpeg + "gps-DSCN0010.jpg",
+                     [frameZeroed](const QByteArray& d) { return frameZeroed(ZeroSegment(0xDA, -1)(d)); }, sample,
+                     false, frameWords + QStringLiteral(", its scan header")});
         for (const Row& r : rows)
             QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(r.name, QFileInfo(r.source).fileName())))
                 << r.source << r.damage << r.sample << r.equal << r.words;

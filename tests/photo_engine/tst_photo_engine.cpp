@@ -599,7 +599,7 @@ private slots:
         QTest::newRow("JPEG tables zeroed, with a sample") << "headless"
                                                            << "jpeg" << 0 << QStringList{"repaired"};
         QTest::newRow("MPF JPEG cut in its second picture") << "mpf"
-                                                          << "" << 0 << QStringList{"repaired", "thumbnail"};
+                                                            << "" << 0 << QStringList{"repaired", "thumbnail"};
         QTest::newRow("MPF JPEG tables zeroed, cut in its second picture, with a sample")
             << "mpf-tables"
             << "camera" << 0 << QStringList{"repaired"};
@@ -726,9 +726,9 @@ private slots:
             {"mpf", "the other picture of its stereo pair is damaged or lost"},
             {"mpf-tables", "taken from the sample: its quantization tables; the other picture of its stereo pair "
                            "is damaged or lost"},
-            {"mpf-header", "taken from the sample: its quantization tables, its frame header, its Huffman tables; a "
-                           "picture behind the photo is saved on its own (no multi-picture index is left to say whose "
-                           "it is)"}};
+            {"mpf-header", "taken from the sample: its quantization tables, its frame header, its Huffman tables, its "
+                           "scan header; a picture behind the photo is saved on its own (no multi-picture index is "
+                           "left to say whose it is)"}};
         if (said.contains(input))
             QCOMPARE(r.err.trimmed(), "fennolite-probe: " + QFile::encodeName(path) + ": repaired: " + said[input]);
         if (QFileInfo(path).isFile() && input == "headless")
@@ -755,8 +755,8 @@ private slots:
         QVERIFY(AgTest::WriteAll(path, photo));
         const QByteArray options = qgetenv("ASAN_OPTIONS");
         qputenv("ASAN_OPTIONS", options + ":max_allocation_size_mb=512:allocator_may_return_null=1");
-        const AgTest::ProcessResult r =
-            AgTest::Run(AgTest::BinaryDir() + "/tests/bin/fennolite-probe", {"repair", path, dir.path() + "/out"}, 300000);
+        const AgTest::ProcessResult r = AgTest::Run(AgTest::BinaryDir() + "/tests/bin/fennolite-probe",
+                                                    {"repair", path, dir.path() + "/out"}, 300000);
         qputenv("ASAN_OPTIONS", options);
         QVERIFY(r.started && !r.timedOut);
         QVERIFY2(r.exitCode == 1, r.out + r.err);

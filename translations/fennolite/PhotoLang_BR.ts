@@ -909,6 +909,10 @@ feito com o mesmo dispositivo. O exemplo e os JPEGs danificados não são altera
         <translation>seu intervalo de reinício</translation>
     </message>
     <message>
+        <source>its scan header</source>
+        <translation>seu cabeçalho de varredura</translation>
+    </message>
+    <message>
         <source>item %1 (%2)</source>
         <translation>item %1 (%2)</translation>
     </message>

@@ -909,6 +909,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>其重启间隔</translation>
     </message>
     <message>
+        <source>its scan header</source>
+        <translation>其扫描头</translation>
+    </message>
+    <message>
         <source>item %1 (%2)</source>
         <translation>项目 %1（%2）</translation>
     </message>

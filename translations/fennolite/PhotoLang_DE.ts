@@ -909,6 +909,10 @@ aufgenommen mit demselben Gerät. Das Beispiel und die beschädigten JPEGs bleib
         <translation>sein Restart-Intervall</translation>
     </message>
     <message>
+        <source>its scan header</source>
+        <translation>sein Scan-Header</translation>
+    </message>
+    <message>
         <source>item %1 (%2)</source>
         <translation>Item %1 (%2)</translation>
     </message>

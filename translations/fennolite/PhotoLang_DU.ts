@@ -909,6 +909,10 @@ gemaakt met hetzelfde apparaat. Het voorbeeld en de beschadigde JPEG's blijven o
         <translation>het herstartinterval</translation>
     </message>
     <message>
+        <source>its scan header</source>
+        <translation>de scanheader</translation>
+    </message>
+    <message>
         <source>item %1 (%2)</source>
         <translation>item %1 (%2)</translation>
     </message>

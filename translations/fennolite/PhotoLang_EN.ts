@@ -901,6 +901,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>its scan header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>item %1 (%2)</source>
         <translation type="unfinished"></translation>
     </message>

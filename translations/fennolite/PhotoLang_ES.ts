@@ -909,6 +909,10 @@ tomado con el mismo dispositivo. La muestra y los JPEG dañados no se modifican.
         <translation>su intervalo de reinicio</translation>
     </message>
     <message>
+        <source>its scan header</source>
+        <translation>su encabezado de escaneo</translation>
+    </message>
+    <message>
         <source>item %1 (%2)</source>
         <translation>el elemento %1 (%2)</translation>
     </message>

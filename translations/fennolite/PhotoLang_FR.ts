@@ -909,6 +909,10 @@ pris avec le même appareil. L'exemple et les JPEG endommagés ne sont pas modif
         <translation>son intervalle de redémarrage</translation>
     </message>
     <message>
+        <source>its scan header</source>
+        <translation>son en-tête de balayage</translation>
+    </message>
+    <message>
         <source>item %1 (%2)</source>
         <translation>l'élément %1 (%2)</translation>
     </message>

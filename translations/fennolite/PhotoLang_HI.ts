@@ -909,6 +909,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>इसका रीस्टार्ट अंतराल</translation>
     </message>
     <message>
+        <source>its scan header</source>
+        <translation>इसका स्कैन हेडर</translation>
+    </message>
+    <message>
         <source>item %1 (%2)</source>
         <translation>आइटम %1 (%2)</translation>
     </message>

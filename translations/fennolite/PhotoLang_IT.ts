@@ -909,6 +909,10 @@ scattato con lo stesso dispositivo. L'esempio e i JPEG danneggiati restano invar
         <translation>il suo intervallo di riavvio</translation>
     </message>
     <message>
+        <source>its scan header</source>
+        <translation>la sua intestazione di scansione</translation>
+    </message>
+    <message>
         <source>item %1 (%2)</source>
         <translation>l'elemento %1 (%2)</translation>
     </message>

@@ -909,6 +909,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>リスタート間隔</translation>
     </message>
     <message>
+        <source>its scan header</source>
+        <translation>スキャン ヘッダー</translation>
+    </message>
+    <message>
         <source>item %1 (%2)</source>
         <translation>アイテム %1 (%2)</translation>
     </message>

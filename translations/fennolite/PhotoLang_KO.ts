@@ -909,6 +909,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>재시작 간격</translation>
     </message>
     <message>
+        <source>its scan header</source>
+        <translation>스캔 헤더</translation>
+    </message>
+    <message>
         <source>item %1 (%2)</source>
         <translation>항목 %1(%2)</translation>
     </message>

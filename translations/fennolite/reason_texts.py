@@ -1204,6 +1204,17 @@ REASONS = {
         DU="het herstartinterval",
         BR="seu intervalo de reinício",
         HI="इसका रीस्टार्ट अंतराल"),
+    "its scan header": dict(
+        DE="sein Scan-Header",
+        FR="son en-tête de balayage",
+        IT="la sua intestazione di scansione",
+        ES="su encabezado de escaneo",
+        JA="スキャン ヘッダー",
+        CN="其扫描头",
+        KO="스캔 헤더",
+        DU="de scanheader",
+        BR="seu cabeçalho de varredura",
+        HI="इसका स्कैन हेडर"),
     "item %1 (%2)": dict(
         DE="Item %1 (%2)",
         FR="l'élément %1 (%2)",
