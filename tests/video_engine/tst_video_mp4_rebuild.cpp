@@ -2828,6 +2828,11 @@ void TestVideoMp4Rebuild::soundJudgedBesideThePictures_data()
                                    << "";
     QTest::newRow("variable frame rate, a pause") << "avc-vfr.mp4"
                                                   << "";
+    // Chunks of 0.8 s, the sound of each before its pictures: the last
+    // pictures, fewer than a chunk's, stored after the sound of a whole
+    // chunk that outlasts them.
+    QTest::newRow("the sound, then its pictures, to the end") << "../video-mp4-layout/chunked-hevc.mp4"
+                                                              << "";
 }
 
 void TestVideoMp4Rebuild::soundJudgedBesideThePictures()
