@@ -2131,21 +2131,24 @@ void TestVideoMp4Rebuild::soundInStepAfterAStretch_data()
 {
     QTest::addColumn<QString>("original"); // of the settings table
     QTest::addColumn<QString>("damage");
-    QTest::addColumn<bool>("exact"); // every picture and packet at its very time, up to one shift
+    QTest::addColumn<bool>("exact");   // every picture and packet at its very time, up to one shift
+    QTest::addColumn<QString>("said"); // what the status names; empty: Completed
     // A camera that drops pictures (every seventh, and every other one for
     // two seconds), its movie box removed and 64 KiB wiped in its media
     // data: H.264 and HEVC. Pictures were dropped before the stretch and in
     // it, so that the time it took is no count of pictures (estimated, and
     // the status says so).
     QTest::newRow("H.264, pictures dropped, wiped") << "avc-drop.mp4"
-                                                    << "zero64k" << false;
+                                                    << "zero64k" << false << "took is estimated";
     QTest::newRow("HEVC, pictures dropped, wiped") << "hevc-drop.mp4"
-                                                   << "zero64k" << false;
-    // Nothing wiped, and a constant rate wiped: at their times.
+                                                   << "zero64k" << false << "took is estimated";
+    // Nothing wiped, and a constant rate wiped: at their times (the
+    // stretch took pictures 117 to 174 of the recording's 299: named).
     QTest::newRow("H.264, pictures dropped, no movie box") << "avc-drop.mp4"
-                                                           << "nomoov" << true;
-    QTest::newRow("H.264, constant rate, wiped") << "avc360-aac.mp4"
-                                                 << "zero64k" << true;
+                                                           << "nomoov" << true << "";
+    QTest::newRow("H.264, constant rate, wiped")
+        << "avc360-aac.mp4"
+        << "zero64k" << true << "about 58 pictures were lost in wiped stretches";
 }
 
 // A recording rebuilt after a wiped stretch plays its sound in step with its
@@ -2160,17 +2163,19 @@ void TestVideoMp4Rebuild::soundInStepAfterAStretch()
     QFETCH(QString, original);
     QFETCH(QString, damage);
     QFETCH(bool, exact);
+    QFETCH(QString, said);
     const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
     const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
     QTemporaryDir dir;
     const Repair r = RunProbe(base + QLatin1Char('-') + damage + QLatin1Char('.') + info.suffix(),
                               dir.filePath(QStringLiteral("saved")), base + QStringLiteral("-ref.") + info.suffix());
     QVERIFY2(!r.output.isEmpty(), r.err.constData());
-    // Where the time the stretch took is estimated, the status says so.
-    if (exact)
+    // Where pictures were lost, or the time the stretch took is estimated,
+    // the status says so.
+    if (said.isEmpty())
         QVERIFY2(r.exitCode == 0 && !r.partial, r.err.constData());
     else
-        QVERIFY2(r.partial && r.err.contains("took is estimated"), r.err.constData());
+        QVERIFY2(r.exitCode == 1 && r.partial && r.err.contains(said.toUtf8()), r.err.constData());
     const auto wantPictures = TimedHashes(info.filePath(), QStringLiteral("0:v"), false);
     const auto gotPictures = TimedHashes(r.output, QStringLiteral("0:v"), false);
     const auto wantSound = TimedHashes(info.filePath(), QStringLiteral("0:a"), true);
