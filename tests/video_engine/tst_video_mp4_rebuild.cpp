@@ -2304,10 +2304,12 @@ void TestVideoMp4Rebuild::ownTablesKeepWhatSurvives_data()
         << "head" << false << true << "partial"
         << "Repaired, but 25 of its 120 pictures are lost, from 0.00 s to 0.84 s";
     // PCM in the zeroed bytes is silence of its own length, kept: the sound
-    // after it plays at its time.
-    QTest::newRow("16-bit big-endian PCM, zeroed in the middle, no sample") << "video-mp4-rebuild/avc-twos.mov"
-                                                                            << "middle" << false << true << "whole"
-                                                                            << "";
+    // after it plays at its time. The 18 pictures the zeros hit and the 26
+    // after them (the recording's one key picture is its first) are named.
+    QTest::newRow("16-bit big-endian PCM, zeroed in the middle, no sample")
+        << "video-mp4-rebuild/avc-twos.mov"
+        << "middle" << false << true << "partial"
+        << "Repaired, but 44 of its 75 pictures are lost, from 1.24 s to 3.00 s";
     // A second of digital silence is no wiped stretch: every byte is kept.
     QTest::newRow("16-bit PCM silent for a second, nothing wiped") << "video-mp4-rebuild/mjpeg-quiet.mov"
                                                                    << "none" << false << true << "whole"
