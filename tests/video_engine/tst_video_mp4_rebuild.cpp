@@ -3230,11 +3230,20 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
                          raw});
                     return ReadAll(raw);
                 };
-                // Runs of the original's in its order (one where nothing
-                // was lost; after a hole, the sound after it): each found
-                // from its first bytes on after the run before, and as long
-                // as it goes on equal.
-                const QByteArray all = bytes(orig, track), kept = bytes(r.output, track);
+                // Runs of the bytes the damaged file holds of the
+                // original's packets, in its order (the original's, and
+                // zeros where they were wiped: silence, which is kept),
+                // one where nothing was lost; after a hole, the sound after
+                // it: each found from its first bytes on after the run
+                // before, and as long as it goes on equal.
+                QByteArray all;
+                for (const ProbedPacket& k : packets)
+                    if (k.stream == it.key() && k.pos >= 0) {
+                        const qint64 at = k.pos - (withoutMoov && moovAt >= 0 && moovAt < k.pos ? moovSize : 0);
+                        all += at >= 0 && at + k.size <= now.size() ? now.mid(int(at), int(k.size))
+                                                                    : was.mid(int(k.pos), int(k.size));
+                    }
+                const QByteArray kept = bytes(r.output, track);
                 // Each run played where the original plays its bytes, at
                 // the pictures' shift (within 45 ms): bytes counted in time
                 // from the first packet of each.
