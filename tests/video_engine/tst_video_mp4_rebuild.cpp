@@ -2131,21 +2131,24 @@ void TestVideoMp4Rebuild::soundInStepAfterAStretch_data()
 {
     QTest::addColumn<QString>("original"); // of the settings table
     QTest::addColumn<QString>("damage");
-    QTest::addColumn<bool>("exact"); // every picture and packet at its very time, up to one shift
+    QTest::addColumn<bool>("exact");   // every picture and packet at its very time, up to one shift
+    QTest::addColumn<QString>("said"); // what the status names; empty: Completed
     // A camera that drops pictures (every seventh, and every other one for
     // two seconds), its movie box removed and 64 KiB wiped in its media
     // data: H.264 and HEVC. Pictures were dropped before the stretch and in
     // it, so that the time it took is no count of pictures (estimated, and
     // the status says so).
     QTest::newRow("H.264, pictures dropped, wiped") << "avc-drop.mp4"
-                                                    << "zero64k" << false;
+                                                    << "zero64k" << false << "took is estimated";
     QTest::newRow("HEVC, pictures dropped, wiped") << "hevc-drop.mp4"
-                                                   << "zero64k" << false;
-    // Nothing wiped, and a constant rate wiped: at their times.
+                                                   << "zero64k" << false << "took is estimated";
+    // Nothing wiped, and a constant rate wiped: at their times (the
+    // stretch took pictures 117 to 174 of the recording's 299: named).
     QTest::newRow("H.264, pictures dropped, no movie box") << "avc-drop.mp4"
-                                                           << "nomoov" << true;
-    QTest::newRow("H.264, constant rate, wiped") << "avc360-aac.mp4"
-                                                 << "zero64k" << true;
+                                                           << "nomoov" << true << "";
+    QTest::newRow("H.264, constant rate, wiped")
+        << "avc360-aac.mp4"
+        << "zero64k" << true << "about 58 pictures were lost in wiped stretches";
 }
 
 // A recording rebuilt after a wiped stretch plays its sound in step with its
@@ -2160,17 +2163,19 @@ void TestVideoMp4Rebuild::soundInStepAfterAStretch()
     QFETCH(QString, original);
     QFETCH(QString, damage);
     QFETCH(bool, exact);
+    QFETCH(QString, said);
     const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
     const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
     QTemporaryDir dir;
     const Repair r = RunProbe(base + QLatin1Char('-') + damage + QLatin1Char('.') + info.suffix(),
                               dir.filePath(QStringLiteral("saved")), base + QStringLiteral("-ref.") + info.suffix());
     QVERIFY2(!r.output.isEmpty(), r.err.constData());
-    // Where the time the stretch took is estimated, the status says so.
-    if (exact)
+    // Where pictures were lost, or the time the stretch took is estimated,
+    // the status says so.
+    if (said.isEmpty())
         QVERIFY2(r.exitCode == 0 && !r.partial, r.err.constData());
     else
-        QVERIFY2(r.partial && r.err.contains("took is estimated"), r.err.constData());
+        QVERIFY2(r.exitCode == 1 && r.partial && r.err.contains(said.toUtf8()), r.err.constData());
     const auto wantPictures = TimedHashes(info.filePath(), QStringLiteral("0:v"), false);
     const auto gotPictures = TimedHashes(r.output, QStringLiteral("0:v"), false);
     const auto wantSound = TimedHashes(info.filePath(), QStringLiteral("0:a"), true);
@@ -2299,10 +2304,12 @@ void TestVideoMp4Rebuild::ownTablesKeepWhatSurvives_data()
         << "head" << false << true << "partial"
         << "Repaired, but 25 of its 120 pictures are lost, from 0.00 s to 0.84 s";
     // PCM in the zeroed bytes is silence of its own length, kept: the sound
-    // after it plays at its time.
-    QTest::newRow("16-bit big-endian PCM, zeroed in the middle, no sample") << "video-mp4-rebuild/avc-twos.mov"
-                                                                            << "middle" << false << true << "whole"
-                                                                            << "";
+    // after it plays at its time. The 18 pictures the zeros hit and the 26
+    // after them (the recording's one key picture is its first) are named.
+    QTest::newRow("16-bit big-endian PCM, zeroed in the middle, no sample")
+        << "video-mp4-rebuild/avc-twos.mov"
+        << "middle" << false << true << "partial"
+        << "Repaired, but 44 of its 75 pictures are lost, from 1.24 s to 3.00 s";
     // A second of digital silence is no wiped stretch: every byte is kept.
     QTest::newRow("16-bit PCM silent for a second, nothing wiped") << "video-mp4-rebuild/mjpeg-quiet.mov"
                                                                    << "none" << false << true << "whole"
@@ -2828,6 +2835,11 @@ void TestVideoMp4Rebuild::soundJudgedBesideThePictures_data()
                                    << "";
     QTest::newRow("variable frame rate, a pause") << "avc-vfr.mp4"
                                                   << "";
+    // Chunks of 0.8 s, the sound of each before its pictures: the last
+    // pictures, fewer than a chunk's, stored after the sound of a whole
+    // chunk that outlasts them.
+    QTest::newRow("the sound, then its pictures, to the end") << "../video-mp4-layout/chunked-hevc.mp4"
+                                                              << "";
 }
 
 void TestVideoMp4Rebuild::soundJudgedBesideThePictures()
@@ -3218,11 +3230,20 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
                          raw});
                     return ReadAll(raw);
                 };
-                // Runs of the original's in its order (one where nothing
-                // was lost; after a hole, the sound after it): each found
-                // from its first bytes on after the run before, and as long
-                // as it goes on equal.
-                const QByteArray all = bytes(orig, track), kept = bytes(r.output, track);
+                // Runs of the bytes the damaged file holds of the
+                // original's packets, in its order (the original's, and
+                // zeros where they were wiped: silence, which is kept),
+                // one where nothing was lost; after a hole, the sound after
+                // it: each found from its first bytes on after the run
+                // before, and as long as it goes on equal.
+                QByteArray all;
+                for (const ProbedPacket& k : packets)
+                    if (k.stream == it.key() && k.pos >= 0) {
+                        const qint64 at = k.pos - (withoutMoov && moovAt >= 0 && moovAt < k.pos ? moovSize : 0);
+                        all += at >= 0 && at + k.size <= now.size() ? now.mid(int(at), int(k.size))
+                                                                    : was.mid(int(k.pos), int(k.size));
+                    }
+                const QByteArray kept = bytes(r.output, track);
                 // Each run played where the original plays its bytes, at
                 // the pictures' shift (within 45 ms): bytes counted in time
                 // from the first packet of each.

@@ -191,7 +191,9 @@ QString SoundSentence(double off, double at)
 // the sound of their time: the sound that ends where the run begins in the
 // file (or, for a run before any sound, the sound that follows it) must
 // play within the run's time. The first place it is farther, and by how
-// much (positive: the sound plays early, the pictures after it).
+// much (positive: the sound plays early, the pictures after it). The last
+// run may be cut short by the end of the pictures while the sound stored
+// before it is a whole chunk's: it is given the time of the run before it.
 QString InterleaveShortfall(const Timed& video, const Timed& sound)
 {
     const ShownSamples& v = video.shown;
@@ -213,6 +215,7 @@ QString InterleaveShortfall(const Timed& video, const Timed& sound)
     double worst = 0;
     bool found = false;
     double firstAt = 0, firstOff = 0;
+    double lastSpan = 0; // of the run before
     for (size_t r = 0; r < vorder.size();) {
         // A run: the pictures between two entries of sound in the file.
         const auto bound = std::upper_bound(soundAt.begin(), soundAt.end(), v.offset[vorder[r]]);
@@ -224,6 +227,10 @@ QString InterleaveShortfall(const Timed& video, const Timed& sound)
             r1 = std::max(r1, video.decode[vorder[e]] + v.length[vorder[e]]);
             ++e;
         }
+        const double span = r1 - r0;
+        if (e == vorder.size())
+            r1 = std::max(r1, r0 + lastSpan);
+        lastSpan = span;
         double b;
         if (bound != soundAt.begin()) {
             const size_t before = order[size_t(bound - soundAt.begin()) - 1];
