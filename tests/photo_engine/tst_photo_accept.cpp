@@ -477,14 +477,15 @@ QSet<QString>& ScanDamageGroups()
 
 // In the middle of the last scan's data: BYTES zeroed, or random (the same
 // on every run), or one bit flipped (BYTES 0).
-Damage InScanMiddle(int bytes, bool random)
+// (AT: where in the scan's data, 0.5 its middle.)
+Damage InScanMiddle(int bytes, bool random, double at = 0.5)
 {
-    return [bytes, random](const QByteArray& d) {
+    return [bytes, random, at](const QByteArray& d) {
         QByteArray out = d;
         const QVector<ScanRange> scans = Scans(d);
         if (scans.isEmpty())
             return out;
-        const int mid = (scans.last().data + scans.last().end) / 2;
+        const int mid = scans.last().data + int((scans.last().end - scans.last().data) * at);
         const int from = random || bytes == 0 ? mid : mid - bytes / 2;
         QRandomGenerator generator{quint32(bytes + 1)};
         if (bytes == 0)
@@ -1050,6 +1051,25 @@ private slots:
                 QTest::newRow(
                     qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(group), QFileInfo(path).fileName())))
                     << Kind::Jpeg << QString::fromLatin1(group) << path << damage << false << false;
+        }
+        // Damage away from the middle, whose codes drift out of range rows
+        // of MCUs below it, with data left over: the lower part is named
+        // from the damage, not from the first DC value out of range.
+        const struct {
+            const char* group;
+            QString photo;
+            Damage damage;
+        } offMiddle[] = {
+            {"JPEG no restarts: 16 random bytes at 65 % of the scan", jpeg + "exiforg-canon-ixus.jpg",
+             InScanMiddle(16, true, 0.65)},
+            {"JPEG no restarts: one bit flipped at 30 % of the scan", m_made.path() + "/cjpeg-2x1.jpg",
+             InScanMiddle(0, false, 0.3)},
+        };
+        for (const auto& row : offMiddle) {
+            ScanDamageGroups().insert(QLatin1String(row.group));
+            QTest::newRow(
+                qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(row.group), QFileInfo(row.photo).fileName())))
+                << Kind::Jpeg << QString::fromLatin1(row.group) << row.photo << row.damage << false << false;
         }
 
         const QString heic = AgTest::TestDataDir() + QStringLiteral("/heic/");
