@@ -565,6 +565,49 @@ QString ThumbnailOnlyReason(const PhotoFrames& frames)
 
 } // namespace
 
+namespace {
+
+bool WriteRun(JpegByteReader& in, const std::vector<uint8_t>& head, int64_t from, int64_t to, const QString& path);
+
+// A whole photo behind the file's own from AT, without an index that says
+// it is the photo's: saved on its own as it is stored ("_[MP2]"), what the
+// status says of it (empty when it is not whole, and nothing is saved).
+QString SaveOtherPhoto(JpegByteReader& in, int64_t at)
+{
+    RepairEngineState& st = EngineState();
+    const QString base = QFileInfo(st.strSourceName).completeBaseName();
+    const QString name = base + QStringLiteral("_[MP2].") + QFileInfo(st.strSourceName).suffix();
+    const QString path = st.strOutputFolder + QStringLiteral("/") + name;
+    if (WriteRun(in, {}, at, in.Size(), path) && JpegOutputIsWhole(path)) {
+        st.lstOutputFiles.append(name);
+        return QStringLiteral("a picture behind the photo is saved on its own (no multi-picture index is left to "
+                              "say whose it is)");
+    }
+    QFile::remove(path);
+    return QString();
+}
+
+// The area of the frame of the picture whose start marker is at AT, its
+// header walked length by length; 0 where it leads to none.
+int64_t OwnFrameArea(JpegByteReader& in, int64_t at)
+{
+    for (int64_t p = at + 2, step = 0; p + 10 <= in.Size() && step < kMaxSegmentNodes; ++step) {
+        const int m = in.Byte(p + 1);
+        if (in.Byte(p) != 0xFF || m == 0xDA || m == 0xD9)
+            return 0;
+        if (m == 0xFF) {
+            ++p;
+            continue;
+        }
+        if (m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC)
+            return FrameArea(in, p);
+        p += 2 + in.BE16(p + 2);
+    }
+    return 0;
+}
+
+} // namespace
+
 bool StripDamagedJpegHeader(const QString& strPath, QString* reason, QString* leftOut)
 {
     RepairEngineState& st = EngineState();
@@ -639,7 +682,9 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason, QString* le
     // A run of a frame smaller than the file's largest is an embedded
     // picture's (the thumbnail's): the photo's own header is lost then.
     int largestWidth = 0, largestHeight = 0;
-    if (LargestJpegFrame(strPath, &largestWidth, &largestHeight)
+    // (A larger photo glued behind the file's own is not its photo.)
+    if (LargestJpegFrame(strPath, &largestWidth, &largestHeight, frames.llOtherPhoto >= 0 ? frames.llOtherPhoto : 0,
+                         frames.llOtherPhoto >= 0 ? in.Size() : 0)
         && best.llArea < int64_t(largestWidth) * largestHeight) {
         if (reason)
             *reason = ThumbnailOnlyReason(frames);
@@ -685,10 +730,12 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason, QString* le
     }
     // The further pictures of the photo's multi-picture index, behind it.
     MultiPictureIndex index;
+    bool indexed = false;
     for (const HeadSegment& seg : kept) {
         QTemporaryDir work;
         if (seg.marker != kMarkerAPP2 || !ReadMultiPictureIndex(in, seg.llPos, seg.llSize, &index) || !work.isValid())
             continue;
+        indexed = true;
         const QString left =
             KeepFurtherPictures(st.strCheckedOutputPath, in, index, work.path() + QStringLiteral("/picture.jpg"));
         if (leftOut)
@@ -696,6 +743,13 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason, QString* le
         break;
     }
     st.lstOutputFiles.append(st.strSourceName);
+    // Else a whole photo glued behind it is saved on its own (a smaller
+    // picture, one of a run of thumbnails, is saved with the thumbnails).
+    if (!indexed && frames.llOtherPhoto >= 0 && OwnFrameArea(in, frames.llOtherPhoto) >= best.llArea) {
+        const QString left = SaveOtherPhoto(in, frames.llOtherPhoto);
+        if (leftOut && !left.isEmpty())
+            *leftOut = leftOut->isEmpty() ? left : *leftOut + QStringLiteral("; ") + left;
+    }
     return true;
 }
 
@@ -1096,16 +1150,7 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
     } else if (otherPhoto) {
         // With the index lost nothing says that the picture behind the photo
         // is its own: when whole, it is saved on its own as it is stored.
-        const QString base = QFileInfo(st.strSourceName).completeBaseName();
-        const QString name = base + QStringLiteral("_[MP2].") + QFileInfo(st.strSourceName).suffix();
-        const QString path = st.strOutputFolder + QStringLiteral("/") + name;
-        if (WriteRun(d, {}, frames.llOtherPhoto, d.Size(), path) && JpegOutputIsWhole(path)) {
-            st.lstOutputFiles.append(name);
-            left = QStringLiteral("a picture behind the photo is saved on its own (no multi-picture index is left "
-                                  "to say whose it is)");
-        } else {
-            QFile::remove(path);
-        }
+        left = SaveOtherPhoto(d, frames.llOtherPhoto);
     }
     if (leftOut)
         *leftOut = shifted.isEmpty() || left.isEmpty() ? shifted + left : shifted + QStringLiteral("; ") + left;

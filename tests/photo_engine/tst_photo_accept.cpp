@@ -1975,6 +1975,23 @@ private slots:
              {},
              true,
              glued},
+            {"a second photo with an EXIF thumbnail glued behind",
+             jpeg + "gps-DSCN0010.jpg",
+             [jpeg](const QByteArray& d) {
+                 return d + AgTest::ReadAll(jpeg + QStringLiteral("exiforg-canon-ixus.jpg"));
+             },
+             {},
+             true,
+             glued},
+            {"two larger photos glued behind",
+             jpeg + "Canon_40D.jpg",
+             [jpeg](const QByteArray& d) {
+                 return d + AgTest::ReadAll(jpeg + QStringLiteral("gps-DSCN0010.jpg"))
+                        + AgTest::ReadAll(jpeg + QStringLiteral("Nikon_D70.jpg"));
+             },
+             {},
+             true,
+             glued},
         };
         // Every photo with a JFIF segment comes back with it.
         for (const char* name : {"Canon_40D.jpg", "Nikon_D70.jpg", "exiforg-nikon-e950.jpg", "exiftool-Pentax.jpg",
