@@ -221,8 +221,10 @@ std::vector<HeadSegment> HeadSegmentsFrom(JpegByteReader& in, int64_t pos, int* 
             ++next;
         // An EXIF, XMP or ICC segment whose length is damaged ends behind its
         // data.
-        const int64_t exifEnd =
-            (w == kMarkerAPP1 || w == kMarkerAPP2) && exifEnds-- > 0 ? DamagedLengthSegmentEnd(in, pos) : -1;
+        const int64_t exifEnd = w == kMarkerAPP0 ? JfifSegmentEnd(in, pos)
+                                : (w == kMarkerAPP1 || w == kMarkerAPP2) && exifEnds-- > 0
+                                    ? DamagedLengthSegmentEnd(in, pos)
+                                    : -1;
         if (exifEnd > 0) {
             size = exifEnd - pos;
         } else if (pos + size + 2 > in.Size()) {
@@ -351,7 +353,8 @@ std::vector<CutPiece> KeptHeadPieces(JpegByteReader& in, const std::vector<HeadS
     for (const HeadSegment& seg : kept) {
         if (seg.marker == kMarkerAPP1 && !IsWholeOtherAppSegment(in, seg.llPos, seg.llSize))
             pieces.push_back({0, 0, KeptApp1Bytes(in, seg.llPos, seg.llSize)});
-        else if (seg.marker == kMarkerAPP2 && iccProfile && IsWholeIccChunk(in, seg.llPos, seg.llSize))
+        else if ((seg.marker == kMarkerAPP2 && iccProfile && IsWholeIccChunk(in, seg.llPos, seg.llSize))
+                 || (seg.marker == kMarkerAPP0 && JfifSegmentEnd(in, seg.llPos) == seg.llPos + seg.llSize))
             pieces.push_back({0, 0, SegmentWithItsLength(in, seg.llPos, seg.llSize)});
         else if (seg.marker == kMarkerAPP14
                  || (seg.marker == kMarkerAPP13 && IsWholeIptcSegment(in, seg.llPos, seg.llSize))

@@ -605,6 +605,9 @@ bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
             // maker's records), as they are stored, when their length held.
             if (!wroteSos && node->length != 0 && IsWholeOtherAppSegment(in, P, T))
                 CopyRange(in, P, T, out);
+            // A JFIF segment whose length is damaged, with the length it had.
+            else if (!wroteSos && node->length != 0 && JfifSegmentEnd(in, P) == P + T)
+                out.Write(SegmentWithItsLength(in, P, T));
             break;
         }
     }

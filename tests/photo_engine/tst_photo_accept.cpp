@@ -2000,6 +2000,16 @@ private slots:
         for (const char* name : {"gps-DSCN0010.jpg", "Canon_40D.jpg", "exiforg-canon-ixus.jpg",
                                  "exiforg-kodak-dc210.jpg", "exiftool-Kodak.jpg", "orientation-portrait_8.jpg"})
             rows.append({QStringLiteral("EXIF length -6"), jpeg + name, app1Length("Exif", -6), {}, true, {}});
+        // A JFIF segment whose length is damaged comes back with the length
+        // its fields and thumbnail give (the resolution with it).
+        for (const char* name : {"Canon_40D.jpg", "orientation-portrait_8.jpg"})
+            for (const int delta : {3, -3})
+                rows.append({QStringLiteral("JFIF length %1%2").arg(delta > 0 ? "+" : "").arg(delta),
+                             jpeg + name,
+                             appLength(0xE0, "JFIF", delta, 0),
+                             {},
+                             true,
+                             {}});
         // Repaired with a sample: another photo of the camera (the photo
         // itself, its EXIF data rewritten: another date and orientation, no
         // place and no thumbnail).
