@@ -2000,6 +2000,15 @@ private slots:
         for (const char* name : {"gps-DSCN0010.jpg", "Canon_40D.jpg", "exiforg-canon-ixus.jpg",
                                  "exiforg-kodak-dc210.jpg", "exiftool-Kodak.jpg", "orientation-portrait_8.jpg"})
             rows.append({QStringLiteral("EXIF length -6"), jpeg + name, app1Length("Exif", -6), {}, true, {}});
+        // Progressive photos with a Huffman table in front of each scan
+        // (cjpeg's and jpegtran's) come back as they are too.
+        for (const char* name : {"cjpeg-progressive.jpg", "jpegtran-progressive.jpg", "cjpeg-progressive-grey.jpg"})
+            rows.append({QStringLiteral("undamaged, progressive"),
+                         m_made.path() + QLatin1Char('/') + name,
+                         none,
+                         {},
+                         true,
+                         {}});
         // A JFIF segment whose length is damaged comes back with the length
         // its fields and thumbnail give (the resolution with it).
         for (const char* name : {"Canon_40D.jpg", "orientation-portrait_8.jpg"})
