@@ -23,7 +23,8 @@
 //
 // The photos come as their cameras made them and as jpegtran and ImageMagick
 // make them again: with a restart marker behind every MCU row, arithmetic
-// coding, CMYK colours, and a phone's short header (no EXIF). (The metadata
+// coding, CMYK colours (written as YCCK; for damage inside the scan also
+// marked as plain CMYK), and a phone's short header (no EXIF). (The metadata
 // half of the judgement, the EXIF and XMP tags that exiftool reads from the
 // damaged file, comes with the damage to those segments.)
 //
@@ -767,6 +768,17 @@ private slots:
             QVERIFY(AgTest::WriteAll(m_made.path() + QStringLiteral("/cjpeg-q%1.jpg").arg(quality), jpeg.out));
         }
         QCOMPARE(MakeVariants(m_made.path()).size(), 8);
+        // ImageMagick writes CMYK as YCCK (the Adobe segment's transform 2):
+        // the same data marked as plain CMYK (transform 0) as well.
+        {
+            QByteArray cmyk = AgTest::ReadAll(m_made.path() + QStringLiteral("/gps-DSCN0010-cmyk.jpg"));
+            const int adobe = int(cmyk.indexOf(QByteArray("\xFF\xEE\x00\x0E"
+                                                          "Adobe",
+                                                          9)));
+            QVERIFY(adobe > 0 && cmyk.at(adobe + 15) == '\x02');
+            cmyk[adobe + 15] = '\0';
+            QVERIFY(AgTest::WriteAll(m_made.path() + QStringLiteral("/gps-DSCN0010-cmyk-plain.jpg"), cmyk));
+        }
         // Progressive photos, with tables of their own per scan (cjpeg's
         // and jpegtran's script of ten scans), and cjpeg's restart marker
         // behind every MCU row, in a sequential and a progressive photo; a
@@ -1033,10 +1045,10 @@ private slots:
         // status names the lower part from the rows that differ on (a row
         // of MCUs to spare), and is never plain "Repaired" where a decoder
         // warns of the repaired photo's data.
-        QStringList forms = {jpeg + "exiforg-canon-ixus.jpg",         jpeg + "exiforg-fujifilm-dx10.jpg",
-                             jpeg + "exiforg-kodak-dc210.jpg",        jpeg + "exiforg-olympus-c960.jpg",
-                             jpeg + "exiforg-sony-cybershot.jpg",     jpeg + "gps-DSCN0010.jpg",
-                             m_made.path() + "/gps-DSCN0010-cmyk.jpg"};
+        QStringList forms = {jpeg + "exiforg-canon-ixus.jpg",          jpeg + "exiforg-fujifilm-dx10.jpg",
+                             jpeg + "exiforg-kodak-dc210.jpg",         jpeg + "exiforg-olympus-c960.jpg",
+                             jpeg + "exiforg-sony-cybershot.jpg",      jpeg + "gps-DSCN0010.jpg",
+                             m_made.path() + "/gps-DSCN0010-cmyk.jpg", m_made.path() + "/gps-DSCN0010-cmyk-plain.jpg"};
         for (const char* form : {"1x1", "2x1", "1x2", "4x1", "grey"})
             forms << m_made.path() + QStringLiteral("/cjpeg-%1.jpg").arg(QLatin1String(form));
         const QVector<std::pair<const char*, Damage>> scanDamage = {
