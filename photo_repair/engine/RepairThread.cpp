@@ -433,12 +433,17 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
                 st.strSourcePath = path;
                 st.strSourceName = QLatin1Char('/') + uniqueName;
                 QString why;
+                const int listed = st.lstOutputFiles.size();
                 if (StripDamagedJpegHeader(path, &why, &leftOut)) {
                     const QString cut = st.strOutputFolder + st.strSourceName;
                     bool thumbnail = false;
                     for (const Produced& p : produced)
                         thumbnail = thumbnail || IsThumbnailName(p.name);
                     produced.append({cut, uniqueName});
+                    // A photo glued behind it, saved on its own.
+                    for (const QString& name : st.lstOutputFiles.mid(listed))
+                        if (IsFurtherPictureName(name))
+                            produced.append({st.strOutputFolder + QLatin1Char('/') + name, name});
                     if (!thumbnail)
                         for (const QString& t : ThumbnailsOfCut(cut))
                             produced.append({t, QFileInfo(t).fileName()});

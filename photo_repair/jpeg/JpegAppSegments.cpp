@@ -179,8 +179,26 @@ int64_t IccSegmentEnd(JpegByteReader& in, int64_t P)
     return -1;
 }
 
+int64_t JfifSegmentEnd(JpegByteReader& in, int64_t P)
+{
+    uint8_t head[14];
+    in.Read(P + 4, head, sizeof head);
+    if (in.Word(P) != kMarkerAPP0 || std::memcmp(head, "JFIF\0", 5) != 0)
+        return -1;
+    // Its fields, 14 bytes, and a thumbnail of three bytes a pixel.
+    const int64_t end = P + 2 + 16 + 3 * int64_t(head[12]) * head[13];
+    const int64_t claimed = P + 2 + in.BE16(P + 2);
+    if (end == claimed || end + 4 > in.Size() || !IsHeaderMarker(in.Word(end)))
+        return -1;
+    bool passes = false;
+    int budget = kMaxEndSteps;
+    return LeadsToScan(in, end, -1, &passes, budget) ? end : -1;
+}
+
 int64_t DamagedLengthSegmentEnd(JpegByteReader& in, int64_t P)
 {
+    if (in.Word(P) == kMarkerAPP0)
+        return JfifSegmentEnd(in, P);
     return in.Word(P) == kMarkerAPP2 ? IccSegmentEnd(in, P) : App1SegmentEnd(in, P);
 }
 
@@ -350,9 +368,7 @@ bool ReadMultiPictureIndex(JpegByteReader& in, int64_t P, int64_t T, MultiPictur
         return be ? uint32_t(seg[size_t(at)] << 8 | seg[size_t(at + 1)])
                   : uint32_t(seg[size_t(at + 1)] << 8 | seg[size_t(at)]);
     };
-    auto u32 = [&](int64_t at) -> uint32_t {
-        return be ? u16(at) << 16 | u16(at + 2) : u16(at + 2) << 16 | u16(at);
-    };
+    auto u32 = [&](int64_t at) -> uint32_t { return be ? u16(at) << 16 | u16(at + 2) : u16(at + 2) << 16 | u16(at); };
     const int64_t ifd = u32(4);
     const uint32_t tags = u16(ifd);
     if (ifd < 8 || tags == 0 || ifd + 2 + 12 * int64_t(tags) > int64_t(seg.size()))

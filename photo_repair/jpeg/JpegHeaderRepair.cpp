@@ -222,8 +222,10 @@ std::vector<HeadSegment> HeadSegmentsFrom(JpegByteReader& in, int64_t pos, int* 
             ++next;
         // An EXIF, XMP or ICC segment whose length is damaged ends behind its
         // data.
-        const int64_t exifEnd =
-            (w == kMarkerAPP1 || w == kMarkerAPP2) && exifEnds-- > 0 ? DamagedLengthSegmentEnd(in, pos) : -1;
+        const int64_t exifEnd = w == kMarkerAPP0 ? JfifSegmentEnd(in, pos)
+                                : (w == kMarkerAPP1 || w == kMarkerAPP2) && exifEnds-- > 0
+                                    ? DamagedLengthSegmentEnd(in, pos)
+                                    : -1;
         if (exifEnd > 0) {
             size = exifEnd - pos;
         } else if (pos + size + 2 > in.Size()) {
@@ -360,7 +362,8 @@ std::vector<CutPiece> KeptHeadPieces(JpegByteReader& in, const std::vector<HeadS
             pieces.push_back({0, 0, KeptApp1Bytes(in, seg.llPos, seg.llSize)});
             if (pieces.back().bytes.empty())
                 named(NamedApp1(in, seg.llPos));
-        } else if (seg.marker == kMarkerAPP2 && iccProfile && IsWholeIccChunk(in, seg.llPos, seg.llSize)) {
+        } else if ((seg.marker == kMarkerAPP2 && iccProfile && IsWholeIccChunk(in, seg.llPos, seg.llSize))
+                   || (seg.marker == kMarkerAPP0 && JfifSegmentEnd(in, seg.llPos) == seg.llPos + seg.llSize)) {
             pieces.push_back({0, 0, SegmentWithItsLength(in, seg.llPos, seg.llSize)});
         } else if (seg.marker == kMarkerAPP2 && !iccProfile && IsIccChunk(in, seg.llPos)) {
             named("its ICC profile");
@@ -581,6 +584,49 @@ QString ThumbnailOnlyReason(const PhotoFrames& frames)
 
 } // namespace
 
+namespace {
+
+bool WriteRun(JpegByteReader& in, const std::vector<uint8_t>& head, int64_t from, int64_t to, const QString& path);
+
+// A whole photo behind the file's own from AT, without an index that says
+// it is the photo's: saved on its own as it is stored ("_[MP2]"), what the
+// status says of it (empty when it is not whole, and nothing is saved).
+QString SaveOtherPhoto(JpegByteReader& in, int64_t at)
+{
+    RepairEngineState& st = EngineState();
+    const QString base = QFileInfo(st.strSourceName).completeBaseName();
+    const QString name = base + QStringLiteral("_[MP2].") + QFileInfo(st.strSourceName).suffix();
+    const QString path = st.strOutputFolder + QStringLiteral("/") + name;
+    if (WriteRun(in, {}, at, in.Size(), path) && JpegOutputIsWhole(path)) {
+        st.lstOutputFiles.append(name);
+        return QStringLiteral("a picture behind the photo is saved on its own (no multi-picture index is left to "
+                              "say whose it is)");
+    }
+    QFile::remove(path);
+    return QString();
+}
+
+// The area of the frame of the picture whose start marker is at AT, its
+// header walked length by length; 0 where it leads to none.
+int64_t OwnFrameArea(JpegByteReader& in, int64_t at)
+{
+    for (int64_t p = at + 2, step = 0; p + 10 <= in.Size() && step < kMaxSegmentNodes; ++step) {
+        const int m = in.Byte(p + 1);
+        if (in.Byte(p) != 0xFF || m == 0xDA || m == 0xD9)
+            return 0;
+        if (m == 0xFF) {
+            ++p;
+            continue;
+        }
+        if (m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC)
+            return FrameArea(in, p);
+        p += 2 + in.BE16(p + 2);
+    }
+    return 0;
+}
+
+} // namespace
+
 bool StripDamagedJpegHeader(const QString& strPath, QString* reason, QString* leftOut)
 {
     RepairEngineState& st = EngineState();
@@ -655,7 +701,9 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason, QString* le
     // A run of a frame smaller than the file's largest is an embedded
     // picture's (the thumbnail's): the photo's own header is lost then.
     int largestWidth = 0, largestHeight = 0;
-    if (LargestJpegFrame(strPath, &largestWidth, &largestHeight)
+    // (A larger photo glued behind the file's own is not its photo.)
+    if (LargestJpegFrame(strPath, &largestWidth, &largestHeight, frames.llOtherPhoto >= 0 ? frames.llOtherPhoto : 0,
+                         frames.llOtherPhoto >= 0 ? in.Size() : 0)
         && best.llArea < int64_t(largestWidth) * largestHeight) {
         if (reason)
             *reason = ThumbnailOnlyReason(frames);
@@ -701,10 +749,12 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason, QString* le
     }
     // The further pictures of the photo's multi-picture index, behind it.
     MultiPictureIndex index;
+    bool indexed = false;
     for (const HeadSegment& seg : kept) {
         QTemporaryDir work;
         if (seg.marker != kMarkerAPP2 || !ReadMultiPictureIndex(in, seg.llPos, seg.llSize, &index) || !work.isValid())
             continue;
+        indexed = true;
         const QString left =
             KeepFurtherPictures(st.strCheckedOutputPath, in, index, work.path() + QStringLiteral("/picture.jpg"));
         if (leftOut)
@@ -712,6 +762,13 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason, QString* le
         break;
     }
     st.lstOutputFiles.append(st.strSourceName);
+    // Else a whole photo glued behind it is saved on its own (a smaller
+    // picture, one of a run of thumbnails, is saved with the thumbnails).
+    if (!indexed && frames.llOtherPhoto >= 0 && OwnFrameArea(in, frames.llOtherPhoto) >= best.llArea) {
+        const QString left = SaveOtherPhoto(in, frames.llOtherPhoto);
+        if (leftOut && !left.isEmpty())
+            *leftOut = leftOut->isEmpty() ? left : *leftOut + QStringLiteral("; ") + left;
+    }
     return true;
 }
 
@@ -1152,16 +1209,7 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
     } else if (otherPhoto) {
         // With the index lost nothing says that the picture behind the photo
         // is its own: when whole, it is saved on its own as it is stored.
-        const QString base = QFileInfo(st.strSourceName).completeBaseName();
-        const QString name = base + QStringLiteral("_[MP2].") + QFileInfo(st.strSourceName).suffix();
-        const QString path = st.strOutputFolder + QStringLiteral("/") + name;
-        if (WriteRun(d, {}, frames.llOtherPhoto, d.Size(), path) && JpegOutputIsWhole(path)) {
-            st.lstOutputFiles.append(name);
-            left = QStringLiteral("a picture behind the photo is saved on its own (no multi-picture index is left "
-                                  "to say whose it is)");
-        } else {
-            QFile::remove(path);
-        }
+        left = SaveOtherPhoto(d, frames.llOtherPhoto);
     }
     if (leftOut)
         *leftOut = shifted.isEmpty() || left.isEmpty() ? shifted + left : shifted + QStringLiteral("; ") + left;

@@ -170,8 +170,11 @@ void Walk(JpegScanJob& job, JpegByteReader& in, WalkKind kind, int64_t d)
             // An EXIF segment whose length runs past it (also when it leads to
             // a later segment of the photo) or falls short of its data, or an
             // XMP or ICC segment whose length is damaged, ends behind its data.
-            const int64_t exifEnd =
-                (w == kMarkerAPP1 || w == kMarkerAPP2) && job.nExifEnds++ < 4 ? DamagedLengthSegmentEnd(in, d) : -1;
+            // (A JFIF segment's end is told by its fields.)
+            const int64_t exifEnd = w == kMarkerAPP0 ? JfifSegmentEnd(in, d)
+                                    : (w == kMarkerAPP1 || w == kMarkerAPP2) && job.nExifEnds++ < 4
+                                        ? DamagedLengthSegmentEnd(in, d)
+                                        : -1;
             if (exifEnd > 0)
                 next = exifEnd;
             AddNode(job, in, kind, d, exifEnd > 0 ? int(exifEnd - d - 2) : -1);

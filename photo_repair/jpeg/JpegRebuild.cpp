@@ -140,11 +140,16 @@ void WriteMissingStandardTables(JpegByteReader& in, int64_t P, unsigned defined,
     const int ns = in.Byte(P + 4);
     if (ns < 1 || ns > 4)
         return;
+    // (A progressive scan of DC values uses no AC table, one of detail no DC
+    // table, and a refinement of DC values none.)
+    const int ss = in.Byte(P + 5 + 2 * ns), se = in.Byte(P + 6 + 2 * ns), ah = in.Byte(P + 7 + 2 * ns) >> 4;
     unsigned used = 0;
     for (int i = 0; i < ns; ++i) {
         const uint8_t tdta = in.Byte(P + 6 + 2 * i);
-        used |= 1u << (tdta >> 4);
-        used |= 1u << (4 + (tdta & 0x0F));
+        if (ss == 0 && ah == 0)
+            used |= 1u << (tdta >> 4);
+        if (se > 0)
+            used |= 1u << (4 + (tdta & 0x0F));
     }
     struct Standard {
         unsigned bit;
@@ -611,6 +616,9 @@ bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
             // maker's records), as they are stored, when their length held.
             if (!wroteSos && node->length != 0 && IsWholeOtherAppSegment(in, P, T))
                 CopyRange(in, P, T, out);
+            // A JFIF segment whose length is damaged, with the length it had.
+            else if (!wroteSos && node->length != 0 && JfifSegmentEnd(in, P) == P + T)
+                out.Write(SegmentWithItsLength(in, P, T));
             break;
         }
     }

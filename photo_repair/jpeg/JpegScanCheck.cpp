@@ -990,6 +990,7 @@ private:
         if (off < 0 && u != Unit::Ok && bits.PastEnd() == 0)
             off = failed;
         // A DC value no picture has: those behind it are offset as well.
+        const bool wrongDcFirst = m_firstWrongDc >= 0 && m_firstWrongDc < units && (off < 0 || m_firstWrongDc < off);
         if (m_firstWrongDc >= 0 && m_firstWrongDc < units)
             off = off < 0 ? m_firstWrongDc : std::min(off, m_firstWrongDc);
         if (outOfStep && m_firstOverrun >= 0 && m_firstOverrun < units)
@@ -1002,6 +1003,16 @@ private:
         // Data left over that tells no place: at least the last row is not as coded.
         if (off < 0 && leftOver)
             off = std::max<int64_t>(0, units - wide);
+        // A DC value out of range alone (no run past a block's end) is
+        // where codes out of step have drifted to, often rows of units below
+        // where they fell out of step: the row that goes on from the rows
+        // above only when shifted, where that lies above it.
+        if (wrongDcFirst && off == m_firstWrongDc && m_firstOverrun < 0 && shift != 0) {
+            bool clearEarlier = false;
+            const int64_t earlier = ShiftedFrom(comps, wide, decoded, shift, &clearEarlier);
+            if (clearEarlier && earlier >= 0 && earlier < off)
+                off = earlier;
+        }
         return off >= units ? -1 : off;
     }
 

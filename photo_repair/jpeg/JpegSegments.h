@@ -206,8 +206,11 @@ std::vector<uint8_t> KeptApp1Bytes(JpegByteReader& in, int64_t P, int64_t T);
 // leads to no marker, ends: the first marker behind its header from which
 // the photo's segments lead to its scan; -1 for none.
 int64_t IccSegmentEnd(JpegByteReader& in, int64_t P);
-// The end of the APP1 or APP2 segment at P whose length is damaged (the
-// EXIF, XMP or ICC segment's end above), -1 for none.
+// Where a JFIF segment at P whose length is damaged ends: behind its fields
+// and its thumbnail, where the photo's segments lead to its scan; -1 none.
+int64_t JfifSegmentEnd(JpegByteReader& in, int64_t P);
+// The end of the APP0, APP1 or APP2 segment at P whose length is damaged
+// (the JFIF, EXIF, XMP or ICC segment's end above), -1 for none.
 int64_t DamagedLengthSegmentEnd(JpegByteReader& in, int64_t P);
 // The segment at P, T bytes (marker first), with the length field T says.
 std::vector<uint8_t> SegmentWithItsLength(JpegByteReader& in, int64_t P, int64_t T);

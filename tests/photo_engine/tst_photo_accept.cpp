@@ -23,7 +23,8 @@
 //
 // The photos come as their cameras made them and as jpegtran and ImageMagick
 // make them again: with a restart marker behind every MCU row, arithmetic
-// coding, CMYK colours, and a phone's short header (no EXIF). (The metadata
+// coding, CMYK colours (written as YCCK; for damage inside the scan also
+// marked as plain CMYK), and a phone's short header (no EXIF). (The metadata
 // half of the judgement, the EXIF and XMP tags that exiftool reads from the
 // damaged file, comes with the damage to those segments.)
 //
@@ -477,14 +478,15 @@ QSet<QString>& ScanDamageGroups()
 
 // In the middle of the last scan's data: BYTES zeroed, or random (the same
 // on every run), or one bit flipped (BYTES 0).
-Damage InScanMiddle(int bytes, bool random)
+// (AT: where in the scan's data, 0.5 its middle.)
+Damage InScanMiddle(int bytes, bool random, double at = 0.5)
 {
-    return [bytes, random](const QByteArray& d) {
+    return [bytes, random, at](const QByteArray& d) {
         QByteArray out = d;
         const QVector<ScanRange> scans = Scans(d);
         if (scans.isEmpty())
             return out;
-        const int mid = (scans.last().data + scans.last().end) / 2;
+        const int mid = scans.last().data + int((scans.last().end - scans.last().data) * at);
         const int from = random || bytes == 0 ? mid : mid - bytes / 2;
         QRandomGenerator generator{quint32(bytes + 1)};
         if (bytes == 0)
@@ -766,6 +768,17 @@ private slots:
             QVERIFY(AgTest::WriteAll(m_made.path() + QStringLiteral("/cjpeg-q%1.jpg").arg(quality), jpeg.out));
         }
         QCOMPARE(MakeVariants(m_made.path()).size(), 8);
+        // ImageMagick writes CMYK as YCCK (the Adobe segment's transform 2):
+        // the same data marked as plain CMYK (transform 0) as well.
+        {
+            QByteArray cmyk = AgTest::ReadAll(m_made.path() + QStringLiteral("/gps-DSCN0010-cmyk.jpg"));
+            const int adobe = int(cmyk.indexOf(QByteArray("\xFF\xEE\x00\x0E"
+                                                          "Adobe",
+                                                          9)));
+            QVERIFY(adobe > 0 && cmyk.at(adobe + 15) == '\x02');
+            cmyk[adobe + 15] = '\0';
+            QVERIFY(AgTest::WriteAll(m_made.path() + QStringLiteral("/gps-DSCN0010-cmyk-plain.jpg"), cmyk));
+        }
         // Progressive photos, with tables of their own per scan (cjpeg's
         // and jpegtran's script of ten scans), and cjpeg's restart marker
         // behind every MCU row, in a sequential and a progressive photo; a
@@ -1032,10 +1045,10 @@ private slots:
         // status names the lower part from the rows that differ on (a row
         // of MCUs to spare), and is never plain "Repaired" where a decoder
         // warns of the repaired photo's data.
-        QStringList forms = {jpeg + "exiforg-canon-ixus.jpg",         jpeg + "exiforg-fujifilm-dx10.jpg",
-                             jpeg + "exiforg-kodak-dc210.jpg",        jpeg + "exiforg-olympus-c960.jpg",
-                             jpeg + "exiforg-sony-cybershot.jpg",     jpeg + "gps-DSCN0010.jpg",
-                             m_made.path() + "/gps-DSCN0010-cmyk.jpg"};
+        QStringList forms = {jpeg + "exiforg-canon-ixus.jpg",          jpeg + "exiforg-fujifilm-dx10.jpg",
+                             jpeg + "exiforg-kodak-dc210.jpg",         jpeg + "exiforg-olympus-c960.jpg",
+                             jpeg + "exiforg-sony-cybershot.jpg",      jpeg + "gps-DSCN0010.jpg",
+                             m_made.path() + "/gps-DSCN0010-cmyk.jpg", m_made.path() + "/gps-DSCN0010-cmyk-plain.jpg"};
         for (const char* form : {"1x1", "2x1", "1x2", "4x1", "grey"})
             forms << m_made.path() + QStringLiteral("/cjpeg-%1.jpg").arg(QLatin1String(form));
         const QVector<std::pair<const char*, Damage>> scanDamage = {
@@ -1050,6 +1063,25 @@ private slots:
                 QTest::newRow(
                     qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(group), QFileInfo(path).fileName())))
                     << Kind::Jpeg << QString::fromLatin1(group) << path << damage << false << false;
+        }
+        // Damage away from the middle, whose codes drift out of range rows
+        // of MCUs below it, with data left over: the lower part is named
+        // from the damage, not from the first DC value out of range.
+        const struct {
+            const char* group;
+            QString photo;
+            Damage damage;
+        } offMiddle[] = {
+            {"JPEG no restarts: 16 random bytes at 65 % of the scan", jpeg + "exiforg-canon-ixus.jpg",
+             InScanMiddle(16, true, 0.65)},
+            {"JPEG no restarts: one bit flipped at 30 % of the scan", m_made.path() + "/cjpeg-2x1.jpg",
+             InScanMiddle(0, false, 0.3)},
+        };
+        for (const auto& row : offMiddle) {
+            ScanDamageGroups().insert(QLatin1String(row.group));
+            QTest::newRow(
+                qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(row.group), QFileInfo(row.photo).fileName())))
+                << Kind::Jpeg << QString::fromLatin1(row.group) << row.photo << row.damage << false << false;
         }
 
         const QString heic = AgTest::TestDataDir() + QStringLiteral("/heic/");
@@ -1955,6 +1987,23 @@ private slots:
              {},
              true,
              glued},
+            {"a second photo with an EXIF thumbnail glued behind",
+             jpeg + "gps-DSCN0010.jpg",
+             [jpeg](const QByteArray& d) {
+                 return d + AgTest::ReadAll(jpeg + QStringLiteral("exiforg-canon-ixus.jpg"));
+             },
+             {},
+             true,
+             glued},
+            {"two larger photos glued behind",
+             jpeg + "Canon_40D.jpg",
+             [jpeg](const QByteArray& d) {
+                 return d + AgTest::ReadAll(jpeg + QStringLiteral("gps-DSCN0010.jpg"))
+                        + AgTest::ReadAll(jpeg + QStringLiteral("Nikon_D70.jpg"));
+             },
+             {},
+             true,
+             glued},
         };
         // Every photo with a JFIF segment comes back with it.
         for (const char* name : {"Canon_40D.jpg", "Nikon_D70.jpg", "exiforg-nikon-e950.jpg", "exiftool-Pentax.jpg",
@@ -1963,6 +2012,25 @@ private slots:
         for (const char* name : {"gps-DSCN0010.jpg", "Canon_40D.jpg", "exiforg-canon-ixus.jpg",
                                  "exiforg-kodak-dc210.jpg", "exiftool-Kodak.jpg", "orientation-portrait_8.jpg"})
             rows.append({QStringLiteral("EXIF length -6"), jpeg + name, app1Length("Exif", -6), {}, true, {}});
+        // Progressive photos with a Huffman table in front of each scan
+        // (cjpeg's and jpegtran's) come back as they are too.
+        for (const char* name : {"cjpeg-progressive.jpg", "jpegtran-progressive.jpg", "cjpeg-progressive-grey.jpg"})
+            rows.append({QStringLiteral("undamaged, progressive"),
+                         m_made.path() + QLatin1Char('/') + name,
+                         none,
+                         {},
+                         true,
+                         {}});
+        // A JFIF segment whose length is damaged comes back with the length
+        // its fields and thumbnail give (the resolution with it).
+        for (const char* name : {"Canon_40D.jpg", "orientation-portrait_8.jpg"})
+            for (const int delta : {3, -3})
+                rows.append({QStringLiteral("JFIF length %1%2").arg(delta > 0 ? "+" : "").arg(delta),
+                             jpeg + name,
+                             appLength(0xE0, "JFIF", delta, 0),
+                             {},
+                             true,
+                             {}});
         // Repaired with a sample: another photo of the camera (the photo
         // itself, its EXIF data rewritten: another date and orientation, no
         // place and no thumbnail).
