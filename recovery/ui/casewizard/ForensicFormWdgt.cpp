@@ -66,6 +66,7 @@ void ForensicFormWdgt::CreateWidgets()
     m_pNotes->setReadOnly(false);
     m_pNotes->setTextInteractionFlags(Qt::TextEditorInteraction);
     m_pNotes->setAcceptRichText(false);
+    m_pNotes->setTabChangesFocus(true); // notes need no Tab character; Tab goes on
     m_pNotes->setWordWrapMode(QTextOption::WrapAnywhere);
     for (QWidget* w : m_pFrame->findChildren<QWidget*>())
         w->setFont(Roboto(10));

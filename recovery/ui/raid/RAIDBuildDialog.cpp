@@ -344,6 +344,8 @@ void RAIDBuildDialog::InitDiskLists()
         }
     MapTableWidget->setAutoFillBackground(true);
     MapTableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The arrows walk the cells; Tab goes on to the next control.
+    MapTableWidget->setTabKeyNavigation(false);
     MapTableWidget->horizontalHeader()->setFont(Roboto(9));
     MapTableWidget->verticalHeader()->setFont(Roboto(9));
     MapTableWidget->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
