@@ -515,4 +515,35 @@
         <translation>是否要中止该过程？</translation>
     </message>
 </context>
+<context>
+    <name>ThreadForSearchVolume</name>
+    <message>
+        <source>Std Vol </source>
+        <translation>标准卷 </translation>
+    </message>
+    <message>
+        <source>Adv Vol </source>
+        <translation>高级卷 </translation>
+    </message>
+    <message>
+        <source>HFS+ Vol </source>
+        <translation>HFS+ 卷 </translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>无标题</translation>
+    </message>
+    <message>
+        <source>Reading Sector</source>
+        <translation>正在读取扇区</translation>
+    </message>
+    <message>
+        <source>Reading Sector </source>
+        <translation>正在读取扇区 </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> / </translation>
+    </message>
+</context>
 </TS>

@@ -503,4 +503,35 @@
         <translation>Möchten Sie den Vorgang abbrechen?</translation>
     </message>
 </context>
+<context>
+    <name>ThreadForSearchVolume</name>
+    <message>
+        <source>Std Vol </source>
+        <translation>Std.-Vol. </translation>
+    </message>
+    <message>
+        <source>Adv Vol </source>
+        <translation>Erw.-Vol. </translation>
+    </message>
+    <message>
+        <source>HFS+ Vol </source>
+        <translation>HFS+-Vol. </translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Reading Sector</source>
+        <translation>Lese Sektor</translation>
+    </message>
+    <message>
+        <source>Reading Sector </source>
+        <translation>Lese Sektor </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> von </translation>
+    </message>
+</context>
 </TS>

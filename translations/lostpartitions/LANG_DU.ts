@@ -515,4 +515,35 @@
         <translation>Wilt u het proces afbreken?</translation>
     </message>
 </context>
+<context>
+    <name>ThreadForSearchVolume</name>
+    <message>
+        <source>Std Vol </source>
+        <translation>Std-vol </translation>
+    </message>
+    <message>
+        <source>Adv Vol </source>
+        <translation>Geavv-vol </translation>
+    </message>
+    <message>
+        <source>HFS+ Vol </source>
+        <translation>HFS+-vol </translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Naamloos</translation>
+    </message>
+    <message>
+        <source>Reading Sector</source>
+        <translation>Sector lezen</translation>
+    </message>
+    <message>
+        <source>Reading Sector </source>
+        <translation>Sector lezen </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> van </translation>
+    </message>
+</context>
 </TS>

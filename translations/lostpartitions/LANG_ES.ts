@@ -515,4 +515,35 @@
         <translation>¿Desea cancelar el proceso?</translation>
     </message>
 </context>
+<context>
+    <name>ThreadForSearchVolume</name>
+    <message>
+        <source>Std Vol </source>
+        <translation>Vol est </translation>
+    </message>
+    <message>
+        <source>Adv Vol </source>
+        <translation>Vol av </translation>
+    </message>
+    <message>
+        <source>HFS+ Vol </source>
+        <translation>Vol HFS+ </translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>Reading Sector</source>
+        <translation>Leyendo el sector</translation>
+    </message>
+    <message>
+        <source>Reading Sector </source>
+        <translation>Leyendo el sector </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> de </translation>
+    </message>
+</context>
 </TS>

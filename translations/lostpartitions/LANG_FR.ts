@@ -515,4 +515,35 @@
         <translation>Voulez-vous interrompre l'opération ?</translation>
     </message>
 </context>
+<context>
+    <name>ThreadForSearchVolume</name>
+    <message>
+        <source>Std Vol </source>
+        <translation>Vol std </translation>
+    </message>
+    <message>
+        <source>Adv Vol </source>
+        <translation>Vol av </translation>
+    </message>
+    <message>
+        <source>HFS+ Vol </source>
+        <translation>Vol HFS+ </translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>Reading Sector</source>
+        <translation>Lecture du secteur</translation>
+    </message>
+    <message>
+        <source>Reading Sector </source>
+        <translation>Lecture du secteur </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> sur </translation>
+    </message>
+</context>
 </TS>

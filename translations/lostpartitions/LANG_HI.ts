@@ -515,4 +515,35 @@
         <translation>क्या आप प्रक्रिया रद्द करना चाहते हैं?</translation>
     </message>
 </context>
+<context>
+    <name>ThreadForSearchVolume</name>
+    <message>
+        <source>Std Vol </source>
+        <translation>मानक वॉल्यूम </translation>
+    </message>
+    <message>
+        <source>Adv Vol </source>
+        <translation>उन्नत वॉल्यूम </translation>
+    </message>
+    <message>
+        <source>HFS+ Vol </source>
+        <translation>HFS+ वॉल्यूम </translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>शीर्षकहीन</translation>
+    </message>
+    <message>
+        <source>Reading Sector</source>
+        <translation>पढ़ा जा रहा सेक्टर</translation>
+    </message>
+    <message>
+        <source>Reading Sector </source>
+        <translation>पढ़ा जा रहा सेक्टर </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> / </translation>
+    </message>
+</context>
 </TS>

@@ -515,4 +515,35 @@
         <translation>Vuoi interrompere l'operazione?</translation>
     </message>
 </context>
+<context>
+    <name>ThreadForSearchVolume</name>
+    <message>
+        <source>Std Vol </source>
+        <translation>Vol std </translation>
+    </message>
+    <message>
+        <source>Adv Vol </source>
+        <translation>Vol av </translation>
+    </message>
+    <message>
+        <source>HFS+ Vol </source>
+        <translation>Vol HFS+ </translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Senza titolo</translation>
+    </message>
+    <message>
+        <source>Reading Sector</source>
+        <translation>Lettura del settore</translation>
+    </message>
+    <message>
+        <source>Reading Sector </source>
+        <translation>Lettura del settore </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> di </translation>
+    </message>
+</context>
 </TS>

@@ -515,4 +515,35 @@
         <translation>処理を中止しますか?</translation>
     </message>
 </context>
+<context>
+    <name>ThreadForSearchVolume</name>
+    <message>
+        <source>Std Vol </source>
+        <translation>標準ボリューム </translation>
+    </message>
+    <message>
+        <source>Adv Vol </source>
+        <translation>詳細ボリューム </translation>
+    </message>
+    <message>
+        <source>HFS+ Vol </source>
+        <translation>HFS+ ボリューム </translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>無題</translation>
+    </message>
+    <message>
+        <source>Reading Sector</source>
+        <translation>読み取り中のセクター</translation>
+    </message>
+    <message>
+        <source>Reading Sector </source>
+        <translation>読み取り中のセクター </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> / </translation>
+    </message>
+</context>
 </TS>

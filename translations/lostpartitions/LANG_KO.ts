@@ -515,4 +515,35 @@
         <translation>작업을 중단하시겠습니까?</translation>
     </message>
 </context>
+<context>
+    <name>ThreadForSearchVolume</name>
+    <message>
+        <source>Std Vol </source>
+        <translation>표준 볼륨 </translation>
+    </message>
+    <message>
+        <source>Adv Vol </source>
+        <translation>고급 볼륨 </translation>
+    </message>
+    <message>
+        <source>HFS+ Vol </source>
+        <translation>HFS+ 볼륨 </translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>제목 없음</translation>
+    </message>
+    <message>
+        <source>Reading Sector</source>
+        <translation>읽는 중인 섹터</translation>
+    </message>
+    <message>
+        <source>Reading Sector </source>
+        <translation>읽는 중인 섹터 </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> / </translation>
+    </message>
+</context>
 </TS>
