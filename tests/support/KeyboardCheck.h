@@ -668,14 +668,17 @@ public:
         return QString();
     }
 
-    // Whether LINE holds one of the sources asked for (its words between
-    // the places filled in, at word boundaries), or an English month's or
-    // day's short name by a number (a date formatted in English rather than
-    // in the language's own way).
+    // Whether LINE is made of sources asked for (their words between the
+    // places filled in, at word boundaries) with names and numbers round
+    // them (a single word asked for inside a longer sample text is not), or
+    // holds an English month's or day's short name by a number (a date
+    // formatted in English rather than in the language's own way).
     bool Holds(const QString& line) const
     {
         Index();
         static const QRegularExpression kWords(QStringLiteral("[A-Za-z][A-Za-z'+-]*"));
+        QString rest = line;
+        bool found = false;
         for (auto m = kWords.globalMatch(line); m.hasNext();) {
             const QRegularExpressionMatch word = m.next();
             // A month's or day's short name next to a number: a date.
@@ -685,14 +688,20 @@ public:
                 if ((!before.isEmpty() && before.back().isDigit()) || (!after.isEmpty() && after.front().isDigit()))
                     return true;
             }
+            int longest = 0;
             for (const QString& core : m_byFirstWord.values(word.captured())) {
                 const int at = word.capturedStart();
                 const int end = at + int(core.size());
-                if (line.midRef(at, core.size()) == core && (end == line.size() || !line.at(end).isLetter()))
-                    return true;
+                if (core.size() > longest && line.midRef(at, core.size()) == core
+                    && (end == line.size() || !line.at(end).isLetter()))
+                    longest = int(core.size());
+            }
+            if (longest > 0) {
+                rest.replace(word.capturedStart(), longest, QString(longest, QLatin1Char(' ')));
+                found = true;
             }
         }
-        return false;
+        return found && NamesAndNumbers(rest, {});
     }
 
 private:

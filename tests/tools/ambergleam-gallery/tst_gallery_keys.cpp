@@ -104,6 +104,11 @@ void TestGalleryKeys::untranslatedTextsFound()
         QStringLiteral("Dec 31, 2026 04:44 PM"),                                           // an English date
         QStringLiteral("Construire ") + QCoreApplication::translate("NoSuchPage", "RAID"), // another language
         QStringLiteral("Seized on 18 December 2026 at the lab"),                           // a sample note
+        // A sample text holding a word asked for, and a text built of texts
+        // asked for.
+        QStringLiteral("Can't %1 Drive").arg(QCoreApplication::translate("NoSuchPage", "Find")),
+        QCoreApplication::translate("NoSuchPage", "Reading Sector ") + QStringLiteral("42")
+            + QCoreApplication::translate("NoSuchPage", " of ") + QStringLiteral("99"),
     };
     for (const QString& text : shown)
         layout->addWidget(new QLabel(text, &window));
@@ -119,7 +124,8 @@ void TestGalleryKeys::untranslatedTextsFound()
     for (const QString& f : findings)
         read << f.section(QStringLiteral("reads as in English: "), 1);
     read.sort();
-    QCOMPARE(read, (QStringList{"\"A label no catalogue holds\"", "\"Dec 31, 2026 04:44 PM\"", "\"Std Vol 1\""}));
+    QCOMPARE(read, (QStringList{"\"A label no catalogue holds\"", "\"Dec 31, 2026 04:44 PM\"",
+                                "\"Reading Sector 42 of 99\"", "\"Std Vol 1\""}));
     // Without what was asked for, sample data reads as English too.
     QVERIFY(AgTest::EnglishLeft(texts, texts, {}, {}, page).size() > read.size());
 }
