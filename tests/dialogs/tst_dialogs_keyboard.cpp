@@ -8,8 +8,12 @@
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QSlider>
+#include <QTreeWidget>
 #include <QtTest>
 
 namespace tst_dialogs_keyboard {
@@ -45,6 +49,7 @@ private slots:
     void returnPressesTheFocusedButton();
     void frameShowsAfterKeys_data();
     void frameShowsAfterKeys();
+    void frameMarksListsAndSwitches();
 
 private:
     QStringList Names() const;
@@ -178,6 +183,33 @@ void TestDialogsKeyboard::frameShowsAfterKeys()
     QCOMPARE(KeyboardFocus::FramedWidget(), nullptr);
     TabTo("minimize");
     QCOMPARE(KeyboardFocus::FramedWidget(), m_head->findChild<QPushButton*>(QStringLiteral("minimize")));
+}
+
+void TestDialogsKeyboard::frameMarksListsAndSwitches()
+{
+    // A list or tree whose rows the arrows walk, and a switch drawn as a
+    // slider, show the frame as a button does once a key was pressed; a
+    // scroll bar given the focus does not.
+    auto* tree = new QTreeWidget(m_main.get());
+    new QTreeWidgetItem(tree, QStringList{QStringLiteral("row")});
+    auto* list = new QListWidget(m_main.get());
+    auto* slider = new QSlider(Qt::Horizontal, m_main.get());
+    auto* bar = new QScrollBar(Qt::Horizontal, m_main.get());
+    bar->setFocusPolicy(Qt::StrongFocus);
+    for (QWidget* w : std::initializer_list<QWidget*>{tree, list, slider, bar}) {
+        w->setGeometry(0, 40, 150, 60);
+        w->show();
+    }
+    TabTo("page2");
+    for (QWidget* w : std::initializer_list<QWidget*>{tree, list, slider}) {
+        w->raise();
+        w->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), w);
+        QCOMPARE(KeyboardFocus::FramedWidget(), w);
+    }
+    bar->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), bar);
+    QCOMPARE(KeyboardFocus::FramedWidget(), nullptr);
 }
 
 } // namespace tst_dialogs_keyboard

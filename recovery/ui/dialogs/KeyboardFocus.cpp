@@ -4,12 +4,15 @@
 #include "recovery/ui/dialogs/FramelessDialog.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollBar>
 #include <QWidget>
 #include <iterator>
 
@@ -57,6 +60,14 @@ protected:
     }
 };
 
+// A control the frame marks: a button, a combo box, a list or tree (whose
+// rows the arrows walk) and a switch drawn as a slider.
+bool Framed(QWidget* w)
+{
+    return qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w)
+           || (qobject_cast<QAbstractSlider*>(w) && !qobject_cast<QScrollBar*>(w));
+}
+
 class Keyboard : public QObject {
 public:
     QList<QPointer<QWidget>> parts;
@@ -79,8 +90,7 @@ public:
 
     void Show(QWidget* now)
     {
-        const bool framed = keyboardMode && now && now->isVisible()
-                            && (qobject_cast<QAbstractButton*>(now) || qobject_cast<QComboBox*>(now));
+        const bool framed = keyboardMode && now && now->isVisible() && Framed(now);
         if (frame && (!framed || frame->parentWidget() != now)) {
             frame->parentWidget()->removeEventFilter(frame);
             delete frame.data();
