@@ -433,6 +433,16 @@ inline QStringList KeyboardFindings(QWidget* window, const KeyCheckPage& page)
     for (QWidget* w : controls) {
         if (forward.stops.contains(w) || byArrows.contains(w))
             continue;
+        // A list whose rows are controls of their own (a tile per drive) is
+        // reached through them; one that takes no focus and has no rows
+        // offers nothing to act on.
+        if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+            if (std::any_of(forward.stops.cbegin(), forward.stops.cend(),
+                            [w](QWidget* stop) { return w->isAncestorOf(stop); }))
+                continue;
+            if (!TakesTab(w) && view->model() && view->model()->rowCount(view->rootIndex()) == 0)
+                continue;
+        }
         const bool focusable = TakesTab(w) || (w->focusProxy() && forward.stops.contains(w->focusProxy()));
         if (focusable && w->focusProxy())
             continue;
