@@ -534,11 +534,12 @@ private slots:
     {
         QTest::addColumn<int>("removableVolumes");
         QTest::addColumn<bool>("answeredBefore");
-        QTest::addColumn<QString>("answer"); // "scan", "view", "close"
+        QTest::addColumn<QString>("answer"); // "scan", "view", "close", "escape"
         QTest::addColumn<bool>("prompted");
         QTest::newRow("one removable, Scan Now") << 1 << false << "scan" << true;
         QTest::newRow("one removable, view all") << 1 << false << "view" << true;
         QTest::newRow("one removable, closed") << 1 << false << "close" << true;
+        QTest::newRow("one removable, Escape") << 1 << false << "escape" << true;
         QTest::newRow("already answered") << 1 << true << "view" << false;
         QTest::newRow("two removable") << 2 << false << "view" << false;
         QTest::newRow("none removable") << 0 << false << "view" << false;
@@ -568,16 +569,14 @@ private slots:
         QCOMPARE(page.nRemovableVolumeCount, uint32_t(removableVolumes));
         gApp.bRemovablePromptAnswered = answeredBefore;
         int shown = 0;
-        bool escapeKeptOpen = true;
         QString promptText;
         page.SetPromptRunner([&](QRemovableRecovery& prompt) {
             ++shown;
             prompt.show();
             promptText = prompt.DriveNameLabel->text();
-            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(&prompt, &escape); // does not close it
-            escapeKeptOpen = prompt.isVisible();
-            if (answer == QLatin1String("scan"))
+            if (answer == QLatin1String("escape"))
+                QTest::keyClick(prompt.m_pStartScanButton, Qt::Key_Escape); // as Close
+            else if (answer == QLatin1String("scan"))
                 prompt.m_pStartScanButton->click();
             else if (answer == QLatin1String("view"))
                 prompt.m_pViewAllButton->click();
@@ -591,7 +590,6 @@ private slots:
         for (const auto& r : restore)
             SetText16(r.first->driveTypeText, sizeof r.first->driveTypeText, r.second);
         QCOMPARE(shown, prompted ? 1 : 0);
-        QVERIFY(escapeKeptOpen);
         if (!prompted)
             return;
         QVERIFY2(promptText.contains(QStringLiteral("39.00 MB, FAT32")), qPrintable(promptText));

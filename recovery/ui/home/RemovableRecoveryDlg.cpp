@@ -279,8 +279,14 @@ void QRemovableRecovery::mouseReleaseEvent(QMouseEvent* event)
 
 void QRemovableRecovery::keyPressEvent(QKeyEvent* event)
 {
-    // Neither Escape nor Enter closes the prompt or presses a button.
-    event->accept();
+    // Escape answers as Close does (the drive list shows); Return presses the
+    // focused button, else the default one (View all drive list).
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        m_pCloseButton->click();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void QRemovableRecovery::changeEvent(QEvent* event)
