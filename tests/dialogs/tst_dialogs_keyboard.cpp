@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTextEdit>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -188,28 +189,35 @@ void TestDialogsKeyboard::frameShowsAfterKeys()
 void TestDialogsKeyboard::frameMarksListsAndSwitches()
 {
     // A list or tree whose rows the arrows walk, and a switch drawn as a
-    // slider, show the frame as a button does once a key was pressed; a
-    // scroll bar given the focus does not.
+    // slider, and a field one types lines in show the frame as a button does
+    // once a key was pressed; a text only read and a scroll bar given the
+    // focus do not.
     auto* tree = new QTreeWidget(m_main.get());
     new QTreeWidgetItem(tree, QStringList{QStringLiteral("row")});
     auto* list = new QListWidget(m_main.get());
     auto* slider = new QSlider(Qt::Horizontal, m_main.get());
+    auto* notes = new QTextEdit(m_main.get());
+    auto* shown = new QTextEdit(m_main.get());
+    shown->setReadOnly(true);
     auto* bar = new QScrollBar(Qt::Horizontal, m_main.get());
     bar->setFocusPolicy(Qt::StrongFocus);
-    for (QWidget* w : std::initializer_list<QWidget*>{tree, list, slider, bar}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{tree, list, slider, notes, shown, bar}) {
         w->setGeometry(0, 40, 150, 60);
         w->show();
     }
     TabTo("page2");
-    for (QWidget* w : std::initializer_list<QWidget*>{tree, list, slider}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{tree, list, slider, notes}) {
         w->raise();
         w->setFocus(Qt::TabFocusReason);
         QTRY_COMPARE(QApplication::focusWidget(), w);
         QCOMPARE(KeyboardFocus::FramedWidget(), w);
     }
-    bar->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(QApplication::focusWidget(), bar);
-    QCOMPARE(KeyboardFocus::FramedWidget(), nullptr);
+    for (QWidget* w : std::initializer_list<QWidget*>{shown, bar}) {
+        w->raise();
+        w->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), w);
+        QCOMPARE(KeyboardFocus::FramedWidget(), nullptr);
+    }
 }
 
 } // namespace tst_dialogs_keyboard

@@ -11,8 +11,10 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTextEdit>
 #include <QWidget>
 #include <iterator>
 
@@ -61,9 +63,14 @@ protected:
 };
 
 // A control the frame marks: a button, a combo box, a list or tree (whose
-// rows the arrows walk) and a switch drawn as a slider.
+// rows the arrows walk), a switch drawn as a slider and a field of several
+// lines one types in.
 bool Framed(QWidget* w)
 {
+    if (auto* edit = qobject_cast<QTextEdit*>(w))
+        return !edit->isReadOnly();
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(w))
+        return !edit->isReadOnly();
     return qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w)
            || (qobject_cast<QAbstractSlider*>(w) && !qobject_cast<QScrollBar*>(w));
 }

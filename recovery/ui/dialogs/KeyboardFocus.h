@@ -4,9 +4,10 @@
 // controls of all three as one window, in reading order: a ring of parts,
 // each a widget whose Tab stops (in its window's focus chain) follow those of
 // the part before. Return and Enter press the push button that has the focus
-// in a window of the ring, as Space does. The button, combo box, list, tree
-// or switch that the keyboard moved to shows a frame in the theme's focus
-// colour until the mouse is pressed; a mouse user sees the pages as before.
+// in a window of the ring, as Space does. The button, combo box, list, tree,
+// switch or multi-line field that the keyboard moved to shows a frame in the
+// theme's focus colour until the mouse is pressed; a mouse user sees the
+// pages as before.
 #include <QList>
 
 class QWidget;

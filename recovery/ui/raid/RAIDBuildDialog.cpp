@@ -346,6 +346,7 @@ void RAIDBuildDialog::InitDiskLists()
     MapTableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // The arrows walk the cells; Tab goes on to the next control.
     MapTableWidget->setTabKeyNavigation(false);
+    MapTableWidget->setCornerButtonEnabled(false); // the map is read, not selected whole
     MapTableWidget->horizontalHeader()->setFont(Roboto(9));
     MapTableWidget->verticalHeader()->setFont(Roboto(9));
     MapTableWidget->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
