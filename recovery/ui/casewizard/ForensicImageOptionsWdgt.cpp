@@ -152,8 +152,10 @@ void ForensicImageOptionsWdgt::CreateWidgets()
          {static_cast<QWidget*>(m_pImageType), static_cast<QWidget*>(m_pCompression), static_cast<QWidget*>(m_pHash),
           static_cast<QWidget*>(m_pSingle), static_cast<QWidget*>(m_pFragment), static_cast<QWidget*>(m_pVerify)})
         w->setFont(Roboto(10));
+    // Tab stops (the arrows change the choice), not taken by a click or the
+    // wheel.
     for (QComboBox* box : {m_pImageType, m_pCompression, m_pHash})
-        box->setFocusPolicy(Qt::NoFocus);
+        box->setFocusPolicy(Qt::TabFocus);
 
     m_pCaseNameLabel = ForensicImageOptionsWdgtNewLabel(m_pFrame, "CaseNameLabel", 10);
     m_pCaseName = new QLineEdit(m_pFrame);
