@@ -8,7 +8,9 @@
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QLineEdit>
 #include <QSlider>
@@ -51,6 +53,7 @@ private slots:
     void frameShowsAfterKeys_data();
     void frameShowsAfterKeys();
     void frameMarksListsAndFields();
+    void frameMarksListsAndSwitches();
 
 private:
     QStringList Names() const;
@@ -225,6 +228,40 @@ void TestDialogsKeyboard::frameMarksListsAndFields()
         QCOMPARE(KeyboardFocus::FramedWidget(), at);
         const QImage shot = at->grab().toImage();
         QCOMPARE(shot.pixelColor(shot.width() / 2, 0), QColor(c.r, c.g, c.b));
+    }
+}
+
+void TestDialogsKeyboard::frameMarksListsAndSwitches()
+{
+    // A list or tree whose rows the arrows walk, and a switch drawn as a
+    // slider, a field one types lines in and a text only read (its page is
+    // scrolled by the keys) show the frame as a button does once a key was
+    // pressed; a scroll bar given the focus does not.
+    auto* tree = new QTreeWidget(m_main.get());
+    new QTreeWidgetItem(tree, QStringList{QStringLiteral("row")});
+    auto* list = new QListWidget(m_main.get());
+    auto* slider = new QSlider(Qt::Horizontal, m_main.get());
+    auto* notes = new QTextEdit(m_main.get());
+    auto* shown = new QTextEdit(m_main.get());
+    shown->setReadOnly(true);
+    auto* bar = new QScrollBar(Qt::Horizontal, m_main.get());
+    bar->setFocusPolicy(Qt::StrongFocus);
+    for (QWidget* w : std::initializer_list<QWidget*>{tree, list, slider, notes, shown, bar}) {
+        w->setGeometry(0, 40, 150, 60);
+        w->show();
+    }
+    TabTo("page2");
+    for (QWidget* w : std::initializer_list<QWidget*>{tree, list, slider, notes, shown}) {
+        w->raise();
+        w->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), w);
+        QCOMPARE(KeyboardFocus::FramedWidget(), w);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{bar}) {
+        w->raise();
+        w->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), w);
+        QCOMPARE(KeyboardFocus::FramedWidget(), nullptr);
     }
 }
 

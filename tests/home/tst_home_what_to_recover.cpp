@@ -131,7 +131,7 @@ private slots:
         gApp.bLangDE = gApp.bLangJA = gApp.bLangES = gApp.bLangDU = 0;
         QCOMPARE(page.LinkButton->width(), linkWidth);
         QCOMPARE(page.Label2->x(), labelX);
-        QCOMPARE(page.LinkButton->focusPolicy(), Qt::NoFocus);
+        QVERIFY(page.LinkButton->focusPolicy() & Qt::TabFocus); // a Tab stop: followed by the keyboard too
         page.show();
         QString told;
         AgTest::AnswerModals([&told](QWidget* box) {

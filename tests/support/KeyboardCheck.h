@@ -37,6 +37,9 @@
 #include <QTextEdit>
 #include <QTextStream>
 #include <QTimer>
+#include <QTranslator>
+#include <QLocale>
+#include <QMultiHash>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 
@@ -430,6 +433,16 @@ inline QStringList KeyboardFindings(QWidget* window, const KeyCheckPage& page)
     for (QWidget* w : controls) {
         if (forward.stops.contains(w) || byArrows.contains(w))
             continue;
+        // A list whose rows are controls of their own (a tile per drive) is
+        // reached through them; one that takes no focus and has no rows
+        // offers nothing to act on.
+        if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+            if (std::any_of(forward.stops.cbegin(), forward.stops.cend(),
+                            [w](QWidget* stop) { return w->isAncestorOf(stop); }))
+                continue;
+            if (!TakesTab(w) && view->model() && view->model()->rowCount(view->rootIndex()) == 0)
+                continue;
+        }
         const bool focusable = TakesTab(w) || (w->focusProxy() && forward.stops.contains(w->focusProxy()));
         if (focusable && w->focusProxy())
             continue;
@@ -643,12 +656,115 @@ inline bool NamesAndNumbers(const QString& text, const QStringList& names)
     return !kWord.match(rest).hasMatch();
 }
 
+// The texts the program asked its catalogues for and got no translation
+// of, while it lives: installed before any catalogue, it is asked last,
+// only when none of them holds the text. A text the pages show that holds
+// none of these was not asked for (a disk's model, a person's name, a file
+// the gallery shows as a sample, a page in another language) or was given a
+// translation the same as its source (a format's name kept on purpose).
+class UntranslatedSources : public QTranslator {
+public:
+    UntranslatedSources() { QCoreApplication::installTranslator(this); }
+    ~UntranslatedSources() override { QCoreApplication::removeTranslator(this); }
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
+    {
+        Q_UNUSED(context)
+        Q_UNUSED(disambiguation)
+        Q_UNUSED(n)
+        if (source && *source)
+            m_sources.insert(QString::fromUtf8(source));
+        return QString();
+    }
+
+    // Whether LINE is made of sources asked for (their words between the
+    // places filled in, at word boundaries) with names and numbers round
+    // them (a single word asked for inside a longer sample text is not), or
+    // holds an English month's or day's short name by a number (a date
+    // formatted in English rather than in the language's own way).
+    bool Holds(const QString& line) const
+    {
+        Index();
+        static const QRegularExpression kWords(QStringLiteral("[A-Za-z][A-Za-z'+-]*"));
+        QString rest = line;
+        bool found = false;
+        for (auto m = kWords.globalMatch(line); m.hasNext();) {
+            const QRegularExpressionMatch word = m.next();
+            // A month's or day's short name next to a number: a date.
+            if (m_calendar.contains(word.captured())) {
+                const QStringRef before = line.leftRef(word.capturedStart()).trimmed();
+                const QStringRef after = line.midRef(word.capturedEnd()).trimmed();
+                if ((!before.isEmpty() && before.back().isDigit()) || (!after.isEmpty() && after.front().isDigit()))
+                    return true;
+            }
+            int longest = 0;
+            for (const QString& core : m_byFirstWord.values(word.captured())) {
+                const int at = word.capturedStart();
+                const int end = at + int(core.size());
+                if (core.size() > longest && line.midRef(at, core.size()) == core
+                    && (end == line.size() || !line.at(end).isLetter()))
+                    longest = int(core.size());
+            }
+            if (longest > 0) {
+                rest.replace(word.capturedStart(), longest, QString(longest, QLatin1Char(' ')));
+                found = true;
+            }
+        }
+        return found && NamesAndNumbers(rest, {});
+    }
+
+private:
+    void Index() const
+    {
+        if (m_indexed == m_sources.size())
+            return;
+        m_indexed = int(m_sources.size());
+        m_byFirstWord.clear();
+        static const QRegularExpression kPlace(QStringLiteral("%(L?\\d+|n)|&(?=\\w)"));
+        static const QRegularExpression kWord(QStringLiteral("^[A-Za-z][A-Za-z'+-]*"));
+        for (QString source : m_sources) {
+            if (Qt::mightBeRichText(source))
+                source = QTextDocumentFragment::fromHtml(source).toPlainText();
+            for (const QString& line : source.split(QLatin1Char('\n'))) {
+                for (QString core : line.split(kPlace)) {
+                    core = core.trimmed();
+                    while (!core.isEmpty() && !core.front().isLetter())
+                        core.remove(0, 1);
+                    while (!core.isEmpty() && !core.back().isLetterOrNumber() && core.back() != QLatin1Char(')'))
+                        core.chop(1);
+                    const QRegularExpressionMatch first = kWord.match(core);
+                    // A name or a number asked for ("RAID", "%1 GB") says
+                    // nothing of where a text that holds it came from.
+                    if (first.hasMatch() && !NamesAndNumbers(core, {}))
+                        m_byFirstWord.insert(first.captured(), core);
+                }
+            }
+        }
+        if (m_calendar.isEmpty()) {
+            const QLocale english(QLocale::English, QLocale::UnitedStates);
+            for (int i = 1; i <= 12; ++i)
+                m_calendar << english.monthName(i, QLocale::ShortFormat);
+            for (int i = 1; i <= 7; ++i)
+                m_calendar << english.dayName(i, QLocale::ShortFormat);
+        }
+    }
+
+    mutable QSet<QString> m_sources;
+    mutable int m_indexed = -1;
+    mutable QMultiHash<QString, QString> m_byFirstWord;
+    mutable QSet<QString> m_calendar;
+};
+
 // The findings of texts in a language other than English that read as in
 // the English window: ENGLISH and HERE are the two windows' VisibleTexts;
 // KEPT the sources the language keeps as they are; NAMES the names the
-// pages show in every language (the programs', the sample files').
+// pages show in every language (the programs', the sample files'); with
+// UNTRANSLATED only a text that holds one of its sources (what the program
+// asked to be translated and was not).
 inline QStringList EnglishLeft(const QHash<QString, QString>& english, const QHash<QString, QString>& here,
-                               const QSet<QString>& kept, const QStringList& names, const KeyCheckPage& page)
+                               const QSet<QString>& kept, const QStringList& names, const KeyCheckPage& page,
+                               const UntranslatedSources* untranslated = nullptr)
 {
     QStringList findings;
     if (page.language == QLatin1String("en"))
@@ -658,7 +774,7 @@ inline QStringList EnglishLeft(const QHash<QString, QString>& english, const QHa
     const auto left = [&](const QString& text) {
         const QString word = QString(text).remove(kEnd);
         return !text.trimmed().isEmpty() && !kept.contains(text.trimmed()) && !kept.contains(word.trimmed())
-               && !NamesAndNumbers(text, names);
+               && !NamesAndNumbers(text, names) && (!untranslated || untranslated->Holds(text));
     };
     for (auto it = here.cbegin(); it != here.cend(); ++it) {
         const QString source = english.value(it.key());

@@ -184,6 +184,14 @@
         <source>Go back</source>
         <translation>Revenir</translation>
     </message>
+    <message>
+        <source>Encase (E01)</source>
+        <translation>Encase (E01)</translation>
+    </message>
+    <message>
+        <source>DD (001)</source>
+        <translation>DD (001)</translation>
+    </message>
 </context>
 <context>
     <name>ForensicImagingWdgt</name>
@@ -298,6 +306,14 @@
     <message>
         <source>Go back</source>
         <translation>Revenir</translation>
+    </message>
+    <message>
+        <source>Encase (.E01)</source>
+        <translation>Encase (.E01)</translation>
+    </message>
+    <message>
+        <source>DD (.001)</source>
+        <translation>DD (.001)</translation>
     </message>
 </context>
 <context>

@@ -253,6 +253,130 @@
         <source>Analyzing</source>
         <translation>Analisando</translation>
     </message>
+    <message>
+        <source>Case Number</source>
+        <translation>Número do caso</translation>
+    </message>
+    <message>
+        <source>Evidence Number</source>
+        <translation>Número da evidência</translation>
+    </message>
+    <message>
+        <source>Examiner Name</source>
+        <translation>Nome do examinador</translation>
+    </message>
+    <message>
+        <source>Unique Description</source>
+        <translation>Descrição única</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Acquisition Date</source>
+        <translation>Data de aquisição</translation>
+    </message>
+    <message>
+        <source>MD5 Hash</source>
+        <translation>Hash MD5</translation>
+    </message>
+    <message>
+        <source>SHA1 Hash</source>
+        <translation>Hash SHA1</translation>
+    </message>
+    <message>
+        <source>System Date</source>
+        <translation>Data do sistema</translation>
+    </message>
+    <message>
+        <source>Operating System Used</source>
+        <translation>Sistema operacional usado</translation>
+    </message>
+    <message>
+        <source>Software Name</source>
+        <translation>Nome do software</translation>
+    </message>
+    <message>
+        <source>Fragments Count</source>
+        <translation>Número de fragmentos</translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation>Versão do software</translation>
+    </message>
+    <message>
+        <source>Sectors</source>
+        <translation>Setores</translation>
+    </message>
+    <message>
+        <source>Bytes Per Sector</source>
+        <translation>Bytes por setor</translation>
+    </message>
+    <message>
+        <source>Media Type</source>
+        <translation>Tipo de mídia</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Número de série</translation>
+    </message>
+    <message>
+        <source>Device Label</source>
+        <translation>Rótulo do dispositivo</translation>
+    </message>
+    <message>
+        <source>Password hash</source>
+        <translation>Hash da senha</translation>
+    </message>
+    <message>
+        <source>Process Identifier</source>
+        <translation>Identificador do processo</translation>
+    </message>
+    <message>
+        <source>Extents of Memory Acquired</source>
+        <translation>Extensões de memória adquiridas</translation>
+    </message>
+    <message>
+        <source>Image Status</source>
+        <translation>Status da imagem</translation>
+    </message>
+    <message>
+        <source>Model Number</source>
+        <translation>Número do modelo</translation>
+    </message>
+    <message>
+        <source>Image Name</source>
+        <translation>Nome da imagem</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Start Sector</source>
+        <translation>Setor inicial</translation>
+    </message>
+    <message>
+        <source>End Sector</source>
+        <translation>Setor final</translation>
+    </message>
+    <message>
+        <source>File System</source>
+        <translation>Sistema de arquivos</translation>
+    </message>
+    <message>
+        <source>AccessData FTK Imager</source>
+        <translation>AccessData FTK Imager</translation>
+    </message>
+    <message>
+        <source>Physical Disk</source>
+        <translation>Disco físico</translation>
+    </message>
+    <message>
+        <source>Removable Disk</source>
+        <translation>Disco removível</translation>
+    </message>
 </context>
 <context>
     <name>VerifyImageByHashWdgt</name>

@@ -253,6 +253,130 @@
         <source>Analyzing</source>
         <translation>正在分析</translation>
     </message>
+    <message>
+        <source>Case Number</source>
+        <translation>案例编号</translation>
+    </message>
+    <message>
+        <source>Evidence Number</source>
+        <translation>证据编号</translation>
+    </message>
+    <message>
+        <source>Examiner Name</source>
+        <translation>检查员姓名</translation>
+    </message>
+    <message>
+        <source>Unique Description</source>
+        <translation>唯一描述</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Acquisition Date</source>
+        <translation>获取日期</translation>
+    </message>
+    <message>
+        <source>MD5 Hash</source>
+        <translation>MD5 哈希</translation>
+    </message>
+    <message>
+        <source>SHA1 Hash</source>
+        <translation>SHA1 哈希</translation>
+    </message>
+    <message>
+        <source>System Date</source>
+        <translation>系统日期</translation>
+    </message>
+    <message>
+        <source>Operating System Used</source>
+        <translation>使用的操作系统</translation>
+    </message>
+    <message>
+        <source>Software Name</source>
+        <translation>软件名称</translation>
+    </message>
+    <message>
+        <source>Fragments Count</source>
+        <translation>片段数</translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation>软件版本</translation>
+    </message>
+    <message>
+        <source>Sectors</source>
+        <translation>扇区数</translation>
+    </message>
+    <message>
+        <source>Bytes Per Sector</source>
+        <translation>每扇区字节数</translation>
+    </message>
+    <message>
+        <source>Media Type</source>
+        <translation>介质类型</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>Device Label</source>
+        <translation>设备标签</translation>
+    </message>
+    <message>
+        <source>Password hash</source>
+        <translation>密码哈希</translation>
+    </message>
+    <message>
+        <source>Process Identifier</source>
+        <translation>进程标识符</translation>
+    </message>
+    <message>
+        <source>Extents of Memory Acquired</source>
+        <translation>已获取的内存范围</translation>
+    </message>
+    <message>
+        <source>Image Status</source>
+        <translation>映像状态</translation>
+    </message>
+    <message>
+        <source>Model Number</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Image Name</source>
+        <translation>映像名称</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Start Sector</source>
+        <translation>起始扇区</translation>
+    </message>
+    <message>
+        <source>End Sector</source>
+        <translation>结束扇区</translation>
+    </message>
+    <message>
+        <source>File System</source>
+        <translation>文件系统</translation>
+    </message>
+    <message>
+        <source>AccessData FTK Imager</source>
+        <translation>AccessData FTK Imager</translation>
+    </message>
+    <message>
+        <source>Physical Disk</source>
+        <translation>物理磁盘</translation>
+    </message>
+    <message>
+        <source>Removable Disk</source>
+        <translation>可移动磁盘</translation>
+    </message>
 </context>
 <context>
     <name>VerifyImageByHashWdgt</name>

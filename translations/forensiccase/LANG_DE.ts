@@ -253,6 +253,130 @@
         <source>Analyzing</source>
         <translation>Analyse</translation>
     </message>
+    <message>
+        <source>Case Number</source>
+        <translation>Fallnummer</translation>
+    </message>
+    <message>
+        <source>Evidence Number</source>
+        <translation>Beweisnummer</translation>
+    </message>
+    <message>
+        <source>Examiner Name</source>
+        <translation>Name des Prüfers</translation>
+    </message>
+    <message>
+        <source>Unique Description</source>
+        <translation>Eindeutige Beschreibung</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Acquisition Date</source>
+        <translation>Erfassungsdatum</translation>
+    </message>
+    <message>
+        <source>MD5 Hash</source>
+        <translation>MD5-Hash</translation>
+    </message>
+    <message>
+        <source>SHA1 Hash</source>
+        <translation>SHA1-Hash</translation>
+    </message>
+    <message>
+        <source>System Date</source>
+        <translation>Systemdatum</translation>
+    </message>
+    <message>
+        <source>Operating System Used</source>
+        <translation>Verwendetes Betriebssystem</translation>
+    </message>
+    <message>
+        <source>Software Name</source>
+        <translation>Softwarename</translation>
+    </message>
+    <message>
+        <source>Fragments Count</source>
+        <translation>Anzahl der Fragmente</translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation>Softwareversion</translation>
+    </message>
+    <message>
+        <source>Sectors</source>
+        <translation>Sektoren</translation>
+    </message>
+    <message>
+        <source>Bytes Per Sector</source>
+        <translation>Bytes pro Sektor</translation>
+    </message>
+    <message>
+        <source>Media Type</source>
+        <translation>Medientyp</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Device Label</source>
+        <translation>Gerätebezeichnung</translation>
+    </message>
+    <message>
+        <source>Password hash</source>
+        <translation>Kennwort-Hash</translation>
+    </message>
+    <message>
+        <source>Process Identifier</source>
+        <translation>Prozesskennung</translation>
+    </message>
+    <message>
+        <source>Extents of Memory Acquired</source>
+        <translation>Erfasste Speicherbereiche</translation>
+    </message>
+    <message>
+        <source>Image Status</source>
+        <translation>Abbildstatus</translation>
+    </message>
+    <message>
+        <source>Model Number</source>
+        <translation>Modellnummer</translation>
+    </message>
+    <message>
+        <source>Image Name</source>
+        <translation>Abbildname</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Start Sector</source>
+        <translation>Startsektor</translation>
+    </message>
+    <message>
+        <source>End Sector</source>
+        <translation>Endsektor</translation>
+    </message>
+    <message>
+        <source>File System</source>
+        <translation>Dateisystem</translation>
+    </message>
+    <message>
+        <source>AccessData FTK Imager</source>
+        <translation>AccessData FTK Imager</translation>
+    </message>
+    <message>
+        <source>Physical Disk</source>
+        <translation>Physische Festplatte</translation>
+    </message>
+    <message>
+        <source>Removable Disk</source>
+        <translation>Wechseldatenträger</translation>
+    </message>
 </context>
 <context>
     <name>VerifyImageByHashWdgt</name>

@@ -253,6 +253,130 @@
         <source>Analyzing</source>
         <translation>Analyseren</translation>
     </message>
+    <message>
+        <source>Case Number</source>
+        <translation>Casenummer</translation>
+    </message>
+    <message>
+        <source>Evidence Number</source>
+        <translation>Bewijsnummer</translation>
+    </message>
+    <message>
+        <source>Examiner Name</source>
+        <translation>Naam onderzoeker</translation>
+    </message>
+    <message>
+        <source>Unique Description</source>
+        <translation>Unieke beschrijving</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notities</translation>
+    </message>
+    <message>
+        <source>Acquisition Date</source>
+        <translation>Acquisitiedatum</translation>
+    </message>
+    <message>
+        <source>MD5 Hash</source>
+        <translation>MD5-hash</translation>
+    </message>
+    <message>
+        <source>SHA1 Hash</source>
+        <translation>SHA1-hash</translation>
+    </message>
+    <message>
+        <source>System Date</source>
+        <translation>Systeemdatum</translation>
+    </message>
+    <message>
+        <source>Operating System Used</source>
+        <translation>Gebruikt besturingssysteem</translation>
+    </message>
+    <message>
+        <source>Software Name</source>
+        <translation>Softwarenaam</translation>
+    </message>
+    <message>
+        <source>Fragments Count</source>
+        <translation>Aantal fragmenten</translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation>Softwareversie</translation>
+    </message>
+    <message>
+        <source>Sectors</source>
+        <translation>Sectoren</translation>
+    </message>
+    <message>
+        <source>Bytes Per Sector</source>
+        <translation>Bytes per sector</translation>
+    </message>
+    <message>
+        <source>Media Type</source>
+        <translation>Mediatype</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>Device Label</source>
+        <translation>Apparaatlabel</translation>
+    </message>
+    <message>
+        <source>Password hash</source>
+        <translation>Wachtwoordhash</translation>
+    </message>
+    <message>
+        <source>Process Identifier</source>
+        <translation>Proces-ID</translation>
+    </message>
+    <message>
+        <source>Extents of Memory Acquired</source>
+        <translation>Verkregen geheugenbereiken</translation>
+    </message>
+    <message>
+        <source>Image Status</source>
+        <translation>Status van de image</translation>
+    </message>
+    <message>
+        <source>Model Number</source>
+        <translation>Modelnummer</translation>
+    </message>
+    <message>
+        <source>Image Name</source>
+        <translation>Naam van de image</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Start Sector</source>
+        <translation>Beginsector</translation>
+    </message>
+    <message>
+        <source>End Sector</source>
+        <translation>Eindsector</translation>
+    </message>
+    <message>
+        <source>File System</source>
+        <translation>Bestandssysteem</translation>
+    </message>
+    <message>
+        <source>AccessData FTK Imager</source>
+        <translation>AccessData FTK Imager</translation>
+    </message>
+    <message>
+        <source>Physical Disk</source>
+        <translation>Fysieke schijf</translation>
+    </message>
+    <message>
+        <source>Removable Disk</source>
+        <translation>Verwisselbare schijf</translation>
+    </message>
 </context>
 <context>
     <name>VerifyImageByHashWdgt</name>

@@ -253,6 +253,130 @@
         <source>Analyzing</source>
         <translation>Analizando</translation>
     </message>
+    <message>
+        <source>Case Number</source>
+        <translation>Número de caso</translation>
+    </message>
+    <message>
+        <source>Evidence Number</source>
+        <translation>Número de evidencia</translation>
+    </message>
+    <message>
+        <source>Examiner Name</source>
+        <translation>Nombre del examinador</translation>
+    </message>
+    <message>
+        <source>Unique Description</source>
+        <translation>Descripción única</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Acquisition Date</source>
+        <translation>Fecha de adquisición</translation>
+    </message>
+    <message>
+        <source>MD5 Hash</source>
+        <translation>Hash MD5</translation>
+    </message>
+    <message>
+        <source>SHA1 Hash</source>
+        <translation>Hash SHA1</translation>
+    </message>
+    <message>
+        <source>System Date</source>
+        <translation>Fecha del sistema</translation>
+    </message>
+    <message>
+        <source>Operating System Used</source>
+        <translation>Sistema operativo usado</translation>
+    </message>
+    <message>
+        <source>Software Name</source>
+        <translation>Nombre del software</translation>
+    </message>
+    <message>
+        <source>Fragments Count</source>
+        <translation>Número de fragmentos</translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation>Versión del software</translation>
+    </message>
+    <message>
+        <source>Sectors</source>
+        <translation>Sectores</translation>
+    </message>
+    <message>
+        <source>Bytes Per Sector</source>
+        <translation>Bytes por sector</translation>
+    </message>
+    <message>
+        <source>Media Type</source>
+        <translation>Tipo de medio</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Device Label</source>
+        <translation>Etiqueta del dispositivo</translation>
+    </message>
+    <message>
+        <source>Password hash</source>
+        <translation>Hash de la contraseña</translation>
+    </message>
+    <message>
+        <source>Process Identifier</source>
+        <translation>Identificador del proceso</translation>
+    </message>
+    <message>
+        <source>Extents of Memory Acquired</source>
+        <translation>Extensiones de memoria adquiridas</translation>
+    </message>
+    <message>
+        <source>Image Status</source>
+        <translation>Estado de la imagen</translation>
+    </message>
+    <message>
+        <source>Model Number</source>
+        <translation>Número de modelo</translation>
+    </message>
+    <message>
+        <source>Image Name</source>
+        <translation>Nombre de la imagen</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Start Sector</source>
+        <translation>Sector inicial</translation>
+    </message>
+    <message>
+        <source>End Sector</source>
+        <translation>Sector final</translation>
+    </message>
+    <message>
+        <source>File System</source>
+        <translation>Sistema de archivos</translation>
+    </message>
+    <message>
+        <source>AccessData FTK Imager</source>
+        <translation>AccessData FTK Imager</translation>
+    </message>
+    <message>
+        <source>Physical Disk</source>
+        <translation>Disco físico</translation>
+    </message>
+    <message>
+        <source>Removable Disk</source>
+        <translation>Disco extraíble</translation>
+    </message>
 </context>
 <context>
     <name>VerifyImageByHashWdgt</name>

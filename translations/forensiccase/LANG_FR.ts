@@ -253,6 +253,130 @@
         <source>Analyzing</source>
         <translation>Analyse</translation>
     </message>
+    <message>
+        <source>Case Number</source>
+        <translation>Numéro de dossier</translation>
+    </message>
+    <message>
+        <source>Evidence Number</source>
+        <translation>Numéro de preuve</translation>
+    </message>
+    <message>
+        <source>Examiner Name</source>
+        <translation>Nom de l'examinateur</translation>
+    </message>
+    <message>
+        <source>Unique Description</source>
+        <translation>Description unique</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Acquisition Date</source>
+        <translation>Date d'acquisition</translation>
+    </message>
+    <message>
+        <source>MD5 Hash</source>
+        <translation>Hachage MD5</translation>
+    </message>
+    <message>
+        <source>SHA1 Hash</source>
+        <translation>Hachage SHA1</translation>
+    </message>
+    <message>
+        <source>System Date</source>
+        <translation>Date du système</translation>
+    </message>
+    <message>
+        <source>Operating System Used</source>
+        <translation>Système d'exploitation utilisé</translation>
+    </message>
+    <message>
+        <source>Software Name</source>
+        <translation>Nom du logiciel</translation>
+    </message>
+    <message>
+        <source>Fragments Count</source>
+        <translation>Nombre de fragments</translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation>Version du logiciel</translation>
+    </message>
+    <message>
+        <source>Sectors</source>
+        <translation>Secteurs</translation>
+    </message>
+    <message>
+        <source>Bytes Per Sector</source>
+        <translation>Octets par secteur</translation>
+    </message>
+    <message>
+        <source>Media Type</source>
+        <translation>Type de support</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Device Label</source>
+        <translation>Étiquette du périphérique</translation>
+    </message>
+    <message>
+        <source>Password hash</source>
+        <translation>Hachage du mot de passe</translation>
+    </message>
+    <message>
+        <source>Process Identifier</source>
+        <translation>Identifiant du processus</translation>
+    </message>
+    <message>
+        <source>Extents of Memory Acquired</source>
+        <translation>Étendues de mémoire acquises</translation>
+    </message>
+    <message>
+        <source>Image Status</source>
+        <translation>État de l'image</translation>
+    </message>
+    <message>
+        <source>Model Number</source>
+        <translation>Numéro de modèle</translation>
+    </message>
+    <message>
+        <source>Image Name</source>
+        <translation>Nom de l'image</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Start Sector</source>
+        <translation>Secteur de début</translation>
+    </message>
+    <message>
+        <source>End Sector</source>
+        <translation>Secteur de fin</translation>
+    </message>
+    <message>
+        <source>File System</source>
+        <translation>Système de fichiers</translation>
+    </message>
+    <message>
+        <source>AccessData FTK Imager</source>
+        <translation>AccessData FTK Imager</translation>
+    </message>
+    <message>
+        <source>Physical Disk</source>
+        <translation>Disque physique</translation>
+    </message>
+    <message>
+        <source>Removable Disk</source>
+        <translation>Disque amovible</translation>
+    </message>
 </context>
 <context>
     <name>VerifyImageByHashWdgt</name>

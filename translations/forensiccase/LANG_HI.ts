@@ -253,6 +253,130 @@
         <source>Analyzing</source>
         <translation>विश्लेषण</translation>
     </message>
+    <message>
+        <source>Case Number</source>
+        <translation>केस संख्या</translation>
+    </message>
+    <message>
+        <source>Evidence Number</source>
+        <translation>साक्ष्य संख्या</translation>
+    </message>
+    <message>
+        <source>Examiner Name</source>
+        <translation>परीक्षक का नाम</translation>
+    </message>
+    <message>
+        <source>Unique Description</source>
+        <translation>विशिष्ट विवरण</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>नोट्स</translation>
+    </message>
+    <message>
+        <source>Acquisition Date</source>
+        <translation>अधिग्रहण तिथि</translation>
+    </message>
+    <message>
+        <source>MD5 Hash</source>
+        <translation>MD5 हैश</translation>
+    </message>
+    <message>
+        <source>SHA1 Hash</source>
+        <translation>SHA1 हैश</translation>
+    </message>
+    <message>
+        <source>System Date</source>
+        <translation>सिस्टम तिथि</translation>
+    </message>
+    <message>
+        <source>Operating System Used</source>
+        <translation>प्रयुक्त ऑपरेटिंग सिस्टम</translation>
+    </message>
+    <message>
+        <source>Software Name</source>
+        <translation>सॉफ़्टवेयर का नाम</translation>
+    </message>
+    <message>
+        <source>Fragments Count</source>
+        <translation>खंडों की संख्या</translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation>सॉफ़्टवेयर संस्करण</translation>
+    </message>
+    <message>
+        <source>Sectors</source>
+        <translation>सेक्टर</translation>
+    </message>
+    <message>
+        <source>Bytes Per Sector</source>
+        <translation>प्रति सेक्टर बाइट</translation>
+    </message>
+    <message>
+        <source>Media Type</source>
+        <translation>मीडिया प्रकार</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>सीरियल नंबर</translation>
+    </message>
+    <message>
+        <source>Device Label</source>
+        <translation>डिवाइस लेबल</translation>
+    </message>
+    <message>
+        <source>Password hash</source>
+        <translation>पासवर्ड हैश</translation>
+    </message>
+    <message>
+        <source>Process Identifier</source>
+        <translation>प्रक्रिया पहचानकर्ता</translation>
+    </message>
+    <message>
+        <source>Extents of Memory Acquired</source>
+        <translation>प्राप्त मेमोरी की सीमाएँ</translation>
+    </message>
+    <message>
+        <source>Image Status</source>
+        <translation>इमेज की स्थिति</translation>
+    </message>
+    <message>
+        <source>Model Number</source>
+        <translation>मॉडल नंबर</translation>
+    </message>
+    <message>
+        <source>Image Name</source>
+        <translation>इमेज का नाम</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>प्रकार</translation>
+    </message>
+    <message>
+        <source>Start Sector</source>
+        <translation>प्रारंभिक सेक्टर</translation>
+    </message>
+    <message>
+        <source>End Sector</source>
+        <translation>अंतिम सेक्टर</translation>
+    </message>
+    <message>
+        <source>File System</source>
+        <translation>फ़ाइल सिस्टम</translation>
+    </message>
+    <message>
+        <source>AccessData FTK Imager</source>
+        <translation>AccessData FTK Imager</translation>
+    </message>
+    <message>
+        <source>Physical Disk</source>
+        <translation>फ़िज़िकल डिस्क</translation>
+    </message>
+    <message>
+        <source>Removable Disk</source>
+        <translation>रिमूवेबल डिस्क</translation>
+    </message>
 </context>
 <context>
     <name>VerifyImageByHashWdgt</name>

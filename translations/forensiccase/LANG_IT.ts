@@ -253,6 +253,130 @@
         <source>Analyzing</source>
         <translation>Analisi</translation>
     </message>
+    <message>
+        <source>Case Number</source>
+        <translation>Numero del caso</translation>
+    </message>
+    <message>
+        <source>Evidence Number</source>
+        <translation>Numero della prova</translation>
+    </message>
+    <message>
+        <source>Examiner Name</source>
+        <translation>Nome dell'esaminatore</translation>
+    </message>
+    <message>
+        <source>Unique Description</source>
+        <translation>Descrizione univoca</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Acquisition Date</source>
+        <translation>Data di acquisizione</translation>
+    </message>
+    <message>
+        <source>MD5 Hash</source>
+        <translation>Hash MD5</translation>
+    </message>
+    <message>
+        <source>SHA1 Hash</source>
+        <translation>Hash SHA1</translation>
+    </message>
+    <message>
+        <source>System Date</source>
+        <translation>Data di sistema</translation>
+    </message>
+    <message>
+        <source>Operating System Used</source>
+        <translation>Sistema operativo usato</translation>
+    </message>
+    <message>
+        <source>Software Name</source>
+        <translation>Nome del software</translation>
+    </message>
+    <message>
+        <source>Fragments Count</source>
+        <translation>Numero di frammenti</translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation>Versione del software</translation>
+    </message>
+    <message>
+        <source>Sectors</source>
+        <translation>Settori</translation>
+    </message>
+    <message>
+        <source>Bytes Per Sector</source>
+        <translation>Byte per settore</translation>
+    </message>
+    <message>
+        <source>Media Type</source>
+        <translation>Tipo di supporto</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numero di serie</translation>
+    </message>
+    <message>
+        <source>Device Label</source>
+        <translation>Etichetta del dispositivo</translation>
+    </message>
+    <message>
+        <source>Password hash</source>
+        <translation>Hash della password</translation>
+    </message>
+    <message>
+        <source>Process Identifier</source>
+        <translation>Identificatore del processo</translation>
+    </message>
+    <message>
+        <source>Extents of Memory Acquired</source>
+        <translation>Estensioni di memoria acquisite</translation>
+    </message>
+    <message>
+        <source>Image Status</source>
+        <translation>Stato dell'immagine</translation>
+    </message>
+    <message>
+        <source>Model Number</source>
+        <translation>Numero di modello</translation>
+    </message>
+    <message>
+        <source>Image Name</source>
+        <translation>Nome dell'immagine</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Start Sector</source>
+        <translation>Settore iniziale</translation>
+    </message>
+    <message>
+        <source>End Sector</source>
+        <translation>Settore finale</translation>
+    </message>
+    <message>
+        <source>File System</source>
+        <translation>File system</translation>
+    </message>
+    <message>
+        <source>AccessData FTK Imager</source>
+        <translation>AccessData FTK Imager</translation>
+    </message>
+    <message>
+        <source>Physical Disk</source>
+        <translation>Disco fisico</translation>
+    </message>
+    <message>
+        <source>Removable Disk</source>
+        <translation>Disco rimovibile</translation>
+    </message>
 </context>
 <context>
     <name>VerifyImageByHashWdgt</name>

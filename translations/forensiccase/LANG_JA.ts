@@ -253,6 +253,130 @@
         <source>Analyzing</source>
         <translation>分析中</translation>
     </message>
+    <message>
+        <source>Case Number</source>
+        <translation>ケース番号</translation>
+    </message>
+    <message>
+        <source>Evidence Number</source>
+        <translation>証拠番号</translation>
+    </message>
+    <message>
+        <source>Examiner Name</source>
+        <translation>調査担当者名</translation>
+    </message>
+    <message>
+        <source>Unique Description</source>
+        <translation>固有の説明</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>Acquisition Date</source>
+        <translation>取得日</translation>
+    </message>
+    <message>
+        <source>MD5 Hash</source>
+        <translation>MD5 ハッシュ</translation>
+    </message>
+    <message>
+        <source>SHA1 Hash</source>
+        <translation>SHA1 ハッシュ</translation>
+    </message>
+    <message>
+        <source>System Date</source>
+        <translation>システム日付</translation>
+    </message>
+    <message>
+        <source>Operating System Used</source>
+        <translation>使用したオペレーティング システム</translation>
+    </message>
+    <message>
+        <source>Software Name</source>
+        <translation>ソフトウェア名</translation>
+    </message>
+    <message>
+        <source>Fragments Count</source>
+        <translation>フラグメント数</translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation>ソフトウェア バージョン</translation>
+    </message>
+    <message>
+        <source>Sectors</source>
+        <translation>セクター数</translation>
+    </message>
+    <message>
+        <source>Bytes Per Sector</source>
+        <translation>セクターあたりのバイト数</translation>
+    </message>
+    <message>
+        <source>Media Type</source>
+        <translation>メディアの種類</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>シリアル番号</translation>
+    </message>
+    <message>
+        <source>Device Label</source>
+        <translation>デバイス ラベル</translation>
+    </message>
+    <message>
+        <source>Password hash</source>
+        <translation>パスワード ハッシュ</translation>
+    </message>
+    <message>
+        <source>Process Identifier</source>
+        <translation>プロセス ID</translation>
+    </message>
+    <message>
+        <source>Extents of Memory Acquired</source>
+        <translation>取得したメモリの範囲</translation>
+    </message>
+    <message>
+        <source>Image Status</source>
+        <translation>イメージの状態</translation>
+    </message>
+    <message>
+        <source>Model Number</source>
+        <translation>モデル番号</translation>
+    </message>
+    <message>
+        <source>Image Name</source>
+        <translation>イメージ名</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Start Sector</source>
+        <translation>開始セクター</translation>
+    </message>
+    <message>
+        <source>End Sector</source>
+        <translation>終了セクター</translation>
+    </message>
+    <message>
+        <source>File System</source>
+        <translation>ファイル システム</translation>
+    </message>
+    <message>
+        <source>AccessData FTK Imager</source>
+        <translation>AccessData FTK Imager</translation>
+    </message>
+    <message>
+        <source>Physical Disk</source>
+        <translation>物理ディスク</translation>
+    </message>
+    <message>
+        <source>Removable Disk</source>
+        <translation>リムーバブル ディスク</translation>
+    </message>
 </context>
 <context>
     <name>VerifyImageByHashWdgt</name>

@@ -253,6 +253,130 @@
         <source>Analyzing</source>
         <translation>분석 중</translation>
     </message>
+    <message>
+        <source>Case Number</source>
+        <translation>케이스 번호</translation>
+    </message>
+    <message>
+        <source>Evidence Number</source>
+        <translation>증거 번호</translation>
+    </message>
+    <message>
+        <source>Examiner Name</source>
+        <translation>검사자 이름</translation>
+    </message>
+    <message>
+        <source>Unique Description</source>
+        <translation>고유 설명</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>메모</translation>
+    </message>
+    <message>
+        <source>Acquisition Date</source>
+        <translation>획득 날짜</translation>
+    </message>
+    <message>
+        <source>MD5 Hash</source>
+        <translation>MD5 해시</translation>
+    </message>
+    <message>
+        <source>SHA1 Hash</source>
+        <translation>SHA1 해시</translation>
+    </message>
+    <message>
+        <source>System Date</source>
+        <translation>시스템 날짜</translation>
+    </message>
+    <message>
+        <source>Operating System Used</source>
+        <translation>사용한 운영 체제</translation>
+    </message>
+    <message>
+        <source>Software Name</source>
+        <translation>소프트웨어 이름</translation>
+    </message>
+    <message>
+        <source>Fragments Count</source>
+        <translation>조각 수</translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation>소프트웨어 버전</translation>
+    </message>
+    <message>
+        <source>Sectors</source>
+        <translation>섹터 수</translation>
+    </message>
+    <message>
+        <source>Bytes Per Sector</source>
+        <translation>섹터당 바이트</translation>
+    </message>
+    <message>
+        <source>Media Type</source>
+        <translation>미디어 유형</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>일련 번호</translation>
+    </message>
+    <message>
+        <source>Device Label</source>
+        <translation>장치 레이블</translation>
+    </message>
+    <message>
+        <source>Password hash</source>
+        <translation>암호 해시</translation>
+    </message>
+    <message>
+        <source>Process Identifier</source>
+        <translation>프로세스 식별자</translation>
+    </message>
+    <message>
+        <source>Extents of Memory Acquired</source>
+        <translation>획득한 메모리 범위</translation>
+    </message>
+    <message>
+        <source>Image Status</source>
+        <translation>이미지 상태</translation>
+    </message>
+    <message>
+        <source>Model Number</source>
+        <translation>모델 번호</translation>
+    </message>
+    <message>
+        <source>Image Name</source>
+        <translation>이미지 이름</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>유형</translation>
+    </message>
+    <message>
+        <source>Start Sector</source>
+        <translation>시작 섹터</translation>
+    </message>
+    <message>
+        <source>End Sector</source>
+        <translation>끝 섹터</translation>
+    </message>
+    <message>
+        <source>File System</source>
+        <translation>파일 시스템</translation>
+    </message>
+    <message>
+        <source>AccessData FTK Imager</source>
+        <translation>AccessData FTK Imager</translation>
+    </message>
+    <message>
+        <source>Physical Disk</source>
+        <translation>물리 디스크</translation>
+    </message>
+    <message>
+        <source>Removable Disk</source>
+        <translation>이동식 디스크</translation>
+    </message>
 </context>
 <context>
     <name>VerifyImageByHashWdgt</name>

@@ -407,6 +407,22 @@
         <source>Untitled</source>
         <translation>未命名</translation>
     </message>
+    <message>
+        <source>VMware</source>
+        <translation>VMware</translation>
+    </message>
+    <message>
+        <source>VirtualBox</source>
+        <translation>VirtualBox</translation>
+    </message>
+    <message>
+        <source>VirtualPC</source>
+        <translation>VirtualPC</translation>
+    </message>
+    <message>
+        <source>Hyper-V</source>
+        <translation>Hyper-V</translation>
+    </message>
 </context>
 <context>
     <name>VirtualMachineWindow</name>
@@ -513,6 +529,37 @@
     <message>
         <source>Do you wish to abort the process?</source>
         <translation>是否要中止该过程？</translation>
+    </message>
+</context>
+<context>
+    <name>ThreadForSearchVolume</name>
+    <message>
+        <source>Std Vol </source>
+        <translation>标准卷 </translation>
+    </message>
+    <message>
+        <source>Adv Vol </source>
+        <translation>高级卷 </translation>
+    </message>
+    <message>
+        <source>HFS+ Vol </source>
+        <translation>HFS+ 卷 </translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>无标题</translation>
+    </message>
+    <message>
+        <source>Reading Sector</source>
+        <translation>正在读取扇区</translation>
+    </message>
+    <message>
+        <source>Reading Sector </source>
+        <translation>正在读取扇区 </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> / </translation>
     </message>
 </context>
 </TS>

@@ -395,6 +395,22 @@
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
+    <message>
+        <source>VMware</source>
+        <translation>VMware</translation>
+    </message>
+    <message>
+        <source>VirtualBox</source>
+        <translation>VirtualBox</translation>
+    </message>
+    <message>
+        <source>VirtualPC</source>
+        <translation>VirtualPC</translation>
+    </message>
+    <message>
+        <source>Hyper-V</source>
+        <translation>Hyper-V</translation>
+    </message>
 </context>
 <context>
     <name>VirtualMachineWindow</name>
@@ -501,6 +517,37 @@
     <message>
         <source>Do you wish to abort the process?</source>
         <translation>Möchten Sie den Vorgang abbrechen?</translation>
+    </message>
+</context>
+<context>
+    <name>ThreadForSearchVolume</name>
+    <message>
+        <source>Std Vol </source>
+        <translation>Std.-Vol. </translation>
+    </message>
+    <message>
+        <source>Adv Vol </source>
+        <translation>Erw.-Vol. </translation>
+    </message>
+    <message>
+        <source>HFS+ Vol </source>
+        <translation>HFS+-Vol. </translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Reading Sector</source>
+        <translation>Lese Sektor</translation>
+    </message>
+    <message>
+        <source>Reading Sector </source>
+        <translation>Lese Sektor </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> von </translation>
     </message>
 </context>
 </TS>

@@ -407,6 +407,22 @@
         <source>Untitled</source>
         <translation>Sin nombre</translation>
     </message>
+    <message>
+        <source>VMware</source>
+        <translation>VMware</translation>
+    </message>
+    <message>
+        <source>VirtualBox</source>
+        <translation>VirtualBox</translation>
+    </message>
+    <message>
+        <source>VirtualPC</source>
+        <translation>VirtualPC</translation>
+    </message>
+    <message>
+        <source>Hyper-V</source>
+        <translation>Hyper-V</translation>
+    </message>
 </context>
 <context>
     <name>VirtualMachineWindow</name>
@@ -513,6 +529,37 @@
     <message>
         <source>Do you wish to abort the process?</source>
         <translation>¿Desea cancelar el proceso?</translation>
+    </message>
+</context>
+<context>
+    <name>ThreadForSearchVolume</name>
+    <message>
+        <source>Std Vol </source>
+        <translation>Vol est </translation>
+    </message>
+    <message>
+        <source>Adv Vol </source>
+        <translation>Vol av </translation>
+    </message>
+    <message>
+        <source>HFS+ Vol </source>
+        <translation>Vol HFS+ </translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>Reading Sector</source>
+        <translation>Leyendo el sector</translation>
+    </message>
+    <message>
+        <source>Reading Sector </source>
+        <translation>Leyendo el sector </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> de </translation>
     </message>
 </context>
 </TS>

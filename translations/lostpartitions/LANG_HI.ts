@@ -407,6 +407,22 @@
         <source>Untitled</source>
         <translation>बिना नाम</translation>
     </message>
+    <message>
+        <source>VMware</source>
+        <translation>VMware</translation>
+    </message>
+    <message>
+        <source>VirtualBox</source>
+        <translation>VirtualBox</translation>
+    </message>
+    <message>
+        <source>VirtualPC</source>
+        <translation>VirtualPC</translation>
+    </message>
+    <message>
+        <source>Hyper-V</source>
+        <translation>Hyper-V</translation>
+    </message>
 </context>
 <context>
     <name>VirtualMachineWindow</name>
@@ -513,6 +529,37 @@
     <message>
         <source>Do you wish to abort the process?</source>
         <translation>क्या आप प्रक्रिया रद्द करना चाहते हैं?</translation>
+    </message>
+</context>
+<context>
+    <name>ThreadForSearchVolume</name>
+    <message>
+        <source>Std Vol </source>
+        <translation>मानक वॉल्यूम </translation>
+    </message>
+    <message>
+        <source>Adv Vol </source>
+        <translation>उन्नत वॉल्यूम </translation>
+    </message>
+    <message>
+        <source>HFS+ Vol </source>
+        <translation>HFS+ वॉल्यूम </translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>शीर्षकहीन</translation>
+    </message>
+    <message>
+        <source>Reading Sector</source>
+        <translation>पढ़ा जा रहा सेक्टर</translation>
+    </message>
+    <message>
+        <source>Reading Sector </source>
+        <translation>पढ़ा जा रहा सेक्टर </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> / </translation>
     </message>
 </context>
 </TS>

@@ -407,6 +407,22 @@
         <source>Untitled</source>
         <translation>Senza nome</translation>
     </message>
+    <message>
+        <source>VMware</source>
+        <translation>VMware</translation>
+    </message>
+    <message>
+        <source>VirtualBox</source>
+        <translation>VirtualBox</translation>
+    </message>
+    <message>
+        <source>VirtualPC</source>
+        <translation>VirtualPC</translation>
+    </message>
+    <message>
+        <source>Hyper-V</source>
+        <translation>Hyper-V</translation>
+    </message>
 </context>
 <context>
     <name>VirtualMachineWindow</name>
@@ -513,6 +529,37 @@
     <message>
         <source>Do you wish to abort the process?</source>
         <translation>Vuoi interrompere l'operazione?</translation>
+    </message>
+</context>
+<context>
+    <name>ThreadForSearchVolume</name>
+    <message>
+        <source>Std Vol </source>
+        <translation>Vol std </translation>
+    </message>
+    <message>
+        <source>Adv Vol </source>
+        <translation>Vol av </translation>
+    </message>
+    <message>
+        <source>HFS+ Vol </source>
+        <translation>Vol HFS+ </translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Senza titolo</translation>
+    </message>
+    <message>
+        <source>Reading Sector</source>
+        <translation>Lettura del settore</translation>
+    </message>
+    <message>
+        <source>Reading Sector </source>
+        <translation>Lettura del settore </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> di </translation>
     </message>
 </context>
 </TS>

@@ -407,6 +407,22 @@
         <source>Untitled</source>
         <translation>名前なし</translation>
     </message>
+    <message>
+        <source>VMware</source>
+        <translation>VMware</translation>
+    </message>
+    <message>
+        <source>VirtualBox</source>
+        <translation>VirtualBox</translation>
+    </message>
+    <message>
+        <source>VirtualPC</source>
+        <translation>VirtualPC</translation>
+    </message>
+    <message>
+        <source>Hyper-V</source>
+        <translation>Hyper-V</translation>
+    </message>
 </context>
 <context>
     <name>VirtualMachineWindow</name>
@@ -513,6 +529,37 @@
     <message>
         <source>Do you wish to abort the process?</source>
         <translation>処理を中止しますか?</translation>
+    </message>
+</context>
+<context>
+    <name>ThreadForSearchVolume</name>
+    <message>
+        <source>Std Vol </source>
+        <translation>標準ボリューム </translation>
+    </message>
+    <message>
+        <source>Adv Vol </source>
+        <translation>詳細ボリューム </translation>
+    </message>
+    <message>
+        <source>HFS+ Vol </source>
+        <translation>HFS+ ボリューム </translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>無題</translation>
+    </message>
+    <message>
+        <source>Reading Sector</source>
+        <translation>読み取り中のセクター</translation>
+    </message>
+    <message>
+        <source>Reading Sector </source>
+        <translation>読み取り中のセクター </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> / </translation>
     </message>
 </context>
 </TS>

@@ -407,6 +407,22 @@
         <source>Untitled</source>
         <translation>이름 없음</translation>
     </message>
+    <message>
+        <source>VMware</source>
+        <translation>VMware</translation>
+    </message>
+    <message>
+        <source>VirtualBox</source>
+        <translation>VirtualBox</translation>
+    </message>
+    <message>
+        <source>VirtualPC</source>
+        <translation>VirtualPC</translation>
+    </message>
+    <message>
+        <source>Hyper-V</source>
+        <translation>Hyper-V</translation>
+    </message>
 </context>
 <context>
     <name>VirtualMachineWindow</name>
@@ -513,6 +529,37 @@
     <message>
         <source>Do you wish to abort the process?</source>
         <translation>작업을 중단하시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>ThreadForSearchVolume</name>
+    <message>
+        <source>Std Vol </source>
+        <translation>표준 볼륨 </translation>
+    </message>
+    <message>
+        <source>Adv Vol </source>
+        <translation>고급 볼륨 </translation>
+    </message>
+    <message>
+        <source>HFS+ Vol </source>
+        <translation>HFS+ 볼륨 </translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>제목 없음</translation>
+    </message>
+    <message>
+        <source>Reading Sector</source>
+        <translation>읽는 중인 섹터</translation>
+    </message>
+    <message>
+        <source>Reading Sector </source>
+        <translation>읽는 중인 섹터 </translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> / </translation>
     </message>
 </context>
 </TS>

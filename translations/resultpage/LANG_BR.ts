@@ -477,4 +477,11 @@
         <translation>Mídia virgem</translation>
     </message>
 </context>
+<context>
+    <name>CustomHeader</name>
+    <message>
+        <source>Check all</source>
+        <translation>Marcar tudo</translation>
+    </message>
+</context>
 </TS>

@@ -477,4 +477,11 @@
         <translation>空白介质</translation>
     </message>
 </context>
+<context>
+    <name>CustomHeader</name>
+    <message>
+        <source>Check all</source>
+        <translation>全部勾选</translation>
+    </message>
+</context>
 </TS>

@@ -477,4 +477,11 @@
         <translation>Leeres Medium</translation>
     </message>
 </context>
+<context>
+    <name>CustomHeader</name>
+    <message>
+        <source>Check all</source>
+        <translation>Alle markieren</translation>
+    </message>
+</context>
 </TS>

@@ -477,4 +477,11 @@
         <translation>Leeg medium</translation>
     </message>
 </context>
+<context>
+    <name>CustomHeader</name>
+    <message>
+        <source>Check all</source>
+        <translation>Alles aanvinken</translation>
+    </message>
+</context>
 </TS>

@@ -477,4 +477,11 @@
         <translation>Medio en blanco</translation>
     </message>
 </context>
+<context>
+    <name>CustomHeader</name>
+    <message>
+        <source>Check all</source>
+        <translation>Marcar todo</translation>
+    </message>
+</context>
 </TS>

@@ -477,4 +477,11 @@
         <translation>Support vierge</translation>
     </message>
 </context>
+<context>
+    <name>CustomHeader</name>
+    <message>
+        <source>Check all</source>
+        <translation>Tout cocher</translation>
+    </message>
+</context>
 </TS>

@@ -477,4 +477,11 @@
         <translation>खाली मीडिया</translation>
     </message>
 </context>
+<context>
+    <name>CustomHeader</name>
+    <message>
+        <source>Check all</source>
+        <translation>सभी चुनें</translation>
+    </message>
+</context>
 </TS>

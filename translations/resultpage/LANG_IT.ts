@@ -477,4 +477,11 @@
         <translation>Supporto vuoto</translation>
     </message>
 </context>
+<context>
+    <name>CustomHeader</name>
+    <message>
+        <source>Check all</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+</context>
 </TS>

@@ -477,4 +477,11 @@
         <translation>空のメディア</translation>
     </message>
 </context>
+<context>
+    <name>CustomHeader</name>
+    <message>
+        <source>Check all</source>
+        <translation>すべてチェック</translation>
+    </message>
+</context>
 </TS>

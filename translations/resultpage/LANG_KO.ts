@@ -477,4 +477,11 @@
         <translation>빈 미디어</translation>
     </message>
 </context>
+<context>
+    <name>CustomHeader</name>
+    <message>
+        <source>Check all</source>
+        <translation>모두 선택</translation>
+    </message>
+</context>
 </TS>

@@ -66,6 +66,7 @@ void ForensicFormWdgt::CreateWidgets()
     m_pNotes->setReadOnly(false);
     m_pNotes->setTextInteractionFlags(Qt::TextEditorInteraction);
     m_pNotes->setAcceptRichText(false);
+    m_pNotes->setTabChangesFocus(true); // notes need no Tab character; Tab goes on
     m_pNotes->setWordWrapMode(QTextOption::WrapAnywhere);
     // Tab goes on to the next field: the notes need no tab characters.
     m_pNotes->setTabChangesFocus(true);

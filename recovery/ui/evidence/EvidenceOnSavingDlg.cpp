@@ -124,6 +124,7 @@ EvidenceOnSavingDlg::EvidenceOnSavingDlg(int pageId, QWidget* parent)
     NotesLineEdit->setReadOnly(false);
     NotesLineEdit->setFrameShape(QFrame::NoFrame);
     NotesLineEdit->setAcceptRichText(false);
+    NotesLineEdit->setTabChangesFocus(true); // notes need no Tab character; Tab goes on
     NotesLineEdit->setWordWrapMode(QTextOption::WrapAnywhere);
     // Two lines fit the box without scrolling.
     NotesLineEdit->document()->setDocumentMargin(2);

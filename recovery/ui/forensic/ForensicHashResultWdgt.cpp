@@ -134,6 +134,7 @@ void ForensicHashResultWdgt::SetupPage()
     m_pDetailsTable->setObjectName(QStringLiteral("DetailsTable"));
     m_pDetailsTable->setMinimumWidth(Sc(255));
     m_pDetailsTable->setFont(Roboto(10));
+    m_pDetailsTable->setTabKeyNavigation(false); // the arrows walk the cells, Tab leaves
     m_pDetailsTable->setColumnCount(2);
     m_pDetailsTable->setColumnWidth(0, Sc(150));
     m_pDetailsTable->setColumnWidth(1, Sc(500));

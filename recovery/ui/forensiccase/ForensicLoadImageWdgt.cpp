@@ -178,6 +178,7 @@ void ForensicLoadImageWdgt::BuildPage()
     m_pDetailTable->setMinimumWidth(Sc(255));
     m_pDetailTable->horizontalHeader()->setStretchLastSection(true);
     m_pDetailTable->setSelectionMode(QAbstractItemView::NoSelection);
+    m_pDetailTable->setTabKeyNavigation(false); // the arrows walk the cells, Tab leaves
     m_pDetailTable->setFont(Roboto(10));
     m_pDetailTable->setColumnCount(2);
     m_pDetailTable->setColumnWidth(0, Sc(250));

@@ -315,6 +315,7 @@ FindFileByHashWdgt::FindFileByHashWdgt(QWidget* parent) : HashLookupPage("FindFi
     m_pHashesEdit->setObjectName(QStringLiteral("HashesEdit"));
     m_pHashesEdit->setFont(Roboto(10));
     m_pHashesEdit->setFixedHeight(Sc(70));
+    m_pHashesEdit->setTabChangesFocus(true); // hashes are split at line ends; Tab goes on
     m_pFindButton = NewButton("FindButton");
     m_pStopButton = NewButton("StopButton");
     m_pStopButton->setEnabled(false);

@@ -95,7 +95,7 @@ void CreateRecoveryDriveWdgt::BuildPage()
     LinkButton->setFont(link);
     LinkButton->setCursor(Qt::PointingHandCursor);
     LinkButton->setText(tr("Click here"));
-    LinkButton->setFocusPolicy(Qt::NoFocus);
+    LinkButton->setFocusPolicy(Qt::StrongFocus); // the link is followed by the keyboard too
     ApplyLanguageGeometry();
     SetLinkButtonStyle();
     LinkButton->installEventFilter(this);

@@ -86,7 +86,7 @@ QPushButton* NewBackButton()
 {
     auto* button = new QPushButton;
     button->setObjectName(QStringLiteral("GoBackButton"));
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::StrongFocus); // a Tab stop: the keyboard goes back too
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }

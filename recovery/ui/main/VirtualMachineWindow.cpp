@@ -91,7 +91,7 @@ void VirtualMachineWindow::CreateWidgets()
     for (QPushButton* b : {m_pAddButton, m_pRemoveButton}) {
         b->setFixedSize(Px(26), Px(26));
         b->setCursor(Qt::PointingHandCursor);
-        b->setFocusPolicy(Qt::NoFocus);
+        b->setFocusPolicy(Qt::StrongFocus); // Tab stops: an image is added or removed by the keyboard too
     }
     m_pRemoveButton->setEnabled(false);
     m_pFindButton = new CustomVMFindButton;

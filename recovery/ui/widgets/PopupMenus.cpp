@@ -3,6 +3,7 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/widgets/MenuTables.h"
 
+#include <QCoreApplication>
 #include <QHideEvent>
 #include <QShowEvent>
 
@@ -103,6 +104,8 @@ void CustomPopupMenu::hideEvent(QHideEvent* event)
 DriveInfoPopupMenu::DriveInfoPopupMenu(QWidget* owner, QWidget* parent) : QMenu(parent), m_owner(owner)
 {
     MakeTransparentPopup(this);
+    // Named as the details it shows, for assistive technology.
+    setAccessibleName(QCoreApplication::translate("DriveInfoWidgetAction", "Drive details"));
     connect(this, &QMenu::aboutToShow, this, qOverload<>(&DriveInfoPopupMenu::OnAboutToShow));
 }
 

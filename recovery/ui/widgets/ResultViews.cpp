@@ -5,6 +5,7 @@
 #include "recovery/ui/widgets/PopupMenus.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QContextMenuEvent>
 #include <QDateTime>
 #include <QHeaderView>
@@ -378,6 +379,8 @@ ImageItem::ImageItem(uint32_t fileSystemCode, uint32_t value1, uint32_t value2, 
 CustomHeader::CustomHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent), m_checkBox(new QCheckBox(this))
 {
     m_checkBox->setFocusPolicy(Qt::NoFocus);
+    // Checks or clears every row below it; read so by assistive technology.
+    m_checkBox->setAccessibleName(QCoreApplication::translate("CustomHeader", "Check all"));
     m_checkBox->move(m_checkBox->x() + 8, m_checkBox->y() + 5);
     m_checkBox->hide();
 }

@@ -23,6 +23,7 @@
 #include "tests/tools/ambergleam-gallery/GalleryPages.h"
 #include "tests/tools/ambergleam-gallery/GalleryWindows.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,10 +35,16 @@
 namespace {
 
 struct Sample {
-    const char* name;
+    const char* name; // the search's own name of the kind, numbered as the search numbers it
     uint64_t start, count;
     const char* fs;
 };
+
+// A text of the lost-volume search in the language shown.
+QString SearchText(const char* text)
+{
+    return QCoreApplication::translate("ThreadForSearchVolume", text);
+}
 
 enum class State { Searching, Done, Restored };
 
@@ -138,10 +145,10 @@ std::unique_ptr<QWidget> LostVolumes(const GalleryContext& c, State state, uint3
     // selected again, as the search's start leaves it.
     gApp.pSelectedDrive = source;
     page->OnInitSearchLostVolume(0);
-    const Sample samples[] = {{"Std Vol 1", 2048, 204800, "FAT32"},
-                              {"Std Vol 2", 206848, 41943040, "NTFS"},
-                              {"Std Vol 3", 42149888, 2097152, "EXTx"},
-                              {"Adv Vol 4", 44247040, 1048576, "FAT16"}};
+    const Sample samples[] = {{"Std Vol ", 2048, 204800, "FAT32"},
+                              {"Std Vol ", 206848, 41943040, "NTFS"},
+                              {"Std Vol ", 42149888, 2097152, "EXTx"},
+                              {"Adv Vol ", 44247040, 1048576, "FAT16"}};
     const int shown = state == State::Searching ? 2 : 4;
     uint16_t number = 300;
     const DriveNodeKind kind = page->bImageSource ? DriveNodeKind::LostVolume13 : DriveNodeKind::LostVolume2;
@@ -152,7 +159,8 @@ std::unique_ptr<QWidget> LostVolumes(const GalleryContext& c, State state, uint3
         v->driveNumber = page->bImageSource ? 255 : 128;
         v->sectorSizeFactor = 1;
         SetText16(v->fileSystemName, sizeof v->fileSystemName, QString::fromLatin1(samples[i].fs));
-        SetText16(v->name, sizeof v->name, QString::fromLatin1(samples[i].name));
+        const QString name = SearchText(samples[i].name) + QString::number(i + 1);
+        SetText16(v->name, sizeof v->name, name);
         SectorsToSizeText(1, int64_t(samples[i].count), v->sizeText);
         DriveNode* n = NewDriveNode(kind, ++number, v);
         if (kind == DriveNodeKind::LostVolume13)
@@ -162,14 +170,15 @@ std::unique_ptr<QWidget> LostVolumes(const GalleryContext& c, State state, uint3
         gApp.nLostVolumeCount = uint32_t(i + 1);
         if (i == 0)
             page->OnShowLostTreeWidget();
-        page->OnAddSearchDrive(n, QString::fromLatin1(samples[i].name), 1, 127);
+        page->OnAddSearchDrive(n, name, 1, 127);
     }
     if (state == State::Searching) {
         // The animation a few frames on, as a running search shows it.
         page->OnImageRotateStart();
         for (int frame = 0; frame < 6; ++frame)
             page->OnSetImageAtIndex();
-        page->OnProcessInfo(c.Text("Reading Sector 42205184 of 125829120", "Sektor 42205184 von 125829120 wird gelesen"));
+        page->OnProcessInfo(SearchText("Reading Sector ") + QStringLiteral("42205184") + SearchText(" of ")
+                            + QStringLiteral("125829120"));
         return panels ? FloatingPanelsPicture(*window) : std::unique_ptr<QWidget>(std::move(window));
     }
     page->OnFinishSearchLostVolume(0);

@@ -247,6 +247,10 @@ int main(int argc, char** argv)
     qputenv("QT_FONT_DPI", FontDpiText(scale));
     QApplication app(argc, argv);
     qInstallMessageHandler(CatchSheetErrors);
+    // Before any catalogue: what the pages asked for and got no translation of.
+    std::unique_ptr<AgTest::UntranslatedSources> untranslated;
+    if (keys)
+        untranslated = std::make_unique<AgTest::UntranslatedSources>();
     QDir().mkpath(outDir);
 
     GallerySetUp();
@@ -309,8 +313,8 @@ int main(int argc, char** argv)
                         if (lang == QLatin1String("en"))
                             englishTexts.insert(checked.page, texts);
                         else
-                            faults << AgTest::EnglishLeft(englishTexts.value(checked.page), texts, kept, names,
-                                                          checked);
+                            faults << AgTest::EnglishLeft(englishTexts.value(checked.page), texts, kept, names, checked,
+                                                          untranslated.get());
                         faults << AgTest::KeyboardFindings(widget.get(), checked);
                         ++written;
                         continue;
