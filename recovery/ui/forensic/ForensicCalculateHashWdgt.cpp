@@ -311,8 +311,9 @@ void ForensicCalculateHashWdgt::AddPath(const QString& path)
     item->setToolTip(kCalcName, name);
     item->setText(kCalcPath, path);
     item->setToolTip(kCalcPath, path);
-    item->setText(kCalcModified, QStringLiteral(" ")
-                                 + QLocale::c().toString(info.lastModified(), QStringLiteral("MMM dd, yyyy hh:mm AP")));
+    item->setText(kCalcModified,
+                  QStringLiteral(" ")
+                      + gApp.InterfaceLocale().toString(info.lastModified(), QStringLiteral("MMM dd, yyyy hh:mm AP")));
     item->setText(kCalcSize, folder ? QStringLiteral(" --") : QStringLiteral(" ") + SizeOfDrive(info.size()));
     item->setTextAlignment(kCalcSize, Qt::AlignRight | Qt::AlignVCenter);
     const QIcon icon = folder ? QIcon(QStringLiteral(":/images/Resources/img_Folder.png"))

@@ -586,7 +586,8 @@ void ForensicLoadImageWdgt::OnAdd()
     QDateTime created = info.birthTime();
     if (!created.isValid())
         created = info.lastModified();
-    item->setText(kDate, QStringLiteral(" ") + QLocale::c().toString(created, QStringLiteral("MMM dd, yyyy hh:mm AP")));
+    item->setText(kDate, QStringLiteral(" ")
+                             + gApp.InterfaceLocale().toString(created, QStringLiteral("MMM dd, yyyy hh:mm AP")));
     item->setText(kPath, path);
     item->setText(kSize, FormatSizeText(info.size()) + QStringLiteral(" "));
     item->setText(kFolder, QStringLiteral(" ") + QDir::toNativeSeparators(info.absolutePath()));
