@@ -1170,8 +1170,10 @@ bool HeicDecodesBlocky(const QString& path)
     // A few tiles spread over the picture, decoded with the file's parameter
     // sets and with the same sets without scaling lists. Slices decoded with
     // lists they were not coded for step at the block edges; with their own
-    // sets they step less than without lists, or as much (lists that are
-    // off). (The default lists are no yardstick: they smooth the blocks of
+    // sets they step less than without lists (the photos of two phones by 2
+    // and 3 %), or exactly as much (lists that are off: the same sets).
+    // Lists close to the photo's own step just more (0.5 % for a picture 26
+    // dB off). (The default lists are no yardstick: they smooth the blocks of
     // slices coded without lists.)
     const int count = std::min(8, int(tiles.size()));
     double own = 0, flat = 0;
@@ -1191,7 +1193,7 @@ bool HeicDecodesBlocky(const QString& path)
         own += withOwn;
         flat += without;
     }
-    return flat > 0 && own > flat * 1.03;
+    return flat > 0 && own > flat * 1.002;
 }
 
 QString HeicDamagedPictures(const QString& path)

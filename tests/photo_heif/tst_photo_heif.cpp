@@ -28,9 +28,10 @@ QString Shared(const QString& name)
 }
 
 // The iPhone 13 photo with an HDR gain map of 12 tiles and its XMP item.
-QString OtherScalingLists()
+QString OtherScalingLists(bool mild = false)
 {
-    return AgTest::FixtureDir() + "/photo-heif/iphone13-scaling.heic";
+    return AgTest::FixtureDir()
+           + (mild ? "/photo-heif/iphone13-scaling-mild.heic" : "/photo-heif/iphone13-scaling.heic");
 }
 
 QString GainMapGrid()
@@ -419,6 +420,7 @@ private slots:
             QTest::newRow(name) << Shared(name) << false;
         QTest::newRow("iPhone 13 with an HDR gain map") << GainMapGrid() << false;
         QTest::newRow("iPhone 13 with other scaling lists") << OtherScalingLists() << true;
+        QTest::newRow("iPhone 13 with scaling lists close to its own") << OtherScalingLists(true) << true;
     }
     void ownParameterSets()
     {
@@ -440,6 +442,8 @@ private slots:
         QTest::newRow("iPhone 13, sample of the phone") << Shared(kIphone13) << Shared(kIphone13) << false;
         QTest::newRow("iPhone 11, sample of the phone") << Shared(kIphone11) << Shared(kIphone11) << false;
         QTest::newRow("iPhone 13, sample with other scaling lists") << Shared(kIphone13) << OtherScalingLists() << true;
+        QTest::newRow("iPhone 13, sample with scaling lists close to the photo's")
+            << Shared(kIphone13) << OtherScalingLists(true) << true;
     }
     void sampleSettings()
     {
