@@ -222,6 +222,7 @@ const char* const kReasonPhrases[] = {
     QT_TRANSLATE_NOOP("fennolite::Reasons", "its Huffman tables"),
     QT_TRANSLATE_NOOP("fennolite::Reasons", "its restart interval"),
     QT_TRANSLATE_NOOP("fennolite::Reasons", "its scan header"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "its picture may be decoded with the sample's settings, not its own"),
     QT_TRANSLATE_NOOP("fennolite::Reasons", "item %1 (%2)"),
     QT_TRANSLATE_NOOP("fennolite::Reasons", "%1 is damaged (tile %2 of %3)"),
     QT_TRANSLATE_NOOP("fennolite::Reasons", "%1 is damaged (tiles %2 of %3)"),

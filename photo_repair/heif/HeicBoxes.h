@@ -44,6 +44,17 @@ int SlicePattern(const uint8_t bytes[4]);
 // the picture is left that no slice reached.
 bool HevcTileDecodesWhole(const QByteArray& config, const QByteArray& data);
 
+// How blocky one HEVC-coded tile decodes (loop filters off): the mean step
+// between luma samples across the 8 x 8 block grid over the mean step inside
+// it; about 1 for a tile decoded with the settings it was coded with. -1
+// when it does not decode.
+double HevcTileBlockEdges(const QByteArray& config, const QByteArray& data);
+
+// The decoder configuration CONFIG with the scaling lists of its sequence
+// parameter set turned off. Empty when it holds no sequence parameter set
+// that reads whole.
+QByteArray ConfigWithoutScalingLists(const QByteArray& config);
+
 BoxChain& CheckedChain(); // of the file last checked
 BoxChain& SampleChain();  // of the last sample
 

@@ -986,6 +986,7 @@ bool WriteHeader(jpg_repair& job, SourceFile& header, const BoxChain& chain, uin
     st.pHeicOutFile = std::move(out);
     st.slicePlan = plan;
     st.bHeaderWritten = true;
+    st.bFromSample = fromSample;
     st.strOutputPath = outputPath;
     if (metaFirst) {
         st.nHeicIinfOffset = 0;
@@ -1003,6 +1004,7 @@ void ResetOutput()
     st.strOutputPath.clear();
     st.strLeftOut.clear();
     st.strDamaged.clear();
+    st.bFromSample = false;
 }
 
 } // namespace
@@ -1083,11 +1085,18 @@ bool HeicDecodes(const QString& path, int* width, int* height, QString* reason)
     return ok;
 }
 
-QString HeicDamagedPictures(const QString& path)
+namespace {
+
+// The item boxes of a repaired file that a picture check reads.
+struct PictureItems {
+    BoxAt iprp, iloc;
+    uint64_t metaEnd = 0;
+    uint32_t primary = 0;
+    QVector<ItemReference> references;
+};
+
+bool ReadPictureItems(SourceFile& f, PictureItems* items)
 {
-    SourceFile f;
-    if (!f.Open(path))
-        return QString();
     // The meta box at the top level, and its item boxes.
     uint64_t metaStart = SourceFile::kNotFound, metaEnd = 0;
     for (uint64_t q = 0; q + 8 <= f.Size();) {
@@ -1106,7 +1115,7 @@ QString HeicDamagedPictures(const QString& path)
         q += size;
     }
     if (metaStart == SourceFile::kNotFound)
-        return QString();
+        return false;
     BoxAt iinf, iref, iprp, iloc, pitm;
     for (uint64_t q = metaStart + 12; q + 8 <= metaEnd;) {
         const uint64_t size = f.U32(q, true);
@@ -1125,9 +1134,77 @@ QString HeicDamagedPictures(const QString& path)
         q += size;
     }
     if (!pitm.Found() || !iloc.Found() || pitm.size < 14)
-        return QString();
+        return false;
     const uint32_t primary = f.U8(pitm.type + 4) == 0 ? f.U16(pitm.type + 8, true) : f.U32(pitm.type + 8, true);
     const QVector<ItemReference> references = ItemReferences(f, iref);
+    items->iprp = iprp;
+    items->iloc = iloc;
+    items->metaEnd = metaEnd;
+    items->primary = primary;
+    items->references = references;
+    return true;
+}
+
+// The coded data of item ID, its extents read whole (up to 64 MiB).
+QByteArray ItemData(SourceFile& f, const PictureItems& items, uint32_t id)
+{
+    QByteArray data;
+    for (const auto& extent : LocatedByBox(f, items.iloc.type, items.metaEnd, id))
+        if (extent.second <= (uint64_t(64) << 20) && data.size() + extent.second <= (uint64_t(64) << 20))
+            data += f.ReadBlock(extent.first, size_t(extent.second));
+    return data;
+}
+
+} // namespace
+
+bool HeicDecodesBlocky(const QString& path)
+{
+    SourceFile f;
+    PictureItems items;
+    if (!f.Open(path) || !ReadPictureItems(f, &items))
+        return false;
+    QVector<uint32_t> tiles{items.primary};
+    for (const ItemReference& r : items.references)
+        if (r.type == "dimg" && r.from == items.primary && !r.to.isEmpty())
+            tiles = r.to;
+    // A few tiles spread over the picture, decoded with the file's parameter
+    // sets and with the same sets without scaling lists. Slices decoded with
+    // lists they were not coded for step at the block edges; with their own
+    // sets they step less than without lists (the photos of two phones by 2
+    // and 3 %), or exactly as much (lists that are off: the same sets).
+    // Lists close to the photo's own step just more (0.5 % for a picture 26
+    // dB off). (The default lists are no yardstick: they smooth the blocks of
+    // slices coded without lists.)
+    const int count = std::min(8, int(tiles.size()));
+    double own = 0, flat = 0;
+    for (int k = 0; k < count; ++k) {
+        if (EngineState().nAbortRequested.load(std::memory_order_relaxed))
+            return false;
+        const uint32_t id = tiles[int(qint64(k) * tiles.size() / count)];
+        const QByteArray config = ItemProperty(f, items.iprp, id, "hvcC");
+        const QByteArray other = config.isEmpty() ? QByteArray() : ConfigWithoutScalingLists(config);
+        if (other.isEmpty())
+            continue;
+        const QByteArray data = ItemData(f, items, id);
+        const double withOwn = HevcTileBlockEdges(config, data);
+        const double without = withOwn < 0 ? -1 : HevcTileBlockEdges(other, data);
+        if (without < 0)
+            continue;
+        own += withOwn;
+        flat += without;
+    }
+    return flat > 0 && own > flat * 1.002;
+}
+
+QString HeicDamagedPictures(const QString& path)
+{
+    SourceFile f;
+    PictureItems items;
+    if (!f.Open(path) || !ReadPictureItems(f, &items))
+        return QString();
+    const uint32_t primary = items.primary;
+    const QVector<ItemReference>& references = items.references;
+    const BoxAt& iprp = items.iprp;
     // The pictures: the primary one, then its auxiliary pictures.
     QVector<uint32_t> pictures{primary};
     for (const ItemReference& r : references)
@@ -1144,13 +1221,9 @@ QString HeicDamagedPictures(const QString& path)
             if (EngineState().nAbortRequested.load(std::memory_order_relaxed))
                 return QString();
             const QByteArray config = ItemProperty(f, iprp, tiles[k], "hvcC");
-            const Extents extents = LocatedByBox(f, iloc.type, metaEnd, tiles[k]);
-            if (config.isEmpty() || extents.isEmpty())
+            if (config.isEmpty() || LocatedByBox(f, items.iloc.type, items.metaEnd, tiles[k]).isEmpty())
                 continue; // not an HEVC tile in the file: the decode check judges it
-            QByteArray data;
-            for (const auto& extent : extents)
-                if (extent.second <= (uint64_t(64) << 20) && data.size() + extent.second <= (uint64_t(64) << 20))
-                    data += f.ReadBlock(extent.first, size_t(extent.second));
+            const QByteArray data = ItemData(f, items, tiles[k]);
             if (!HevcTileDecodesWhole(config, data))
                 numbers << QString::number(k + 1);
         }

@@ -415,6 +415,8 @@ bool jpg_repair::WriteHeicSliceData(const QString& outputPath)
     st.nHeicSliceCount = 0;
     st.bHeaderWritten = false;
     st.slicePlan.clear();
+    const bool fromSample = st.bFromSample;
+    st.bFromSample = false;
     if (ok) {
         EngineState().lstOutputFiles << QFileInfo(outputPath).fileName();
         // Tiles that decode, but not whole: the picture is kept (its other
@@ -423,6 +425,13 @@ bool jpg_repair::WriteHeicSliceData(const QString& outputPath)
         st.strDamaged = damaged;
         if (!damaged.isEmpty())
             st.strLeftOut = st.strLeftOut.isEmpty() ? damaged : st.strLeftOut + QStringLiteral("; ") + damaged;
+        // The sample's parameter sets, taken for the photo's lost ones:
+        // slices coded with other scaling lists decode blocky.
+        if (fromSample && HeicDecodesBlocky(outputPath)) {
+            const QString settings =
+                QStringLiteral("its picture may be decoded with the sample's settings, not its own");
+            st.strLeftOut = st.strLeftOut.isEmpty() ? settings : st.strLeftOut + QStringLiteral("; ") + settings;
+        }
     }
     return ok;
 }

@@ -7,6 +7,7 @@
 
 #include <libde265/de265.h>
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -114,9 +115,9 @@ bool HasUndecodedBlock(const Planes& p)
     return false;
 }
 
-} // namespace
-
-bool HevcTileDecodesWhole(const QByteArray& config, const QByteArray& data)
+// Decodes one tile into PLANES, without the loop filters. False when the
+// tile does not decode whole.
+bool DecodeTile(const QByteArray& config, const QByteArray& data, Planes& planes)
 {
     // The decoder configuration: 22 bytes, then arrays of parameter-set
     // units, each unit behind its 16-bit length.
@@ -127,7 +128,6 @@ bool HevcTileDecodesWhole(const QByteArray& config, const QByteArray& data)
     de265_decoder_context* ctx = de265_new_decoder();
     if (!ctx)
         return false;
-    Planes planes;
     de265_image_allocation allocation = {GetBuffer, ReleaseBuffer};
     de265_set_image_allocation_functions(ctx, &allocation, &planes);
     // The filters change samples across block edges; without them a block
@@ -189,9 +189,208 @@ bool HevcTileDecodesWhole(const QByteArray& config, const QByteArray& data)
         if (w != DE265_WARNING_NO_WPP_CANNOT_USE_MULTITHREADING
             && w != DE265_WARNING_NUMBER_OF_THREADS_LIMITED_TO_MAXIMUM)
             ok = false;
-    ok = ok && pictures == 1 && planes.allocated && !HasUndecodedBlock(planes);
+    ok = ok && pictures == 1 && planes.allocated;
     de265_free_decoder(ctx);
     return ok;
+}
+
+// The bits of a parameter set's payload (emulation bytes taken out), read
+// and written one by one; a read past the end gives zeros and marks it.
+struct Bits {
+    std::vector<uint8_t> bits;
+    size_t at = 0;
+    bool over = false;
+
+    uint32_t Read(int n)
+    {
+        uint32_t v = 0;
+        for (int i = 0; i < n; ++i) {
+            over = over || at >= bits.size();
+            v = v << 1 | (at < bits.size() ? bits[at] : 0);
+            ++at;
+        }
+        return v;
+    }
+    uint32_t ReadUe()
+    {
+        int zeros = 0;
+        while (!over && Read(1) == 0)
+            if (++zeros > 31)
+                over = true;
+        return over ? 0 : (uint32_t(1) << zeros) - 1 + Read(zeros);
+    }
+    int32_t ReadSe()
+    {
+        const uint32_t k = ReadUe();
+        return k & 1 ? int32_t((k + 1) / 2) : -int32_t(k / 2);
+    }
+    void Write(int n, uint32_t v)
+    {
+        for (int i = n - 1; i >= 0; --i)
+            bits.push_back(uint8_t(v >> i & 1));
+    }
+};
+
+Bits Unescaped(const QByteArray& unit)
+{
+    Bits b;
+    int zeros = 0;
+    for (char ch : unit) {
+        const auto x = uint8_t(ch);
+        if (zeros >= 2 && x == 3) {
+            zeros = 0;
+            continue;
+        }
+        b.Write(8, x);
+        zeros = x == 0 ? zeros + 1 : 0;
+    }
+    return b;
+}
+
+QByteArray Escaped(const std::vector<uint8_t>& bits)
+{
+    QByteArray out;
+    int zeros = 0;
+    for (size_t i = 0; i + 8 <= bits.size(); i += 8) {
+        uint8_t x = 0;
+        for (size_t k = 0; k < 8; ++k)
+            x = uint8_t(x << 1 | bits[i + k]);
+        if (zeros >= 2 && x <= 3) {
+            out += char(3);
+            zeros = 0;
+        }
+        out += char(x);
+        zeros = x == 0 ? zeros + 1 : 0;
+    }
+    return out;
+}
+
+// The sequence parameter set SPS with its scaling lists turned off. Empty
+// when the set is not read whole or has sub-layers (phones write none).
+QByteArray WithoutScalingLists(const QByteArray& sps)
+{
+    Bits r = Unescaped(sps);
+    r.Read(16 + 4);
+    if (r.Read(3) != 0)
+        return {};
+    r.Read(1 + 88 + 8);
+    r.ReadUe();
+    if (r.ReadUe() == 3)
+        r.Read(1);
+    r.ReadUe();
+    r.ReadUe();
+    if (r.Read(1))
+        for (int i = 0; i < 4; ++i)
+            r.ReadUe();
+    for (int i = 0; i < 3; ++i)
+        r.ReadUe();
+    r.Read(1);
+    for (int i = 0; i < 3 + 6; ++i)
+        r.ReadUe();
+    const size_t at = r.at;
+    if (r.Read(1) && r.Read(1)) {
+        for (int size = 0; size < 4; ++size)
+            for (int matrix = 0; matrix < 6; matrix += size == 3 ? 3 : 1) {
+                if (!r.Read(1)) {
+                    r.ReadUe();
+                    continue;
+                }
+                const int count = std::min(64, 1 << (4 + (size << 1)));
+                for (int k = 0; k < count + (size > 1 ? 1 : 0); ++k)
+                    r.ReadSe();
+            }
+    }
+    if (r.over)
+        return {};
+    Bits w;
+    w.bits.assign(r.bits.begin(), r.bits.begin() + long(at));
+    w.Write(1, 0);
+    w.bits.insert(w.bits.end(), r.bits.begin() + long(r.at), r.bits.end());
+    // The trailing bits moved with the rest: cut to the stop bit, then pad.
+    while (!w.bits.empty() && w.bits.back() == 0)
+        w.bits.pop_back();
+    while (w.bits.size() % 8)
+        w.bits.push_back(0);
+    return Escaped(w.bits);
+}
+
+uint32_t LumaAt(const Planes& p, int x, int y)
+{
+    const uint8_t* row = p.start[0] + size_t(y) * p.stride[0];
+    if (p.bytes == 1)
+        return row[x];
+    uint16_t s = 0;
+    std::memcpy(&s, row + 2 * x, 2);
+    return s;
+}
+
+} // namespace
+
+bool HevcTileDecodesWhole(const QByteArray& config, const QByteArray& data)
+{
+    Planes planes;
+    return DecodeTile(config, data, planes) && !HasUndecodedBlock(planes);
+}
+
+QByteArray ConfigWithoutScalingLists(const QByteArray& config)
+{
+    if (config.size() < 23)
+        return {};
+    QByteArray out = config.left(23);
+    int q = 23;
+    bool changed = false;
+    for (int a = 0; a < uchar(config[22]); ++a) {
+        if (q + 3 > config.size())
+            return {};
+        const int kind = uchar(config[q]) & 0x3F;
+        const int units = platform::LoadBE16(reinterpret_cast<const uint8_t*>(config.constData()) + q + 1);
+        out += config.mid(q, 3);
+        q += 3;
+        for (int u = 0; u < units; ++u) {
+            if (q + 2 > config.size())
+                return {};
+            const int length = platform::LoadBE16(reinterpret_cast<const uint8_t*>(config.constData()) + q);
+            if (q + 2 + length > config.size())
+                return {};
+            QByteArray unit = config.mid(q + 2, length);
+            if (kind == 33) {
+                unit = WithoutScalingLists(unit);
+                if (unit.isEmpty() || unit.size() > 0xFFFF)
+                    return {};
+                changed = true;
+            }
+            out += char(unit.size() >> 8);
+            out += char(unit.size() & 0xFF);
+            out += unit;
+            q += 2 + length;
+        }
+    }
+    return changed ? out : QByteArray();
+}
+
+double HevcTileBlockEdges(const QByteArray& config, const QByteArray& data)
+{
+    Planes p;
+    if (!DecodeTile(config, data, p) || p.width < 16 || p.height < 16)
+        return -1;
+    // Steps between neighbouring luma samples, across the edges of the
+    // 8 x 8 grid that every transform block lies on, and inside it.
+    double across = 0, inside = 0;
+    qint64 acrossCount = 0, insideCount = 0;
+    for (int y = 1; y < p.height; ++y)
+        for (int x = 1; x < p.width; ++x) {
+            const uint32_t v = LumaAt(p, x, y);
+            const double dx = std::abs(double(v) - LumaAt(p, x - 1, y));
+            const double dy = std::abs(double(v) - LumaAt(p, x, y - 1));
+            (x % 8 == 0 ? across : inside) += dx;
+            ++(x % 8 == 0 ? acrossCount : insideCount);
+            (y % 8 == 0 ? across : inside) += dy;
+            ++(y % 8 == 0 ? acrossCount : insideCount);
+        }
+    if (acrossCount == 0 || insideCount == 0)
+        return -1;
+    const double a = across / double(acrossCount), i = inside / double(insideCount);
+    return i > 0 ? a / i : (a > 0 ? 1e9 : 1);
 }
 
 } // namespace photo_heif

@@ -44,10 +44,11 @@ struct HeicRepairState {
     // input's byte ranges, in order, inside one mdat box.
     bool bHeaderWritten = false;
     QVector<QPair<uint64_t, uint64_t>> slicePlan;
-    QString strOutputPath; // the file being written
-    QString strResultText; // why the last repair wrote nothing
-    QString strLeftOut;    // what of the photo the last repaired file lacks, its data not found ("" for nothing)
-    QString strDamaged;    // its pictures whose tiles decode, but not whole ("" for none; also in strLeftOut)
+    QString strOutputPath;    // the file being written
+    QString strResultText;    // why the last repair wrote nothing
+    QString strLeftOut;       // what of the photo the last repaired file lacks, its data not found ("" for nothing)
+    QString strDamaged;       // its pictures whose tiles decode, but not whole ("" for none; also in strLeftOut)
+    bool bFromSample = false; // the header being written is the sample's
 };
 HeicRepairState& HeicState();
 
@@ -116,3 +117,8 @@ bool HeicDecodes(const QString& path, int* width = nullptr, int* height = nullpt
 // named with the damaged tiles, e.g. "its HDR gain map is damaged (tiles 3, 7
 // of 12)"; "" when every tile decodes whole.
 QString HeicDamagedPictures(const QString& path);
+// True when a few tiles of the primary picture of the file at PATH decode
+// more blocky with its parameter sets than with the same sets without scaling
+// lists: its slices were coded with other lists (a sample's sets that do not
+// fit the photo).
+bool HeicDecodesBlocky(const QString& path);

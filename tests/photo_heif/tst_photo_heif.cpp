@@ -28,6 +28,12 @@ QString Shared(const QString& name)
 }
 
 // The iPhone 13 photo with an HDR gain map of 12 tiles and its XMP item.
+QString OtherScalingLists(bool mild = false)
+{
+    return AgTest::FixtureDir()
+           + (mild ? "/photo-heif/iphone13-scaling-mild.heic" : "/photo-heif/iphone13-scaling.heic");
+}
+
 QString GainMapGrid()
 {
     return AgTest::FixtureDir() + "/photo-heif/iphone13-gainmap.heic";
@@ -399,6 +405,66 @@ private slots:
         const QByteArray repaired = DecodedPixels(output, &error);
         QVERIFY2(!repaired.isEmpty(), qPrintable(error));
         QVERIFY(repaired == DecodedPixels(photo, &error));
+    }
+
+    // The parameter sets of a file against its slices: every shared file
+    // and fixture decodes with its own sets, the iPhone photo whose sets
+    // carry other scaling lists than its slices were coded with does not.
+    void ownParameterSets_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("blocky");
+        for (const char* name : {kIphone13, kIphone11, "nokia-autumn_1440x960.heic", "nokia-cheers_1440x960.heic",
+                                 "nokia-crowd_1440x960.heic", "nokia-ski_jump_1440x960.heic", "libheif-example.heic",
+                                 "libheif-rainbow-451x461.heic", "exifsamples-samplefilehub.heif"})
+            QTest::newRow(name) << Shared(name) << false;
+        QTest::newRow("iPhone 13 with an HDR gain map") << GainMapGrid() << false;
+        QTest::newRow("iPhone 13 with other scaling lists") << OtherScalingLists() << true;
+        QTest::newRow("iPhone 13 with scaling lists close to its own") << OtherScalingLists(true) << true;
+    }
+    void ownParameterSets()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, blocky);
+        QCOMPARE(HeicDecodesBlocky(path), blocky);
+    }
+
+    // A photo of the phone whose meta box is zeroed, repaired with a sample
+    // of the same phone: with the phone's own settings it is plainly
+    // repaired; with a sample whose scaling lists are not the photo's, every
+    // tile decodes blocky and the status says the settings may be the
+    // sample's.
+    void sampleSettings_data()
+    {
+        QTest::addColumn<QString>("photo");
+        QTest::addColumn<QString>("sample");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("iPhone 13, sample of the phone") << Shared(kIphone13) << Shared(kIphone13) << false;
+        QTest::newRow("iPhone 11, sample of the phone") << Shared(kIphone11) << Shared(kIphone11) << false;
+        QTest::newRow("iPhone 13, sample with other scaling lists") << Shared(kIphone13) << OtherScalingLists() << true;
+        QTest::newRow("iPhone 13, sample with scaling lists close to the photo's")
+            << Shared(kIphone13) << OtherScalingLists(true) << true;
+    }
+    void sampleSettings()
+    {
+        QFETCH(QString, photo);
+        QFETCH(QString, sample);
+        QFETCH(bool, named);
+        QTemporaryDir in;
+        const QString damaged = in.path() + "/IMG_0002.HEIC";
+        QByteArray d = AgTest::ReadAll(photo);
+        const int meta = d.indexOf("meta") - 4;
+        std::fill(d.begin() + meta, d.begin() + meta + int(Be32(d, meta)), '\0');
+        QVERIFY(AgTest::WriteAll(damaged, d));
+        jpg_repair job;
+        QVERIFY(job.CountHeicSlices(damaged) > 0);
+        const QString output = RepairHeicWithSample(job, damaged, sample);
+        QVERIFY2(job.WriteHeicSliceData(output), qPrintable(HeicState().strResultText));
+        QVERIFY(HeicDecodes(output));
+        const QString settings = QStringLiteral("its picture may be decoded with the sample's settings, not its own");
+        QCOMPARE(HeicState().strLeftOut.contains(settings), named);
+        if (!named)
+            QVERIFY2(HeicState().strLeftOut.isEmpty(), qPrintable(HeicState().strLeftOut));
     }
 
     // A sample of another capture layout writes nothing and lists nothing.

@@ -913,6 +913,10 @@ feito com o mesmo dispositivo. O exemplo e os JPEGs danificados não são altera
         <translation>seu cabeçalho de varredura</translation>
     </message>
     <message>
+        <source>its picture may be decoded with the sample&apos;s settings, not its own</source>
+        <translation>a imagem pode ter sido decodificada com as configurações do exemplo, não com as suas</translation>
+    </message>
+    <message>
         <source>item %1 (%2)</source>
         <translation>item %1 (%2)</translation>
     </message>

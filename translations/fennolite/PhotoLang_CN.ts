@@ -913,6 +913,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>其扫描头</translation>
     </message>
     <message>
+        <source>its picture may be decoded with the sample&apos;s settings, not its own</source>
+        <translation>其图像可能是按样本的设置而非自身的设置解码的</translation>
+    </message>
+    <message>
         <source>item %1 (%2)</source>
         <translation>项目 %1（%2）</translation>
     </message>

@@ -913,6 +913,10 @@ aufgenommen mit demselben Gerät. Das Beispiel und die beschädigten JPEGs bleib
         <translation>sein Scan-Header</translation>
     </message>
     <message>
+        <source>its picture may be decoded with the sample&apos;s settings, not its own</source>
+        <translation>das Bild ist womöglich mit den Einstellungen des Musters dekodiert, nicht mit seinen eigenen</translation>
+    </message>
+    <message>
         <source>item %1 (%2)</source>
         <translation>Item %1 (%2)</translation>
     </message>

@@ -905,6 +905,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>its picture may be decoded with the sample&apos;s settings, not its own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>item %1 (%2)</source>
         <translation type="unfinished"></translation>
     </message>

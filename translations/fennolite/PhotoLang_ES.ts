@@ -913,6 +913,10 @@ tomado con el mismo dispositivo. La muestra y los JPEG dañados no se modifican.
         <translation>su encabezado de escaneo</translation>
     </message>
     <message>
+        <source>its picture may be decoded with the sample&apos;s settings, not its own</source>
+        <translation>puede que la imagen se decodifique con los ajustes de la muestra, no con los suyos</translation>
+    </message>
+    <message>
         <source>item %1 (%2)</source>
         <translation>el elemento %1 (%2)</translation>
     </message>

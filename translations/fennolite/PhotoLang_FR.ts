@@ -913,6 +913,10 @@ pris avec le même appareil. L'exemple et les JPEG endommagés ne sont pas modif
         <translation>son en-tête de balayage</translation>
     </message>
     <message>
+        <source>its picture may be decoded with the sample&apos;s settings, not its own</source>
+        <translation>l'image est peut-être décodée avec les réglages de l'échantillon, non avec les siens</translation>
+    </message>
+    <message>
         <source>item %1 (%2)</source>
         <translation>l'élément %1 (%2)</translation>
     </message>

@@ -913,6 +913,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>इसका स्कैन हेडर</translation>
     </message>
     <message>
+        <source>its picture may be decoded with the sample&apos;s settings, not its own</source>
+        <translation>इसकी तस्वीर शायद अपनी नहीं, नमूने की सेटिंग से डिकोड हुई है</translation>
+    </message>
+    <message>
         <source>item %1 (%2)</source>
         <translation>आइटम %1 (%2)</translation>
     </message>

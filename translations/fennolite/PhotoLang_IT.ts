@@ -913,6 +913,10 @@ scattato con lo stesso dispositivo. L'esempio e i JPEG danneggiati restano invar
         <translation>la sua intestazione di scansione</translation>
     </message>
     <message>
+        <source>its picture may be decoded with the sample&apos;s settings, not its own</source>
+        <translation>l'immagine potrebbe essere decodificata con le impostazioni del campione, non con le proprie</translation>
+    </message>
+    <message>
         <source>item %1 (%2)</source>
         <translation>l'elemento %1 (%2)</translation>
     </message>

@@ -913,6 +913,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>スキャン ヘッダー</translation>
     </message>
     <message>
+        <source>its picture may be decoded with the sample&apos;s settings, not its own</source>
+        <translation>画像は自身の設定ではなくサンプルの設定でデコードされている可能性があります</translation>
+    </message>
+    <message>
         <source>item %1 (%2)</source>
         <translation>アイテム %1 (%2)</translation>
     </message>

@@ -913,6 +913,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>스캔 헤더</translation>
     </message>
     <message>
+        <source>its picture may be decoded with the sample&apos;s settings, not its own</source>
+        <translation>이미지가 자체 설정이 아닌 샘플의 설정으로 디코딩되었을 수 있습니다</translation>
+    </message>
+    <message>
         <source>item %1 (%2)</source>
         <translation>항목 %1(%2)</translation>
     </message>

@@ -1215,6 +1215,17 @@ REASONS = {
         DU="de scanheader",
         BR="seu cabeçalho de varredura",
         HI="इसका स्कैन हेडर"),
+    "its picture may be decoded with the sample's settings, not its own": dict(
+        DE="das Bild ist womöglich mit den Einstellungen des Musters dekodiert, nicht mit seinen eigenen",
+        FR="l'image est peut-être décodée avec les réglages de l'échantillon, non avec les siens",
+        IT="l'immagine potrebbe essere decodificata con le impostazioni del campione, non con le proprie",
+        ES="puede que la imagen se decodifique con los ajustes de la muestra, no con los suyos",
+        JA="画像は自身の設定ではなくサンプルの設定でデコードされている可能性があります",
+        CN="其图像可能是按样本的设置而非自身的设置解码的",
+        KO="이미지가 자체 설정이 아닌 샘플의 설정으로 디코딩되었을 수 있습니다",
+        DU="het beeld is mogelijk gedecodeerd met de instellingen van het voorbeeld, niet met de eigen",
+        BR="a imagem pode ter sido decodificada com as configurações do exemplo, não com as suas",
+        HI="इसकी तस्वीर शायद अपनी नहीं, नमूने की सेटिंग से डिकोड हुई है"),
     "item %1 (%2)": dict(
         DE="Item %1 (%2)",
         FR="l'élément %1 (%2)",
