@@ -896,21 +896,6 @@ std::vector<std::pair<uint16_t, std::vector<uint8_t>>> OwnHeaderSegments(JpegByt
     return list;
 }
 
-// The Huffman tables a whole DHT segment (marker first) defines, one bit per
-// class and destination (bit 4 * class + destination).
-unsigned HuffmanTablesDefined(const std::vector<uint8_t>& seg)
-{
-    unsigned defined = 0;
-    for (size_t pos = 4; pos + 17 <= seg.size();) {
-        defined |= 1u << (4 * (seg[pos] >> 4) + (seg[pos] & 0x0F));
-        size_t total = 0;
-        for (size_t l = 1; l <= 16; ++l)
-            total += seg[pos + l];
-        pos += 17 + total;
-    }
-    return defined;
-}
-
 // The header of a repair with a sample, behind the start marker in HEADER:
 // the photo's own APPn and comment segments that survive (its EXIF data
 // with the orientation, date and place, its XMP data, its thumbnail), as
@@ -955,7 +940,7 @@ bool SampleRepairHeader(JpegByteReader& d, JpegByteReader& s, std::vector<uint8_
         } else if (w == kMarkerDHT && !IsImpossibleDhtSegment(bytes.data(), bytes.size())
                    && !HasRepeatedHuffmanSymbol(bytes.data(), bytes.size())) {
             dht[0].insert(dht[0].end(), bytes.begin(), bytes.end());
-            huffmanDefined |= HuffmanTablesDefined(bytes);
+            huffmanDefined |= DefinedTables(bytes.data(), bytes.size());
         } else if ((w == kMarkerSOF0 || w == kMarkerSOF1) && sof[0].empty() && bytes.size() >= 10 && bytes[4] == 8
                    && bytes.size() == size_t(10 + 3 * bytes[9]) && sos.size() > 4 && bytes[9] == sos[4]
                    && (bytes[5] | bytes[6]) != 0 && (bytes[7] | bytes[8]) != 0) {

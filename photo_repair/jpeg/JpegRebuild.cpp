@@ -113,9 +113,8 @@ void WriteDqt(JpegByteReader& in, const JpegSegmentNode& node, int64_t P, int64_
     out.Write(written);
 }
 
-// The Huffman tables a DHT segment (marker first) defines, one bit per
-// class and destination (bit 4 * class + destination); none when it cannot
-// be decoded.
+} // namespace
+
 unsigned DefinedTables(const uint8_t* seg, size_t size)
 {
     if (IsImpossibleDhtSegment(seg, size))
@@ -130,6 +129,8 @@ unsigned DefinedTables(const uint8_t* seg, size_t size)
     }
     return defined;
 }
+
+namespace {
 
 // Before the scan header at P: the standard tables (ITU-T T.81 K.3) for
 // each table of destination 0 or 1 that the scan uses and no DHT segment

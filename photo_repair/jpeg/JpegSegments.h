@@ -178,6 +178,10 @@ bool RestoreColourTransform(const QString& strPath, JpegByteReader& source);
 bool IsDamagedDqtSegment(const uint8_t* seg, size_t size);
 bool IsImpossibleDhtSegment(const uint8_t* seg, size_t size);
 bool HasRepeatedHuffmanSymbol(const uint8_t* seg, size_t size);
+// The Huffman tables a DHT segment (marker first) defines, one bit per
+// class and destination (bit 4 * class + destination); none when it cannot
+// be decoded.
+unsigned DefinedTables(const uint8_t* seg, size_t size);
 
 // True when the APP1 segment at P (marker first, T bytes) is whole (its
 // EXIF or XMP data with it): what the rebuild and the header repair keep.

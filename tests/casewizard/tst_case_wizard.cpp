@@ -152,8 +152,11 @@ private slots:
         ForensicCasePopUpDlg* popup = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((popup = window.findChild<ForensicCasePopUpDlg*>()) && popup->isVisible(), 60000);
         QCOMPARE(popup->size(), QSize(1110, 740));
+        // Escape closes it; shown again, it goes on by Create Case.
         QTest::keyClick(popup, Qt::Key_Escape);
-        QVERIFY(popup->isVisible());
+        QTRY_VERIFY(!popup->isVisible());
+        popup->show();
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
         popup->CreateCaseButton()->click();
         window.FinishTransitions();
         QVERIFY(!popup->isVisible());

@@ -94,7 +94,7 @@ private slots:
     void geometryMatchesTable();
     void sizesOfTheLayouts_data();
     void sizesOfTheLayouts();
-    void keysNeverCloseADialog();
+    void keysOfTheSaveDialogs();
 
     void stopAsksOnlyWhileSaving_data();
     void stopAsksOnlyWhileSaving();
@@ -233,29 +233,32 @@ void TestRecoverQuestions::sizesOfTheLayouts()
     QCOMPARE(w->geometry(), rect);
 }
 
-// The questions of a running save close on no key; the destination dialog
-// and its saving options close on Escape, as their Cancel does (Return
-// gives their default button: Save, disabled until there is a folder, and
-// OK).
-void TestRecoverQuestions::keysNeverCloseADialog()
+// The keys of the save's dialogs. The progress of a running save closes on
+// no key (its Stop asks first). The others answer Escape: the destination
+// dialog and its saving options as their Cancel, the file-exists question
+// as Skip, the question whether to stop as Continue Saving and a reading
+// error as Continue. Return gives the focused or default button where one
+// answers at once (the options' OK, Rename, Continue); the destination
+// dialog's Save stays disabled until there is a folder.
+void TestRecoverQuestions::keysOfTheSaveDialogs()
 {
     for (const DialogLayout* table : RecoverGeometry::kAllTables) {
         const QLatin1String name(table->dialog);
-        const bool escapeCancels =
-            name == QLatin1String("QSavingMainWindow") || name == QLatin1String("SavingSettingsWindow");
-        std::unique_ptr<FramelessDialog> dialog = MakeDialog(name);
-        dialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-        const bool returnSaves = name == QLatin1String("SavingSettingsWindow");
-        for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
-            if (returnSaves && key != Qt::Key_Space)
-                continue;
+        const bool escapeCloses = name != QLatin1String("QSavingProgress");
+        const bool returnCloses = name == QLatin1String("SavingSettingsWindow")
+                                  || name == QLatin1String("QFileExistDlg") || name == QLatin1String("QAbortSaving")
+                                  || name == QLatin1String("QInfoDlg");
+        for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape}) {
+            std::unique_ptr<FramelessDialog> dialog = MakeDialog(name);
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+            QVERIFY2(dialog->windowFlags() & Qt::FramelessWindowHint, table->dialog);
             QTest::keyClick(dialog.get(), Qt::Key(key));
-            QVERIFY2(dialog->isVisible(), table->dialog);
+            const bool closes = key == Qt::Key_Escape ? escapeCloses
+                                : key == Qt::Key_Space ? false
+                                                       : returnCloses;
+            QVERIFY2(dialog->isVisible() != closes, qPrintable(QStringLiteral("%1, key %2").arg(name).arg(key)));
         }
-        QTest::keyClick(dialog.get(), Qt::Key_Escape);
-        QVERIFY2(dialog->isVisible() != escapeCancels, table->dialog);
-        QVERIFY2(dialog->windowFlags() & Qt::FramelessWindowHint, table->dialog);
     }
 }
 
