@@ -98,8 +98,6 @@ private slots:
     void patchedRows_data();
     void patchedRows();
     void dragMovesOnlyWithLeftButton();
-    void keysNeverCloseABox_data();
-    void keysNeverCloseABox();
     void keysPressTheirButton_data();
     void keysPressTheirButton();
     void noticesCloseByKeys_data();
@@ -287,42 +285,6 @@ void TestDialogsFrameless::dragMovesOnlyWithLeftButton()
     QCOMPARE(box.pos(), after);
 }
 
-void TestDialogsFrameless::keysNeverCloseABox_data()
-{
-    QTest::addColumn<QString>("dialog");
-    QTest::addColumn<int>("closedWith"); // exec() result of the button that ends it
-    QTest::addColumn<QString>("ending");
-    QTest::newRow("RawRecoveryMessage") << "RawRecoveryMessage" << 1 << "ProceedButton";
-    QTest::newRow("FullVersionDlg") << "FullVersionDlg" << 1 << "CancelButton";
-}
-
-void TestDialogsFrameless::keysNeverCloseABox()
-{
-    QFETCH(QString, dialog);
-    QFETCH(int, closedWith);
-    QFETCH(QString, ending);
-    std::unique_ptr<FramelessDialog> box = MakeDialog(dialog);
-    auto* endingButton = box->findChild<QPushButton*>(ending);
-    QVERIFY(endingButton);
-    bool stayedOpen = false;
-    AgTest::AnswerModals([&](QWidget* w) {
-        QCOMPARE(w, box.get());
-        for (int key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Y}) {
-            // The box's own key handling; a focused button answering its
-            // key like a click is the button's, not the box's.
-            QTest::keyClick(w, Qt::Key(key));
-            QVERIFY2(w->isVisible(), qPrintable(QKeySequence(key).toString()));
-        }
-        QVERIFY(!endingButton->isChecked());
-        stayedOpen = true;
-        endingButton->click();
-    });
-    const int result = box->exec();
-    AgTest::ClearModalAnswers();
-    QVERIFY(stayedOpen);
-    QCOMPARE(result, closedWith);
-}
-
 // The keys of the questions and offers, sent to the control that has the
 // focus: Escape presses the button that leaves things as they are (Cancel,
 // Close, No, or the one that goes on with the scan), Return in a field or on
@@ -367,6 +329,14 @@ void TestDialogsFrameless::keysPressTheirButton_data()
                                                  << "GoToLabButton" << esc << "CancelButton";
     QTest::newRow("bad sectors: Escape goes on") << "LabConsultDlgForBadSectorData"
                                                  << "AbortBtn" << esc << "ContinueBtn";
+    QTest::newRow("disk scan: Escape cancels") << "RawRecoveryMessage"
+                                               << "ProceedButton" << esc << "CancelButton";
+    QTest::newRow("disk scan: Return on Cancel") << "RawRecoveryMessage"
+                                                 << "CancelButton" << ret << "CancelButton";
+    QTest::newRow("preview: Escape on the check box cancels") << "FullVersionDlg"
+                                                              << "MessageCheck" << esc << "CancelButton";
+    QTest::newRow("preview: Return on Proceed") << "FullVersionDlg"
+                                                << "ProceedButton" << ret << "ProceedButton";
 }
 
 void TestDialogsFrameless::keysPressTheirButton()

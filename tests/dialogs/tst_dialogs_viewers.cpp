@@ -111,8 +111,8 @@ private slots:
     void pipesAreNotOpened();
     void eulaDragsByTitleStrip_data();
     void eulaDragsByTitleStrip();
-    void keysNeverCloseAViewer_data();
-    void keysNeverCloseAViewer();
+    void escapeClosesAViewer_data();
+    void escapeClosesAViewer();
     void languageChangeKeepsContent();
     void documentsBesideProgram_data();
     void documentsBesideProgram();
@@ -506,25 +506,30 @@ void TestDialogsViewers::eulaDragsByTitleStrip()
     QVERIFY(!FramelessDialog::IsDragging());
 }
 
-void TestDialogsViewers::keysNeverCloseAViewer_data()
+void TestDialogsViewers::escapeClosesAViewer_data()
 {
     QTest::addColumn<QString>("dialog");
-    QTest::newRow("EulaDialog") << "EulaDialog";
+    QTest::addColumn<QString>("focus"); // the control that has the focus
+    QTest::newRow("licence, from the text") << "EulaDialog" << "textEdit";
+    QTest::newRow("licence, from Close") << "EulaDialog" << "CloseButton";
 }
 
-void TestDialogsViewers::keysNeverCloseAViewer()
+// Escape closes a viewer from any of its stops (by its Close button); the
+// other keys leave it open unless they press the focused button.
+void TestDialogsViewers::escapeClosesAViewer()
 {
     QFETCH(QString, dialog);
+    QFETCH(QString, focus);
     std::unique_ptr<FramelessDialog> viewer = MakeViewer(dialog);
     viewer->setModal(true);
     viewer->show();
     QVERIFY(QTest::qWaitForWindowExposed(viewer.get()));
-    for (int key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
-        QTest::keyClick(viewer.get(), Qt::Key(key));
-        QVERIFY2(viewer->isVisible(), qPrintable(QKeySequence(key).toString()));
-    }
-    QPushButton* close = viewer->findChild<QPushButton*>(QStringLiteral("CloseButton"));
-    QTest::mouseClick(close, Qt::LeftButton);
+    auto* stop = viewer->findChild<QWidget*>(focus);
+    QVERIFY(stop);
+    stop->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(stop, Qt::Key_Y);
+    QVERIFY(viewer->isVisible());
+    QTest::keyClick(stop, Qt::Key_Escape);
     QVERIFY(!viewer->isVisible());
 }
 

@@ -77,6 +77,8 @@ private slots:
         QTest::newRow("OK") << "ok" << int(QDialog::Accepted) << true;
         QTest::newRow("Cancel") << "cancel" << int(QDialog::Accepted) << false;
         QTest::newRow("Escape") << "escape" << int(QDialog::Rejected) << false;
+        QTest::newRow("Return on OK") << "return on ok" << int(QDialog::Accepted) << true;
+        QTest::newRow("Return on Cancel") << "return on cancel" << int(QDialog::Accepted) << false;
     }
     void endings()
     {
@@ -95,11 +97,16 @@ private slots:
                 popup.ApplyButton->click();
             else if (ending == QLatin1String("cancel"))
                 popup.CancelButton->click();
+            else if (ending.startsWith(QLatin1String("return on "))) {
+                QPushButton* b = ending.endsWith(QLatin1String("ok")) ? popup.ApplyButton : popup.CancelButton;
+                b->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(b, Qt::Key_Return);
+            }
             else
                 QTest::keyClick(&popup, Qt::Key_Escape);
             QCOMPARE(popup.result(), result);
-            QCOMPARE(popup.ApplyButton->isChecked(), ending == QLatin1String("ok"));
-            QCOMPARE(popup.CancelButton->isChecked(), ending == QLatin1String("cancel"));
+            QCOMPARE(popup.ApplyButton->isChecked(), ending.endsWith(QLatin1String("ok")));
+            QCOMPARE(popup.CancelButton->isChecked(), ending.endsWith(QLatin1String("cancel")));
             if (popup.ApplyButton->isChecked())
                 popup.SaveSelection();
         }

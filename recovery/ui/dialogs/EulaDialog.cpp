@@ -42,8 +42,8 @@ EulaDialog::EulaDialog(int pageId, QWidget* parent)
     CloseButton = new QPushButton(CentralFrame);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     CloseButton->setFont(QFont(QStringLiteral("Roboto"), 10));
-    CloseButton->setFocusPolicy(Qt::TabFocus);
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+    SetKeyButtons({CloseButton}, {CloseButton});
     RetranslateUi();
 
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);

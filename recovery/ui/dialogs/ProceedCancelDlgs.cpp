@@ -86,8 +86,7 @@ void ProceedCancelDlgBase::ApplyThemeToForm()
 RawRecoveryMessage::RawRecoveryMessage(int pageId, QWidget* parent)
     : ProceedCancelDlgBase("RawRecoveryMessageDlg", pageId, &DialogGeometry::kRawRecoveryMessage, parent)
 {
-    for (QPushButton* button : {ProceedButton, CancelButton})
-        button->setFocusPolicy(Qt::NoFocus);
+    SetKeyButtons({CancelButton}, {ProceedButton, CancelButton});
     const QColor disabledText(128, 128, 128);
     SetColours(label, QPalette::WindowText, QColor(255, 255, 255), &disabledText);
     m_pTitleLabel->setFont(QFont(QStringLiteral("Roboto")));
@@ -129,6 +128,7 @@ FullVersionDlg::FullVersionDlg(int pageId, QWidget* parent)
     MessageCheck = new QCheckBox(m_pBackgroundFrame);
     MessageCheck->setObjectName(QStringLiteral("MessageCheck"));
     MessageCheck->setFont(QFont(QStringLiteral("Roboto"), 10));
+    SetKeyButtons({CancelButton}, {ProceedButton, CancelButton});
     PixmapLabel->setAlignment(Qt::AlignCenter);
     RetranslateUi();
     ApplyLanguageGeometry();

@@ -269,6 +269,18 @@ QList<uint8_t> TaggingWdgt::CheckedTags() const
 
 void TaggingWdgt::keyPressEvent(QKeyEvent* event)
 {
+    // Return on OK or Cancel presses it, as a click does (neither is an
+    // auto-default button, so the dialog would leave the key unanswered).
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        if (focused && (focused == ApplyButton || focused == CancelButton) && focused->isEnabled()) {
+            if (!event->isAutoRepeat())
+                focused->click();
+            event->accept();
+            return;
+        }
+    }
     QDialog::keyPressEvent(event);
     // Escape has rejected the popup above; no button is a default one.
     event->setAccepted(event->key() != Qt::Key_Space);
