@@ -35,7 +35,7 @@ QString ButtonSheet(const char* picture)
 void SetUpSmallButton(QPushButton* button, const char* picture)
 {
     button->setFixedSize(ScaledPixels(14), ScaledPixels(14));
-    button->setFocusPolicy(Qt::TabFocus);
+    button->setFocusPolicy(Qt::NoFocus);
     const QString sheet = ButtonSheet(picture);
     if (!sheet.isEmpty())
         button->setStyleSheet(sheet);
@@ -68,7 +68,7 @@ ClearButton::ClearButton(QWidget* parent) : QPushButton(parent)
     setCursor(Qt::ArrowCursor);
     setToolTip(tr("Clear"));
     setAccessibleName(tr("Clear"));
-    setFocusPolicy(Qt::TabFocus);
+    setFocusPolicy(Qt::NoFocus);
     hide();
 }
 
