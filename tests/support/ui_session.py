@@ -45,6 +45,12 @@ CATALOGUES = {
 }
 
 
+
+# How long a key press is awaited where the focus went. The programs run
+# under the sanitizers beside a whole test run, whose load can hold a focus
+# event back for many seconds; a press that truly goes nowhere still fails.
+FOCUS_WAIT = 60
+
 def check(condition, what):
     if not condition:
         raise AssertionError(what)
@@ -140,13 +146,13 @@ def tab_ring(s, focused, screen, limit=60):
     start = focused(s)
     if start is None:
         s.key('Tab')
-        start = s.wait_until(lambda: focused(s), timeout=20, what='a control takes the focus')
+        start = s.wait_until(lambda: focused(s), timeout=FOCUS_WAIT, what='a control takes the focus')
     stops, where = [], start
     for _ in range(limit):
         before, last = where.path, where
         s.key('Tab')
         try:
-            where = s.wait_until(lambda: (lambda f: f if f and f.path != before else None)(focused(s)), timeout=20)
+            where = s.wait_until(lambda: (lambda f: f if f and f.path != before else None)(focused(s)), timeout=FOCUS_WAIT)
         except Exception:  # the harness's time-out
             raise AssertionError('Tab from %r lands where a screen reader sees no control (the stops before: %r)'
                                  % (last, stops))
@@ -211,6 +217,6 @@ def tab_until(s, wanted, focused, key='Tab', limit=40):
             return where
         before = where.path if where else None
         s.key(key)
-        where = s.wait_until(lambda: (lambda f: f if f and f.path != before else None)(focused(s)), timeout=20,
-                             what='the focus moves on from %r' % before)
+        where = s.wait_until(lambda: (lambda f: f if f and f.path != before else None)(focused(s)),
+                             timeout=FOCUS_WAIT, what='the focus moves on from %r' % before)
     raise AssertionError('%s never reaches the control (the focus is on %r)' % (key, where))
