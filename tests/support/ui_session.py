@@ -44,12 +44,11 @@ CATALOGUES = {
     'Corvidane': ['corvidane/VideoLang_@LANG@.ts', 'repair_common/RepairCommon_@LANG@.ts'],
 }
 
-
-
 # How long a key press is awaited where the focus went. The programs run
 # under the sanitizers beside a whole test run, whose load can hold a focus
 # event back for many seconds; a press that truly goes nowhere still fails.
 FOCUS_WAIT = 60
+
 
 def check(condition, what):
     if not condition:
