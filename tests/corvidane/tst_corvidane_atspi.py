@@ -11,8 +11,8 @@ await a sample; "Apply to all files of same
 format", ticked by its accessible Toggle action, makes the advanced repair of
 the first repair both. "Save Repaired Files" is reached by Tab and pressed by
 Return; the custom location radio, toggled by its accessible action, enables
-Browse; a save into a folder that cannot be written ends with the warning
-box, the system's reason, both rows still ticked and Save enabled. Back is
+Browse; a save into a full disk (or a folder that cannot be written) ends
+with the warning box, the system's reason, both rows still ticked and Save enabled. Back is
 reached by Tab and pressed by Space.
 
 Arguments: the Corvidane executable, the harness folder, the fixture folder
@@ -81,13 +81,18 @@ def message(s, text, timeout=240):
 
 
 def unwritable_folder(scratch):
-    """A folder that cannot be written even by root, and the reason the
-    system gives: a read-only bind mount where mounting works, else a folder
-    without rights for a user other than root, else one of /sys."""
+    """A folder that cannot take the repaired videos even for root, and the
+    reason the system gives: a full disk (a 16 KiB memory file system, the
+    videos being larger) where mounting works, else a read-only bind mount,
+    else a folder without rights for a user other than root, else one of
+    /sys."""
     source, target = os.path.join(scratch, 'ro-source'), os.path.join(scratch, 'read-only')
     os.makedirs(source)
     os.makedirs(target)
     if os.geteuid() == 0:
+        mounted = subprocess.run(['mount', '-t', 'tmpfs', '-o', 'size=16k', 'tmpfs', target], capture_output=True)
+        if mounted.returncode == 0:
+            return target, 'the destination is full', True
         mounted = subprocess.run(['mount', '--bind', '-o', 'ro', source, target], capture_output=True)
         if mounted.returncode == 0:
             try:
