@@ -319,6 +319,10 @@ public:
         painter.setPen(QPen(QColor(0x0B, 0x6F, 0xC4), 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(button->rect()).adjusted(1, 1, -1, -1));
+        // A white line just inside it, so that it also shows on the blue
+        // buttons, whose fill is near its own colour.
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawRect(QRectF(button->rect()).adjusted(2.5, 2.5, -2.5, -2.5));
         return true;
     }
 

@@ -25,6 +25,7 @@ private slots:
     void stepDownScale();
     void centring();
     void buttonReportsEveryPress();
+    void focusFrameShowsOnABlueButton();
     void treeSpaceTicksTheCurrentRow();
     void treeFollowsTheFocusToARowsButton();
     void rowsForAssistiveTechnology();
@@ -126,6 +127,45 @@ void TestRepairWidgets::buttonReportsEveryPress()
     disconnect(dialog);
     b.click();
     QCOMPARE(pressed.size(), 6);
+}
+
+// The focused button's frame, drawn over the button's own face: its blue
+// edge, and a white line inside that shows where the button is blue too (the
+// repair programs' Repair, Save and Next buttons).
+void TestRepairWidgets::focusFrameShowsOnABlueButton()
+{
+    QWidget window;
+    window.resize(200, 100);
+    auto* other = new QPushButton(QStringLiteral("Back"), &window);
+    other->setGeometry(10, 10, 80, 30);
+    auto* button = new QPushButton(QStringLiteral("Repair"), &window);
+    button->setGeometry(100, 10, 80, 30);
+    button->setStyleSheet(QStringLiteral("QPushButton{background:#0B6FC4;color:white;border:none;}"));
+    window.setStyleSheet(FocusSheet());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    other->setFocus();
+    QTRY_VERIFY(other->hasFocus());
+    const QImage before = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    button->setFocus();
+    QTRY_VERIFY(button->hasFocus());
+    const QImage after = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(after.pixelColor(40, 1), QColor(0x0B, 0x6F, 0xC4));
+    QCOMPARE(after.pixelColor(40, 2), QColor(Qt::white));
+    QCOMPARE(after.pixelColor(2, 15), QColor(Qt::white));
+    QCOMPARE(after.pixelColor(77, 15), QColor(Qt::white));
+    QCOMPARE(after.pixelColor(40, 27), QColor(Qt::white));
+    int changed = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x) {
+            const QColor a = before.pixelColor(x, y), b = after.pixelColor(x, y);
+            changed +=
+                std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) >= 192
+                    ? 1
+                    : 0;
+        }
+    QVERIFY2(changed >= after.width() + after.height(), qPrintable(QString::number(changed)));
 }
 
 void TestRepairWidgets::treeSpaceTicksTheCurrentRow()
