@@ -268,6 +268,9 @@ void QSavingFilesThread::run()
         const bool stopped = gApp.bStopSaving != 0;
         if (walked && strDestinationError.isEmpty() && (gApp.nProductMode == 6 || gApp.nProductMode == 7)) {
             gApp.bStopSaving = 0;
+            // The report is work under way too: Stop asks again (a stop
+            // answered in the walk left the run marked as ended).
+            gApp.bSavingRunning = 1;
             if (const ForensicReportWriter writer = s_forensicReportWriter.load())
                 writer(*this, dwRootId);
             if (stopped)

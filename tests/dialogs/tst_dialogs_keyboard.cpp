@@ -2,7 +2,8 @@
 // Shift+Tab walk their stops as one window in the ring's reading order
 // (hidden and disabled controls left out), Return presses the focused push
 // button of a ring window and of no other, and the focus frame shows in each
-// theme's colour once a key moved the focus, until the mouse is pressed.
+// theme's colour once a key moved the focus (on a face of that colour too),
+// until the mouse is pressed.
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/KeyboardFocus.h"
 #include "tests/support/TestSupport.h"
@@ -18,6 +19,8 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QtTest>
+#include <algorithm>
+#include <cstdlib>
 
 namespace tst_dialogs_keyboard {
 
@@ -172,13 +175,30 @@ void TestDialogsKeyboard::frameShowsAfterKeys()
     page1->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), page1);
     QCOMPARE(KeyboardFocus::FramedWidget(), nullptr);
-    TabTo("page2");
+    // The next button's face is of the frame's own colour (as the Light
+    // theme's blue buttons nearly are): the frame must show on it too.
     auto* page2 = m_main->findChild<QPushButton*>(QStringLiteral("page2"));
+    const KeyboardFocus::Rgb& c = KeyboardFocus::kFrameColour[theme];
+    page2->setStyleSheet(
+        QStringLiteral("QPushButton{background-color:rgb(%1,%2,%3);border:none;}").arg(c.r).arg(c.g).arg(c.b));
+    const QImage plain = page2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    TabTo("page2");
     QCOMPARE(KeyboardFocus::FramedWidget(), page2);
     const QImage shot = page2->grab().toImage();
-    const KeyboardFocus::Rgb& c = KeyboardFocus::kFrameColour[theme];
     QCOMPARE(shot.pixelColor(shot.width() / 2, 0), QColor(c.r, c.g, c.b));
     QCOMPARE(shot.pixelColor(0, shot.height() / 2), QColor(c.r, c.g, c.b));
+    // Pixels changed by a quarter of the range or more, all round the face.
+    const QImage framed = shot.convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(framed.size(), plain.size());
+    int changed = 0;
+    for (int y = 0; y < framed.height(); ++y)
+        for (int x = 0; x < framed.width(); ++x) {
+            const QRgb a = plain.pixel(x, y), b = framed.pixel(x, y);
+            changed +=
+                std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))})
+                >= 64;
+        }
+    QVERIFY2(changed >= framed.width() + framed.height(), qPrintable(QString::number(changed)));
     // The frame follows the focus into another window of the ring.
     TabTo("round");
     QCOMPARE(KeyboardFocus::FramedWidget(), m_bar->findChild<QPushButton*>(QStringLiteral("round")));

@@ -138,6 +138,8 @@ private slots:
     void noResultTexts_data();
     void noResultTexts();
     void capIsTold();
+    void keysOfTheRunDialog_data();
+    void keysOfTheRunDialog();
     void textsInEveryLanguage_data();
     void textsInEveryLanguage();
 
@@ -665,6 +667,97 @@ void TestRaidDialogs::capIsTold()
              qPrintable(log.texts[0]));
     QVERIFY(log.texts[1].contains(QStringLiteral("No RAID Partitions found based on given parameters.")));
     QVERIFY(dialog.SelectDescLabel->text().contains(QString::number(total - 20)));
+}
+
+// The run dialog by the keyboard in each of its states. While a run works
+// Escape is Stop: it asks first, and the question's own Escape (No) keeps
+// the run. Escape leaves the results at once (they can be loaded again from
+// the RAID page); a pointer's Close asks first. With no RAID found Return
+// from the list presses Close, its one way on.
+void TestRaidDialogs::keysOfTheRunDialog_data()
+{
+    QTest::addColumn<QString>("state");   // "running", "results", "none"
+    QTest::addColumn<QString>("control"); // what has the focus
+    QTest::addColumn<int>("key");         // 0: a click on Close
+    QTest::addColumn<bool>("asks");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("running, Escape in the list") << "running"
+                                                 << "RAIDTreeWidget" << int(Qt::Key_Escape) << true << false;
+    QTest::newRow("running, Escape on Stop") << "running"
+                                             << "StopButton" << int(Qt::Key_Escape) << true << false;
+    QTest::newRow("results, Escape in the list") << "results"
+                                                 << "RAIDTreeWidget" << int(Qt::Key_Escape) << false << true;
+    QTest::newRow("results, Escape on Show Volume List")
+        << "results"
+        << "ShowVolumeListButton" << int(Qt::Key_Escape) << false << true;
+    QTest::newRow("results, Escape on Close") << "results"
+                                              << "CloseButton" << int(Qt::Key_Escape) << false << true;
+    QTest::newRow("results, a click on Close") << "results"
+                                               << "RAIDTreeWidget" << 0 << true << false;
+    QTest::newRow("none, Return in the list") << "none"
+                                              << "RAIDTreeWidget" << int(Qt::Key_Return) << false << true;
+    QTest::newRow("none, Escape in the list") << "none"
+                                              << "RAIDTreeWidget" << int(Qt::Key_Escape) << false << true;
+}
+
+void TestRaidDialogs::keysOfTheRunDialog()
+{
+    QFETCH(QString, state);
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(bool, asks);
+    QFETCH(bool, closes);
+    RaidUi().choices = RaidSearchChoices();
+    RaidUi().choices.level = 5;
+    RAIDProcessDialog dialog(1, RAIDProcessDialog::kSearch);
+    if (state == QLatin1String("running")) {
+        dialog.ShowRunningState();
+    } else {
+        RaidSearchOutcome out;
+        if (state == QLatin1String("results")) {
+            RaidSearchResult r;
+            r.partitionCount = 2;
+            r.order = {0, 1, 2};
+            r.blockKb = 64;
+            r.parityOrder = 1;
+            r.score = 100;
+            out.results = {r, r};
+        }
+        dialog.PresentSearchOutcome(out, false);
+    }
+    gApp.bRaidMode = 1;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.activateWindow();
+    QTRY_VERIFY(dialog.isActiveWindow());
+    auto* at = dialog.findChild<QWidget*>(control);
+    QVERIFY(at && at->isVisible());
+    at->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), at);
+    // A question is answered by its own Escape.
+    QStringList asked;
+    ModalAnswers answers([&](QWidget* modal) {
+        auto* box = qobject_cast<ExtendedMessageDlg*>(modal);
+        if (!box)
+            return false;
+        asked << box->textEdit->toPlainText();
+        QTest::keyClick(box, Qt::Key_Escape);
+        return true;
+    });
+    if (key)
+        QTest::keyClick(at, Qt::Key(key));
+    else
+        dialog.pCloseButton->click();
+    QCOMPARE(asked.size(), asks ? 1 : 0);
+    if (asks)
+        QVERIFY2(asked.first().contains(state == QLatin1String("running")
+                                            ? QStringLiteral("Do you wish to abort the scanning process?")
+                                            : QStringLiteral("Do you want to go back to reconstruct RAID again")),
+                 qPrintable(asked.first()));
+    QCOMPARE(dialog.isVisible(), !closes);
+    QCOMPARE(int(gApp.bRaidMode), closes ? 0 : 1); // leaving ends the RAID read mode
+    if (state == QLatin1String("running"))
+        QVERIFY(dialog.StopButton->isVisible()); // No: the run goes on
 }
 
 void TestRaidDialogs::textsInEveryLanguage_data()

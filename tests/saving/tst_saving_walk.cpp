@@ -793,15 +793,40 @@ void TestSavingWalk::overwriteAllHoldsForOneRun()
     }
 }
 
+namespace {
+// The run's marks while the forensic report is written after the walk.
+struct ReportMarks {
+    int calls = 0;
+    uint8_t running = 0;
+    uint8_t stop = 0;
+};
+ReportMarks g_reportMarks;
+
+void NoteReportMarks(QSavingFilesThread&, uint32_t)
+{
+    ++g_reportMarks.calls;
+    g_reportMarks.running = gApp.bSavingRunning;
+    g_reportMarks.stop = gApp.bStopSaving;
+}
+} // namespace
+
+// A stop answered in the walk: what is saved and whether the run ends as
+// stopped. In the forensic modes the report follows even a stopped walk,
+// and while it is written the run counts as running, so that the progress
+// dialog's Stop (and Escape) asks again and can end the report early.
 void TestSavingWalk::abortAnswers_data()
 {
     QTest::addColumn<int>("answer");
     QTest::addColumn<QList<uint32_t>>("saved");
     QTest::addColumn<int>("unitsOfFirst");
     QTest::addColumn<bool>("aborted");
-    QTest::newRow("continue saving") << kAbortContinue << QList<uint32_t>{12, 11, 10} << 3 << false;
-    QTest::newRow("save file and abort") << kAbortAfterFile << QList<uint32_t>{12} << 3 << true;
-    QTest::newRow("abort immediately") << kAbortNow << QList<uint32_t>{12} << 1 << true;
+    QTest::addColumn<bool>("report");
+    QTest::newRow("continue saving") << kAbortContinue << QList<uint32_t>{12, 11, 10} << 3 << false << false;
+    QTest::newRow("save file and abort") << kAbortAfterFile << QList<uint32_t>{12} << 3 << true << false;
+    QTest::newRow("abort immediately") << kAbortNow << QList<uint32_t>{12} << 1 << true << false;
+    QTest::newRow("continue saving, report") << kAbortContinue << QList<uint32_t>{12, 11, 10} << 3 << false << true;
+    QTest::newRow("save file and abort, report") << kAbortAfterFile << QList<uint32_t>{12} << 3 << true << true;
+    QTest::newRow("abort immediately, report") << kAbortNow << QList<uint32_t>{12} << 1 << true << true;
 }
 
 void TestSavingWalk::abortAnswers()
@@ -810,6 +835,13 @@ void TestSavingWalk::abortAnswers()
     QFETCH(QList<uint32_t>, saved);
     QFETCH(int, unitsOfFirst);
     QFETCH(bool, aborted);
+    QFETCH(bool, report);
+    g_reportMarks = ReportMarks();
+    if (report) {
+        gApp.nProductMode = 6;
+        QSavingFilesThread::SetForensicReportWriter(&NoteReportMarks);
+    }
+    const auto noReport = qScopeGuard([] { QSavingFilesThread::SetForensicReportWriter(nullptr); });
     for (uint32_t id : {2, 3, 4, 5, 6, 8})
         RecordsWithId(id).value(0)->bCheckClassic = kCheckUnchecked;
     QSavingFilesThread job;
@@ -843,6 +875,11 @@ void TestSavingWalk::abortAnswers()
     QCOMPARE(finished.at(0).at(0).toBool(), aborted);
     QCOMPARE(gApp.bStopSaving.load(), uint8_t(0));
     QCOMPARE(gApp.bSavingRunning.load(), uint8_t(0));
+    QCOMPARE(g_reportMarks.calls, report ? 1 : 0);
+    if (report) {
+        QCOMPARE(g_reportMarks.running, uint8_t(1));
+        QCOMPARE(g_reportMarks.stop, uint8_t(0)); // the walk's stop does not end the report
+    }
 }
 
 void TestSavingWalk::secondStartIsIgnored()

@@ -60,6 +60,11 @@ struct KeyCheckPage {
     // A window of the program: a screen reader reads it as a dialog or a
     // window.
     bool window = false;
+    // A dialog of work under way (a save, a search) that one key must not
+    // end: Escape does what its Stop does and asks first, with a question
+    // of the dialog's own (a dialog it is the parent of), whose Escape
+    // keeps the work going and the dialog open.
+    bool escapeAsks = false;
 };
 
 namespace keycheck {
@@ -198,11 +203,21 @@ public:
     {
         m_timer.setInterval(0);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (m_answering)
+                return;
             if (QWidget* popup = QApplication::activePopupWidget())
                 popup->close();
             QWidget* modal = QApplication::activeModalWidget();
             if (modal && modal != m_window) {
-                if (auto* d = qobject_cast<QDialog*>(modal))
+                auto* d = qobject_cast<QDialog*>(modal);
+                if (d && ownQuestion && d->parentWidget() == m_window) {
+                    m_answering = true;
+                    ownQuestion(d);
+                    m_answering = false;
+                    if (!d->isVisible())
+                        return;
+                }
+                if (d)
                     d->reject();
                 else
                     modal->close();
@@ -211,9 +226,14 @@ public:
         m_timer.start();
     }
 
+    // While set, a modal dialog of the window's own (the window is its
+    // parent) is handed to it first; one still open after it is closed.
+    std::function<void(QDialog*)> ownQuestion;
+
 private:
     QWidget* m_window;
     QTimer m_timer;
+    bool m_answering = false;
 };
 
 // The group of a radio button whose members the arrows walk: its button
@@ -346,8 +366,8 @@ inline Ring WalkRing(QWidget* window, const KeyCheckPage& page, bool forward, in
 // control reached by Tab and by Shift+Tab (a radio button of a group also by
 // the arrows from the one Tab reaches), Tab leaving every list, each Tab stop
 // seen and named and drawn otherwise with the focus than without it; a dialog
-// closed by Escape from each stop, a button pressed by Return, and read as
-// a dialog.
+// closed by Escape from each stop (one of work under way asking first), a
+// button pressed by Return, and read as a dialog.
 inline QStringList KeyboardFindings(QWidget* window, const KeyCheckPage& page)
 {
     using namespace keycheck;
@@ -490,7 +510,32 @@ inline QStringList KeyboardFindings(QWidget* window, const KeyCheckPage& page)
                 continue;
             stop->setFocus(Qt::TabFocusReason);
             QApplication::processEvents();
+            bool asked = false;
+            bool questionCloses = false;
+            if (page.escapeAsks)
+                guard.ownQuestion = [&](QDialog* question) {
+                    asked = true;
+                    Key(question, Qt::Key_Escape);
+                    questionCloses = !question->isVisible();
+                };
             Key(window, Qt::Key_Escape);
+            guard.ownQuestion = nullptr;
+            if (page.escapeAsks) {
+                if (!asked)
+                    findings << Finding(
+                        page, Describe(stop),
+                        window->isVisible()
+                            ? QStringLiteral("Escape neither asks to stop nor closes the dialog from it")
+                            : QStringLiteral("Escape closes the dialog from it without asking first"));
+                else if (!questionCloses)
+                    findings << Finding(page, Describe(stop),
+                                        QStringLiteral("Escape asks from it, and Escape does not close the question"));
+                else if (!window->isVisible())
+                    findings << Finding(page, Describe(stop),
+                                        QStringLiteral("Escape asks from it, and the question's Escape closes the "
+                                                       "dialog too"));
+                continue;
+            }
             if (window->isVisible()) {
                 findings << Finding(page, Describe(stop), QStringLiteral("Escape does not close the dialog from it"));
                 continue;

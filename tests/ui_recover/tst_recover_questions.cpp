@@ -262,22 +262,28 @@ void TestRecoverQuestions::keysOfTheSaveDialogs()
     }
 }
 
-// Stop asks only while a save runs; Yes requests the stop, any other answer
-// leaves the request byte as it was.
+// Stop asks only while a save runs, and so does Escape (from Stop or from a
+// message line); Yes requests the stop, any other answer (the question's own
+// Escape among them) leaves the request byte as it was.
 void TestRecoverQuestions::stopAsksOnlyWhileSaving_data()
 {
     QTest::addColumn<bool>("hash");
     QTest::addColumn<bool>("running");
-    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("answer"); // a button's name, "Escape" (the key), or empty (closed)
     QTest::addColumn<int>("stopBefore");
     QTest::addColumn<int>("stopAfter");
-    QTest::newRow("not running: no question") << false << false << QString() << 0 << 0;
-    QTest::newRow("Yes") << false << true << "YesButton" << 0 << 1;
-    QTest::newRow("No") << false << true << "NoButton" << 0 << 0;
-    QTest::newRow("closed without a button") << false << true << QString() << 0 << 0;
-    QTest::newRow("Yes again before the thread reacts") << false << true << "YesButton" << 1 << 1;
-    QTest::newRow("No after an earlier Yes") << false << true << "NoButton" << 1 << 1;
-    QTest::newRow("hash pass, Yes") << true << true << "YesButton" << 0 << 1;
+    QTest::addColumn<QString>("escapeFrom"); // Escape from this control; empty: a click on Stop
+    QTest::newRow("not running: no question") << false << false << QString() << 0 << 0 << QString();
+    QTest::newRow("Yes") << false << true << "YesButton" << 0 << 1 << QString();
+    QTest::newRow("No") << false << true << "NoButton" << 0 << 0 << QString();
+    QTest::newRow("closed without a button") << false << true << QString() << 0 << 0 << QString();
+    QTest::newRow("Yes again before the thread reacts") << false << true << "YesButton" << 1 << 1 << QString();
+    QTest::newRow("No after an earlier Yes") << false << true << "NoButton" << 1 << 1 << QString();
+    QTest::newRow("hash pass, Yes") << true << true << "YesButton" << 0 << 1 << QString();
+    QTest::newRow("Escape on Stop, Yes") << false << true << "YesButton" << 0 << 1 << "stopBtn";
+    QTest::newRow("Escape in the file line, Escape again") << false << true << "Escape" << 0 << 0 << "prgMsg3";
+    QTest::newRow("hash pass, Escape in the task line, No") << true << true << "NoButton" << 0 << 0 << "prgMsg1";
+    QTest::newRow("Escape, not running: no question") << false << false << QString() << 0 << 0 << "stopBtn";
 }
 
 void TestRecoverQuestions::stopAsksOnlyWhileSaving()
@@ -287,6 +293,7 @@ void TestRecoverQuestions::stopAsksOnlyWhileSaving()
     QFETCH(QString, answer);
     QFETCH(int, stopBefore);
     QFETCH(int, stopAfter);
+    QFETCH(QString, escapeFrom);
     gApp.bSavingRunning = running ? 1 : 0;
     gApp.bStopSaving = uint8_t(stopBefore);
     QSavingProgress progress(9, hash);
@@ -306,10 +313,19 @@ void TestRecoverQuestions::stopAsksOnlyWhileSaving()
                     !box->CancelButton->isVisibleTo(box) && !box->ProceedButton->isVisibleTo(box);
         if (answer.isEmpty())
             box->reject();
+        else if (answer == QLatin1String("Escape"))
+            QTest::keyClick(box, Qt::Key_Escape);
         else
             box->findChild<QPushButton*>(answer)->click();
     });
-    QTest::mouseClick(progress.stopBtn, Qt::LeftButton);
+    if (escapeFrom.isEmpty()) {
+        QTest::mouseClick(progress.stopBtn, Qt::LeftButton);
+    } else {
+        auto* from = progress.findChild<QWidget*>(escapeFrom);
+        QVERIFY(from);
+        from->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(from, Qt::Key_Escape);
+    }
     QCOMPARE(asked, running ? 1 : 0);
     QCOMPARE(int(gApp.bStopSaving), stopAfter);
     QVERIFY(progress.isVisible()); // the thread ends the dialog, not the question

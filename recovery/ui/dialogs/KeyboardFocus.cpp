@@ -61,6 +61,13 @@ protected:
         painter.setBrush(Qt::NoBrush);
         const qreal half = width / 2;
         painter.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), 3, 3);
+        // A thin line of the contrast colour inside it: the frame shows on a
+        // face of its own colour too (a blue button under the Light theme).
+        const Rgb& inner = kFrameInnerColour[theme];
+        const qreal thin = qMax(1, ScaledPixels(kFrameInnerWidth));
+        painter.setPen(QPen(QColor(inner.r, inner.g, inner.b), thin));
+        const qreal in = width + thin / 2;
+        painter.drawRoundedRect(QRectF(rect()).adjusted(in, in, -in, -in), 2, 2);
     }
 };
 

@@ -6,7 +6,8 @@
 // the part before. Return and Enter press the push button that has the focus
 // in a window of the ring, as Space does. The button, combo box, list, field
 // or slider that the keyboard moved to shows a frame in the theme's focus
-// colour until the mouse is pressed; a mouse user sees the pages as before.
+// colour, lined inside in a contrast colour, until the mouse is pressed; a
+// mouse user sees the pages as before.
 #include <QList>
 
 class QWidget;
@@ -22,6 +23,10 @@ struct Rgb {
 inline constexpr Rgb kFrameColour[] = {{0, 0, 0}, {0x00, 0x5F, 0xB8}, {0x4C, 0xC2, 0xFF}, {0xFF, 0xC8, 0x2E}};
 // Its pen width in unscaled pixels.
 inline constexpr int kFrameWidth = 2;
+// The line drawn just inside it, of the colour that stands out most from
+// the frame's (white or black), and its width in unscaled pixels.
+inline constexpr Rgb kFrameInnerColour[] = {{0, 0, 0}, {0xFF, 0xFF, 0xFF}, {0, 0, 0}, {0, 0, 0}};
+inline constexpr int kFrameInnerWidth = 1;
 
 // Makes the ring: the parts in reading order. A part that is a window takes
 // the stops of that window that no other part holds. Starts the focus frame

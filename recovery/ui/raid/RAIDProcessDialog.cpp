@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -65,10 +66,11 @@ RAIDProcessDialog::RAIDProcessDialog(int pageId, int mode, QWidget* parent)
     connect(LabButton, &QPushButton::clicked, this, &RAIDProcessDialog::OnLabServices);
     connect(pCloseButton, &QPushButton::clicked, this, &RAIDProcessDialog::OnClose);
     // Escape asks to stop a search that runs (Stop shows then), else closes;
-    // Return in the list goes on with the RAID chosen there.
+    // Return in the list goes on with the RAID chosen there, or closes when
+    // no RAID was found.
     SetKeyButtons({StopButton, pCloseButton},
                   {pCloseButton, StopButton, ShowVolumeListButton, CreateRAIDButton, LabButton},
-                  {ShowVolumeListButton, CreateRAIDButton});
+                  {ShowVolumeListButton, CreateRAIDButton, pCloseButton});
     m_poll.setInterval(100);
     connect(&m_poll, &QTimer::timeout, this, &RAIDProcessDialog::PollProgress);
     FinishFrame();
@@ -470,7 +472,8 @@ void RAIDProcessDialog::ShowLastResults()
 
 void RAIDProcessDialog::OnStopRaid()
 {
-    if (!m_running)
+    // Stop shows while a run works, and only then.
+    if (StopButton->isHidden())
         return;
     const QString html = QStringLiteral("<p style=\"font-family:'Roboto'; font-size:11pt; font-weight:600\">%1</p>"
                                         "<p></p><p style=\"font-family:'Roboto'; font-size:10pt\">%2</p>")
@@ -541,6 +544,11 @@ void RAIDProcessDialog::OnLabServices()
 
 void RAIDProcessDialog::OnClose()
 {
+    Leave(true);
+}
+
+void RAIDProcessDialog::Leave(bool ask)
+{
     if (m_running)
         return;
     m_closeRequested = true;
@@ -548,7 +556,7 @@ void RAIDProcessDialog::OnClose()
         close();
         return;
     }
-    if (!m_noRaidFound) {
+    if (ask && !m_noRaidFound) {
         const QString html =
             QStringLiteral("<p style=\"font-family:'Roboto'; font-size:10pt\">%1</p>")
                 .arg(tr("Do you want to go back to reconstruct RAID again with new parameters ?").toHtmlEscaped());
@@ -562,6 +570,20 @@ void RAIDProcessDialog::OnClose()
     gApp.bVmMode = 0;
     gApp.bBitLockerMode = 0;
     close();
+}
+
+// Escape leaves the results without Close's question: they stay to be shown
+// again from the RAID page ("Load Reconstructed RAID"), so the key loses
+// nothing. While a run works Escape is Stop, which asks first.
+void RAIDProcessDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && !(event->modifiers() & ~Qt::KeypadModifier)
+        && EscapeButton() == pCloseButton) {
+        event->accept();
+        Leave(false);
+        return;
+    }
+    FramelessDialog::keyPressEvent(event);
 }
 
 void RAIDProcessDialog::closeEvent(QCloseEvent* event)

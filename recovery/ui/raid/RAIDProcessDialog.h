@@ -80,9 +80,13 @@ public slots:
 
 protected:
     void RetranslateUi() override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Closes the dialog and leaves the RAID read mode; ask: first the
+    // question whether to go back to new parameters (fresh results only).
+    void Leave(bool ask);
     void BuildForm();
     void InitResultTree();
     void ApplyTheme();

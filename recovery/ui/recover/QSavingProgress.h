@@ -6,7 +6,8 @@
 // when the thread ends; the dialog lays itself out and asks, when Stop is
 // pressed during a save, whether to abort. Yes sets GlobalApp::bStopSaving,
 // which the thread polls; the abort itself is the thread's business. It is
-// application-modal and shown with show(). No key closes it.
+// application-modal and shown with show(). No key closes it: Escape asks
+// as Stop does.
 #include "recovery/ui/dialogs/FramelessDialog.h"
 
 class QProgressBar;

@@ -22,6 +22,9 @@ struct GalleryContext {
 struct GalleryPage {
     const char* name;
     std::function<std::unique_ptr<QWidget>(const GalleryContext&)> make;
+    // A dialog of work under way whose Escape asks first whether to stop
+    // it, as its Stop does (AgTest::KeyCheckPage::escapeAsks).
+    bool escapeAsks = false;
 };
 
 // Every page: the dialogs' own list, then the pages other areas add.

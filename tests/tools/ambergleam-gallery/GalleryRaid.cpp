@@ -162,7 +162,7 @@ static const GalleryPageList kRaidPages({
     {"RAIDBuildDialog-manual", [](const GalleryContext&) { return BuildDialog(nullptr, true); }},
     {"RAIDBuildDialog-FR", [](const GalleryContext&) { return BuildDialog("FR"); }},
     {"RAIDBuildDialog-HI", [](const GalleryContext&) { return BuildDialog("HI"); }},
-    {"RAIDProcessDialog-running", [](const GalleryContext&) { return ProcessDialog("running"); }},
+    {"RAIDProcessDialog-running", [](const GalleryContext&) { return ProcessDialog("running"); }, true},
     {"RAIDProcessDialog-results", [](const GalleryContext&) { return ProcessDialog("results"); }},
     {"RAIDProcessDialog-none", [](const GalleryContext&) { return ProcessDialog("none"); }},
 });

@@ -23,9 +23,21 @@
 
 namespace {
 
+// The save runs for the life of the progress dialog, as the saving thread
+// has it while the dialog shows: its Stop (and Escape) asks whether to stop.
+class SaveRunning : public QObject {
+public:
+    explicit SaveRunning(QObject* owner) : QObject(owner), m_before(gApp.bSavingRunning) { gApp.bSavingRunning = 1; }
+    ~SaveRunning() override { gApp.bSavingRunning = m_before; }
+
+private:
+    uint8_t m_before;
+};
+
 std::unique_ptr<QWidget> SavingProgress(const GalleryContext& c, bool hash)
 {
     auto dialog = std::make_unique<QSavingProgress>(9, hash);
+    new SaveRunning(dialog.get());
     dialog->prgBarMain->setRange(0, 1284);
     dialog->prgBarMain->setValue(517);
     dialog->prgBarTemp->setRange(0, 100);
@@ -43,6 +55,7 @@ std::unique_ptr<QWidget> SavingProgress(const GalleryContext& c, bool hash)
 std::unique_ptr<QWidget> ReportProgress(const GalleryContext& c)
 {
     auto dialog = std::make_unique<QSavingProgress>(9, false);
+    new SaveRunning(dialog.get());
     dialog->SetTitle(c.Text("Forensic Report", "Forensischer Bericht"));
     dialog->prgBarMain->setRange(0, 1284);
     dialog->prgBarMain->setValue(1284);
@@ -121,9 +134,9 @@ std::unique_ptr<QWidget> Settings(const GalleryContext&, SettingsPage page)
 }
 
 static const GalleryPageList kRecoverPages({
-    {"saving-progress", [](const GalleryContext& c) { return SavingProgress(c, false); }},
-    {"saving-progress-hash", [](const GalleryContext& c) { return SavingProgress(c, true); }},
-    {"saving-progress-report", [](const GalleryContext& c) { return ReportProgress(c); }},
+    {"saving-progress", [](const GalleryContext& c) { return SavingProgress(c, false); }, true},
+    {"saving-progress-hash", [](const GalleryContext& c) { return SavingProgress(c, true); }, true},
+    {"saving-progress-report", [](const GalleryContext& c) { return ReportProgress(c); }, true},
     {"file-exists", [](const GalleryContext& c) { return FileExists(c); }},
     {"abort-saving", [](const GalleryContext& c) { return AbortSaving(c); }},
     {"reading-error", [](const GalleryContext& c) { return ReadingError(c); }},

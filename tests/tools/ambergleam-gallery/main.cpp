@@ -317,6 +317,7 @@ int main(int argc, char** argv)
                         checked.page = QStringLiteral("%1-%2-%3").arg(QLatin1String(page.name), theme, scaleText);
                         checked.language = lang;
                         checked.dialog = checked.window = qobject_cast<QDialog*>(widget.get()) != nullptr;
+                        checked.escapeAsks = page.escapeAsks;
                         const QHash<QString, QString> texts = AgTest::VisibleTexts(widget.get());
                         if (lang == QLatin1String("en"))
                             englishTexts.insert(checked.page, texts);

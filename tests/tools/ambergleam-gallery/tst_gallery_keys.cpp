@@ -8,6 +8,10 @@
 #include "tests/tools/ambergleam-gallery/GalleryPages.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -21,9 +25,85 @@ private slots:
     void tabLeaves_data();
     void tabLeaves();
     void untranslatedTextsFound();
+    void escapeOfWorkUnderWay_data();
+    void escapeOfWorkUnderWay();
 };
 
 namespace {
+
+// A dialog of work under way whose Escape does what its Stop does, in one
+// of the ways the keyboard check tells apart.
+enum class StopWay {
+    Asks,              // a question of its own; its No (Escape) keeps the work
+    Nothing,           // nothing at all
+    Closes,            // closes at once, asking nothing
+    AnswerCloses,      // asks, and closes whatever the answer
+    QuestionKeepsKeys, // asks with a question that Escape does not close
+};
+
+class Question : public QDialog {
+public:
+    Question(QWidget* parent, bool keepsEscape) : QDialog(parent), m_keepsEscape(keepsEscape)
+    {
+        auto* no = new QPushButton(QStringLiteral("No"), this);
+        connect(no, &QPushButton::clicked, this, &QDialog::reject);
+        (new QVBoxLayout(this))->addWidget(no);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (m_keepsEscape && event->key() == Qt::Key_Escape)
+            event->accept();
+        else
+            QDialog::keyPressEvent(event);
+    }
+
+private:
+    bool m_keepsEscape;
+};
+
+class WorkDialog : public QDialog {
+public:
+    explicit WorkDialog(StopWay way) : m_way(way)
+    {
+        auto* layout = new QVBoxLayout(this);
+        auto* notes = new QLineEdit(this);
+        notes->setAccessibleName(QStringLiteral("Notes"));
+        layout->addWidget(notes);
+        auto* stop = new QPushButton(QStringLiteral("Stop"), this);
+        layout->addWidget(stop);
+        connect(stop, &QPushButton::clicked, this, &WorkDialog::Stop);
+    }
+
+    void Stop()
+    {
+        if (m_way == StopWay::Nothing)
+            return;
+        if (m_way == StopWay::Closes) {
+            reject();
+            return;
+        }
+        Question question(this, m_way == StopWay::QuestionKeepsKeys);
+        question.exec();
+        if (m_way == StopWay::AnswerCloses)
+            reject();
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Escape) {
+            Stop();
+            event->accept();
+        } else {
+            QDialog::keyPressEvent(event);
+        }
+    }
+
+private:
+    StopWay m_way;
+};
 
 QString PlainText(QWidget* w)
 {
@@ -128,6 +208,51 @@ void TestGalleryKeys::untranslatedTextsFound()
                                 "\"Reading Sector 42 of 99\"", "\"Std Vol 1\""}));
     // Without what was asked for, sample data reads as English too.
     QVERIFY(AgTest::EnglishLeft(texts, texts, {}, {}, page).size() > read.size());
+}
+
+// Escape in a dialog of work under way (a save, a search) asks first, as
+// its Stop does, and the question's Escape keeps the work and the dialog;
+// the check says which part fails, and holds a dialog whose page does not
+// say so to the plain rule (Escape closes it).
+void TestGalleryKeys::escapeOfWorkUnderWay_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::addColumn<bool>("escapeAsks");
+    QTest::addColumn<QString>("rule"); // the rule broken from each stop; empty: none
+    QTest::newRow("asks, No keeps it") << int(StopWay::Asks) << true << QString();
+    QTest::newRow("asks, on a page that does not say so")
+        << int(StopWay::Asks) << false << "Escape does not close the dialog from it";
+    QTest::newRow("does nothing") << int(StopWay::Nothing) << true
+                                  << "Escape neither asks to stop nor closes the dialog from it";
+    QTest::newRow("closes unasked") << int(StopWay::Closes) << true
+                                    << "Escape closes the dialog from it without asking first";
+    QTest::newRow("closes whatever the answer")
+        << int(StopWay::AnswerCloses) << true << "Escape asks from it, and the question's Escape closes the dialog too";
+    QTest::newRow("a question Escape does not close")
+        << int(StopWay::QuestionKeepsKeys) << true << "Escape asks from it, and Escape does not close the question";
+}
+
+void TestGalleryKeys::escapeOfWorkUnderWay()
+{
+    QFETCH(int, way);
+    QFETCH(bool, escapeAsks);
+    QFETCH(QString, rule);
+    WorkDialog dialog{StopWay(way)};
+    dialog.show();
+    QApplication::processEvents();
+    AgTest::KeyCheckPage page;
+    page.program = QStringLiteral("Ambergleam");
+    page.page = QStringLiteral("work");
+    page.language = QStringLiteral("en");
+    page.dialog = true;
+    page.escapeAsks = escapeAsks;
+    QStringList broken;
+    for (const QString& f : AgTest::KeyboardFindings(&dialog, page))
+        if (f.contains(QLatin1String("Escape")))
+            broken << f.section(QStringLiteral("): "), 1);
+    // One finding from each of the two stops, the field and Stop.
+    const QStringList expected = rule.isEmpty() ? QStringList() : QStringList{rule, rule};
+    QCOMPARE(broken, expected);
 }
 
 QTEST_MAIN(TestGalleryKeys)
