@@ -415,14 +415,15 @@ inline QStringList KeyboardFindings(QWidget* window, const KeyCheckPage& page)
     const Exposed exposed = ExposedFrom(window);
 
     // A radio button of a group is reached by the arrows from the member
-    // Tab reaches.
+    // Tab reaches: the arrow that points at it (Right for the next of a row,
+    // Down for the next of a column).
     QSet<QWidget*> byArrows;
     for (QWidget* stop : forward.stops) {
         QObject* group = RadioGroup(stop);
         if (!group)
             continue;
         stop->setFocus(Qt::TabFocusReason);
-        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
+        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Right, Qt::Key_Left}) {
             for (int i = 0; i < 12; ++i) {
                 Key(window, key);
                 if (QWidget* at = FocusIn(window); at && RadioGroup(at) == group)
