@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -347,11 +348,26 @@ inline Ring WalkRing(QWidget* window, const KeyCheckPage& page, bool forward, in
 // the arrows from the one Tab reaches), Tab leaving every list, each Tab stop
 // seen and named and drawn otherwise with the focus than without it; a dialog
 // closed by Escape from each stop, a button pressed by Return, and read as
-// a dialog.
+// a dialog. A modal window that WINDOW opened is met first, as a dialog.
 inline QStringList KeyboardFindings(QWidget* window, const KeyCheckPage& page)
 {
     using namespace keycheck;
     QStringList findings;
+    // A modal window that WINDOW opened over itself (the summary at the end
+    // of a job) takes the keys while it shows: the user meets it first, as a
+    // dialog of its own, and WINDOW once it is closed.
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isWindow() || !w->isVisible() || w->windowModality() == Qt::NonModal)
+            continue;
+        QPointer<QWidget> open(w);
+        KeyCheckPage over = page;
+        over.dialog = over.window = true;
+        findings << KeyboardFindings(w, over);
+        if (open && open->isVisible())
+            open->close();
+        QApplication::processEvents();
+        break;
+    }
     Activate(window);
     if (!window->isActiveWindow()) {
         findings << Finding(page, QStringLiteral("the window"), QStringLiteral("does not become active"));

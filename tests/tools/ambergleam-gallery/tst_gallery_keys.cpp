@@ -13,6 +13,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
@@ -27,6 +28,7 @@ private slots:
     void optionsChosenByArrows_data();
     void optionsChosenByArrows();
     void radioGroupsWalkedByArrows();
+    void modalWindowMetFirst();
     void untranslatedTextsFound();
 };
 
@@ -55,8 +57,7 @@ std::unique_ptr<QWidget> ShownPage(const QString& name)
     return nullptr;
 }
 
-template <typename T>
-T* VisibleChild(QWidget* window, const QString& name)
+template <typename T> T* VisibleChild(QWidget* window, const QString& name)
 {
     for (T* c : window->findChildren<T*>(name))
         if (c->isVisible())
@@ -193,6 +194,35 @@ void TestGalleryKeys::radioGroupsWalkedByArrows()
     QCOMPARE(reach, (QStringList{"QRadioButton \"Unreached0\" (Unreached 0): takes no focus",
                                  "QRadioButton \"Unreached1\" (Unreached 1): takes no focus",
                                  "QRadioButton \"Unreached2\" (Unreached 2): takes no focus"}));
+}
+
+// A modal window that a window opened over itself takes the keys while it
+// shows: the check walks it first as a dialog of its own (its faults are
+// found there) and the window under it once it is closed, whose ring the
+// modal window's controls are no part of.
+void TestGalleryKeys::modalWindowMetFirst()
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(new QPushButton(QStringLiteral("Deep Scan"), &window));
+    window.show();
+    // No dialog: Escape does not close it.
+    auto* modal = new QWidget(&window, Qt::Window);
+    modal->setWindowModality(Qt::ApplicationModal);
+    auto* ok = new QPushButton(QStringLiteral("OK"), modal);
+    ok->setObjectName(QStringLiteral("ModalOk"));
+    modal->show();
+    AgTest::KeyCheckPage page;
+    page.program = QStringLiteral("Ambergleam");
+    page.page = QStringLiteral("sample");
+    page.language = QStringLiteral("en");
+    const QStringList findings = AgTest::KeyboardFindings(&window, page);
+    QVERIFY2(!findings.join(QLatin1Char('\n')).contains(QLatin1String("not reached")),
+             qPrintable(findings.join(QLatin1Char('\n'))));
+    QVERIFY2(findings.contains(QStringLiteral(
+                 "KEYS Ambergleam sample en: QPushButton \"ModalOk\" (OK): Escape does not close the dialog from it")),
+             qPrintable(findings.join(QLatin1Char('\n'))));
+    QVERIFY(!modal->isVisible());
 }
 
 void TestGalleryKeys::untranslatedTextsFound()
