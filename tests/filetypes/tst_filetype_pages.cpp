@@ -811,6 +811,28 @@ private slots:
         QCOMPARE(data.GroupComboBox->currentText(), QStringLiteral("Miscellaneous"));
     }
 
+    // The group-and-size page by the keyboard alone: Tab reaches the group,
+    // the size (typed in) and its unit, Back and Add in reading order, and
+    // Shift+Tab walks the same ring back.
+    void groupAndSizePageByKeys()
+    {
+        gApp.nProductCode = kProductZudevOrorudod;
+        AddHeaderAdvancedWdgt_NextNew page;
+        page.show();
+        page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        page.AddFileButton->setFocus(Qt::TabFocusReason);
+        const QList<QWidget*> ring = AgTest::TabRing();
+        QCOMPARE(ring, (QList<QWidget*>{page.GroupComboBox, page.lineEdit, page.comboBox, page.BackButton,
+                                        page.AddFileButton}));
+        const QString back = AgTest::BacktabRetraces(ring);
+        QVERIFY2(back.isEmpty(), qPrintable(back));
+        page.lineEdit->setFocus(Qt::TabFocusReason);
+        page.lineEdit->selectAll();
+        QTest::keyClicks(page.lineEdit, QStringLiteral("64"));
+        QCOMPARE(page.lineEdit->text(), QStringLiteral("64"));
+    }
+
     // The boxes of the manual form and of the group-and-size page are picked
     // from by mouse and keyboard (a press on their text opens the list).
     void combosOpenByMouseAndKeyboard_data()
