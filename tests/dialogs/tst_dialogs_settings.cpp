@@ -13,6 +13,7 @@
 #include "recovery/ui/dialogs/settings/GeneralWdgtTables.h"
 #include "recovery/ui/startup/Startup.h"
 #include "recovery/ui/theme/StyleSheets.h"
+#include "tests/support/KeyWalk.h"
 #include "tests/support/PickListChecks.h"
 #include "tests/support/TestSupport.h"
 
@@ -133,6 +134,7 @@ private slots:
     void themeTable();
     void combosOpenByMouseAndKeyboard_data();
     void combosOpenByMouseAndKeyboard();
+    void tabRingBothWays();
     void themeAndLanguageNamesFollowTheLanguage();
     void oneGermanNameEach_data();
     void oneGermanNameEach();
@@ -745,6 +747,27 @@ void TestDialogsSettings::combosOpenByMouseAndKeyboard()
     QVERIFY(box && box->isVisible());
     const QString fault = PickListComboFault(box);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+// Tab walks every check box and choice of the page in reading order, the
+// small-partition row last, and Shift+Tab walks the same ring back.
+void TestDialogsSettings::tabRingBothWays()
+{
+    gApp.nProductCode = kProductDataRecovery; // the edition with the small-partition row
+    GeneralWdgt page;
+    page.show();
+    page.LoadSettings();
+    page.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    page.SoftwareUpdateCheckBox->setFocus(Qt::TabFocusReason);
+    const QList<QWidget*> ring = AgTest::TabRing();
+    const QList<QWidget*> expected{page.LanguagesComboBox,      page.ProductThemeComboBox, page.HidePartitionCheckBox,
+                                   page.PartitionHideComboBox,  page.DPICheckBox,          page.ThumbPreviewCheckBox,
+                                   page.ThumbConvertCheckBox,   page.FullVersionCheckBox,  page.SkipBadSectorsCheckBox,
+                                   page.SoftwareUpdateCheckBox};
+    QCOMPARE(AgTest::StopNames(ring), AgTest::StopNames(expected));
+    const QString back = AgTest::BacktabRetraces(ring);
+    QVERIFY2(back.isEmpty(), qPrintable(back));
 }
 
 // The theme and language boxes name their rows in the interface language,

@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -479,6 +480,83 @@ private slots:
         QVERIFY(!rowState(1).focused);
     }
 
+    // The rows' pencils and remove buttons by the keyboard: each one Tab
+    // reaches shows, its row scrolled into view, down to the last row; Space
+    // on a pencil opens the editor with the keyboard in its field, Return
+    // there applies the size and Escape cancels, both back on the pencil.
+    void rowButtonsByKeys()
+    {
+        QList<FileTypeRecord> types;
+        for (int i = 0; i < 30; ++i) {
+            const QByteArray name = QStringLiteral("Type %1").arg(i, 2, 10, QLatin1Char('0')).toLatin1();
+            FileTypeRecord rec = UserType(uint16_t(280 + i), name.constData());
+            rec.dwMaxSizeKB = 100;
+            types << rec;
+        }
+        WriteDatabase(types, kProductZudevOrorudod);
+        SelectFileTypeWidget page;
+        page.show();
+        page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        QTableWidget* photo = page.Table(Photo);
+        QVERIFY(photo->isVisible());
+        QVERIFY(photo->verticalScrollBar()->maximum() > 0); // not every row shows at once
+        photo->setFocus(Qt::TabFocusReason);
+        QList<QWidget*> stops;
+        for (int i = 0; i < 100; ++i) {
+            AgTest::PressKey(Qt::Key_Tab);
+            QWidget* at = QApplication::focusWidget();
+            if (!at || !photo->isAncestorOf(at))
+                break;
+            const QRect shown(at->mapTo(photo->viewport(), QPoint(0, 0)), at->size());
+            QVERIFY2(photo->viewport()->rect().contains(shown), qPrintable(AgTest::StopName(at)));
+            stops << at;
+        }
+        QCOMPARE(stops.size(), 2 * photo->rowCount());
+        const int last = photo->rowCount() - 1;
+        auto* editor = qobject_cast<EditSizeWidget*>(photo->cellWidget(last, kEditColumn));
+        QVERIFY(editor);
+        QCOMPARE(stops.at(2 * last), editor->m_pEditButton);
+
+        editor->m_pEditButton->setFocus(Qt::TabFocusReason);
+        AgTest::PressKey(Qt::Key_Space);
+        QVERIFY(editor->IsOpen());
+        QCOMPARE(QApplication::focusWidget(), editor->SizeField());
+        editor->SizeField()->selectAll();
+        QTest::keyClicks(editor->SizeField(), QStringLiteral("900"));
+        AgTest::PressKey(Qt::Key_Return);
+        QVERIFY(!editor->IsOpen());
+        QCOMPARE(photo->item(last, kSizeColumn)->text(), QStringLiteral("900"));
+        QCOMPARE(QApplication::focusWidget(), editor->m_pEditButton);
+        const QByteArray stored = ReadAll(m_db);
+        AgTest::PressKey(Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), editor->SizeField());
+        QTest::keyClicks(editor->SizeField(), QStringLiteral("5"));
+        AgTest::PressKey(Qt::Key_Escape);
+        QVERIFY(!editor->IsOpen());
+        QCOMPARE(photo->item(last, kSizeColumn)->text(), QStringLiteral("900"));
+        QCOMPARE(ReadAll(m_db), stored);
+        QCOMPARE(QApplication::focusWidget(), editor->m_pEditButton);
+
+        // An open editor's parts show too when Shift+Tab comes to them from
+        // a row below while their row is scrolled away.
+        const int middle = photo->rowCount() / 2;
+        auto* open = qobject_cast<EditSizeWidget*>(photo->cellWidget(middle, kEditColumn));
+        QVERIFY(open);
+        open->m_pEditButton->setFocus(Qt::TabFocusReason);
+        AgTest::PressKey(Qt::Key_Space);
+        QVERIFY(open->IsOpen());
+        photo->cellWidget(middle, kRemoveColumn)->findChild<MyButton*>()->setFocus(Qt::MouseFocusReason);
+        photo->scrollToBottom();
+        for (QWidget* part : std::initializer_list<QWidget*>{open->CancelButton(), open->ApplyButton(), open->UnitBox(),
+                                                             open->SizeField()}) {
+            AgTest::PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), part);
+            const QRect shown(part->mapTo(photo->viewport(), QPoint(0, 0)), part->size());
+            QVERIFY2(photo->viewport()->rect().contains(shown), qPrintable(AgTest::StopName(part)));
+        }
+    }
+
     // The add tab by the keyboard alone: the two ways are a pair of radio
     // buttons that Tab reaches and the arrow keys choose between, and the
     // sample way's Add, Reset and Next take the focus.
@@ -809,6 +887,28 @@ private slots:
         AddHeaderAdvancedWdgt_NextNew data;
         QCOMPARE(data.GroupComboBox->count(), 8);
         QCOMPARE(data.GroupComboBox->currentText(), QStringLiteral("Miscellaneous"));
+    }
+
+    // The group-and-size page by the keyboard alone: Tab reaches the group,
+    // the size (typed in) and its unit, Back and Add in reading order, and
+    // Shift+Tab walks the same ring back.
+    void groupAndSizePageByKeys()
+    {
+        gApp.nProductCode = kProductZudevOrorudod;
+        AddHeaderAdvancedWdgt_NextNew page;
+        page.show();
+        page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        page.AddFileButton->setFocus(Qt::TabFocusReason);
+        const QList<QWidget*> ring = AgTest::TabRing();
+        QCOMPARE(ring, (QList<QWidget*>{page.GroupComboBox, page.lineEdit, page.comboBox, page.BackButton,
+                                        page.AddFileButton}));
+        const QString back = AgTest::BacktabRetraces(ring);
+        QVERIFY2(back.isEmpty(), qPrintable(back));
+        page.lineEdit->setFocus(Qt::TabFocusReason);
+        page.lineEdit->selectAll();
+        QTest::keyClicks(page.lineEdit, QStringLiteral("64"));
+        QCOMPARE(page.lineEdit->text(), QStringLiteral("64"));
     }
 
     // The boxes of the manual form and of the group-and-size page are picked

@@ -63,4 +63,22 @@ inline QStringList StopNames(const QList<QWidget*>& stops)
     return names;
 }
 
+// Shift+Tab from each stop of RING (as TabRing gives it) goes back to the
+// stop before it, round the ring; empty when it does, else where it went
+// instead.
+inline QString BacktabRetraces(const QList<QWidget*>& ring)
+{
+    for (int i = 0; i < ring.size(); ++i) {
+        QWidget* from = ring.at(i);
+        QWidget* before = ring.at((i + ring.size() - 1) % ring.size());
+        from->setFocus(Qt::TabFocusReason);
+        PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+        QWidget* now = QApplication::focusWidget();
+        if (now != before)
+            return QStringLiteral("Shift+Tab from %1 goes to %2, not to %3")
+                .arg(StopName(from), now ? StopName(now) : QStringLiteral("nothing"), StopName(before));
+    }
+    return QString();
+}
+
 } // namespace AgTest

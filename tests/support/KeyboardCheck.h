@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -367,11 +368,27 @@ inline Ring WalkRing(QWidget* window, const KeyCheckPage& page, bool forward, in
 // the arrows from the one Tab reaches), Tab leaving every list, each Tab stop
 // seen and named and drawn otherwise with the focus than without it; a dialog
 // closed by Escape from each stop (one of work under way asking first), a
-// button pressed by Return, and read as a dialog.
+// button pressed by Return, and read as a dialog. A modal window that WINDOW
+// opened is met first, as a dialog.
 inline QStringList KeyboardFindings(QWidget* window, const KeyCheckPage& page)
 {
     using namespace keycheck;
     QStringList findings;
+    // A modal window that WINDOW opened over itself (the summary at the end
+    // of a job) takes the keys while it shows: the user meets it first, as a
+    // dialog of its own, and WINDOW once it is closed.
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isWindow() || !w->isVisible() || w->windowModality() == Qt::NonModal)
+            continue;
+        QPointer<QWidget> open(w);
+        KeyCheckPage over = page;
+        over.dialog = over.window = true;
+        findings << KeyboardFindings(w, over);
+        if (open && open->isVisible())
+            open->close();
+        QApplication::processEvents();
+        break;
+    }
     Activate(window);
     if (!window->isActiveWindow()) {
         findings << Finding(page, QStringLiteral("the window"), QStringLiteral("does not become active"));
@@ -435,14 +452,15 @@ inline QStringList KeyboardFindings(QWidget* window, const KeyCheckPage& page)
     const Exposed exposed = ExposedFrom(window);
 
     // A radio button of a group is reached by the arrows from the member
-    // Tab reaches.
+    // Tab reaches: the arrow that points at it (Right for the next of a row,
+    // Down for the next of a column).
     QSet<QWidget*> byArrows;
     for (QWidget* stop : forward.stops) {
         QObject* group = RadioGroup(stop);
         if (!group)
             continue;
         stop->setFocus(Qt::TabFocusReason);
-        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
+        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Right, Qt::Key_Left}) {
             for (int i = 0; i < 12; ++i) {
                 Key(window, key);
                 if (QWidget* at = FocusIn(window); at && RadioGroup(at) == group)

@@ -74,6 +74,16 @@ void MakePickListCombo(QComboBox* combo, Qt::Alignment textAlignment)
     if (!combo->isEditable())
         combo->setEditable(true);
     QLineEdit* edit = combo->lineEdit();
+    // The line edit, made after the controls that follow the box, stands at
+    // the end of the window's focus chain. Its focus goes to the box, so Qt
+    // takes it for the box there: Shift+Tab from the first control lands on
+    // the box and passes over every control after it, and a tab order set
+    // later moves all that lies between the box and its edit. Right after
+    // the box it is part of the box's stop. (Moved while it is no proxy of
+    // the box: Qt's own step takes a proxied child for its box's last part.)
+    edit->setFocusProxy(nullptr);
+    QWidget::setTabOrder(combo, edit);
+    edit->setFocusProxy(combo);
     edit->setReadOnly(true);
     edit->setAlignment(textAlignment);
     edit->setFont(combo->font());

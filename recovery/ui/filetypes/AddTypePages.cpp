@@ -545,7 +545,6 @@ AddHeaderAdvancedWdgt_NextNew::AddHeaderAdvancedWdgt_NextNew(QWidget* parent) : 
     label_2 = MakeLabel(this, "label_2");
     label_2->setWordWrap(true);
     lineEdit = MakeLineEdit(this, "lineEdit");
-    lineEdit->setFocusPolicy(Qt::ClickFocus);
     GroupComboBox = MakeCombo(this, "GroupComboBox");
     AddFileButton = MakeButton(this, "AddFileButton");
     BackButton = MakeButton(this, "BackButton");
@@ -554,6 +553,11 @@ AddHeaderAdvancedWdgt_NextNew::AddHeaderAdvancedWdgt_NextNew(QWidget* parent) : 
     Retranslate();
     ApplyScaledLayout();
     InitControls();
+    // Tab in reading order: the group, the size and its unit, Back, Add.
+    setTabOrder(GroupComboBox, lineEdit);
+    setTabOrder(lineEdit, comboBox);
+    setTabOrder(comboBox, BackButton);
+    setTabOrder(BackButton, AddFileButton);
     for (QObject* o : std::initializer_list<QObject*>{GroupComboBox, comboBox, lineEdit, AddFileButton, BackButton,
                                                       GroupComboBox->view(), comboBox->view()})
         o->installEventFilter(this);

@@ -546,6 +546,7 @@ void SelectFileTypeWidget::AppendRow(int group, const FileTypeRecord& rec)
         auto* editor = new EditSizeWidget;
         editor->SetGroupAndRow(char(rec.bGroup), rec.wTypeId);
         editor->m_pEditButton->setToolTip(QStringLiteral("Click here for Edit file Size"));
+        editor->m_pEditButton->installEventFilter(this);
         table->setCellWidget(row, kEditColumn, editor);
         editor->SetOpen(false);
         connect(editor, &EditSizeWidget::ButtonPressed, this, &SelectFileTypeWidget::OnRaiseWidget);
@@ -561,6 +562,7 @@ void SelectFileTypeWidget::AppendRow(int group, const FileTypeRecord& rec)
         auto* remove = new RemoveWidget;
         remove->SetGroupAndTypeId(char(rec.bGroup), rec.wTypeId);
         remove->m_pRemoveButton->setToolTip(tr("Click here for remove file type"));
+        remove->m_pRemoveButton->installEventFilter(this);
         table->setCellWidget(row, kRemoveColumn, remove);
         connect(remove->m_pRemoveButton, &MyButton::MousePressed, this, &SelectFileTypeWidget::OnRaiseWidget);
         connect(remove, qOverload<char, ushort>(&RemoveWidget::OnRemoveClicked), this,
@@ -802,6 +804,9 @@ void SelectFileTypeWidget::ItemClicked(char groupId, ushort typeId)
     const uint32_t size = rec ? rec->dwMaxSizeKB : 0;
     editor->SizeField()->setText(QString::number(size));
     editor->UnitBox()->setCurrentIndex(0);
+    for (QWidget* part : std::initializer_list<QWidget*>{editor->SizeField(), editor->UnitBox(), editor->ApplyButton(),
+                                                         editor->CancelButton()})
+        part->installEventFilter(this);
     editor->SetOpen(true);
     // The name gives up what the open editor needs; where a wide scroll bar
     // leaves less room than that, the name takes less, so that the remove
@@ -932,6 +937,24 @@ void SelectFileTypeWidget::RemoveClicked(char groupId, ushort wIndex)
 
 // ---- Floating panels
 
+void SelectFileTypeWidget::ShowRowOfControl(QWidget* control)
+{
+    QWidget* cell = control->parentWidget();
+    int count = 0;
+    const int* groups = ProductGroups(&count);
+    for (int i = 0; i < count; ++i) {
+        QTableWidget* table = m_groups[size_t(groups[i])].table;
+        if (!table || !table->isAncestorOf(control))
+            continue;
+        for (int r = 0; r < table->rowCount(); ++r) {
+            if (table->cellWidget(r, kEditColumn) != cell && table->cellWidget(r, kRemoveColumn) != cell)
+                continue;
+            table->scrollToItem(table->item(r, kNameColumn), QAbstractItemView::EnsureVisible);
+            return;
+        }
+    }
+}
+
 void SelectFileTypeWidget::OnRaiseWidget()
 {
     RaiseOpenPopups();
@@ -954,6 +977,13 @@ void SelectFileTypeWidget::OnSliderMoved(int)
 
 bool SelectFileTypeWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    // The keyboard on a control of a row (the pencil, the open editor's
+    // parts, the remove button): the row comes into view (a Tab stop of a
+    // row scrolled away would not be seen).
+    if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason
+        && !qobject_cast<QTableWidget*>(watched))
+        if (auto* control = qobject_cast<QWidget*>(watched))
+            ShowRowOfControl(control);
     // The keyboard arrives in a table: its current row (the first one when
     // none is) shows as selected.
     if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)

@@ -159,6 +159,9 @@ private:
     // A tick changed by the keyboard (Space on the focused row's box).
     void TickChanged(int group, QTableWidgetItem* item);
     void Refuse(const QString& title, const QString& message);
+    // Scrolls the row of a control in a row's cell (a pencil, an open
+    // editor's part, a remove button) into view.
+    void ShowRowOfControl(QWidget* control);
     const int* ProductGroups(int* count) const;
 
     std::array<GroupWidgets, 7> m_groups;

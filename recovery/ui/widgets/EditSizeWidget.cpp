@@ -10,11 +10,13 @@
 #include "recovery/ui/widgets/ThemedButtons.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <climits>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
@@ -174,10 +176,24 @@ void EditSizeWidget::SetOpen(bool open)
         return;
     }
     MakeOpenParts();
-    m_pEditButton->setVisible(!open);
-    for (QWidget* w : {static_cast<QWidget*>(m_pSizeEdit), static_cast<QWidget*>(m_pUnitBox),
-                       static_cast<QWidget*>(m_pCancelButton), static_cast<QWidget*>(m_pApplyButton)})
-        w->setVisible(open);
+    // The keyboard in the editor stays in it: on the field as it opens, on
+    // the pencil as it closes (a hidden focus would go to the next row).
+    QWidget* focus = QApplication::focusWidget();
+    const bool keys = focus && isAncestorOf(focus);
+    const QList<QWidget*> parts{m_pSizeEdit, m_pUnitBox, m_pCancelButton, m_pApplyButton};
+    if (open) {
+        for (QWidget* w : parts)
+            w->setVisible(true);
+        if (keys)
+            m_pSizeEdit->setFocus(Qt::OtherFocusReason);
+        m_pEditButton->setVisible(false);
+    } else {
+        m_pEditButton->setVisible(true);
+        if (keys)
+            m_pEditButton->setFocus(Qt::OtherFocusReason);
+        for (QWidget* w : parts)
+            w->setVisible(false);
+    }
 }
 
 bool EditSizeWidget::IsOpen() const
@@ -276,6 +292,19 @@ bool EditSizeWidget::eventFilter(QObject* watched, QEvent* event)
     // The unit box's text part takes the presses on it, so it is watched too.
     if (!m_pUnitBox)
         return QFrame::eventFilter(watched, event);
+    // Return in the size field applies it, Escape there or on the unit box
+    // (its list closed) cancels.
+    if (event->type() == QEvent::KeyPress && IsOpen()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (watched == m_pSizeEdit && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            OnApplyClicked();
+            return true;
+        }
+        if (key == Qt::Key_Escape && (watched == m_pSizeEdit || watched == m_pUnitBox)) {
+            OnCancelClicked();
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonPress &&
         (watched == m_pSizeEdit || watched == m_pUnitBox || watched == m_pUnitBox->lineEdit())) {
         const auto* mouse = static_cast<QMouseEvent*>(event);

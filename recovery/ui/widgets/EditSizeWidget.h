@@ -3,7 +3,8 @@
 // opened by the page, a size field (whole numbers, at most 7 digits), a unit
 // box (KB, MB) and Apply and Cancel buttons. It knows its group and row and
 // reports every button with them; the page fills and reads the field and the
-// unit and shows or hides the parts.
+// unit and shows or hides the parts. Open, Return in the field applies and
+// Escape cancels.
 #include <QFrame>
 #include <cstdint>
 

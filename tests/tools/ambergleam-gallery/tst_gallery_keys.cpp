@@ -1,19 +1,23 @@
 // The keyboard on the gallery's pages by key events: Tab and Shift+Tab
 // leave the tables (whose cells the arrows walk) and the multi-line fields
-// that have no use for a Tab character; and the keyboard check's language
-// rule: a text the program asked a translation of and got none is found,
-// sample data and a page in another language are not.
+// that have no use for a Tab character, and the arrows choose each option
+// of a row of radio buttons; and the keyboard check's rules: the options of
+// a group, in a row or a column, are reached by the arrows, and a text the
+// program asked a translation of and got none is found, sample data and a
+// page in another language are not.
 #include "recovery/app/GlobalApp.h"
 #include "tests/support/KeyboardCheck.h"
 #include "tests/tools/ambergleam-gallery/GalleryPages.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QDialog>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -24,6 +28,10 @@ private slots:
     void initTestCase();
     void tabLeaves_data();
     void tabLeaves();
+    void optionsChosenByArrows_data();
+    void optionsChosenByArrows();
+    void radioGroupsWalkedByArrows();
+    void modalWindowMetFirst();
     void untranslatedTextsFound();
     void escapeOfWorkUnderWay_data();
     void escapeOfWorkUnderWay();
@@ -114,6 +122,28 @@ QString PlainText(QWidget* w)
     return QString();
 }
 
+std::unique_ptr<QWidget> ShownPage(const QString& name)
+{
+    for (const GalleryPage& p : GalleryPages()) {
+        if (name != QLatin1String(p.name))
+            continue;
+        GalleryContext context;
+        std::unique_ptr<QWidget> window = p.make(context);
+        window->show();
+        AgTest::keycheck::Activate(window.get());
+        return window;
+    }
+    return nullptr;
+}
+
+template <typename T> T* VisibleChild(QWidget* window, const QString& name)
+{
+    for (T* c : window->findChildren<T*>(name))
+        if (c->isVisible())
+            return c;
+    return nullptr;
+}
+
 } // namespace
 
 void TestGalleryKeys::initTestCase()
@@ -145,19 +175,9 @@ void TestGalleryKeys::tabLeaves()
 {
     QFETCH(QString, page);
     QFETCH(QString, control);
-    const GalleryPage* found = nullptr;
-    for (const GalleryPage& p : GalleryPages())
-        if (page == QLatin1String(p.name))
-            found = &p;
-    QVERIFY2(found, qPrintable(page));
-    GalleryContext context;
-    std::unique_ptr<QWidget> window = found->make(context);
-    window->show();
-    AgTest::keycheck::Activate(window.get());
-    QWidget* w = nullptr;
-    for (QWidget* c : window->findChildren<QWidget*>(control))
-        if (c->isVisible())
-            w = c;
+    std::unique_ptr<QWidget> window = ShownPage(page);
+    QVERIFY2(window, qPrintable(page));
+    QWidget* w = VisibleChild<QWidget>(window.get(), control);
     QVERIFY2(w, qPrintable(control));
     const QString text = PlainText(w);
     for (const auto& [key, modifiers] : {std::pair{Qt::Key_Tab, Qt::KeyboardModifiers(Qt::NoModifier)},
@@ -170,6 +190,118 @@ void TestGalleryKeys::tabLeaves()
         QVERIFY2(QApplication::focusWidget() != w, key == Qt::Key_Tab ? "Tab stays" : "Shift+Tab stays");
         QCOMPARE(PlainText(w), text); // no Tab character typed in
     }
+}
+
+// Two options side by side: Tab stops at one of them, the arrow pointing
+// at the other moves to it and chooses it.
+void TestGalleryKeys::optionsChosenByArrows_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("right");
+    QTest::newRow("image in one file or in fragments") << "CaseWizard-Options"
+                                                       << "SingleFileRadioButton"
+                                                       << "FragmentFileRadioButton";
+    QTest::newRow("lost partitions or raw recovery") << "ForensicCase-DiskImageWhole"
+                                                     << "LostPartitionOption"
+                                                     << "RawRecoveryOption";
+}
+
+void TestGalleryKeys::optionsChosenByArrows()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, left);
+    QFETCH(QString, right);
+    std::unique_ptr<QWidget> window = ShownPage(page);
+    QVERIFY2(window, qPrintable(page));
+    auto* first = VisibleChild<QRadioButton>(window.get(), left);
+    auto* second = VisibleChild<QRadioButton>(window.get(), right);
+    QVERIFY2(first && second, qPrintable(page));
+    // Tab round the window until it stops at one of the two.
+    QWidget* at = nullptr;
+    for (int i = 0; i < 100 && at != first && at != second; ++i) {
+        AgTest::keycheck::Key(window.get(), Qt::Key_Tab);
+        at = QApplication::focusWidget();
+    }
+    QVERIFY2(at == first || at == second, "Tab reaches neither option");
+    QTest::keyClick(at, Qt::Key_Space);
+    QVERIFY(static_cast<QRadioButton*>(at)->isChecked());
+    for (int round = 0; round < 2; ++round) {
+        QWidget* from = QApplication::focusWidget();
+        QWidget* to = from == first ? second : first;
+        QTest::keyClick(from, from == first ? Qt::Key_Right : Qt::Key_Left);
+        QApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), to);
+        QVERIFY2(static_cast<QRadioButton*>(to)->isChecked(), qPrintable(to->objectName()));
+        QVERIFY(!static_cast<QRadioButton*>(from)->isChecked());
+    }
+    QCOMPARE(QApplication::focusWidget(), at);
+}
+
+// The check reaches each option of a group by the arrow a keyboard user
+// presses, whether the options stand in a row or in a column, and still
+// finds a group Tab never enters.
+void TestGalleryKeys::radioGroupsWalkedByArrows()
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto group = [&](const QString& name, QBoxLayout::Direction direction, Qt::FocusPolicy policy) {
+        auto* box = new QWidget(&window);
+        auto* line = new QBoxLayout(direction, box);
+        for (int i = 0; i < 3; ++i) {
+            auto* radio = new QRadioButton(QStringLiteral("%1 %2").arg(name).arg(i), box);
+            radio->setObjectName(QStringLiteral("%1%2").arg(name).arg(i));
+            radio->setFocusPolicy(policy);
+            radio->setChecked(i == 1);
+            line->addWidget(radio);
+        }
+        layout->addWidget(box);
+    };
+    group(QStringLiteral("Row"), QBoxLayout::LeftToRight, Qt::StrongFocus);
+    group(QStringLiteral("Column"), QBoxLayout::TopToBottom, Qt::StrongFocus);
+    group(QStringLiteral("Unreached"), QBoxLayout::LeftToRight, Qt::NoFocus);
+    window.show();
+    AgTest::KeyCheckPage page;
+    page.program = QStringLiteral("Ambergleam");
+    page.page = QStringLiteral("sample");
+    page.language = QStringLiteral("en");
+    QStringList reach;
+    for (const QString& f : AgTest::KeyboardFindings(&window, page))
+        if (f.endsWith(QLatin1String("takes no focus")) || f.contains(QLatin1String("not reached")))
+            reach << f.section(QStringLiteral(": "), 1);
+    reach.sort();
+    QCOMPARE(reach, (QStringList{"QRadioButton \"Unreached0\" (Unreached 0): takes no focus",
+                                 "QRadioButton \"Unreached1\" (Unreached 1): takes no focus",
+                                 "QRadioButton \"Unreached2\" (Unreached 2): takes no focus"}));
+}
+
+// A modal window that a window opened over itself takes the keys while it
+// shows: the check walks it first as a dialog of its own (its faults are
+// found there) and the window under it once it is closed, whose ring the
+// modal window's controls are no part of.
+void TestGalleryKeys::modalWindowMetFirst()
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(new QPushButton(QStringLiteral("Deep Scan"), &window));
+    window.show();
+    // No dialog: Escape does not close it.
+    auto* modal = new QWidget(&window, Qt::Window);
+    modal->setWindowModality(Qt::ApplicationModal);
+    auto* ok = new QPushButton(QStringLiteral("OK"), modal);
+    ok->setObjectName(QStringLiteral("ModalOk"));
+    modal->show();
+    AgTest::KeyCheckPage page;
+    page.program = QStringLiteral("Ambergleam");
+    page.page = QStringLiteral("sample");
+    page.language = QStringLiteral("en");
+    const QStringList findings = AgTest::KeyboardFindings(&window, page);
+    QVERIFY2(!findings.join(QLatin1Char('\n')).contains(QLatin1String("not reached")),
+             qPrintable(findings.join(QLatin1Char('\n'))));
+    QVERIFY2(findings.contains(QStringLiteral(
+                 "KEYS Ambergleam sample en: QPushButton \"ModalOk\" (OK): Escape does not close the dialog from it")),
+             qPrintable(findings.join(QLatin1Char('\n'))));
+    QVERIFY(!modal->isVisible());
 }
 
 void TestGalleryKeys::untranslatedTextsFound()
