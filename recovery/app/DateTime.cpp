@@ -258,3 +258,9 @@ QString StoredDateTextIn(const QString& stored, const QLocale& locale)
     return m.captured(1) + m.captured(2) + separator + m.captured(4) + separator + m.captured(5) + QLatin1Char(' ')
            + locale.dayName(date.dayOfWeek(), QLocale::ShortFormat) + QLatin1Char(' ') + m.captured(6);
 }
+
+QString TextDateIn(const QDateTime& when, const QLocale& locale)
+{
+    return locale.toString(when.date(), QStringLiteral("ddd MMM d yyyy")) + QLatin1Char(' ')
+           + when.time().toString(QStringLiteral("HH:mm:ss"));
+}

@@ -6,6 +6,7 @@
 // stored that way in records and compared field by field). The converters do
 // their own calendar arithmetic (proleptic Gregorian); the local-time ones go
 // through the C library (localtime_r), so they follow the TZ of the process.
+#include <QDateTime>
 #include <QLocale>
 #include <QString>
 #include <cstddef>
@@ -95,3 +96,9 @@ void FileTime64ToDateTime(FileDateTime* dt, uint64_t fileTime);
 // day, the rest as stored; a text of any other form (or of no real date) is
 // given back as it is.
 QString StoredDateTextIn(const QString& stored, const QLocale& locale);
+
+// WHEN as "Thu Dec 17 2026 09:15:33" (the shape of Qt::TextDate, which
+// names the day and month in the system's language), with LOCALE's short
+// names of the day and month: the date of the names the program proposes
+// for the files it saves.
+QString TextDateIn(const QDateTime& when, const QLocale& locale);
