@@ -1,5 +1,8 @@
 #include "recovery/app/DateTime.h"
 
+#include <QDate>
+#include <QRegularExpression>
+
 #include <ctime>
 
 namespace {
@@ -239,4 +242,25 @@ void UnixTimeToUtcDateTime(FileDateTime* dt, uint32_t unixSeconds)
 void FileTime64ToDateTime(FileDateTime* dt, uint64_t fileTime)
 {
     StoreUtcSeconds(dt, fileTime / kFileTimeUnitsPerSecond);
+}
+
+QString StoredDateTextIn(const QString& stored, const QLocale& locale)
+{
+    static const QRegularExpression kStored(
+        QStringLiteral("^(\\s*)(\\d{4})([-/])(\\d{1,2})\\3(\\d{1,2}) +\\S+ +(\\d{1,2}:\\d{2}:\\d{2}\\s*)$"));
+    const QRegularExpressionMatch m = kStored.match(stored);
+    if (!m.hasMatch())
+        return stored;
+    const QDate date(m.capturedRef(2).toInt(), m.capturedRef(4).toInt(), m.capturedRef(5).toInt());
+    if (!date.isValid())
+        return stored;
+    const QString separator = m.captured(3);
+    return m.captured(1) + m.captured(2) + separator + m.captured(4) + separator + m.captured(5) + QLatin1Char(' ')
+           + locale.dayName(date.dayOfWeek(), QLocale::ShortFormat) + QLatin1Char(' ') + m.captured(6);
+}
+
+QString TextDateIn(const QDateTime& when, const QLocale& locale)
+{
+    return locale.toString(when.date(), QStringLiteral("ddd MMM d yyyy")) + QLatin1Char(' ')
+           + when.time().toString(QStringLiteral("HH:mm:ss"));
 }

@@ -6,6 +6,8 @@
 // stored that way in records and compared field by field). The converters do
 // their own calendar arithmetic (proleptic Gregorian); the local-time ones go
 // through the C library (localtime_r), so they follow the TZ of the process.
+#include <QDateTime>
+#include <QLocale>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -86,3 +88,17 @@ void UnixTimeToUtcDateTime(FileDateTime* dt, uint32_t unixSeconds);
 // FILETIME (100-ns units since 1601-01-01 UTC), UTC, the part below one
 // second dropped.
 void FileTime64ToDateTime(FileDateTime* dt, uint64_t fileTime);
+
+// A date text as saved scans and disk images keep it: year, month and day
+// joined by '-' or '/', the day's short name in the language of the machine
+// that wrote it, and the time ("2026-12-17 Thu 14:03:09", "2026/12/19 Sat
+// 10:30:05"). Written again for display with LOCALE's short name of that
+// day, the rest as stored; a text of any other form (or of no real date) is
+// given back as it is.
+QString StoredDateTextIn(const QString& stored, const QLocale& locale);
+
+// WHEN as "Thu Dec 17 2026 09:15:33" (the shape of Qt::TextDate, which
+// names the day and month in the system's language), with LOCALE's short
+// names of the day and month: the date of the names the program proposes
+// for the files it saves.
+QString TextDateIn(const QDateTime& when, const QLocale& locale);

@@ -1,5 +1,6 @@
 #include "recovery/forensic/FoundHtmlList.h"
 
+#include "recovery/app/DateTime.h"
 #include "recovery/app/GeneralSettings.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/app/ProductForensics.h"
@@ -154,8 +155,7 @@ int FoundHashCount(const FoundListScope& scope)
 
 QString DefaultListFileName(const QDateTime& now)
 {
-    QString name =
-        FoundHtmlListTr("Veltran-") + now.date().toString(Qt::TextDate) + QLatin1Char(' ') + now.time().toString(Qt::TextDate);
+    QString name = FoundHtmlListTr("Veltran-") + TextDateIn(now, gApp.InterfaceLocale());
     name.replace(QLatin1Char(':'), QLatin1Char('-'));
     // A translation cannot make the name a path.
     name.replace(QLatin1Char('/'), QLatin1Char('-'));

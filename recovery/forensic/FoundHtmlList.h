@@ -47,8 +47,9 @@ int FoundHashCount(const FoundListScope& scope);
 // hh:mm AP", or "--" when the record has no such date.
 QString FoundRecordDateText(const FoundFileRecord& rec, uint8_t family, bool created);
 
-// The default name of a list: "Veltran-", the date and the time (toolkit's
-// text forms), every colon made a hyphen.
+// The default name of a list: "Veltran-", the date and the time ("Thu Dec
+// 17 2026 09:15:33", the day and month named in the interface language),
+// every colon made a hyphen.
 QString DefaultListFileName(const QDateTime& now);
 
 // The summary line of a scan result's lists.

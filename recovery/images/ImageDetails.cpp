@@ -2,6 +2,7 @@
 // AFF and raw images, the size texts, and the disk-or-volume analysis of raw
 // images.
 #include "platform/BlockIo.h"
+#include "recovery/app/GlobalApp.h"
 #include "recovery/images/AffImage.h"
 #include "recovery/images/EwfImage.h"
 #include "recovery/images/ForensicImageParser.h"
@@ -55,7 +56,9 @@ QString HeaderDateText(const QString& value, bool utf16)
                        QTime(parts[3].toInt(), parts[4].toInt(), parts[5].toInt()));
     }
     if (!dt.isValid()) return QString();
-    return QLocale::c().toString(dt, QStringLiteral("MMM dd, yyyy hh:mm AP"));
+    // Shown on the image pages: the interface language's month names and
+    // AM/PM texts.
+    return gApp.InterfaceLocale().toString(dt, QStringLiteral("MMM dd, yyyy hh:mm AP"));
 }
 
 void AddFragmentFigures(QMultiMap<QString, QString>& map, const QStringList& paths)

@@ -10,7 +10,9 @@ again; Space on a tile and on its box changes the choice. Return on More
 Tools opens its panel with the keyboard in it, Escape closes it; the title's
 More Options menu shows its items, About from it opens at Close and Escape
 closes it, the keyboard back where it was each time. Return on Next
-opens Recover From, Space chooses the card's volume, Return on Scan scans.
+opens Recover From; there Space on a disk's Drive details opens its details,
+Escape closes them back to the button and Tab closes them and goes on to the
+next control; Space chooses the card's volume, Return on Scan scans.
 Escape closes "Scan Completed". On the result page Tab reaches the tool bar's
 buttons, More Options shows Save Scan in its menu, and Tab reaches the folder
 tree, where Space clears every tick and the arrow keys show the folder
@@ -144,6 +146,19 @@ def window_has(window, el):
     return ui_session.window_of(el).path == window.path
 
 
+def drive_details(s):
+    """Space on a disk tile's Drive details opens its popup; Escape closes it
+    with the keyboard back on the button; Tab closes it and moves on (a menu
+    would keep Tab and do nothing with it)."""
+    def popup():
+        return s.exists(role='popup menu', name='Drive details')
+    tab_to(s, named('Drive details'))
+    press(s, 'space', popup)
+    press(s, 'Escape', lambda: not popup() and (lambda f: f and f.name == 'Drive details')(focused(s)))
+    press(s, 'space', popup)
+    press(s, 'Tab', lambda: not popup() and (lambda f: f and f.name not in ('Drive details', ''))(focused(s)))
+
+
 def scan(s):
     volumes = s.find(role='list', name='Connected Drives', timeout=60)
     tile = s.find(role='push button', text='FAT32', within=volumes)
@@ -244,6 +259,7 @@ def recover(s, destination):
 def run(s, destination):
     s.find(role='push button', name='Recover From', timeout=180)
     what_to_recover(s)
+    drive_details(s)
     scan(s)
     name = tick_one_file(s)
     recover(s, destination)

@@ -256,6 +256,25 @@ private slots:
         FreeFoundList();
     }
 
+    // A list's default name: its date with the day and month named in the
+    // interface language, no colon.
+    void listNameInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<bool>("german");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("English") << false << "Veltran-Thu Dec 17 2026 09-15-33";
+        QTest::newRow("German") << true << "Veltran-Do. Dez. 17 2026 09-15-33";
+    }
+    void listNameInTheInterfaceLanguage()
+    {
+        QFETCH(bool, german);
+        QFETCH(QString, name);
+        gApp.bLangDE = german ? 1 : 0;
+        const QString made = forensic::DefaultListFileName(QDateTime(QDate(2026, 12, 17), QTime(9, 15, 33)));
+        gApp.bLangDE = 0;
+        QCOMPARE(made, name);
+    }
+
     // Where the list goes after a save, from the user store.
     void placeAfterSave_data()
     {

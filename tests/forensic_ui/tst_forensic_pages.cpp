@@ -374,6 +374,19 @@ for (const d of dirs) { console.log(d[0]); for (const e of d.slice(1, -1)) if (t
         d.BrowseButton->click();
         QVERIFY(d.PathLineEdit->text().isEmpty()); // a cancelled browser empties the path
         QVERIFY(!HashSaveConfirmDlg::ProposedFileName().contains(QLatin1Char(':')));
+        {
+            // The proposed name's date in German: its names of the day and
+            // month (today's, or tomorrow's when the day ends meanwhile).
+            const QLocale german(QLocale::German, QLocale::Germany);
+            const QDate before = QDate::currentDate();
+            gApp.bLangDE = 1;
+            const QString name = HashSaveConfirmDlg::ProposedFileName();
+            gApp.bLangDE = 0;
+            const QString format = QStringLiteral("-ddd MMM d yyyy ");
+            QVERIFY2(name.contains(german.toString(before, format))
+                         || name.contains(german.toString(before.addDays(1), format)),
+                     qPrintable(name));
+        }
         QCOMPARE(d.size(), QSize(519, 248));
 
         QTemporaryDir dir;

@@ -324,6 +324,42 @@ private slots:
         QCOMPARE(page->ImageList()->topLevelItem(0)->text(ForensicLoadImageWdgt::kName), info.completeBaseName());
     }
 
+    // The acquisition and system dates of an EWF image's header read in the
+    // interface language (its month names and AM/PM), the same moments as
+    // in English.
+    void headerDatesInTheInterfaceLanguage()
+    {
+        const QString pattern = QStringLiteral("MMM dd, yyyy hh:mm AP");
+        QString next = Fix(QStringLiteral("vol.s01"));
+        QStringList english;
+        {
+            auto page = NewPage(&next);
+            page->SelectButton()->click();
+            const QMap<QString, QString> rows = TableRows(page->DetailTable());
+            for (const char* label : {"Acquisition Date", "System Date"}) {
+                const QString value = rows.value(QLatin1String(label)).trimmed();
+                QVERIFY2(QLocale::c().toDateTime(value, pattern).isValid(), qPrintable(label + (": " + value)));
+                english << value;
+            }
+        }
+        for (const QLocale::Language language : {QLocale::German, QLocale::Japanese}) {
+            uint8_t& byte = language == QLocale::German ? gApp.bLangDE : gApp.bLangJA;
+            byte = 1;
+            auto page = NewPage(&next);
+            page->SelectButton()->click();
+            const QStringList values = TableRows(page->DetailTable()).values();
+            byte = 0;
+            const QLocale locale(language, language == QLocale::German ? QLocale::Germany : QLocale::Japan);
+            for (const QString& value : english) {
+                const QString shown = locale.toString(QLocale::c().toDateTime(value, pattern), pattern);
+                QVERIFY2(shown != value, qPrintable(shown));
+                QVERIFY2(
+                    std::any_of(values.cbegin(), values.cend(), [&](const QString& v) { return v.trimmed() == shown; }),
+                    qPrintable(shown + QStringLiteral(" not in ") + values.join(QLatin1Char('|'))));
+            }
+        }
+    }
+
     // Images that do not open are no images to scan, whatever their kind:
     // the table goes, the info label says so, and Scan is refused.
     void failedOpenIsNoValidImage_data()

@@ -23,6 +23,8 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTimer>
+#include <QWindow>
 #include <cstring>
 #include "tests/support/ProgramResources.h"
 
@@ -373,6 +375,64 @@ private slots:
             QVERIFY(old.isNull());
         // The old tiles and their menus go with the next event loop pass.
         QTRY_COMPARE(m_page->findChildren<DriveInfoPopupMenu*>().size(), 2);
+    }
+
+    // By the keyboard: Space on a tile's info button opens its details;
+    // Escape closes them with the focus back on the button, Tab and
+    // Shift+Tab close them and go on to the control after or before the
+    // button. The keys go through the window system, which gives them to
+    // the open popup.
+    void keysLeaveTheDetails_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("focus"); // info button, next tile, check button
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << "info button";
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << "next tile";
+        QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << "check button";
+    }
+    void keysLeaveTheDetails()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, focus);
+        DriveList list;
+        AddDisk(list, DiskSample());
+        DiskSample second;
+        second.number = 129;
+        AddDisk(list, second);
+        Install(std::move(list));
+        m_page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
+        CustomHardDriveButton* tile = TileOf(*m_page, 128);
+        CustomHardDriveButton* next = TileOf(*m_page, 129);
+        QVERIFY(tile && next);
+        tile->m_pInfoButton->setFocus(Qt::TabFocusReason);
+        QWindow* window = m_page->windowHandle();
+        bool opened = false;
+        QWidget* stillOpen = nullptr;
+        // The menu runs its own loop: the keys come from a timer inside it.
+        QTimer keys;
+        keys.setSingleShot(true);
+        connect(&keys, &QTimer::timeout, this, [&] {
+            QWidget* popup = QApplication::activePopupWidget();
+            opened = qobject_cast<DriveInfoPopupMenu*>(popup) != nullptr;
+            if (!opened)
+                return;
+            // The window system's events of the popup's showing come first,
+            // as they do on a display.
+            QCoreApplication::processEvents();
+            QTest::keyClick(window, Qt::Key(key), key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            stillOpen = QApplication::activePopupWidget();
+            if (stillOpen)
+                stillOpen->close();
+        });
+        keys.start(0);
+        QTest::keyClick(window, Qt::Key_Space);
+        QVERIFY(opened);
+        QVERIFY(!stillOpen);
+        QWidget* expected = focus == QLatin1String("info button") ? static_cast<QWidget*>(tile->m_pInfoButton)
+                            : focus == QLatin1String("next tile") ? static_cast<QWidget*>(next)
+                                                                  : static_cast<QWidget*>(tile->m_pCheckButton);
+        QTRY_COMPARE(QApplication::focusWidget(), expected);
     }
 
     // The list made from the fixture disks: the MBR disk's sectors, size text

@@ -549,6 +549,24 @@ private slots:
         QVERIFY(page.DeepScanFrame()->isHidden());
         page.ReloadImageList();
         QCOMPARE(tree->topLevelItemCount(), 1);
+
+        // The date column in German: the date and time as the image keeps
+        // them, the day named in German.
+        const diskimage::AcceptResult kept = diskimage::AcceptImageFile(m_diskImage, gApp.nProductCode);
+        QVERIFY(kept);
+        const QStringList stored = kept->tail.dateText.split(QLatin1Char(' '));
+        QCOMPARE(stored.size(), 3);
+        const QStringList ymd = stored[0].split(QLatin1Char('/'));
+        QCOMPARE(ymd.size(), 3);
+        const QDate day(ymd[0].toInt(), ymd[1].toInt(), ymd[2].toInt());
+        QVERIFY(day.isValid());
+        gApp.bLangDE = 1;
+        page.ReloadImageList();
+        gApp.bLangDE = 0;
+        QCOMPARE(tree->topLevelItemCount(), 1);
+        const QString german = QLocale(QLocale::German).dayName(day.dayOfWeek(), QLocale::ShortFormat);
+        QCOMPARE(tree->topLevelItem(0)->text(RecoveryFromImage::kDate),
+                 QStringLiteral(" %1 %2 %3").arg(stored[0], german, stored[2]));
         InstallDriveList(DriveList());
         gApp.pSelectedDrive = nullptr;
     }

@@ -649,6 +649,30 @@ private slots:
         gApp.nThemeCode = before;
     }
 
+    // The proposed name of a saved search: its date with the day and month
+    // named in the interface language (today's, or tomorrow's when the day
+    // ends meanwhile).
+    void proposedNameInTheInterfaceLanguage()
+    {
+        const QLocale german(QLocale::German, QLocale::Germany);
+        const QDate before = QDate::currentDate();
+        LostVolumeScanWdgt page;
+        QString name;
+        page.SetSaveFileChooser([&name](const QString& proposed) {
+            name = proposed;
+            return QString(); // cancelled
+        });
+        gApp.bLangDE = 1;
+        const bool saved = page.SaveLostPartitionScanInfo();
+        gApp.bLangDE = 0;
+        QVERIFY(!saved);
+        const QString format = QStringLiteral("(ddd MMM d yyyy ");
+        QVERIFY2(name.contains(german.toString(before, format))
+                     || name.contains(german.toString(before.addDays(1), format)),
+                 qPrintable(name));
+        QVERIFY2(!name.contains(QLatin1Char(':')), qPrintable(name));
+    }
+
     void sourceTitles()
     {
         DiskRecord* disk = NewDiskRecord();

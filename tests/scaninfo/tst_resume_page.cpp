@@ -40,7 +40,8 @@ void PutText16(uint8_t* field, size_t bytes, const QString& text)
 // virtualDisk: header byte 1188; lostSourceKind: second-block byte 621 of a
 // lost-partition scan file.
 bool MakeScanFile(const QString& path, Variant variant, const QString& source = QStringLiteral("/nowhere/card.img"),
-                  const QString& label = QString(), uint8_t virtualDisk = 0, uint8_t lostSourceKind = 0)
+                  const QString& label = QString(), uint8_t virtualDisk = 0, uint8_t lostSourceKind = 0,
+                  const QString& date = QStringLiteral("2026-12-17 Thu 09:15:33"))
 {
     ScanInfoHeader h;
     std::memset(&h, 0, sizeof h);
@@ -55,7 +56,7 @@ bool MakeScanFile(const QString& path, Variant variant, const QString& source = 
     PutText16(h.common.sourcePath, sizeof h.common.sourcePath, source);
     ScanInfoSourceBlock b;
     std::memset(&b, 0, sizeof b);
-    PutText16(b.dateText, sizeof b.dateText, QStringLiteral("2026-12-17 Thu 09:15:33"));
+    PutText16(b.dateText, sizeof b.dateText, date);
     PutText16(b.sourceLabel, sizeof b.sourceLabel, label.isEmpty() ? source : label);
     b.fileType = h.fileType;
     reinterpret_cast<uint8_t*>(&b)[kLostVolumeSourceKindAt] = lostSourceKind;
@@ -130,6 +131,8 @@ private slots:
     void resumeFindsTheSourceOrNamesIt();
     void lostPartitionRowsNameTheSourceByKind_data();
     void lostPartitionRowsNameTheSourceByKind();
+    void datesInTheInterfaceLanguage_data();
+    void datesInTheInterfaceLanguage();
     void bitLockerScanAsksForTheKey_data();
     void bitLockerScanAsksForTheKey();
     void apfsScanAsksForThePassword_data();
@@ -345,6 +348,49 @@ void TestResumePage::lostPartitionRowsNameTheSourceByKind()
 
 // Resumes of the page without a start delay: plain ones by path, keyed
 // ones as "path|key|kind".
+// The list shows a saved scan's date as its file keeps it, with the day
+// named in the interface language (whatever language wrote the file); a
+// text of another form or of no real date as it is.
+void TestResumePage::datesInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<int>("language"); // index of the language byte, -1 English
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("English") << -1 << "2026-12-14 Mon 18:42:07" << "2026-12-14 Mon 18:42:07";
+    QTest::newRow("German") << 0 << "2026-12-14 Mon 18:42:07" << "2026-12-14 Mo. 18:42:07";
+    QTest::newRow("Japanese") << 4 << "2026-12-14 Mon 18:42:07" << QString::fromUtf8("2026-12-14 月 18:42:07");
+    QTest::newRow("Korean, written by a German machine")
+        << 6 << "2026-12-17 Do. 09:15:33" << QString::fromUtf8("2026-12-17 목 09:15:33");
+    QTest::newRow("English, written by a Japanese machine")
+        << -1 << QString::fromUtf8("2026-1-3 土 07:05:00") << "2026-1-3 Sat 07:05:00";
+    QTest::newRow("disk image's slashes") << 0 << "2026/12/19 Sat 10:30:05" << "2026/12/19 Sa. 10:30:05";
+    QTest::newRow("no real date") << 0 << "2026-02-30 Mon 18:42:07" << "2026-02-30 Mon 18:42:07";
+    QTest::newRow("another form") << 0 << "Mon Dec 14 18:42:07 2026" << "Mon Dec 14 18:42:07 2026";
+}
+
+void TestResumePage::datesInTheInterfaceLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dated.DAT"));
+    QVERIFY(MakeScanFile(path, Variant::Valid, QStringLiteral("/nowhere/card.img"), QString(), 0, 0, stored));
+    WriteArray(QStringLiteral("SaveScanInformation"), {path});
+    uint8_t* bytes[] = {&gApp.bLangDE, &gApp.bLangFR, &gApp.bLangIT, &gApp.bLangES, &gApp.bLangJA,
+                        &gApp.bLangCN, &gApp.bLangKO, &gApp.bLangDU, &gApp.bLangBR, &gApp.bLangHI};
+    if (language >= 0)
+        *bytes[language] = 1;
+    ResumeRecoveryWdgt page;
+    page.LoadSavedScanList();
+    for (uint8_t* b : bytes)
+        *b = 0;
+    QCOMPARE(page.m_pList->topLevelItemCount(), 1);
+    QTreeWidgetItem* row = page.m_pList->topLevelItem(0);
+    QCOMPARE(row->text(ResumeRecoveryWdgt::kDate).trimmed(), shown);
+    QCOMPARE(row->toolTip(ResumeRecoveryWdgt::kDate), shown);
+}
+
 static void CatchResumes(ResumeRecoveryWdgt& page, QStringList* plainResumes, QStringList* resumes)
 {
     page.ConnectedDrivesRefresh()->nStartDelayMs = 0;

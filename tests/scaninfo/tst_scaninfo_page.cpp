@@ -53,28 +53,29 @@ private slots:
     void saveFromPageLoadsOnNewPage();
 };
 
+// The proposed name: the product's scan name and the moment, with the day
+// and month named in the interface language (Japanese in its own order).
 void TestScanInfoPage::proposedName_data()
 {
     QTest::addColumn<int>("product");
-    QTest::addColumn<bool>("japanese");
-    QTest::addColumn<QString>("start");
-    QTest::newRow("photo recovery") << 32 << false << "QVN Scan ,";
-    QTest::newRow("data recovery") << 16 << false << "QVM Scan ,";
-    QTest::newRow("Japanese") << 32 << true << "QVN Scan , 2026";
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("photo recovery") << 32 << int(QLocale::English) << "QVN Scan ,Thu Dec 17 2026 09-15-33";
+    QTest::newRow("data recovery") << 16 << int(QLocale::English) << "QVM Scan ,Thu Dec 17 2026 09-15-33";
+    QTest::newRow("German") << 32 << int(QLocale::German) << "QVN Scan ,Do. Dez. 17 2026 09-15-33";
+    QTest::newRow("Korean") << 32 << int(QLocale::Korean) << QString::fromUtf8("QVN Scan ,목 12월 17 2026 09-15-33");
+    QTest::newRow("Japanese") << 32 << int(QLocale::Japanese)
+                              << QString::fromUtf8("QVN Scan , 2026 12月 17 午前 09-15-33");
 }
 
 void TestScanInfoPage::proposedName()
 {
     QFETCH(int, product);
-    QFETCH(bool, japanese);
-    QFETCH(QString, start);
+    QFETCH(int, language);
+    QFETCH(QString, name);
     const QDateTime when(QDate(2026, 12, 17), QTime(9, 15, 33));
-    const QString name = ScanResultPageWdgt::DefaultScanFileName(when, japanese, uint8_t(product));
-    QVERIFY2(name.startsWith(start), qPrintable(name));
-    QVERIFY2(!name.contains(QLatin1Char(':')), qPrintable(name)); // no colon survives
-    if (!japanese)
-        QCOMPARE(name, start + when.date().toString(Qt::TextDate) + QLatin1Char(' ')
-                           + when.time().toString(Qt::TextDate).replace(QLatin1Char(':'), QLatin1Char('-')));
+    QCOMPARE(ScanResultPageWdgt::DefaultScanFileName(when, QLocale(QLocale::Language(language)), uint8_t(product)),
+             name);
 }
 
 void TestScanInfoPage::savedListIsARingOfTen()

@@ -173,10 +173,13 @@ inline void Activate(QWidget* window)
 }
 
 // A key press and release as the window system sends it, to the widget that
-// has the focus (or to the window when none has it).
+// has the focus (or to the window when none has it); while a popup is open,
+// to the popup, which holds the keyboard.
 inline void Key(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QWidget* to = FocusIn(window);
+    if (QWidget* popup = QApplication::activePopupWidget())
+        to = popup->focusWidget() ? popup->focusWidget() : popup;
     QTest::keyClick(to ? to : window, key, modifiers);
     QApplication::processEvents();
 }

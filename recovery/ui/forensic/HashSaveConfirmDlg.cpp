@@ -1,5 +1,6 @@
 #include "recovery/ui/forensic/HashSaveConfirmDlg.h"
 
+#include "recovery/app/DateTime.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/OwnFileDialog.h"
 #include "recovery/ui/forensic/ForensicPageParts.h"
@@ -218,8 +219,7 @@ void HashSaveConfirmDlg::OnSaveHashInLogCheck(bool)
 
 QString HashSaveConfirmDlg::ProposedFileName()
 {
-    QString name = tr("Veltran-") + QDate::currentDate().toString(Qt::TextDate) + QLatin1Char(' ')
-                   + QTime::currentTime().toString(Qt::TextDate);
+    QString name = tr("Veltran-") + TextDateIn(QDateTime::currentDateTime(), gApp.InterfaceLocale());
     name.replace(QLatin1Char(':'), QLatin1Char('-'));
     return name;
 }

@@ -1,6 +1,7 @@
 #include "recovery/ui/home/ResumeRecoveryWdgt.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/app/DateTime.h"
 #include "recovery/ui/dialogs/OwnFileDialog.h"
 #include "recovery/ui/home/HomeLooks.h"
 #include "recovery/app/SizeOfDrive.h"
@@ -269,8 +270,11 @@ void ResumeRecoveryWdgt::AddRow(const QString& path, int type)
     item->setText(kName, info.fileName());
     item->setToolTip(kName, info.fileName());
     item->setIcon(kName, QIcon(DialogTheme::ImageFolder() + QStringLiteral("img_LoadScan.png")));
-    item->setText(kDate, three + data.dateText);
-    item->setToolTip(kDate, data.dateText);
+    // The date as the file keeps it, with the day named in the interface
+    // language.
+    const QString date = StoredDateTextIn(data.dateText, gApp.InterfaceLocale());
+    item->setText(kDate, three + date);
+    item->setToolTip(kDate, date);
     item->setText(kSize, three + SizeOfDrive(info.size()) + QLatin1Char(' '));
     item->setTextAlignment(kSize, Qt::AlignRight | Qt::AlignVCenter);
     item->setText(kType, QString::number(type));

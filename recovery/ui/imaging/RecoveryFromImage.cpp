@@ -1,6 +1,7 @@
 #include "recovery/ui/imaging/RecoveryFromImage.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/app/DateTime.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/imaging/DiskImageFile.h"
 #include "recovery/imaging/ImageSourceNode.h"
@@ -274,7 +275,7 @@ QTreeWidgetItem* RecoveryFromImage::AddImageRow(const QString& path)
     row->setToolTip(kName, path);
     row->setIcon(kName, QIcon(ImageRowIcon()));
     row->setSizeHint(kName, QSize(Sc(32), Sc(32)));
-    row->setText(kDate, QStringLiteral(" ") + tail.dateText.left(32));
+    row->setText(kDate, QStringLiteral(" ") + StoredDateTextIn(tail.dateText.left(32), gApp.InterfaceLocale()));
     row->setText(kKind, QString::number(rowKind));
     row->setText(kPath, path);
     row->setText(kSize,

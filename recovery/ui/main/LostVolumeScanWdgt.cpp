@@ -1,5 +1,6 @@
 #include "recovery/ui/main/LostVolumeScanWdgt.h"
 
+#include "recovery/app/DateTime.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/OwnFileDialog.h"
 #include "recovery/ui/main/ToolPageLook.h"
@@ -924,8 +925,7 @@ QString LostVolumeScanWdgt::DefaultSaveName()
 {
     const QDateTime now = QDateTime::currentDateTime();
     QString name = tr("Lost Partitions Scan Information") + QStringLiteral(" (")
-                   + now.date().toString(Qt::TextDate) + QLatin1Char(' ') + now.time().toString(Qt::TextDate)
-                   + QStringLiteral(")");
+                   + TextDateIn(now, gApp.InterfaceLocale()) + QStringLiteral(")");
     name.replace(QLatin1Char(':'), QLatin1Char('-'));
     return name;
 }

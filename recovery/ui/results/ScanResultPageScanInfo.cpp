@@ -2,6 +2,7 @@
 // of loading one back (ScanResultPageWdgt.h, the block of this file).
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 
+#include "recovery/app/DateTime.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/foundlist/FoundList.h"
 #include "recovery/carving/SelectedExtensions.h"
@@ -119,16 +120,15 @@ void ScanResultPageWdgt::OnSaveScanWindow()
     emit SaveScanInfo(3);
 }
 
-QString ScanResultPageWdgt::DefaultScanFileName(const QDateTime& now, bool japanese, uint8_t productCode)
+QString ScanResultPageWdgt::DefaultScanFileName(const QDateTime& now, const QLocale& locale, uint8_t productCode)
 {
     QString name = productCode == kProductDataRecovery ? ScanResultPageScanInfoTr("QVM Scan") : ScanResultPageScanInfoTr("QVN Scan");
-    if (japanese) {
-        QString stamp = QLocale(QLocale::Japanese).toString(now, QStringLiteral("yyyy MMM dd AP hh:mm:ss"));
+    if (locale.language() == QLocale::Japanese) {
+        QString stamp = locale.toString(now, QStringLiteral("yyyy MMM dd AP hh:mm:ss"));
         stamp.replace(QLatin1Char(':'), QLatin1Char('-'));
         name += QStringLiteral(" , ") + stamp;
     } else {
-        name += QStringLiteral(" ,") + now.date().toString(Qt::TextDate) + QLatin1Char(' ')
-                + now.time().toString(Qt::TextDate);
+        name += QStringLiteral(" ,") + TextDateIn(now, locale);
     }
     name.replace(QLatin1Char(':'), QLatin1Char('-'));
     return name;
@@ -138,7 +138,7 @@ void ScanResultPageWdgt::OnSaveScanInfo(unsigned int actionCode)
 {
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     const QString proposed = QDir(desktop).filePath(
-        DefaultScanFileName(QDateTime::currentDateTime(), gApp.bLangJA != 0, gApp.nProductCode));
+        DefaultScanFileName(QDateTime::currentDateTime(), gApp.InterfaceLocale(), gApp.nProductCode));
     QString path;
     if (m_saveChooser) {
         path = m_saveChooser(proposed);

@@ -17,6 +17,7 @@
 #include "recovery/ui/results/ScanWorkerLink.h"
 
 #include <QHash>
+#include <QLocale>
 #include <QMainWindow>
 #include <QPointer>
 #include <QSet>
@@ -292,7 +293,7 @@ public:
     // Lists a saved file in the user settings (a ring of the last ten).
     static void AddToSavedScanList(const QString& path);
     // The proposed file name of a save at that time (no folder).
-    static QString DefaultScanFileName(const QDateTime& now, bool japanese, uint8_t productCode);
+    static QString DefaultScanFileName(const QDateTime& now, const QLocale& locale, uint8_t productCode);
     // Whether destDevice (the device of the destination's file system) lies
     // on the scanned area: the scanned disk sourceDisk itself or one of its
     // partitions for a whole-disk source, else the partition of sourceDisk

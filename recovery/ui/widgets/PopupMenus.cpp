@@ -3,8 +3,9 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/widgets/MenuTables.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QShowEvent>
 
 using namespace MenuTables;
@@ -111,6 +112,8 @@ DriveInfoPopupMenu::DriveInfoPopupMenu(QWidget* owner, QWidget* parent) : QMenu(
 
 void DriveInfoPopupMenu::OnAboutToShow()
 {
+    QWidget* focus = QApplication::focusWidget();
+    m_opener = focus && focus != this && !isAncestorOf(focus) ? focus : nullptr;
     emit OnAboutToShow(m_driveNumber);
 }
 
@@ -127,6 +130,28 @@ void DriveInfoPopupMenu::hideEvent(QHideEvent* event)
     // page does not use for this menu).
     QMenu::hideEvent(event);
     event->accept();
+}
+
+void DriveInfoPopupMenu::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key != Qt::Key_Tab && key != Qt::Key_Backtab) {
+        QMenu::keyPressEvent(event);
+        return;
+    }
+    // The details hold nothing to act on: Tab and Shift+Tab close them and
+    // go on from the control that opened them (a menu would keep the keys
+    // and do nothing with them).
+    event->accept();
+    const bool back = key == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+    hide();
+    QWidget* from = m_opener && m_opener->isVisible() ? m_opener.data() : nullptr;
+    if (!from && m_owner)
+        from = m_owner->window();
+    if (!from)
+        return;
+    QKeyEvent tab(QEvent::KeyPress, back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+    QCoreApplication::sendEvent(from, &tab);
 }
 
 #include "moc_PopupMenus.cpp"

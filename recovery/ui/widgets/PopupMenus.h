@@ -68,9 +68,12 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPointer<QWidget> m_owner;
+    // The control that had the focus as the details opened (their button).
+    QPointer<QWidget> m_opener;
     uint32_t m_driveNumber = 0;
 };
 

@@ -88,7 +88,7 @@ std::unique_ptr<MainWindow> WizardWindowOnPage(uint32_t id)
     return window;
 }
 
-std::unique_ptr<QWidget> EvidencePage(const GalleryContext&, bool withPopup)
+std::unique_ptr<QWidget> EvidencePage(const GalleryContext& c, bool withPopup)
 {
     InstallCaseSampleDrives();
     auto window = WizardWindowOnPage(ShellTables::kForensicDriveList);
@@ -106,17 +106,7 @@ std::unique_ptr<QWidget> EvidencePage(const GalleryContext&, bool withPopup)
         return window;
     window->show();
     QApplication::processEvents();
-    auto* menu = qobject_cast<DriveInfoPopupMenu*>(tile->m_pInfoButton->menu());
-    if (!menu)
-        return window;
-    page->DriveInfoMenu(menu->DriveNumber());
-    const QPoint below = tile->m_pInfoButton->mapTo(window.get(), QPoint(0, tile->m_pInfoButton->height()));
-    menu->setWindowFlags(Qt::Widget);
-    menu->setParent(window.get());
-    menu->adjustSize();
-    menu->move(below + QPoint(-250, -32 + tile->height()));
-    menu->show();
-    menu->raise();
+    ShowDriveDetailsOpen(window.get(), tile, c.keys, [page](uint number) { page->DriveInfoMenu(number); });
     return window;
 }
 

@@ -16,6 +16,31 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPushButton>
+
+void ShowDriveDetailsOpen(QWidget* window, CustomHardDriveButton* tile, bool keys,
+                          const std::function<void(uint)>& fill)
+{
+    auto* menu = qobject_cast<DriveInfoPopupMenu*>(tile->m_pInfoButton->menu());
+    if (!menu)
+        return;
+    QPushButton* button = tile->m_pInfoButton;
+    if (keys) {
+        button->setFocus(Qt::TabFocusReason);
+        menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+        return;
+    }
+    // What opening the menu writes, then the menu drawn inside the window
+    // where it would open: below the info button, moved by its show event.
+    fill(menu->DriveNumber());
+    const QPoint below = button->mapTo(window, QPoint(0, button->height()));
+    menu->setWindowFlags(Qt::Widget);
+    menu->setParent(window);
+    menu->adjustSize();
+    menu->move(below + QPoint(-250, -32 + tile->height()));
+    menu->show();
+    menu->raise();
+}
 
 namespace {
 
@@ -52,7 +77,7 @@ void AddPopupVolume(DriveList& list, uint8_t disk, const char* name, const char*
     AppendDriveNode(list, NewDriveNode(DriveNodeKind::Volume, list.nextNodeNumber++, v));
 }
 
-std::unique_ptr<QWidget> DrivePopup(const GalleryContext&)
+std::unique_ptr<QWidget> DrivePopup(const GalleryContext& c)
 {
     DriveList list;
     AddPopupDisk(list, 128, "  QEMU HARDDISK  ", "QM00001  7", 131072, "64.00 MB", 1, 38, 2);
@@ -75,19 +100,7 @@ std::unique_ptr<QWidget> DrivePopup(const GalleryContext&)
     CustomHardDriveButton* tile = page->DiskTiles().value(0);
     if (!tile)
         return window;
-    auto* menu = qobject_cast<DriveInfoPopupMenu*>(tile->m_pInfoButton->menu());
-    if (!menu)
-        return window;
-    // What opening the menu writes, then the menu drawn inside the window
-    // where it would open: below the info button, moved by its show event.
-    page->DriveInfoMenu(menu->DriveNumber());
-    const QPoint below = tile->m_pInfoButton->mapTo(window.get(), QPoint(0, tile->m_pInfoButton->height()));
-    menu->setWindowFlags(Qt::Widget);
-    menu->setParent(window.get());
-    menu->adjustSize();
-    menu->move(below + QPoint(-250, -32 + tile->height()));
-    menu->show();
-    menu->raise();
+    ShowDriveDetailsOpen(window.get(), tile, c.keys, [page](uint number) { page->DriveInfoMenu(number); });
     return window;
 }
 

@@ -12,6 +12,7 @@ class MainWindow;
 struct GalleryContext {
     bool german = false; // German texts, else English
     int language = 0;    // the "LanguageType" of the language rendered
+    bool keys = false;   // walked by the keyboard check, not drawn
     // The sample text of the language being rendered.
     QString Text(const char* english, const char* german) const
     {

@@ -4,6 +4,8 @@
 #include "recovery/ui/main/MainWindow.h"
 #include "recovery/ui/main/ShellPage.h"
 
+#include <QtGlobal>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,6 +18,17 @@
 // SetPageId or LoadSettings).
 std::unique_ptr<MainWindow> GalleryWindowOnPage(uint32_t pageId,
                                                 const std::function<void(MainWindow&)>& beforeChrome = {});
+
+class CustomHardDriveButton;
+
+// A disk tile's details open over WINDOW (shown). For the keyboard check
+// they open as the program opens them: a popup over the window, from the
+// tile's info button, which has the focus. For the picture (an off-screen
+// grab of the window holds no popup) they are drawn inside the window where
+// the popup opens; fill writes what opening them writes (the page's
+// DriveInfoMenu).
+void ShowDriveDetailsOpen(QWidget* window, CustomHardDriveButton* tile, bool keys,
+                          const std::function<void(uint)>& fill);
 
 // The page widget of the given class inside the window's page id; null when
 // the page holds none.

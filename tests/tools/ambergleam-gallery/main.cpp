@@ -308,6 +308,7 @@ int main(int argc, char** argv)
                     GalleryContext context;
                     context.german = lang == QLatin1String("de");
                     context.language = language;
+                    context.keys = keys;
                     std::unique_ptr<QWidget> widget = page.make(context);
                     widget->show();
                     QApplication::processEvents();
