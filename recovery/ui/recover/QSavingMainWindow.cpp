@@ -146,6 +146,7 @@ QString QSavingMainWindow::AskWithThemedDialog()
     dialog.setFont(QFont(QStringLiteral("Roboto"), 10));
     dialog.setStyleSheet(SavingSheets::FileDialogSheet());
     dialog.setSidebarUrls(FolderSidebar());
+    OwnFileDialog::AddKeys(&dialog);
     const QString desktop = FirstExisting(QStandardPaths::DesktopLocation);
     if (!desktop.isEmpty())
         dialog.setDirectory(desktop);
