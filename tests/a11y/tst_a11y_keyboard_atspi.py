@@ -20,7 +20,9 @@ they reach, and the file list, where Return opens
 the pictures' folder, Return on a picture previews it, Escape closes the
 preview back to its row, and Space ticks the picture. Return on Recover opens the Recover dialog and Escape closes
 it; in it again, Space on More Options opens More Saving Options and Escape
-closes that; a typed destination enables Save and Return saves. Escape
+closes that; Return in the empty destination field says what is missing
+(Escape closes the message), then a typed destination is saved into by
+Return. Escape
 closes "Data saved"; the one saved file has the bytes of the card's own.
 Return on the title's Close ends the program.
 
@@ -238,7 +240,7 @@ def recover(s, destination):
     s.key('Return')  # the round button kept the focus
     dialog = s.find(role='dialog', name='Recover', timeout=30)
     save = s.find(role='push button', name='Save', within=dialog)
-    check('enabled' not in save.states, 'Save starts disabled')
+    check('enabled' in save.states, 'Save can be pressed before a folder is chosen')
     tab_to(s, named('More Options'))
     s.key('space')
     options = s.find(role='dialog', name='More Saving Options', timeout=30)
@@ -247,10 +249,16 @@ def recover(s, destination):
     check(s.exists(role='dialog', name='Recover'), 'Recover stays open')
     field = s.find(role='text', name='Destination', within=dialog)
     tab_to(s, lambda el: el.role == 'text' and el.name == 'Destination')
+    # Return with no folder says what is missing; the dialog stays and the
+    # field has the keyboard again.
+    s.key('Return')
+    s.find(role=['dialog', 'alert'], name='Invalid Destination', timeout=30)
+    press(s, 'Escape', lambda: not s.exists(role=['dialog', 'alert'], name='Invalid Destination'))
+    check(s.exists(role='dialog', name='Recover'), 'Recover stays open after the message')
+    s.wait_until(lambda: field.focused, timeout=30, what='the destination field has the focus again')
     for chunk in (destination[i:i + 20] for i in range(0, len(destination), 20)):
         s._xdo('type', '--delay', '20', chunk)
     s.wait_until(lambda: field.text == destination, timeout=10, what='the typed destination')
-    s.wait_until(lambda: 'enabled' in save.states, timeout=10, what='Save enabled by the typed folder')
     s.key('Return')
     s.find(role='label', text='Data saved successfully', timeout=120)
     press(s, 'Escape', lambda: not s.exists(role='label', text='Data saved successfully'))

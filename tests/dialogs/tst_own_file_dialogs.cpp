@@ -22,12 +22,15 @@
 #include "recovery/ui/dialogs/OwnFileDialog.h"
 #include "tests/support/DialogLayoutChecks.h"
 #include "tests/support/ProgramResources.h"
+#include "tests/support/KeyWalk.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QTreeView>
@@ -90,6 +93,8 @@ private slots:
     void ownDialogOutsideEnglish();
     void hindiDialogTexts_data();
     void hindiDialogTexts();
+    void byKeys_data();
+    void byKeys();
 };
 
 void TestOwnFileDialogs::initTestCase()
@@ -293,6 +298,66 @@ void TestOwnFileDialogs::ownDialogOutsideEnglish()
     const char* folder = theme == kLight ? "Light/" : theme == kDark ? "Dark/" : "Rainbow/";
     QVERIFY2(seen.sheet.contains(QLatin1String(folder) + "img_down_arrow.png"), qPrintable(seen.sheet));
     QCOMPARE(seen.folder, home.filePath("Desktop"));
+}
+
+// The program's own dialog by the keyboard: Tab from the file name reaches
+// the file type list too, whatever the name field holds; Return on a folder
+// row opens that folder, and Return in a list with no row (an empty folder)
+// presses Save or Choose, as Return in the name field does.
+void TestOwnFileDialogs::byKeys_data()
+{
+    QTest::addColumn<bool>("folders");
+    QTest::newRow("save, a name given") << false;
+    QTest::newRow("folder chooser") << true;
+}
+
+void TestOwnFileDialogs::byKeys()
+{
+    QFETCH(bool, folders);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QDir top(root.path());
+    QVERIFY(top.mkpath(QStringLiteral("inner/empty")));
+    QFileDialog dialog;
+    if (folders) {
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setNameFilter(QStringLiteral("(*.img)"));
+    }
+    OwnFileDialog::SetUp(&dialog);
+    dialog.setDirectory(top.filePath(QStringLiteral("inner")));
+    if (!folders)
+        dialog.selectFile(QStringLiteral("disk.img"));
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* types = dialog.findChild<QWidget*>(QStringLiteral("fileTypeCombo"));
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    QVERIFY(name && types && view);
+    name->setFocus(Qt::TabFocusReason);
+    const QList<QWidget*> ring = AgTest::TabRing();
+    QVERIFY2(ring.contains(types), qPrintable(AgTest::StopNames(ring).join(QLatin1String(", "))));
+
+    // Return on the folder's one row opens it.
+    dialog.setViewMode(QFileDialog::Detail);
+    QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 1);
+    view->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(view->currentIndex().isValid());
+    AgTest::PressKey(Qt::Key_Return);
+    const QString empty = top.filePath(QStringLiteral("inner/empty"));
+    QTRY_COMPARE(dialog.directory().absolutePath(), empty);
+    QVERIFY(dialog.isVisible());
+
+    // In the empty folder Return answers as the dialog's button does.
+    view->setFocus(Qt::TabFocusReason);
+    QVERIFY(!view->currentIndex().isValid());
+    AgTest::PressKey(Qt::Key_Return);
+    QTRY_VERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.selectedFiles(), QStringList{folders ? empty : QDir(empty).filePath(QStringLiteral("disk.img"))});
 }
 
 } // namespace tst_own_file_dialogs

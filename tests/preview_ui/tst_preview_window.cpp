@@ -9,6 +9,7 @@
 #include "recovery/ui/widgets/ThemedButtons.h"
 #include "tests/support/KeyWalk.h"
 
+#include <QAccessible>
 #include <QFrame>
 #include <QLabel>
 #include <QScrollArea>
@@ -217,6 +218,48 @@ private slots:
         AgTest::PressKey(Qt::Key_Escape);
         QVERIFY(!window.isVisible());
         QTRY_COMPARE(QApplication::focusWidget(), row);
+    }
+
+    // A document's pages and a text are shown in a pane that Tab stops at
+    // (its arrows scroll it); a screen reader names it by the kind of
+    // preview, as every other stop of the window is named.
+    void contentPanesNamedByKeys_data()
+    {
+        QTest::addColumn<bool>("pages");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("document pages") << true << "Document preview";
+        QTest::newRow("text") << false << "Text preview";
+    }
+    void contentPanesNamedByKeys()
+    {
+        QFETCH(bool, pages);
+        QFETCH(QString, name);
+        QPreviewWindow window;
+        window.SetTitle(QStringLiteral("report.pdf"));
+        window.pPreviewLabel->hide();
+        if (pages) {
+            for (QWidget* part :
+                 std::initializer_list<QWidget*>{window.pPdfFrame, window.pPdfPrevButton, window.pPdfNextButton,
+                                                 window.pPdfPageLabel, window.pPdfImageLabel, window.pPdfScrollArea})
+                part->show();
+        } else {
+            window.pTextView->setPlainText(QStringLiteral("notes"));
+            window.pTextView->show();
+        }
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.pRecoverButton->setFocus(Qt::TabFocusReason);
+        const QList<QWidget*> ring = AgTest::TabRing();
+        QWidget* pane = pages ? static_cast<QWidget*>(window.pPdfScrollArea) : window.pTextView;
+        QVERIFY2(ring.contains(pane), qPrintable(AgTest::StopNames(ring).join(QLatin1String(", "))));
+        const auto spoken = [](QWidget* w) {
+            QAccessibleInterface* at = QAccessible::queryAccessibleInterface(w);
+            return at ? at->text(QAccessible::Name) : QString();
+        };
+        for (QWidget* stop : ring)
+            QVERIFY2(!spoken(stop).isEmpty(), stop->metaObject()->className());
+        QCOMPARE(spoken(pane), name);
     }
 
     void helpLinksOpenTheFormatsPage()

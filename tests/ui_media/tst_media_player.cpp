@@ -4,9 +4,14 @@
 // on known samples, and a real clip loaded and played through Qt
 // Multimedia (its duration text, an unreadable file's error text, an
 // ".m3u" file queued as its entries, the decoder's buffers).
+#include "tests/support/KeyWalk.h"
+#include "tests/support/KeyboardCheck.h"
+#include "tests/support/ProgramResources.h"
 #include "tests/support/TestSupport.h"
 
+#include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/DeletedListDlgs.h"
+#include "recovery/ui/dialogs/KeyboardFocus.h"
 #include "recovery/ui/media/HistogramWidget.h"
 #include "recovery/ui/media/Player.h"
 #include "recovery/ui/media/PlayerControls.h"
@@ -23,6 +28,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QtEndian>
 #include <QVideoProbe>
 #include <QtTest>
@@ -280,6 +286,50 @@ private slots:
         QCOMPARE(muting.takeFirst().at(0).toBool(), false);
         c.setMuted(false);
         QVERIFY(c.muteButton->styleSheet().contains(QLatin1String("img_Volume.png")));
+    }
+
+    // By the keyboard at the program's scale of 1.5 in the Light theme:
+    // Tab walks the player's controls, and each shows the keyboard's focus
+    // frame clearly against its face, the full-screen button too (it is
+    // drawn at the scale of the buttons beside it).
+    void controlsShowTheKeyboardFocus()
+    {
+        InitProgramResources();
+        const uint8_t theme = gApp.nThemeCode;
+        const float scale = gApp.fScaleFactor;
+        gApp.nThemeCode = 1;
+        gApp.fScaleFactor = 1.5f;
+        KeyboardFocus::Install();
+        MediaHost host = Host(1);
+        host.scale = 1.5;
+        QWidget window;
+        auto* before = new QPushButton(QStringLiteral("before"), &window);
+        auto* player = new Player(host, &window);
+        auto* box = new QVBoxLayout(&window);
+        box->addWidget(before);
+        box->addWidget(player);
+        window.resize(640, 480);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        before->setFocus(Qt::TabFocusReason);
+        const QList<QWidget*> ring = AgTest::TabRing();
+        QVERIFY2(ring.contains(player->fullScreenButton), qPrintable(AgTest::StopNames(ring).join(", ")));
+        for (QWidget* stop : ring) {
+            if (stop == before || !qobject_cast<QAbstractButton*>(stop))
+                continue;
+            while (QApplication::focusWidget() != stop)
+                AgTest::PressKey(Qt::Key_Tab);
+            QApplication::processEvents();
+            const QImage focused = AgTest::keycheck::Look(stop);
+            AgTest::PressKey(Qt::Key_Tab);
+            QApplication::processEvents();
+            QVERIFY2(AgTest::keycheck::ClearMark(AgTest::keycheck::Look(stop), focused),
+                     qPrintable(AgTest::StopName(stop)));
+        }
+        QCOMPARE(player->fullScreenButton->size(), player->controls->playButton->size());
+        gApp.nThemeCode = theme;
+        gApp.fScaleFactor = scale;
     }
 
     // The slider is logarithmic, the player linear.

@@ -4,6 +4,7 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/theme/ScrollBarStyleSheet.h"
 #include "recovery/app/ShellHelpers.h"
+#include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/recover/QSavingMainWindow.h"
 #include "recovery/ui/recover/SaveFilterList.h"
 #include "recovery/ui/recover/SavingSettingsWindow.h"
@@ -80,7 +81,8 @@ private slots:
     void cleanup();
 
     void destinationStartsWithoutFolder();
-    void typedDestinationEnablesSave();
+    void returnInTheDestinationField_data();
+    void returnInTheDestinationField();
     void disabledSaveLooksDisabled_data();
     void disabledSaveLooksDisabled();
     void browseStates_data();
@@ -136,44 +138,71 @@ void TestRecoverOptions::cleanup()
     SetLanguage(English);
 }
 
-// A typed destination enables Save only while it names a folder that can
-// be written to, as one chosen with Browse does; Return then saves.
-void TestRecoverOptions::typedDestinationEnablesSave()
+// Return in the destination field presses Save, typed or chosen: a folder
+// that can be written to is saved into; without one the dialog says what is
+// missing, stays open and gives the field the keyboard again.
+void TestRecoverOptions::returnInTheDestinationField_data()
 {
+    QTest::addColumn<QString>("typed"); // "<dir>" stands for a writable folder
+    QTest::addColumn<QString>("message");
+    const QString none = QStringLiteral("No destination folder is chosen. Choose a folder or type its path.");
+    const QString unusable =
+        QStringLiteral("The destination is not a folder that can be written to. Choose a different folder.");
+    QTest::newRow("nothing") << QString() << none;
+    QTest::newRow("spaces") << "   " << none;
+    QTest::newRow("a folder") << "<dir>" << QString();
+    QTest::newRow("a folder with a slash") << "<dir>/" << QString();
+    QTest::newRow("a missing folder") << "<dir>/missing" << unusable;
+    QTest::newRow("a file") << "<dir>/file" << unusable;
+    QTest::newRow("a relative path") << "relative/folder" << unusable;
+}
+
+void TestRecoverOptions::returnInTheDestinationField()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
     QTemporaryDir scratch;
     QVERIFY(scratch.isValid());
-    const QString file = scratch.filePath(QStringLiteral("file"));
-    QFile(file).open(QIODevice::WriteOnly);
+    QFile(scratch.filePath(QStringLiteral("file"))).open(QIODevice::WriteOnly);
+    typed.replace(QLatin1String("<dir>"), scratch.path());
     QSavingMainWindow dialog(9);
+    // Shown without its modality: the only modal window is then a message.
+    dialog.setWindowModality(Qt::NonModal);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QLineEdit* field = dialog.DestinationLineEdit;
-    const struct {
-        QString typed;
-        bool enabled;
-    } rows[] = {{scratch.path(), true},
-                {scratch.filePath(QStringLiteral("missing")), false},
-                {file, false},
-                {QStringLiteral("relative/folder"), false},
-                {scratch.path() + QLatin1Char('/'), true}};
-    for (const auto& row : rows) {
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Backspace);
-        QTest::keyClicks(field, row.typed);
-        QCOMPARE(field->text(), row.typed);
-        QVERIFY2(dialog.StartRecoveryButton->isEnabled() == row.enabled, qPrintable(row.typed));
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(field, typed);
+    QCOMPARE(field->text(), typed);
+    QStringList told;
+    AgTest::AnswerModals([&told](QWidget* modal) {
+        auto* box = qobject_cast<ExtendedSmallMessageDlg*>(modal);
+        QVERIFY(box);
+        told << box->Title() + QLatin1Char('|') + box->textEdit->toPlainText().trimmed();
+        box->OkButton->click();
+    });
+    AgTest::PressKey(Qt::Key_Return);
+    AgTest::ClearModalAnswers();
+    if (message.isEmpty()) {
+        QVERIFY(told.isEmpty());
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(dialog.StartRecoveryButton->isChecked());
+        return;
     }
-    QTest::keyClick(field, Qt::Key_Return);
-    QVERIFY(!dialog.isVisible());
-    QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QVERIFY(dialog.StartRecoveryButton->isChecked());
+    QCOMPARE(told, QStringList{QStringLiteral("Invalid Destination|") + message});
+    QVERIFY(dialog.isVisible());
+    QVERIFY(!dialog.StartRecoveryButton->isChecked());
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
+    QCOMPARE(field->text(), typed);
 }
 
 void TestRecoverOptions::destinationStartsWithoutFolder()
 {
     QSavingMainWindow dialog(9);
-    QVERIFY(!dialog.StartRecoveryButton->isEnabled());
+    QVERIFY(dialog.StartRecoveryButton->isEnabled());
+    QVERIFY(dialog.StartRecoveryButton->isDefault());
     QVERIFY(dialog.DestinationLineEdit->text().isEmpty());
     QVERIFY(dialog.StartRecoveryButton->isCheckable());
     QCOMPARE(dialog.windowFlags() & (Qt::WindowType_Mask | Qt::FramelessWindowHint),
@@ -183,9 +212,9 @@ void TestRecoverOptions::destinationStartsWithoutFolder()
     QVERIFY(dialog.AdvancedSettingsButton->styleSheet().contains("#00D7FF"));
 }
 
-// Save is disabled until a folder is chosen, and it shows it: in every
-// theme the disabled button is drawn with another face and text than the
-// enabled one, and its face is quieter (nearer the dialog's own face).
+// A disabled Save shows it: in every theme the disabled button is drawn
+// with another face and text than the enabled one, and its face is quieter
+// (nearer the dialog's own face).
 void TestRecoverOptions::disabledSaveLooksDisabled_data()
 {
     QTest::addColumn<int>("theme");
@@ -201,7 +230,7 @@ void TestRecoverOptions::disabledSaveLooksDisabled()
     QSavingMainWindow dialog(9);
     dialog.show();
     QPushButton* save = dialog.StartRecoveryButton;
-    QVERIFY(!save->isEnabled());
+    save->setEnabled(false);
     const QImage disabled = save->grab().toImage();
     save->setEnabled(true);
     const QImage enabled = save->grab().toImage();
@@ -215,11 +244,12 @@ void TestRecoverOptions::disabledSaveLooksDisabled()
              qPrintable(QStringLiteral("%1 against %2").arg(off.name(), on.name())));
 }
 
-// Choosing a folder, choosing again, cancelling: the Save rule.
+// Choosing a folder, choosing again, cancelling: the folder Save saves
+// into (none after a cancel: Save then says so and the dialog stays).
 void TestRecoverOptions::browseStates_data()
 {
     QTest::addColumn<QStringList>("picks"); // a folder name, or empty for cancel
-    QTest::addColumn<bool>("saveEnabled");
+    QTest::addColumn<bool>("saves");
     QTest::newRow("a folder") << QStringList{"first"} << true;
     QTest::newRow("cancelled") << QStringList{QString()} << false;
     QTest::newRow("a folder, then cancelled") << QStringList{"first", QString()} << false;
@@ -229,7 +259,7 @@ void TestRecoverOptions::browseStates_data()
 void TestRecoverOptions::browseStates()
 {
     QFETCH(QStringList, picks);
-    QFETCH(bool, saveEnabled);
+    QFETCH(bool, saves);
     QTemporaryDir root;
     QVERIFY(QDir(root.path()).mkpath("first") && QDir(root.path()).mkpath("second"));
     QSavingMainWindow dialog(9);
@@ -253,9 +283,18 @@ void TestRecoverOptions::browseStates()
         QCOMPARE(startedIn, QDir::homePath());
         last = pick.isEmpty() ? QString() : QDir(root.path()).filePath(pick);
     }
-    QCOMPARE(dialog.StartRecoveryButton->isEnabled(), saveEnabled);
     QCOMPARE(dialog.DestinationLineEdit->text(), last); // shown as picked, no separator added
     QCOMPARE(dialog.DestinationLineEdit->toolTip(), last);
+    bool told = false;
+    AgTest::AnswerModals([&told](QWidget* modal) {
+        told = qobject_cast<ExtendedSmallMessageDlg*>(modal) != nullptr;
+        modal->close();
+    });
+    QTest::mouseClick(dialog.StartRecoveryButton, Qt::LeftButton);
+    AgTest::ClearModalAnswers();
+    QCOMPARE(told, !saves);
+    QCOMPARE(dialog.isVisible(), !saves);
+    QCOMPARE(dialog.StartRecoveryButton->isChecked(), saves);
 }
 
 // Outside English the program's own dialog: directories only, Desktop first,
@@ -357,8 +396,10 @@ void TestRecoverOptions::execAnswers_data()
 void TestRecoverOptions::execAnswers()
 {
     QFETCH(bool, save);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
     QSavingMainWindow dialog(9);
-    dialog.DestinationLineEdit->setText(QDir::tempPath());
+    dialog.DestinationLineEdit->setText(folder.path());
     dialog.StartRecoveryButton->setEnabled(true);
     AgTest::AnswerModals([&](QWidget* modal) {
         QCOMPARE(modal, static_cast<QWidget*>(&dialog));

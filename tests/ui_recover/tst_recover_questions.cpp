@@ -239,7 +239,8 @@ void TestRecoverQuestions::sizesOfTheLayouts()
 // as Skip, the question whether to stop as Continue Saving and a reading
 // error as Continue. Return gives the focused or default button where one
 // answers at once (the options' OK, Rename, Continue); the destination
-// dialog's Save stays disabled until there is a folder.
+// dialog's Save, by Return without a folder, says in a message what is
+// missing, and the dialog stays.
 void TestRecoverQuestions::keysOfTheSaveDialogs()
 {
     for (const DialogLayout* table : RecoverGeometry::kAllTables) {
@@ -253,7 +254,17 @@ void TestRecoverQuestions::keysOfTheSaveDialogs()
             dialog->show();
             QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
             QVERIFY2(dialog->windowFlags() & Qt::FramelessWindowHint, table->dialog);
+            const bool tells = name == QLatin1String("QSavingMainWindow")
+                               && (key == Qt::Key_Return || key == Qt::Key_Enter);
+            int told = 0;
+            if (tells)
+                AgTest::AnswerModals([&told](QWidget* modal) {
+                    ++told;
+                    modal->close();
+                });
             QTest::keyClick(dialog.get(), Qt::Key(key));
+            AgTest::ClearModalAnswers();
+            QCOMPARE(told, tells ? 1 : 0);
             const bool closes = key == Qt::Key_Escape ? escapeCloses
                                 : key == Qt::Key_Space ? false
                                                        : returnCloses;

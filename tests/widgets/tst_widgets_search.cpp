@@ -5,6 +5,7 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/widgets/SearchBox.h"
+#include "tests/support/KeyWalk.h"
 #include "tests/support/TestSupport.h"
 
 #include <QPushButton>
@@ -41,6 +42,7 @@ private slots:
     void findAndFindNextButtons();
     void shortcuts_data();
     void shortcuts();
+    void buttonsByKeys();
     void shortcutKeysReachTheBox();
     void tabReachesTheField();
     void clearButtonRestoresFind();
@@ -214,6 +216,34 @@ void TestSearchBox::tabReachesTheField()
     QVERIFY(m_box->LineEdit()->hasFocus());
 }
 
+// The box's buttons by the keyboard: Tab from the field walks Find and,
+// once there is text, Clear; Space on Find searches and leaves the keyboard
+// on Find Next, which searches on; Space on Clear empties the field and
+// gives it the keyboard again.
+void TestSearchBox::buttonsByKeys()
+{
+    m_window->activateWindow();
+    QTRY_VERIFY(m_window->isActiveWindow());
+    auto* before = m_window->findChild<QPushButton*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(before);
+    before->setText(QStringLiteral("before"));
+    before->setFocus(Qt::TabFocusReason);
+    AgTest::PressKey(Qt::Key_Tab);
+    QTest::keyClicks(m_box->LineEdit(), QStringLiteral("report"));
+    QCOMPARE(AgTest::StopNames(AgTest::TabRing()), QStringList({"Find", "Clear", "before", "Search"}));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(m_box->FindButton()));
+    AgTest::PressKey(Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(m_box->FindNextButton()));
+    AgTest::PressKey(Qt::Key_Space);
+    QCOMPARE(m_search->calls, QStringList({"first:report", "next:report"}));
+    AgTest::PressKey(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(m_box->ClearTextButton()));
+    AgTest::PressKey(Qt::Key_Space);
+    QVERIFY(m_box->LineEdit()->text().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(m_box->LineEdit()));
+    QVERIFY(m_box->ClearTextButton()->isHidden());
+}
+
 void TestSearchBox::shortcutKeysReachTheBox()
 {
     QCOMPARE(m_box->FindShortcut()->key(), QKeySequence(QStringLiteral("Ctrl+F")));
@@ -339,7 +369,7 @@ void TestSearchBox::themedPieces()
     QCOMPARE(box.Placeholder()->palette().color(QPalette::Active, QPalette::WindowText), QColor(placeholderColour));
     for (QPushButton* b : {box.FindButton(), box.FindNextButton(), static_cast<QPushButton*>(box.ClearTextButton())}) {
         QCOMPARE(b->size(), QSize(14, 14));
-        QCOMPARE(b->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(b->focusPolicy(), Qt::TabFocus); // a click leaves the keyboard in the field
         QVERIFY(QPixmap(res + "img_FindIcon.png").width() > 0);
     }
     QCOMPARE(box.FindButton()->toolTip(), QStringLiteral("Find"));

@@ -25,6 +25,14 @@
         <source>Preview: %1</source>
         <translation>Visualização: %1</translation>
     </message>
+    <message>
+        <source>Document preview</source>
+        <translation>Visualização do documento</translation>
+    </message>
+    <message>
+        <source>Text preview</source>
+        <translation>Visualização do texto</translation>
+    </message>
 </context>
 <context>
     <name>CustomScanWidget</name>

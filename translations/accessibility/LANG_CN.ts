@@ -25,6 +25,14 @@
         <source>Preview: %1</source>
         <translation>预览: %1</translation>
     </message>
+    <message>
+        <source>Document preview</source>
+        <translation>文档预览</translation>
+    </message>
+    <message>
+        <source>Text preview</source>
+        <translation>文本预览</translation>
+    </message>
 </context>
 <context>
     <name>CustomScanWidget</name>

@@ -25,6 +25,14 @@
         <source>Preview: %1</source>
         <translation>Vorschau: %1</translation>
     </message>
+    <message>
+        <source>Document preview</source>
+        <translation>Dokumentvorschau</translation>
+    </message>
+    <message>
+        <source>Text preview</source>
+        <translation>Textvorschau</translation>
+    </message>
 </context>
 <context>
     <name>CustomScanWidget</name>

@@ -25,6 +25,14 @@
         <source>Preview: %1</source>
         <translation>Voorbeeld: %1</translation>
     </message>
+    <message>
+        <source>Document preview</source>
+        <translation>Documentvoorbeeld</translation>
+    </message>
+    <message>
+        <source>Text preview</source>
+        <translation>Tekstvoorbeeld</translation>
+    </message>
 </context>
 <context>
     <name>CustomScanWidget</name>

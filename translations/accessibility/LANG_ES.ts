@@ -25,6 +25,14 @@
         <source>Preview: %1</source>
         <translation>Vista previa: %1</translation>
     </message>
+    <message>
+        <source>Document preview</source>
+        <translation>Vista previa del documento</translation>
+    </message>
+    <message>
+        <source>Text preview</source>
+        <translation>Vista previa del texto</translation>
+    </message>
 </context>
 <context>
     <name>CustomScanWidget</name>

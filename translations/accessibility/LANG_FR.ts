@@ -25,6 +25,14 @@
         <source>Preview: %1</source>
         <translation>Aperçu : %1</translation>
     </message>
+    <message>
+        <source>Document preview</source>
+        <translation>Aperçu du document</translation>
+    </message>
+    <message>
+        <source>Text preview</source>
+        <translation>Aperçu du texte</translation>
+    </message>
 </context>
 <context>
     <name>CustomScanWidget</name>

@@ -25,6 +25,14 @@
         <source>Preview: %1</source>
         <translation>पूर्वावलोकन: %1</translation>
     </message>
+    <message>
+        <source>Document preview</source>
+        <translation>दस्तावेज़ पूर्वावलोकन</translation>
+    </message>
+    <message>
+        <source>Text preview</source>
+        <translation>पाठ पूर्वावलोकन</translation>
+    </message>
 </context>
 <context>
     <name>CustomScanWidget</name>

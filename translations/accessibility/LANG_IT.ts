@@ -25,6 +25,14 @@
         <source>Preview: %1</source>
         <translation>Anteprima: %1</translation>
     </message>
+    <message>
+        <source>Document preview</source>
+        <translation>Anteprima del documento</translation>
+    </message>
+    <message>
+        <source>Text preview</source>
+        <translation>Anteprima del testo</translation>
+    </message>
 </context>
 <context>
     <name>CustomScanWidget</name>

@@ -25,6 +25,14 @@
         <source>Preview: %1</source>
         <translation>プレビュー: %1</translation>
     </message>
+    <message>
+        <source>Document preview</source>
+        <translation>ドキュメントのプレビュー</translation>
+    </message>
+    <message>
+        <source>Text preview</source>
+        <translation>テキストのプレビュー</translation>
+    </message>
 </context>
 <context>
     <name>CustomScanWidget</name>

@@ -25,6 +25,14 @@
         <source>Preview: %1</source>
         <translation>미리 보기: %1</translation>
     </message>
+    <message>
+        <source>Document preview</source>
+        <translation>문서 미리 보기</translation>
+    </message>
+    <message>
+        <source>Text preview</source>
+        <translation>텍스트 미리 보기</translation>
+    </message>
 </context>
 <context>
     <name>CustomScanWidget</name>

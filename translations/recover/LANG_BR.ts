@@ -132,6 +132,18 @@
 <context>
     <name>QSavingMainWindow</name>
     <message>
+        <source>Invalid Destination</source>
+        <translation>Destino inválido</translation>
+    </message>
+    <message>
+        <source>No destination folder is chosen. Choose a folder or type its path.</source>
+        <translation>Nenhuma pasta de destino foi escolhida. Escolha uma pasta ou digite o caminho dela.</translation>
+    </message>
+    <message>
+        <source>The destination is not a folder that can be written to. Choose a different folder.</source>
+        <translation>O destino não é uma pasta gravável. Escolha outra pasta.</translation>
+    </message>
+    <message>
         <source>Destination</source>
         <translation>Destino</translation>
     </message>

@@ -132,6 +132,18 @@
 <context>
     <name>QSavingMainWindow</name>
     <message>
+        <source>Invalid Destination</source>
+        <translation>无效的目标位置</translation>
+    </message>
+    <message>
+        <source>No destination folder is chosen. Choose a folder or type its path.</source>
+        <translation>未选择目标文件夹。请选择一个文件夹或输入其路径。</translation>
+    </message>
+    <message>
+        <source>The destination is not a folder that can be written to. Choose a different folder.</source>
+        <translation>目标不是可写入的文件夹。请选择其他文件夹。</translation>
+    </message>
+    <message>
         <source>Destination</source>
         <translation>目标位置</translation>
     </message>

@@ -132,6 +132,18 @@
 <context>
     <name>QSavingMainWindow</name>
     <message>
+        <source>Invalid Destination</source>
+        <translation>Ungültiges Ziel</translation>
+    </message>
+    <message>
+        <source>No destination folder is chosen. Choose a folder or type its path.</source>
+        <translation>Es ist kein Zielordner gewählt. Wählen Sie einen Ordner oder geben Sie seinen Pfad ein.</translation>
+    </message>
+    <message>
+        <source>The destination is not a folder that can be written to. Choose a different folder.</source>
+        <translation>Das Ziel ist kein beschreibbarer Ordner. Wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
         <source>Destination</source>
         <translation>Zielordner</translation>
     </message>

@@ -132,6 +132,18 @@
 <context>
     <name>QSavingMainWindow</name>
     <message>
+        <source>Invalid Destination</source>
+        <translation>Ongeldige bestemming</translation>
+    </message>
+    <message>
+        <source>No destination folder is chosen. Choose a folder or type its path.</source>
+        <translation>Er is geen doelmap gekozen. Kies een map of typ het pad ervan.</translation>
+    </message>
+    <message>
+        <source>The destination is not a folder that can be written to. Choose a different folder.</source>
+        <translation>De bestemming is geen map waarin geschreven kan worden. Kies een andere map.</translation>
+    </message>
+    <message>
         <source>Destination</source>
         <translation>Doel</translation>
     </message>

@@ -132,6 +132,18 @@
 <context>
     <name>QSavingMainWindow</name>
     <message>
+        <source>Invalid Destination</source>
+        <translation>Destino no válido</translation>
+    </message>
+    <message>
+        <source>No destination folder is chosen. Choose a folder or type its path.</source>
+        <translation>No se ha elegido ninguna carpeta de destino. Elija una carpeta o escriba su ruta.</translation>
+    </message>
+    <message>
+        <source>The destination is not a folder that can be written to. Choose a different folder.</source>
+        <translation>El destino no es una carpeta en la que se pueda escribir. Elija otra carpeta.</translation>
+    </message>
+    <message>
         <source>Destination</source>
         <translation>Destino</translation>
     </message>

@@ -132,6 +132,18 @@
 <context>
     <name>QSavingMainWindow</name>
     <message>
+        <source>Invalid Destination</source>
+        <translation>Destination non valide</translation>
+    </message>
+    <message>
+        <source>No destination folder is chosen. Choose a folder or type its path.</source>
+        <translation>Aucun dossier de destination n&apos;est choisi. Choisissez un dossier ou saisissez son chemin.</translation>
+    </message>
+    <message>
+        <source>The destination is not a folder that can be written to. Choose a different folder.</source>
+        <translation>La destination n&apos;est pas un dossier accessible en écriture. Choisissez un autre dossier.</translation>
+    </message>
+    <message>
         <source>Destination</source>
         <translation>Destination</translation>
     </message>

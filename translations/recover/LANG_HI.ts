@@ -132,6 +132,18 @@
 <context>
     <name>QSavingMainWindow</name>
     <message>
+        <source>Invalid Destination</source>
+        <translation>अमान्य गंतव्य</translation>
+    </message>
+    <message>
+        <source>No destination folder is chosen. Choose a folder or type its path.</source>
+        <translation>कोई गंतव्य फ़ोल्डर नहीं चुना गया है। कोई फ़ोल्डर चुनें या उसका पथ लिखें।</translation>
+    </message>
+    <message>
+        <source>The destination is not a folder that can be written to. Choose a different folder.</source>
+        <translation>गंतव्य ऐसा फ़ोल्डर नहीं है जिसमें लिखा जा सके। कोई दूसरा फ़ोल्डर चुनें।</translation>
+    </message>
+    <message>
         <source>Destination</source>
         <translation>गंतव्य</translation>
     </message>

@@ -132,6 +132,18 @@
 <context>
     <name>QSavingMainWindow</name>
     <message>
+        <source>Invalid Destination</source>
+        <translation>Destinazione non valida</translation>
+    </message>
+    <message>
+        <source>No destination folder is chosen. Choose a folder or type its path.</source>
+        <translation>Nessuna cartella di destinazione scelta. Scegliere una cartella o digitarne il percorso.</translation>
+    </message>
+    <message>
+        <source>The destination is not a folder that can be written to. Choose a different folder.</source>
+        <translation>La destinazione non è una cartella scrivibile. Scegliere un&apos;altra cartella.</translation>
+    </message>
+    <message>
         <source>Destination</source>
         <translation>Destinazione</translation>
     </message>

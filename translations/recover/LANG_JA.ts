@@ -132,6 +132,18 @@
 <context>
     <name>QSavingMainWindow</name>
     <message>
+        <source>Invalid Destination</source>
+        <translation>無効な保存先</translation>
+    </message>
+    <message>
+        <source>No destination folder is chosen. Choose a folder or type its path.</source>
+        <translation>保存先フォルダーが選択されていません。フォルダーを選択するか、パスを入力してください。</translation>
+    </message>
+    <message>
+        <source>The destination is not a folder that can be written to. Choose a different folder.</source>
+        <translation>保存先は書き込み可能なフォルダーではありません。別のフォルダーを選択してください。</translation>
+    </message>
+    <message>
         <source>Destination</source>
         <translation>保存先</translation>
     </message>

@@ -132,6 +132,18 @@
 <context>
     <name>QSavingMainWindow</name>
     <message>
+        <source>Invalid Destination</source>
+        <translation>잘못된 대상</translation>
+    </message>
+    <message>
+        <source>No destination folder is chosen. Choose a folder or type its path.</source>
+        <translation>대상 폴더가 선택되지 않았습니다. 폴더를 선택하거나 경로를 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>The destination is not a folder that can be written to. Choose a different folder.</source>
+        <translation>대상이 쓰기 가능한 폴더가 아닙니다. 다른 폴더를 선택하십시오.</translation>
+    </message>
+    <message>
         <source>Destination</source>
         <translation>대상</translation>
     </message>

@@ -1,9 +1,14 @@
 #include "recovery/ui/dialogs/OwnFileDialog.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <algorithm>
@@ -25,6 +30,56 @@ QString FirstExisting(QStandardPaths::StandardLocation location)
         return QString();
     return places.first();
 }
+
+// Two keys Qt's dialog leaves without an answer: Tab from the file name
+// goes on to the file type list (which Qt passes by once the name has text
+// or the dialog chooses folders), and Return in a list with no row to open
+// (an empty folder) presses the dialog's Save, Open or Choose, as Return in
+// the name field does.
+class DialogKeys : public QObject {
+public:
+    static constexpr const char* kName = "OwnFileDialogKeys";
+
+    explicit DialogKeys(QFileDialog* dialog) : QObject(dialog), m_dialog(dialog)
+    {
+        setObjectName(QLatin1String(kName));
+        m_name = dialog->findChild<QWidget*>(QStringLiteral("fileNameEdit"));
+        m_types = dialog->findChild<QWidget*>(QStringLiteral("fileTypeCombo"));
+        if (m_name)
+            m_name->installEventFilter(this);
+        for (const char* list : {"treeView", "listView"})
+            if (auto* view = dialog->findChild<QAbstractItemView*>(QLatin1String(list)))
+                view->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == m_name && key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier && m_types
+            && m_types->isVisible() && m_types->isEnabled() && (m_types->focusPolicy() & Qt::TabFocus)) {
+            m_types->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        auto* view = qobject_cast<QAbstractItemView*>(watched);
+        if (view && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !view->currentIndex().isValid()) {
+            auto* buttons = m_dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+            for (QAbstractButton* button : buttons ? buttons->buttons() : QList<QAbstractButton*>())
+                if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole && button->isEnabled()) {
+                    button->click();
+                    return true;
+                }
+        }
+        return false;
+    }
+
+private:
+    QFileDialog* m_dialog;
+    QPointer<QWidget> m_name;
+    QPointer<QWidget> m_types;
+};
 
 QString Run(QFileDialog& dialog)
 {
@@ -84,6 +139,13 @@ void SetUp(QFileDialog* dialog)
     const QString desktop = FirstExisting(QStandardPaths::DesktopLocation);
     if (!desktop.isEmpty())
         dialog->setDirectory(desktop);
+    AddKeys(dialog);
+}
+
+void AddKeys(QFileDialog* dialog)
+{
+    if (!dialog->findChild<QObject*>(QLatin1String(DialogKeys::kName), Qt::FindDirectChildrenOnly))
+        new DialogKeys(dialog);
 }
 
 QString SaveFileName(const QString& caption, const QString& proposed, const QString& filter)

@@ -25,8 +25,12 @@ QList<QUrl> Places();
 QString Sheet();
 
 // Makes `dialog` the program's own: not native, Roboto 10, Sheet(), Places()
-// on its side, in the Desktop folder when there is one.
+// on its side, in the Desktop folder when there is one, with AddKeys().
 void SetUp(QFileDialog* dialog);
+// The keys Qt's own dialog leaves out: Tab from the file name reaches the
+// file type list, and Return in a list with no row to open (an empty
+// folder) presses Save, Open or Choose.
+void AddKeys(QFileDialog* dialog);
 
 // The program's own dialogs, run modally without a parent window (the pages
 // are tool windows above which a child dialog would not come). Each gives

@@ -113,7 +113,7 @@ Player::Player(const MediaHost& host, QWidget* parent) : PlayerPane(parent)
     fullScreenButton = new QPushButton(tr(""), this);
     fullScreenButton->setToolTip(tr("Click here for full screen preview."));
     fullScreenButton->setAccessibleName(tr("Full screen"));
-    fullScreenButton->setFixedSize(24, 17);
+    fullScreenButton->setFixedSize(int(24 * host.scale), int(17 * host.scale));
     fullScreenButton->setStyleSheet(PlayerTables::FullScreenButtonSheet(theme));
     connect(fullScreenButton, SIGNAL(clicked()), this, SLOT(OnFullScreen()));
 

@@ -448,6 +448,9 @@ void QPreviewWindow::NameForAssistiveTechnology()
     setAccessibleName(strTitle.isEmpty() ? tr("Preview") : tr("Preview: %1").arg(strTitle));
     pPreviewLabel->setAccessibleName(strTitle);
     pPdfImageLabel->setAccessibleName(strTitle);
+    // The panes the keyboard scrolls are named by the kind of preview.
+    pPdfScrollArea->setAccessibleName(tr("Document preview"));
+    pTextView->setAccessibleName(tr("Text preview"));
 }
 
 void QPreviewWindow::PlaceOnRect(const QRect& rect)

@@ -5,6 +5,7 @@
 #include "platform/DestinationDevice.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/AccessibleControls.h"
+#include "recovery/ui/dialogs/MessageShortcuts.h"
 #include "recovery/ui/recover/RecoverGeometry.h"
 #include "recovery/ui/recover/SavingSettingsWindow.h"
 #include "recovery/ui/recover/SavingSheets.h"
@@ -21,6 +22,9 @@
 #include <QUrl>
 
 namespace {
+
+// The message box's information icon.
+constexpr uint32_t kInformationIcon = 2;
 
 QString FirstExisting(QStandardPaths::StandardLocation location)
 {
@@ -71,9 +75,9 @@ QSavingMainWindow::QSavingMainWindow(int pageId, QWidget* parent)
     MakeAnswerButton(StartRecoveryButton);
     CloseButton = button("CloseButton");
     MakeAnswerButton(CloseButton);
-    connect(StartRecoveryButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(StartRecoveryButton, &QPushButton::clicked, this, &QSavingMainWindow::OnSave);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
-    // Escape cancels; Return saves once Save is enabled.
+    // Escape cancels; Return presses Save.
     SetKeyButtons({CloseButton}, {BrowseButton, AdvancedSettingsButton, StartRecoveryButton, CloseButton});
     StartRecoveryButton->setDefault(true);
     connect(DestinationLineEdit, &QLineEdit::textEdited, this, &QSavingMainWindow::OnDestinationTyped);
@@ -96,7 +100,6 @@ QSavingMainWindow::QSavingMainWindow(int pageId, QWidget* parent)
     }
     connect(BrowseButton, &QPushButton::clicked, this, &QSavingMainWindow::OnBrowsePath);
     connect(AdvancedSettingsButton, &QPushButton::clicked, this, &QSavingMainWindow::OnAdvanceSettings);
-    StartRecoveryButton->setEnabled(false);
     DestinationLineEdit->setStyleSheet(SavingSheets::FieldSheet(true));
     SavingSheets::SetTextGrey(DestinationLabel, grey);
 
@@ -143,6 +146,7 @@ QString QSavingMainWindow::AskWithThemedDialog()
     dialog.setFont(QFont(QStringLiteral("Roboto"), 10));
     dialog.setStyleSheet(SavingSheets::FileDialogSheet());
     dialog.setSidebarUrls(FolderSidebar());
+    OwnFileDialog::AddKeys(&dialog);
     const QString desktop = FirstExisting(QStandardPaths::DesktopLocation);
     if (!desktop.isEmpty())
         dialog.setDirectory(desktop);
@@ -162,11 +166,9 @@ void QSavingMainWindow::OnBrowsePath()
         activateWindow();
         BrowseButton->setFocus(Qt::OtherFocusReason);
     }
-    StartRecoveryButton->setEnabled(false);
     if (!path.isEmpty()) {
         DestinationLineEdit->setText(path);
         DestinationLineEdit->setToolTip(DestinationLineEdit->text());
-        StartRecoveryButton->setEnabled(true);
     } else {
         DestinationLineEdit->clear();
         DestinationLineEdit->setToolTip(QString());
@@ -176,8 +178,26 @@ void QSavingMainWindow::OnBrowsePath()
 void QSavingMainWindow::OnDestinationTyped(const QString& text)
 {
     DestinationLineEdit->setToolTip(text);
-    const QString path = text.trimmed();
-    StartRecoveryButton->setEnabled(QDir::isAbsolutePath(path) && platform::IsWritableFolder(path));
+}
+
+void QSavingMainWindow::OnSave()
+{
+    const QString path = DestinationLineEdit->text().trimmed();
+    QString missing;
+    if (path.isEmpty())
+        missing = tr("No destination folder is chosen. Choose a folder or type its path.");
+    else if (!QDir::isAbsolutePath(path) || !platform::IsWritableFolder(path))
+        missing = tr("The destination is not a folder that can be written to. Choose a different folder.");
+    if (missing.isEmpty()) {
+        accept();
+        return;
+    }
+    StartRecoveryButton->setChecked(false);
+    ShowSmallMessage(kInformationIcon, tr("Invalid Destination"), missing, 1, geometry(), this);
+    if (isVisible()) {
+        activateWindow();
+        DestinationLineEdit->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void QSavingMainWindow::OnAdvanceSettings()

@@ -3,10 +3,12 @@
 // save into and offers the advanced saving settings ("More Options").
 //
 // The recover flow builds one for a recovery, centres it and runs it with
-// exec(). Save (enabled once a folder has been chosen, or typed that can be
-// written to) accepts; Cancel or Escape rejects. After an accepted run StartRecoveryButton is checked and
-// DestinationLineEdit holds the folder. The dialog does not check the folder
-// (existence, space, volume): the recover flow does.
+// exec(). Save (also by Return) accepts once a folder has been chosen, or
+// typed that can be written to; without one it says what is missing and the
+// dialog stays. Cancel or Escape rejects. After an accepted run
+// StartRecoveryButton is checked and DestinationLineEdit holds the folder.
+// The dialog does not check the folder's space or volume: the recover flow
+// does.
 //
 // Browse asks with the platform's folder picker under the English interface
 // and with the program's own themed folder dialog under any other language.
@@ -37,9 +39,11 @@ public:
 
 public slots:
     void OnBrowsePath();
-    // A typed destination enables Save when it names a folder that can be
-    // written to.
+    // A typed destination is shown in full as the field's tool tip.
     void OnDestinationTyped(const QString& text);
+    // Save: accepts with a folder that can be written to; else says what is
+    // missing in a message over the dialog and gives the field the focus.
+    void OnSave();
     // Opens the advanced saving settings (loaded from the saving options,
     // centred on the main window) and returns at once; they are
     // application-modal and stay a hidden child of this dialog when closed.

@@ -35,7 +35,7 @@ QString ButtonSheet(const char* picture)
 void SetUpSmallButton(QPushButton* button, const char* picture)
 {
     button->setFixedSize(ScaledPixels(14), ScaledPixels(14));
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus);
     const QString sheet = ButtonSheet(picture);
     if (!sheet.isEmpty())
         button->setStyleSheet(sheet);
@@ -68,7 +68,7 @@ ClearButton::ClearButton(QWidget* parent) : QPushButton(parent)
     setCursor(Qt::ArrowCursor);
     setToolTip(tr("Clear"));
     setAccessibleName(tr("Clear"));
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     hide();
 }
 
@@ -291,8 +291,12 @@ void CustomSearchWidget::OnFindNextUsingShortcut()
 
 void CustomSearchWidget::ShowFindNextBtn()
 {
-    m_findButton->hide();
+    // Find Next takes Find's place, the keyboard's too.
+    const bool focused = m_findButton->hasFocus();
     m_findNextButton->show();
+    m_findButton->hide();
+    if (focused)
+        m_findNextButton->setFocus(Qt::TabFocusReason);
 }
 
 void CustomSearchWidget::OnInfo(QString message)

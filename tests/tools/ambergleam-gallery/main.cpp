@@ -1,6 +1,5 @@
 // ambergleam-gallery OUTDIR [--theme=Light|Dark|Vibrant] [--scale=1.0|1.5] [--lang=CODE[,CODE...]]
 //                    [--page=NAME] [--product-code=N] [--fit-everywhere] [--keys]
-//                    [--keys-left=FILE]
 //
 // Renders every page of GalleryPages() offscreen to
 // OUTDIR/<page>-<theme>-<scale>-<lang>.png, by default in all three themes,
@@ -17,10 +16,7 @@
 // instead (tests/support/KeyboardCheck.h) and, in a language other than
 // English, its texts are compared with those of the English run before it
 // (kept in OUTDIR/keys-texts-<theme>-<scale>.bin; give "en" first in --lang).
-// --keys-left=FILE names the findings not mended yet, one a line as the
-// check prints them (without "FAULT "; # starts a comment): they are printed
-// as LEFT and do not fail the run; a line no longer found is printed as GONE,
-// to be taken out of the file. Any other finding fails the run.
+// Any finding fails the run.
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/TitleLabels.h"
 #include "recovery/ui/startup/Startup.h"
@@ -192,7 +188,6 @@ int main(int argc, char** argv)
     int productCode = -1;       // a test-support switch: the program's own start-up reads none
     bool fitEverywhere = false; // the fit of the texts checked in every language and scale rendered
     bool keys = false;          // the keyboard check instead of the pictures
-    QString keysLeftFile;       // the keyboard check's findings not mended yet
     for (const QString& a : args) {
         if (a.startsWith(QLatin1String("--theme=")))
             themes = QStringList{a.mid(8)};
@@ -206,8 +201,6 @@ int main(int argc, char** argv)
             fitEverywhere = true;
         else if (a == QLatin1String("--keys"))
             keys = true;
-        else if (a.startsWith(QLatin1String("--keys-left=")))
-            keysLeftFile = a.mid(12);
         else if (a.startsWith(QLatin1String("--product-code=")))
             productCode = a.mid(15).toInt();
         else if (!a.startsWith(QLatin1String("--")) && outDir.isEmpty())
@@ -368,38 +361,6 @@ int main(int argc, char** argv)
             out << englishTexts;
         } else {
             faults << QStringLiteral("cannot write ") + textsFile;
-        }
-    }
-    if (!keysLeftFile.isEmpty()) {
-        // This run's language only: the other languages run in processes of
-        // their own.
-        QFile f(keysLeftFile);
-        if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            faults << QStringLiteral("cannot read ") + keysLeftFile;
-        } else {
-            const QString ofThisRun = QStringLiteral(" %1: ").arg(langs.first());
-            QSet<QString> left;
-            for (const QByteArray& raw : f.readAll().split('\n')) {
-                const QString line = QString::fromUtf8(raw).trimmed();
-                if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')) && line.contains(ofThisRun))
-                    left.insert(line);
-            }
-            QStringList others;
-            QSet<QString> seen;
-            for (const QString& fault : faults) {
-                if (left.contains(fault)) {
-                    seen.insert(fault);
-                    std::printf("LEFT %s\n", qPrintable(fault));
-                } else {
-                    others << fault;
-                }
-            }
-            left.subtract(seen);
-            QStringList gone(left.begin(), left.end());
-            gone.sort();
-            for (const QString& g : gone)
-                std::printf("GONE %s\n", qPrintable(g));
-            faults = others;
         }
     }
     for (const QString& f : faults)
