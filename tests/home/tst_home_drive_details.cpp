@@ -145,6 +145,21 @@ class TestHomeDriveDetails : public QObject {
         InstallDriveList(std::move(list));
         m_page->RefreshPage();
     }
+    // The second disk of InstallTwoDisks: the sample numbered 129.
+    static DiskSample SecondDisk()
+    {
+        DiskSample second;
+        second.number = 129;
+        return second;
+    }
+    // Two disks: the sample (number 128) and the second.
+    void InstallTwoDisks()
+    {
+        DriveList list;
+        AddDisk(list, DiskSample());
+        AddDisk(list, SecondDisk());
+        Install(std::move(list));
+    }
 
 private slots:
     void initTestCase()
@@ -193,9 +208,8 @@ private slots:
         QTest::newRow("identity with empty texts")
             << true << QByteArray() << QByteArray() << 0 << 0 << 0 << QStringList{}
             << QStringList{"Untitled Disk", "000000000000", "", kNoSmart, kNoSmart};
-        QTest::newRow("no identity")
-            << false << QByteArray() << QByteArray() << 0 << 0 << 0 << QStringList{}
-            << QStringList{"Untitled Disk", "000000000000", "", kNoSmart, kNoSmart};
+        QTest::newRow("no identity") << false << QByteArray() << QByteArray() << 0 << 0 << 0 << QStringList{}
+                                     << QStringList{"Untitled Disk", "000000000000", "", kNoSmart, kNoSmart};
         // Volumes named by mount point or device keep their slashes.
         QTest::newRow("mount point and device")
             << true << QByteArray("Samsung SSD 870") << QByteArray("S6P") << 0 << 0 << 0
@@ -239,10 +253,10 @@ private slots:
         QTextEdit* box = action->pTextBox;
         QVERIFY(!box->isHidden());
         QVERIFY(box->isReadOnly());
-        const QStringList expected = {
-            "Model Number :|" + values[0], "Serial Number :|" + values[1], "Total Sectors :|1953525168",
-            "Capacity :|931.51 GB",         "Partition :|" + values[2],     "Temperature :|" + values[3],
-            "Health :|" + values[4]};
+        const QStringList expected = {"Model Number :|" + values[0], "Serial Number :|" + values[1],
+                                      "Total Sectors :|1953525168",  "Capacity :|931.51 GB",
+                                      "Partition :|" + values[2],    "Temperature :|" + values[3],
+                                      "Health :|" + values[4]};
         QCOMPARE(Rows(box), expected);
         // All seven rows show in the box, without scrolling.
         QVERIFY(box->document()->size().height() <= box->contentsRect().height());
@@ -305,12 +319,7 @@ private slots:
     void hoverEndsWhateverTheNumber()
     {
         QFETCH(QString, situation);
-        DriveList list;
-        AddDisk(list, DiskSample());
-        DiskSample second;
-        second.number = 129;
-        AddDisk(list, second);
-        Install(std::move(list));
+        InstallTwoDisks();
         // Another tile's popup was open before.
         OpenPopup(TileOf(*m_page, 129));
         QVERIFY(!ActionOf(*m_page, 129)->pTextBox->toPlainText().isEmpty());
@@ -322,7 +331,7 @@ private slots:
             tile->SetDriveNumber(QStringLiteral("777"));
         } else if (situation == QLatin1String("left list")) {
             DriveList without; // the tiles stay until the page is rebuilt
-            AddDisk(without, second);
+            AddDisk(without, SecondDisk());
             InstallDriveList(std::move(without));
         }
         Hover(tile);
@@ -343,12 +352,7 @@ private slots:
     // it built itself. A rebuild of the tiles replaces the actions.
     void tileWiring()
     {
-        DriveList list;
-        AddDisk(list, DiskSample());
-        DiskSample second;
-        second.number = 129;
-        AddDisk(list, second);
-        Install(std::move(list));
+        InstallTwoDisks();
         const QList<CustomHardDriveButton*> tiles = m_page->DiskTiles();
         QCOMPARE(tiles.size(), 2);
         QList<QPointer<DriveInfoWidgetAction>> before;
@@ -394,12 +398,7 @@ private slots:
     {
         QFETCH(int, key);
         QFETCH(QString, focus);
-        DriveList list;
-        AddDisk(list, DiskSample());
-        DiskSample second;
-        second.number = 129;
-        AddDisk(list, second);
-        Install(std::move(list));
+        InstallTwoDisks();
         m_page->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
         CustomHardDriveButton* tile = TileOf(*m_page, 128);
@@ -441,9 +440,8 @@ private slots:
     // no SMART data read.
     void fixtureDisk()
     {
-        platform::DeviceRegistry::Instance().MapImageFiles(
-            {AgTest::FixtureDir() + QStringLiteral("/home/mbr.img"),
-             AgTest::FixtureDir() + QStringLiteral("/home/gpt.img")});
+        platform::DeviceRegistry::Instance().MapImageFiles({AgTest::FixtureDir() + QStringLiteral("/home/mbr.img"),
+                                                            AgTest::FixtureDir() + QStringLiteral("/home/gpt.img")});
         DeviceLoadOptions options;
         options.smart = false;
         gApp.pSelectedDrive = nullptr;
