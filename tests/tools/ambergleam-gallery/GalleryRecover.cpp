@@ -3,6 +3,8 @@
 // dialog and the three pages of the advanced saving settings.
 #include "recovery/app/GlobalApp.h"
 #include "recovery/app/ShellHelpers.h"
+#include "recovery/ui/dialogs/ExtendedMessageDlg.h"
+#include "recovery/ui/dialogs/MessageShortcuts.h"
 #include "recovery/ui/recover/QAbortSaving.h"
 #include "recovery/ui/recover/QFileExistDlg.h"
 #include "recovery/ui/recover/QInfoDlg.h"
@@ -14,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
@@ -62,8 +65,8 @@ std::unique_ptr<QWidget> ReportProgress(const GalleryContext& c)
     dialog->prgBarTemp->setRange(0, 1284);
     dialog->prgBarTemp->setValue(312);
     dialog->prgMsg1->setText(c.Text("Saving Forensic Report...", "Forensischer Bericht wird gespeichert..."));
-    dialog->prgMsg2->setText(c.Text("Folder: /media/backup/Recovered Photos/#Root/",
-                                    "Ordner: /media/backup/Recovered Photos/#Root/"));
+    dialog->prgMsg2->setText(
+        c.Text("Folder: /media/backup/Recovered Photos/#Root/", "Ordner: /media/backup/Recovered Photos/#Root/"));
     dialog->prgMsg3->setText(c.Text("Getting file details...", "Dateidetails werden gelesen..."));
     return dialog;
 }
@@ -104,7 +107,11 @@ std::unique_ptr<QWidget> Destination(const GalleryContext&, bool chosen)
     return dialog;
 }
 
-enum class SettingsPage { Compression, Recovery, Filter };
+enum class SettingsPage {
+    Compression,
+    Recovery,
+    Filter
+};
 
 std::unique_ptr<QWidget> Settings(const GalleryContext&, SettingsPage page)
 {
@@ -133,6 +140,18 @@ std::unique_ptr<QWidget> Settings(const GalleryContext&, SettingsPage page)
     return dialog;
 }
 
+// The message Save answers with when the destination will not do: no folder
+// chosen, or one that cannot be written to (its real texts, as translated).
+std::unique_ptr<QWidget> DestinationMissing(bool chosen)
+{
+    auto box = std::make_unique<ExtendedSmallMessageDlg>(0, kMessageIconInformation);
+    const char* text = chosen ? "The destination is not a folder that can be written to. Choose a different folder."
+                              : "No destination folder is chosen. Choose a folder or type its path.";
+    FillSmallMessage(*box, QCoreApplication::translate("QSavingMainWindow", "Invalid Destination"),
+                     QCoreApplication::translate("QSavingMainWindow", text), 1);
+    return box;
+}
+
 static const GalleryPageList kRecoverPages({
     {"saving-progress", [](const GalleryContext& c) { return SavingProgress(c, false); }, true},
     {"saving-progress-hash", [](const GalleryContext& c) { return SavingProgress(c, true); }, true},
@@ -142,6 +161,8 @@ static const GalleryPageList kRecoverPages({
     {"reading-error", [](const GalleryContext& c) { return ReadingError(c); }},
     {"save-destination", [](const GalleryContext& c) { return Destination(c, true); }},
     {"save-destination-none-chosen", [](const GalleryContext& c) { return Destination(c, false); }},
+    {"save-destination-missing", [](const GalleryContext&) { return DestinationMissing(false); }},
+    {"save-destination-unwritable", [](const GalleryContext&) { return DestinationMissing(true); }},
     {"saving-settings-compression", [](const GalleryContext& c) { return Settings(c, SettingsPage::Compression); }},
     {"saving-settings-recovery", [](const GalleryContext& c) { return Settings(c, SettingsPage::Recovery); }},
     {"saving-settings-filter", [](const GalleryContext& c) { return Settings(c, SettingsPage::Filter); }},
