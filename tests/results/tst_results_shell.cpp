@@ -11,10 +11,13 @@
 #include "tests/support/KeyWalk.h"
 #include "tests/support/TestSupport.h"
 
+#include <QAccessible>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QUrl>
 #include <QtTest>
 #include <cstring>
@@ -55,7 +58,7 @@ void Answer(const QString& button, QString* title, QString* preferred = nullptr)
             static_cast<QDialog*>(modal)->reject();
             return;
         }
-        QPushButton* b = button == QLatin1String("Yes") ? box->YesButton
+        QPushButton* b = button == QLatin1String("Yes")  ? box->YesButton
                          : button == QLatin1String("No") ? box->NoButton
                                                          : box->CancelButton;
         QVERIFY(b->isVisible());
@@ -90,6 +93,8 @@ private slots:
     void back_data();
     void back();
     void toolBarByKeys();
+    void sortKeysShown_data();
+    void sortKeysShown();
     void backByKeys_data();
     void backByKeys();
     void close_data();
@@ -101,8 +106,8 @@ void TestResultsShell::helpLink_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<bool>("running");
     QTest::addColumn<QString>("path");
-    QTest::newRow("English, results") << int(kEnglish) << false
-                                      << "/help/veltran-zudev-ororudod-12-windows-standard-en-previewing-scan-results.html";
+    QTest::newRow("English, results") << int(
+        kEnglish) << false << "/help/veltran-zudev-ororudod-12-windows-standard-en-previewing-scan-results.html";
     QTest::newRow("German, scanning")
         << int(kGerman) << true
         << "/help/veltran-zudev-ororudod-12-windows-standard-de-recovering-data-from-existing-volume.html";
@@ -110,8 +115,9 @@ void TestResultsShell::helpLink_data()
                               << "/help/veltran-zudev-ororudod-12-windows-standard-jp-previewing-scan-results.html";
     QTest::newRow("Dutch") << int(kDutch) << false
                            << "/help/veltran-zudev-ororudod-12-windows-standard-nl-previewing-scan-results.html";
-    QTest::newRow("Brazilian") << int(kBrazilian) << true
-                               << "/help/veltran-zudev-ororudod-12-windows-standard-pt-recovering-data-from-existing-volume.html";
+    QTest::newRow("Brazilian")
+        << int(kBrazilian) << true
+        << "/help/veltran-zudev-ororudod-12-windows-standard-pt-recovering-data-from-existing-volume.html";
 }
 
 void TestResultsShell::helpLink()
@@ -145,20 +151,28 @@ void TestResultsShell::back_data()
     QTest::addColumn<bool>("running");
     QTest::addColumn<bool>("optical");
     QTest::addColumn<bool>("results");
-    QTest::addColumn<QString>("answer");   // to the question, "" closes it
-    QTest::addColumn<QString>("title");    // of the dialog shown, "" none
-    QTest::addColumn<bool>("leaves");      // OnGoBack emitted
-    QTest::addColumn<int>("saveMode");     // SaveScanInfo argument, -1 none
+    QTest::addColumn<QString>("answer");    // to the question, "" closes it
+    QTest::addColumn<QString>("title");     // of the dialog shown, "" none
+    QTest::addColumn<bool>("leaves");       // OnGoBack emitted
+    QTest::addColumn<int>("saveMode");      // SaveScanInfo argument, -1 none
     QTest::addColumn<QString>("preferred"); // the question's default button
-    QTest::newRow("scan running") << true << false << true << "" << "Back" << false << -1 << "";
-    QTest::newRow("no results") << false << false << false << "" << "" << true << -1 << "";
-    QTest::newRow("unsaved, Yes") << false << false << true << "Yes" << "Save Scan" << false << 1 << "Yes";
-    QTest::newRow("unsaved, No") << false << false << true << "No" << "Save Scan" << true << -1 << "Yes";
-    QTest::newRow("unsaved, Cancel") << false << false << true << "Cancel" << "Save Scan" << false << -1 << "Yes";
-    QTest::newRow("unsaved, closed") << false << false << true << "" << "Save Scan" << false << -1 << "Yes";
+    QTest::newRow("scan running") << true << false << true << ""
+                                  << "Back" << false << -1 << "";
+    QTest::newRow("no results") << false << false << false << ""
+                                << "" << true << -1 << "";
+    QTest::newRow("unsaved, Yes") << false << false << true << "Yes"
+                                  << "Save Scan" << false << 1 << "Yes";
+    QTest::newRow("unsaved, No") << false << false << true << "No"
+                                 << "Save Scan" << true << -1 << "Yes";
+    QTest::newRow("unsaved, Cancel") << false << false << true << "Cancel"
+                                     << "Save Scan" << false << -1 << "Yes";
+    QTest::newRow("unsaved, closed") << false << false << true << ""
+                                     << "Save Scan" << false << -1 << "Yes";
     // Leaving loses the disc's results: No is the default.
-    QTest::newRow("optical, Yes") << false << true << true << "Yes" << "Back" << true << -1 << "No";
-    QTest::newRow("optical, No") << false << true << true << "No" << "Back" << false << -1 << "No";
+    QTest::newRow("optical, Yes") << false << true << true << "Yes"
+                                  << "Back" << true << -1 << "No";
+    QTest::newRow("optical, No") << false << true << true << "No"
+                                 << "Back" << false << -1 << "No";
 }
 
 void TestResultsShell::back()
@@ -211,6 +225,34 @@ void TestResultsShell::toolBarByKeys()
              QStringList({"Go back", "Change the item view type", "Help", "Contents", "More Options"}));
 }
 
+// The keys that sort the file list are read with it by a screen reader and
+// shown over its column headers, in the interface language.
+void TestResultsShell::sortKeysShown_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("English") << QString() << "Ctrl+1 to Ctrl+9 sort the list by its first to ninth column.";
+    QTest::newRow("German") << "DE"
+                            << "Strg+1 bis Strg+9 sortieren die Liste nach ihrer ersten bis neunten Spalte.";
+}
+
+void TestResultsShell::sortKeysShown()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(QString, text);
+    QTranslator translator;
+    if (!catalogue.isEmpty()) {
+        QVERIFY(translator.load(AgTest::BinDir() + QStringLiteral("/Translation/%1/LANG_%1.qm").arg(catalogue)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    ScanResultPageWdgt page;
+    QCoreApplication::removeTranslator(&translator);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(page.pRightTree);
+    QVERIFY(list);
+    QCOMPARE(list->text(QAccessible::Description), text);
+    QCOMPARE(page.pRightTree->header()->toolTip(), text);
+}
+
 // Escape and Alt+Left go back from the lists as Go back does.
 void TestResultsShell::backByKeys_data()
 {
@@ -250,14 +292,22 @@ void TestResultsShell::close_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("exits");
     QTest::addColumn<QString>("preferred");
-    QTest::newRow("exit pending after a save") << 2 << true << "" << false << "" << "" << true << "";
-    QTest::newRow("no results, Yes") << 0 << false << "" << false << "Yes" << "Exit" << true << "Yes";
-    QTest::newRow("no results, No") << 0 << false << "" << false << "No" << "Exit" << false << "Yes";
-    QTest::newRow("unsaved, Yes saves first") << 0 << true << "" << false << "Yes" << "Save Scan" << false << "Yes";
-    QTest::newRow("unsaved, No") << 0 << true << "" << false << "No" << "Save Scan" << true << "Yes";
-    QTest::newRow("offer kept open") << 0 << false << "true" << false << "Yes" << "Exit" << false << "Yes";
-    QTest::newRow("offer closed") << 0 << false << "true" << true << "Yes" << "Exit" << true << "Yes";
-    QTest::newRow("offer switched off") << 0 << false << "false" << false << "Yes" << "Exit" << true << "Yes";
+    QTest::newRow("exit pending after a save") << 2 << true << "" << false << ""
+                                               << "" << true << "";
+    QTest::newRow("no results, Yes") << 0 << false << "" << false << "Yes"
+                                     << "Exit" << true << "Yes";
+    QTest::newRow("no results, No") << 0 << false << "" << false << "No"
+                                    << "Exit" << false << "Yes";
+    QTest::newRow("unsaved, Yes saves first") << 0 << true << "" << false << "Yes"
+                                              << "Save Scan" << false << "Yes";
+    QTest::newRow("unsaved, No") << 0 << true << "" << false << "No"
+                                 << "Save Scan" << true << "Yes";
+    QTest::newRow("offer kept open") << 0 << false << "true" << false << "Yes"
+                                     << "Exit" << false << "Yes";
+    QTest::newRow("offer closed") << 0 << false << "true" << true << "Yes"
+                                  << "Exit" << true << "Yes";
+    QTest::newRow("offer switched off") << 0 << false << "false" << false << "Yes"
+                                        << "Exit" << true << "Yes";
 }
 
 void TestResultsShell::close()

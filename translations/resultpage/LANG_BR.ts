@@ -32,6 +32,10 @@
         <translation>Alterar o modo de exibição dos itens</translation>
     </message>
     <message>
+        <source>Ctrl+1 to Ctrl+9 sort the list by its first to ninth column.</source>
+        <translation>Ctrl+1 a Ctrl+9 ordenam a lista da primeira à nona coluna.</translation>
+    </message>
+    <message>
         <source>Stop showing items</source>
         <translation>Parar de exibir os itens</translation>
     </message>

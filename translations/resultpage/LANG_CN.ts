@@ -32,6 +32,10 @@
         <translation>更改项目视图类型</translation>
     </message>
     <message>
+        <source>Ctrl+1 to Ctrl+9 sort the list by its first to ninth column.</source>
+        <translation>Ctrl+1 至 Ctrl+9：按第一至第九列对列表排序。</translation>
+    </message>
+    <message>
         <source>Stop showing items</source>
         <translation>停止显示项目</translation>
     </message>

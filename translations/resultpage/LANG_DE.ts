@@ -32,6 +32,10 @@
         <translation>Ansicht der Einträge ändern</translation>
     </message>
     <message>
+        <source>Ctrl+1 to Ctrl+9 sort the list by its first to ninth column.</source>
+        <translation>Strg+1 bis Strg+9 sortieren die Liste nach ihrer ersten bis neunten Spalte.</translation>
+    </message>
+    <message>
         <source>Stop showing items</source>
         <translation>Anzeige der Einträge beenden</translation>
     </message>

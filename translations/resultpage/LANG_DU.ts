@@ -32,6 +32,10 @@
         <translation>Weergave van items wijzigen</translation>
     </message>
     <message>
+        <source>Ctrl+1 to Ctrl+9 sort the list by its first to ninth column.</source>
+        <translation>Ctrl+1 t/m Ctrl+9 sorteren de lijst op de eerste t/m negende kolom.</translation>
+    </message>
+    <message>
         <source>Stop showing items</source>
         <translation>Items niet meer tonen</translation>
     </message>

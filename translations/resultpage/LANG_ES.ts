@@ -32,6 +32,10 @@
         <translation>Cambiar la vista de los elementos</translation>
     </message>
     <message>
+        <source>Ctrl+1 to Ctrl+9 sort the list by its first to ninth column.</source>
+        <translation>De Ctrl+1 a Ctrl+9: ordena la lista por su primera a novena columna.</translation>
+    </message>
+    <message>
         <source>Stop showing items</source>
         <translation>Dejar de mostrar los elementos</translation>
     </message>

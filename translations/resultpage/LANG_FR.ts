@@ -32,6 +32,10 @@
         <translation>Changer l&apos;affichage des éléments</translation>
     </message>
     <message>
+        <source>Ctrl+1 to Ctrl+9 sort the list by its first to ninth column.</source>
+        <translation>Ctrl+1 à Ctrl+9 trient la liste selon sa première à sa neuvième colonne.</translation>
+    </message>
+    <message>
         <source>Stop showing items</source>
         <translation>Ne plus afficher les éléments</translation>
     </message>

@@ -32,6 +32,10 @@
         <translation>आइटम का दृश्य बदलें</translation>
     </message>
     <message>
+        <source>Ctrl+1 to Ctrl+9 sort the list by its first to ninth column.</source>
+        <translation>Ctrl+1 से Ctrl+9 तक: सूची को उसके पहले से नौवें कॉलम के अनुसार क्रमबद्ध करें।</translation>
+    </message>
+    <message>
         <source>Stop showing items</source>
         <translation>आइटम दिखाना बंद करें</translation>
     </message>

@@ -32,6 +32,10 @@
         <translation>Cambia la visualizzazione degli elementi</translation>
     </message>
     <message>
+        <source>Ctrl+1 to Ctrl+9 sort the list by its first to ninth column.</source>
+        <translation>Da Ctrl+1 a Ctrl+9: ordina l'elenco in base alla colonna, dalla prima alla nona.</translation>
+    </message>
+    <message>
         <source>Stop showing items</source>
         <translation>Interrompi la visualizzazione degli elementi</translation>
     </message>

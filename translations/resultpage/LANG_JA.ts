@@ -32,6 +32,10 @@
         <translation>項目の表示方法を変更</translation>
     </message>
     <message>
+        <source>Ctrl+1 to Ctrl+9 sort the list by its first to ninth column.</source>
+        <translation>Ctrl+1～Ctrl+9 で、一覧を 1～9 番目の列で並べ替えます。</translation>
+    </message>
+    <message>
         <source>Stop showing items</source>
         <translation>項目の表示を停止</translation>
     </message>

@@ -32,6 +32,10 @@
         <translation>항목 보기 형식 변경</translation>
     </message>
     <message>
+        <source>Ctrl+1 to Ctrl+9 sort the list by its first to ninth column.</source>
+        <translation>Ctrl+1~Ctrl+9: 목록을 첫째~아홉째 열 기준으로 정렬합니다.</translation>
+    </message>
+    <message>
         <source>Stop showing items</source>
         <translation>항목 표시 중지</translation>
     </message>

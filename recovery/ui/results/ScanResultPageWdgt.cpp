@@ -110,8 +110,8 @@ QMetaObject::Connection ConnectBySignature(QObject* sender, const char* signal, 
     const int slotIndex = receiver->metaObject()->indexOfSlot(QMetaObject::normalizedSignature(slot).constData());
     if (signalIndex < 0 || slotIndex < 0)
         return QMetaObject::Connection();
-    return QObject::connect(sender, from->method(signalIndex), receiver,
-                            receiver->metaObject()->method(slotIndex), type);
+    return QObject::connect(sender, from->method(signalIndex), receiver, receiver->metaObject()->method(slotIndex),
+                            type);
 }
 
 QString ScanResultPageWdgtTr(const char* text)
@@ -123,8 +123,7 @@ QString ScanResultPageWdgtTr(const char* text)
 
 // ---- Construction -------------------------------------------------------------------
 
-ScanResultPageWdgt::ScanResultPageWdgt(QWidget* parent)
-    : QMainWindow(parent, Qt::WindowFlags())
+ScanResultPageWdgt::ScanResultPageWdgt(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags())
 {
     // First: the build steps below already show its first phase.
     m_scanCourse = std::make_unique<ScanProgressAndEnd>(ScanProgressAndEnd::PageLinks{
@@ -534,7 +533,8 @@ void ScanResultPageWdgt::BuildListSwitcher()
         button->setObjectName(QLatin1String(names[i]));
         button->setCheckable(true);
         button->setFocusPolicy(Qt::StrongFocus);
-        button->setFixedSize(ScanResultPageWdgtS(widths[i]), ScanResultPageWdgtS(i == 3 ? kTagButton : kListButtonHeight));
+        button->setFixedSize(ScanResultPageWdgtS(widths[i]),
+                             ScanResultPageWdgtS(i == 3 ? kTagButton : kListButtonHeight));
         button->setFont(Roboto(lang.listButtonPoints));
         button->hide();
         m_listButtons[i] = button;
@@ -699,8 +699,7 @@ void ScanResultPageWdgt::ConnectSignals()
     }
 
     // The page's own signals.
-    connect(this, &ScanResultPageWdgt::SearchFoldersProgress, this,
-            &ScanResultPageWdgt::SetSearchFoldersProgress_NTFS);
+    connect(this, &ScanResultPageWdgt::SearchFoldersProgress, this, &ScanResultPageWdgt::SetSearchFoldersProgress_NTFS);
     connect(this, &ScanResultPageWdgt::OnSetStatusMsg, this, &ScanResultPageWdgt::SetStatusMsg_NTFS);
     connect(this, &ScanResultPageWdgt::ShowSwitchToDeepScanMode, this, &ScanResultPageWdgt::OnSwitchToDeepScanMode);
     connect(this, &ScanResultPageWdgt::ShowSwitchToDeepScanModeClose, this,
@@ -818,8 +817,9 @@ void ScanResultPageWdgt::ApplyTheme()
         for (size_t i = 0; i < 3; ++i)
             m_listButtons[i]->setStyleSheet(ListButtonSheet(theme));
         // The tag-list button shows the tag picture of the theme.
-        const QString tagFolder = theme == 1 ? QStringLiteral("Light") : theme == 2 ? QStringLiteral("Dark")
-                                                                               : QStringLiteral("Rainbow");
+        const QString tagFolder = theme == 1   ? QStringLiteral("Light")
+                                  : theme == 2 ? QStringLiteral("Dark")
+                                               : QStringLiteral("Rainbow");
         m_listButtons[3]->setStyleSheet(ListButtonSheet(theme));
         m_listButtons[3]->setIcon(QIcon(QStringLiteral(":/images/Forensic/%1/img_HeaderTagList.png").arg(tagFolder)));
         m_listButtons[3]->setIconSize(QSize(ScaledPixels(16), ScaledPixels(16)));
@@ -836,9 +836,16 @@ void ScanResultPageWdgt::ApplyTheme()
             const Rgb base = kTreeBase.For(theme), alt = kTreeAlternate.For(theme), text = kTreeText.For(theme);
             body = QStringLiteral("QTreeView, QListView{background-color: rgb(%1,%2,%3);"
                                   "alternate-background-color: rgba(%4,%5,%6,%7);color: rgb(%8,%9,%10);}")
-                       .arg(base.r).arg(base.g).arg(base.b)
-                       .arg(alt.r).arg(alt.g).arg(alt.b).arg(int(kTreeAlternateAlpha * 255))
-                       .arg(text.r).arg(text.g).arg(text.b);
+                       .arg(base.r)
+                       .arg(base.g)
+                       .arg(base.b)
+                       .arg(alt.r)
+                       .arg(alt.g)
+                       .arg(alt.b)
+                       .arg(int(kTreeAlternateAlpha * 255))
+                       .arg(text.r)
+                       .arg(text.g)
+                       .arg(text.b);
         }
         const QString treeSheet = gApp.strStyleSheets[size_t(kTreeSheetEntry[size_t(row)])] + body + scrollBars;
         for (QTreeWidget* tree : {static_cast<QTreeWidget*>(pFolderTree), static_cast<QTreeWidget*>(pTypeTree),
@@ -851,8 +858,12 @@ void ScanResultPageWdgt::ApplyTheme()
         if (theme == 2) {
             const Rgb base = kTreeBase.For(theme), text = kTreeText.For(theme);
             listBody = QStringLiteral("QListView{background-color: rgb(%1,%2,%3);color: rgb(%4,%5,%6);}")
-                           .arg(base.r).arg(base.g).arg(base.b)
-                           .arg(text.r).arg(text.g).arg(text.b);
+                           .arg(base.r)
+                           .arg(base.g)
+                           .arg(base.b)
+                           .arg(text.r)
+                           .arg(text.g)
+                           .arg(text.b);
         }
         pThumbList->setStyleSheet(gApp.strStyleSheets[size_t(kListSheetEntry[size_t(row)])] + listBody + scrollBars);
         const Rgb panel = kCentralPanel.For(theme);
@@ -861,8 +872,8 @@ void ScanResultPageWdgt::ApplyTheme()
                                            .arg(panel.g)
                                            .arg(panel.b));
     }
-    for (QWidget* view : std::initializer_list<QWidget*>{pFolderTree, pTypeTree, pDeletedTree, pTagTree, pRightTree,
-                                                         pThumbList})
+    for (QWidget* view :
+         std::initializer_list<QWidget*>{pFolderTree, pTypeTree, pDeletedTree, pTagTree, pRightTree, pThumbList})
         ApplyTreePalette(view);
     SetTextColour(m_pDeepScanLabel, kDeepScanLabel);
     SetTextColour(m_pDetailsLabel, kDetailsLabel);
@@ -875,8 +886,8 @@ void ScanResultPageWdgt::ApplyTheme()
     // as well (the sheet takes over from the palette).
     const auto colourRule = [theme](QLabel* label, const ThemeColours& colours) {
         const Rgb c = colours.For(theme);
-        label->setStyleSheet(QStringLiteral("QLabel{color: rgb(%1,%2,%3);}").arg(c.r).arg(c.g).arg(c.b) +
-                             QLatin1String(kToolTipSheet));
+        label->setStyleSheet(QStringLiteral("QLabel{color: rgb(%1,%2,%3);}").arg(c.r).arg(c.g).arg(c.b)
+                             + QLatin1String(kToolTipSheet));
     };
     colourRule(m_pCounterLabel, kStatusLabels);
     colourRule(m_pDeepScanLabel, kDeepScanLabel);
@@ -923,6 +934,11 @@ void ScanResultPageWdgt::Retranslate()
     pDeletedTree->setAccessibleName(ScanResultPageWdgtTr("Deleted List"));
     pTagTree->setAccessibleName(ScanResultPageWdgtTr("Tag List"));
     pRightTree->setAccessibleName(ScanResultPageWdgtTr("Contents"));
+    // The keys that sort the list, as a click on a column's header does: read
+    // with the list by a screen reader, and shown over the column headers.
+    const QString sortKeys = ScanResultPageWdgtTr("Ctrl+1 to Ctrl+9 sort the list by its first to ninth column.");
+    pRightTree->setAccessibleDescription(sortKeys);
+    pRightTree->header()->setToolTip(sortKeys);
     pThumbList->setAccessibleName(ScanResultPageWdgtTr("Contents"));
     m_pDeletedNotice->setText(ScanResultPageWdgtTr("No deleted data found..."));
     m_pTagNotice->setText(ScanResultPageWdgtTr("No tagged items found..."));
@@ -932,9 +948,9 @@ void ScanResultPageWdgt::Retranslate()
     m_pDeepScanLink->setText(ScanResultPageWdgtTr("Click here"));
     m_pDetailsLabel->setText(ScanResultPageWdgtTr("Scanning details"));
     m_pDetailsLink->setText(ScanResultPageWdgtTr("Click here"));
-    const QString deepTip =
-        ScanResultPageWdgtTr("If you can't find the desired files in the search result above, click on 'Deep Scan' to run more "
-           "thorough scan.");
+    const QString deepTip = ScanResultPageWdgtTr(
+        "If you can't find the desired files in the search result above, click on 'Deep Scan' to run more "
+        "thorough scan.");
     const QString detailsTip = ScanResultPageWdgtTr("Click here to show the complete scanning details");
     m_pDeepScanLabel->setToolTip(deepTip);
     m_pDeepScanLink->setToolTip(deepTip);
@@ -1051,9 +1067,8 @@ void ScanResultPageWdgt::OnInitScanningPage()
     ShowInLabel(m_pFoundLabel, ScanResultPageWdgtTr("Scanning for files & folders..."));
     ShowInLabel(m_pCounterLabel, ScanResultPageWdgtTr("Calculating..."));
     if (m_details) {
-        ShowInLabel(m_details->m_pReadingSectorValueLabel, m_pNoteLabel->toolTip().isEmpty()
-                                                               ? m_pNoteLabel->text()
-                                                               : m_pNoteLabel->toolTip());
+        ShowInLabel(m_details->m_pReadingSectorValueLabel,
+                    m_pNoteLabel->toolTip().isEmpty() ? m_pNoteLabel->text() : m_pNoteLabel->toolTip());
         ShowInLabel(m_details->m_pFileFoundValueLabel, ScanResultPageWdgtTr("Scanning for files & folders..."));
     }
 
@@ -1128,11 +1143,13 @@ void ScanResultPageWdgt::InitDeepRescanPage()
     ShowInLabel(m_pFoundLabel, ScanResultPageWdgtTr("Scanning for files & folders..."));
     ShowInLabel(m_pCounterLabel, ScanResultPageWdgtTr("Calculating..."));
     if (m_details) {
-        ShowInLabel(m_details->m_pReadingSectorValueLabel, ScanResultPageWdgtTr("Scanning under progress, please wait..."));
+        ShowInLabel(m_details->m_pReadingSectorValueLabel,
+                    ScanResultPageWdgtTr("Scanning under progress, please wait..."));
         ShowInLabel(m_details->m_pFileFoundValueLabel, ScanResultPageWdgtTr("Scanning for files & folders..."));
     }
-    SetLabelRichText(ScanResultPageWdgtTr("Software is looking for your recoverable files."),
-                     ScanResultPageWdgtTr("This may take some time depending on the size and condition of your storage media."));
+    SetLabelRichText(
+        ScanResultPageWdgtTr("Software is looking for your recoverable files."),
+        ScanResultPageWdgtTr("This may take some time depending on the size and condition of your storage media."));
 
     pFolderTree->hide();
     pDeletedTree->hide();
@@ -1473,13 +1490,16 @@ void ScanResultPageWdgt::OnBack()
     if (PageBusy())
         return;
     if (gApp.bScanThreadRunning) {
-        ShowNotice(ScanResultPageWdgtTr("Back"), ScanResultPageWdgtTr("Scan Process Running."), ScanResultPageWdgtTr("You need to abort scanning to go back."));
+        ShowNotice(ScanResultPageWdgtTr("Back"), ScanResultPageWdgtTr("Scan Process Running."),
+                   ScanResultPageWdgtTr("You need to abort scanning to go back."));
         return;
     }
     SaveGeometrySetting();
     if (gApp.bOpticalDriveSelected) {
-        if (Ask(ScanResultPageWdgtTr("Back"), ScanResultPageWdgtTr("Scan result will be lost if you move away from this page."),
-                ScanResultPageWdgtTr("Are you sure to close this screen?"), false, 0) == 1)
+        if (Ask(ScanResultPageWdgtTr("Back"),
+                ScanResultPageWdgtTr("Scan result will be lost if you move away from this page."),
+                ScanResultPageWdgtTr("Are you sure to close this screen?"), false, 0)
+            == 1)
             LeavePage();
         return;
     }
@@ -1509,12 +1529,15 @@ void ScanResultPageWdgt::OnClose()
         return;
     }
     if (gApp.bScanThreadRunning) {
-        ShowNotice(ScanResultPageWdgtTr("Exit"), ScanResultPageWdgtTr("Application Running."), ScanResultPageWdgtTr("Please halt the current process to Exit."));
+        ShowNotice(ScanResultPageWdgtTr("Exit"), ScanResultPageWdgtTr("Application Running."),
+                   ScanResultPageWdgtTr("Please halt the current process to Exit."));
         return;
     }
     if (gApp.bOpticalDriveSelected) {
-        if (Ask(ScanResultPageWdgtTr("Close"), ScanResultPageWdgtTr("Scan result will be lost if you move away from this page."),
-                ScanResultPageWdgtTr("Are you sure to close this screen?"), false, 0) == 1)
+        if (Ask(ScanResultPageWdgtTr("Close"),
+                ScanResultPageWdgtTr("Scan result will be lost if you move away from this page."),
+                ScanResultPageWdgtTr("Are you sure to close this screen?"), false, 0)
+            == 1)
             ClosingSequence();
         return;
     }
@@ -1530,7 +1553,9 @@ void ScanResultPageWdgt::OnClose()
         }
         return;
     }
-    if (Ask(ScanResultPageWdgtTr("Exit"), QString(), ScanResultPageWdgtTr("Do you want to close Veltran Zudev Ororudod ?"), false, 1) == 1)
+    if (Ask(ScanResultPageWdgtTr("Exit"), QString(),
+            ScanResultPageWdgtTr("Do you want to close Veltran Zudev Ororudod ?"), false, 1)
+        == 1)
         ClosingSequence();
 }
 
