@@ -70,8 +70,13 @@ def tab_to(s, wanted, limit=40, key='Tab'):
     for _ in range(limit):
         before = (where.role, where.name, where.rect) if where else None
         s.key(key)
-        where = s.wait_until(lambda: (lambda f: f if f and (f.role, f.name, f.rect) != before else None)(focused(s)),
-                             timeout=20, what='the focus moves on from %r' % (before,))
+        if before is None:
+            where = s.wait_until(ui_session.first_focus(s, key, focused), timeout=ui_session.FOCUS_WAIT,
+                                 what='a control takes the focus by %s' % key)
+        else:
+            where = s.wait_until(
+                lambda: (lambda f: f if f and (f.role, f.name, f.rect) != before else None)(focused(s)),
+                timeout=ui_session.FOCUS_WAIT, what='the focus moves on from %r' % (before,))
         seen.append(where.name)
         if wanted(where):
             return seen

@@ -18,6 +18,7 @@ import glob
 import os
 import shutil
 import tempfile
+import time
 import xml.etree.ElementTree as ElementTree
 
 # The programs' language numbers (their stores' "LanguageType").
@@ -205,6 +206,23 @@ def focused_control(s, roles=None, within=None):
     return None
 
 
+def first_focus(s, key, focused, every=10):
+    """A wait_until() predicate for the first press into a window where no
+    control has the focus yet: a window that a loaded machine maps late can
+    get the X focus only after that press came, which is then lost. So KEY
+    is pressed again every EVERY seconds until a control takes the focus;
+    with the focus nowhere, a press again skips no control."""
+    last = [time.monotonic()]
+
+    def arrived():
+        now = focused(s)
+        if now is None and time.monotonic() - last[0] >= every:
+            s.key(key)
+            last[0] = time.monotonic()
+        return now
+    return arrived
+
+
 def tab_until(s, wanted, focused, key='Tab', limit=40):
     """KEY (a real press) until the control FOCUSED(s) returns satisfies
     WANTED(control), which is tried on the focused one first; each press is
@@ -216,6 +234,10 @@ def tab_until(s, wanted, focused, key='Tab', limit=40):
             return where
         before = where.path if where else None
         s.key(key)
+        if before is None:
+            where = s.wait_until(first_focus(s, key, focused), timeout=FOCUS_WAIT,
+                                 what='a control takes the focus by %s' % key)
+            continue
         where = s.wait_until(lambda: (lambda f: f if f and f.path != before else None)(focused(s)),
                              timeout=FOCUS_WAIT, what='the focus moves on from %r' % before)
     raise AssertionError('%s never reaches the control (the focus is on %r)' % (key, where))
