@@ -6,7 +6,14 @@
 #include "tests/support/TestSupport.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCoreApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <QXmlStreamReader>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTableWidget>
@@ -88,6 +95,72 @@ inline QStringList TextsNotInLanguage(const LanguageCatalogue& catalogue, std::i
             failed << where + QStringLiteral(" not shown (") + expected + QLatin1Char(')');
     }
     return failed;
+}
+
+// The English sources that LANGUAGE ("FR") translates to another text, read
+// from the catalogues of translations/ whose file name matches `files`
+// ("LANG_FR.ts"; several areas hold one each): a text the program shows in
+// that language may not be one of them. Names and numbers, which stay as
+// they are in every language, are not among them.
+inline QSet<QString> EnglishSourcesOf(const QString& files)
+{
+    QSet<QString> sources, kept;
+    QDirIterator it(SourceDir() + QStringLiteral("/translations"), {files}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        QXmlStreamReader xml(&file);
+        QString source;
+        while (!xml.atEnd()) {
+            if (!xml.readNextStartElement())
+                continue;
+            if (xml.name() == QLatin1String("source")) {
+                source = xml.readElementText();
+            } else if (xml.name() == QLatin1String("translation")) {
+                const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                (translation.isEmpty() || translation == source ? kept : sources).insert(source);
+            }
+        }
+    }
+    // A text some context keeps as it is ("OK", a product name) is no sign
+    // of a text left in English.
+    return sources - kept;
+}
+
+// Every name, description and value that assistive technology reads from
+// `top` and the widgets under it (the same as the screen shows for labels
+// and buttons), with the widget's object name or class for the report.
+inline void AccessibleTexts(QAccessibleInterface* node, QList<QPair<QString, QString>>* out, int depth = 0)
+{
+    if (!node || depth > 64 || node->state().invisible)
+        return;
+    QString where;
+    if (QObject* object = node->object())
+        where = object->objectName().isEmpty() ? QLatin1String(object->metaObject()->className()) : object->objectName();
+    for (QAccessible::Text kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+        if (const QString text = node->text(kind).trimmed(); !text.isEmpty())
+            out->append({where, text});
+    for (int i = 0; i < node->childCount(); ++i)
+        AccessibleTexts(node->child(i), out, depth + 1);
+}
+
+// The texts of `top` (shown, visible widgets only) that are still the
+// English source of a text `english` holds (EnglishSourcesOf), as
+// "where: text".
+inline QStringList EnglishLeft(QWidget* top, const QSet<QString>& english)
+{
+    QList<QPair<QString, QString>> texts;
+    AccessibleTexts(QAccessible::queryAccessibleInterface(top), &texts);
+    QStringList left;
+    for (const auto& [where, text] : texts) {
+        // A tooltip or name may join texts by line breaks or ", ".
+        for (const QString& part : text.split(QRegularExpression(QStringLiteral("\\n|, ")), Qt::SkipEmptyParts))
+            if (english.contains(part.trimmed()))
+                left << where + QStringLiteral(": ") + part.trimmed();
+    }
+    left.removeDuplicates();
+    return left;
 }
 
 } // namespace AgTest
