@@ -19,10 +19,13 @@
 #include "platform/Settings.h"
 #include "repair_common/about/AboutDlg.h"
 #include "repair_common/widgets/RepairWidgets.h"
+#include "tests/support/LanguageTexts.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
 #include <QDir>
+#include <QFileDialog>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -337,7 +340,8 @@ private slots:
     }
 
     // The shipped catalogues: the program's texts and, where the program
-    // names one, Qt's own; Dutch has none of Qt's and loads without one.
+    // names one, Qt's own; Qt has no Hindi catalogue, so the program's
+    // gives the texts of Qt's dialogs.
     void shippedCatalogues_data()
     {
         QTest::addColumn<int>("type");
@@ -346,9 +350,65 @@ private slots:
         QTest::addColumn<QString>("heicStart");
         QTest::newRow("German") << 1 << "Stopp" << true << "Erweiterte Reparatur";
         QTest::newRow("Japanese") << 5 << QString::fromUtf8("停止") << true << QString::fromUtf8("高度な修復");
-        QTest::newRow("Dutch") << 8 << "Stoppen" << false << "Geavanceerde reparatie";
-        QTest::newRow("Hindi") << 10 << QString::fromUtf8("रोकें") << false << QString::fromUtf8("उन्नत मरम्मत");
+        QTest::newRow("Dutch") << 8 << "Stoppen" << true << "Geavanceerde reparatie";
+        QTest::newRow("Hindi") << 10 << QString::fromUtf8("रोकें") << true << QString::fromUtf8("उन्नत मरम्मत");
         QTest::newRow("English") << 0 << "Stop" << false << "Advance Repair";
+    }
+
+    // Add Photos and the sample's Browse, each by Space on its button, in a
+    // language other than English: Qt's dialog lists the dates in the
+    // language's short form and says nothing in English, its own texts and
+    // the file filter included (Qt's catalogue of the language, or ours for
+    // Hindi).
+    void fileDialogsInTheLanguage_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("files");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("Hindi") << 10 << "*_HI.ts" << "31/12/2026 22:17";
+        QTest::newRow("Korean") << 7 << "*_KO.ts" << QString::fromUtf8("2026. 12. 31. 22:17");
+        QTest::newRow("Dutch") << 8 << "*_DU.ts" << "31-12-2026 22:17";
+    }
+    void fileDialogsInTheLanguage()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, files);
+        QFETCH(QString, date);
+        QVERIFY(LanguageSwitcher::Instance()->Switch(type));
+        auto english = qScopeGuard([] { LanguageSwitcher::Instance()->Switch(0); });
+        QTemporaryDir folder;
+        const QString photo = folder.filePath(QStringLiteral("a.jpg"));
+        QVERIFY(AgTest::WriteAll(photo, QByteArray(1000, 'x')));
+        {
+            QFile stamp(photo);
+            QVERIFY(stamp.open(QIODevice::ReadWrite));
+            QVERIFY(stamp.setFileTime(QDateTime(QDate(2026, 12, 31), QTime(22, 17, 41)),
+                                      QFileDevice::FileModificationTime));
+        }
+        const QSet<QString> sources = AgTest::EnglishSourcesOf({files}) + AgTest::QtDialogTextsTranslatedNow();
+        QStringList seen;
+        const auto answer = [&](QWidget* modal) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                const QStringList row = AgTest::FileDialogRow(dialog, photo);
+                seen << (row.size() == 4 ? row[3] : QStringLiteral("no row"));
+                seen << AgTest::EnglishLeft(dialog, sources);
+            }
+            modal->close();
+        };
+        AgTest::AnswerModals(answer);
+        BrowseRepairDlg window(1.0f, QString::fromLatin1(LanguageAt(type)->code));
+        window.show();
+        window.AddFilesBtnN->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window.AddFilesBtnN, Qt::Key_Space);
+        QCOMPARE(seen, QStringList{date});
+        seen.clear();
+        AgTest::AnswerModals(answer);
+        ReferenceFileDlg sample(1.0f, nullptr);
+        sample.Reset(QStringLiteral("JPG"));
+        sample.show();
+        sample.RefBrowse_Btn->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(sample.RefBrowse_Btn, Qt::Key_Space);
+        QCOMPARE(seen, QStringList{date});
     }
 
     // A photo listed before the language changes: its dates follow into

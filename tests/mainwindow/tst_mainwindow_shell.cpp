@@ -603,7 +603,7 @@ private slots:
     void textsFollowTheLanguage()
     {
         LoadTranslators(AgTest::BinDir());
-        const QSet<QString> english = AgTest::EnglishSourcesOf(QStringLiteral("LANG_FR.ts"));
+        const QSet<QString> english = AgTest::EnglishSourcesOf({QStringLiteral("LANG_FR.ts")});
         QVERIFY(english.contains(QStringLiteral("Maximize")));
         Run("SelectWhatToRecoverPage");
         QVERIFY(SwitchInterfaceLanguage(2)); // French, as the General page switches
@@ -619,8 +619,10 @@ private slots:
                                "SelectCreateImagePage", "SelectRecoveryFromImagePage", "SelectGeneralPage"}) {
             Run(op);
             QStringList left;
+            // The window and its floating panels (a box another case left
+            // open is none of the page's).
             for (QWidget* top : QApplication::topLevelWidgets())
-                if (top->isVisible())
+                if (top->isVisible() && !qobject_cast<QDialog*>(top))
                     left << AgTest::EnglishLeft(top, english);
             QVERIFY2(left.isEmpty(), qPrintable(QString::fromLatin1(op) + QStringLiteral(": ") + left.join(QStringLiteral(" | "))));
         }

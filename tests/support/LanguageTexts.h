@@ -9,6 +9,8 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QDirIterator>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -18,6 +20,8 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <QTranslator>
+#include <QTest>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QWidget>
 
@@ -97,15 +101,15 @@ inline QStringList TextsNotInLanguage(const LanguageCatalogue& catalogue, std::i
     return failed;
 }
 
-// The English sources that LANGUAGE ("FR") translates to another text, read
-// from the catalogues of translations/ whose file name matches `files`
-// ("LANG_FR.ts"; several areas hold one each): a text the program shows in
-// that language may not be one of them. Names and numbers, which stay as
+// The English sources that a language translates to another text, read
+// from the catalogues of translations/ whose file names match `files`
+// ("LANG_FR.ts", "*_HI.ts"; several areas hold one each): a text the program
+// shows in that language may not be one of them. Names and numbers, which stay as
 // they are in every language, are not among them.
-inline QSet<QString> EnglishSourcesOf(const QString& files)
+inline QSet<QString> EnglishSourcesOf(const QStringList& files)
 {
     QSet<QString> sources, kept;
-    QDirIterator it(SourceDir() + QStringLiteral("/translations"), {files}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(SourceDir() + QStringLiteral("/translations"), files, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile file(it.next());
         if (!file.open(QIODevice::ReadOnly))
@@ -155,12 +159,70 @@ inline QStringList EnglishLeft(QWidget* top, const QSet<QString>& english)
     QStringList left;
     for (const auto& [where, text] : texts) {
         // A tooltip or name may join texts by line breaks or ", ".
+        // A file filter's name stands before its patterns ("Images (*.jpg)").
+        static const QRegularExpression kPatterns(QStringLiteral("\\s*\\([^()]*\\)$"));
         for (const QString& part : text.split(QRegularExpression(QStringLiteral("\\n|, ")), Qt::SkipEmptyParts))
-            if (english.contains(part.trimmed()))
-                left << where + QStringLiteral(": ") + part.trimmed();
+            for (const QString& shown : {part.trimmed(), part.trimmed().remove(kPatterns)})
+                if (english.contains(shown))
+                    left << where + QStringLiteral(": ") + shown;
     }
     left.removeDuplicates();
     return left;
+}
+
+// The texts of Qt's own file dialogs and standard buttons (the entries of
+// translations/qtdialogs/) that the translators installed now give in
+// another form: in a language Qt has a catalogue of, Qt's; else ours.
+inline QSet<QString> QtDialogTextsTranslatedNow()
+{
+    QSet<QString> sources;
+    QDirIterator it(SourceDir() + QStringLiteral("/translations/qtdialogs"), {QStringLiteral("*.ts")}, QDir::Files);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        QXmlStreamReader xml(&file);
+        QString context;
+        while (!xml.atEnd()) {
+            if (!xml.readNextStartElement())
+                continue;
+            if (xml.name() == QLatin1String("name")) {
+                context = xml.readElementText();
+            } else if (xml.name() == QLatin1String("source")) {
+                const QString source = xml.readElementText();
+                const QString now = QCoreApplication::translate(context.toUtf8().constData(), source.toUtf8().constData());
+                if (now != source)
+                    sources.insert(QString(source).remove(QLatin1Char('&')));
+            }
+        }
+    }
+    return sources;
+}
+
+// The cells of FILE's row in a file dialog's detail list (name, size, type,
+// date modified), as the list and assistive technology read them, once the
+// dialog has read FILE's folder; empty when it never shows the file.
+inline QStringList FileDialogRow(QFileDialog* dialog, const QString& file)
+{
+    const QFileInfo info(file);
+    dialog->setDirectory(info.absolutePath());
+    auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!view)
+        return {};
+    QModelIndex row;
+    QTest::qWaitFor(
+        [&] {
+            const QAbstractItemModel* model = view->model();
+            for (int r = 0; r < model->rowCount(view->rootIndex()) && !row.isValid(); ++r)
+                if (model->index(r, 0, view->rootIndex()).data().toString() == info.fileName())
+                    row = model->index(r, 0, view->rootIndex());
+            return row.isValid();
+        },
+        20000);
+    QStringList cells;
+    for (int c = 0; row.isValid() && c < view->model()->columnCount(view->rootIndex()); ++c)
+        cells << row.sibling(row.row(), c).data().toString();
+    return cells;
 }
 
 } // namespace AgTest
