@@ -418,12 +418,7 @@ void TestCorvidaneWindow::addDialogInTheLanguage()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QTemporaryDir folder;
     const QString clip = folder.filePath(QStringLiteral("a.mp4"));
-    QVERIFY(AgTest::WriteAll(clip, QByteArray(1000, 'x')));
-    {
-        QFile stamp(clip);
-        QVERIFY(stamp.open(QIODevice::ReadWrite));
-        QVERIFY(stamp.setFileTime(QDateTime(QDate(2026, 12, 31), QTime(22, 17, 41)), QFileDevice::FileModificationTime));
-    }
+    QVERIFY(AgTest::WriteDatedFile(clip, 1000, QDateTime(QDate(2026, 12, 31), QTime(22, 17, 41))));
     const QSet<QString> sources = AgTest::EnglishSourcesOf({files}) + AgTest::QtDialogTextsTranslatedNow();
     QStringList seen;
     AgTest::AnswerModals([&](QWidget* modal) {

@@ -391,12 +391,7 @@ void TestOwnFileDialogs::datesAndTextsInTheLanguage()
     auto english = qScopeGuard([] { SwitchInterfaceLanguage(0); });
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("photo.jpg"));
-    QVERIFY(AgTest::WriteAll(file, QByteArray(1536, 'x')));
-    {
-        QFile stamp(file);
-        QVERIFY(stamp.open(QIODevice::ReadWrite));
-        QVERIFY(stamp.setFileTime(QDateTime(QDate(2026, 12, 31), QTime(22, 17, 41)), QFileDevice::FileModificationTime));
-    }
+    QVERIFY(AgTest::WriteDatedFile(file, 1536, QDateTime(QDate(2026, 12, 31), QTime(22, 17, 41))));
     const QSet<QString> sources = AgTest::EnglishSourcesOf({files}) + AgTest::QtDialogTextsTranslatedNow();
     QStringList row, left;
     AgTest::AnswerModals([&](QWidget* modal) {

@@ -378,13 +378,7 @@ private slots:
         auto english = qScopeGuard([] { LanguageSwitcher::Instance()->Switch(0); });
         QTemporaryDir folder;
         const QString photo = folder.filePath(QStringLiteral("a.jpg"));
-        QVERIFY(AgTest::WriteAll(photo, QByteArray(1000, 'x')));
-        {
-            QFile stamp(photo);
-            QVERIFY(stamp.open(QIODevice::ReadWrite));
-            QVERIFY(stamp.setFileTime(QDateTime(QDate(2026, 12, 31), QTime(22, 17, 41)),
-                                      QFileDevice::FileModificationTime));
-        }
+        QVERIFY(AgTest::WriteDatedFile(photo, 1000, QDateTime(QDate(2026, 12, 31), QTime(22, 17, 41))));
         const QSet<QString> sources = AgTest::EnglishSourcesOf({files}) + AgTest::QtDialogTextsTranslatedNow();
         QStringList seen;
         const auto answer = [&](QWidget* modal) {

@@ -25,6 +25,7 @@
 #include <QTreeWidget>
 #include <QWidget>
 
+#include <functional>
 #include <initializer_list>
 
 namespace AgTest {
@@ -101,32 +102,41 @@ inline QStringList TextsNotInLanguage(const LanguageCatalogue& catalogue, std::i
     return failed;
 }
 
+// Calls `entry` with the context, source and translation of each message of
+// the catalogue at PATH.
+inline void ForEachCatalogueEntry(const QString& path,
+                                  const std::function<void(const QString&, const QString&, const QString&)>& entry)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QXmlStreamReader xml(&file);
+    QString context, source;
+    while (!xml.atEnd()) {
+        if (!xml.readNextStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source"))
+            source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation"))
+            entry(context, source, xml.readElementText(QXmlStreamReader::IncludeChildElements));
+    }
+}
+
 // The English sources that a language translates to another text, read
 // from the catalogues of translations/ whose file names match `files`
 // ("LANG_FR.ts", "*_HI.ts"; several areas hold one each): a text the program
-// shows in that language may not be one of them. Names and numbers, which stay as
-// they are in every language, are not among them.
+// shows in that language may not be one of them. Names and numbers, which
+// stay as they are in every language, are not among them.
 inline QSet<QString> EnglishSourcesOf(const QStringList& files)
 {
     QSet<QString> sources, kept;
     QDirIterator it(SourceDir() + QStringLiteral("/translations"), files, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        QXmlStreamReader xml(&file);
-        QString source;
-        while (!xml.atEnd()) {
-            if (!xml.readNextStartElement())
-                continue;
-            if (xml.name() == QLatin1String("source")) {
-                source = xml.readElementText();
-            } else if (xml.name() == QLatin1String("translation")) {
-                const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-                (translation.isEmpty() || translation == source ? kept : sources).insert(source);
-            }
-        }
-    }
+    while (it.hasNext())
+        ForEachCatalogueEntry(it.next(), [&](const QString&, const QString& source, const QString& translation) {
+            (translation.isEmpty() || translation == source ? kept : sources).insert(source);
+        });
     // A text some context keeps as it is ("OK", a product name) is no sign
     // of a text left in English.
     return sources - kept;
@@ -177,26 +187,20 @@ inline QSet<QString> QtDialogTextsTranslatedNow()
 {
     QSet<QString> sources;
     QDirIterator it(SourceDir() + QStringLiteral("/translations/qtdialogs"), {QStringLiteral("*.ts")}, QDir::Files);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        QXmlStreamReader xml(&file);
-        QString context;
-        while (!xml.atEnd()) {
-            if (!xml.readNextStartElement())
-                continue;
-            if (xml.name() == QLatin1String("name")) {
-                context = xml.readElementText();
-            } else if (xml.name() == QLatin1String("source")) {
-                const QString source = xml.readElementText();
-                const QString now = QCoreApplication::translate(context.toUtf8().constData(), source.toUtf8().constData());
-                if (now != source)
-                    sources.insert(QString(source).remove(QLatin1Char('&')));
-            }
-        }
-    }
+    while (it.hasNext())
+        ForEachCatalogueEntry(it.next(), [&sources](const QString& context, const QString& source, const QString&) {
+            if (QCoreApplication::translate(context.toUtf8().constData(), source.toUtf8().constData()) != source)
+                sources.insert(QString(source).remove(QLatin1Char('&')));
+        });
     return sources;
+}
+
+// Writes BYTES bytes to PATH, modified at MODIFIED; false when it cannot.
+inline bool WriteDatedFile(const QString& path, int bytes, const QDateTime& modified)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(QByteArray(bytes, 'x')) == bytes && file.flush()
+           && file.setFileTime(modified, QFileDevice::FileModificationTime);
 }
 
 // The cells of FILE's row in a file dialog's detail list (name, size, type,
