@@ -2,11 +2,15 @@
 
 #include "platform/DateTexts.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
+#include <QItemSelectionModel>
+#include <QLineEdit>
 
 namespace platform {
 
@@ -44,6 +48,30 @@ public:
     }
 };
 
+// Qt's dialog matches the names typed in its name field ("a.jpg" "b.jpg")
+// against the rows selected in its views through its own model, not the
+// views' proxy: each edit would drop the names typed before the last. After
+// each edit the rows of every typed name that exists are the selection, as
+// they are without a proxy.
+void SelectTypedNames(QFileDialog* dialog, const QLineEdit* name, QAbstractItemView* list)
+{
+    const QString text = name->text();
+    auto* proxy = qobject_cast<QAbstractProxyModel*>(list->model());
+    auto* files = proxy ? qobject_cast<QFileSystemModel*>(proxy->sourceModel()) : nullptr;
+    if (!files || !text.contains(QLatin1Char('"')))
+        return;
+    const QStringList tokens = text.split(QLatin1Char('"'));
+    const QDir folder = dialog->directory();
+    QItemSelection rows;
+    for (int i = 1; i < tokens.size(); i += 2) {
+        const QModelIndex row = proxy->mapFromSource(files->index(folder.absoluteFilePath(tokens[i])));
+        if (row.isValid() && !tokens[i].isEmpty())
+            rows.select(row, row);
+    }
+    if (!rows.isEmpty())
+        list->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
 // Puts the proxy under each file dialog as it first shows.
 class DialogWatch final : public QObject {
 public:
@@ -63,12 +91,17 @@ protected:
 
 void FollowInterfaceLocale(QFileDialog* dialog)
 {
-    // A dialog with a proxy of its own (this one among them) keeps it.
-    if (!dialog || !dialog->testOption(QFileDialog::DontUseNativeDialog) || dialog->proxyModel())
+    // A dialog with a proxy of its own (this one among them) keeps it; in
+    // English the dialog stays as Qt makes it.
+    if (!dialog || EnglishDefault() || !dialog->testOption(QFileDialog::DontUseNativeDialog) || dialog->proxyModel())
         return;
-    if (!dialog->findChild<QFileSystemModel*>())
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+    if (!dialog->findChild<QFileSystemModel*>() || !name || !list)
         return;
     dialog->setProxyModel(new LocaleCells(dialog));
+    QObject::connect(name, &QLineEdit::textChanged, dialog,
+                     [dialog, name, list] { SelectTypedNames(dialog, name, list); });
 }
 
 void UseInterfaceLocale(const QLocale& locale)

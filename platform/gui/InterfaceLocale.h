@@ -14,8 +14,10 @@ namespace platform {
 // ShortDateTimeText's form and its file sizes in the language's units.
 void UseInterfaceLocale(const QLocale& locale);
 
-// The same for one dialog, which must use Qt's own widgets; a dialog that
-// follows already is left as it is.
+// The same for one dialog, which must use Qt's own widgets, when the default
+// locale is not English; a dialog that follows already (or has a proxy model
+// of its own) is left as it is. Names typed in its name field select their
+// rows as they do in Qt's own dialog.
 void FollowInterfaceLocale(QFileDialog* dialog);
 
 } // namespace platform

@@ -23,10 +23,12 @@
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QScopeGuard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -403,6 +405,41 @@ private slots:
         sample.RefBrowse_Btn->setFocus(Qt::TabFocusReason);
         QTest::keyClick(sample.RefBrowse_Btn, Qt::Key_Space);
         QCOMPARE(seen, QStringList{date});
+    }
+
+    // Several photos typed into the Add Photos dialog's name field, in a
+    // language whose dates the dialog writes itself: every one of them is
+    // added.
+    void severalTypedPhotosInTheLanguage()
+    {
+        QVERIFY(LanguageSwitcher::Instance()->Switch(7)); // Korean
+        auto english = qScopeGuard([] { LanguageSwitcher::Instance()->Switch(0); });
+        QTemporaryDir folder;
+        for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
+            QVERIFY(AgTest::WriteAll(folder.filePath(QLatin1String(name)), QByteArray(1000, 'x')));
+        AgTest::AnswerModals([&folder](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (!dialog) {
+                modal->close();
+                return;
+            }
+            QCOMPARE(AgTest::FileDialogRow(dialog, folder.filePath(QStringLiteral("c.jpg"))).size(), 4);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            QApplication::setActiveWindow(dialog);
+            name->setFocus();
+            QVERIFY(name->hasFocus());
+            QTest::keyClicks(name, QStringLiteral("\"a.jpg\" \"b.jpg\" \"c.jpg\""));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        BrowseRepairDlg window(1.0f, QStringLiteral("KO"));
+        window.show();
+        window.AddFilesBtnN->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window.AddFilesBtnN, Qt::Key_Space);
+        QStringList listed;
+        for (int i = 0; i < window.photoList->topLevelItemCount(); ++i)
+            listed << window.photoList->topLevelItem(i)->text(0);
+        QCOMPARE(listed.size(), 3);
     }
 
     // A photo listed before the language changes: its dates follow into
