@@ -600,21 +600,31 @@ private slots:
     // After a change of language every text the window and its floating
     // windows give assistive technology is in the new one on each page of
     // the panel: the title bar's buttons too.
+    void textsFollowTheLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("maximize");
+        QTest::newRow("French") << 2 << QStringLiteral("Agrandir");
+        QTest::newRow("Korean") << 7 << QString::fromUtf8("최대화");
+        QTest::newRow("Hindi") << 10 << QString::fromUtf8("बड़ा करें");
+    }
     void textsFollowTheLanguage()
     {
+        QFETCH(int, language);
+        QFETCH(QString, maximize);
         LoadTranslators(AgTest::BinDir());
-        const QSet<QString> english = AgTest::EnglishSourcesOf({QStringLiteral("LANG_FR.ts")});
+        const QSet<QString> english = AgTest::EnglishSourcesOf(
+            {QStringLiteral("LANG_%1.ts").arg(QLatin1String(LanguageFilesOf(language).folder))});
         QVERIFY(english.contains(QStringLiteral("Maximize")));
         Run("SelectWhatToRecoverPage");
-        QVERIFY(SwitchInterfaceLanguage(2)); // French, as the General page switches
+        QVERIFY(SwitchInterfaceLanguage(language)); // as the General page switches
         auto back = qScopeGuard([this] {
             SwitchInterfaceLanguage(0);
             QCoreApplication::processEvents();
             Run("SelectWhatToRecoverPage");
         });
         QCoreApplication::processEvents(); // the language-change events are posted
-        QCOMPARE(QAccessible::queryAccessibleInterface(m_window->MaximizeButton())->text(QAccessible::Name),
-                 QStringLiteral("Agrandir"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(m_window->MaximizeButton())->text(QAccessible::Name), maximize);
         for (const char* op : {"SelectWhatToRecoverPage", "SelectRecoverFromPage", "SelectResumeRecoveryPage",
                                "SelectCreateImagePage", "SelectRecoveryFromImagePage", "SelectGeneralPage"}) {
             Run(op);
