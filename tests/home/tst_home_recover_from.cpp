@@ -9,6 +9,7 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DeviceLoad.h"
 #include "recovery/disk/DriveRecords.h"
+#include "recovery/imaging/ImageDestination.h"
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/home/RecoverFromWdgt.h"
 #include "recovery/ui/home/RemovableRecoveryDlg.h"
@@ -250,6 +251,13 @@ private slots:
         QCOMPARE(names(), QStringList({QStringLiteral("Verlorenes Laufwerk 1"), german + QStringLiteral(" (FAT32)"),
                                        german + QStringLiteral(" (NTFS)"), german + QStringLiteral(" (exFAT)"),
                                        german + QStringLiteral(" (FAT32)")}));
+        // Create Image proposes the name the tile shows.
+        QVERIFY(!page.VolumeTiles().isEmpty());
+        const DriveNode* fat = NodeOf(page.VolumeTiles()[1]->GetDriveId().toUInt());
+        QVERIFY(fat);
+        QVERIFY2(diskimage::DefaultImageName(fat, QDateTime::currentDateTime(), QLocale(QLocale::German))
+                     .startsWith(german + QStringLiteral(" (FAT32) FAT32, ")),
+                 qPrintable(diskimage::DefaultImageName(fat, QDateTime::currentDateTime(), QLocale(QLocale::German))));
         LoadFixtureList();
         SwitchInterfaceLanguage(0);
         page.RefreshPage();
