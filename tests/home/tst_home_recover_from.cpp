@@ -22,6 +22,7 @@
 #include "recovery/ui/widgets/ResultViews.h"
 #include "recovery/ui/widgets/SourceTiles.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
+#include "tests/support/LanguageTexts.h"
 #include "tests/support/TestSupport.h"
 #include "recovery/ui/startup/Startup.h"
 
@@ -251,6 +252,10 @@ private slots:
         QCOMPARE(names(), QStringList({QStringLiteral("Verlorenes Laufwerk 1"), german + QStringLiteral(" (FAT32)"),
                                        german + QStringLiteral(" (NTFS)"), german + QStringLiteral(" (exFAT)"),
                                        german + QStringLiteral(" (FAT32)")}));
+        QCoreApplication::processEvents(); // the language-change events are posted
+        const QStringList left =
+            AgTest::EnglishLeft(Page(), AgTest::EnglishSourcesOf({QStringLiteral("LANG_DE.ts")}));
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1String(" | "))));
         // Create Image proposes the name the tile shows.
         QVERIFY(!page.VolumeTiles().isEmpty());
         const DriveNode* fat = NodeOf(page.VolumeTiles()[1]->GetDriveId().toUInt());
