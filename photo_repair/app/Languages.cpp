@@ -28,8 +28,8 @@ constexpr LanguageInfo kLanguages[kLanguageCount] = {
     {"JA", "qt_ja", QT_TRANSLATE_NOOP("fennolite::BrowseRepairDlg", "Japanese")},
     {"CN", "qt_zh_CN", QT_TRANSLATE_NOOP("fennolite::BrowseRepairDlg", "Chinese")},
     {"KO", "qt_ko", QT_TRANSLATE_NOOP("fennolite::BrowseRepairDlg", "Korean")},
-    {"DU", "", QT_TRANSLATE_NOOP("fennolite::BrowseRepairDlg", "Dutch")},
-    {"BR", "", QT_TRANSLATE_NOOP("fennolite::BrowseRepairDlg", "Portuguese Brazil")},
+    {"DU", "qt_nl", QT_TRANSLATE_NOOP("fennolite::BrowseRepairDlg", "Dutch")},
+    {"BR", "qt_pt_BR", QT_TRANSLATE_NOOP("fennolite::BrowseRepairDlg", "Portuguese Brazil")},
     {"HI", "", QT_TRANSLATE_NOOP("fennolite::BrowseRepairDlg", "Hindi")},
 };
 
@@ -88,7 +88,8 @@ bool LanguageSwitcher::Install(int type)
     if (!info)
         return hadAny;
     const QString folder = TranslationFolder(programFolder, type);
-    // Qt has no catalogue of its own for some languages: none is loaded.
+    // Qt has no catalogue of its own for Hindi: the program's catalogue
+    // holds the texts of Qt's dialogs the program shows.
     if (*info->qtCatalogue && m_base.load(QString::fromLatin1(info->qtCatalogue), folder))
         m_baseInstalled = QCoreApplication::installTranslator(&m_base);
     if (m_program.load(QStringLiteral("LANG_") + QLatin1String(info->code), folder))

@@ -413,14 +413,14 @@ void ReferenceFileDlg::OnBrowseRefrenceFile()
     samplePath.clear();
     const QString upper = m_suffix.toUpper();
     if (upper == QLatin1String("JPG") || upper == QLatin1String("JPEG")) {
-        samplePath = chooseSample(this, QStringLiteral("Images (*.JPEG *.JPG *.jpg *.jpeg )"));
+        samplePath = chooseSample(this, QObject::tr("Images") + QStringLiteral(" (*.JPEG *.JPG *.jpg *.jpeg )"));
         jpegMode = true;
         heicMode = false;
         refe_CheckBox->setChecked(false);
         refe_CheckBox->show();
         refe_CheckBox->setEnabled(true);
     } else if (upper == QLatin1String("HEIC") || upper == QLatin1String("HEIF")) {
-        samplePath = chooseSample(this, QStringLiteral("Images (*.HEIC *.HEIF *.heic *.heif)"));
+        samplePath = chooseSample(this, QObject::tr("Images") + QStringLiteral(" (*.HEIC *.HEIF *.heic *.heif)"));
         heicMode = true;
         jpegMode = false;
         refe_CheckBox->hide();

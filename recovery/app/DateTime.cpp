@@ -1,5 +1,7 @@
 #include "recovery/app/DateTime.h"
 
+#include "platform/DateTexts.h"
+
 #include <QDate>
 #include <QRegularExpression>
 
@@ -244,6 +246,15 @@ void FileTime64ToDateTime(FileDateTime* dt, uint64_t fileTime)
     StoreUtcSeconds(dt, fileTime / kFileTimeUnitsPerSecond);
 }
 
+namespace {
+
+bool IsEnglish(const QLocale& locale)
+{
+    return locale.language() == QLocale::English || locale.language() == QLocale::C;
+}
+
+} // namespace
+
 QString StoredDateTextIn(const QString& stored, const QLocale& locale)
 {
     static const QRegularExpression kStored(
@@ -254,9 +265,23 @@ QString StoredDateTextIn(const QString& stored, const QLocale& locale)
     const QDate date(m.capturedRef(2).toInt(), m.capturedRef(4).toInt(), m.capturedRef(5).toInt());
     if (!date.isValid())
         return stored;
+    if (!IsEnglish(locale)) {
+        const QTime time = QTime::fromString(m.captured(6).trimmed(), QStringLiteral("H:mm:ss"));
+        if (time.isValid())
+            return m.captured(1) + ShownDateTimeText(QDateTime(date, time), locale);
+    }
     const QString separator = m.captured(3);
     return m.captured(1) + m.captured(2) + separator + m.captured(4) + separator + m.captured(5) + QLatin1Char(' ')
            + locale.dayName(date.dayOfWeek(), QLocale::ShortFormat) + QLatin1Char(' ') + m.captured(6);
+}
+
+QString ShownDateTimeText(const QDateTime& when, const QLocale& locale)
+{
+    if (!when.isValid())
+        return QString();
+    if (IsEnglish(locale))
+        return locale.toString(when, QStringLiteral("MMM dd, yyyy hh:mm AP"));
+    return platform::ShortDateTimeText(when, locale);
 }
 
 QString TextDateIn(const QDateTime& when, const QLocale& locale)

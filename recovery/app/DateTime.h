@@ -92,10 +92,17 @@ void FileTime64ToDateTime(FileDateTime* dt, uint64_t fileTime);
 // A date text as saved scans and disk images keep it: year, month and day
 // joined by '-' or '/', the day's short name in the language of the machine
 // that wrote it, and the time ("2026-12-17 Thu 14:03:09", "2026/12/19 Sat
-// 10:30:05"). Written again for display with LOCALE's short name of that
-// day, the rest as stored; a text of any other form (or of no real date) is
-// given back as it is.
+// 10:30:05"). Written again for display: in English with the short name of
+// that day, the rest as stored; in any other language as ShownDateTimeText
+// writes the moment. A text of any other form (or of no real date) is given
+// back as it is.
 QString StoredDateTextIn(const QString& stored, const QLocale& locale);
+
+// A date the pages show: "MMM dd, yyyy hh:mm AP" in English ("Dec 31, 2026
+// 10:17 PM"), else the language's own short form with a 24-hour time
+// (platform::ShortDateTimeText: "31/12/2026 22:17" in French); empty for an
+// invalid time. Stored and file-name forms keep their own shapes.
+QString ShownDateTimeText(const QDateTime& when, const QLocale& locale);
 
 // WHEN as "Thu Dec 17 2026 09:15:33" (the shape of Qt::TextDate, which
 // names the day and month in the system's language), with LOCALE's short

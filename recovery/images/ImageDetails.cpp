@@ -2,6 +2,7 @@
 // AFF and raw images, the size texts, and the disk-or-volume analysis of raw
 // images.
 #include "platform/BlockIo.h"
+#include "recovery/app/DateTime.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/images/AffImage.h"
 #include "recovery/images/EwfImage.h"
@@ -56,9 +57,8 @@ QString HeaderDateText(const QString& value, bool utf16)
                        QTime(parts[3].toInt(), parts[4].toInt(), parts[5].toInt()));
     }
     if (!dt.isValid()) return QString();
-    // Shown on the image pages: the interface language's month names and
-    // AM/PM texts.
-    return gApp.InterfaceLocale().toString(dt, QStringLiteral("MMM dd, yyyy hh:mm AP"));
+    // Shown on the image pages, in the interface language's form.
+    return ShownDateTimeText(dt, gApp.InterfaceLocale());
 }
 
 void AddFragmentFigures(QMultiMap<QString, QString>& map, const QStringList& paths)

@@ -445,7 +445,7 @@ QString ScanInfoDateText()
         .arg(d.year())
         .arg(d.month())
         .arg(d.day())
-        .arg(QLocale().dayName(d.dayOfWeek(), QLocale::ShortFormat), now.time().toString(QStringLiteral("hh:mm:ss")))
+        .arg(QLocale::system().dayName(d.dayOfWeek(), QLocale::ShortFormat), now.time().toString(QStringLiteral("hh:mm:ss")))
         .left(32);
 }
 

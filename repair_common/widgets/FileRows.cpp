@@ -1,5 +1,8 @@
 #include "repair_common/widgets/FileRows.h"
 
+#include "platform/DateTexts.h"
+#include "platform/gui/InterfaceLocale.h"
+
 #include <QDateTime>
 #include <QFileIconProvider>
 #include <QFileInfo>
@@ -18,7 +21,7 @@ void UseLanguageLocale(const QString& languageCode)
                                               {"DU", "nl_NL"}, {"BR", "pt_BR"}, {"HI", "hi_IN"}};
     for (const auto& entry : kLocales)
         if (languageCode == QLatin1String(entry[0]))
-            QLocale::setDefault(QLocale(QString::fromLatin1(entry[1])));
+            platform::UseInterfaceLocale(QLocale(QString::fromLatin1(entry[1])));
 }
 
 QString DateText(const QDateTime& t)
@@ -28,12 +31,7 @@ QString DateText(const QDateTime& t)
     const QLocale locale;
     if (locale.language() == QLocale::English || locale.language() == QLocale::C)
         return t.toString(QStringLiteral("ddd MMM dd yyyy hh:mm:ss"));
-    // The language's own order of day, month and year, in digits (no month
-    // name to cut), with the whole year and a 24-hour time to the minute.
-    QString format = locale.dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QLatin1String("yyyy")))
-        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return locale.toString(t, format + QStringLiteral(" HH:mm"));
+    return platform::ShortDateTimeText(t, locale);
 }
 
 int WidestDateText(const QFontMetrics& metrics)

@@ -22,7 +22,8 @@ class QTreeWidgetItem;
 namespace repair {
 
 // The dates of the lists in the language chosen (its code: "EN" ... "HI"):
-// the default locale, which Qt's own dialogs follow too.
+// the default locale, which Qt's own file dialogs follow too
+// (platform::UseInterfaceLocale).
 void UseLanguageLocale(const QString& languageCode);
 // In English "Tue Dec 29 2026 06:20:00"; in another language its own order
 // of the date in digits and a 24-hour time to the minute ("29.12.2026

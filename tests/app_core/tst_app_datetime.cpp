@@ -182,7 +182,35 @@ private slots:
     void textStamps();
     void randomAgainstPython_data();
     void randomAgainstPython();
+    void storedDatesAsShown_data();
+    void storedDatesAsShown();
 };
+
+// A date text that scan files and image tails keep, as the lists show it:
+// in English with the day named, the rest as stored; in another language in
+// its own short form; any other text as it is.
+void TestAppDateTime::storedDatesAsShown_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("shown");
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale french(QLocale::French, QLocale::France), korean(QLocale::Korean, QLocale::SouthKorea);
+    QTest::newRow("English, German day") << "2026/12/31 Do 22:20:07" << english << "2026/12/31 Thu 22:20:07";
+    QTest::newRow("French") << "2026/12/31 Thu 22:20:07" << french << "31/12/2026 22:20";
+    QTest::newRow("Korean, dashes") << "2026-12-17 Thu 14:03:09" << korean << QString::fromUtf8("2026. 12. 17. 14:03");
+    QTest::newRow("leading space kept") << " 2026/1/5 Mon 9:05:00" << french << " 05/01/2026 09:05";
+    QTest::newRow("no real day") << "2026/2/30 Mon 10:00:00" << french << "2026/2/30 Mon 10:00:00";
+    QTest::newRow("other form") << "Dec 31, 2026 10:17 PM" << french << "Dec 31, 2026 10:17 PM";
+}
+
+void TestAppDateTime::storedDatesAsShown()
+{
+    QFETCH(QString, stored);
+    QFETCH(QLocale, locale);
+    QFETCH(QString, shown);
+    QCOMPARE(StoredDateTextIn(stored, locale), shown);
+}
 
 void TestAppDateTime::recordLayout()
 {

@@ -17,6 +17,9 @@ namespace tst_app_catalogues {
 namespace {
 
 // "<prefix>_<CODE>.ts": LANG_DE.ts, PhotoLang_JA.ts, RepairCommon_HI.ts.
+// The texts of Qt's own dialogs in a language Qt has no catalogue of:
+// qtdialogs/QtDialogs_HI.ts.
+constexpr const char* kQtDialogsFolder = "qtdialogs";
 const QRegularExpression kCatalogueName(QStringLiteral("^(.+)_([A-Z]{2})\\.ts$"));
 
 QString TranslationsDir()
@@ -105,6 +108,8 @@ private slots:
     void everyEntryFinished();
     void loadedFileAnswersEveryArea_data();
     void loadedFileAnswersEveryArea();
+    void qtDialogTextsInEveryProgram_data();
+    void qtDialogTextsInEveryProgram();
 };
 
 void TestAppCatalogues::everyLanguage_data()
@@ -118,6 +123,10 @@ void TestAppCatalogues::everyLanguage_data()
             if (m.hasMatch())
                 prefixes.insert(m.captured(1));
         }
+        // Qt's own dialog texts are there only for the languages Qt ships
+        // no catalogue of.
+        if (folder == QLatin1String(kQtDialogsFolder))
+            continue;
         for (const QString& prefix : prefixes)
             QTest::newRow(qPrintable((folder.isEmpty() ? QStringLiteral(".") : folder) + QLatin1Char('/') + prefix))
                 << folder << prefix;
@@ -205,6 +214,42 @@ void TestAppCatalogues::loadedFileAnswersEveryArea()
     QVERIFY(checked > 0);
     QVERIFY2(faults.isEmpty(), qPrintable(QString::number(faults.size()) + QStringLiteral(" not in the file, e.g. ")
                                           + faults.mid(0, 3).join(QLatin1String("; "))));
+}
+
+void TestAppCatalogues::qtDialogTextsInEveryProgram_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("catalogue");
+    const QDir folder(FolderPath(QLatin1String(kQtDialogsFolder)));
+    const QStringList sources = folder.entryList({QStringLiteral("QtDialogs_*.ts")}, QDir::Files);
+    QVERIFY(!sources.isEmpty());
+    for (const QString& name : sources) {
+        const QString code = kCatalogueName.match(name).captured(2);
+        for (const char* program : {"Translation", "PhotoTranslation", "VideoTranslation"})
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(program), code)))
+                << QStringLiteral("%1/%2/%3/LANG_%3.qm").arg(AgTest::BinDir(), QLatin1String(program), code)
+                << folder.filePath(name);
+    }
+}
+
+// Qt ships no catalogue of these languages: each program's own file gives
+// the texts of Qt's file dialogs and standard buttons.
+void TestAppCatalogues::qtDialogTextsInEveryProgram()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, catalogue);
+    QTranslator translator;
+    QVERIFY2(translator.load(file), qPrintable(file));
+    QString error;
+    const QList<Entry> entries = ReadCatalogue(catalogue, &error);
+    QVERIFY2(error.isEmpty() && !entries.isEmpty(), qPrintable(error));
+    QStringList faults;
+    for (const Entry& e : entries) {
+        const QByteArray context = e.context.toUtf8(), source = e.source.toUtf8();
+        if (translator.translate(context.constData(), source.constData()).isEmpty())
+            faults << e.context + QStringLiteral(": ") + e.source;
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 3).join(QLatin1String("; "))));
 }
 
 } // namespace tst_app_catalogues

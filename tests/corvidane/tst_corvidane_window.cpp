@@ -6,6 +6,7 @@
 #include "platform/Settings.h"
 #include "repair_common/widgets/RepairGlobals.h"
 #include "repair_common/widgets/RepairWidgets.h"
+#include "tests/support/LanguageTexts.h"
 #include "tests/support/TestSupport.h"
 #include "video_repair/app/CorvidaneState.h"
 #include "video_repair/app/VideoRepairWindow.h"
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDirIterator>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -144,6 +146,8 @@ class TestCorvidaneWindow : public QObject {
 private slots:
     void init();
     void addingFiles();
+    void addDialogInTheLanguage_data();
+    void addDialogInTheLanguage();
     void addAndRemoveTakeTheirClicksAfterAnAdd_data();
     void addAndRemoveTakeTheirClicksAfterAnAdd();
     void headerCaptionsFitInTheRowsFont_data();
@@ -389,6 +393,46 @@ void TestCorvidaneWindow::addAndRemoveTakeTheirClicksAfterAnAdd()
     // The list's place, scaled as the rest of the window.
     const auto s = [scale](int v) { return repair::Scaled(v, scale); };
     QCOMPARE(h.w.m_pVideoList->geometry(), QRect(s(22), s(200), s(805), s(245)));
+}
+
+// Add Videos by Space on its button in a language other than English: Qt's
+// dialog lists the dates in the language's short form and says nothing in
+// English, its file filter included (Qt's catalogue, or ours for Hindi).
+void TestCorvidaneWindow::addDialogInTheLanguage_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("files");
+    QTest::addColumn<QString>("date");
+    QTest::newRow("Hindi") << 10 << "*_HI.ts" << "31/12/2026 22:17";
+    QTest::newRow("Korean") << 7 << "*_KO.ts" << QString::fromUtf8("2026. 12. 31. 22:17");
+}
+
+void TestCorvidaneWindow::addDialogInTheLanguage()
+{
+    QFETCH(int, code);
+    QFETCH(QString, files);
+    QFETCH(QString, date);
+    VideoRepairWindow w;
+    w.LoadLanguage(code);
+    const auto english = qScopeGuard([&w] { w.LoadLanguage(English); });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QTemporaryDir folder;
+    const QString clip = folder.filePath(QStringLiteral("a.mp4"));
+    QVERIFY(AgTest::WriteDatedFile(clip, 1000, QDateTime(QDate(2026, 12, 31), QTime(22, 17, 41))));
+    const QSet<QString> sources = AgTest::EnglishSourcesOf({files}) + AgTest::QtDialogTextsTranslatedNow();
+    QStringList seen;
+    AgTest::AnswerModals([&](QWidget* modal) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            const QStringList row = AgTest::FileDialogRow(dialog, clip);
+            seen << (row.size() == 4 ? row[3] : QStringLiteral("no row"));
+            seen << AgTest::EnglishLeft(dialog, sources);
+        }
+        modal->close();
+    });
+    w.show();
+    w.add_filebtn->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.add_filebtn, Qt::Key_Space);
+    QCOMPARE(seen, QStringList{date});
 }
 
 // The captions of both lists are drawn in the font of their rows, each

@@ -23,6 +23,8 @@
 #include "tests/support/DialogLayoutChecks.h"
 #include "tests/support/ProgramResources.h"
 #include "tests/support/KeyWalk.h"
+#include "tests/support/LanguageTexts.h"
+#include "recovery/ui/startup/Startup.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -30,6 +32,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QTranslator>
@@ -95,6 +98,8 @@ private slots:
     void hindiDialogTexts();
     void byKeys_data();
     void byKeys();
+    void datesAndTextsInTheLanguage_data();
+    void datesAndTextsInTheLanguage();
 };
 
 void TestOwnFileDialogs::initTestCase()
@@ -358,6 +363,49 @@ void TestOwnFileDialogs::byKeys()
     QTRY_VERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.selectedFiles(), QStringList{folders ? empty : QDir(empty).filePath(QStringLiteral("disk.img"))});
+}
+
+// After a switch of language on the General page the dialog's file list
+// gives its dates in the language's own short form and its sizes in the
+// language's units, and none of its texts is left in English (Qt's own
+// catalogue of the language, or ours for Hindi).
+void TestOwnFileDialogs::datesAndTextsInTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("files");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("size");
+    QTest::newRow("French") << 2 << "LANG_FR.ts" << "31/12/2026 22:17" << "1,50 Kio";
+    QTest::newRow("Korean") << 7 << "LANG_KO.ts" << QString::fromUtf8("2026. 12. 31. 22:17") << "1.50 KiB";
+    QTest::newRow("Hindi") << 10 << "*_HI.ts" << "31/12/2026 22:17" << "1.50 KiB";
+}
+
+void TestOwnFileDialogs::datesAndTextsInTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, files);
+    QFETCH(QString, date);
+    QFETCH(QString, size);
+    LoadTranslators(AgTest::BinDir());
+    QVERIFY(SwitchInterfaceLanguage(language));
+    auto english = qScopeGuard([] { SwitchInterfaceLanguage(0); });
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("photo.jpg"));
+    QVERIFY(AgTest::WriteDatedFile(file, 1536, QDateTime(QDate(2026, 12, 31), QTime(22, 17, 41))));
+    const QSet<QString> sources = AgTest::EnglishSourcesOf({files}) + AgTest::QtDialogTextsTranslatedNow();
+    QStringList row, left;
+    AgTest::AnswerModals([&](QWidget* modal) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            row = AgTest::FileDialogRow(dialog, file);
+            left = AgTest::EnglishLeft(dialog, sources);
+        }
+        modal->close();
+    });
+    OwnFileDialog::OpenFileName(QStringLiteral("x"), QString());
+    QCOMPARE(row.size(), 4);
+    QCOMPARE(row[3], date);
+    QCOMPARE(row[1], size);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1String(" | "))));
 }
 
 } // namespace tst_own_file_dialogs

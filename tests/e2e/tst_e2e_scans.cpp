@@ -517,6 +517,54 @@ private slots:
         QCOMPARE(results->pFolderTree->topLevelItem(0)->checkState(0), Qt::Unchecked);
     }
 
+    // The Deleted List shown (by Space on its tab) with its files ticked, as
+    // it is built: Recover saves them, the same bytes as icat reads, and no
+    // live file of the other lists.
+    void deletedListSavesItsTickedFiles()
+    {
+        AG_REQUIRE_TOOL(QStringLiteral("icat"));
+        const QString path = Fixture(QStringLiteral("e2e/fat32-disk.img"));
+        QList<AgTest::KitBodyEntry> body = AgTest::FlsBody(path, 2048);
+        body.erase(std::remove_if(body.begin(), body.end(),
+                                  [](const AgTest::KitBodyEntry& e) { return !e.deleted || e.size == 0; }),
+                   body.end());
+        QVERIFY(body.size() >= 3);
+        ScanFat32Disk();
+        ScanResultPageWdgt* results = ResultPage();
+        QPushButton* tab = results->m_listButtons[2];
+        tab->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(tab, Qt::Key_Space);
+        QTRY_COMPARE_WITH_TIMEOUT(gApp.nResultViewMode, 3u, kScanLimitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!results->pFileMask->isVisible() && results->pDeletedTree->topLevelItemCount() > 0,
+                                 kScanLimitMs);
+        QCOMPARE(results->pDeletedTree->topLevelItem(0)->checkState(0), Qt::Checked);
+        const uint32_t listed = results->nDeletedFileCount;
+        QVERIFY(listed >= uint32_t(body.size()));
+        QVERIFY2(results->m_pStatusTextLabel->text().startsWith(QStringLiteral("Marked ")),
+                 qPrintable(results->m_pStatusTextLabel->text()));
+
+        QTemporaryDir dest;
+        SaveAnswers a;
+        a.dest = dest.path();
+        QSignalSpy finished(results->SavingThread(), &QSavingFilesThread::ProcessFinish);
+        bool ran = false;
+        RecoverThroughWindow(&a, &finished, &ran);
+        QVERIFY2(ran, qPrintable(a.texts.join(QLatin1Char('|'))));
+        const QString root = dest.path() + QStringLiteral("/#Root");
+        const QHash<QString, AgTest::SavedFile> deleted = AgTest::SavedFiles(root, true);
+        QCOMPARE(uint32_t(deleted.size()), listed);
+        QVERIFY(!AgTest::SavedFiles(root, false).contains(QStringLiteral("HELLO.TXT")));
+        for (const AgTest::KitBodyEntry& e : body) {
+            const QString key = AgTest::SavedKeyOf(e.path, true);
+            QVERIFY2(deleted.contains(key), qPrintable(e.path + QStringLiteral(" was not saved")));
+            QCOMPARE(deleted[key].size, e.size);
+            // GAP1.BIN's clusters went to another file (see above).
+            if (!e.path.endsWith(QLatin1String("AP1.BIN")))
+                QVERIFY2(AgTest::Sha256OfFile(deleted[key].path) == AgTest::IcatSha256(path, e.inode, true, 2048),
+                         qPrintable(e.path + QStringLiteral(" differs from icat")));
+        }
+    }
+
     // ==== recover flow through the window: questions, stop, destination on the source ====
     // A file of the save is in the destination already: the question's
     // answer reaches the thread. Rename keeps both, Skip keeps the old file,

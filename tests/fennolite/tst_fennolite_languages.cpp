@@ -19,11 +19,16 @@
 #include "platform/Settings.h"
 #include "repair_common/about/AboutDlg.h"
 #include "repair_common/widgets/RepairWidgets.h"
+#include "tests/support/LanguageTexts.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QScopeGuard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -337,7 +342,8 @@ private slots:
     }
 
     // The shipped catalogues: the program's texts and, where the program
-    // names one, Qt's own; Dutch has none of Qt's and loads without one.
+    // names one, Qt's own; Qt has no Hindi catalogue, so the program's
+    // gives the texts of Qt's dialogs.
     void shippedCatalogues_data()
     {
         QTest::addColumn<int>("type");
@@ -346,9 +352,94 @@ private slots:
         QTest::addColumn<QString>("heicStart");
         QTest::newRow("German") << 1 << "Stopp" << true << "Erweiterte Reparatur";
         QTest::newRow("Japanese") << 5 << QString::fromUtf8("停止") << true << QString::fromUtf8("高度な修復");
-        QTest::newRow("Dutch") << 8 << "Stoppen" << false << "Geavanceerde reparatie";
-        QTest::newRow("Hindi") << 10 << QString::fromUtf8("रोकें") << false << QString::fromUtf8("उन्नत मरम्मत");
+        QTest::newRow("Dutch") << 8 << "Stoppen" << true << "Geavanceerde reparatie";
+        QTest::newRow("Hindi") << 10 << QString::fromUtf8("रोकें") << true << QString::fromUtf8("उन्नत मरम्मत");
         QTest::newRow("English") << 0 << "Stop" << false << "Advance Repair";
+    }
+
+    // Add Photos and the sample's Browse, each by Space on its button, in a
+    // language other than English: Qt's dialog lists the dates in the
+    // language's short form and says nothing in English, its own texts and
+    // the file filter included (Qt's catalogue of the language, or ours for
+    // Hindi).
+    void fileDialogsInTheLanguage_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("files");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("Hindi") << 10 << "*_HI.ts" << "31/12/2026 22:17";
+        QTest::newRow("Korean") << 7 << "*_KO.ts" << QString::fromUtf8("2026. 12. 31. 22:17");
+        QTest::newRow("Dutch") << 8 << "*_DU.ts" << "31-12-2026 22:17";
+    }
+    void fileDialogsInTheLanguage()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, files);
+        QFETCH(QString, date);
+        QVERIFY(LanguageSwitcher::Instance()->Switch(type));
+        auto english = qScopeGuard([] { LanguageSwitcher::Instance()->Switch(0); });
+        QTemporaryDir folder;
+        const QString photo = folder.filePath(QStringLiteral("a.jpg"));
+        QVERIFY(AgTest::WriteDatedFile(photo, 1000, QDateTime(QDate(2026, 12, 31), QTime(22, 17, 41))));
+        const QSet<QString> sources = AgTest::EnglishSourcesOf({files}) + AgTest::QtDialogTextsTranslatedNow();
+        QStringList seen;
+        const auto answer = [&](QWidget* modal) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                const QStringList row = AgTest::FileDialogRow(dialog, photo);
+                seen << (row.size() == 4 ? row[3] : QStringLiteral("no row"));
+                seen << AgTest::EnglishLeft(dialog, sources);
+            }
+            modal->close();
+        };
+        AgTest::AnswerModals(answer);
+        BrowseRepairDlg window(1.0f, QString::fromLatin1(LanguageAt(type)->code));
+        window.show();
+        window.AddFilesBtnN->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window.AddFilesBtnN, Qt::Key_Space);
+        QCOMPARE(seen, QStringList{date});
+        seen.clear();
+        AgTest::AnswerModals(answer);
+        ReferenceFileDlg sample(1.0f, nullptr);
+        sample.Reset(QStringLiteral("JPG"));
+        sample.show();
+        sample.RefBrowse_Btn->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(sample.RefBrowse_Btn, Qt::Key_Space);
+        QCOMPARE(seen, QStringList{date});
+    }
+
+    // Several photos typed into the Add Photos dialog's name field, in a
+    // language whose dates the dialog writes itself: every one of them is
+    // added.
+    void severalTypedPhotosInTheLanguage()
+    {
+        QVERIFY(LanguageSwitcher::Instance()->Switch(7)); // Korean
+        auto english = qScopeGuard([] { LanguageSwitcher::Instance()->Switch(0); });
+        QTemporaryDir folder;
+        for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
+            QVERIFY(AgTest::WriteAll(folder.filePath(QLatin1String(name)), QByteArray(1000, 'x')));
+        AgTest::AnswerModals([&folder](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (!dialog) {
+                modal->close();
+                return;
+            }
+            QCOMPARE(AgTest::FileDialogRow(dialog, folder.filePath(QStringLiteral("c.jpg"))).size(), 4);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            QApplication::setActiveWindow(dialog);
+            name->setFocus();
+            QVERIFY(name->hasFocus());
+            QTest::keyClicks(name, QStringLiteral("\"a.jpg\" \"b.jpg\" \"c.jpg\""));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        BrowseRepairDlg window(1.0f, QStringLiteral("KO"));
+        window.show();
+        window.AddFilesBtnN->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window.AddFilesBtnN, Qt::Key_Space);
+        QStringList listed;
+        for (int i = 0; i < window.photoList->topLevelItemCount(); ++i)
+            listed << window.photoList->topLevelItem(i)->text(0);
+        QCOMPARE(listed.size(), 3);
     }
 
     // A photo listed before the language changes: its dates follow into

@@ -5,6 +5,7 @@
 // parser thread leading to the disk image page (rows against mmls) or to
 // the scan of a single volume; the HFS+ and APFS volumes of a Mac disk's
 // image; Back leaving no image node selected.
+#include "recovery/app/DateTime.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/forensic/ImageDetailRows.h"
@@ -325,8 +326,8 @@ private slots:
     }
 
     // The acquisition and system dates of an EWF image's header read in the
-    // interface language (its month names and AM/PM), the same moments as
-    // in English.
+    // interface language (its own short form), the same moments as in
+    // English.
     void headerDatesInTheInterfaceLanguage()
     {
         const QString pattern = QStringLiteral("MMM dd, yyyy hh:mm AP");
@@ -351,7 +352,7 @@ private slots:
             byte = 0;
             const QLocale locale(language, language == QLocale::German ? QLocale::Germany : QLocale::Japan);
             for (const QString& value : english) {
-                const QString shown = locale.toString(QLocale::c().toDateTime(value, pattern), pattern);
+                const QString shown = ShownDateTimeText(QLocale::c().toDateTime(value, pattern), locale);
                 QVERIFY2(shown != value, qPrintable(shown));
                 QVERIFY2(
                     std::any_of(values.cbegin(), values.cend(), [&](const QString& v) { return v.trimmed() == shown; }),

@@ -9,6 +9,7 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DeviceLoad.h"
 #include "recovery/disk/DriveRecords.h"
+#include "recovery/imaging/ImageDestination.h"
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/home/RecoverFromWdgt.h"
 #include "recovery/ui/home/RemovableRecoveryDlg.h"
@@ -21,12 +22,15 @@
 #include "recovery/ui/widgets/ResultViews.h"
 #include "recovery/ui/widgets/SourceTiles.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
+#include "tests/support/LanguageTexts.h"
 #include "tests/support/TestSupport.h"
+#include "recovery/ui/startup/Startup.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -222,26 +226,51 @@ private slots:
 
     // The names the drive list gives volumes are in the language chosen at
     // the list's making: German from the build's catalogue.
+    // The tiles name their volumes in the interface language of now,
+    // whichever language the drive list was built in: a list built in
+    // English shows German after a switch to German, one built in German
+    // shows English after a switch back; the names read aloud follow too.
     void volumeNamesInTheChosenLanguage()
     {
-        QTranslator german;
-        const QString qm = AgTest::BinDir() + QStringLiteral("/Translation/DE/LANG_DE.qm");
-        QVERIFY2(german.load(qm), qPrintable(qm));
-        QCoreApplication::installTranslator(&german);
-        LoadFixtureList();
-        QCoreApplication::removeTranslator(&german);
+        LoadTranslators(AgTest::BinDir());
+        auto english = qScopeGuard([] { SwitchInterfaceLanguage(0); });
         RecoverFromWdgt& page = *Page();
+        auto names = [&page] {
+            QStringList shown;
+            for (CustomVolumeButton* tile : page.VolumeTiles()) {
+                shown << tile->m_pNameLabel->FullText();
+                if (tile->accessibleName() != shown.last())
+                    shown << QStringLiteral("read aloud: ") + tile->accessibleName();
+            }
+            return shown;
+        };
+        const QString german = QStringLiteral("Lokaler Datentr\u00e4ger");
+        SwitchInterfaceLanguage(0);
+        LoadFixtureList();
+        SwitchInterfaceLanguage(1);
         page.RefreshPage();
-        QStringList names;
-        for (CustomVolumeButton* tile : page.VolumeTiles())
-            names << tile->m_pNameLabel->FullText();
+        QCOMPARE(names(), QStringList({QStringLiteral("Verlorenes Laufwerk 1"), german + QStringLiteral(" (FAT32)"),
+                                       german + QStringLiteral(" (NTFS)"), german + QStringLiteral(" (exFAT)"),
+                                       german + QStringLiteral(" (FAT32)")}));
+        QCoreApplication::processEvents(); // the language-change events are posted
+        const QStringList left =
+            AgTest::EnglishLeft(Page(), AgTest::EnglishSourcesOf({QStringLiteral("LANG_DE.ts")}));
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1String(" | "))));
+        // Create Image proposes the name the tile shows.
+        QVERIFY(!page.VolumeTiles().isEmpty());
+        const DriveNode* fat = NodeOf(page.VolumeTiles()[1]->GetDriveId().toUInt());
+        QVERIFY(fat);
+        QVERIFY2(diskimage::DefaultImageName(fat, QDateTime::currentDateTime(), QLocale(QLocale::German))
+                     .startsWith(german + QStringLiteral(" (FAT32) FAT32, ")),
+                 qPrintable(diskimage::DefaultImageName(fat, QDateTime::currentDateTime(), QLocale(QLocale::German))));
+        LoadFixtureList();
+        SwitchInterfaceLanguage(0);
+        page.RefreshPage();
+        QCOMPARE(names(), QStringList({QStringLiteral("Lost Drive 1"), QStringLiteral("Local Disk (FAT32)"),
+                                       QStringLiteral("Local Disk (NTFS)"), QStringLiteral("Local Disk (exFAT)"),
+                                       QStringLiteral("Local Disk (FAT32)")}));
         LoadFixtureList();
         page.RefreshPage();
-        QCOMPARE(names, QStringList({QStringLiteral("Verlorenes Laufwerk 1"),
-                                     QStringLiteral("Lokaler Datentr\u00e4ger (FAT32)"),
-                                     QStringLiteral("Lokaler Datentr\u00e4ger (NTFS)"),
-                                     QStringLiteral("Lokaler Datentr\u00e4ger (exFAT)"),
-                                     QStringLiteral("Lokaler Datentr\u00e4ger (FAT32)")}));
     }
 
     // Two volumes whose long mount points differ at their ends read apart on

@@ -550,8 +550,8 @@ private slots:
         page.ReloadImageList();
         QCOMPARE(tree->topLevelItemCount(), 1);
 
-        // The date column in German: the date and time as the image keeps
-        // them, the day named in German.
+        // The date column in German: the moment the image keeps, in
+        // German's own short form.
         const diskimage::AcceptResult kept = diskimage::AcceptImageFile(m_diskImage, gApp.nProductCode);
         QVERIFY(kept);
         const QStringList stored = kept->tail.dateText.split(QLatin1Char(' '));
@@ -564,9 +564,10 @@ private slots:
         page.ReloadImageList();
         gApp.bLangDE = 0;
         QCOMPARE(tree->topLevelItemCount(), 1);
-        const QString german = QLocale(QLocale::German).dayName(day.dayOfWeek(), QLocale::ShortFormat);
+        const QTime time = QTime::fromString(stored[2], QStringLiteral("HH:mm:ss"));
+        QVERIFY(time.isValid());
         QCOMPARE(tree->topLevelItem(0)->text(RecoveryFromImage::kDate),
-                 QStringLiteral(" %1 %2 %3").arg(stored[0], german, stored[2]));
+                 QStringLiteral(" ") + QDateTime(day, time).toString(QStringLiteral("dd.MM.yyyy HH:mm")));
         InstallDriveList(DriveList());
         gApp.pSelectedDrive = nullptr;
     }

@@ -15,7 +15,9 @@
 #include "recovery/ui/main/ShellTheme.h"
 #include "recovery/ui/dialogs/MoreToolsWdgt.h"
 #include "recovery/ui/dialogs/RL_HelpDialog.h"
+#include "tests/support/LanguageTexts.h"
 #include "tests/support/TestSupport.h"
+#include "recovery/ui/startup/Startup.h"
 #include "recovery/ui/widgets/PopupMenus.h"
 #include "recovery/ui/widgets/QRoundProgressBar.h"
 #include "recovery/ui/dialogs/TitleLabels.h"
@@ -593,6 +595,47 @@ private slots:
                          base);
         gApp.nThemeCode = 3;
         w.ApplyTheme();
+    }
+
+    // After a change of language every text the window and its floating
+    // windows give assistive technology is in the new one on each page of
+    // the panel: the title bar's buttons too.
+    void textsFollowTheLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("maximize");
+        QTest::newRow("French") << 2 << QStringLiteral("Agrandir");
+        QTest::newRow("Korean") << 7 << QString::fromUtf8("최대화");
+        QTest::newRow("Hindi") << 10 << QString::fromUtf8("बड़ा करें");
+    }
+    void textsFollowTheLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, maximize);
+        LoadTranslators(AgTest::BinDir());
+        const QSet<QString> english = AgTest::EnglishSourcesOf(
+            {QStringLiteral("LANG_%1.ts").arg(QLatin1String(LanguageFilesOf(language).folder))});
+        QVERIFY(english.contains(QStringLiteral("Maximize")));
+        Run("SelectWhatToRecoverPage");
+        QVERIFY(SwitchInterfaceLanguage(language)); // as the General page switches
+        auto back = qScopeGuard([this] {
+            SwitchInterfaceLanguage(0);
+            QCoreApplication::processEvents();
+            Run("SelectWhatToRecoverPage");
+        });
+        QCoreApplication::processEvents(); // the language-change events are posted
+        QCOMPARE(QAccessible::queryAccessibleInterface(m_window->MaximizeButton())->text(QAccessible::Name), maximize);
+        for (const char* op : {"SelectWhatToRecoverPage", "SelectRecoverFromPage", "SelectResumeRecoveryPage",
+                               "SelectCreateImagePage", "SelectRecoveryFromImagePage", "SelectGeneralPage"}) {
+            Run(op);
+            QStringList left;
+            // The window and its floating panels (a box another case left
+            // open is none of the page's).
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->isVisible() && !qobject_cast<QDialog*>(top))
+                    left << AgTest::EnglishLeft(top, english);
+            QVERIFY2(left.isEmpty(), qPrintable(QString::fromLatin1(op) + QStringLiteral(": ") + left.join(QStringLiteral(" | "))));
+        }
     }
 
     // The chrome colour sets name the style-sheet entries of their colours.

@@ -5,6 +5,7 @@
 // against The Sleuth Kit on a FAT image, and the tags: per list mode, the
 // tag list of tags 1 and 8, and a rebuild that takes the old marks off.
 #include "tests/fat/FatTestHelpers.h"
+#include "tests/support/LanguageTexts.h"
 #include "tests/support/ResultPageHelpers.h"
 #include "tests/support/TestSupport.h"
 
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTextEdit>
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
 
@@ -689,6 +691,37 @@ private slots:
         QCOMPARE(int(inClassic->bCheckDeleted), int(kCheckUnchecked));
         QVERIFY(!inClassic->bInDeletedList && !inDeleted->bInDeletedList);
         QVERIFY(gApp.hashMarkedIds.isEmpty());
+    }
+
+    // Recover with nothing ticked says so in the interface language: the
+    // box's title and both of its lines.
+    void recoverWithNothingTickedSpeaksTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : AgTest::kShippedLanguages)
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void recoverWithNothingTickedSpeaksTheLanguage()
+    {
+        QFETCH(QString, language);
+        AgTest::LanguageCatalogue catalogue(language);
+        QVERIFY2(catalogue.Loaded(), qPrintable(catalogue.Path()));
+        Results r;
+        auto page = MakePage();
+        QStringList shown;
+        AgTest::AnswerModals([&shown](QWidget* modal) {
+            shown = AgTest::ShownTexts(*modal);
+            for (const QTextEdit* text : modal->findChildren<QTextEdit*>())
+                shown << text->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            modal->close();
+        });
+        page->OnRecover();
+        for (const char* english : {"Select Data", "No files selected.",
+                                    "Select files/folders in the scan result, that you wish to recover."}) {
+            const QString text = catalogue.Translate("ScanResultPageWdgt", english);
+            QVERIFY2(!text.isEmpty() && text != QLatin1String(english), english);
+            QVERIFY2(shown.contains(text), qPrintable(shown.join(QLatin1Char('|'))));
+        }
     }
 
     // ---- A FAT image scanned by the FAT reader ------------------------------------------

@@ -183,7 +183,6 @@ void TestResultsRows::dateCells_data()
     QTest::addColumn<int>("readerFlags");
     QTest::addColumn<QVector<uint>>("stamps"); // created low, high, modified low, high
     QTest::addColumn<bool>("whenPresent");
-    QTest::addColumn<bool>("asian");
     QTest::addColumn<bool>("scanner");
     QTest::addColumn<QString>("created");  // "-" : the fill leaves the cell
     QTest::addColumn<QString>("modified");
@@ -198,89 +197,86 @@ void TestResultsRows::dateCells_data()
                   jan2021 = "Jan 01, 2021 12:00 AM";
 
     QTest::newRow("FAT: DOS words") << 2 << 0 << quint64(0) << 0 << QVector<uint>{dosTime, dosDate, dosTime, dosDate}
-                                    << false << false << false << mar15 << mar15 << true;
+                                    << false  << false << mar15 << mar15 << true;
     QTest::newRow("FAT: empty slot leaves its cells") << 2 << 0 << quint64(0) << 0
-                                                      << QVector<uint>{0, 0, dosTime, dosDate} << false << false
+                                                      << QVector<uint>{0, 0, dosTime, dosDate} << false
                                                       << false << "-" << mar15 << false;
     QTest::newRow("FAT: NTFS structure in the volume") << 2 << 0 << quint64(0xFFFFFE) << 0
                                                        << QVector<uint>{ftLow, ftHigh, ftLow, ftHigh} << false
-                                                       << false << false << jan2020 << jan2020 << true;
-    QTest::newRow("FAT: Japanese pattern") << 2 << 0 << quint64(0) << 0
-                                           << QVector<uint>{dosTime, dosDate, dosTime, dosDate} << false << true
-                                           << false << "2021.Mar.15 AM 10:30" << "2021.Mar.15 AM 10:30" << true;
+                                                        << false << jan2020 << jan2020 << true;
     QTest::newRow("signature: no time") << 4 << int(kFoundBySignature) << quint64(0) << 0
-                                        << QVector<uint>{0, 0, ftLow, ftHigh} << false << false << false << ""
+                                        << QVector<uint>{0, 0, ftLow, ftHigh} << false  << false << ""
                                         << "" << false;
     QTest::newRow("signature: creation slot for both") << 6 << int(kFoundBySignature) << quint64(0) << 0
-                                                       << QVector<uint>{ftLow, ftHigh, 0, 0} << false << false
+                                                       << QVector<uint>{ftLow, ftHigh, 0, 0} << false
                                                        << false << jan2020 << jan2020 << true;
     QTest::newRow("exFAT: packed stamp in the second half") << 3 << 0 << quint64(0) << 0
                                                             << QVector<uint>{0, exfatPacked, 0, exfatPacked} << false
-                                                            << false << false << "Jul 04, 2019 11:59 PM"
+                                                             << false << "Jul 04, 2019 11:59 PM"
                                                             << "Jul 04, 2019 11:59 PM" << true;
     QTest::newRow("exFAT: foreign FAT entry") << 3 << 0 << quint64(77) << 0
-                                              << QVector<uint>{dosTime, dosDate, dosTime, dosDate} << false << false
+                                              << QVector<uint>{dosTime, dosDate, dosTime, dosDate} << false
                                               << false << mar15 << mar15 << true;
     QTest::newRow("NTFS: FILETIME") << 4 << 0 << quint64(0) << 0 << QVector<uint>{ftLow, ftHigh, ftLow, ftHigh}
-                                    << false << false << false << jan2020 << jan2020 << true;
+                                    << false  << false << jan2020 << jan2020 << true;
     QTest::newRow("NTFS: FAT entry found in the volume") << 4 << 0 << quint64(0xFFFFFE) << 0
                                                          << QVector<uint>{dosTime, dosDate, dosTime, dosDate}
-                                                         << false << false << false << mar15 << mar15 << true;
+                                                         << false  << false << mar15 << mar15 << true;
     // A zero time is no time, whatever its form (FILETIME, DOS words, packed
     // exFAT stamp, seconds since 1904 or 1970): an empty cell, no value.
     QTest::newRow("NTFS: zero FILETIME (Lost Folders)") << 4 << 0 << quint64(0) << 0 << QVector<uint>{0, 0, 0, 0}
-                                                        << false << false << false << "" << "" << false;
+                                                        << false  << false << "" << "" << false;
     QTest::newRow("NTFS: zero creation, FILETIME modification") << 4 << 0 << quint64(0) << 0
                                                                 << QVector<uint>{0, 0, ftLow, ftHigh} << false
-                                                                << false << false << "" << jan2020 << false;
+                                                                 << false << "" << jan2020 << false;
     QTest::newRow("NTFS: zero FAT words of a FAT entry") << 4 << 0 << quint64(0xFFFFFE) << 0
-                                                         << QVector<uint>{0, 0, 0, 0} << false << false << false
+                                                         << QVector<uint>{0, 0, 0, 0} << false  << false
                                                          << "" << "" << false;
     QTest::newRow("exFAT: zero packed stamp") << 3 << 0 << quint64(0) << 0 << QVector<uint>{0, 0, 0, 0} << false
-                                              << false << false << "" << "" << false;
+                                               << false << "" << "" << false;
     QTest::newRow("exFAT: zero FILETIME of an NTFS structure") << 3 << 0 << quint64(0xFFFFFE) << 0
-                                                               << QVector<uint>{0, 0, 0, 0} << false << false
+                                                               << QVector<uint>{0, 0, 0, 0} << false
                                                                << false << "" << "" << false;
     QTest::newRow("ext: zero creation, Unix modification") << 6 << 0 << quint64(0) << 0
-                                                           << QVector<uint>{0, 0, unix2021, 0} << false << false
+                                                           << QVector<uint>{0, 0, unix2021, 0} << false
                                                            << false << "" << jan2021 << false;
     QTest::newRow("ext: zero FILETIME of an NTFS structure") << 6 << 0 << quint64(0xFFFFFE) << 0
-                                                             << QVector<uint>{0, 0, 0, 0} << false << false
+                                                             << QVector<uint>{0, 0, 0, 0} << false
                                                              << false << "" << "" << false;
     QTest::newRow("HFS+: seconds since 1904") << 7 << 0 << quint64(0) << 0
-                                              << QVector<uint>{hfs2021, 0, hfs2021, 0} << false << false << false
+                                              << QVector<uint>{hfs2021, 0, hfs2021, 0} << false  << false
                                               << jan2021 << jan2021 << true;
-    QTest::newRow("HFS+: zero time") << 7 << 0 << quint64(0) << 0 << QVector<uint>{0, 0, 0, 0} << false << false
+    QTest::newRow("HFS+: zero time") << 7 << 0 << quint64(0) << 0 << QVector<uint>{0, 0, 0, 0} << false
                                      << false << "" << "" << false;
     QTest::newRow("HFS: zero creation") << 8 << 0 << quint64(0) << 0 << QVector<uint>{0, 0, hfs2021, 0} << false
-                                        << false << false << "" << jan2021 << false;
+                                         << false << "" << jan2021 << false;
     QTest::newRow("NTFS: FILETIME past year 9999") << 4 << 0 << quint64(0) << 0
                                                    << QVector<uint>{0xFFFFFFFFu, 0x7FFFFFFFu, 0, 0} << false
-                                                   << false << false << "" << "" << false;
-    QTest::newRow("APFS: western pattern in Japanese") << 9 << 0 << quint64(0) << 0
-                                                       << QVector<uint>{unix2021, 0, unix2021, 0} << false << true
+                                                    << false << "" << "" << false;
+    QTest::newRow("APFS: seconds since 1970") << 9 << 0 << quint64(0) << 0
+                                                       << QVector<uint>{unix2021, 0, unix2021, 0} << false
                                                        << false << jan2021 << jan2021 << true;
     QTest::newRow("Btrfs: zero time leaves the cells") << 10 << 0 << quint64(0) << 0
-                                                       << QVector<uint>{0, 0, unix2021, 0} << false << false
+                                                       << QVector<uint>{0, 0, unix2021, 0} << false
                                                        << false << "-" << jan2021 << false;
     QTest::newRow("cloud image: no dates") << 11 << 0 << quint64(0) << 0
-                                           << QVector<uint>{unix2021, 0, unix2021, 0} << false << false << false
+                                           << QVector<uint>{unix2021, 0, unix2021, 0} << false  << false
                                            << "-" << "-" << false;
     QTest::newRow("optical: decimal date and time") << 5 << 0 << quint64(0) << 0
-                                                    << QVector<uint>{0, 0, 15032021, 103020} << false << false
+                                                    << QVector<uint>{0, 0, 15032021, 103020} << false
                                                     << true << mar15 << mar15 << true;
     QTest::newRow("optical: HFS disc time") << 5 << 0 << quint64(0) << 5 << QVector<uint>{0, 0, hfs2021, 0} << false
-                                            << false << true << jan2021 << jan2021 << true;
+                                             << true << jan2021 << jan2021 << true;
     QTest::newRow("optical: zero HFS disc time") << 5 << 0 << quint64(0) << 5 << QVector<uint>{0, 0, 0, 0} << false
-                                                 << false << true << "" << "" << false;
+                                                  << true << "" << "" << false;
     QTest::newRow("optical: zero decimal date and time") << 5 << 0 << quint64(0) << 0 << QVector<uint>{0, 0, 0, 0}
-                                                         << false << false << true << "" << "" << false;
+                                                         << false  << true << "" << "" << false;
     QTest::newRow("optical, Deleted List: no time number") << 5 << 0 << quint64(0) << 0
-                                                           << QVector<uint>{0, 0, 15032021, 0} << true << false
+                                                           << QVector<uint>{0, 0, 15032021, 0} << true
                                                            << true << "-" << "Mar 15, 2021 12:00 AM" << false;
     QTest::newRow("optical without a scanner: left empty") << 5 << 0 << quint64(0) << 0
                                                            << QVector<uint>{0, 0, 15032021, 103020} << false
-                                                           << false << false << "-" << "-" << false;
+                                                            << false << "-" << "-" << false;
 }
 
 void TestResultsRows::dateCells()
@@ -291,7 +287,6 @@ void TestResultsRows::dateCells()
     QFETCH(int, readerFlags);
     QFETCH(QVector<uint>, stamps);
     QFETCH(bool, whenPresent);
-    QFETCH(bool, asian);
     QFETCH(bool, scanner);
     QFETCH(QString, created);
     QFETCH(QString, modified);
@@ -307,7 +302,6 @@ void TestResultsRows::dateCells()
     rec.dwModifiedHigh = stamps[3];
     DateContext ctx;
     ctx.family = uint8_t(family);
-    ctx.asianPattern = asian;
     ctx.scannerCurrent = scanner;
     ctx.fill = whenPresent ? DateFill::WhenPresent : DateFill::Always;
     const DateCells cells = RowDateCells(rec, ctx);
@@ -319,8 +313,8 @@ void TestResultsRows::dateCells()
     QVERIFY(cells.createdText.isEmpty() == cells.createdValue.isNull());
     QVERIFY(cells.modifiedText.isEmpty() == cells.modifiedValue.isNull());
     // The data value is the shown time itself, as a local date-time.
-    if (createdValue && !asian)
-        QCOMPARE(DateText(cells.createdValue.toDateTime(), asian), cells.createdText);
+    if (createdValue)
+        QCOMPARE(DateText(cells.createdValue.toDateTime()), cells.createdText);
 }
 
 // ---- Source family -------------------------------------------------------------------
@@ -362,28 +356,24 @@ void TestResultsRows::sourceFamily()
 
 // ---- Fills ---------------------------------------------------------------------------
 
-// The dates of the lists speak the interface language: its month names and
-// AM/PM texts, in the pattern the language's rows use.
+// The dates of the lists follow the interface language: in English its
+// month names and AM/PM, in any other language its own short order of day,
+// month and year with a 24-hour time.
 void TestResultsRows::datesInTheInterfaceLanguage_data()
 {
     QTest::addColumn<int>("language"); // index of the language byte, -1 English
-    QTest::addColumn<bool>("asian");
     QTest::addColumn<QString>("text");
-    const QDateTime when(QDate(2026, 12, 31), QTime(15, 21));
-    QTest::newRow("English") << -1 << false << "Dec 31, 2026 03:21 PM";
-    QTest::newRow("Korean") << 6 << true << QString::fromUtf8("2026.12월.31 오후 03:21");
-    QTest::newRow("Japanese") << 4 << true
-                              << QLocale(QLocale::Japanese).toString(when, QStringLiteral("yyyy.MMM.dd AP hh:mm"));
-    QTest::newRow("German") << 0 << false
-                            << QLocale(QLocale::German).toString(when, QStringLiteral("MMM dd, yyyy hh:mm AP"));
-    QTest::newRow("Hindi") << 9 << false
-                           << QLocale(QLocale::Hindi).toString(when, QStringLiteral("MMM dd, yyyy hh:mm AP"));
+    QTest::newRow("English") << -1 << "Dec 31, 2026 03:21 PM";
+    QTest::newRow("French") << 1 << "31/12/2026 15:21";
+    QTest::newRow("Korean") << 6 << "2026. 12. 31. 15:21";
+    QTest::newRow("Japanese") << 4 << "2026/12/31 15:21";
+    QTest::newRow("German") << 0 << "31.12.2026 15:21";
+    QTest::newRow("Hindi") << 9 << "31/12/2026 15:21";
 }
 
 void TestResultsRows::datesInTheInterfaceLanguage()
 {
     QFETCH(int, language);
-    QFETCH(bool, asian);
     QFETCH(QString, text);
     uint8_t* bytes[] = {&gApp.bLangDE, &gApp.bLangFR, &gApp.bLangIT, &gApp.bLangES, &gApp.bLangJA,
                         &gApp.bLangCN, &gApp.bLangKO, &gApp.bLangDU, &gApp.bLangBR, &gApp.bLangHI};
@@ -391,12 +381,10 @@ void TestResultsRows::datesInTheInterfaceLanguage()
         *b = 0;
     if (language >= 0)
         *bytes[language] = 1;
-    const QString shown = DateText(QDateTime(QDate(2026, 12, 31), QTime(15, 21)), asian);
+    const QString shown = DateText(QDateTime(QDate(2026, 12, 31), QTime(15, 21)));
     for (uint8_t* b : bytes)
         *b = 0;
     QCOMPARE(shown, text);
-    if (language >= 0)
-        QVERIFY2(!shown.contains(QLatin1String("Dec")), qPrintable(shown));
 }
 
 void TestResultsRows::rowFormat()

@@ -6,14 +6,26 @@
 #include "tests/support/TestSupport.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCoreApplication>
+#include <QDirIterator>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <QXmlStreamReader>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTranslator>
+#include <QTest>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QWidget>
 
+#include <functional>
 #include <initializer_list>
 
 namespace AgTest {
@@ -88,6 +100,133 @@ inline QStringList TextsNotInLanguage(const LanguageCatalogue& catalogue, std::i
             failed << where + QStringLiteral(" not shown (") + expected + QLatin1Char(')');
     }
     return failed;
+}
+
+// Calls `entry` with the context, source and translation of each message of
+// the catalogue at PATH.
+inline void ForEachCatalogueEntry(const QString& path,
+                                  const std::function<void(const QString&, const QString&, const QString&)>& entry)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QXmlStreamReader xml(&file);
+    QString context, source;
+    while (!xml.atEnd()) {
+        if (!xml.readNextStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source"))
+            source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation"))
+            entry(context, source, xml.readElementText(QXmlStreamReader::IncludeChildElements));
+    }
+}
+
+// The English sources that a language translates to another text, read
+// from the catalogues of translations/ whose file names match `files`
+// ("LANG_FR.ts", "*_HI.ts"; several areas hold one each): a text the program
+// shows in that language may not be one of them. Names and numbers, which
+// stay as they are in every language, are not among them.
+inline QSet<QString> EnglishSourcesOf(const QStringList& files)
+{
+    QSet<QString> sources, kept;
+    QDirIterator it(SourceDir() + QStringLiteral("/translations"), files, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        ForEachCatalogueEntry(it.next(), [&](const QString&, const QString& source, const QString& translation) {
+            (translation.isEmpty() || translation == source ? kept : sources).insert(source);
+        });
+    // A text some context keeps as it is ("OK", a product name) is no sign
+    // of a text left in English.
+    return sources - kept;
+}
+
+// Every name, description and value that assistive technology reads from
+// `top` and the widgets under it (the same as the screen shows for labels
+// and buttons), with the widget's object name or class for the report.
+inline void AccessibleTexts(QAccessibleInterface* node, QList<QPair<QString, QString>>* out, int depth = 0)
+{
+    if (!node || depth > 64 || node->state().invisible)
+        return;
+    QString where;
+    if (QObject* object = node->object())
+        where = object->objectName().isEmpty() ? QLatin1String(object->metaObject()->className()) : object->objectName();
+    for (QAccessible::Text kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+        if (const QString text = node->text(kind).trimmed(); !text.isEmpty())
+            out->append({where, text});
+    for (int i = 0; i < node->childCount(); ++i)
+        AccessibleTexts(node->child(i), out, depth + 1);
+}
+
+// The texts of `top` (shown, visible widgets only) that are still the
+// English source of a text `english` holds (EnglishSourcesOf), as
+// "where: text".
+inline QStringList EnglishLeft(QWidget* top, const QSet<QString>& english)
+{
+    QList<QPair<QString, QString>> texts;
+    AccessibleTexts(QAccessible::queryAccessibleInterface(top), &texts);
+    QStringList left;
+    for (const auto& [where, text] : texts) {
+        // A tooltip or name may join texts by line breaks or ", ".
+        // A file filter's name stands before its patterns ("Images (*.jpg)").
+        static const QRegularExpression kPatterns(QStringLiteral("\\s*\\([^()]*\\)$"));
+        for (const QString& part : text.split(QRegularExpression(QStringLiteral("\\n|, ")), Qt::SkipEmptyParts))
+            for (const QString& shown : {part.trimmed(), part.trimmed().remove(kPatterns)})
+                if (english.contains(shown))
+                    left << where + QStringLiteral(": ") + shown;
+    }
+    left.removeDuplicates();
+    return left;
+}
+
+// The texts of Qt's own file dialogs and standard buttons (the entries of
+// translations/qtdialogs/) that the translators installed now give in
+// another form: in a language Qt has a catalogue of, Qt's; else ours.
+inline QSet<QString> QtDialogTextsTranslatedNow()
+{
+    QSet<QString> sources;
+    QDirIterator it(SourceDir() + QStringLiteral("/translations/qtdialogs"), {QStringLiteral("*.ts")}, QDir::Files);
+    while (it.hasNext())
+        ForEachCatalogueEntry(it.next(), [&sources](const QString& context, const QString& source, const QString&) {
+            if (QCoreApplication::translate(context.toUtf8().constData(), source.toUtf8().constData()) != source)
+                sources.insert(QString(source).remove(QLatin1Char('&')));
+        });
+    return sources;
+}
+
+// Writes BYTES bytes to PATH, modified at MODIFIED; false when it cannot.
+inline bool WriteDatedFile(const QString& path, int bytes, const QDateTime& modified)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(QByteArray(bytes, 'x')) == bytes && file.flush()
+           && file.setFileTime(modified, QFileDevice::FileModificationTime);
+}
+
+// The cells of FILE's row in a file dialog's detail list (name, size, type,
+// date modified), as the list and assistive technology read them, once the
+// dialog has read FILE's folder; empty when it never shows the file.
+inline QStringList FileDialogRow(QFileDialog* dialog, const QString& file)
+{
+    const QFileInfo info(file);
+    dialog->setDirectory(info.absolutePath());
+    auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!view)
+        return {};
+    QModelIndex row;
+    QTest::qWaitFor(
+        [&] {
+            const QAbstractItemModel* model = view->model();
+            for (int r = 0; r < model->rowCount(view->rootIndex()) && !row.isValid(); ++r)
+                if (model->index(r, 0, view->rootIndex()).data().toString() == info.fileName())
+                    row = model->index(r, 0, view->rootIndex());
+            return row.isValid();
+        },
+        20000);
+    QStringList cells;
+    for (int c = 0; row.isValid() && c < view->model()->columnCount(view->rootIndex()); ++c)
+        cells << row.sibling(row.row(), c).data().toString();
+    return cells;
 }
 
 } // namespace AgTest

@@ -391,6 +391,62 @@
         <source>Getting file details...</source>
         <translation>Obtendo detalhes do arquivo...</translation>
     </message>
+    <message>
+        <source>Select Data</source>
+        <translation>Selecionar dados</translation>
+    </message>
+    <message>
+        <source>No files selected.</source>
+        <translation>Nenhum arquivo selecionado.</translation>
+    </message>
+    <message>
+        <source>Select files/folders in the scan result, that you wish to recover.</source>
+        <translation>Selecione no resultado da verificação os arquivos/pastas que deseja recuperar.</translation>
+    </message>
+    <message>
+        <source>Choose a valid destination to save data.</source>
+        <translation>Escolha um destino válido para salvar os dados.</translation>
+    </message>
+    <message>
+        <source>Hash creation of the selected files has been aborted.</source>
+        <translation>A criação de hash dos arquivos selecionados foi interrompida.</translation>
+    </message>
+    <message>
+        <source>Hash of selected files created successfully. Refresh the folder or choose it again to view the file hashes.</source>
+        <translation>Hash dos arquivos selecionados criado com sucesso. Atualize a pasta ou escolha-a novamente para ver os hashes dos arquivos.</translation>
+    </message>
+    <message>
+        <source>Hashes for all selected files will be created using the hashing algorithm specified in the Forensic Settings.</source>
+        <translation>Os hashes de todos os arquivos selecionados serão criados com o algoritmo definido nas Configurações forenses.</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>Salvando</translation>
+    </message>
+    <message>
+        <source>Saving process aborted</source>
+        <translation>Processo de salvamento interrompido</translation>
+    </message>
+    <message>
+        <source>Saving stopped: %1</source>
+        <translation>Salvamento interrompido: %1</translation>
+    </message>
+    <message>
+        <source>Select files to generate hashes using the specified hashing algorithm in Forensic Settings.</source>
+        <translation>Selecione os arquivos para gerar hashes com o algoritmo definido nas Configurações forenses.</translation>
+    </message>
+    <message>
+        <source>The HTML hash list could not be written: %1</source>
+        <translation>Não foi possível gravar a lista de hashes em HTML: %1</translation>
+    </message>
+    <message>
+        <source>The selected destination cannot be written to. Select a different folder to proceed.</source>
+        <translation>Não é possível gravar no destino selecionado. Selecione outra pasta para continuar.</translation>
+    </message>
+    <message>
+        <source>This will generate the hash for all selected files.</source>
+        <translation>Isto gerará o hash de todos os arquivos selecionados.</translation>
+    </message>
 </context>
 <context>
     <name>ScanResultPageWdgt</name>
@@ -486,6 +542,17 @@
     <message>
         <source>Check all</source>
         <translation>Marcar tudo</translation>
+    </message>
+</context>
+<context>
+    <name>FindFile</name>
+    <message>
+        <source>No matching entries found.</source>
+        <translation>Nenhuma entrada correspondente encontrada.</translation>
+    </message>
+    <message>
+        <source>No more matching entries found.</source>
+        <translation>Nenhuma outra entrada correspondente encontrada.</translation>
     </message>
 </context>
 </TS>

@@ -391,6 +391,62 @@
         <source>Getting file details...</source>
         <translation>正在获取文件详细信息...</translation>
     </message>
+    <message>
+        <source>Select Data</source>
+        <translation>选择数据</translation>
+    </message>
+    <message>
+        <source>No files selected.</source>
+        <translation>未选择任何文件。</translation>
+    </message>
+    <message>
+        <source>Select files/folders in the scan result, that you wish to recover.</source>
+        <translation>请在扫描结果中选择要恢复的文件/文件夹。</translation>
+    </message>
+    <message>
+        <source>Choose a valid destination to save data.</source>
+        <translation>请选择有效的目标位置来保存数据。</translation>
+    </message>
+    <message>
+        <source>Hash creation of the selected files has been aborted.</source>
+        <translation>已中止为所选文件创建哈希。</translation>
+    </message>
+    <message>
+        <source>Hash of selected files created successfully. Refresh the folder or choose it again to view the file hashes.</source>
+        <translation>已成功创建所选文件的哈希。请刷新文件夹或重新选择它以查看文件哈希。</translation>
+    </message>
+    <message>
+        <source>Hashes for all selected files will be created using the hashing algorithm specified in the Forensic Settings.</source>
+        <translation>将使用取证设置中指定的哈希算法为所有所选文件创建哈希。</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>正在保存</translation>
+    </message>
+    <message>
+        <source>Saving process aborted</source>
+        <translation>保存过程已中止</translation>
+    </message>
+    <message>
+        <source>Saving stopped: %1</source>
+        <translation>保存已停止：%1</translation>
+    </message>
+    <message>
+        <source>Select files to generate hashes using the specified hashing algorithm in Forensic Settings.</source>
+        <translation>请选择文件，以使用取证设置中指定的哈希算法生成哈希。</translation>
+    </message>
+    <message>
+        <source>The HTML hash list could not be written: %1</source>
+        <translation>无法写入 HTML 哈希列表：%1</translation>
+    </message>
+    <message>
+        <source>The selected destination cannot be written to. Select a different folder to proceed.</source>
+        <translation>无法写入所选目标位置。请选择其他文件夹以继续。</translation>
+    </message>
+    <message>
+        <source>This will generate the hash for all selected files.</source>
+        <translation>这将为所有所选文件生成哈希。</translation>
+    </message>
 </context>
 <context>
     <name>ScanResultPageWdgt</name>
@@ -486,6 +542,17 @@
     <message>
         <source>Check all</source>
         <translation>全部勾选</translation>
+    </message>
+</context>
+<context>
+    <name>FindFile</name>
+    <message>
+        <source>No matching entries found.</source>
+        <translation>未找到匹配的条目。</translation>
+    </message>
+    <message>
+        <source>No more matching entries found.</source>
+        <translation>未找到更多匹配的条目。</translation>
     </message>
 </context>
 </TS>

@@ -391,6 +391,62 @@
         <source>Getting file details...</source>
         <translation>Dateidetails werden gelesen...</translation>
     </message>
+    <message>
+        <source>Select Data</source>
+        <translation>Daten auswählen</translation>
+    </message>
+    <message>
+        <source>No files selected.</source>
+        <translation>Keine Dateien ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Select files/folders in the scan result, that you wish to recover.</source>
+        <translation>Wählen Sie im Scanergebnis die Dateien/Ordner aus, die Sie wiederherstellen möchten.</translation>
+    </message>
+    <message>
+        <source>Choose a valid destination to save data.</source>
+        <translation>Wählen Sie ein gültiges Ziel zum Speichern der Daten.</translation>
+    </message>
+    <message>
+        <source>Hash creation of the selected files has been aborted.</source>
+        <translation>Die Hash-Erstellung der ausgewählten Dateien wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Hash of selected files created successfully. Refresh the folder or choose it again to view the file hashes.</source>
+        <translation>Hash der ausgewählten Dateien erfolgreich erstellt. Aktualisieren Sie den Ordner oder wählen Sie ihn erneut, um die Hashes zu sehen.</translation>
+    </message>
+    <message>
+        <source>Hashes for all selected files will be created using the hashing algorithm specified in the Forensic Settings.</source>
+        <translation>Die Hashes aller ausgewählten Dateien werden mit dem in den Forensik-Einstellungen angegebenen Algorithmus erstellt.</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Saving process aborted</source>
+        <translation>Speichervorgang abgebrochen</translation>
+    </message>
+    <message>
+        <source>Saving stopped: %1</source>
+        <translation>Speichern angehalten: %1</translation>
+    </message>
+    <message>
+        <source>Select files to generate hashes using the specified hashing algorithm in Forensic Settings.</source>
+        <translation>Wählen Sie Dateien aus, um Hashes mit dem in den Forensik-Einstellungen angegebenen Algorithmus zu erzeugen.</translation>
+    </message>
+    <message>
+        <source>The HTML hash list could not be written: %1</source>
+        <translation>Die HTML-Hashliste konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>The selected destination cannot be written to. Select a different folder to proceed.</source>
+        <translation>Auf das ausgewählte Ziel kann nicht geschrieben werden. Wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>This will generate the hash for all selected files.</source>
+        <translation>Dadurch wird der Hash aller ausgewählten Dateien erzeugt.</translation>
+    </message>
 </context>
 <context>
     <name>ScanResultPageWdgt</name>
@@ -486,6 +542,17 @@
     <message>
         <source>Check all</source>
         <translation>Alle markieren</translation>
+    </message>
+</context>
+<context>
+    <name>FindFile</name>
+    <message>
+        <source>No matching entries found.</source>
+        <translation>Keine passenden Einträge gefunden.</translation>
+    </message>
+    <message>
+        <source>No more matching entries found.</source>
+        <translation>Keine weiteren passenden Einträge gefunden.</translation>
     </message>
 </context>
 </TS>

@@ -391,6 +391,62 @@
         <source>Getting file details...</source>
         <translation>Bestandsdetails ophalen...</translation>
     </message>
+    <message>
+        <source>Select Data</source>
+        <translation>Gegevens selecteren</translation>
+    </message>
+    <message>
+        <source>No files selected.</source>
+        <translation>Geen bestanden geselecteerd.</translation>
+    </message>
+    <message>
+        <source>Select files/folders in the scan result, that you wish to recover.</source>
+        <translation>Selecteer in het scanresultaat de bestanden/mappen die u wilt herstellen.</translation>
+    </message>
+    <message>
+        <source>Choose a valid destination to save data.</source>
+        <translation>Kies een geldige bestemming om de gegevens op te slaan.</translation>
+    </message>
+    <message>
+        <source>Hash creation of the selected files has been aborted.</source>
+        <translation>Het maken van hashes van de geselecteerde bestanden is afgebroken.</translation>
+    </message>
+    <message>
+        <source>Hash of selected files created successfully. Refresh the folder or choose it again to view the file hashes.</source>
+        <translation>Hash van de geselecteerde bestanden is gemaakt. Vernieuw de map of kies deze opnieuw om de hashes te zien.</translation>
+    </message>
+    <message>
+        <source>Hashes for all selected files will be created using the hashing algorithm specified in the Forensic Settings.</source>
+        <translation>De hashes van alle geselecteerde bestanden worden gemaakt met het algoritme uit de forensische instellingen.</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Saving process aborted</source>
+        <translation>Opslaan afgebroken</translation>
+    </message>
+    <message>
+        <source>Saving stopped: %1</source>
+        <translation>Opslaan gestopt: %1</translation>
+    </message>
+    <message>
+        <source>Select files to generate hashes using the specified hashing algorithm in Forensic Settings.</source>
+        <translation>Selecteer bestanden om hashes te maken met het algoritme uit de forensische instellingen.</translation>
+    </message>
+    <message>
+        <source>The HTML hash list could not be written: %1</source>
+        <translation>De HTML-hashlijst kon niet worden geschreven: %1</translation>
+    </message>
+    <message>
+        <source>The selected destination cannot be written to. Select a different folder to proceed.</source>
+        <translation>Er kan niet naar de gekozen bestemming worden geschreven. Kies een andere map om door te gaan.</translation>
+    </message>
+    <message>
+        <source>This will generate the hash for all selected files.</source>
+        <translation>Hiermee wordt de hash van alle geselecteerde bestanden gemaakt.</translation>
+    </message>
 </context>
 <context>
     <name>ScanResultPageWdgt</name>
@@ -486,6 +542,17 @@
     <message>
         <source>Check all</source>
         <translation>Alles aanvinken</translation>
+    </message>
+</context>
+<context>
+    <name>FindFile</name>
+    <message>
+        <source>No matching entries found.</source>
+        <translation>Geen overeenkomende items gevonden.</translation>
+    </message>
+    <message>
+        <source>No more matching entries found.</source>
+        <translation>Geen verdere overeenkomende items gevonden.</translation>
     </message>
 </context>
 </TS>

@@ -391,6 +391,62 @@
         <source>Getting file details...</source>
         <translation>Obteniendo detalles del archivo...</translation>
     </message>
+    <message>
+        <source>Select Data</source>
+        <translation>Seleccionar datos</translation>
+    </message>
+    <message>
+        <source>No files selected.</source>
+        <translation>No se ha seleccionado ningún archivo.</translation>
+    </message>
+    <message>
+        <source>Select files/folders in the scan result, that you wish to recover.</source>
+        <translation>Seleccione en el resultado del análisis los archivos/carpetas que desea recuperar.</translation>
+    </message>
+    <message>
+        <source>Choose a valid destination to save data.</source>
+        <translation>Elija un destino válido para guardar los datos.</translation>
+    </message>
+    <message>
+        <source>Hash creation of the selected files has been aborted.</source>
+        <translation>Se ha interrumpido la creación de hash de los archivos seleccionados.</translation>
+    </message>
+    <message>
+        <source>Hash of selected files created successfully. Refresh the folder or choose it again to view the file hashes.</source>
+        <translation>Hash de los archivos seleccionados creado correctamente. Actualice la carpeta o vuelva a elegirla para ver los hashes.</translation>
+    </message>
+    <message>
+        <source>Hashes for all selected files will be created using the hashing algorithm specified in the Forensic Settings.</source>
+        <translation>Los hashes de todos los archivos seleccionados se crearán con el algoritmo indicado en la Configuración forense.</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>Guardando</translation>
+    </message>
+    <message>
+        <source>Saving process aborted</source>
+        <translation>Proceso de guardado interrumpido</translation>
+    </message>
+    <message>
+        <source>Saving stopped: %1</source>
+        <translation>Guardado detenido: %1</translation>
+    </message>
+    <message>
+        <source>Select files to generate hashes using the specified hashing algorithm in Forensic Settings.</source>
+        <translation>Seleccione archivos para generar hashes con el algoritmo indicado en la Configuración forense.</translation>
+    </message>
+    <message>
+        <source>The HTML hash list could not be written: %1</source>
+        <translation>No se pudo escribir la lista de hashes HTML: %1</translation>
+    </message>
+    <message>
+        <source>The selected destination cannot be written to. Select a different folder to proceed.</source>
+        <translation>No se puede escribir en el destino seleccionado. Seleccione otra carpeta para continuar.</translation>
+    </message>
+    <message>
+        <source>This will generate the hash for all selected files.</source>
+        <translation>Esto generará el hash de todos los archivos seleccionados.</translation>
+    </message>
 </context>
 <context>
     <name>ScanResultPageWdgt</name>
@@ -486,6 +542,17 @@
     <message>
         <source>Check all</source>
         <translation>Marcar todo</translation>
+    </message>
+</context>
+<context>
+    <name>FindFile</name>
+    <message>
+        <source>No matching entries found.</source>
+        <translation>No se encontraron entradas coincidentes.</translation>
+    </message>
+    <message>
+        <source>No more matching entries found.</source>
+        <translation>No se encontraron más entradas coincidentes.</translation>
     </message>
 </context>
 </TS>

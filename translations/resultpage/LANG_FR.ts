@@ -391,6 +391,62 @@
         <source>Getting file details...</source>
         <translation>Lecture des détails du fichier...</translation>
     </message>
+    <message>
+        <source>Select Data</source>
+        <translation>Sélectionner des données</translation>
+    </message>
+    <message>
+        <source>No files selected.</source>
+        <translation>Aucun fichier sélectionné.</translation>
+    </message>
+    <message>
+        <source>Select files/folders in the scan result, that you wish to recover.</source>
+        <translation>Sélectionnez dans le résultat de l&apos;analyse les fichiers/dossiers que vous souhaitez récupérer.</translation>
+    </message>
+    <message>
+        <source>Choose a valid destination to save data.</source>
+        <translation>Choisissez une destination valide pour enregistrer les données.</translation>
+    </message>
+    <message>
+        <source>Hash creation of the selected files has been aborted.</source>
+        <translation>La création du hachage des fichiers sélectionnés a été interrompue.</translation>
+    </message>
+    <message>
+        <source>Hash of selected files created successfully. Refresh the folder or choose it again to view the file hashes.</source>
+        <translation>Hachage des fichiers sélectionnés créé. Actualisez le dossier ou choisissez-le à nouveau pour voir les hachages.</translation>
+    </message>
+    <message>
+        <source>Hashes for all selected files will be created using the hashing algorithm specified in the Forensic Settings.</source>
+        <translation>Les hachages de tous les fichiers sélectionnés seront créés avec l&apos;algorithme défini dans les Paramètres forensiques.</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>Saving process aborted</source>
+        <translation>Enregistrement interrompu</translation>
+    </message>
+    <message>
+        <source>Saving stopped: %1</source>
+        <translation>Enregistrement arrêté : %1</translation>
+    </message>
+    <message>
+        <source>Select files to generate hashes using the specified hashing algorithm in Forensic Settings.</source>
+        <translation>Sélectionnez des fichiers pour générer leurs hachages avec l&apos;algorithme défini dans les Paramètres forensiques.</translation>
+    </message>
+    <message>
+        <source>The HTML hash list could not be written: %1</source>
+        <translation>La liste des hachages HTML n&apos;a pas pu être écrite : %1</translation>
+    </message>
+    <message>
+        <source>The selected destination cannot be written to. Select a different folder to proceed.</source>
+        <translation>Impossible d&apos;écrire dans la destination choisie. Choisissez un autre dossier pour continuer.</translation>
+    </message>
+    <message>
+        <source>This will generate the hash for all selected files.</source>
+        <translation>Le hachage de tous les fichiers sélectionnés va être généré.</translation>
+    </message>
 </context>
 <context>
     <name>ScanResultPageWdgt</name>
@@ -486,6 +542,17 @@
     <message>
         <source>Check all</source>
         <translation>Tout cocher</translation>
+    </message>
+</context>
+<context>
+    <name>FindFile</name>
+    <message>
+        <source>No matching entries found.</source>
+        <translation>Aucune entrée correspondante trouvée.</translation>
+    </message>
+    <message>
+        <source>No more matching entries found.</source>
+        <translation>Aucune autre entrée correspondante trouvée.</translation>
     </message>
 </context>
 </TS>

@@ -391,6 +391,62 @@
         <source>Getting file details...</source>
         <translation>फ़ाइल विवरण लिया जा रहा है...</translation>
     </message>
+    <message>
+        <source>Select Data</source>
+        <translation>डेटा चुनें</translation>
+    </message>
+    <message>
+        <source>No files selected.</source>
+        <translation>कोई फ़ाइल नहीं चुनी गई।</translation>
+    </message>
+    <message>
+        <source>Select files/folders in the scan result, that you wish to recover.</source>
+        <translation>स्कैन परिणाम में वे फ़ाइलें/फ़ोल्डर चुनें जिन्हें आप पुनर्प्राप्त करना चाहते हैं।</translation>
+    </message>
+    <message>
+        <source>Choose a valid destination to save data.</source>
+        <translation>डेटा सहेजने के लिए एक मान्य गंतव्य चुनें।</translation>
+    </message>
+    <message>
+        <source>Hash creation of the selected files has been aborted.</source>
+        <translation>चुनी गई फ़ाइलों का हैश बनाना रोक दिया गया है।</translation>
+    </message>
+    <message>
+        <source>Hash of selected files created successfully. Refresh the folder or choose it again to view the file hashes.</source>
+        <translation>चुनी गई फ़ाइलों का हैश सफलतापूर्वक बन गया। फ़ाइल हैश देखने के लिए फ़ोल्डर ताज़ा करें या उसे फिर से चुनें।</translation>
+    </message>
+    <message>
+        <source>Hashes for all selected files will be created using the hashing algorithm specified in the Forensic Settings.</source>
+        <translation>सभी चुनी गई फ़ाइलों के हैश फ़ोरेंसिक सेटिंग्स में बताए गए हैशिंग एल्गोरिदम से बनाए जाएँगे।</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>सहेजा जा रहा है</translation>
+    </message>
+    <message>
+        <source>Saving process aborted</source>
+        <translation>सहेजने की प्रक्रिया रोक दी गई</translation>
+    </message>
+    <message>
+        <source>Saving stopped: %1</source>
+        <translation>सहेजना रुक गया: %1</translation>
+    </message>
+    <message>
+        <source>Select files to generate hashes using the specified hashing algorithm in Forensic Settings.</source>
+        <translation>फ़ोरेंसिक सेटिंग्स में बताए गए हैशिंग एल्गोरिदम से हैश बनाने के लिए फ़ाइलें चुनें।</translation>
+    </message>
+    <message>
+        <source>The HTML hash list could not be written: %1</source>
+        <translation>HTML हैश सूची नहीं लिखी जा सकी: %1</translation>
+    </message>
+    <message>
+        <source>The selected destination cannot be written to. Select a different folder to proceed.</source>
+        <translation>चुने गए गंतव्य में लिखा नहीं जा सकता। आगे बढ़ने के लिए कोई दूसरा फ़ोल्डर चुनें।</translation>
+    </message>
+    <message>
+        <source>This will generate the hash for all selected files.</source>
+        <translation>इससे सभी चुनी गई फ़ाइलों का हैश बनेगा।</translation>
+    </message>
 </context>
 <context>
     <name>ScanResultPageWdgt</name>
@@ -486,6 +542,17 @@
     <message>
         <source>Check all</source>
         <translation>सभी चुनें</translation>
+    </message>
+</context>
+<context>
+    <name>FindFile</name>
+    <message>
+        <source>No matching entries found.</source>
+        <translation>कोई मिलती-जुलती प्रविष्टि नहीं मिली।</translation>
+    </message>
+    <message>
+        <source>No more matching entries found.</source>
+        <translation>और कोई मिलती-जुलती प्रविष्टि नहीं मिली।</translation>
     </message>
 </context>
 </TS>

@@ -391,6 +391,62 @@
         <source>Getting file details...</source>
         <translation>Lettura dei dettagli del file...</translation>
     </message>
+    <message>
+        <source>Select Data</source>
+        <translation>Seleziona dati</translation>
+    </message>
+    <message>
+        <source>No files selected.</source>
+        <translation>Nessun file selezionato.</translation>
+    </message>
+    <message>
+        <source>Select files/folders in the scan result, that you wish to recover.</source>
+        <translation>Selezionare nel risultato della scansione i file/le cartelle da recuperare.</translation>
+    </message>
+    <message>
+        <source>Choose a valid destination to save data.</source>
+        <translation>Scegliere una destinazione valida per salvare i dati.</translation>
+    </message>
+    <message>
+        <source>Hash creation of the selected files has been aborted.</source>
+        <translation>La creazione dell&apos;hash dei file selezionati è stata interrotta.</translation>
+    </message>
+    <message>
+        <source>Hash of selected files created successfully. Refresh the folder or choose it again to view the file hashes.</source>
+        <translation>Hash dei file selezionati creato. Aggiornare la cartella o sceglierla di nuovo per vedere gli hash.</translation>
+    </message>
+    <message>
+        <source>Hashes for all selected files will be created using the hashing algorithm specified in the Forensic Settings.</source>
+        <translation>Gli hash di tutti i file selezionati saranno creati con l&apos;algoritmo indicato nelle Impostazioni forensi.</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>Salvataggio</translation>
+    </message>
+    <message>
+        <source>Saving process aborted</source>
+        <translation>Salvataggio interrotto</translation>
+    </message>
+    <message>
+        <source>Saving stopped: %1</source>
+        <translation>Salvataggio fermato: %1</translation>
+    </message>
+    <message>
+        <source>Select files to generate hashes using the specified hashing algorithm in Forensic Settings.</source>
+        <translation>Selezionare i file per generare gli hash con l&apos;algoritmo indicato nelle Impostazioni forensi.</translation>
+    </message>
+    <message>
+        <source>The HTML hash list could not be written: %1</source>
+        <translation>Impossibile scrivere l&apos;elenco hash HTML: %1</translation>
+    </message>
+    <message>
+        <source>The selected destination cannot be written to. Select a different folder to proceed.</source>
+        <translation>Impossibile scrivere nella destinazione selezionata. Selezionare un&apos;altra cartella per continuare.</translation>
+    </message>
+    <message>
+        <source>This will generate the hash for all selected files.</source>
+        <translation>Verrà generato l&apos;hash di tutti i file selezionati.</translation>
+    </message>
 </context>
 <context>
     <name>ScanResultPageWdgt</name>
@@ -486,6 +542,17 @@
     <message>
         <source>Check all</source>
         <translation>Seleziona tutto</translation>
+    </message>
+</context>
+<context>
+    <name>FindFile</name>
+    <message>
+        <source>No matching entries found.</source>
+        <translation>Nessuna voce corrispondente trovata.</translation>
+    </message>
+    <message>
+        <source>No more matching entries found.</source>
+        <translation>Nessun&apos;altra voce corrispondente trovata.</translation>
     </message>
 </context>
 </TS>

@@ -391,6 +391,62 @@
         <source>Getting file details...</source>
         <translation>ファイルの詳細を取得しています...</translation>
     </message>
+    <message>
+        <source>Select Data</source>
+        <translation>データの選択</translation>
+    </message>
+    <message>
+        <source>No files selected.</source>
+        <translation>ファイルが選択されていません。</translation>
+    </message>
+    <message>
+        <source>Select files/folders in the scan result, that you wish to recover.</source>
+        <translation>スキャン結果から、復元するファイル/フォルダーを選択してください。</translation>
+    </message>
+    <message>
+        <source>Choose a valid destination to save data.</source>
+        <translation>データを保存する有効な保存先を選択してください。</translation>
+    </message>
+    <message>
+        <source>Hash creation of the selected files has been aborted.</source>
+        <translation>選択したファイルのハッシュ作成は中止されました。</translation>
+    </message>
+    <message>
+        <source>Hash of selected files created successfully. Refresh the folder or choose it again to view the file hashes.</source>
+        <translation>選択したファイルのハッシュを作成しました。ハッシュを表示するには、フォルダーを更新するか、もう一度選択してください。</translation>
+    </message>
+    <message>
+        <source>Hashes for all selected files will be created using the hashing algorithm specified in the Forensic Settings.</source>
+        <translation>選択したすべてのファイルのハッシュを、フォレンジック設定で指定したアルゴリズムで作成します。</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>保存中</translation>
+    </message>
+    <message>
+        <source>Saving process aborted</source>
+        <translation>保存処理は中止されました</translation>
+    </message>
+    <message>
+        <source>Saving stopped: %1</source>
+        <translation>保存が停止しました: %1</translation>
+    </message>
+    <message>
+        <source>Select files to generate hashes using the specified hashing algorithm in Forensic Settings.</source>
+        <translation>フォレンジック設定で指定したアルゴリズムでハッシュを生成するファイルを選択してください。</translation>
+    </message>
+    <message>
+        <source>The HTML hash list could not be written: %1</source>
+        <translation>HTML ハッシュ一覧を書き込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The selected destination cannot be written to. Select a different folder to proceed.</source>
+        <translation>選択した保存先には書き込めません。別のフォルダーを選択してください。</translation>
+    </message>
+    <message>
+        <source>This will generate the hash for all selected files.</source>
+        <translation>選択したすべてのファイルのハッシュを生成します。</translation>
+    </message>
 </context>
 <context>
     <name>ScanResultPageWdgt</name>
@@ -486,6 +542,17 @@
     <message>
         <source>Check all</source>
         <translation>すべてチェック</translation>
+    </message>
+</context>
+<context>
+    <name>FindFile</name>
+    <message>
+        <source>No matching entries found.</source>
+        <translation>一致する項目が見つかりません。</translation>
+    </message>
+    <message>
+        <source>No more matching entries found.</source>
+        <translation>これ以上一致する項目はありません。</translation>
     </message>
 </context>
 </TS>

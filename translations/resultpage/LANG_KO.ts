@@ -391,6 +391,62 @@
         <source>Getting file details...</source>
         <translation>파일 세부 정보를 가져오는 중...</translation>
     </message>
+    <message>
+        <source>Select Data</source>
+        <translation>데이터 선택</translation>
+    </message>
+    <message>
+        <source>No files selected.</source>
+        <translation>선택된 파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Select files/folders in the scan result, that you wish to recover.</source>
+        <translation>스캔 결과에서 복구할 파일/폴더를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Choose a valid destination to save data.</source>
+        <translation>데이터를 저장할 올바른 대상을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Hash creation of the selected files has been aborted.</source>
+        <translation>선택한 파일의 해시 생성이 중단되었습니다.</translation>
+    </message>
+    <message>
+        <source>Hash of selected files created successfully. Refresh the folder or choose it again to view the file hashes.</source>
+        <translation>선택한 파일의 해시를 만들었습니다. 해시를 보려면 폴더를 새로 고치거나 다시 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Hashes for all selected files will be created using the hashing algorithm specified in the Forensic Settings.</source>
+        <translation>선택한 모든 파일의 해시가 포렌식 설정에 지정된 해시 알고리즘으로 만들어집니다.</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>저장 중</translation>
+    </message>
+    <message>
+        <source>Saving process aborted</source>
+        <translation>저장이 중단되었습니다</translation>
+    </message>
+    <message>
+        <source>Saving stopped: %1</source>
+        <translation>저장이 멈췄습니다: %1</translation>
+    </message>
+    <message>
+        <source>Select files to generate hashes using the specified hashing algorithm in Forensic Settings.</source>
+        <translation>포렌식 설정에 지정된 해시 알고리즘으로 해시를 생성할 파일을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>The HTML hash list could not be written: %1</source>
+        <translation>HTML 해시 목록을 쓸 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>The selected destination cannot be written to. Select a different folder to proceed.</source>
+        <translation>선택한 대상에 쓸 수 없습니다. 계속하려면 다른 폴더를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>This will generate the hash for all selected files.</source>
+        <translation>선택한 모든 파일의 해시를 생성합니다.</translation>
+    </message>
 </context>
 <context>
     <name>ScanResultPageWdgt</name>
@@ -486,6 +542,17 @@
     <message>
         <source>Check all</source>
         <translation>모두 선택</translation>
+    </message>
+</context>
+<context>
+    <name>FindFile</name>
+    <message>
+        <source>No matching entries found.</source>
+        <translation>일치하는 항목이 없습니다.</translation>
+    </message>
+    <message>
+        <source>No more matching entries found.</source>
+        <translation>더 이상 일치하는 항목이 없습니다.</translation>
     </message>
 </context>
 </TS>

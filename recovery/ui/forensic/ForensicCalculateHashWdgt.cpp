@@ -1,5 +1,6 @@
 #include "recovery/ui/forensic/ForensicCalculateHashWdgt.h"
 
+#include "recovery/app/DateTime.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/app/SizeOfDrive.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
@@ -313,7 +314,7 @@ void ForensicCalculateHashWdgt::AddPath(const QString& path)
     item->setToolTip(kCalcPath, path);
     item->setText(kCalcModified,
                   QStringLiteral(" ")
-                      + gApp.InterfaceLocale().toString(info.lastModified(), QStringLiteral("MMM dd, yyyy hh:mm AP")));
+                      + ShownDateTimeText(info.lastModified(), gApp.InterfaceLocale()));
     item->setText(kCalcSize, folder ? QStringLiteral(" --") : QStringLiteral(" ") + SizeOfDrive(info.size()));
     item->setTextAlignment(kCalcSize, Qt::AlignRight | Qt::AlignVCenter);
     const QIcon icon = folder ? QIcon(QStringLiteral(":/images/Resources/img_Folder.png"))

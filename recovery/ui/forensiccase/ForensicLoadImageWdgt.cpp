@@ -1,6 +1,7 @@
 #include "recovery/ui/forensiccase/ForensicLoadImageWdgt.h"
 
 #include "platform/BlockIo.h"
+#include "recovery/app/DateTime.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/forensic/ImageDetailRows.h"
@@ -587,7 +588,7 @@ void ForensicLoadImageWdgt::OnAdd()
     if (!created.isValid())
         created = info.lastModified();
     item->setText(kDate, QStringLiteral(" ")
-                             + gApp.InterfaceLocale().toString(created, QStringLiteral("MMM dd, yyyy hh:mm AP")));
+                             + ShownDateTimeText(created, gApp.InterfaceLocale()));
     item->setText(kPath, path);
     item->setText(kSize, FormatSizeText(info.size()) + QStringLiteral(" "));
     item->setText(kFolder, QStringLiteral(" ") + QDir::toNativeSeparators(info.absolutePath()));

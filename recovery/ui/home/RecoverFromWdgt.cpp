@@ -684,7 +684,7 @@ void RecoverFromWdgt::OfferRemovableRecovery()
     const VolumeRecord* v = VolumeOf(found);
     const int pageId = PageTheme::CurrentPageId();
     QRemovableRecovery prompt(pageId, this);
-    prompt.SetDrive(Text16(v->label, sizeof v->label), Text16(v->sizeText, sizeof v->sizeText),
+    prompt.SetDrive(ShownVolumeLabel(Text16(v->label, sizeof v->label)), Text16(v->sizeText, sizeof v->sizeText),
                     Text16(v->fileSystemName, sizeof v->fileSystemName).left(32));
     const QRect centre = CentreRect();
     prompt.move(centre.x() + (centre.width() - prompt.width()) / 2, centre.y() + (centre.height() - prompt.height()) / 2);

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <sys/statvfs.h>
 
 namespace SourceTiles {
@@ -116,8 +117,24 @@ int ListHeight(int tileCount)
     return tileCount <= 2 ? 70 : 134;
 }
 
-QString VolumeTileName(const QString& label, const QString& name, bool lostDrive)
+QString ShownVolumeLabel(const QString& stored)
 {
+    // The drive list keeps its own words in the language it was built in:
+    // any language's form of them shows in the language of now.
+    static const char* const kContext = "CCreateDiskDriveList";
+    for (const char* word : {"Local Disk", "Lost Drive"}) {
+        bool ours = stored == QLatin1String(word);
+        for (const QTranslator& language : gApp.translators)
+            ours = ours || (!language.isEmpty() && language.translate(kContext, word) == stored);
+        if (ours)
+            return QCoreApplication::translate(kContext, word);
+    }
+    return stored;
+}
+
+QString VolumeTileName(const QString& storedLabel, const QString& name, bool lostDrive)
+{
+    const QString label = ShownVolumeLabel(storedLabel);
     QString shortName = name.left(32);
     shortName.remove(QLatin1Char('\\'));
     if (lostDrive)

@@ -37,8 +37,13 @@ bool HasDiskTile(const DriveNode* node);
 // 70 for up to two tiles (one row), else 134 (two rows; more scroll).
 int ListHeight(int tileCount);
 
-// "Local Disk (/media/card)", or "Lost Drive 3" for a lost drive.
-QString VolumeTileName(const QString& label, const QString& name, bool lostDrive);
+// A volume's stored label as it shows: the drive list's own words ("Local
+// Disk", "Lost Drive"), stored in the language the list was built in, in
+// the interface language of now; any other label as it is.
+QString ShownVolumeLabel(const QString& stored);
+// "Local Disk (/media/card)", or "Lost Drive 3" for a lost drive, with the
+// label as ShownVolumeLabel shows it.
+QString VolumeTileName(const QString& storedLabel, const QString& name, bool lostDrive);
 // "<model> (<serial>)", with the stand-ins for empty texts.
 QString DiskTileName(const QByteArray& model, const QByteArray& serial);
 

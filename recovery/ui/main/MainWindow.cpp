@@ -558,6 +558,9 @@ void MainWindow::Retranslate()
     m_recoveryDrive->setToolTip(tr("Recover Non Boot PC"));
     for (QPushButton* b : {m_moreOptions, m_moreTools, m_labServices, m_help, m_recoveryDrive})
         b->setAccessibleName(b->toolTip());
+    m_minimize->setAccessibleName(tr("Minimize"));
+    m_maximize->setAccessibleName(tr("Maximize"));
+    m_close->setAccessibleName(tr("Close"));
     m_aboutAction->setText(tr("&About"));
     m_ticketAction->setText(tr("Submit Support Ticket"));
     setWindowTitle(gApp.nProductCode == kProductDataRecovery ? tr("Veltran Data Recovery")

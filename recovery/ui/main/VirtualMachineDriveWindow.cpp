@@ -1,4 +1,5 @@
 #include "recovery/ui/main/VirtualMachineDriveWindow.h"
+#include "recovery/ui/home/SourceTileTables.h"
 #include "recovery/ui/main/ToolPageLook.h"
 
 #include "recovery/app/GlobalApp.h"
@@ -339,7 +340,7 @@ void VirtualMachineDriveWindow::ShowDiskSummary()
             auto* row = new QTreeWidgetItem(diskRow);
             row->setText(kDrive, Text16(v->name, sizeof v->name));
             row->setText(kId, QString::number(n->nodeNumber));
-            row->setText(kType, QStringLiteral("   ") + Text16(v->label, sizeof v->label));
+            row->setText(kType, QStringLiteral("   ") + SourceTiles::ShownVolumeLabel(Text16(v->label, sizeof v->label)));
             row->setText(kDriveType, Text16(v->driveTypeText, sizeof v->driveTypeText));
             row->setText(kFileSystem, QStringLiteral("   ") + Text16(v->fileSystemName, sizeof v->fileSystemName));
             row->setText(kSize, QStringLiteral("   ") + Text16(v->sizeText, sizeof v->sizeText) + QLatin1Char(' '));

@@ -1,5 +1,6 @@
 #include "recovery/ui/results/DetailsRowText.h"
 
+#include "recovery/app/DateTime.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/carving/ExtensionCatalogue.h"
 #include "recovery/disk/DriveRecords.h"
@@ -26,7 +27,7 @@ struct Slot {
 constexpr int kDateMemorySize = 4096;
 struct DateMemory {
     QHash<quint64, QDateTime> values;
-    QHash<qint64, QString> texts[2]; // plain and Asian pattern
+    QHash<qint64, QString> texts;
     // The interface language the texts are written in (its language bytes)
     // and its locale, whose month names and AM/PM texts they use.
     int language = -1;
@@ -84,17 +85,17 @@ QDateTime ByForeignBase(uint64_t foreignBase, Slot s, Own own)
 
 // A cell of a value: its text, and the value itself for the data column
 // only when it is a real date and time (no value sorts before every date).
-void SetCell(const QDateTime& value, bool asian, QString& text, QVariant& data)
+void SetCell(const QDateTime& value, QString& text, QVariant& data)
 {
-    text = DateText(value, asian);
+    text = DateText(value);
     data = value.isValid() ? QVariant(value) : QVariant();
 }
 
-void SetBoth(DateCells& cells, const QDateTime& created, const QDateTime& modified, bool asian)
+void SetBoth(DateCells& cells, const QDateTime& created, const QDateTime& modified)
 {
     cells.setCreated = cells.setModified = true;
-    SetCell(created, asian, cells.createdText, cells.createdValue);
-    SetCell(modified, asian, cells.modifiedText, cells.modifiedValue);
+    SetCell(created, cells.createdText, cells.createdValue);
+    SetCell(modified, cells.modifiedText, cells.modifiedValue);
 }
 
 } // namespace
@@ -163,7 +164,7 @@ QDateTime DateValue(const FileDateTime& dt)
     return value;
 }
 
-QString DateText(const QDateTime& value, bool asianPattern)
+QString DateText(const QDateTime& value)
 {
     if (!value.isValid())
         return QString();
@@ -171,18 +172,16 @@ QString DateText(const QDateTime& value, bool asianPattern)
     if (const int language = LanguageKey(); language != memory.language) {
         memory.language = language;
         memory.locale = gApp.InterfaceLocale();
-        memory.texts[0].clear();
-        memory.texts[1].clear();
+        memory.texts.clear();
     }
-    QHash<qint64, QString>& texts = memory.texts[asianPattern ? 1 : 0];
+    QHash<qint64, QString>& texts = memory.texts;
     const qint64 key = value.toMSecsSinceEpoch();
     const auto known = texts.constFind(key);
     if (known != texts.constEnd())
         return known.value();
     if (texts.size() >= kDateMemorySize)
         texts.clear();
-    const QString text = memory.locale.toString(value, asianPattern ? QStringLiteral("yyyy.MMM.dd AP hh:mm")
-                                                                    : QStringLiteral("MMM dd, yyyy hh:mm AP"));
+    const QString text = ShownDateTimeText(value, memory.locale);
     texts.insert(key, text);
     return text;
 }
@@ -191,8 +190,7 @@ void ForgetDateMemory()
 {
     DateMemory& memory = Memory();
     memory.values.clear();
-    memory.texts[0].clear();
-    memory.texts[1].clear();
+    memory.texts.clear();
 }
 
 DateCells RowDateCells(const FoundFileRecord& rec, const DateContext& ctx)
@@ -200,11 +198,10 @@ DateCells RowDateCells(const FoundFileRecord& rec, const DateContext& ctx)
     DateCells cells;
     const Slot created{rec.dwCreatedLow, rec.dwCreatedHigh};
     const Slot modified{rec.dwModifiedLow, rec.dwModifiedHigh};
-    const bool asian = ctx.asianPattern;
 
     if (rec.bFlags & kFoundBySignature) {
         const QDateTime value = FromFileTime(created);
-        SetBoth(cells, value, value, asian);
+        SetBoth(cells, value, value);
         return cells;
     }
 
@@ -217,7 +214,7 @@ DateCells RowDateCells(const FoundFileRecord& rec, const DateContext& ctx)
                 return;
             const QDateTime value = base == kNtfsStructureBase ? FromFileTime(s) : FromDos(s);
             set = true;
-            SetCell(value, asian, text, data);
+            SetCell(value, text, data);
         };
         one(created, cells.setCreated, cells.createdText, cells.createdValue);
         one(modified, cells.setModified, cells.modifiedText, cells.modifiedValue);
@@ -231,12 +228,12 @@ DateCells RowDateCells(const FoundFileRecord& rec, const DateContext& ctx)
             DosDateTimeToSystemTime(&dt, s.second);
             return DateValue(dt);
         };
-        SetBoth(cells, ByForeignBase(base, created, own), ByForeignBase(base, modified, own), asian);
+        SetBoth(cells, ByForeignBase(base, created, own), ByForeignBase(base, modified, own));
         return cells;
     }
     case 4: {
         auto value = [&](Slot s) { return base != 0 ? FromDos(s) : FromFileTime(s); };
-        SetBoth(cells, value(created), value(modified), asian);
+        SetBoth(cells, value(created), value(modified));
         return cells;
     }
     case 5: {
@@ -259,11 +256,11 @@ DateCells RowDateCells(const FoundFileRecord& rec, const DateContext& ctx)
         const bool always = ctx.fill == DateFill::Always;
         if (always || modified.second != 0) {
             cells.setCreated = true;
-            SetCell(value, asian, cells.createdText, cells.createdValue);
+            SetCell(value, cells.createdText, cells.createdValue);
         }
         if (always || modified.first != 0) {
             cells.setModified = true;
-            SetCell(value, asian, cells.modifiedText, cells.modifiedValue);
+            SetCell(value, cells.modifiedText, cells.modifiedValue);
         }
         return cells;
     }
@@ -275,7 +272,7 @@ DateCells RowDateCells(const FoundFileRecord& rec, const DateContext& ctx)
             UnixTimeToDateTime(&dt, int64_t(s.first));
             return DateValue(dt);
         };
-        SetBoth(cells, ByForeignBase(base, created, own), ByForeignBase(base, modified, own), asian);
+        SetBoth(cells, ByForeignBase(base, created, own), ByForeignBase(base, modified, own));
         return cells;
     }
     case 7:
@@ -287,20 +284,20 @@ DateCells RowDateCells(const FoundFileRecord& rec, const DateContext& ctx)
             HfsTimeToDateTime(&dt, s.first);
             return DateValue(dt);
         };
-        SetBoth(cells, ByForeignBase(base, created, own), ByForeignBase(base, modified, own), asian);
+        SetBoth(cells, ByForeignBase(base, created, own), ByForeignBase(base, modified, own));
         return cells;
     }
     case 9:
     case 10: {
-        // APFS and Btrfs: Unix seconds in local time, always in the western
-        // pattern; a zero time leaves its cells empty.
+        // APFS and Btrfs: Unix seconds in local time; a zero time leaves
+        // its cells empty.
         auto one = [](Slot s, bool& set, QString& text, QVariant& data) {
             if (s.first == 0)
                 return;
             FileDateTime dt{};
             UnixTimeToDateTime(&dt, int64_t(s.first));
             set = true;
-            SetCell(DateValue(dt), false, text, data);
+            SetCell(DateValue(dt), text, data);
         };
         one(created, cells.setCreated, cells.createdText, cells.createdValue);
         one(modified, cells.setModified, cells.modifiedText, cells.modifiedValue);

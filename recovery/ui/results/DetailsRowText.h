@@ -122,10 +122,10 @@ QString RowName(const FoundFileRecord& rec);
 // "MMddyyyy hhmmss" and read back; invalid when that is no real date and
 // time (a month or day of 0, a year before 1000, ...).
 QDateTime DateValue(const FileDateTime& dt);
-// The text of a date value: "yyyy.MMM.dd AP hh:mm" with asianPattern,
-// "MMM dd, yyyy hh:mm AP" otherwise, in the interface language's month
-// names and AM/PM texts; empty for an invalid value.
-QString DateText(const QDateTime& value, bool asianPattern);
+// The text of a date value in the interface language (ShownDateTimeText:
+// "MMM dd, yyyy hh:mm AP" in English, else the language's own short form);
+// empty for an invalid value.
+QString DateText(const QDateTime& value);
 // DateValue and DateText remember their recent answers (a folder's files
 // often share their times, and a local time costs a time-zone look-up);
 // a fill starts with an empty memory, so that a change of the time zone
@@ -151,7 +151,6 @@ struct DateCells {
 // Inputs of the date rules besides the record.
 struct DateContext {
     uint8_t family = 0;          // source family code
-    bool asianPattern = false;   // Japanese or Korean interface
     bool scannerCurrent = false; // a scanner object is current (optical dates)
     DateFill fill = DateFill::Always;
 };

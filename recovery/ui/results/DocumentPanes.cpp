@@ -1,5 +1,6 @@
 #include "recovery/ui/results/DocumentPanes.h"
 
+#include "recovery/app/DateTime.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/app/SizeOfDrive.h"
 #include "recovery/preview/ArchiveListing.h"
@@ -28,11 +29,7 @@ QString ArchiveDateText(const QDateTime& when)
 {
     if (!when.isValid())
         return QString();
-    // The interface language's month names and AM/PM texts.
-    const QLocale c = gApp.InterfaceLocale();
-    if (gApp.bLangJA || gApp.bLangKO)
-        return c.toString(when, QStringLiteral("yyyy.MMM.dd AP hh:mm"));
-    return c.toString(when, QStringLiteral("MMM dd, yyyy hh:mm AP"));
+    return ShownDateTimeText(when, gApp.InterfaceLocale());
 }
 
 void FillArchiveRows(QTreeWidget* tree, const preview::ArchiveListing& listing,

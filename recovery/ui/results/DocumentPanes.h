@@ -20,8 +20,8 @@ struct ArchiveListing;
 void FillArchiveRows(QTreeWidget* tree, const preview::ArchiveListing& listing,
                      const std::function<QIcon(const QString& name, uint8_t attribute)>& iconFor);
 
-// The date column's text: "yyyy.MMM.dd AP hh:mm" for a Japanese or Korean
-// interface, else "MMM dd, yyyy hh:mm AP"; empty for an invalid time.
+// The date column's text in the interface language (ShownDateTimeText);
+// empty for an invalid time.
 QString ArchiveDateText(const class QDateTime& when);
 
 // The label that holds a PDF page: opaque, on a background of the theme

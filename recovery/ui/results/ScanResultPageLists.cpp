@@ -442,6 +442,12 @@ void ScanResultPageWdgt::OnFilterStart()
     m_buildingList = false;
 
     nDeletedItemCount = CountItems(pDeletedTree);
+    // A list just built has every file ticked: they are what Recover saves
+    // and what the status line counts.
+    if (nDeletedFileCount != 0) {
+        StoreViewCounters();
+        UpdateMarkedStatusText();
+    }
     if (nDeletedItemCount == 0 && ShowDeletedEmptyNotice())
         OnDeepScan();
 }

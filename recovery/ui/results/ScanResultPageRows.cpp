@@ -173,13 +173,8 @@ int FittingWidth(const QTreeWidget& tree, int column)
         break;
     case kColCreated:
     case kColModified: {
-        const bool asian = gApp.bLangJA || gApp.bLangKO;
-        for (int month = 1; month <= 12; ++month) {
-            const QDateTime sample(QDate(2000, month, 28), QTime(23, 59));
-            samples << DateText(sample, false);
-            if (asian)
-                samples << DateText(sample, true);
-        }
+        for (int month = 1; month <= 12; ++month)
+            samples << DateText(QDateTime(QDate(2000, month, 28), QTime(23, 59)));
         break;
     }
     case kColTag: {
@@ -671,7 +666,6 @@ MyRightTreeWidgetItem* ScanResultPageWdgt::MakeDetailsRow(const FoundFileRecord&
 
     DateContext dates;
     dates.family = family;
-    dates.asianPattern = gApp.bLangJA || gApp.bLangKO;
     dates.scannerCurrent = bool(gApp.pCurrentFileSys);
     dates.fill = list == RowList::Deleted || list == RowList::Tagged ? DateFill::WhenPresent : DateFill::Always;
     DateCells dateCells = RowDateCells(rec, dates);

@@ -1,6 +1,7 @@
 #include "recovery/ui/startup/Startup.h"
 
 #include "platform/Settings.h"
+#include "platform/gui/InterfaceLocale.h"
 #include "platform/gui/Screen.h"
 #include "recovery/app/GeneralSettings.h"
 #include "recovery/app/GlobalApp.h"
@@ -253,6 +254,7 @@ void LoadTranslators(const QString& appDir)
         loadQt(language);
     }
     const int chosen = ChosenLanguage();
+    platform::UseInterfaceLocale(gApp.InterfaceLocale());
     if (chosen == 0) {
         QCoreApplication::installTranslator(&ProgramTranslatorOf(0));
         return;
@@ -280,6 +282,7 @@ bool SwitchInterfaceLanguage(int language)
         product->sync(); // not verified: the switch goes on without it
     }
     WriteLanguageToSuite(language);
+    platform::UseInterfaceLocale(gApp.InterfaceLocale());
 
     // Every translator comes out, the chosen pair too, so that the pair is in
     // the application's list once and in its order (the program's first).
