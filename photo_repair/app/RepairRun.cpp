@@ -179,6 +179,11 @@ const char* const kReasonPhrases[] = {
     QT_TRANSLATE_NOOP("fennolite::Reasons", "the repaired photo decodes to flat grey or noise over %1 % of it: its "
                                             "picture data is lost or does not fit its header"),
     QT_TRANSLATE_NOOP("fennolite::Reasons", "the repaired photo decodes at %1x%2, its frame header gives %3x%4"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the sample does not fit this photo: its picture size (%1x%2) is not the "
+                                            "photo's, whose rows come out scrambled"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons",
+                      "the sample does not fit this photo: its quantization tables are of another quality (the "
+                      "photo's colours come out beyond what a picture can hold)"),
     QT_TRANSLATE_NOOP("fennolite::Reasons", "a Huffman table of the photo is damaged (it lists a symbol twice): %1"),
     QT_TRANSLATE_NOOP("fennolite::Reasons",
                       "the Huffman tables are lost or damaged and the standard ones do not fit: %1"),

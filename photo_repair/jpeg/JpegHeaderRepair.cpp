@@ -233,10 +233,14 @@ std::vector<HeadSegment> HeadSegmentsFrom(JpegByteReader& in, int64_t pos, int* 
             // is cut inside it, or its length is damaged) is taken to the end.
             list.push_back({pos, in.Size() - pos, w, true});
             break;
-        } else if (!IsHeaderMarker(in.Word(next))) {
+        } else if (!IsHeaderMarker(in.Word(next)) && (next == pos + size || !LooksLikeScanData(in, next))) {
             break;
         }
         list.push_back({pos, size, w});
+        // The last one, where the zeros of the lost tables, frame and scan
+        // header lead to the scan data.
+        if (exifEnd <= 0 && !IsHeaderMarker(in.Word(next)))
+            break;
         pos += size;
     }
     return list;
@@ -573,13 +577,20 @@ PhotoFrames FramesOfPhoto(JpegByteReader& in, const std::vector<HeadSegment>& he
 
 // Why a photo of which only its thumbnail's header is left is not
 // repaired: with no scan of its own left (the file cut short in or behind
-// its EXIF block), its picture is lost; else its header is.
-QString ThumbnailOnlyReason(const PhotoFrames& frames)
+// its EXIF block), its picture is lost; else its header is (also where its
+// scan header went with its tables, and its data follows the segments that
+// open the file behind their zeros).
+QString ThumbnailOnlyReason(JpegByteReader& in, const std::vector<HeadSegment>& head, const PhotoFrames& frames)
 {
-    return frames.bOwnScan ? QStringLiteral("the photo's own tables or frame header are lost (only its "
-                                            "thumbnail's are left)")
-                           : QStringLiteral("the photo's picture is lost: nothing of it is left but its "
-                                            "thumbnail");
+    int64_t data = head.empty() || head.back().bCut ? in.Size() : head.back().llPos + head.back().llSize;
+    const int64_t end = data;
+    while (data < in.Size() && in.Byte(data) == 0)
+        ++data;
+    const bool ownData = data > end && data < in.Size() && LooksLikeScanData(in, data);
+    return frames.bOwnScan || ownData ? QStringLiteral("the photo's own tables or frame header are lost (only its "
+                                                       "thumbnail's are left)")
+                                      : QStringLiteral("the photo's picture is lost: nothing of it is left but its "
+                                                       "thumbnail");
 }
 
 } // namespace
@@ -691,7 +702,7 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason, QString* le
             otherPhoto = false;
     if (best.llStart < 0) {
         if (reason)
-            *reason = embeddedOnly ? ThumbnailOnlyReason(frames)
+            *reason = embeddedOnly ? ThumbnailOnlyReason(in, head, frames)
                       : otherPhoto ? QStringLiteral("the photo's header is lost; the picture behind it is another "
                                                     "photo's")
                                    : QStringLiteral("the photo's header is lost: no tables, frame header and scan "
@@ -706,7 +717,7 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason, QString* le
                          frames.llOtherPhoto >= 0 ? in.Size() : 0)
         && best.llArea < int64_t(largestWidth) * largestHeight) {
         if (reason)
-            *reason = ThumbnailOnlyReason(frames);
+            *reason = ThumbnailOnlyReason(in, head, frames);
         return false;
     }
     // The photo's EXIF, XMP and IPTC data, its comment and its colour
@@ -1043,6 +1054,8 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
         return false;
     };
     QString rejected; // why the sample's header does not fit the photo's data
+    const bool sampleFrame = fromSample.contains(QStringLiteral("its frame header"));
+    const bool sampleQuant = fromSample.contains(QStringLiteral("its quantization tables"));
     auto writePhoto = [&](int64_t end) -> int {
         startLost = false;
         sosFromSample = true;
@@ -1100,9 +1113,10 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
                 return -1;
         }
         JpegPictureLoss loss;
+        int frameWidth = 0, frameHeight = 0;
         if (dataStart >= end || !WriteRun(d, header, dataStart, end, st.strCheckedOutputPath)
             || !JpegOutputIsWhole(st.strCheckedOutputPath)
-            || !JpegOutputDecodes(st.strCheckedOutputPath, nullptr, nullptr, &loss)) {
+            || !JpegOutputDecodes(st.strCheckedOutputPath, &frameWidth, &frameHeight, &loss)) {
             QFile::remove(st.strCheckedOutputPath);
             return -1;
         }
@@ -1127,9 +1141,11 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
         DescribeJpegLoss(st.strCheckedOutputPath, walked);
         JpegScanSurvey survey;
         int64_t leftOver = 0, units = 0;
+        int dcSpread = -1;
         if (SurveyJpegScans(st.strCheckedOutputPath, survey) && survey.scans.size() == 1) {
             leftOver = survey.scans[0].llUnitsLeftOver;
             units = survey.scans[0].llUnits;
+            dcSpread = survey.scans[0].nDcSpread;
         }
         const bool offFromTop = walked.LowerPercent() >= 90;
         const bool whole = firstEnd == end - 2 && d.Word(end - 2) == kMarkerEOI;
@@ -1138,6 +1154,29 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
             rejected = QStringLiteral("the repaired photo decodes to flat grey or noise over %1 % of it: its "
                                       "picture data is lost or does not fit its header")
                            .arg(misfit ? 100 : walked.LowerPercent());
+            QFile::remove(st.strCheckedOutputPath);
+            return -1;
+        }
+        // The sample's quantization tables against the photo's data: the
+        // block means they give spread wider than 0-255 (beyond a step of
+        // its table to spare), the photo was coded at another quality (a
+        // sample at q70 for a photo at q90 spreads them 3.3 times as wide).
+        // Such a misfit also shows where the start of the data is lost, whose
+        // DC values are then all offset alike.
+        if (sampleQuant && dcSpread > 255 + 16) {
+            rejected = QStringLiteral("the sample does not fit this photo: its quantization tables are of another "
+                                      "quality (the photo's colours come out beyond what a picture can hold)");
+            QFile::remove(st.strCheckedOutputPath);
+            return -1;
+        }
+        // A frame of the sample's with as many MCUs as the photo's, but
+        // another width (the photo turned sideways): the data fills it, and
+        // the picture is scrambled.
+        if (sampleFrame && !JpegRowsOfMcusJoin(st.strCheckedOutputPath)) {
+            rejected = QStringLiteral("the sample does not fit this photo: its picture size (%1x%2) is not the "
+                                      "photo's, whose rows come out scrambled")
+                           .arg(frameWidth)
+                           .arg(frameHeight);
             QFile::remove(st.strCheckedOutputPath);
             return -1;
         }

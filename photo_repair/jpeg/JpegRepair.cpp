@@ -1059,6 +1059,44 @@ bool JpegOutputDecodes(const QString& strPath, int* width, int* height, JpegPict
     return true;
 }
 
+bool JpegRowsOfMcusJoin(const QString& strPath)
+{
+    const DecodeBound bound = BoundByScanData(strPath);
+    QImageReader reader(strPath);
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();
+    if (!bound.bKnown || bound.bProgressive || !size.isValid()
+        || qint64(size.width()) * size.height() > qint64(25) * 1000 * 1000)
+        return true;
+    const QImage image = reader.read().convertToFormat(QImage::Format_RGB888);
+    const int step = bound.nComponents == 1 ? 8 : bound.nMcuHeight;
+    // The mean step between the pixel rows on either side of each edge
+    // between two rows of MCUs, and between the rows next to it inside them.
+    double across = 0, inside = 0;
+    int edges = 0;
+    auto rowStep = [&image](int y) {
+        const uchar* a = image.constScanLine(y);
+        const uchar* b = image.constScanLine(y + 1);
+        int64_t sum = 0;
+        for (int x = 0; x < image.width() * 3; ++x)
+            sum += std::abs(int(a[x]) - int(b[x]));
+        return double(sum) / (image.width() * 3);
+    };
+    for (int y = step; step >= 2 && y + 1 < image.height(); y += step) {
+        across += rowStep(y - 1);
+        inside += (rowStep(y - 2) + rowStep(y)) / 2;
+        ++edges;
+    }
+    if (edges < 2)
+        return true;
+    across /= edges;
+    inside /= edges;
+    // (The photos of the test data step 1.0 to 1.15 times as much across
+    // the edges as beside them; one decoded 450 pixels wide for 600 steps
+    // 4.4 times as much.)
+    return across <= 2 * inside || across <= inside + 4;
+}
+
 void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
 {
     loss.strLost.clear();

@@ -123,6 +123,13 @@ struct JpegPictureLoss {
 bool JpegOutputDecodes(const QString& strPath, int* width = nullptr, int* height = nullptr,
                        JpegPictureLoss* loss = nullptr);
 
+// False when the decoded picture's rows of MCUs do not join: the pixel rows
+// on either side of the edges between them step far more than those beside
+// the edges inside them, as where the scan data was coded for a frame of
+// another width (each row of MCUs then lies beside parts of others). True
+// where it cannot tell (a progressive photo, one of over 25 megapixels).
+bool JpegRowsOfMcusJoin(const QString& strPath);
+
 // Fills loss.strLost of a picture that JpegOutputDecodes measured into
 // loss: its scans walked with its tables (a band lost from the restart
 // intervals that reaches the grey at the bottom joins that lower part).

@@ -210,6 +210,20 @@ int ScanStart(const QByteArray& d)
     return !segs.isEmpty() && segs.last().marker == 0xDA ? segs.last().offset + segs.last().size : -1;
 }
 
+// The photo's header zeroed from its first table (or frame header) to the
+// end of its scan header: the APPn segments in front of it (the EXIF block
+// with its thumbnail) and the scan data behind it are left.
+QByteArray ZeroTablesToScanData(const QByteArray& d)
+{
+    QByteArray out = d;
+    for (const Segment& s : HeaderSegments(d))
+        if (s.marker == 0xDB || s.marker == 0xC4 || s.marker == 0xC0 || s.marker == 0xC2 || s.marker == 0xDD) {
+            std::fill(out.begin() + s.offset, out.begin() + std::max(s.offset, ScanStart(d)), '\0');
+            break;
+        }
+    return out;
+}
+
 // 4 KiB of the scan data zeroed in its middle (a quarter of it in a photo of
 // less than 16 KiB of data).
 QByteArray ZeroScanMiddle(const QByteArray& d)
@@ -811,7 +825,10 @@ private slots:
                   std::pair<const char*, QStringList>{"sample-smaller",
                                                       {other, "-resize", "600x450!", "-quality", "90"}},
                   std::pair<const char*, QStringList>{"sample-larger",
-                                                      {other, "-resize", "704x528!", "-quality", "90"}}}) {
+                                                      {other, "-resize", "704x528!", "-quality", "90"}},
+                  // (As many MCUs as the photo, turned sideways.)
+                  std::pair<const char*, QStringList>{"sample-sideways",
+                                                      {other, "-resize", "480x640!", "-quality", "90"}}}) {
                 const AgTest::ProcessResult pnm = AgTest::Run(QStringLiteral("convert"), args + QStringList{"ppm:-"});
                 QCOMPARE(pnm.exitCode, 0);
                 const AgTest::ProcessResult sample =
@@ -952,7 +969,8 @@ private slots:
         enum Photos {
             Cameras,
             CjpegOnly,
-            AllKinds
+            AllKinds,
+            AllButOwnRestarts
         };
         struct DamageKind {
             const char* group;
@@ -985,6 +1003,10 @@ private slots:
             {"JPEG cut inside its EXIF thumbnail", CutInsideThumbnail, false, None},
             // (The frame tells the scan header of a sequential photo.)
             {"JPEG scan header zeroed", ZeroSegment(0xDA, -1), true, AllPhotos},
+            // (Only the thumbnail's header is left: the photo is not built on
+            // it. The camera photo with restart markers holds a second
+            // thumbnail, in its IPTC segment, that is taken for the first.)
+            {"JPEG tables, frame and scan header zeroed", ZeroTablesToScanData, true, None, AllButOwnRestarts},
         };
         // (A photo in which a damage changes nothing, a scan of three bytes, has no row.)
         auto changes = [](const DamageKind& dmg, const QString& path) {
@@ -994,7 +1016,9 @@ private slots:
         for (const DamageKind& dmg : jpegDamage)
             for (const QString& path : dmg.photos == CjpegOnly ? cjpeg
                                        : dmg.photos == Cameras ? cjpeg + cameras
-                                                               : cjpeg + cameras + longExif + ownRestarts + variants)
+                                       : dmg.photos == AllButOwnRestarts
+                                           ? cjpeg + cameras + longExif + variants
+                                           : cjpeg + cameras + longExif + ownRestarts + variants)
                 if (changes(dmg, path) || QLatin1String(dmg.group) == QLatin1String("JPEG undamaged"))
                     QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(dmg.group, QFileInfo(path).fileName())))
                         << Kind::Jpeg << dmg.group << path << dmg.damage << dmg.exact
@@ -1468,6 +1492,11 @@ private slots:
             else if (!thumbnail.isEmpty() && (thumbnails.isEmpty() || AgTest::ReadAll(thumbnails.first()) != thumbnail))
                 fault = QStringLiteral("the thumbnail that is left is not saved as it is");
         }
+        // Nor is the picture lost where the photo's scan data is left whole
+        // (its header lost): the repair with a sample can rebuild it.
+        if (fault.isEmpty() && !repaired && kind == Kind::Jpeg && done.reason.contains(QLatin1String("picture is lost"))
+            && ScanStart(original) > 0 && damaged.contains(original.mid(ScanStart(original))))
+            fault = QStringLiteral("refused (%1), though its scan data is whole").arg(done.reason);
         // A status that says a thumbnail is what is left has saved it.
         if (fault.isEmpty() && !repaired && thumbnails.isEmpty()
             && done.reason.contains(QLatin1String("left but its thumbnail")))
@@ -1606,12 +1635,17 @@ private slots:
     // photo back; one of another quality or size is refused, not a
     // scrambled or over-contrasted picture under "Repaired"; a wipe that
     // ends inside the scan header leaves the data whole, one that ends a
-    // few bytes into the data loses its start, and the status says so.
+    // few bytes into the data loses its start, and the status says so. A
+    // sample turned sideways (as many MCUs as the photo: its data fills the
+    // frame), or of another quality where the start of the data is lost too,
+    // is refused as one that does not fit the photo; so is a camera's
+    // portrait photo for its landscape one.
     void samplesCheckedAgainstThePhotosScan_data()
     {
+        QTest::addColumn<QString>("photo");
         QTest::addColumn<QString>("sample");
         QTest::addColumn<Damage>("damage");
-        QTest::addColumn<QString>("outcome"); // "whole", "refused", or the words the status holds
+        QTest::addColumn<QString>("outcome"); // "whole", "refused", "does not fit", or the words the status holds
         // (The segments are found in the undamaged photo: once its tables
         // are zeroed, the chain of segment lengths no longer leads on.)
         auto tablesAndFrame = [](const QByteArray& d) {
@@ -1623,11 +1657,13 @@ private slots:
         };
         auto wipeTo = [](int past) { return [past](const QByteArray& d) { return ZeroHead(ScanStart(d) + past)(d); }; };
         const QString made = m_made.path() + QLatin1Char('/');
+        const QString shared = AgTest::TestDataDir() + QStringLiteral("/jpeg/");
         const struct {
             const char* name;
             const char* sample;
             Damage damage;
             const char* outcome;
+            const char* photo = nullptr; // of the test data; else cjpeg's at quality 90
         } rows[] = {
             {"tables and frame zeroed, the same camera's sample", "sample-q90.jpg", tablesAndFrame, "whole"},
             {"tables and frame zeroed, a sample of another quality", "sample-q70.jpg", tablesAndFrame, "refused"},
@@ -1640,18 +1676,37 @@ private slots:
             {"wiped to 40 bytes into the scan data", "sample-q90.jpg", wipeTo(40),
              "the start of its scan data is lost"},
             {"wiped to 1 byte into the scan data, a smaller sample", "sample-smaller.jpg", wipeTo(1), "refused"},
+            {"first 4 KiB zeroed, the same camera's sample", "sample-q90.jpg", ZeroHead(4096),
+             "the start of its scan data is lost"},
+            {"first 4 KiB zeroed, a sample of another quality", "sample-q70.jpg", ZeroHead(4096), "does not fit"},
+            {"wiped to 40 bytes into the scan data, a sample of another quality", "sample-q70.jpg", wipeTo(40),
+             "does not fit"},
+            {"first 4 KiB zeroed, a sample turned sideways", "sample-sideways.jpg", ZeroHead(4096), "does not fit"},
+            {"frame header zeroed, a sample turned sideways", "sample-sideways.jpg", ZeroSegment(0xC0, -1),
+             "does not fit"},
+            {"tables and frame zeroed, a sample turned sideways", "sample-sideways.jpg", tablesAndFrame,
+             "does not fit"},
+            {"camera photo, frame header zeroed, its portrait photo", "orientation-landscape_6.jpg",
+             ZeroSegment(0xC0, -1), "does not fit", "orientation-portrait_8.jpg"},
+            {"camera photo, first 4 KiB zeroed, its portrait photo", "orientation-landscape_6.jpg", ZeroHead(4096),
+             "does not fit", "orientation-portrait_8.jpg"},
+            {"camera photo, frame header zeroed, a sample of its shape", "orientation-portrait_8.jpg",
+             ZeroSegment(0xC0, -1), "whole", "orientation-portrait_8.jpg"},
         };
         for (const auto& row : rows)
-            QTest::newRow(row.name) << made + QLatin1String(row.sample) << row.damage
+            QTest::newRow(row.name) << (row.photo ? shared + QLatin1String(row.photo)
+                                                  : made + QStringLiteral("cjpeg-q90.jpg"))
+                                    << (row.photo ? shared : made) + QLatin1String(row.sample) << row.damage
                                     << QString::fromLatin1(row.outcome);
     }
 
     void samplesCheckedAgainstThePhotosScan()
     {
+        QFETCH(QString, photo);
         QFETCH(QString, sample);
         QFETCH(Damage, damage);
         QFETCH(QString, outcome);
-        const QString source = m_made.path() + QStringLiteral("/cjpeg-q90.jpg");
+        const QString& source = photo;
         const QByteArray original = AgTest::ReadAll(source);
         const QByteArray damaged = damage(original);
         QTemporaryDir work;
@@ -1662,13 +1717,16 @@ private slots:
         const bool repaired = pass.row.status == kRowRepaired;
         QString fault;
         Tally& tally = Tallies()[QStringLiteral("JPEG repair with a sample, checked")];
-        if (outcome == QLatin1String("refused")) {
+        if (outcome == QLatin1String("refused") || outcome == QLatin1String("does not fit")) {
             if (repaired)
                 fault = QStringLiteral("\"Repaired: %1\" with a sample that does not fit, %2 rows of the photo")
                             .arg(pass.row.reason)
                             .arg(EqualRows(reference, out));
             else if (pass.row.reason.isEmpty())
                 fault = QStringLiteral("refused without a reason");
+            else if (outcome == QLatin1String("does not fit")
+                     && !pass.row.reason.startsWith(QLatin1String("the sample does not fit this photo: ")))
+                fault = QStringLiteral("refused (%1), not as a sample that does not fit").arg(pass.row.reason);
         } else if (!repaired) {
             fault = QStringLiteral("refused (%1)").arg(pass.row.reason);
         } else if (outcome == QLatin1String("whole")) {

@@ -749,6 +749,14 @@ feito com o mesmo dispositivo. O exemplo e os JPEGs danificados não são altera
         <translation>a foto reparada é decodificada em %1x%2, seu cabeçalho de quadro indica %3x%4</translation>
     </message>
     <message>
+        <source>the sample does not fit this photo: its picture size (%1x%2) is not the photo&apos;s, whose rows come out scrambled</source>
+        <translation>a amostra não corresponde a esta foto: o tamanho de imagem dela (%1x%2) não é o da foto, cujas linhas saem embaralhadas</translation>
+    </message>
+    <message>
+        <source>the sample does not fit this photo: its quantization tables are of another quality (the photo&apos;s colours come out beyond what a picture can hold)</source>
+        <translation>a amostra não corresponde a esta foto: as tabelas de quantização dela são de outra qualidade (as cores da foto saem além do que uma imagem pode conter)</translation>
+    </message>
+    <message>
         <source>a Huffman table of the photo is damaged (it lists a symbol twice): %1</source>
         <translation>uma tabela de Huffman da foto está danificada (lista um símbolo duas vezes): %1</translation>
     </message>

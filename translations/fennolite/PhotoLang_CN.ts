@@ -749,6 +749,14 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>修复后的照片解码为 %1x%2，而其帧头给出的是 %3x%4</translation>
     </message>
     <message>
+        <source>the sample does not fit this photo: its picture size (%1x%2) is not the photo&apos;s, whose rows come out scrambled</source>
+        <translation>样本与这张照片不符：样本的图像尺寸（%1x%2）不是照片的尺寸，照片的各行会错乱</translation>
+    </message>
+    <message>
+        <source>the sample does not fit this photo: its quantization tables are of another quality (the photo&apos;s colours come out beyond what a picture can hold)</source>
+        <translation>样本与这张照片不符：样本的量化表属于另一种画质（照片的颜色超出了图像所能容纳的范围）</translation>
+    </message>
+    <message>
         <source>a Huffman table of the photo is damaged (it lists a symbol twice): %1</source>
         <translation>照片的一个 Huffman 表已损坏（其中一个符号出现了两次）：%1</translation>
     </message>

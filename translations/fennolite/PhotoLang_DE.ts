@@ -749,6 +749,14 @@ aufgenommen mit demselben Gerät. Das Beispiel und die beschädigten JPEGs bleib
         <translation>das reparierte Foto wird mit %1x%2 decodiert, sein Frame-Header nennt %3x%4</translation>
     </message>
     <message>
+        <source>the sample does not fit this photo: its picture size (%1x%2) is not the photo&apos;s, whose rows come out scrambled</source>
+        <translation>das Muster passt nicht zu diesem Foto: seine Bildgröße (%1x%2) ist nicht die des Fotos, dessen Zeilen durcheinander herauskommen</translation>
+    </message>
+    <message>
+        <source>the sample does not fit this photo: its quantization tables are of another quality (the photo&apos;s colours come out beyond what a picture can hold)</source>
+        <translation>das Muster passt nicht zu diesem Foto: seine Quantisierungstabellen sind von einer anderen Qualität (die Farben des Fotos gehen über das hinaus, was ein Bild fassen kann)</translation>
+    </message>
+    <message>
         <source>a Huffman table of the photo is damaged (it lists a symbol twice): %1</source>
         <translation>eine Huffman-Tabelle des Fotos ist beschädigt (sie nennt ein Symbol zweimal): %1</translation>
     </message>

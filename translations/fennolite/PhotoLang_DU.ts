@@ -749,6 +749,14 @@ gemaakt met hetzelfde apparaat. Het voorbeeld en de beschadigde JPEG's blijven o
         <translation>de gerepareerde foto wordt gedecodeerd als %1x%2, de frameheader geeft %3x%4</translation>
     </message>
     <message>
+        <source>the sample does not fit this photo: its picture size (%1x%2) is not the photo&apos;s, whose rows come out scrambled</source>
+        <translation>het voorbeeld past niet bij deze foto: zijn beeldgrootte (%1x%2) is niet die van de foto, waarvan de rijen door elkaar uitkomen</translation>
+    </message>
+    <message>
+        <source>the sample does not fit this photo: its quantization tables are of another quality (the photo&apos;s colours come out beyond what a picture can hold)</source>
+        <translation>het voorbeeld past niet bij deze foto: zijn kwantisatietabellen zijn van een andere kwaliteit (de kleuren van de foto komen uit boven wat een beeld kan bevatten)</translation>
+    </message>
+    <message>
         <source>a Huffman table of the photo is damaged (it lists a symbol twice): %1</source>
         <translation>een Huffman-tabel van de foto is beschadigd (die noemt een symbool twee keer): %1</translation>
     </message>

@@ -741,6 +741,14 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>the sample does not fit this photo: its picture size (%1x%2) is not the photo&apos;s, whose rows come out scrambled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the sample does not fit this photo: its quantization tables are of another quality (the photo&apos;s colours come out beyond what a picture can hold)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>a Huffman table of the photo is damaged (it lists a symbol twice): %1</source>
         <translation type="unfinished"></translation>
     </message>

@@ -749,6 +749,14 @@ tomado con el mismo dispositivo. La muestra y los JPEG dañados no se modifican.
         <translation>la foto reparada se decodifica a %1x%2, su encabezado de trama indica %3x%4</translation>
     </message>
     <message>
+        <source>the sample does not fit this photo: its picture size (%1x%2) is not the photo&apos;s, whose rows come out scrambled</source>
+        <translation>la muestra no corresponde a esta foto: su tamaño de imagen (%1x%2) no es el de la foto, cuyas filas salen revueltas</translation>
+    </message>
+    <message>
+        <source>the sample does not fit this photo: its quantization tables are of another quality (the photo&apos;s colours come out beyond what a picture can hold)</source>
+        <translation>la muestra no corresponde a esta foto: sus tablas de cuantificación son de otra calidad (los colores de la foto salen más allá de lo que una imagen puede contener)</translation>
+    </message>
+    <message>
         <source>a Huffman table of the photo is damaged (it lists a symbol twice): %1</source>
         <translation>una tabla de Huffman de la foto está dañada (enumera un símbolo dos veces): %1</translation>
     </message>

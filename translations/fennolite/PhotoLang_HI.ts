@@ -749,6 +749,14 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>मरम्मत की गई फ़ोटो %1x%2 पर डिकोड होती है, उसका फ़्रेम हेडर %3x%4 बताता है</translation>
     </message>
     <message>
+        <source>the sample does not fit this photo: its picture size (%1x%2) is not the photo&apos;s, whose rows come out scrambled</source>
+        <translation>नमूना इस फ़ोटो से मेल नहीं खाता: उसका चित्र आकार (%1x%2) फ़ोटो का नहीं है, जिससे फ़ोटो की पंक्तियाँ गड्डमड्ड निकलती हैं</translation>
+    </message>
+    <message>
+        <source>the sample does not fit this photo: its quantization tables are of another quality (the photo&apos;s colours come out beyond what a picture can hold)</source>
+        <translation>नमूना इस फ़ोटो से मेल नहीं खाता: उसकी क्वांटाइज़ेशन तालिकाएँ दूसरी गुणवत्ता की हैं (फ़ोटो के रंग उससे आगे निकल जाते हैं जितना कोई चित्र रख सकता है)</translation>
+    </message>
+    <message>
         <source>a Huffman table of the photo is damaged (it lists a symbol twice): %1</source>
         <translation>फ़ोटो की एक Huffman तालिका क्षतिग्रस्त है (उसमें एक प्रतीक दो बार है): %1</translation>
     </message>

@@ -749,6 +749,14 @@ scattato con lo stesso dispositivo. L'esempio e i JPEG danneggiati restano invar
         <translation>la foto riparata si decodifica a %1x%2, la sua intestazione del frame indica %3x%4</translation>
     </message>
     <message>
+        <source>the sample does not fit this photo: its picture size (%1x%2) is not the photo&apos;s, whose rows come out scrambled</source>
+        <translation>il campione non corrisponde a questa foto: la sua dimensione d'immagine (%1x%2) non è quella della foto, le cui righe escono rimescolate</translation>
+    </message>
+    <message>
+        <source>the sample does not fit this photo: its quantization tables are of another quality (the photo&apos;s colours come out beyond what a picture can hold)</source>
+        <translation>il campione non corrisponde a questa foto: le sue tabelle di quantizzazione sono di un'altra qualità (i colori della foto vanno oltre ciò che un'immagine può contenere)</translation>
+    </message>
+    <message>
         <source>a Huffman table of the photo is damaged (it lists a symbol twice): %1</source>
         <translation>una tabella di Huffman della foto è danneggiata (elenca un simbolo due volte): %1</translation>
     </message>

@@ -749,6 +749,14 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>복구한 사진은 %1x%2로 디코딩되지만 프레임 헤더에는 %3x%4로 되어 있습니다</translation>
     </message>
     <message>
+        <source>the sample does not fit this photo: its picture size (%1x%2) is not the photo&apos;s, whose rows come out scrambled</source>
+        <translation>샘플이 이 사진에 맞지 않습니다: 샘플의 이미지 크기(%1x%2)가 사진의 크기가 아니어서 사진의 행이 뒤섞여 나옵니다</translation>
+    </message>
+    <message>
+        <source>the sample does not fit this photo: its quantization tables are of another quality (the photo&apos;s colours come out beyond what a picture can hold)</source>
+        <translation>샘플이 이 사진에 맞지 않습니다: 샘플의 양자화 테이블은 다른 화질의 것입니다(사진의 색이 이미지가 담을 수 있는 범위를 넘어섭니다)</translation>
+    </message>
+    <message>
         <source>a Huffman table of the photo is damaged (it lists a symbol twice): %1</source>
         <translation>사진의 Huffman 테이블이 손상되었습니다(같은 기호가 두 번 나열되어 있습니다): %1</translation>
     </message>
