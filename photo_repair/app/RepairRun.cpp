@@ -228,6 +228,8 @@ const char* const kReasonPhrases[] = {
     QT_TRANSLATE_NOOP("fennolite::Reasons", "its restart interval"),
     QT_TRANSLATE_NOOP("fennolite::Reasons", "its scan header"),
     QT_TRANSLATE_NOOP("fennolite::Reasons", "its picture may be decoded with the sample's settings, not its own"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the sample does not fit this photo: its picture settings are not the "
+                                            "photo's (no tile of the picture decodes whole with them)"),
     QT_TRANSLATE_NOOP("fennolite::Reasons", "item %1 (%2)"),
     QT_TRANSLATE_NOOP("fennolite::Reasons", "%1 is damaged (tile %2 of %3)"),
     QT_TRANSLATE_NOOP("fennolite::Reasons", "%1 is damaged (tiles %2 of %3)"),

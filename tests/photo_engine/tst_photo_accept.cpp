@@ -1692,6 +1692,9 @@ private slots:
              "does not fit", "orientation-portrait_8.jpg"},
             {"camera photo, frame header zeroed, a sample of its shape", "orientation-portrait_8.jpg",
              ZeroSegment(0xC0, -1), "whole", "orientation-portrait_8.jpg"},
+            // (Only the thumbnail's header is left in its EXIF block, which comes along.)
+            {"camera photo, tables, frame and scan header zeroed, the camera's sample", "exiforg-canon-ixus.jpg",
+             ZeroTablesToScanData, "whole", "exiforg-canon-ixus.jpg"},
         };
         for (const auto& row : rows)
             QTest::newRow(row.name) << (row.photo ? shared + QLatin1String(row.photo)
@@ -1734,11 +1737,16 @@ private slots:
             const bool onlyFromSample = pass.row.reason.isEmpty()
                                         || (pass.row.reason.startsWith(QLatin1String("taken from the sample: "))
                                             && !pass.row.reason.contains(QLatin1Char(';')));
+            // And the EXIF segment that the damage left whole comes along.
+            const Segment exif = ExifSegment(original);
             if (EqualRows(reference, out) != reference.height() || !onlyFromSample)
                 fault = QStringLiteral("\"Repaired: %1\", %2 of %3 rows of the photo")
                             .arg(pass.row.reason)
                             .arg(EqualRows(reference, out))
                             .arg(reference.height());
+            else if (exif.offset >= 0 && damaged.contains(original.mid(exif.offset, exif.size))
+                     && !AgTest::ReadAll(pass.claimed).contains(original.mid(exif.offset + 4, exif.size - 4)))
+                fault = QStringLiteral("the EXIF segment is left out");
         } else if (!pass.row.reason.contains(outcome)) {
             fault = QStringLiteral("\"Repaired: %1\", not saying %2").arg(pass.row.reason, outcome);
         }

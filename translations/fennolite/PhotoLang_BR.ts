@@ -925,6 +925,10 @@ feito com o mesmo dispositivo. O exemplo e os JPEGs danificados não são altera
         <translation>a imagem pode ter sido decodificada com as configurações do exemplo, não com as suas</translation>
     </message>
     <message>
+        <source>the sample does not fit this photo: its picture settings are not the photo&apos;s (no tile of the picture decodes whole with them)</source>
+        <translation>a amostra não corresponde a esta foto: as configurações de imagem dela não são as da foto (nenhum bloco da imagem é decodificado por inteiro com elas)</translation>
+    </message>
+    <message>
         <source>item %1 (%2)</source>
         <translation>item %1 (%2)</translation>
     </message>

@@ -925,6 +925,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>其图像可能是按样本的设置而非自身的设置解码的</translation>
     </message>
     <message>
+        <source>the sample does not fit this photo: its picture settings are not the photo&apos;s (no tile of the picture decodes whole with them)</source>
+        <translation>样本与这张照片不符：样本的图像设置不是照片的设置（用这些设置，图像的任何图块都无法完整解码）</translation>
+    </message>
+    <message>
         <source>item %1 (%2)</source>
         <translation>项目 %1（%2）</translation>
     </message>

@@ -925,6 +925,10 @@ aufgenommen mit demselben Gerät. Das Beispiel und die beschädigten JPEGs bleib
         <translation>das Bild ist womöglich mit den Einstellungen des Musters dekodiert, nicht mit seinen eigenen</translation>
     </message>
     <message>
+        <source>the sample does not fit this photo: its picture settings are not the photo&apos;s (no tile of the picture decodes whole with them)</source>
+        <translation>das Muster passt nicht zu diesem Foto: seine Bildeinstellungen sind nicht die des Fotos (keine Kachel des Bildes wird mit ihnen vollständig decodiert)</translation>
+    </message>
+    <message>
         <source>item %1 (%2)</source>
         <translation>Item %1 (%2)</translation>
     </message>

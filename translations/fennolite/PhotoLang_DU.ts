@@ -925,6 +925,10 @@ gemaakt met hetzelfde apparaat. Het voorbeeld en de beschadigde JPEG's blijven o
         <translation>het beeld is mogelijk gedecodeerd met de instellingen van het voorbeeld, niet met de eigen</translation>
     </message>
     <message>
+        <source>the sample does not fit this photo: its picture settings are not the photo&apos;s (no tile of the picture decodes whole with them)</source>
+        <translation>het voorbeeld past niet bij deze foto: zijn beeldinstellingen zijn niet die van de foto (geen tegel van het beeld wordt er volledig mee gedecodeerd)</translation>
+    </message>
+    <message>
         <source>item %1 (%2)</source>
         <translation>item %1 (%2)</translation>
     </message>

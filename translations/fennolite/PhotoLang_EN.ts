@@ -917,6 +917,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>the sample does not fit this photo: its picture settings are not the photo&apos;s (no tile of the picture decodes whole with them)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>item %1 (%2)</source>
         <translation type="unfinished"></translation>
     </message>

@@ -925,6 +925,10 @@ tomado con el mismo dispositivo. La muestra y los JPEG dañados no se modifican.
         <translation>puede que la imagen se decodifique con los ajustes de la muestra, no con los suyos</translation>
     </message>
     <message>
+        <source>the sample does not fit this photo: its picture settings are not the photo&apos;s (no tile of the picture decodes whole with them)</source>
+        <translation>la muestra no corresponde a esta foto: sus ajustes de imagen no son los de la foto (ningún mosaico de la imagen se decodifica entero con ellos)</translation>
+    </message>
+    <message>
         <source>item %1 (%2)</source>
         <translation>el elemento %1 (%2)</translation>
     </message>

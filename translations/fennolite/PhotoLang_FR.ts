@@ -925,6 +925,10 @@ pris avec le même appareil. L'exemple et les JPEG endommagés ne sont pas modif
         <translation>l'image est peut-être décodée avec les réglages de l'échantillon, non avec les siens</translation>
     </message>
     <message>
+        <source>the sample does not fit this photo: its picture settings are not the photo&apos;s (no tile of the picture decodes whole with them)</source>
+        <translation>l'échantillon ne correspond pas à cette photo : ses réglages d'image ne sont pas ceux de la photo (aucune tuile de l'image ne se décode entièrement avec eux)</translation>
+    </message>
+    <message>
         <source>item %1 (%2)</source>
         <translation>l'élément %1 (%2)</translation>
     </message>

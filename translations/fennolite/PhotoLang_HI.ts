@@ -925,6 +925,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>इसकी तस्वीर शायद अपनी नहीं, नमूने की सेटिंग से डिकोड हुई है</translation>
     </message>
     <message>
+        <source>the sample does not fit this photo: its picture settings are not the photo&apos;s (no tile of the picture decodes whole with them)</source>
+        <translation>नमूना इस फ़ोटो से मेल नहीं खाता: उसकी चित्र सेटिंग्स फ़ोटो की नहीं हैं (उनसे चित्र की कोई भी टाइल पूरी तरह डिकोड नहीं होती)</translation>
+    </message>
+    <message>
         <source>item %1 (%2)</source>
         <translation>आइटम %1 (%2)</translation>
     </message>

@@ -925,6 +925,10 @@ scattato con lo stesso dispositivo. L'esempio e i JPEG danneggiati restano invar
         <translation>l'immagine potrebbe essere decodificata con le impostazioni del campione, non con le proprie</translation>
     </message>
     <message>
+        <source>the sample does not fit this photo: its picture settings are not the photo&apos;s (no tile of the picture decodes whole with them)</source>
+        <translation>il campione non corrisponde a questa foto: le sue impostazioni d'immagine non sono quelle della foto (nessuna tessera dell'immagine si decodifica per intero con esse)</translation>
+    </message>
+    <message>
         <source>item %1 (%2)</source>
         <translation>l'elemento %1 (%2)</translation>
     </message>

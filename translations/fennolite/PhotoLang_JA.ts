@@ -925,6 +925,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>画像は自身の設定ではなくサンプルの設定でデコードされている可能性があります</translation>
     </message>
     <message>
+        <source>the sample does not fit this photo: its picture settings are not the photo&apos;s (no tile of the picture decodes whole with them)</source>
+        <translation>サンプルはこの写真に合いません: サンプルの画像設定は写真のものではありません (その設定では画像のどのタイルも完全にはデコードされません)</translation>
+    </message>
+    <message>
         <source>item %1 (%2)</source>
         <translation>アイテム %1 (%2)</translation>
     </message>

@@ -925,6 +925,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>이미지가 자체 설정이 아닌 샘플의 설정으로 디코딩되었을 수 있습니다</translation>
     </message>
     <message>
+        <source>the sample does not fit this photo: its picture settings are not the photo&apos;s (no tile of the picture decodes whole with them)</source>
+        <translation>샘플이 이 사진에 맞지 않습니다: 샘플의 이미지 설정은 사진의 설정이 아닙니다(그 설정으로는 이미지의 어떤 타일도 온전히 디코딩되지 않습니다)</translation>
+    </message>
+    <message>
         <source>item %1 (%2)</source>
         <translation>항목 %1(%2)</translation>
     </message>

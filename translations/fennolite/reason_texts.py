@@ -742,6 +742,17 @@ REASONS = {
         DU="het voorbeeld past niet bij deze foto: zijn kwantisatietabellen zijn van een andere kwaliteit (de kleuren van de foto komen uit boven wat een beeld kan bevatten)",
         BR="a amostra não corresponde a esta foto: as tabelas de quantização dela são de outra qualidade (as cores da foto saem além do que uma imagem pode conter)",
         HI="नमूना इस फ़ोटो से मेल नहीं खाता: उसकी क्वांटाइज़ेशन तालिकाएँ दूसरी गुणवत्ता की हैं (फ़ोटो के रंग उससे आगे निकल जाते हैं जितना कोई चित्र रख सकता है)"),
+    "the sample does not fit this photo: its picture settings are not the photo's (no tile of the picture decodes whole with them)": dict(
+        DE="das Muster passt nicht zu diesem Foto: seine Bildeinstellungen sind nicht die des Fotos (keine Kachel des Bildes wird mit ihnen vollständig decodiert)",
+        FR="l'échantillon ne correspond pas à cette photo : ses réglages d'image ne sont pas ceux de la photo (aucune tuile de l'image ne se décode entièrement avec eux)",
+        IT="il campione non corrisponde a questa foto: le sue impostazioni d'immagine non sono quelle della foto (nessuna tessera dell'immagine si decodifica per intero con esse)",
+        ES="la muestra no corresponde a esta foto: sus ajustes de imagen no son los de la foto (ningún mosaico de la imagen se decodifica entero con ellos)",
+        JA="サンプルはこの写真に合いません: サンプルの画像設定は写真のものではありません (その設定では画像のどのタイルも完全にはデコードされません)",
+        CN="样本与这张照片不符：样本的图像设置不是照片的设置（用这些设置，图像的任何图块都无法完整解码）",
+        KO="샘플이 이 사진에 맞지 않습니다: 샘플의 이미지 설정은 사진의 설정이 아닙니다(그 설정으로는 이미지의 어떤 타일도 온전히 디코딩되지 않습니다)",
+        DU="het voorbeeld past niet bij deze foto: zijn beeldinstellingen zijn niet die van de foto (geen tegel van het beeld wordt er volledig mee gedecodeerd)",
+        BR="a amostra não corresponde a esta foto: as configurações de imagem dela não são as da foto (nenhum bloco da imagem é decodificado por inteiro com elas)",
+        HI="नमूना इस फ़ोटो से मेल नहीं खाता: उसकी चित्र सेटिंग्स फ़ोटो की नहीं हैं (उनसे चित्र की कोई भी टाइल पूरी तरह डिकोड नहीं होती)"),
     "the repaired photo decodes to flat grey or noise over %1 % of it: its picture data is lost or does not fit its header": dict(
         DE="das reparierte Foto zeigt nach dem Decodieren auf %1 % seiner Fläche einheitliches Grau oder Rauschen: seine Bilddaten sind verloren oder passen nicht zu seinem Header",
         FR="la photo réparée se décode en gris uni ou en bruit sur %1 % de sa surface : ses données d'image sont perdues ou ne correspondent pas à son en-tête",
