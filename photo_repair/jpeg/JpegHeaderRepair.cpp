@@ -638,6 +638,31 @@ int64_t OwnFrameArea(JpegByteReader& in, int64_t at)
 
 } // namespace
 
+namespace {
+
+// True when the data of the scan whose header is at SOS ends at an end
+// marker with neither a start marker nor the end of the file behind it, and
+// a scan header of the file lies further on: a picture inside an APPn
+// segment of the photo (its thumbnail in its EXIF block, where the start of
+// that block is lost), not the photo.
+bool EndsInsideSegment(JpegByteReader& in, int64_t sos)
+{
+    const int64_t size = in.Size();
+    int64_t end = -1;
+    for (int64_t p = in.Find(sos + 2 + in.BE16(sos + 2), size, 0xFF); p + 1 < size && end < 0;
+         p = in.Find(p + 1, size, 0xFF))
+        if (in.Byte(p + 1) == 0xD9)
+            end = p;
+    if (end < 0 || end + 4 > size || in.Word(end + 2) == kMarkerSOI)
+        return false;
+    for (int64_t p = in.Find(end + 2, size, 0xFF); p + 1 < size; p = in.Find(p + 1, size, 0xFF))
+        if (IsSos(in, p))
+            return true;
+    return false;
+}
+
+} // namespace
+
 bool StripDamagedJpegHeader(const QString& strPath, QString* reason, QString* leftOut)
 {
     RepairEngineState& st = EngineState();
@@ -678,8 +703,9 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason, QString* le
         HeaderChain chain;
         if (!TryChain(in, q, chain))
             continue;
-        if (!head.empty() && q >= head.front().llPos && q < head.back().llPos + head.back().llSize
-            && (q < head.back().llPos || InEmbeddedPicture(in, head.back(), q))) {
+        if ((!head.empty() && q >= head.front().llPos && q < head.back().llPos + head.back().llSize
+             && (q < head.back().llPos || InEmbeddedPicture(in, head.back(), q)))
+            || EndsInsideSegment(in, chain.llSos)) {
             embeddedOnly = true;
             q = chain.llSos;
             continue;
@@ -907,6 +933,59 @@ std::vector<std::pair<uint16_t, std::vector<uint8_t>>> OwnHeaderSegments(JpegByt
     return list;
 }
 
+// The photo's own table, frame and restart segments in front of its scan
+// header, where its start is wiped into its APPn segments (the walk from the
+// start passes none of them): the run of them (and of APPn segments among
+// them), the longest, whose lengths lead over the zeros of lost ones to its
+// last scan header in front of END,
+// whose data runs to END without an end marker (a thumbnail's, left in the
+// rest of the EXIF block, ends at its own). Empty when there is none.
+std::vector<std::pair<uint16_t, std::vector<uint8_t>>> OwnTablesBehindWipedStart(JpegByteReader& in, int64_t end)
+{
+    std::vector<std::pair<uint16_t, std::vector<uint8_t>>> run;
+    int64_t sos = end - 2;
+    while (sos >= 0 && !IsSos(in, sos))
+        --sos;
+    if (sos < 0)
+        return run;
+    const int64_t data = sos + 2 + in.BE16(sos + 2);
+    for (int64_t p = in.Find(data, end, 0xFF); p + 1 < end; p = in.Find(p + 1, end, 0xFF))
+        if (in.Byte(p + 1) == 0xD9 && p + 2 < end)
+            return run;
+    auto isTable = [](uint16_t w) {
+        return w == kMarkerDQT || w == kMarkerDHT || w == kMarkerSOF0 || w == kMarkerSOF1 || w == kMarkerDRI;
+    };
+    int tried = 0;
+    for (int64_t p = in.Find(std::max<int64_t>(0, sos - 4 * 65536), sos, 0xFF); p + 4 <= sos && tried < kMaxChainsTried;
+         p = in.Find(p + 1, sos, 0xFF)) {
+        if (!isTable(in.Word(p)))
+            continue;
+        ++tried;
+        run.clear();
+        int64_t pos = p;
+        for (int step = 0; step < kMaxChainSegments && pos < sos; ++step) {
+            for (const int64_t limit = std::min(sos, pos + 65537); pos < limit && in.Byte(pos) == 0;)
+                ++pos;
+            const int64_t size = 2 + int64_t(in.BE16(pos + 2));
+            const uint16_t w = in.Word(pos);
+            if (pos >= sos || (!isTable(w) && !IsAppOrComment(w)) || size < 4 || pos + size > sos)
+                break;
+            // (Some cameras write APPn segments among their tables: passed over.)
+            if (isTable(w)) {
+                std::vector<uint8_t> bytes(static_cast<size_t>(size));
+                in.Read(pos, bytes.data(), bytes.size());
+                run.emplace_back(w, std::move(bytes));
+            }
+            pos += size;
+        }
+        // (The earliest start that leads there is the longest run.)
+        if (pos == sos && !run.empty())
+            return run;
+    }
+    run.clear();
+    return run;
+}
+
 // The header of a repair with a sample, behind the start marker in HEADER:
 // the photo's own APPn and comment segments that survive (its EXIF data
 // with the orientation, date and place, its XMP data, its thumbnail), as
@@ -917,8 +996,8 @@ std::vector<std::pair<uint16_t, std::vector<uint8_t>>> OwnHeaderSegments(JpegByt
 // segments are another photo's and its multi-picture index is not the
 // damaged photo's: they are not taken. LOST names the photo's own metadata
 // segments that are damaged and left out. False when the sample has no header.
-bool SampleRepairHeader(JpegByteReader& d, JpegByteReader& s, std::vector<uint8_t>& header, uint16_t& sosLength,
-                        QStringList& fromSample, QStringList& lost)
+bool SampleRepairHeader(JpegByteReader& d, JpegByteReader& s, int64_t dataEnd, std::vector<uint8_t>& header,
+                        uint16_t& sosLength, QStringList& fromSample, QStringList& lost)
 {
     std::vector<uint8_t> sample;
     if (!SampleHeader(s, sample, sosLength))
@@ -943,7 +1022,10 @@ bool SampleRepairHeader(JpegByteReader& d, JpegByteReader& s, std::vector<uint8_
         pos += size;
     }
     unsigned quantDefined = 0, huffmanDefined = 0;
-    for (const auto& [w, bytes] : OwnHeaderSegments(d)) {
+    std::vector<std::pair<uint16_t, std::vector<uint8_t>>> own = OwnHeaderSegments(d);
+    if (std::none_of(own.begin(), own.end(), [](const auto& seg) { return !IsAppOrComment(seg.first); }))
+        own = OwnTablesBehindWipedStart(d, dataEnd);
+    for (const auto& [w, bytes] : own) {
         if (w == kMarkerDQT && !IsDamagedDqtSegment(bytes.data(), bytes.size())) {
             dqt[0].insert(dqt[0].end(), bytes.begin(), bytes.end());
             for (size_t t = 4; t < bytes.size(); t += 1 + ((bytes[t] >> 4) ? 128 : 64))
@@ -1009,14 +1091,6 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
         return false;
     JpegByteReader s(sample.Get(), sample.Size());
     JpegByteReader d(damaged.Get(), damaged.Size());
-    // Only the sample's tables, frame and scan header are taken: its own
-    // multi-picture index is not the damaged photo's.
-    std::vector<uint8_t> header = {0xFF, 0xD8};
-    uint16_t sampleSosLength = 0;
-    QStringList fromSample, lostSegments;
-    if (!SampleRepairHeader(d, s, header, sampleSosLength, fromSample, lostSegments))
-        return false;
-
     // The photo's data ends where the further pictures behind it start (an
     // HDR gain map, the other half of a stereo pair): where its surviving
     // multi-picture index puts the first one (a whole one, else a start
@@ -1034,6 +1108,13 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
             || (at > index.llSegment && d.Word(at) == kMarkerSOI))
             dataEnd = std::min(dataEnd, at);
     }
+    // Only the sample's tables, frame and scan header are taken: its own
+    // multi-picture index is not the damaged photo's.
+    std::vector<uint8_t> header = {0xFF, 0xD8};
+    uint16_t sampleSosLength = 0;
+    QStringList fromSample, lostSegments;
+    if (!SampleRepairHeader(d, s, dataEnd, header, sampleSosLength, fromSample, lostSegments))
+        return false;
     // The photo's data in front of END, written behind the sample's header:
     // the rows at its bottom that its data does not reach (-1: no photo).
     // The scan header is lost with the start of the data behind it: the

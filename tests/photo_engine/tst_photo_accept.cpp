@@ -1003,6 +1003,10 @@ private slots:
             {"JPEG cut inside its EXIF thumbnail", CutInsideThumbnail, false, None},
             // (The frame tells the scan header of a sequential photo.)
             {"JPEG scan header zeroed", ZeroSegment(0xDA, -1), true, AllPhotos},
+            // (With the start of the EXIF block lost, its thumbnail's header
+            // is still not the photo's.)
+            {"JPEG first 4 KiB and frame header zeroed",
+             [](const QByteArray& d) { return ZeroHead(4096)(ZeroSegment(0xC0, -1)(d)); }, true, None},
             // (Only the thumbnail's header is left: the photo is not built on
             // it. The camera photo with restart markers holds a second
             // thumbnail, in its IPTC segment, that is taken for the first.)
@@ -1692,6 +1696,10 @@ private slots:
              "does not fit", "orientation-portrait_8.jpg"},
             {"camera photo, frame header zeroed, a sample of its shape", "orientation-portrait_8.jpg",
              ZeroSegment(0xC0, -1), "whole", "orientation-portrait_8.jpg"},
+            // (Its own tables survive behind the wiped start, and are taken
+            // for the sample's, cjpeg's at quality 90.)
+            {"camera photo, first 4 KiB and frame header zeroed, a sample of its size", "cjpeg-2x1.jpg",
+             [](const QByteArray& d) { return ZeroHead(4096)(ZeroSegment(0xC0, -1)(d)); }, "whole", "gps-DSCN0010.jpg"},
             // (Only the thumbnail's header is left in its EXIF block, which comes along.)
             {"camera photo, tables, frame and scan header zeroed, the camera's sample", "exiforg-canon-ixus.jpg",
              ZeroTablesToScanData, "whole", "exiforg-canon-ixus.jpg"},
@@ -1699,8 +1707,9 @@ private slots:
         for (const auto& row : rows)
             QTest::newRow(row.name) << (row.photo ? shared + QLatin1String(row.photo)
                                                   : made + QStringLiteral("cjpeg-q90.jpg"))
-                                    << (row.photo ? shared : made) + QLatin1String(row.sample) << row.damage
-                                    << QString::fromLatin1(row.outcome);
+                                    << (QFileInfo::exists(made + QLatin1String(row.sample)) ? made : shared)
+                                           + QLatin1String(row.sample)
+                                    << row.damage << QString::fromLatin1(row.outcome);
     }
 
     void samplesCheckedAgainstThePhotosScan()
