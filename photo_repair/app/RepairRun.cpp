@@ -179,8 +179,8 @@ const char* const kReasonPhrases[] = {
     QT_TRANSLATE_NOOP("fennolite::Reasons", "the repaired photo decodes to flat grey or noise over %1 % of it: its "
                                             "picture data is lost or does not fit its header"),
     QT_TRANSLATE_NOOP("fennolite::Reasons", "the repaired photo decodes at %1x%2, its frame header gives %3x%4"),
-    QT_TRANSLATE_NOOP("fennolite::Reasons", "the sample does not fit this photo: its picture size (%1x%2) is not the "
-                                            "photo's, whose rows come out scrambled"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the sample does not fit this photo: with its header (%1x%2 pixels) the "
+                                            "photo's rows come out scrambled"),
     QT_TRANSLATE_NOOP("fennolite::Reasons",
                       "the sample does not fit this photo: its quantization tables are of another quality (the "
                       "photo's colours come out beyond what a picture can hold)"),

@@ -939,8 +939,11 @@ std::vector<std::pair<uint16_t, std::vector<uint8_t>>> OwnHeaderSegments(JpegByt
 // them), the longest, whose lengths lead over the zeros of lost ones to its
 // last scan header in front of END,
 // whose data runs to END without an end marker (a thumbnail's, left in the
-// rest of the EXIF block, ends at its own). Empty when there is none.
-std::vector<std::pair<uint16_t, std::vector<uint8_t>>> OwnTablesBehindWipedStart(JpegByteReader& in, int64_t end)
+// rest of the EXIF block, ends at its own). Empty when there is none, or
+// when the run's frame is smaller than AREA, the sample's (a preview's: one
+// of two glued inside a header segment ends in front of the other).
+std::vector<std::pair<uint16_t, std::vector<uint8_t>>> OwnTablesBehindWipedStart(JpegByteReader& in, int64_t end,
+                                                                                 int64_t area)
 {
     std::vector<std::pair<uint16_t, std::vector<uint8_t>>> run;
     int64_t sos = end - 2;
@@ -979,8 +982,13 @@ std::vector<std::pair<uint16_t, std::vector<uint8_t>>> OwnTablesBehindWipedStart
             pos += size;
         }
         // (The earliest start that leads there is the longest run.)
-        if (pos == sos && !run.empty())
+        if (pos == sos && !run.empty()) {
+            for (const auto& [w, bytes] : run)
+                if ((w == kMarkerSOF0 || w == kMarkerSOF1) && bytes.size() >= 9
+                    && int64_t(bytes[5] << 8 | bytes[6]) * int64_t(bytes[7] << 8 | bytes[8]) < area)
+                    run.clear();
             return run;
+        }
     }
     run.clear();
     return run;
@@ -996,6 +1004,8 @@ std::vector<std::pair<uint16_t, std::vector<uint8_t>>> OwnTablesBehindWipedStart
 // segments are another photo's and its multi-picture index is not the
 // damaged photo's: they are not taken. LOST names the photo's own metadata
 // segments that are damaged and left out. False when the sample has no header.
+// (The photo's own tables behind a wiped start are those of its last scan in
+// front of DATAEND, where its data ends.)
 bool SampleRepairHeader(JpegByteReader& d, JpegByteReader& s, int64_t dataEnd, std::vector<uint8_t>& header,
                         uint16_t& sosLength, QStringList& fromSample, QStringList& lost)
 {
@@ -1024,7 +1034,8 @@ bool SampleRepairHeader(JpegByteReader& d, JpegByteReader& s, int64_t dataEnd, s
     unsigned quantDefined = 0, huffmanDefined = 0;
     std::vector<std::pair<uint16_t, std::vector<uint8_t>>> own = OwnHeaderSegments(d);
     if (std::none_of(own.begin(), own.end(), [](const auto& seg) { return !IsAppOrComment(seg.first); }))
-        own = OwnTablesBehindWipedStart(d, dataEnd);
+        own = OwnTablesBehindWipedStart(
+            d, dataEnd, sof[1].size() >= 9 ? int64_t(sof[1][5] << 8 | sof[1][6]) * (sof[1][7] << 8 | sof[1][8]) : 0);
     for (const auto& [w, bytes] : own) {
         if (w == kMarkerDQT && !IsDamagedDqtSegment(bytes.data(), bytes.size())) {
             dqt[0].insert(dqt[0].end(), bytes.begin(), bytes.end());
@@ -1252,10 +1263,11 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
         }
         // A frame of the sample's with as many MCUs as the photo's, but
         // another width (the photo turned sideways): the data fills it, and
-        // the picture is scrambled.
+        // the picture is scrambled. (So is one decoded with Huffman tables
+        // that are not the photo's, and codes that fall in step by chance.)
         if (sampleFrame && !JpegRowsOfMcusJoin(st.strCheckedOutputPath)) {
-            rejected = QStringLiteral("the sample does not fit this photo: its picture size (%1x%2) is not the "
-                                      "photo's, whose rows come out scrambled")
+            rejected = QStringLiteral("the sample does not fit this photo: with its header (%1x%2 pixels) the "
+                                      "photo's rows come out scrambled")
                            .arg(frameWidth)
                            .arg(frameHeight);
             QFile::remove(st.strCheckedOutputPath);

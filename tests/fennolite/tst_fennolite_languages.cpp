@@ -304,7 +304,7 @@ private slots:
              {"Huffman"}},
             {kRowInvalid, "21 slices: no known capture layout", {"21"}},
             {kRowSampleTried,
-             "the sample does not fit this photo: its picture size (450x600) is not the photo's, whose rows come out "
+             "the sample does not fit this photo: with its header (450x600 pixels) the photo's rows come out "
              "scrambled",
              {"450x600"}},
             {kRowSampleTried,

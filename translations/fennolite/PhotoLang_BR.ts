@@ -749,8 +749,8 @@ feito com o mesmo dispositivo. O exemplo e os JPEGs danificados não são altera
         <translation>a foto reparada é decodificada em %1x%2, seu cabeçalho de quadro indica %3x%4</translation>
     </message>
     <message>
-        <source>the sample does not fit this photo: its picture size (%1x%2) is not the photo&apos;s, whose rows come out scrambled</source>
-        <translation>a amostra não corresponde a esta foto: o tamanho de imagem dela (%1x%2) não é o da foto, cujas linhas saem embaralhadas</translation>
+        <source>the sample does not fit this photo: with its header (%1x%2 pixels) the photo&apos;s rows come out scrambled</source>
+        <translation>a amostra não corresponde a esta foto: com o cabeçalho dela (%1x%2 pixels), as linhas da foto saem embaralhadas</translation>
     </message>
     <message>
         <source>the sample does not fit this photo: its quantization tables are of another quality (the photo&apos;s colours come out beyond what a picture can hold)</source>

@@ -749,8 +749,8 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>修复后的照片解码为 %1x%2，而其帧头给出的是 %3x%4</translation>
     </message>
     <message>
-        <source>the sample does not fit this photo: its picture size (%1x%2) is not the photo&apos;s, whose rows come out scrambled</source>
-        <translation>样本与这张照片不符：样本的图像尺寸（%1x%2）不是照片的尺寸，照片的各行会错乱</translation>
+        <source>the sample does not fit this photo: with its header (%1x%2 pixels) the photo&apos;s rows come out scrambled</source>
+        <translation>样本与这张照片不符：使用样本的文件头（%1x%2 像素）时，照片的各行会错乱</translation>
     </message>
     <message>
         <source>the sample does not fit this photo: its quantization tables are of another quality (the photo&apos;s colours come out beyond what a picture can hold)</source>

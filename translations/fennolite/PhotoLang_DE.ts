@@ -749,8 +749,8 @@ aufgenommen mit demselben Gerät. Das Beispiel und die beschädigten JPEGs bleib
         <translation>das reparierte Foto wird mit %1x%2 decodiert, sein Frame-Header nennt %3x%4</translation>
     </message>
     <message>
-        <source>the sample does not fit this photo: its picture size (%1x%2) is not the photo&apos;s, whose rows come out scrambled</source>
-        <translation>das Muster passt nicht zu diesem Foto: seine Bildgröße (%1x%2) ist nicht die des Fotos, dessen Zeilen durcheinander herauskommen</translation>
+        <source>the sample does not fit this photo: with its header (%1x%2 pixels) the photo&apos;s rows come out scrambled</source>
+        <translation>das Muster passt nicht zu diesem Foto: mit seinem Header (%1x%2 Pixel) kommen die Zeilen des Fotos durcheinander heraus</translation>
     </message>
     <message>
         <source>the sample does not fit this photo: its quantization tables are of another quality (the photo&apos;s colours come out beyond what a picture can hold)</source>

@@ -749,8 +749,8 @@ gemaakt met hetzelfde apparaat. Het voorbeeld en de beschadigde JPEG's blijven o
         <translation>de gerepareerde foto wordt gedecodeerd als %1x%2, de frameheader geeft %3x%4</translation>
     </message>
     <message>
-        <source>the sample does not fit this photo: its picture size (%1x%2) is not the photo&apos;s, whose rows come out scrambled</source>
-        <translation>het voorbeeld past niet bij deze foto: zijn beeldgrootte (%1x%2) is niet die van de foto, waarvan de rijen door elkaar uitkomen</translation>
+        <source>the sample does not fit this photo: with its header (%1x%2 pixels) the photo&apos;s rows come out scrambled</source>
+        <translation>het voorbeeld past niet bij deze foto: met zijn header (%1x%2 pixels) komen de rijen van de foto door elkaar uit</translation>
     </message>
     <message>
         <source>the sample does not fit this photo: its quantization tables are of another quality (the photo&apos;s colours come out beyond what a picture can hold)</source>

@@ -749,8 +749,8 @@ tomado con el mismo dispositivo. La muestra y los JPEG dañados no se modifican.
         <translation>la foto reparada se decodifica a %1x%2, su encabezado de trama indica %3x%4</translation>
     </message>
     <message>
-        <source>the sample does not fit this photo: its picture size (%1x%2) is not the photo&apos;s, whose rows come out scrambled</source>
-        <translation>la muestra no corresponde a esta foto: su tamaño de imagen (%1x%2) no es el de la foto, cuyas filas salen revueltas</translation>
+        <source>the sample does not fit this photo: with its header (%1x%2 pixels) the photo&apos;s rows come out scrambled</source>
+        <translation>la muestra no corresponde a esta foto: con su encabezado (%1x%2 píxeles) las filas de la foto salen revueltas</translation>
     </message>
     <message>
         <source>the sample does not fit this photo: its quantization tables are of another quality (the photo&apos;s colours come out beyond what a picture can hold)</source>

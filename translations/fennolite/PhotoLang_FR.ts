@@ -749,8 +749,8 @@ pris avec le même appareil. L'exemple et les JPEG endommagés ne sont pas modif
         <translation>la photo réparée se décode en %1x%2, son en-tête de trame indique %3x%4</translation>
     </message>
     <message>
-        <source>the sample does not fit this photo: its picture size (%1x%2) is not the photo&apos;s, whose rows come out scrambled</source>
-        <translation>l'échantillon ne correspond pas à cette photo : sa taille d'image (%1x%2) n'est pas celle de la photo, dont les lignes sortent mélangées</translation>
+        <source>the sample does not fit this photo: with its header (%1x%2 pixels) the photo&apos;s rows come out scrambled</source>
+        <translation>l'échantillon ne correspond pas à cette photo : avec son en-tête (%1x%2 pixels), les lignes de la photo sortent mélangées</translation>
     </message>
     <message>
         <source>the sample does not fit this photo: its quantization tables are of another quality (the photo&apos;s colours come out beyond what a picture can hold)</source>

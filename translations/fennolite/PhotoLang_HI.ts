@@ -749,8 +749,8 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>मरम्मत की गई फ़ोटो %1x%2 पर डिकोड होती है, उसका फ़्रेम हेडर %3x%4 बताता है</translation>
     </message>
     <message>
-        <source>the sample does not fit this photo: its picture size (%1x%2) is not the photo&apos;s, whose rows come out scrambled</source>
-        <translation>नमूना इस फ़ोटो से मेल नहीं खाता: उसका चित्र आकार (%1x%2) फ़ोटो का नहीं है, जिससे फ़ोटो की पंक्तियाँ गड्डमड्ड निकलती हैं</translation>
+        <source>the sample does not fit this photo: with its header (%1x%2 pixels) the photo&apos;s rows come out scrambled</source>
+        <translation>नमूना इस फ़ोटो से मेल नहीं खाता: उसके हेडर (%1x%2 पिक्सेल) के साथ फ़ोटो की पंक्तियाँ गड्डमड्ड निकलती हैं</translation>
     </message>
     <message>
         <source>the sample does not fit this photo: its quantization tables are of another quality (the photo&apos;s colours come out beyond what a picture can hold)</source>

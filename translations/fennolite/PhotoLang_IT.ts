@@ -749,8 +749,8 @@ scattato con lo stesso dispositivo. L'esempio e i JPEG danneggiati restano invar
         <translation>la foto riparata si decodifica a %1x%2, la sua intestazione del frame indica %3x%4</translation>
     </message>
     <message>
-        <source>the sample does not fit this photo: its picture size (%1x%2) is not the photo&apos;s, whose rows come out scrambled</source>
-        <translation>il campione non corrisponde a questa foto: la sua dimensione d'immagine (%1x%2) non è quella della foto, le cui righe escono rimescolate</translation>
+        <source>the sample does not fit this photo: with its header (%1x%2 pixels) the photo&apos;s rows come out scrambled</source>
+        <translation>il campione non corrisponde a questa foto: con la sua intestazione (%1x%2 pixel) le righe della foto escono rimescolate</translation>
     </message>
     <message>
         <source>the sample does not fit this photo: its quantization tables are of another quality (the photo&apos;s colours come out beyond what a picture can hold)</source>

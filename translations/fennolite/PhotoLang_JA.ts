@@ -749,8 +749,8 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>修復した写真は %1x%2 でデコードされますが、フレーム ヘッダーは %3x%4 を示しています</translation>
     </message>
     <message>
-        <source>the sample does not fit this photo: its picture size (%1x%2) is not the photo&apos;s, whose rows come out scrambled</source>
-        <translation>サンプルはこの写真に合いません: サンプルの画像サイズ (%1x%2) は写真のサイズではなく、写真の行が入り乱れて出てきます</translation>
+        <source>the sample does not fit this photo: with its header (%1x%2 pixels) the photo&apos;s rows come out scrambled</source>
+        <translation>サンプルはこの写真に合いません: サンプルのヘッダー (%1x%2 ピクセル) では写真の行が入り乱れて出てきます</translation>
     </message>
     <message>
         <source>the sample does not fit this photo: its quantization tables are of another quality (the photo&apos;s colours come out beyond what a picture can hold)</source>

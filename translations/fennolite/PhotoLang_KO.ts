@@ -749,8 +749,8 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>복구한 사진은 %1x%2로 디코딩되지만 프레임 헤더에는 %3x%4로 되어 있습니다</translation>
     </message>
     <message>
-        <source>the sample does not fit this photo: its picture size (%1x%2) is not the photo&apos;s, whose rows come out scrambled</source>
-        <translation>샘플이 이 사진에 맞지 않습니다: 샘플의 이미지 크기(%1x%2)가 사진의 크기가 아니어서 사진의 행이 뒤섞여 나옵니다</translation>
+        <source>the sample does not fit this photo: with its header (%1x%2 pixels) the photo&apos;s rows come out scrambled</source>
+        <translation>샘플이 이 사진에 맞지 않습니다: 샘플의 헤더(%1x%2픽셀)로는 사진의 행이 뒤섞여 나옵니다</translation>
     </message>
     <message>
         <source>the sample does not fit this photo: its quantization tables are of another quality (the photo&apos;s colours come out beyond what a picture can hold)</source>
