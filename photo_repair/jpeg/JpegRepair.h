@@ -10,6 +10,8 @@
 #include <QVector>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 // One output that a JPEG repair tried. The caller turns each into an output
 // record (path, display name, its running output number and the four values
@@ -148,3 +150,6 @@ bool JpegOutputIsWhole(const QString& strPath, QString* reason = nullptr, int* w
 // bytes from excludeFrom up to excludeTo: the size of the photo that an
 // embedded picture there must be smaller than. False when there is none.
 bool LargestJpegFrame(const QString& strPath, int* width, int* height, int64_t excludeFrom = 0, int64_t excludeTo = 0);
+// The same outside each of the byte ranges EXCLUDED (from, to).
+bool LargestJpegFrame(const QString& strPath, int* width, int* height,
+                      const std::vector<std::pair<int64_t, int64_t>>& excluded);

@@ -969,8 +969,7 @@ private slots:
         enum Photos {
             Cameras,
             CjpegOnly,
-            AllKinds,
-            AllButOwnRestarts
+            AllKinds
         };
         struct DamageKind {
             const char* group;
@@ -1008,9 +1007,9 @@ private slots:
             {"JPEG first 4 KiB and frame header zeroed",
              [](const QByteArray& d) { return ZeroHead(4096)(ZeroSegment(0xC0, -1)(d)); }, true, None},
             // (Only the thumbnail's header is left: the photo is not built on
-            // it. The camera photo with restart markers holds a second
-            // thumbnail, in its IPTC segment, that is taken for the first.)
-            {"JPEG tables, frame and scan header zeroed", ZeroTablesToScanData, true, None, AllButOwnRestarts},
+            // it, and the EXIF thumbnail is saved first, also where the IPTC
+            // segment holds another.)
+            {"JPEG tables, frame and scan header zeroed", ZeroTablesToScanData, true, None, AllKinds},
         };
         // (A photo in which a damage changes nothing, a scan of three bytes, has no row.)
         auto changes = [](const DamageKind& dmg, const QString& path) {
@@ -1020,9 +1019,7 @@ private slots:
         for (const DamageKind& dmg : jpegDamage)
             for (const QString& path : dmg.photos == CjpegOnly ? cjpeg
                                        : dmg.photos == Cameras ? cjpeg + cameras
-                                       : dmg.photos == AllButOwnRestarts
-                                           ? cjpeg + cameras + longExif + variants
-                                           : cjpeg + cameras + longExif + ownRestarts + variants)
+                                                               : cjpeg + cameras + longExif + ownRestarts + variants)
                 if (changes(dmg, path) || QLatin1String(dmg.group) == QLatin1String("JPEG undamaged"))
                     QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(dmg.group, QFileInfo(path).fileName())))
                         << Kind::Jpeg << dmg.group << path << dmg.damage << dmg.exact
