@@ -179,6 +179,11 @@ const char* const kReasonPhrases[] = {
     QT_TRANSLATE_NOOP("fennolite::Reasons", "the repaired photo decodes to flat grey or noise over %1 % of it: its "
                                             "picture data is lost or does not fit its header"),
     QT_TRANSLATE_NOOP("fennolite::Reasons", "the repaired photo decodes at %1x%2, its frame header gives %3x%4"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the sample does not fit this photo: with its header (%1x%2 pixels) the "
+                                            "photo's rows come out scrambled"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons",
+                      "the sample does not fit this photo: its quantization tables are of another quality (the "
+                      "photo's colours come out beyond what a picture can hold)"),
     QT_TRANSLATE_NOOP("fennolite::Reasons", "a Huffman table of the photo is damaged (it lists a symbol twice): %1"),
     QT_TRANSLATE_NOOP("fennolite::Reasons",
                       "the Huffman tables are lost or damaged and the standard ones do not fit: %1"),
@@ -223,6 +228,8 @@ const char* const kReasonPhrases[] = {
     QT_TRANSLATE_NOOP("fennolite::Reasons", "its restart interval"),
     QT_TRANSLATE_NOOP("fennolite::Reasons", "its scan header"),
     QT_TRANSLATE_NOOP("fennolite::Reasons", "its picture may be decoded with the sample's settings, not its own"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "the sample does not fit this photo: its picture settings are not the "
+                                            "photo's (no tile of the picture decodes whole with them)"),
     QT_TRANSLATE_NOOP("fennolite::Reasons", "item %1 (%2)"),
     QT_TRANSLATE_NOOP("fennolite::Reasons", "%1 is damaged (tile %2 of %3)"),
     QT_TRANSLATE_NOOP("fennolite::Reasons", "%1 is damaged (tiles %2 of %3)"),

@@ -1196,8 +1196,10 @@ bool HeicDecodesBlocky(const QString& path)
     return flat > 0 && own > flat * 1.002;
 }
 
-QString HeicDamagedPictures(const QString& path)
+QString HeicDamagedPictures(const QString& path, bool* everyTile)
 {
+    if (everyTile)
+        *everyTile = false;
     SourceFile f;
     PictureItems items;
     if (!f.Open(path) || !ReadPictureItems(f, &items))
@@ -1229,6 +1231,8 @@ QString HeicDamagedPictures(const QString& path)
         }
         if (numbers.isEmpty())
             continue;
+        if (everyTile && picture == primary)
+            *everyTile = numbers.size() == tiles.size();
         QString what = QStringLiteral("its picture");
         if (picture != primary)
             what = ItemProperty(f, iprp, picture, "auxC").contains("aux:hdrgainmap")

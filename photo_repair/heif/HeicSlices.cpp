@@ -417,11 +417,22 @@ bool jpg_repair::WriteHeicSliceData(const QString& outputPath)
     st.slicePlan.clear();
     const bool fromSample = st.bFromSample;
     st.bFromSample = false;
+    // The sample's parameter sets, taken for the photo's lost ones, that
+    // do not fit its slices (the slice headers and coded data read with
+    // other settings: another QP, other coding tools): no tile of the
+    // picture decodes whole. Nothing of the photo is shown, but noise.
+    bool everyTile = false;
+    const QString damaged = ok ? HeicDamagedPictures(outputPath, &everyTile) : QString();
+    if (ok && fromSample && everyTile) {
+        QFile::remove(outputPath);
+        st.strResultText = QStringLiteral("the sample does not fit this photo: its picture settings are not the "
+                                          "photo's (no tile of the picture decodes whole with them)");
+        ok = false;
+    }
     if (ok) {
         EngineState().lstOutputFiles << QFileInfo(outputPath).fileName();
         // Tiles that decode, but not whole: the picture is kept (its other
         // tiles are sound) and the damage named with what is left out.
-        const QString damaged = HeicDamagedPictures(outputPath);
         st.strDamaged = damaged;
         if (!damaged.isEmpty())
             st.strLeftOut = st.strLeftOut.isEmpty() ? damaged : st.strLeftOut + QStringLiteral("; ") + damaged;

@@ -115,8 +115,9 @@ bool HeicDecodes(const QString& path, int* width = nullptr, int* height = nullpt
 // The pictures of a HEIF file (its primary picture, its auxiliary pictures
 // such as an HDR gain map) whose HEVC tiles are damaged though they decode,
 // named with the damaged tiles, e.g. "its HDR gain map is damaged (tiles 3, 7
-// of 12)"; "" when every tile decodes whole.
-QString HeicDamagedPictures(const QString& path);
+// of 12)"; "" when every tile decodes whole. EVERYTILE, when given, gets
+// whether every tile of the primary picture is damaged so.
+QString HeicDamagedPictures(const QString& path, bool* everyTile = nullptr);
 // True when a few tiles of the primary picture of the file at PATH decode
 // more blocky with its parameter sets than with the same sets without scaling
 // lists: its slices were coded with other lists (a sample's sets that do not

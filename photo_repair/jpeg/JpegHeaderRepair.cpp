@@ -233,10 +233,14 @@ std::vector<HeadSegment> HeadSegmentsFrom(JpegByteReader& in, int64_t pos, int* 
             // is cut inside it, or its length is damaged) is taken to the end.
             list.push_back({pos, in.Size() - pos, w, true});
             break;
-        } else if (!IsHeaderMarker(in.Word(next))) {
+        } else if (!IsHeaderMarker(in.Word(next)) && (next == pos + size || !LooksLikeScanData(in, next))) {
             break;
         }
         list.push_back({pos, size, w});
+        // The last one, where the zeros of the lost tables, frame and scan
+        // header lead to the scan data.
+        if (exifEnd <= 0 && !IsHeaderMarker(in.Word(next)))
+            break;
         pos += size;
     }
     return list;
@@ -573,13 +577,20 @@ PhotoFrames FramesOfPhoto(JpegByteReader& in, const std::vector<HeadSegment>& he
 
 // Why a photo of which only its thumbnail's header is left is not
 // repaired: with no scan of its own left (the file cut short in or behind
-// its EXIF block), its picture is lost; else its header is.
-QString ThumbnailOnlyReason(const PhotoFrames& frames)
+// its EXIF block), its picture is lost; else its header is (also where its
+// scan header went with its tables, and its data follows the segments that
+// open the file behind their zeros).
+QString ThumbnailOnlyReason(JpegByteReader& in, const std::vector<HeadSegment>& head, const PhotoFrames& frames)
 {
-    return frames.bOwnScan ? QStringLiteral("the photo's own tables or frame header are lost (only its "
-                                            "thumbnail's are left)")
-                           : QStringLiteral("the photo's picture is lost: nothing of it is left but its "
-                                            "thumbnail");
+    int64_t data = head.empty() || head.back().bCut ? in.Size() : head.back().llPos + head.back().llSize;
+    const int64_t end = data;
+    while (data < in.Size() && in.Byte(data) == 0)
+        ++data;
+    const bool ownData = data > end && data < in.Size() && LooksLikeScanData(in, data);
+    return frames.bOwnScan || ownData ? QStringLiteral("the photo's own tables or frame header are lost (only its "
+                                                       "thumbnail's are left)")
+                                      : QStringLiteral("the photo's picture is lost: nothing of it is left but its "
+                                                       "thumbnail");
 }
 
 } // namespace
@@ -627,6 +638,31 @@ int64_t OwnFrameArea(JpegByteReader& in, int64_t at)
 
 } // namespace
 
+namespace {
+
+// True when the data of the scan whose header is at SOS ends at an end
+// marker with neither a start marker nor the end of the file behind it, and
+// a scan header of the file lies further on: a picture inside an APPn
+// segment of the photo (its thumbnail in its EXIF block, where the start of
+// that block is lost), not the photo.
+bool EndsInsideSegment(JpegByteReader& in, int64_t sos)
+{
+    const int64_t size = in.Size();
+    int64_t end = -1;
+    for (int64_t p = in.Find(sos + 2 + in.BE16(sos + 2), size, 0xFF); p + 1 < size && end < 0;
+         p = in.Find(p + 1, size, 0xFF))
+        if (in.Byte(p + 1) == 0xD9)
+            end = p;
+    if (end < 0 || end + 4 > size || in.Word(end + 2) == kMarkerSOI)
+        return false;
+    for (int64_t p = in.Find(end + 2, size, 0xFF); p + 1 < size; p = in.Find(p + 1, size, 0xFF))
+        if (IsSos(in, p))
+            return true;
+    return false;
+}
+
+} // namespace
+
 bool StripDamagedJpegHeader(const QString& strPath, QString* reason, QString* leftOut)
 {
     RepairEngineState& st = EngineState();
@@ -667,8 +703,9 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason, QString* le
         HeaderChain chain;
         if (!TryChain(in, q, chain))
             continue;
-        if (!head.empty() && q >= head.front().llPos && q < head.back().llPos + head.back().llSize
-            && (q < head.back().llPos || InEmbeddedPicture(in, head.back(), q))) {
+        if ((!head.empty() && q >= head.front().llPos && q < head.back().llPos + head.back().llSize
+             && (q < head.back().llPos || InEmbeddedPicture(in, head.back(), q)))
+            || EndsInsideSegment(in, chain.llSos)) {
             embeddedOnly = true;
             q = chain.llSos;
             continue;
@@ -691,7 +728,7 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason, QString* le
             otherPhoto = false;
     if (best.llStart < 0) {
         if (reason)
-            *reason = embeddedOnly ? ThumbnailOnlyReason(frames)
+            *reason = embeddedOnly ? ThumbnailOnlyReason(in, head, frames)
                       : otherPhoto ? QStringLiteral("the photo's header is lost; the picture behind it is another "
                                                     "photo's")
                                    : QStringLiteral("the photo's header is lost: no tables, frame header and scan "
@@ -706,7 +743,7 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason, QString* le
                          frames.llOtherPhoto >= 0 ? in.Size() : 0)
         && best.llArea < int64_t(largestWidth) * largestHeight) {
         if (reason)
-            *reason = ThumbnailOnlyReason(frames);
+            *reason = ThumbnailOnlyReason(in, head, frames);
         return false;
     }
     // The photo's EXIF, XMP and IPTC data, its comment and its colour
@@ -896,6 +933,67 @@ std::vector<std::pair<uint16_t, std::vector<uint8_t>>> OwnHeaderSegments(JpegByt
     return list;
 }
 
+// The photo's own table, frame and restart segments in front of its scan
+// header, where its start is wiped into its APPn segments (the walk from the
+// start passes none of them): the run of them (and of APPn segments among
+// them), the longest, whose lengths lead over the zeros of lost ones to its
+// last scan header in front of END,
+// whose data runs to END without an end marker (a thumbnail's, left in the
+// rest of the EXIF block, ends at its own). Empty when there is none, or
+// when the run's frame is smaller than AREA, the sample's (a preview's: one
+// of two glued inside a header segment ends in front of the other).
+std::vector<std::pair<uint16_t, std::vector<uint8_t>>> OwnTablesBehindWipedStart(JpegByteReader& in, int64_t end,
+                                                                                 int64_t area)
+{
+    std::vector<std::pair<uint16_t, std::vector<uint8_t>>> run;
+    int64_t sos = end - 2;
+    while (sos >= 0 && !IsSos(in, sos))
+        --sos;
+    if (sos < 0)
+        return run;
+    const int64_t data = sos + 2 + in.BE16(sos + 2);
+    for (int64_t p = in.Find(data, end, 0xFF); p + 1 < end; p = in.Find(p + 1, end, 0xFF))
+        if (in.Byte(p + 1) == 0xD9 && p + 2 < end)
+            return run;
+    auto isTable = [](uint16_t w) {
+        return w == kMarkerDQT || w == kMarkerDHT || w == kMarkerSOF0 || w == kMarkerSOF1 || w == kMarkerDRI;
+    };
+    int tried = 0;
+    for (int64_t p = in.Find(std::max<int64_t>(0, sos - 4 * 65536), sos, 0xFF); p + 4 <= sos && tried < kMaxChainsTried;
+         p = in.Find(p + 1, sos, 0xFF)) {
+        if (!isTable(in.Word(p)))
+            continue;
+        ++tried;
+        run.clear();
+        int64_t pos = p;
+        for (int step = 0; step < kMaxChainSegments && pos < sos; ++step) {
+            for (const int64_t limit = std::min(sos, pos + 65537); pos < limit && in.Byte(pos) == 0;)
+                ++pos;
+            const int64_t size = 2 + int64_t(in.BE16(pos + 2));
+            const uint16_t w = in.Word(pos);
+            if (pos >= sos || (!isTable(w) && !IsAppOrComment(w)) || size < 4 || pos + size > sos)
+                break;
+            // (Some cameras write APPn segments among their tables: passed over.)
+            if (isTable(w)) {
+                std::vector<uint8_t> bytes(static_cast<size_t>(size));
+                in.Read(pos, bytes.data(), bytes.size());
+                run.emplace_back(w, std::move(bytes));
+            }
+            pos += size;
+        }
+        // (The earliest start that leads there is the longest run.)
+        if (pos == sos && !run.empty()) {
+            for (const auto& [w, bytes] : run)
+                if ((w == kMarkerSOF0 || w == kMarkerSOF1) && bytes.size() >= 9
+                    && int64_t(bytes[5] << 8 | bytes[6]) * int64_t(bytes[7] << 8 | bytes[8]) < area)
+                    run.clear();
+            return run;
+        }
+    }
+    run.clear();
+    return run;
+}
+
 // The header of a repair with a sample, behind the start marker in HEADER:
 // the photo's own APPn and comment segments that survive (its EXIF data
 // with the orientation, date and place, its XMP data, its thumbnail), as
@@ -906,8 +1004,10 @@ std::vector<std::pair<uint16_t, std::vector<uint8_t>>> OwnHeaderSegments(JpegByt
 // segments are another photo's and its multi-picture index is not the
 // damaged photo's: they are not taken. LOST names the photo's own metadata
 // segments that are damaged and left out. False when the sample has no header.
-bool SampleRepairHeader(JpegByteReader& d, JpegByteReader& s, std::vector<uint8_t>& header, uint16_t& sosLength,
-                        QStringList& fromSample, QStringList& lost)
+// (The photo's own tables behind a wiped start are those of its last scan in
+// front of DATAEND, where its data ends.)
+bool SampleRepairHeader(JpegByteReader& d, JpegByteReader& s, int64_t dataEnd, std::vector<uint8_t>& header,
+                        uint16_t& sosLength, QStringList& fromSample, QStringList& lost)
 {
     std::vector<uint8_t> sample;
     if (!SampleHeader(s, sample, sosLength))
@@ -932,7 +1032,11 @@ bool SampleRepairHeader(JpegByteReader& d, JpegByteReader& s, std::vector<uint8_
         pos += size;
     }
     unsigned quantDefined = 0, huffmanDefined = 0;
-    for (const auto& [w, bytes] : OwnHeaderSegments(d)) {
+    std::vector<std::pair<uint16_t, std::vector<uint8_t>>> own = OwnHeaderSegments(d);
+    if (std::none_of(own.begin(), own.end(), [](const auto& seg) { return !IsAppOrComment(seg.first); }))
+        own = OwnTablesBehindWipedStart(
+            d, dataEnd, sof[1].size() >= 9 ? int64_t(sof[1][5] << 8 | sof[1][6]) * (sof[1][7] << 8 | sof[1][8]) : 0);
+    for (const auto& [w, bytes] : own) {
         if (w == kMarkerDQT && !IsDamagedDqtSegment(bytes.data(), bytes.size())) {
             dqt[0].insert(dqt[0].end(), bytes.begin(), bytes.end());
             for (size_t t = 4; t < bytes.size(); t += 1 + ((bytes[t] >> 4) ? 128 : 64))
@@ -998,14 +1102,6 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
         return false;
     JpegByteReader s(sample.Get(), sample.Size());
     JpegByteReader d(damaged.Get(), damaged.Size());
-    // Only the sample's tables, frame and scan header are taken: its own
-    // multi-picture index is not the damaged photo's.
-    std::vector<uint8_t> header = {0xFF, 0xD8};
-    uint16_t sampleSosLength = 0;
-    QStringList fromSample, lostSegments;
-    if (!SampleRepairHeader(d, s, header, sampleSosLength, fromSample, lostSegments))
-        return false;
-
     // The photo's data ends where the further pictures behind it start (an
     // HDR gain map, the other half of a stereo pair): where its surviving
     // multi-picture index puts the first one (a whole one, else a start
@@ -1023,6 +1119,13 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
             || (at > index.llSegment && d.Word(at) == kMarkerSOI))
             dataEnd = std::min(dataEnd, at);
     }
+    // Only the sample's tables, frame and scan header are taken: its own
+    // multi-picture index is not the damaged photo's.
+    std::vector<uint8_t> header = {0xFF, 0xD8};
+    uint16_t sampleSosLength = 0;
+    QStringList fromSample, lostSegments;
+    if (!SampleRepairHeader(d, s, dataEnd, header, sampleSosLength, fromSample, lostSegments))
+        return false;
     // The photo's data in front of END, written behind the sample's header:
     // the rows at its bottom that its data does not reach (-1: no photo).
     // The scan header is lost with the start of the data behind it: the
@@ -1043,6 +1146,8 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
         return false;
     };
     QString rejected; // why the sample's header does not fit the photo's data
+    const bool sampleFrame = fromSample.contains(QStringLiteral("its frame header"));
+    const bool sampleQuant = fromSample.contains(QStringLiteral("its quantization tables"));
     auto writePhoto = [&](int64_t end) -> int {
         startLost = false;
         sosFromSample = true;
@@ -1100,9 +1205,10 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
                 return -1;
         }
         JpegPictureLoss loss;
+        int frameWidth = 0, frameHeight = 0;
         if (dataStart >= end || !WriteRun(d, header, dataStart, end, st.strCheckedOutputPath)
             || !JpegOutputIsWhole(st.strCheckedOutputPath)
-            || !JpegOutputDecodes(st.strCheckedOutputPath, nullptr, nullptr, &loss)) {
+            || !JpegOutputDecodes(st.strCheckedOutputPath, &frameWidth, &frameHeight, &loss)) {
             QFile::remove(st.strCheckedOutputPath);
             return -1;
         }
@@ -1127,9 +1233,11 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
         DescribeJpegLoss(st.strCheckedOutputPath, walked);
         JpegScanSurvey survey;
         int64_t leftOver = 0, units = 0;
+        int dcSpread = -1;
         if (SurveyJpegScans(st.strCheckedOutputPath, survey) && survey.scans.size() == 1) {
             leftOver = survey.scans[0].llUnitsLeftOver;
             units = survey.scans[0].llUnits;
+            dcSpread = survey.scans[0].nDcSpread;
         }
         const bool offFromTop = walked.LowerPercent() >= 90;
         const bool whole = firstEnd == end - 2 && d.Word(end - 2) == kMarkerEOI;
@@ -1138,6 +1246,30 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
             rejected = QStringLiteral("the repaired photo decodes to flat grey or noise over %1 % of it: its "
                                       "picture data is lost or does not fit its header")
                            .arg(misfit ? 100 : walked.LowerPercent());
+            QFile::remove(st.strCheckedOutputPath);
+            return -1;
+        }
+        // The sample's quantization tables against the photo's data: the
+        // block means they give spread wider than 0-255 (beyond a step of
+        // its table to spare), the photo was coded at another quality (a
+        // sample at q70 for a photo at q90 spreads them 3.3 times as wide).
+        // Such a misfit also shows where the start of the data is lost, whose
+        // DC values are then all offset alike.
+        if (sampleQuant && dcSpread > 255 + 16) {
+            rejected = QStringLiteral("the sample does not fit this photo: its quantization tables are of another "
+                                      "quality (the photo's colours come out beyond what a picture can hold)");
+            QFile::remove(st.strCheckedOutputPath);
+            return -1;
+        }
+        // A frame of the sample's with as many MCUs as the photo's, but
+        // another width (the photo turned sideways): the data fills it, and
+        // the picture is scrambled. (So is one decoded with Huffman tables
+        // that are not the photo's, and codes that fall in step by chance.)
+        if (sampleFrame && !JpegRowsOfMcusJoin(st.strCheckedOutputPath)) {
+            rejected = QStringLiteral("the sample does not fit this photo: with its header (%1x%2 pixels) the "
+                                      "photo's rows come out scrambled")
+                           .arg(frameWidth)
+                           .arg(frameHeight);
             QFile::remove(st.strCheckedOutputPath);
             return -1;
         }

@@ -83,7 +83,16 @@ QByteArray FileDigest(const QString& path)
 bool IsNewThumbnail(const JpegJob& job, const QString& R, int width, int height, int64_t from, int64_t to)
 {
     int photoWidth = job.nMainWidth, photoHeight = job.nMainHeight;
-    if (photoWidth <= 0 && !LargestJpegFrame(EngineState().strSourcePath, &photoWidth, &photoHeight, from, to))
+    // (The photo's frame, where it is not repaired: the largest outside the
+    // pictures of the APPn segments; one of those is another thumbnail, and
+    // with the photo's own frame lost none is the photo.)
+    std::vector<std::pair<int64_t, int64_t>> pictures = {{from, to}};
+    for (JpegSegmentNode* n = EngineState().pFileSegHead; n; n = n->next)
+        if (n->marker == kMarkerAPP1 || n->marker == kMarkerAPP2 || n->marker == kMarkerAPP13)
+            for (size_t k = 0; k < n->embeddedLength.size(); ++k)
+                if (n->embeddedLength[k] > 0)
+                    pictures.push_back({n->embeddedStart[k], n->embeddedStart[k] + n->embeddedLength[k]});
+    if (photoWidth <= 0 && !LargestJpegFrame(EngineState().strSourcePath, &photoWidth, &photoHeight, pictures))
         photoWidth = photoHeight = 0;
     if (photoWidth > 0
         && (width > photoWidth || height > photoHeight || int64_t(width) * height >= int64_t(photoWidth) * photoHeight))
@@ -1059,6 +1068,44 @@ bool JpegOutputDecodes(const QString& strPath, int* width, int* height, JpegPict
     return true;
 }
 
+bool JpegRowsOfMcusJoin(const QString& strPath)
+{
+    const DecodeBound bound = BoundByScanData(strPath);
+    QImageReader reader(strPath);
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();
+    if (!bound.bKnown || bound.bProgressive || !size.isValid()
+        || qint64(size.width()) * size.height() > qint64(25) * 1000 * 1000)
+        return true;
+    const QImage image = reader.read().convertToFormat(QImage::Format_RGB888);
+    const int step = bound.nComponents == 1 ? 8 : bound.nMcuHeight;
+    // The mean step between the pixel rows on either side of each edge
+    // between two rows of MCUs, and between the rows next to it inside them.
+    double across = 0, inside = 0;
+    int edges = 0;
+    auto rowStep = [&image](int y) {
+        const uchar* a = image.constScanLine(y);
+        const uchar* b = image.constScanLine(y + 1);
+        int64_t sum = 0;
+        for (int x = 0; x < image.width() * 3; ++x)
+            sum += std::abs(int(a[x]) - int(b[x]));
+        return double(sum) / (image.width() * 3);
+    };
+    for (int y = step; step >= 2 && y + 1 < image.height(); y += step) {
+        across += rowStep(y - 1);
+        inside += (rowStep(y - 2) + rowStep(y)) / 2;
+        ++edges;
+    }
+    if (edges < 2)
+        return true;
+    across /= edges;
+    inside /= edges;
+    // (The photos of the test data step 1.0 to 1.15 times as much across
+    // the edges as beside them; one decoded 450 pixels wide for 600 steps
+    // 4.4 times as much.)
+    return across <= 2 * inside || across <= inside + 4;
+}
+
 void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
 {
     loss.strLost.clear();
@@ -1164,6 +1211,12 @@ bool JpegOutputIsWhole(const QString& strPath, QString* reason, int* width, int*
 
 bool LargestJpegFrame(const QString& strPath, int* width, int* height, int64_t excludeFrom, int64_t excludeTo)
 {
+    return LargestJpegFrame(strPath, width, height, {{excludeFrom, excludeTo}});
+}
+
+bool LargestJpegFrame(const QString& strPath, int* width, int* height,
+                      const std::vector<std::pair<int64_t, int64_t>>& excluded)
+{
     *width = *height = 0;
     JpegInputFile file(QFile::encodeName(strPath).constData());
     if (!file.Get())
@@ -1173,7 +1226,9 @@ bool LargestJpegFrame(const QString& strPath, int* width, int* height, int64_t e
     for (int64_t q = 0; q + 10 <= in.Size(); ++q) {
         if ((q & 0xFFFFF) == 0 && EngineState().nAbortRequested.load())
             return false;
-        if (in.Byte(q) != 0xFF || (q >= excludeFrom && q < excludeTo))
+        if (in.Byte(q) != 0xFF
+            || std::any_of(excluded.begin(), excluded.end(),
+                           [q](const std::pair<int64_t, int64_t>& r) { return q >= r.first && q < r.second; }))
             continue;
         // Frames of every coding: an arithmetic-coded photo's thumbnail is
         // still smaller than the photo.

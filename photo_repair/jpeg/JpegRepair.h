@@ -10,6 +10,8 @@
 #include <QVector>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 // One output that a JPEG repair tried. The caller turns each into an output
 // record (path, display name, its running output number and the four values
@@ -123,6 +125,13 @@ struct JpegPictureLoss {
 bool JpegOutputDecodes(const QString& strPath, int* width = nullptr, int* height = nullptr,
                        JpegPictureLoss* loss = nullptr);
 
+// False when the decoded picture's rows of MCUs do not join: the pixel rows
+// on either side of the edges between them step far more than those beside
+// the edges inside them, as where the scan data was coded for a frame of
+// another width (each row of MCUs then lies beside parts of others). True
+// where it cannot tell (a progressive photo, one of over 25 megapixels).
+bool JpegRowsOfMcusJoin(const QString& strPath);
+
 // Fills loss.strLost of a picture that JpegOutputDecodes measured into
 // loss: its scans walked with its tables (a band lost from the restart
 // intervals that reaches the grey at the bottom joins that lower part).
@@ -141,3 +150,6 @@ bool JpegOutputIsWhole(const QString& strPath, QString* reason = nullptr, int* w
 // bytes from excludeFrom up to excludeTo: the size of the photo that an
 // embedded picture there must be smaller than. False when there is none.
 bool LargestJpegFrame(const QString& strPath, int* width, int* height, int64_t excludeFrom = 0, int64_t excludeTo = 0);
+// The same outside each of the byte ranges EXCLUDED (from, to).
+bool LargestJpegFrame(const QString& strPath, int* width, int* height,
+                      const std::vector<std::pair<int64_t, int64_t>>& excluded);

@@ -850,6 +850,8 @@ private:
             }
         }
         scan.bCut = cut;
+        if (!m_progressive)
+            scan.nDcSpread = DcSpread(comps);
         if (badFrom >= 0) {
             scan.nBadFromRow = int(std::min<int64_t>(m_height, badFrom / wide * rowsPerUnitRow));
             scan.nBadToRow = int(std::min<int64_t>(m_height, (badTo + wide - 1) / wide * rowsPerUnitRow));
@@ -1115,6 +1117,32 @@ private:
     // part on the next boundary, the same jump in each column: the jump is
     // taken only where nearly every column shows it, within the noise that
     // the boundaries two rows off show, well above that noise and visible.
+    // (See JpegScanSurvey::Scan::nDcSpread.)
+    int DcSpread(const std::vector<int>& comps) const
+    {
+        int widest = -1;
+        std::vector<int> levels;
+        for (const int k : comps) {
+            const WalkComponent& c = m_components[size_t(k)];
+            if (c.dc.empty())
+                continue;
+            const int64_t stride = m_mcusWide * c.h;
+            const double scale = double(std::max(1, m_dcQuant[c.tq])) / 8 / double(1 << (m_precision - 8));
+            levels.clear();
+            for (int64_t by = 0; by < c.blocksHigh; ++by)
+                for (int64_t bx = 0; bx < c.blocksWide; ++bx)
+                    levels.push_back(int(std::lround(c.dc[size_t(by * stride + bx)] * scale)));
+            if (levels.size() < 50)
+                continue;
+            const size_t low = levels.size() / 50, high = levels.size() - 1 - levels.size() / 50;
+            std::nth_element(levels.begin(), levels.begin() + long(low), levels.end());
+            const int bottom = levels[low];
+            std::nth_element(levels.begin(), levels.begin() + long(high), levels.end());
+            widest = std::max(widest, levels[high] - bottom);
+        }
+        return widest;
+    }
+
     int64_t DcStepUnit(const std::vector<int>& comps, int al) const
     {
         const bool single = comps.size() == 1;

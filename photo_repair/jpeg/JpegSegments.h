@@ -126,6 +126,11 @@ struct JpegScanSurvey {
         // beyond them, left over behind the last (negative: those it lacks,
         // running out before the last; 0 neither).
         int64_t llUnits = 0, llUnitsLeftOver = 0;
+        // A sequential scan: the widest spread, over its components, of its
+        // blocks' DC values, in levels of the samples (the 2nd to the 98th
+        // hundredth of them); a picture's block means lie within 0-255, so
+        // tables that spread them wider did not code it. -1 not measured.
+        int nDcSpread = -1;
     };
     bool bWalked = false; // the photo is a Huffman-coded one whose header and scans could be walked
     bool bProgressive = false;

@@ -308,6 +308,14 @@ private slots:
              "its last block",
              {"Huffman"}},
             {kRowInvalid, "21 slices: no known capture layout", {"21"}},
+            {kRowSampleTried,
+             "the sample does not fit this photo: with its header (450x600 pixels) the photo's rows come out "
+             "scrambled",
+             {"450x600"}},
+            {kRowSampleTried,
+             "the sample does not fit this photo: its quantization tables are of another quality (the photo's colours "
+             "come out beyond what a picture can hold)",
+             {}},
             {kRowNoOutput, "no embedded JPEG preview found", {"JPEG"}},
         };
         // Latin words of the English text: none is left in the languages of

@@ -210,6 +210,20 @@ int ScanStart(const QByteArray& d)
     return !segs.isEmpty() && segs.last().marker == 0xDA ? segs.last().offset + segs.last().size : -1;
 }
 
+// The photo's header zeroed from its first table (or frame header) to the
+// end of its scan header: the APPn segments in front of it (the EXIF block
+// with its thumbnail) and the scan data behind it are left.
+QByteArray ZeroTablesToScanData(const QByteArray& d)
+{
+    QByteArray out = d;
+    for (const Segment& s : HeaderSegments(d))
+        if (s.marker == 0xDB || s.marker == 0xC4 || s.marker == 0xC0 || s.marker == 0xC2 || s.marker == 0xDD) {
+            std::fill(out.begin() + s.offset, out.begin() + std::max(s.offset, ScanStart(d)), '\0');
+            break;
+        }
+    return out;
+}
+
 // 4 KiB of the scan data zeroed in its middle (a quarter of it in a photo of
 // less than 16 KiB of data).
 QByteArray ZeroScanMiddle(const QByteArray& d)
@@ -811,7 +825,10 @@ private slots:
                   std::pair<const char*, QStringList>{"sample-smaller",
                                                       {other, "-resize", "600x450!", "-quality", "90"}},
                   std::pair<const char*, QStringList>{"sample-larger",
-                                                      {other, "-resize", "704x528!", "-quality", "90"}}}) {
+                                                      {other, "-resize", "704x528!", "-quality", "90"}},
+                  // (As many MCUs as the photo, turned sideways.)
+                  std::pair<const char*, QStringList>{"sample-sideways",
+                                                      {other, "-resize", "480x640!", "-quality", "90"}}}) {
                 const AgTest::ProcessResult pnm = AgTest::Run(QStringLiteral("convert"), args + QStringList{"ppm:-"});
                 QCOMPARE(pnm.exitCode, 0);
                 const AgTest::ProcessResult sample =
@@ -985,6 +1002,14 @@ private slots:
             {"JPEG cut inside its EXIF thumbnail", CutInsideThumbnail, false, None},
             // (The frame tells the scan header of a sequential photo.)
             {"JPEG scan header zeroed", ZeroSegment(0xDA, -1), true, AllPhotos},
+            // (With the start of the EXIF block lost, its thumbnail's header
+            // is still not the photo's.)
+            {"JPEG first 4 KiB and frame header zeroed",
+             [](const QByteArray& d) { return ZeroHead(4096)(ZeroSegment(0xC0, -1)(d)); }, true, None},
+            // (Only the thumbnail's header is left: the photo is not built on
+            // it, and the EXIF thumbnail is saved first, also where the IPTC
+            // segment holds another.)
+            {"JPEG tables, frame and scan header zeroed", ZeroTablesToScanData, true, None, AllKinds},
         };
         // (A photo in which a damage changes nothing, a scan of three bytes, has no row.)
         auto changes = [](const DamageKind& dmg, const QString& path) {
@@ -1468,6 +1493,11 @@ private slots:
             else if (!thumbnail.isEmpty() && (thumbnails.isEmpty() || AgTest::ReadAll(thumbnails.first()) != thumbnail))
                 fault = QStringLiteral("the thumbnail that is left is not saved as it is");
         }
+        // Nor is the picture lost where the photo's scan data is left whole
+        // (its header lost): the repair with a sample can rebuild it.
+        if (fault.isEmpty() && !repaired && kind == Kind::Jpeg && done.reason.contains(QLatin1String("picture is lost"))
+            && ScanStart(original) > 0 && damaged.contains(original.mid(ScanStart(original))))
+            fault = QStringLiteral("refused (%1), though its scan data is whole").arg(done.reason);
         // A status that says a thumbnail is what is left has saved it.
         if (fault.isEmpty() && !repaired && thumbnails.isEmpty()
             && done.reason.contains(QLatin1String("left but its thumbnail")))
@@ -1606,12 +1636,17 @@ private slots:
     // photo back; one of another quality or size is refused, not a
     // scrambled or over-contrasted picture under "Repaired"; a wipe that
     // ends inside the scan header leaves the data whole, one that ends a
-    // few bytes into the data loses its start, and the status says so.
+    // few bytes into the data loses its start, and the status says so. A
+    // sample turned sideways (as many MCUs as the photo: its data fills the
+    // frame), or of another quality where the start of the data is lost too,
+    // is refused as one that does not fit the photo; so is a camera's
+    // portrait photo for its landscape one.
     void samplesCheckedAgainstThePhotosScan_data()
     {
+        QTest::addColumn<QString>("photo");
         QTest::addColumn<QString>("sample");
         QTest::addColumn<Damage>("damage");
-        QTest::addColumn<QString>("outcome"); // "whole", "refused", or the words the status holds
+        QTest::addColumn<QString>("outcome"); // "whole", "refused", "does not fit", or the words the status holds
         // (The segments are found in the undamaged photo: once its tables
         // are zeroed, the chain of segment lengths no longer leads on.)
         auto tablesAndFrame = [](const QByteArray& d) {
@@ -1623,11 +1658,13 @@ private slots:
         };
         auto wipeTo = [](int past) { return [past](const QByteArray& d) { return ZeroHead(ScanStart(d) + past)(d); }; };
         const QString made = m_made.path() + QLatin1Char('/');
+        const QString shared = AgTest::TestDataDir() + QStringLiteral("/jpeg/");
         const struct {
             const char* name;
             const char* sample;
             Damage damage;
             const char* outcome;
+            const char* photo = nullptr; // of the test data; else cjpeg's at quality 90
         } rows[] = {
             {"tables and frame zeroed, the same camera's sample", "sample-q90.jpg", tablesAndFrame, "whole"},
             {"tables and frame zeroed, a sample of another quality", "sample-q70.jpg", tablesAndFrame, "refused"},
@@ -1640,18 +1677,45 @@ private slots:
             {"wiped to 40 bytes into the scan data", "sample-q90.jpg", wipeTo(40),
              "the start of its scan data is lost"},
             {"wiped to 1 byte into the scan data, a smaller sample", "sample-smaller.jpg", wipeTo(1), "refused"},
+            {"first 4 KiB zeroed, the same camera's sample", "sample-q90.jpg", ZeroHead(4096),
+             "the start of its scan data is lost"},
+            {"first 4 KiB zeroed, a sample of another quality", "sample-q70.jpg", ZeroHead(4096), "does not fit"},
+            {"wiped to 40 bytes into the scan data, a sample of another quality", "sample-q70.jpg", wipeTo(40),
+             "does not fit"},
+            {"first 4 KiB zeroed, a sample turned sideways", "sample-sideways.jpg", ZeroHead(4096), "does not fit"},
+            {"frame header zeroed, a sample turned sideways", "sample-sideways.jpg", ZeroSegment(0xC0, -1),
+             "does not fit"},
+            {"tables and frame zeroed, a sample turned sideways", "sample-sideways.jpg", tablesAndFrame,
+             "does not fit"},
+            {"camera photo, frame header zeroed, its portrait photo", "orientation-landscape_6.jpg",
+             ZeroSegment(0xC0, -1), "does not fit", "orientation-portrait_8.jpg"},
+            {"camera photo, first 4 KiB zeroed, its portrait photo", "orientation-landscape_6.jpg", ZeroHead(4096),
+             "does not fit", "orientation-portrait_8.jpg"},
+            {"camera photo, frame header zeroed, a sample of its shape", "orientation-portrait_8.jpg",
+             ZeroSegment(0xC0, -1), "whole", "orientation-portrait_8.jpg"},
+            // (Its own tables survive behind the wiped start, and are taken
+            // for the sample's, cjpeg's at quality 90.)
+            {"camera photo, first 4 KiB and frame header zeroed, a sample of its size", "cjpeg-2x1.jpg",
+             [](const QByteArray& d) { return ZeroHead(4096)(ZeroSegment(0xC0, -1)(d)); }, "whole", "gps-DSCN0010.jpg"},
+            // (Only the thumbnail's header is left in its EXIF block, which comes along.)
+            {"camera photo, tables, frame and scan header zeroed, the camera's sample", "exiforg-canon-ixus.jpg",
+             ZeroTablesToScanData, "whole", "exiforg-canon-ixus.jpg"},
         };
         for (const auto& row : rows)
-            QTest::newRow(row.name) << made + QLatin1String(row.sample) << row.damage
-                                    << QString::fromLatin1(row.outcome);
+            QTest::newRow(row.name) << (row.photo ? shared + QLatin1String(row.photo)
+                                                  : made + QStringLiteral("cjpeg-q90.jpg"))
+                                    << (QFileInfo::exists(made + QLatin1String(row.sample)) ? made : shared)
+                                           + QLatin1String(row.sample)
+                                    << row.damage << QString::fromLatin1(row.outcome);
     }
 
     void samplesCheckedAgainstThePhotosScan()
     {
+        QFETCH(QString, photo);
         QFETCH(QString, sample);
         QFETCH(Damage, damage);
         QFETCH(QString, outcome);
-        const QString source = m_made.path() + QStringLiteral("/cjpeg-q90.jpg");
+        const QString& source = photo;
         const QByteArray original = AgTest::ReadAll(source);
         const QByteArray damaged = damage(original);
         QTemporaryDir work;
@@ -1662,13 +1726,16 @@ private slots:
         const bool repaired = pass.row.status == kRowRepaired;
         QString fault;
         Tally& tally = Tallies()[QStringLiteral("JPEG repair with a sample, checked")];
-        if (outcome == QLatin1String("refused")) {
+        if (outcome == QLatin1String("refused") || outcome == QLatin1String("does not fit")) {
             if (repaired)
                 fault = QStringLiteral("\"Repaired: %1\" with a sample that does not fit, %2 rows of the photo")
                             .arg(pass.row.reason)
                             .arg(EqualRows(reference, out));
             else if (pass.row.reason.isEmpty())
                 fault = QStringLiteral("refused without a reason");
+            else if (outcome == QLatin1String("does not fit")
+                     && !pass.row.reason.startsWith(QLatin1String("the sample does not fit this photo: ")))
+                fault = QStringLiteral("refused (%1), not as a sample that does not fit").arg(pass.row.reason);
         } else if (!repaired) {
             fault = QStringLiteral("refused (%1)").arg(pass.row.reason);
         } else if (outcome == QLatin1String("whole")) {
@@ -1676,11 +1743,16 @@ private slots:
             const bool onlyFromSample = pass.row.reason.isEmpty()
                                         || (pass.row.reason.startsWith(QLatin1String("taken from the sample: "))
                                             && !pass.row.reason.contains(QLatin1Char(';')));
+            // And the EXIF segment that the damage left whole comes along.
+            const Segment exif = ExifSegment(original);
             if (EqualRows(reference, out) != reference.height() || !onlyFromSample)
                 fault = QStringLiteral("\"Repaired: %1\", %2 of %3 rows of the photo")
                             .arg(pass.row.reason)
                             .arg(EqualRows(reference, out))
                             .arg(reference.height());
+            else if (exif.offset >= 0 && damaged.contains(original.mid(exif.offset, exif.size))
+                     && !AgTest::ReadAll(pass.claimed).contains(original.mid(exif.offset + 4, exif.size - 4)))
+                fault = QStringLiteral("the EXIF segment is left out");
         } else if (!pass.row.reason.contains(outcome)) {
             fault = QStringLiteral("\"Repaired: %1\", not saying %2").arg(pass.row.reason, outcome);
         }

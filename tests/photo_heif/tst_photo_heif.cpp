@@ -433,23 +433,30 @@ private slots:
     // of the same phone: with the phone's own settings it is plainly
     // repaired; with a sample whose scaling lists are not the photo's, every
     // tile decodes blocky and the status says the settings may be the
-    // sample's.
+    // sample's. A sample coded at another initial QP makes noise of every
+    // tile (the slices' QP and their entropy coding start from it): it is
+    // refused as one that does not fit the photo, and nothing is written.
     void sampleSettings_data()
     {
         QTest::addColumn<QString>("photo");
         QTest::addColumn<QString>("sample");
         QTest::addColumn<bool>("named");
-        QTest::newRow("iPhone 13, sample of the phone") << Shared(kIphone13) << Shared(kIphone13) << false;
-        QTest::newRow("iPhone 11, sample of the phone") << Shared(kIphone11) << Shared(kIphone11) << false;
-        QTest::newRow("iPhone 13, sample with other scaling lists") << Shared(kIphone13) << OtherScalingLists() << true;
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("iPhone 13, sample of the phone") << Shared(kIphone13) << Shared(kIphone13) << false << true;
+        QTest::newRow("iPhone 11, sample of the phone") << Shared(kIphone11) << Shared(kIphone11) << false << true;
+        QTest::newRow("iPhone 13, sample with other scaling lists")
+            << Shared(kIphone13) << OtherScalingLists() << true << true;
         QTest::newRow("iPhone 13, sample with scaling lists close to the photo's")
-            << Shared(kIphone13) << OtherScalingLists(true) << true;
+            << Shared(kIphone13) << OtherScalingLists(true) << true << true;
+        QTest::newRow("iPhone 13, sample coded at another QP")
+            << Shared(kIphone13) << AgTest::FixtureDir() + "/photo-heif/iphone13-qp.heic" << false << false;
     }
     void sampleSettings()
     {
         QFETCH(QString, photo);
         QFETCH(QString, sample);
         QFETCH(bool, named);
+        QFETCH(bool, fits);
         QTemporaryDir in;
         const QString damaged = in.path() + "/IMG_0002.HEIC";
         QByteArray d = AgTest::ReadAll(photo);
@@ -459,6 +466,13 @@ private slots:
         jpg_repair job;
         QVERIFY(job.CountHeicSlices(damaged) > 0);
         const QString output = RepairHeicWithSample(job, damaged, sample);
+        if (!fits) {
+            QVERIFY(!job.WriteHeicSliceData(output));
+            QVERIFY2(HeicState().strResultText.startsWith("the sample does not fit this photo: "),
+                     qPrintable(HeicState().strResultText));
+            QVERIFY(!QFileInfo::exists(output));
+            return;
+        }
         QVERIFY2(job.WriteHeicSliceData(output), qPrintable(HeicState().strResultText));
         QVERIFY(HeicDecodes(output));
         const QString settings = QStringLiteral("its picture may be decoded with the sample's settings, not its own");

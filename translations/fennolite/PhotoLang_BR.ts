@@ -749,6 +749,14 @@ feito com o mesmo dispositivo. O exemplo e os JPEGs danificados não são altera
         <translation>a foto reparada é decodificada em %1x%2, seu cabeçalho de quadro indica %3x%4</translation>
     </message>
     <message>
+        <source>the sample does not fit this photo: with its header (%1x%2 pixels) the photo&apos;s rows come out scrambled</source>
+        <translation>a amostra não corresponde a esta foto: com o cabeçalho dela (%1x%2 pixels), as linhas da foto saem embaralhadas</translation>
+    </message>
+    <message>
+        <source>the sample does not fit this photo: its quantization tables are of another quality (the photo&apos;s colours come out beyond what a picture can hold)</source>
+        <translation>a amostra não corresponde a esta foto: as tabelas de quantização dela são de outra qualidade (as cores da foto saem além do que uma imagem pode conter)</translation>
+    </message>
+    <message>
         <source>a Huffman table of the photo is damaged (it lists a symbol twice): %1</source>
         <translation>uma tabela de Huffman da foto está danificada (lista um símbolo duas vezes): %1</translation>
     </message>
@@ -915,6 +923,10 @@ feito com o mesmo dispositivo. O exemplo e os JPEGs danificados não são altera
     <message>
         <source>its picture may be decoded with the sample&apos;s settings, not its own</source>
         <translation>a imagem pode ter sido decodificada com as configurações do exemplo, não com as suas</translation>
+    </message>
+    <message>
+        <source>the sample does not fit this photo: its picture settings are not the photo&apos;s (no tile of the picture decodes whole with them)</source>
+        <translation>a amostra não corresponde a esta foto: as configurações de imagem dela não são as da foto (nenhum bloco da imagem é decodificado por inteiro com elas)</translation>
     </message>
     <message>
         <source>item %1 (%2)</source>

@@ -749,6 +749,14 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>修复后的照片解码为 %1x%2，而其帧头给出的是 %3x%4</translation>
     </message>
     <message>
+        <source>the sample does not fit this photo: with its header (%1x%2 pixels) the photo&apos;s rows come out scrambled</source>
+        <translation>样本与这张照片不符：使用样本的文件头（%1x%2 像素）时，照片的各行会错乱</translation>
+    </message>
+    <message>
+        <source>the sample does not fit this photo: its quantization tables are of another quality (the photo&apos;s colours come out beyond what a picture can hold)</source>
+        <translation>样本与这张照片不符：样本的量化表属于另一种画质（照片的颜色超出了图像所能容纳的范围）</translation>
+    </message>
+    <message>
         <source>a Huffman table of the photo is damaged (it lists a symbol twice): %1</source>
         <translation>照片的一个 Huffman 表已损坏（其中一个符号出现了两次）：%1</translation>
     </message>
@@ -915,6 +923,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     <message>
         <source>its picture may be decoded with the sample&apos;s settings, not its own</source>
         <translation>其图像可能是按样本的设置而非自身的设置解码的</translation>
+    </message>
+    <message>
+        <source>the sample does not fit this photo: its picture settings are not the photo&apos;s (no tile of the picture decodes whole with them)</source>
+        <translation>样本与这张照片不符：样本的图像设置不是照片的设置（用这些设置，图像的任何图块都无法完整解码）</translation>
     </message>
     <message>
         <source>item %1 (%2)</source>

@@ -749,6 +749,14 @@ aufgenommen mit demselben Gerät. Das Beispiel und die beschädigten JPEGs bleib
         <translation>das reparierte Foto wird mit %1x%2 decodiert, sein Frame-Header nennt %3x%4</translation>
     </message>
     <message>
+        <source>the sample does not fit this photo: with its header (%1x%2 pixels) the photo&apos;s rows come out scrambled</source>
+        <translation>das Muster passt nicht zu diesem Foto: mit seinem Header (%1x%2 Pixel) kommen die Zeilen des Fotos durcheinander heraus</translation>
+    </message>
+    <message>
+        <source>the sample does not fit this photo: its quantization tables are of another quality (the photo&apos;s colours come out beyond what a picture can hold)</source>
+        <translation>das Muster passt nicht zu diesem Foto: seine Quantisierungstabellen sind von einer anderen Qualität (die Farben des Fotos gehen über das hinaus, was ein Bild fassen kann)</translation>
+    </message>
+    <message>
         <source>a Huffman table of the photo is damaged (it lists a symbol twice): %1</source>
         <translation>eine Huffman-Tabelle des Fotos ist beschädigt (sie nennt ein Symbol zweimal): %1</translation>
     </message>
@@ -915,6 +923,10 @@ aufgenommen mit demselben Gerät. Das Beispiel und die beschädigten JPEGs bleib
     <message>
         <source>its picture may be decoded with the sample&apos;s settings, not its own</source>
         <translation>das Bild ist womöglich mit den Einstellungen des Musters dekodiert, nicht mit seinen eigenen</translation>
+    </message>
+    <message>
+        <source>the sample does not fit this photo: its picture settings are not the photo&apos;s (no tile of the picture decodes whole with them)</source>
+        <translation>das Muster passt nicht zu diesem Foto: seine Bildeinstellungen sind nicht die des Fotos (keine Kachel des Bildes wird mit ihnen vollständig decodiert)</translation>
     </message>
     <message>
         <source>item %1 (%2)</source>

@@ -749,6 +749,14 @@ gemaakt met hetzelfde apparaat. Het voorbeeld en de beschadigde JPEG's blijven o
         <translation>de gerepareerde foto wordt gedecodeerd als %1x%2, de frameheader geeft %3x%4</translation>
     </message>
     <message>
+        <source>the sample does not fit this photo: with its header (%1x%2 pixels) the photo&apos;s rows come out scrambled</source>
+        <translation>het voorbeeld past niet bij deze foto: met zijn header (%1x%2 pixels) komen de rijen van de foto door elkaar uit</translation>
+    </message>
+    <message>
+        <source>the sample does not fit this photo: its quantization tables are of another quality (the photo&apos;s colours come out beyond what a picture can hold)</source>
+        <translation>het voorbeeld past niet bij deze foto: zijn kwantisatietabellen zijn van een andere kwaliteit (de kleuren van de foto komen uit boven wat een beeld kan bevatten)</translation>
+    </message>
+    <message>
         <source>a Huffman table of the photo is damaged (it lists a symbol twice): %1</source>
         <translation>een Huffman-tabel van de foto is beschadigd (die noemt een symbool twee keer): %1</translation>
     </message>
@@ -915,6 +923,10 @@ gemaakt met hetzelfde apparaat. Het voorbeeld en de beschadigde JPEG's blijven o
     <message>
         <source>its picture may be decoded with the sample&apos;s settings, not its own</source>
         <translation>het beeld is mogelijk gedecodeerd met de instellingen van het voorbeeld, niet met de eigen</translation>
+    </message>
+    <message>
+        <source>the sample does not fit this photo: its picture settings are not the photo&apos;s (no tile of the picture decodes whole with them)</source>
+        <translation>het voorbeeld past niet bij deze foto: zijn beeldinstellingen zijn niet die van de foto (geen tegel van het beeld wordt er volledig mee gedecodeerd)</translation>
     </message>
     <message>
         <source>item %1 (%2)</source>

@@ -741,6 +741,14 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>the sample does not fit this photo: with its header (%1x%2 pixels) the photo&apos;s rows come out scrambled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the sample does not fit this photo: its quantization tables are of another quality (the photo&apos;s colours come out beyond what a picture can hold)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>a Huffman table of the photo is damaged (it lists a symbol twice): %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -906,6 +914,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>its picture may be decoded with the sample&apos;s settings, not its own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the sample does not fit this photo: its picture settings are not the photo&apos;s (no tile of the picture decodes whole with them)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

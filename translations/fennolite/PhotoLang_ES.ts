@@ -749,6 +749,14 @@ tomado con el mismo dispositivo. La muestra y los JPEG dañados no se modifican.
         <translation>la foto reparada se decodifica a %1x%2, su encabezado de trama indica %3x%4</translation>
     </message>
     <message>
+        <source>the sample does not fit this photo: with its header (%1x%2 pixels) the photo&apos;s rows come out scrambled</source>
+        <translation>la muestra no corresponde a esta foto: con su encabezado (%1x%2 píxeles) las filas de la foto salen revueltas</translation>
+    </message>
+    <message>
+        <source>the sample does not fit this photo: its quantization tables are of another quality (the photo&apos;s colours come out beyond what a picture can hold)</source>
+        <translation>la muestra no corresponde a esta foto: sus tablas de cuantificación son de otra calidad (los colores de la foto salen más allá de lo que una imagen puede contener)</translation>
+    </message>
+    <message>
         <source>a Huffman table of the photo is damaged (it lists a symbol twice): %1</source>
         <translation>una tabla de Huffman de la foto está dañada (enumera un símbolo dos veces): %1</translation>
     </message>
@@ -915,6 +923,10 @@ tomado con el mismo dispositivo. La muestra y los JPEG dañados no se modifican.
     <message>
         <source>its picture may be decoded with the sample&apos;s settings, not its own</source>
         <translation>puede que la imagen se decodifique con los ajustes de la muestra, no con los suyos</translation>
+    </message>
+    <message>
+        <source>the sample does not fit this photo: its picture settings are not the photo&apos;s (no tile of the picture decodes whole with them)</source>
+        <translation>la muestra no corresponde a esta foto: sus ajustes de imagen no son los de la foto (ningún mosaico de la imagen se decodifica entero con ellos)</translation>
     </message>
     <message>
         <source>item %1 (%2)</source>

@@ -749,6 +749,14 @@ pris avec le même appareil. L'exemple et les JPEG endommagés ne sont pas modif
         <translation>la photo réparée se décode en %1x%2, son en-tête de trame indique %3x%4</translation>
     </message>
     <message>
+        <source>the sample does not fit this photo: with its header (%1x%2 pixels) the photo&apos;s rows come out scrambled</source>
+        <translation>l'échantillon ne correspond pas à cette photo : avec son en-tête (%1x%2 pixels), les lignes de la photo sortent mélangées</translation>
+    </message>
+    <message>
+        <source>the sample does not fit this photo: its quantization tables are of another quality (the photo&apos;s colours come out beyond what a picture can hold)</source>
+        <translation>l'échantillon ne correspond pas à cette photo : ses tables de quantification sont d'une autre qualité (les couleurs de la photo dépassent ce qu'une image peut contenir)</translation>
+    </message>
+    <message>
         <source>a Huffman table of the photo is damaged (it lists a symbol twice): %1</source>
         <translation>une table de Huffman de la photo est endommagée (elle liste un symbole deux fois) : %1</translation>
     </message>
@@ -915,6 +923,10 @@ pris avec le même appareil. L'exemple et les JPEG endommagés ne sont pas modif
     <message>
         <source>its picture may be decoded with the sample&apos;s settings, not its own</source>
         <translation>l'image est peut-être décodée avec les réglages de l'échantillon, non avec les siens</translation>
+    </message>
+    <message>
+        <source>the sample does not fit this photo: its picture settings are not the photo&apos;s (no tile of the picture decodes whole with them)</source>
+        <translation>l'échantillon ne correspond pas à cette photo : ses réglages d'image ne sont pas ceux de la photo (aucune tuile de l'image ne se décode entièrement avec eux)</translation>
     </message>
     <message>
         <source>item %1 (%2)</source>

@@ -749,6 +749,14 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>मरम्मत की गई फ़ोटो %1x%2 पर डिकोड होती है, उसका फ़्रेम हेडर %3x%4 बताता है</translation>
     </message>
     <message>
+        <source>the sample does not fit this photo: with its header (%1x%2 pixels) the photo&apos;s rows come out scrambled</source>
+        <translation>नमूना इस फ़ोटो से मेल नहीं खाता: उसके हेडर (%1x%2 पिक्सेल) के साथ फ़ोटो की पंक्तियाँ गड्डमड्ड निकलती हैं</translation>
+    </message>
+    <message>
+        <source>the sample does not fit this photo: its quantization tables are of another quality (the photo&apos;s colours come out beyond what a picture can hold)</source>
+        <translation>नमूना इस फ़ोटो से मेल नहीं खाता: उसकी क्वांटाइज़ेशन तालिकाएँ दूसरी गुणवत्ता की हैं (फ़ोटो के रंग उससे आगे निकल जाते हैं जितना कोई चित्र रख सकता है)</translation>
+    </message>
+    <message>
         <source>a Huffman table of the photo is damaged (it lists a symbol twice): %1</source>
         <translation>फ़ोटो की एक Huffman तालिका क्षतिग्रस्त है (उसमें एक प्रतीक दो बार है): %1</translation>
     </message>
@@ -915,6 +923,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     <message>
         <source>its picture may be decoded with the sample&apos;s settings, not its own</source>
         <translation>इसकी तस्वीर शायद अपनी नहीं, नमूने की सेटिंग से डिकोड हुई है</translation>
+    </message>
+    <message>
+        <source>the sample does not fit this photo: its picture settings are not the photo&apos;s (no tile of the picture decodes whole with them)</source>
+        <translation>नमूना इस फ़ोटो से मेल नहीं खाता: उसकी चित्र सेटिंग्स फ़ोटो की नहीं हैं (उनसे चित्र की कोई भी टाइल पूरी तरह डिकोड नहीं होती)</translation>
     </message>
     <message>
         <source>item %1 (%2)</source>

@@ -749,6 +749,14 @@ scattato con lo stesso dispositivo. L'esempio e i JPEG danneggiati restano invar
         <translation>la foto riparata si decodifica a %1x%2, la sua intestazione del frame indica %3x%4</translation>
     </message>
     <message>
+        <source>the sample does not fit this photo: with its header (%1x%2 pixels) the photo&apos;s rows come out scrambled</source>
+        <translation>il campione non corrisponde a questa foto: con la sua intestazione (%1x%2 pixel) le righe della foto escono rimescolate</translation>
+    </message>
+    <message>
+        <source>the sample does not fit this photo: its quantization tables are of another quality (the photo&apos;s colours come out beyond what a picture can hold)</source>
+        <translation>il campione non corrisponde a questa foto: le sue tabelle di quantizzazione sono di un'altra qualità (i colori della foto vanno oltre ciò che un'immagine può contenere)</translation>
+    </message>
+    <message>
         <source>a Huffman table of the photo is damaged (it lists a symbol twice): %1</source>
         <translation>una tabella di Huffman della foto è danneggiata (elenca un simbolo due volte): %1</translation>
     </message>
@@ -915,6 +923,10 @@ scattato con lo stesso dispositivo. L'esempio e i JPEG danneggiati restano invar
     <message>
         <source>its picture may be decoded with the sample&apos;s settings, not its own</source>
         <translation>l'immagine potrebbe essere decodificata con le impostazioni del campione, non con le proprie</translation>
+    </message>
+    <message>
+        <source>the sample does not fit this photo: its picture settings are not the photo&apos;s (no tile of the picture decodes whole with them)</source>
+        <translation>il campione non corrisponde a questa foto: le sue impostazioni d'immagine non sono quelle della foto (nessuna tessera dell'immagine si decodifica per intero con esse)</translation>
     </message>
     <message>
         <source>item %1 (%2)</source>

@@ -749,6 +749,14 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>修復した写真は %1x%2 でデコードされますが、フレーム ヘッダーは %3x%4 を示しています</translation>
     </message>
     <message>
+        <source>the sample does not fit this photo: with its header (%1x%2 pixels) the photo&apos;s rows come out scrambled</source>
+        <translation>サンプルはこの写真に合いません: サンプルのヘッダー (%1x%2 ピクセル) では写真の行が入り乱れて出てきます</translation>
+    </message>
+    <message>
+        <source>the sample does not fit this photo: its quantization tables are of another quality (the photo&apos;s colours come out beyond what a picture can hold)</source>
+        <translation>サンプルはこの写真に合いません: サンプルの量子化テーブルは別の画質のものです (写真の色が画像の表せる範囲を超えてしまいます)</translation>
+    </message>
+    <message>
         <source>a Huffman table of the photo is damaged (it lists a symbol twice): %1</source>
         <translation>写真の Huffman テーブルが破損しています (同じシンボルが 2 回記載されています): %1</translation>
     </message>
@@ -915,6 +923,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     <message>
         <source>its picture may be decoded with the sample&apos;s settings, not its own</source>
         <translation>画像は自身の設定ではなくサンプルの設定でデコードされている可能性があります</translation>
+    </message>
+    <message>
+        <source>the sample does not fit this photo: its picture settings are not the photo&apos;s (no tile of the picture decodes whole with them)</source>
+        <translation>サンプルはこの写真に合いません: サンプルの画像設定は写真のものではありません (その設定では画像のどのタイルも完全にはデコードされません)</translation>
     </message>
     <message>
         <source>item %1 (%2)</source>

@@ -749,6 +749,14 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>복구한 사진은 %1x%2로 디코딩되지만 프레임 헤더에는 %3x%4로 되어 있습니다</translation>
     </message>
     <message>
+        <source>the sample does not fit this photo: with its header (%1x%2 pixels) the photo&apos;s rows come out scrambled</source>
+        <translation>샘플이 이 사진에 맞지 않습니다: 샘플의 헤더(%1x%2픽셀)로는 사진의 행이 뒤섞여 나옵니다</translation>
+    </message>
+    <message>
+        <source>the sample does not fit this photo: its quantization tables are of another quality (the photo&apos;s colours come out beyond what a picture can hold)</source>
+        <translation>샘플이 이 사진에 맞지 않습니다: 샘플의 양자화 테이블은 다른 화질의 것입니다(사진의 색이 이미지가 담을 수 있는 범위를 넘어섭니다)</translation>
+    </message>
+    <message>
         <source>a Huffman table of the photo is damaged (it lists a symbol twice): %1</source>
         <translation>사진의 Huffman 테이블이 손상되었습니다(같은 기호가 두 번 나열되어 있습니다): %1</translation>
     </message>
@@ -915,6 +923,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     <message>
         <source>its picture may be decoded with the sample&apos;s settings, not its own</source>
         <translation>이미지가 자체 설정이 아닌 샘플의 설정으로 디코딩되었을 수 있습니다</translation>
+    </message>
+    <message>
+        <source>the sample does not fit this photo: its picture settings are not the photo&apos;s (no tile of the picture decodes whole with them)</source>
+        <translation>샘플이 이 사진에 맞지 않습니다: 샘플의 이미지 설정은 사진의 설정이 아닙니다(그 설정으로는 이미지의 어떤 타일도 온전히 디코딩되지 않습니다)</translation>
     </message>
     <message>
         <source>item %1 (%2)</source>
