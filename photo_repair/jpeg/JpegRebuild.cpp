@@ -14,6 +14,7 @@ constexpr int64_t kCopyBlock = 64 * 1024;
 
 bool g_bAddedStandardTables = false; // the last rebuild wrote standard Huffman tables in
 QStringList g_lostSegments;          // what of the header the last rebuild left out, damaged
+int64_t g_llImageEnd = -1;           // behind the end marker of the image the last rebuild wrote, in its source
 
 class Output {
 public:
@@ -477,6 +478,7 @@ bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
     RepairEngineState& st = EngineState();
     g_bAddedStandardTables = false;
     g_lostSegments.clear();
+    g_llImageEnd = -1;
     auto lost = [](const char* what) {
         const QString text = QString::fromLatin1(what);
         if (what && !g_lostSegments.contains(text))
@@ -608,6 +610,11 @@ bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
                     CopyRange(in, piece.llFrom, piece.llCount, out);
                     out.Write(piece.extra);
                 }
+                // The data written runs to the image's end marker: what
+                // lies behind that is the file's tail.
+                if (const int64_t last = plan.back().llFrom + plan.back().llCount;
+                    plan.back().extra.empty() && in.Word(last) == kMarkerEOI)
+                    g_llImageEnd = last + 2;
                 break;
             }
             CopyRange(in, P, T, out);
@@ -658,6 +665,11 @@ bool RebuildAddedStandardTables()
 QStringList RebuildLostSegments()
 {
     return g_lostSegments;
+}
+
+int64_t RebuildImageEnd()
+{
+    return g_llImageEnd;
 }
 
 bool RebuildMainImage(FILE* out, int n)

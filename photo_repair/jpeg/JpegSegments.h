@@ -75,6 +75,10 @@ bool RebuildAddedStandardTables();
 // it ("its EXIF data", "its XMP data", "its ICC profile"); empty for nothing.
 QStringList RebuildLostSegments();
 
+// Where in its source the image the last rebuild wrote ends, behind its end
+// marker (what follows is the file's tail); -1 when no end marker was met.
+int64_t RebuildImageEnd();
+
 // The scan of a sequential Huffman-coded JPEG decoded block by block with
 // its own tables: false, with the reason, on a code its tables do not have,
 // a run past the end of a block or data that ends before the last block.

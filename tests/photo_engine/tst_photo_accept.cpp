@@ -2005,6 +2005,15 @@ private slots:
              true,
              glued},
         };
+        // A byte (or a maker's few) behind the end marker of an undamaged
+        // photo stays there: the photo comes back byte for byte.
+        for (const auto& [name, tail] : {std::pair<const char*, QByteArray>{"Canon_40D.jpg", QByteArray(1, '\0')},
+                                         {"gps-DSCN0010.jpg", QByteArray("\x41", 1)},
+                                         {"orientation-portrait_8.jpg", QByteArray("\xFF\xFF\0\0TRAILER", 11)}}) {
+            const QString trailed = m_made.path() + QStringLiteral("/tail-") + QString::fromLatin1(name);
+            QVERIFY(AgTest::WriteAll(trailed, AgTest::ReadAll(jpeg + name) + tail));
+            rows.append({QStringLiteral("undamaged, bytes behind the end marker"), trailed, none, {}, true, {}});
+        }
         // Every photo with a JFIF segment comes back with it.
         for (const char* name : {"Canon_40D.jpg", "Nikon_D70.jpg", "exiforg-nikon-e950.jpg", "exiftool-Pentax.jpg",
                                  "orientation-portrait_8.jpg", "invalid-image01137.jpg"})
@@ -2146,7 +2155,7 @@ private slots:
             QFAIL("the repair is not the undamaged photo byte for byte");
         }
         // A photo glued behind is saved on its own as it is stored.
-        if (damaged.size() > original.size()) {
+        if (words.startsWith(QLatin1String("a picture behind the photo is saved on its own"))) {
             bool saved = false;
             for (const QString& o : pass.outputs)
                 saved = saved || AgTest::ReadAll(o) == damaged.mid(original.size());
