@@ -499,7 +499,17 @@ bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
     int64_t sosSource = -1;
     unsigned definedTables = 0;
     FrameShape frame;
-    const bool iccProfile = IccProfileComplete(in, node);
+    // The ICC profile is kept when all of it is there and it reads (its tag
+    // count written back where only that is damaged).
+    IccCountFix iccFix;
+    bool iccProfile = IccProfileComplete(in, node);
+    if (iccProfile) {
+        std::vector<std::pair<int64_t, int64_t>> chunks;
+        for (const JpegSegmentNode* n = node; n && n->marker != kMarkerSOS; n = n->next)
+            if (n->marker == kMarkerAPP2 && n->length != 0 && IsWholeIccChunk(in, n->offset - 2, int64_t(n->length) + 2))
+                chunks.emplace_back(n->offset - 2, int64_t(n->length) + 2);
+        iccProfile = IccProfileReadable(in, chunks, &iccFix);
+    }
     // Where the first scan's source bytes lie in the output: {source, count, output}.
     struct Placed {
         int64_t llFrom, llCount, llOut;
@@ -537,23 +547,28 @@ bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
             // The photo's EXIF and XMP data (date, camera, place, orientation),
             // when its segment is whole or an EXIF segment ends before its
             // length says; a damaged one is left out.
+            // An XMP packet that is cut is kept (a reader takes what it
+            // holds) and named.
             if (node->length != 0) {
                 const std::vector<uint8_t> kept = KeptApp1Bytes(in, P, T);
                 out.Write(kept);
                 if (!wroteSos && IsWholeOtherAppSegment(in, P, T))
                     CopyRange(in, P, T, out);
-                else if (!wroteSos && kept.empty())
+                else if (!wroteSos && (kept.empty() || IsCutXmpPacket(kept)))
                     lost(NamedApp1(in, P));
             }
             break;
         case kMarkerAPP2:
             // The ICC profile the colours are given in, when all of it is there.
-            if (node->length != 0 && iccProfile && IsWholeIccChunk(in, P, T))
-                out.Write(SegmentWithItsLength(in, P, T));
-            else if (node->length != 0 && !wroteSos && IsWholeOtherAppSegment(in, P, T))
+            if (node->length != 0 && iccProfile && IsWholeIccChunk(in, P, T)) {
+                std::vector<uint8_t> seg = SegmentWithItsLength(in, P, T);
+                ApplyIccCountFix(seg, P, iccFix);
+                out.Write(seg);
+            } else if (node->length != 0 && !wroteSos && IsWholeOtherAppSegment(in, P, T)) {
                 CopyRange(in, P, T, out);
-            else if (!wroteSos && !iccProfile && IsIccChunk(in, P))
+            } else if (!wroteSos && !iccProfile && IsIccChunk(in, P)) {
                 lost("its ICC profile");
+            }
             break;
         case kMarkerAPP14:
             // The colour transform of the frame: kept when its length held.
@@ -561,15 +576,30 @@ bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
                 CopyRange(in, P, T, out);
             break;
         case kMarkerAPP13:
-            // The photo's IPTC data (keywords, caption, place), when its
-            // resources are whole; a comment when its length held. Those of
-            // the header only: between the scans lies no photo's metadata.
-            if (!wroteSos && node->length != 0 && (IsWholeIptcSegment(in, P, T) || IsWholeOtherAppSegment(in, P, T)))
+            // The photo's IPTC data (keywords, caption, place) and the rest
+            // of its Photoshop data, its resources that are whole (with the
+            // length they fill; named when some are not); a comment when its
+            // length held or its end is found (named then: its text may be
+            // cut). Those of the header only: between the scans lies no
+            // photo's metadata. What is left out is named.
+            if (wroteSos)
+                break;
+            if (IsPhotoshopSegment(in, P)) {
+                bool whole = false;
+                out.Write(KeptPhotoshopBytes(in, P, node->length != 0 ? T : 0, &whole));
+                if (!whole)
+                    lost("its Photoshop data");
+            } else if (node->length != 0 && IsWholeOtherAppSegment(in, P, T)) {
                 CopyRange(in, P, T, out);
+            }
             break;
         case kMarkerCOM:
-            if (!wroteSos && node->length != 0 && IsWholeComment(in, P, T))
-                CopyRange(in, P, T, out);
+            if (wroteSos)
+                break;
+            if (node->length != 0 && IsWholeComment(in, P, T))
+                out.Write(SegmentWithItsLength(in, P, T));
+            if (node->length == 0 || !IsWholeComment(in, P, T) || in.BE16(P + 2) + 2 != T)
+                lost("its comment");
             break;
         case kMarkerSOS:
             if (!wroteSos) {
