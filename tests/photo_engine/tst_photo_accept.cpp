@@ -2173,6 +2173,10 @@ private slots:
         const QString exifLost = QStringLiteral("its EXIF data is damaged or lost");
         rows.append({QStringLiteral("first 4 KiB zeroed"), jpeg + "gps-DSCN0010.jpg", first4KiB, {}, false, exifLost,
                      cameraThumbnail});
+        // An EXIF length that leads into its TIFF data: the photo is cut from
+        // its tables on, the EXIF data left out is named, its thumbnail kept.
+        rows.append({QStringLiteral("EXIF length 16"), jpeg + "gps-DSCN0010.jpg", App1Length16, {}, false, exifLost,
+                     cameraThumbnail});
         rows.append({QStringLiteral("sample, first 4 KiB zeroed"), jpeg + "gps-DSCN0010.jpg", first4KiB, sample, false,
                      QStringLiteral("taken from the sample: its quantization tables, its frame header, its Huffman "
                                     "tables; ")
