@@ -6,6 +6,7 @@
 #include "photo_repair/raw/TiffData.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <string>
 
@@ -350,11 +351,44 @@ bool IsWholeIptcSegment(JpegByteReader& in, int64_t P, int64_t T)
     return true;
 }
 
+bool IptcRecordsRead(JpegByteReader& in, int64_t P, int64_t T)
+{
+    // The IPTC resource (0404): its datasets one behind the other, each a
+    // tag marker (1C), its record and dataset numbers and a size (with the
+    // high bit set, the count of the size bytes that follow), up to its end
+    // (a zero byte or two of padding behind).
+    for (int64_t pos = P + 4 + 14; pos + 12 <= P + T;) {
+        const int64_t name = 1 + in.Byte(pos + 6);
+        const int64_t sizeAt = pos + 6 + name + (name & 1);
+        const int64_t size = (int64_t(in.BE16(sizeAt)) << 16) | in.BE16(sizeAt + 2);
+        const int64_t data = sizeAt + 4, end = std::min(data + size, P + T);
+        if (in.BE16(pos + 4) == 0x0404) {
+            int64_t q = data;
+            while (q + 5 <= end && in.Byte(q) == 0x1C) {
+                const int64_t n = in.BE16(q + 3);
+                if (n & 0x8000)
+                    return false; // (extended sizes: not written for camera and library tags)
+                q += 5 + n;
+            }
+            if (q > end)
+                return false;
+            for (; q < end; ++q)
+                if (in.Byte(q) != 0)
+                    return false;
+        }
+        pos = data + size + (size & 1);
+    }
+    return true;
+}
+
 std::vector<uint8_t> KeptPhotoshopBytes(JpegByteReader& in, int64_t P, int64_t T, bool* whole)
 {
-    *whole = T >= 4 && IsWholeIptcSegment(in, P, T);
-    if (*whole)
+    if (T >= 4 && IsWholeIptcSegment(in, P, T)) {
+        // (Its IPTC datasets damaged: kept, a reader takes those in front.)
+        *whole = IptcRecordsRead(in, P, T);
         return SegmentWithItsLength(in, P, T);
+    }
+    *whole = false;
     if (!IsPhotoshopSegment(in, P))
         return {};
     int resources = 0;
@@ -362,6 +396,22 @@ std::vector<uint8_t> KeptPhotoshopBytes(JpegByteReader& in, int64_t P, int64_t T
     const int64_t end =
         PhotoshopResourcesEnd(in, P, std::min<int64_t>(P + 2 + in.BE16(P + 2), in.Size()), &resources, &cut);
     return resources > 0 ? SegmentWithItsLength(in, P, end - P) : std::vector<uint8_t>();
+}
+
+bool LooksLikeComment(JpegByteReader& in, int64_t P)
+{
+    if (in.Word(P) != kMarkerCOM)
+        return false;
+    // Text: no control byte but tab, line breaks and a closing zero, no 0xFF.
+    uint8_t text[8] = {};
+    const int64_t n = std::clamp<int64_t>(std::min<int64_t>(in.BE16(P + 2) - 2, in.Size() - P - 4), 0, sizeof text);
+    in.Read(P + 4, text, size_t(n));
+    for (int64_t i = 0; i < n; ++i) {
+        const uint8_t c = text[i];
+        if (c == 0xFF || (c == 0 && i == 0) || (c < 0x20 && c != '\t' && c != '\r' && c != '\n' && c != 0))
+            return false;
+    }
+    return n > 0;
 }
 
 bool IsWholeComment(JpegByteReader& in, int64_t P, int64_t T)
@@ -475,12 +525,27 @@ bool IccProfileReadable(JpegByteReader& in, std::vector<std::pair<int64_t, int64
     for (; 132 + 12 * (k + 1) <= first && entryFits(k, 132); ++k)
         first = std::min<int64_t>(first, be32(size_t(132 + 12 * k + 4)));
     const bool table = k > 0 && 132 + 12 * k == first && tableFits(k);
+    // Each tag's data opens with its type's signature (four letters, digits
+    // or spaces) and four reserved zero bytes.
+    auto typesRead = [&](int64_t count) {
+        for (int64_t t = 0; t < count; ++t) {
+            const size_t e = size_t(132 + 12 * t), offset = be32(e + 4);
+            if (be32(e + 8) < 8)
+                return false;
+            for (size_t i = 0; i < 4; ++i)
+                if (!std::isalnum(profile[offset + i]) && profile[offset + i] != ' ')
+                    return false;
+            if (be32(offset + 4) != 0)
+                return false;
+        }
+        return true;
+    };
     // The count holds when its table fits and no more entries do (a count
     // damaged to a smaller one leaves tags out).
     const int64_t count = be32(128);
     if (count > 0 && tableFits(count) && (!table || count >= k))
-        return true;
-    if (!table)
+        return typesRead(count);
+    if (!table || !typesRead(k))
         return false;
     fix->llAt = countAt;
     fix->nCount = uint32_t(k);
@@ -495,12 +560,15 @@ void ApplyIccCountFix(std::vector<uint8_t>& seg, int64_t P, const IccCountFix& f
         seg[size_t(fix.llAt - P + i)] = uint8_t(fix.nCount >> (24 - 8 * i));
 }
 
-bool IsCutXmpPacket(const std::vector<uint8_t>& seg)
+bool IsDamagedXmpPacket(const std::vector<uint8_t>& seg)
 {
     static const char name[] = "http://ns.adobe.com/xap/1.0/";
     if (seg.size() < 4 + sizeof name || std::memcmp(seg.data() + 4, name, sizeof name) != 0)
         return false;
     const std::string text(seg.begin() + 4 + long(sizeof name), seg.end());
+    // Its text (UTF-8, padded with spaces) holds no zero byte: zeros are a hole.
+    if (text.find('\0') != std::string::npos)
+        return true;
     // A packet ends with its trailer; one without the wrapper with its
     // closing element.
     if (text.find("<?xpacket begin") != std::string::npos)

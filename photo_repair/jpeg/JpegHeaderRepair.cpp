@@ -224,13 +224,12 @@ std::vector<HeadSegment> HeadSegmentsFrom(JpegByteReader& in, int64_t pos, int* 
             ++next;
         // An EXIF, XMP or ICC segment whose length is damaged ends behind its
         // data.
-        const int64_t exifEnd =
-            w == kMarkerAPP0 ? JfifSegmentEnd(in, pos)
-            : ((w == kMarkerAPP1 || w == kMarkerAPP2) && exifEnds-- > 0)
-                    || ((w == kMarkerAPP13 || w == kMarkerCOM) && next + 4 <= in.Size()
-                        && !IsHeaderMarker(in.Word(next)))
-                ? DamagedLengthSegmentEnd(in, pos)
-                : -1;
+        const int64_t exifEnd = w == kMarkerAPP0 ? JfifSegmentEnd(in, pos)
+                                : ((w == kMarkerAPP1 || w == kMarkerAPP2) && exifEnds-- > 0)
+                                        || ((w == kMarkerAPP13 || w == kMarkerCOM) && next + 4 <= in.Size()
+                                            && !IsHeaderMarker(in.Word(next)))
+                                    ? DamagedLengthSegmentEnd(in, pos)
+                                    : -1;
         if (exifEnd > 0) {
             size = exifEnd - pos;
         } else if (pos + size + 2 > in.Size()) {
@@ -419,8 +418,8 @@ bool KeepsExif(JpegByteReader& in, const std::vector<HeadSegment>& kept)
 // of its header), in their order, when they are whole (as in the rebuild); a
 // damaged one is left out (LOST, when given, names it as the status does:
 // "its EXIF data", "its XMP data", "its ICC profile", "its Photoshop data",
-// "its comment"); a cut XMP packet, and a comment whose length is damaged,
-// are kept as far as they are there, and named.
+// "its comment"); a cut XMP packet, and a comment whose text ends in front
+// of where its length says, are kept as far as they are there, and named.
 std::vector<CutPiece> KeptHeadPieces(JpegByteReader& in, const std::vector<HeadSegment>& kept,
                                      QStringList* lost = nullptr)
 {
@@ -444,7 +443,7 @@ std::vector<CutPiece> KeptHeadPieces(JpegByteReader& in, const std::vector<HeadS
     for (const HeadSegment& seg : kept) {
         if (seg.marker == kMarkerAPP1 && !IsWholeOtherAppSegment(in, seg.llPos, seg.llSize)) {
             pieces.push_back({0, 0, KeptApp1Bytes(in, seg.llPos, seg.llSize)});
-            if (pieces.back().bytes.empty() || IsCutXmpPacket(pieces.back().bytes))
+            if (pieces.back().bytes.empty() || IsDamagedXmpPacket(pieces.back().bytes))
                 named(NamedApp1(in, seg.llPos));
         } else if (seg.marker == kMarkerAPP2 && iccProfile && IsWholeIccChunk(in, seg.llPos, seg.llSize)) {
             pieces.push_back({0, 0, SegmentWithItsLength(in, seg.llPos, seg.llSize)});
@@ -457,14 +456,14 @@ std::vector<CutPiece> KeptHeadPieces(JpegByteReader& in, const std::vector<HeadS
         } else if ((seg.marker == kMarkerAPP0 && JfifSegmentEnd(in, seg.llPos) == seg.llPos + seg.llSize)
                    || (seg.marker == kMarkerCOM && IsWholeComment(in, seg.llPos, seg.llSize))) {
             pieces.push_back({0, 0, SegmentWithItsLength(in, seg.llPos, seg.llSize)});
-            // (A comment's text ends where its length does not say: cut, perhaps.)
-            if (seg.marker == kMarkerCOM && in.BE16(seg.llPos + 2) + 2 != seg.llSize)
+            // (A comment's text ends in front of where its length says: cut, perhaps.)
+            if (seg.marker == kMarkerCOM && in.BE16(seg.llPos + 2) + 2 > seg.llSize)
                 named("its comment");
         } else if (seg.marker == kMarkerAPP2 && !iccProfile && IsIccChunk(in, seg.llPos)) {
             named("its ICC profile");
         } else if (seg.marker == kMarkerAPP14 || IsWholeOtherAppSegment(in, seg.llPos, seg.llSize)) {
             pieces.push_back({seg.llPos, seg.llPos + seg.llSize, {}});
-        } else if (seg.marker == kMarkerCOM) {
+        } else if (seg.marker == kMarkerCOM && LooksLikeComment(in, seg.llPos)) {
             named("its comment");
         }
     }

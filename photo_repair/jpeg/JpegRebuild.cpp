@@ -506,7 +506,8 @@ bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
     if (iccProfile) {
         std::vector<std::pair<int64_t, int64_t>> chunks;
         for (const JpegSegmentNode* n = node; n && n->marker != kMarkerSOS; n = n->next)
-            if (n->marker == kMarkerAPP2 && n->length != 0 && IsWholeIccChunk(in, n->offset - 2, int64_t(n->length) + 2))
+            if (n->marker == kMarkerAPP2 && n->length != 0
+                && IsWholeIccChunk(in, n->offset - 2, int64_t(n->length) + 2))
                 chunks.emplace_back(n->offset - 2, int64_t(n->length) + 2);
         iccProfile = IccProfileReadable(in, chunks, &iccFix);
     }
@@ -554,7 +555,7 @@ bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
                 out.Write(kept);
                 if (!wroteSos && IsWholeOtherAppSegment(in, P, T))
                     CopyRange(in, P, T, out);
-                else if (!wroteSos && (kept.empty() || IsCutXmpPacket(kept)))
+                else if (!wroteSos && (kept.empty() || IsDamagedXmpPacket(kept)))
                     lost(NamedApp1(in, P));
             }
             break;
@@ -579,9 +580,10 @@ bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
             // The photo's IPTC data (keywords, caption, place) and the rest
             // of its Photoshop data, its resources that are whole (with the
             // length they fill; named when some are not); a comment when its
-            // length held or its end is found (named then: its text may be
-            // cut). Those of the header only: between the scans lies no
-            // photo's metadata. What is left out is named.
+            // length held or its end is found (named when that is in front
+            // of where its length says: its text may be cut). Those of the
+            // header only: between the scans lies no photo's metadata. What
+            // is left out is named.
             if (wroteSos)
                 break;
             if (IsPhotoshopSegment(in, P)) {
@@ -596,10 +598,14 @@ bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
         case kMarkerCOM:
             if (wroteSos)
                 break;
-            if (node->length != 0 && IsWholeComment(in, P, T))
+            if (node->length != 0 && IsWholeComment(in, P, T)) {
                 out.Write(SegmentWithItsLength(in, P, T));
-            if (node->length == 0 || !IsWholeComment(in, P, T) || in.BE16(P + 2) + 2 != T)
+                // (Its text ends before its length says: cut, perhaps.)
+                if (in.BE16(P + 2) + 2 > T)
+                    lost("its comment");
+            } else if (LooksLikeComment(in, P)) {
                 lost("its comment");
+            }
             break;
         case kMarkerSOS:
             if (!wroteSos) {

@@ -245,11 +245,19 @@ bool IsWholeIccChunk(JpegByteReader& in, int64_t P, int64_t T, int* sequence = n
 // only such a one is kept.
 bool IsWholeIptcSegment(JpegByteReader& in, int64_t P, int64_t T);
 // The Photoshop segment at P (T bytes, marker first) as the repair keeps
-// it: whole (IsWholeIptcSegment; WHOLE is set), with the length its
-// resources fill; else its resources that are whole in front of the first
-// that is damaged or cut (what a reader takes from it), with their length;
-// empty when none is, or it is no Photoshop segment.
+// it: whole (IsWholeIptcSegment), with the length its resources fill (WHOLE
+// is set when its IPTC datasets read, too); else its resources that are
+// whole in front of the first that is damaged or cut (what a reader takes
+// from it), with their length; empty when none is, or it is no Photoshop
+// segment.
 std::vector<uint8_t> KeptPhotoshopBytes(JpegByteReader& in, int64_t P, int64_t T, bool* whole);
+// True when the IPTC datasets of the whole Photoshop segment at P (T bytes)
+// read, one behind the other, to the end of their resource.
+bool IptcRecordsRead(JpegByteReader& in, int64_t P, int64_t T);
+// A comment segment whose first bytes are text (no 0xFF, no control byte but
+// tab and line breaks): one that is left out is named only then (two bytes
+// met inside other data can look like a comment's marker).
+bool LooksLikeComment(JpegByteReader& in, int64_t P);
 // A comment segment whose length leads to the next marker (or, damaged,
 // ending at P + T as CommentSegmentEnd finds).
 bool IsWholeComment(JpegByteReader& in, int64_t P, int64_t T);
@@ -281,8 +289,9 @@ bool IccProfileReadable(JpegByteReader& in, std::vector<std::pair<int64_t, int64
 // Writes the count of FIX into the segment SEG read from P, where it lies there.
 void ApplyIccCountFix(std::vector<uint8_t>& seg, int64_t P, const IccCountFix& fix);
 // True for the bytes of a kept APP1 segment (marker first) of a standard XMP
-// packet that is cut: its trailer, or its closing element, is lost.
-bool IsCutXmpPacket(const std::vector<uint8_t>& seg);
+// packet that is cut (its trailer, or its closing element, is lost) or holds
+// a hole of zeros.
+bool IsDamagedXmpPacket(const std::vector<uint8_t>& seg);
 
 // The multi-picture index of a JPEG (an APP2 "MPF" segment): the pictures of
 // the file, the photo first, each its attribute word, its size and its

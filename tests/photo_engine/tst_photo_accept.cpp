@@ -2101,16 +2101,17 @@ private slots:
             const AgTest::ProcessResult t = AgTest::Run(
                 QStringLiteral("exiftool"), {QStringLiteral("-b"), QStringLiteral("-ThumbnailImage"), tagged});
             const AgTest::ProcessResult i =
-                AgTest::Run(QStringLiteral("exiftool"),
-                            {QStringLiteral("-b"), QStringLiteral("-ICC_Profile"), jpeg + QStringLiteral("Canon_40D.jpg")});
+                AgTest::Run(QStringLiteral("exiftool"), {QStringLiteral("-b"), QStringLiteral("-ICC_Profile"),
+                                                         jpeg + QStringLiteral("Canon_40D.jpg")});
             QVERIFY(AgTest::WriteAll(thumb, t.out) && AgTest::WriteAll(profile, i.out));
             const AgTest::ProcessResult r = AgTest::Run(
                 QStringLiteral("exiftool"),
                 {QStringLiteral("-q"), QStringLiteral("-overwrite_original"), QStringLiteral("-XMP:all<all"),
                  QStringLiteral("-PhotoshopThumbnail<=") + thumb, QStringLiteral("-ICC_Profile<=") + profile,
                  QStringLiteral("-Photoshop:XResolution=300"), QStringLiteral("-Photoshop:YResolution=300"),
-                 QStringLiteral("-Photoshop:CopyrightFlag=True"), QStringLiteral("-Photoshop:URL=https://example.org/p"),
-                 QStringLiteral("-IPTC:Keywords=harbour"), QStringLiteral("-IPTC:City=Turku"),
+                 QStringLiteral("-Photoshop:CopyrightFlag=True"),
+                 QStringLiteral("-Photoshop:URL=https://example.org/p"), QStringLiteral("-IPTC:Keywords=harbour"),
+                 QStringLiteral("-IPTC:City=Turku"),
                  QStringLiteral("-IPTC:Caption-Abstract=Boats in the harbour at dawn"),
                  QStringLiteral("-Comment=Taken from the pier on the first morning of the trip"), tagged});
             QVERIFY2(r.exitCode == 0, r.err.constData());
@@ -2143,39 +2144,103 @@ private slots:
                 secondResource = library.indexOf("8BIM", library.indexOf("8BIM", s.offset) + 4) - s.offset;
         }
         QVERIFY(xmpSize > 4000 && secondResource > 0);
+        // Inside the ICC chunk, where its first tag's data starts; inside the
+        // Photoshop segment, where the first IPTC dataset starts.
+        int iccFirstTag = 0, iptcFirstDataset = 0;
+        for (const Segment& s : HeaderSegments(library)) {
+            const int entry = s.offset + 4 + 14 + 132 + 4; // the first tag's offset
+            if (s.marker == 0xE2 && library.mid(s.offset + 4).startsWith("ICC_PROFILE"))
+                iccFirstTag = 4 + 14
+                              + (uint8_t(library[entry]) << 24 | uint8_t(library[entry + 1]) << 16
+                                 | uint8_t(library[entry + 2]) << 8 | uint8_t(library[entry + 3]));
+            const int iptc = library.indexOf(QByteArray("8BIM\x04\x04", 6), s.offset);
+            if (s.marker == 0xED && iptc > 0) {
+                const int name = 1 + uint8_t(library[iptc + 6]);
+                iptcFirstDataset = iptc + 6 + name + (name & 1) + 4 - s.offset;
+            }
+        }
+        QVERIFY(iccFirstTag > 132 && iptcFirstDataset > 0);
         const QString photoshopLost = QStringLiteral("its Photoshop data is damaged or lost");
-        rows.append({QStringLiteral("undamaged, Photoshop data, XMP, ICC profile, comment"), tagged, none, {}, true, {}});
+        rows.append(
+            {QStringLiteral("undamaged, Photoshop data, XMP, ICC profile, comment"), tagged, none, {}, true, {}});
         for (const int delta : {100, -100})
-            rows.append({QStringLiteral("Photoshop length %1%2").arg(delta > 0 ? "+" : "").arg(delta), tagged,
-                         appLength(0xED, "Photoshop 3.0", delta, 0), {}, true, {}});
+            rows.append({QStringLiteral("Photoshop length %1%2").arg(delta > 0 ? "+" : "").arg(delta),
+                         tagged,
+                         appLength(0xED, "Photoshop 3.0", delta, 0),
+                         {},
+                         true,
+                         {}});
         // (What a reader takes of the resources in front of the damaged one is kept.)
-        rows.append({QStringLiteral("Photoshop second resource's signature zeroed"), tagged,
-                     inSegment(0xED, "Photoshop 3.0", secondResource, 0, QByteArray(4, '\0')), {}, false,
+        rows.append({QStringLiteral("Photoshop second resource's signature zeroed"),
+                     tagged,
+                     inSegment(0xED, "Photoshop 3.0", secondResource, 0, QByteArray(4, '\0')),
+                     {},
+                     false,
                      photoshopLost});
-        rows.append({QStringLiteral("comment cut, its length kept"), tagged,
-                     inSegment(0xFE, "Taken", -20, 20, {}), {}, false,
+        rows.append({QStringLiteral("comment cut, its length kept"),
+                     tagged,
+                     inSegment(0xFE, "Taken", -20, 20, {}),
+                     {},
+                     false,
                      QStringLiteral("its comment is damaged or lost")});
-        rows.append({QStringLiteral("XMP packet cut in half, its length kept"), tagged,
-                     inSegment(0xE1, "http://ns.adobe.com/xap/1.0/", -(xmpSize - 33) / 2, (xmpSize - 33) / 2, {}), {},
-                     false, QStringLiteral("its XMP data is damaged or lost")});
+        rows.append({QStringLiteral("XMP packet cut in half, its length kept"),
+                     tagged,
+                     inSegment(0xE1, "http://ns.adobe.com/xap/1.0/", -(xmpSize - 33) / 2, (xmpSize - 33) / 2, {}),
+                     {},
+                     false,
+                     QStringLiteral("its XMP data is damaged or lost")});
         for (const uint32_t count : {0u, 16u, 20u, 0xFFFFFFFFu})
             rows.append({QStringLiteral("ICC tag count %1").arg(count), tagged, iccCount(count), {}, true, {}});
-        rows.append({QStringLiteral("ICC signature zeroed"), tagged,
-                     inSegment(0xE2, "ICC_PROFILE", 4 + 14 + 36, 0, QByteArray(4, '\0')), {}, false, iccLost});
+        // Holes of zeros: kept where a reader takes what is left (named),
+        // a profile whose tag is damaged left out (named).
+        rows.append({QStringLiteral("XMP text 64 bytes zeroed"),
+                     tagged,
+                     inSegment(0xE1, "http://ns.adobe.com/xap/1.0/", xmpSize / 2, 0, QByteArray(64, '\0')),
+                     {},
+                     false,
+                     QStringLiteral("its XMP data is damaged or lost")});
+        rows.append({QStringLiteral("IPTC dataset marker zeroed"),
+                     tagged,
+                     inSegment(0xED, "Photoshop 3.0", iptcFirstDataset, 0, QByteArray(1, '\0')),
+                     {},
+                     false,
+                     photoshopLost});
+        rows.append({QStringLiteral("ICC tag type zeroed"),
+                     tagged,
+                     inSegment(0xE2, "ICC_PROFILE", iccFirstTag, 0, QByteArray(8, '\0')),
+                     {},
+                     false,
+                     iccLost});
+        rows.append({QStringLiteral("ICC signature zeroed"),
+                     tagged,
+                     inSegment(0xE2, "ICC_PROFILE", 4 + 14 + 36, 0, QByteArray(4, '\0')),
+                     {},
+                     false,
+                     iccLost});
         // The first 4 KiB zeroed: the photo is cut from its tables on, its
         // EXIF data is named, and the thumbnail whole behind the zeros is kept.
         const Damage first4KiB = [](const QByteArray& d) { return QByteArray(4096, '\0') + d.mid(4096); };
         const QByteArray cameraThumbnail =
-            AgTest::Run(QStringLiteral("exiftool"),
-                        {QStringLiteral("-b"), QStringLiteral("-ThumbnailImage"), jpeg + QStringLiteral("gps-DSCN0010.jpg")})
+            AgTest::Run(QStringLiteral("exiftool"), {QStringLiteral("-b"), QStringLiteral("-ThumbnailImage"),
+                                                     jpeg + QStringLiteral("gps-DSCN0010.jpg")})
                 .out;
         QVERIFY(cameraThumbnail.startsWith("\xFF\xD8"));
         const QString exifLost = QStringLiteral("its EXIF data is damaged or lost");
-        rows.append({QStringLiteral("first 4 KiB zeroed"), jpeg + "gps-DSCN0010.jpg", first4KiB, {}, false, exifLost,
+        rows.append({QStringLiteral("first 4 KiB zeroed"),
+                     jpeg + "gps-DSCN0010.jpg",
+                     first4KiB,
+                     {},
+                     false,
+                     exifLost,
                      cameraThumbnail});
         // An EXIF length that leads into its TIFF data: the photo is cut from
         // its tables on, the EXIF data left out is named, its thumbnail kept.
-        rows.append({QStringLiteral("EXIF length 16"), jpeg + "gps-DSCN0010.jpg", App1Length16, {}, false, exifLost,
+        rows.append({QStringLiteral("EXIF length 16"),
+                     jpeg + "gps-DSCN0010.jpg",
+                     App1Length16,
+                     {},
+                     false,
+                     exifLost,
                      cameraThumbnail});
         rows.append({QStringLiteral("sample, first 4 KiB zeroed"), jpeg + "gps-DSCN0010.jpg", first4KiB, sample, false,
                      QStringLiteral("taken from the sample: its quantization tables, its frame header, its Huffman "
@@ -2258,7 +2323,8 @@ private slots:
         }
         if (!thumbnail.isEmpty()) {
             QCOMPARE(pass.thumbnails.size(), 1);
-            QVERIFY2(pass.thumbnails[0].contains(QLatin1String("/Thumbnail Repaired/")), qPrintable(pass.thumbnails[0]));
+            QVERIFY2(pass.thumbnails[0].contains(QLatin1String("/Thumbnail Repaired/")),
+                     qPrintable(pass.thumbnails[0]));
             QVERIFY2(AgTest::ReadAll(pass.thumbnails[0]) == thumbnail, "the thumbnail is not saved byte for byte");
         }
         ++tally.right;

@@ -286,7 +286,7 @@ private slots:
     void damagedSegmentEnd_data()
     {
         QTest::addColumn<int>("marker");
-        QTest::addColumn<int>("growth"); // added to the length field
+        QTest::addColumn<int>("growth");   // added to the length field
         QTest::addColumn<bool>("strayFF"); // the payload's first byte made 0xFF
         QTest::addColumn<bool>("found");   // the end behind its data is found
         QTest::newRow("Photoshop, whole") << 0xED << 0 << false << false;
