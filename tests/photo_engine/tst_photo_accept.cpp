@@ -2183,6 +2183,20 @@ private slots:
                      {},
                      false,
                      QStringLiteral("its comment is damaged or lost")});
+        // (A comment's length that falls short of its text: the text found
+        // whole behind it is the comment, nothing is lost.)
+        const int commentLength = FindSegment(library, 0xFE) >= 0
+                                      ? (uint8_t(library[FindSegment(library, 0xFE) + 2]) << 8
+                                         | uint8_t(library[FindSegment(library, 0xFE) + 3]))
+                                      : 0;
+        QVERIFY(commentLength > 8);
+        rows.append({QStringLiteral("comment length -3"),
+                     tagged,
+                     inSegment(0xFE, "Taken", 2, 0,
+                               QByteArray(1, char((commentLength - 3) >> 8)) + char((commentLength - 3) & 0xFF)),
+                     {},
+                     true,
+                     {}});
         rows.append({QStringLiteral("XMP packet cut in half, its length kept"),
                      tagged,
                      inSegment(0xE1, "http://ns.adobe.com/xap/1.0/", -(xmpSize - 33) / 2, (xmpSize - 33) / 2, {}),
