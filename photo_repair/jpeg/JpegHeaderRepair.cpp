@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <string>
 #include <vector>
 
 namespace {
@@ -406,10 +405,11 @@ bool ExifLostInFront(JpegByteReader& in, int64_t to, int64_t area, std::vector<Q
 // True when one of KEPT is an EXIF segment the repair keeps.
 bool KeepsExif(JpegByteReader& in, const std::vector<HeadSegment>& kept)
 {
-    for (const HeadSegment& seg : kept)
-        if (seg.marker == kMarkerAPP1 && NamedApp1(in, seg.llPos) == std::string("its EXIF data")
-            && !KeptApp1Bytes(in, seg.llPos, seg.llSize).empty())
+    for (const HeadSegment& seg : kept) {
+        const char* what = seg.marker == kMarkerAPP1 ? NamedApp1(in, seg.llPos) : nullptr;
+        if (what && std::strcmp(what, "its EXIF data") == 0 && !KeptApp1Bytes(in, seg.llPos, seg.llSize).empty())
             return true;
+    }
     return false;
 }
 
