@@ -2185,11 +2185,9 @@ private slots:
                      QStringLiteral("its comment is damaged or lost")});
         // (A comment's length that falls short of its text: the text found
         // whole behind it is the comment, nothing is lost.)
-        const int commentLength = FindSegment(library, 0xFE) >= 0
-                                      ? (uint8_t(library[FindSegment(library, 0xFE) + 2]) << 8
-                                         | uint8_t(library[FindSegment(library, 0xFE) + 3]))
-                                      : 0;
-        QVERIFY(commentLength > 8);
+        const int comment = FindSegment(library, 0xFE);
+        QVERIFY(comment > 0);
+        const int commentLength = uint8_t(library[comment + 2]) << 8 | uint8_t(library[comment + 3]);
         rows.append({QStringLiteral("comment length -3"),
                      tagged,
                      inSegment(0xFE, "Taken", 2, 0,
