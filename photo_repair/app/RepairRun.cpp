@@ -220,6 +220,8 @@ const char* const kReasonPhrases[] = {
     QT_TRANSLATE_NOOP("fennolite::Reasons", "its EXIF data"),
     QT_TRANSLATE_NOOP("fennolite::Reasons", "its XMP data"),
     QT_TRANSLATE_NOOP("fennolite::Reasons", "its ICC profile"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "its Photoshop data"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "its comment"),
     QT_TRANSLATE_NOOP("fennolite::Reasons", "its rotation"),
     QT_TRANSLATE_NOOP("fennolite::Reasons", "taken from the sample: %1"),
     QT_TRANSLATE_NOOP("fennolite::Reasons", "its quantization tables"),

@@ -162,6 +162,31 @@ QStringList ThumbnailsOfCut(const QString& cutPath)
     return moved;
 }
 
+// The thumbnails that lay in the EXIF data lost with the start of the photo
+// whose cut is CUTPATH (PICTURES, byte for byte), saved as the cut's
+// thumbnails are ("_[T1]", "_[T2]" in the thumbnail folder); their paths.
+QStringList SaveLostStartThumbnails(const QString& cutPath, const std::vector<QByteArray>& pictures)
+{
+    QStringList saved;
+    const QFileInfo cut(cutPath);
+    const QString folder = EngineState().strOutputFolder + QStringLiteral("/Thumbnail Repaired");
+    const bool jpeg = cut.suffix().endsWith(QLatin1String("peg"), Qt::CaseInsensitive);
+    for (const QByteArray& bytes : pictures) {
+        if (saved.size() == 2)
+            break;
+        const QString to = folder + QLatin1Char('/') + cut.completeBaseName()
+                           + QStringLiteral("_[T%1]").arg(saved.size() + 1)
+                           + (jpeg ? QStringLiteral(".jpeg") : QStringLiteral(".jpg"));
+        QDir().mkpath(folder);
+        QFile file(to);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush())
+            saved << to;
+        else
+            file.remove();
+    }
+    return saved;
+}
+
 void ResetSaveChoices()
 {
     RepairPassState& p = PassState();
@@ -435,6 +460,7 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
                 QString why;
                 const int listed = st.lstOutputFiles.size();
                 if (StripDamagedJpegHeader(path, &why, &leftOut)) {
+                    const std::vector<QByteArray> lostStart = LostStartPictures();
                     const QString cut = st.strOutputFolder + st.strSourceName;
                     bool thumbnail = false;
                     for (const Produced& p : produced)
@@ -444,9 +470,13 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
                     for (const QString& name : st.lstOutputFiles.mid(listed))
                         if (IsFurtherPictureName(name))
                             produced.append({st.strOutputFolder + QLatin1Char('/') + name, name});
-                    if (!thumbnail)
-                        for (const QString& t : ThumbnailsOfCut(cut))
+                    if (!thumbnail) {
+                        QStringList thumbnails = ThumbnailsOfCut(cut);
+                        if (thumbnails.isEmpty())
+                            thumbnails = SaveLostStartThumbnails(cut, lostStart);
+                        for (const QString& t : thumbnails)
                             produced.append({t, QFileInfo(t).fileName()});
+                    }
                 } else
                     invalid = produced.isEmpty();
                 if (!why.isEmpty())

@@ -6,7 +6,9 @@
 #include "photo_repair/raw/TiffData.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -86,7 +88,88 @@ bool ZerosLeadToMarker(JpegByteReader& in, int64_t at)
     return q != at && IsHeaderMarker(in.Word(q));
 }
 
+// The end of the image resources of the Photoshop segment at P ("Photoshop
+// 3.0", then each resource: a signature, an identifier, a name padded to an
+// even size and data of the size given, padded so too), read one behind the
+// other up to END or to the first that is not one; RESOURCES counts them and
+// CUT tells whether one runs past END.
+int64_t PhotoshopResourcesEnd(JpegByteReader& in, int64_t P, int64_t end, int* resources, bool* cut)
+{
+    *resources = 0;
+    *cut = false;
+    int64_t pos = P + 4 + 14;
+    while (end - pos >= 12) {
+        uint8_t sig[4];
+        in.Read(pos, sig, sizeof sig);
+        if (std::memcmp(sig, "8BIM", 4) != 0)
+            break;
+        const int64_t name = 1 + in.Byte(pos + 6);
+        const int64_t sizeAt = pos + 6 + name + (name & 1);
+        const int64_t size = sizeAt + 4 <= end ? (int64_t(in.BE16(sizeAt)) << 16) | in.BE16(sizeAt + 2) : -1;
+        if (size < 0 || size > end - (sizeAt + 4)) {
+            *cut = true;
+            break;
+        }
+        pos = sizeAt + 4 + size + (size & 1);
+        ++*resources;
+    }
+    return pos;
+}
+
+// The first marker at or behind FROM and in front of TO from which the
+// photo's segments lead to its scan; -1 none.
+int64_t FirstMarkerToScan(JpegByteReader& in, int64_t from, int64_t to)
+{
+    int budget = kMaxEndSteps;
+    for (int64_t q = in.Find(from, to, 0xFF); q < to && budget > 0; q = in.Find(q + 1, to, 0xFF)) {
+        bool passes = false;
+        if (IsHeaderMarker(in.Word(q)) && LeadsToScan(in, q, -1, &passes, budget))
+            return q;
+        --budget;
+    }
+    return -1;
+}
+
 } // namespace
+
+bool IsPhotoshopSegment(JpegByteReader& in, int64_t P)
+{
+    uint8_t head[14];
+    in.Read(P + 4, head, sizeof head);
+    return in.Word(P) == kMarkerAPP13 && std::memcmp(head, "Photoshop 3.0", sizeof head) == 0;
+}
+
+int64_t PhotoshopSegmentEnd(JpegByteReader& in, int64_t P)
+{
+    if (!IsPhotoshopSegment(in, P))
+        return -1;
+    const int64_t claimed = P + 2 + in.BE16(P + 2);
+    // (A segment of the longest length ends at P + 2 + 0xFFFF.)
+    const int64_t most = std::min<int64_t>(P + 2 + 0xFFFF, in.Size());
+    int resources = 0;
+    bool cut = false;
+    const int64_t end = PhotoshopResourcesEnd(in, P, most, &resources, &cut);
+    if (resources == 0 || cut || end == claimed)
+        return -1;
+    // Behind the last resource, a byte or two of padding at most.
+    const int64_t q = FirstMarkerToScan(in, end, std::min<int64_t>(end + 4, in.Size()));
+    return q == claimed ? -1 : q;
+}
+
+int64_t CommentSegmentEnd(JpegByteReader& in, int64_t P)
+{
+    if (in.Word(P) != kMarkerCOM)
+        return -1;
+    // Its text holds no 0xFF byte: it ends at the first one behind its
+    // length field, when that is a marker that leads to the scan (else the
+    // two bytes are none: a comment marker met inside other data).
+    const int64_t claimed = P + 2 + in.BE16(P + 2);
+    // (A segment of the longest length ends at P + 2 + 0xFFFF.)
+    const int64_t most = std::min<int64_t>(P + 2 + 0xFFFF + 1, in.Size());
+    const int64_t first = in.Find(P + 4, most, 0xFF);
+    const int64_t q = first < most ? FirstMarkerToScan(in, first, first + 1) : -1;
+    return q == claimed ? -1 : q;
+}
 
 int64_t ExifSegmentEnd(JpegByteReader& in, int64_t P)
 {
@@ -168,15 +251,7 @@ int64_t IccSegmentEnd(JpegByteReader& in, int64_t P)
         && (IsHeaderMarker(in.Word(claimed)) || in.Word(claimed) == 0xFFFF || ZerosLeadToMarker(in, claimed)))
         return -1;
     // (A segment of the longest length ends at P + 2 + 0xFFFF.)
-    const int64_t most = std::min<int64_t>(P + 2 + 0xFFFF + 1, in.Size());
-    int budget = kMaxEndSteps;
-    for (int64_t q = in.Find(P + 18, most, 0xFF); q < most && budget > 0; q = in.Find(q + 1, most, 0xFF)) {
-        bool passes = false;
-        if (IsHeaderMarker(in.Word(q)) && LeadsToScan(in, q, -1, &passes, budget))
-            return q;
-        --budget;
-    }
-    return -1;
+    return FirstMarkerToScan(in, P + 18, std::min<int64_t>(P + 2 + 0xFFFF + 1, in.Size()));
 }
 
 int64_t JfifSegmentEnd(JpegByteReader& in, int64_t P)
@@ -197,9 +272,13 @@ int64_t JfifSegmentEnd(JpegByteReader& in, int64_t P)
 
 int64_t DamagedLengthSegmentEnd(JpegByteReader& in, int64_t P)
 {
-    if (in.Word(P) == kMarkerAPP0)
-        return JfifSegmentEnd(in, P);
-    return in.Word(P) == kMarkerAPP2 ? IccSegmentEnd(in, P) : App1SegmentEnd(in, P);
+    switch (in.Word(P)) {
+    case kMarkerAPP0: return JfifSegmentEnd(in, P);
+    case kMarkerAPP2: return IccSegmentEnd(in, P);
+    case kMarkerAPP13: return PhotoshopSegmentEnd(in, P);
+    case kMarkerCOM: return CommentSegmentEnd(in, P);
+    default: return App1SegmentEnd(in, P);
+    }
 }
 
 std::vector<uint8_t> SegmentWithItsLength(JpegByteReader& in, int64_t P, int64_t T)
@@ -251,38 +330,20 @@ bool IsWholeIccChunk(JpegByteReader& in, int64_t P, int64_t T, int* sequence, in
 
 bool IsWholeIptcSegment(JpegByteReader& in, int64_t P, int64_t T)
 {
-    static const char signature[] = "Photoshop 3.0";
-    uint8_t head[sizeof signature];
-    in.Read(P + 4, head, sizeof head);
-    if (in.Word(P) != kMarkerAPP13 || T < 4 + int64_t(sizeof head) || P + T + 2 > in.Size() || in.BE16(P + 2) + 2 != T
-        || std::memcmp(head, signature, sizeof head) != 0)
+    if (!IsPhotoshopSegment(in, P) || T < 4 + 14 || P + T + 2 > in.Size()
+        || (in.BE16(P + 2) + 2 != T && PhotoshopSegmentEnd(in, P) != P + T))
         return false;
     const uint16_t after = in.Word(P + T);
     if (!IsHeaderMarker(after) && after != 0xFFFF)
         return false;
-    // Its image resources, one behind the other to the segment's end: a
-    // signature, an identifier, a name (a counted string padded to an even
-    // size) and data of the size given (padded to an even size too).
+    // Its image resources, each whole, one behind the other to the
+    // segment's end.
     const int64_t end = P + T;
-    int64_t pos = P + 4 + int64_t(sizeof head);
     int resources = 0;
-    while (end - pos >= 12) {
-        uint8_t sig[4];
-        in.Read(pos, sig, sizeof sig);
-        if (std::memcmp(sig, "8BIM", 4) != 0)
-            return false;
-        const int64_t name = 1 + in.Byte(pos + 6);
-        const int64_t sizeAt = pos + 6 + name + (name & 1);
-        if (sizeAt + 4 > end)
-            return false;
-        const int64_t size = (int64_t(in.BE16(sizeAt)) << 16) | in.BE16(sizeAt + 2);
-        if (size > end - (sizeAt + 4))
-            return false;
-        pos = sizeAt + 4 + size + (size & 1);
-        ++resources;
-    }
+    bool cut = false;
+    int64_t pos = PhotoshopResourcesEnd(in, P, end, &resources, &cut);
     // A writer may leave a byte or two of padding behind the last one.
-    if (resources == 0 || pos > end)
+    if (resources == 0 || cut || end - pos >= 12)
         return false;
     for (; pos < end; ++pos)
         if (in.Byte(pos) != 0)
@@ -290,9 +351,73 @@ bool IsWholeIptcSegment(JpegByteReader& in, int64_t P, int64_t T)
     return true;
 }
 
+bool IptcRecordsRead(JpegByteReader& in, int64_t P, int64_t T)
+{
+    // The IPTC resource (0404): its datasets one behind the other, each a
+    // tag marker (1C), its record and dataset numbers and a size (with the
+    // high bit set, the count of the size bytes that follow), up to its end
+    // (a zero byte or two of padding behind).
+    for (int64_t pos = P + 4 + 14; pos + 12 <= P + T;) {
+        const int64_t name = 1 + in.Byte(pos + 6);
+        const int64_t sizeAt = pos + 6 + name + (name & 1);
+        const int64_t size = (int64_t(in.BE16(sizeAt)) << 16) | in.BE16(sizeAt + 2);
+        const int64_t data = sizeAt + 4, end = std::min(data + size, P + T);
+        if (in.BE16(pos + 4) == 0x0404) {
+            int64_t q = data;
+            while (q + 5 <= end && in.Byte(q) == 0x1C) {
+                const int64_t n = in.BE16(q + 3);
+                if (n & 0x8000)
+                    return false; // (extended sizes: not written for camera and library tags)
+                q += 5 + n;
+            }
+            if (q > end)
+                return false;
+            for (; q < end; ++q)
+                if (in.Byte(q) != 0)
+                    return false;
+        }
+        pos = data + size + (size & 1);
+    }
+    return true;
+}
+
+std::vector<uint8_t> KeptPhotoshopBytes(JpegByteReader& in, int64_t P, int64_t T, bool* whole)
+{
+    if (T >= 4 && IsWholeIptcSegment(in, P, T)) {
+        // (Its IPTC datasets damaged: kept, a reader takes those in front.)
+        *whole = IptcRecordsRead(in, P, T);
+        return SegmentWithItsLength(in, P, T);
+    }
+    *whole = false;
+    if (!IsPhotoshopSegment(in, P))
+        return {};
+    int resources = 0;
+    bool cut = false;
+    const int64_t end =
+        PhotoshopResourcesEnd(in, P, std::min<int64_t>(P + 2 + in.BE16(P + 2), in.Size()), &resources, &cut);
+    return resources > 0 ? SegmentWithItsLength(in, P, end - P) : std::vector<uint8_t>();
+}
+
+bool LooksLikeComment(JpegByteReader& in, int64_t P)
+{
+    if (in.Word(P) != kMarkerCOM)
+        return false;
+    // Text: no control byte but tab, line breaks and a closing zero, no 0xFF.
+    uint8_t text[8] = {};
+    const int64_t n = std::clamp<int64_t>(std::min<int64_t>(in.BE16(P + 2) - 2, in.Size() - P - 4), 0, sizeof text);
+    in.Read(P + 4, text, size_t(n));
+    for (int64_t i = 0; i < n; ++i) {
+        const uint8_t c = text[i];
+        if (c == 0xFF || (c == 0 && i == 0) || (c < 0x20 && c != '\t' && c != '\r' && c != '\n' && c != 0))
+            return false;
+    }
+    return n > 0;
+}
+
 bool IsWholeComment(JpegByteReader& in, int64_t P, int64_t T)
 {
-    if (in.Word(P) != kMarkerCOM || T < 4 || P + T + 2 > in.Size() || in.BE16(P + 2) + 2 != T)
+    if (in.Word(P) != kMarkerCOM || T < 4 || P + T + 2 > in.Size()
+        || (in.BE16(P + 2) + 2 != T && CommentSegmentEnd(in, P) != P + T))
         return false;
     const uint16_t after = in.Word(P + T);
     return IsHeaderMarker(after) || after == 0xFFFF;
@@ -348,6 +473,109 @@ bool IccProfileComplete(JpegByteReader& in, const JpegSegmentNode* node)
         if (!(seen[k / 32] & (1u << (k % 32))))
             return false;
     return true;
+}
+
+bool IccProfileReadable(JpegByteReader& in, std::vector<std::pair<int64_t, int64_t>> chunks, IccCountFix* fix)
+{
+    *fix = IccCountFix();
+    // The profile's bytes in the order of the chunks' numbers.
+    std::sort(chunks.begin(), chunks.end(),
+              [&in](const auto& a, const auto& b) { return in.Byte(a.first + 16) < in.Byte(b.first + 16); });
+    std::vector<uint8_t> profile;
+    int64_t countAt = -1; // the tag count's place in the file
+    for (const auto& [P, T] : chunks) {
+        const size_t at = profile.size();
+        if (T < 18 || at + size_t(T - 18) > (size_t(1) << 24))
+            return false;
+        profile.resize(at + size_t(T - 18));
+        in.Read(P + 18, profile.data() + at, size_t(T - 18));
+        if (at <= 128 && at + size_t(T - 18) >= 132)
+            countAt = P + 18 + int64_t(128 - at);
+    }
+    auto be32 = [&profile](size_t at) {
+        return uint32_t(profile[at]) << 24 | uint32_t(profile[at + 1]) << 16 | uint32_t(profile[at + 2]) << 8
+               | profile[at + 3];
+    };
+    // Its header: its size (a writer may pad the last chunk) and signature.
+    if (profile.size() < 132 || countAt < 0)
+        return false;
+    const int64_t size = be32(0);
+    if (size < 132 || size > int64_t(profile.size()) || std::memcmp(profile.data() + 36, "acsp", 4) != 0)
+        return false;
+    // Its tag table: each tag's data inside the profile, behind the table.
+    auto entryFits = [&](int64_t k, int64_t tableEnd) {
+        const size_t e = size_t(132 + 12 * k);
+        const int64_t offset = be32(e + 4), bytes = be32(e + 8);
+        for (size_t i = 0; i < 4; ++i)
+            if (profile[e + i] < 0x20 || profile[e + i] > 0x7E)
+                return false;
+        return offset >= tableEnd && bytes <= size - offset;
+    };
+    auto tableFits = [&](int64_t count) {
+        if (132 + 12 * count > size)
+            return false;
+        for (int64_t k = 0; k < count; ++k)
+            if (!entryFits(k, 132 + 12 * count))
+                return false;
+        return true;
+    };
+    // The entries up to the first tag's data, when every one of them fits:
+    // the table a writer wrote, its data right behind it.
+    int64_t first = size, k = 0;
+    for (; 132 + 12 * (k + 1) <= first && entryFits(k, 132); ++k)
+        first = std::min<int64_t>(first, be32(size_t(132 + 12 * k + 4)));
+    const bool table = k > 0 && 132 + 12 * k == first && tableFits(k);
+    // Each tag's data opens with its type's signature (four letters, digits
+    // or spaces) and four reserved zero bytes.
+    auto typesRead = [&](int64_t count) {
+        for (int64_t t = 0; t < count; ++t) {
+            const size_t e = size_t(132 + 12 * t), offset = be32(e + 4);
+            if (be32(e + 8) < 8)
+                return false;
+            for (size_t i = 0; i < 4; ++i)
+                if (!std::isalnum(profile[offset + i]) && profile[offset + i] != ' ')
+                    return false;
+            if (be32(offset + 4) != 0)
+                return false;
+        }
+        return true;
+    };
+    // The count holds when its table fits and no more entries do (a count
+    // damaged to a smaller one leaves tags out).
+    const int64_t count = be32(128);
+    if (count > 0 && tableFits(count) && (!table || count >= k))
+        return typesRead(count);
+    if (!table || !typesRead(k))
+        return false;
+    fix->llAt = countAt;
+    fix->nCount = uint32_t(k);
+    return true;
+}
+
+void ApplyIccCountFix(std::vector<uint8_t>& seg, int64_t P, const IccCountFix& fix)
+{
+    if (fix.llAt < P || fix.llAt + 4 > P + int64_t(seg.size()))
+        return;
+    for (int i = 0; i < 4; ++i)
+        seg[size_t(fix.llAt - P + i)] = uint8_t(fix.nCount >> (24 - 8 * i));
+}
+
+bool IsDamagedXmpPacket(const std::vector<uint8_t>& seg)
+{
+    static const char name[] = "http://ns.adobe.com/xap/1.0/";
+    if (seg.size() < 4 + sizeof name || std::memcmp(seg.data() + 4, name, sizeof name) != 0)
+        return false;
+    const std::string text(seg.begin() + 4 + long(sizeof name), seg.end());
+    // Its text (UTF-8, padded with spaces) holds no zero byte: zeros are a hole.
+    if (text.find('\0') != std::string::npos)
+        return true;
+    // A packet ends with its trailer; one without the wrapper with its
+    // closing element.
+    if (text.find("<?xpacket begin") != std::string::npos)
+        return text.find("<?xpacket end") == std::string::npos;
+    if (text.find("<x:xmpmeta") != std::string::npos)
+        return text.find("</x:xmpmeta>") == std::string::npos;
+    return text.find("</rdf:RDF>") == std::string::npos;
 }
 
 bool ReadMultiPictureIndex(JpegByteReader& in, int64_t P, int64_t T, MultiPictureIndex* index)

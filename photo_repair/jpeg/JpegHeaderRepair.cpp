@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -223,7 +224,9 @@ std::vector<HeadSegment> HeadSegmentsFrom(JpegByteReader& in, int64_t pos, int* 
         // An EXIF, XMP or ICC segment whose length is damaged ends behind its
         // data.
         const int64_t exifEnd = w == kMarkerAPP0 ? JfifSegmentEnd(in, pos)
-                                : (w == kMarkerAPP1 || w == kMarkerAPP2) && exifEnds-- > 0
+                                : ((w == kMarkerAPP1 || w == kMarkerAPP2) && exifEnds-- > 0)
+                                        || ((w == kMarkerAPP13 || w == kMarkerCOM) && next + 4 <= in.Size()
+                                            && !IsHeaderMarker(in.Word(next)))
                                     ? DamagedLengthSegmentEnd(in, pos)
                                     : -1;
         if (exifEnd > 0) {
@@ -339,11 +342,88 @@ bool WriteCut(JpegByteReader& in, const std::vector<CutPiece>& pieces, const QSt
     return std::fclose(out) == 0 && ok;
 }
 
+// The pictures behind a photo's lost start that the bytes lost with it held
+// (saved as its thumbnails), from the last header repair.
+std::vector<QByteArray> g_lostStartPictures;
+
+// The bytes in front of TO (the first of the photo's segments that the
+// repair keeps, else its header) are what is left of its first segments
+// where its start is lost, or its first segments that the repair leaves out
+// (their lengths lead nowhere): where they hold a TIFF header or the
+// directory entries that only EXIF data has (those that point to its EXIF
+// and GPS directories and to its thumbnail), they held its EXIF data.
+// PICTURES, when given, then gets the whole pictures that start there
+// smaller than AREA pixels (its thumbnail), byte for byte.
+bool ExifLostInFront(JpegByteReader& in, int64_t to, int64_t area, std::vector<QByteArray>* pictures)
+{
+    // (An EXIF segment behind a JFIF one ends within 2 + 18 + 0xFFFF bytes.)
+    to = std::min<int64_t>(std::min<int64_t>(to, in.Size()), 2 + 18 + 0xFFFF);
+    if (to < 8)
+        return false;
+    std::vector<uint8_t> head(size_t(to) + 8);
+    in.Read(0, head.data(), head.size());
+    // Entries of one LONG value, in either byte order: the EXIF directory
+    // (8769), the GPS directory (8825), the thumbnail's offset and size (0201, 0202).
+    static const uint16_t tags[] = {0x8769, 0x8825, 0x0201, 0x0202};
+    auto entry = [](const uint8_t* b, uint16_t tag) {
+        static const uint8_t le[6] = {0x04, 0x00, 0x01, 0x00, 0x00, 0x00}, be[6] = {0x00, 0x04, 0x00, 0x00, 0x00, 0x01};
+        return (b[0] == (tag & 0xFF) && b[1] == (tag >> 8) && std::memcmp(b + 2, le, 6) == 0)
+               || (b[0] == (tag >> 8) && b[1] == (tag & 0xFF) && std::memcmp(b + 2, be, 6) == 0);
+    };
+    bool held = false;
+    std::vector<int64_t> starts; // of pictures
+    for (size_t q = 0; q < size_t(to); ++q) {
+        const uint8_t* b = head.data() + q;
+        if (std::memcmp(b, "II*\0", 4) == 0 || std::memcmp(b, "MM\0*", 4) == 0)
+            held = true;
+        for (const uint16_t tag : tags)
+            held = held || entry(b, tag);
+        if (b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF)
+            starts.push_back(int64_t(q));
+    }
+    if (!held || !pictures)
+        return held;
+    for (const int64_t start : starts) {
+        // The picture, to its end marker (its data holds no other).
+        const int64_t most = std::min<int64_t>(in.Size(), start + (int64_t(16) << 20));
+        int64_t end = start + 2;
+        while ((end = in.Find(end, most, 0xFF)) + 1 < most && in.Byte(end + 1) != 0xD9)
+            ++end;
+        QTemporaryDir work;
+        if (end + 1 >= most || !work.isValid())
+            continue;
+        QByteArray bytes(int(end + 2 - start), '\0');
+        in.Read(start, reinterpret_cast<uint8_t*>(bytes.data()), size_t(bytes.size()));
+        const QString path = work.path() + QStringLiteral("/picture.jpg");
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+            continue;
+        file.close();
+        int width = 0, height = 0;
+        if (JpegOutputIsWhole(path, nullptr, &width, &height) && int64_t(width) * height < area)
+            pictures->push_back(bytes);
+    }
+    return held;
+}
+
+// True when one of KEPT is an EXIF segment the repair keeps.
+bool KeepsExif(JpegByteReader& in, const std::vector<HeadSegment>& kept)
+{
+    for (const HeadSegment& seg : kept) {
+        const char* what = seg.marker == kMarkerAPP1 ? NamedApp1(in, seg.llPos) : nullptr;
+        if (what && std::strcmp(what, "its EXIF data") == 0 && !KeptApp1Bytes(in, seg.llPos, seg.llSize).empty())
+            return true;
+    }
+    return false;
+}
+
 // The photo's EXIF, XMP and IPTC data, its ICC profile, its comment, its
 // colour transform and its other APPn segments among KEPT (segments in front
 // of its header), in their order, when they are whole (as in the rebuild); a
 // damaged one is left out (LOST, when given, names it as the status does:
-// "its EXIF data", "its XMP data", "its ICC profile").
+// "its EXIF data", "its XMP data", "its ICC profile", "its Photoshop data",
+// "its comment"); a cut XMP packet, and a comment whose text ends in front
+// of where its length says, are kept as far as they are there, and named.
 std::vector<CutPiece> KeptHeadPieces(JpegByteReader& in, const std::vector<HeadSegment>& kept,
                                      QStringList* lost = nullptr)
 {
@@ -352,30 +432,44 @@ std::vector<CutPiece> KeptHeadPieces(JpegByteReader& in, const std::vector<HeadS
             *lost << QString::fromLatin1(what);
     };
     std::vector<CutPiece> pieces;
-    int iccChunks = 0, iccCount = 0;
+    int iccCount = 0;
+    std::vector<std::pair<int64_t, int64_t>> iccChunks;
     for (const HeadSegment& seg : kept) {
         int count = 0;
         if (seg.marker == kMarkerAPP2 && IsWholeIccChunk(in, seg.llPos, seg.llSize, nullptr, &count)) {
-            ++iccChunks;
+            iccChunks.emplace_back(seg.llPos, seg.llSize);
             iccCount = iccCount == 0 || iccCount == count ? count : -1;
         }
     }
-    const bool iccProfile = iccCount > 0 && iccChunks == iccCount;
+    IccCountFix iccFix;
+    const bool iccProfile =
+        iccCount > 0 && int(iccChunks.size()) == iccCount && IccProfileReadable(in, iccChunks, &iccFix);
     for (const HeadSegment& seg : kept) {
         if (seg.marker == kMarkerAPP1 && !IsWholeOtherAppSegment(in, seg.llPos, seg.llSize)) {
             pieces.push_back({0, 0, KeptApp1Bytes(in, seg.llPos, seg.llSize)});
-            if (pieces.back().bytes.empty())
+            if (pieces.back().bytes.empty() || IsDamagedXmpPacket(pieces.back().bytes))
                 named(NamedApp1(in, seg.llPos));
-        } else if ((seg.marker == kMarkerAPP2 && iccProfile && IsWholeIccChunk(in, seg.llPos, seg.llSize))
-                   || (seg.marker == kMarkerAPP0 && JfifSegmentEnd(in, seg.llPos) == seg.llPos + seg.llSize)) {
+        } else if (seg.marker == kMarkerAPP2 && iccProfile && IsWholeIccChunk(in, seg.llPos, seg.llSize)) {
             pieces.push_back({0, 0, SegmentWithItsLength(in, seg.llPos, seg.llSize)});
+            ApplyIccCountFix(pieces.back().bytes, seg.llPos, iccFix);
+        } else if (seg.marker == kMarkerAPP13 && IsPhotoshopSegment(in, seg.llPos)) {
+            bool whole = false;
+            pieces.push_back({0, 0, KeptPhotoshopBytes(in, seg.llPos, seg.bCut ? 0 : seg.llSize, &whole)});
+            if (!whole)
+                named("its Photoshop data");
+        } else if ((seg.marker == kMarkerAPP0 && JfifSegmentEnd(in, seg.llPos) == seg.llPos + seg.llSize)
+                   || (seg.marker == kMarkerCOM && IsWholeComment(in, seg.llPos, seg.llSize))) {
+            pieces.push_back({0, 0, SegmentWithItsLength(in, seg.llPos, seg.llSize)});
+            // (A comment's text ends in front of where its length says: cut, perhaps.)
+            if (seg.marker == kMarkerCOM && in.BE16(seg.llPos + 2) + 2 > seg.llSize)
+                named("its comment");
         } else if (seg.marker == kMarkerAPP2 && !iccProfile && IsIccChunk(in, seg.llPos)) {
             named("its ICC profile");
-        } else if (seg.marker == kMarkerAPP14
-                   || (seg.marker == kMarkerAPP13 && IsWholeIptcSegment(in, seg.llPos, seg.llSize))
-                   || (seg.marker == kMarkerCOM && IsWholeComment(in, seg.llPos, seg.llSize))
-                   || IsWholeOtherAppSegment(in, seg.llPos, seg.llSize))
+        } else if (seg.marker == kMarkerAPP14 || IsWholeOtherAppSegment(in, seg.llPos, seg.llSize)) {
             pieces.push_back({seg.llPos, seg.llPos + seg.llSize, {}});
+        } else if (seg.marker == kMarkerCOM && LooksLikeComment(in, seg.llPos)) {
+            named("its comment");
+        }
     }
     return pieces;
 }
@@ -750,8 +844,17 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason, QString* le
     // transform come along, in their order, from the segments in front of its
     // header that lead to it (over a lost segment's zeros, perhaps), when they
     // are whole (as in the rebuild); a damaged one is left out.
+    // What is left out is named, the EXIF data lost with the photo's start
+    // (or left out in front of the segments kept) among it; a whole
+    // thumbnail of that EXIF data is kept.
     const std::vector<HeadSegment> kept = SegmentsBeforeHeader(in, head, best.llStart);
-    std::vector<CutPiece> pieces = KeptHeadPieces(in, kept);
+    QStringList lostSegments;
+    std::vector<CutPiece> pieces = KeptHeadPieces(in, kept, &lostSegments);
+    g_lostStartPictures.clear();
+    if (!KeepsExif(in, kept)
+        && ExifLostInFront(in, kept.empty() ? best.llStart : kept.front().llPos, best.llArea, &g_lostStartPictures)
+        && !lostSegments.contains(QLatin1String("its EXIF data")))
+        lostSegments.prepend(QStringLiteral("its EXIF data"));
     // A lost quantization table by the quality rule, in front of the header;
     // the zeroed runs of lost segments are left out.
     const std::vector<uint8_t> rebuilt = LostTablesByQualityRule(in, best);
@@ -782,8 +885,14 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason, QString* le
         if (reason && !why.isEmpty())
             *reason = why;
         QFile::remove(st.strCheckedOutputPath);
+        g_lostStartPictures.clear();
         return false;
     }
+    QStringList said;
+    for (const QString& what : lostSegments)
+        said << what + QStringLiteral(" is damaged or lost");
+    if (leftOut)
+        *leftOut = said.join(QStringLiteral("; "));
     // The further pictures of the photo's multi-picture index, behind it.
     MultiPictureIndex index;
     bool indexed = false;
@@ -794,8 +903,8 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason, QString* le
         indexed = true;
         const QString left =
             KeepFurtherPictures(st.strCheckedOutputPath, in, index, work.path() + QStringLiteral("/picture.jpg"));
-        if (leftOut)
-            *leftOut = left;
+        if (leftOut && !left.isEmpty())
+            *leftOut = leftOut->isEmpty() ? left : *leftOut + QStringLiteral("; ") + left;
         break;
     }
     st.lstOutputFiles.append(st.strSourceName);
@@ -807,6 +916,11 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason, QString* le
             *leftOut = leftOut->isEmpty() ? left : *leftOut + QStringLiteral("; ") + left;
     }
     return true;
+}
+
+std::vector<QByteArray> LostStartPictures()
+{
+    return g_lostStartPictures;
 }
 
 int64_t GluedPhotoStart(JpegByteReader& in)
@@ -1012,12 +1126,17 @@ bool SampleRepairHeader(JpegByteReader& d, JpegByteReader& s, int64_t dataEnd, s
     std::vector<uint8_t> sample;
     if (!SampleHeader(s, sample, sosLength))
         return false;
-    for (const CutPiece& piece : KeptHeadPieces(d, OwnAppSegments(d), &lost)) {
+    const std::vector<HeadSegment> own = OwnAppSegments(d);
+    for (const CutPiece& piece : KeptHeadPieces(d, own, &lost)) {
         header.insert(header.end(), piece.bytes.begin(), piece.bytes.end());
         const size_t at = header.size();
         header.resize(at + size_t(piece.llTo - piece.llFrom));
         d.Read(piece.llFrom, header.data() + at, size_t(piece.llTo - piece.llFrom));
     }
+    // The EXIF data lost with the photo's start is named too.
+    if (!KeepsExif(d, own) && ExifLostInFront(d, own.empty() ? d.Size() : own.front().llPos, 0, nullptr)
+        && !lost.contains(QLatin1String("its EXIF data")))
+        lost.prepend(QStringLiteral("its EXIF data"));
     // The sample's segments by kind.
     std::vector<uint8_t> dqt[2], sof[2], dht[2], dri[2], sos; // [0] the photo's own, [1] the sample's
     for (size_t pos = 0; pos + 4 <= sample.size();) {

@@ -171,8 +171,11 @@ void Walk(JpegScanJob& job, JpegByteReader& in, WalkKind kind, int64_t d)
             // a later segment of the photo) or falls short of its data, or an
             // XMP or ICC segment whose length is damaged, ends behind its data.
             // (A JFIF segment's end is told by its fields.)
+            // So does a Photoshop segment or a comment whose length leads
+            // nowhere.
             const int64_t exifEnd = w == kMarkerAPP0 ? JfifSegmentEnd(in, d)
-                                    : (w == kMarkerAPP1 || w == kMarkerAPP2) && job.nExifEnds++ < 4
+                                    : ((w == kMarkerAPP1 || w == kMarkerAPP2) && job.nExifEnds++ < 4)
+                                            || ((w == kMarkerAPP13 || w == kMarkerCOM) && next < 0)
                                         ? DamagedLengthSegmentEnd(in, d)
                                         : -1;
             if (exifEnd > 0)

@@ -14,6 +14,7 @@ constexpr int64_t kCopyBlock = 64 * 1024;
 
 bool g_bAddedStandardTables = false; // the last rebuild wrote standard Huffman tables in
 QStringList g_lostSegments;          // what of the header the last rebuild left out, damaged
+int64_t g_llImageEnd = -1;           // behind the end marker of the image the last rebuild wrote, in its source
 
 class Output {
 public:
@@ -477,6 +478,7 @@ bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
     RepairEngineState& st = EngineState();
     g_bAddedStandardTables = false;
     g_lostSegments.clear();
+    g_llImageEnd = -1;
     auto lost = [](const char* what) {
         const QString text = QString::fromLatin1(what);
         if (what && !g_lostSegments.contains(text))
@@ -497,7 +499,18 @@ bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
     int64_t sosSource = -1;
     unsigned definedTables = 0;
     FrameShape frame;
-    const bool iccProfile = IccProfileComplete(in, node);
+    // The ICC profile is kept when all of it is there and it reads (its tag
+    // count written back where only that is damaged).
+    IccCountFix iccFix;
+    bool iccProfile = IccProfileComplete(in, node);
+    if (iccProfile) {
+        std::vector<std::pair<int64_t, int64_t>> chunks;
+        for (const JpegSegmentNode* n = node; n && n->marker != kMarkerSOS; n = n->next)
+            if (n->marker == kMarkerAPP2 && n->length != 0
+                && IsWholeIccChunk(in, n->offset - 2, int64_t(n->length) + 2))
+                chunks.emplace_back(n->offset - 2, int64_t(n->length) + 2);
+        iccProfile = IccProfileReadable(in, chunks, &iccFix);
+    }
     // Where the first scan's source bytes lie in the output: {source, count, output}.
     struct Placed {
         int64_t llFrom, llCount, llOut;
@@ -535,23 +548,28 @@ bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
             // The photo's EXIF and XMP data (date, camera, place, orientation),
             // when its segment is whole or an EXIF segment ends before its
             // length says; a damaged one is left out.
+            // An XMP packet that is cut is kept (a reader takes what it
+            // holds) and named.
             if (node->length != 0) {
                 const std::vector<uint8_t> kept = KeptApp1Bytes(in, P, T);
                 out.Write(kept);
                 if (!wroteSos && IsWholeOtherAppSegment(in, P, T))
                     CopyRange(in, P, T, out);
-                else if (!wroteSos && kept.empty())
+                else if (!wroteSos && (kept.empty() || IsDamagedXmpPacket(kept)))
                     lost(NamedApp1(in, P));
             }
             break;
         case kMarkerAPP2:
             // The ICC profile the colours are given in, when all of it is there.
-            if (node->length != 0 && iccProfile && IsWholeIccChunk(in, P, T))
-                out.Write(SegmentWithItsLength(in, P, T));
-            else if (node->length != 0 && !wroteSos && IsWholeOtherAppSegment(in, P, T))
+            if (node->length != 0 && iccProfile && IsWholeIccChunk(in, P, T)) {
+                std::vector<uint8_t> seg = SegmentWithItsLength(in, P, T);
+                ApplyIccCountFix(seg, P, iccFix);
+                out.Write(seg);
+            } else if (node->length != 0 && !wroteSos && IsWholeOtherAppSegment(in, P, T)) {
                 CopyRange(in, P, T, out);
-            else if (!wroteSos && !iccProfile && IsIccChunk(in, P))
+            } else if (!wroteSos && !iccProfile && IsIccChunk(in, P)) {
                 lost("its ICC profile");
+            }
             break;
         case kMarkerAPP14:
             // The colour transform of the frame: kept when its length held.
@@ -559,15 +577,35 @@ bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
                 CopyRange(in, P, T, out);
             break;
         case kMarkerAPP13:
-            // The photo's IPTC data (keywords, caption, place), when its
-            // resources are whole; a comment when its length held. Those of
-            // the header only: between the scans lies no photo's metadata.
-            if (!wroteSos && node->length != 0 && (IsWholeIptcSegment(in, P, T) || IsWholeOtherAppSegment(in, P, T)))
+            // The photo's IPTC data (keywords, caption, place) and the rest
+            // of its Photoshop data, its resources that are whole (with the
+            // length they fill; named when some are not); a comment when its
+            // length held or its end is found (named when that is in front
+            // of where its length says: its text may be cut). Those of the
+            // header only: between the scans lies no photo's metadata. What
+            // is left out is named.
+            if (wroteSos)
+                break;
+            if (IsPhotoshopSegment(in, P)) {
+                bool whole = false;
+                out.Write(KeptPhotoshopBytes(in, P, node->length != 0 ? T : 0, &whole));
+                if (!whole)
+                    lost("its Photoshop data");
+            } else if (node->length != 0 && IsWholeOtherAppSegment(in, P, T)) {
                 CopyRange(in, P, T, out);
+            }
             break;
         case kMarkerCOM:
-            if (!wroteSos && node->length != 0 && IsWholeComment(in, P, T))
-                CopyRange(in, P, T, out);
+            if (wroteSos)
+                break;
+            if (node->length != 0 && IsWholeComment(in, P, T)) {
+                out.Write(SegmentWithItsLength(in, P, T));
+                // (Its text ends before its length says: cut, perhaps.)
+                if (in.BE16(P + 2) + 2 > T)
+                    lost("its comment");
+            } else if (LooksLikeComment(in, P)) {
+                lost("its comment");
+            }
             break;
         case kMarkerSOS:
             if (!wroteSos) {
@@ -608,6 +646,11 @@ bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
                     CopyRange(in, piece.llFrom, piece.llCount, out);
                     out.Write(piece.extra);
                 }
+                // The data written runs to the image's end marker: what
+                // lies behind that is the file's tail.
+                if (const int64_t last = plan.back().llFrom + plan.back().llCount;
+                    plan.back().extra.empty() && in.Word(last) == kMarkerEOI)
+                    g_llImageEnd = last + 2;
                 break;
             }
             CopyRange(in, P, T, out);
@@ -658,6 +701,11 @@ bool RebuildAddedStandardTables()
 QStringList RebuildLostSegments()
 {
     return g_lostSegments;
+}
+
+int64_t RebuildImageEnd()
+{
+    return g_llImageEnd;
 }
 
 bool RebuildMainImage(FILE* out, int n)

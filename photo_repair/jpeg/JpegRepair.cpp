@@ -426,6 +426,29 @@ void SaveEmbeddedThumbnails(JpegJob& job, QTemporaryDir& temp)
     QDir().rmdir(st.strThumbFolder); // left only when a thumbnail was written
 }
 
+// The bytes behind the photo's end marker (from FROM on: a maker's trailer,
+// padding, a byte left by a copy) go behind the repaired photo R as they
+// were, so that an undamaged photo comes back byte for byte; a picture that
+// starts there is left to the multi-picture index and the glued photo's
+// own saving.
+void KeepTail(const QString& R, JpegByteReader& source, int64_t from)
+{
+    if (from < 0 || from >= source.Size() || source.Word(from) == kMarkerSOI)
+        return;
+    QFile out(R);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Append))
+        return;
+    std::vector<uint8_t> buf;
+    for (int64_t at = from; at < source.Size();) {
+        const int64_t take = std::min<int64_t>(source.Size() - at, 64 * 1024);
+        buf.resize(size_t(take));
+        source.Read(at, buf.data(), buf.size());
+        if (out.write(reinterpret_cast<const char*>(buf.data()), qint64(buf.size())) != qint64(buf.size()))
+            return;
+        at += take;
+    }
+}
+
 void RepairJpegWithThumbnails(JpegJob& job, QTemporaryDir& temp)
 {
     RepairEngineState& st = EngineState();
@@ -462,8 +485,8 @@ void RepairJpegWithThumbnails(JpegJob& job, QTemporaryDir& temp)
             if (src.Get() && FindMultiPictureIndex(source, st.pFileSegHead, &index))
                 job.result.strLeftOut =
                     KeepFurtherPictures(R, source, index, temp.path() + QStringLiteral("/picture.jpg"));
-            else if (src.Get())
-                glued = GluedPhotoStart(source);
+            else if (src.Get() && (glued = GluedPhotoStart(source)) < 0)
+                KeepTail(R, source, RebuildImageEnd());
         }
         Publish(job, R, st.strMainOutputPath, st.strSourceName, false, RebuildAddedStandardTables());
         if (glued >= 0 && !job.result.outputs.isEmpty() && job.result.outputs.last().bWritten)

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 // Most nodes one list takes and most invalid-0xFF positions one scan records:
@@ -74,6 +75,10 @@ bool RebuildAddedStandardTables();
 // What of the header the last rebuild left out, damaged, as the status names
 // it ("its EXIF data", "its XMP data", "its ICC profile"); empty for nothing.
 QStringList RebuildLostSegments();
+
+// Where in its source the image the last rebuild wrote ends, behind its end
+// marker (what follows is the file's tail); -1 when no end marker was met.
+int64_t RebuildImageEnd();
 
 // The scan of a sequential Huffman-coded JPEG decoded block by block with
 // its own tables: false, with the reason, on a code its tables do not have,
@@ -215,11 +220,23 @@ std::vector<uint8_t> KeptApp1Bytes(JpegByteReader& in, int64_t P, int64_t T);
 // leads to no marker, ends: the first marker behind its header from which
 // the photo's segments lead to its scan; -1 for none.
 int64_t IccSegmentEnd(JpegByteReader& in, int64_t P);
+// An APP13 segment that names itself Photoshop data ("Photoshop 3.0").
+bool IsPhotoshopSegment(JpegByteReader& in, int64_t P);
+// Where a Photoshop segment at P (its image resources, IPTC data among
+// them) whose length is damaged ends: behind its last resource, where the
+// photo's segments lead to its scan; -1 when its length holds or no such
+// end is there.
+int64_t PhotoshopSegmentEnd(JpegByteReader& in, int64_t P);
+// The same for a comment whose length is damaged (its text holds no 0xFF
+// byte): the first marker behind its length field from which the photo's
+// segments lead to its scan.
+int64_t CommentSegmentEnd(JpegByteReader& in, int64_t P);
 // Where a JFIF segment at P whose length is damaged ends: behind its fields
 // and its thumbnail, where the photo's segments lead to its scan; -1 none.
 int64_t JfifSegmentEnd(JpegByteReader& in, int64_t P);
-// The end of the APP0, APP1 or APP2 segment at P whose length is damaged
-// (the JFIF, EXIF, XMP or ICC segment's end above), -1 for none.
+// The end of the APP0, APP1, APP2, APP13 or comment segment at P whose
+// length is damaged (the JFIF, EXIF, XMP, ICC, Photoshop or comment
+// segment's end above), -1 for none.
 int64_t DamagedLengthSegmentEnd(JpegByteReader& in, int64_t P);
 // The segment at P, T bytes (marker first), with the length field T says.
 std::vector<uint8_t> SegmentWithItsLength(JpegByteReader& in, int64_t P, int64_t T);
@@ -228,10 +245,26 @@ std::vector<uint8_t> SegmentWithItsLength(JpegByteReader& in, int64_t P, int64_t
 // chunk number and the profile's chunk count.
 bool IsWholeIccChunk(JpegByteReader& in, int64_t P, int64_t T, int* sequence = nullptr, int* count = nullptr);
 // An APP13 segment of IPTC data ("Photoshop 3.0" and its image resources),
-// its length leading to the next marker and its resources, each whole,
-// filling it: only such a one is kept.
+// its length leading to the next marker (or, damaged, ending at P + T as
+// PhotoshopSegmentEnd finds) and its resources, each whole, filling it:
+// only such a one is kept.
 bool IsWholeIptcSegment(JpegByteReader& in, int64_t P, int64_t T);
-// A comment segment whose length leads to the next marker.
+// The Photoshop segment at P (T bytes, marker first) as the repair keeps
+// it: whole (IsWholeIptcSegment), with the length its resources fill (WHOLE
+// is set when its IPTC datasets read, too); else its resources that are
+// whole in front of the first that is damaged or cut (what a reader takes
+// from it), with their length; empty when none is, or it is no Photoshop
+// segment.
+std::vector<uint8_t> KeptPhotoshopBytes(JpegByteReader& in, int64_t P, int64_t T, bool* whole);
+// True when the IPTC datasets of the whole Photoshop segment at P (T bytes)
+// read, one behind the other, to the end of their resource.
+bool IptcRecordsRead(JpegByteReader& in, int64_t P, int64_t T);
+// A comment segment whose first bytes are text (no 0xFF, no control byte but
+// tab and line breaks): one that is left out is named only then (two bytes
+// met inside other data can look like a comment's marker).
+bool LooksLikeComment(JpegByteReader& in, int64_t P);
+// A comment segment whose length leads to the next marker (or, damaged,
+// ending at P + T as CommentSegmentEnd finds).
 bool IsWholeComment(JpegByteReader& in, int64_t P, int64_t T);
 // An APPn segment of the photo's header that the repair keeps as it is
 // stored, its length leading to the next marker: any but the EXIF and XMP
@@ -247,6 +280,23 @@ bool IsIccChunk(JpegByteReader& in, int64_t P);
 // True when the segments from NODE to the first scan hold every chunk of one
 // ICC profile, each once and whole: only then is the profile kept.
 bool IccProfileComplete(JpegByteReader& in, const JpegSegmentNode* node);
+
+// Whether the ICC profile whose chunks are CHUNKS (each whole chunk's
+// APP2 segment, marker first, and its size; every chunk once) reads: its
+// size and signature, and a tag table whose tags lie inside it. Where only
+// its tag count is damaged, the count its table has (the entries up to the
+// first tag's data) goes into FIX, to be written where FIX says.
+struct IccCountFix {
+    int64_t llAt = -1; // the count's place in the file, -1 when it holds
+    uint32_t nCount = 0;
+};
+bool IccProfileReadable(JpegByteReader& in, std::vector<std::pair<int64_t, int64_t>> chunks, IccCountFix* fix);
+// Writes the count of FIX into the segment SEG read from P, where it lies there.
+void ApplyIccCountFix(std::vector<uint8_t>& seg, int64_t P, const IccCountFix& fix);
+// True for the bytes of a kept APP1 segment (marker first) of a standard XMP
+// packet that is cut (its trailer, or its closing element, is lost) or holds
+// a hole of zeros.
+bool IsDamagedXmpPacket(const std::vector<uint8_t>& seg);
 
 // The multi-picture index of a JPEG (an APP2 "MPF" segment): the pictures of
 // the file, the photo first, each its attribute word, its size and its

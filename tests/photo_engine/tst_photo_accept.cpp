@@ -1915,6 +1915,7 @@ private slots:
         QTest::addColumn<QString>("sample"); // the repair with this sample; empty: the normal pass
         QTest::addColumn<bool>("equal");     // the repair is the undamaged photo, byte for byte
         QTest::addColumn<QString>("words");  // the status, "" for a plain "Repaired"
+        QTest::addColumn<QByteArray>("thumbnail"); // a thumbnail saved byte for byte besides the photo, or none
 
         const QString jpeg = AgTest::TestDataDir() + QStringLiteral("/jpeg/");
         auto segment = [](uint8_t marker, const QByteArray& payload) {
@@ -2019,6 +2020,7 @@ private slots:
             QString sample;
             bool equal;
             QString words;
+            QByteArray thumbnail = {};
         };
         QVector<Row> rows = {
             {"undamaged, JFIF, JFXX, CIFF, APP3, APP6, APP10, APP12", segments, none, {}, true, {}},
@@ -2077,6 +2079,15 @@ private slots:
              true,
              glued},
         };
+        // A byte (or a maker's few) behind the end marker of an undamaged
+        // photo stays there: the photo comes back byte for byte.
+        for (const auto& [name, tail] : {std::pair<const char*, QByteArray>{"Canon_40D.jpg", QByteArray(1, '\0')},
+                                         {"gps-DSCN0010.jpg", QByteArray("\x41", 1)},
+                                         {"orientation-portrait_8.jpg", QByteArray("\xFF\xFF\0\0TRAILER", 11)}}) {
+            const QString trailed = m_made.path() + QStringLiteral("/tail-") + QString::fromLatin1(name);
+            QVERIFY(AgTest::WriteAll(trailed, AgTest::ReadAll(jpeg + name) + tail));
+            rows.append({QStringLiteral("undamaged, bytes behind the end marker"), trailed, none, {}, true, {}});
+        }
         // Every photo with a JFIF segment comes back with it.
         for (const char* name : {"Canon_40D.jpg", "Nikon_D70.jpg", "exiforg-nikon-e950.jpg", "exiftool-Pentax.jpg",
                                  "orientation-portrait_8.jpg", "invalid-image01137.jpg"})
@@ -2150,9 +2161,178 @@ private slots:
         rows.append({QStringLiteral("sample, frame and scan header zeroed"), jpeg + "gps-DSCN0010.jpg",
                      [frameZeroed](const QByteArray& d) { return frameZeroed(ZeroSegment(0xDA, -1)(d)); }, sample,
                      false, frameWords + QStringLiteral(", its scan header")});
+        // The Nikon photo given what a photo library adds at real sizes:
+        // Photoshop data (its resolution, a copyright flag and address, IPTC
+        // keywords, place and caption, and a 6,702-byte thumbnail), its EXIF
+        // tags copied into XMP, the Canon photo's ICC profile and a comment.
+        const QString tagged = m_made.path() + QStringLiteral("/library.jpg");
+        {
+            QVERIFY(AgTest::WriteAll(tagged, camera));
+            const QString thumb = m_made.path() + QStringLiteral("/library-thumb.jpg");
+            const QString profile = m_made.path() + QStringLiteral("/library.icc");
+            const AgTest::ProcessResult t = AgTest::Run(
+                QStringLiteral("exiftool"), {QStringLiteral("-b"), QStringLiteral("-ThumbnailImage"), tagged});
+            const AgTest::ProcessResult i =
+                AgTest::Run(QStringLiteral("exiftool"), {QStringLiteral("-b"), QStringLiteral("-ICC_Profile"),
+                                                         jpeg + QStringLiteral("Canon_40D.jpg")});
+            QVERIFY(AgTest::WriteAll(thumb, t.out) && AgTest::WriteAll(profile, i.out));
+            const AgTest::ProcessResult r = AgTest::Run(
+                QStringLiteral("exiftool"),
+                {QStringLiteral("-q"), QStringLiteral("-overwrite_original"), QStringLiteral("-XMP:all<all"),
+                 QStringLiteral("-PhotoshopThumbnail<=") + thumb, QStringLiteral("-ICC_Profile<=") + profile,
+                 QStringLiteral("-Photoshop:XResolution=300"), QStringLiteral("-Photoshop:YResolution=300"),
+                 QStringLiteral("-Photoshop:CopyrightFlag=True"),
+                 QStringLiteral("-Photoshop:URL=https://example.org/p"), QStringLiteral("-IPTC:Keywords=harbour"),
+                 QStringLiteral("-IPTC:City=Turku"),
+                 QStringLiteral("-IPTC:Caption-Abstract=Boats in the harbour at dawn"),
+                 QStringLiteral("-Comment=Taken from the pier on the first morning of the trip"), tagged});
+            QVERIFY2(r.exitCode == 0, r.err.constData());
+        }
+        // The segment of MARKER that opens with NAME: its payload from AT
+        // on (from its end when negative) with BYTES left out of the file
+        // (its length kept), or with PATCH written over it.
+        auto inSegment = [](uint8_t marker, const char* name, int at, int bytes, const QByteArray& patch) {
+            return Damage([marker, name, at, bytes, patch](const QByteArray& d) {
+                for (const Segment& s : HeaderSegments(d)) {
+                    if (s.marker != marker || !d.mid(s.offset + 4).startsWith(name))
+                        continue;
+                    const int from = at >= 0 ? s.offset + at : s.offset + s.size + at;
+                    QByteArray out = d;
+                    return patch.isEmpty() ? out.remove(from, bytes) : out.replace(from, patch.size(), patch);
+                }
+                return d;
+            });
+        };
+        auto iccCount = [inSegment](uint32_t count) {
+            return inSegment(0xE2, "ICC_PROFILE", 4 + 14 + 128, 0,
+                             QByteArray(1, char(count >> 24)) + char(count >> 16) + char(count >> 8) + char(count));
+        };
+        const QByteArray library = AgTest::ReadAll(tagged);
+        int xmpSize = 0, secondResource = 0;
+        for (const Segment& s : HeaderSegments(library)) {
+            if (s.marker == 0xE1 && library.mid(s.offset + 4).startsWith("http://ns.adobe.com/xap/1.0/"))
+                xmpSize = s.size;
+            if (s.marker == 0xED)
+                secondResource = library.indexOf("8BIM", library.indexOf("8BIM", s.offset) + 4) - s.offset;
+        }
+        QVERIFY(xmpSize > 4000 && secondResource > 0);
+        // Inside the ICC chunk, where its first tag's data starts; inside the
+        // Photoshop segment, where the first IPTC dataset starts.
+        int iccFirstTag = 0, iptcFirstDataset = 0;
+        for (const Segment& s : HeaderSegments(library)) {
+            const int entry = s.offset + 4 + 14 + 132 + 4; // the first tag's offset
+            if (s.marker == 0xE2 && library.mid(s.offset + 4).startsWith("ICC_PROFILE"))
+                iccFirstTag = 4 + 14
+                              + (uint8_t(library[entry]) << 24 | uint8_t(library[entry + 1]) << 16
+                                 | uint8_t(library[entry + 2]) << 8 | uint8_t(library[entry + 3]));
+            const int iptc = library.indexOf(QByteArray("8BIM\x04\x04", 6), s.offset);
+            if (s.marker == 0xED && iptc > 0) {
+                const int name = 1 + uint8_t(library[iptc + 6]);
+                iptcFirstDataset = iptc + 6 + name + (name & 1) + 4 - s.offset;
+            }
+        }
+        QVERIFY(iccFirstTag > 132 && iptcFirstDataset > 0);
+        const QString photoshopLost = QStringLiteral("its Photoshop data is damaged or lost");
+        rows.append(
+            {QStringLiteral("undamaged, Photoshop data, XMP, ICC profile, comment"), tagged, none, {}, true, {}});
+        for (const int delta : {100, -100})
+            rows.append({QStringLiteral("Photoshop length %1%2").arg(delta > 0 ? "+" : "").arg(delta),
+                         tagged,
+                         appLength(0xED, "Photoshop 3.0", delta, 0),
+                         {},
+                         true,
+                         {}});
+        // (What a reader takes of the resources in front of the damaged one is kept.)
+        rows.append({QStringLiteral("Photoshop second resource's signature zeroed"),
+                     tagged,
+                     inSegment(0xED, "Photoshop 3.0", secondResource, 0, QByteArray(4, '\0')),
+                     {},
+                     false,
+                     photoshopLost});
+        rows.append({QStringLiteral("comment cut, its length kept"),
+                     tagged,
+                     inSegment(0xFE, "Taken", -20, 20, {}),
+                     {},
+                     false,
+                     QStringLiteral("its comment is damaged or lost")});
+        // (A comment's length that falls short of its text: the text found
+        // whole behind it is the comment, nothing is lost.)
+        const int comment = FindSegment(library, 0xFE);
+        QVERIFY(comment > 0);
+        const int commentLength = uint8_t(library[comment + 2]) << 8 | uint8_t(library[comment + 3]);
+        rows.append({QStringLiteral("comment length -3"),
+                     tagged,
+                     inSegment(0xFE, "Taken", 2, 0,
+                               QByteArray(1, char((commentLength - 3) >> 8)) + char((commentLength - 3) & 0xFF)),
+                     {},
+                     true,
+                     {}});
+        rows.append({QStringLiteral("XMP packet cut in half, its length kept"),
+                     tagged,
+                     inSegment(0xE1, "http://ns.adobe.com/xap/1.0/", -(xmpSize - 33) / 2, (xmpSize - 33) / 2, {}),
+                     {},
+                     false,
+                     QStringLiteral("its XMP data is damaged or lost")});
+        for (const uint32_t count : {0u, 16u, 20u, 0xFFFFFFFFu})
+            rows.append({QStringLiteral("ICC tag count %1").arg(count), tagged, iccCount(count), {}, true, {}});
+        // Holes of zeros: kept where a reader takes what is left (named),
+        // a profile whose tag is damaged left out (named).
+        rows.append({QStringLiteral("XMP text 64 bytes zeroed"),
+                     tagged,
+                     inSegment(0xE1, "http://ns.adobe.com/xap/1.0/", xmpSize / 2, 0, QByteArray(64, '\0')),
+                     {},
+                     false,
+                     QStringLiteral("its XMP data is damaged or lost")});
+        rows.append({QStringLiteral("IPTC dataset marker zeroed"),
+                     tagged,
+                     inSegment(0xED, "Photoshop 3.0", iptcFirstDataset, 0, QByteArray(1, '\0')),
+                     {},
+                     false,
+                     photoshopLost});
+        rows.append({QStringLiteral("ICC tag type zeroed"),
+                     tagged,
+                     inSegment(0xE2, "ICC_PROFILE", iccFirstTag, 0, QByteArray(8, '\0')),
+                     {},
+                     false,
+                     iccLost});
+        rows.append({QStringLiteral("ICC signature zeroed"),
+                     tagged,
+                     inSegment(0xE2, "ICC_PROFILE", 4 + 14 + 36, 0, QByteArray(4, '\0')),
+                     {},
+                     false,
+                     iccLost});
+        // The first 4 KiB zeroed: the photo is cut from its tables on, its
+        // EXIF data is named, and the thumbnail whole behind the zeros is kept.
+        const Damage first4KiB = [](const QByteArray& d) { return QByteArray(4096, '\0') + d.mid(4096); };
+        const QByteArray cameraThumbnail =
+            AgTest::Run(QStringLiteral("exiftool"), {QStringLiteral("-b"), QStringLiteral("-ThumbnailImage"),
+                                                     jpeg + QStringLiteral("gps-DSCN0010.jpg")})
+                .out;
+        QVERIFY(cameraThumbnail.startsWith("\xFF\xD8"));
+        const QString exifLost = QStringLiteral("its EXIF data is damaged or lost");
+        rows.append({QStringLiteral("first 4 KiB zeroed"),
+                     jpeg + "gps-DSCN0010.jpg",
+                     first4KiB,
+                     {},
+                     false,
+                     exifLost,
+                     cameraThumbnail});
+        // An EXIF length that leads into its TIFF data: the photo is cut from
+        // its tables on, the EXIF data left out is named, its thumbnail kept.
+        rows.append({QStringLiteral("EXIF length 16"),
+                     jpeg + "gps-DSCN0010.jpg",
+                     App1Length16,
+                     {},
+                     false,
+                     exifLost,
+                     cameraThumbnail});
+        rows.append({QStringLiteral("sample, first 4 KiB zeroed"), jpeg + "gps-DSCN0010.jpg", first4KiB, sample, false,
+                     QStringLiteral("taken from the sample: its quantization tables, its frame header, its Huffman "
+                                    "tables; ")
+                         + exifLost});
         for (const Row& r : rows)
             QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(r.name, QFileInfo(r.source).fileName())))
-                << r.source << r.damage << r.sample << r.equal << r.words;
+                << r.source << r.damage << r.sample << r.equal << r.words << r.thumbnail;
     }
 
     void ownSegmentsKept()
@@ -2162,6 +2342,7 @@ private slots:
         QFETCH(QString, sample);
         QFETCH(bool, equal);
         QFETCH(QString, words);
+        QFETCH(QByteArray, thumbnail);
         const QByteArray original = AgTest::ReadAll(source);
         const QByteArray damaged = damage(original);
         QVERIFY(!original.isEmpty());
@@ -2218,11 +2399,17 @@ private slots:
             QFAIL("the repair is not the undamaged photo byte for byte");
         }
         // A photo glued behind is saved on its own as it is stored.
-        if (damaged.size() > original.size()) {
+        if (words.startsWith(QLatin1String("a picture behind the photo is saved on its own"))) {
             bool saved = false;
             for (const QString& o : pass.outputs)
                 saved = saved || AgTest::ReadAll(o) == damaged.mid(original.size());
             QVERIFY2(saved, "the photo glued behind is not saved on its own");
+        }
+        if (!thumbnail.isEmpty()) {
+            QCOMPARE(pass.thumbnails.size(), 1);
+            QVERIFY2(pass.thumbnails[0].contains(QLatin1String("/Thumbnail Repaired/")),
+                     qPrintable(pass.thumbnails[0]));
+            QVERIFY2(AgTest::ReadAll(pass.thumbnails[0]) == thumbnail, "the thumbnail is not saved byte for byte");
         }
         ++tally.right;
     }

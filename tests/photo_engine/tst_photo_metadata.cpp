@@ -64,6 +64,25 @@ Damage Exif(int growth, int length = 0)
     }};
 }
 
+// The length field of the first segment of MARKER that opens with PREFIX
+// changed by DELTA (its Photoshop data or comment running into the segments
+// behind it, or falling short of its end).
+Damage SegmentLength(uint8_t marker, const QByteArray& prefix, int delta)
+{
+    return Damage{[marker, prefix, delta](const QByteArray& d) {
+        QByteArray out = d;
+        for (const Segment& s : HeaderSegments(d)) {
+            if (s.marker != marker || !d.mid(s.offset + 4).startsWith(prefix))
+                continue;
+            const int L = s.size - 2 + delta;
+            out[s.offset + 2] = char(L >> 8);
+            out[s.offset + 3] = char(L & 0xFF);
+            break;
+        }
+        return out;
+    }};
+}
+
 // The same with the start marker zeroed too (the header repair's path).
 Damage StartLost(const Damage& damage)
 {
@@ -292,6 +311,14 @@ private slots:
                 QTest::addRow("start lost, EXIF length +300: %s", qPrintable(name))
                     << "start lost, EXIF +300" << p << StartLost(Exif(300)) << false;
             }
+            // The IPTC data's and the comment's lengths damaged: their ends
+            // are found behind their data, and every tag comes back.
+            for (const int delta : {100, -20})
+                QTest::addRow("Photoshop length %+d: %s", delta, qPrintable(name))
+                    << QStringLiteral("Photoshop length %1%2").arg(delta > 0 ? "+" : "").arg(delta) << p
+                    << SegmentLength(0xED, "Photoshop 3.0", delta) << false;
+            QTest::addRow("comment length +40: %s", qPrintable(name))
+                << "comment length +40" << p << SegmentLength(0xFE, "a comment", 40) << false;
             if (HeaderSegments(AgTest::ReadAll(p)).value(0).marker == 0xE0)
                 QTest::addRow("SOI and APP0 zeroed: %s", qPrintable(name))
                     << "SOI and APP0 zeroed" << p << Damage{ZeroSoiApp0} << false;
@@ -359,7 +386,8 @@ private slots:
         // original's.
         const bool fromOriginal =
             kind == QLatin1String("HEIC item locations zeroed") || kind == QLatin1String("SOI and APP0 zeroed")
-            || kind == QLatin1String("start lost, EXIF +300") || kind.startsWith(QLatin1String("EXIF length"));
+            || kind == QLatin1String("start lost, EXIF +300") || kind.startsWith(QLatin1String("EXIF length"))
+            || kind.startsWith(QLatin1String("Photoshop length")) || kind.startsWith(QLatin1String("comment length"));
         const QVector<QJsonObject> tags = Tags({fromOriginal ? source : path, repaired});
         QStringList lost;
         for (auto it = tags[0].begin(); it != tags[0].end(); ++it)

@@ -716,7 +716,7 @@ private slots:
         QTest::newRow("IPTC resource zeroed")
             << "camera.jpg" << Then(BreakIptcResource, ZeroSoiApp0) << QVector<int>{1, 3, 4};
         QTest::newRow("IPTC length past its data")
-            << "camera.jpg" << Then(StretchIptcLength, ZeroSoiApp0) << QVector<int>{1, 3, 4};
+            << "camera.jpg" << Then(StretchIptcLength, ZeroSoiApp0) << QVector<int>{1, 2, 3, 4};
         QTest::newRow("first 512 bytes zeroed (into the EXIF segment)")
             << "camera.jpg" << ZeroHead(512) << QVector<int>{2, 3, 4};
     }
@@ -745,8 +745,9 @@ private slots:
 
     // Every repair path that writes the header anew keeps the photo's JFIF
     // segment, EXIF, XMP and IPTC data and its comment, each whole and in its
-    // order; an IPTC segment that is damaged (its resources or its length) is
-    // left out rather than carried broken. KEPT: the indices of the
+    // order; an IPTC segment whose first resource is damaged is left out
+    // rather than carried broken, one whose length alone is damaged comes
+    // back with the length its resources fill. KEPT: the indices of the
     // original's header segments that the repaired photo holds in front of
     // its tables.
     void metadataSegmentsKept_data()
@@ -756,7 +757,7 @@ private slots:
         // camera.jpg: APP0, EXIF, IPTC, XMP, comment.
         QTest::newRow("undamaged") << Damage(Unchanged) << QVector<int>{0, 1, 2, 3, 4};
         QTest::newRow("IPTC resource zeroed") << Damage(BreakIptcResource) << QVector<int>{0, 1, 3, 4};
-        QTest::newRow("IPTC length past its data") << Damage(StretchIptcLength) << QVector<int>{0, 1, 3, 4};
+        QTest::newRow("IPTC length past its data") << Damage(StretchIptcLength) << QVector<int>{0, 1, 2, 3, 4};
         QTest::newRow("start marker zeroed") << ZeroHead(2) << QVector<int>{0, 1, 2, 3, 4};
         QTest::newRow("SOI and APP0 zeroed") << Damage(ZeroSoiApp0) << QVector<int>{1, 2, 3, 4};
         QTest::newRow("first 512 bytes zeroed") << ZeroHead(512) << QVector<int>{2, 3, 4};
@@ -1063,9 +1064,10 @@ private slots:
             QTest::newRow(qPrintable(QStringLiteral("%1, DQT zeroed").arg(QLatin1String(name))))
                 << photo << ZeroSegments(0xDB, false) << camera << "index"
                 << "";
+            // (The EXIF data lost with the first 4 KiB is named.)
             QTest::newRow(qPrintable(QStringLiteral("%1, first 4 KiB zeroed").arg(QLatin1String(name))))
                 << photo << ZeroHead(4096) << camera << "index"
-                << "";
+                << "its EXIF data is damaged or lost";
             QTest::newRow(qPrintable(QStringLiteral("%1, header zeroed up to the scan").arg(QLatin1String(name))))
                 << photo << upToScan << camera << "alone"
                 << "a picture behind the photo is saved on its own (no multi-picture index is left to say whose it "

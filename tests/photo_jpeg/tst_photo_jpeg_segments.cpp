@@ -276,6 +276,60 @@ private slots:
         FreeMarkerLists();
     }
 
+    // A Photoshop segment (IPTC data) or a comment whose length leads nowhere
+    // ends behind its data: behind its last whole resource, at the first
+    // 0xFF byte behind a comment's text, each where the photo's segments lead
+    // to its scan; the walk takes it with that length and goes on there. A
+    // length that holds, or a comment whose bytes hold a 0xFF that is no
+    // such marker (two bytes that only look like a comment's marker), has no
+    // other end.
+    void damagedSegmentEnd_data()
+    {
+        QTest::addColumn<int>("marker");
+        QTest::addColumn<int>("growth");   // added to the length field
+        QTest::addColumn<bool>("strayFF"); // the payload's first byte made 0xFF
+        QTest::addColumn<bool>("found");   // the end behind its data is found
+        QTest::newRow("Photoshop, whole") << 0xED << 0 << false << false;
+        QTest::newRow("Photoshop, 100 bytes too long") << 0xED << 100 << false << true;
+        QTest::newRow("Photoshop, 20 bytes short") << 0xED << -20 << false << true;
+        QTest::newRow("comment, whole") << 0xFE << 0 << false << false;
+        QTest::newRow("comment, 40 bytes too long") << 0xFE << 40 << false << true;
+        QTest::newRow("comment, 3 bytes short") << 0xFE << -3 << false << true;
+        QTest::newRow("comment marker in other data, 40 bytes too long") << 0xFE << 40 << true << false;
+    }
+
+    void damagedSegmentEnd()
+    {
+        QFETCH(int, marker);
+        QFETCH(int, growth);
+        QFETCH(bool, strayFF);
+        QFETCH(bool, found);
+        QByteArray data = AgTest::ReadAll(Fixture(QStringLiteral("camera.jpg")));
+        const int at = FindSegment(data, uint8_t(marker));
+        QVERIFY(at >= 0);
+        const int L = (uint8_t(data[at + 2]) << 8) | uint8_t(data[at + 3]);
+        data[at + 2] = char((L + growth) >> 8);
+        data[at + 3] = char((L + growth) & 0xFF);
+        if (strayFF)
+            data[at + 4] = char(0xFF);
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/camera.jpg");
+        QVERIFY(AgTest::WriteAll(path, data));
+        JpegInputFile f(QFile::encodeName(path).constData());
+        JpegByteReader in(f.Get(), f.Size());
+        QCOMPARE(DamagedLengthSegmentEnd(in, at), found ? int64_t(at + 2 + L) : int64_t(-1));
+        if (!found)
+            return;
+        Scan(data);
+        JpegSegmentNode* node = EngineState().pFileSegHead;
+        while (node && node->marker != uint16_t(0xFF | marker << 8))
+            node = node->next;
+        QVERIFY(node);
+        QCOMPARE(int(node->length), L);
+        QCOMPARE(CheckFileSegmentOrder(0), 1);
+        FreeMarkerLists();
+    }
+
     // The multi-picture index of a phone's photo, in either byte order, and
     // damaged: an entry table that runs past the segment, a count of none
     // or of more pictures than the table holds, a wrong signature. A

@@ -893,6 +893,14 @@ feito com o mesmo dispositivo. O exemplo e os JPEGs danificados não são altera
         <translation>seu perfil ICC</translation>
     </message>
     <message>
+        <source>its Photoshop data</source>
+        <translation>sua seção do Photoshop (dados IPTC)</translation>
+    </message>
+    <message>
+        <source>its comment</source>
+        <translation>seu comentário</translation>
+    </message>
+    <message>
         <source>its rotation</source>
         <translation>sua rotação</translation>
     </message>

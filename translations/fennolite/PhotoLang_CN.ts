@@ -893,6 +893,14 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>其 ICC 配置文件</translation>
     </message>
     <message>
+        <source>its Photoshop data</source>
+        <translation>其 Photoshop 数据 (IPTC)</translation>
+    </message>
+    <message>
+        <source>its comment</source>
+        <translation>其注释</translation>
+    </message>
+    <message>
         <source>its rotation</source>
         <translation>其旋转方向</translation>
     </message>

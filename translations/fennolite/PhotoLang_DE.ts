@@ -893,6 +893,14 @@ aufgenommen mit demselben Gerät. Das Beispiel und die beschädigten JPEGs bleib
         <translation>sein ICC-Farbprofil</translation>
     </message>
     <message>
+        <source>its Photoshop data</source>
+        <translation>sein Photoshop-Abschnitt</translation>
+    </message>
+    <message>
+        <source>its comment</source>
+        <translation>sein Kommentar</translation>
+    </message>
+    <message>
         <source>its rotation</source>
         <translation>seine Drehung</translation>
     </message>

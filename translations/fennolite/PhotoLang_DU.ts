@@ -893,6 +893,14 @@ gemaakt met hetzelfde apparaat. Het voorbeeld en de beschadigde JPEG's blijven o
         <translation>het ICC-profiel</translation>
     </message>
     <message>
+        <source>its Photoshop data</source>
+        <translation>het Photoshop-gedeelte (IPTC-gegevens)</translation>
+    </message>
+    <message>
+        <source>its comment</source>
+        <translation>het commentaar</translation>
+    </message>
+    <message>
         <source>its rotation</source>
         <translation>de draaiing</translation>
     </message>

@@ -885,6 +885,14 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>its Photoshop data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>its rotation</source>
         <translation type="unfinished"></translation>
     </message>

@@ -893,6 +893,14 @@ tomado con el mismo dispositivo. La muestra y los JPEG dañados no se modifican.
         <translation>su perfil ICC</translation>
     </message>
     <message>
+        <source>its Photoshop data</source>
+        <translation>su sección de Photoshop (datos IPTC)</translation>
+    </message>
+    <message>
+        <source>its comment</source>
+        <translation>su comentario</translation>
+    </message>
+    <message>
         <source>its rotation</source>
         <translation>su rotación</translation>
     </message>

@@ -893,6 +893,14 @@ pris avec le même appareil. L'exemple et les JPEG endommagés ne sont pas modif
         <translation>sa définition des couleurs (profil ICC)</translation>
     </message>
     <message>
+        <source>its Photoshop data</source>
+        <translation>sa section Photoshop (données IPTC)</translation>
+    </message>
+    <message>
+        <source>its comment</source>
+        <translation>sa note de commentaire</translation>
+    </message>
+    <message>
         <source>its rotation</source>
         <translation>sa rotation</translation>
     </message>

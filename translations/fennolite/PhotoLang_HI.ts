@@ -893,6 +893,14 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>इसकी ICC प्रोफ़ाइल</translation>
     </message>
     <message>
+        <source>its Photoshop data</source>
+        <translation>इसका Photoshop डेटा (IPTC)</translation>
+    </message>
+    <message>
+        <source>its comment</source>
+        <translation>इसकी टिप्पणी</translation>
+    </message>
+    <message>
         <source>its rotation</source>
         <translation>इसका घुमाव</translation>
     </message>

@@ -893,6 +893,14 @@ scattato con lo stesso dispositivo. L'esempio e i JPEG danneggiati restano invar
         <translation>la sua definizione dei colori (profilo ICC)</translation>
     </message>
     <message>
+        <source>its Photoshop data</source>
+        <translation>la sua sezione Photoshop (dati IPTC)</translation>
+    </message>
+    <message>
+        <source>its comment</source>
+        <translation>la sua nota di commento</translation>
+    </message>
+    <message>
         <source>its rotation</source>
         <translation>la sua rotazione</translation>
     </message>

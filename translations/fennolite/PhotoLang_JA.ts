@@ -893,6 +893,14 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>ICC プロファイル</translation>
     </message>
     <message>
+        <source>its Photoshop data</source>
+        <translation>Photoshop データ (IPTC)</translation>
+    </message>
+    <message>
+        <source>its comment</source>
+        <translation>コメント</translation>
+    </message>
+    <message>
         <source>its rotation</source>
         <translation>回転</translation>
     </message>

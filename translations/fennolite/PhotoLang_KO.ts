@@ -893,6 +893,14 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>ICC 프로필</translation>
     </message>
     <message>
+        <source>its Photoshop data</source>
+        <translation>Photoshop 데이터(IPTC)</translation>
+    </message>
+    <message>
+        <source>its comment</source>
+        <translation>주석</translation>
+    </message>
+    <message>
         <source>its rotation</source>
         <translation>회전 방향</translation>
     </message>
