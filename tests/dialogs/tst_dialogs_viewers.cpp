@@ -6,6 +6,7 @@
 #include "tests/support/DialogLayoutChecks.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/EulaDialog.h"
+#include "recovery/ui/dialogs/KeyboardFocus.h"
 #include "recovery/ui/dialogs/RL_HelpDialog.h"
 #include "recovery/ui/dialogs/ViewerGeometry.h"
 #include "tests/app_ui/OffscreenLeaks.h"
@@ -259,9 +260,10 @@ void TestDialogsViewers::helpStepsThroughPages()
 }
 
 // The viewer by the keyboard alone: Close has the focus when it opens, Tab
-// walks the step buttons that can step and Close (the page area takes no
-// stop), Return on Next turns the page, Page Down scrolls it from a button,
-// and Escape closes the viewer.
+// walks the page area, the step buttons that can step and Close, Return on
+// Next turns the page, the page area shows the focus frame and scrolls by
+// the arrow and page keys (Page Down scrolls it from a button too), and
+// Escape closes the viewer.
 void TestDialogsViewers::helpByKeys()
 {
     RL_HelpDialog viewer(0);
@@ -271,15 +273,33 @@ void TestDialogsViewers::helpByKeys()
     viewer.activateWindow();
     QTRY_VERIFY(viewer.isActiveWindow());
     QCOMPARE(QApplication::focusWidget(), viewer.CloseButton);
-    // The ring ends where it began: at Next.
-    QCOMPARE(AgTest::StopNames(AgTest::TabRing()), QStringList({"Next Page", "Close"}));
-    QCOMPARE(QApplication::focusWidget(), viewer.m_pNextButton);
-    AgTest::PressKey(Qt::Key_Return);
-    QCOMPARE(viewer.CurrentPage(), 2u);
-    QCOMPARE(AgTest::StopNames(AgTest::TabRing()), QStringList({"Close", "Previous Page", "Next Page"}));
+    // The ring ends where it began: at the page area.
+    QCOMPARE(AgTest::StopNames(AgTest::TabRing()), QStringList({"Help page", "Next Page", "Close"}));
+    QCOMPARE(QApplication::focusWidget(), viewer.m_pScrollArea);
+    QCOMPARE(KeyboardFocus::FramedWidget(), viewer.m_pScrollArea);
     QScrollBar* bar = viewer.m_pScrollArea->verticalScrollBar();
     QVERIFY(bar->maximum() > 0);
     QCOMPARE(bar->value(), 0);
+    AgTest::PressKey(Qt::Key_Down);
+    const int down = bar->value();
+    QVERIFY(down > 0);
+    AgTest::PressKey(Qt::Key_PageDown);
+    QVERIFY(bar->value() > down);
+    AgTest::PressKey(Qt::Key_End);
+    QCOMPARE(bar->value(), bar->maximum());
+    AgTest::PressKey(Qt::Key_PageUp);
+    QVERIFY(bar->value() < bar->maximum());
+    AgTest::PressKey(Qt::Key_Home);
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(QApplication::focusWidget(), viewer.m_pScrollArea);
+
+    AgTest::PressKey(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), viewer.m_pNextButton);
+    AgTest::PressKey(Qt::Key_Return);
+    QCOMPARE(viewer.CurrentPage(), 2u);
+    QCOMPARE(AgTest::StopNames(AgTest::TabRing()), QStringList({"Close", "Help page", "Previous Page", "Next Page"}));
+    QCOMPARE(bar->value(), 0);
+    viewer.CloseButton->setFocus(Qt::TabFocusReason);
     AgTest::PressKey(Qt::Key_PageDown);
     QVERIFY(bar->value() > 0);
     QCOMPARE(QApplication::focusWidget(), viewer.CloseButton);
