@@ -326,7 +326,7 @@ private slots:
         QTest::newRow("10 BitLocker refused") << 10u << 7 << true << L{12} << "ImageCreationWdgt::ValidateBitLockerVolume" << "" << 0;
         QTest::newRow("10 other kind") << 10u << 5 << false << L{12} << "" << "" << 0;
         QTest::newRow("7 disk image") << 7u << 6 << false << L{6} << "" << "NextToLostVolumeScanPageFromRecoveryFromImage" << 1;
-        QTest::newRow("7 no images") << 7u << 6 << false << L{6} << "RecoveryFromImage::HasImages" << "" << 0;
+        QTest::newRow("7 no images") << 7u << 6 << false << L{6} << "RecoveryFromImage::CheckImageListed" << "" << 0;
         QTest::newRow("7 BitLocker refused") << 7u << 1 << true << L{6} << "RecoveryFromImage::ValidateBitLockerVolume" << "" << 0;
         QTest::newRow("7 partition page") << 7u << 13 << false << L{11} << "" << "ShowScanResultPage" << 1;
         QTest::newRow("8 continue") << 8u << -1 << false << L{4} << "" << "page:ResumeRecoveryWdgt::OnContinue" << 0;

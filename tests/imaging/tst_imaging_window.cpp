@@ -72,6 +72,44 @@ class TestImagingWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    // Scan (Return on the round button) with no image in the list says why
+    // it does nothing, and the page stays.
+    void scanWithNoImageSaysWhy()
+    {
+        InitProgramResources();
+        PageTheme::InitStyleSheetTable(gApp);
+        gApp.nThemeCode = 1;
+        gApp.fScaleFactor = 1.0f;
+        gApp.nProductCode = kProductDataRecovery;
+        MainWindow::SetFitToScreenEnabled(false);
+        MainWindow::SetAnimationDuration(0);
+        MainWindow window;
+        window.show();
+        window.SetupFloatingPanels();
+        window.FinishTransitions();
+        gApp.bPageSwitching = 1;
+        QVERIFY(window.Navigate("SelectRecoveryFromImagePage"));
+        window.FinishTransitions();
+        gApp.bPageSwitching = 0;
+        auto* images = window.Page(ShellTables::kRecoveryFromImage)->findChild<RecoveryFromImage*>();
+        QVERIFY(images);
+        while (images->ImageTree()->topLevelItemCount() > 0) {
+            images->ImageTree()->topLevelItem(0)->setSelected(true);
+            images->OnRemove();
+        }
+        QStringList told;
+        images->SetNotifierForTests([&told](const QString& title, const QString& text) { told << title << text; });
+        CustomScanWidget* bar = window.ActionBar();
+        bar->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(bar));
+        bar->RoundButton()->setFocus(Qt::TabFocusReason);
+        QCOMPARE(bar->RoundButton()->accessibleName(), QStringLiteral("Scan"));
+        QTest::keyClick(bar->RoundButton(), Qt::Key_Return);
+        window.FinishTransitions();
+        QCOMPARE(told, QStringList({"Recover From Image", "There is no image to scan. Add an image to the list first."}));
+        QCOMPARE(window.VisiblePageId(), uint32_t(ShellTables::kRecoveryFromImage));
+    }
+
     void createImageThroughTheWindow()
     {
         const QString disk = AgTest::FixtureDir() + QStringLiteral("/imaging/mbr64.img");

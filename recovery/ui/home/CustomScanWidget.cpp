@@ -499,7 +499,7 @@ void CustomScanWidget::OnRecoveryFromImage()
     if (m_host && m_host->PageVisible(11)) {
         if (!PartitionCheck())
             return;
-    } else if (m_host && m_host->PageVisible(6) && !Check("RecoveryFromImage::HasImages")) {
+    } else if (m_host && m_host->PageVisible(6) && !Check("RecoveryFromImage::CheckImageListed")) {
         return;
     }
     ScanImageSource("RecoveryFromImage::ValidateBitLockerVolume", true);
