@@ -13,7 +13,9 @@
 #include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/QRoundProgressBar.h"
 #include "recovery/ui/widgets/SourceTiles.h"
+#include "recovery/ui/widgets/WindowShape.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QTest>
@@ -409,6 +411,62 @@ private slots:
         bar.OnRecoverFromNext();
         QCOMPARE(m_host.steps, QStringList{QStringLiteral("ShowScanResultPage")});
         QCOMPARE(m_host.checks, QStringList{QStringLiteral("RecoverFromWdgt::CheckSourceSelected")});
+    }
+
+    // On an X display without a compositor the bar and the panel are drawn
+    // on their backdrop and shaped by what they draw: the round button's
+    // square corners are cut away, and the shape follows the progress form
+    // and its small buttons. With a compositor they are see-through.
+    void shapeWithoutCompositor_data()
+    {
+        QTest::addColumn<bool>("seeThrough");
+        QTest::addColumn<int>("theme");
+        QTest::newRow("compositor") << true << 1;
+        for (int theme : {1, 2, 3})
+            QTest::newRow(qPrintable(QStringLiteral("none, theme %1").arg(theme))) << false << theme;
+    }
+    void shapeWithoutCompositor()
+    {
+        QFETCH(bool, seeThrough);
+        QFETCH(int, theme);
+        WindowShape::SetSeeThroughForTests(seeThrough);
+        CustomScanWidget& bar = Make(theme);
+        WindowShape::SetSeeThroughForTests(std::nullopt);
+        QCOMPARE(bar.testAttribute(Qt::WA_TranslucentBackground), seeThrough);
+        QCOMPARE(m_panel->testAttribute(Qt::WA_TranslucentBackground), seeThrough);
+        QCOMPARE(WindowShape::IsShaped(&bar), !seeThrough);
+        bar.SetMode(2);
+        bar.show();
+        m_panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QApplication::processEvents();
+        if (seeThrough) {
+            QVERIFY(bar.mask().isEmpty());
+            QVERIFY(m_panel->mask().isEmpty());
+            return;
+        }
+        // The round button: its middle and its rim, not its square's corners.
+        QVERIFY(bar.mask().contains(QPoint(47, 47)));
+        QVERIFY(bar.mask().contains(QPoint(47, 2)));
+        for (const QPoint& corner : {QPoint(2, 2), QPoint(92, 2), QPoint(2, 92), QPoint(92, 92)})
+            QVERIFY2(!bar.mask().contains(corner), qPrintable(QStringLiteral("%1,%2").arg(corner.x()).arg(corner.y())));
+        // The progress form with Pause and Stop beside its round gauge.
+        bar.SetProgressMode(15, 9);
+        bar.PauseButton()->show();
+        bar.StopButtonOnResult()->show();
+        QApplication::processEvents();
+        QCOMPARE(bar.size(), QSize(155, 95));
+        QVERIFY(bar.mask().contains(QPoint(47, 47)));
+        QVERIFY(bar.mask().contains(bar.PauseButton()->geometry().center()));
+        QVERIFY(bar.mask().contains(bar.StopButtonOnResult()->geometry().center()));
+        QVERIFY(!bar.mask().contains(QPoint(2, 2)));
+        QVERIFY(!bar.mask().contains(QPoint(150, 90)));
+        // The panel's rounded corners are cut away, its face is kept.
+        const QRect panel = m_panel->rect();
+        QVERIFY(m_panel->mask().contains(panel.center()));
+        QVERIFY(!m_panel->mask().contains(panel.topLeft()));
+        QVERIFY(!m_panel->mask().contains(panel.bottomRight()));
+        QVERIFY(m_panel->mask().contains(panel.topLeft() + QPoint(12, 12)));
     }
 
     void collapse()

@@ -7,6 +7,7 @@
 #include "recovery/ui/home/NavigationHost.h"
 #include "recovery/ui/home/myCustomWidgetAction.h"
 #include "recovery/ui/widgets/PopupMenus.h"
+#include "recovery/ui/widgets/WindowShape.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -82,7 +83,9 @@ CustomRecoveryOptionWidget::CustomRecoveryOptionWidget(QWidget* parent, Navigati
     OtherOptionList() = {{{1, 10}, {2, 20}, {3, 30}}};
     CreateOptions();
 
-    setAttribute(Qt::WA_TranslucentBackground);
+    // The rounded corners show the window under them (the backdrop's colour
+    // where no compositor runs).
+    WindowShape::MakeSeeThrough(this);
     setAttribute(Qt::WA_MacAlwaysShowToolWindow);
     if (gApp.nProductCode == 32)
         setWindowTitle(OptionTr("Veltran Zudev Ororudod"));

@@ -9,6 +9,7 @@
 #include "recovery/ui/home/NavigationHost.h"
 #include "recovery/ui/widgets/QRoundProgressBar.h"
 #include "recovery/ui/widgets/SourceTiles.h"
+#include "recovery/ui/widgets/WindowShape.h"
 
 #include <QBitmap>
 #include <QCoreApplication>
@@ -112,7 +113,9 @@ CustomScanWidget::CustomScanWidget(QWidget* parent, NavigationHost* host) : QMai
     setAttribute(Qt::WA_Hover); // hover events for the round button's sheets
     if (gApp.nThemeCode >= 1 && gApp.nThemeCode <= 3)
         setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // The round button's corners show the window under it (the backdrop's
+    // colour where no compositor runs).
+    WindowShape::MakeSeeThrough(this);
     setAttribute(Qt::WA_MacAlwaysShowToolWindow);
     if (gApp.nProductCode == 32)
         setWindowTitle(ScanTr("Veltran Zudev Ororudod"));

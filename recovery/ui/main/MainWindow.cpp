@@ -9,6 +9,7 @@
 #include "recovery/ui/dialogs/RL_HelpDialog.h"
 #include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/QRoundProgressBar.h"
+#include "recovery/ui/widgets/WindowShape.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
 #include "recovery/carving/FileTypeDatabase.h"
 #include "recovery/disk/DriveRecords.h"
@@ -1628,6 +1629,13 @@ void MainWindow::ApplyChrome(const ChromeSet& set)
     apply(m_header, gApp.strStyleSheets[size_t(set.headerEntry)]);
     // The bar stands near the frame's bottom, whose colour is the gradient's end.
     m_actionBar->SetBackdrop(QColor(QLatin1String(set.b)));
+    // A panel shaped for want of a compositor draws its rounded corners on
+    // the frame's colour (where one runs they show the frame itself).
+    if (WindowShape::IsShaped(m_panel)) {
+        QPalette panel = m_panel->palette();
+        panel.setColor(QPalette::Window, QColor(QLatin1String(set.a)));
+        m_panel->setPalette(panel);
+    }
 }
 
 void MainWindow::ApplyChromeForPage(uint32_t page)
