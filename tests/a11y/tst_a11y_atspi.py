@@ -41,13 +41,26 @@ def pixel(path, x, y):
 
 def round_button_corners(s, folder):
     """The round button's window corner over the main window shows the main
-    window's colour beside it (no compositor runs here)."""
+    window's colour beside it (no compositor runs here), also once the
+    program is active: its windows then stay on top, which makes the round
+    button's window anew."""
+    window = s.find(role='frame', name='Veltran Zudev Ororudod')
+    if 'active' not in window.states:
+        s.focus(s.find(role='push button', name='Photos', within=window))
+    s.wait_until(lambda: 'active' in window.states, timeout=30, what='the program active')
     button = s.find(role='push button', name='Next')
     x, y, w, h = button.rect
-    shot = s.screenshot(os.path.join(folder, 'screen.png'))
-    corner, beside = pixel(shot, x + 2, y + 2), pixel(shot, x - 3, y + 2)
-    assert corner == beside, 'the round button\'s corner shows %r, the window beside it %r' % (corner, beside)
-    assert pixel(shot, x + w // 2, y + h // 2) != beside, 'the round button is not drawn'
+    seen = []
+
+    def shaped():
+        shot = s.screenshot(os.path.join(folder, 'screen.png'))
+        corner, beside, middle = pixel(shot, x + 2, y + 2), pixel(shot, x - 3, y + 2), pixel(shot, x + w // 2, y + h // 2)
+        seen[:] = [corner, beside, middle]
+        return corner == beside and middle != beside
+    try:
+        s.wait_until(shaped, timeout=20, what='the round button shaped')
+    except ui.Timeout:
+        raise AssertionError('the round button\'s corner shows %r, the window beside it %r, its middle %r' % tuple(seen))
 
 
 def unnamed(s, within):

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTranslator>
+#include <QWindow>
 #include <memory>
 
 namespace tst_home_action_bar {
@@ -445,7 +446,16 @@ private slots:
             QVERIFY(m_panel->mask().isEmpty());
             return;
         }
-        // The round button: its middle and its rim, not its square's corners.
+        // The round button: its middle and its rim, not its square's corners;
+        // the window system has the shape, also once the window is made anew
+        // (the bar's stay-on-top flag follows the program's activation).
+        QVERIFY(bar.windowHandle());
+        QCOMPARE(bar.windowHandle()->mask(), bar.mask());
+        bar.changeAlwaysOnTop(Qt::ApplicationActive);
+        QApplication::processEvents();
+        QVERIFY(bar.windowHandle());
+        QVERIFY(!bar.windowHandle()->mask().isEmpty());
+        QCOMPARE(bar.windowHandle()->mask(), bar.mask());
         QVERIFY(bar.mask().contains(QPoint(47, 47)));
         QVERIFY(bar.mask().contains(QPoint(47, 2)));
         for (const QPoint& corner : {QPoint(2, 2), QPoint(92, 2), QPoint(2, 92), QPoint(92, 92)})

@@ -19,9 +19,16 @@ std::optional<bool> g_forced;
 
 const char kKeeperName[] = "WindowShapeKeeper";
 
+// Shapes WINDOW by what its children draw; FORCE gives the shape to the
+// window system again although the widget holds it already (a native
+// window made anew, as a change of the window's flags makes it, starts
+// without one).
+void Fit(QWidget* window, bool force);
+
 // Lives under the shaped window and refits it, once per turn of the event
 // loop, after a change of the window's size or of a child's geometry or
-// visibility (the action bar's modes show, hide and size its buttons).
+// visibility (the action bar's modes show, hide and size its buttons), and
+// after its native window was made anew.
 class Keeper : public QObject {
 public:
     explicit Keeper(QWidget* window) : QObject(window), m_window(window)
@@ -38,6 +45,12 @@ protected:
             if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
                 Watch(child);
             Later();
+            break;
+        case QEvent::WinIdChange:
+            if (watched == m_window) {
+                m_force = true;
+                Later();
+            }
             break;
         case QEvent::Resize:
         case QEvent::Move:
@@ -72,15 +85,37 @@ private:
             this,
             [this] {
                 m_due = false;
+                const bool force = m_force;
+                m_force = false;
                 if (m_window)
-                    Refit(m_window);
+                    Fit(m_window, force);
             },
             Qt::QueuedConnection);
     }
 
     QPointer<QWidget> m_window;
     bool m_due = false;
+    bool m_force = false;
 };
+
+void Fit(QWidget* window, bool force)
+{
+    if (!IsShaped(window) || window->size().isEmpty())
+        return;
+    // What the children draw on a see-through ground (the window's own
+    // ground and its mask left out; the children's masks clip them): where
+    // it is at least half opaque is the shape.
+    QImage drawn(window->size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    window->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::IgnoreMask);
+    const QRegion shape(QBitmap::fromImage(drawn.createAlphaMask(Qt::ThresholdAlphaDither)));
+    if (force)
+        window->clearMask();
+    if (shape.isEmpty())
+        window->clearMask();
+    else if (force || window->mask() != shape)
+        window->setMask(shape);
+}
 
 } // namespace
 
@@ -117,19 +152,7 @@ bool IsShaped(const QWidget* window)
 
 void Refit(QWidget* window)
 {
-    if (!IsShaped(window) || window->size().isEmpty())
-        return;
-    // What the children draw on a see-through ground (the window's own
-    // ground and its mask left out; the children's masks clip them): where
-    // it is at least half opaque is the shape.
-    QImage drawn(window->size(), QImage::Format_ARGB32_Premultiplied);
-    drawn.fill(Qt::transparent);
-    window->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::IgnoreMask);
-    const QRegion shape(QBitmap::fromImage(drawn.createAlphaMask(Qt::ThresholdAlphaDither)));
-    if (shape.isEmpty())
-        window->clearMask();
-    else if (window->mask() != shape)
-        window->setMask(shape);
+    Fit(window, false);
 }
 
 } // namespace WindowShape
