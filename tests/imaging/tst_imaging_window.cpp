@@ -66,6 +66,18 @@ QStringList CoveredByPanel(MainWindow& window, LostVolumeScanWdgt* page)
     return covered;
 }
 
+// The main window shown with its floating windows, on Recover From Image.
+void ShowOnRecoveryFromImage(MainWindow& window)
+{
+    window.show();
+    window.SetupFloatingPanels();
+    window.FinishTransitions();
+    gApp.bPageSwitching = 1;
+    QVERIFY(window.Navigate("SelectRecoveryFromImagePage"));
+    window.FinishTransitions();
+    gApp.bPageSwitching = 0;
+}
+
 } // namespace
 
 class TestImagingWindow : public QObject {
@@ -84,13 +96,7 @@ private slots:
         MainWindow::SetFitToScreenEnabled(false);
         MainWindow::SetAnimationDuration(0);
         MainWindow window;
-        window.show();
-        window.SetupFloatingPanels();
-        window.FinishTransitions();
-        gApp.bPageSwitching = 1;
-        QVERIFY(window.Navigate("SelectRecoveryFromImagePage"));
-        window.FinishTransitions();
-        gApp.bPageSwitching = 0;
+        ShowOnRecoveryFromImage(window);
         auto* images = window.Page(ShellTables::kRecoveryFromImage)->findChild<RecoveryFromImage*>();
         QVERIFY(images);
         while (images->ImageTree()->topLevelItemCount() > 0) {
@@ -243,13 +249,7 @@ private slots:
         MainWindow::SetAnimationDuration(0);
         MainWindow window;
         window.move(0, 0); // the panel beside it as on a screen that shows it whole
-        window.show();
-        window.SetupFloatingPanels();
-        window.FinishTransitions();
-        gApp.bPageSwitching = 1;
-        QVERIFY(window.Navigate("SelectRecoveryFromImagePage"));
-        window.FinishTransitions();
-        gApp.bPageSwitching = 0;
+        ShowOnRecoveryFromImage(window);
         auto* images = window.Page(ShellTables::kRecoveryFromImage)->findChild<RecoveryFromImage*>();
         auto* partitions = window.Page(ShellTables::kLostVolumeScan)->findChild<LostVolumeScanWdgt*>();
         QVERIFY(images && partitions);
