@@ -8,6 +8,7 @@
 #include "recovery/ui/dialogs/EulaDialog.h"
 #include "recovery/ui/dialogs/KeyboardFocus.h"
 #include "recovery/ui/dialogs/RL_HelpDialog.h"
+#include "recovery/ui/dialogs/WindowShape.h"
 #include "recovery/ui/dialogs/ViewerGeometry.h"
 #include "tests/app_ui/OffscreenLeaks.h"
 #include "tests/support/KeyWalk.h"
@@ -105,6 +106,7 @@ private slots:
     void helpDamagedDocument_data();
     void helpDamagedDocument();
     void helpHugePageIsDrawnSmaller();
+    void helpShapedWithoutCompositor();
     void documentOfLanguage_data();
     void documentOfLanguage();
     void eulaReadsAgreement_data();
@@ -305,6 +307,37 @@ void TestDialogsViewers::helpByKeys()
     QCOMPARE(QApplication::focusWidget(), viewer.CloseButton);
     AgTest::PressKey(Qt::Key_Escape);
     QTRY_VERIFY(!viewer.isVisible());
+}
+
+// On an X display without a compositor the viewer (a frameless dialog with
+// rounded corners) is drawn on its face colour and shaped by what it draws:
+// its corners are cut away, and it is laid out as it is with a compositor
+// (its size from the table, the page scrolling in its view).
+void TestDialogsViewers::helpShapedWithoutCompositor()
+{
+    RL_HelpDialog seeThrough(0);
+    WindowShape::SetSeeThroughForTests(false);
+    RL_HelpDialog shaped(0);
+    WindowShape::SetSeeThroughForTests(std::nullopt);
+    QVERIFY(seeThrough.testAttribute(Qt::WA_TranslucentBackground));
+    QVERIFY(!shaped.testAttribute(Qt::WA_TranslucentBackground));
+    for (RL_HelpDialog* viewer : {&seeThrough, &shaped}) {
+        QVERIFY(viewer->OpenDocument(m_docs + QStringLiteral("/three.pdf")));
+        viewer->show();
+        QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    }
+    QApplication::processEvents();
+    QVERIFY(seeThrough.mask().isEmpty());
+    QCOMPARE(shaped.size(), seeThrough.size());
+    QCOMPARE(shaped.m_pScrollArea->geometry(), seeThrough.m_pScrollArea->geometry());
+    QVERIFY(shaped.m_pScrollArea->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(shaped.m_pScrollArea->verticalScrollBar()->maximum(), seeThrough.m_pScrollArea->verticalScrollBar()->maximum());
+    const QRegion mask = shaped.mask();
+    const QRect all = shaped.rect();
+    QVERIFY(mask.contains(all.center()));
+    QVERIFY(mask.contains(QPoint(all.center().x(), 1)));
+    for (const QPoint& corner : {all.topLeft(), all.topRight(), all.bottomLeft(), all.bottomRight()})
+        QVERIFY2(!mask.contains(corner), qPrintable(QStringLiteral("%1,%2").arg(corner.x()).arg(corner.y())));
 }
 
 // A document that is missing or damaged: a message naming it in the page

@@ -7,13 +7,13 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/ui/dialogs/KeyboardFocus.h"
+#include "recovery/ui/dialogs/WindowShape.h"
 #include "recovery/ui/home/ActionBarTables.h"
 #include "recovery/ui/home/CustomRecoveryOptionWidget.h"
 #include "recovery/ui/home/CustomScanWidget.h"
 #include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/QRoundProgressBar.h"
 #include "recovery/ui/widgets/SourceTiles.h"
-#include "recovery/ui/widgets/WindowShape.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -4,10 +4,10 @@
 #include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/KeyboardFocus.h"
 #include "recovery/ui/dialogs/OptionButtons.h"
+#include "recovery/ui/dialogs/WindowShape.h"
 #include "recovery/ui/home/NavigationHost.h"
 #include "recovery/ui/home/myCustomWidgetAction.h"
 #include "recovery/ui/widgets/PopupMenus.h"
-#include "recovery/ui/widgets/WindowShape.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

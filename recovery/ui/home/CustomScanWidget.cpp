@@ -4,12 +4,12 @@
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/KeyboardFocus.h"
+#include "recovery/ui/dialogs/WindowShape.h"
 #include "recovery/ui/home/ActionBarTables.h"
 #include "recovery/ui/home/CustomRecoveryOptionWidget.h"
 #include "recovery/ui/home/NavigationHost.h"
 #include "recovery/ui/widgets/QRoundProgressBar.h"
 #include "recovery/ui/widgets/SourceTiles.h"
-#include "recovery/ui/widgets/WindowShape.h"
 
 #include <QBitmap>
 #include <QCoreApplication>

@@ -9,7 +9,6 @@
 #include "recovery/ui/dialogs/RL_HelpDialog.h"
 #include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/QRoundProgressBar.h"
-#include "recovery/ui/widgets/WindowShape.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
 #include "recovery/carving/FileTypeDatabase.h"
 #include "recovery/disk/DriveRecords.h"
@@ -45,6 +44,7 @@
 #include "recovery/ui/update/RecoveryUpdate.h"
 #include "recovery/ui/dialogs/LabServiceDlgs.h"
 #include "recovery/ui/dialogs/settings/GeneralWdgt.h"
+#include "recovery/ui/dialogs/WindowShape.h"
 #include "recovery/ui/widgets/PopupMenus.h"
 
 #include <QAction>

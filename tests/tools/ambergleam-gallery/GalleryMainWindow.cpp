@@ -4,7 +4,7 @@
 #include "recovery/ui/main/ShellPage.h"
 #include "recovery/ui/home/CustomRecoveryOptionWidget.h"
 #include "recovery/ui/home/CustomScanWidget.h"
-#include "recovery/ui/widgets/WindowShape.h"
+#include "recovery/ui/dialogs/WindowShape.h"
 #include "tests/tools/ambergleam-gallery/GalleryPages.h"
 #include "tests/tools/ambergleam-gallery/GalleryWindows.h"
 

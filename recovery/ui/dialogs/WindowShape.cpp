@@ -1,4 +1,4 @@
-#include "recovery/ui/widgets/WindowShape.h"
+#include "recovery/ui/dialogs/WindowShape.h"
 
 #include "platform/gui/Screen.h"
 
@@ -100,7 +100,9 @@ private:
 
 void Fit(QWidget* window, bool force)
 {
-    if (!IsShaped(window) || window->size().isEmpty())
+    // Only a window that shows: drawn before, it would be laid out before
+    // its owner gives it its size (it is fitted when it shows).
+    if (!IsShaped(window) || !window->isVisible() || window->size().isEmpty())
         return;
     // What the children draw on a see-through ground (the window's own
     // ground and its mask left out; the children's masks clip them): where

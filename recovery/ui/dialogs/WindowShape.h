@@ -1,6 +1,7 @@
 #pragma once
 // Frameless windows whose corners are see-through (the round action button,
-// the navigation panel's rounded edges). A translucent window shows what
+// the navigation panel, the frameless dialogs and the More Tools panel with
+// their rounded corners). A translucent window shows what
 // lies under its see-through parts only where a compositing manager runs; on
 // an X display without one (a plain X server, a remote desktop, Xvfb) they
 // show black. There such a window is drawn on its palette's Window colour
