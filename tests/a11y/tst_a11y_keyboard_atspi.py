@@ -15,8 +15,9 @@ Escape closes them back to the button and Tab closes them and goes on to the
 next control; Space chooses the card's volume, Return on Scan scans.
 Escape closes "Scan Completed". On the result page Tab walks the tool bar's
 buttons, the list tabs, the status row's link and Recover in reading order,
-More Options shows Save Scan in its menu, and Tab from the list tabs reaches
-the folder tree, where Space clears every tick and the arrow keys show the folder
+More Options shows Save Scan in its menu, Space on a list tab shows its list
+and leaves the keyboard on the tab, and Tab from the list tabs reaches the
+folder tree, where Space clears every tick and the arrow keys show the folder
 they reach, and the file list, where Return opens
 the pictures' folder, Return on a picture previews it, Escape closes the
 preview back to its row, and Space ticks the picture. Return on Recover opens the Recover dialog and Escape closes
@@ -204,6 +205,17 @@ def tick_one_file(s):
     item = s.find(role='menu item', name='Save Scan', timeout=30)
     check(item.showing, 'Save Scan shows in the menu')
     press(s, 'Escape', lambda: not s.exists(role='menu item', name='Save Scan'))
+    # Space on a list tab shows its list and leaves the keyboard on the tab.
+    file_tab = s.find(role='push button', name='File List')
+    classic_tab = s.find(role='push button', name='Classic List')
+    tab_to(s, named('File List'))
+    press(s, 'space', lambda: file_tab.checked and s.exists(role='tree', name='File List'))
+    s.wait_until(lambda: (lambda f: f and f.name == 'File List')(focused(s)), timeout=30,
+                 what='File List keeps the keyboard')
+    tab_to(s, named('Classic List'), key='shift+Tab')
+    press(s, 'space', lambda: classic_tab.checked and folders.showing)
+    s.wait_until(lambda: (lambda f: f and f.name == 'Classic List')(focused(s)), timeout=30,
+                 what='Classic List keeps the keyboard')
     tab_to(s, named('Deleted List'))
     tab_to(s, lambda el: el.role == 'text' and el.name == 'Search', key='shift+Tab')
     tab_to(s, named('Deleted List'))
