@@ -2,6 +2,7 @@
 
 #include "platform/Process.h"
 
+#include <QByteArray>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QStringList>
@@ -109,6 +110,29 @@ bool ParseScreenOverride(const QString& text, PrimaryScreenInfo* out)
         out->workHeight = h;
     }
     return true;
+}
+
+int CompositingManagerOnX11()
+{
+#ifdef AG_HAVE_X11
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return -1;
+    Display* dpy = XOpenDisplay(nullptr);
+    if (!dpy)
+        return -1;
+    const auto previousHandler = XSetErrorHandler(IgnoreXError);
+    // The selection a compositing manager owns for the screen it composites
+    // (the desktops' own rule, which Qt's X11 support asks too).
+    const QByteArray selection = "_NET_WM_CM_S" + QByteArray::number(DefaultScreen(dpy));
+    const Atom atom = XInternAtom(dpy, selection.constData(), False);
+    const bool running = atom != None && XGetSelectionOwner(dpy, atom) != None;
+    XSync(dpy, False);
+    XCloseDisplay(dpy);
+    XSetErrorHandler(previousHandler);
+    return running ? 1 : 0;
+#else
+    return -1;
+#endif
 }
 
 PrimaryScreenInfo QueryPrimaryScreenBeforeApp()

@@ -18,6 +18,12 @@ PrimaryScreenInfo QueryPrimaryScreenBeforeApp();
 // three numbers with a DPI in 1..2000 and a work area of 1..100000 pixels.
 bool ParseScreenOverride(const QString& text, PrimaryScreenInfo* out);
 
+// Whether a compositing manager runs on the X display that DISPLAY names
+// (the owner of its screen's _NET_WM_CM_S<n> selection): 1 when one runs, 0
+// when none does, -1 when there is no X display to ask. Without one, the
+// see-through parts of a translucent window show black.
+int CompositingManagerOnX11();
+
 // Stand-in for the Windows "AppsUseLightTheme" value: 1 when the desktop asks
 // for a light theme, 0 for dark, -1 when unknown (the caller reads it as 0).
 int DesktopPrefersLightTheme();

@@ -11,10 +11,14 @@ that shows has a name. Pressing the navigation option "Recover From" through
 its action opens that page, where the two drive lists are named and hold the
 drive tiles (a small FAT image made here is mapped as a disk): pressing its
 volume tile chooses it, and the Deep Scan switch that then shows is named.
+The display has no compositing manager: the round Next button's corners
+(its window is a square over the main window's lower edge) show the main
+window under them, not black.
 
 Arguments: the Ambergleam executable and the harness folder.
 """
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -26,6 +30,37 @@ import ui  # noqa: E402
 
 ACTING = ['push button', 'check box', 'radio button', 'slider', 'list', 'tree', 'table', 'page tab',
           'combo box', 'text', 'menu item', 'toggle button']
+
+
+def pixel(path, x, y):
+    """The (red, green, blue) of a screenshot's pixel."""
+    out = subprocess.run(['convert', path, '-crop', '1x1+%d+%d' % (x, y), '-depth', '8', 'txt:-'],
+                         capture_output=True, text=True, check=True).stdout
+    return tuple(int(v) for v in re.search(r'\((\d+),(\d+),(\d+)', out.splitlines()[1]).groups())
+
+
+def round_button_corners(s, folder):
+    """The round button's window corner over the main window shows the main
+    window's colour beside it (no compositor runs here), also once the
+    program is active: its windows then stay on top, which makes the round
+    button's window anew."""
+    window = s.find(role='frame', name='Veltran Zudev Ororudod')
+    if 'active' not in window.states:
+        s.focus(s.find(role='push button', name='Photos', within=window))
+    s.wait_until(lambda: 'active' in window.states, timeout=30, what='the program active')
+    button = s.find(role='push button', name='Next')
+    x, y, w, h = button.rect
+    seen = []
+
+    def shaped():
+        shot = s.screenshot(os.path.join(folder, 'screen.png'))
+        corner, beside, middle = pixel(shot, x + 2, y + 2), pixel(shot, x - 3, y + 2), pixel(shot, x + w // 2, y + h // 2)
+        seen[:] = [corner, beside, middle]
+        return corner == beside and middle != beside
+    try:
+        s.wait_until(shaped, timeout=20, what='the round button shaped')
+    except ui.Timeout:
+        raise AssertionError('the round button\'s corner shows %r, the window beside it %r, its middle %r' % tuple(seen))
 
 
 def unnamed(s, within):
@@ -45,20 +80,20 @@ def main():
     sockets = tempfile.mkdtemp(prefix='ag-a11y-', dir='/tmp')
     tempfile.tempdir = sockets
     try:
-        run(env)
+        run(env, folder)
     finally:
         tempfile.tempdir = None
         shutil.rmtree(sockets, ignore_errors=True)
-        os.remove(image)
-        os.rmdir(folder)
+        shutil.rmtree(folder, ignore_errors=True)
     print('accessible names seen from outside: passed')
     return 0
 
 
-def run(env):
+def run(env, folder):
     with ui.Session([program], env=env, start_timeout=120) as s:
         nav = s.find(role='push button', name='Recover From', timeout=180)
         window = s.find(role='frame', name='Veltran Zudev Ororudod')
+        round_button_corners(s, folder)
 
         # The data-type tiles and their ticks.
         tiles = [s.find(role='push button', name=caption, within=window)

@@ -13,9 +13,11 @@ closes it, the keyboard back where it was each time. Return on Next
 opens Recover From; there Space on a disk's Drive details opens its details,
 Escape closes them back to the button and Tab closes them and goes on to the
 next control; Space chooses the card's volume, Return on Scan scans.
-Escape closes "Scan Completed". On the result page Tab reaches the tool bar's
-buttons, More Options shows Save Scan in its menu, and Tab reaches the folder
-tree, where Space clears every tick and the arrow keys show the folder
+Escape closes "Scan Completed". On the result page Tab walks the tool bar's
+buttons, the list tabs, the status row's link and Recover in reading order,
+More Options shows Save Scan in its menu, Space on a list tab shows its list
+and leaves the keyboard on the tab, and Tab from the list tabs reaches the
+folder tree, where Space clears every tick and the arrow keys show the folder
 they reach, and the file list, where Return opens
 the pictures' folder, Return on a picture previews it, Escape closes the
 preview back to its row, and Space ticks the picture. Return on Recover opens the Recover dialog and Escape closes
@@ -188,24 +190,39 @@ def tick_one_file(s):
     folders = s.find(role='tree', name='Classic List')
     files = s.find(role='tree', name='Contents')
     check(folders.showing and files.showing, 'the folder tree and the file list show')
-    click_here = s.find(role='push button', name='Click here')
-    # The tool bar's buttons are stops on the way; More Options opens its
-    # menu by Return, Save Scan shows in it, Escape closes it.
-    seen = tab_to(s, named('Click here'))
-    for name in ('More Options', 'Go back', 'Change the item view type', 'Help'):
-        check(name in seen, '%s is a stop of the result page: %r' % (name, seen))
+    last_tab = s.find(role='push button', name='Deleted List')
+    # The page in reading order: the tool bar's buttons, then the list tabs
+    # over the lists (the lists, the status row's link and the round button
+    # follow: recover() below). More Options opens its menu by Return, Save
+    # Scan shows in it, Escape closes it.
+    seen = tab_to(s, named('Deleted List'))
+    order = ['More Options', 'Go back', 'Change the item view type', 'Help', 'Classic List', 'File List',
+             'Deleted List']
+    check([name for name in seen if name in order][-len(order):] == order,
+          'the result page in reading order: %r' % seen)
     tab_to(s, named('More Options'), key='shift+Tab')
     s.key('Return')
     item = s.find(role='menu item', name='Save Scan', timeout=30)
     check(item.showing, 'Save Scan shows in the menu')
     press(s, 'Escape', lambda: not s.exists(role='menu item', name='Save Scan'))
-    tab_to(s, named('Click here'))
+    # Space on a list tab shows its list and leaves the keyboard on the tab.
+    file_tab = s.find(role='push button', name='File List')
+    classic_tab = s.find(role='push button', name='Classic List')
+    tab_to(s, named('File List'))
+    press(s, 'space', lambda: file_tab.checked and s.exists(role='tree', name='File List'))
+    s.wait_until(lambda: (lambda f: f and f.name == 'File List')(focused(s)), timeout=30,
+                 what='File List keeps the keyboard')
+    tab_to(s, named('Classic List'), key='shift+Tab')
+    press(s, 'space', lambda: classic_tab.checked and folders.showing)
+    s.wait_until(lambda: (lambda f: f and f.name == 'Classic List')(focused(s)), timeout=30,
+                 what='Classic List keeps the keyboard')
+    tab_to(s, named('Deleted List'))
     tab_to(s, lambda el: el.role == 'text' and el.name == 'Search', key='shift+Tab')
-    tab_to(s, named('Click here'))
+    tab_to(s, named('Deleted List'))
     # A tree's own focus is not exposed (its current row always reads as
-    # focused): the next Tab leaves "Click here" for the folder tree, where
-    # the volume is the current folder and Space clears every tick.
-    press(s, 'Tab', lambda: not click_here.focused)
+    # focused): the next Tab leaves the last list tab for the folder tree,
+    # where the volume is the current folder and Space clears every tick.
+    press(s, 'Tab', lambda: not last_tab.focused)
     press(s, 'space', lambda: rows(s, files) and not any(r.checked for r in rows(s, files)))
     # Down moves to the volume's folders in turn, each shown in the file
     # list as a click shows it; Up goes back to the volume.
@@ -238,7 +255,9 @@ def tick_one_file(s):
 
 
 def recover(s, destination):
-    tab_to(s, named('Recover'))
+    # From the file list on: the status row's link, then the round button.
+    seen = tab_to(s, named('Recover'))
+    check(seen == ['Click here', 'Recover'], 'after the file list: %r' % seen)
     s.key('Return')
     dialog = s.find(role='dialog', name='Recover', timeout=30)
     press(s, 'Escape', lambda: not s.exists(role='dialog', name='Recover'))

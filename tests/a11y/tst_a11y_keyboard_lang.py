@@ -96,13 +96,13 @@ def run(s):
     s.wait_gone(role=['dialog', 'alert'], name=title, timeout=30)
 
     # The file list's own focus is not exposed: Tab past the search field
-    # and "Click here" into the folder tree, then on into the file list,
+    # and the list tabs into the folder tree, then on into the file list,
     # whose first row becomes current.
     files = s.find(role='tree', name=tr('Contents'))
-    click_here = s.find(role='push button', name=tr('Click here', 'ScanResultPageWdgt'), timeout=30)
-    tab_to(s, named(click_here.name))
+    last_tab = s.find(role='push button', name=tr('Deleted List', 'ScanResultPageWdgt'), timeout=30)
+    tab_to(s, named(last_tab.name))
     s.key('Tab')
-    s.wait_until(lambda: not click_here.focused, timeout=20, what='the folder tree takes the focus')
+    s.wait_until(lambda: not last_tab.focused, timeout=20, what='the folder tree takes the focus')
     s.key('Tab')
     s.wait_until(lambda: any(r.focused for r in s.find_all(role='tree item', within=files)), timeout=20,
                  what='the file list takes the focus')

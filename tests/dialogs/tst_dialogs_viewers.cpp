@@ -6,7 +6,9 @@
 #include "tests/support/DialogLayoutChecks.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/EulaDialog.h"
+#include "recovery/ui/dialogs/KeyboardFocus.h"
 #include "recovery/ui/dialogs/RL_HelpDialog.h"
+#include "recovery/ui/dialogs/WindowShape.h"
 #include "recovery/ui/dialogs/ViewerGeometry.h"
 #include "tests/app_ui/OffscreenLeaks.h"
 #include "tests/support/KeyWalk.h"
@@ -104,6 +106,7 @@ private slots:
     void helpDamagedDocument_data();
     void helpDamagedDocument();
     void helpHugePageIsDrawnSmaller();
+    void helpShapedWithoutCompositor();
     void documentOfLanguage_data();
     void documentOfLanguage();
     void eulaReadsAgreement_data();
@@ -259,9 +262,10 @@ void TestDialogsViewers::helpStepsThroughPages()
 }
 
 // The viewer by the keyboard alone: Close has the focus when it opens, Tab
-// walks the step buttons that can step and Close (the page area takes no
-// stop), Return on Next turns the page, Page Down scrolls it from a button,
-// and Escape closes the viewer.
+// walks the page area, the step buttons that can step and Close, Return on
+// Next turns the page, the page area shows the focus frame and scrolls by
+// the arrow and page keys (Page Down scrolls it from a button too), and
+// Escape closes the viewer.
 void TestDialogsViewers::helpByKeys()
 {
     RL_HelpDialog viewer(0);
@@ -271,20 +275,69 @@ void TestDialogsViewers::helpByKeys()
     viewer.activateWindow();
     QTRY_VERIFY(viewer.isActiveWindow());
     QCOMPARE(QApplication::focusWidget(), viewer.CloseButton);
-    // The ring ends where it began: at Next.
-    QCOMPARE(AgTest::StopNames(AgTest::TabRing()), QStringList({"Next Page", "Close"}));
-    QCOMPARE(QApplication::focusWidget(), viewer.m_pNextButton);
-    AgTest::PressKey(Qt::Key_Return);
-    QCOMPARE(viewer.CurrentPage(), 2u);
-    QCOMPARE(AgTest::StopNames(AgTest::TabRing()), QStringList({"Close", "Previous Page", "Next Page"}));
+    // The ring ends where it began: at the page area.
+    QCOMPARE(AgTest::StopNames(AgTest::TabRing()), QStringList({"Help page", "Next Page", "Close"}));
+    QCOMPARE(QApplication::focusWidget(), viewer.m_pScrollArea);
+    QCOMPARE(KeyboardFocus::FramedWidget(), viewer.m_pScrollArea);
     QScrollBar* bar = viewer.m_pScrollArea->verticalScrollBar();
     QVERIFY(bar->maximum() > 0);
     QCOMPARE(bar->value(), 0);
+    AgTest::PressKey(Qt::Key_Down);
+    const int down = bar->value();
+    QVERIFY(down > 0);
+    AgTest::PressKey(Qt::Key_PageDown);
+    QVERIFY(bar->value() > down);
+    AgTest::PressKey(Qt::Key_End);
+    QCOMPARE(bar->value(), bar->maximum());
+    AgTest::PressKey(Qt::Key_PageUp);
+    QVERIFY(bar->value() < bar->maximum());
+    AgTest::PressKey(Qt::Key_Home);
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(QApplication::focusWidget(), viewer.m_pScrollArea);
+
+    AgTest::PressKey(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), viewer.m_pNextButton);
+    AgTest::PressKey(Qt::Key_Return);
+    QCOMPARE(viewer.CurrentPage(), 2u);
+    QCOMPARE(AgTest::StopNames(AgTest::TabRing()), QStringList({"Close", "Help page", "Previous Page", "Next Page"}));
+    QCOMPARE(bar->value(), 0);
+    viewer.CloseButton->setFocus(Qt::TabFocusReason);
     AgTest::PressKey(Qt::Key_PageDown);
     QVERIFY(bar->value() > 0);
     QCOMPARE(QApplication::focusWidget(), viewer.CloseButton);
     AgTest::PressKey(Qt::Key_Escape);
     QTRY_VERIFY(!viewer.isVisible());
+}
+
+// On an X display without a compositor the viewer (a frameless dialog with
+// rounded corners) is drawn on its face colour and shaped by what it draws:
+// its corners are cut away, and it is laid out as it is with a compositor
+// (its size from the table, the page scrolling in its view).
+void TestDialogsViewers::helpShapedWithoutCompositor()
+{
+    RL_HelpDialog seeThrough(0);
+    WindowShape::SetSeeThroughForTests(false);
+    RL_HelpDialog shaped(0);
+    WindowShape::SetSeeThroughForTests(std::nullopt);
+    QVERIFY(seeThrough.testAttribute(Qt::WA_TranslucentBackground));
+    QVERIFY(!shaped.testAttribute(Qt::WA_TranslucentBackground));
+    for (RL_HelpDialog* viewer : {&seeThrough, &shaped}) {
+        QVERIFY(viewer->OpenDocument(m_docs + QStringLiteral("/three.pdf")));
+        viewer->show();
+        QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    }
+    QApplication::processEvents();
+    QVERIFY(seeThrough.mask().isEmpty());
+    QCOMPARE(shaped.size(), seeThrough.size());
+    QCOMPARE(shaped.m_pScrollArea->geometry(), seeThrough.m_pScrollArea->geometry());
+    QVERIFY(shaped.m_pScrollArea->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(shaped.m_pScrollArea->verticalScrollBar()->maximum(), seeThrough.m_pScrollArea->verticalScrollBar()->maximum());
+    const QRegion mask = shaped.mask();
+    const QRect all = shaped.rect();
+    QVERIFY(mask.contains(all.center()));
+    QVERIFY(mask.contains(QPoint(all.center().x(), 1)));
+    for (const QPoint& corner : {all.topLeft(), all.topRight(), all.bottomLeft(), all.bottomRight()})
+        QVERIFY2(!mask.contains(corner), qPrintable(QStringLiteral("%1,%2").arg(corner.x()).arg(corner.y())));
 }
 
 // A document that is missing or damaged: a message naming it in the page

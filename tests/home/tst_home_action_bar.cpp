@@ -7,6 +7,7 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/ui/dialogs/KeyboardFocus.h"
+#include "recovery/ui/dialogs/WindowShape.h"
 #include "recovery/ui/home/ActionBarTables.h"
 #include "recovery/ui/home/CustomRecoveryOptionWidget.h"
 #include "recovery/ui/home/CustomScanWidget.h"
@@ -14,10 +15,12 @@
 #include "recovery/ui/widgets/QRoundProgressBar.h"
 #include "recovery/ui/widgets/SourceTiles.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QTest>
 #include <QTranslator>
+#include <QWindow>
 #include <memory>
 
 namespace tst_home_action_bar {
@@ -326,7 +329,7 @@ private slots:
         QTest::newRow("10 BitLocker refused") << 10u << 7 << true << L{12} << "ImageCreationWdgt::ValidateBitLockerVolume" << "" << 0;
         QTest::newRow("10 other kind") << 10u << 5 << false << L{12} << "" << "" << 0;
         QTest::newRow("7 disk image") << 7u << 6 << false << L{6} << "" << "NextToLostVolumeScanPageFromRecoveryFromImage" << 1;
-        QTest::newRow("7 no images") << 7u << 6 << false << L{6} << "RecoveryFromImage::HasImages" << "" << 0;
+        QTest::newRow("7 no images") << 7u << 6 << false << L{6} << "RecoveryFromImage::CheckImageListed" << "" << 0;
         QTest::newRow("7 BitLocker refused") << 7u << 1 << true << L{6} << "RecoveryFromImage::ValidateBitLockerVolume" << "" << 0;
         QTest::newRow("7 partition page") << 7u << 13 << false << L{11} << "" << "ShowScanResultPage" << 1;
         QTest::newRow("8 continue") << 8u << -1 << false << L{4} << "" << "page:ResumeRecoveryWdgt::OnContinue" << 0;
@@ -409,6 +412,71 @@ private slots:
         bar.OnRecoverFromNext();
         QCOMPARE(m_host.steps, QStringList{QStringLiteral("ShowScanResultPage")});
         QCOMPARE(m_host.checks, QStringList{QStringLiteral("RecoverFromWdgt::CheckSourceSelected")});
+    }
+
+    // On an X display without a compositor the bar and the panel are drawn
+    // on their backdrop and shaped by what they draw: the round button's
+    // square corners are cut away, and the shape follows the progress form
+    // and its small buttons. With a compositor they are see-through.
+    void shapeWithoutCompositor_data()
+    {
+        QTest::addColumn<bool>("seeThrough");
+        QTest::addColumn<int>("theme");
+        QTest::newRow("compositor") << true << 1;
+        for (int theme : {1, 2, 3})
+            QTest::newRow(qPrintable(QStringLiteral("none, theme %1").arg(theme))) << false << theme;
+    }
+    void shapeWithoutCompositor()
+    {
+        QFETCH(bool, seeThrough);
+        QFETCH(int, theme);
+        WindowShape::SetSeeThroughForTests(seeThrough);
+        CustomScanWidget& bar = Make(theme);
+        WindowShape::SetSeeThroughForTests(std::nullopt);
+        QCOMPARE(bar.testAttribute(Qt::WA_TranslucentBackground), seeThrough);
+        QCOMPARE(m_panel->testAttribute(Qt::WA_TranslucentBackground), seeThrough);
+        QCOMPARE(WindowShape::IsShaped(&bar), !seeThrough);
+        bar.SetMode(2);
+        bar.show();
+        m_panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QApplication::processEvents();
+        if (seeThrough) {
+            QVERIFY(bar.mask().isEmpty());
+            QVERIFY(m_panel->mask().isEmpty());
+            return;
+        }
+        // The round button: its middle and its rim, not its square's corners;
+        // the window system has the shape, also once the window is made anew
+        // (the bar's stay-on-top flag follows the program's activation).
+        QVERIFY(bar.windowHandle());
+        QCOMPARE(bar.windowHandle()->mask(), bar.mask());
+        bar.changeAlwaysOnTop(Qt::ApplicationActive);
+        QApplication::processEvents();
+        QVERIFY(bar.windowHandle());
+        QVERIFY(!bar.windowHandle()->mask().isEmpty());
+        QCOMPARE(bar.windowHandle()->mask(), bar.mask());
+        QVERIFY(bar.mask().contains(QPoint(47, 47)));
+        QVERIFY(bar.mask().contains(QPoint(47, 2)));
+        for (const QPoint& corner : {QPoint(2, 2), QPoint(92, 2), QPoint(2, 92), QPoint(92, 92)})
+            QVERIFY2(!bar.mask().contains(corner), qPrintable(QStringLiteral("%1,%2").arg(corner.x()).arg(corner.y())));
+        // The progress form with Pause and Stop beside its round gauge.
+        bar.SetProgressMode(15, 9);
+        bar.PauseButton()->show();
+        bar.StopButtonOnResult()->show();
+        QApplication::processEvents();
+        QCOMPARE(bar.size(), QSize(155, 95));
+        QVERIFY(bar.mask().contains(QPoint(47, 47)));
+        QVERIFY(bar.mask().contains(bar.PauseButton()->geometry().center()));
+        QVERIFY(bar.mask().contains(bar.StopButtonOnResult()->geometry().center()));
+        QVERIFY(!bar.mask().contains(QPoint(2, 2)));
+        QVERIFY(!bar.mask().contains(QPoint(150, 90)));
+        // The panel's rounded corners are cut away, its face is kept.
+        const QRect panel = m_panel->rect();
+        QVERIFY(m_panel->mask().contains(panel.center()));
+        QVERIFY(!m_panel->mask().contains(panel.topLeft()));
+        QVERIFY(!m_panel->mask().contains(panel.bottomRight()));
+        QVERIFY(m_panel->mask().contains(panel.topLeft() + QPoint(12, 12)));
     }
 
     void collapse()

@@ -66,12 +66,56 @@ QStringList CoveredByPanel(MainWindow& window, LostVolumeScanWdgt* page)
     return covered;
 }
 
+// The main window shown with its floating windows, on Recover From Image.
+void ShowOnRecoveryFromImage(MainWindow& window)
+{
+    window.show();
+    window.SetupFloatingPanels();
+    window.FinishTransitions();
+    gApp.bPageSwitching = 1;
+    QVERIFY(window.Navigate("SelectRecoveryFromImagePage"));
+    window.FinishTransitions();
+    gApp.bPageSwitching = 0;
+}
+
 } // namespace
 
 class TestImagingWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    // Scan (Return on the round button) with no image in the list says why
+    // it does nothing, and the page stays.
+    void scanWithNoImageSaysWhy()
+    {
+        InitProgramResources();
+        PageTheme::InitStyleSheetTable(gApp);
+        gApp.nThemeCode = 1;
+        gApp.fScaleFactor = 1.0f;
+        gApp.nProductCode = kProductDataRecovery;
+        MainWindow::SetFitToScreenEnabled(false);
+        MainWindow::SetAnimationDuration(0);
+        MainWindow window;
+        ShowOnRecoveryFromImage(window);
+        auto* images = window.Page(ShellTables::kRecoveryFromImage)->findChild<RecoveryFromImage*>();
+        QVERIFY(images);
+        while (images->ImageTree()->topLevelItemCount() > 0) {
+            images->ImageTree()->topLevelItem(0)->setSelected(true);
+            images->OnRemove();
+        }
+        QStringList told;
+        images->SetNotifierForTests([&told](const QString& title, const QString& text) { told << title << text; });
+        CustomScanWidget* bar = window.ActionBar();
+        bar->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(bar));
+        bar->RoundButton()->setFocus(Qt::TabFocusReason);
+        QCOMPARE(bar->RoundButton()->accessibleName(), QStringLiteral("Scan"));
+        QTest::keyClick(bar->RoundButton(), Qt::Key_Return);
+        window.FinishTransitions();
+        QCOMPARE(told, QStringList({"Recover From Image", "There is no image to scan. Add an image to the list first."}));
+        QCOMPARE(window.VisiblePageId(), uint32_t(ShellTables::kRecoveryFromImage));
+    }
+
     void createImageThroughTheWindow()
     {
         const QString disk = AgTest::FixtureDir() + QStringLiteral("/imaging/mbr64.img");
@@ -205,13 +249,7 @@ private slots:
         MainWindow::SetAnimationDuration(0);
         MainWindow window;
         window.move(0, 0); // the panel beside it as on a screen that shows it whole
-        window.show();
-        window.SetupFloatingPanels();
-        window.FinishTransitions();
-        gApp.bPageSwitching = 1;
-        QVERIFY(window.Navigate("SelectRecoveryFromImagePage"));
-        window.FinishTransitions();
-        gApp.bPageSwitching = 0;
+        ShowOnRecoveryFromImage(window);
         auto* images = window.Page(ShellTables::kRecoveryFromImage)->findChild<RecoveryFromImage*>();
         auto* partitions = window.Page(ShellTables::kLostVolumeScan)->findChild<LostVolumeScanWdgt*>();
         QVERIFY(images && partitions);

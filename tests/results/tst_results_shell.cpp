@@ -93,6 +93,9 @@ private slots:
     void back_data();
     void back();
     void toolBarByKeys();
+    void readingOrder();
+    void listTabKeepsFocus_data();
+    void listTabKeepsFocus();
     void sortKeysShown_data();
     void sortKeysShown();
     void backByKeys_data();
@@ -223,6 +226,89 @@ void TestResultsShell::toolBarByKeys()
     page.m_pMoreOptionsBtn->setFocus(Qt::TabFocusReason);
     QCOMPARE(AgTest::StopNames(AgTest::TabRing()),
              QStringList({"Go back", "Change the item view type", "Help", "Contents", "More Options"}));
+}
+
+// A page whose scan has ended, as the keyboard finds it: results in the
+// folder tree and the file list, the list tabs and the status row's link.
+void ShowFinished(ScanResultPageWdgt& page)
+{
+    page.resize(1100, 620);
+    page.show();
+    page.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    page.OnInitScanningPage();
+    FileOneResult();
+    page.OnRecordsAdded(0, FoundRecordCount());
+    // The scan's summary closed, and any question later (the empty Deleted
+    // List's deep-scan offer) answered No.
+    AgTest::AnswerModals([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    page.ShowRootChild(true);
+    page.OnHideMacFileSysWidget(QString());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != &page && w->isVisible())
+            w->close(); // the summary of the scan
+    page.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+}
+
+// Tab walks the finished page in reading order: the tool bar from left to
+// right, the list tabs over the lists, the list shown, the file list, then
+// the status row's link at the bottom.
+void TestResultsShell::readingOrder()
+{
+    ScanResultPageWdgt page;
+    ShowFinished(page);
+    page.m_pMoreOptionsBtn->setFocus(Qt::TabFocusReason);
+    const QList<QWidget*> ring = AgTest::TabRing();
+    QCOMPARE(AgTest::StopNames(ring),
+             QStringList({"Go back", "Change the item view type", "Close Find", "Search", "Find", "Help",
+                          "Classic List", "File List", "Deleted List", "Classic List", "Contents", "Click here",
+                          "More Options"}));
+    QCOMPARE(ring.at(6), page.m_listButtons[0]);
+    QCOMPARE(ring.at(9), page.pFolderTree);
+    QCOMPARE(ring.at(11), page.m_pDeepScanLink);
+    QCOMPARE(AgTest::BacktabRetraces(ring), QString());
+}
+
+// Space on a list tab shows its list and leaves the focus on the tab: the
+// next Tab goes on from it into the list shown.
+void TestResultsShell::listTabKeepsFocus_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("list");
+    QTest::newRow("File List") << 1 << "File List";
+    QTest::newRow("Deleted List") << 2 << "Deleted List";
+    QTest::newRow("Classic List after File List") << 0 << "Classic List";
+}
+
+void TestResultsShell::listTabKeepsFocus()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, list);
+    ScanResultPageWdgt page;
+    ShowFinished(page);
+    if (tab == 0) {
+        page.m_listButtons[1]->setFocus(Qt::TabFocusReason);
+        AgTest::PressKey(Qt::Key_Space);
+        QTRY_COMPARE(gApp.nResultViewMode, 2u);
+    }
+    QPushButton* button = page.m_listButtons[size_t(tab)];
+    button->setFocus(Qt::TabFocusReason);
+    AgTest::PressKey(Qt::Key_Space);
+    QTRY_COMPARE(gApp.nResultViewMode, uint32_t(tab + 1));
+    QTRY_VERIFY(!gApp.bResultPageBusy && !gApp.bCheckingItems);
+    QCOMPARE(QApplication::focusWidget(), button);
+    QVERIFY(button->isChecked());
+    AgTest::PressKey(Qt::Key_Tab);
+    QWidget* next = QApplication::focusWidget();
+    QVERIFY(next);
+    // Past the tabs that follow it, into the list it shows.
+    while (next && qobject_cast<MyOverrideButton*>(next)) {
+        AgTest::PressKey(Qt::Key_Tab);
+        next = QApplication::focusWidget();
+    }
+    QCOMPARE(AgTest::StopName(next), list);
+    QVERIFY(next->isVisible());
 }
 
 // The keys that sort the file list are read with it by a screen reader and

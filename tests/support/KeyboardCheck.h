@@ -47,9 +47,30 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 namespace AgTest {
+
+// The languages the repair programs' keyboard checks walk, as language types
+// (0 to 10: EN, DE, FR, IT, ES, JA, CN, KO, DU, BR, HI): those that
+// AG_KEYS_LANGUAGES names ("fr,ko,hi"), after English, whose texts the
+// others are compared with; without it English, German and Japanese.
+inline std::vector<int> KeyCheckLanguageTypes()
+{
+    static const char* const kCodes[] = {"EN", "DE", "FR", "IT", "ES", "JA", "CN", "KO", "DU", "BR", "HI"};
+    const QString named = qEnvironmentVariable("AG_KEYS_LANGUAGES");
+    if (named.trimmed().isEmpty())
+        return {0, 1, 5};
+    std::vector<int> types{0};
+    for (const QString& code : named.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        for (int type = 1; type < int(std::size(kCodes)); ++type)
+            if (code.trimmed().compare(QLatin1String(kCodes[type]), Qt::CaseInsensitive) == 0
+                && std::find(types.begin(), types.end(), type) == types.end())
+                types.push_back(type);
+    return types;
+}
 
 struct KeyCheckPage {
     QString program;  // "Ambergleam", "Fennolite", "Corvidane"

@@ -151,6 +151,10 @@
         <source>Next Page</source>
         <translation>Próxima página</translation>
     </message>
+    <message>
+        <source>Help page</source>
+        <translation>Página da ajuda</translation>
+    </message>
 </context>
 <context>
     <name>CloseTitleButton</name>

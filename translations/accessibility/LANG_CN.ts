@@ -151,6 +151,10 @@
         <source>Next Page</source>
         <translation>下一页</translation>
     </message>
+    <message>
+        <source>Help page</source>
+        <translation>帮助页面</translation>
+    </message>
 </context>
 <context>
     <name>CloseTitleButton</name>

@@ -151,6 +151,10 @@
         <source>Next Page</source>
         <translation>Nächste Seite</translation>
     </message>
+    <message>
+        <source>Help page</source>
+        <translation>Hilfeseite</translation>
+    </message>
 </context>
 <context>
     <name>CloseTitleButton</name>

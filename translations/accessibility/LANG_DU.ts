@@ -151,6 +151,10 @@
         <source>Next Page</source>
         <translation>Volgende pagina</translation>
     </message>
+    <message>
+        <source>Help page</source>
+        <translation>Helppagina</translation>
+    </message>
 </context>
 <context>
     <name>CloseTitleButton</name>

@@ -151,6 +151,10 @@
         <source>Next Page</source>
         <translation>Página siguiente</translation>
     </message>
+    <message>
+        <source>Help page</source>
+        <translation>Página de ayuda</translation>
+    </message>
 </context>
 <context>
     <name>CloseTitleButton</name>

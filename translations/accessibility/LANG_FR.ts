@@ -151,6 +151,10 @@
         <source>Next Page</source>
         <translation>Page suivante</translation>
     </message>
+    <message>
+        <source>Help page</source>
+        <translation>Page d&apos;aide</translation>
+    </message>
 </context>
 <context>
     <name>CloseTitleButton</name>

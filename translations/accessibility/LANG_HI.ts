@@ -151,6 +151,10 @@
         <source>Next Page</source>
         <translation>अगला पेज</translation>
     </message>
+    <message>
+        <source>Help page</source>
+        <translation>सहायता पेज</translation>
+    </message>
 </context>
 <context>
     <name>CloseTitleButton</name>

@@ -151,6 +151,10 @@
         <source>Next Page</source>
         <translation>Pagina successiva</translation>
     </message>
+    <message>
+        <source>Help page</source>
+        <translation>Pagina della guida</translation>
+    </message>
 </context>
 <context>
     <name>CloseTitleButton</name>

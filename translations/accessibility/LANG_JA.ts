@@ -151,6 +151,10 @@
         <source>Next Page</source>
         <translation>次のページ</translation>
     </message>
+    <message>
+        <source>Help page</source>
+        <translation>ヘルプページ</translation>
+    </message>
 </context>
 <context>
     <name>CloseTitleButton</name>

@@ -151,6 +151,10 @@
         <source>Next Page</source>
         <translation>다음 페이지</translation>
     </message>
+    <message>
+        <source>Help page</source>
+        <translation>도움말 페이지</translation>
+    </message>
 </context>
 <context>
     <name>CloseTitleButton</name>

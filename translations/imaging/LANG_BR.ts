@@ -312,6 +312,10 @@
         <source>Undefined Image Format</source>
         <translation>Formato de imagem indefinido</translation>
     </message>
+    <message>
+        <source>There is no image to scan. Add an image to the list first.</source>
+        <translation>Não há imagem para verificar. Adicione primeiro uma imagem à lista.</translation>
+    </message>
 </context>
 <context>
     <name>SelectRegionDialog</name>

@@ -312,6 +312,10 @@
         <source>Undefined Image Format</source>
         <translation>未定义的映像格式</translation>
     </message>
+    <message>
+        <source>There is no image to scan. Add an image to the list first.</source>
+        <translation>没有可扫描的映像。请先将映像添加到列表。</translation>
+    </message>
 </context>
 <context>
     <name>SelectRegionDialog</name>

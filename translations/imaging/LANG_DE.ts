@@ -312,6 +312,10 @@
         <source>Undefined Image Format</source>
         <translation>Unbekanntes Abbildformat</translation>
     </message>
+    <message>
+        <source>There is no image to scan. Add an image to the list first.</source>
+        <translation>Es gibt kein Abbild zum Scannen. Fügen Sie zuerst ein Abbild zur Liste hinzu.</translation>
+    </message>
 </context>
 <context>
     <name>SelectRegionDialog</name>

@@ -312,6 +312,10 @@
         <source>Undefined Image Format</source>
         <translation>Onbekende image-indeling</translation>
     </message>
+    <message>
+        <source>There is no image to scan. Add an image to the list first.</source>
+        <translation>Er is geen image om te scannen. Voeg eerst een image aan de lijst toe.</translation>
+    </message>
 </context>
 <context>
     <name>SelectRegionDialog</name>

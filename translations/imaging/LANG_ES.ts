@@ -312,6 +312,10 @@
         <source>Undefined Image Format</source>
         <translation>Formato de imagen no definido</translation>
     </message>
+    <message>
+        <source>There is no image to scan. Add an image to the list first.</source>
+        <translation>No hay ninguna imagen que analizar. Añada primero una imagen a la lista.</translation>
+    </message>
 </context>
 <context>
     <name>SelectRegionDialog</name>

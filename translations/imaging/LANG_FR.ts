@@ -312,6 +312,10 @@
         <source>Undefined Image Format</source>
         <translation>Format d'image non défini</translation>
     </message>
+    <message>
+        <source>There is no image to scan. Add an image to the list first.</source>
+        <translation>Aucune image à analyser. Ajoutez d&apos;abord une image à la liste.</translation>
+    </message>
 </context>
 <context>
     <name>SelectRegionDialog</name>

@@ -312,6 +312,10 @@
         <source>Undefined Image Format</source>
         <translation>अपरिभाषित इमेज फ़ॉर्मेट</translation>
     </message>
+    <message>
+        <source>There is no image to scan. Add an image to the list first.</source>
+        <translation>स्कैन करने के लिए कोई इमेज नहीं है। पहले सूची में कोई इमेज जोड़ें।</translation>
+    </message>
 </context>
 <context>
     <name>SelectRegionDialog</name>

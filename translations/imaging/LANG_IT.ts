@@ -312,6 +312,10 @@
         <source>Undefined Image Format</source>
         <translation>Formato immagine non definito</translation>
     </message>
+    <message>
+        <source>There is no image to scan. Add an image to the list first.</source>
+        <translation>Nessuna immagine da scansionare. Aggiungere prima un&apos;immagine all&apos;elenco.</translation>
+    </message>
 </context>
 <context>
     <name>SelectRegionDialog</name>

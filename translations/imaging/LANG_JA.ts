@@ -312,6 +312,10 @@
         <source>Undefined Image Format</source>
         <translation>不明なイメージ形式</translation>
     </message>
+    <message>
+        <source>There is no image to scan. Add an image to the list first.</source>
+        <translation>スキャンするイメージがありません。先にイメージを一覧に追加してください。</translation>
+    </message>
 </context>
 <context>
     <name>SelectRegionDialog</name>

@@ -312,6 +312,10 @@
         <source>Undefined Image Format</source>
         <translation>정의되지 않은 이미지 형식</translation>
     </message>
+    <message>
+        <source>There is no image to scan. Add an image to the list first.</source>
+        <translation>스캔할 이미지가 없습니다. 먼저 목록에 이미지를 추가하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>SelectRegionDialog</name>

@@ -2,6 +2,7 @@
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/KeyboardFocus.h"
+#include "recovery/ui/dialogs/WindowShape.h"
 #include "recovery/ui/theme/StyleSheets.h"
 
 #include <QAbstractButton>
@@ -293,7 +294,9 @@ void FramelessDialog::SetupTitleBar()
 void FramelessDialog::FinishFrame()
 {
     setWindowTitle(gApp.nProductCode == 16 ? tr("Veltran Data Recovery") : tr("Veltran Zudev Ororudod"));
-    setAttribute(Qt::WA_TranslucentBackground);
+    // The rounded corners show what lies under them (the dialog's face
+    // colour at their rim where no compositor runs).
+    WindowShape::MakeSeeThrough(this);
     setStyleSheet(DialogTheme::DialogSheet(m_nPageId));
 }
 

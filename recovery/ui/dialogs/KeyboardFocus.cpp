@@ -4,7 +4,7 @@
 #include "recovery/ui/dialogs/FramelessDialog.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -13,10 +13,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
-#include <QTextEdit>
 #include <QWidget>
 #include <iterator>
 
@@ -72,15 +70,14 @@ protected:
 };
 
 // The controls that show the frame when the keyboard brought the focus to
-// them: buttons and choices, and the lists, fields and sliders whose own
-// face shows no focus under the themes' sheets.
+// them: buttons and choices, and the lists, fields, scrolled areas and
+// sliders whose own face shows no focus under the themes' sheets.
 bool TakesFrame(const QWidget* w)
 {
     if (qobject_cast<const QScrollBar*>(w))
         return false;
     return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w)
-           || qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QTextEdit*>(w)
-           || qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QLineEdit*>(w)
+           || qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QLineEdit*>(w)
            || qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractSlider*>(w);
 }
 

@@ -5,6 +5,7 @@
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
+#include "recovery/ui/dialogs/WindowShape.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -134,7 +135,7 @@ MoreToolsWdgt::MoreToolsWdgt(QWidget* parent) : QMainWindow(parent)
     RetranslateUi();
 
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowShape::MakeSeeThrough(this); // its rounded corners
     setStyleSheet(QStringLiteral("border: 0px;border-top-left-radius: 10px;border-top-right-radius: 10px;"
                                  "border-bottom-left-radius: 10px;border-bottom-right-radius: 10px;"));
     ApplyGeometry();

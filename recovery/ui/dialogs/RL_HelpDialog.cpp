@@ -149,12 +149,16 @@ void RL_HelpDialog::InitViewer()
     connect(m_pPreviousButton, &QPushButton::clicked, this, &RL_HelpDialog::ShowPDFPreviousPage);
     connect(m_pNextButton, &QPushButton::clicked, this, &RL_HelpDialog::ShowPDFNextPage);
 
-    // The page area takes no Tab stop (it has no name and draws no focus);
-    // its scroll keys reach it from the buttons through keyPressEvent. Tab
-    // walks Previous, Next and Close, which has the focus first; Escape
-    // closes the viewer.
-    m_pScrollArea->setFocusPolicy(Qt::NoFocus);
+    // Tab walks the page area, Previous, Next and Close in reading order;
+    // Close has the focus first and Escape closes the viewer. The page area
+    // shows the focus frame and scrolls by the arrow and page keys (which
+    // reach it from the buttons too, through keyPressEvent).
+    m_pScrollArea->setFocusPolicy(Qt::StrongFocus);
+    m_pScrollArea->setAccessibleName(tr("Help page"));
     SetKeyButtons({CloseButton}, {m_pPreviousButton, m_pNextButton, CloseButton});
+    QWidget::setTabOrder(m_pScrollArea, m_pPreviousButton);
+    QWidget::setTabOrder(m_pPreviousButton, m_pNextButton);
+    QWidget::setTabOrder(m_pNextButton, CloseButton);
     CloseButton->setDefault(true);
 }
 
@@ -200,6 +204,8 @@ void RL_HelpDialog::RetranslateUi()
     CloseButton->setText(tr("Close"));
     m_pPreviousButton->setAccessibleName(tr("Previous Page"));
     m_pNextButton->setAccessibleName(tr("Next Page"));
+    if (m_pScrollArea) // made after the first translation
+        m_pScrollArea->setAccessibleName(tr("Help page"));
     m_strTitle = tr("Help");
     // The counter's words are translated too; the page shown stays.
     UpdateCounter();

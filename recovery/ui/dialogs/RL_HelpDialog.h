@@ -4,8 +4,9 @@
 // Next buttons and a page counter ("2 of 17"). Pages are rendered straight to
 // an image in memory; nothing is written to disk. A document that is missing
 // or cannot be read leaves a message in the page area and the step buttons
-// disabled. Dragged by its title strip. Tab walks Previous, Next and Close,
-// Escape closes it, and the arrow and page keys scroll the page.
+// disabled. Dragged by its title strip. Tab walks the page area, Previous,
+// Next and Close, Escape closes it, and the arrow and page keys scroll the
+// page.
 #include "recovery/ui/dialogs/FramelessDialog.h"
 
 

@@ -4,6 +4,7 @@
 #include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/KeyboardFocus.h"
 #include "recovery/ui/dialogs/OptionButtons.h"
+#include "recovery/ui/dialogs/WindowShape.h"
 #include "recovery/ui/home/NavigationHost.h"
 #include "recovery/ui/home/myCustomWidgetAction.h"
 #include "recovery/ui/widgets/PopupMenus.h"
@@ -82,7 +83,9 @@ CustomRecoveryOptionWidget::CustomRecoveryOptionWidget(QWidget* parent, Navigati
     OtherOptionList() = {{{1, 10}, {2, 20}, {3, 30}}};
     CreateOptions();
 
-    setAttribute(Qt::WA_TranslucentBackground);
+    // The rounded corners show the window under them (the backdrop's colour
+    // where no compositor runs).
+    WindowShape::MakeSeeThrough(this);
     setAttribute(Qt::WA_MacAlwaysShowToolWindow);
     if (gApp.nProductCode == 32)
         setWindowTitle(OptionTr("Veltran Zudev Ororudod"));

@@ -4,6 +4,7 @@
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/KeyboardFocus.h"
+#include "recovery/ui/dialogs/WindowShape.h"
 #include "recovery/ui/home/ActionBarTables.h"
 #include "recovery/ui/home/CustomRecoveryOptionWidget.h"
 #include "recovery/ui/home/NavigationHost.h"
@@ -112,7 +113,9 @@ CustomScanWidget::CustomScanWidget(QWidget* parent, NavigationHost* host) : QMai
     setAttribute(Qt::WA_Hover); // hover events for the round button's sheets
     if (gApp.nThemeCode >= 1 && gApp.nThemeCode <= 3)
         setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // The round button's corners show the window under it (the backdrop's
+    // colour where no compositor runs).
+    WindowShape::MakeSeeThrough(this);
     setAttribute(Qt::WA_MacAlwaysShowToolWindow);
     if (gApp.nProductCode == 32)
         setWindowTitle(ScanTr("Veltran Zudev Ororudod"));
@@ -499,7 +502,7 @@ void CustomScanWidget::OnRecoveryFromImage()
     if (m_host && m_host->PageVisible(11)) {
         if (!PartitionCheck())
             return;
-    } else if (m_host && m_host->PageVisible(6) && !Check("RecoveryFromImage::HasImages")) {
+    } else if (m_host && m_host->PageVisible(6) && !Check("RecoveryFromImage::CheckImageListed")) {
         return;
     }
     ScanImageSource("RecoveryFromImage::ValidateBitLockerVolume", true);

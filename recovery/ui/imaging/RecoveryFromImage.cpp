@@ -256,6 +256,14 @@ bool RecoveryFromImage::HasImages() const
     return m_pImageTree->topLevelItemCount() > 0;
 }
 
+bool RecoveryFromImage::CheckImageListed()
+{
+    if (HasImages())
+        return true;
+    Notify(tr("Recover From Image"), tr("There is no image to scan. Add an image to the list first."));
+    return false;
+}
+
 QTreeWidgetItem* RecoveryFromImage::AddImageRow(const QString& path)
 {
     const diskimage::AcceptResult accepted = diskimage::AcceptImageFile(path, gApp.nProductCode);

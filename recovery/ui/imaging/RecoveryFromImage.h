@@ -41,6 +41,9 @@ public:
 
     void ReloadImageList();
     bool HasImages() const;
+    // The check of Scan: true when the list holds an image; else says so
+    // (there is nothing to scan until one is added).
+    bool CheckImageListed();
     bool ValidateBitLockerVolume();
     // The Deep Scan switch: off, its pictures, hidden.
     void InitDeepScanSwitch();

@@ -33,7 +33,7 @@ class RecoveryFromImagePage final : public HostedPage<RecoveryFromImage> {
 public:
     explicit RecoveryFromImagePage(QWidget* parent) : HostedPage(ShellTables::kRecoveryFromImage, parent)
     {
-        AddCheck("RecoveryFromImage::HasImages", &RecoveryFromImage::HasImages);
+        AddCheck("RecoveryFromImage::CheckImageListed", &RecoveryFromImage::CheckImageListed);
         AddCheck("RecoveryFromImage::ValidateBitLockerVolume", &RecoveryFromImage::ValidateBitLockerVolume);
         SetTheme({&RecoveryFromImage::ApplyPalette}, {&RecoveryFromImage::ApplyTreeStyle,
                                                       &RecoveryFromImage::ApplyPalette,

@@ -44,6 +44,7 @@
 #include "recovery/ui/update/RecoveryUpdate.h"
 #include "recovery/ui/dialogs/LabServiceDlgs.h"
 #include "recovery/ui/dialogs/settings/GeneralWdgt.h"
+#include "recovery/ui/dialogs/WindowShape.h"
 #include "recovery/ui/widgets/PopupMenus.h"
 
 #include <QAction>
@@ -1631,6 +1632,13 @@ void MainWindow::ApplyChrome(const ChromeSet& set)
     apply(m_header, gApp.strStyleSheets[size_t(set.headerEntry)]);
     // The bar stands near the frame's bottom, whose colour is the gradient's end.
     m_actionBar->SetBackdrop(QColor(QLatin1String(set.b)));
+    // A panel shaped for want of a compositor draws its rounded corners on
+    // the frame's colour (where one runs they show the frame itself).
+    if (WindowShape::IsShaped(m_panel)) {
+        QPalette panel = m_panel->palette();
+        panel.setColor(QPalette::Window, QColor(QLatin1String(set.a)));
+        m_panel->setPalette(panel);
+    }
 }
 
 void MainWindow::ApplyChromeForPage(uint32_t page)

@@ -176,6 +176,7 @@ ScanResultPageWdgt::ScanResultPageWdgt(QWidget* parent) : QMainWindow(parent, Qt
     InitSaving();
     InitPreview();
     BuildTagMenu();
+    SetReadingOrder();
 }
 
 ScanResultPageWdgt::~ScanResultPageWdgt()
@@ -767,6 +768,23 @@ void ScanResultPageWdgt::ConnectSignals()
     pThumbList->clear();
     pThumbList->hide();
     m_pListBar->hide();
+}
+
+void ScanResultPageWdgt::SetReadingOrder()
+{
+    // Each part with the stops inside it, in the order they have among
+    // themselves (the search box's field and buttons, a list's notice).
+    const std::initializer_list<QWidget*> parts{
+        m_pMoreOptionsBtn, m_pBackBtn,   m_pViewTypeBtn, m_pListingGroup, m_pFindBtn,  m_pSmallFindBtn,
+        m_pSearchBox,      m_pHelpBtn,   m_pLabBtn,      m_pListSwitchBar, pFolderTree, pTypeTree,
+        pDeletedTree,      pTagTree,     m_pRightPane,   m_pDeepScanGroup, m_pDetailsGroup};
+    QList<QWidget*> stops;
+    for (QWidget* part : parts)
+        for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+            if ((w == part || part->isAncestorOf(w)) && w->focusPolicy() != Qt::NoFocus && !stops.contains(w))
+                stops << w;
+    for (int i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops.at(i - 1), stops.at(i));
 }
 
 void ScanResultPageWdgt::InstallCentralWidget()

@@ -346,6 +346,10 @@ private:
     void BuildSplitterPanes();
     void ConnectSignals();
     void InstallCentralWidget();
+    // Tab's order, the reading order of the page: the tool bar from left to
+    // right, the list tabs, the lists under them from left to right, then
+    // the status row's links (the round button follows in its own window).
+    void SetReadingOrder();
 
     // Theme and language steps (also run again on a theme change).
     void ApplyTheme();

@@ -162,7 +162,7 @@ void CustomSearchWidget::SetSearchObject(std::unique_ptr<FoundItemSearch> search
     if (!m_search)
         return;
     connect(m_search.get(), &FoundItemSearch::InfoSignal, this, &CustomSearchWidget::OnInfo);
-    connect(m_search.get(), &FoundItemSearch::ClearSearchBox, this, &CustomSearchWidget::OnClearSearchBox);
+    connect(m_search.get(), &FoundItemSearch::ClearSearchBox, this, &CustomSearchWidget::OnCustomLineEditClear);
     connect(m_search.get(), &FoundItemSearch::ShowFindNext, this, &CustomSearchWidget::ShowFindNextBtn);
 }
 
@@ -307,7 +307,7 @@ void CustomSearchWidget::OnInfo(QString message)
 
 void CustomSearchWidget::OnClearSearchBox()
 {
-    OnCustomLineEditClear();
+    m_lineEdit->clear();
 }
 
 bool CustomSearchWidget::event(QEvent* event)

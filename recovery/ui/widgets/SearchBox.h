@@ -78,6 +78,8 @@ public slots:
     void OnCustomLineEditPressed();
     void SearchNow();
     void OnnCustomLineEditTextChanged(QString str);
+    // The clear button and a search that found nothing: the text goes and the
+    // field takes the keyboard, to type again.
     void OnCustomLineEditClear();
     void SetEditBoxDefault();
     void OnFindText();
@@ -86,6 +88,8 @@ public slots:
     void OnFindNextUsingShortcut();
     void ShowFindNextBtn();
     void OnInfo(QString message);
+    // The page's own reset (another list shown, the box folded away): the
+    // text goes, the keyboard stays where it is.
     void OnClearSearchBox();
 
 protected:

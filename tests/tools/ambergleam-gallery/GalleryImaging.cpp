@@ -1,12 +1,15 @@
 // Gallery pages of disk imaging: the disk segment dialog over a disk that
 // fits in sectors (a segment chosen) and over one counted in coarser units;
 // the Create Image page with a disk chosen, the imaging page running, done
-// and failed, the failure notice, and the Recover From Image page.
+// and failed, the failure notice, and the Recover From Image page with the
+// message of its Scan when the list holds no image.
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveListBuilder.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/imaging/DiskImageFile.h"
 #include "recovery/ui/dialogs/DeepScanNotices.h"
+#include "recovery/ui/dialogs/ExtendedMessageDlg.h"
+#include "recovery/ui/dialogs/MessageShortcuts.h"
 #include "recovery/ui/imaging/CreateImageWdgt.h"
 #include "recovery/ui/imaging/ImageCreationWdgt.h"
 #include "recovery/ui/imaging/QxtSpanSlider.h"
@@ -222,6 +225,29 @@ std::unique_ptr<QWidget> RecoverFromImagePage(const GalleryContext& c)
     return window;
 }
 
+// Scan with no image in the list: the message that says why, in its real
+// texts (asked of the page itself).
+std::unique_ptr<QWidget> NoImageToScan(const GalleryContext&)
+{
+    auto window = ImagingWindowOnPage(ShellTables::kRecoveryFromImage);
+    auto* page = window->Page(ShellTables::kRecoveryFromImage)->findChild<RecoveryFromImage*>();
+    QString title, text;
+    if (page) {
+        while (page->ImageTree()->topLevelItemCount() > 0) {
+            page->ImageTree()->topLevelItem(0)->setSelected(true);
+            page->OnRemove();
+        }
+        page->SetNotifierForTests([&](const QString& t, const QString& x) {
+            title = t;
+            text = x;
+        });
+        page->CheckImageListed();
+    }
+    auto box = std::make_unique<ExtendedSmallMessageDlg>(ShellTables::kRecoveryFromImage, kMessageIconInformation);
+    FillSmallMessage(*box, title, text, 1);
+    return box;
+}
+
 static const GalleryPageList kImagingScreens({
     {"Imaging-CreateImage", CreateImagePage},
     {"Imaging-Creating", [](const GalleryContext& c) { return ImagingPage(c, ImagingFace::Running); }},
@@ -229,6 +255,7 @@ static const GalleryPageList kImagingScreens({
     {"Imaging-Failed", [](const GalleryContext& c) { return ImagingPage(c, ImagingFace::Failed); }},
     {"Imaging-FailedNotice", ImagingNotice},
     {"Imaging-RecoverFromImage", RecoverFromImagePage},
+    {"Imaging-RecoverFromImage-NoImage", NoImageToScan},
 });
 
 } // namespace

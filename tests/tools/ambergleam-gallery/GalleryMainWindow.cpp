@@ -4,6 +4,7 @@
 #include "recovery/ui/main/ShellPage.h"
 #include "recovery/ui/home/CustomRecoveryOptionWidget.h"
 #include "recovery/ui/home/CustomScanWidget.h"
+#include "recovery/ui/dialogs/WindowShape.h"
 #include "tests/tools/ambergleam-gallery/GalleryPages.h"
 #include "tests/tools/ambergleam-gallery/GalleryWindows.h"
 
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegion>
 #include <string>
 
 std::unique_ptr<MainWindow> GalleryWindowOnPage(uint32_t pageId, const std::function<void(MainWindow&)>& beforeChrome)
@@ -47,9 +49,14 @@ std::unique_ptr<QWidget> WindowWithPage(uint32_t id)
 // the navigation panel and the action bar are windows of their own, so the
 // picture is put together from the three, on a neutral ground wide enough
 // to show anything that stands outside the main window.
-std::unique_ptr<QWidget> WindowWithFloatingPanels(const char* navigation)
+std::unique_ptr<QWidget> WindowWithFloatingPanels(const char* navigation, bool composited = true)
 {
+    // Without a compositor the floating windows are made for an X server
+    // that shows no see-through parts.
+    if (!composited)
+        WindowShape::SetSeeThroughForTests(false);
     std::unique_ptr<QWidget> window = WindowWithPage(1);
+    WindowShape::SetSeeThroughForTests(std::nullopt);
     auto* main = static_cast<MainWindow*>(window.get());
     main->move(100, 100);
     main->show();
@@ -59,12 +66,12 @@ std::unique_ptr<QWidget> WindowWithFloatingPanels(const char* navigation)
         main->Navigate(navigation);
         main->FinishTransitions();
     }
-    return FloatingPanelsPicture(*main);
+    return FloatingPanelsPicture(*main, composited);
 }
 
 } // namespace
 
-std::unique_ptr<QWidget> FloatingPanelsPicture(MainWindow& window)
+std::unique_ptr<QWidget> FloatingPanelsPicture(MainWindow& window, bool composited)
 {
     MainWindow* main = &window;
     QApplication::processEvents();
@@ -76,8 +83,22 @@ std::unique_ptr<QWidget> FloatingPanelsPicture(MainWindow& window)
     QPixmap picture(all.size());
     picture.fill(QColor(128, 128, 128));
     QPainter painter(&picture);
-    for (QWidget* w : parts)
-        painter.drawPixmap(w->frameGeometry().topLeft() - all.topLeft(), w->grab());
+    for (QWidget* w : parts) {
+        const QPoint at = w->frameGeometry().topLeft() - all.topLeft();
+        if (composited) {
+            painter.drawPixmap(at, w->grab());
+            continue;
+        }
+        // The window's bytes as the screen takes them, alpha ignored.
+        const QImage drawn = w->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage shown = QImage(drawn.constBits(), drawn.width(), drawn.height(), drawn.bytesPerLine(),
+                                    QImage::Format_RGB32)
+                                 .copy();
+        painter.save();
+        painter.setClipRegion((w->mask().isEmpty() ? QRegion(w->rect()) : w->mask()).translated(at));
+        painter.drawImage(at, shown);
+        painter.restore();
+    }
     painter.end();
     auto label = std::make_unique<QLabel>();
     label->setPixmap(picture);
@@ -113,6 +134,11 @@ static const GalleryPageList kPanelPages({
     {"MainWindow-01-with-floating-panels", [](const GalleryContext&) { return WindowWithFloatingPanels(nullptr); }},
     {"MainWindow-02-with-floating-panels",
      [](const GalleryContext&) { return WindowWithFloatingPanels("SelectRecoverFromPage"); }},
+    // The same on an X display without a compositor (a plain X server, a
+    // remote desktop): the round button and the panel's corners shaped.
+    {"MainWindow-01-without-compositor", [](const GalleryContext&) { return WindowWithFloatingPanels(nullptr, false); }},
+    {"MainWindow-02-without-compositor",
+     [](const GalleryContext&) { return WindowWithFloatingPanels("SelectRecoverFromPage", false); }},
 });
 
 } // namespace

@@ -42,7 +42,10 @@ int GalleryThemeCode(const QString& theme);
 // A picture of the shown main window with its floating windows (the
 // navigation panel and the action bar) where they stand, on a neutral
 // ground wide enough to show anything that stands outside the window.
-std::unique_ptr<QWidget> FloatingPanelsPicture(MainWindow& window);
+// Without a compositor (composited false) each window shows as an X server
+// with none shows it: its pixels as drawn, see-through ones black, inside its
+// shape (its mask) only.
+std::unique_ptr<QWidget> FloatingPanelsPicture(MainWindow& window, bool composited = true);
 
 // An area adds its pages from a file of its own in this folder with one
 // static object:  static const GalleryPageList kHomePages({{"name", make}, ...});

@@ -3,7 +3,8 @@
 // eleven languages, as <name>-<scale>-<lang>.png. Each picture is checked:
 // not of one colour, every visible child inside its window, every visible
 // control with an accessible name. With --keys the same windows are built at
-// scale 1.5 in English, German and Japanese and walked by the keyboard
+// scale 1.5 in English, German and Japanese (or English and the languages
+// that AG_KEYS_LANGUAGES names, "fr,ko,hi") and walked by the keyboard
 // instead (tests/support/KeyboardCheck.h), their texts compared with the
 // English window's. Exit code 1 when a check fails (the failures are listed).
 #include "platform/Settings.h"
@@ -377,7 +378,7 @@ int main(int argc, char** argv)
     for (float scale : {onlyScale}) {
         g_fDpiScale = scale;
         const std::vector<int> languages =
-            g_keys ? std::vector<int>{0, 1, 5} : std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+            g_keys ? AgTest::KeyCheckLanguageTypes() : std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
         for (int code : languages) {
             SetLanguage(code);
             const QString lang = repair::LanguageCodeOfType(code);

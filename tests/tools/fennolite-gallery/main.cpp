@@ -4,7 +4,8 @@
 // <name>-<scale>-<lang>.png. Each picture is checked: not of one colour,
 // every visible child inside its window, every visible control with an
 // accessible name. With --keys the same windows are built at scale 1.5 in
-// English, German and Japanese and walked by the keyboard instead
+// English, German and Japanese (or English and the languages that
+// AG_KEYS_LANGUAGES names, "fr,ko,hi") and walked by the keyboard instead
 // (tests/support/KeyboardCheck.h), their texts compared with the English
 // window's. Exit code 1 when a check fails (the failures are listed).
 #include "photo_repair/app/BackApplicationDlg.h"
@@ -244,7 +245,7 @@ int main(int argc, char** argv)
     static const char* const kLanguages[] = {"EN", "DE", "FR", "IT", "ES", "JA", "CN", "KO", "DU", "BR", "HI"};
     const std::vector<float> scales = g_keys ? std::vector<float>{1.5f} : std::vector<float>{1.0f, 1.25f, 1.75f};
     const std::vector<int> languages =
-        g_keys ? std::vector<int>{0, 1, 5} : std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        g_keys ? AgTest::KeyCheckLanguageTypes() : std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     fennolite::LanguageSwitcher::Instance()->programFolder = QStringLiteral(AG_PHOTO_TRANSLATIONS);
     int count = 0;
     for (float scale : scales) {
