@@ -1222,9 +1222,15 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         double levels = -1;
         int64_t from = s.llInStepFirst;
         if (s.bInStepStartKnown) {
-            // (The codes can fall back into step some units behind the run of zeros.)
-            for (int64_t at = s.llInStepFirst; at <= s.llInStepLast + wide && at < s.llUnits; ++at)
-                levels = std::max(levels, PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, at, at));
+            // (The codes can fall back into step some units behind the run
+            // of zeros; the most of those places counts where well above
+            // what a photo's own edges show.)
+            levels = PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst, s.llInStepLast);
+            for (int64_t at = s.llInStepLast + 1; at <= s.llInStepLast + wide && at < s.llUnits; ++at) {
+                const double l = PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, at, at);
+                if (l >= kSearchedOffset)
+                    levels = std::max(levels, l);
+            }
         } else {
             // (The most of many places: taken where well above what a
             // photo's own edges show, else the offset where the codes

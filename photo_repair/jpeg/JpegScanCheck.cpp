@@ -837,6 +837,16 @@ private:
                     if (data > 4)
                         lost(0, units);
                 }
+                // The last restart interval of a sequential scan read to its
+                // last unit with data left over: its codes fell back into
+                // step behind damage, those units less than they coded.
+                if (!m_progressive && m_restart > 0 && end - bits.Pos() > 1) {
+                    int64_t data = 0;
+                    for (int64_t p = bits.Pos(); p < end && data <= 1; ++p)
+                        data += m_in.Byte(p) != 0 ? 1 : 0;
+                    if (data > 1)
+                        lost(from, to);
+                }
             }
             if (to >= units || m_restart <= 0)
                 break;

@@ -955,7 +955,9 @@ private slots:
               std::tuple<const char*, QStringList, const QByteArray*>{
                   "ixus-1x2-opt.jpg", {"-quality", "85", "-optimize", "-sample", "1x2"}, &ixus.out},
               std::tuple<const char*, QStringList, const QByteArray*>{
-                  "ixus-1x2.jpg", {"-quality", "90", "-sample", "1x2"}, &ixus.out}}) {
+                  "ixus-1x2.jpg", {"-quality", "90", "-sample", "1x2"}, &ixus.out},
+              std::tuple<const char*, QStringList, const QByteArray*>{
+                  "ixus-2x1-restart.jpg", {"-quality", "90", "-restart", "1", "-sample", "2x1"}, &ixus.out}}) {
             const AgTest::ProcessResult jpeg = AgTest::Run(QStringLiteral("cjpeg"), args, 120000, *picture);
             QCOMPARE(jpeg.exitCode, 0);
             QVERIFY(AgTest::WriteAll(m_made.path() + QLatin1Char('/') + QLatin1String(name), jpeg.out));
@@ -1323,6 +1325,9 @@ private slots:
             {"512 zero bytes whose codes fall back into step", made + "ixus-1x2.jpg", Zeros(3144, 512)},
             {"random bytes, optimized 4:4:0, nothing seen", made + "ixus-1x2-opt.jpg",
              Patch(9334, "f3c18d4cb27eee04999974455a4ad06f")},
+            // A byte zeroed in the last restart interval, whose codes fall
+            // back into step with data left over behind its last block.
+            {"a byte zeroed in the last restart interval", made + "ixus-2x1-restart.jpg", Zeros(107387, 1)},
             // Random bytes holding a marker inside a progressive scan: a
             // decoder stops there.
             {"random bytes holding a marker, progressive", made + "cjpeg-1x1-progressive.jpg",
