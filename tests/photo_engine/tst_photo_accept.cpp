@@ -57,7 +57,6 @@
 
 #include <cmath>
 #include <functional>
-#include <tuple>
 
 #include <libheif/heif.h>
 
@@ -943,21 +942,20 @@ private slots:
         const AgTest::ProcessResult ixus = AgTest::Run(
             QStringLiteral("djpeg"), {QStringLiteral("-pnm"), shared + QStringLiteral("exiforg-canon-ixus.jpg")});
         QCOMPARE(ixus.exitCode, 0);
-        for (const auto& [name, args, picture] :
-             {std::tuple<const char*, QStringList, const QByteArray*>{
-                  "cjpeg-2x2-opt.jpg", {"-quality", "85", "-optimize", "-sample", "2x2"}, &ppm.out},
-              std::tuple<const char*, QStringList, const QByteArray*>{
-                  "cjpeg-1x1-opt.jpg", {"-quality", "85", "-optimize", "-sample", "1x1"}, &ppm.out},
-              std::tuple<const char*, QStringList, const QByteArray*>{
-                  "cjpeg-grey-opt.jpg", {"-quality", "85", "-optimize", "-grayscale"}, &ppm.out},
-              std::tuple<const char*, QStringList, const QByteArray*>{
-                  "cjpeg-1x1-progressive.jpg", {"-quality", "90", "-progressive", "-sample", "1x1"}, &ppm.out},
-              std::tuple<const char*, QStringList, const QByteArray*>{
-                  "ixus-1x2-opt.jpg", {"-quality", "85", "-optimize", "-sample", "1x2"}, &ixus.out},
-              std::tuple<const char*, QStringList, const QByteArray*>{
-                  "ixus-1x2.jpg", {"-quality", "90", "-sample", "1x2"}, &ixus.out},
-              std::tuple<const char*, QStringList, const QByteArray*>{
-                  "ixus-2x1-restart.jpg", {"-quality", "90", "-restart", "1", "-sample", "2x1"}, &ixus.out}}) {
+        const struct {
+            const char* name;
+            QStringList args;
+            const QByteArray* picture;
+        } encodes[] = {
+            {"cjpeg-2x2-opt.jpg", {"-quality", "85", "-optimize", "-sample", "2x2"}, &ppm.out},
+            {"cjpeg-1x1-opt.jpg", {"-quality", "85", "-optimize", "-sample", "1x1"}, &ppm.out},
+            {"cjpeg-grey-opt.jpg", {"-quality", "85", "-optimize", "-grayscale"}, &ppm.out},
+            {"cjpeg-1x1-progressive.jpg", {"-quality", "90", "-progressive", "-sample", "1x1"}, &ppm.out},
+            {"ixus-1x2-opt.jpg", {"-quality", "85", "-optimize", "-sample", "1x2"}, &ixus.out},
+            {"ixus-1x2.jpg", {"-quality", "90", "-sample", "1x2"}, &ixus.out},
+            {"ixus-2x1-restart.jpg", {"-quality", "90", "-restart", "1", "-sample", "2x1"}, &ixus.out},
+        };
+        for (const auto& [name, args, picture] : encodes) {
             const AgTest::ProcessResult jpeg = AgTest::Run(QStringLiteral("cjpeg"), args, 120000, *picture);
             QCOMPARE(jpeg.exitCode, 0);
             QVERIFY(AgTest::WriteAll(m_made.path() + QLatin1Char('/') + QLatin1String(name), jpeg.out));
