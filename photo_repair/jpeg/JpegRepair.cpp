@@ -1226,7 +1226,8 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             // of zeros; the most of those places counts where well above
             // what a photo's own edges show.)
             levels = PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst, s.llInStepLast);
-            for (int64_t at = s.llInStepLast + 1; at <= s.llInStepLast + wide && at < s.llUnits; ++at) {
+            for (int64_t at = s.llInStepLast + 1; at <= s.llInStepLast + wide && at < s.llUnits;
+                 at += std::max<int64_t>(1, wide / 32)) {
                 const double l = PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, at, at);
                 if (l >= kSearchedOffset)
                     levels = std::max(levels, l);
@@ -1235,9 +1236,12 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             // (The most of many places: taken where well above what a
             // photo's own edges show, else the offset where the codes
             // showed it.)
+            // (Every place of a wide photo's rows would take seconds: a
+            // place every 1/32 of a row measures the same rows.)
             double most = -1;
+            const int64_t every = std::max<int64_t>(1, wide / 32);
             int64_t at = std::max<int64_t>(0, s.llInStepLast - kOutOfStepRows * wide);
-            for (; at <= s.llInStepLast; ++at) {
+            for (; at <= s.llInStepLast; at += every) {
                 const double l = PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, at, at);
                 if (l > most) {
                     most = l;
