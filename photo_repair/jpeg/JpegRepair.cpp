@@ -1255,7 +1255,12 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                 from = s.llInStepFirst;
         }
         if (levels < 0 || levels >= kSeenOffset) {
-            s.nBadFromRow = std::min(s.nBadFromRow, int(std::min<int64_t>(survey.nHeight, from / wide * s.nUnitHeight)));
+            // (A row of units offset only in its last few units shows
+            // little of it: the lower part is from the next.)
+            int64_t row = from / wide;
+            if (levels >= 0 && double(wide - from % wide) * levels < kSeenOffset * double(wide))
+                ++row;
+            s.nBadFromRow = int(std::min<int64_t>(survey.nHeight, row * s.nUnitHeight));
             s.nBadToRow = survey.nHeight;
         }
     }

@@ -1308,6 +1308,8 @@ private slots:
             {"16 zero bytes, codes back in step", jpeg + "Nikon_D70.jpg", Zeros(13674, 16)},
             {"16 zero bytes, codes back in step, optimized grey", made + "cjpeg-grey-opt.jpg", Zeros(68156, 16)},
             {"64 zero bytes, codes back in step", jpeg + "invalid-image00971.jpg", Zeros(36552, 64)},
+            // (Zeros in the last units of a row of MCUs: the rows from the next are off.)
+            {"16 zero bytes at the end of a row of MCUs", jpeg + "invalid-image01137.jpg", Zeros(23813, 16)},
             // A band named where every row below is off.
             {"one bit flipped, codes back in step", jpeg + "Canon_40D.jpg", Patch(6130, "16")},
             {"random bytes, optimized, out of step for rows", made + "cjpeg-2x2-opt.jpg",
