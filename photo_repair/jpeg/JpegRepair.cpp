@@ -845,6 +845,124 @@ void MeasureLoss(const QImage& decoded, int components, JpegPictureLoss& loss, i
         loss.nDcStepRow = PixelDcStepRow(image, components, mcuWidth, mcuHeight, sequential);
 }
 
+// The offset of a picture's colours (in levels of 255, the mean over its
+// red, green and blue channels) from which the rows behind damage whose
+// codes fell back into step are off: a smaller one is not seen beside the
+// picture's own texture.
+constexpr double kSeenOffset = 5;
+
+// The rows of units above the place where damaged codes showed being out of
+// step that the damage can lie in (codes of complete tables decode on out of
+// step for rows of units without a code they lack).
+constexpr int64_t kOutOfStepRows = 8;
+
+// The offset that the most offset of those places must show to be taken:
+// over so many places a photo's own edges come to kSeenOffset.
+constexpr double kSearchedOffset = 10;
+
+// How far, in levels, the colours of the picture behind the units FIRST to
+// LAST (WIDE to a row, UNITWIDTH x UNITHEIGHT pixels) are offset against
+// those before them: damaged codes that fell back into step offset every DC
+// value behind them by one amount per component. Per column of units, the
+// change across the boundary of unit rows with a unit before the damage
+// above and one behind it below (two pixel rows on each side, which next
+// to each other differ little in a photo), less the change across the
+// boundary a row of units away (both sides before or both behind the
+// damage: the blocks' own edges); per channel the median over the pixel
+// columns, and the mean of those over the channels. -1 when too few rows.
+double PixelOffsetLevels(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t first,
+                         int64_t last)
+{
+    if (wide <= 0 || unitWidth <= 0 || unitHeight < 2 || image.format() != QImage::Format_RGB888)
+        return -1;
+    const int w = image.width(), h = image.height();
+    std::vector<double> change[3];
+    auto step = [&image](int y, int x, int c) {
+        return (int(image.constScanLine(y)[3 * x + c]) + image.constScanLine(y + 1)[3 * x + c]
+                - image.constScanLine(y - 1)[3 * x + c] - image.constScanLine(y - 2)[3 * x + c])
+               / 2.0;
+    };
+    for (int64_t ux = 0; ux < wide && ux * unitWidth < w; ++ux) {
+        if (last < ux)
+            continue;
+        const int64_t r = (last - ux) / wide + 1; // the first unit row behind the damage in this column
+        if ((r - 1) * wide + ux >= first || r * unitHeight + 1 >= h)
+            continue;
+        const int64_t ref = r >= 2 ? r - 1 : r + 1;
+        if (ref * unitHeight + 1 >= h)
+            continue;
+        for (int x = int(ux * unitWidth); x < std::min<int64_t>(w, (ux + 1) * unitWidth); ++x)
+            for (int c = 0; c < 3; ++c)
+                change[c].push_back(step(int(r * unitHeight), x, c) - step(int(ref * unitHeight), x, c));
+    }
+    if (change[0].size() < size_t(3 * unitWidth))
+        return -1;
+    double levels = 0;
+    for (std::vector<double>& c : change)
+        levels += std::abs(MedianOf(c)) / 3;
+    return levels;
+}
+
+// The first unit of the row of units (WIDE to a row, UNITWIDTH x UNITHEIGHT
+// pixels), before unit UPTO, from which the picture is shifted by SHIFT
+// units (or one more or less) in coding order: damaged codes that coded
+// too many or too few units, and fell back into step behind, shift every
+// unit behind them. The top pixel row of such a unit goes on from the
+// bottom row of the unit SHIFT units on from the one above it, where it
+// goes on from the one straight above everywhere else (told by the
+// changes along the rows, which an offset of the colours leaves alone):
+// the row of units where most units say so. -1 where none does.
+int64_t PixelShiftedFrom(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t units,
+                         int64_t shift, int64_t upTo)
+{
+    const int w = image.width(), h = image.height();
+    if (wide < 4 || unitWidth < 2 || unitHeight < 1 || shift == 0 || image.format() != QImage::Format_RGB888)
+        return -1;
+    const int64_t rows = h / unitHeight;
+    upTo = std::min({upTo, units, rows * wide});
+    // How far the top pixel row of unit N differs from the bottom one of unit M along the row.
+    auto mismatch = [&](int64_t n, int64_t m) {
+        const uchar* top = image.constScanLine(int(n / wide * unitHeight));
+        const uchar* bottom = image.constScanLine(int((m / wide + 1) * unitHeight - 1));
+        const int x0 = int(n % wide * unitWidth), x1 = int(m % wide * unitWidth);
+        const int span = std::min({unitWidth, w - x0, w - x1});
+        double sum = 0;
+        for (int i = 0; i + 1 < span; ++i)
+            for (int c = 0; c < 3; ++c)
+                sum += std::abs((int(top[3 * (x0 + i + 1) + c]) - top[3 * (x0 + i) + c])
+                                - (int(bottom[3 * (x1 + i + 1) + c]) - bottom[3 * (x1 + i) + c]));
+        return sum;
+    };
+    int64_t best = -1;
+    double bestSum = 0;
+    std::vector<double> score;
+    for (const int64_t k : {shift, shift - 1, shift + 1}) {
+        if (k == 0)
+            continue;
+        score.assign(size_t(std::max<int64_t>(0, upTo)), 0);
+        for (int64_t n = wide; n < upTo; ++n) {
+            const int64_t m = n - k - wide;
+            if (m >= 0 && m < n && (n % wide) * unitWidth + 1 < w && (m % wide) * unitWidth + 1 < w)
+                score[size_t(n)] = mismatch(n, n - wide) - mismatch(n, m);
+        }
+        double sum = 0;
+        int64_t count = 0;
+        for (int64_t n = wide; n < upTo; ++n) {
+            sum += score[size_t(n)];
+            count += score[size_t(n)] > 0 ? 1 : 0;
+            if (n - wide >= wide) {
+                sum -= score[size_t(n - wide)];
+                count -= score[size_t(n - wide)] > 0 ? 1 : 0;
+            }
+            if (n + 1 - wide >= wide && sum > bestSum && count * 3 >= wide * 2) {
+                bestSum = sum;
+                best = n + 1 - wide;
+            }
+        }
+    }
+    return best;
+}
+
 int Percent(int rows, int height)
 {
     return height <= 0 ? 0 : std::max(1, (rows * 100 + height / 2) / height);
@@ -1133,8 +1251,90 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
 {
     loss.strLost.clear();
     JpegScanSurvey survey;
-    if (loss.nRows > 0 && SurveyJpegScans(strPath, survey))
-        loss.strLost = LossInWords(survey, loss);
+    if (loss.nRows <= 0 || !SurveyJpegScans(strPath, survey))
+        return;
+    // Damage whose codes fell back into step: the rows below it are lost
+    // as well where the picture's colours behind it are offset. Where the
+    // damage's start is not known, the codes having shown it only later,
+    // it is the place above from which the colours are offset most.
+    QImage picture;
+    auto decoded = [&]() -> const QImage& {
+        if (picture.isNull() && loss.nRows == survey.nHeight) {
+            QImageReader reader(strPath);
+            reader.setDecideFormatFromContent(true);
+            picture = reader.read().convertToFormat(QImage::Format_RGB888);
+        }
+        return picture;
+    };
+    // Damage that shifted the units behind it: where the picture shows the
+    // shift beginning, before the place where the codes showed being out of
+    // step (the place the scan walk gave is a guess where none did).
+    for (JpegScanSurvey::Scan& s : survey.scans) {
+        // (Data cut off before its last row of units is no shift: its rows are grey.)
+        if (s.llUnitsLeftOver == 0 || s.llInStepFirst >= 0 || s.nBadFromRow < 0 || s.nUnitHeight <= 0
+            || (s.bCut && s.nBadFromRow + 2 * s.nUnitHeight < survey.nHeight) || decoded().height() != survey.nHeight)
+            continue;
+        const int64_t upTo = s.llOutOfStepAt >= 0 ? s.llOutOfStepAt + 1 : s.llUnits;
+        const int64_t from = PixelShiftedFrom(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight, s.llUnits,
+                                              s.llUnitsLeftOver, upTo);
+        if (from >= 0)
+            s.nBadFromRow = int(std::min<int64_t>(survey.nHeight, from / s.llUnitsWide * s.nUnitHeight));
+    }
+    for (JpegScanSurvey::Scan& s : survey.scans) {
+        if (s.llInStepFirst < 0 || s.nBadToRow >= survey.nHeight)
+            continue;
+        decoded();
+        if (picture.height() != survey.nHeight) {
+            s.nBadToRow = survey.nHeight;
+            continue;
+        }
+        const int64_t wide = s.llUnitsWide;
+        double levels = -1;
+        int64_t from = s.llInStepFirst;
+        if (s.bInStepStartKnown) {
+            // (The codes can fall back into step some units behind the run
+            // of zeros; the most of those places counts where well above
+            // what a photo's own edges show.)
+            levels = PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst, s.llInStepLast);
+            for (int64_t at = s.llInStepLast + 1; at <= s.llInStepLast + wide && at < s.llUnits;
+                 at += std::max<int64_t>(1, wide / 32)) {
+                const double l = PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, at, at);
+                if (l >= kSearchedOffset)
+                    levels = std::max(levels, l);
+            }
+        } else {
+            // (The most of many places: taken where well above what a
+            // photo's own edges show, else the offset where the codes
+            // showed it.)
+            // (Every place of a wide photo's rows would take seconds: a
+            // place every 1/32 of a row measures the same rows.)
+            double most = -1;
+            const int64_t every = std::max<int64_t>(1, wide / 32);
+            int64_t at = std::max<int64_t>(0, s.llInStepLast - kOutOfStepRows * wide);
+            for (; at <= s.llInStepLast; at += every) {
+                const double l = PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, at, at);
+                if (l > most) {
+                    most = l;
+                    from = at;
+                }
+            }
+            levels = PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst, s.llInStepLast);
+            if (most >= kSearchedOffset)
+                levels = most;
+            else
+                from = s.llInStepFirst;
+        }
+        if (levels < 0 || levels >= kSeenOffset) {
+            // (A row of units offset only in its last few units shows
+            // little of it: the lower part is from the next.)
+            int64_t row = from / wide;
+            if (levels >= 0 && double(wide - from % wide) * levels < kSeenOffset * double(wide))
+                ++row;
+            s.nBadFromRow = int(std::min<int64_t>(survey.nHeight, row * s.nUnitHeight));
+            s.nBadToRow = survey.nHeight;
+        }
+    }
+    loss.strLost = LossInWords(survey, loss);
 }
 
 bool JpegOutputIsWhole(const QString& strPath, QString* reason, int* width, int* height)

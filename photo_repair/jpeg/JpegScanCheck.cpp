@@ -548,6 +548,7 @@ const ScriptScan kGreyScript[] = {{0, 0, 0, 0, 1},  {0, 1, 5, 0, 2}, {0, 6, 63, 
 // of 250 megapixels.
 constexpr int64_t kMostWalkedBlocks = int64_t(4) << 20;
 
+
 class ScanWalker {
 public:
     ScanWalker(JpegByteReader& in, JpegScanSurvey& survey, bool progressiveOnly)
@@ -666,13 +667,26 @@ private:
     }
 
     // The marker that ends the entropy-coded data from p: not a stuffed
-    // zero, a fill byte or a restart marker.
+    // zero, a fill byte or a restart marker, and one that can follow a
+    // scan: the end of the image, a scan header of its length, or a table,
+    // restart interval, application data or comment segment whose length
+    // leads to the next marker (or the file's end). Any other is random
+    // bytes that damage put in the data (a decoder stops there, and the
+    // data is lost from there on).
     int64_t DataEnd(int64_t p)
     {
         const int64_t size = m_in.Size();
         for (; (p = m_in.Find(p, size - 1, 0xFF)) + 1 < size; ++p) {
             const int b = m_in.Byte(p + 1);
-            if (b != 0x00 && b != 0xFF && (b < 0xD0 || b > 0xD7))
+            if (b == 0x00 || b == 0xFF || (b >= 0xD0 && b <= 0xD7))
+                continue;
+            if (b == 0xD9 || p + 4 > size)
+                return p;
+            const int64_t length = m_in.BE16(p + 2), next = p + 2 + length;
+            const int components = p + 5 <= size ? m_in.Byte(p + 4) : 0;
+            if (b == 0xDA ? components >= 1 && components <= 4 && length == 6 + 2 * components
+                          : (b == 0xC4 || b == 0xDB || b == 0xDD || b == 0xFE || (b >= 0xE0 && b <= 0xEF))
+                                && next <= size && (next == size || m_in.Byte(next) == 0xFF))
                 return p;
         }
         return size;
@@ -747,8 +761,8 @@ private:
         bool cut = false, wrongDc = false;
         // A sequential scan without restart intervals: where its units' rows start.
         const bool lone = !m_progressive && m_restart <= 0;
-        std::vector<int64_t> rowStarts;
-        m_rowStarts = lone ? &rowStarts : nullptr;
+        std::vector<int64_t> unitStarts;
+        m_unitStarts = lone ? &unitStarts : nullptr;
         m_lenient = lone;
         m_firstOverrun = m_firstWrongDc = -1;
         for (int64_t iv = 0; iv * interval < units;) {
@@ -758,23 +772,44 @@ private:
             int64_t n = from;
             const int64_t start = bits.Pos();
             Unit u = Units(bits, comps, wide, from, to, ss, se, ah, al, &n);
-            m_rowStarts = nullptr;
+            m_unitStarts = nullptr;
             if (u == Unit::Bad && bits.PastEnd() > 0)
                 cut = end >= m_in.Size() - 2; // unless a restart marker follows
             if (lone) {
                 const int64_t overrun = m_firstOverrun;
-                const int64_t off =
-                    LoneScanOffFrom(bits, comps, wide, units, data, end, rowStarts, u, n, &scan.llUnitsLeftOver);
+                const int64_t badCode = u != Unit::Ok && bits.PastEnd() == 0 ? n : -1;
+                bool inStep = false;
+                int64_t zerosFrom = -1, zerosTo = -1;
+                const int64_t off = LoneScanOffFrom(bits, comps, wide, units, data, end, unitStarts, u, n,
+                                                    &scan.llUnitsLeftOver, &inStep, &zerosFrom, &zerosTo);
                 scan.llUnits = units;
+                scan.llUnitsWide = wide;
+                scan.nUnitWidth = single ? 8 * m_hmax / first.h : 8 * m_hmax;
+                scan.nUnitHeight = rowsPerUnitRow;
+                for (const int64_t at : {m_firstWrongDc, overrun, badCode})
+                    if (at >= 0 && at < units)
+                        scan.llOutOfStepAt = scan.llOutOfStepAt < 0 ? at : std::min(scan.llOutOfStepAt, at);
                 m_lenient = false;
-                if (off >= 0) {
+                // Codes that fell back into step within the data leave the
+                // units behind the damage in their places: the rows of units
+                // the damage spans are lost, and those below as well where
+                // the DC values behind it are offset by what the damaged
+                // codes added up to (no restart interval brings them back;
+                // told by the decoded picture, DescribeJpegLoss). (Codes out
+                // of step show it a few units behind the damage.)
+                const int64_t sign = zerosFrom >= 0                  ? -1
+                                     : m_firstWrongDc >= 0           ? m_firstWrongDc
+                                     : u == Unit::Ok && overrun >= 0 ? overrun
+                                                                     : -1;
+                if (inStep && (zerosFrom >= 0 || sign >= 0)) {
+                    scan.llInStepFirst = zerosFrom >= 0 ? zerosFrom : std::max<int64_t>(0, sign - 3);
+                    scan.llInStepLast = zerosFrom >= 0 ? zerosTo : std::min(units - 1, sign + 1);
+                    scan.bInStepStartKnown = zerosFrom >= 0;
+                    lost(scan.llInStepFirst / wide * wide, std::min(units, (scan.llInStepLast / wide + 1) * wide));
+                } else if (off >= 0) {
                     u = u == Unit::Ok ? Unit::Bad : u;
                     n = std::min(n, off);
                     cut = false;
-                } else if (overrun >= 0 && u == Unit::Ok) {
-                    // Codes that fell back into step within the data: the
-                    // row of units around them is not as coded.
-                    lost(overrun / wide * wide, std::min(units, (overrun / wide + 1) * wide));
                 }
             }
             // Zeros in place of data decode as codes as well, to noise: a
@@ -801,6 +836,16 @@ private:
                         data += m_in.Byte(p) != 0 ? 1 : 0;
                     if (data > 4)
                         lost(0, units);
+                }
+                // The last restart interval of a sequential scan read to its
+                // last unit with data left over: its codes fell back into
+                // step behind damage, those units less than they coded.
+                if (!m_progressive && m_restart > 0 && end - bits.Pos() > 1) {
+                    int64_t data = 0;
+                    for (int64_t p = bits.Pos(); p < end && data <= 1; ++p)
+                        data += m_in.Byte(p) != 0 ? 1 : 0;
+                    if (data > 1)
+                        lost(from, to);
                 }
             }
             if (to >= units || m_restart <= 0)
@@ -882,8 +927,8 @@ private:
         Unit u = Unit::Ok;
         int64_t n = from;
         for (; n < to && u == Unit::Ok; ++n) {
-            if (m_rowStarts && n % wide == 0)
-                m_rowStarts->push_back(bits.Pos());
+            if (m_unitStarts)
+                m_unitStarts->push_back(bits.Pos());
             m_overran = m_wrongDc = false;
             if (comps.size() == 1) {
                 u = Block(bits, comps[0], n / wide, n % wide, ss, se, ah, al, eobrun);
@@ -959,13 +1004,33 @@ private:
     // the data's end, as data left over behind the last unit or run out
     // before it; the place is the first run of zeros no coder writes, or the
     // row of units that continues the rows above only when shifted by them.
+    // A run of zeros is damage also where the codes fall back into step
+    // behind it. INSTEP gets whether they did (every unit decoded, the data
+    // ending with the last: the units behind the damage are in their
+    // places), ZEROSFROM and ZEROSTO the units in which such a run begins
+    // and ends (-1 none). UNITSTARTS: where the walk found each unit.
     int64_t LoneScanOffFrom(BitReader& bits, const std::vector<int>& comps, int64_t wide, int64_t units, int64_t data,
-                            int64_t end, const std::vector<int64_t>& rowStarts, Unit u, int64_t failed,
-                            int64_t* leftOverUnits)
+                            int64_t end, const std::vector<int64_t>& unitStarts, Unit u, int64_t failed,
+                            int64_t* leftOverUnits, bool* inStep, int64_t* zerosFrom, int64_t* zerosTo)
     {
         int64_t shift = 0;
         bool leftOver = false;
-        if (u == Unit::Ok && bits.Pos() >= end && m_firstWrongDc < 0)
+        *inStep = u == Unit::Ok && bits.Pos() >= end;
+        *zerosFrom = *zerosTo = -1;
+        auto unitOf = [&unitStarts](int64_t at) {
+            return std::max<int64_t>(0, std::upper_bound(unitStarts.begin(), unitStarts.end(), at) - unitStarts.begin()
+                                            - 1);
+        };
+        auto rowOf = [&unitOf, wide](int64_t at) { return unitOf(at) / wide; };
+        const int64_t zeros = ZerosCodeFlat(comps, 0, 63, 0) ? -1 : FirstZeroRun(data, end);
+        if (zeros >= 0) {
+            int64_t last = zeros;
+            while (last + 1 < end && m_in.Byte(last + 1) == 0)
+                ++last;
+            *zerosFrom = std::min(units - 1, unitOf(zeros));
+            *zerosTo = std::min(units - 1, unitOf(last) + 1);
+        }
+        if (*inStep && m_firstWrongDc < 0 && zeros < 0)
             return -1;
         if (u == Unit::Ok && bits.Pos() < end) {
             // Data left over behind the last unit: the units it codes.
@@ -979,12 +1044,7 @@ private:
             *leftOverUnits = shift;
         }
         const int64_t decoded = u == Unit::Ok ? units : failed;
-        int64_t off = -1;
-        const int64_t zeros = ZerosCodeFlat(comps, 0, 63, 0) ? -1 : FirstZeroRun(data, end);
-        if (zeros >= 0) {
-            const auto row = std::upper_bound(rowStarts.begin(), rowStarts.end(), zeros) - rowStarts.begin() - 1;
-            off = std::max<int64_t>(0, row) * wide;
-        }
+        int64_t off = zeros >= 0 ? rowOf(zeros) * wide : -1;
         // Else the first code that does not decode, a DC value no picture
         // has, a run past a block's end: the codes are out of step there, a
         // few units behind the damage at most.
@@ -1380,7 +1440,7 @@ private:
     JpegByteReader& m_in;
     JpegScanSurvey& m_s;
     const bool m_progressiveOnly;
-    std::vector<int64_t>* m_rowStarts = nullptr; // while set, Units records where each row of units starts
+    std::vector<int64_t>* m_unitStarts = nullptr; // while set, Units records where each unit starts
     // A sequential scan without restart intervals is walked as a decoder
     // reads it: a code the tables do not have reads as a zero, a run past a
     // block's end ends the block (the first unit where either was, -1 none).

@@ -136,6 +136,19 @@ struct JpegScanSurvey {
         // hundredth of them); a picture's block means lie within 0-255, so
         // tables that spread them wider did not code it. -1 not measured.
         int nDcSpread = -1;
+        // Such a scan whose codes fell back into step behind damage (its
+        // units in their places): the units from the first to the last
+        // that the damage spans, -1 none (where its start is not known, a
+        // run of zeros telling it, the first is the unit where the codes
+        // showed being out of step, and the damage lies up to some rows of
+        // units before); its units to a row, and their size in pixels.
+        int64_t llInStepFirst = -1, llInStepLast = -1, llUnitsWide = 0;
+        bool bInStepStartKnown = false;
+        int nUnitWidth = 0, nUnitHeight = 0;
+        // The first unit where its codes showed being out of step (a code
+        // its tables lack, a run past a block's end, a DC value no picture
+        // has), -1 none: the damage lies before it.
+        int64_t llOutOfStepAt = -1;
     };
     bool bWalked = false; // the photo is a Huffman-coded one whose header and scans could be walked
     bool bProgressive = false;

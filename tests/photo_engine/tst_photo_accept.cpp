@@ -576,6 +576,104 @@ QString DjpegSays(const QByteArray& jpeg)
     return said.isEmpty() ? QStringLiteral("no warning") : said;
 }
 
+// --- Damage at other places of a scan ----------------------------------------
+
+// BYTES (hex) written over the photo at AT.
+Damage Patch(int at, const char* hex)
+{
+    return [at, hex](const QByteArray& d) {
+        QByteArray out = d;
+        const QByteArray bytes = QByteArray::fromHex(hex);
+        out.replace(at, bytes.size(), bytes);
+        return out;
+    };
+}
+
+Damage Zeros(int at, int count)
+{
+    return [at, count](const QByteArray& d) {
+        QByteArray out = d;
+        out.replace(at, count, QByteArray(count, '\0'));
+        return out;
+    };
+}
+
+// The height of a photo's MCU in pixels (its frame's largest vertical sampling).
+int McuHeight(const QByteArray& d)
+{
+    for (const Segment& s : HeaderSegments(d))
+        if (s.marker == 0xC0 || s.marker == 0xC1 || s.marker == 0xC2) {
+            int v = 1;
+            for (int c = 0; c < uchar(d[s.offset + 9]); ++c)
+                v = std::max(v, uchar(d[s.offset + 11 + 3 * c]) & 15);
+            return 8 * v;
+        }
+    return 16;
+}
+
+// Whether a repaired photo's status is true to the rows of OUT that are off
+// the photo (their mean difference above 8 levels), either way: plain
+// "Repaired" with at most 2 % of the rows off and no warning of djpeg on it;
+// "the lower N %" (lost or in wrong colours) where the rows from the first
+// off to the bottom are within 10 points of N; a band "rows a-b of H" where
+// no row outside it (two rows of MCUs to spare) is off. Other words (scans
+// lost, the photo blurred) are not held against the rows. Empty when true,
+// else what does not hold.
+QString StatusAgainstRowsOff(const QString& reason, const QImage& reference, const QImage& out, int mcuHeight,
+                             const QString& djpegSays)
+{
+    QVector<int> off;
+    for (int y = 0; y < reference.height(); ++y) {
+        if (out.size() != reference.size()) {
+            off << y;
+            continue;
+        }
+        const uchar* a = reference.constScanLine(y);
+        const uchar* b = out.constScanLine(y);
+        int64_t sum = 0;
+        for (int x = 0; x < reference.width() * 3; ++x)
+            sum += std::abs(int(a[x]) - int(b[x]));
+        if (sum > int64_t(8) * reference.width() * 3)
+            off << y;
+    }
+    const int h = reference.height();
+    const QString where = off.isEmpty() ? QStringLiteral("no row off")
+                                        : QStringLiteral("%1 of %2 rows off (%3-%4)")
+                                              .arg(off.size())
+                                              .arg(h)
+                                              .arg(off.first())
+                                              .arg(off.last());
+    if (reason.isEmpty())
+        return off.size() * 50 <= h && djpegSays == QLatin1String("no warning")
+                   ? QString()
+                   : QStringLiteral("plain \"Repaired\": %1, djpeg: %2").arg(where, djpegSays);
+    QVector<bool> named(h, false);
+    const QRegularExpression band(QStringLiteral("rows (\\d+)-(\\d+) of"));
+    for (auto it = band.globalMatch(reason); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        for (int y = std::max(0, m.captured(1).toInt() - 2 * mcuHeight);
+             y < std::min(h, m.captured(2).toInt() + 1 + 2 * mcuHeight); ++y)
+            named[y] = true;
+    }
+    QVector<int> rest;
+    for (const int y : off)
+        if (!named[y])
+            rest << y;
+    if (const int said = LowerPartSaid(reason); said > 0) {
+        const double real = rest.isEmpty() ? 0 : 100.0 * (h - rest.first()) / h;
+        return std::abs(real - said) <= 10
+                   ? QString()
+                   : QStringLiteral("says \"%1\", the lower %2 % is off; %3").arg(reason).arg(real, 0, 'f', 0).arg(where);
+    }
+    if (band.match(reason).hasMatch() && !rest.isEmpty())
+        return QStringLiteral("says \"%1\", rows %2-%3 are off outside it; %4")
+            .arg(reason)
+            .arg(rest.first())
+            .arg(rest.last())
+            .arg(where);
+    return QString();
+}
+
 QByteArray Exiftool(const char* tag, const QString& path)
 {
     return AgTest::Run(QStringLiteral("exiftool"), {QStringLiteral("-b"), QStringLiteral("-") + tag, path}).out;
@@ -855,6 +953,30 @@ private slots:
                                          shared + QStringLiteral("exiforg-canon-ixus.jpg")});
         QCOMPARE(progressive.exitCode, 0);
         QVERIFY(AgTest::WriteAll(m_made.path() + QStringLiteral("/jpegtran-progressive.jpg"), progressive.out));
+        // Optimized and progressive re-encodes, for damage at other places of
+        // their scans (optimized tables decode any bits, so damaged codes
+        // run on out of step without a code the tables lack).
+        const AgTest::ProcessResult ixus = AgTest::Run(
+            QStringLiteral("djpeg"), {QStringLiteral("-pnm"), shared + QStringLiteral("exiforg-canon-ixus.jpg")});
+        QCOMPARE(ixus.exitCode, 0);
+        const struct {
+            const char* name;
+            QStringList args;
+            const QByteArray* picture;
+        } encodes[] = {
+            {"cjpeg-2x2-opt.jpg", {"-quality", "85", "-optimize", "-sample", "2x2"}, &ppm.out},
+            {"cjpeg-1x1-opt.jpg", {"-quality", "85", "-optimize", "-sample", "1x1"}, &ppm.out},
+            {"cjpeg-grey-opt.jpg", {"-quality", "85", "-optimize", "-grayscale"}, &ppm.out},
+            {"cjpeg-1x1-progressive.jpg", {"-quality", "90", "-progressive", "-sample", "1x1"}, &ppm.out},
+            {"ixus-1x2-opt.jpg", {"-quality", "85", "-optimize", "-sample", "1x2"}, &ixus.out},
+            {"ixus-1x2.jpg", {"-quality", "90", "-sample", "1x2"}, &ixus.out},
+            {"ixus-2x1-restart.jpg", {"-quality", "90", "-restart", "1", "-sample", "2x1"}, &ixus.out},
+        };
+        for (const auto& [name, args, picture] : encodes) {
+            const AgTest::ProcessResult jpeg = AgTest::Run(QStringLiteral("cjpeg"), args, 120000, *picture);
+            QCOMPARE(jpeg.exitCode, 0);
+            QVERIFY(AgTest::WriteAll(m_made.path() + QLatin1Char('/') + QLatin1String(name), jpeg.out));
+        }
     }
 
     void cleanupTestCase()
@@ -1184,6 +1306,85 @@ private slots:
         for (const DamageKind& dmg : rawDamage)
             QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(dmg.group, QFileInfo(rw2).fileName())))
                 << Kind::Raw << dmg.group << rw2 << dmg.damage << dmg.exact << false;
+    }
+
+    // Damage at places of a scan without restart markers other than its
+    // middle, in camera photos and in re-encodes (optimized tables, whose
+    // codes run on out of step without a code they lack), and random bytes
+    // holding a marker in a progressive scan: the status is true to the
+    // rows that are off the photo, either way (a run of zeros is damage
+    // where the codes fall back into step behind it; a band of rows is
+    // named only where the rows below come back; a lower part from where
+    // the rows are off, not from a later or earlier place; no loss named
+    // where none is seen).
+    void scanDamageAtOtherPlaces_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<Damage>("damage");
+        const QString jpeg = AgTest::TestDataDir() + QStringLiteral("/jpeg/");
+        const QString made = m_made.path() + QLatin1Char('/');
+        const struct {
+            const char* name;
+            QString source;
+            Damage damage;
+        } rows[] = {
+            // Codes that fall back into step behind a run of zeros, the
+            // count of blocks right: the rows below are offset.
+            {"16 zero bytes, codes back in step", jpeg + "Nikon_D70.jpg", Zeros(13674, 16)},
+            {"16 zero bytes, codes back in step, optimized grey", made + "cjpeg-grey-opt.jpg", Zeros(68156, 16)},
+            {"64 zero bytes, codes back in step", jpeg + "invalid-image00971.jpg", Zeros(36552, 64)},
+            // (Zeros in the last units of a row of MCUs: the rows from the next are off.)
+            {"16 zero bytes at the end of a row of MCUs", jpeg + "invalid-image01137.jpg", Zeros(23813, 16)},
+            // A band named where every row below is off.
+            {"one bit flipped, codes back in step", jpeg + "Canon_40D.jpg", Patch(6130, "16")},
+            {"random bytes, optimized, out of step for rows", made + "cjpeg-2x2-opt.jpg",
+             Patch(42883, "d3eade71e929cac26066441349e9b3b430817ba39e0982dee887ae2a0689d94f76bec5027859713d6230627615d3"
+                          "af4906ee6e1f11331260b420c06fa3c89557")},
+            {"random bytes, optimized 4:4:4", made + "cjpeg-1x1-opt.jpg",
+             Patch(89046, "69c56addb9b03cac0fc18197eb975f4cfea917a5ec79d110e0527171ca334e74")},
+            // A lower part named from a place rows of MCUs off.
+            {"random bytes at 85 %, shifted", jpeg + "orientation-landscape_6.jpg",
+             Patch(117776, "01a3c8d26dcbd84bdcc6912422436efcaf6535dae3444fc4f7870684cf9f6ccb")},
+            {"one bit flipped at 85 %", made + "cjpeg-1x1.jpg", Patch(137215, "55")},
+            // A loss named where no row is off.
+            {"512 zero bytes whose codes fall back into step", made + "ixus-1x2.jpg", Zeros(3144, 512)},
+            {"random bytes, optimized 4:4:0, nothing seen", made + "ixus-1x2-opt.jpg",
+             Patch(9334, "f3c18d4cb27eee04999974455a4ad06f")},
+            // A byte zeroed in the last restart interval, whose codes fall
+            // back into step with data left over behind its last block.
+            {"a byte zeroed in the last restart interval", made + "ixus-2x1-restart.jpg", Zeros(107387, 1)},
+            // Random bytes holding a marker inside a progressive scan: a
+            // decoder stops there.
+            {"random bytes holding a marker, progressive", made + "cjpeg-1x1-progressive.jpg",
+             Patch(102296, "ffea3c195e0277c4a1d3086bf2459e10")},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row.name) << row.source << row.damage;
+    }
+
+    void scanDamageAtOtherPlaces()
+    {
+        QFETCH(QString, source);
+        QFETCH(Damage, damage);
+        const QByteArray original = AgTest::ReadAll(source);
+        const QByteArray damaged = damage(original);
+        QVERIFY(damaged != original);
+        QCOMPARE(damaged.size(), original.size());
+        const QImage reference = DjpegPicture(original);
+        QVERIFY(!reference.isNull());
+        QTemporaryDir work;
+        const Pass pass = RunPass(source, damaged, work.path(), QStringLiteral("Repaired"));
+        QVERIFY(pass.ran);
+        // (Refusing is no wrong claim.)
+        if (pass.row.status != kRowRepaired)
+            QVERIFY2(!pass.row.reason.isEmpty(), "refused without a reason");
+        if (pass.row.status != kRowRepaired)
+            return;
+        QVERIFY(!pass.claimed.isEmpty());
+        const QByteArray bytes = AgTest::ReadAll(pass.claimed);
+        const QString wrong = StatusAgainstRowsOff(pass.row.reason, reference, DjpegPicture(bytes), McuHeight(original),
+                                                   DjpegSays(bytes));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
     void damagedPhotosJudgedAgainstPeers()
