@@ -6,7 +6,6 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace video_engine {
 
@@ -326,28 +325,25 @@ QString EstimatedStretches(const CheckedTrack& video, const CheckedTrack& sound,
         .arg(Seconds(first));
 }
 
-// The recording's samples (of `what`: "pictures" or "sound frames") that
-// the repair does not hold, by stretches, in a sentence (empty: none).
+// The recording's pictures (or, sound, its sound frames) that the repair
+// does not hold, by stretches, in a sentence (empty: none).
 // Sound is asked for only while the recording shows its pictures: what
 // plays before the first or after the last is no part of it a rebuild must
 // keep (an AAC encoder's padding).
-QString LostSentence(const std::vector<bool>& kept, const ShownSamples& of, const char* what,
-                     const ShownSamples& pictures)
+QString LostSentence(const std::vector<bool>& kept, const ShownSamples& of, bool sound, const ShownSamples& pictures)
 {
-    const bool sound = std::strcmp(what, "pictures") != 0;
     double begin = 0, end = 0;
     for (size_t k = 0; k < pictures.start.size(); ++k) {
         begin = k == 0 ? pictures.start[k] : std::min(begin, pictures.start[k]);
         end = std::max(end, pictures.start[k] + pictures.length[k]);
     }
     const double slack = 1e-3;
-    int lost = 0, stretches = 0, asked = 0;
+    int lost = 0, stretches = 0;
     double from = 0, to = 0;
     bool before = true; // the sample before was kept (or not asked for)
     for (size_t k = 0; k < kept.size(); ++k) {
         if (sound && (of.start[k] < begin - slack || of.start[k] + of.length[k] > end + slack))
             continue;
-        ++asked;
         if (kept[k]) {
             before = true;
             continue;
@@ -363,28 +359,17 @@ QString LostSentence(const std::vector<bool>& kept, const ShownSamples& of, cons
     }
     if (lost == 0)
         return QString();
-    const int listed = sound ? int(kept.size()) : asked;
-    if (!sound)
-        return stretches == 1 ? QStringLiteral("Repaired, but %1 of its %2 pictures are lost, from %3 s to %4 s")
-                                    .arg(lost)
-                                    .arg(listed)
-                                    .arg(Seconds(from), Seconds(to))
-                              : QStringLiteral("Repaired, but %1 of its %2 pictures are lost, in %3 stretches from "
-                                               "%4 s to %5 s")
-                                    .arg(lost)
-                                    .arg(listed)
-                                    .arg(stretches)
-                                    .arg(Seconds(from), Seconds(to));
-    return stretches == 1 ? QStringLiteral("Repaired, but %1 of its %2 sound frames are lost, from %3 s to %4 s")
-                                .arg(lost)
-                                .arg(listed)
-                                .arg(Seconds(from), Seconds(to))
-                          : QStringLiteral("Repaired, but %1 of its %2 sound frames are lost, in %3 stretches from "
-                                           "%4 s to %5 s")
-                                .arg(lost)
-                                .arg(listed)
-                                .arg(stretches)
-                                .arg(Seconds(from), Seconds(to));
+    QString said =
+        sound ? stretches == 1 ? QStringLiteral("Repaired, but %1 of its %2 sound frames are lost, from %3 s to %4 s")
+                               : QStringLiteral("Repaired, but %1 of its %2 sound frames are lost, in %3 stretches "
+                                                "from %4 s to %5 s")
+        : stretches == 1
+            ? QStringLiteral("Repaired, but %1 of its %2 pictures are lost, from %3 s to %4 s")
+            : QStringLiteral("Repaired, but %1 of its %2 pictures are lost, in %3 stretches from %4 s to %5 s");
+    said = said.arg(lost).arg(kept.size());
+    if (stretches > 1)
+        said = said.arg(stretches);
+    return said.arg(Seconds(from), Seconds(to));
 }
 
 } // namespace
@@ -493,7 +478,7 @@ QString TimesShortfall(const BoxTreeReport& repaired, const BoxTreeReport* origi
     for (int64_t k : m.of)
         if (k >= 0)
             kept[size_t(k)] = true;
-    const QString lostPictures = LostSentence(kept, was, "pictures", was);
+    const QString lostPictures = LostSentence(kept, was, false, was);
     if (!lostPictures.isEmpty())
         said << lostPictures;
     QString lostSound;
@@ -543,7 +528,7 @@ QString TimesShortfall(const BoxTreeReport& repaired, const BoxTreeReport* origi
                     worst = off;
                 }
             }
-            lostSound = LostSentence(heard, had, "sound frames", was);
+            lostSound = LostSentence(heard, had, true, was);
         }
         if (worst != 0)
             said << SoundSentence(worst, at);
