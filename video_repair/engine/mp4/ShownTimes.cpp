@@ -552,7 +552,8 @@ QString TimesShortfallOf(const QString& repairedFile, const QByteArray& original
     const BoxTreeReport original = CheckMovieBox(
         ByteView{reinterpret_cast<const unsigned char*>(originalMoov.constData()), uint64_t(originalMoov.size())}, 0,
         UINT64_MAX);
-    return TimesShortfall(repaired, original.tracks.isEmpty() ? nullptr : &original);
+    // (Tables that do not agree with each other tell no times.)
+    return TimesShortfall(repaired, original.ok() ? &original : nullptr);
 }
 
 } // namespace video_engine
