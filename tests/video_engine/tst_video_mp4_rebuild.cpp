@@ -3053,6 +3053,44 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-tmcd.mov", "nomoov", "rule", ""},
         // 16-bit big-endian PCM with a hole: its zeros are silence.
         {"avc-s16be.mov", "hole64k", "rule", ""},
+        // Cameras' chunks of 15 and 30 pictures, the sound of their time
+        // after or before them, at 48 kHz (128 and 320 kb/s), 44.1 kHz and
+        // 16 kHz mono, H.264 Baseline and HEVC with B pictures. Without the
+        // movie box, each by the rule. With it kept (ahead of the media data
+        // but in one), zeros at five places, each and all at once: every
+        // picture and sound frame its tables list that the movie does not
+        // play at its time is named, with when.
+        {"avc-cam15.mp4", "nomoov cut50 hole4k15 hole4k30 hole4k50 hole4k70 hole4k85", "rule", ""},
+        {"avc-cam15first.mp4", "nomoov cut50", "rule", ""},
+        {"avc-cam30.mp4", "nomoov cut50", "rule", ""},
+        {"avc-cam30first.mp4", "cut50", "rule", ""},
+        {"avc-cam30first.mp4", "nomoov", "rule", "",
+         "without its movie box, a sound frame of the chunks of 30 pictures after their sound is left out"},
+        {"hevc-cam15.mp4", "cut50", "rule", ""},
+        {"hevc-cam15.mp4", "nomoov", "rule", "",
+         "without its movie box, an offset of the sound is named that is not there, and a sound frame is left out"},
+        // (Pictures after a loss up to the next key picture go with it.)
+        {"avc-cam15.mp4", "hole4k5", "partial", "pictures are lost, in 3 stretches"},
+        {"avc-cam15first.mp4", "hole4k5", "partial", "pictures are lost, in 2 stretches"},
+        {"avc-cam30.mp4", "hole4k5", "partial", "pictures are lost, in 3 stretches"},
+        {"avc-cam30first.mp4", "hole4k5", "partial", "sound frames are lost, in 3 stretches"},
+        // (Small pictures beside 48 kHz sound: the zeros took only sound.)
+        {"hevc-cam15.mp4", "hole4k5", "partial", "Repaired, but 65 of its 283 sound frames are lost, in 5 stretches"},
+        // Zeros inside a chunk of sound alone: the frames they took named.
+        {"avc-cam15.mp4", "hole4ksnd", "partial", "sound frames are lost, from"},
+        {"avc-cam15first.mp4", "hole4ksnd", "partial", "sound frames are lost, from"},
+        {"avc-cam30first.mp4", "hole4ksnd", "partial", "sound frames are lost, from"},
+        {"hevc-cam15.mp4", "hole4ksnd", "partial", "sound frames are lost, from"},
+        // (Zeros that end three bytes into a sound frame took it too.)
+        {"avc-cam15.mp4", "holeedge", "partial", "sound frames are lost, from"},
+        {"avc-cam15first.mp4", "holeedge", "partial", "sound frames are lost, from"},
+        // 1 KiB zeroed at the start of a chunk of pictures: fewer zeros
+        // than a wiped stretch, so the movie is rebuilt with the sample; the
+        // movie box's tables tell what the rebuild lost and moved.
+        {"avc-cam15.mp4", "hole1kchunk", "partial", "pictures are shown at other times than in the recording",
+         "rebuilt with the sample, pictures decoded from the damaged one differ from the original's"},
+        {"avc-cam30first.mp4", "hole1kchunk", "partial", "pictures are shown at other times than in the recording",
+         "rebuilt with the sample, pictures decoded from the damaged one differ from the original's"},
     };
     for (const auto& c : cases)
         for (const QString& damage : QString::fromLatin1(c.damages).split(QLatin1Char(' ')))
@@ -3105,8 +3143,8 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
             moovAt = p, moovSize = size;
         p += size;
     }
-    const bool withoutMoov =
-        damage != QLatin1String("zerohead") && damage != QLatin1String("cut90") && damage != QLatin1String("hole64k");
+    const bool withoutMoov = damage != QLatin1String("zerohead") && damage != QLatin1String("cut90")
+                             && !damage.startsWith(QLatin1String("hole"));
     const auto intact = [&](const ProbedPacket& k) {
         const qint64 at = k.pos - (withoutMoov && moovAt >= 0 && moovAt < k.pos ? moovSize : 0);
         return k.pos >= 0 && at >= 0 && at + k.size <= now.size()
@@ -3298,6 +3336,16 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
             for (int j = unlisted; j < a.hashes.size(); ++j)
                 survives[j] = intactSound.value(j - unlisted);
             const int surviving = int(std::count(survives.begin(), survives.end(), true));
+            // With the movie box kept, its tables list every sound frame: a
+            // movie that reads Completed lost none of them (but those a cut
+            // took off its end, with the movie box after them).
+            const int listedLost = int(std::count(intactSound.begin(), intactSound.end(), false));
+            if (!withoutMoov && !damage.startsWith(QLatin1String("cut")) && r.exitCode == 0 && !r.partial
+                && listedLost > 0)
+                row.faults << QStringLiteral("%1 of %2 sound frames of track %3 lost, and it reads Completed")
+                                  .arg(listedLost)
+                                  .arg(intactSound.size())
+                                  .arg(track + 1);
             const double soundFrame =
                 a.times.size() > 1 ? (a.times.last() - a.times.first()) / (a.times.size() - 1) : 0.02;
             int at = -1, kept = 0, runs = 0, foreign = 0, leftOut = 0, offTime = 0;

@@ -364,6 +364,14 @@
         <translation>Reparado, mas %1 de suas %2 imagens foram perdidas, em %3 trechos de %4 s a %5 s</translation>
     </message>
     <message>
+        <source>Repaired, but %1 of its %2 sound frames are lost, from %3 s to %4 s</source>
+        <translation>Reparado, mas %1 de seus %2 quadros de som foram perdidos, de %3 s a %4 s</translation>
+    </message>
+    <message>
+        <source>Repaired, but %1 of its %2 sound frames are lost, in %3 stretches from %4 s to %5 s</source>
+        <translation>Reparado, mas %1 de seus %2 quadros de som foram perdidos, em %3 trechos de %4 s a %5 s</translation>
+    </message>
+    <message>
         <source>Repaired, but %1 of its pictures are shown at other times than in the recording, the first at %2 s</source>
         <translation>Reparado, mas %1 de suas imagens são exibidas em outros momentos que na gravação, a primeira em %2 s</translation>
     </message>

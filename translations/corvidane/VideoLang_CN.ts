@@ -364,6 +364,14 @@
         <translation>已修复，但其 %2 幅画面中有 %1 幅丢失，分布在 %3 段中，从 %4 秒到 %5 秒</translation>
     </message>
     <message>
+        <source>Repaired, but %1 of its %2 sound frames are lost, from %3 s to %4 s</source>
+        <translation>已修复，但其 %2 个声音帧中有 %1 个丢失，从 %3 秒到 %4 秒</translation>
+    </message>
+    <message>
+        <source>Repaired, but %1 of its %2 sound frames are lost, in %3 stretches from %4 s to %5 s</source>
+        <translation>已修复，但其 %2 个声音帧中有 %1 个丢失，分布在 %3 段中，从 %4 秒到 %5 秒</translation>
+    </message>
+    <message>
         <source>Repaired, but %1 of its pictures are shown at other times than in the recording, the first at %2 s</source>
         <translation>已修复，但其 %1 幅画面的显示时间与录制时不同，第一幅在 %2 秒</translation>
     </message>

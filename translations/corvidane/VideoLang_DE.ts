@@ -364,6 +364,14 @@
         <translation>Repariert, aber %1 seiner %2 Bilder fehlen, in %3 Abschnitten von %4 s bis %5 s</translation>
     </message>
     <message>
+        <source>Repaired, but %1 of its %2 sound frames are lost, from %3 s to %4 s</source>
+        <translation>Repariert, aber %1 seiner %2 Tonrahmen fehlen, von %3 s bis %4 s</translation>
+    </message>
+    <message>
+        <source>Repaired, but %1 of its %2 sound frames are lost, in %3 stretches from %4 s to %5 s</source>
+        <translation>Repariert, aber %1 seiner %2 Tonrahmen fehlen, in %3 Abschnitten von %4 s bis %5 s</translation>
+    </message>
+    <message>
         <source>Repaired, but %1 of its pictures are shown at other times than in the recording, the first at %2 s</source>
         <translation>Repariert, aber %1 seiner Bilder werden zu anderen Zeiten gezeigt als in der Aufnahme, das erste bei %2 s</translation>
     </message>

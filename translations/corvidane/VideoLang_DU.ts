@@ -364,6 +364,14 @@
         <translation>Gerepareerd, maar %1 van de %2 beelden zijn verloren, in %3 stukken van %4 s tot %5 s</translation>
     </message>
     <message>
+        <source>Repaired, but %1 of its %2 sound frames are lost, from %3 s to %4 s</source>
+        <translation>Gerepareerd, maar %1 van de %2 geluidsframes zijn verloren, van %3 s tot %4 s</translation>
+    </message>
+    <message>
+        <source>Repaired, but %1 of its %2 sound frames are lost, in %3 stretches from %4 s to %5 s</source>
+        <translation>Gerepareerd, maar %1 van de %2 geluidsframes zijn verloren, in %3 stukken van %4 s tot %5 s</translation>
+    </message>
+    <message>
         <source>Repaired, but %1 of its pictures are shown at other times than in the recording, the first at %2 s</source>
         <translation>Gerepareerd, maar %1 van de beelden worden op andere tijden getoond dan in de opname, het eerste op %2 s</translation>
     </message>

@@ -364,6 +364,14 @@
         <translation>Reparado, pero se han perdido %1 de sus %2 imágenes, en %3 tramos de %4 s a %5 s</translation>
     </message>
     <message>
+        <source>Repaired, but %1 of its %2 sound frames are lost, from %3 s to %4 s</source>
+        <translation>Reparado, pero se han perdido %1 de sus %2 tramas de sonido, de %3 s a %4 s</translation>
+    </message>
+    <message>
+        <source>Repaired, but %1 of its %2 sound frames are lost, in %3 stretches from %4 s to %5 s</source>
+        <translation>Reparado, pero se han perdido %1 de sus %2 tramas de sonido, en %3 tramos de %4 s a %5 s</translation>
+    </message>
+    <message>
         <source>Repaired, but %1 of its pictures are shown at other times than in the recording, the first at %2 s</source>
         <translation>Reparado, pero %1 de sus imágenes se muestran en otros momentos que en la grabación, la primera a los %2 s</translation>
     </message>

@@ -364,6 +364,14 @@
         <translation>Réparé, mais %1 de ses %2 images sont perdues, en %3 passages de %4 s à %5 s</translation>
     </message>
     <message>
+        <source>Repaired, but %1 of its %2 sound frames are lost, from %3 s to %4 s</source>
+        <translation>Réparé, mais %1 de ses %2 trames de son sont perdues, de %3 s à %4 s</translation>
+    </message>
+    <message>
+        <source>Repaired, but %1 of its %2 sound frames are lost, in %3 stretches from %4 s to %5 s</source>
+        <translation>Réparé, mais %1 de ses %2 trames de son sont perdues, en %3 passages de %4 s à %5 s</translation>
+    </message>
+    <message>
         <source>Repaired, but %1 of its pictures are shown at other times than in the recording, the first at %2 s</source>
         <translation>Réparé, mais %1 de ses images sont montrées à d'autres moments que dans l'enregistrement, la première à %2 s</translation>
     </message>

@@ -364,6 +364,14 @@
         <translation>मरम्मत हो गई, लेकिन इसके %2 चित्रों में से %1 खो गए हैं, %3 हिस्सों में %4 से %5 सेकंड तक</translation>
     </message>
     <message>
+        <source>Repaired, but %1 of its %2 sound frames are lost, from %3 s to %4 s</source>
+        <translation>मरम्मत हो गई, लेकिन इसके %2 ध्वनि फ़्रेमों में से %1 खो गए हैं, %3 से %4 सेकंड तक</translation>
+    </message>
+    <message>
+        <source>Repaired, but %1 of its %2 sound frames are lost, in %3 stretches from %4 s to %5 s</source>
+        <translation>मरम्मत हो गई, लेकिन इसके %2 ध्वनि फ़्रेमों में से %1 खो गए हैं, %3 हिस्सों में %4 से %5 सेकंड तक</translation>
+    </message>
+    <message>
         <source>Repaired, but %1 of its pictures are shown at other times than in the recording, the first at %2 s</source>
         <translation>मरम्मत हो गई, लेकिन इसके %1 चित्र रिकॉर्डिंग से अलग समय पर दिखाए जाते हैं, पहला %2 सेकंड पर</translation>
     </message>

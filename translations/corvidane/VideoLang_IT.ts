@@ -364,6 +364,14 @@
         <translation>Riparato, ma %1 delle sue %2 immagini sono perse, in %3 tratti da %4 s a %5 s</translation>
     </message>
     <message>
+        <source>Repaired, but %1 of its %2 sound frames are lost, from %3 s to %4 s</source>
+        <translation>Riparato, ma %1 dei suoi %2 frame audio sono persi, da %3 s a %4 s</translation>
+    </message>
+    <message>
+        <source>Repaired, but %1 of its %2 sound frames are lost, in %3 stretches from %4 s to %5 s</source>
+        <translation>Riparato, ma %1 dei suoi %2 frame audio sono persi, in %3 tratti da %4 s a %5 s</translation>
+    </message>
+    <message>
         <source>Repaired, but %1 of its pictures are shown at other times than in the recording, the first at %2 s</source>
         <translation>Riparato, ma %1 delle sue immagini sono mostrate in momenti diversi rispetto alla registrazione, la prima a %2 s</translation>
     </message>

@@ -364,6 +364,14 @@
         <translation>修復されましたが、%2 枚の画像のうち %1 枚が失われています（%3 か所、%4 秒から %5 秒）</translation>
     </message>
     <message>
+        <source>Repaired, but %1 of its %2 sound frames are lost, from %3 s to %4 s</source>
+        <translation>修復されましたが、%2 個の音声フレームのうち %1 個が失われています（%3 秒から %4 秒）</translation>
+    </message>
+    <message>
+        <source>Repaired, but %1 of its %2 sound frames are lost, in %3 stretches from %4 s to %5 s</source>
+        <translation>修復されましたが、%2 個の音声フレームのうち %1 個が失われています（%3 か所、%4 秒から %5 秒）</translation>
+    </message>
+    <message>
         <source>Repaired, but %1 of its pictures are shown at other times than in the recording, the first at %2 s</source>
         <translation>修復されましたが、%1 枚の画像が録画とは異なる時刻に表示されます（最初は %2 秒）</translation>
     </message>

@@ -364,6 +364,14 @@
         <translation>복구되었지만 %2개 화면 중 %1개가 손실되었습니다(%3개 구간, %4초부터 %5초까지)</translation>
     </message>
     <message>
+        <source>Repaired, but %1 of its %2 sound frames are lost, from %3 s to %4 s</source>
+        <translation>복구되었지만 %2개 소리 프레임 중 %1개가 손실되었습니다(%3초부터 %4초까지)</translation>
+    </message>
+    <message>
+        <source>Repaired, but %1 of its %2 sound frames are lost, in %3 stretches from %4 s to %5 s</source>
+        <translation>복구되었지만 %2개 소리 프레임 중 %1개가 손실되었습니다(%3개 구간, %4초부터 %5초까지)</translation>
+    </message>
+    <message>
         <source>Repaired, but %1 of its pictures are shown at other times than in the recording, the first at %2 s</source>
         <translation>복구되었지만 %1개 화면이 녹화와 다른 시간에 표시됩니다(첫 화면 %2초)</translation>
     </message>

@@ -130,6 +130,9 @@ const char* const kReasonPhrases[] = {
     QT_TRANSLATE_NOOP("corvidane::Reasons", "Repaired, but %1 of its %2 pictures are lost, from %3 s to %4 s"),
     QT_TRANSLATE_NOOP("corvidane::Reasons",
                       "Repaired, but %1 of its %2 pictures are lost, in %3 stretches from %4 s to %5 s"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "Repaired, but %1 of its %2 sound frames are lost, from %3 s to %4 s"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons",
+                      "Repaired, but %1 of its %2 sound frames are lost, in %3 stretches from %4 s to %5 s"),
     QT_TRANSLATE_NOOP(
         "corvidane::Reasons",
         "Repaired, but %1 of its pictures are shown at other times than in the recording, the first at %2 s"),

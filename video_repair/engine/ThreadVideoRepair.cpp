@@ -1007,11 +1007,19 @@ void ThreadVideoRepair::RepairMp4File(WindowedSource& src, const QString& sample
                 &wipedWhy))
             wipedWhy = wipedWhy.isEmpty() ? QStringLiteral("its tables lead to zeroed bytes") : wipedWhy;
     }
+    // The recording's own movie box, read whole: what it lists is what a
+    // rebuild with the sample must keep.
+    QByteArray ownMoov;
+    {
+        const ByteView own = src.window(moovAt, moovSize);
+        if (own.size == moovSize)
+            ownMoov = QByteArray(reinterpret_cast<const char*>(own.data), int(std::min<uint64_t>(own.size, INT_MAX)));
+    }
     if (!wipedWhy.isEmpty()) {
         if (m_logFile.isOpen())
             m_logFile.write(QStringLiteral("The movie box cannot be used: %1\r\n").arg(wipedWhy).toUtf8());
         if (!samplePath.isEmpty()) {
-            RebuildMp4WithReference(src, samplePath);
+            RebuildMp4WithReference(src, samplePath, ownMoov);
             return;
         }
         Fail(wipedWhy.endsWith(QLatin1String("needs a reference video"))
@@ -1030,7 +1038,7 @@ void ThreadVideoRepair::RepairMp4File(WindowedSource& src, const QString& sample
         // A movie box that ffmpeg cannot use (half written): rebuilt as if lost.
         if (m_logFile.isOpen())
             m_logFile.write(QStringLiteral("The movie box cannot be used: %1\r\n").arg(r.reason).toUtf8());
-        RebuildMp4WithReference(src, samplePath);
+        RebuildMp4WithReference(src, samplePath, ownMoov);
         return;
     }
     if (!r.ok) {
@@ -1048,7 +1056,7 @@ void ThreadVideoRepair::RepairMp4File(WindowedSource& src, const QString& sample
         if (!samplePath.isEmpty()) {
             if (m_logFile.isOpen())
                 m_logFile.write(QStringLiteral("The movie box cannot be used: %1\r\n").arg(shortfall).toUtf8());
-            RebuildMp4WithReference(src, samplePath);
+            RebuildMp4WithReference(src, samplePath, ownMoov);
             return;
         }
         Fail(shortfall);
@@ -1060,12 +1068,8 @@ void ThreadVideoRepair::RepairMp4File(WindowedSource& src, const QString& sample
     m_pProgress->Done();
     // The copy shows every picture the movie box lists, at its time (a
     // sample the file does not hold whole is left out of it).
-    {
-        const ByteView own = src.window(moovAt, moovSize);
-        if (own.size == moovSize)
-            ReportShortfall({TimesShortfallOf(
-                out, QByteArray(reinterpret_cast<const char*>(own.data), int(std::min<uint64_t>(own.size, INT_MAX))))});
-    }
+    if (!ownMoov.isEmpty())
+        ReportShortfall({TimesShortfallOf(out, ownMoov)});
     emit WriteStatus(true, false, m_strFileName, true);
 }
 
@@ -1125,7 +1129,8 @@ void ThreadVideoRepair::ReportShortfall(const QStringList& parts)
     emit RepairShortfall(m_strFileName, missing);
 }
 
-void ThreadVideoRepair::RebuildMp4WithReference(WindowedSource& src, const QString& samplePath)
+void ThreadVideoRepair::RebuildMp4WithReference(WindowedSource& src, const QString& samplePath,
+                                                const QByteArray& ownMoov)
 {
     MappedSource sample(m_wholeReadLimit);
     QString why;
@@ -1199,9 +1204,10 @@ void ThreadVideoRepair::RebuildMp4WithReference(WindowedSource& src, const QStri
                 : QStringLiteral("Repaired, but the rebuilt movie cannot be read back");
     }
     // Pictures that decode with errors are damage the rebuild kept or made.
-    // The recording's own times are not known: its sound and pictures
-    // are judged against each other.
-    ReportShortfall({missing, pictureErrors, r.shortfall, TimesShortfallOf(OutputPath())});
+    // Where the recording's own movie box survives, its tables list every
+    // picture and sound frame: each the movie does not show at its time is
+    // named. Else its sound and pictures are judged against each other.
+    ReportShortfall({missing, pictureErrors, r.shortfall, TimesShortfallOf(OutputPath(), ownMoov)});
     emit WriteStatus(true, false, m_strFileName, false);
 }
 

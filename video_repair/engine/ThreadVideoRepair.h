@@ -111,7 +111,10 @@ private:
     void RepairMp4File(video_engine::WindowedSource& src, const QString& samplePath);
     void RepairLargeFile(const QString& path, const QString& samplePath, Container container);
     void ConvertDat(const QFileInfo& info);
-    void RebuildMp4WithReference(video_engine::WindowedSource& src, const QString& samplePath);
+    // ownMoov: the recording's own movie box where it survives whole (its
+    // tables then judge the rebuilt movie's pictures and sound), else empty.
+    void RebuildMp4WithReference(video_engine::WindowedSource& src, const QString& samplePath,
+                                 const QByteArray& ownMoov = QByteArray());
     // The movie written from the file's own tables (ownMoov) into the row's
     // output: checked and reported, with the tracks it lacks named and what
     // else the repair found it keeps short of (ownShortfall); why it is no

@@ -504,11 +504,64 @@ template <class F> void RunsTouched(const std::vector<Range>& runs, uint64_t at,
 }
 
 // How many bytes of a sample must lie in zeros for it to count as wiped: a
-// picture or an AAC frame may begin with up to three zero bytes of its own
-// (a length field, a start code); a PCM frame is taken as it lies.
+// picture may begin with up to three zero bytes of its own (a length field,
+// a start code), a text sample with two; a PCM frame is taken as it lies. A
+// sample that a run of zeros only touches by fewer is judged by
+// AmbiguousSampleWiped.
 uint64_t LeastOverlap(const OwnTrack& t, uint64_t bytes)
 {
     return t.fixedBytes ? 1 : std::min<uint64_t>(4, bytes);
+}
+
+// The bytes of each NAL unit's length in a track's pictures (H.264, HEVC),
+// or 0 when its sample description names neither.
+int NalLengthBytes(const OwnTrack& t)
+{
+    const QByteArray avc = AvcConfigOf(t.stsd);
+    if (avc.size() >= 5)
+        return (uchar(avc[4]) & 3) + 1;
+    const int at = t.stsd.indexOf("hvcC");
+    if (at >= 4 && t.stsd.size() >= at + 4 + 22)
+        return (uchar(t.stsd[at + 4 + 21]) & 3) + 1;
+    return 0;
+}
+
+// A sample whose first or last bytes (fewer than LeastOverlap) lie in a
+// run of wiped zeros: whether those zeros took some of it. An AAC frame
+// opens with its first element, whose first byte is zero only in mono at a
+// low gain, and closes with the bits of its end element: sound the run
+// touches is taken as wiped (at worst a frame that survived is named lost).
+// A picture of length-prefixed NAL units whose first bytes lie in the run
+// is wiped where its units no longer fill it; one whose last bytes do is
+// kept (its slices may end with zeros of their own).
+bool AmbiguousSampleWiped(WindowedSource& file, const OwnTrack& t, uint64_t at, uint64_t bytes,
+                          const std::vector<Range>& runs)
+{
+    bool head = false, touched = false;
+    RunsTouched(runs, at, bytes, 1, [&](size_t k) {
+        touched = true;
+        head = head || runs[k].first <= at;
+    });
+    if (t.handler == "soun")
+        return touched;
+    if (!head)
+        return false;
+    const int length = t.Video() ? NalLengthBytes(t) : 0;
+    if (length == 0)
+        return false;
+    QByteArray sample;
+    if (!AppendSourceBytes(file, at, std::min<uint64_t>(bytes, 64u << 20), &sample) || uint64_t(sample.size()) != bytes)
+        return true;
+    uint64_t p = 0;
+    while (p + uint64_t(length) <= bytes) {
+        uint64_t n = 0;
+        for (int i = 0; i < length; ++i)
+            n = n << 8 | uchar(sample[int(p) + i]);
+        if (n == 0 || n > bytes - p - uint64_t(length))
+            return true;
+        p += uint64_t(length) + n;
+    }
+    return p != bytes;
 }
 
 // Whether zero bytes in a track's samples play as silence: signed integer
@@ -1241,6 +1294,8 @@ OwnTablesResult Repair(WindowedSource& file, uint64_t moovAt, uint64_t moovSize,
                 bool gone = at + bytes > total;
                 if (bytes && !gone)
                     RunsTouched(lostBytes, at, bytes, LeastOverlap(t, bytes), [&](size_t) { gone = true; });
+                if (bytes && !gone)
+                    gone = AmbiguousSampleWiped(file, t, at, bytes, lostBytes);
                 if (gone)
                     lost.push_back({i, i + 1});
                 at += bytes;

@@ -67,9 +67,11 @@ Timed TimedOf(const CheckedTrack& t, uint32_t movieTimeScale)
 // Which samples of the recording (orig) the repaired track's samples are,
 // in order: each the next of the same size at its time once the whole is
 // shifted by shift (seconds, the recording's time less the repair's), else
-// the next at its time (a sample the repair rewrote, such as a picture
-// made to begin a stream), else the next of that size within a window (off
-// its time), else none (-1, off its time too).
+// the next of that size within a window whose next two samples are of the
+// sizes of the repaired ones after it too (the same run of samples, off its
+// time), else the next at its time (a sample the repair rewrote, such as a
+// picture made to begin a stream), else the next of that size within the
+// window (off its time), else none (-1, off its time too).
 struct Matched {
     std::vector<int64_t> of; // per repaired sample: the recording's, or -1
     int offTime = 0;
@@ -84,8 +86,14 @@ Matched MatchSamples(const ShownSamples& got, const ShownSamples& orig, double s
     const int64_t window = 512;
     int64_t next = 0;
     for (size_t j = 0; j < got.start.size(); ++j) {
-        int64_t found = -1, timed = -1, sized = -1;
+        int64_t found = -1, timed = -1, sized = -1, run = -1;
         const double want = got.start[j] + shift;
+        const auto sameRun = [&](int64_t k) {
+            for (size_t d = 1; d <= 2 && j + d < got.size.size(); ++d)
+                if (k + int64_t(d) >= n || orig.size[size_t(k) + d] != got.size[j + d])
+                    return false;
+            return true;
+        };
         for (int64_t k = next; k < n && k < next + window; ++k) {
             const bool onTime = std::abs(orig.start[size_t(k)] - want) <= tolerance;
             if (orig.size[size_t(k)] == got.size[j]) {
@@ -95,9 +103,16 @@ Matched MatchSamples(const ShownSamples& got, const ShownSamples& orig, double s
                 }
                 if (sized < 0)
                     sized = k;
+                if (run < 0 && sameRun(k))
+                    run = k;
             } else if (onTime && timed < 0) {
                 timed = k;
             }
+        }
+        if (found < 0 && run >= 0) {
+            found = run;
+            if (m.offTime++ == 0)
+                m.firstOff = int64_t(j);
         }
         if (found < 0)
             found = timed;
@@ -310,6 +325,53 @@ QString EstimatedStretches(const CheckedTrack& video, const CheckedTrack& sound,
         .arg(Seconds(first));
 }
 
+// The recording's pictures (or, sound, its sound frames) that the repair
+// does not hold, by stretches, in a sentence (empty: none).
+// Sound is asked for only while the recording shows its pictures: what
+// plays before the first or after the last is no part of it a rebuild must
+// keep (an AAC encoder's padding).
+QString LostSentence(const std::vector<bool>& kept, const ShownSamples& of, bool sound, const ShownSamples& pictures)
+{
+    double begin = 0, end = 0;
+    for (size_t k = 0; k < pictures.start.size(); ++k) {
+        begin = k == 0 ? pictures.start[k] : std::min(begin, pictures.start[k]);
+        end = std::max(end, pictures.start[k] + pictures.length[k]);
+    }
+    const double slack = 1e-3;
+    int lost = 0, stretches = 0;
+    double from = 0, to = 0;
+    bool before = true; // the sample before was kept (or not asked for)
+    for (size_t k = 0; k < kept.size(); ++k) {
+        if (sound && (of.start[k] < begin - slack || of.start[k] + of.length[k] > end + slack))
+            continue;
+        if (kept[k]) {
+            before = true;
+            continue;
+        }
+        if (lost == 0)
+            from = of.start[k];
+        if (before)
+            ++stretches;
+        before = false;
+        from = std::min(from, of.start[k]);
+        to = std::max(to, of.start[k] + of.length[k]);
+        ++lost;
+    }
+    if (lost == 0)
+        return QString();
+    QString said =
+        sound ? stretches == 1 ? QStringLiteral("Repaired, but %1 of its %2 sound frames are lost, from %3 s to %4 s")
+                               : QStringLiteral("Repaired, but %1 of its %2 sound frames are lost, in %3 stretches "
+                                                "from %4 s to %5 s")
+        : stretches == 1
+            ? QStringLiteral("Repaired, but %1 of its %2 pictures are lost, from %3 s to %4 s")
+            : QStringLiteral("Repaired, but %1 of its %2 pictures are lost, in %3 stretches from %4 s to %5 s");
+    said = said.arg(lost).arg(kept.size());
+    if (stretches > 1)
+        said = said.arg(stretches);
+    return said.arg(Seconds(from), Seconds(to));
+}
+
 } // namespace
 
 ShownSamples ShownSamplesOf(const CheckedTrack& t, uint32_t movieTimeScale)
@@ -416,30 +478,10 @@ QString TimesShortfall(const BoxTreeReport& repaired, const BoxTreeReport* origi
     for (int64_t k : m.of)
         if (k >= 0)
             kept[size_t(k)] = true;
-    int lost = 0, stretches = 0;
-    double from = 0, to = 0;
-    for (size_t k = 0; k < kept.size(); ++k) {
-        if (kept[k])
-            continue;
-        if (lost == 0)
-            from = was.start[k];
-        if (k == 0 || kept[k - 1])
-            ++stretches;
-        from = std::min(from, was.start[k]);
-        to = std::max(to, was.start[k] + was.length[k]);
-        ++lost;
-    }
-    if (lost > 0)
-        said << (stretches == 1 ? QStringLiteral("Repaired, but %1 of its %2 pictures are lost, from %3 s to %4 s")
-                                      .arg(lost)
-                                      .arg(was.start.size())
-                                      .arg(Seconds(from), Seconds(to))
-                                : QStringLiteral("Repaired, but %1 of its %2 pictures are lost, in %3 stretches from "
-                                                 "%4 s to %5 s")
-                                      .arg(lost)
-                                      .arg(was.start.size())
-                                      .arg(stretches)
-                                      .arg(Seconds(from), Seconds(to)));
+    const QString lostPictures = LostSentence(kept, was, false, was);
+    if (!lostPictures.isEmpty())
+        said << lostPictures;
+    QString lostSound;
     if (m.offTime > 0)
         said << QStringLiteral("Repaired, but %1 of its pictures are shown at other times than in the recording, "
                                "the first at %2 s")
@@ -474,9 +516,11 @@ QString TimesShortfall(const BoxTreeReport& repaired, const BoxTreeReport* origi
             const uint32_t soundCommon = CommonDelta(*wasSound);
             const double soundFrame = soundCommon ? double(soundCommon) / wasSound->timeScale : 0.02;
             const Matched s = MatchSamples(got, had, shift, soundFrame / 2);
+            std::vector<bool> heard(had.start.size(), false);
             for (size_t j = 0; j < s.of.size(); ++j) {
                 if (s.of[j] < 0)
                     continue;
+                heard[size_t(s.of[j])] = true;
                 const double off = had.start[size_t(s.of[j])] - (got.start[j] + shift);
                 if (std::abs(off) > kSoundStepSeconds && std::abs(off) > std::abs(worst)) {
                     if (worst == 0)
@@ -484,9 +528,12 @@ QString TimesShortfall(const BoxTreeReport& repaired, const BoxTreeReport* origi
                     worst = off;
                 }
             }
+            lostSound = LostSentence(heard, had, true, was);
         }
         if (worst != 0)
             said << SoundSentence(worst, at);
+        if (!lostSound.isEmpty())
+            said << lostSound;
     }
     return said.join(QStringLiteral("; "));
 }
@@ -505,7 +552,8 @@ QString TimesShortfallOf(const QString& repairedFile, const QByteArray& original
     const BoxTreeReport original = CheckMovieBox(
         ByteView{reinterpret_cast<const unsigned char*>(originalMoov.constData()), uint64_t(originalMoov.size())}, 0,
         UINT64_MAX);
-    return TimesShortfall(repaired, original.tracks.isEmpty() ? nullptr : &original);
+    // (Tables that do not agree with each other tell no times.)
+    return TimesShortfall(repaired, original.ok() ? &original : nullptr);
 }
 
 } // namespace video_engine

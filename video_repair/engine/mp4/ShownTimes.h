@@ -40,7 +40,8 @@ QString TimesShortfall(const BoxTreeReport& repaired, const BoxTreeReport* origi
 
 // The same of a repaired file, read from disk; empty too when it cannot be
 // read (the other checks say so). originalMoov: the recording's own movie
-// box, or empty.
+// box, or empty (or one whose tables do not agree: the repair is judged as
+// without one).
 QString TimesShortfallOf(const QString& repairedFile, const QByteArray& originalMoov = QByteArray());
 
 } // namespace video_engine
