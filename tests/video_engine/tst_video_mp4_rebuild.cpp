@@ -3036,6 +3036,26 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // copy (its sound's edit skips into its media).
         {"avc-late3.mp4", "nomoov", "rule", ""},
         {"avc-trim.mp4", "nomoov", "rule", ""},
+        // Samples cut from the recording's own seconds at a key picture
+        // (their sound edits skip what the cut kept of the sound before it),
+        // and one whose AAC a stream copy from 16 s on left skipping 1.6 s:
+        // the recording's sound starts at its own encoder's delay.
+        {"hevc-own44k.mp4", "nomoov", "whole", ""},
+        {"avc-ss16.mp4", "nomoov", "whole", ""},
+        // (With the sound starting 0.5 s after the pictures, which such a
+        // sample does not tell: said. The encoder's first frame, its name in
+        // a fill element, which the sample lacks, ends the picture before it.)
+        {"hevc-own44k-late.mp4", "nomoov", "partial", "its sound plays 0.50 s early against its pictures"},
+        // A camera's chunks of 15 pictures, each after the sound of its
+        // time: the pictures starting 0.4 s after the sound (the sample's
+        // empty edit before them), the sound 1 s after the pictures (read
+        // where no sound lies before the first pictures).
+        {"avc-late04v.mov", "nomoov", "whole", ""},
+        {"avc-late10first.mov", "nomoov", "whole", ""},
+        {"avc-first15m16k.mov", "nomoov", "whole", ""},
+        {"avc-first15.mov", "nomoov", "rule", "",
+         "the encoder's first AAC frame (its name in a fill element), stored before the first pictures, is joined to "
+         "the next where the sample lacks such a frame"},
         // Variable frame rate, every seventh picture dropped and a stretch
         // at half the rate, wiped in the middle.
         // (Without the stretch, the last picture, after a dropped one, is

@@ -688,6 +688,19 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         const uint64_t ticks = (us * d.videoTimeScale + 500000) / 1000000;
         videoDelay = (ticks + d.videoSampleDelta / 2) / d.videoSampleDelta * d.videoSampleDelta;
     }
+    // A camera that starts its sound first stores that sound before its
+    // first pictures: where the recording holds as much of it as the
+    // sample's empty edit before its pictures lasts, its pictures start as
+    // long after the sound. (An empty edit shorter than two pictures is a
+    // muxer's, whose sample was cut between two pictures.)
+    if (d.movieTimeScale > 0 && d.videoSampleDelta > 0 && d.videoTimeScale > 0) {
+        const uint64_t empty = std::min<uint64_t>(d.videoEditEmpty, uint64_t(1) << 40);
+        const uint64_t ticks = empty / d.movieTimeScale * d.videoTimeScale
+                               + empty % d.movieTimeScale * d.videoTimeScale / d.movieTimeScale;
+        const uint64_t us = empty / d.movieTimeScale * 1000000u + empty % d.movieTimeScale * 1000000u / d.movieTimeScale;
+        if (ticks >= 2 * uint64_t(d.videoSampleDelta) && plan.soundFirstMicroseconds >= int64_t(us))
+            videoDelay += ticks;
+    }
     done(60);
     const LogRebuildResult written =
         WriteRebuiltMovie(damaged, kept, d, output, stop, nullptr, videoDelay, &samples, precopy.get(), &restarts);

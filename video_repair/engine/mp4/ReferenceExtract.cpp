@@ -1470,8 +1470,9 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
     uint64_t soundStart = none;
     // Sound before the first picture is known only by an AAC frame start.
     if (aac && region.begin + 3 <= end) {
-        const ByteView w3 = f.window(region.begin, 3);
-        if (w3.size == 3 && r.soundGroups.Contains(w3.data)) {
+        const ByteView w3 = f.window(region.begin, std::min<uint64_t>(end - region.begin, 64));
+        if (w3.size >= 3
+            && (r.soundGroups.Contains(w3.data) || (w3.data[0] >> 1 == 0xDE >> 1 && AacFrameSyntaxFits(r, w3.data, w3.size)))) {
             soundStart = region.begin;
             w.SoundFrom(soundStart);
         }

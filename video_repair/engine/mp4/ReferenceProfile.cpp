@@ -430,6 +430,11 @@ void LearnSound(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r,
         r->soundFrameMedian = sizes[sizes.size() / 2];
         r->soundFrameHigh = sizes[sizes.size() - 1 - sizes.size() / 20];
     }
+    // An encoder's first frame opens with its name in a fill element (of
+    // more than 14 bytes: its count escaped), which a sample cut from a
+    // longer recording lacks: a frame may open so.
+    if (!sizes.empty())
+        r->aacHeads[0xDE >> 1] = true;
     if (!syntaxGains.empty()) {
         std::sort(syntaxGains.begin(), syntaxGains.end());
         r->aacFirstGainLow = syntaxGains[syntaxGains.size() / 100];
