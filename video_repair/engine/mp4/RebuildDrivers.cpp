@@ -697,7 +697,8 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         const uint64_t empty = std::min<uint64_t>(d.videoEditEmpty, uint64_t(1) << 40);
         const uint64_t ticks = empty / d.movieTimeScale * d.videoTimeScale
                                + empty % d.movieTimeScale * d.videoTimeScale / d.movieTimeScale;
-        const uint64_t us = empty / d.movieTimeScale * 1000000u + empty % d.movieTimeScale * 1000000u / d.movieTimeScale;
+        const uint64_t us =
+            empty / d.movieTimeScale * 1000000u + empty % d.movieTimeScale * 1000000u / d.movieTimeScale;
         if (ticks >= 2 * uint64_t(d.videoSampleDelta) && plan.soundFirstMicroseconds >= int64_t(us))
             videoDelay += ticks;
     }

@@ -430,11 +430,9 @@ void LearnSound(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r,
         r->soundFrameMedian = sizes[sizes.size() / 2];
         r->soundFrameHigh = sizes[sizes.size() - 1 - sizes.size() / 20];
     }
-    // An encoder's first frame opens with its name in a fill element (of
-    // more than 14 bytes: its count escaped), which a sample cut from a
-    // longer recording lacks: a frame may open so.
+    // A frame may open as an encoder's first one does (kAacNamedFillHead).
     if (!sizes.empty())
-        r->aacHeads[0xDE >> 1] = true;
+        r->aacHeads[kAacNamedFillHead] = true;
     if (!syntaxGains.empty()) {
         std::sort(syntaxGains.begin(), syntaxGains.end());
         r->aacFirstGainLow = syntaxGains[syntaxGains.size() / 100];
