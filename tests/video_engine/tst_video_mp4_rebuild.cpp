@@ -2939,8 +2939,10 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // (its bytes timed against the original's): no full repair.
         {"avc-s24.mov", "zero64k", "partial", "sound after the wiped stretch at byte"},
         // Known faults of a zeroed run, each said in the status.
-        {"hevc-s24.mov", "zero64k", "partial", "sound after the wiped stretch at byte",
-         "the key picture before the zeros is shown a picture early: the picture shown before it lay in them"},
+        // (The key picture before the zeros is shown a picture early, the
+        // picture shown before it lay in them: within the time the status
+        // names as estimated.)
+        {"hevc-s24.mov", "zero64k", "partial", "sound after the wiped stretch at byte"},
         // The index of MPEG-4 Visual or H.263 pictures and AAC frames steps
         // over a zeroed run (which cuts a key picture here, and the group
         // after it starts with the pictures before a key picture).
@@ -2969,9 +2971,8 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-s16.mov", "nomoov", "whole", ""},
         {"avc-s16.mov", "zero64k", "partial", "sound after the wiped stretch at byte"},
         // Zeros inside a key picture: it and its group are left out, their
-        // time kept, and the sound beside them whole.
-        {"avc-s16hd.mov", "zerokey", "rule", "",
-         "the group a key picture's zeros took is left out with its time kept, as a camera's pause, and not named"},
+        // time kept, and the sound beside them whole; the pictures lost named.
+        {"avc-s16hd.mov", "zerokey", "partial", "Repaired, but about 25 pictures were lost in wiped stretches"},
         // Four mono PCM tracks: beside a sample of one stereo track their
         // bytes are no stereo sound (they last twice the pictures' time):
         // the pictures alone, and the status says why. Beside a sample of
@@ -3053,6 +3054,11 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-late04v.mov", "nomoov", "whole", ""},
         {"avc-late10first.mov", "nomoov", "whole", ""},
         {"avc-first15m16k.mov", "nomoov", "whole", ""},
+        // (Wiped inside a chunk of pictures: the pictures it took are named,
+        // and no offset of the sound, which it did not touch.)
+        {"avc-first15hd.mov", "zero64k", "partial", "Repaired, but about 26 pictures were lost in wiped stretches",
+         "the encoder's last AAC frame (a few bytes), stored before the last pictures, is joined to the frame before "
+         "it"},
         {"avc-first15.mov", "nomoov", "rule", "",
          "the encoder's first AAC frame (its name in a fill element), stored before the first pictures, is joined to "
          "the next where the sample lacks such a frame"},
