@@ -2939,8 +2939,10 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // (its bytes timed against the original's): no full repair.
         {"avc-s24.mov", "zero64k", "partial", "sound after the wiped stretch at byte"},
         // Known faults of a zeroed run, each said in the status.
-        {"hevc-s24.mov", "zero64k", "partial", "sound after the wiped stretch at byte",
-         "the key picture before the zeros is shown a picture early: the picture shown before it lay in them"},
+        // (The key picture before the zeros is shown a picture early, the
+        // picture shown before it lay in them: within the time the status
+        // names as estimated.)
+        {"hevc-s24.mov", "zero64k", "partial", "sound after the wiped stretch at byte"},
         // The index of MPEG-4 Visual or H.263 pictures and AAC frames steps
         // over a zeroed run (which cuts a key picture here, and the group
         // after it starts with the pictures before a key picture).
@@ -2969,9 +2971,8 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-s16.mov", "nomoov", "whole", ""},
         {"avc-s16.mov", "zero64k", "partial", "sound after the wiped stretch at byte"},
         // Zeros inside a key picture: it and its group are left out, their
-        // time kept, and the sound beside them whole.
-        {"avc-s16hd.mov", "zerokey", "rule", "",
-         "the group a key picture's zeros took is left out with its time kept, as a camera's pause, and not named"},
+        // time kept, and the sound beside them whole; the pictures lost named.
+        {"avc-s16hd.mov", "zerokey", "partial", "Repaired, but about 25 pictures were lost in wiped stretches"},
         // Four mono PCM tracks: beside a sample of one stereo track their
         // bytes are no stereo sound (they last twice the pictures' time):
         // the pictures alone, and the status says why. Beside a sample of
@@ -3036,6 +3037,31 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // copy (its sound's edit skips into its media).
         {"avc-late3.mp4", "nomoov", "rule", ""},
         {"avc-trim.mp4", "nomoov", "rule", ""},
+        // Samples cut from the recording's own seconds at a key picture
+        // (their sound edits skip what the cut kept of the sound before it),
+        // and one whose AAC a stream copy from 16 s on left skipping 1.6 s:
+        // the recording's sound starts at its own encoder's delay.
+        {"hevc-own44k.mp4", "nomoov", "whole", ""},
+        {"avc-ss16.mp4", "nomoov", "whole", ""},
+        // (With the sound starting 0.5 s after the pictures, which such a
+        // sample does not tell: said. The encoder's first frame, its name in
+        // a fill element, which the sample lacks, ends the picture before it.)
+        {"hevc-own44k-late.mp4", "nomoov", "partial", "its sound plays 0.50 s early against its pictures"},
+        // A camera's chunks of 15 pictures, each after the sound of its
+        // time: the pictures starting 0.4 s after the sound (the sample's
+        // empty edit before them), the sound 1 s after the pictures (read
+        // where no sound lies before the first pictures).
+        {"avc-late04v.mov", "nomoov", "whole", ""},
+        {"avc-late10first.mov", "nomoov", "whole", ""},
+        {"avc-first15m16k.mov", "nomoov", "whole", ""},
+        // (Wiped inside a chunk of pictures: the pictures it took are named,
+        // and no offset of the sound, which it did not touch.)
+        {"avc-first15hd.mov", "zero64k", "partial", "Repaired, but about 26 pictures were lost in wiped stretches",
+         "the encoder's last AAC frame (a few bytes), stored before the last pictures, is joined to the frame before "
+         "it"},
+        {"avc-first15.mov", "nomoov", "rule", "",
+         "the encoder's first AAC frame (its name in a fill element), stored before the first pictures, is joined to "
+         "the next where the sample lacks such a frame"},
         // Variable frame rate, every seventh picture dropped and a stretch
         // at half the rate, wiped in the middle.
         // (Without the stretch, the last picture, after a dropped one, is

@@ -154,6 +154,7 @@ MovieDescription DescribeMovie(const ByteView& f, bool is3gp)
                 d.cttsOffset2 = t.ctts2;
                 d.cttsOffset3 = t.ctts3;
                 d.videoEditStart = t.editStart;
+                d.videoEditEmpty = t.editEmpty;
                 d.videoFirstOffset = t.firstOffset;
                 for (const QByteArray& fmt : t.formats) {
                     d.jpegVideo = d.jpegVideo || fmt == "jpeg";
@@ -202,9 +203,13 @@ CameraSoundEdit CameraSoundEditOf(const MovieDescription& d)
         return e;
     // The video's edit starts at its first picture shown (the first one
     // decoded, a key picture, at its composition offset; within half a
-    // picture).
-    const bool cut = d.videoEditStart > uint64_t(d.videoFirstOffset) + d.videoSampleDelta / 2;
+    // picture). A movie cut at a key picture starts there, but its sound
+    // edit then skips what the cut left of the sound before it: more than
+    // any encoder's delay (two frames and a sixteenth, Apple's 2,112
+    // samples beside frames of 1,024), so it is a cut too.
     const uint64_t frame = d.soundFrameDuration ? d.soundFrameDuration : 1024;
+    const bool cut = d.videoEditStart > uint64_t(d.videoFirstOffset) + d.videoSampleDelta / 2
+                     || d.soundEditStart > 2 * frame + frame / 16;
     e.skipped = cut ? std::min(d.soundEditStart, frame) : d.soundEditStart;
     return e;
 }

@@ -34,8 +34,9 @@ struct MovieDescription {
     // time scale.
     uint64_t soundEditStart = 0, soundEditEmpty = 0;
     // The same of the video track: where its edit list starts, and the
-    // composition offset of its first sample, in the video's time scale.
-    uint64_t videoEditStart = 0;
+    // composition offset of its first sample, in the video's time scale;
+    // its empty edits (the pictures start after the sound), in the movie's.
+    uint64_t videoEditStart = 0, videoEditEmpty = 0;
     uint32_t videoFirstOffset = 0;
     uint32_t movieTimeScale = 0;
     // The video composition offsets, when its table has more than one entry:
@@ -78,9 +79,11 @@ MovieDescription DescribeMovie(const ByteView& file, bool is3gp);
 // out. A movie cut from a longer recording by a stream copy (its video edit
 // starts after its first picture shown: pictures before the cut are
 // decoded, not shown) leaves out the sound before the cut as well, which is
-// no part of another recording; the encoder's delay is not told apart from
-// it, and is taken as one sound frame (most AAC encoders' delay lies within
-// a frame of it). The delay is never PCM's (each of its samples is sound).
+// no part of another recording, and so does one cut at a key picture, whose
+// sound edit skips more than an encoder's delay; the encoder's delay is not
+// told apart from it, and is taken as one sound frame (most AAC encoders'
+// delay lies within a frame of it). The delay is never PCM's (each of its
+// samples is sound).
 struct CameraSoundEdit {
     uint64_t skipped = 0;           // in the sound's time scale
     uint64_t startMicroseconds = 0; // the empty edit before the sound

@@ -7,6 +7,7 @@
 #include "video_repair/engine/mp4/Mp4Box.h"
 #include "video_repair/engine/mp4/ReferenceExtract.h"
 #include "video_repair/engine/mp4/ReferenceProfile.h"
+#include "video_repair/engine/mp4/ShownTimes.h"
 #include "video_repair/engine/mp4/StreamMux.h"
 
 #include <QFile>
@@ -688,6 +689,20 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         const uint64_t ticks = (us * d.videoTimeScale + 500000) / 1000000;
         videoDelay = (ticks + d.videoSampleDelta / 2) / d.videoSampleDelta * d.videoSampleDelta;
     }
+    // A camera that starts its sound first stores that sound before its
+    // first pictures: where the recording holds as much of it as the
+    // sample's empty edit before its pictures lasts, its pictures start as
+    // long after the sound. (An empty edit shorter than two pictures is a
+    // muxer's, whose sample was cut between two pictures.)
+    if (d.movieTimeScale > 0 && d.videoSampleDelta > 0 && d.videoTimeScale > 0) {
+        const uint64_t empty = std::min<uint64_t>(d.videoEditEmpty, uint64_t(1) << 40);
+        const uint64_t ticks = empty / d.movieTimeScale * d.videoTimeScale
+                               + empty % d.movieTimeScale * d.videoTimeScale / d.movieTimeScale;
+        const uint64_t us =
+            empty / d.movieTimeScale * 1000000u + empty % d.movieTimeScale * 1000000u / d.movieTimeScale;
+        if (ticks >= 2 * uint64_t(d.videoSampleDelta) && plan.soundFirstMicroseconds >= int64_t(us))
+            videoDelay += ticks;
+    }
     done(60);
     const LogRebuildResult written =
         WriteRebuiltMovie(damaged, kept, d, output, stop, nullptr, videoDelay, &samples, precopy.get(), &restarts);
@@ -741,6 +756,28 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                                        "pictures come at a varying rate): what follows it plays in step, but may "
                                        "play early or late")
                             .arg(plan.timeEstimatedAt);
+    // Pictures a wiped stretch took beside sound it did not take (a
+    // camera's chunk of pictures alone in it) keep their time in the picture
+    // before them, which the movie's times alone do not tell from a
+    // camera's pause: named from the plan, where the times do not name them.
+    uint64_t lostPictures = 0, ticks = videoDelay;
+    double lostFrom = -1;
+    for (const MuxBlock& b : plan.blocks) {
+        if (b.track != 1)
+            continue;
+        ticks += d.videoSampleDelta;
+        if (b.lostAfter > 0 && lostFrom < 0 && d.videoTimeScale > 0)
+            lostFrom = double(ticks) / d.videoTimeScale;
+        lostPictures += b.lostAfter;
+        ticks += uint64_t(b.lostAfter + b.heldAfter) * d.videoSampleDelta;
+    }
+    if (lostPictures > 0 && !TimesShortfallOf(output).contains(QLatin1String("were lost in wiped stretches"))) {
+        const QString lost = QStringLiteral("Repaired, but about %1 pictures were lost in wiped stretches from %2 s on "
+                                            "(the time they took is estimated)")
+                                 .arg(lostPictures)
+                                 .arg(QString::number(std::max(0.0, lostFrom), 'f', 2));
+        res.shortfall = res.shortfall.isEmpty() ? lost : res.shortfall + QStringLiteral("; ") + lost;
+    }
     res.ok = true;
     done(100);
     return res;

@@ -1468,10 +1468,13 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
     const bool aac = r.sound == SoundKind::Aac;
     const uint64_t none = ~uint64_t(0);
     uint64_t soundStart = none;
-    // Sound before the first picture is known only by an AAC frame start.
+    // Sound before the first picture is known only by an AAC frame start
+    // (of the sample's frames, or an encoder's first frame whose syntax fits).
     if (aac && region.begin + 3 <= end) {
-        const ByteView w3 = f.window(region.begin, 3);
-        if (w3.size == 3 && r.soundGroups.Contains(w3.data)) {
+        const ByteView w3 = f.window(region.begin, std::min<uint64_t>(end - region.begin, 64));
+        if (w3.size >= 3
+            && (r.soundGroups.Contains(w3.data)
+                || (w3.data[0] >> 1 == kAacNamedFillHead && AacFrameSyntaxFits(r, w3.data, w3.size)))) {
             soundStart = region.begin;
             w.SoundFrom(soundStart);
         }

@@ -430,6 +430,9 @@ void LearnSound(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r,
         r->soundFrameMedian = sizes[sizes.size() / 2];
         r->soundFrameHigh = sizes[sizes.size() - 1 - sizes.size() / 20];
     }
+    // A frame may open as an encoder's first one does (kAacNamedFillHead).
+    if (!sizes.empty())
+        r->aacHeads[kAacNamedFillHead] = true;
     if (!syntaxGains.empty()) {
         std::sort(syntaxGains.begin(), syntaxGains.end());
         r->aacFirstGainLow = syntaxGains[syntaxGains.size() / 100];

@@ -199,6 +199,11 @@ int64_t SoundFramesBefore(const ReferenceProfile& r, int64_t picture, bool highS
 // information and section data (the syntax before the first Huffman-coded
 // field) are well-formed and cover exactly the bands announced.
 // gain, when given, receives the first channel's global gain.
+// The head (a frame's first seven bits, as aacHeads counts them) of a frame
+// that opens with a fill element of more than 14 bytes: an encoder's first
+// frame, its name inside, which a sample cut from a longer recording lacks.
+constexpr int kAacNamedFillHead = 0xDE >> 1;
+
 bool AacFrameSyntaxFits(const ReferenceProfile& r, const unsigned char* b, uint64_t n, int* gain = nullptr);
 // The length in bytes of an AAC frame at b (n bytes readable) whose every
 // element's length its syntax tells, up to the end element: channels that

@@ -204,8 +204,8 @@ QString SoundSentence(double off, double at)
 // The sound against the pictures where the recording's times are not
 // known: by where their samples lie. A muxer stores a run of pictures beside
 // the sound of their time: the sound that ends where the run begins in the
-// file (or, for a run before any sound, the sound that follows it) must
-// play within the run's time. The first place it is farther, and by how
+// file must play within the run's time (for a run before any sound, the
+// sound that follows it may not start before it). The first place it is farther, and by how
 // much (positive: the sound plays early, the pictures after it). The last
 // run may be cut short by the end of the pictures while the sound stored
 // before it is a whole chunk's: it is given the time of the run before it.
@@ -235,11 +235,16 @@ QString InterleaveShortfall(const Timed& video, const Timed& sound)
         // A run: the pictures between two entries of sound in the file.
         const auto bound = std::upper_bound(soundAt.begin(), soundAt.end(), v.offset[vorder[r]]);
         const uint64_t runEnd = bound == soundAt.end() ? UINT64_MAX : *bound;
+        // (The run's time: from its pictures' decode times, the order a
+        // muxer stores by, to their shown times, by which a camera stores
+        // the sound of their time beside them: B pictures are shown up to a
+        // few pictures after they are decoded.)
         double r0 = video.decode[vorder[r]], r1 = r0 + v.length[vorder[r]];
         size_t e = r;
         while (e < vorder.size() && v.offset[vorder[e]] < runEnd) {
-            r0 = std::min(r0, video.decode[vorder[e]]);
-            r1 = std::max(r1, video.decode[vorder[e]] + v.length[vorder[e]]);
+            const size_t i = vorder[e];
+            r0 = std::min({r0, video.decode[i], v.start[i]});
+            r1 = std::max({r1, video.decode[i] + v.length[i], v.start[i] + v.length[i]});
             ++e;
         }
         const double span = r1 - r0;
@@ -247,13 +252,18 @@ QString InterleaveShortfall(const Timed& video, const Timed& sound)
             r1 = std::max(r1, r0 + lastSpan);
         lastSpan = span;
         double b;
+        double off;
         if (bound != soundAt.begin()) {
             const size_t before = order[size_t(bound - soundAt.begin()) - 1];
             b = sound.decode[before] + a.length[before];
+            off = b < r0 ? r0 - b : b > r1 ? r1 - b : 0;
         } else {
+            // Pictures before any sound: the sound may start after them
+            // (sound that starts late, or a camera that stores each chunk
+            // of sound before the pictures it plays with), never before.
             b = sound.decode[order[0]];
+            off = b < r0 ? r0 - b : 0;
         }
-        const double off = b < r0 ? r0 - b : b > r1 ? r1 - b : 0;
         if (std::abs(off) > kSoundStepSeconds && !found) {
             found = true;
             firstAt = r0;

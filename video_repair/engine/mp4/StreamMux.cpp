@@ -550,6 +550,14 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     plan->shownBeforeKey.clear();
     plan->leadMicroseconds = lead;
     plan->videoStartMicroseconds = videoStart;
+    plan->soundFirstMicroseconds = 0;
+    if (withSound && (aac || frameBytes > 0)) {
+        uint64_t before = 0;
+        for (const FoundPiece& piece : s.sound)
+            if (piece.offset < video.front().offset)
+                before += aac ? 1024 : piece.length / frameBytes;
+        plan->soundFirstMicroseconds = int64_t(std::min<uint64_t>(before, uint64_t(1) << 40) * 1000000u / r.sampleRate);
+    }
     plan->timeEstimatedAt = ~uint64_t(0);
     // A wiped stretch (a run of zeros) took the pictures and sound that lay
     // there: it lasted as long as its bytes took at the recording's rate,

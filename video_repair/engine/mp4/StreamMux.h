@@ -69,6 +69,8 @@ struct StreamPlan {
     // them.
     std::vector<std::pair<uint32_t, uint32_t>> shownBeforeKey;
     int64_t leadMicroseconds = 0, videoStartMicroseconds = 0;
+    // How long the sound stored before the first picture plays.
+    int64_t soundFirstMicroseconds = 0;
     // Where a wiped stretch lay beside pictures taken at a varying rate
     // (~0 when none): the time it took is estimated (the pictures and the
     // sound after it resume in step with each other).
