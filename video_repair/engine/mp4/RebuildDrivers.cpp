@@ -573,6 +573,9 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
     };
     if (timecodeFirst)
         addTimecode();
+    size_t lastPicture = plan.blocks.size();
+    for (size_t j = 0; j < plan.blocks.size(); ++j)
+        lastPicture = plan.blocks[j].track == 1 ? j : lastPicture;
     for (size_t j = 0; j < plan.blocks.size(); ++j) {
         const MuxBlock& b = plan.blocks[j];
         if (b.track == 1) {
@@ -595,7 +598,10 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                 res.reason = QStringLiteral("a picture of more than 4 GiB was found");
                 return res;
             }
-            const uint64_t pictureTimes = uint64_t(b.lostAfter) + b.heldAfter + 1;
+            // (The last picture kept lasts as long as those a cut took after
+            // it, which are shown before it.)
+            const uint64_t pictureTimes =
+                uint64_t(b.lostAfter) + b.heldAfter + 1 + (j == lastPicture ? plan.lostAtCut.size() : 0);
             samples.samples.append(
                 {false, uint32_t(size),
                  pictureTimes > 1 ? uint32_t(std::min<uint64_t>(pictureTimes * d.videoSampleDelta, UINT32_MAX)) : 0, 0,
@@ -638,6 +644,8 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
             at[k] = uint32_t(all.size());
             all.push_back(places[k]);
         }
+        // (The pictures a cut took, decoded after the last one kept.)
+        all.insert(all.end(), plan.lostAtCut.begin(), plan.lostAtCut.end());
         std::vector<uint32_t> order(all.size());
         std::iota(order.begin(), order.end(), 0u);
         std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return all[a] < all[b]; });

@@ -921,8 +921,24 @@ static std::vector<IndexedPiece> ScanAvcAccessUnits(const Bytes& f, const std::a
                 return out;
             const uint64_t q = nextAud(p, r.end);
             if (q >= r.end) {
-                if (sound != ~uint64_t(0) && !r.cut && r.end - sound > 100)
-                    AddSound(f, &out, sound, r.end);
+                // A cut recording's last sound keeps what the cut left of it
+                // (its whole frames: the movie's tables count no part of one).
+                // The cut may have gone through the next delimiter: the
+                // bytes of it that are left are no sound.
+                uint64_t end = r.end;
+                static const unsigned char aud[] = {0, 0, 0, 2, 9};
+                for (uint64_t k = std::min<uint64_t>(5, r.cut && sound != ~uint64_t(0) ? r.end - sound : 0); k > 0;
+                     --k) {
+                    uint64_t i = 0;
+                    while (i < k && f[r.end - k + i] == aud[i])
+                        ++i;
+                    if (i == k) {
+                        end = r.end - k;
+                        break;
+                    }
+                }
+                if (sound != ~uint64_t(0) && (r.cut ? end > sound : end - sound > 100))
+                    AddSound(f, &out, sound, end, r.cut);
                 break;
             }
             if (sound != ~uint64_t(0) && q - sound > 100)
@@ -930,6 +946,15 @@ static std::vector<IndexedPiece> ScanAvcAccessUnits(const Bytes& f, const std::a
             // The access unit: the delimiter and the units that follow it, none
             // of which runs past the next delimiter.
             const uint64_t limit = nextAud(q + 6, r.end);
+            // The first picture of the media data may hold units before its
+            // delimiter (an encoder's information): they are its own.
+            uint64_t from = q;
+            if (p == r.begin && q > p) {
+                uint64_t v = p, len = 0;
+                while (v < q && accepted(v, q, &len) && (f[v + 4] & 0x1f) == 6)
+                    v += 4 + len;
+                from = v == q ? p : q;
+            }
             uint64_t u = q + 6;
             uint64_t n = 0;
             bool slice = false;
@@ -951,7 +976,7 @@ static std::vector<IndexedPiece> ScanAvcAccessUnits(const Bytes& f, const std::a
                 p = u;
                 continue;
             }
-            out.push_back({true, q, u - q});
+            out.push_back({true, from, u - from});
             sound = isAud(u, r.end) ? ~uint64_t(0) : u;
             p = u;
         }

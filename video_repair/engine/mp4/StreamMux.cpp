@@ -548,6 +548,7 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     std::vector<Block>& blocks = plan->blocks;
     blocks.clear();
     plan->shownBeforeKey.clear();
+    plan->lostAtCut.clear();
     plan->leadMicroseconds = lead;
     plan->videoStartMicroseconds = videoStart;
     plan->timeEstimatedAt = ~uint64_t(0);
@@ -600,8 +601,15 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
             }
         }
     }
-    const std::vector<uint32_t> place = order.PresentationIndex(nullptr);
+    // (The last pictures of a cut recording keep the places of those the
+    // cut took before them.)
+    std::vector<uint32_t> lostAtCut;
+    const std::vector<uint32_t> place =
+        s.cut ? order.PresentationIndexAtCut(nullptr, &lostAtCut) : order.PresentationIndex(nullptr);
     const uint32_t firstPlace = firstKey < place.size() ? place[firstKey] : 0;
+    for (const uint32_t p : lostAtCut)
+        if (p >= firstPlace)
+            plan->lostAtCut.push_back(p - firstPlace);
     uint64_t mediaBytes = 0;
     for (const FoundPiece& p : s.nalUnits)
         mediaBytes += p.length;

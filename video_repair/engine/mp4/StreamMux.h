@@ -68,6 +68,9 @@ struct StreamPlan {
     // time is kept among the lost samples; the key picture is shown after
     // them.
     std::vector<std::pair<uint32_t, uint32_t>> shownBeforeKey;
+    // The places of the pictures a cut took that are shown before the last
+    // ones kept (decoded after them): their time is kept.
+    std::vector<uint32_t> lostAtCut;
     int64_t leadMicroseconds = 0, videoStartMicroseconds = 0;
     // Where a wiped stretch lay beside pictures taken at a varying rate
     // (~0 when none): the time it took is estimated (the pictures and the
