@@ -749,6 +749,17 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                                        "pictures come at a varying rate): what follows it plays in step, but may "
                                        "play early or late")
                             .arg(plan.timeEstimatedAt);
+    // Beside pictures that come at a rate whose times are no whole pictures
+    // (from 30 to 24 pictures a second), the times of the pictures are
+    // estimated from the first one the sound puts off them.
+    if (res.shortfall.isEmpty() && plan.timesEstimatedFrom >= 0) {
+        const FrameRate rate = SampleFrameRate(ref);
+        const double seconds = rate.num > 0 ? double(plan.timesEstimatedFrom) * rate.den / rate.num : 0;
+        res.shortfall =
+            QStringLiteral("Repaired, but from %1 s on the time of each picture is estimated (its pictures come at a "
+                           "varying rate)")
+                .arg(seconds, 0, 'f', 2);
+    }
     res.ok = true;
     done(100);
     return res;

@@ -76,6 +76,10 @@ struct StreamPlan {
     // (~0 when none): the time it took is estimated (the pictures and the
     // sound after it resume in step with each other).
     uint64_t timeEstimatedAt = ~uint64_t(0);
+    // From the picture's time (in pictures from the first one; -1: none) at
+    // which the pictures come at a rate the sound stored beside them shows
+    // in no whole number of pictures: the times from there on are estimated.
+    int64_t timesEstimatedFrom = -1;
 };
 // The pictures of the NAL units found, told of each unit in the order
 // found, with the file's bytes of it at hand (a walk tells them as it finds
