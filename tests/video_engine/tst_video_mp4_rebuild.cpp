@@ -2076,18 +2076,22 @@ void TestVideoMp4Rebuild::variableFrameRateKeepsStep_data()
     QTest::addColumn<QString>("recording");
     QTest::addColumn<QString>("damage");
     QTest::addColumn<double>("within"); // pictures' time
+    QTest::addColumn<QString>("said");  // what the status names (empty: Completed)
     QTest::newRow("no movie box") << "avc-aac-vfr"
-                                  << "-nomoov" << 1.0;
+                                  << "-nomoov" << 1.0 << "";
     QTest::newRow("cut in half") << "avc-aac-vfr"
-                                 << "-cut" << 1.0;
+                                 << "-cut" << 1.0 << "";
     // Frame times that grow and shrink again, beside a sample whose times
-    // are a tick apart by rounding (its interleaving is not learned).
-    QTest::newRow("low light, no movie box") << "avc-aac-lowlight"
-                                             << "-nomoov" << 1.0;
+    // are a tick apart by rounding (its interleaving is not learned): held
+    // in whole pictures, each within a picture's time, but no whole number
+    // of pictures from where they start to grow (estimated).
+    QTest::newRow("low light, no movie box")
+        << "avc-aac-lowlight"
+        << "-nomoov" << 1.0 << "from 1.51 s on the time of each picture is estimated";
     // A constant rate whose times stray by a few milliseconds: no picture
     // is held (a picture held for such noise would be a picture off).
     QTest::newRow("a camera's clock, no movie box") << "avc-aac-jitter"
-                                                    << "-nomoov" << 0.25;
+                                                    << "-nomoov" << 0.25 << "";
 }
 
 // Pictures taken at a variable rate (two stretches of 0.72 s without one;
@@ -2101,12 +2105,13 @@ void TestVideoMp4Rebuild::variableFrameRateKeepsStep()
     QFETCH(QString, recording);
     QFETCH(QString, damage);
     QFETCH(double, within);
+    QFETCH(QString, said);
     const QString base = Fixtures() + QLatin1Char('/') + recording;
     const QString original = base + QStringLiteral(".mp4");
     QTemporaryDir dir;
     const Repair r = RunProbe(base + damage + QStringLiteral(".mp4"), dir.filePath(QStringLiteral("saved")),
                               base + QStringLiteral("-ref.mp4"));
-    QVERIFY2(r.exitCode == 0, r.err.constData());
+    QVERIFY2(said.isEmpty() ? r.exitCode == 0 : r.exitCode == 1 && r.err.contains(said.toUtf8()), r.err.constData());
     const double picture = within * 6.0 / 179 + 0.001; // of the clip's rate, 179/6 a second
     for (const char* map : {"0:v", "0:a"}) {
         const bool sound = map[2] == 'a';
@@ -3053,6 +3058,33 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-tmcd.mov", "nomoov", "rule", ""},
         // 16-bit big-endian PCM with a hole: its zeros are silence.
         {"avc-s16be.mov", "hole64k", "rule", ""},
+        // Mono at 16 kHz, cut: sound bytes that read as the head of a unit
+        // the cut went through are sound where a picture follows them
+        // whole chunks on. With delimiters (rebuilt from the log): the
+        // pictures as they were (no re-timing for a cut recording's sound a
+        // little shorter), the last sound up to the cut, no bytes of a
+        // delimiter the cut went through.
+        {"avc-s16m16k.mov", "nomoov cut50", "whole", ""},
+        {"avc-aud16k.mov", "nomoov cut50", "whole", ""},
+        // H.263 whose pictures begin at another time against its sound
+        // than the sample's: the frames between them counted by its own
+        // interleaving, learned from its first pictures. The encoder's last
+        // frame (5 bytes of silence) between the last two pictures, after a
+        // byte the sample's pictures never end with.
+        {"h263-22kat3.3gp", "cut50", "whole", ""},
+        {"h263-22kat3.3gp", "nomoov", "whole", "",
+         "its sound starts a picture's time off its pictures (its first picture lies two sound frames in, the "
+         "sample's one), and the movie lasts 37 ms longer"},
+        {"h263-22k10.3gp", "nomoov", "whole", ""},
+        // From 30 to 24 pictures a second: held a picture now and then, the
+        // pictures' times are no whole number of pictures (named estimated).
+        {"avc-30to24.mp4", "nomoov", "partial", "the time of each picture is estimated"},
+        // Stereo AAC at 48 kHz beside mono at 44.1 kHz: the pictures and
+        // the first track, the second named.
+        {"avc-2aac44.mp4", "nomoov", "partial",
+         "Repaired without its second sound track: the AAC sound of sound track 2 is not rebuilt",
+         "a frame of the first track is split short where the second's frame after it seems to begin (a decode "
+         "error), not named"},
     };
     for (const auto& c : cases)
         for (const QString& damage : QString::fromLatin1(c.damages).split(QLatin1Char(' ')))
@@ -3194,13 +3226,12 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
             row.faults << QStringLiteral("%1 of %2 pictures lost, and it reads Completed")
                               .arg(pictures - survivingPictures)
                               .arg(pictures);
-        // A cut leaves up to three pictures whose B-picture neighbours are
-        // gone, shown out of their turn.
-        const int slack = damage.startsWith(QLatin1String("cut")) ? 3 : 0;
+        // (A cut's last pictures, whose B-picture neighbours are gone, at
+        // their own times too.)
         // (Though no surviving picture is left out: every one decodes.)
         // (Each kept where it survives, but shown at another time: a fault
         // of the times, which the status may name.)
-        if (extra > 0 || equal + slack < got.hashes.size() || equal + slack < survivingPictures
+        if (extra > 0 || equal < got.hashes.size() || equal < survivingPictures
             || got.hashes.size() < survivingPictures)
             (extra > 0 || got.hashes.size() < survivingPictures ? row.faults : row.picturesOff)
                 << QStringLiteral("pictures: %1 at their time of %2 kept, %3 foreign, %4 survive")
