@@ -589,6 +589,7 @@ private slots:
     void frameRateNeverDividesByZero();
     void scannersFindTheFrames_data();
     void scannersFindTheFrames();
+    void accessUnitsOfACutRecording();
     void startGroupsKeepTheirFirstOrder();
     void aacShapesLeaveOutWhatTheSoundDecides();
     void zeroLengthsAndNoiseEnd();
@@ -1145,6 +1146,42 @@ void TestVideoMp4Rebuild::scannersFindTheFrames()
     // The lines as the log holds them.
     QCOMPARE(IndexLineText(frames.first()),
              QStringLiteral("AVC(Vide) at = %1 Size = %2").arg(frames.first().offset).arg(frames.first().length));
+}
+
+// Pictures that open with a delimiter, PCM between them, cut inside the
+// third delimiter: the encoder's information before the first delimiter is
+// the first picture's, and the last sound runs to the cut, less the bytes of
+// the delimiter the cut went through (no sound, and no part of a picture).
+void TestVideoMp4Rebuild::accessUnitsOfACutRecording()
+{
+    const auto unit = [](const QByteArray& nal) {
+        QByteArray b(4, '\0');
+        b[3] = char(nal.size());
+        return b + nal;
+    };
+    const QByteArray aud = unit(QByteArray::fromHex("0910"));
+    const QByteArray sei = unit(QByteArray::fromHex("060501ff80"));
+    const QByteArray idr = unit(QByteArray::fromHex("6588840011223344"));
+    const QByteArray p = unit(QByteArray::fromHex("419a11223344"));
+    const QByteArray sound1(200, '\x5a'), sound2(60, '\x5a');
+    const QByteArray media = sei + aud + idr + sound1 + aud + p + sound2 + aud.left(3);
+    QByteArray file = QByteArray::fromHex("00000010") + "ftypqt  " + QByteArray(4, '\0');
+    file += QByteArray::fromHex("00010000") + "mdat"; // longer than what is left: cut
+    const qint64 begin = file.size();
+    file += media;
+    const ByteView v{reinterpret_cast<const unsigned char*>(file.constData()), uint64_t(file.size())};
+    const std::vector<IndexedPiece> pieces = IndexAvcAccessUnits(v, nullptr);
+    QList<std::tuple<bool, qint64, qint64>> got;
+    for (const IndexedPiece& piece : pieces)
+        got.append({piece.video, qint64(piece.offset), qint64(piece.length)});
+    const qint64 second = begin + sei.size() + aud.size() + idr.size() + sound1.size();
+    const QList<std::tuple<bool, qint64, qint64>> want{
+        {true, begin, sei.size() + aud.size() + idr.size()},
+        {false, second - sound1.size(), sound1.size()},
+        {true, second, aud.size() + p.size()},
+        {false, second + aud.size() + p.size(), sound2.size()},
+    };
+    QCOMPARE(got, want);
 }
 
 void TestVideoMp4Rebuild::startGroupsKeepTheirFirstOrder()
