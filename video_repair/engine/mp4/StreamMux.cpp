@@ -400,8 +400,9 @@ void HoldByOwnInterleaving(std::vector<Block>& blocks, const ExtractedStreams& s
     // that the fit goes on across it. Frames lost are counted when the
     // next picture is reached.
     const bool aac = pcmFrameBytes == 0;
+    // Pictures after a hold that no shift fits, and the first one's time.
+    int64_t misfits = 0, firstMisfit = 0;
     int64_t kept = 0, held = 0;    // pictures kept so far, and the pictures' times they were held
-    int64_t misfits = 0, firstMisfit = 0; // pictures after a hold that no shift fits, and the first's time
     Block* lastSound = nullptr;    // the last sound piece
     Block* deferred = nullptr;     // a sound piece before a stretch whose lost frames are not yet counted
     Block* stretchSound = nullptr; // the last sound piece before the stretch crossed since the last picture
