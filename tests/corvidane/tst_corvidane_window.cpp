@@ -1605,6 +1605,9 @@ void TestCorvidaneWindow::textsInEveryLanguage()
          {"Repaired, but about %1 pictures were lost in wiped stretches from %2 s on (the time they took is estimated)",
           "Repaired, but its sound plays %1 s early against its pictures from %2 s on",
           "Repaired, but its sound plays %1 s late against its pictures from %2 s on"}},
+        {QStringLiteral("Repaired, but from 5.23 s on the time of each picture is estimated (its pictures come at a "
+                        "varying rate)"),
+         {"Repaired, but from %1 s on the time of each picture is estimated (its pictures come at a varying rate)"}},
     };
     static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
     for (const auto& [reason, phrases] : engineRows) {

@@ -589,6 +589,7 @@ private slots:
     void frameRateNeverDividesByZero();
     void scannersFindTheFrames_data();
     void scannersFindTheFrames();
+    void accessUnitsOfACutRecording();
     void startGroupsKeepTheirFirstOrder();
     void aacShapesLeaveOutWhatTheSoundDecides();
     void zeroLengthsAndNoiseEnd();
@@ -1145,6 +1146,42 @@ void TestVideoMp4Rebuild::scannersFindTheFrames()
     // The lines as the log holds them.
     QCOMPARE(IndexLineText(frames.first()),
              QStringLiteral("AVC(Vide) at = %1 Size = %2").arg(frames.first().offset).arg(frames.first().length));
+}
+
+// Pictures that open with a delimiter, PCM between them, cut inside the
+// third delimiter: the encoder's information before the first delimiter is
+// the first picture's, and the last sound runs to the cut, less the bytes of
+// the delimiter the cut went through (no sound, and no part of a picture).
+void TestVideoMp4Rebuild::accessUnitsOfACutRecording()
+{
+    const auto unit = [](const QByteArray& nal) {
+        QByteArray b(4, '\0');
+        b[3] = char(nal.size());
+        return b + nal;
+    };
+    const QByteArray aud = unit(QByteArray::fromHex("0910"));
+    const QByteArray sei = unit(QByteArray::fromHex("060501ff80"));
+    const QByteArray idr = unit(QByteArray::fromHex("6588840011223344"));
+    const QByteArray p = unit(QByteArray::fromHex("419a11223344"));
+    const QByteArray sound1(200, '\x5a'), sound2(60, '\x5a');
+    const QByteArray media = sei + aud + idr + sound1 + aud + p + sound2 + aud.left(3);
+    QByteArray file = QByteArray::fromHex("00000010") + "ftypqt  " + QByteArray(4, '\0');
+    file += QByteArray::fromHex("00010000") + "mdat"; // longer than what is left: cut
+    const qint64 begin = file.size();
+    file += media;
+    const ByteView v{reinterpret_cast<const unsigned char*>(file.constData()), uint64_t(file.size())};
+    const std::vector<IndexedPiece> pieces = IndexAvcAccessUnits(v, nullptr);
+    QList<std::tuple<bool, qint64, qint64>> got;
+    for (const IndexedPiece& piece : pieces)
+        got.append({piece.video, qint64(piece.offset), qint64(piece.length)});
+    const qint64 second = begin + sei.size() + aud.size() + idr.size() + sound1.size();
+    const QList<std::tuple<bool, qint64, qint64>> want{
+        {true, begin, sei.size() + aud.size() + idr.size()},
+        {false, second - sound1.size(), sound1.size()},
+        {true, second, aud.size() + p.size()},
+        {false, second + aud.size() + p.size(), sound2.size()},
+    };
+    QCOMPARE(got, want);
 }
 
 void TestVideoMp4Rebuild::startGroupsKeepTheirFirstOrder()
@@ -2076,18 +2113,22 @@ void TestVideoMp4Rebuild::variableFrameRateKeepsStep_data()
     QTest::addColumn<QString>("recording");
     QTest::addColumn<QString>("damage");
     QTest::addColumn<double>("within"); // pictures' time
+    QTest::addColumn<QString>("said");  // what the status names (empty: Completed)
     QTest::newRow("no movie box") << "avc-aac-vfr"
-                                  << "-nomoov" << 1.0;
+                                  << "-nomoov" << 1.0 << "";
     QTest::newRow("cut in half") << "avc-aac-vfr"
-                                 << "-cut" << 1.0;
+                                 << "-cut" << 1.0 << "";
     // Frame times that grow and shrink again, beside a sample whose times
-    // are a tick apart by rounding (its interleaving is not learned).
-    QTest::newRow("low light, no movie box") << "avc-aac-lowlight"
-                                             << "-nomoov" << 1.0;
+    // are a tick apart by rounding (its interleaving is not learned): held
+    // in whole pictures, each within a picture's time, but no whole number
+    // of pictures from where they start to grow (estimated).
+    QTest::newRow("low light, no movie box")
+        << "avc-aac-lowlight"
+        << "-nomoov" << 1.0 << "from 1.51 s on the time of each picture is estimated";
     // A constant rate whose times stray by a few milliseconds: no picture
     // is held (a picture held for such noise would be a picture off).
     QTest::newRow("a camera's clock, no movie box") << "avc-aac-jitter"
-                                                    << "-nomoov" << 0.25;
+                                                    << "-nomoov" << 0.25 << "";
 }
 
 // Pictures taken at a variable rate (two stretches of 0.72 s without one;
@@ -2101,12 +2142,13 @@ void TestVideoMp4Rebuild::variableFrameRateKeepsStep()
     QFETCH(QString, recording);
     QFETCH(QString, damage);
     QFETCH(double, within);
+    QFETCH(QString, said);
     const QString base = Fixtures() + QLatin1Char('/') + recording;
     const QString original = base + QStringLiteral(".mp4");
     QTemporaryDir dir;
     const Repair r = RunProbe(base + damage + QStringLiteral(".mp4"), dir.filePath(QStringLiteral("saved")),
                               base + QStringLiteral("-ref.mp4"));
-    QVERIFY2(r.exitCode == 0, r.err.constData());
+    QVERIFY2(said.isEmpty() ? r.exitCode == 0 : r.exitCode == 1 && r.err.contains(said.toUtf8()), r.err.constData());
     const double picture = within * 6.0 / 179 + 0.001; // of the clip's rate, 179/6 a second
     for (const char* map : {"0:v", "0:a"}) {
         const bool sound = map[2] == 'a';
@@ -3117,6 +3159,33 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
          "rebuilt with the sample, pictures decoded from the damaged one differ from the original's"},
         {"avc-cam30first.mp4", "hole1kchunk", "partial", "pictures are shown at other times than in the recording",
          "rebuilt with the sample, pictures decoded from the damaged one differ from the original's"},
+        // Mono at 16 kHz, cut: sound bytes that read as the head of a unit
+        // the cut went through are sound where a picture follows them
+        // whole chunks on. With delimiters (rebuilt from the log): the
+        // pictures as they were (no re-timing for a cut recording's sound a
+        // little shorter), the last sound up to the cut, no bytes of a
+        // delimiter the cut went through.
+        {"avc-s16m16k.mov", "nomoov cut50", "whole", ""},
+        {"avc-aud16k.mov", "nomoov cut50", "whole", ""},
+        // H.263 whose pictures begin at another time against its sound
+        // than the sample's: the frames between them counted by its own
+        // interleaving, learned from its first pictures. The encoder's last
+        // frame (5 bytes of silence) between the last two pictures, after a
+        // byte the sample's pictures never end with.
+        {"h263-22kat3.3gp", "cut50", "whole", ""},
+        {"h263-22kat3.3gp", "nomoov", "whole", "",
+         "its sound starts a picture's time off its pictures (its first picture lies two sound frames in, the "
+         "sample's one), and the movie lasts 37 ms longer"},
+        {"h263-22k10.3gp", "nomoov", "whole", ""},
+        // From 30 to 24 pictures a second: held a picture now and then, the
+        // pictures' times are no whole number of pictures (named estimated).
+        {"avc-30to24.mp4", "nomoov", "partial", "the time of each picture is estimated"},
+        // Stereo AAC at 48 kHz beside mono at 44.1 kHz: the pictures and
+        // the first track, the second named.
+        {"avc-2aac44.mp4", "nomoov", "partial",
+         "Repaired without its second sound track: the AAC sound of sound track 2 is not rebuilt",
+         "a frame of the first track is split short where the second's frame after it seems to begin (a decode "
+         "error), not named"},
     };
     for (const auto& c : cases)
         for (const QString& damage : QString::fromLatin1(c.damages).split(QLatin1Char(' ')))
@@ -3258,13 +3327,12 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
             row.faults << QStringLiteral("%1 of %2 pictures lost, and it reads Completed")
                               .arg(pictures - survivingPictures)
                               .arg(pictures);
-        // A cut leaves up to three pictures whose B-picture neighbours are
-        // gone, shown out of their turn.
-        const int slack = damage.startsWith(QLatin1String("cut")) ? 3 : 0;
+        // (A cut's last pictures, whose B-picture neighbours are gone, at
+        // their own times too.)
         // (Though no surviving picture is left out: every one decodes.)
         // (Each kept where it survives, but shown at another time: a fault
         // of the times, which the status may name.)
-        if (extra > 0 || equal + slack < got.hashes.size() || equal + slack < survivingPictures
+        if (extra > 0 || equal < got.hashes.size() || equal < survivingPictures
             || got.hashes.size() < survivingPictures)
             (extra > 0 || got.hashes.size() < survivingPictures ? row.faults : row.picturesOff)
                 << QStringLiteral("pictures: %1 at their time of %2 kept, %3 foreign, %4 survive")

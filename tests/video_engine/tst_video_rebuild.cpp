@@ -585,18 +585,20 @@ void TestVideoRebuild::rebuildWithAacSound()
 
 void TestVideoRebuild::trackLengthRatio_data()
 {
-    QTest::addColumn<uint>("video");
+    QTest::addColumn<uint>("video"); // milliseconds
     QTest::addColumn<uint>("sound");
     QTest::addColumn<uint>("ratio");
     QTest::addColumn<bool>("retime");
-    QTest::newRow("10 s and 4 s") << 10u << 4u << 3u << true;
-    QTest::newRow("3 s and 2 s") << 3u << 2u << 2u << true;
-    QTest::newRow("5 s and 4 s") << 5u << 4u << 1u << false;
-    QTest::newRow("equal") << 6u << 6u << 1u << false;
+    QTest::newRow("10 s and 4 s") << 10000u << 4000u << 3u << true;
+    QTest::newRow("3 s and 2 s") << 3000u << 2000u << 2u << true;
+    QTest::newRow("5 s and 4 s") << 5000u << 4000u << 1u << false;
+    QTest::newRow("equal") << 6000u << 6000u << 1u << false;
+    // A recording cut inside its last sound: the pictures a little longer.
+    QTest::newRow("2.04 s and 1.92 s") << 2040u << 1920u << 1u << false;
     // The sound is the longer: halving the video would only widen the gap.
-    QTest::newRow("9 s and 20 s") << 9u << 20u << 2u << false;
-    QTest::newRow("video under a second") << 0u << 3u << 1u << false;
-    QTest::newRow("sound under a second") << 3u << 0u << 1u << false;
+    QTest::newRow("9 s and 20 s") << 9000u << 20000u << 2u << false;
+    QTest::newRow("no video length") << 0u << 3000u << 1u << false;
+    QTest::newRow("no sound length") << 3000u << 0u << 1u << false;
 }
 
 void TestVideoRebuild::trackLengthRatio()
@@ -608,8 +610,8 @@ void TestVideoRebuild::trackLengthRatio()
     QCOMPARE(TrackLengthRatio(video, sound), uint64_t(ratio));
     TrackDurations t;
     t.video = t.sound = true;
-    t.videoSeconds = video;
-    t.soundSeconds = sound;
+    t.videoMs = video;
+    t.soundMs = sound;
     QCOMPARE(NeedsVideoRetiming(t), retime);
 }
 
@@ -645,8 +647,9 @@ void TestVideoRebuild::trackLengthRemux()
     const BoxTreeReport check = CheckMovieBoxTree(ViewOf(after));
     QVERIFY2(check.ok(), qPrintable(check.faults.join(QLatin1Char('\n'))));
     const TrackDurations n = ProbeTrackDurations(ViewOf(after));
-    QCOMPARE(n.videoSeconds, t.videoSeconds / 2);
-    QCOMPARE(n.soundSeconds, t.soundSeconds);
+    QVERIFY2(std::abs(int64_t(n.videoMs) - int64_t(t.videoMs / 2)) <= 100,
+             qPrintable(QStringLiteral("%1 ms of video, %2 ms before").arg(n.videoMs).arg(t.videoMs)));
+    QCOMPARE(n.soundMs, t.soundMs);
     const auto pcm = [](const QString& f) {
         return Ffmpeg({QStringLiteral("-i"), f, QStringLiteral("-map"), QStringLiteral("0:a"), QStringLiteral("-f"),
                        QStringLiteral("s16le"), QStringLiteral("-")});

@@ -392,6 +392,10 @@
         <translation>Reparado, mas o tempo que o trecho apagado no byte %1 durava é estimado (suas imagens vêm a uma taxa variável): o que vem depois toca em sincronia, mas pode tocar adiantado ou atrasado</translation>
     </message>
     <message>
+        <source>Repaired, but from %1 s on the time of each picture is estimated (its pictures come at a varying rate)</source>
+        <translation>Reparado, mas a partir de %1 s o momento de cada imagem é estimado (suas imagens vêm a uma taxa variável)</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>seu som PCM não combina com a faixa de som do vídeo de exemplo (%1: outras faixas de som ou canais)</translation>
     </message>

@@ -392,6 +392,10 @@
         <translation>已修复，但字节 %1 处被擦除区段的时长是估计的（其画面的帧率不固定）：其后的内容音画同步，但可能提前或延后播放</translation>
     </message>
     <message>
+        <source>Repaired, but from %1 s on the time of each picture is estimated (its pictures come at a varying rate)</source>
+        <translation>已修复，但从 %1 秒起每个画面的时间是估计的（其画面的帧率不固定）</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>其 PCM 声音与示例视频的音轨不符（%1：音轨或声道不同）</translation>
     </message>

@@ -392,6 +392,10 @@
         <translation>Repariert, aber die Dauer des gelöschten Abschnitts bei Byte %1 ist geschätzt (seine Bilder kommen in wechselndem Takt): was folgt, läuft synchron, kann aber zu früh oder zu spät laufen</translation>
     </message>
     <message>
+        <source>Repaired, but from %1 s on the time of each picture is estimated (its pictures come at a varying rate)</source>
+        <translation>Repariert, aber ab %1 s ist der Zeitpunkt jedes Bildes geschätzt (seine Bilder kommen in wechselndem Takt)</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>sein PCM-Ton passt nicht zur Tonspur des Beispielvideos (%1: andere Tonspuren oder Kanäle)</translation>
     </message>

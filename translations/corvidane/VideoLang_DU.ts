@@ -392,6 +392,10 @@
         <translation>Gerepareerd, maar de duur van het gewiste stuk bij byte %1 is geschat (de beelden komen in wisselend tempo): wat volgt speelt gelijk op, maar kan te vroeg of te laat spelen</translation>
     </message>
     <message>
+        <source>Repaired, but from %1 s on the time of each picture is estimated (its pictures come at a varying rate)</source>
+        <translation>Gerepareerd, maar vanaf %1 s is het tijdstip van elk beeld geschat (de beelden komen in wisselend tempo)</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>het PCM-geluid past niet bij het geluidsspoor van de voorbeeldvideo (%1: andere geluidssporen of kanalen)</translation>
     </message>

@@ -392,6 +392,10 @@
         <translation>Reparado, pero lo que duraba el tramo borrado en el byte %1 es una estimación (sus imágenes llegan a un ritmo variable): lo que sigue suena sincronizado, pero puede ir adelantado o retrasado</translation>
     </message>
     <message>
+        <source>Repaired, but from %1 s on the time of each picture is estimated (its pictures come at a varying rate)</source>
+        <translation>Reparado, pero desde %1 s el momento de cada imagen es una estimación (sus imágenes llegan a un ritmo variable)</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>su sonido PCM no encaja con la pista de sonido del vídeo de muestra (%1: otras pistas de sonido o canales)</translation>
     </message>

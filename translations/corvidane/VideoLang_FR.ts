@@ -392,6 +392,10 @@
         <translation>Réparé, mais la durée de la zone effacée à l'octet %1 est estimée (ses images arrivent à une cadence variable) : la suite est jouée en synchronisation, mais peut l'être en avance ou en retard</translation>
     </message>
     <message>
+        <source>Repaired, but from %1 s on the time of each picture is estimated (its pictures come at a varying rate)</source>
+        <translation>Réparé, mais à partir de %1 s le moment de chaque image est estimé (ses images arrivent à une cadence variable)</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>son son PCM ne correspond pas à la piste son de la vidéo d'exemple (%1 : autres pistes son ou canaux)</translation>
     </message>

@@ -392,6 +392,10 @@
         <translation>मरम्मत हुई, पर बाइट %1 पर मिटाए गए हिस्से की अवधि अनुमानित है (इसके चित्र बदलती दर से आते हैं): उसके बाद का भाग तालमेल में चलता है, पर पहले या देर से चल सकता है</translation>
     </message>
     <message>
+        <source>Repaired, but from %1 s on the time of each picture is estimated (its pictures come at a varying rate)</source>
+        <translation>मरम्मत हुई, पर %1 s से हर चित्र का समय अनुमानित है (इसके चित्र बदलती दर से आते हैं)</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>इसकी PCM ध्वनि नमूना वीडियो के ध्वनि ट्रैक से मेल नहीं खाती (%1: अलग ध्वनि ट्रैक या चैनल)</translation>
     </message>

@@ -392,6 +392,10 @@
         <translation>Riparato, ma la durata del tratto cancellato al byte %1 è stimata (le sue immagini arrivano a una cadenza variabile): ciò che segue è sincronizzato, ma può essere in anticipo o in ritardo</translation>
     </message>
     <message>
+        <source>Repaired, but from %1 s on the time of each picture is estimated (its pictures come at a varying rate)</source>
+        <translation>Riparato, ma da %1 s in poi il momento di ogni immagine è stimato (le sue immagini arrivano a una cadenza variabile)</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>il suo audio PCM non corrisponde alla traccia audio del video di esempio (%1: altre tracce audio o canali)</translation>
     </message>

@@ -392,6 +392,10 @@
         <translation>修復されましたが、バイト %1 の消去された区間の長さは推定です（映像のフレームレートが一定ではありません）：その後は映像と音声が揃って再生されますが、早すぎたり遅すぎたりすることがあります</translation>
     </message>
     <message>
+        <source>Repaired, but from %1 s on the time of each picture is estimated (its pictures come at a varying rate)</source>
+        <translation>修復されましたが、%1 秒以降の各映像の時刻は推定です（映像のフレームレートが一定ではありません）</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>PCM 音声がサンプル ビデオの音声トラックと合いません (%1: 音声トラックまたはチャンネルが異なります)</translation>
     </message>

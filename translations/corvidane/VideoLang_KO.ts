@@ -392,6 +392,10 @@
         <translation>복구되었지만 바이트 %1의 지워진 구간의 길이는 추정값입니다(영상이 일정하지 않은 속도로 기록됨): 그 뒤는 영상과 소리가 맞춰 재생되지만 일찍 또는 늦게 재생될 수 있습니다</translation>
     </message>
     <message>
+        <source>Repaired, but from %1 s on the time of each picture is estimated (its pictures come at a varying rate)</source>
+        <translation>복구되었지만 %1초부터 각 영상의 시각은 추정값입니다(영상이 일정하지 않은 속도로 기록됨)</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>PCM 소리가 샘플 비디오의 오디오 트랙과 맞지 않습니다(%1: 다른 오디오 트랙 또는 채널)</translation>
     </message>

@@ -147,6 +147,9 @@ const char* const kReasonPhrases[] = {
                       "Repaired, but the time the wiped stretch at byte %1 took is estimated (its pictures come at a "
                       "varying rate): what follows it plays in step, but may play early or late"),
     QT_TRANSLATE_NOOP("corvidane::Reasons",
+                      "Repaired, but from %1 s on the time of each picture is estimated (its pictures come at a "
+                      "varying rate)"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons",
                       "its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)"),
     QT_TRANSLATE_NOOP("corvidane::Reasons", "%1 s of sound by the sample's format beside %2 s of pictures"),
     QT_TRANSLATE_NOOP(

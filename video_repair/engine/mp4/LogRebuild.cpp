@@ -104,7 +104,9 @@ VideoSamples GroupVideoSamples(WindowedSource& damaged, const QVector<UnitIndexE
         return out;
     out.fromPictureOrder = true;
     uint32_t delay = 0;
-    const std::vector<uint32_t> place = order->PresentationIndex(&delay);
+    // (A cut recording's last pictures shown at their own times.)
+    std::vector<uint32_t> lost;
+    const std::vector<uint32_t> place = order->PresentationIndexAtCut(&delay, &lost);
     bool reordered = false;
     out.compositionOffsets.reserve(unitOf.size());
     for (int k = 0; k < unitOf.size(); ++k) {
@@ -119,6 +121,13 @@ VideoSamples GroupVideoSamples(WindowedSource& damaged, const QVector<UnitIndexE
     }
     if (!reordered)
         out.compositionOffsets.clear(); // decode order is presentation order
+    // The last picture lasts as long as those a cut took after it.
+    for (int i = out.samples.size() - 1; !lost.empty() && i >= 0; --i)
+        if (!out.samples[i].sound) {
+            out.samples[i].duration =
+                uint32_t(std::min<uint64_t>((1 + lost.size()) * uint64_t(sampleDelta), UINT32_MAX));
+            break;
+        }
     return out;
 }
 

@@ -407,4 +407,63 @@ std::vector<uint32_t> PictureOrder::PresentationIndex(uint32_t* delay) const
     return place;
 }
 
+std::vector<uint32_t> PictureOrder::PresentationIndexAtCut(uint32_t* delay, std::vector<uint32_t>* lost) const
+{
+    lost->clear();
+    std::vector<uint32_t> place = PresentationIndex(delay);
+    const size_t n = m_poc.size();
+    if (n < 3)
+        return place;
+    // The last epoch's pictures in presentation order, and how many
+    // pictures after its decode a picture is shown at most (the run of B
+    // pictures decoded after the one they precede).
+    std::vector<uint32_t> order(n);
+    int64_t later = 0;
+    for (uint32_t i = 0; i < n; ++i) {
+        order[place[i]] = i;
+        later = std::max<int64_t>(later, int64_t(place[i]) - int64_t(i));
+    }
+    size_t from = n;
+    while (from > 0 && m_epoch[order[from - 1]] == m_epoch.back())
+        --from;
+    if (later <= 0 || n - from < 3)
+        return place;
+    // The step of the counts from picture to picture (2 for H.264 frames).
+    int64_t step = 0;
+    for (size_t j = from + 1; j < n; ++j) {
+        const int64_t d = m_poc[order[j]] - m_poc[order[j - 1]];
+        if (d > 0 && (step == 0 || d < step))
+            step = d;
+    }
+    if (step <= 0)
+        return place;
+    // From the last picture shown back: the pictures decoded among the last
+    // ones (no more than a run of B pictures from the end), and before each
+    // the pictures whose counts are missing.
+    std::vector<uint32_t> before(n, 0); // free places before the picture shown at j
+    int64_t free = 0;
+    for (size_t j = n - 1; j > from; --j) {
+        if (int64_t(order[j]) < int64_t(n) - 1 - later)
+            break;
+        const int64_t d = m_poc[order[j]] - m_poc[order[j - 1]];
+        const int64_t missing = d % step == 0 ? d / step - 1 : 0;
+        if (missing <= 0)
+            continue;
+        if (free + missing > later)
+            break;
+        before[j] = uint32_t(missing);
+        free += missing;
+    }
+    if (free == 0)
+        return place;
+    uint32_t shift = 0;
+    for (size_t j = from; j < n; ++j) {
+        for (uint32_t k = 0; k < before[j]; ++k)
+            lost->push_back(uint32_t(j) + shift + k);
+        shift += before[j];
+        place[order[j]] += shift;
+    }
+    return place;
+}
+
 } // namespace video_engine

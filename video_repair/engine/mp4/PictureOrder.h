@@ -24,6 +24,13 @@ public:
     // 0, and the largest number of places any unit moved back (the delay
     // that keeps every presentation time at or after its decode time).
     std::vector<uint32_t> PresentationIndex(uint32_t* delay) const;
+    // As PresentationIndex, but the last pictures of a cut stream keep the
+    // places of the pictures the cut took before them: pictures decoded
+    // after the last one kept but shown before it (B pictures), whose
+    // counts lie between those kept. *lost gets the places left free, in
+    // order. (A picture shown that many pictures later than its neighbour
+    // kept before it is shown at its own time, not right after that one.)
+    std::vector<uint32_t> PresentationIndexAtCut(uint32_t* delay, std::vector<uint32_t>* lost) const;
     int AccessUnits() const { return int(m_poc.size()); }
     // Whether the last access unit so far holds a slice; DropLast forgets
     // it (a cut picture's SEI or parameter sets without its slices).

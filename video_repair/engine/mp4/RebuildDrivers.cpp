@@ -574,6 +574,9 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
     };
     if (timecodeFirst)
         addTimecode();
+    size_t lastPicture = plan.blocks.size();
+    for (size_t j = 0; j < plan.blocks.size(); ++j)
+        lastPicture = plan.blocks[j].track == 1 ? j : lastPicture;
     for (size_t j = 0; j < plan.blocks.size(); ++j) {
         const MuxBlock& b = plan.blocks[j];
         if (b.track == 1) {
@@ -596,7 +599,10 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                 res.reason = QStringLiteral("a picture of more than 4 GiB was found");
                 return res;
             }
-            const uint64_t pictureTimes = uint64_t(b.lostAfter) + b.heldAfter + 1;
+            // (The last picture kept lasts as long as those a cut took after
+            // it, which are shown before it.)
+            const uint64_t pictureTimes =
+                uint64_t(b.lostAfter) + b.heldAfter + 1 + (j == lastPicture ? plan.lostAtCut.size() : 0);
             samples.samples.append(
                 {false, uint32_t(size),
                  pictureTimes > 1 ? uint32_t(std::min<uint64_t>(pictureTimes * d.videoSampleDelta, UINT32_MAX)) : 0, 0,
@@ -639,6 +645,8 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
             at[k] = uint32_t(all.size());
             all.push_back(places[k]);
         }
+        // (The pictures a cut took, decoded after the last one kept.)
+        all.insert(all.end(), plan.lostAtCut.begin(), plan.lostAtCut.end());
         std::vector<uint32_t> order(all.size());
         std::iota(order.begin(), order.end(), 0u);
         std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return all[a] < all[b]; });
@@ -777,6 +785,17 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                                  .arg(lostPictures)
                                  .arg(QString::number(std::max(0.0, lostFrom), 'f', 2));
         res.shortfall = res.shortfall.isEmpty() ? lost : res.shortfall + QStringLiteral("; ") + lost;
+    }
+    // Beside pictures that come at a rate whose times are no whole pictures
+    // (from 30 to 24 pictures a second), the times of the pictures are
+    // estimated from the first one the sound puts off them.
+    if (res.shortfall.isEmpty() && plan.timesEstimatedFrom >= 0) {
+        const FrameRate rate = SampleFrameRate(ref);
+        const double seconds = rate.num > 0 ? double(plan.timesEstimatedFrom) * rate.den / rate.num : 0;
+        res.shortfall =
+            QStringLiteral("Repaired, but from %1 s on the time of each picture is estimated (its pictures come at a "
+                           "varying rate)")
+                .arg(seconds, 0, 'f', 2);
     }
     res.ok = true;
     done(100);

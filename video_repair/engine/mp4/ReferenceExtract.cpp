@@ -1523,6 +1523,13 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
         if (w.PictureAt(at))
             ++pictures;
     };
+    // Whether the cut went through a unit at p. PCM's bytes pass for the
+    // head of a long unit now and then: not where a run begins whole
+    // chunks after them.
+    const auto cutAt = [&](uint64_t at) {
+        uint64_t next = 0;
+        return region.cut && w.CutUnit(at) && (aac || !withSound || !w.NextRunAfterChunks(at, &next));
+    };
     bool cutInside = false;
     uint64_t n = 0;
     uint64_t steps = 0;
@@ -1575,7 +1582,7 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
             unit(p, n);
             p += 4 + n;
         } while (p < end && w.ChainUnit(p, &n));
-        if (region.cut && w.CutUnit(p)) {
+        if (cutAt(p)) {
             cutInside = true; // the last unit did not survive whole
             break;
         }
@@ -1606,7 +1613,7 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
                 unit(p, n);
                 p += 4 + n;
             } while (p < end && w.ChainUnit(p, &n));
-            if (region.cut && w.CutUnit(p)) {
+            if (cutAt(p)) {
                 cutInside = true;
                 break;
             }
@@ -1621,7 +1628,7 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
                     p += 4 + n;
                 } while (p < end && w.ChainUnit(p, &n));
                 soundStart = p;
-                if (region.cut && w.CutUnit(p)) {
+                if (cutAt(p)) {
                     cutInside = true;
                     break;
                 }

@@ -960,16 +960,22 @@ ReferenceProfile LearnReference(const ByteView& f, const std::atomic<bool>* stop
             o.timecodeFirst = before;
             o.timecodeLast = after && !before;
         }
-        // A second AAC track of the same rate whose frames open with other
-        // channel elements than the first's is learned with it: the walk
-        // finds the frames of both, and the second's are told apart after.
+        // A second AAC track whose frames open with other channel elements
+        // than the first's is learned with it: the walk finds the frames of
+        // both, and the second's are told apart after. Its rate is the
+        // first's, or one whose frames have the same bands (44.1 kHz beside
+        // 48 kHz): the frames of both read alike.
         std::vector<SamplePlace> more;
         if (r.soundTracks == 2) {
             ReferenceProfile first, second;
             LearnSound(f, soundTrack, &first);
             LearnSound(f, secondSound, &second);
             bool apart = first.sound == SoundKind::Aac && second.sound == SoundKind::Aac
-                         && first.aacSamplingIndex == second.aacSamplingIndex;
+                         && (first.aacSamplingIndex == second.aacSamplingIndex
+                             || (first.aacSamplingIndex >= 0 && first.aacSamplingIndex <= 12
+                                 && second.aacSamplingIndex >= 0 && second.aacSamplingIndex <= 12
+                                 && kLongBands[first.aacSamplingIndex] == kLongBands[second.aacSamplingIndex]
+                                 && kShortBands[first.aacSamplingIndex] == kShortBands[second.aacSamplingIndex]));
             std::array<bool, 64> own{}, other{};
             for (const auto& [track, seen] : {std::make_pair(&soundTrack, &own), std::make_pair(&secondSound, &other)})
                 for (const SamplePlace& s : SamplePlaces(f, *track)) {

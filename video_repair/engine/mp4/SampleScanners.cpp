@@ -373,6 +373,56 @@ std::vector<IndexedPiece> IndexPicturesWithAac(const Bytes& f, const ReferencePr
     const auto framesAfter = [&](int64_t picture, int64_t at) {
         return storedBefore(picture, at) - storedBefore(picture - 1, at);
     };
+    // The shifts from shiftLow to shiftHigh split where the frames after a
+    // picture change in number: the first shift of each piece, in order.
+    const auto pieces = [&](int64_t picture) {
+        std::vector<int64_t> at{shiftLow};
+        const int64_t S = ref.timelineSoundStep;
+        for (const int64_t p : {picture, picture - 1}) {
+            // Where p * V + at - 1 reaches a multiple of S.
+            const int64_t base = p * ref.timelineVideoStep - 1, from = base + shiftLow;
+            for (int64_t m = (from >= 0 ? from / S : -((-from + S - 1) / S)) + 1;
+                 m * S - base <= shiftHigh && at.size() < 8; ++m)
+                if (m * S - base > shiftLow)
+                    at.push_back(m * S - base);
+        }
+        std::sort(at.begin(), at.end());
+        at.erase(std::unique(at.begin(), at.end()), at.end());
+        return at;
+    };
+    // A shift of each number of frames after the picture, the fewest first.
+    const auto shiftsOf = [&](int64_t picture) {
+        std::vector<std::pair<int64_t, int64_t>> byCount; // frames, a shift
+        for (const int64_t at : pieces(picture)) {
+            const int64_t n = framesAfter(picture, at);
+            if (std::none_of(byCount.begin(), byCount.end(), [&](const auto& c) { return c.first == n; }))
+                byCount.push_back({n, at});
+        }
+        std::sort(byCount.begin(), byCount.end());
+        return byCount;
+    };
+    // Where the recording's interleaving is not the sample's (its first
+    // picture stored after another number of frames), its shift is learned
+    // from its own pictures: the shifts left are those that put as many
+    // frames after each picture as were found there.
+    bool learning = false;
+    int64_t preferred = 0; // while learning: the shift tried first (the first picture beside the k-th frame)
+    const auto preferredFrames = [&](int64_t picture) {
+        return framesAfter(picture, std::min(std::max(preferred, shiftLow), shiftHigh));
+    };
+    const auto narrow = [&](int64_t picture, int64_t frames) {
+        if (!learning)
+            return;
+        const std::vector<int64_t> at = pieces(picture);
+        int64_t low = INT64_MAX, high = INT64_MIN;
+        for (size_t i = 0; i < at.size(); ++i)
+            if (framesAfter(picture, at[i]) == frames) {
+                low = std::min(low, at[i]);
+                high = std::max(high, i + 1 < at.size() ? at[i + 1] - 1 : shiftHigh);
+            }
+        if (low <= high)
+            shiftLow = low, shiftHigh = high;
+    };
     // After a wiped stretch, until a key picture: the pictures are left out
     // (they need what the stretch held), their time kept by the one before.
     bool waiting = false;
@@ -431,10 +481,21 @@ std::vector<IndexedPiece> IndexPicturesWithAac(const Bytes& f, const ReferencePr
     const auto betterOfShifts = [&](uint64_t s, uint64_t e, std::vector<FoundPiece>* found) {
         uint64_t best = e;
         double bestCost = 1;
-        for (const int64_t at : {shiftLow, shiftHigh}) {
+        if (learning) {
+            // The count at the shift tried first, where its frames fit.
+            std::vector<FoundPiece> pieces;
+            const uint64_t end = endWithFrames(s, e, preferredFrames(pictures), &bestCost, &pieces);
+            if (end < e) {
+                found->swap(pieces);
+                return end;
+            }
+            bestCost = 1;
+        }
+        for (const auto& [frames, at] : shiftsOf(pictures)) {
+            (void)at;
             double cost = 1;
             std::vector<FoundPiece> pieces;
-            const uint64_t end = endWithFrames(s, e, framesAfter(pictures, at), &cost, &pieces);
+            const uint64_t end = endWithFrames(s, e, frames, &cost, &pieces);
             if (end < e && cost < bestCost) {
                 bestCost = cost;
                 best = end;
@@ -447,7 +508,7 @@ std::vector<IndexedPiece> IndexPicturesWithAac(const Bytes& f, const ReferencePr
     // pictures by a few frames: the count whose frames fit best is taken.
     bool lastFrameSeen = false; // the encoder's last frame, a few bytes, before the last pictures
     const auto countedEnd = [&](uint64_t s, uint64_t e, bool last, std::vector<FoundPiece>* found) {
-        const int64_t k = std::max(framesAfter(pictures, shiftLow), framesAfter(pictures, shiftHigh));
+        const int64_t k = shiftsOf(pictures).back().first;
         uint64_t best = e;
         double bestCost = 1;
         if (!last) {
@@ -476,7 +537,10 @@ std::vector<IndexedPiece> IndexPicturesWithAac(const Bytes& f, const ReferencePr
             const unsigned char* head = f.at(t, e - t);
             if (!head || !(shaped(t, false) || AacFrameSyntaxFits(ref, head, e - t)))
                 continue;
-            if (ref.pictureLastBytes[f[t - 1]] && bestCost > 0.5) {
+            // (After a last byte the sample's pictures never showed, a frame
+            // of silence whose syntax ends exactly before the next picture.)
+            const bool silence = AacFrameSyntaxLength(ref, head, e - t) == e - t;
+            if ((ref.pictureLastBytes[f[t - 1]] || silence) && bestCost > 0.5) {
                 bestCost = 0.5;
                 best = t;
                 found->assign(1, FoundPiece{t, e - t});
@@ -508,12 +572,13 @@ std::vector<IndexedPiece> IndexPicturesWithAac(const Bytes& f, const ReferencePr
             // No frame between this picture and the next at either shift
             // (sound of fewer frames a second than pictures): it runs to
             // the next one.
-            if (!last && framesAfter(pictures, shiftLow) == 0 && framesAfter(pictures, shiftHigh) == 0) {
+            if (!last && shiftsOf(pictures).back().first == 0) {
                 keep(s, e, found, out);
                 return;
             }
             const uint64_t at = countedEnd(s, e, last, &found);
             if (at < e) {
+                narrow(pictures, int64_t(found.size()));
                 keep(s, at, found, out);
                 return;
             }
@@ -559,6 +624,8 @@ std::vector<IndexedPiece> IndexPicturesWithAac(const Bytes& f, const ReferencePr
                 lastFrameSeen = true;
             }
         }
+        if (counted && clean)
+            narrow(pictures, int64_t(found.size()));
         keep(s, at, found, out);
     };
     // Sound before the first picture begins at the media data's first byte.
@@ -577,16 +644,19 @@ std::vector<IndexedPiece> IndexPicturesWithAac(const Bytes& f, const ReferencePr
         }
         shiftLow = ref.timelineShift;
         shiftHigh = ref.timelineShiftHigh;
+        learning = false;
         if (counted && clean && !found.empty()) {
             // k frames before the first picture: (k - 1) * S < shift <= k * S.
-            // The sample's range where it agrees; else the recording's first
-            // picture is taken to open its timeline, beside the k-th frame
-            // (the frames before it the encoder's priming, a picture stored
-            // ahead of the frame of its time).
+            // The sample's range where it agrees; else every shift that
+            // stores k frames before it, narrowed by the frames found after
+            // each picture (a recording cut from other seconds starts its
+            // pictures at another time against its sound).
             const int64_t k = int64_t(found.size()), S = ref.timelineSoundStep;
             const int64_t low = std::max((k - 1) * S + 1, ref.timelineShift);
             const int64_t high = std::min(k * S, ref.timelineShiftHigh);
-            shiftLow = low <= high ? low : k * S;
+            learning = low > high;
+            preferred = k * S;
+            shiftLow = low <= high ? low : (k - 1) * S + 1;
             shiftHigh = low <= high ? high : k * S;
         }
     };
@@ -694,8 +764,7 @@ std::vector<IndexedPiece> IndexPicturesWithAac(const Bytes& f, const ReferencePr
     // known).
     const auto cutLast = [&](uint64_t s, uint64_t e, std::vector<IndexedPiece>* out) {
         ++pictures;
-        const int64_t k =
-            counted && clean ? std::max(framesAfter(pictures, shiftLow), framesAfter(pictures, shiftHigh)) : 1;
+        const int64_t k = counted && clean ? shiftsOf(pictures).back().first : 1;
         if (k < 1 || e < s + smallest + 4)
             return;
         const uint64_t most = uint64_t(k) * longest;
@@ -921,8 +990,24 @@ static std::vector<IndexedPiece> ScanAvcAccessUnits(const Bytes& f, const std::a
                 return out;
             const uint64_t q = nextAud(p, r.end);
             if (q >= r.end) {
-                if (sound != ~uint64_t(0) && !r.cut && r.end - sound > 100)
-                    AddSound(f, &out, sound, r.end);
+                // A cut recording's last sound keeps what the cut left of it
+                // (its whole frames: the movie's tables count no part of one).
+                // The cut may have gone through the next delimiter: the
+                // bytes of it that are left are no sound.
+                uint64_t end = r.end;
+                static const unsigned char aud[] = {0, 0, 0, 2, 9};
+                for (uint64_t k = std::min<uint64_t>(5, r.cut && sound != ~uint64_t(0) ? r.end - sound : 0); k > 0;
+                     --k) {
+                    uint64_t i = 0;
+                    while (i < k && f[r.end - k + i] == aud[i])
+                        ++i;
+                    if (i == k) {
+                        end = r.end - k;
+                        break;
+                    }
+                }
+                if (sound != ~uint64_t(0) && (r.cut ? end > sound : end - sound > 100))
+                    AddSound(f, &out, sound, end, r.cut);
                 break;
             }
             if (sound != ~uint64_t(0) && q - sound > 100)
@@ -930,6 +1015,15 @@ static std::vector<IndexedPiece> ScanAvcAccessUnits(const Bytes& f, const std::a
             // The access unit: the delimiter and the units that follow it, none
             // of which runs past the next delimiter.
             const uint64_t limit = nextAud(q + 6, r.end);
+            // The first picture of the media data may hold units before its
+            // delimiter (an encoder's information): they are its own.
+            uint64_t from = q;
+            if (p == r.begin && q > p) {
+                uint64_t v = p, len = 0;
+                while (v < q && accepted(v, q, &len) && (f[v + 4] & 0x1f) == 6)
+                    v += 4 + len;
+                from = v == q ? p : q;
+            }
             uint64_t u = q + 6;
             uint64_t n = 0;
             bool slice = false;
@@ -951,7 +1045,7 @@ static std::vector<IndexedPiece> ScanAvcAccessUnits(const Bytes& f, const std::a
                 p = u;
                 continue;
             }
-            out.push_back({true, q, u - q});
+            out.push_back({true, from, u - from});
             sound = isAud(u, r.end) ? ~uint64_t(0) : u;
             p = u;
         }

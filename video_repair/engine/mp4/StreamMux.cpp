@@ -354,12 +354,16 @@ uint64_t LostBesidePcm(const ExtractedStreams& s, const std::vector<Block>& vide
 // frames it took counted by the first picture after it); beside PCM the
 // shift is fitted afresh. holes: the wiped stretches, in file order;
 // *estimatedAt: lowered to the place of the first one after pictures that
-// were held (whose time is estimated).
+// were held (whose time is estimated). *offFrom: where pictures after a hold
+// are put by their sound off every shift that fits (twice or more: a rate
+// that changes by less than a picture at a time, from 30 to 24 pictures a
+// second, or frame times that vary smoothly), the first such picture's time
+// in pictures: the times of the pictures from there on are estimated.
 // pcmFrameBytes: 0 for AAC; else a PCM sample frame's bytes, and pcmPacket
 // the samples of the sample's smallest sound chunk.
 void HoldByOwnInterleaving(std::vector<Block>& blocks, const ExtractedStreams& s, const FrameRate& rate,
                            uint32_t sampleRate, uint64_t pcmFrameBytes, uint64_t pcmPacket,
-                           const std::vector<FoundPiece>& holes, uint64_t* estimatedAt)
+                           const std::vector<FoundPiece>& holes, uint64_t* estimatedAt, int64_t* offFrom)
 {
     // In a common unit: a picture's time V, a sound sample's R.
     const int64_t V = int64_t(rate.den) * sampleRate, R = int64_t(rate.num);
@@ -396,6 +400,8 @@ void HoldByOwnInterleaving(std::vector<Block>& blocks, const ExtractedStreams& s
     // that the fit goes on across it. Frames lost are counted when the
     // next picture is reached.
     const bool aac = pcmFrameBytes == 0;
+    // Pictures after a hold that no shift fits, and the first one's time.
+    int64_t misfits = 0, firstMisfit = 0;
     int64_t kept = 0, held = 0;    // pictures kept so far, and the pictures' times they were held
     Block* lastSound = nullptr;    // the last sound piece
     Block* deferred = nullptr;     // a sound piece before a stretch whose lost frames are not yet counted
@@ -462,6 +468,8 @@ void HoldByOwnInterleaving(std::vector<Block>& blocks, const ExtractedStreams& s
                 lo = low, hi = high, fitted = true;
             else if (std::max(lo, low) < std::min(hi, high))
                 lo = std::max(lo, low), hi = std::min(hi, high);
+            else if (held > 0 && (low > hi + V / 16 || high + V / 16 < lo) && misfits++ == 0)
+                firstMisfit = samplesBefore;
         }
         previous = &b;
         ++kept;
@@ -477,6 +485,8 @@ void HoldByOwnInterleaving(std::vector<Block>& blocks, const ExtractedStreams& s
         }
         samplesBefore += 1 + int64_t(b.lostAfter);
     }
+    if (misfits >= 2 && *offFrom < 0)
+        *offFrom = firstMisfit;
 }
 
 } // namespace
@@ -548,6 +558,7 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     std::vector<Block>& blocks = plan->blocks;
     blocks.clear();
     plan->shownBeforeKey.clear();
+    plan->lostAtCut.clear();
     plan->leadMicroseconds = lead;
     plan->videoStartMicroseconds = videoStart;
     plan->soundFirstMicroseconds = 0;
@@ -559,6 +570,7 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
         plan->soundFirstMicroseconds = int64_t(std::min<uint64_t>(before, uint64_t(1) << 40) * 1000000u / r.sampleRate);
     }
     plan->timeEstimatedAt = ~uint64_t(0);
+    plan->timesEstimatedFrom = -1;
     // A wiped stretch (a run of zeros) took the pictures and sound that lay
     // there: it lasted as long as its bytes took at the recording's rate,
     // and the pictures after it up to the next key picture needed what it
@@ -608,8 +620,15 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
             }
         }
     }
-    const std::vector<uint32_t> place = order.PresentationIndex(nullptr);
+    // (The last pictures of a cut recording keep the places of those the
+    // cut took before them.)
+    std::vector<uint32_t> lostAtCut;
+    const std::vector<uint32_t> place =
+        s.cut ? order.PresentationIndexAtCut(nullptr, &lostAtCut) : order.PresentationIndex(nullptr);
     const uint32_t firstPlace = firstKey < place.size() ? place[firstKey] : 0;
+    for (const uint32_t p : lostAtCut)
+        if (p >= firstPlace)
+            plan->lostAtCut.push_back(p - firstPlace);
     uint64_t mediaBytes = 0;
     for (const FoundPiece& p : s.nalUnits)
         mediaBytes += p.length;
@@ -753,10 +772,11 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
         const uint64_t smallest = *std::min_element(r.soundChunkSizes.begin(), r.soundChunkSizes.end());
         if (smallest >= frameBytes && smallest % frameBytes == 0)
             HoldByOwnInterleaving(blocks, s, rate, r.sampleRate, frameBytes, smallest / frameBytes, holes,
-                                  &plan->timeEstimatedAt);
+                                  &plan->timeEstimatedAt, &plan->timesEstimatedFrom);
     } else if (aac && withSound && !(r.soundTimeline && r.timelineVideoStep > 0 && r.timelineSoundStep > 0)) {
         if (r.soundTracks <= 1)
-            HoldByOwnInterleaving(blocks, s, rate, r.sampleRate, 0, 0, holes, &plan->timeEstimatedAt);
+            HoldByOwnInterleaving(blocks, s, rate, r.sampleRate, 0, 0, holes, &plan->timeEstimatedAt,
+                                  &plan->timesEstimatedFrom);
     } else if (aac && withSound) {
         const int64_t V = r.timelineVideoStep, S = r.timelineSoundStep;
         // A camera that stores its recording in chunks (ten pictures, then

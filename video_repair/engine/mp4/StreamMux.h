@@ -68,6 +68,9 @@ struct StreamPlan {
     // time is kept among the lost samples; the key picture is shown after
     // them.
     std::vector<std::pair<uint32_t, uint32_t>> shownBeforeKey;
+    // The places of the pictures a cut took that are shown before the last
+    // ones kept (decoded after them): their time is kept.
+    std::vector<uint32_t> lostAtCut;
     int64_t leadMicroseconds = 0, videoStartMicroseconds = 0;
     // How long the sound stored before the first picture plays.
     int64_t soundFirstMicroseconds = 0;
@@ -75,6 +78,10 @@ struct StreamPlan {
     // (~0 when none): the time it took is estimated (the pictures and the
     // sound after it resume in step with each other).
     uint64_t timeEstimatedAt = ~uint64_t(0);
+    // From the picture's time (in pictures from the first one; -1: none) at
+    // which the pictures come at a rate the sound stored beside them shows
+    // in no whole number of pictures: the times from there on are estimated.
+    int64_t timesEstimatedFrom = -1;
 };
 // The pictures of the NAL units found, told of each unit in the order
 // found, with the file's bytes of it at hand (a walk tells them as it finds

@@ -19,13 +19,13 @@ TrackDurations ProbeTrackDurations(const ByteView& movie)
     for (const CheckedTrack& track : report.tracks) {
         if (track.timeScale == 0)
             continue;
-        const uint64_t seconds = track.duration / track.timeScale;
+        const uint64_t ms = uint64_t(double(track.duration) * 1000.0 / double(track.timeScale));
         if (track.handler == "vide" && !t.video) {
             t.video = true;
-            t.videoSeconds = seconds;
+            t.videoMs = ms;
         } else if (track.handler == "soun" && !t.sound) {
             t.sound = true;
-            t.soundSeconds = seconds;
+            t.soundMs = ms;
         }
     }
     return t;
@@ -41,8 +41,7 @@ uint64_t TrackLengthRatio(uint64_t v, uint64_t s)
 
 bool NeedsVideoRetiming(const TrackDurations& t)
 {
-    return t.video && t.sound && t.videoSeconds > t.soundSeconds
-           && TrackLengthRatio(t.videoSeconds, t.soundSeconds) >= 2;
+    return t.video && t.sound && t.videoMs > t.soundMs && TrackLengthRatio(t.videoMs, t.soundMs) >= 2;
 }
 
 RetimeResult CheckTrackLengthsAndRemux(const QString& path, const QString& workFolder, const std::atomic<bool>* stop)

@@ -13,15 +13,17 @@ namespace video_engine {
 
 struct TrackDurations {
     bool video = false, sound = false;
-    // Whole seconds; a track with a time scale of 0 is not counted.
-    uint64_t videoSeconds = 0, soundSeconds = 0;
+    // Milliseconds (whole seconds would make 2.04 s of pictures beside
+    // 1.92 s of sound, a cut recording's, twice as long); a track with a
+    // time scale of 0 is not counted.
+    uint64_t videoMs = 0, soundMs = 0;
 };
 
 // The lengths of the first video and sound tracks by their media headers.
 TrackDurations ProbeTrackDurations(const ByteView& movie);
 
 // round(longer / shorter), halves away from zero; 1 when a length is 0.
-uint64_t TrackLengthRatio(uint64_t videoSeconds, uint64_t soundSeconds);
+uint64_t TrackLengthRatio(uint64_t video, uint64_t sound);
 
 // Whether the video is to be re-timed: it is the longer track by a ratio
 // of 2 or more. Sound that is the longer track is left as it is: halving
