@@ -348,22 +348,22 @@ void TestResumePage::lostPartitionRowsNameTheSourceByKind()
 
 // Resumes of the page without a start delay: plain ones by path, keyed
 // ones as "path|key|kind".
-// The list shows a saved scan's date as its file keeps it, with the day
-// named in the interface language (whatever language wrote the file); a
-// text of another form or of no real date as it is.
+// The list shows a saved scan's date in the interface language's own short
+// form (in English as its file keeps it, the day named in English), whatever
+// language wrote the file; a text of another form or of no real date as it is.
 void TestResumePage::datesInTheInterfaceLanguage_data()
 {
     QTest::addColumn<int>("language"); // index of the language byte, -1 English
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("shown");
     QTest::newRow("English") << -1 << "2026-12-14 Mon 18:42:07" << "2026-12-14 Mon 18:42:07";
-    QTest::newRow("German") << 0 << "2026-12-14 Mon 18:42:07" << "2026-12-14 Mo. 18:42:07";
-    QTest::newRow("Japanese") << 4 << "2026-12-14 Mon 18:42:07" << QString::fromUtf8("2026-12-14 月 18:42:07");
+    QTest::newRow("German") << 0 << "2026-12-14 Mon 18:42:07" << "14.12.2026 18:42";
+    QTest::newRow("Japanese") << 4 << "2026-12-14 Mon 18:42:07" << QString::fromUtf8("2026/12/14 18:42");
     QTest::newRow("Korean, written by a German machine")
-        << 6 << "2026-12-17 Do. 09:15:33" << QString::fromUtf8("2026-12-17 목 09:15:33");
+        << 6 << "2026-12-17 Do. 09:15:33" << QString::fromUtf8("2026. 12. 17. 09:15");
     QTest::newRow("English, written by a Japanese machine")
         << -1 << QString::fromUtf8("2026-1-3 土 07:05:00") << "2026-1-3 Sat 07:05:00";
-    QTest::newRow("disk image's slashes") << 0 << "2026/12/19 Sat 10:30:05" << "2026/12/19 Sa. 10:30:05";
+    QTest::newRow("disk image's slashes") << 0 << "2026/12/19 Sat 10:30:05" << "19.12.2026 10:30";
     QTest::newRow("no real date") << 0 << "2026-02-30 Mon 18:42:07" << "2026-02-30 Mon 18:42:07";
     QTest::newRow("another form") << 0 << "Mon Dec 14 18:42:07 2026" << "Mon Dec 14 18:42:07 2026";
 }
