@@ -1151,11 +1151,11 @@ bool SampleRepairHeader(JpegByteReader& d, JpegByteReader& s, int64_t dataEnd, s
         pos += size;
     }
     unsigned quantDefined = 0, huffmanDefined = 0;
-    std::vector<std::pair<uint16_t, std::vector<uint8_t>>> own = OwnHeaderSegments(d);
-    if (std::none_of(own.begin(), own.end(), [](const auto& seg) { return !IsAppOrComment(seg.first); }))
-        own = OwnTablesBehindWipedStart(
+    std::vector<std::pair<uint16_t, std::vector<uint8_t>>> ownTables = OwnHeaderSegments(d);
+    if (std::none_of(ownTables.begin(), ownTables.end(), [](const auto& seg) { return !IsAppOrComment(seg.first); }))
+        ownTables = OwnTablesBehindWipedStart(
             d, dataEnd, sof[1].size() >= 9 ? int64_t(sof[1][5] << 8 | sof[1][6]) * (sof[1][7] << 8 | sof[1][8]) : 0);
-    for (const auto& [w, bytes] : own) {
+    for (const auto& [w, bytes] : ownTables) {
         if (w == kMarkerDQT && !IsDamagedDqtSegment(bytes.data(), bytes.size())) {
             dqt[0].insert(dqt[0].end(), bytes.begin(), bytes.end());
             for (size_t t = 4; t < bytes.size(); t += 1 + ((bytes[t] >> 4) ? 128 : 64))
