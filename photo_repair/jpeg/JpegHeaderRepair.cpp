@@ -444,6 +444,16 @@ std::vector<CutPiece> KeptHeadPieces(JpegByteReader& in, const std::vector<HeadS
     IccCountFix iccFix;
     const bool iccProfile =
         iccCount > 0 && int(iccChunks.size()) == iccCount && IccProfileReadable(in, iccChunks, &iccFix);
+    // A JFIF segment whose length is damaged, or whose own length its fields
+    // and thumbnail fill (the zeros of lost segments may follow it).
+    auto wholeJfif = [&in](const HeadSegment& seg) {
+        if (JfifSegmentEnd(in, seg.llPos) == seg.llPos + seg.llSize)
+            return true;
+        uint8_t head[14] = {};
+        in.Read(seg.llPos + 4, head, sizeof head);
+        return !seg.bCut && std::memcmp(head, "JFIF\0", 5) == 0 && in.BE16(seg.llPos + 2) + 2 == seg.llSize
+               && 2 + 16 + 3 * int64_t(head[12]) * head[13] == seg.llSize;
+    };
     for (const HeadSegment& seg : kept) {
         if (seg.marker == kMarkerAPP1 && !IsWholeOtherAppSegment(in, seg.llPos, seg.llSize)) {
             pieces.push_back({0, 0, KeptApp1Bytes(in, seg.llPos, seg.llSize)});
@@ -457,7 +467,7 @@ std::vector<CutPiece> KeptHeadPieces(JpegByteReader& in, const std::vector<HeadS
             pieces.push_back({0, 0, KeptPhotoshopBytes(in, seg.llPos, seg.bCut ? 0 : seg.llSize, &whole)});
             if (!whole)
                 named("its Photoshop data");
-        } else if ((seg.marker == kMarkerAPP0 && JfifSegmentEnd(in, seg.llPos) == seg.llPos + seg.llSize)
+        } else if ((seg.marker == kMarkerAPP0 && wholeJfif(seg))
                    || (seg.marker == kMarkerCOM && IsWholeComment(in, seg.llPos, seg.llSize))) {
             pieces.push_back({0, 0, SegmentWithItsLength(in, seg.llPos, seg.llSize)});
             // (A comment's text ends in front of where its length says: cut, perhaps.)
@@ -1055,10 +1065,14 @@ std::vector<std::pair<uint16_t, std::vector<uint8_t>>> OwnHeaderSegments(JpegByt
 // whose data runs to END without an end marker (a thumbnail's, left in the
 // rest of the EXIF block, ends at its own). Empty when there is none, or
 // when the run's frame is smaller than AREA, the sample's (a preview's: one
-// of two glued inside a header segment ends in front of the other).
+// of two glued inside a header segment ends in front of the other). APPS
+// gets the APPn and comment segments among the run (the XMP data some
+// cameras write behind the frame), the photo's own.
 std::vector<std::pair<uint16_t, std::vector<uint8_t>>> OwnTablesBehindWipedStart(JpegByteReader& in, int64_t end,
-                                                                                 int64_t area)
+                                                                                 int64_t area,
+                                                                                 std::vector<HeadSegment>& apps)
 {
+    apps.clear();
     std::vector<std::pair<uint16_t, std::vector<uint8_t>>> run;
     int64_t sos = end - 2;
     while (sos >= 0 && !IsSos(in, sos))
@@ -1079,6 +1093,7 @@ std::vector<std::pair<uint16_t, std::vector<uint8_t>>> OwnTablesBehindWipedStart
             continue;
         ++tried;
         run.clear();
+        apps.clear();
         int64_t pos = p;
         for (int step = 0; step < kMaxChainSegments && pos < sos; ++step) {
             for (const int64_t limit = std::min(sos, pos + 65537); pos < limit && in.Byte(pos) == 0;)
@@ -1087,11 +1102,13 @@ std::vector<std::pair<uint16_t, std::vector<uint8_t>>> OwnTablesBehindWipedStart
             const uint16_t w = in.Word(pos);
             if (pos >= sos || (!isTable(w) && !IsAppOrComment(w)) || size < 4 || pos + size > sos)
                 break;
-            // (Some cameras write APPn segments among their tables: passed over.)
+            // (Some cameras write APPn segments among their tables.)
             if (isTable(w)) {
                 std::vector<uint8_t> bytes(static_cast<size_t>(size));
                 in.Read(pos, bytes.data(), bytes.size());
                 run.emplace_back(w, std::move(bytes));
+            } else {
+                apps.push_back({pos, size, w});
             }
             pos += size;
         }
@@ -1101,10 +1118,13 @@ std::vector<std::pair<uint16_t, std::vector<uint8_t>>> OwnTablesBehindWipedStart
                 if ((w == kMarkerSOF0 || w == kMarkerSOF1) && bytes.size() >= 9
                     && int64_t(bytes[5] << 8 | bytes[6]) * int64_t(bytes[7] << 8 | bytes[8]) < area)
                     run.clear();
+            if (run.empty())
+                apps.clear();
             return run;
         }
     }
     run.clear();
+    apps.clear();
     return run;
 }
 
@@ -1126,13 +1146,16 @@ bool SampleRepairHeader(JpegByteReader& d, JpegByteReader& s, int64_t dataEnd, s
     std::vector<uint8_t> sample;
     if (!SampleHeader(s, sample, sosLength))
         return false;
+    auto keep = [&d, &header, &lost](const std::vector<HeadSegment>& segments) {
+        for (const CutPiece& piece : KeptHeadPieces(d, segments, &lost)) {
+            header.insert(header.end(), piece.bytes.begin(), piece.bytes.end());
+            const size_t at = header.size();
+            header.resize(at + size_t(piece.llTo - piece.llFrom));
+            d.Read(piece.llFrom, header.data() + at, size_t(piece.llTo - piece.llFrom));
+        }
+    };
     const std::vector<HeadSegment> own = OwnAppSegments(d);
-    for (const CutPiece& piece : KeptHeadPieces(d, own, &lost)) {
-        header.insert(header.end(), piece.bytes.begin(), piece.bytes.end());
-        const size_t at = header.size();
-        header.resize(at + size_t(piece.llTo - piece.llFrom));
-        d.Read(piece.llFrom, header.data() + at, size_t(piece.llTo - piece.llFrom));
-    }
+    keep(own);
     // The EXIF data lost with the photo's start is named too.
     if (!KeepsExif(d, own) && ExifLostInFront(d, own.empty() ? d.Size() : own.front().llPos, 0, nullptr)
         && !lost.contains(QLatin1String("its EXIF data")))
@@ -1152,9 +1175,15 @@ bool SampleRepairHeader(JpegByteReader& d, JpegByteReader& s, int64_t dataEnd, s
     }
     unsigned quantDefined = 0, huffmanDefined = 0;
     std::vector<std::pair<uint16_t, std::vector<uint8_t>>> ownTables = OwnHeaderSegments(d);
-    if (std::none_of(ownTables.begin(), ownTables.end(), [](const auto& seg) { return !IsAppOrComment(seg.first); }))
+    if (std::none_of(ownTables.begin(), ownTables.end(), [](const auto& seg) { return !IsAppOrComment(seg.first); })) {
+        std::vector<HeadSegment> behind;
         ownTables = OwnTablesBehindWipedStart(
-            d, dataEnd, sof[1].size() >= 9 ? int64_t(sof[1][5] << 8 | sof[1][6]) * (sof[1][7] << 8 | sof[1][8]) : 0);
+            d, dataEnd, sof[1].size() >= 9 ? int64_t(sof[1][5] << 8 | sof[1][6]) * (sof[1][7] << 8 | sof[1][8]) : 0,
+            behind);
+        // The photo's own APPn segments among those tables are kept as the
+        // ones in front of them are.
+        keep(behind);
+    }
     for (const auto& [w, bytes] : ownTables) {
         if (w == kMarkerDQT && !IsDamagedDqtSegment(bytes.data(), bytes.size())) {
             dqt[0].insert(dqt[0].end(), bytes.begin(), bytes.end());

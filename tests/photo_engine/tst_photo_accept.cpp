@@ -1895,7 +1895,9 @@ private slots:
             {"camera photo, frame header zeroed, a sample of its shape", "orientation-portrait_8.jpg",
              ZeroSegment(0xC0, -1), "whole", "orientation-portrait_8.jpg"},
             // (Its own tables survive behind the wiped start, and are taken
-            // for the sample's, cjpeg's at quality 90.)
+            // for the sample's, cjpeg's at quality 90; so does its XMP
+            // segment behind its frame, which comes along. The start of
+            // its EXIF block is lost, and named.)
             {"camera photo, first 4 KiB and frame header zeroed, a sample of its size", "cjpeg-2x1.jpg",
              [](const QByteArray& d) { return ZeroHead(4096)(ZeroSegment(0xC0, -1)(d)); }, "whole", "gps-DSCN0010.jpg"},
             // (Only the thumbnail's header is left in its EXIF block, which comes along.)
@@ -1940,20 +1942,35 @@ private slots:
         } else if (!repaired) {
             fault = QStringLiteral("refused (%1)").arg(pass.row.reason);
         } else if (outcome == QLatin1String("whole")) {
-            // A whole photo may only say which of its header's parts the sample gave.
-            const bool onlyFromSample = pass.row.reason.isEmpty()
-                                        || (pass.row.reason.startsWith(QLatin1String("taken from the sample: "))
-                                            && !pass.row.reason.contains(QLatin1Char(';')));
-            // And the EXIF segment that the damage left whole comes along.
+            // A whole photo may only say which of its header's parts the
+            // sample gave, and that its EXIF data is lost where the damage
+            // hit its EXIF segment (and only there).
             const Segment exif = ExifSegment(original);
+            const bool exifHit = exif.offset >= 0 && !damaged.contains(original.mid(exif.offset, exif.size));
+            const QString exifLost = QStringLiteral("its EXIF data is damaged or lost");
+            QString fromSample = pass.row.reason;
+            if (exifHit && fromSample.endsWith(exifLost))
+                fromSample.chop(exifLost.size() + (fromSample.size() > exifLost.size() ? 2 : 0));
+            const bool onlyFromSample =
+                exifHit == pass.row.reason.endsWith(exifLost)
+                && (fromSample.isEmpty()
+                    || (fromSample.startsWith(QLatin1String("taken from the sample: "))
+                        && !fromSample.contains(QLatin1Char(';'))));
+            // And every APPn segment of the photo (its EXIF and XMP data)
+            // that the damage left whole comes along.
+            const QByteArray written = pass.claimed.isEmpty() ? QByteArray() : AgTest::ReadAll(pass.claimed);
+            QStringList leftOut;
+            for (const Segment& seg : HeaderSegments(original))
+                if (seg.marker >= 0xE0 && seg.marker <= 0xEF && damaged.contains(original.mid(seg.offset, seg.size))
+                    && !written.contains(original.mid(seg.offset + 4, seg.size - 4)))
+                    leftOut << QStringLiteral("APP%1 at %2").arg(seg.marker - 0xE0).arg(seg.offset);
             if (EqualRows(reference, out) != reference.height() || !onlyFromSample)
-                fault = QStringLiteral("\"Repaired: %1\", %2 of %3 rows of the photo")
+                fault = QStringLiteral("\"Repaired: %1\", %2 of %3 rows equal to the photo's")
                             .arg(pass.row.reason)
                             .arg(EqualRows(reference, out))
                             .arg(reference.height());
-            else if (exif.offset >= 0 && damaged.contains(original.mid(exif.offset, exif.size))
-                     && !AgTest::ReadAll(pass.claimed).contains(original.mid(exif.offset + 4, exif.size - 4)))
-                fault = QStringLiteral("the EXIF segment is left out");
+            else if (!leftOut.isEmpty())
+                fault = QStringLiteral("the photo's whole segments are left out: ") + leftOut.join(QStringLiteral(", "));
         } else if (!pass.row.reason.contains(outcome)) {
             fault = QStringLiteral("\"Repaired: %1\", not saying %2").arg(pass.row.reason, outcome);
         }
@@ -2527,10 +2544,10 @@ private slots:
                      false,
                      exifLost,
                      cameraThumbnail});
+        // With a sample: the photo's own tables and frame behind the zeros
+        // are taken, so nothing of its header is the sample's.
         rows.append({QStringLiteral("sample, first 4 KiB zeroed"), jpeg + "gps-DSCN0010.jpg", first4KiB, sample, false,
-                     QStringLiteral("taken from the sample: its quantization tables, its frame header, its Huffman "
-                                    "tables; ")
-                         + exifLost});
+                     exifLost});
         for (const Row& r : rows)
             QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(r.name, QFileInfo(r.source).fileName())))
                 << r.source << r.damage << r.sample << r.equal << r.words << r.thumbnail;
