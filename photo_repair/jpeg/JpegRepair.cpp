@@ -1319,7 +1319,10 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                 }
             }
             levels = PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst, s.llInStepLast);
-            if (most >= kSearchedOffset)
+            // (A photo a few units wide leaves too few columns beside the
+            // span the codes showed: the most of the places, when below
+            // what shows, tells that no row behind is offset.)
+            if (most >= kSearchedOffset || (levels < 0 && most >= 0 && most < kSeenOffset))
                 levels = most;
             else
                 from = s.llInStepFirst;
