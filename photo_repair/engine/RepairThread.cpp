@@ -549,10 +549,11 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
             QFile::remove(p.path);
             continue;
         }
-        // A photo whose data does not decode as it was coded from near its
-        // top (the scan walk tells it where no grey shows) is no repair
-        // either, as where it is grey (JpegOutputIsWhole).
-        if (jpegSource && lost > 90 && !IsThumbnailName(p.name) && !IsFurtherPictureName(p.name)) {
+        // A photo whose data does not decode as it was coded from its top
+        // row of blocks (the scan walk tells it where no grey shows) is no
+        // repair either, as where it is grey (JpegOutputIsWhole): nothing of
+        // it is checked.
+        if (jpegSource && lost >= 100 && !IsThumbnailName(p.name) && !IsFurtherPictureName(p.name)) {
             QFile::remove(p.path);
             reason = QStringLiteral("the repaired photo decodes to flat grey or noise over %1 % of it: its picture "
                                     "data is lost or does not fit its header")

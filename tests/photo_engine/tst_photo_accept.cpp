@@ -1355,6 +1355,12 @@ private slots:
             // offset (a band named, not the lower part).
             {"one bit flipped, codes back in step, seven blocks wide", jpeg + "invalid-image01713.jpg",
              Patch(17089, "d0")},
+            // Codes out of step in a flat picture, the data run out two
+            // units short: the units behind are shifted, which shows
+            // nothing there (the rows down to where the codes showed it and
+            // the last, grey, are named).
+            {"one bit flipped in a flat picture, shifted by two units", jpeg + "invalid-image01713.jpg",
+             Patch(16332, "a0")},
             // Damage in an 8x8 photo's only row of blocks: nothing of it is
             // left to check (refused, not its whole picture named lost).
             {"one bit flipped in an 8x8 photo's only row of blocks", jpeg + "exiftool-Casio.jpg", Patch(1199, "40")},
