@@ -549,6 +549,17 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
             QFile::remove(p.path);
             continue;
         }
+        // A photo whose data does not decode as it was coded from its top
+        // row of blocks (the scan walk tells it where no grey shows) is no
+        // repair either, as where it is grey (JpegOutputIsWhole): nothing of
+        // it is checked.
+        if (jpegSource && lost >= 100 && !IsThumbnailName(p.name) && !IsFurtherPictureName(p.name)) {
+            QFile::remove(p.path);
+            reason = QStringLiteral("the repaired photo decodes to flat grey or noise over %1 % of it: its picture "
+                                    "data is lost or does not fit its header")
+                         .arg(lost);
+            continue;
+        }
         out.resolution = Resolution(out.width, out.height);
         if (jpegSource) {
             if (p.name.contains(QLatin1String("_[T4]")))

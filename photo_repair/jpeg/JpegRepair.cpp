@@ -860,6 +860,10 @@ constexpr int64_t kOutOfStepRows = 8;
 // over so many places a photo's own edges come to kSeenOffset.
 constexpr double kSearchedOffset = 10;
 
+// The difference (in levels of 255, the mean over the pixels) between rows
+// of units shifted and where they belong below which a shift does not show.
+constexpr double kShownShift = 4;
+
 // How far, in levels, the colours of the picture behind the units FIRST to
 // LAST (WIDE to a row, UNITWIDTH x UNITHEIGHT pixels) are offset against
 // those before them: damaged codes that fell back into step offset every DC
@@ -961,6 +965,48 @@ int64_t PixelShiftedFrom(const QImage& image, int64_t wide, int unitWidth, int u
         }
     }
     return best;
+}
+
+// How far, in levels of 255, a row of units (WIDE to a row, UNITWIDTH x
+// UNITHEIGHT pixels, the units in coding order) that a shift by SHIFT units
+// took off its place differs from what lay there: as the units behind the
+// damage are the photo's own, shifted, the picture against itself shifted
+// back, the mean absolute difference of the units SHIFT apart (or one more
+// or less, the most of those) over the row (SHIFT below 0: the data ran out
+// that many units before the last). A flat stretch shifted shows nothing.
+// -1 where the row has no unit SHIFT on.
+double ShiftedRowLevels(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t units,
+                        int64_t shift, int64_t row)
+{
+    // (Units the data ran out before are grey, not shifted.)
+    if (shift < 0)
+        units += shift;
+    const int w = image.width(), h = image.height();
+    if (wide <= 0 || unitWidth <= 0 || unitHeight <= 0 || image.format() != QImage::Format_RGB888)
+        return -1;
+    double most = -1;
+    const int64_t k0 = std::abs(shift);
+    for (const int64_t k : {k0 - 1, k0, k0 + 1}) {
+        if (k <= 0)
+            continue;
+        int64_t sum = 0, count = 0;
+        for (int64_t n = row * wide; n < (row + 1) * wide && n + k < units; ++n) {
+            const int64_t m = n + k;
+            const int x0 = int(n % wide * unitWidth), y0 = int(n / wide * unitHeight);
+            const int x1 = int(m % wide * unitWidth), y1 = int(m / wide * unitHeight);
+            const int cw = std::min({unitWidth, w - x0, w - x1}), ch = std::min({unitHeight, h - y0, h - y1});
+            for (int y = 0; y < ch; ++y) {
+                const uchar* a = image.constScanLine(y0 + y) + 3 * x0;
+                const uchar* b = image.constScanLine(y1 + y) + 3 * x1;
+                for (int i = 0; i < 3 * cw; ++i)
+                    sum += std::abs(int(a[i]) - int(b[i]));
+                count += 3 * std::max(0, cw);
+            }
+        }
+        if (count > 0)
+            most = std::max(most, double(sum) / double(count));
+    }
+    return most;
 }
 
 int Percent(int rows, int height)
@@ -1279,6 +1325,34 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                                               s.llUnitsLeftOver, upTo);
         if (from >= 0)
             s.nBadFromRow = int(std::min<int64_t>(survey.nHeight, from / s.llUnitsWide * s.nUnitHeight));
+        // Where every row of units below the one the codes showed being out
+        // of step in differs from itself shifted back by less than shows,
+        // and no place above there offsets the colours
+        // behind it (a flat picture), the rows below are as they were: the
+        // rows from the damage to there are lost, not the lower part.
+        const int64_t wide = s.llUnitsWide;
+        const int64_t firstRow = s.nBadFromRow / s.nUnitHeight;
+        const int64_t lastRow = s.llOutOfStepAt >= 0 ? s.llOutOfStepAt / wide + 1 : -1;
+        const int64_t rows = (survey.nHeight + s.nUnitHeight - 1) / s.nUnitHeight;
+        if (s.bCut || lastRow < firstRow || lastRow + 1 >= rows || s.nBadToRow < survey.nHeight)
+            continue;
+        bool seen = false;
+        for (int64_t r = lastRow + 1; r < rows && !seen; ++r)
+            seen = ShiftedRowLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llUnits, s.llUnitsLeftOver, r)
+                   >= kShownShift;
+        for (int64_t at = 0; at <= std::min(s.llUnits - 1, (lastRow + 1) * wide - 1) && !seen;
+             at += std::max<int64_t>(1, wide / 32))
+            seen = PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, at, at) >= kSearchedOffset;
+        if (seen)
+            continue;
+        s.nBadToRow = int(std::min<int64_t>(survey.nHeight, (lastRow + 1) * s.nUnitHeight));
+        // (Data that ran out before the last units leaves those grey: the
+        // lower part from their row is lost.)
+        if (s.llUnitsLeftOver < 0 && loss.nRows == survey.nHeight)
+            loss.nLowerRows = std::max<int>(
+                loss.nLowerRows,
+                survey.nHeight - int(std::min<int64_t>(survey.nHeight, (s.llUnits + s.llUnitsLeftOver) / wide
+                                                                            * s.nUnitHeight)));
     }
     for (JpegScanSurvey::Scan& s : survey.scans) {
         if (s.llInStepFirst < 0 || s.nBadToRow >= survey.nHeight)
@@ -1319,7 +1393,10 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                 }
             }
             levels = PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst, s.llInStepLast);
-            if (most >= kSearchedOffset)
+            // (A photo a few units wide leaves too few columns beside the
+            // span the codes showed: the most of the places, when below
+            // what shows, tells that no row behind is offset.)
+            if (most >= kSearchedOffset || (levels < 0 && most >= 0 && most < kSeenOffset))
                 levels = most;
             else
                 from = s.llInStepFirst;

@@ -1350,6 +1350,20 @@ private slots:
             {"512 zero bytes whose codes fall back into step", made + "ixus-1x2.jpg", Zeros(3144, 512)},
             {"random bytes, optimized 4:4:0, nothing seen", made + "ixus-1x2-opt.jpg",
              Patch(9334, "f3c18d4cb27eee04999974455a4ad06f")},
+            // A photo seven blocks wide, a flat picture: too few columns
+            // beside the damage to measure there, none of the places above
+            // offset (a band named, not the lower part).
+            {"one bit flipped, codes back in step, seven blocks wide", jpeg + "invalid-image01713.jpg",
+             Patch(17089, "d0")},
+            // Codes out of step in a flat picture, the data run out two
+            // units short: the units behind are shifted, which shows
+            // nothing there (the rows down to where the codes showed it and
+            // the last, grey, are named).
+            {"one bit flipped in a flat picture, shifted by two units", jpeg + "invalid-image01713.jpg",
+             Patch(16332, "a0")},
+            // Damage in an 8x8 photo's only row of blocks: nothing of it is
+            // left to check (refused, not its whole picture named lost).
+            {"one bit flipped in an 8x8 photo's only row of blocks", jpeg + "exiftool-Casio.jpg", Patch(1199, "40")},
             // A byte zeroed in the last restart interval, whose codes fall
             // back into step with data left over behind its last block.
             {"a byte zeroed in the last restart interval", made + "ixus-2x1-restart.jpg", Zeros(107387, 1)},
