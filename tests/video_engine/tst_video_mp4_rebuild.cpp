@@ -3098,12 +3098,12 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-first15m16k.mov", "nomoov", "whole", ""},
         // (Wiped inside a chunk of pictures: the pictures it took are named,
         // and no offset of the sound, which it did not touch.)
-        {"avc-first15hd.mov", "zero64k", "partial", "Repaired, but about 26 pictures were lost in wiped stretches",
-         "the encoder's last AAC frame (a few bytes), stored before the last pictures, is joined to the frame before "
-         "it"},
-        {"avc-first15.mov", "nomoov", "rule", "",
-         "the encoder's first AAC frame (its name in a fill element), stored before the first pictures, is joined to "
-         "the next where the sample lacks such a frame"},
+        // (The encoder's last AAC frame, 7 bytes of silence stored before
+        // the last pictures, kept as a frame of its own.)
+        {"avc-first15hd.mov", "zero64k", "partial", "Repaired, but about 26 pictures were lost in wiped stretches"},
+        // (The encoder's first AAC frame, its name in a fill element, and
+        // the next, whose shapes and gains the sample lacks, two frames.)
+        {"avc-first15.mov", "nomoov", "rule", ""},
         // Variable frame rate, every seventh picture dropped and a stretch
         // at half the rate, wiped in the middle.
         // (Without the stretch, the last picture, after a dropped one, is
@@ -3132,11 +3132,9 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-cam15first.mp4", "nomoov cut50", "rule", ""},
         {"avc-cam30.mp4", "nomoov cut50", "rule", ""},
         {"avc-cam30first.mp4", "cut50", "rule", ""},
-        {"avc-cam30first.mp4", "nomoov", "rule", "",
-         "without its movie box, a sound frame of the chunks of 30 pictures after their sound is left out"},
+        {"avc-cam30first.mp4", "nomoov", "rule", ""},
         {"hevc-cam15.mp4", "cut50", "rule", ""},
-        {"hevc-cam15.mp4", "nomoov", "rule", "",
-         "without its movie box, an offset of the sound is named that is not there, and a sound frame is left out"},
+        {"hevc-cam15.mp4", "nomoov", "rule", ""},
         // (Pictures after a loss up to the next key picture go with it.)
         {"avc-cam15.mp4", "hole4k5", "partial", "pictures are lost, in 3 stretches"},
         {"avc-cam15first.mp4", "hole4k5", "partial", "pictures are lost, in 2 stretches"},

@@ -946,6 +946,57 @@ double SplitKnownCount(WindowedSource& f, uint64_t begin, uint64_t end, const Re
 
 namespace {
 
+// Whether the AAC frame at c ends at end by its syntax (a frame of silence,
+// as an encoder's last, whose length its elements tell).
+bool AacFrameEndsAtEnd(WindowedSource& f, uint64_t c, uint64_t end, const ReferenceProfile& r)
+{
+    if (c >= end)
+        return false;
+    const ByteView w = f.window(c, end - c);
+    return w.size == end - c && AacFrameSyntaxFits(r, w.data, std::min<uint64_t>(kAacSyntaxSpan, w.size))
+           && AacFrameSyntaxLength(r, w.data, w.size) == w.size;
+}
+
+// A piece of a split longer than the sample's frames that a start inside
+// parts into two of their sizes is two frames taken as one: the start was
+// passed over, its shape and gain not the sample's (an encoder's first
+// frames, the one after its name in a fill element). Such a piece is split
+// at the start whose two frames fit best, as long as they fit better than
+// the one. keepLast: the last piece is left as it is (a cut's, left out).
+void SplitDoubledFrames(const AacStarts& starts, const AacFrameCost& cost, uint64_t gap, bool keepLast,
+                        std::vector<FoundPiece>* pieces)
+{
+    std::vector<FoundPiece> split;
+    split.reserve(pieces->size());
+    for (size_t i = 0; i < pieces->size(); ++i) {
+        const FoundPiece p = (*pieces)[i];
+        if (p.length <= cost.high || (keepLast && i + 1 == pieces->size())) {
+            split.push_back(p);
+            continue;
+        }
+        const uint64_t end = p.offset + p.length;
+        auto it = std::lower_bound(starts.at.begin(), starts.at.end(), p.offset + gap,
+                                   [](const AacStart& a, uint64_t at) { return a.at < at; });
+        double best = cost(p.length);
+        uint64_t at = 0;
+        for (; it != starts.at.end() && it->at + gap <= end; ++it) {
+            const uint64_t a = it->at - p.offset, b = end - it->at;
+            if (a < cost.low || b < cost.low || a > cost.high || b > cost.high)
+                continue;
+            const double c = cost(a) + cost(b);
+            if (c < best)
+                best = c, at = it->at;
+        }
+        if (at == 0) {
+            split.push_back(p);
+            continue;
+        }
+        split.push_back({p.offset, at - p.offset});
+        split.push_back({at, end - at});
+    }
+    *pieces = std::move(split);
+}
+
 // starts: AacStartsIn(f, begin, end, r) when known (end within the file).
 void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const ReferenceProfile& r, bool dropLast,
                         bool shortTail, ExtractedStreams* out, uint32_t frames, const AacStarts* known)
@@ -968,9 +1019,12 @@ void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const R
         const uint64_t from = std::max<uint64_t>(begin + gap, 2);
         for (const AacStart& st : known->at) {
             const uint64_t c = st.at;
-            // A short frame is kept only at the very end (the encoder's last);
+            // A short frame is kept only at the very end (the encoder's last,
+            // at the end of the recording or of the stretch's sound when its
+            // syntax ends there: a chunk of sound before the last pictures);
             // the piece a cut leaves after the last start is left out, however short.
-            if (c < from || c - s < gap || (end - c < gap && !shortTail && !dropLast))
+            if (c < from || c - s < gap
+                || (end - c < gap && !shortTail && !dropLast && !AacFrameEndsAtEnd(f, c, end, r)))
                 continue;
             // With the syntax checked, a start whose shape or gain the
             // sample did not show is believed too.
@@ -980,6 +1034,8 @@ void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const R
             s = c;
         }
         pieces.push_back({s, end - s});
+        if (r.aacSamplingIndex >= 0)
+            SplitDoubledFrames(*known, AacFrameCost(r), gap, dropLast, &pieces);
     }
     if (dropLast)
         pieces.pop_back();
