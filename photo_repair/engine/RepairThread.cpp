@@ -459,8 +459,8 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
                 st.strSourceName = QLatin1Char('/') + uniqueName;
                 QString why;
                 const int listed = st.lstOutputFiles.size();
-                if (StripDamagedJpegHeader(path, &why, &leftOut)) {
-                    const std::vector<QByteArray> lostStart = LostStartPictures();
+                std::vector<QByteArray> lostStart;
+                if (StripDamagedJpegHeader(path, &why, &leftOut, &lostStart)) {
                     const QString cut = st.strOutputFolder + st.strSourceName;
                     bool thumbnail = false;
                     for (const Produced& p : produced)

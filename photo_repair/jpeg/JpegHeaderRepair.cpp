@@ -342,10 +342,6 @@ bool WriteCut(JpegByteReader& in, const std::vector<CutPiece>& pieces, const QSt
     return std::fclose(out) == 0 && ok;
 }
 
-// The pictures behind a photo's lost start that the bytes lost with it held
-// (saved as its thumbnails), from the last header repair.
-std::vector<QByteArray> g_lostStartPictures;
-
 // The bytes in front of TO (the first of the photo's segments that the
 // repair keeps, else its header) are what is left of its first segments
 // where its start is lost, or its first segments that the repair leaves out
@@ -767,8 +763,10 @@ bool EndsInsideSegment(JpegByteReader& in, int64_t sos)
 
 } // namespace
 
-bool StripDamagedJpegHeader(const QString& strPath, QString* reason, QString* leftOut)
+bool StripDamagedJpegHeader(const QString& strPath, QString* reason, QString* leftOut,
+                            std::vector<QByteArray>* lostStartPictures)
 {
+    std::vector<QByteArray> lostStart;
     RepairEngineState& st = EngineState();
     st.strSourceName = QStringLiteral("/") + QFileInfo(strPath).fileName();
     JpegInputFile src(QFile::encodeName(strPath).constData());
@@ -860,9 +858,8 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason, QString* le
     const std::vector<HeadSegment> kept = SegmentsBeforeHeader(in, head, best.llStart);
     QStringList lostSegments;
     std::vector<CutPiece> pieces = KeptHeadPieces(in, kept, &lostSegments);
-    g_lostStartPictures.clear();
     if (!KeepsExif(in, kept)
-        && ExifLostInFront(in, kept.empty() ? best.llStart : kept.front().llPos, best.llArea, &g_lostStartPictures)
+        && ExifLostInFront(in, kept.empty() ? best.llStart : kept.front().llPos, best.llArea, &lostStart)
         && !lostSegments.contains(QLatin1String("its EXIF data")))
         lostSegments.prepend(QStringLiteral("its EXIF data"));
     // A lost quantization table by the quality rule, in front of the header;
@@ -895,7 +892,6 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason, QString* le
         if (reason && !why.isEmpty())
             *reason = why;
         QFile::remove(st.strCheckedOutputPath);
-        g_lostStartPictures.clear();
         return false;
     }
     QStringList said;
@@ -925,12 +921,9 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason, QString* le
         if (leftOut && !left.isEmpty())
             *leftOut = leftOut->isEmpty() ? left : *leftOut + QStringLiteral("; ") + left;
     }
+    if (lostStartPictures)
+        *lostStartPictures = std::move(lostStart);
     return true;
-}
-
-std::vector<QByteArray> LostStartPictures()
-{
-    return g_lostStartPictures;
 }
 
 int64_t GluedPhotoStart(JpegByteReader& in)

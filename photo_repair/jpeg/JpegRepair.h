@@ -54,12 +54,12 @@ JpegRepairResult RepairJpegFile();
 // is a whole picture (strSourceName is then appended to lstOutputFiles);
 // else false, and reason (when given) says why when it is known. leftOut
 // (when given) gets what of the photo the output lacks besides its picture.
-bool StripDamagedJpegHeader(const QString& strPath, QString* reason = nullptr, QString* leftOut = nullptr);
-// The whole pictures smaller than the photo (its thumbnail) that the bytes
-// lost with its start held, byte for byte, from the last repair above that
-// wrote a photo: the EXIF data they lay in is lost, they are saved as its
-// thumbnails.
-std::vector<QByteArray> LostStartPictures();
+// lostStartPictures (when given, and the photo is written) gets the whole
+// pictures smaller than the photo (its thumbnail) that the bytes lost with its
+// start held, byte for byte: the EXIF data they lay in is lost, they are saved
+// as its thumbnails.
+bool StripDamagedJpegHeader(const QString& strPath, QString* reason = nullptr, QString* leftOut = nullptr,
+                            std::vector<QByteArray>* lostStartPictures = nullptr);
 
 // The advanced repair: the header segments (tables, frame and scan header)
 // come from a healthy sample of the same camera, the entropy-coded data from
