@@ -511,6 +511,13 @@ Damage InScanMiddle(int bytes, bool random, double at = 0.5)
     };
 }
 
+// True when a repaired photo's status claims nothing of it: plain
+// "Repaired", or that no damage was found (the file given back as it was).
+bool ClaimsNothing(const QString& reason)
+{
+    return reason.isEmpty() || reason == QLatin1String(kNoDamageFoundReason);
+}
+
 // The lower part that a repaired photo's status says is lost, in per cent:
 // the number alone, or "the lower 41 % is lost" among its words; 0 none.
 int LowerPercentSaid(const QString& reason)
@@ -643,7 +650,7 @@ QString StatusAgainstRowsOff(const QString& reason, const QImage& reference, con
                                               .arg(h)
                                               .arg(off.first())
                                               .arg(off.last());
-    if (reason.isEmpty())
+    if (ClaimsNothing(reason))
         return off.size() * 50 <= h && djpegSays == QLatin1String("no warning")
                    ? QString()
                    : QStringLiteral("plain \"Repaired\": %1, djpeg: %2").arg(where, djpegSays);
@@ -1511,13 +1518,17 @@ private slots:
                 const QString says = DjpegSays(bytes);
                 if (rows < peerRows)
                     fault = QStringLiteral("keeps %1 rows of the photo, the peer %2").arg(rows).arg(peerRows);
-                else if (done.reason.isEmpty() && says != QLatin1String("no warning"))
-                    fault = QStringLiteral("plain \"Repaired\", djpeg on the repaired photo: %1").arg(says);
+                else if (ClaimsNothing(done.reason) && says != QLatin1String("no warning"))
+                    fault = QStringLiteral("\"%1\", djpeg on the repaired photo: %2")
+                                .arg(done.reason.isEmpty() ? QStringLiteral("Repaired") : done.reason, says);
+                // (No damage found: the damaged file given back as it was.)
+                else if (!done.reason.isEmpty() && ClaimsNothing(done.reason) && bytes != damaged)
+                    fault = QStringLiteral("says \"%1\", its output is not the file as it was").arg(done.reason);
                 else if (said > 0 && (said < differs - 4 || said > differs + 2))
                     fault = QStringLiteral("says \"%1\", the lower %2 % differs from the photo")
                                 .arg(done.reason)
                                 .arg(differs);
-                else if (said == 0 && !done.reason.isEmpty()) {
+                else if (said == 0 && !ClaimsNothing(done.reason)) {
                     // A band of rows of MCUs: every row that differs inside it.
                     const QRegularExpressionMatch band =
                         QRegularExpression(QStringLiteral("rows (\\d+)-(\\d+) of")).match(done.reason);
@@ -1576,7 +1587,7 @@ private slots:
                    && std::memcmp(out.constScanLine(top), reference.constScanLine(top), size_t(out.width()) * 3) == 0)
                 ++top;
             const int differs = out.isNull() ? 100 : ((out.height() - top) * 100 + out.height() / 2) / out.height();
-            if (fault.isEmpty() && kind == Kind::Jpeg && lost >= 5 && done.reason.isEmpty())
+            if (fault.isEmpty() && kind == Kind::Jpeg && lost >= 5 && ClaimsNothing(done.reason))
                 fault = QStringLiteral("\"Repaired\", while its lower %1 % is grey").arg(lost);
             else if (fault.isEmpty() && kind == Kind::Jpeg && !done.reason.isEmpty()
                      && (LowerPercentSaid(done.reason) < lost - 2 || LowerPercentSaid(done.reason) > differs + 2))
@@ -1836,7 +1847,7 @@ private slots:
         const Pass whole = RunPass(source, jpeg.out, work.path(), QStringLiteral("Repaired"));
         QVERIFY(whole.ran);
         QCOMPARE(whole.row.status, kRowRepaired);
-        QCOMPARE(whole.row.reason, QString());
+        QCOMPARE(whole.row.reason, QString::fromLatin1(kNoDamageFoundReason));
         const Pass damaged =
             RunPass(source, InScanMiddle(512, false)(jpeg.out), again.path(), QStringLiteral("Repaired"));
         QVERIFY(damaged.ran);
@@ -2005,10 +2016,10 @@ private slots:
     // codes fall back into step: the data decodes to its end, every DC value
     // behind the damage offset by the same amount (the lower part too bright,
     // too dark or in wrong colours). The status says which lower part it is;
-    // the photos undamaged read a plain "Repaired". The photos are the shared
-    // test data's made progressive by cjpeg (the sampling and quality given)
-    // and jpegtran; the bytes changed are counted from the start of the
-    // first scan's data.
+    // the photos undamaged say that no damage was found. The photos are the
+    // shared test data's made progressive by cjpeg (the sampling and quality
+    // given) and jpegtran; the bytes changed are counted from the start of
+    // the first scan's data.
     void offsetDcValuesNamed_data()
     {
         QTest::addColumn<QString>("photo");
@@ -2117,7 +2128,7 @@ private slots:
         QCOMPARE(pass.row.status, kRowRepaired);
         QVERIFY(!pass.claimed.isEmpty());
         if (changes.isEmpty()) {
-            QCOMPARE(pass.row.reason, QString());
+            QCOMPARE(pass.row.reason, QString::fromLatin1(kNoDamageFoundReason));
             return;
         }
         const QImage reference = DjpegPicture(original), out = DjpegPicture(AgTest::ReadAll(pass.claimed));
@@ -2622,9 +2633,12 @@ private slots:
             ++tally.lostTags;
             QFAIL(qPrintable(QStringLiteral("tags lost: ") + lost.join(QLatin1Char(' '))));
         }
-        if (pass.row.reason != words) {
+        // (An undamaged photo comes back as it was: no damage was found.)
+        const QString said =
+            damaged == original && words.isEmpty() ? QString::fromLatin1(kNoDamageFoundReason) : words;
+        if (pass.row.reason != said) {
             ++tally.wrongWords;
-            QFAIL(qPrintable(QStringLiteral("the status says \"%1\", not \"%2\"").arg(pass.row.reason, words)));
+            QFAIL(qPrintable(QStringLiteral("the status says \"%1\", not \"%2\"").arg(pass.row.reason, said)));
         }
         if (equal && repaired != original) {
             ++tally.wrong;
