@@ -667,6 +667,75 @@ std::vector<std::pair<int, int>> SortingComparisons(int n)
     return pairs;
 }
 
+// The first pixel row of the row of MCUs (MCUHEIGHT pixels high) from which
+// a channel's jumps take the step of DC values offset from MCU (r, k) on,
+// the split k sought at every column (in a textured picture the running sum
+// that guesses it lands elsewhere): across the boundary above row r the
+// columns behind k jump by one amount, across the one below those before
+// k - 1 by the same, and the other part of each boundary does not (the
+// columns k - 1 and k can hold the damaged codes). Taken where eight in ten
+// of each part do so and the step is four times the jumps of the boundaries
+// around (the texture); -1 none. JUMPS: per channel, boundary (0 to
+// BOUNDARIES) and MCU column, the median jump across it.
+int SoughtDcStepRow(const std::vector<double>& jumps, int channels, int boundaries, int columns, int mcuHeight)
+{
+    auto jump = [&](int c, int r, int u) {
+        return jumps[(size_t(c) * size_t(boundaries + 1) + size_t(r)) * size_t(columns) + size_t(u)];
+    };
+    // (A wide photo's splits every 1/64 of a row: the columns beside the
+    // split are left out anyway.)
+    const int every = std::max(1, columns / 64);
+    int best = -1;
+    std::vector<double> right, left, step, quiet, spread;
+    for (int c = 0; c < channels; ++c) {
+        for (int r = 1; r + 1 <= boundaries && (best < 0 || r * mcuHeight < best); ++r) {
+            bool found = false;
+            for (int k = 1; k + 1 < columns && !found; k += every) {
+                right.clear();
+                left.clear();
+                quiet.clear();
+                for (int u = 0; u < columns; ++u) {
+                    if (u >= k + 1) {
+                        right.push_back(jump(c, r, u));
+                        quiet.push_back(jump(c, r + 1, u));
+                    } else if (u < k - 1) {
+                        left.push_back(jump(c, r + 1, u));
+                        quiet.push_back(jump(c, r, u));
+                    }
+                }
+                if (right.size() < 2 || left.size() < 2 || right.size() + left.size() < 6)
+                    continue;
+                step = right;
+                step.insert(step.end(), left.begin(), left.end());
+                std::vector<double> all = step;
+                const double delta = MedianOf(all), a = MedianOf(right), b = MedianOf(left);
+                if (std::abs(delta) < 4 || a * delta <= 0 || b * delta <= 0 || std::abs(a - b) > 0.5 * std::abs(delta))
+                    continue;
+                int near = 0, still = 0;
+                for (const double v : step)
+                    near += std::abs(v - delta) < std::abs(delta) / 2 ? 1 : 0;
+                for (const double v : quiet)
+                    still += std::abs(v) < std::abs(delta) / 2 ? 1 : 0;
+                if (near < 0.8 * double(step.size()) || still < 0.8 * double(quiet.size()))
+                    continue;
+                spread.clear();
+                for (const int o : {r - 1, r + 2, r - 2, r + 3})
+                    if (o >= 1 && o <= boundaries)
+                        for (int u = 0; u < columns; ++u)
+                            spread.push_back(std::abs(jump(c, o, u)));
+                for (const double v : quiet)
+                    spread.push_back(std::abs(v));
+                found = std::abs(delta) >= 4 * std::max(0.5, MedianOf(spread));
+            }
+            if (found) {
+                best = best < 0 ? r * mcuHeight : std::min(best, r * mcuHeight);
+                break;
+            }
+        }
+    }
+    return best;
+}
+
 // The first pixel row of the row of MCUs (mcuWidth x mcuHeight pixels) from
 // which the decoded picture of a progressive photo is offset in one of its
 // colour channels, -1 none. Damaged codes of its DC scan that fall back into
@@ -821,6 +890,9 @@ int PixelDcStepRow(const QImage& image, int components, int mcuWidth, int mcuHei
             break;
         }
     }
+    // (Too few columns beside the split tell a step from a picture's edges.)
+    if (best < 0 && columns >= 8)
+        best = SoughtDcStepRow(jumps, channels, boundaries, columns, H);
     return best;
 }
 

@@ -2012,14 +2012,15 @@ private slots:
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
-    // A few bytes changed inside the DC scan of a progressive photo whose
-    // codes fall back into step: the data decodes to its end, every DC value
-    // behind the damage offset by the same amount (the lower part too bright,
-    // too dark or in wrong colours). The status says which lower part it is;
-    // the photos undamaged say that no damage was found. The photos are the
-    // shared test data's made progressive by cjpeg (the sampling and quality
-    // given) and jpegtran; the bytes changed are counted from the start of
-    // the first scan's data.
+    // A few bytes changed inside the DC scan of a progressive photo, or the
+    // scan of a sequential one, whose codes fall back into step: the data
+    // decodes to its end, every DC value behind the damage offset by the
+    // same amount (the lower part too bright, too dark or in wrong colours).
+    // The status says which lower part it is; the photos undamaged say that
+    // no damage was found. The photos are the shared test data's made
+    // progressive by cjpeg (the sampling and quality given) and jpegtran, or
+    // as the camera stored them (no tool); the bytes changed are counted
+    // from the start of the first scan's data.
     void offsetDcValuesNamed_data()
     {
         QTest::addColumn<QString>("photo");
@@ -2071,6 +2072,18 @@ private slots:
              "cjpeg",
              {"-quality", "90", "-progressive", "-grayscale"},
              {{105, 0x5B}}},
+            // (Textured pictures whose codes showed nothing: the column
+            // where the step begins is not where the jumps' running sum
+            // puts it.)
+            {"as stored, one bit", "gps-DSCN0010.jpg", "", {}, {{32136, 0x64}}},
+            {"as stored, one bit, a second", "exiforg-sony-d700.jpg", "", {}, {{24626, 0xD4}}},
+            {"as stored, one bit, the lower quarter", "exiforg-fujifilm-dx10.jpg", "", {}, {{93421, 0xD4}}},
+            {"as stored, one byte zeroed", "gps-DSCN0010.jpg", "", {}, {{101590, 0x00}}},
+            {"undamaged as stored", "gps-DSCN0010.jpg", "", {}, {}},
+            {"undamaged as stored, a second", "exiforg-sony-d700.jpg", "", {}, {}},
+            {"undamaged as stored, a third", "exiforg-fujifilm-dx10.jpg", "", {}, {}},
+            // (Logos on white, their edges on the boundaries of blocks.)
+            {"undamaged as stored, a graphic", "invalid-image01088.jpg", "", {}, {}},
             {"undamaged 4:4:4", "exiforg-nikon-e950.jpg", "cjpeg", cjpeg444, {}},
             {"undamaged 4:4:4, a second", "exiforg-kodak-dc210.jpg", "cjpeg", cjpeg444, {}},
             {"undamaged 4:2:0 at quality 75", "exiforg-sanyo-vpcg250.jpg", "cjpeg", cjpeg75, {}},
@@ -2106,7 +2119,10 @@ private slots:
         QFETCH(Changes, changes);
         const QString shared = AgTest::TestDataDir() + QStringLiteral("/jpeg/") + photo;
         AgTest::ProcessResult made;
-        if (tool == QLatin1String("jpegtran")) {
+        if (tool.isEmpty()) {
+            made.out = AgTest::ReadAll(shared);
+            made.exitCode = made.out.isEmpty() ? -1 : 0;
+        } else if (tool == QLatin1String("jpegtran")) {
             made = AgTest::Run(tool, args + QStringList{shared});
         } else {
             const AgTest::ProcessResult ppm = AgTest::Run(QStringLiteral("djpeg"), {QStringLiteral("-pnm"), shared});
