@@ -1483,6 +1483,16 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             s.nBadToRow = survey.nHeight;
         }
     }
+    // A sequential scan whose data runs out before its last unit where no
+    // grey shows below (the codes having coded more than the units they
+    // stood for behind damage, or a cut in the last row of units): the
+    // decoder fills the units behind from nothing (libjpeg warns of a
+    // premature end), so the rows from where the walk found its data off are
+    // lost.
+    if (!survey.bProgressive && loss.nLowerRows == 0 && loss.nRows == survey.nHeight)
+        for (const JpegScanSurvey::Scan& s : survey.scans)
+            if (s.bCut && s.nBadFromRow >= 0 && s.nBadFromRow < survey.nHeight)
+                loss.nLowerRows = std::max(loss.nLowerRows, survey.nHeight - s.nBadFromRow);
     loss.strLost = LossInWords(survey, loss);
 }
 

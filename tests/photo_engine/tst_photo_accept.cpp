@@ -966,6 +966,9 @@ private slots:
         const AgTest::ProcessResult ixus = AgTest::Run(
             QStringLiteral("djpeg"), {QStringLiteral("-pnm"), shared + QStringLiteral("exiforg-canon-ixus.jpg")});
         QCOMPARE(ixus.exitCode, 0);
+        const AgTest::ProcessResult dx10 = AgTest::Run(
+            QStringLiteral("djpeg"), {QStringLiteral("-pnm"), shared + QStringLiteral("exiforg-fujifilm-dx10.jpg")});
+        QCOMPARE(dx10.exitCode, 0);
         const struct {
             const char* name;
             QStringList args;
@@ -978,6 +981,8 @@ private slots:
             {"ixus-1x2-opt.jpg", {"-quality", "85", "-optimize", "-sample", "1x2"}, &ixus.out},
             {"ixus-1x2.jpg", {"-quality", "90", "-sample", "1x2"}, &ixus.out},
             {"ixus-2x1-restart.jpg", {"-quality", "90", "-restart", "1", "-sample", "2x1"}, &ixus.out},
+            {"dx10-2x1.jpg", {"-quality", "85", "-sample", "2x1"}, &dx10.out},
+            {"dx10-1x1-progressive.jpg", {"-quality", "90", "-progressive", "-sample", "1x1"}, &dx10.out},
         };
         for (const auto& [name, args, picture] : encodes) {
             const AgTest::ProcessResult jpeg = AgTest::Run(QStringLiteral("cjpeg"), args, 120000, *picture);
@@ -1374,6 +1379,14 @@ private slots:
             // A byte zeroed in the last restart interval, whose codes fall
             // back into step with data left over behind its last block.
             {"a byte zeroed in the last restart interval", made + "ixus-2x1-restart.jpg", Zeros(107387, 1)},
+            // Codes out of step whose data runs out a unit before the last,
+            // no grey below (a decoder fills the unit from nothing): the
+            // lower part from where the walk found the data off is lost.
+            {"one bit flipped, the data run out a unit short", made + "dx10-2x1.jpg", Patch(133003, "6e")},
+            // Zeros over a refinement of the DC values, stuffed bytes among
+            // them: the bits left behind its last block (a decoder warns of
+            // them) go.
+            {"64 zero bytes in a refinement of the DC values", made + "dx10-1x1-progressive.jpg", Zeros(134663, 64)},
             // Random bytes holding a marker inside a progressive scan: a
             // decoder stops there.
             {"random bytes holding a marker, progressive", made + "cjpeg-1x1-progressive.jpg",
