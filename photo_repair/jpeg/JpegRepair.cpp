@@ -667,6 +667,24 @@ std::vector<std::pair<int, int>> SortingComparisons(int n)
     return pairs;
 }
 
+// The texture beside boundary R of channel C of JUMPS (per channel, boundary
+// 0 to BOUNDARIES and MCU column, the median jump across it): the median
+// size of the jumps of the boundaries around and of QUIET, the parts that do
+// not step; at least half a level. SPREAD is room to work in.
+double TextureJumps(const std::vector<double>& jumps, int c, int r, int boundaries, int columns,
+                    const std::vector<double>& quiet, std::vector<double>& spread)
+{
+    spread.clear();
+    for (const int o : {r - 1, r + 2, r - 2, r + 3})
+        if (o >= 1 && o <= boundaries)
+            for (int u = 0; u < columns; ++u)
+                spread.push_back(
+                    std::abs(jumps[(size_t(c) * size_t(boundaries + 1) + size_t(o)) * size_t(columns) + size_t(u)]));
+    for (const double v : quiet)
+        spread.push_back(std::abs(v));
+    return std::max(0.5, MedianOf(spread));
+}
+
 // The first pixel row of the row of MCUs (MCUHEIGHT pixels high) from which
 // a channel's jumps take the step of DC values offset from MCU (r, k) on,
 // the split k sought at every column (in a textured picture the running sum
@@ -718,14 +736,7 @@ int SoughtDcStepRow(const std::vector<double>& jumps, int channels, int boundari
                     still += std::abs(v) < std::abs(delta) / 2 ? 1 : 0;
                 if (near < 0.8 * double(step.size()) || still < 0.8 * double(quiet.size()))
                     continue;
-                spread.clear();
-                for (const int o : {r - 1, r + 2, r - 2, r + 3})
-                    if (o >= 1 && o <= boundaries)
-                        for (int u = 0; u < columns; ++u)
-                            spread.push_back(std::abs(jump(c, o, u)));
-                for (const double v : quiet)
-                    spread.push_back(std::abs(v));
-                found = std::abs(delta) >= 4 * std::max(0.5, MedianOf(spread));
+                found = std::abs(delta) >= 4 * TextureJumps(jumps, c, r, boundaries, columns, quiet, spread);
             }
             if (found) {
                 best = best < 0 ? r * mcuHeight : std::min(best, r * mcuHeight);
@@ -876,14 +887,7 @@ int PixelDcStepRow(const QImage& image, int components, int mcuWidth, int mcuHei
             if (near < 0.85 * double(step.size()) || still < 0.85 * double(quiet.size()))
                 continue;
             // The texture: the jumps of the boundaries around and of the parts that do not step.
-            spread.clear();
-            for (const int o : {r - 1, r + 2, r - 2, r + 3})
-                if (o >= 1 && o <= boundaries)
-                    for (int u = 0; u < columns; ++u)
-                        spread.push_back(std::abs(jumps[index(c, o, u)]));
-            for (const double v : quiet)
-                spread.push_back(std::abs(v));
-            const double noise = std::max(0.5, MedianOf(spread));
+            const double noise = TextureJumps(jumps, c, r, boundaries, columns, quiet, spread);
             if (std::abs(delta) < 5 * noise || MedianOf(off) > 1.5 * noise)
                 continue;
             best = best < 0 ? r * H : std::min(best, r * H);
