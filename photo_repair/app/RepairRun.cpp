@@ -198,6 +198,7 @@ const char* const kReasonPhrases[] = {
     QT_TRANSLATE_NOOP("fennolite::Reasons", "the photo's data does not decode with its Huffman tables"),
     QT_TRANSLATE_NOOP("fennolite::Reasons", "the photo's data ends before its last block"),
     QT_TRANSLATE_NOOP("fennolite::Reasons", "the lower %1 % is lost"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "no damage was found in the photo's structure or data"),
     QT_TRANSLATE_NOOP("fennolite::Reasons", "only part of its first scan survives, the photo is blurred"),
     QT_TRANSLATE_NOOP("fennolite::Reasons", "only part of the first of its %1 scans survives, the photo is blurred"),
     QT_TRANSLATE_NOOP("fennolite::Reasons", "only the first %1 of %2 scans survive, the photo is blurred"),
@@ -258,6 +259,10 @@ QString RowOutcomeText(int status, const QString& reason)
         // words (the lower part's among them).
         bool number = false;
         reason.toInt(&number);
+        // (A photo the repair found no damage in is given back as it was:
+        // nothing was repaired.)
+        if (reason == QLatin1String(kNoDamageFoundReason))
+            return RepairRun::tr("Not changed: %1").arg(ShownReason(reason));
         return reason.isEmpty() ? RepairRun::tr("Repaired")
                : number         ? RepairRun::tr("Repaired: the lower %1 % is lost").arg(reason)
                                 : RepairRun::tr("Repaired: %1").arg(ShownReason(reason));

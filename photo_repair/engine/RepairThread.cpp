@@ -40,6 +40,20 @@ bool IsFurtherPictureName(const QString& name)
     return name.contains(QLatin1String("_[MP"));
 }
 
+// True when the files at A and B hold the same bytes.
+bool SameFileBytes(const QString& a, const QString& b)
+{
+    QFile fa(a), fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
+        return false;
+    while (!fa.atEnd()) {
+        const QByteArray x = fa.read(1 << 20), y = fb.read(1 << 20);
+        if (x.isEmpty() || x != y)
+            return false;
+    }
+    return true;
+}
+
 // A stem no earlier source of the pass used: photo, photo(2), photo(3)...
 QString UniqueStem(const QString& stem, QSet<QString>& used)
 {
@@ -611,7 +625,16 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
         QString words = jpegSource ? lostWords : QString();
         if (!leftOut.isEmpty())
             words = words.isEmpty() ? leftOut : words + QStringLiteral("; ") + leftOut;
-        SetStatus(r, kRowRepaired, RepairedReason(jpegSource ? lostPercent : 0, words));
+        QString said = RepairedReason(jpegSource ? lostPercent : 0, words);
+        // A photo given back byte for byte as it was, nothing lost in it:
+        // the repair found no damage, and the row says so, not "Repaired".
+        if (jpegSource && said.isEmpty())
+            for (const RepairOutput& out : rows)
+                if (!IsThumbnailName(out.name) && !IsFurtherPictureName(out.name) && SameFileBytes(out.path, path)) {
+                    said = QString::fromLatin1(kNoDamageFoundReason);
+                    break;
+                }
+        SetStatus(r, kRowRepaired, said);
     } else if (invalid && jpegEngine && !HoldsJpegStructure(path) && !HoldsJpegScanData(path)) {
         SetStatus(r, kRowNotPhoto, QStringLiteral("the file holds no JPEG data"));
     } else if (invalid) {

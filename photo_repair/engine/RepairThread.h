@@ -31,6 +31,11 @@ struct RepairRow {
     QString reason;
 };
 
+// The reason of a repaired JPEG row whose photo the repair found nothing to
+// mend in, its structure or its data: the output is the file as it was, and
+// the row claims no repair.
+inline constexpr char kNoDamageFoundReason[] = "no damage was found in the photo's structure or data";
+
 // One output row, a child of the source row ROW.
 struct RepairOutput {
     int row = -1;

@@ -667,6 +667,86 @@ std::vector<std::pair<int, int>> SortingComparisons(int n)
     return pairs;
 }
 
+// The texture beside boundary R of channel C of JUMPS (per channel, boundary
+// 0 to BOUNDARIES and MCU column, the median jump across it): the median
+// size of the jumps of the boundaries around and of QUIET, the parts that do
+// not step; at least half a level. SPREAD is room to work in.
+double TextureJumps(const std::vector<double>& jumps, int c, int r, int boundaries, int columns,
+                    const std::vector<double>& quiet, std::vector<double>& spread)
+{
+    spread.clear();
+    for (const int o : {r - 1, r + 2, r - 2, r + 3})
+        if (o >= 1 && o <= boundaries)
+            for (int u = 0; u < columns; ++u)
+                spread.push_back(
+                    std::abs(jumps[(size_t(c) * size_t(boundaries + 1) + size_t(o)) * size_t(columns) + size_t(u)]));
+    for (const double v : quiet)
+        spread.push_back(std::abs(v));
+    return std::max(0.5, MedianOf(spread));
+}
+
+// The first pixel row of the row of MCUs (MCUHEIGHT pixels high) from which
+// a channel's jumps take the step of DC values offset from MCU (r, k) on,
+// the split k sought at every column (in a textured picture the running sum
+// that guesses it lands elsewhere): across the boundary above row r the
+// columns behind k jump by one amount, across the one below those before
+// k - 1 by the same, and the other part of each boundary does not (the
+// columns k - 1 and k can hold the damaged codes). Taken where eight in ten
+// of each part do so and the step is four times the jumps of the boundaries
+// around (the texture); -1 none. JUMPS: per channel, boundary (0 to
+// BOUNDARIES) and MCU column, the median jump across it.
+int SoughtDcStepRow(const std::vector<double>& jumps, int channels, int boundaries, int columns, int mcuHeight)
+{
+    auto jump = [&](int c, int r, int u) {
+        return jumps[(size_t(c) * size_t(boundaries + 1) + size_t(r)) * size_t(columns) + size_t(u)];
+    };
+    // (A wide photo's splits every 1/64 of a row: the columns beside the
+    // split are left out anyway.)
+    const int every = std::max(1, columns / 64);
+    int best = -1;
+    std::vector<double> right, left, step, quiet, spread;
+    for (int c = 0; c < channels; ++c) {
+        for (int r = 1; r + 1 <= boundaries && (best < 0 || r * mcuHeight < best); ++r) {
+            bool found = false;
+            for (int k = 1; k + 1 < columns && !found; k += every) {
+                right.clear();
+                left.clear();
+                quiet.clear();
+                for (int u = 0; u < columns; ++u) {
+                    if (u >= k + 1) {
+                        right.push_back(jump(c, r, u));
+                        quiet.push_back(jump(c, r + 1, u));
+                    } else if (u < k - 1) {
+                        left.push_back(jump(c, r + 1, u));
+                        quiet.push_back(jump(c, r, u));
+                    }
+                }
+                if (right.size() < 2 || left.size() < 2 || right.size() + left.size() < 6)
+                    continue;
+                step = right;
+                step.insert(step.end(), left.begin(), left.end());
+                std::vector<double> all = step;
+                const double delta = MedianOf(all), a = MedianOf(right), b = MedianOf(left);
+                if (std::abs(delta) < 4 || a * delta <= 0 || b * delta <= 0 || std::abs(a - b) > 0.5 * std::abs(delta))
+                    continue;
+                int near = 0, still = 0;
+                for (const double v : step)
+                    near += std::abs(v - delta) < std::abs(delta) / 2 ? 1 : 0;
+                for (const double v : quiet)
+                    still += std::abs(v) < std::abs(delta) / 2 ? 1 : 0;
+                if (near < 0.8 * double(step.size()) || still < 0.8 * double(quiet.size()))
+                    continue;
+                found = std::abs(delta) >= 4 * TextureJumps(jumps, c, r, boundaries, columns, quiet, spread);
+            }
+            if (found) {
+                best = best < 0 ? r * mcuHeight : std::min(best, r * mcuHeight);
+                break;
+            }
+        }
+    }
+    return best;
+}
+
 // The first pixel row of the row of MCUs (mcuWidth x mcuHeight pixels) from
 // which the decoded picture of a progressive photo is offset in one of its
 // colour channels, -1 none. Damaged codes of its DC scan that fall back into
@@ -807,20 +887,16 @@ int PixelDcStepRow(const QImage& image, int components, int mcuWidth, int mcuHei
             if (near < 0.85 * double(step.size()) || still < 0.85 * double(quiet.size()))
                 continue;
             // The texture: the jumps of the boundaries around and of the parts that do not step.
-            spread.clear();
-            for (const int o : {r - 1, r + 2, r - 2, r + 3})
-                if (o >= 1 && o <= boundaries)
-                    for (int u = 0; u < columns; ++u)
-                        spread.push_back(std::abs(jumps[index(c, o, u)]));
-            for (const double v : quiet)
-                spread.push_back(std::abs(v));
-            const double noise = std::max(0.5, MedianOf(spread));
+            const double noise = TextureJumps(jumps, c, r, boundaries, columns, quiet, spread);
             if (std::abs(delta) < 5 * noise || MedianOf(off) > 1.5 * noise)
                 continue;
             best = best < 0 ? r * H : std::min(best, r * H);
             break;
         }
     }
+    // (Too few columns beside the split tell a step from a picture's edges.)
+    if (best < 0 && columns >= 8)
+        best = SoughtDcStepRow(jumps, channels, boundaries, columns, H);
     return best;
 }
 
@@ -1411,6 +1487,16 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             s.nBadToRow = survey.nHeight;
         }
     }
+    // A sequential scan whose data runs out before its last unit where no
+    // grey shows below (the codes having coded more than the units they
+    // stood for behind damage, or a cut in the last row of units): the
+    // decoder fills the units behind from nothing (libjpeg warns of a
+    // premature end), so the rows from where the walk found its data off are
+    // lost.
+    if (!survey.bProgressive && loss.nLowerRows == 0 && loss.nRows == survey.nHeight)
+        for (const JpegScanSurvey::Scan& s : survey.scans)
+            if (s.bCut && s.nBadFromRow >= 0 && s.nBadFromRow < survey.nHeight)
+                loss.nLowerRows = std::max(loss.nLowerRows, survey.nHeight - s.nBadFromRow);
     loss.strLost = LossInWords(survey, loss);
 }
 

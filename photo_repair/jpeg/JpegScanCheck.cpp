@@ -1597,6 +1597,14 @@ bool DropUndecodableScans(const QString& strPath)
                      && data.mid(int(s.llDecodedEnd), int(s.llTo - s.llDecodedEnd)).count('\0')
                             == s.llTo - s.llDecodedEnd)
                 cuts.emplace_back(s.llDecodedEnd, s.llTo);
+            // A refinement of the DC values holds one bit for each block, so
+            // its data decodes whatever it holds: bytes left behind its last
+            // block are bits moved on by damage (a stuffed byte zeroed), whose
+            // blocks are off by their last bit alone, less than shows. A
+            // decoder warns of them.
+            else if (s.bWhole && s.ss == 0 && s.ah > 0 && s.llDecodedEnd > 0 && s.llTo > s.llDecodedEnd
+                     && s.llTo <= data.size())
+                cuts.emplace_back(s.llDecodedEnd, s.llTo);
         }
         for (auto it = cuts.rbegin(); it != cuts.rend(); ++it)
             data.remove(int(it->first), int(it->second - it->first));

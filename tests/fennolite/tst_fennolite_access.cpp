@@ -196,7 +196,8 @@ private slots:
             bool link;        // Advance Repair offered
         };
         const Case cases[] = {
-            {"intact.jpg", kRowRepaired, "Repaired", false},
+            // Given back as it was: no repair is claimed.
+            {"intact.jpg", kRowRepaired, "Not changed: no damage was found in the photo's structure or data", false},
             {"nodqt.jpg", kRowInvalid, "Not repaired: ", true},
             {"notes.jpg", kRowNotPhoto, "Not a photo", false},
             {"empty.jpg", kRowEmpty, "Empty file", false},

@@ -69,7 +69,9 @@ def run(s, photos):
     tree = s.find(name='Repaired photos', role='tree')
     rows = tree.children
     names = [r.name for r in rows]
-    expected = ['intact.jpg, Repaired', re.compile(r'nodqt\.jpg, Not repaired: .+'), 'notes.jpg, Not a photo',
+    # (The intact photo is given back as it was: no repair is claimed.)
+    expected = ["intact.jpg, Not changed: no damage was found in the photo's structure or data",
+                re.compile(r'nodqt\.jpg, Not repaired: .+'), 'notes.jpg, Not a photo',
                 'empty.jpg, Empty file', 'noise.jpg, Not a photo']
     check(len(rows) == len(expected), 'rows: %r' % names)
     for row, want in zip(rows, expected):

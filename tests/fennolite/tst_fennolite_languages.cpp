@@ -279,6 +279,7 @@ private slots:
              "the lower 43 % is lost; only part of the first of its 10 scans survives, the photo is blurred",
              {"43", "10"}},
             {kRowRepaired, "the lower 53 % is in wrong colours", {"53"}},
+            {kRowRepaired, "no damage was found in the photo's structure or data", {}},
             {kRowRepaired, "rows 224-255 of 480 are in wrong colours", {"224", "255", "480"}},
             {kRowRepaired, "rows 232-239 of 480 are lost", {"232", "239", "480"}},
             {kRowRepaired,

@@ -511,6 +511,13 @@ Damage InScanMiddle(int bytes, bool random, double at = 0.5)
     };
 }
 
+// True when a repaired photo's status claims nothing of it: plain
+// "Repaired", or that no damage was found (the file given back as it was).
+bool ClaimsNothing(const QString& reason)
+{
+    return reason.isEmpty() || reason == QLatin1String(kNoDamageFoundReason);
+}
+
 // The lower part that a repaired photo's status says is lost, in per cent:
 // the number alone, or "the lower 41 % is lost" among its words; 0 none.
 int LowerPercentSaid(const QString& reason)
@@ -643,7 +650,7 @@ QString StatusAgainstRowsOff(const QString& reason, const QImage& reference, con
                                               .arg(h)
                                               .arg(off.first())
                                               .arg(off.last());
-    if (reason.isEmpty())
+    if (ClaimsNothing(reason))
         return off.size() * 50 <= h && djpegSays == QLatin1String("no warning")
                    ? QString()
                    : QStringLiteral("plain \"Repaired\": %1, djpeg: %2").arg(where, djpegSays);
@@ -959,6 +966,9 @@ private slots:
         const AgTest::ProcessResult ixus = AgTest::Run(
             QStringLiteral("djpeg"), {QStringLiteral("-pnm"), shared + QStringLiteral("exiforg-canon-ixus.jpg")});
         QCOMPARE(ixus.exitCode, 0);
+        const AgTest::ProcessResult dx10 = AgTest::Run(
+            QStringLiteral("djpeg"), {QStringLiteral("-pnm"), shared + QStringLiteral("exiforg-fujifilm-dx10.jpg")});
+        QCOMPARE(dx10.exitCode, 0);
         const struct {
             const char* name;
             QStringList args;
@@ -971,6 +981,8 @@ private slots:
             {"ixus-1x2-opt.jpg", {"-quality", "85", "-optimize", "-sample", "1x2"}, &ixus.out},
             {"ixus-1x2.jpg", {"-quality", "90", "-sample", "1x2"}, &ixus.out},
             {"ixus-2x1-restart.jpg", {"-quality", "90", "-restart", "1", "-sample", "2x1"}, &ixus.out},
+            {"dx10-2x1.jpg", {"-quality", "85", "-sample", "2x1"}, &dx10.out},
+            {"dx10-1x1-progressive.jpg", {"-quality", "90", "-progressive", "-sample", "1x1"}, &dx10.out},
         };
         for (const auto& [name, args, picture] : encodes) {
             const AgTest::ProcessResult jpeg = AgTest::Run(QStringLiteral("cjpeg"), args, 120000, *picture);
@@ -1367,6 +1379,14 @@ private slots:
             // A byte zeroed in the last restart interval, whose codes fall
             // back into step with data left over behind its last block.
             {"a byte zeroed in the last restart interval", made + "ixus-2x1-restart.jpg", Zeros(107387, 1)},
+            // Codes out of step whose data runs out a unit before the last,
+            // no grey below (a decoder fills the unit from nothing): the
+            // lower part from where the walk found the data off is lost.
+            {"one bit flipped, the data run out a unit short", made + "dx10-2x1.jpg", Patch(133003, "6e")},
+            // Zeros over a refinement of the DC values, stuffed bytes among
+            // them: the bits left behind its last block (a decoder warns of
+            // them) go.
+            {"64 zero bytes in a refinement of the DC values", made + "dx10-1x1-progressive.jpg", Zeros(134663, 64)},
             // Random bytes holding a marker inside a progressive scan: a
             // decoder stops there.
             {"random bytes holding a marker, progressive", made + "cjpeg-1x1-progressive.jpg",
@@ -1511,13 +1531,17 @@ private slots:
                 const QString says = DjpegSays(bytes);
                 if (rows < peerRows)
                     fault = QStringLiteral("keeps %1 rows of the photo, the peer %2").arg(rows).arg(peerRows);
-                else if (done.reason.isEmpty() && says != QLatin1String("no warning"))
-                    fault = QStringLiteral("plain \"Repaired\", djpeg on the repaired photo: %1").arg(says);
+                else if (ClaimsNothing(done.reason) && says != QLatin1String("no warning"))
+                    fault = QStringLiteral("\"%1\", djpeg on the repaired photo: %2")
+                                .arg(done.reason.isEmpty() ? QStringLiteral("Repaired") : done.reason, says);
+                // (No damage found: the damaged file given back as it was.)
+                else if (!done.reason.isEmpty() && ClaimsNothing(done.reason) && bytes != damaged)
+                    fault = QStringLiteral("says \"%1\", its output is not the file as it was").arg(done.reason);
                 else if (said > 0 && (said < differs - 4 || said > differs + 2))
                     fault = QStringLiteral("says \"%1\", the lower %2 % differs from the photo")
                                 .arg(done.reason)
                                 .arg(differs);
-                else if (said == 0 && !done.reason.isEmpty()) {
+                else if (said == 0 && !ClaimsNothing(done.reason)) {
                     // A band of rows of MCUs: every row that differs inside it.
                     const QRegularExpressionMatch band =
                         QRegularExpression(QStringLiteral("rows (\\d+)-(\\d+) of")).match(done.reason);
@@ -1576,7 +1600,7 @@ private slots:
                    && std::memcmp(out.constScanLine(top), reference.constScanLine(top), size_t(out.width()) * 3) == 0)
                 ++top;
             const int differs = out.isNull() ? 100 : ((out.height() - top) * 100 + out.height() / 2) / out.height();
-            if (fault.isEmpty() && kind == Kind::Jpeg && lost >= 5 && done.reason.isEmpty())
+            if (fault.isEmpty() && kind == Kind::Jpeg && lost >= 5 && ClaimsNothing(done.reason))
                 fault = QStringLiteral("\"Repaired\", while its lower %1 % is grey").arg(lost);
             else if (fault.isEmpty() && kind == Kind::Jpeg && !done.reason.isEmpty()
                      && (LowerPercentSaid(done.reason) < lost - 2 || LowerPercentSaid(done.reason) > differs + 2))
@@ -1836,7 +1860,7 @@ private slots:
         const Pass whole = RunPass(source, jpeg.out, work.path(), QStringLiteral("Repaired"));
         QVERIFY(whole.ran);
         QCOMPARE(whole.row.status, kRowRepaired);
-        QCOMPARE(whole.row.reason, QString());
+        QCOMPARE(whole.row.reason, QString::fromLatin1(kNoDamageFoundReason));
         const Pass damaged =
             RunPass(source, InScanMiddle(512, false)(jpeg.out), again.path(), QStringLiteral("Repaired"));
         QVERIFY(damaged.ran);
@@ -2001,14 +2025,15 @@ private slots:
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
-    // A few bytes changed inside the DC scan of a progressive photo whose
-    // codes fall back into step: the data decodes to its end, every DC value
-    // behind the damage offset by the same amount (the lower part too bright,
-    // too dark or in wrong colours). The status says which lower part it is;
-    // the photos undamaged read a plain "Repaired". The photos are the shared
-    // test data's made progressive by cjpeg (the sampling and quality given)
-    // and jpegtran; the bytes changed are counted from the start of the
-    // first scan's data.
+    // A few bytes changed inside the DC scan of a progressive photo, or the
+    // scan of a sequential one, whose codes fall back into step: the data
+    // decodes to its end, every DC value behind the damage offset by the
+    // same amount (the lower part too bright, too dark or in wrong colours).
+    // The status says which lower part it is; the photos undamaged say that
+    // no damage was found. The photos are the shared test data's made
+    // progressive by cjpeg (the sampling and quality given) and jpegtran, or
+    // as the camera stored them (no tool); the bytes changed are counted
+    // from the start of the first scan's data.
     void offsetDcValuesNamed_data()
     {
         QTest::addColumn<QString>("photo");
@@ -2060,6 +2085,18 @@ private slots:
              "cjpeg",
              {"-quality", "90", "-progressive", "-grayscale"},
              {{105, 0x5B}}},
+            // (Textured pictures whose codes showed nothing: the column
+            // where the step begins is not where the jumps' running sum
+            // puts it.)
+            {"as stored, one bit", "gps-DSCN0010.jpg", "", {}, {{32136, 0x64}}},
+            {"as stored, one bit, a second", "exiforg-sony-d700.jpg", "", {}, {{24626, 0xD4}}},
+            {"as stored, one bit, the lower quarter", "exiforg-fujifilm-dx10.jpg", "", {}, {{93421, 0xD4}}},
+            {"as stored, one byte zeroed", "gps-DSCN0010.jpg", "", {}, {{101590, 0x00}}},
+            {"undamaged as stored", "gps-DSCN0010.jpg", "", {}, {}},
+            {"undamaged as stored, a second", "exiforg-sony-d700.jpg", "", {}, {}},
+            {"undamaged as stored, a third", "exiforg-fujifilm-dx10.jpg", "", {}, {}},
+            // (Logos on white, their edges on the boundaries of blocks.)
+            {"undamaged as stored, a graphic", "invalid-image01088.jpg", "", {}, {}},
             {"undamaged 4:4:4", "exiforg-nikon-e950.jpg", "cjpeg", cjpeg444, {}},
             {"undamaged 4:4:4, a second", "exiforg-kodak-dc210.jpg", "cjpeg", cjpeg444, {}},
             {"undamaged 4:2:0 at quality 75", "exiforg-sanyo-vpcg250.jpg", "cjpeg", cjpeg75, {}},
@@ -2095,7 +2132,10 @@ private slots:
         QFETCH(Changes, changes);
         const QString shared = AgTest::TestDataDir() + QStringLiteral("/jpeg/") + photo;
         AgTest::ProcessResult made;
-        if (tool == QLatin1String("jpegtran")) {
+        if (tool.isEmpty()) {
+            made.out = AgTest::ReadAll(shared);
+            made.exitCode = made.out.isEmpty() ? -1 : 0;
+        } else if (tool == QLatin1String("jpegtran")) {
             made = AgTest::Run(tool, args + QStringList{shared});
         } else {
             const AgTest::ProcessResult ppm = AgTest::Run(QStringLiteral("djpeg"), {QStringLiteral("-pnm"), shared});
@@ -2117,7 +2157,7 @@ private slots:
         QCOMPARE(pass.row.status, kRowRepaired);
         QVERIFY(!pass.claimed.isEmpty());
         if (changes.isEmpty()) {
-            QCOMPARE(pass.row.reason, QString());
+            QCOMPARE(pass.row.reason, QString::fromLatin1(kNoDamageFoundReason));
             return;
         }
         const QImage reference = DjpegPicture(original), out = DjpegPicture(AgTest::ReadAll(pass.claimed));
@@ -2622,9 +2662,12 @@ private slots:
             ++tally.lostTags;
             QFAIL(qPrintable(QStringLiteral("tags lost: ") + lost.join(QLatin1Char(' '))));
         }
-        if (pass.row.reason != words) {
+        // (An undamaged photo comes back as it was: no damage was found.)
+        const QString said =
+            damaged == original && words.isEmpty() ? QString::fromLatin1(kNoDamageFoundReason) : words;
+        if (pass.row.reason != said) {
             ++tally.wrongWords;
-            QFAIL(qPrintable(QStringLiteral("the status says \"%1\", not \"%2\"").arg(pass.row.reason, words)));
+            QFAIL(qPrintable(QStringLiteral("the status says \"%1\", not \"%2\"").arg(pass.row.reason, said)));
         }
         if (equal && repaired != original) {
             ++tally.wrong;

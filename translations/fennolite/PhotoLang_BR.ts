@@ -809,6 +809,10 @@ feito com o mesmo dispositivo. O exemplo e os JPEGs danificados não são altera
         <translation>os %1 % inferiores foram perdidos</translation>
     </message>
     <message>
+        <source>no damage was found in the photo&apos;s structure or data</source>
+        <translation>nenhum dano foi encontrado na estrutura ou nos dados da foto</translation>
+    </message>
+    <message>
         <source>only part of its first scan survives, the photo is blurred</source>
         <translation>só parte de sua primeira varredura sobreviveu, a foto está borrada</translation>
     </message>
@@ -1101,6 +1105,10 @@ feito com o mesmo dispositivo. O exemplo e os JPEGs danificados não são altera
 </context>
 <context>
     <name>fennolite::RepairRun</name>
+    <message>
+        <source>Not changed: %1</source>
+        <translation>Não alterado: %1</translation>
+    </message>
     <message>
         <source>Repaired</source>
         <translation>Reparado</translation>

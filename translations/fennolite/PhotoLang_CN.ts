@@ -809,6 +809,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>下部 %1 % 已丢失</translation>
     </message>
     <message>
+        <source>no damage was found in the photo&apos;s structure or data</source>
+        <translation>照片的结构和数据中未发现损坏</translation>
+    </message>
+    <message>
         <source>only part of its first scan survives, the photo is blurred</source>
         <translation>仅保留了第一个扫描的一部分，照片模糊不清</translation>
     </message>
@@ -1101,6 +1105,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
 </context>
 <context>
     <name>fennolite::RepairRun</name>
+    <message>
+        <source>Not changed: %1</source>
+        <translation>未更改：%1</translation>
+    </message>
     <message>
         <source>Repaired</source>
         <translation>已修复</translation>

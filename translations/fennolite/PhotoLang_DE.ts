@@ -809,6 +809,10 @@ aufgenommen mit demselben Gerät. Das Beispiel und die beschädigten JPEGs bleib
         <translation>das untere %1 % fehlt</translation>
     </message>
     <message>
+        <source>no damage was found in the photo&apos;s structure or data</source>
+        <translation>in Aufbau und Daten des Fotos wurde kein Schaden gefunden</translation>
+    </message>
+    <message>
         <source>only part of its first scan survives, the photo is blurred</source>
         <translation>nur ein Teil seines ersten Scans ist erhalten, das Foto ist unscharf</translation>
     </message>
@@ -1101,6 +1105,10 @@ aufgenommen mit demselben Gerät. Das Beispiel und die beschädigten JPEGs bleib
 </context>
 <context>
     <name>fennolite::RepairRun</name>
+    <message>
+        <source>Not changed: %1</source>
+        <translation>Nicht geändert: %1</translation>
+    </message>
     <message>
         <source>Repaired</source>
         <translation>Repariert</translation>

@@ -809,6 +809,10 @@ gemaakt met hetzelfde apparaat. Het voorbeeld en de beschadigde JPEG's blijven o
         <translation>de onderste %1 % ontbreekt</translation>
     </message>
     <message>
+        <source>no damage was found in the photo&apos;s structure or data</source>
+        <translation>er is geen schade gevonden in de opbouw of de gegevens van de foto</translation>
+    </message>
+    <message>
         <source>only part of its first scan survives, the photo is blurred</source>
         <translation>alleen een deel van de eerste scan is bewaard gebleven, de foto is onscherp</translation>
     </message>
@@ -1101,6 +1105,10 @@ gemaakt met hetzelfde apparaat. Het voorbeeld en de beschadigde JPEG's blijven o
 </context>
 <context>
     <name>fennolite::RepairRun</name>
+    <message>
+        <source>Not changed: %1</source>
+        <translation>Niet gewijzigd: %1</translation>
+    </message>
     <message>
         <source>Repaired</source>
         <translation>Gerepareerd</translation>

@@ -801,6 +801,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>no damage was found in the photo&apos;s structure or data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>only part of its first scan survives, the photo is blurred</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1093,6 +1097,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
 </context>
 <context>
     <name>fennolite::RepairRun</name>
+    <message>
+        <source>Not changed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Repaired</source>
         <translation type="unfinished"></translation>

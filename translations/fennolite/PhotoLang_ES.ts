@@ -809,6 +809,10 @@ tomado con el mismo dispositivo. La muestra y los JPEG dañados no se modifican.
         <translation>se ha perdido el %1 % inferior</translation>
     </message>
     <message>
+        <source>no damage was found in the photo&apos;s structure or data</source>
+        <translation>no se encontraron daños en la estructura ni en los datos de la foto</translation>
+    </message>
+    <message>
         <source>only part of its first scan survives, the photo is blurred</source>
         <translation>solo se conserva parte de su primer escaneo, la foto está borrosa</translation>
     </message>
@@ -1101,6 +1105,10 @@ tomado con el mismo dispositivo. La muestra y los JPEG dañados no se modifican.
 </context>
 <context>
     <name>fennolite::RepairRun</name>
+    <message>
+        <source>Not changed: %1</source>
+        <translation>Sin cambios: %1</translation>
+    </message>
     <message>
         <source>Repaired</source>
         <translation>Reparado</translation>

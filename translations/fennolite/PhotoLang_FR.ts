@@ -809,6 +809,10 @@ pris avec le même appareil. L'exemple et les JPEG endommagés ne sont pas modif
         <translation>les %1 % inférieurs sont perdus</translation>
     </message>
     <message>
+        <source>no damage was found in the photo&apos;s structure or data</source>
+        <translation>aucun dommage n'a été trouvé dans la structure ni dans les données de la photo</translation>
+    </message>
+    <message>
         <source>only part of its first scan survives, the photo is blurred</source>
         <translation>seule une partie de son premier balayage subsiste, la photo est floue</translation>
     </message>
@@ -1101,6 +1105,10 @@ pris avec le même appareil. L'exemple et les JPEG endommagés ne sont pas modif
 </context>
 <context>
     <name>fennolite::RepairRun</name>
+    <message>
+        <source>Not changed: %1</source>
+        <translation>Non modifié : %1</translation>
+    </message>
     <message>
         <source>Repaired</source>
         <translation>Réparé</translation>

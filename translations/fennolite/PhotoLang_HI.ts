@@ -809,6 +809,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>नीचे का %1 % खो गया है</translation>
     </message>
     <message>
+        <source>no damage was found in the photo&apos;s structure or data</source>
+        <translation>फ़ोटो की संरचना या डेटा में कोई क्षति नहीं मिली</translation>
+    </message>
+    <message>
         <source>only part of its first scan survives, the photo is blurred</source>
         <translation>उसके पहले स्कैन का केवल एक हिस्सा बचा है, फ़ोटो धुंधली है</translation>
     </message>
@@ -1101,6 +1105,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
 </context>
 <context>
     <name>fennolite::RepairRun</name>
+    <message>
+        <source>Not changed: %1</source>
+        <translation>बदला नहीं गया: %1</translation>
+    </message>
     <message>
         <source>Repaired</source>
         <translation>मरम्मत हुई</translation>

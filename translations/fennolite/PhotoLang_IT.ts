@@ -809,6 +809,10 @@ scattato con lo stesso dispositivo. L'esempio e i JPEG danneggiati restano invar
         <translation>il %1 % inferiore è perso</translation>
     </message>
     <message>
+        <source>no damage was found in the photo&apos;s structure or data</source>
+        <translation>nessun danno trovato nella struttura o nei dati della foto</translation>
+    </message>
+    <message>
         <source>only part of its first scan survives, the photo is blurred</source>
         <translation>si conserva solo una parte della sua prima scansione, la foto è sfocata</translation>
     </message>
@@ -1101,6 +1105,10 @@ scattato con lo stesso dispositivo. L'esempio e i JPEG danneggiati restano invar
 </context>
 <context>
     <name>fennolite::RepairRun</name>
+    <message>
+        <source>Not changed: %1</source>
+        <translation>Non modificato: %1</translation>
+    </message>
     <message>
         <source>Repaired</source>
         <translation>Riparato</translation>

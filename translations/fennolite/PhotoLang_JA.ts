@@ -809,6 +809,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>下部 %1 % が失われています</translation>
     </message>
     <message>
+        <source>no damage was found in the photo&apos;s structure or data</source>
+        <translation>写真の構造にもデータにも損傷は見つかりませんでした</translation>
+    </message>
+    <message>
         <source>only part of its first scan survives, the photo is blurred</source>
         <translation>最初のスキャンの一部しか残っていないため、写真がぼやけています</translation>
     </message>
@@ -1101,6 +1105,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
 </context>
 <context>
     <name>fennolite::RepairRun</name>
+    <message>
+        <source>Not changed: %1</source>
+        <translation>変更なし: %1</translation>
+    </message>
     <message>
         <source>Repaired</source>
         <translation>修復済み</translation>

@@ -809,6 +809,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>아래쪽 %1 %가 손실되었습니다</translation>
     </message>
     <message>
+        <source>no damage was found in the photo&apos;s structure or data</source>
+        <translation>사진의 구조나 데이터에서 손상이 발견되지 않았습니다</translation>
+    </message>
+    <message>
         <source>only part of its first scan survives, the photo is blurred</source>
         <translation>첫 번째 스캔의 일부만 남아 있어 사진이 흐릿합니다</translation>
     </message>
@@ -1101,6 +1105,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
 </context>
 <context>
     <name>fennolite::RepairRun</name>
+    <message>
+        <source>Not changed: %1</source>
+        <translation>변경 없음: %1</translation>
+    </message>
     <message>
         <source>Repaired</source>
         <translation>복구됨</translation>

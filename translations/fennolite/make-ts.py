@@ -569,6 +569,9 @@ T["Not repaired: %1"] = {code: text + ("：%1" if code == "CN" else ": %1")
 T["Repaired: %1"] = dict(DE="Repariert: %1", FR="Réparé: %1", IT="Riparato: %1", ES="Reparado: %1",
                          DU="Gerepareerd: %1", BR="Reparado: %1", JA="修復済み: %1", CN="已修复: %1", KO="복구됨: %1",
                          HI="मरम्मत हुई: %1")
+T["Not changed: %1"] = dict(DE="Nicht geändert: %1", FR="Non modifié : %1", IT="Non modificato: %1",
+                            ES="Sin cambios: %1", DU="Niet gewijzigd: %1", BR="Não alterado: %1", JA="変更なし: %1",
+                            CN="未更改：%1", KO="변경 없음: %1", HI="बदला नहीं गया: %1")
 T["Repaired: the lower %1 % is lost"] = dict(
     DE="Repariert: das untere %1 % fehlt", FR="Réparé : les %1 % inférieurs sont perdus",
     IT="Riparato: il %1 % inferiore è perso", ES="Reparado: se ha perdido el %1 % inferior",

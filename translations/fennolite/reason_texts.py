@@ -1017,6 +1017,17 @@ REASONS = {
         DU="%1 van de scans zijn niet te decoderen met hun tabellen, er ligt ruis over de foto",
         BR="%1 de suas varreduras não são decodificadas com suas tabelas, há ruído sobre a foto",
         HI="उसके %1 स्कैन अपनी तालिकाओं से डिकोड नहीं होते, फ़ोटो पर नॉइज़ छाया है"),
+    "no damage was found in the photo's structure or data": dict(
+        DE="in Aufbau und Daten des Fotos wurde kein Schaden gefunden",
+        FR="aucun dommage n'a été trouvé dans la structure ni dans les données de la photo",
+        IT="nessun danno trovato nella struttura o nei dati della foto",
+        ES="no se encontraron daños en la estructura ni en los datos de la foto",
+        JA="写真の構造にもデータにも損傷は見つかりませんでした",
+        CN="照片的结构和数据中未发现损坏",
+        KO="사진의 구조나 데이터에서 손상이 발견되지 않았습니다",
+        DU="er is geen schade gevonden in de opbouw of de gegevens van de foto",
+        BR="nenhum dano foi encontrado na estrutura ou nos dados da foto",
+        HI="फ़ोटो की संरचना या डेटा में कोई क्षति नहीं मिली"),
     "the lower %1 % is in wrong colours": dict(
         DE="das untere %1 % hat falsche Farben",
         FR="les %1 % inférieurs ont des couleurs fausses",
