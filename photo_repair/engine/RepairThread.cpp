@@ -671,7 +671,9 @@ void QRepairThread::JpegReferenceRepairProcess()
         QString leftOut; // what the repaired photo lacks besides its picture
         QString refused;
         bool startLost = false;
-        const bool ok = RepairWithSampleJpeg(pass.strSampleFilePath, damaged, &leftOut, &startLost, &refused);
+        std::vector<QByteArray> lostStart;
+        const bool ok =
+            RepairWithSampleJpeg(pass.strSampleFilePath, damaged, &leftOut, &startLost, &refused, &lostStart);
         if (Aborted())
             break;
         const QString progress =
@@ -704,16 +706,27 @@ void QRepairThread::JpegReferenceRepairProcess()
         out.resolution = Resolution(out.width, out.height);
         m_outputs.append(out);
         emit OutputAdded(out);
-        for (const QString& f : further) {
+        // The photo's own thumbnail, as the normal repair saves it: from its
+        // EXIF data that the output kept, else from the EXIF data lost with
+        // its start where the thumbnail in it is whole.
+        QStringList thumbnails = ThumbnailsOfCut(output);
+        if (thumbnails.isEmpty())
+            thumbnails = SaveLostStartThumbnails(output, lostStart);
+        QVector<QPair<QString, QString>> pictures; // path, type
+        for (const QString& f : further)
+            pictures.append({st.strOutputFolder + QLatin1Char('/') + f, tr("Extracted")});
+        for (const QString& t : thumbnails)
+            pictures.append({t, tr("Thumbnail")});
+        for (const auto& [path, type] : pictures) {
             RepairOutput picture;
             picture.row = r;
-            picture.name = f;
-            picture.path = st.strOutputFolder + QLatin1Char('/') + f;
+            picture.name = QFileInfo(path).fileName();
+            picture.path = path;
             if (!MeasureOutput(picture.path, false, &picture.width, &picture.height)) {
                 QFile::remove(picture.path);
                 continue;
             }
-            picture.type = tr("Extracted");
+            picture.type = type;
             picture.resolution = Resolution(picture.width, picture.height);
             m_outputs.append(picture);
             emit OutputAdded(picture);

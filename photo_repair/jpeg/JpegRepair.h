@@ -75,8 +75,12 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason = nullptr, Q
 // (when given) gets whether the start of the data is lost with its header
 // (the picture shifted: the rows that the scan walk finds out of step are
 // that); reason (when given) gets why the output was refused, when known.
+// lostStartPictures (when given, and the photo is written) gets the whole
+// pictures smaller than the photo that the EXIF data lost with its start
+// held (its thumbnail), byte for byte, as StripDamagedJpegHeader does.
 bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamagedPath, QString* leftOut = nullptr,
-                          bool* startLost = nullptr, QString* reason = nullptr);
+                          bool* startLost = nullptr, QString* reason = nullptr,
+                          std::vector<QByteArray>* lostStartPictures = nullptr);
 
 // True when the file's bytes, behind wiped ones (zeros), are a JPEG scan's
 // entropy-coded data (every 0xFF a stuffed zero, a restart marker or the end

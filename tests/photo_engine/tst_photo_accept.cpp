@@ -2371,11 +2371,18 @@ private slots:
             QCOMPARE(q95.exitCode, 0);
             QVERIFY(AgTest::WriteAll(quality95, q95.out));
         }
+        // (The camera's EXIF thumbnail: the repair with a sample saves it
+        // as the normal one does, from the EXIF data kept or lost.)
+        const QByteArray cameraThumbnail =
+            AgTest::Run(QStringLiteral("exiftool"), {QStringLiteral("-b"), QStringLiteral("-ThumbnailImage"),
+                                                     jpeg + QStringLiteral("gps-DSCN0010.jpg")})
+                .out;
+        QVERIFY(cameraThumbnail.startsWith("\xFF\xD8"));
         const QString portrait = jpeg + QStringLiteral("orientation-portrait_8.jpg");
         const QString frameWords = QStringLiteral("taken from the sample: its frame header");
         const Damage frameZeroed = ZeroSegment(0xC0, -1);
         rows.append({QStringLiteral("sample, frame header zeroed"), jpeg + "gps-DSCN0010.jpg", frameZeroed, sample,
-                     false, frameWords});
+                     false, frameWords, cameraThumbnail});
         rows.append(
             {QStringLiteral("sample, frame header zeroed"), portrait, frameZeroed, portrait, false, frameWords});
         rows.append({QStringLiteral("sample of another quality, frame header zeroed"),
@@ -2536,11 +2543,6 @@ private slots:
         // The first 4 KiB zeroed: the photo is cut from its tables on, its
         // EXIF data is named, and the thumbnail whole behind the zeros is kept.
         const Damage first4KiB = [](const QByteArray& d) { return QByteArray(4096, '\0') + d.mid(4096); };
-        const QByteArray cameraThumbnail =
-            AgTest::Run(QStringLiteral("exiftool"), {QStringLiteral("-b"), QStringLiteral("-ThumbnailImage"),
-                                                     jpeg + QStringLiteral("gps-DSCN0010.jpg")})
-                .out;
-        QVERIFY(cameraThumbnail.startsWith("\xFF\xD8"));
         const QString exifLost = QStringLiteral("its EXIF data is damaged or lost");
         rows.append({QStringLiteral("first 4 KiB zeroed"),
                      jpeg + "gps-DSCN0010.jpg",
@@ -2561,7 +2563,7 @@ private slots:
         // With a sample: the photo's own tables and frame behind the zeros
         // are taken, so nothing of its header is the sample's.
         rows.append({QStringLiteral("sample, first 4 KiB zeroed"), jpeg + "gps-DSCN0010.jpg", first4KiB, sample, false,
-                     exifLost});
+                     exifLost, cameraThumbnail});
         for (const Row& r : rows)
             QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(r.name, QFileInfo(r.source).fileName())))
                 << r.source << r.damage << r.sample << r.equal << r.words << r.thumbnail;
