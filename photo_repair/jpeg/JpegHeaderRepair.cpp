@@ -1407,6 +1407,20 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
             QFile::remove(st.strCheckedOutputPath);
             return -1;
         }
+        // (The photo's tables and the sample's of a quality close to it, or
+        // higher, keep the colours within 0-255.) Decoded with the sample's
+        // tables, the steps between the photo's blocks no longer follow the
+        // detail inside them where those tables scale the blocks' means and
+        // their detail apart from the photo's: one of a higher quality shrinks
+        // the detail more than the means, the tables of another camera or
+        // of its other setting scale them otherwise.
+        const double balance = sampleQuant ? JpegBlockEdgeBalance(st.strCheckedOutputPath) : -1;
+        if (balance >= 0 && (balance < 0.8 || balance > 1.15)) {
+            rejected = QStringLiteral("the sample does not fit this photo: its quantization tables are not the "
+                                      "photo's (the steps between the photo's blocks do not follow their detail)");
+            QFile::remove(st.strCheckedOutputPath);
+            return -1;
+        }
         // A frame of the sample's with as many MCUs as the photo's, but
         // another width (the photo turned sideways): the data fills it, and
         // the picture is scrambled. (So is one decoded with Huffman tables

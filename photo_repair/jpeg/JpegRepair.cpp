@@ -11,6 +11,7 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -1291,6 +1292,87 @@ bool JpegRowsOfMcusJoin(const QString& strPath)
     // the edges as beside them; one decoded 450 pixels wide for 600 steps
     // 4.4 times as much.)
     return across <= 2 * inside || across <= inside + 4;
+}
+
+double JpegBlockEdgeBalance(const QString& strPath)
+{
+    const DecodeBound bound = BoundByScanData(strPath);
+    QImageReader reader(strPath);
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();
+    if (!bound.bKnown || bound.bProgressive || !size.isValid()
+        || qint64(size.width()) * size.height() > qint64(25) * 1000 * 1000)
+        return -1;
+    const QImage image = reader.read().convertToFormat(QImage::Format_RGB888);
+    const int wide = image.width() / 8, high = image.height() / 8;
+    if (wide < 4 || high < 4)
+        return -1;
+    // The luma of each pixel, and each block's mean and whether a pixel of
+    // it is clipped (its colours then say nothing of the steps).
+    std::vector<double> luma(size_t(wide) * 8 * size_t(high) * 8);
+    std::vector<double> mean(size_t(wide) * size_t(high), 0);
+    std::vector<char> clipped(mean.size(), 0);
+    for (int y = 0; y < high * 8; ++y) {
+        const uchar* line = image.constScanLine(y);
+        for (int x = 0; x < wide * 8; ++x) {
+            const uchar* rgb = line + 3 * x;
+            const size_t b = size_t(y / 8) * size_t(wide) + size_t(x / 8);
+            luma[size_t(y) * size_t(wide) * 8 + size_t(x)] = 0.299 * rgb[0] + 0.587 * rgb[1] + 0.114 * rgb[2];
+            mean[b] += luma[size_t(y) * size_t(wide) * 8 + size_t(x)] / 64;
+            for (int c = 0; c < 3; ++c)
+                clipped[b] = char(clipped[b] | (rgb[c] == 0 || rgb[c] == 255));
+        }
+    }
+    const int stride = wide * 8;
+    auto at = [&luma, stride](int x, int y) { return luma[size_t(y) * size_t(stride) + size_t(x)]; };
+    // Across the edge between block L and block R, at pixels a b | c d:
+    // the means step by dm, the detail by (c - b) - dm; the pixels beside
+    // the edge step by s. The factor f on dm that makes f * dm + detail
+    // step as s does, fitted over the edges by least squares, in bands of
+    // rows of blocks: the median of the bands leaves out those where the
+    // blocks beside each other are not neighbours in the photo (where a
+    // shifted picture's rows wrap, where its lost part begins).
+    const int bands = std::min(8, high / 2);
+    std::vector<double> factors;
+    for (int band = 0; band < bands; ++band) {
+        double num = 0, den = 0;
+        int64_t edges = 0;
+        auto edge = [&](double l, double r, double a, double b, double c, double d) {
+            const double dm = r - l;
+            const double detail = (c - b) - dm;
+            const double s = ((b - a) + (d - c)) / 2;
+            num += dm * (s - detail);
+            den += dm * dm;
+        };
+        for (int by = high * band / bands; by < high * (band + 1) / bands; ++by)
+            for (int bx = 0; bx < wide; ++bx) {
+                const size_t k = size_t(by) * size_t(wide) + size_t(bx);
+                if (clipped[k])
+                    continue;
+                if (bx > 0 && !clipped[k - 1]) {
+                    ++edges;
+                    for (int i = 0; i < 8; ++i) {
+                        const int x = bx * 8, y = by * 8 + i;
+                        edge(mean[k - 1], mean[k], at(x - 2, y), at(x - 1, y), at(x, y), at(x + 1, y));
+                    }
+                }
+                if (by > 0 && !clipped[k - size_t(wide)]) {
+                    ++edges;
+                    for (int i = 0; i < 8; ++i) {
+                        const int x = bx * 8 + i, y = by * 8;
+                        edge(mean[k - size_t(wide)], mean[k], at(x, y - 2), at(x, y - 1), at(x, y), at(x, y + 1));
+                    }
+                }
+            }
+        // (A flat band's means hardly step: nothing to tell by.)
+        if (edges >= 16 && den >= double(edges) * 8)
+            factors.push_back(num / den);
+    }
+    if (factors.size() < 3)
+        return -1;
+    std::sort(factors.begin(), factors.end());
+    const size_t half = factors.size() / 2;
+    return factors.size() % 2 ? factors[half] : (factors[half - 1] + factors[half]) / 2;
 }
 
 void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)

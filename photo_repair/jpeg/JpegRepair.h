@@ -142,6 +142,17 @@ bool JpegOutputDecodes(const QString& strPath, int* width = nullptr, int* height
 // where it cannot tell (a progressive photo, one of over 25 megapixels).
 bool JpegRowsOfMcusJoin(const QString& strPath);
 
+// How the steps between the means of the decoded picture's 8x8 blocks
+// follow the detail inside them: the factor on the means' steps that lets
+// the pixels on either side of each edge between two blocks step as those
+// beside the edge do (about 1 for a photo decoded with its own quantization
+// tables, 0.94 to 1.04 in camera photos; a table of another quality scales
+// the means and the detail apart, so one of a higher quality gives less,
+// one whose detail steps are finer gives more). Only blocks with no
+// clipped pixel count; -1 where too few edges are left to tell, or for a
+// progressive photo or one of over 25 megapixels.
+double JpegBlockEdgeBalance(const QString& strPath);
+
 // Fills loss.strLost of a picture that JpegOutputDecodes measured into
 // loss: its scans walked with its tables (a band lost from the restart
 // intervals that reaches the grey at the bottom joins that lower part).

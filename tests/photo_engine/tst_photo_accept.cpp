@@ -924,6 +924,8 @@ private slots:
                                                       {other, "-resize", "600x450!", "-quality", "90"}},
                   std::pair<const char*, QStringList>{"sample-larger",
                                                       {other, "-resize", "704x528!", "-quality", "90"}},
+                  // (A higher quality: the same colours, every table finer.)
+                  std::pair<const char*, QStringList>{"sample-q95", {other, "-resize", "640x480!", "-quality", "95"}},
                   // (As many MCUs as the photo, turned sideways.)
                   std::pair<const char*, QStringList>{"sample-sideways",
                                                       {other, "-resize", "480x640!", "-quality", "90"}}}) {
@@ -935,6 +937,50 @@ private slots:
                 QVERIFY(AgTest::WriteAll(
                     m_made.path() + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".jpg"), sample.out));
             }
+        }
+        // Samples for the camera photo: another picture of its size and
+        // sampling coded with the camera's own tables, with another camera's
+        // (the Canon's: its other tables not scaled from the photo's alike),
+        // and by cjpeg at quality 95.
+        {
+            static const int zigzag[64] = {0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,
+                                           12, 19, 26, 33, 40, 48, 41, 34, 27, 20, 13, 6,  7,  14, 21, 28,
+                                           35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23, 30, 37, 44, 51,
+                                           58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
+            const AgTest::ProcessResult pnm = AgTest::Run(
+                QStringLiteral("convert"), {shared + QStringLiteral("exiforg-canon-ixus.jpg"), QStringLiteral("-resize"),
+                                            QStringLiteral("640x480!"), QStringLiteral("ppm:-")});
+            QCOMPARE(pnm.exitCode, 0);
+            for (const auto& [name, tablesOf] :
+                 {std::pair<const char*, const char*>{"camera-sample", "gps-DSCN0010.jpg"},
+                  {"camera-sample-other-tables", "exiforg-canon-ixus.jpg"}}) {
+                const QVector<QByteArray> tables = QuantTables(AgTest::ReadAll(shared + QLatin1String(tablesOf)));
+                QVERIFY(tables.size() >= 2);
+                QByteArray text;
+                for (int t = 0; t < 2; ++t)
+                    for (int k = 0; k < 64; ++k) {
+                        int natural[64];
+                        for (int z = 0; z < 64; ++z)
+                            natural[zigzag[z]] = uint8_t(tables[t][z]);
+                        text += QByteArray::number(natural[k]) + (k % 8 == 7 ? "\n" : " ");
+                    }
+                const QString qtables = m_made.path() + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".txt");
+                QVERIFY(AgTest::WriteAll(qtables, text));
+                const AgTest::ProcessResult jpeg = AgTest::Run(
+                    QStringLiteral("cjpeg"),
+                    {QStringLiteral("-qtables"), qtables, QStringLiteral("-qslots"), QStringLiteral("0,1"),
+                     QStringLiteral("-sample"), QStringLiteral("2x1")},
+                    120000, pnm.out);
+                QCOMPARE(jpeg.exitCode, 0);
+                QVERIFY(AgTest::WriteAll(m_made.path() + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".jpg"),
+                                         jpeg.out));
+            }
+            const AgTest::ProcessResult q95 = AgTest::Run(
+                QStringLiteral("cjpeg"), {QStringLiteral("-quality"), QStringLiteral("95"), QStringLiteral("-sample"),
+                                          QStringLiteral("2x1")},
+                120000, pnm.out);
+            QCOMPARE(q95.exitCode, 0);
+            QVERIFY(AgTest::WriteAll(m_made.path() + QStringLiteral("/camera-sample-q95.jpg"), q95.out));
         }
         // The same photo in each sampling form and grey, for damage inside its scan.
         for (const auto& [form, args] :
@@ -1914,6 +1960,22 @@ private slots:
             // its EXIF block is lost, and named.)
             {"camera photo, first 4 KiB and frame header zeroed, a sample of its size", "cjpeg-2x1.jpg",
              [](const QByteArray& d) { return ZeroHead(4096)(ZeroSegment(0xC0, -1)(d)); }, "whole", "gps-DSCN0010.jpg"},
+            // A sample of a higher quality, or with other tables (not scaled
+            // from the photo's alike): the colours stay within 0-255, but the
+            // steps between the blocks no longer follow the detail inside
+            // them. The camera's own tables on another picture fit.
+            {"tables and frame zeroed, a sample of a higher quality", "sample-q95.jpg", tablesAndFrame, "does not fit"},
+            {"first 4 KiB zeroed, a sample of a higher quality", "sample-q95.jpg", ZeroHead(4096), "does not fit"},
+            {"camera photo, first 16 KiB zeroed, the camera's sample", "camera-sample.jpg", ZeroHead(16384),
+             "the start of its scan data is lost", "gps-DSCN0010.jpg"},
+            {"camera photo, first 16 KiB zeroed, a sample with other tables", "camera-sample-other-tables.jpg",
+             ZeroHead(16384), "does not fit", "gps-DSCN0010.jpg"},
+            {"camera photo, first 16 KiB zeroed, a sample of a higher quality", "camera-sample-q95.jpg",
+             ZeroHead(16384), "does not fit", "gps-DSCN0010.jpg"},
+            {"camera photo, tables and frame zeroed, the camera's sample", "camera-sample.jpg", tablesAndFrame,
+             "whole", "gps-DSCN0010.jpg"},
+            {"camera photo, tables and frame zeroed, a sample with other tables", "camera-sample-other-tables.jpg",
+             tablesAndFrame, "does not fit", "gps-DSCN0010.jpg"},
             // (Only the thumbnail's header is left in its EXIF block, which comes along.)
             {"camera photo, tables, frame and scan header zeroed, the camera's sample", "exiforg-canon-ixus.jpg",
              ZeroTablesToScanData, "whole", "exiforg-canon-ixus.jpg"},
