@@ -25,6 +25,9 @@ bool IsJpegSpelling(const QString& suffix)
            || suffix == QLatin1String("jpeg");
 }
 
+// What a row says of a thumbnail saved whose own data is damaged.
+const QString kThumbnailDamaged = QStringLiteral("its thumbnail is damaged");
+
 bool IsThumbnailName(const QString& name)
 {
     for (const char* mark : {"_[T1]", "_[T2]", "_[T3]", "_[T4]"})
@@ -527,6 +530,7 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
     QString previewWhy;  // why the last preview that was left out is not whole
     int lostPercent = 0; // of the repaired photo's height, from its bottom
     QString lostWords;   // what else the repaired photo lost
+    bool thumbnailDamaged = false; // a thumbnail saved whose own data the walk finds damaged
     for (const Produced& p : produced) {
         if (Aborted())
             return false;
@@ -567,6 +571,9 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
             // A further picture of the photo is taken out as it is stored.
             const bool further = IsFurtherPictureName(p.name);
             out.type = IsThumbnailName(p.name) ? tr("Thumbnail") : further ? tr("Extracted") : tr("Repaired");
+            // The EXIF data kept whole holds its thumbnail as it is, also
+            // where the thumbnail's own data is damaged: that is named.
+            thumbnailDamaged = thumbnailDamaged || (IsThumbnailName(p.name) && (lost > 0 || !words.isEmpty()));
             if (!IsThumbnailName(p.name) && !further && lostPercent == 0 && lostWords.isEmpty()) {
                 lostPercent = lost;
                 lostWords = words;
@@ -611,6 +618,8 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
         QString words = jpegSource ? lostWords : QString();
         if (!leftOut.isEmpty())
             words = words.isEmpty() ? leftOut : words + QStringLiteral("; ") + leftOut;
+        if (thumbnailDamaged)
+            words = words.isEmpty() ? kThumbnailDamaged : words + QStringLiteral("; ") + kThumbnailDamaged;
         SetStatus(r, kRowRepaired, RepairedReason(jpegSource ? lostPercent : 0, words));
     } else if (invalid && jpegEngine && !HoldsJpegStructure(path) && !HoldsJpegScanData(path)) {
         SetStatus(r, kRowNotPhoto, QStringLiteral("the file holds no JPEG data"));
@@ -717,23 +726,29 @@ void QRepairThread::JpegReferenceRepairProcess()
             pictures.append({st.strOutputFolder + QLatin1Char('/') + f, tr("Extracted")});
         for (const QString& t : thumbnails)
             pictures.append({t, tr("Thumbnail")});
+        bool thumbnailDamaged = false;
         for (const auto& [path, type] : pictures) {
             RepairOutput picture;
             picture.row = r;
             picture.name = QFileInfo(path).fileName();
             picture.path = path;
-            if (!MeasureOutput(picture.path, false, &picture.width, &picture.height)) {
+            int lost = 0;
+            QString words;
+            if (!MeasureOutput(picture.path, false, &picture.width, &picture.height, &lost, &words)) {
                 QFile::remove(picture.path);
                 continue;
             }
+            thumbnailDamaged = thumbnailDamaged || (IsThumbnailName(picture.name) && (lost > 0 || !words.isEmpty()));
             picture.type = type;
             picture.resolution = Resolution(picture.width, picture.height);
             m_outputs.append(picture);
             emit OutputAdded(picture);
         }
         if (r >= 0) {
-            const QString words = lostWords.isEmpty() || leftOut.isEmpty() ? lostWords + leftOut
-                                                                           : lostWords + QStringLiteral("; ") + leftOut;
+            QString words = lostWords.isEmpty() || leftOut.isEmpty() ? lostWords + leftOut
+                                                                     : lostWords + QStringLiteral("; ") + leftOut;
+            if (thumbnailDamaged)
+                words = words.isEmpty() ? kThumbnailDamaged : words + QStringLiteral("; ") + kThumbnailDamaged;
             SetStatus(r, kRowRepaired, RepairedReason(lostPercent, words));
             m_rows[r].checked = false;
         }

@@ -2373,6 +2373,27 @@ private slots:
              true,
              glued},
         };
+        // The EXIF thumbnail's own scan data damaged inside the EXIF segment,
+        // which still reads whole: the segment comes back as it is, and the
+        // damage is named. (64 bytes zeroed, 20 bytes changed.)
+        auto inThumbnailScan = [](int at, int bytes, char with) {
+            return Damage([at, bytes, with](const QByteArray& d) {
+                QByteArray out = d;
+                const int thumbnail = d.indexOf("\xFF\xD8\xFF", 2);
+                const int scan = thumbnail < 0 ? -1 : d.indexOf("\xFF\xDA", thumbnail);
+                if (scan < 0)
+                    return out;
+                const int data = scan + 2 + (uint8_t(d[scan + 2]) << 8 | uint8_t(d[scan + 3]));
+                for (int k = data + at; k < data + at + bytes; ++k)
+                    out[k] = with ? char(d[k] ^ with) : '\0';
+                return out;
+            });
+        };
+        const QString thumbnailDamaged = QStringLiteral("its thumbnail is damaged");
+        rows.append({QStringLiteral("EXIF thumbnail's scan data 64 bytes zeroed"), jpeg + "gps-DSCN0010.jpg",
+                     inThumbnailScan(2000, 64, 0), {}, false, thumbnailDamaged});
+        rows.append({QStringLiteral("EXIF thumbnail's scan data 20 bytes changed"), jpeg + "gps-DSCN0010.jpg",
+                     inThumbnailScan(1500, 20, 0x55), {}, false, thumbnailDamaged});
         // A byte (or a maker's few) behind the end marker of an undamaged
         // photo stays there: the photo comes back byte for byte.
         for (const auto& [name, tail] : {std::pair<const char*, QByteArray>{"Canon_40D.jpg", QByteArray(1, '\0')},
