@@ -458,6 +458,8 @@ std::vector<CutPiece> KeptHeadPieces(JpegByteReader& in, const std::vector<HeadS
         } else if (seg.marker == kMarkerAPP2 && iccProfile && IsWholeIccChunk(in, seg.llPos, seg.llSize)) {
             pieces.push_back({0, 0, SegmentWithItsLength(in, seg.llPos, seg.llSize)});
             ApplyIccCountFix(pieces.back().bytes, seg.llPos, iccFix);
+            if (iccFix.bCurveDamaged)
+                named("its ICC profile");
         } else if (seg.marker == kMarkerAPP13 && IsPhotoshopSegment(in, seg.llPos)) {
             bool whole = false;
             pieces.push_back({0, 0, KeptPhotoshopBytes(in, seg.llPos, seg.bCut ? 0 : seg.llSize, &whole)});

@@ -298,10 +298,14 @@ bool IccProfileComplete(JpegByteReader& in, const JpegSegmentNode* node);
 // APP2 segment, marker first, and its size; every chunk once) reads: its
 // size and signature, and a tag table whose tags lie inside it. Where only
 // its tag count is damaged, the count its table has (the entries up to the
-// first tag's data) goes into FIX, to be written where FIX says.
+// first tag's data) goes into FIX, to be written where FIX says. A profile
+// that reads, but one of whose tone curves does not run one way (as every
+// curve a writer makes does: values changed inside it), is kept and FIX
+// says it is damaged.
 struct IccCountFix {
     int64_t llAt = -1; // the count's place in the file, -1 when it holds
     uint32_t nCount = 0;
+    bool bCurveDamaged = false;
 };
 bool IccProfileReadable(JpegByteReader& in, std::vector<std::pair<int64_t, int64_t>> chunks, IccCountFix* fix);
 // Writes the count of FIX into the segment SEG read from P, where it lies there.

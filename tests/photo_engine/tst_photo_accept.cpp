@@ -2617,6 +2617,19 @@ private slots:
                      {},
                      false,
                      iccLost});
+        // Values changed inside a tone curve of a profile that still reads:
+        // kept as it is, and named.
+        int iccCurve = 0;
+        for (const Segment& seg : HeaderSegments(library))
+            if (seg.marker == 0xE2 && library.mid(seg.offset + 4).startsWith("ICC_PROFILE"))
+                iccCurve = library.indexOf("curv", seg.offset) - seg.offset;
+        QVERIFY(iccCurve > 0);
+        rows.append({QStringLiteral("ICC tone curve values changed"),
+                     tagged,
+                     inSegment(0xE2, "ICC_PROFILE", iccCurve + 12 + 1000, 0, QByteArray("\x00\x10\xFF\xF0\x00\x10", 6)),
+                     {},
+                     false,
+                     iccLost});
         rows.append({QStringLiteral("ICC signature zeroed"),
                      tagged,
                      inSegment(0xE2, "ICC_PROFILE", 4 + 14 + 36, 0, QByteArray(4, '\0')),
