@@ -1169,7 +1169,8 @@ bool SampleRepairHeader(JpegByteReader& d, JpegByteReader& s, int64_t dataEnd, s
     }
     // The EXIF data lost with the photo's start is named too, and its
     // thumbnail kept where it is left whole.
-    const int64_t sampleArea = sof[1].size() >= 9 ? int64_t(sof[1][5] << 8 | sof[1][6]) * (sof[1][7] << 8 | sof[1][8]) : 0;
+    const int64_t sampleArea =
+        sof[1].size() >= 9 ? int64_t(sof[1][5] << 8 | sof[1][6]) * (sof[1][7] << 8 | sof[1][8]) : 0;
     if (!KeepsExif(d, own)
         && ExifLostInFront(d, own.empty() ? d.Size() : own.front().llPos, sampleArea, &lostStartPictures)
         && !lost.contains(QLatin1String("its EXIF data")))
@@ -1409,20 +1410,6 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
             QFile::remove(st.strCheckedOutputPath);
             return -1;
         }
-        // (The photo's tables and the sample's of a quality close to it, or
-        // higher, keep the colours within 0-255.) Decoded with the sample's
-        // tables, the steps between the photo's blocks no longer follow the
-        // detail inside them where those tables scale the blocks' means and
-        // their detail apart from the photo's: one of a higher quality shrinks
-        // the detail more than the means, the tables of another camera or
-        // of its other setting scale them otherwise.
-        const double balance = sampleQuant ? JpegBlockEdgeBalance(st.strCheckedOutputPath) : -1;
-        if (balance >= 0 && (balance < 0.8 || balance > 1.15)) {
-            rejected = QStringLiteral("the sample does not fit this photo: its quantization tables are not the "
-                                      "photo's (the steps between the photo's blocks do not follow their detail)");
-            QFile::remove(st.strCheckedOutputPath);
-            return -1;
-        }
         // A frame of the sample's with as many MCUs as the photo's, but
         // another width (the photo turned sideways): the data fills it, and
         // the picture is scrambled. (So is one decoded with Huffman tables
@@ -1432,6 +1419,21 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
                                       "photo's rows come out scrambled")
                            .arg(frameWidth)
                            .arg(frameHeight);
+            QFile::remove(st.strCheckedOutputPath);
+            return -1;
+        }
+        // (The sample's tables of a quality close to the photo's, or higher,
+        // keep the colours within 0-255, and the rows of MCUs join.) Decoded
+        // with the sample's tables, the steps between the photo's blocks no
+        // longer follow the detail inside them where those tables scale the
+        // blocks' means and their detail apart from the photo's: one of a
+        // higher quality shrinks the detail more than the means, another
+        // camera's tables scale them otherwise. (Tables that are the photo's
+        // scaled alike give the picture more contrast or less, unseen here.)
+        const double balance = sampleQuant ? JpegBlockEdgeBalance(st.strCheckedOutputPath) : -1;
+        if (balance >= 0 && (balance < 0.8 || balance > 1.15)) {
+            rejected = QStringLiteral("the sample does not fit this photo: its quantization tables are not the "
+                                      "photo's (the steps between the photo's blocks do not follow their detail)");
             QFile::remove(st.strCheckedOutputPath);
             return -1;
         }

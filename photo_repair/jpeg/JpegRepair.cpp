@@ -1256,16 +1256,30 @@ bool JpegOutputDecodes(const QString& strPath, int* width, int* height, JpegPict
     return true;
 }
 
-bool JpegRowsOfMcusJoin(const QString& strPath)
+namespace {
+
+// The decoded picture of a sequential photo of up to 25 megapixels, for the
+// measures of its blocks; a null one for any other (BOUND gets its shape).
+QImage SequentialPicture(const QString& strPath, DecodeBound& bound)
 {
-    const DecodeBound bound = BoundByScanData(strPath);
+    bound = BoundByScanData(strPath);
     QImageReader reader(strPath);
     reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();
     if (!bound.bKnown || bound.bProgressive || !size.isValid()
         || qint64(size.width()) * size.height() > qint64(25) * 1000 * 1000)
+        return QImage();
+    return reader.read().convertToFormat(QImage::Format_RGB888);
+}
+
+} // namespace
+
+bool JpegRowsOfMcusJoin(const QString& strPath)
+{
+    DecodeBound bound;
+    const QImage image = SequentialPicture(strPath, bound);
+    if (image.isNull())
         return true;
-    const QImage image = reader.read().convertToFormat(QImage::Format_RGB888);
     const int step = bound.nComponents == 1 ? 8 : bound.nMcuHeight;
     // The mean step between the pixel rows on either side of each edge
     // between two rows of MCUs, and between the rows next to it inside them.
@@ -1296,14 +1310,10 @@ bool JpegRowsOfMcusJoin(const QString& strPath)
 
 double JpegBlockEdgeBalance(const QString& strPath)
 {
-    const DecodeBound bound = BoundByScanData(strPath);
-    QImageReader reader(strPath);
-    reader.setDecideFormatFromContent(true);
-    const QSize size = reader.size();
-    if (!bound.bKnown || bound.bProgressive || !size.isValid()
-        || qint64(size.width()) * size.height() > qint64(25) * 1000 * 1000)
+    DecodeBound bound;
+    const QImage image = SequentialPicture(strPath, bound);
+    if (image.isNull())
         return -1;
-    const QImage image = reader.read().convertToFormat(QImage::Format_RGB888);
     const int wide = image.width() / 8, high = image.height() / 8;
     if (wide < 4 || high < 4)
         return -1;

@@ -947,9 +947,10 @@ private slots:
                                            12, 19, 26, 33, 40, 48, 41, 34, 27, 20, 13, 6,  7,  14, 21, 28,
                                            35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23, 30, 37, 44, 51,
                                            58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
-            const AgTest::ProcessResult pnm = AgTest::Run(
-                QStringLiteral("convert"), {shared + QStringLiteral("exiforg-canon-ixus.jpg"), QStringLiteral("-resize"),
-                                            QStringLiteral("640x480!"), QStringLiteral("ppm:-")});
+            const AgTest::ProcessResult pnm =
+                AgTest::Run(QStringLiteral("convert"),
+                            {shared + QStringLiteral("exiforg-canon-ixus.jpg"), QStringLiteral("-resize"),
+                             QStringLiteral("640x480!"), QStringLiteral("ppm:-")});
             QCOMPARE(pnm.exitCode, 0);
             for (const auto& [name, tablesOf] :
                  {std::pair<const char*, const char*>{"camera-sample", "gps-DSCN0010.jpg"},
@@ -966,18 +967,18 @@ private slots:
                     }
                 const QString qtables = m_made.path() + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".txt");
                 QVERIFY(AgTest::WriteAll(qtables, text));
-                const AgTest::ProcessResult jpeg = AgTest::Run(
-                    QStringLiteral("cjpeg"),
-                    {QStringLiteral("-qtables"), qtables, QStringLiteral("-qslots"), QStringLiteral("0,1"),
-                     QStringLiteral("-sample"), QStringLiteral("2x1")},
-                    120000, pnm.out);
+                const AgTest::ProcessResult jpeg =
+                    AgTest::Run(QStringLiteral("cjpeg"),
+                                {QStringLiteral("-qtables"), qtables, QStringLiteral("-qslots"), QStringLiteral("0,1"),
+                                 QStringLiteral("-sample"), QStringLiteral("2x1")},
+                                120000, pnm.out);
                 QCOMPARE(jpeg.exitCode, 0);
-                QVERIFY(AgTest::WriteAll(m_made.path() + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".jpg"),
-                                         jpeg.out));
+                QVERIFY(AgTest::WriteAll(
+                    m_made.path() + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".jpg"), jpeg.out));
             }
             const AgTest::ProcessResult q95 = AgTest::Run(
-                QStringLiteral("cjpeg"), {QStringLiteral("-quality"), QStringLiteral("95"), QStringLiteral("-sample"),
-                                          QStringLiteral("2x1")},
+                QStringLiteral("cjpeg"),
+                {QStringLiteral("-quality"), QStringLiteral("95"), QStringLiteral("-sample"), QStringLiteral("2x1")},
                 120000, pnm.out);
             QCOMPARE(q95.exitCode, 0);
             QVERIFY(AgTest::WriteAll(m_made.path() + QStringLiteral("/camera-sample-q95.jpg"), q95.out));
@@ -1907,7 +1908,9 @@ private slots:
         QTest::addColumn<QString>("photo");
         QTest::addColumn<QString>("sample");
         QTest::addColumn<Damage>("damage");
-        QTest::addColumn<QString>("outcome"); // "whole", "refused", "does not fit", or the words the status holds
+        // "whole", "refused", "does not fit" (with ": WORDS", the words its reason holds), or the words the
+        // status holds
+        QTest::addColumn<QString>("outcome");
         // (The segments are found in the undamaged photo: once its tables
         // are zeroed, the chain of segment lengths no longer leads on.)
         auto tablesAndFrame = [](const QByteArray& d) {
@@ -1943,15 +1946,16 @@ private slots:
             {"first 4 KiB zeroed, a sample of another quality", "sample-q70.jpg", ZeroHead(4096), "does not fit"},
             {"wiped to 40 bytes into the scan data, a sample of another quality", "sample-q70.jpg", wipeTo(40),
              "does not fit"},
-            {"first 4 KiB zeroed, a sample turned sideways", "sample-sideways.jpg", ZeroHead(4096), "does not fit"},
+            {"first 4 KiB zeroed, a sample turned sideways", "sample-sideways.jpg", ZeroHead(4096),
+             "does not fit: scrambled"},
             {"frame header zeroed, a sample turned sideways", "sample-sideways.jpg", ZeroSegment(0xC0, -1),
-             "does not fit"},
+             "does not fit: scrambled"},
             {"tables and frame zeroed, a sample turned sideways", "sample-sideways.jpg", tablesAndFrame,
-             "does not fit"},
+             "does not fit: scrambled"},
             {"camera photo, frame header zeroed, its portrait photo", "orientation-landscape_6.jpg",
-             ZeroSegment(0xC0, -1), "does not fit", "orientation-portrait_8.jpg"},
+             ZeroSegment(0xC0, -1), "does not fit: scrambled", "orientation-portrait_8.jpg"},
             {"camera photo, first 4 KiB zeroed, its portrait photo", "orientation-landscape_6.jpg", ZeroHead(4096),
-             "does not fit", "orientation-portrait_8.jpg"},
+             "does not fit: scrambled", "orientation-portrait_8.jpg"},
             {"camera photo, frame header zeroed, a sample of its shape", "orientation-portrait_8.jpg",
              ZeroSegment(0xC0, -1), "whole", "orientation-portrait_8.jpg"},
             // (Its own tables survive behind the wiped start, and are taken
@@ -1964,18 +1968,20 @@ private slots:
             // from the photo's alike): the colours stay within 0-255, but the
             // steps between the blocks no longer follow the detail inside
             // them. The camera's own tables on another picture fit.
-            {"tables and frame zeroed, a sample of a higher quality", "sample-q95.jpg", tablesAndFrame, "does not fit"},
-            {"first 4 KiB zeroed, a sample of a higher quality", "sample-q95.jpg", ZeroHead(4096), "does not fit"},
+            {"tables and frame zeroed, a sample of a higher quality", "sample-q95.jpg", tablesAndFrame,
+             "does not fit: quantization tables"},
+            {"first 4 KiB zeroed, a sample of a higher quality", "sample-q95.jpg", ZeroHead(4096),
+             "does not fit: quantization tables"},
             {"camera photo, first 16 KiB zeroed, the camera's sample", "camera-sample.jpg", ZeroHead(16384),
              "the start of its scan data is lost", "gps-DSCN0010.jpg"},
             {"camera photo, first 16 KiB zeroed, a sample with other tables", "camera-sample-other-tables.jpg",
-             ZeroHead(16384), "does not fit", "gps-DSCN0010.jpg"},
+             ZeroHead(16384), "does not fit: quantization tables", "gps-DSCN0010.jpg"},
             {"camera photo, first 16 KiB zeroed, a sample of a higher quality", "camera-sample-q95.jpg",
-             ZeroHead(16384), "does not fit", "gps-DSCN0010.jpg"},
-            {"camera photo, tables and frame zeroed, the camera's sample", "camera-sample.jpg", tablesAndFrame,
-             "whole", "gps-DSCN0010.jpg"},
+             ZeroHead(16384), "does not fit: quantization tables", "gps-DSCN0010.jpg"},
+            {"camera photo, tables and frame zeroed, the camera's sample", "camera-sample.jpg", tablesAndFrame, "whole",
+             "gps-DSCN0010.jpg"},
             {"camera photo, tables and frame zeroed, a sample with other tables", "camera-sample-other-tables.jpg",
-             tablesAndFrame, "does not fit", "gps-DSCN0010.jpg"},
+             tablesAndFrame, "does not fit: quantization tables", "gps-DSCN0010.jpg"},
             // (Only the thumbnail's header is left in its EXIF block, which comes along.)
             {"camera photo, tables, frame and scan header zeroed, the camera's sample", "exiforg-canon-ixus.jpg",
              ZeroTablesToScanData, "whole", "exiforg-canon-ixus.jpg"},
@@ -2005,16 +2011,20 @@ private slots:
         const bool repaired = pass.row.status == kRowRepaired;
         QString fault;
         Tally& tally = Tallies()[QStringLiteral("JPEG repair with a sample, checked")];
-        if (outcome == QLatin1String("refused") || outcome == QLatin1String("does not fit")) {
+        const bool misfit = outcome.startsWith(QLatin1String("does not fit"));
+        if (outcome == QLatin1String("refused") || misfit) {
             if (repaired)
                 fault = QStringLiteral("\"Repaired: %1\" with a sample that does not fit, %2 rows of the photo")
                             .arg(pass.row.reason)
                             .arg(EqualRows(reference, out));
             else if (pass.row.reason.isEmpty())
                 fault = QStringLiteral("refused without a reason");
-            else if (outcome == QLatin1String("does not fit")
-                     && !pass.row.reason.startsWith(QLatin1String("the sample does not fit this photo: ")))
+            else if (misfit && !pass.row.reason.startsWith(QLatin1String("the sample does not fit this photo: ")))
                 fault = QStringLiteral("refused (%1), not as a sample that does not fit").arg(pass.row.reason);
+            else if (misfit && outcome.contains(QLatin1Char(':'))
+                     && !pass.row.reason.contains(outcome.section(QStringLiteral(": "), 1)))
+                fault = QStringLiteral("refused (%1), not saying %2")
+                            .arg(pass.row.reason, outcome.section(QStringLiteral(": "), 1));
         } else if (!repaired) {
             fault = QStringLiteral("refused (%1)").arg(pass.row.reason);
         } else if (outcome == QLatin1String("whole")) {
@@ -2390,10 +2400,18 @@ private slots:
             });
         };
         const QString thumbnailDamaged = QStringLiteral("its thumbnail is damaged");
-        rows.append({QStringLiteral("EXIF thumbnail's scan data 64 bytes zeroed"), jpeg + "gps-DSCN0010.jpg",
-                     inThumbnailScan(2000, 64, 0), {}, false, thumbnailDamaged});
-        rows.append({QStringLiteral("EXIF thumbnail's scan data 20 bytes changed"), jpeg + "gps-DSCN0010.jpg",
-                     inThumbnailScan(1500, 20, 0x55), {}, false, thumbnailDamaged});
+        rows.append({QStringLiteral("EXIF thumbnail's scan data 64 bytes zeroed"),
+                     jpeg + "gps-DSCN0010.jpg",
+                     inThumbnailScan(2000, 64, 0),
+                     {},
+                     false,
+                     thumbnailDamaged});
+        rows.append({QStringLiteral("EXIF thumbnail's scan data 20 bytes changed"),
+                     jpeg + "gps-DSCN0010.jpg",
+                     inThumbnailScan(1500, 20, 0x55),
+                     {},
+                     false,
+                     thumbnailDamaged});
         // A byte (or a maker's few) behind the end marker of an undamaged
         // photo stays there: the photo comes back byte for byte.
         for (const auto& [name, tail] : {std::pair<const char*, QByteArray>{"Canon_40D.jpg", QByteArray(1, '\0')},
