@@ -1317,9 +1317,12 @@ double JpegBlockEdgeBalance(const QString& strPath)
     const int wide = image.width() / 8, high = image.height() / 8;
     if (wide < 4 || high < 4)
         return -1;
-    // The luma of each pixel, and each block's mean and whether a pixel of
-    // it is clipped (its colours then say nothing of the steps).
-    std::vector<double> luma(size_t(wide) * 8 * size_t(high) * 8);
+    // The luma of a pixel; each block's mean and whether a pixel of it is
+    // clipped (its colours then say nothing of the steps).
+    auto at = [&image](int x, int y) {
+        const uchar* rgb = image.constScanLine(y) + 3 * x;
+        return 0.299 * rgb[0] + 0.587 * rgb[1] + 0.114 * rgb[2];
+    };
     std::vector<double> mean(size_t(wide) * size_t(high), 0);
     std::vector<char> clipped(mean.size(), 0);
     for (int y = 0; y < high * 8; ++y) {
@@ -1327,14 +1330,11 @@ double JpegBlockEdgeBalance(const QString& strPath)
         for (int x = 0; x < wide * 8; ++x) {
             const uchar* rgb = line + 3 * x;
             const size_t b = size_t(y / 8) * size_t(wide) + size_t(x / 8);
-            luma[size_t(y) * size_t(wide) * 8 + size_t(x)] = 0.299 * rgb[0] + 0.587 * rgb[1] + 0.114 * rgb[2];
-            mean[b] += luma[size_t(y) * size_t(wide) * 8 + size_t(x)] / 64;
+            mean[b] += at(x, y) / 64;
             for (int c = 0; c < 3; ++c)
                 clipped[b] = char(clipped[b] | (rgb[c] == 0 || rgb[c] == 255));
         }
     }
-    const int stride = wide * 8;
-    auto at = [&luma, stride](int x, int y) { return luma[size_t(y) * size_t(stride) + size_t(x)]; };
     // Across the edge between block L and block R, at pixels a b | c d:
     // the means step by dm, the detail by (c - b) - dm; the pixels beside
     // the edge step by s. The factor f on dm that makes f * dm + detail
