@@ -607,6 +607,15 @@ bool IsDamagedXmpPacket(const std::vector<uint8_t>& seg)
     return text.find("</rdf:RDF>") == std::string::npos;
 }
 
+bool IsDamagedExifData(const std::vector<uint8_t>& seg)
+{
+    if (seg.size() < 10 + 8 || std::memcmp(seg.data() + 4, "Exif\0\0", 6) != 0)
+        return false;
+    bool damaged = false;
+    TiffDataSize(seg.data() + 10, seg.size() - 10, nullptr, &damaged);
+    return damaged;
+}
+
 bool ReadMultiPictureIndex(JpegByteReader& in, int64_t P, int64_t T, MultiPictureIndex* index)
 {
     uint8_t head[8];

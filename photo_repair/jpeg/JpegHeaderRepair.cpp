@@ -453,7 +453,8 @@ std::vector<CutPiece> KeptHeadPieces(JpegByteReader& in, const std::vector<HeadS
     for (const HeadSegment& seg : kept) {
         if (seg.marker == kMarkerAPP1 && !IsWholeOtherAppSegment(in, seg.llPos, seg.llSize)) {
             pieces.push_back({0, 0, KeptApp1Bytes(in, seg.llPos, seg.llSize)});
-            if (pieces.back().bytes.empty() || IsDamagedXmpPacket(pieces.back().bytes))
+            if (pieces.back().bytes.empty() || IsDamagedXmpPacket(pieces.back().bytes)
+                || IsDamagedExifData(pieces.back().bytes))
                 named(NamedApp1(in, seg.llPos));
         } else if (seg.marker == kMarkerAPP2 && iccProfile && IsWholeIccChunk(in, seg.llPos, seg.llSize)) {
             pieces.push_back({0, 0, SegmentWithItsLength(in, seg.llPos, seg.llSize)});

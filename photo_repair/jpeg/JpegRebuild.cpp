@@ -555,7 +555,7 @@ bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
                 out.Write(kept);
                 if (!wroteSos && IsWholeOtherAppSegment(in, P, T))
                     CopyRange(in, P, T, out);
-                else if (!wroteSos && (kept.empty() || IsDamagedXmpPacket(kept)))
+                else if (!wroteSos && (kept.empty() || IsDamagedXmpPacket(kept) || IsDamagedExifData(kept)))
                     lost(NamedApp1(in, P));
             }
             break;

@@ -314,6 +314,11 @@ void ApplyIccCountFix(std::vector<uint8_t>& seg, int64_t P, const IccCountFix& f
 // packet that is cut (its trailer, or its closing element, is lost) or holds
 // a hole of zeros.
 bool IsDamagedXmpPacket(const std::vector<uint8_t>& seg);
+// True for the bytes of a kept APP1 segment (marker first) of EXIF data
+// whose TIFF directories hold what no writer writes (an entry of no known
+// type, tags out of order, values or directories beyond the data): bytes
+// changed inside them, the segment still reading whole.
+bool IsDamagedExifData(const std::vector<uint8_t>& seg);
 
 // The multi-picture index of a JPEG (an APP2 "MPF" segment): the pictures of
 // the file, the photo first, each its attribute word, its size and its

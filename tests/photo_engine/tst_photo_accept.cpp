@@ -2635,6 +2635,23 @@ private slots:
                      {},
                      false,
                      iccLost});
+        // Bytes changed inside the EXIF directories of a segment that still
+        // reads whole (the camera's: little-endian, its first directory at 8
+        // with 12 entries): kept as they are, and named. The first entry's
+        // type zeroed; the second entry's tag made 1, out of the tags' order.
+        const QString exifDamaged = QStringLiteral("its EXIF data is damaged or lost");
+        rows.append({QStringLiteral("EXIF directory entry's type zeroed"),
+                     jpeg + "gps-DSCN0010.jpg",
+                     inSegment(0xE1, "Exif", 4 + 6 + 8 + 2 + 2, 0, QByteArray(2, '\0')),
+                     {},
+                     false,
+                     exifDamaged});
+        rows.append({QStringLiteral("EXIF directory entry's tag out of order"),
+                     jpeg + "gps-DSCN0010.jpg",
+                     inSegment(0xE1, "Exif", 4 + 6 + 8 + 2 + 12, 0, QByteArray("\x01\x00", 2)),
+                     {},
+                     false,
+                     exifDamaged});
         // Values changed inside a tone curve of a profile that still reads:
         // kept as it is, and named.
         int iccCurve = 0;
