@@ -184,6 +184,9 @@ const char* const kReasonPhrases[] = {
     QT_TRANSLATE_NOOP("fennolite::Reasons",
                       "the sample does not fit this photo: its quantization tables are of another quality (the "
                       "photo's colours come out beyond what a picture can hold)"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons",
+                      "the sample does not fit this photo: its quantization tables are not the photo's (the steps "
+                      "between the photo's blocks do not follow their detail)"),
     QT_TRANSLATE_NOOP("fennolite::Reasons", "a Huffman table of the photo is damaged (it lists a symbol twice): %1"),
     QT_TRANSLATE_NOOP("fennolite::Reasons",
                       "the Huffman tables are lost or damaged and the standard ones do not fit: %1"),

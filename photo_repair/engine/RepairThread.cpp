@@ -25,6 +25,9 @@ bool IsJpegSpelling(const QString& suffix)
            || suffix == QLatin1String("jpeg");
 }
 
+// What a row says of a thumbnail saved whose own data is damaged.
+const QString kThumbnailDamaged = QStringLiteral("its thumbnail is damaged");
+
 bool IsThumbnailName(const QString& name)
 {
     for (const char* mark : {"_[T1]", "_[T2]", "_[T3]", "_[T4]"})
@@ -541,6 +544,7 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
     QString previewWhy;  // why the last preview that was left out is not whole
     int lostPercent = 0; // of the repaired photo's height, from its bottom
     QString lostWords;   // what else the repaired photo lost
+    bool thumbnailDamaged = false; // a thumbnail saved whose own data the walk finds damaged
     for (const Produced& p : produced) {
         if (Aborted())
             return false;
@@ -581,6 +585,9 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
             // A further picture of the photo is taken out as it is stored.
             const bool further = IsFurtherPictureName(p.name);
             out.type = IsThumbnailName(p.name) ? tr("Thumbnail") : further ? tr("Extracted") : tr("Repaired");
+            // The EXIF data kept whole holds its thumbnail as it is, also
+            // where the thumbnail's own data is damaged: that is named.
+            thumbnailDamaged = thumbnailDamaged || (IsThumbnailName(p.name) && (lost > 0 || !words.isEmpty()));
             if (!IsThumbnailName(p.name) && !further && lostPercent == 0 && lostWords.isEmpty()) {
                 lostPercent = lost;
                 lostWords = words;
@@ -625,6 +632,8 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
         QString words = jpegSource ? lostWords : QString();
         if (!leftOut.isEmpty())
             words = words.isEmpty() ? leftOut : words + QStringLiteral("; ") + leftOut;
+        if (thumbnailDamaged)
+            words = words.isEmpty() ? kThumbnailDamaged : words + QStringLiteral("; ") + kThumbnailDamaged;
         QString said = RepairedReason(jpegSource ? lostPercent : 0, words);
         // A photo given back byte for byte as it was, nothing lost in it:
         // the repair found no damage, and the row says so, not "Repaired".
@@ -694,7 +703,9 @@ void QRepairThread::JpegReferenceRepairProcess()
         QString leftOut; // what the repaired photo lacks besides its picture
         QString refused;
         bool startLost = false;
-        const bool ok = RepairWithSampleJpeg(pass.strSampleFilePath, damaged, &leftOut, &startLost, &refused);
+        std::vector<QByteArray> lostStart;
+        const bool ok =
+            RepairWithSampleJpeg(pass.strSampleFilePath, damaged, &leftOut, &startLost, &refused, &lostStart);
         if (Aborted())
             break;
         const QString progress =
@@ -727,23 +738,40 @@ void QRepairThread::JpegReferenceRepairProcess()
         out.resolution = Resolution(out.width, out.height);
         m_outputs.append(out);
         emit OutputAdded(out);
-        for (const QString& f : further) {
+        // The photo's own thumbnail, as the normal repair saves it: from its
+        // EXIF data that the output kept, else from the EXIF data lost with
+        // its start where the thumbnail in it is whole.
+        QStringList thumbnails = ThumbnailsOfCut(output);
+        if (thumbnails.isEmpty())
+            thumbnails = SaveLostStartThumbnails(output, lostStart);
+        QVector<QPair<QString, QString>> pictures; // path, type
+        for (const QString& f : further)
+            pictures.append({st.strOutputFolder + QLatin1Char('/') + f, tr("Extracted")});
+        for (const QString& t : thumbnails)
+            pictures.append({t, tr("Thumbnail")});
+        bool thumbnailDamaged = false;
+        for (const auto& [path, type] : pictures) {
             RepairOutput picture;
             picture.row = r;
-            picture.name = f;
-            picture.path = st.strOutputFolder + QLatin1Char('/') + f;
-            if (!MeasureOutput(picture.path, false, &picture.width, &picture.height)) {
+            picture.name = QFileInfo(path).fileName();
+            picture.path = path;
+            int lost = 0;
+            QString words;
+            if (!MeasureOutput(picture.path, false, &picture.width, &picture.height, &lost, &words)) {
                 QFile::remove(picture.path);
                 continue;
             }
-            picture.type = tr("Extracted");
+            thumbnailDamaged = thumbnailDamaged || (IsThumbnailName(picture.name) && (lost > 0 || !words.isEmpty()));
+            picture.type = type;
             picture.resolution = Resolution(picture.width, picture.height);
             m_outputs.append(picture);
             emit OutputAdded(picture);
         }
         if (r >= 0) {
-            const QString words = lostWords.isEmpty() || leftOut.isEmpty() ? lostWords + leftOut
-                                                                           : lostWords + QStringLiteral("; ") + leftOut;
+            QString words = lostWords.isEmpty() || leftOut.isEmpty() ? lostWords + leftOut
+                                                                     : lostWords + QStringLiteral("; ") + leftOut;
+            if (thumbnailDamaged)
+                words = words.isEmpty() ? kThumbnailDamaged : words + QStringLiteral("; ") + kThumbnailDamaged;
             SetStatus(r, kRowRepaired, RepairedReason(lostPercent, words));
             m_rows[r].checked = false;
         }

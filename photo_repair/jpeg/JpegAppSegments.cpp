@@ -540,15 +540,44 @@ bool IccProfileReadable(JpegByteReader& in, std::vector<std::pair<int64_t, int64
         }
         return true;
     };
+    // A tone curve of many points runs one way, up or down (a gamma, a
+    // camera's response); one that turns back has values changed inside it.
+    auto curveTurns = [&](int64_t count) {
+        for (int64_t t = 0; t < count; ++t) {
+            const size_t e = size_t(132 + 12 * t), offset = be32(e + 4), bytes = be32(e + 8);
+            if (bytes < 12 || std::memcmp(profile.data() + offset, "curv", 4) != 0)
+                continue;
+            const int64_t points = be32(offset + 8);
+            if (points < 2)
+                continue;
+            if (12 + 2 * points > int64_t(bytes))
+                return true;
+            bool up = true, down = true;
+            for (int64_t i = 1; i < points; ++i) {
+                const size_t at = offset + 12 + size_t(2 * i);
+                const int previous = profile[at - 2] << 8 | profile[at - 1], value = profile[at] << 8 | profile[at + 1];
+                up = up && value >= previous;
+                down = down && value <= previous;
+            }
+            if (!up && !down)
+                return true;
+        }
+        return false;
+    };
     // The count holds when its table fits and no more entries do (a count
     // damaged to a smaller one leaves tags out).
     const int64_t count = be32(128);
-    if (count > 0 && tableFits(count) && (!table || count >= k))
-        return typesRead(count);
+    if (count > 0 && tableFits(count) && (!table || count >= k)) {
+        if (!typesRead(count))
+            return false;
+        fix->bCurveDamaged = curveTurns(count);
+        return true;
+    }
     if (!table || !typesRead(k))
         return false;
     fix->llAt = countAt;
     fix->nCount = uint32_t(k);
+    fix->bCurveDamaged = curveTurns(k);
     return true;
 }
 
@@ -576,6 +605,15 @@ bool IsDamagedXmpPacket(const std::vector<uint8_t>& seg)
     if (text.find("<x:xmpmeta") != std::string::npos)
         return text.find("</x:xmpmeta>") == std::string::npos;
     return text.find("</rdf:RDF>") == std::string::npos;
+}
+
+bool IsDamagedExifData(const std::vector<uint8_t>& seg)
+{
+    if (seg.size() < 10 + 8 || std::memcmp(seg.data() + 4, "Exif\0\0", 6) != 0)
+        return false;
+    bool damaged = false;
+    TiffDataSize(seg.data() + 10, seg.size() - 10, nullptr, &damaged);
+    return damaged;
 }
 
 bool ReadMultiPictureIndex(JpegByteReader& in, int64_t P, int64_t T, MultiPictureIndex* index)

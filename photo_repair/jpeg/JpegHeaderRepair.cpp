@@ -453,11 +453,14 @@ std::vector<CutPiece> KeptHeadPieces(JpegByteReader& in, const std::vector<HeadS
     for (const HeadSegment& seg : kept) {
         if (seg.marker == kMarkerAPP1 && !IsWholeOtherAppSegment(in, seg.llPos, seg.llSize)) {
             pieces.push_back({0, 0, KeptApp1Bytes(in, seg.llPos, seg.llSize)});
-            if (pieces.back().bytes.empty() || IsDamagedXmpPacket(pieces.back().bytes))
+            if (pieces.back().bytes.empty() || IsDamagedXmpPacket(pieces.back().bytes)
+                || IsDamagedExifData(pieces.back().bytes))
                 named(NamedApp1(in, seg.llPos));
         } else if (seg.marker == kMarkerAPP2 && iccProfile && IsWholeIccChunk(in, seg.llPos, seg.llSize)) {
             pieces.push_back({0, 0, SegmentWithItsLength(in, seg.llPos, seg.llSize)});
             ApplyIccCountFix(pieces.back().bytes, seg.llPos, iccFix);
+            if (iccFix.bCurveDamaged)
+                named("its ICC profile");
         } else if (seg.marker == kMarkerAPP13 && IsPhotoshopSegment(in, seg.llPos)) {
             bool whole = false;
             pieces.push_back({0, 0, KeptPhotoshopBytes(in, seg.llPos, seg.bCut ? 0 : seg.llSize, &whole)});
@@ -1132,9 +1135,12 @@ std::vector<std::pair<uint16_t, std::vector<uint8_t>>> OwnTablesBehindWipedStart
 // damaged photo's: they are not taken. LOST names the photo's own metadata
 // segments that are damaged and left out. False when the sample has no header.
 // (The photo's own tables behind a wiped start are those of its last scan in
-// front of DATAEND, where its data ends.)
+// front of DATAEND, where its data ends.) LOSTSTARTPICTURES gets the whole
+// pictures smaller than the frame written (its thumbnail) that lay in the
+// EXIF data lost with the photo's start.
 bool SampleRepairHeader(JpegByteReader& d, JpegByteReader& s, int64_t dataEnd, std::vector<uint8_t>& header,
-                        uint16_t& sosLength, QStringList& fromSample, QStringList& lost)
+                        uint16_t& sosLength, QStringList& fromSample, QStringList& lost,
+                        std::vector<QByteArray>& lostStartPictures)
 {
     std::vector<uint8_t> sample;
     if (!SampleHeader(s, sample, sosLength))
@@ -1149,10 +1155,6 @@ bool SampleRepairHeader(JpegByteReader& d, JpegByteReader& s, int64_t dataEnd, s
     };
     const std::vector<HeadSegment> own = OwnAppSegments(d);
     keep(own);
-    // The EXIF data lost with the photo's start is named too.
-    if (!KeepsExif(d, own) && ExifLostInFront(d, own.empty() ? d.Size() : own.front().llPos, 0, nullptr)
-        && !lost.contains(QLatin1String("its EXIF data")))
-        lost.prepend(QStringLiteral("its EXIF data"));
     // The sample's segments by kind.
     std::vector<uint8_t> dqt[2], sof[2], dht[2], dri[2], sos; // [0] the photo's own, [1] the sample's
     for (size_t pos = 0; pos + 4 <= sample.size();) {
@@ -1166,13 +1168,19 @@ bool SampleRepairHeader(JpegByteReader& d, JpegByteReader& s, int64_t dataEnd, s
         to.insert(to.end(), sample.begin() + long(pos), sample.begin() + long(std::min(pos + size, sample.size())));
         pos += size;
     }
+    // The EXIF data lost with the photo's start is named too, and its
+    // thumbnail kept where it is left whole.
+    const int64_t sampleArea =
+        sof[1].size() >= 9 ? int64_t(sof[1][5] << 8 | sof[1][6]) * (sof[1][7] << 8 | sof[1][8]) : 0;
+    if (!KeepsExif(d, own)
+        && ExifLostInFront(d, own.empty() ? d.Size() : own.front().llPos, sampleArea, &lostStartPictures)
+        && !lost.contains(QLatin1String("its EXIF data")))
+        lost.prepend(QStringLiteral("its EXIF data"));
     unsigned quantDefined = 0, huffmanDefined = 0;
     std::vector<std::pair<uint16_t, std::vector<uint8_t>>> ownTables = OwnHeaderSegments(d);
     if (std::none_of(ownTables.begin(), ownTables.end(), [](const auto& seg) { return !IsAppOrComment(seg.first); })) {
         std::vector<HeadSegment> behind;
-        ownTables = OwnTablesBehindWipedStart(
-            d, dataEnd, sof[1].size() >= 9 ? int64_t(sof[1][5] << 8 | sof[1][6]) * (sof[1][7] << 8 | sof[1][8]) : 0,
-            behind);
+        ownTables = OwnTablesBehindWipedStart(d, dataEnd, sampleArea, behind);
         // The photo's own APPn segments among those tables are kept as the
         // ones in front of them are.
         keep(behind);
@@ -1224,7 +1232,7 @@ bool SampleRepairHeader(JpegByteReader& d, JpegByteReader& s, int64_t dataEnd, s
 } // namespace
 
 bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamagedPath, QString* leftOut,
-                          bool* startLostOut, QString* reason)
+                          bool* startLostOut, QString* reason, std::vector<QByteArray>* lostStartPictures)
 {
     RepairEngineState& st = EngineState();
     st.strSourceName = QFileInfo(strDamagedPath).fileName();
@@ -1265,7 +1273,8 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
     std::vector<uint8_t> header = {0xFF, 0xD8};
     uint16_t sampleSosLength = 0;
     QStringList fromSample, lostSegments;
-    if (!SampleRepairHeader(d, s, dataEnd, header, sampleSosLength, fromSample, lostSegments))
+    std::vector<QByteArray> lostStart;
+    if (!SampleRepairHeader(d, s, dataEnd, header, sampleSosLength, fromSample, lostSegments, lostStart))
         return false;
     // The photo's data in front of END, written behind the sample's header:
     // the rows at its bottom that its data does not reach (-1: no photo).
@@ -1414,6 +1423,21 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
             QFile::remove(st.strCheckedOutputPath);
             return -1;
         }
+        // (The sample's tables of a quality close to the photo's, or higher,
+        // keep the colours within 0-255, and the rows of MCUs join.) Decoded
+        // with the sample's tables, the steps between the photo's blocks no
+        // longer follow the detail inside them where those tables scale the
+        // blocks' means and their detail apart from the photo's: one of a
+        // higher quality shrinks the detail more than the means, another
+        // camera's tables scale them otherwise. (Tables that are the photo's
+        // scaled alike give the picture more contrast or less, unseen here.)
+        const double balance = sampleQuant ? JpegBlockEdgeBalance(st.strCheckedOutputPath) : -1;
+        if (balance >= 0 && (balance < 0.8 || balance > 1.15)) {
+            rejected = QStringLiteral("the sample does not fit this photo: its quantization tables are not the "
+                                      "photo's (the steps between the photo's blocks do not follow their detail)");
+            QFile::remove(st.strCheckedOutputPath);
+            return -1;
+        }
         startLost = startLost || (headerless && offFromTop);
         return loss.nLowerRows;
     };
@@ -1444,6 +1468,8 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
     st.lstOutputFiles.append(st.strSourceName);
     if (startLostOut)
         *startLostOut = startLost;
+    if (lostStartPictures)
+        *lostStartPictures = std::move(lostStart);
     // What the sample gave, then what is lost.
     QStringList said;
     if (sosFromSample)

@@ -555,7 +555,7 @@ bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
                 out.Write(kept);
                 if (!wroteSos && IsWholeOtherAppSegment(in, P, T))
                     CopyRange(in, P, T, out);
-                else if (!wroteSos && (kept.empty() || IsDamagedXmpPacket(kept)))
+                else if (!wroteSos && (kept.empty() || IsDamagedXmpPacket(kept) || IsDamagedExifData(kept)))
                     lost(NamedApp1(in, P));
             }
             break;
@@ -565,6 +565,8 @@ bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
                 std::vector<uint8_t> seg = SegmentWithItsLength(in, P, T);
                 ApplyIccCountFix(seg, P, iccFix);
                 out.Write(seg);
+                if (iccFix.bCurveDamaged && !wroteSos)
+                    lost("its ICC profile");
             } else if (node->length != 0 && !wroteSos && IsWholeOtherAppSegment(in, P, T)) {
                 CopyRange(in, P, T, out);
             } else if (!wroteSos && !iccProfile && IsIccChunk(in, P)) {

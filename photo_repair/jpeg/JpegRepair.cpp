@@ -11,6 +11,7 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -1331,16 +1332,30 @@ bool JpegOutputDecodes(const QString& strPath, int* width, int* height, JpegPict
     return true;
 }
 
-bool JpegRowsOfMcusJoin(const QString& strPath)
+namespace {
+
+// The decoded picture of a sequential photo of up to 25 megapixels, for the
+// measures of its blocks; a null one for any other (BOUND gets its shape).
+QImage SequentialPicture(const QString& strPath, DecodeBound& bound)
 {
-    const DecodeBound bound = BoundByScanData(strPath);
+    bound = BoundByScanData(strPath);
     QImageReader reader(strPath);
     reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();
     if (!bound.bKnown || bound.bProgressive || !size.isValid()
         || qint64(size.width()) * size.height() > qint64(25) * 1000 * 1000)
+        return QImage();
+    return reader.read().convertToFormat(QImage::Format_RGB888);
+}
+
+} // namespace
+
+bool JpegRowsOfMcusJoin(const QString& strPath)
+{
+    DecodeBound bound;
+    const QImage image = SequentialPicture(strPath, bound);
+    if (image.isNull())
         return true;
-    const QImage image = reader.read().convertToFormat(QImage::Format_RGB888);
     const int step = bound.nComponents == 1 ? 8 : bound.nMcuHeight;
     // The mean step between the pixel rows on either side of each edge
     // between two rows of MCUs, and between the rows next to it inside them.
@@ -1367,6 +1382,83 @@ bool JpegRowsOfMcusJoin(const QString& strPath)
     // the edges as beside them; one decoded 450 pixels wide for 600 steps
     // 4.4 times as much.)
     return across <= 2 * inside || across <= inside + 4;
+}
+
+double JpegBlockEdgeBalance(const QString& strPath)
+{
+    DecodeBound bound;
+    const QImage image = SequentialPicture(strPath, bound);
+    if (image.isNull())
+        return -1;
+    const int wide = image.width() / 8, high = image.height() / 8;
+    if (wide < 4 || high < 4)
+        return -1;
+    // The luma of a pixel; each block's mean and whether a pixel of it is
+    // clipped (its colours then say nothing of the steps).
+    auto at = [&image](int x, int y) {
+        const uchar* rgb = image.constScanLine(y) + 3 * x;
+        return 0.299 * rgb[0] + 0.587 * rgb[1] + 0.114 * rgb[2];
+    };
+    std::vector<double> mean(size_t(wide) * size_t(high), 0);
+    std::vector<char> clipped(mean.size(), 0);
+    for (int y = 0; y < high * 8; ++y) {
+        const uchar* line = image.constScanLine(y);
+        for (int x = 0; x < wide * 8; ++x) {
+            const uchar* rgb = line + 3 * x;
+            const size_t b = size_t(y / 8) * size_t(wide) + size_t(x / 8);
+            mean[b] += at(x, y) / 64;
+            for (int c = 0; c < 3; ++c)
+                clipped[b] = char(clipped[b] | (rgb[c] == 0 || rgb[c] == 255));
+        }
+    }
+    // Across the edge between block L and block R, at pixels a b | c d:
+    // the means step by dm, the detail by (c - b) - dm; the pixels beside
+    // the edge step by s. The factor f on dm that makes f * dm + detail
+    // step as s does, fitted over the edges by least squares, in bands of
+    // rows of blocks: the median of the bands leaves out those where the
+    // blocks beside each other are not neighbours in the photo (where a
+    // shifted picture's rows wrap, where its lost part begins).
+    const int bands = std::min(8, high / 2);
+    std::vector<double> factors;
+    for (int band = 0; band < bands; ++band) {
+        double num = 0, den = 0;
+        int64_t edges = 0;
+        auto edge = [&](double l, double r, double a, double b, double c, double d) {
+            const double dm = r - l;
+            const double detail = (c - b) - dm;
+            const double s = ((b - a) + (d - c)) / 2;
+            num += dm * (s - detail);
+            den += dm * dm;
+        };
+        for (int by = high * band / bands; by < high * (band + 1) / bands; ++by)
+            for (int bx = 0; bx < wide; ++bx) {
+                const size_t k = size_t(by) * size_t(wide) + size_t(bx);
+                if (clipped[k])
+                    continue;
+                if (bx > 0 && !clipped[k - 1]) {
+                    ++edges;
+                    for (int i = 0; i < 8; ++i) {
+                        const int x = bx * 8, y = by * 8 + i;
+                        edge(mean[k - 1], mean[k], at(x - 2, y), at(x - 1, y), at(x, y), at(x + 1, y));
+                    }
+                }
+                if (by > 0 && !clipped[k - size_t(wide)]) {
+                    ++edges;
+                    for (int i = 0; i < 8; ++i) {
+                        const int x = bx * 8 + i, y = by * 8;
+                        edge(mean[k - size_t(wide)], mean[k], at(x, y - 2), at(x, y - 1), at(x, y), at(x, y + 1));
+                    }
+                }
+            }
+        // (A flat band's means hardly step: nothing to tell by.)
+        if (edges >= 16 && den >= double(edges) * 8)
+            factors.push_back(num / den);
+    }
+    if (factors.size() < 3)
+        return -1;
+    std::sort(factors.begin(), factors.end());
+    const size_t half = factors.size() / 2;
+    return factors.size() % 2 ? factors[half] : (factors[half - 1] + factors[half]) / 2;
 }
 
 void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)

@@ -75,8 +75,12 @@ bool StripDamagedJpegHeader(const QString& strPath, QString* reason = nullptr, Q
 // (when given) gets whether the start of the data is lost with its header
 // (the picture shifted: the rows that the scan walk finds out of step are
 // that); reason (when given) gets why the output was refused, when known.
+// lostStartPictures (when given, and the photo is written) gets the whole
+// pictures smaller than the photo that the EXIF data lost with its start
+// held (its thumbnail), byte for byte, as StripDamagedJpegHeader does.
 bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamagedPath, QString* leftOut = nullptr,
-                          bool* startLost = nullptr, QString* reason = nullptr);
+                          bool* startLost = nullptr, QString* reason = nullptr,
+                          std::vector<QByteArray>* lostStartPictures = nullptr);
 
 // True when the file's bytes, behind wiped ones (zeros), are a JPEG scan's
 // entropy-coded data (every 0xFF a stuffed zero, a restart marker or the end
@@ -137,6 +141,17 @@ bool JpegOutputDecodes(const QString& strPath, int* width = nullptr, int* height
 // another width (each row of MCUs then lies beside parts of others). True
 // where it cannot tell (a progressive photo, one of over 25 megapixels).
 bool JpegRowsOfMcusJoin(const QString& strPath);
+
+// How the steps between the means of the decoded picture's 8x8 blocks
+// follow the detail inside them: the factor on the means' steps that lets
+// the pixels on either side of each edge between two blocks step as those
+// beside the edge do (about 1 for a photo decoded with its own quantization
+// tables, 0.94 to 1.04 in camera photos; a table of another quality scales
+// the means and the detail apart, so one of a higher quality gives less,
+// one whose detail steps are finer gives more). Only blocks with no
+// clipped pixel count; -1 where too few edges are left to tell, or for a
+// progressive photo or one of over 25 megapixels.
+double JpegBlockEdgeBalance(const QString& strPath);
 
 // Fills loss.strLost of a picture that JpegOutputDecodes measured into
 // loss: its scans walked with its tables (a band lost from the restart

@@ -298,10 +298,14 @@ bool IccProfileComplete(JpegByteReader& in, const JpegSegmentNode* node);
 // APP2 segment, marker first, and its size; every chunk once) reads: its
 // size and signature, and a tag table whose tags lie inside it. Where only
 // its tag count is damaged, the count its table has (the entries up to the
-// first tag's data) goes into FIX, to be written where FIX says.
+// first tag's data) goes into FIX, to be written where FIX says. A profile
+// that reads, but one of whose tone curves does not run one way (as every
+// curve a writer makes does: values changed inside it), is kept and FIX
+// says it is damaged.
 struct IccCountFix {
     int64_t llAt = -1; // the count's place in the file, -1 when it holds
     uint32_t nCount = 0;
+    bool bCurveDamaged = false;
 };
 bool IccProfileReadable(JpegByteReader& in, std::vector<std::pair<int64_t, int64_t>> chunks, IccCountFix* fix);
 // Writes the count of FIX into the segment SEG read from P, where it lies there.
@@ -310,6 +314,11 @@ void ApplyIccCountFix(std::vector<uint8_t>& seg, int64_t P, const IccCountFix& f
 // packet that is cut (its trailer, or its closing element, is lost) or holds
 // a hole of zeros.
 bool IsDamagedXmpPacket(const std::vector<uint8_t>& seg);
+// True for the bytes of a kept APP1 segment (marker first) of EXIF data
+// whose TIFF directories hold what no writer writes (an entry of no known
+// type, tags out of order, values or directories beyond the data): bytes
+// changed inside them, the segment still reading whole.
+bool IsDamagedExifData(const std::vector<uint8_t>& seg);
 
 // The multi-picture index of a JPEG (an APP2 "MPF" segment): the pictures of
 // the file, the photo first, each its attribute word, its size and its

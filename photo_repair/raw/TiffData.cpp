@@ -30,10 +30,16 @@ size_t TypeSize(uint32_t type)
 
 } // namespace
 
-size_t TiffDataSize(const uint8_t* data, size_t size, bool* cut)
+size_t TiffDataSize(const uint8_t* data, size_t size, bool* cut, bool* damaged)
 {
     if (cut)
         *cut = false;
+    if (damaged)
+        *damaged = false;
+    auto damage = [damaged] {
+        if (damaged)
+            *damaged = true;
+    };
     if (!data || size < 8)
         return 0;
     const bool le = data[0] == 'I' && data[1] == 'I';
@@ -54,24 +60,38 @@ size_t TiffDataSize(const uint8_t* data, size_t size, bool* cut)
     while (!pending.empty() && int(seen.size()) < kMaxDirectories) {
         const uint32_t ifd = pending.back();
         pending.pop_back();
-        if (ifd < 8 || size_t(ifd) + 2 > size || std::find(seen.begin(), seen.end(), ifd) != seen.end())
+        if (std::find(seen.begin(), seen.end(), ifd) != seen.end())
             continue;
+        if (ifd < 8 || size_t(ifd) + 2 > size) {
+            damage();
+            continue;
+        }
         seen.push_back(ifd);
         const uint32_t entries = u16(ifd);
-        if (entries == 0 || entries > kMaxEntries || size_t(ifd) + 2 + 12 * size_t(entries) > size)
+        if (entries == 0 || entries > kMaxEntries || size_t(ifd) + 2 + 12 * size_t(entries) > size) {
+            damage();
             continue;
+        }
         const size_t end = size_t(ifd) + 2 + 12 * size_t(entries);
         extent = std::max(extent, std::min(size, end + 4));
         uint32_t thumbOffset = 0, thumbLength = 0, stripOffset = 0, stripLength = 0;
+        uint32_t previousTag = 0;
         for (uint32_t e = 0; e < entries; ++e) {
             const size_t at = size_t(ifd) + 2 + 12 * size_t(e);
             const uint32_t tag = u16(at), type = u16(at + 2), count = u32(at + 4), value = u32(at + 8);
+            if (e > 0 && tag <= previousTag)
+                damage();
+            previousTag = tag;
             const size_t unit = TypeSize(type);
-            if (unit == 0)
+            if (unit == 0) {
+                damage();
                 continue;
+            }
             const uint64_t bytes = uint64_t(unit) * count;
             if (bytes > 4 && uint64_t(value) + bytes <= size)
                 extent = std::max(extent, size_t(value + bytes));
+            else if (bytes > 4)
+                damage();
             const bool single = count == 1 && (type == 3 || type == 4);
             const uint32_t scalar = type == 3 ? u16(at + 8) : value;
             switch (tag) {

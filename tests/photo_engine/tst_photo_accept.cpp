@@ -931,6 +931,8 @@ private slots:
                                                       {other, "-resize", "600x450!", "-quality", "90"}},
                   std::pair<const char*, QStringList>{"sample-larger",
                                                       {other, "-resize", "704x528!", "-quality", "90"}},
+                  // (A higher quality: the same colours, every table finer.)
+                  std::pair<const char*, QStringList>{"sample-q95", {other, "-resize", "640x480!", "-quality", "95"}},
                   // (As many MCUs as the photo, turned sideways.)
                   std::pair<const char*, QStringList>{"sample-sideways",
                                                       {other, "-resize", "480x640!", "-quality", "90"}}}) {
@@ -942,6 +944,51 @@ private slots:
                 QVERIFY(AgTest::WriteAll(
                     m_made.path() + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".jpg"), sample.out));
             }
+        }
+        // Samples for the camera photo: another picture of its size and
+        // sampling coded with the camera's own tables, with another camera's
+        // (the Canon's: its other tables not scaled from the photo's alike),
+        // and by cjpeg at quality 95.
+        {
+            static const int zigzag[64] = {0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,
+                                           12, 19, 26, 33, 40, 48, 41, 34, 27, 20, 13, 6,  7,  14, 21, 28,
+                                           35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23, 30, 37, 44, 51,
+                                           58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
+            const AgTest::ProcessResult pnm =
+                AgTest::Run(QStringLiteral("convert"),
+                            {shared + QStringLiteral("exiforg-canon-ixus.jpg"), QStringLiteral("-resize"),
+                             QStringLiteral("640x480!"), QStringLiteral("ppm:-")});
+            QCOMPARE(pnm.exitCode, 0);
+            for (const auto& [name, tablesOf] :
+                 {std::pair<const char*, const char*>{"camera-sample", "gps-DSCN0010.jpg"},
+                  {"camera-sample-other-tables", "exiforg-canon-ixus.jpg"}}) {
+                const QVector<QByteArray> tables = QuantTables(AgTest::ReadAll(shared + QLatin1String(tablesOf)));
+                QVERIFY(tables.size() >= 2);
+                QByteArray text;
+                for (int t = 0; t < 2; ++t)
+                    for (int k = 0; k < 64; ++k) {
+                        int natural[64];
+                        for (int z = 0; z < 64; ++z)
+                            natural[zigzag[z]] = uint8_t(tables[t][z]);
+                        text += QByteArray::number(natural[k]) + (k % 8 == 7 ? "\n" : " ");
+                    }
+                const QString qtables = m_made.path() + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".txt");
+                QVERIFY(AgTest::WriteAll(qtables, text));
+                const AgTest::ProcessResult jpeg =
+                    AgTest::Run(QStringLiteral("cjpeg"),
+                                {QStringLiteral("-qtables"), qtables, QStringLiteral("-qslots"), QStringLiteral("0,1"),
+                                 QStringLiteral("-sample"), QStringLiteral("2x1")},
+                                120000, pnm.out);
+                QCOMPARE(jpeg.exitCode, 0);
+                QVERIFY(AgTest::WriteAll(
+                    m_made.path() + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".jpg"), jpeg.out));
+            }
+            const AgTest::ProcessResult q95 = AgTest::Run(
+                QStringLiteral("cjpeg"),
+                {QStringLiteral("-quality"), QStringLiteral("95"), QStringLiteral("-sample"), QStringLiteral("2x1")},
+                120000, pnm.out);
+            QCOMPARE(q95.exitCode, 0);
+            QVERIFY(AgTest::WriteAll(m_made.path() + QStringLiteral("/camera-sample-q95.jpg"), q95.out));
         }
         // The same photo in each sampling form and grey, for damage inside its scan.
         for (const auto& [form, args] :
@@ -1885,7 +1932,9 @@ private slots:
         QTest::addColumn<QString>("photo");
         QTest::addColumn<QString>("sample");
         QTest::addColumn<Damage>("damage");
-        QTest::addColumn<QString>("outcome"); // "whole", "refused", "does not fit", or the words the status holds
+        // "whole", "refused", "does not fit" (with ": WORDS", the words its reason holds), or the words the
+        // status holds
+        QTest::addColumn<QString>("outcome");
         // (The segments are found in the undamaged photo: once its tables
         // are zeroed, the chain of segment lengths no longer leads on.)
         auto tablesAndFrame = [](const QByteArray& d) {
@@ -1921,15 +1970,16 @@ private slots:
             {"first 4 KiB zeroed, a sample of another quality", "sample-q70.jpg", ZeroHead(4096), "does not fit"},
             {"wiped to 40 bytes into the scan data, a sample of another quality", "sample-q70.jpg", wipeTo(40),
              "does not fit"},
-            {"first 4 KiB zeroed, a sample turned sideways", "sample-sideways.jpg", ZeroHead(4096), "does not fit"},
+            {"first 4 KiB zeroed, a sample turned sideways", "sample-sideways.jpg", ZeroHead(4096),
+             "does not fit: scrambled"},
             {"frame header zeroed, a sample turned sideways", "sample-sideways.jpg", ZeroSegment(0xC0, -1),
-             "does not fit"},
+             "does not fit: scrambled"},
             {"tables and frame zeroed, a sample turned sideways", "sample-sideways.jpg", tablesAndFrame,
-             "does not fit"},
+             "does not fit: scrambled"},
             {"camera photo, frame header zeroed, its portrait photo", "orientation-landscape_6.jpg",
-             ZeroSegment(0xC0, -1), "does not fit", "orientation-portrait_8.jpg"},
+             ZeroSegment(0xC0, -1), "does not fit: scrambled", "orientation-portrait_8.jpg"},
             {"camera photo, first 4 KiB zeroed, its portrait photo", "orientation-landscape_6.jpg", ZeroHead(4096),
-             "does not fit", "orientation-portrait_8.jpg"},
+             "does not fit: scrambled", "orientation-portrait_8.jpg"},
             {"camera photo, frame header zeroed, a sample of its shape", "orientation-portrait_8.jpg",
              ZeroSegment(0xC0, -1), "whole", "orientation-portrait_8.jpg"},
             // (Its own tables survive behind the wiped start, and are taken
@@ -1938,6 +1988,24 @@ private slots:
             // its EXIF block is lost, and named.)
             {"camera photo, first 4 KiB and frame header zeroed, a sample of its size", "cjpeg-2x1.jpg",
              [](const QByteArray& d) { return ZeroHead(4096)(ZeroSegment(0xC0, -1)(d)); }, "whole", "gps-DSCN0010.jpg"},
+            // A sample of a higher quality, or with other tables (not scaled
+            // from the photo's alike): the colours stay within 0-255, but the
+            // steps between the blocks no longer follow the detail inside
+            // them. The camera's own tables on another picture fit.
+            {"tables and frame zeroed, a sample of a higher quality", "sample-q95.jpg", tablesAndFrame,
+             "does not fit: quantization tables"},
+            {"first 4 KiB zeroed, a sample of a higher quality", "sample-q95.jpg", ZeroHead(4096),
+             "does not fit: quantization tables"},
+            {"camera photo, first 16 KiB zeroed, the camera's sample", "camera-sample.jpg", ZeroHead(16384),
+             "the start of its scan data is lost", "gps-DSCN0010.jpg"},
+            {"camera photo, first 16 KiB zeroed, a sample with other tables", "camera-sample-other-tables.jpg",
+             ZeroHead(16384), "does not fit: quantization tables", "gps-DSCN0010.jpg"},
+            {"camera photo, first 16 KiB zeroed, a sample of a higher quality", "camera-sample-q95.jpg",
+             ZeroHead(16384), "does not fit: quantization tables", "gps-DSCN0010.jpg"},
+            {"camera photo, tables and frame zeroed, the camera's sample", "camera-sample.jpg", tablesAndFrame, "whole",
+             "gps-DSCN0010.jpg"},
+            {"camera photo, tables and frame zeroed, a sample with other tables", "camera-sample-other-tables.jpg",
+             tablesAndFrame, "does not fit: quantization tables", "gps-DSCN0010.jpg"},
             // (Only the thumbnail's header is left in its EXIF block, which comes along.)
             {"camera photo, tables, frame and scan header zeroed, the camera's sample", "exiforg-canon-ixus.jpg",
              ZeroTablesToScanData, "whole", "exiforg-canon-ixus.jpg"},
@@ -1967,16 +2035,20 @@ private slots:
         const bool repaired = pass.row.status == kRowRepaired;
         QString fault;
         Tally& tally = Tallies()[QStringLiteral("JPEG repair with a sample, checked")];
-        if (outcome == QLatin1String("refused") || outcome == QLatin1String("does not fit")) {
+        const bool misfit = outcome.startsWith(QLatin1String("does not fit"));
+        if (outcome == QLatin1String("refused") || misfit) {
             if (repaired)
                 fault = QStringLiteral("\"Repaired: %1\" with a sample that does not fit, %2 rows of the photo")
                             .arg(pass.row.reason)
                             .arg(EqualRows(reference, out));
             else if (pass.row.reason.isEmpty())
                 fault = QStringLiteral("refused without a reason");
-            else if (outcome == QLatin1String("does not fit")
-                     && !pass.row.reason.startsWith(QLatin1String("the sample does not fit this photo: ")))
+            else if (misfit && !pass.row.reason.startsWith(QLatin1String("the sample does not fit this photo: ")))
                 fault = QStringLiteral("refused (%1), not as a sample that does not fit").arg(pass.row.reason);
+            else if (misfit && outcome.contains(QLatin1Char(':'))
+                     && !pass.row.reason.contains(outcome.section(QStringLiteral(": "), 1)))
+                fault = QStringLiteral("refused (%1), not saying %2")
+                            .arg(pass.row.reason, outcome.section(QStringLiteral(": "), 1));
         } else if (!repaired) {
             fault = QStringLiteral("refused (%1)").arg(pass.row.reason);
         } else if (outcome == QLatin1String("whole")) {
@@ -2351,6 +2423,35 @@ private slots:
              true,
              glued},
         };
+        // The EXIF thumbnail's own scan data damaged inside the EXIF segment,
+        // which still reads whole: the segment comes back as it is, and the
+        // damage is named. (64 bytes zeroed, 20 bytes changed.)
+        auto inThumbnailScan = [](int at, int bytes, char with) {
+            return Damage([at, bytes, with](const QByteArray& d) {
+                QByteArray out = d;
+                const int thumbnail = d.indexOf("\xFF\xD8\xFF", 2);
+                const int scan = thumbnail < 0 ? -1 : d.indexOf("\xFF\xDA", thumbnail);
+                if (scan < 0)
+                    return out;
+                const int data = scan + 2 + (uint8_t(d[scan + 2]) << 8 | uint8_t(d[scan + 3]));
+                for (int k = data + at; k < data + at + bytes; ++k)
+                    out[k] = with ? char(d[k] ^ with) : '\0';
+                return out;
+            });
+        };
+        const QString thumbnailDamaged = QStringLiteral("its thumbnail is damaged");
+        rows.append({QStringLiteral("EXIF thumbnail's scan data 64 bytes zeroed"),
+                     jpeg + "gps-DSCN0010.jpg",
+                     inThumbnailScan(2000, 64, 0),
+                     {},
+                     false,
+                     thumbnailDamaged});
+        rows.append({QStringLiteral("EXIF thumbnail's scan data 20 bytes changed"),
+                     jpeg + "gps-DSCN0010.jpg",
+                     inThumbnailScan(1500, 20, 0x55),
+                     {},
+                     false,
+                     thumbnailDamaged});
         // A byte (or a maker's few) behind the end marker of an undamaged
         // photo stays there: the photo comes back byte for byte.
         for (const auto& [name, tail] : {std::pair<const char*, QByteArray>{"Canon_40D.jpg", QByteArray(1, '\0')},
@@ -2411,11 +2512,18 @@ private slots:
             QCOMPARE(q95.exitCode, 0);
             QVERIFY(AgTest::WriteAll(quality95, q95.out));
         }
+        // (The camera's EXIF thumbnail: the repair with a sample saves it
+        // as the normal one does, from the EXIF data kept or lost.)
+        const QByteArray cameraThumbnail =
+            AgTest::Run(QStringLiteral("exiftool"), {QStringLiteral("-b"), QStringLiteral("-ThumbnailImage"),
+                                                     jpeg + QStringLiteral("gps-DSCN0010.jpg")})
+                .out;
+        QVERIFY(cameraThumbnail.startsWith("\xFF\xD8"));
         const QString portrait = jpeg + QStringLiteral("orientation-portrait_8.jpg");
         const QString frameWords = QStringLiteral("taken from the sample: its frame header");
         const Damage frameZeroed = ZeroSegment(0xC0, -1);
         rows.append({QStringLiteral("sample, frame header zeroed"), jpeg + "gps-DSCN0010.jpg", frameZeroed, sample,
-                     false, frameWords});
+                     false, frameWords, cameraThumbnail});
         rows.append(
             {QStringLiteral("sample, frame header zeroed"), portrait, frameZeroed, portrait, false, frameWords});
         rows.append({QStringLiteral("sample of another quality, frame header zeroed"),
@@ -2567,6 +2675,36 @@ private slots:
                      {},
                      false,
                      iccLost});
+        // Bytes changed inside the EXIF directories of a segment that still
+        // reads whole (the camera's: little-endian, its first directory at 8
+        // with 12 entries): kept as they are, and named. The first entry's
+        // type zeroed; the second entry's tag made 1, out of the tags' order.
+        const QString exifDamaged = QStringLiteral("its EXIF data is damaged or lost");
+        rows.append({QStringLiteral("EXIF directory entry's type zeroed"),
+                     jpeg + "gps-DSCN0010.jpg",
+                     inSegment(0xE1, "Exif", 4 + 6 + 8 + 2 + 2, 0, QByteArray(2, '\0')),
+                     {},
+                     false,
+                     exifDamaged});
+        rows.append({QStringLiteral("EXIF directory entry's tag out of order"),
+                     jpeg + "gps-DSCN0010.jpg",
+                     inSegment(0xE1, "Exif", 4 + 6 + 8 + 2 + 12, 0, QByteArray("\x01\x00", 2)),
+                     {},
+                     false,
+                     exifDamaged});
+        // Values changed inside a tone curve of a profile that still reads:
+        // kept as it is, and named.
+        int iccCurve = 0;
+        for (const Segment& seg : HeaderSegments(library))
+            if (seg.marker == 0xE2 && library.mid(seg.offset + 4).startsWith("ICC_PROFILE"))
+                iccCurve = library.indexOf("curv", seg.offset) - seg.offset;
+        QVERIFY(iccCurve > 0);
+        rows.append({QStringLiteral("ICC tone curve values changed"),
+                     tagged,
+                     inSegment(0xE2, "ICC_PROFILE", iccCurve + 12 + 1000, 0, QByteArray("\x00\x10\xFF\xF0\x00\x10", 6)),
+                     {},
+                     false,
+                     iccLost});
         rows.append({QStringLiteral("ICC signature zeroed"),
                      tagged,
                      inSegment(0xE2, "ICC_PROFILE", 4 + 14 + 36, 0, QByteArray(4, '\0')),
@@ -2576,11 +2714,6 @@ private slots:
         // The first 4 KiB zeroed: the photo is cut from its tables on, its
         // EXIF data is named, and the thumbnail whole behind the zeros is kept.
         const Damage first4KiB = [](const QByteArray& d) { return QByteArray(4096, '\0') + d.mid(4096); };
-        const QByteArray cameraThumbnail =
-            AgTest::Run(QStringLiteral("exiftool"), {QStringLiteral("-b"), QStringLiteral("-ThumbnailImage"),
-                                                     jpeg + QStringLiteral("gps-DSCN0010.jpg")})
-                .out;
-        QVERIFY(cameraThumbnail.startsWith("\xFF\xD8"));
         const QString exifLost = QStringLiteral("its EXIF data is damaged or lost");
         rows.append({QStringLiteral("first 4 KiB zeroed"),
                      jpeg + "gps-DSCN0010.jpg",
@@ -2601,7 +2734,7 @@ private slots:
         // With a sample: the photo's own tables and frame behind the zeros
         // are taken, so nothing of its header is the sample's.
         rows.append({QStringLiteral("sample, first 4 KiB zeroed"), jpeg + "gps-DSCN0010.jpg", first4KiB, sample, false,
-                     exifLost});
+                     exifLost, cameraThumbnail});
         for (const Row& r : rows)
             QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(r.name, QFileInfo(r.source).fileName())))
                 << r.source << r.damage << r.sample << r.equal << r.words << r.thumbnail;

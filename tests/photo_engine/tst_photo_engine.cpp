@@ -600,9 +600,10 @@ private slots:
                                                            << "jpeg" << 0 << QStringList{"repaired"};
         QTest::newRow("MPF JPEG cut in its second picture") << "mpf"
                                                             << "" << 0 << QStringList{"repaired", "thumbnail"};
+        // (With a sample too, the photo's EXIF thumbnail is saved.)
         QTest::newRow("MPF JPEG tables zeroed, cut in its second picture, with a sample")
             << "mpf-tables"
-            << "camera" << 0 << QStringList{"repaired"};
+            << "camera" << 0 << QStringList{"repaired", "thumbnail"};
         QTest::newRow("MPF JPEG header zeroed, with a sample") << "mpf-header"
                                                                << "camera" << 0 << QStringList{"repaired", "extracted"};
         QTest::newRow("HEIC, item locations zeroed") << "heic"

@@ -757,6 +757,10 @@ feito com o mesmo dispositivo. O exemplo e os JPEGs danificados não são altera
         <translation>a amostra não corresponde a esta foto: as tabelas de quantização dela são de outra qualidade (as cores da foto saem além do que uma imagem pode conter)</translation>
     </message>
     <message>
+        <source>the sample does not fit this photo: its quantization tables are not the photo&apos;s (the steps between the photo&apos;s blocks do not follow their detail)</source>
+        <translation>a amostra não corresponde a esta foto: as tabelas de quantização dela não são as da foto (os saltos entre os blocos da foto não seguem os detalhes deles)</translation>
+    </message>
+    <message>
         <source>a Huffman table of the photo is damaged (it lists a symbol twice): %1</source>
         <translation>uma tabela de Huffman da foto está danificada (lista um símbolo duas vezes): %1</translation>
     </message>

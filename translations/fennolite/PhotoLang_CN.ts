@@ -757,6 +757,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>样本与这张照片不符：样本的量化表属于另一种画质（照片的颜色超出了图像所能容纳的范围）</translation>
     </message>
     <message>
+        <source>the sample does not fit this photo: its quantization tables are not the photo&apos;s (the steps between the photo&apos;s blocks do not follow their detail)</source>
+        <translation>样本与这张照片不符：样本的量化表不是照片自己的（照片各块之间的跳变与块内的细节不相符）</translation>
+    </message>
+    <message>
         <source>a Huffman table of the photo is damaged (it lists a symbol twice): %1</source>
         <translation>照片的一个 Huffman 表已损坏（其中一个符号出现了两次）：%1</translation>
     </message>

@@ -757,6 +757,10 @@ aufgenommen mit demselben Gerät. Das Beispiel und die beschädigten JPEGs bleib
         <translation>das Muster passt nicht zu diesem Foto: seine Quantisierungstabellen sind von einer anderen Qualität (die Farben des Fotos gehen über das hinaus, was ein Bild fassen kann)</translation>
     </message>
     <message>
+        <source>the sample does not fit this photo: its quantization tables are not the photo&apos;s (the steps between the photo&apos;s blocks do not follow their detail)</source>
+        <translation>das Muster passt nicht zu diesem Foto: seine Quantisierungstabellen sind nicht die des Fotos (die Stufen zwischen den Blöcken des Fotos folgen nicht deren Details)</translation>
+    </message>
+    <message>
         <source>a Huffman table of the photo is damaged (it lists a symbol twice): %1</source>
         <translation>eine Huffman-Tabelle des Fotos ist beschädigt (sie nennt ein Symbol zweimal): %1</translation>
     </message>

@@ -757,6 +757,10 @@ gemaakt met hetzelfde apparaat. Het voorbeeld en de beschadigde JPEG's blijven o
         <translation>het voorbeeld past niet bij deze foto: zijn kwantisatietabellen zijn van een andere kwaliteit (de kleuren van de foto komen uit boven wat een beeld kan bevatten)</translation>
     </message>
     <message>
+        <source>the sample does not fit this photo: its quantization tables are not the photo&apos;s (the steps between the photo&apos;s blocks do not follow their detail)</source>
+        <translation>het voorbeeld past niet bij deze foto: zijn kwantisatietabellen zijn niet die van de foto (de sprongen tussen de blokken van de foto volgen hun details niet)</translation>
+    </message>
+    <message>
         <source>a Huffman table of the photo is damaged (it lists a symbol twice): %1</source>
         <translation>een Huffman-tabel van de foto is beschadigd (die noemt een symbool twee keer): %1</translation>
     </message>

@@ -757,6 +757,10 @@ tomado con el mismo dispositivo. La muestra y los JPEG dañados no se modifican.
         <translation>la muestra no corresponde a esta foto: sus tablas de cuantificación son de otra calidad (los colores de la foto salen más allá de lo que una imagen puede contener)</translation>
     </message>
     <message>
+        <source>the sample does not fit this photo: its quantization tables are not the photo&apos;s (the steps between the photo&apos;s blocks do not follow their detail)</source>
+        <translation>la muestra no corresponde a esta foto: sus tablas de cuantificación no son las de la foto (los saltos entre los bloques de la foto no siguen sus detalles)</translation>
+    </message>
+    <message>
         <source>a Huffman table of the photo is damaged (it lists a symbol twice): %1</source>
         <translation>una tabla de Huffman de la foto está dañada (enumera un símbolo dos veces): %1</translation>
     </message>

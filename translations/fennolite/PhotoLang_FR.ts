@@ -757,6 +757,10 @@ pris avec le même appareil. L'exemple et les JPEG endommagés ne sont pas modif
         <translation>l'échantillon ne correspond pas à cette photo : ses tables de quantification sont d'une autre qualité (les couleurs de la photo dépassent ce qu'une image peut contenir)</translation>
     </message>
     <message>
+        <source>the sample does not fit this photo: its quantization tables are not the photo&apos;s (the steps between the photo&apos;s blocks do not follow their detail)</source>
+        <translation>l'échantillon ne correspond pas à cette photo : ses tables de quantification ne sont pas celles de la photo (les sauts entre les blocs de la photo ne suivent pas leurs détails)</translation>
+    </message>
+    <message>
         <source>a Huffman table of the photo is damaged (it lists a symbol twice): %1</source>
         <translation>une table de Huffman de la photo est endommagée (elle liste un symbole deux fois) : %1</translation>
     </message>

@@ -757,6 +757,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>नमूना इस फ़ोटो से मेल नहीं खाता: उसकी क्वांटाइज़ेशन तालिकाएँ दूसरी गुणवत्ता की हैं (फ़ोटो के रंग उससे आगे निकल जाते हैं जितना कोई चित्र रख सकता है)</translation>
     </message>
     <message>
+        <source>the sample does not fit this photo: its quantization tables are not the photo&apos;s (the steps between the photo&apos;s blocks do not follow their detail)</source>
+        <translation>नमूना इस फ़ोटो से मेल नहीं खाता: उसकी क्वांटाइज़ेशन तालिकाएँ फ़ोटो की नहीं हैं (फ़ोटो के ब्लॉकों के बीच के अंतर उनके भीतर के विवरण से मेल नहीं खाते)</translation>
+    </message>
+    <message>
         <source>a Huffman table of the photo is damaged (it lists a symbol twice): %1</source>
         <translation>फ़ोटो की एक Huffman तालिका क्षतिग्रस्त है (उसमें एक प्रतीक दो बार है): %1</translation>
     </message>

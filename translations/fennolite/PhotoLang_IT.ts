@@ -757,6 +757,10 @@ scattato con lo stesso dispositivo. L'esempio e i JPEG danneggiati restano invar
         <translation>il campione non corrisponde a questa foto: le sue tabelle di quantizzazione sono di un'altra qualità (i colori della foto vanno oltre ciò che un'immagine può contenere)</translation>
     </message>
     <message>
+        <source>the sample does not fit this photo: its quantization tables are not the photo&apos;s (the steps between the photo&apos;s blocks do not follow their detail)</source>
+        <translation>il campione non corrisponde a questa foto: le sue tabelle di quantizzazione non sono quelle della foto (i salti tra i blocchi della foto non seguono i loro dettagli)</translation>
+    </message>
+    <message>
         <source>a Huffman table of the photo is damaged (it lists a symbol twice): %1</source>
         <translation>una tabella di Huffman della foto è danneggiata (elenca un simbolo due volte): %1</translation>
     </message>

@@ -757,6 +757,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>サンプルはこの写真に合いません: サンプルの量子化テーブルは別の画質のものです (写真の色が画像の表せる範囲を超えてしまいます)</translation>
     </message>
     <message>
+        <source>the sample does not fit this photo: its quantization tables are not the photo&apos;s (the steps between the photo&apos;s blocks do not follow their detail)</source>
+        <translation>サンプルはこの写真に合いません: サンプルの量子化テーブルは写真のものではありません (写真のブロック間の段差がブロック内の細部に沿っていません)</translation>
+    </message>
+    <message>
         <source>a Huffman table of the photo is damaged (it lists a symbol twice): %1</source>
         <translation>写真の Huffman テーブルが破損しています (同じシンボルが 2 回記載されています): %1</translation>
     </message>

@@ -757,6 +757,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>샘플이 이 사진에 맞지 않습니다: 샘플의 양자화 테이블은 다른 화질의 것입니다(사진의 색이 이미지가 담을 수 있는 범위를 넘어섭니다)</translation>
     </message>
     <message>
+        <source>the sample does not fit this photo: its quantization tables are not the photo&apos;s (the steps between the photo&apos;s blocks do not follow their detail)</source>
+        <translation>샘플이 이 사진에 맞지 않습니다: 샘플의 양자화 테이블은 사진의 것이 아닙니다(사진 블록 사이의 단차가 블록 안의 세부와 맞지 않습니다)</translation>
+    </message>
+    <message>
         <source>a Huffman table of the photo is damaged (it lists a symbol twice): %1</source>
         <translation>사진의 Huffman 테이블이 손상되었습니다(같은 기호가 두 번 나열되어 있습니다): %1</translation>
     </message>

@@ -742,6 +742,17 @@ REASONS = {
         DU="het voorbeeld past niet bij deze foto: zijn kwantisatietabellen zijn van een andere kwaliteit (de kleuren van de foto komen uit boven wat een beeld kan bevatten)",
         BR="a amostra não corresponde a esta foto: as tabelas de quantização dela são de outra qualidade (as cores da foto saem além do que uma imagem pode conter)",
         HI="नमूना इस फ़ोटो से मेल नहीं खाता: उसकी क्वांटाइज़ेशन तालिकाएँ दूसरी गुणवत्ता की हैं (फ़ोटो के रंग उससे आगे निकल जाते हैं जितना कोई चित्र रख सकता है)"),
+    "the sample does not fit this photo: its quantization tables are not the photo's (the steps between the photo's blocks do not follow their detail)": dict(
+        DE="das Muster passt nicht zu diesem Foto: seine Quantisierungstabellen sind nicht die des Fotos (die Stufen zwischen den Blöcken des Fotos folgen nicht deren Details)",
+        FR="l'échantillon ne correspond pas à cette photo : ses tables de quantification ne sont pas celles de la photo (les sauts entre les blocs de la photo ne suivent pas leurs détails)",
+        IT="il campione non corrisponde a questa foto: le sue tabelle di quantizzazione non sono quelle della foto (i salti tra i blocchi della foto non seguono i loro dettagli)",
+        ES="la muestra no corresponde a esta foto: sus tablas de cuantificación no son las de la foto (los saltos entre los bloques de la foto no siguen sus detalles)",
+        JA="サンプルはこの写真に合いません: サンプルの量子化テーブルは写真のものではありません (写真のブロック間の段差がブロック内の細部に沿っていません)",
+        CN="样本与这张照片不符：样本的量化表不是照片自己的（照片各块之间的跳变与块内的细节不相符）",
+        KO="샘플이 이 사진에 맞지 않습니다: 샘플의 양자화 테이블은 사진의 것이 아닙니다(사진 블록 사이의 단차가 블록 안의 세부와 맞지 않습니다)",
+        DU="het voorbeeld past niet bij deze foto: zijn kwantisatietabellen zijn niet die van de foto (de sprongen tussen de blokken van de foto volgen hun details niet)",
+        BR="a amostra não corresponde a esta foto: as tabelas de quantização dela não são as da foto (os saltos entre os blocos da foto não seguem os detalhes deles)",
+        HI="नमूना इस फ़ोटो से मेल नहीं खाता: उसकी क्वांटाइज़ेशन तालिकाएँ फ़ोटो की नहीं हैं (फ़ोटो के ब्लॉकों के बीच के अंतर उनके भीतर के विवरण से मेल नहीं खाते)"),
     "the sample does not fit this photo: its picture settings are not the photo's (no tile of the picture decodes whole with them)": dict(
         DE="das Muster passt nicht zu diesem Foto: seine Bildeinstellungen sind nicht die des Fotos (keine Kachel des Bildes wird mit ihnen vollständig decodiert)",
         FR="l'échantillon ne correspond pas à cette photo : ses réglages d'image ne sont pas ceux de la photo (aucune tuile de l'image ne se décode entièrement avec eux)",
