@@ -3151,12 +3151,13 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-cam15.mp4", "holeedge", "partial", "sound frames are lost, from"},
         {"avc-cam15first.mp4", "holeedge", "partial", "sound frames are lost, from"},
         // 1 KiB zeroed at the start of a chunk of pictures: fewer zeros
-        // than a wiped stretch, so the movie is rebuilt with the sample; the
-        // movie box's tables tell what the rebuild lost and moved.
-        {"avc-cam15.mp4", "hole1kchunk", "partial", "pictures are shown at other times than in the recording",
-         "rebuilt with the sample, pictures decoded from the damaged one differ from the original's"},
-        {"avc-cam30first.mp4", "hole1kchunk", "partial", "pictures are shown at other times than in the recording",
-         "rebuilt with the sample, pictures decoded from the damaged one differ from the original's"},
+        // than a wiped stretch elsewhere, but no picture begins with them:
+        // repaired from its own tables, the pictures they took (with the
+        // rest of their group) named with their time, every other one kept
+        // at its time.
+        {"avc-cam15.mp4", "hole1kchunk", "partial", "Repaired, but 15 of its 75 pictures are lost, from 3.60 s to 4.80 s"},
+        {"avc-cam30first.mp4", "hole1kchunk", "partial",
+         "Repaired, but 30 of its 75 pictures are lost, from 2.40 s to 4.80 s"},
         // Mono at 16 kHz, cut: sound bytes that read as the head of a unit
         // the cut went through are sound where a picture follows them
         // whole chunks on. With delimiters (rebuilt from the log): the
@@ -3179,11 +3180,11 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // pictures' times are no whole number of pictures (named estimated).
         {"avc-30to24.mp4", "nomoov", "partial", "the time of each picture is estimated"},
         // Stereo AAC at 48 kHz beside mono at 44.1 kHz: the pictures and
-        // the first track, the second named.
+        // the first track, the second named. (A frame of the first whose
+        // last bytes pass for the start of one of the second's, but for its
+        // gain, is kept whole.)
         {"avc-2aac44.mp4", "nomoov", "partial",
-         "Repaired without its second sound track: the AAC sound of sound track 2 is not rebuilt",
-         "a frame of the first track is split short where the second's frame after it seems to begin (a decode "
-         "error), not named"},
+         "Repaired without its second sound track: the AAC sound of sound track 2 is not rebuilt"},
     };
     for (const auto& c : cases)
         for (const QString& damage : QString::fromLatin1(c.damages).split(QLatin1Char(' ')))

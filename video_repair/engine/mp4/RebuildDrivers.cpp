@@ -153,6 +153,39 @@ MovieCheck CheckRebuiltMovie(const QString& path)
     return c;
 }
 
+// Frames of two AAC tracks side by side, a of the first, then b of the
+// second: where b's first channel has a gain far from the second's gains,
+// its start was bytes of a's frame that only passed for the start of one of
+// the second's. b then begins at the place nearest its start where a frame
+// of the second may begin with a gain of its own, a's frame before it of a
+// size the first's frames come in.
+void MoveSecondTrackStart(WindowedSource& media, const ReferenceProfile& ref, FoundPiece* a, FoundPiece* b)
+{
+    const uint64_t end = b->offset + b->length;
+    const auto secondStart = [&](uint64_t q) {
+        const ByteView w = media.window(q, std::min<uint64_t>(end - q, kAacSyntaxSpan));
+        const int e = w.size ? AacFirstChannelElement(w.data, w.size) : -1;
+        int gain = -1;
+        return e >= 0 && ref.secondTrackElements[size_t(e)] && AacFrameBeginsAt(media, q, end, ref, &gain)
+               && gain + 8 >= ref.secondTrackGainLow && gain <= ref.secondTrackGainHigh + 8;
+    };
+    if (secondStart(b->offset))
+        return;
+    const uint64_t from = a->offset + ref.firstTrackFrameLow;
+    const uint64_t to = std::min<uint64_t>(end, a->offset + uint64_t(ref.firstTrackFrameHigh) + 1);
+    uint64_t best = 0, nearest = UINT64_MAX;
+    for (uint64_t q = from; q < to; ++q) {
+        const uint64_t distance = q > b->offset ? q - b->offset : b->offset - q;
+        if (distance < nearest && q != b->offset && AacFrameEndsBefore(media, q) && secondStart(q))
+            best = q, nearest = distance;
+    }
+    if (nearest == UINT64_MAX)
+        return;
+    a->length = best - a->offset;
+    b->offset = best;
+    b->length = end - best;
+}
+
 } // namespace
 
 RebuildResult RebuildWithReference(const ByteView& damaged, const ByteView& sample, const QString& output, bool is3gp,
@@ -344,13 +377,18 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         // So are two pieces of the first track one after the other, one of
         // them shorter than its frames come, that make one of its size.
         const auto first = [&](int e) { return e >= 0 && ref.firstTrackElements[size_t(e)]; };
+        const auto second = [&](int e) { return e >= 0 && ref.secondTrackElements[size_t(e)]; };
+        // (And a frame of the second after one of the first begins where a
+        // frame of the second may, with its gain.)
         size_t kept = 0;
         int before = -1;
         for (size_t i = 0; i < sound.size(); ++i) {
             const int e = element(sound[i]);
-            const bool known = first(e) || (e >= 0 && ref.secondTrackElements[size_t(e)]);
+            const bool known = first(e) || second(e);
             FoundPiece* last = kept > 0 ? &sound[kept - 1] : nullptr;
             const bool joined = last && last->offset + last->length == sound[i].offset;
+            if (joined && first(before) && second(e))
+                MoveSecondTrackStart(media, ref, last, &sound[i]);
             const uint64_t low = ref.firstTrackFrameLow / 2, both = joined ? last->length + sound[i].length : 0;
             const bool halves = joined && first(before) && first(e) && (last->length < low || sound[i].length < low)
                                 && both >= ref.firstTrackFrameLow && both <= ref.firstTrackFrameHigh;
