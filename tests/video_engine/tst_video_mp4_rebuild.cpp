@@ -3172,9 +3172,10 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // frame (5 bytes of silence) between the last two pictures, after a
         // byte the sample's pictures never end with.
         {"h263-22kat3.3gp", "cut50", "whole", ""},
-        {"h263-22kat3.3gp", "nomoov", "whole", "",
-         "its sound starts a picture's time off its pictures (its first picture lies two sound frames in, the "
-         "sample's one), and the movie lasts 37 ms longer"},
+        // (Its first picture lies two sound frames in, the sample's one: it
+        // starts a picture's time after the sound, and the sound ends with
+        // the pictures.)
+        {"h263-22kat3.3gp", "nomoov", "whole", ""},
         {"h263-22k10.3gp", "nomoov", "whole", ""},
         // From 30 to 24 pictures a second: held a picture now and then, the
         // pictures' times are no whole number of pictures (named estimated).

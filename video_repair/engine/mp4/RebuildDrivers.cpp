@@ -186,6 +186,41 @@ void MoveSecondTrackStart(WindowedSource& media, const ReferenceProfile& ref, Fo
     b->length = end - best;
 }
 
+// How many pictures' time after the sound the pictures start, by the AAC
+// frames stored before the first picture where the media data begins with
+// them. By the sample's interleaving frame j is stored before picture i
+// exactly when j * S < i * V + shift, and the shift is the first picture's
+// time plus the encoder's delay that the sample's sound edit leaves out: k
+// frames before it put the first picture after (k - 1) frames' time and no
+// later than k frames' time, less that delay (within the sample's range
+// where the two agree). Of the whole pictures in that span the one nearest
+// its middle; 0 where none is.
+uint32_t PicturesAfterSound(WindowedSource& file, const ReferenceProfile& ref, const std::vector<IndexedPiece>& pieces)
+{
+    const int64_t S = ref.timelineSoundStep, V = ref.timelineVideoStep;
+    if (!ref.soundTimeline || S <= 0 || V <= 0 || pieces.empty() || pieces.front().video)
+        return 0;
+    const std::vector<MediaRegion> regions = FindMediaRegions(file);
+    if (regions.empty() || pieces.front().offset != regions.front().begin)
+        return 0;
+    const auto firstPicture =
+        std::find_if(pieces.begin(), pieces.end(), [](const IndexedPiece& p) { return p.video; });
+    if (firstPicture == pieces.end())
+        return 0;
+    const int64_t k = int64_t(firstPicture - pieces.begin());
+    int64_t low = (k - 1) * S + 1, high = k * S;
+    if (std::max(low, ref.timelineShift) <= std::min(high, ref.timelineShiftHigh))
+        low = std::max(low, ref.timelineShift), high = std::min(high, ref.timelineShiftHigh);
+    const int64_t delay = int64_t(ref.soundPriming) * S / 1024; // in frames of 1024 samples
+    low -= delay, high -= delay;
+    const int64_t middle = low + (high - low) / 2;
+    int64_t best = -1;
+    for (int64_t m = std::max<int64_t>(0, low / V); m * V <= high && m < 1024; ++m)
+        if (m * V >= low && (best < 0 || std::abs(m * V - middle) < std::abs(best * V - middle)))
+            best = m;
+    return best > 0 ? uint32_t(best) : 0;
+}
+
 } // namespace
 
 RebuildResult RebuildWithReference(const ByteView& damaged, const ByteView& sample, const QString& output, bool is3gp,
@@ -237,6 +272,8 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         else
             scanned = false;
         if (!res.indexPieces.empty()) {
+            if (ref.sound == SoundKind::Aac)
+                res.picturesLate = PicturesAfterSound(damaged, ref, res.indexPieces);
             // The pieces go into the log, and the movie is rebuilt from it.
             const auto frames = std::count_if(res.indexPieces.begin(), res.indexPieces.end(),
                                               [](const IndexedPiece& p) { return p.video; });
