@@ -3158,6 +3158,13 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-cam15.mp4", "hole1kchunk", "partial", "Repaired, but 15 of its 75 pictures are lost, from 3.60 s to 4.80 s"},
         {"avc-cam30first.mp4", "hole1kchunk", "partial",
          "Repaired, but 30 of its 75 pictures are lost, from 2.40 s to 4.80 s"},
+        {"avc-cam15first.mp4", "hole1kchunk", "partial",
+         "Repaired, but 10 of its 75 pictures are lost, from 2.40 s to 3.20 s"},
+        {"avc-cam30.mp4", "hole1kchunk", "partial", "Repaired, but 15 of its 75 pictures are lost, from 4.80 s to 6.00 s"},
+        // (HEVC with B pictures: the pictures shown before the next key
+        // picture went with the lost group too.)
+        {"hevc-cam15.mp4", "hole1kchunk", "partial",
+         "Repaired, but 30 of its 75 pictures are lost, in 2 stretches from 2.32 s to 4.80 s"},
         // Mono at 16 kHz, cut: sound bytes that read as the head of a unit
         // the cut went through are sound where a picture follows them
         // whole chunks on. With delimiters (rebuilt from the log): the
