@@ -491,10 +491,45 @@ bool ZeroRuns(WindowedSource& file, const std::vector<Range>& ranges, const std:
     return true;
 }
 
+// The runs (sorted, apart) that [at, at + bytes) overlaps by least bytes
+// or more, by their index.
+template <class F> void RunsTouched(const std::vector<Range>& runs, uint64_t at, uint64_t bytes, uint64_t least, F f)
+{
+    auto it = std::upper_bound(runs.begin(), runs.end(), at, [](uint64_t p, const Range& r) { return p < r.second; });
+    for (; it != runs.end() && it->first < at + bytes; ++it) {
+        const uint64_t overlap = std::min(it->second, at + bytes) - std::max(it->first, at);
+        if (overlap >= least)
+            f(size_t(it - runs.begin()));
+    }
+}
+
+// How many bytes of a sample must lie in zeros for it to count as wiped: a
+// picture may begin with up to three zero bytes of its own (a length field,
+// a start code), a text sample with two; a PCM frame is taken as it lies. A
+// sample that a run of zeros only touches by fewer is judged by
+// AmbiguousSampleWiped.
+uint64_t LeastOverlap(const OwnTrack& t, uint64_t bytes)
+{
+    return t.fixedBytes ? 1 : std::min<uint64_t>(4, bytes);
+}
+
+// The bytes of each NAL unit's length in a track's pictures (H.264, HEVC),
+// or 0 when its sample description names neither.
+int NalLengthBytes(const OwnTrack& t)
+{
+    const QByteArray avc = AvcConfigOf(t.stsd);
+    if (avc.size() >= 5)
+        return (uchar(avc[4]) & 3) + 1;
+    const int at = t.stsd.indexOf("hvcC");
+    if (at >= 4 && t.stsd.size() >= at + 4 + 22)
+        return (uchar(t.stsd[at + 4 + 21]) & 3) + 1;
+    return 0;
+}
+
 // Zeros at the start of a picture, fewer than a wiped run elsewhere holds:
-// no picture begins with eight zero bytes (no NAL unit has a length of
-// zero, no start code is all zeros), so such zeros were wiped, and they took
-// the picture (a chunk of pictures whose first bytes were zeroed). Each
+// no H.264 or HEVC picture begins with eight zero bytes (no NAL unit has a
+// length of zero), so such zeros were wiped, and they took the picture (a
+// chunk of pictures whose first bytes were zeroed). Each
 // such run, from the picture's start up to the first byte that is not zero
 // in its range, is added to runs (kept sorted and apart).
 bool ZerosAtPictureStarts(WindowedSource& file, const std::vector<OwnTrack>& tracks, const std::vector<Range>& listed,
@@ -506,7 +541,7 @@ bool ZerosAtPictureStarts(WindowedSource& file, const std::vector<OwnTrack>& tra
     };
     std::vector<Range> found;
     for (const OwnTrack& t : tracks) {
-        if (!t.Video() || t.fixedBytes)
+        if (!t.Video() || t.fixedBytes || NalLengthBytes(t) == 0)
             continue;
         for (size_t c = 0; c < t.offsets.size(); ++c) {
             uint64_t at = t.offsets[c];
@@ -543,41 +578,6 @@ bool ZerosAtPictureStarts(WindowedSource& file, const std::vector<OwnTrack>& tra
     runs->insert(runs->end(), found.begin(), found.end());
     *runs = Merged(*runs);
     return true;
-}
-
-// The runs (sorted, apart) that [at, at + bytes) overlaps by least bytes
-// or more, by their index.
-template <class F> void RunsTouched(const std::vector<Range>& runs, uint64_t at, uint64_t bytes, uint64_t least, F f)
-{
-    auto it = std::upper_bound(runs.begin(), runs.end(), at, [](uint64_t p, const Range& r) { return p < r.second; });
-    for (; it != runs.end() && it->first < at + bytes; ++it) {
-        const uint64_t overlap = std::min(it->second, at + bytes) - std::max(it->first, at);
-        if (overlap >= least)
-            f(size_t(it - runs.begin()));
-    }
-}
-
-// How many bytes of a sample must lie in zeros for it to count as wiped: a
-// picture may begin with up to three zero bytes of its own (a length field,
-// a start code), a text sample with two; a PCM frame is taken as it lies. A
-// sample that a run of zeros only touches by fewer is judged by
-// AmbiguousSampleWiped.
-uint64_t LeastOverlap(const OwnTrack& t, uint64_t bytes)
-{
-    return t.fixedBytes ? 1 : std::min<uint64_t>(4, bytes);
-}
-
-// The bytes of each NAL unit's length in a track's pictures (H.264, HEVC),
-// or 0 when its sample description names neither.
-int NalLengthBytes(const OwnTrack& t)
-{
-    const QByteArray avc = AvcConfigOf(t.stsd);
-    if (avc.size() >= 5)
-        return (uchar(avc[4]) & 3) + 1;
-    const int at = t.stsd.indexOf("hvcC");
-    if (at >= 4 && t.stsd.size() >= at + 4 + 22)
-        return (uchar(t.stsd[at + 4 + 21]) & 3) + 1;
-    return 0;
 }
 
 // A sample whose first or last bytes (fewer than LeastOverlap) lie in a
