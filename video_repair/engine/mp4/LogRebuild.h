@@ -67,8 +67,8 @@ LogRebuildResult RebuildFromLog(const QString& logPath, uint64_t workFileKey, co
 // picturesLate: the pictures start that many pictures' time after the sound.
 LogRebuildResult RebuildFromLog(const QString& logPath, uint64_t workFileKey, WindowedSource& damaged,
                                 const MovieDescription& d, const QString& outPath, const std::atomic<bool>* stop,
-                                ProgressMeter* progress = nullptr,
-                                const QHash<uint64_t, uint32_t>* lostAfter = nullptr, uint32_t picturesLate = 0);
+                                ProgressMeter* progress = nullptr, const QHash<uint64_t, uint32_t>* lostAfter = nullptr,
+                                uint32_t picturesLate = 0);
 
 // The damaged file's media data copied ahead into the rebuilt movie's work
 // file, by the kernel on a thread of its own, while the caller still walks

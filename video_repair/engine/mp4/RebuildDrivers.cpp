@@ -203,8 +203,7 @@ uint32_t PicturesAfterSound(WindowedSource& file, const ReferenceProfile& ref, c
     const std::vector<MediaRegion> regions = FindMediaRegions(file);
     if (regions.empty() || pieces.front().offset != regions.front().begin)
         return 0;
-    const auto firstPicture =
-        std::find_if(pieces.begin(), pieces.end(), [](const IndexedPiece& p) { return p.video; });
+    const auto firstPicture = std::find_if(pieces.begin(), pieces.end(), [](const IndexedPiece& p) { return p.video; });
     if (firstPicture == pieces.end())
         return 0;
     const int64_t k = int64_t(firstPicture - pieces.begin());
