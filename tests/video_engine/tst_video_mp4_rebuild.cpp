@@ -3195,7 +3195,7 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // the first track, the second named. (A frame of the first whose
         // last bytes pass for the start of one of the second's, but for its
         // gain, is kept whole.)
-        {"avc-2aac44.mp4", "nomoov", "partial",
+        {"avc-2aac44.mp4", "nomoov cut90", "partial",
          "Repaired without its second sound track: the AAC sound of sound track 2 is not rebuilt"},
     };
     for (const auto& c : cases)
