@@ -641,6 +641,8 @@ private slots:
     void soundJudgedBesideThePictures();
     void everySettingByTheRule_data();
     void everySettingByTheRule();
+    void fewZerosAtAPictureStart_data();
+    void fewZerosAtAPictureStart();
 };
 
 void TestVideoMp4Rebuild::initTestCase()
@@ -3151,12 +3153,22 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-cam15.mp4", "holeedge", "partial", "sound frames are lost, from"},
         {"avc-cam15first.mp4", "holeedge", "partial", "sound frames are lost, from"},
         // 1 KiB zeroed at the start of a chunk of pictures: fewer zeros
-        // than a wiped stretch, so the movie is rebuilt with the sample; the
-        // movie box's tables tell what the rebuild lost and moved.
-        {"avc-cam15.mp4", "hole1kchunk", "partial", "pictures are shown at other times than in the recording",
-         "rebuilt with the sample, pictures decoded from the damaged one differ from the original's"},
-        {"avc-cam30first.mp4", "hole1kchunk", "partial", "pictures are shown at other times than in the recording",
-         "rebuilt with the sample, pictures decoded from the damaged one differ from the original's"},
+        // than a wiped stretch elsewhere, but no picture begins with them:
+        // repaired from its own tables, the pictures they took (with the
+        // rest of their group) named with their time, every other one kept
+        // at its time.
+        {"avc-cam15.mp4", "hole1kchunk", "partial",
+         "Repaired, but 15 of its 75 pictures are lost, from 3.60 s to 4.80 s"},
+        {"avc-cam30first.mp4", "hole1kchunk", "partial",
+         "Repaired, but 30 of its 75 pictures are lost, from 2.40 s to 4.80 s"},
+        {"avc-cam15first.mp4", "hole1kchunk", "partial",
+         "Repaired, but 10 of its 75 pictures are lost, from 2.40 s to 3.20 s"},
+        {"avc-cam30.mp4", "hole1kchunk", "partial",
+         "Repaired, but 15 of its 75 pictures are lost, from 4.80 s to 6.00 s"},
+        // (HEVC with B pictures: the pictures shown before the next key
+        // picture went with the lost group too.)
+        {"hevc-cam15.mp4", "hole1kchunk", "partial",
+         "Repaired, but 30 of its 75 pictures are lost, in 2 stretches from 2.32 s to 4.80 s"},
         // Mono at 16 kHz, cut: sound bytes that read as the head of a unit
         // the cut went through are sound where a picture follows them
         // whole chunks on. With delimiters (rebuilt from the log): the
@@ -3171,19 +3183,20 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // frame (5 bytes of silence) between the last two pictures, after a
         // byte the sample's pictures never end with.
         {"h263-22kat3.3gp", "cut50", "whole", ""},
-        {"h263-22kat3.3gp", "nomoov", "whole", "",
-         "its sound starts a picture's time off its pictures (its first picture lies two sound frames in, the "
-         "sample's one), and the movie lasts 37 ms longer"},
+        // (Its first picture lies two sound frames in, the sample's one: it
+        // starts a picture's time after the sound, and the sound ends with
+        // the pictures.)
+        {"h263-22kat3.3gp", "nomoov", "whole", ""},
         {"h263-22k10.3gp", "nomoov", "whole", ""},
         // From 30 to 24 pictures a second: held a picture now and then, the
         // pictures' times are no whole number of pictures (named estimated).
         {"avc-30to24.mp4", "nomoov", "partial", "the time of each picture is estimated"},
         // Stereo AAC at 48 kHz beside mono at 44.1 kHz: the pictures and
-        // the first track, the second named.
-        {"avc-2aac44.mp4", "nomoov", "partial",
-         "Repaired without its second sound track: the AAC sound of sound track 2 is not rebuilt",
-         "a frame of the first track is split short where the second's frame after it seems to begin (a decode "
-         "error), not named"},
+        // the first track, the second named. (A frame of the first whose
+        // last bytes pass for the start of one of the second's, but for its
+        // gain, is kept whole.)
+        {"avc-2aac44.mp4", "nomoov cut90", "partial",
+         "Repaired without its second sound track: the AAC sound of sound track 2 is not rebuilt"},
     };
     for (const auto& c : cases)
         for (const QString& damage : QString::fromLatin1(c.damages).split(QLatin1Char(' ')))
@@ -3553,6 +3566,65 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
         QCOMPARE(r.exitCode, 1);
         QCOMPARE(r.partial, expect == QLatin1String("partial"));
         QVERIFY2(told.contains(said.toUtf8()), told.constData());
+    }
+}
+
+void TestVideoMp4Rebuild::fewZerosAtAPictureStart_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<int>("zeros");
+    // A picture inside a camera's chunk of pictures (the one before it a
+    // picture too), its movie box kept: from eight zero bytes, which no
+    // picture begins with, to fewer than a wiped stretch elsewhere holds.
+    QTest::newRow("H.264, 30 a chunk, 8 bytes") << "avc-cam30.mp4" << 8;
+    QTest::newRow("H.264, sound first, 84 bytes") << "avc-cam15first.mp4" << 84;
+    QTest::newRow("HEVC with B pictures, 1500 bytes") << "hevc-cam15.mp4" << 1500;
+}
+
+// Zeros at the start of a picture that the movie box's tables lead to:
+// not "Completed" with the pictures decoded from them and after them
+// spoilt, but repaired from the tables without that picture and its group,
+// the pictures lost named; every picture shown is the original's, at its
+// time, and the movie decodes without a complaint.
+void TestVideoMp4Rebuild::fewZerosAtAPictureStart()
+{
+    QFETCH(QString, original);
+    QFETCH(int, zeros);
+    const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
+    const QString sample = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-ref.mp4");
+    QList<ProbedPacket> packets = ProbedPackets(info.filePath());
+    std::sort(packets.begin(), packets.end(),
+              [](const ProbedPacket& a, const ProbedPacket& b) { return a.pos < b.pos; });
+    qint64 at = -1;
+    for (int i = packets.size() / 2; i < packets.size() && at < 0; ++i)
+        if (packets[i].type == "video" && packets[i - 1].type == "video" && packets[i].size > zeros)
+            at = packets[i].pos;
+    QVERIFY(at > 0);
+    QByteArray d = ReadAll(info.filePath());
+    d.replace(int(at), zeros, QByteArray(zeros, '\0'));
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath(QStringLiteral("zeroed.mp4"));
+    QVERIFY(WriteAll(damaged, d));
+    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), sample);
+    QVERIFY2(r.exitCode == 1 && r.err.contains("pictures are lost, "), r.err.constData());
+    const int of = r.err.indexOf(" of its ");
+    const int lost = r.err.left(of).split(' ').last().toInt();
+    QByteArray errors;
+    const StreamFrames want = FramesOf(info.filePath(), "v").value(0);
+    const StreamFrames got = FramesOf(r.output, "v", &errors).value(0);
+    QVERIFY2(errors.isEmpty(), errors.constData());
+    QVERIFY2(lost > 0 && got.hashes.size() == want.hashes.size() - lost,
+             qPrintable(QStringLiteral("%1 pictures of %2, %3 named lost")
+                            .arg(got.hashes.size())
+                            .arg(want.hashes.size())
+                            .arg(lost)));
+    for (int i = 0; i < got.hashes.size(); ++i) {
+        const int j = want.hashes.indexOf(got.hashes[i]);
+        QVERIFY2(j >= 0 && std::abs(want.times[j] - got.times[i]) < 0.02,
+                 qPrintable(QStringLiteral("picture %1 at %2 s: %3")
+                                .arg(i)
+                                .arg(got.times[i])
+                                .arg(j >= 0 ? QString::number(want.times[j]) : QStringLiteral("foreign"))));
     }
 }
 

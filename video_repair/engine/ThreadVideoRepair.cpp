@@ -1165,7 +1165,8 @@ void ThreadVideoRepair::RebuildMp4WithReference(WindowedSource& src, const QStri
     if (bStopProcess)
         return;
     // Motion JPEG, ProRes, MPEG-4 Visual and HEVC in the index mode: the movie is made from the log.
-    const QString reason = r.rebuildFromLog ? RebuildMp4FromLog(src, d, LostTimesOf(r.indexPieces)) : r.reason;
+    const QString reason =
+        r.rebuildFromLog ? RebuildMp4FromLog(src, d, LostTimesOf(r.indexPieces), r.picturesLate) : r.reason;
     if (bStopProcess)
         return;
     // A movie whose tables are sound but whose pictures were read with a
@@ -1212,13 +1213,13 @@ void ThreadVideoRepair::RebuildMp4WithReference(WindowedSource& src, const QStri
 }
 
 QString ThreadVideoRepair::RebuildMp4FromLog(WindowedSource& src, const MovieDescription& d,
-                                             const QHash<uint64_t, uint32_t>& lostAfter)
+                                             const QHash<uint64_t, uint32_t>& lostAfter, uint32_t picturesLate)
 {
     const QString out = OutputPath();
     if (!m_logFile.isOpen() || !m_logFile.flush())
         return QStringLiteral("the log cannot be written");
     const LogRebuildResult r =
-        RebuildFromLog(m_strLogFile, m_workFileKey, src, d, out, &bStopProcess, m_pProgress, &lostAfter);
+        RebuildFromLog(m_strLogFile, m_workFileKey, src, d, out, &bStopProcess, m_pProgress, &lostAfter, picturesLate);
     if (!r.ok)
         return r.reason.isEmpty() ? QStringLiteral("stopped") : r.reason;
     // The movie is judged as it was rebuilt: a re-timing encodes its

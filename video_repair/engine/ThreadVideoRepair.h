@@ -125,9 +125,10 @@ private:
     void ReportShortfall(const QStringList& parts);
     // Motion JPEG, ProRes, MPEG-4 Visual and HEVC in the index mode: the movie made from the index
     // lines of the row's log; why not, or empty when it was made.
-    // lostAfter: the time wiped stretches took, by the offsets of the pieces before them.
+    // lostAfter: the time wiped stretches took, by the offsets of the pieces before them;
+    // picturesLate: the pictures start that many pictures' time after the sound.
     QString RebuildMp4FromLog(video_engine::WindowedSource& src, const video_engine::MovieDescription& d,
-                              const QHash<uint64_t, uint32_t>& lostAfter = {});
+                              const QHash<uint64_t, uint32_t>& lostAfter = {}, uint32_t picturesLate = 0);
 
     QFile m_logFile;
     video_engine::ProgressMeter* m_pProgress = nullptr; // the row's progress bar, while a row is repaired

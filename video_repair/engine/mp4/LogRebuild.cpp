@@ -177,7 +177,8 @@ LogRebuildResult RebuildFromLog(const QString& logPath, uint64_t workFileKey, co
 
 LogRebuildResult RebuildFromLog(const QString& logPath, uint64_t workFileKey, WindowedSource& damaged,
                                 const MovieDescription& d, const QString& outPath, const std::atomic<bool>* stop,
-                                ProgressMeter* progress, const QHash<uint64_t, uint32_t>* lostAfter)
+                                ProgressMeter* progress, const QHash<uint64_t, uint32_t>* lostAfter,
+                                uint32_t picturesLate)
 {
     LogRebuildResult r;
     bool opened = false;
@@ -192,8 +193,9 @@ LogRebuildResult RebuildFromLog(const QString& logPath, uint64_t workFileKey, Wi
             continue;
         kept.append(e);
     }
+    const uint64_t videoDelay = uint64_t(picturesLate) * d.videoSampleDelta;
     if (!lostAfter || lostAfter->isEmpty())
-        return WriteRebuiltMovie(damaged, kept, d, outPath, stop, progress);
+        return WriteRebuiltMovie(damaged, kept, d, outPath, stop, progress, videoDelay);
     // A sample before a wiped stretch lasts the time the stretch took too.
     VideoSamples timed = GroupVideoSamples(damaged, kept, VideoSetupOf(d.videoSampleDescription), d.videoSampleDelta);
     if (timed.samples.size() == kept.size()) {
@@ -206,7 +208,7 @@ LogRebuildResult RebuildFromLog(const QString& logPath, uint64_t workFileKey, Wi
             s.duration = uint32_t(std::min<uint64_t>((uint64_t(*lost) + 1) * step, UINT32_MAX));
         }
     }
-    return WriteRebuiltMovie(damaged, kept, d, outPath, stop, progress, 0, &timed);
+    return WriteRebuiltMovie(damaged, kept, d, outPath, stop, progress, videoDelay, &timed);
 }
 
 namespace {

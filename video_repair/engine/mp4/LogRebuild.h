@@ -64,10 +64,11 @@ LogRebuildResult RebuildFromLog(const QString& logPath, uint64_t workFileKey, co
 // The same with the damaged file read in windows. lostAfter: by the offset
 // of a line's piece, the time a wiped stretch took after it, in its
 // track's samples (pictures, AAC frames): that sample lasts as many more.
+// picturesLate: the pictures start that many pictures' time after the sound.
 LogRebuildResult RebuildFromLog(const QString& logPath, uint64_t workFileKey, WindowedSource& damaged,
                                 const MovieDescription& d, const QString& outPath, const std::atomic<bool>* stop,
-                                ProgressMeter* progress = nullptr,
-                                const QHash<uint64_t, uint32_t>* lostAfter = nullptr);
+                                ProgressMeter* progress = nullptr, const QHash<uint64_t, uint32_t>* lostAfter = nullptr,
+                                uint32_t picturesLate = 0);
 
 // The damaged file's media data copied ahead into the rebuilt movie's work
 // file, by the kernel on a thread of its own, while the caller still walks

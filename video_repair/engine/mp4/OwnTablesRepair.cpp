@@ -443,6 +443,24 @@ bool AllZero(const ByteView& w)
     return true;
 }
 
+// Moves *at past the zero bytes from it on, up to end; false when the file
+// cannot be read there.
+bool PastZeros(WindowedSource& file, uint64_t* at, uint64_t end)
+{
+    while (*at < end) {
+        const ByteView w = file.window(*at, std::min<uint64_t>(end - *at, 4096));
+        if (w.size == 0)
+            return false;
+        uint64_t j = 0;
+        while (j < w.size && w.data[j] == 0)
+            ++j;
+        *at += j;
+        if (j < w.size)
+            break;
+    }
+    return true;
+}
+
 // The runs of at least kWipedRunBytes zeros inside the ranges: each holds
 // a whole aligned block of half that size, so only those blocks are read
 // whole; a run found is followed both ways to its ends in its range.
@@ -472,17 +490,8 @@ bool ZeroRuns(WindowedSource& file, const std::vector<Range>& ranges, const std:
             while (s > low && before.data[s - 1 - low] == 0)
                 --s;
             uint64_t e = k + block;
-            while (e < r.second) {
-                const ByteView after = file.window(e, std::min<uint64_t>(r.second - e, 4096));
-                if (after.size == 0)
-                    return false;
-                uint64_t j = 0;
-                while (j < after.size && after.data[j] == 0)
-                    ++j;
-                e += j;
-                if (j < after.size)
-                    break;
-            }
+            if (!PastZeros(file, &e, r.second))
+                return false;
             if (e - s >= kWipedRunBytes)
                 runs->push_back({s, e});
             k = (e + block) / block * block;
@@ -524,6 +533,51 @@ int NalLengthBytes(const OwnTrack& t)
     if (at >= 4 && t.stsd.size() >= at + 4 + 22)
         return (uchar(t.stsd[at + 4 + 21]) & 3) + 1;
     return 0;
+}
+
+// Zeros at the start of a picture, fewer than a wiped run elsewhere holds:
+// no H.264 or HEVC picture begins with eight zero bytes (no NAL unit has a
+// length of zero), so such zeros were wiped, and they took the picture (a
+// chunk of pictures whose first bytes were zeroed). Each such run, from the
+// picture's start up to the first byte that is not zero in its range, is
+// added to runs (kept sorted and apart).
+bool ZerosAtPictureStarts(WindowedSource& file, const std::vector<OwnTrack>& tracks, const std::vector<Range>& listed,
+                          const std::atomic<bool>* stop, std::vector<Range>* runs)
+{
+    const auto inside = [](const std::vector<Range>& rs, uint64_t p) {
+        auto it = std::upper_bound(rs.begin(), rs.end(), p, [](uint64_t q, const Range& r) { return q < r.second; });
+        return it != rs.end() && it->first <= p ? &*it : nullptr;
+    };
+    std::vector<Range> found;
+    for (const OwnTrack& t : tracks) {
+        if (!t.Video() || t.fixedBytes || NalLengthBytes(t) == 0)
+            continue;
+        for (size_t c = 0; c < t.offsets.size(); ++c) {
+            uint64_t at = t.offsets[c];
+            for (uint64_t i = t.chunkFirst[c]; i < t.chunkFirst[c] + t.chunkCount[c]; ++i) {
+                const uint64_t bytes = t.sizes[size_t(i)];
+                const Range* in = inside(listed, at);
+                if (stop && stop->load())
+                    return false;
+                if (bytes >= 8 && in && at + 8 <= in->second && !inside(*runs, at)
+                    && (found.empty() || found.back().second <= at)) {
+                    const ByteView head = file.window(at, 8);
+                    if (head.size == 8 && AllZero(head)) {
+                        uint64_t e = at + 8;
+                        if (!PastZeros(file, &e, in->second))
+                            return false;
+                        found.push_back({at, e});
+                    }
+                }
+                at += bytes;
+            }
+        }
+    }
+    if (found.empty())
+        return true;
+    runs->insert(runs->end(), found.begin(), found.end());
+    *runs = Merged(*runs);
+    return true;
 }
 
 // A sample whose first or last bytes (fewer than LeastOverlap) lie in a
@@ -1206,7 +1260,7 @@ OwnTablesResult Repair(WindowedSource& file, uint64_t moovAt, uint64_t moovSize,
     listed.insert(listed.end(), steppedOver.begin(), steppedOver.end());
     listed = Merged(listed);
     std::vector<Range> runs;
-    if (!ZeroRuns(file, listed, stop, &runs)) {
+    if (!ZeroRuns(file, listed, stop, &runs) || !ZerosAtPictureStarts(file, tracks, listed, stop, &runs)) {
         r.reason = stop && stop->load() ? QStringLiteral("stopped") : QStringLiteral("the file cannot be read");
         return r;
     }

@@ -14,7 +14,9 @@
 // tables list. No picture, AAC frame or text sample holds such a run; PCM
 // (any track of samples of one size) may, as silence: a run that only such
 // samples hold counts as wiped only where the file's bytes before it are
-// zeros up to its start (a zeroed head).
+// zeros up to its start (a zeroed head). Zeros at the start of an H.264 or
+// HEVC picture (eight bytes or more, which none begins with) are wiped
+// however few they are, up to the first byte that is not zero.
 #include "video_repair/engine/containers/WindowedSource.h"
 
 #include <QByteArray>

@@ -153,6 +153,73 @@ MovieCheck CheckRebuiltMovie(const QString& path)
     return c;
 }
 
+// Frames of two AAC tracks side by side, a of the first, then b of the
+// second: where b's first channel has a gain far from the second's gains,
+// its start was bytes of a's frame that only passed for the start of one of
+// the second's. b then begins at the place nearest its start where a frame
+// of the second may begin with a gain of its own, a's frame before it of a
+// size the first's frames come in.
+void MoveSecondTrackStart(WindowedSource& media, const ReferenceProfile& ref, FoundPiece* a, FoundPiece* b)
+{
+    const uint64_t end = b->offset + b->length;
+    const auto secondStart = [&](uint64_t q) {
+        const ByteView w = media.window(q, std::min<uint64_t>(end - q, kAacSyntaxSpan));
+        const int e = w.size ? AacFirstChannelElement(w.data, w.size) : -1;
+        int gain = -1;
+        return e >= 0 && ref.secondTrackElements[size_t(e)] && AacFrameBeginsAt(media, q, end, ref, &gain)
+               && gain + 8 >= ref.secondTrackGainLow && gain <= ref.secondTrackGainHigh + 8;
+    };
+    if (secondStart(b->offset))
+        return;
+    const uint64_t from = a->offset + ref.firstTrackFrameLow;
+    const uint64_t to = std::min<uint64_t>(end, a->offset + uint64_t(ref.firstTrackFrameHigh) + 1);
+    uint64_t best = 0, nearest = UINT64_MAX;
+    for (uint64_t q = from; q < to; ++q) {
+        const uint64_t distance = q > b->offset ? q - b->offset : b->offset - q;
+        if (distance < nearest && q != b->offset && AacFrameEndsBefore(media, q) && secondStart(q))
+            best = q, nearest = distance;
+    }
+    if (nearest == UINT64_MAX)
+        return;
+    a->length = best - a->offset;
+    b->offset = best;
+    b->length = end - best;
+}
+
+// How many pictures' time after the sound the pictures start, by the AAC
+// frames stored before the first picture where the media data begins with
+// them. By the sample's interleaving frame j is stored before picture i
+// exactly when j * S < i * V + shift, and the shift is the first picture's
+// time plus the encoder's delay that the sample's sound edit leaves out: k
+// frames before it put the first picture after (k - 1) frames' time and no
+// later than k frames' time, less that delay (within the sample's range
+// where the two agree). Of the whole pictures in that span the one nearest
+// its middle; 0 where none is.
+uint32_t PicturesAfterSound(WindowedSource& file, const ReferenceProfile& ref, const std::vector<IndexedPiece>& pieces)
+{
+    const int64_t S = ref.timelineSoundStep, V = ref.timelineVideoStep;
+    if (!ref.soundTimeline || S <= 0 || V <= 0 || pieces.empty() || pieces.front().video)
+        return 0;
+    const std::vector<MediaRegion> regions = FindMediaRegions(file);
+    if (regions.empty() || pieces.front().offset != regions.front().begin)
+        return 0;
+    const auto firstPicture = std::find_if(pieces.begin(), pieces.end(), [](const IndexedPiece& p) { return p.video; });
+    if (firstPicture == pieces.end())
+        return 0;
+    const int64_t k = int64_t(firstPicture - pieces.begin());
+    int64_t low = (k - 1) * S + 1, high = k * S;
+    if (std::max(low, ref.timelineShift) <= std::min(high, ref.timelineShiftHigh))
+        low = std::max(low, ref.timelineShift), high = std::min(high, ref.timelineShiftHigh);
+    const int64_t delay = int64_t(ref.soundPriming) * S / 1024; // in frames of 1024 samples
+    low -= delay, high -= delay;
+    const int64_t middle = low + (high - low) / 2;
+    int64_t best = -1;
+    for (int64_t m = std::max<int64_t>(0, low / V); m * V <= high && m < 1024; ++m)
+        if (m * V >= low && (best < 0 || std::abs(m * V - middle) < std::abs(best * V - middle)))
+            best = m;
+    return best > 0 ? uint32_t(best) : 0;
+}
+
 } // namespace
 
 RebuildResult RebuildWithReference(const ByteView& damaged, const ByteView& sample, const QString& output, bool is3gp,
@@ -204,6 +271,8 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         else
             scanned = false;
         if (!res.indexPieces.empty()) {
+            if (ref.sound == SoundKind::Aac)
+                res.picturesLate = PicturesAfterSound(damaged, ref, res.indexPieces);
             // The pieces go into the log, and the movie is rebuilt from it.
             const auto frames = std::count_if(res.indexPieces.begin(), res.indexPieces.end(),
                                               [](const IndexedPiece& p) { return p.video; });
@@ -344,13 +413,18 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         // So are two pieces of the first track one after the other, one of
         // them shorter than its frames come, that make one of its size.
         const auto first = [&](int e) { return e >= 0 && ref.firstTrackElements[size_t(e)]; };
+        const auto second = [&](int e) { return e >= 0 && ref.secondTrackElements[size_t(e)]; };
+        // (And a frame of the second after one of the first begins where a
+        // frame of the second may, with its gain.)
         size_t kept = 0;
         int before = -1;
         for (size_t i = 0; i < sound.size(); ++i) {
             const int e = element(sound[i]);
-            const bool known = first(e) || (e >= 0 && ref.secondTrackElements[size_t(e)]);
+            const bool known = first(e) || second(e);
             FoundPiece* last = kept > 0 ? &sound[kept - 1] : nullptr;
             const bool joined = last && last->offset + last->length == sound[i].offset;
+            if (joined && first(before) && second(e))
+                MoveSecondTrackStart(media, ref, last, &sound[i]);
             const uint64_t low = ref.firstTrackFrameLow / 2, both = joined ? last->length + sound[i].length : 0;
             const bool halves = joined && first(before) && first(e) && (last->length < low || sound[i].length < low)
                                 && both >= ref.firstTrackFrameLow && both <= ref.firstTrackFrameHigh;

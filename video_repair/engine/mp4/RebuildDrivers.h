@@ -35,6 +35,9 @@ struct RebuildResult {
     // chunks the scanner of that codec found, for the log's index lines;
     // the movie is then rebuilt from the log (ok stays false here).
     std::vector<IndexedPiece> indexPieces;
+    // MPEG-4 Visual and H.263 beside AAC: the pictures start that many
+    // pictures' time after the sound, by the frames stored before the first.
+    uint32_t picturesLate = 0;
     // HEVC with PCM sound in the index mode: the unit index lines (video
     // units, the sound between runs, zero stretches), for the log.
     QVector<UnitIndexEntry> unitLines;

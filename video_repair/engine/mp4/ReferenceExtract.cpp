@@ -39,8 +39,8 @@ uint64_t MaxAacFrame(const ReferenceProfile& r)
     return 768u * std::max<uint32_t>(1, std::min<uint32_t>(r.channels, 8)) + 64;
 }
 
-// Whether an AAC frame ends just before c: a frame ends with the end
-// element (three 1 bits) and fewer than 8 bits of zeros.
+} // namespace
+
 bool AacFrameEndsBefore(WindowedSource& f, uint64_t c)
 {
     if (c < 2)
@@ -55,14 +55,15 @@ bool AacFrameEndsBefore(WindowedSource& f, uint64_t c)
     return ((tail >> zeros) & 7) == 7;
 }
 
-// An AAC frame may begin at q: its first element's syntax fits the sample's.
-bool AacFrameBeginsAt(WindowedSource& f, uint64_t q, uint64_t end, const ReferenceProfile& r, int* gain = nullptr)
+bool AacFrameBeginsAt(WindowedSource& f, uint64_t q, uint64_t end, const ReferenceProfile& r, int* gain)
 {
     if (q >= end)
         return false;
     const ByteView w = f.window(q, std::min<uint64_t>(kAacSyntaxSpan, end - q));
     return w.size > 0 && AacFrameSyntaxFits(r, w.data, w.size, gain);
 }
+
+namespace {
 
 // The ends of the AAC frames from s on, one after another, as long as each
 // begins as the sample's frames do and its syntax tells its length (see

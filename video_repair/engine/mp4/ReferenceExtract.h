@@ -72,6 +72,14 @@ void WalkRegion(const ByteView& file, const MediaRegion& region, const Reference
 void WalkRegion(WindowedSource& file, const MediaRegion& region, const ReferenceProfile& reference,
                 const std::atomic<bool>* stop, ExtractedStreams* out, const UnitSeen* seen = nullptr);
 
+// Whether an AAC frame ends just before c: a frame ends with the end
+// element (three 1 bits) and fewer than 8 bits of zeros.
+bool AacFrameEndsBefore(WindowedSource& f, uint64_t c);
+// An AAC frame may begin at q (the sound ends at end): its first element's
+// syntax fits the sample's; gain, when given, receives its first channel's
+// global gain.
+bool AacFrameBeginsAt(WindowedSource& f, uint64_t q, uint64_t end, const ReferenceProfile& r, int* gain = nullptr);
+
 // Splits the sound bytes [begin, end) into AAC frames at the sample's frame
 // starts (the AAC walker alone; the fuzz target's entry). dropLast: the
 // bytes were cut, their last frame is not whole; shortTail: they end the

@@ -994,6 +994,8 @@ ReferenceProfile LearnReference(const ByteView& f, const std::atomic<bool>* stop
                 r.firstTrackElements = own;
                 r.firstTrackFrameLow = first.minSoundFrame;
                 r.firstTrackFrameHigh = first.soundFrameHigh;
+                r.secondTrackGainLow = second.aacFirstGainLow;
+                r.secondTrackGainHigh = second.aacFirstGainHigh;
                 r.secondTrackElements = other;
             }
         }

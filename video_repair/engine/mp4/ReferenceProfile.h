@@ -96,6 +96,7 @@ struct ReferenceProfile {
     bool secondSoundLearned = false;
     std::array<bool, 64> firstTrackElements{}, secondTrackElements{};
     uint32_t firstTrackFrameLow = 0, firstTrackFrameHigh = 0; // 5 % of the first's frames are under, over
+    int secondTrackGainLow = 0, secondTrackGainHigh = 255; // the second's first channel's gains (1 % under, over)
     QByteArray audioConfig; // AAC: the AudioSpecificConfig of "esds"
     uint32_t sampleRate = 0, channels = 0, bitsPerSample = 0;
     // The sound samples the sample's edit list leaves out at the start (an
