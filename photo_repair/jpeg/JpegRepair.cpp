@@ -1076,7 +1076,10 @@ QString LossInWords(const JpegScanSurvey& survey, JpegPictureLoss& loss)
             dcFrom = dcFrom < 0 ? s.nOffsetFromRow : std::min(dcFrom, s.nOffsetFromRow);
             dcTo = std::max(dcTo, s.nOffsetToRow);
         }
-        if (s.bWhole || s.bCut || s.nBadFromRow < 0)
+        // (A sequential scan whose data ends before its last unit: its rows
+        // from the damage on are lost, also those the intervals behind a
+        // gap fill in other places than their own, not only the grey.)
+        if (s.bWhole || (s.bCut && survey.bProgressive) || s.nBadFromRow < 0)
             continue;
         if (survey.bProgressive && s.ss == 0 && s.ah == 0) {
             dcFrom = dcFrom < 0 ? s.nBadFromRow : std::min(dcFrom, s.nBadFromRow);

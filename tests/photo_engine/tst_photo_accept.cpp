@@ -959,6 +959,9 @@ private slots:
         const AgTest::ProcessResult ixus = AgTest::Run(
             QStringLiteral("djpeg"), {QStringLiteral("-pnm"), shared + QStringLiteral("exiforg-canon-ixus.jpg")});
         QCOMPARE(ixus.exitCode, 0);
+        const AgTest::ProcessResult portrait = AgTest::Run(
+            QStringLiteral("djpeg"), {QStringLiteral("-pnm"), shared + QStringLiteral("orientation-portrait_8.jpg")});
+        QCOMPARE(portrait.exitCode, 0);
         const struct {
             const char* name;
             QStringList args;
@@ -971,6 +974,9 @@ private slots:
             {"ixus-1x2-opt.jpg", {"-quality", "85", "-optimize", "-sample", "1x2"}, &ixus.out},
             {"ixus-1x2.jpg", {"-quality", "90", "-sample", "1x2"}, &ixus.out},
             {"ixus-2x1-restart.jpg", {"-quality", "90", "-restart", "1", "-sample", "2x1"}, &ixus.out},
+            // (A restart marker behind every four MCUs, in a picture whose
+            // last row of MCUs is cut by its height.)
+            {"portrait-2x1-restart4.jpg", {"-quality", "90", "-restart", "4B", "-sample", "2x1"}, &portrait.out},
         };
         for (const auto& [name, args, picture] : encodes) {
             const AgTest::ProcessResult jpeg = AgTest::Run(QStringLiteral("cjpeg"), args, 120000, *picture);
@@ -1367,6 +1373,13 @@ private slots:
             // A byte zeroed in the last restart interval, whose codes fall
             // back into step with data left over behind its last block.
             {"a byte zeroed in the last restart interval", made + "ixus-2x1-restart.jpg", Zeros(107387, 1)},
+            // 4 KiB zeroed over some thirty short restart intervals: the
+            // markers' numbers, eight in turn, place those behind in other
+            // rows than their own, and the data runs out before the last
+            // (the rows from the damage down are off, not only the grey).
+            {"4 KiB zeroed over many restart intervals", made + "portrait-2x1-restart4.jpg", Zeros(49024, 4096)},
+            {"4 KiB zeroed over many restart intervals, at 55 %", made + "portrait-2x1-restart4.jpg",
+             Zeros(58689, 4096)},
             // Random bytes holding a marker inside a progressive scan: a
             // decoder stops there.
             {"random bytes holding a marker, progressive", made + "cjpeg-1x1-progressive.jpg",
