@@ -874,19 +874,21 @@ constexpr double kShownShift = 4;
 // boundary a row of units away (both sides before or both behind the
 // damage: the blocks' own edges); per channel the median over the pixel
 // columns, and the mean of those over the channels. -1 when too few rows.
-double PixelOffsetLevels(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t first,
-                         int64_t last)
+// (PixelOffsetChanges gathers those changes per channel, of the columns of
+// units FROMCOLUMN to TOCOLUMN, not including it, alone; false where the
+// picture cannot be measured so.)
+bool PixelOffsetChanges(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t first, int64_t last,
+                        int64_t fromColumn, int64_t toColumn, std::vector<double> (&change)[3])
 {
     if (wide <= 0 || unitWidth <= 0 || unitHeight < 2 || image.format() != QImage::Format_RGB888)
-        return -1;
+        return false;
     const int w = image.width(), h = image.height();
-    std::vector<double> change[3];
     auto step = [&image](int y, int x, int c) {
         return (int(image.constScanLine(y)[3 * x + c]) + image.constScanLine(y + 1)[3 * x + c]
                 - image.constScanLine(y - 1)[3 * x + c] - image.constScanLine(y - 2)[3 * x + c])
                / 2.0;
     };
-    for (int64_t ux = 0; ux < wide && ux * unitWidth < w; ++ux) {
+    for (int64_t ux = std::max<int64_t>(0, fromColumn); ux < std::min(wide, toColumn) && ux * unitWidth < w; ++ux) {
         if (last < ux)
             continue;
         const int64_t r = (last - ux) / wide + 1; // the first unit row behind the damage in this column
@@ -899,11 +901,45 @@ double PixelOffsetLevels(const QImage& image, int64_t wide, int unitWidth, int u
             for (int c = 0; c < 3; ++c)
                 change[c].push_back(step(int(r * unitHeight), x, c) - step(int(ref * unitHeight), x, c));
     }
-    if (change[0].size() < size_t(3 * unitWidth))
+    return true;
+}
+
+double PixelOffsetLevels(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t first,
+                         int64_t last)
+{
+    std::vector<double> change[3];
+    if (!PixelOffsetChanges(image, wide, unitWidth, unitHeight, first, last, 0, wide, change)
+        || change[0].size() < size_t(3 * unitWidth))
         return -1;
     double levels = 0;
     for (std::vector<double>& c : change)
         levels += std::abs(MedianOf(c)) / 3;
+    return levels;
+}
+
+// That offset behind unit AT where the damage began there: the columns of
+// units up to AT's own (offset from the row below) and those behind it
+// (from AT's row) are offset alike, per channel the same way. A picture's
+// own edge along a boundary of rows of units changes the colours of the
+// one part across the one boundary and those of the other part across the
+// other, the other way. The lesser of the two parts' offsets, channel by
+// channel, 0 where they are offset different ways; -1 where a part has
+// fewer than three columns of units.
+double PixelOffsetLevelsOnBothSides(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t at)
+{
+    if (wide <= 0 || at < wide)
+        return -1;
+    std::vector<double> before[3], behind[3];
+    const int64_t column = at % wide;
+    if (!PixelOffsetChanges(image, wide, unitWidth, unitHeight, at, at, 0, column + 1, before)
+        || !PixelOffsetChanges(image, wide, unitWidth, unitHeight, at, at, column + 1, wide, behind)
+        || before[0].size() < size_t(3 * unitWidth) || behind[0].size() < size_t(3 * unitWidth))
+        return -1;
+    double levels = 0;
+    for (int c = 0; c < 3; ++c) {
+        const double a = MedianOf(before[c]), b = MedianOf(behind[c]);
+        levels += a * b > 0 ? std::min(std::abs(a), std::abs(b)) / 3 : 0;
+    }
     return levels;
 }
 
@@ -1358,7 +1394,10 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                                                                             * s.nUnitHeight)));
     }
     for (JpegScanSurvey::Scan& s : survey.scans) {
-        if (s.llInStepFirst < 0 || s.nBadToRow >= survey.nHeight)
+        // (Rows named down to the last already: where the codes showed
+        // being out of step only there, the damage can lie rows above.)
+        const bool bottom = s.nBadToRow >= survey.nHeight;
+        if (s.llInStepFirst < 0 || (bottom && s.bInStepStartKnown))
             continue;
         decoded();
         if (picture.height() != survey.nHeight) {
@@ -1403,6 +1442,33 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                 levels = most;
             else
                 from = s.llInStepFirst;
+            // Codes out of step can decode on for many rows of units before
+            // one shows it (a DC value drifting out of range), and those
+            // they scrambled can differ most at their end: the places up to
+            // the scan's start, each taken only where the units on both
+            // sides of it are offset alike (a picture's own edge along a
+            // boundary of rows of units is not, nor are scrambled units as a
+            // rule). Above the rows searched, where none of those offsets
+            // the colours well; among them, where that lies before the
+            // place that offsets them most.
+            const int64_t searched = std::max<int64_t>(0, s.llInStepLast - kOutOfStepRows * wide);
+            double above = -1, among = -1;
+            int64_t aboveAt = -1, amongAt = -1;
+            for (int64_t p = 0; p <= s.llInStepLast; p += every) {
+                const double l = PixelOffsetLevelsOnBothSides(picture, wide, s.nUnitWidth, s.nUnitHeight, p);
+                double& best = p < searched ? above : among;
+                if (l > best) {
+                    best = l;
+                    (p < searched ? aboveAt : amongAt) = p;
+                }
+            }
+            if (most < kSearchedOffset && above >= kSearchedOffset) {
+                levels = above;
+                from = aboveAt;
+            } else if (most >= kSearchedOffset && among >= kSearchedOffset && amongAt < from) {
+                levels = among;
+                from = amongAt;
+            }
         }
         if (levels < 0 || levels >= kSeenOffset) {
             // (A row of units offset only in its last few units shows
@@ -1410,9 +1476,21 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             int64_t row = from / wide;
             if (levels >= 0 && double(wide - from % wide) * levels < kSeenOffset * double(wide))
                 ++row;
-            s.nBadFromRow = int(std::min<int64_t>(survey.nHeight, row * s.nUnitHeight));
+            const int fromRow = int(std::min<int64_t>(survey.nHeight, row * s.nUnitHeight));
+            s.nBadFromRow = bottom ? std::min(s.nBadFromRow, fromRow) : fromRow;
             s.nBadToRow = survey.nHeight;
         }
+    }
+    // A step of the picture's colours along a boundary of rows of MCUs
+    // above the rows the damage was found in (those rows' own edges step
+    // too) is where it began, codes out of step having shown it only
+    // further on: every row below is off.
+    for (JpegScanSurvey::Scan& s : survey.scans) {
+        if (survey.bProgressive || s.llUnitsWide <= 0 || s.nBadFromRow < 0 || loss.nDcStepRow < 0
+            || loss.nRows != survey.nHeight || loss.nDcStepRow >= s.nBadFromRow)
+            continue;
+        s.nBadFromRow = loss.nDcStepRow;
+        s.nBadToRow = survey.nHeight;
     }
     loss.strLost = LossInWords(survey, loss);
 }

@@ -977,6 +977,7 @@ private slots:
             // (A restart marker behind every four MCUs, in a picture whose
             // last row of MCUs is cut by its height.)
             {"portrait-2x1-restart4.jpg", {"-quality", "90", "-restart", "4B", "-sample", "2x1"}, &portrait.out},
+            {"portrait-2x1.jpg", {"-quality", "85", "-sample", "2x1"}, &portrait.out},
         };
         for (const auto& [name, args, picture] : encodes) {
             const AgTest::ProcessResult jpeg = AgTest::Run(QStringLiteral("cjpeg"), args, 120000, *picture);
@@ -1352,6 +1353,25 @@ private slots:
             {"random bytes at 85 %, shifted", jpeg + "orientation-landscape_6.jpg",
              Patch(117776, "01a3c8d26dcbd84bdcc6912422436efcaf6535dae3444fc4f7870684cf9f6ccb")},
             {"one bit flipped at 85 %", made + "cjpeg-1x1.jpg", Patch(137215, "55")},
+            // Codes that decode on out of step for rows of MCUs below the
+            // damage (the DC values drifting until one leaves the range a
+            // picture has), back in step with the count right: the lower
+            // part from where the picture's colours are offset, not the
+            // rows the codes showed it in.
+            {"random bytes, codes out of step for 18 rows of MCUs", made + "portrait-2x1.jpg",
+             Patch(39661, "2336523a6fffbcb54a7035a32aff4e4a")},
+            // (The units the codes scrambled differ most at their end.)
+            {"random bytes scrambling a row of blocks", jpeg + "Nikon_D70.jpg",
+             Patch(13092, "f6cb4cb6e2a0e6f9c80e63dba9f2242844d4f5ef49f67ba58fcce6365450b67af83070deed1126350ab32ceba187"
+                          "cda6da20e9f2094d10f0b9f76ad7102829ab")},
+            // (The codes show it only in the last row of blocks.)
+            {"random bytes, codes out of step shown in the last row", jpeg + "Nikon_D70.jpg",
+             Patch(13717, "31665a8f7575cb7ad09af1df48e70acc198445b2c521540b8bfd2eead8e10e67")},
+            // (Colours offset 70 levels from the damage on, a step along
+            // a row of MCUs seen where the codes showed it rows below.)
+            {"random bytes, colours stepped rows above the codes", jpeg + "exiforg-sony-cybershot.jpg",
+             Patch(11387, "2b8bd8b1c6a2e7a20b8cfb19a5376d9f19bb19e4362539c78d290fdc8ca71fdb72679c104e88f3906317f1a4d0eb"
+                          "e1aa0ae6cbe3cedc64c7c6164b4c8cb7243c")},
             // A loss named where no row is off.
             {"512 zero bytes whose codes fall back into step", made + "ixus-1x2.jpg", Zeros(3144, 512)},
             {"random bytes, optimized 4:4:0, nothing seen", made + "ixus-1x2-opt.jpg",
