@@ -920,9 +920,10 @@ double PixelOffsetLevels(const QImage& image, int64_t wide, int unitWidth, int u
 // That offset behind unit AT where the damage began there: the columns of
 // units up to AT's own (offset from the row below) and those behind it
 // (from AT's row) are offset alike, per channel the same way. A picture's
-// own edge along a boundary of rows of units changes the colours of the
-// one part across the one boundary and those of the other part across the
-// other, the other way. The lesser of the two parts' offsets, channel by
+// own edge straight along one boundary of rows of units changes the colours
+// of the one part across the one boundary and those of the other part
+// across the other, the other way (an edge that crosses from the one
+// boundary to the other, nearly level, is offset alike). The lesser of the two parts' offsets, channel by
 // channel, 0 where they are offset different ways; -1 where a part has
 // fewer than three columns of units.
 double PixelOffsetLevelsOnBothSides(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t at)
@@ -1446,9 +1447,9 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             // one shows it (a DC value drifting out of range), and those
             // they scrambled can differ most at their end: the places up to
             // the scan's start, each taken only where the units on both
-            // sides of it are offset alike (a picture's own edge along a
-            // boundary of rows of units is not, nor are scrambled units as a
-            // rule). Above the rows searched, where none of those offsets
+            // sides of it are offset alike (a picture's own edge straight
+            // along a boundary of rows of units is not, nor are scrambled
+            // units as a rule). Above the rows searched, where none of those offsets
             // the colours well; among them, where that lies before the
             // place that offsets them most.
             const int64_t searched = std::max<int64_t>(0, s.llInStepLast - kOutOfStepRows * wide);
