@@ -860,6 +860,12 @@ constexpr int64_t kOutOfStepRows = 8;
 // over so many places a photo's own edges come to kSeenOffset.
 constexpr double kSearchedOffset = 10;
 
+// That of the places above those rows, up to the scan's start, offset alike
+// on both sides: over every place of a photo, its own edges that cross
+// from one boundary of rows of units to the next, nearly level, came to 12
+// in the photos tried.
+constexpr double kFarSearchedOffset = 15;
+
 // The difference (in levels of 255, the mean over the pixels) between rows
 // of units shifted and where they belong below which a shift does not show.
 constexpr double kShownShift = 4;
@@ -1395,10 +1401,7 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                                                                             * s.nUnitHeight)));
     }
     for (JpegScanSurvey::Scan& s : survey.scans) {
-        // (Rows named down to the last already: where the codes showed
-        // being out of step only there, the damage can lie rows above.)
-        const bool bottom = s.nBadToRow >= survey.nHeight;
-        if (s.llInStepFirst < 0 || (bottom && s.bInStepStartKnown))
+        if (s.llInStepFirst < 0 || s.nBadToRow >= survey.nHeight)
             continue;
         decoded();
         if (picture.height() != survey.nHeight) {
@@ -1444,31 +1447,24 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             else
                 from = s.llInStepFirst;
             // Codes out of step can decode on for many rows of units before
-            // one shows it (a DC value drifting out of range), and those
-            // they scrambled can differ most at their end: the places up to
+            // one shows it (a DC value drifting out of range): where none of
+            // those rows offsets the colours, the places above them, up to
             // the scan's start, each taken only where the units on both
             // sides of it are offset alike (a picture's own edge straight
-            // along a boundary of rows of units is not, nor are scrambled
-            // units as a rule). Above the rows searched, where none of those offsets
-            // the colours well; among them, where that lies before the
-            // place that offsets them most.
+            // along a boundary of rows of units is not).
             const int64_t searched = std::max<int64_t>(0, s.llInStepLast - kOutOfStepRows * wide);
-            double above = -1, among = -1;
-            int64_t aboveAt = -1, amongAt = -1;
-            for (int64_t p = 0; p <= s.llInStepLast; p += every) {
+            double above = -1;
+            int64_t aboveAt = -1;
+            for (int64_t p = 0; p < searched && most < kSearchedOffset; p += every) {
                 const double l = PixelOffsetLevelsOnBothSides(picture, wide, s.nUnitWidth, s.nUnitHeight, p);
-                double& best = p < searched ? above : among;
-                if (l > best) {
-                    best = l;
-                    (p < searched ? aboveAt : amongAt) = p;
+                if (l > above) {
+                    above = l;
+                    aboveAt = p;
                 }
             }
-            if (most < kSearchedOffset && above >= kSearchedOffset) {
+            if (above >= kFarSearchedOffset) {
                 levels = above;
                 from = aboveAt;
-            } else if (most >= kSearchedOffset && among >= kSearchedOffset && amongAt < from) {
-                levels = among;
-                from = amongAt;
             }
         }
         if (levels < 0 || levels >= kSeenOffset) {
@@ -1477,8 +1473,7 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             int64_t row = from / wide;
             if (levels >= 0 && double(wide - from % wide) * levels < kSeenOffset * double(wide))
                 ++row;
-            const int fromRow = int(std::min<int64_t>(survey.nHeight, row * s.nUnitHeight));
-            s.nBadFromRow = bottom ? std::min(s.nBadFromRow, fromRow) : fromRow;
+            s.nBadFromRow = int(std::min<int64_t>(survey.nHeight, row * s.nUnitHeight));
             s.nBadToRow = survey.nHeight;
         }
     }

@@ -1360,13 +1360,6 @@ private slots:
             // rows the codes showed it in.
             {"random bytes, codes out of step for 18 rows of MCUs", made + "portrait-2x1.jpg",
              Patch(39661, "2336523a6fffbcb54a7035a32aff4e4a")},
-            // (The units the codes scrambled differ most at their end.)
-            {"random bytes scrambling a row of blocks", jpeg + "Nikon_D70.jpg",
-             Patch(13092, "f6cb4cb6e2a0e6f9c80e63dba9f2242844d4f5ef49f67ba58fcce6365450b67af83070deed1126350ab32ceba187"
-                          "cda6da20e9f2094d10f0b9f76ad7102829ab")},
-            // (The codes show it only in the last row of blocks.)
-            {"random bytes, codes out of step shown in the last row", jpeg + "Nikon_D70.jpg",
-             Patch(13717, "31665a8f7575cb7ad09af1df48e70acc198445b2c521540b8bfd2eead8e10e67")},
             // (Colours offset 70 levels from the damage on, a step along
             // a row of MCUs seen where the codes showed it rows below.)
             {"random bytes, colours stepped rows above the codes", jpeg + "exiforg-sony-cybershot.jpg",
