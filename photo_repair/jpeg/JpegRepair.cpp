@@ -937,6 +937,12 @@ constexpr int64_t kOutOfStepRows = 8;
 // over so many places a photo's own edges come to kSeenOffset.
 constexpr double kSearchedOffset = 10;
 
+// That of the places above those rows, up to the scan's start, offset alike
+// on both sides: over every place of a photo, its own edges that cross
+// from one boundary of rows of units to the next, nearly level, came to 12
+// in the photos tried.
+constexpr double kFarSearchedOffset = 15;
+
 // The difference (in levels of 255, the mean over the pixels) between rows
 // of units shifted and where they belong below which a shift does not show.
 constexpr double kShownShift = 4;
@@ -951,19 +957,21 @@ constexpr double kShownShift = 4;
 // boundary a row of units away (both sides before or both behind the
 // damage: the blocks' own edges); per channel the median over the pixel
 // columns, and the mean of those over the channels. -1 when too few rows.
-double PixelOffsetLevels(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t first,
-                         int64_t last)
+// (PixelOffsetChanges gathers those changes per channel, of the columns of
+// units FROMCOLUMN to TOCOLUMN, not including it, alone; false where the
+// picture cannot be measured so.)
+bool PixelOffsetChanges(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t first, int64_t last,
+                        int64_t fromColumn, int64_t toColumn, std::vector<double> (&change)[3])
 {
     if (wide <= 0 || unitWidth <= 0 || unitHeight < 2 || image.format() != QImage::Format_RGB888)
-        return -1;
+        return false;
     const int w = image.width(), h = image.height();
-    std::vector<double> change[3];
     auto step = [&image](int y, int x, int c) {
         return (int(image.constScanLine(y)[3 * x + c]) + image.constScanLine(y + 1)[3 * x + c]
                 - image.constScanLine(y - 1)[3 * x + c] - image.constScanLine(y - 2)[3 * x + c])
                / 2.0;
     };
-    for (int64_t ux = 0; ux < wide && ux * unitWidth < w; ++ux) {
+    for (int64_t ux = std::max<int64_t>(0, fromColumn); ux < std::min(wide, toColumn) && ux * unitWidth < w; ++ux) {
         if (last < ux)
             continue;
         const int64_t r = (last - ux) / wide + 1; // the first unit row behind the damage in this column
@@ -976,11 +984,46 @@ double PixelOffsetLevels(const QImage& image, int64_t wide, int unitWidth, int u
             for (int c = 0; c < 3; ++c)
                 change[c].push_back(step(int(r * unitHeight), x, c) - step(int(ref * unitHeight), x, c));
     }
-    if (change[0].size() < size_t(3 * unitWidth))
+    return true;
+}
+
+double PixelOffsetLevels(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t first,
+                         int64_t last)
+{
+    std::vector<double> change[3];
+    if (!PixelOffsetChanges(image, wide, unitWidth, unitHeight, first, last, 0, wide, change)
+        || change[0].size() < size_t(3 * unitWidth))
         return -1;
     double levels = 0;
     for (std::vector<double>& c : change)
         levels += std::abs(MedianOf(c)) / 3;
+    return levels;
+}
+
+// That offset behind unit AT where the damage began there: the columns of
+// units up to AT's own (offset from the row below) and those behind it
+// (from AT's row) are offset alike, per channel the same way. A picture's
+// own edge straight along one boundary of rows of units changes the colours
+// of the one part across the one boundary and those of the other part
+// across the other, the other way (an edge that crosses from the one
+// boundary to the other, nearly level, is offset alike). The lesser of the two parts' offsets, channel by
+// channel, 0 where they are offset different ways; -1 where a part has
+// fewer than three columns of units.
+double PixelOffsetLevelsOnBothSides(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t at)
+{
+    if (wide <= 0 || at < wide)
+        return -1;
+    std::vector<double> before[3], behind[3];
+    const int64_t column = at % wide;
+    if (!PixelOffsetChanges(image, wide, unitWidth, unitHeight, at, at, 0, column + 1, before)
+        || !PixelOffsetChanges(image, wide, unitWidth, unitHeight, at, at, column + 1, wide, behind)
+        || before[0].size() < size_t(3 * unitWidth) || behind[0].size() < size_t(3 * unitWidth))
+        return -1;
+    double levels = 0;
+    for (int c = 0; c < 3; ++c) {
+        const double a = MedianOf(before[c]), b = MedianOf(behind[c]);
+        levels += a * b > 0 ? std::min(std::abs(a), std::abs(b)) / 3 : 0;
+    }
     return levels;
 }
 
@@ -1153,7 +1196,10 @@ QString LossInWords(const JpegScanSurvey& survey, JpegPictureLoss& loss)
             dcFrom = dcFrom < 0 ? s.nOffsetFromRow : std::min(dcFrom, s.nOffsetFromRow);
             dcTo = std::max(dcTo, s.nOffsetToRow);
         }
-        if (s.bWhole || s.bCut || s.nBadFromRow < 0)
+        // (A sequential scan whose data ends before its last unit: its rows
+        // from the damage on are lost, also those the intervals behind a
+        // gap fill in other places than their own, not only the grey.)
+        if (s.bWhole || (s.bCut && survey.bProgressive) || s.nBadFromRow < 0)
             continue;
         if (survey.bProgressive && s.ss == 0 && s.ah == 0) {
             dcFrom = dcFrom < 0 ? s.nBadFromRow : std::min(dcFrom, s.nBadFromRow);
@@ -1568,6 +1614,26 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                 levels = most;
             else
                 from = s.llInStepFirst;
+            // Codes out of step can decode on for many rows of units before
+            // one shows it (a DC value drifting out of range): where none of
+            // those rows offsets the colours, the places above them, up to
+            // the scan's start, each taken only where the units on both
+            // sides of it are offset alike (a picture's own edge straight
+            // along a boundary of rows of units is not).
+            const int64_t searched = std::max<int64_t>(0, s.llInStepLast - kOutOfStepRows * wide);
+            double above = -1;
+            int64_t aboveAt = -1;
+            for (int64_t p = 0; p < searched && most < kSearchedOffset; p += every) {
+                const double l = PixelOffsetLevelsOnBothSides(picture, wide, s.nUnitWidth, s.nUnitHeight, p);
+                if (l > above) {
+                    above = l;
+                    aboveAt = p;
+                }
+            }
+            if (above >= kFarSearchedOffset) {
+                levels = above;
+                from = aboveAt;
+            }
         }
         if (levels < 0 || levels >= kSeenOffset) {
             // (A row of units offset only in its last few units shows
@@ -1578,6 +1644,17 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             s.nBadFromRow = int(std::min<int64_t>(survey.nHeight, row * s.nUnitHeight));
             s.nBadToRow = survey.nHeight;
         }
+    }
+    // A step of the picture's colours along a boundary of rows of MCUs
+    // above the rows the damage was found in (those rows' own edges step
+    // too) is where it began, codes out of step having shown it only
+    // further on: every row below is off.
+    for (JpegScanSurvey::Scan& s : survey.scans) {
+        if (survey.bProgressive || s.llUnitsWide <= 0 || s.nBadFromRow < 0 || loss.nDcStepRow < 0
+            || loss.nRows != survey.nHeight || loss.nDcStepRow >= s.nBadFromRow)
+            continue;
+        s.nBadFromRow = loss.nDcStepRow;
+        s.nBadToRow = survey.nHeight;
     }
     // A sequential scan whose data runs out before its last unit where no
     // grey shows below (the codes having coded more than the units they

@@ -1013,9 +1013,15 @@ private slots:
         const AgTest::ProcessResult ixus = AgTest::Run(
             QStringLiteral("djpeg"), {QStringLiteral("-pnm"), shared + QStringLiteral("exiforg-canon-ixus.jpg")});
         QCOMPARE(ixus.exitCode, 0);
+<<<<<<< HEAD
         const AgTest::ProcessResult dx10 = AgTest::Run(
             QStringLiteral("djpeg"), {QStringLiteral("-pnm"), shared + QStringLiteral("exiforg-fujifilm-dx10.jpg")});
         QCOMPARE(dx10.exitCode, 0);
+=======
+        const AgTest::ProcessResult portrait = AgTest::Run(
+            QStringLiteral("djpeg"), {QStringLiteral("-pnm"), shared + QStringLiteral("orientation-portrait_8.jpg")});
+        QCOMPARE(portrait.exitCode, 0);
+>>>>>>> p-share
         const struct {
             const char* name;
             QStringList args;
@@ -1028,8 +1034,15 @@ private slots:
             {"ixus-1x2-opt.jpg", {"-quality", "85", "-optimize", "-sample", "1x2"}, &ixus.out},
             {"ixus-1x2.jpg", {"-quality", "90", "-sample", "1x2"}, &ixus.out},
             {"ixus-2x1-restart.jpg", {"-quality", "90", "-restart", "1", "-sample", "2x1"}, &ixus.out},
+<<<<<<< HEAD
             {"dx10-2x1.jpg", {"-quality", "85", "-sample", "2x1"}, &dx10.out},
             {"dx10-1x1-progressive.jpg", {"-quality", "90", "-progressive", "-sample", "1x1"}, &dx10.out},
+=======
+            // (A restart marker behind every four MCUs, in a picture whose
+            // last row of MCUs is cut by its height.)
+            {"portrait-2x1-restart4.jpg", {"-quality", "90", "-restart", "4B", "-sample", "2x1"}, &portrait.out},
+            {"portrait-2x1.jpg", {"-quality", "85", "-sample", "2x1"}, &portrait.out},
+>>>>>>> p-share
         };
         for (const auto& [name, args, picture] : encodes) {
             const AgTest::ProcessResult jpeg = AgTest::Run(QStringLiteral("cjpeg"), args, 120000, *picture);
@@ -1405,6 +1418,18 @@ private slots:
             {"random bytes at 85 %, shifted", jpeg + "orientation-landscape_6.jpg",
              Patch(117776, "01a3c8d26dcbd84bdcc6912422436efcaf6535dae3444fc4f7870684cf9f6ccb")},
             {"one bit flipped at 85 %", made + "cjpeg-1x1.jpg", Patch(137215, "55")},
+            // Codes that decode on out of step for rows of MCUs below the
+            // damage (the DC values drifting until one leaves the range a
+            // picture has), back in step with the count right: the lower
+            // part from where the picture's colours are offset, not the
+            // rows the codes showed it in.
+            {"random bytes, codes out of step for 18 rows of MCUs", made + "portrait-2x1.jpg",
+             Patch(39661, "2336523a6fffbcb54a7035a32aff4e4a")},
+            // (Colours offset 70 levels from the damage on, a step along
+            // a row of MCUs seen where the codes showed it rows below.)
+            {"random bytes, colours stepped rows above the codes", jpeg + "exiforg-sony-cybershot.jpg",
+             Patch(11387, "2b8bd8b1c6a2e7a20b8cfb19a5376d9f19bb19e4362539c78d290fdc8ca71fdb72679c104e88f3906317f1a4d0eb"
+                          "e1aa0ae6cbe3cedc64c7c6164b4c8cb7243c")},
             // A loss named where no row is off.
             {"512 zero bytes whose codes fall back into step", made + "ixus-1x2.jpg", Zeros(3144, 512)},
             {"random bytes, optimized 4:4:0, nothing seen", made + "ixus-1x2-opt.jpg",
@@ -1426,6 +1451,7 @@ private slots:
             // A byte zeroed in the last restart interval, whose codes fall
             // back into step with data left over behind its last block.
             {"a byte zeroed in the last restart interval", made + "ixus-2x1-restart.jpg", Zeros(107387, 1)},
+<<<<<<< HEAD
             // Codes out of step whose data runs out a unit before the last,
             // no grey below (a decoder fills the unit from nothing): the
             // lower part from where the walk found the data off is lost.
@@ -1434,6 +1460,15 @@ private slots:
             // them: the bits left behind its last block (a decoder warns of
             // them) go.
             {"64 zero bytes in a refinement of the DC values", made + "dx10-1x1-progressive.jpg", Zeros(134663, 64)},
+=======
+            // 4 KiB zeroed over some thirty short restart intervals: the
+            // markers' numbers, eight in turn, place those behind in other
+            // rows than their own, and the data runs out before the last
+            // (the rows from the damage down are off, not only the grey).
+            {"4 KiB zeroed over many restart intervals", made + "portrait-2x1-restart4.jpg", Zeros(49024, 4096)},
+            {"4 KiB zeroed over many restart intervals, at 55 %", made + "portrait-2x1-restart4.jpg",
+             Zeros(58689, 4096)},
+>>>>>>> p-share
             // Random bytes holding a marker inside a progressive scan: a
             // decoder stops there.
             {"random bytes holding a marker, progressive", made + "cjpeg-1x1-progressive.jpg",
