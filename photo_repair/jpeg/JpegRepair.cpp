@@ -1364,27 +1364,36 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         int64_t from =
             PixelShiftedFrom(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight, s.llUnits, s.llUnitsLeftOver, upTo);
         // (A row of units that looks the same shifted tells no shift: the
-        // place found there is the picture's own texture.)
+        // place found there is the picture's own texture; nor does one above
+        // a run of zeros, where the damage lies.)
         if (from >= 0
-            && ShiftedRowLevels(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight, s.llUnits, s.llUnitsLeftOver,
-                                from / s.llUnitsWide)
-                   < kShownShift)
+            && (ShiftedRowLevels(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight, s.llUnits, s.llUnitsLeftOver,
+                                 from / s.llUnitsWide)
+                    < kShownShift
+                || (s.llZerosAt >= 0 && from / s.llUnitsWide < s.llZerosAt / s.llUnitsWide)))
             from = -1;
         // A start that the DC values' steps guessed is one where the picture
         // breaks off there (across the boundary above its row of units or,
-        // from a unit inside it, the one below); else the rows from where
-        // the codes showed the damage (else the last row, or where the data
-        // ran out) are lost, those above being the photo's.
+        // from a unit inside it, the one below); else the rows from the
+        // first row below it where the picture does, up to where the codes
+        // showed the damage (else the last row, or where the data ran out),
+        // are lost, those above being the photo's.
         const int64_t guessed = int64_t(s.nBadFromRow / s.nUnitHeight) * s.llUnitsWide;
         const double breaks =
             s.bBadFromGuessed ? std::max(
                 PictureBreakLevels(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight, guessed),
                 PictureBreakLevels(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight, guessed + s.llUnitsWide))
                               : -1;
-        if (from < 0 && breaks >= 0 && breaks < kSeenOffset)
+        if (from < 0 && breaks >= 0 && breaks < kSeenOffset) {
             from = s.llOutOfStepAt >= 0    ? s.llOutOfStepAt
                    : s.llUnitsLeftOver > 0 ? s.llUnits - s.llUnitsWide
                                            : s.llUnits + s.llUnitsLeftOver;
+            for (int64_t at = guessed + s.llUnitsWide; at + s.llUnitsWide <= from; at += s.llUnitsWide)
+                if (PictureBreakLevels(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight, at) >= kSeenOffset) {
+                    from = at;
+                    break;
+                }
+        }
         if (from >= 0)
             s.nBadFromRow = int(std::min<int64_t>(survey.nHeight, from / s.llUnitsWide * s.nUnitHeight));
         // Where every row of units below the one the codes showed being out

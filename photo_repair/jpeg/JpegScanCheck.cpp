@@ -784,6 +784,7 @@ private:
                                                     &scan.llUnitsLeftOver, &inStep, &zerosFrom, &zerosTo, &guessed);
                 scan.llUnits = units;
                 scan.llUnitsWide = wide;
+                scan.llZerosAt = zerosFrom;
                 scan.nUnitWidth = single ? 8 * m_hmax / first.h : 8 * m_hmax;
                 scan.nUnitHeight = rowsPerUnitRow;
                 for (const int64_t at : {m_firstWrongDc, overrun, badCode})

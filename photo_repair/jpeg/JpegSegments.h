@@ -153,6 +153,9 @@ struct JpegScanSurvey {
         // have shifted the units behind it, above any place the codes
         // showed it (the decoded picture is to confirm it).
         bool bBadFromGuessed = false;
+        // The unit in which a run of zeros that no coder writes begins, -1
+        // none: the damage lies there, the units before it are whole.
+        int64_t llZerosAt = -1;
     };
     bool bWalked = false; // the photo is a Huffman-coded one whose header and scans could be walked
     bool bProgressive = false;
