@@ -1087,6 +1087,46 @@ int64_t PixelShiftedFrom(const QImage& image, int64_t wide, int unitWidth, int u
     return best;
 }
 
+// How far, in levels of 255, the picture breaks off at unit AT (WIDE to a
+// row, UNITWIDTH x UNITHEIGHT pixels) beyond how it breaks at the other
+// boundaries of rows of units: damage that shifted the units from AT on,
+// or left them noise, cuts them off from the units above them (from AT's
+// column on across the boundary above AT's row, before it across the one
+// below), where the picture's own edges run on across a boundary. Per
+// pixel column, the step across the boundary less the steps beside it on
+// either side; the mean over those columns, less the median of that mean
+// over every boundary (0 where it is below). -1 where there are too few
+// rows.
+double PictureBreakLevels(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t at)
+{
+    const int w = image.width(), h = image.height();
+    if (wide <= 0 || unitWidth <= 0 || unitHeight < 2 || image.format() != QImage::Format_RGB888)
+        return -1;
+    const int64_t boundaries = (h - 2) / unitHeight; // those with two pixel rows on either side
+    const int64_t row = at / wide;
+    const int column = int(std::min<int64_t>(w, at % wide * unitWidth));
+    if (boundaries < 3 || row < 1 || row + 1 > boundaries)
+        return -1;
+    // The excess step across boundary B over the pixel columns [X0, X1).
+    auto excess = [&](int64_t b, int x0, int x1) {
+        const int y = int(b * unitHeight);
+        const uchar* l[4];
+        for (int i = 0; i < 4; ++i)
+            l[i] = image.constScanLine(y - 2 + i);
+        double sum = 0;
+        for (int i = 3 * x0; i < 3 * x1; ++i)
+            sum += std::abs(int(l[2][i]) - l[1][i])
+                   - (std::abs(int(l[1][i]) - l[0][i]) + std::abs(int(l[3][i]) - l[2][i])) / 2.0;
+        return sum;
+    };
+    std::vector<double> others;
+    for (int64_t b = 1; b <= boundaries; ++b)
+        others.push_back(excess(b, 0, w) / (3.0 * w));
+    const double own =
+        (excess(row, column, w) + (column > 0 && row + 1 <= boundaries ? excess(row + 1, 0, column) : 0)) / (3.0 * w);
+    return std::max(0.0, own - MedianOf(others));
+}
+
 // How far, in levels of 255, a row of units (WIDE to a row, UNITWIDTH x
 // UNITHEIGHT pixels, the units in coding order) that a shift by SHIFT units
 // took off its place differs from what lay there: as the units behind the
@@ -1535,8 +1575,39 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             || (s.bCut && s.nBadFromRow + 2 * s.nUnitHeight < survey.nHeight) || decoded().height() != survey.nHeight)
             continue;
         const int64_t upTo = s.llOutOfStepAt >= 0 ? s.llOutOfStepAt + 1 : s.llUnits;
-        const int64_t from = PixelShiftedFrom(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight, s.llUnits,
-                                              s.llUnitsLeftOver, upTo);
+        int64_t from =
+            PixelShiftedFrom(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight, s.llUnits, s.llUnitsLeftOver, upTo);
+        // (A row of units that looks the same shifted tells no shift: the
+        // place found there is the picture's own texture; nor does one above
+        // a run of zeros, where the damage lies.)
+        if (from >= 0
+            && (ShiftedRowLevels(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight, s.llUnits, s.llUnitsLeftOver,
+                                 from / s.llUnitsWide)
+                    < kShownShift
+                || (s.llZerosAt >= 0 && from / s.llUnitsWide < s.llZerosAt / s.llUnitsWide)))
+            from = -1;
+        // A start that the DC values' steps guessed is one where the picture
+        // breaks off there (across the boundary above its row of units or,
+        // from a unit inside it, the one below); else the rows from the
+        // first row below it where the picture does, up to where the codes
+        // showed the damage (else the last row, or where the data ran out),
+        // are lost, those above being the photo's.
+        const int64_t guessed = int64_t(s.nBadFromRow / s.nUnitHeight) * s.llUnitsWide;
+        const double breaks =
+            s.bBadFromGuessed ? std::max(
+                PictureBreakLevels(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight, guessed),
+                PictureBreakLevels(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight, guessed + s.llUnitsWide))
+                              : -1;
+        if (from < 0 && breaks >= 0 && breaks < kSeenOffset) {
+            from = s.llOutOfStepAt >= 0    ? s.llOutOfStepAt
+                   : s.llUnitsLeftOver > 0 ? s.llUnits - s.llUnitsWide
+                                           : s.llUnits + s.llUnitsLeftOver;
+            for (int64_t at = guessed + s.llUnitsWide; at + s.llUnitsWide <= from; at += s.llUnitsWide)
+                if (PictureBreakLevels(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight, at) >= kSeenOffset) {
+                    from = at;
+                    break;
+                }
+        }
         if (from >= 0)
             s.nBadFromRow = int(std::min<int64_t>(survey.nHeight, from / s.llUnitsWide * s.nUnitHeight));
         // Where every row of units below the one the codes showed being out
@@ -1561,12 +1632,16 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             continue;
         s.nBadToRow = int(std::min<int64_t>(survey.nHeight, (lastRow + 1) * s.nUnitHeight));
         // (Data that ran out before the last units leaves those grey: the
-        // lower part from their row is lost.)
-        if (s.llUnitsLeftOver < 0 && loss.nRows == survey.nHeight)
-            loss.nLowerRows = std::max<int>(
-                loss.nLowerRows,
-                survey.nHeight - int(std::min<int64_t>(survey.nHeight, (s.llUnits + s.llUnitsLeftOver) / wide
-                                                                            * s.nUnitHeight)));
+        // lower part from their row is lost. Not the rows from where the
+        // first scan's data stops decoding with its tables, in the band:
+        // those below it are as they were.)
+        const int lacking =
+            s.llUnitsLeftOver >= 0
+                ? 0
+                : survey.nHeight
+                      - int(std::min<int64_t>(survey.nHeight, (s.llUnits + s.llUnitsLeftOver) / wide * s.nUnitHeight));
+        if (loss.nRows == survey.nHeight)
+            loss.nLowerRows = &s == &survey.scans.front() ? lacking : std::max(loss.nLowerRows, lacking);
     }
     for (JpegScanSurvey::Scan& s : survey.scans) {
         if (s.llInStepFirst < 0 || s.nBadToRow >= survey.nHeight)

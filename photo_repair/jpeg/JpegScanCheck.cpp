@@ -778,12 +778,13 @@ private:
             if (lone) {
                 const int64_t overrun = m_firstOverrun;
                 const int64_t badCode = u != Unit::Ok && bits.PastEnd() == 0 ? n : -1;
-                bool inStep = false;
+                bool inStep = false, guessed = false;
                 int64_t zerosFrom = -1, zerosTo = -1;
                 const int64_t off = LoneScanOffFrom(bits, comps, wide, units, data, end, unitStarts, u, n,
-                                                    &scan.llUnitsLeftOver, &inStep, &zerosFrom, &zerosTo);
+                                                    &scan.llUnitsLeftOver, &inStep, &zerosFrom, &zerosTo, &guessed);
                 scan.llUnits = units;
                 scan.llUnitsWide = wide;
+                scan.llZerosAt = zerosFrom;
                 scan.nUnitWidth = single ? 8 * m_hmax / first.h : 8 * m_hmax;
                 scan.nUnitHeight = rowsPerUnitRow;
                 for (const int64_t at : {m_firstWrongDc, overrun, badCode})
@@ -808,6 +809,7 @@ private:
                     lost(scan.llInStepFirst / wide * wide, std::min(units, (scan.llInStepLast / wide + 1) * wide));
                 } else if (off >= 0) {
                     u = u == Unit::Ok ? Unit::Bad : u;
+                    scan.bBadFromGuessed = guessed && off < n;
                     n = std::min(n, off);
                     cut = false;
                 }
@@ -1009,10 +1011,13 @@ private:
     // ending with the last: the units behind the damage are in their
     // places), ZEROSFROM and ZEROSTO the units in which such a run begins
     // and ends (-1 none). UNITSTARTS: where the walk found each unit.
+    // GUESSED gets whether the place is the row the DC values' steps took
+    // for the start of a shift, no code having shown it there.
     int64_t LoneScanOffFrom(BitReader& bits, const std::vector<int>& comps, int64_t wide, int64_t units, int64_t data,
                             int64_t end, const std::vector<int64_t>& unitStarts, Unit u, int64_t failed,
-                            int64_t* leftOverUnits, bool* inStep, int64_t* zerosFrom, int64_t* zerosTo)
+                            int64_t* leftOverUnits, bool* inStep, int64_t* zerosFrom, int64_t* zerosTo, bool* guessed)
     {
+        *guessed = false;
         int64_t shift = 0;
         bool leftOver = false;
         *inStep = u == Unit::Ok && bits.Pos() >= end;
@@ -1060,8 +1065,10 @@ private:
         // Else the row that goes on from the rows above when shifted.
         bool clear = false;
         const int64_t shifted = off < 0 && shift != 0 ? ShiftedFrom(comps, wide, decoded, shift, &clear) : -1;
-        if (shifted >= 0 && (clear || leftOver))
+        if (shifted >= 0 && (clear || leftOver)) {
             off = shifted;
+            *guessed = true;
+        }
         // Data left over that tells no place: at least the last row is not as coded.
         if (off < 0 && leftOver)
             off = std::max<int64_t>(0, units - wide);
@@ -1072,8 +1079,10 @@ private:
         if (wrongDcFirst && off == m_firstWrongDc && m_firstOverrun < 0 && shift != 0) {
             bool clearEarlier = false;
             const int64_t earlier = ShiftedFrom(comps, wide, decoded, shift, &clearEarlier);
-            if (clearEarlier && earlier >= 0 && earlier < off)
+            if (clearEarlier && earlier >= 0 && earlier < off) {
                 off = earlier;
+                *guessed = true;
+            }
         }
         return off >= units ? -1 : off;
     }

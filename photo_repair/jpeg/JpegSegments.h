@@ -149,6 +149,13 @@ struct JpegScanSurvey {
         // its tables lack, a run past a block's end, a DC value no picture
         // has), -1 none: the damage lies before it.
         int64_t llOutOfStepAt = -1;
+        // nBadFromRow is where the DC values' steps guessed the damage to
+        // have shifted the units behind it, above any place the codes
+        // showed it (the decoded picture is to confirm it).
+        bool bBadFromGuessed = false;
+        // The unit in which a run of zeros that no coder writes begins, -1
+        // none: the damage lies there, the units before it are whole.
+        int64_t llZerosAt = -1;
     };
     bool bWalked = false; // the photo is a Huffman-coded one whose header and scans could be walked
     bool bProgressive = false;

@@ -1445,6 +1445,35 @@ private slots:
             // the last, grey, are named).
             {"one bit flipped in a flat picture, shifted by two units", jpeg + "invalid-image01713.jpg",
              Patch(16332, "a0")},
+            // The same, where the data stops decoding with its tables rows
+            // of units above the last: the rows from there down are as
+            // they were, not lost.
+            {"a byte changed in a flat picture, its tables failing in the band", jpeg + "invalid-image01713.jpg",
+             Patch(17018, "15")},
+            // A flat picture shows no shift: a place where it seems to is
+            // its own texture, not where the damage lies.
+            {"32 zero bytes in a flat picture, the shift unseen above", jpeg + "invalid-image01713.jpg",
+             Zeros(17272, 32)},
+            {"random bytes in a flat picture, the shift unseen above", jpeg + "invalid-image01713.jpg",
+             Patch(17212, "f0cce9a6ba702c5fa42e4937ebdbd4f7")},
+            // Nor is a shift seen in the rows above a run of zeros, where
+            // the damage lies.
+            {"16 zero bytes, a shift seen in the row above them", jpeg + "Canon_40D.jpg", Zeros(7163, 16)},
+            // Codes that showed being out of step only at a DC value no
+            // picture has, or at the data's end, rows of units below a row
+            // that the DC values' steps take for a shift: where the decoded
+            // picture runs on unbroken across that row, the photo's rows
+            // are whole down to where the codes showed it.
+            {"a byte changed, a shift guessed rows above the damage", jpeg + "orientation-landscape_6.jpg",
+             Patch(51143, "33")},
+            {"random bytes, a shift guessed rows above the damage", jpeg + "orientation-landscape_6.jpg",
+             Patch(74580, "203db3291536af8655e159a5abeb75073417fd45ac9a5972084352f35cf8be51")},
+            {"one bit flipped, the data a unit short, a shift guessed above", jpeg + "Canon_40D.jpg",
+             Patch(7799, "df")},
+            // (The rows from the first below that guess where the picture
+            // breaks off.)
+            {"random bytes, the picture breaking off below a guessed shift", jpeg + "Nikon_D70.jpg",
+             Patch(13266, "59a9dd51f76dd98f65673fdc2a4e0048d7f3964ef1f6a934a171cbe14618e1b5")},
             // Damage in an 8x8 photo's only row of blocks: nothing of it is
             // left to check (refused, not its whole picture named lost).
             {"one bit flipped in an 8x8 photo's only row of blocks", jpeg + "exiftool-Casio.jpg", Patch(1199, "40")},
