@@ -1013,15 +1013,12 @@ private slots:
         const AgTest::ProcessResult ixus = AgTest::Run(
             QStringLiteral("djpeg"), {QStringLiteral("-pnm"), shared + QStringLiteral("exiforg-canon-ixus.jpg")});
         QCOMPARE(ixus.exitCode, 0);
-<<<<<<< HEAD
         const AgTest::ProcessResult dx10 = AgTest::Run(
             QStringLiteral("djpeg"), {QStringLiteral("-pnm"), shared + QStringLiteral("exiforg-fujifilm-dx10.jpg")});
         QCOMPARE(dx10.exitCode, 0);
-=======
         const AgTest::ProcessResult portrait = AgTest::Run(
             QStringLiteral("djpeg"), {QStringLiteral("-pnm"), shared + QStringLiteral("orientation-portrait_8.jpg")});
         QCOMPARE(portrait.exitCode, 0);
->>>>>>> p-share
         const struct {
             const char* name;
             QStringList args;
@@ -1034,15 +1031,12 @@ private slots:
             {"ixus-1x2-opt.jpg", {"-quality", "85", "-optimize", "-sample", "1x2"}, &ixus.out},
             {"ixus-1x2.jpg", {"-quality", "90", "-sample", "1x2"}, &ixus.out},
             {"ixus-2x1-restart.jpg", {"-quality", "90", "-restart", "1", "-sample", "2x1"}, &ixus.out},
-<<<<<<< HEAD
             {"dx10-2x1.jpg", {"-quality", "85", "-sample", "2x1"}, &dx10.out},
             {"dx10-1x1-progressive.jpg", {"-quality", "90", "-progressive", "-sample", "1x1"}, &dx10.out},
-=======
             // (A restart marker behind every four MCUs, in a picture whose
             // last row of MCUs is cut by its height.)
             {"portrait-2x1-restart4.jpg", {"-quality", "90", "-restart", "4B", "-sample", "2x1"}, &portrait.out},
             {"portrait-2x1.jpg", {"-quality", "85", "-sample", "2x1"}, &portrait.out},
->>>>>>> p-share
         };
         for (const auto& [name, args, picture] : encodes) {
             const AgTest::ProcessResult jpeg = AgTest::Run(QStringLiteral("cjpeg"), args, 120000, *picture);
@@ -1480,7 +1474,6 @@ private slots:
             // A byte zeroed in the last restart interval, whose codes fall
             // back into step with data left over behind its last block.
             {"a byte zeroed in the last restart interval", made + "ixus-2x1-restart.jpg", Zeros(107387, 1)},
-<<<<<<< HEAD
             // Codes out of step whose data runs out a unit before the last,
             // no grey below (a decoder fills the unit from nothing): the
             // lower part from where the walk found the data off is lost.
@@ -1489,7 +1482,6 @@ private slots:
             // them: the bits left behind its last block (a decoder warns of
             // them) go.
             {"64 zero bytes in a refinement of the DC values", made + "dx10-1x1-progressive.jpg", Zeros(134663, 64)},
-=======
             // 4 KiB zeroed over some thirty short restart intervals: the
             // markers' numbers, eight in turn, place those behind in other
             // rows than their own, and the data runs out before the last
@@ -1497,7 +1489,6 @@ private slots:
             {"4 KiB zeroed over many restart intervals", made + "portrait-2x1-restart4.jpg", Zeros(49024, 4096)},
             {"4 KiB zeroed over many restart intervals, at 55 %", made + "portrait-2x1-restart4.jpg",
              Zeros(58689, 4096)},
->>>>>>> p-share
             // Random bytes holding a marker inside a progressive scan: a
             // decoder stops there.
             {"random bytes holding a marker, progressive", made + "cjpeg-1x1-progressive.jpg",
