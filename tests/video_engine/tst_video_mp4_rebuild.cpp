@@ -2928,6 +2928,12 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-filfirst.mp4", "zerohead", "partial",
          "Repaired, but 25 of its 75 pictures are lost, from 0.00 s to 2.00 s"},
         {"avc-faststart.mp4", "zerohead", "whole", ""},
+        // (Beside PCM: the zeros took only the movie box, and the media
+        // data's header after it is read; no stretch plays early.)
+        {"avc-s16fast.mov", "zerohead", "whole", ""},
+        // (A shorter one, whose movie box is less: the zeros took its first
+        // pictures, named, and the sound after them plays in step.)
+        {"avc-s16fast2.mov", "zerohead", "rule", ""},
         // (Its movie box kept: the pictures the cut took are named.)
         {"avc-faststart.mp4", "cut90", "partial",
          "Repaired, but 12 of its 120 pictures are lost, from 3.59 s to 4.02 s"},
@@ -3142,6 +3148,20 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-cam30first.mp4", "hole4k5", "partial", "sound frames are lost, in 3 stretches"},
         // (Small pictures beside 48 kHz sound: the zeros took only sound.)
         {"hevc-cam15.mp4", "hole4k5", "partial", "Repaired, but 65 of its 283 sound frames are lost, in 5 stretches"},
+        // The first 4 KiB zeroed, with the movie box ahead of the media
+        // data: the first chunk's first pictures lost, and the pictures
+        // after them up to the next key picture, in the second chunk, which
+        // starts at its time beside the first chunk's sound after them;
+        // the first chunk's sound cut, its frames after the zeros kept and
+        // played at their time, those lost named; a movie box of more than
+        // 4 KiB (HEVC's), the media data's header after it read.
+        {"avc-cam15.mp4", "zerohead", "partial",
+         "Repaired, but about 20 pictures were lost in wiped stretches from 0.00 s on"},
+        {"avc-cam15first.mp4", "zerohead", "partial",
+         "Repaired, but 8 of its 95 sound frames are lost, from 0.00 s to 0.45 s"},
+        {"avc-cam30first.mp4", "zerohead", "partial",
+         "Repaired, but 2 of its 283 sound frames are lost, from 0.00 s to 0.02 s"},
+        {"hevc-cam15.mp4", "zerohead", "whole", ""},
         // Zeros inside a chunk of sound alone: the frames they took named.
         {"avc-cam15.mp4", "hole4ksnd", "partial", "sound frames are lost, from"},
         {"avc-cam15first.mp4", "hole4ksnd", "partial", "sound frames are lost, from"},
@@ -3524,6 +3544,11 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
         const QString matrix = DisplayMatrixOf(orig), gotMatrix = DisplayMatrixOf(r.output);
         if (gotMatrix != matrix)
             row.faults << QStringLiteral("display matrix: \"%1\", the original's \"%2\"").arg(gotMatrix, matrix);
+        // A status that says the sound after a wiped stretch plays early
+        // names an offset: one the movie does not have is a wrong claim too.
+        if (told.contains("plays early by the time the stretch took") && row.soundOff.isEmpty())
+            row.faults << QStringLiteral("it says its sound after a stretch plays early, but every sound track "
+                                         "plays in step");
     }
     row.cells << status;
     qInfo("TABLE|%s", qPrintable(row.cells.join(QLatin1Char('|'))));
