@@ -2362,10 +2362,12 @@ void TestVideoMp4Rebuild::ownTablesKeepWhatSurvives_data()
         << "last track" << false << true << "partial"
         << "Repaired without its subtitles: their samples all lay in wiped bytes";
     // Tables that cannot serve: rebuilt with the sample as if the movie box
-    // were lost; without one, no repair (a copy by them decodes zeros).
-    QTest::newRow("zeroed head, tables that do not agree, with the sample") << "video-mp4-settings/hevc10-aac.mp4"
-                                                                            << "head" << true << false << "whole"
-                                                                            << "";
+    // were lost (the first group of pictures, which the zeros cut, named
+    // lost); without one, no repair (a copy by them decodes zeros).
+    QTest::newRow("zeroed head, tables that do not agree, with the sample")
+        << "video-mp4-settings/hevc10-aac.mp4"
+        << "head" << true << false << "partial"
+        << "pictures were lost in wiped stretches from 0.00 s on";
     QTest::newRow("zeroed head, tables that do not agree, no sample") << "video-mp4-settings/hevc10-aac.mp4"
                                                                       << "head" << false << false << "refused"
                                                                       << "needs a reference video";
@@ -3549,6 +3551,9 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
         if (told.contains("plays early by the time the stretch took") && row.soundOff.isEmpty())
             row.faults << QStringLiteral("it says its sound after a stretch plays early, but every sound track "
                                          "plays in step");
+        if (told.contains(" against its pictures from ") && row.soundOff.isEmpty() && row.picturesOff.isEmpty())
+            row.faults << QStringLiteral("it says its sound plays off its pictures, but every sound track plays "
+                                         "in step with them");
     }
     row.cells << status;
     qInfo("TABLE|%s", qPrintable(row.cells.join(QLatin1Char('|'))));
