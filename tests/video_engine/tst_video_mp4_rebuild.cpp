@@ -593,6 +593,7 @@ private slots:
     void startGroupsKeepTheirFirstOrder();
     void aacShapesLeaveOutWhatTheSoundDecides();
     void zeroLengthsAndNoiseEnd();
+    void wipedHeadIsNoPcmSilence();
     void wipedStretchLeavesTheRestRebuilt_data();
     void wipedStretchLeavesTheRestRebuilt();
     void hevcIndexModeBySize_data();
@@ -1276,6 +1277,45 @@ void TestVideoMp4Rebuild::zeroLengthsAndNoiseEnd()
     const ExtractedStreams t = ExtractStreams(v, r, nullptr);
     QCOMPARE(int(t.nalUnits.size()), 1);
     QCOMPARE(t.nalUnits[0].length, uint64_t(8));
+}
+
+// A recording beside PCM whose head is zeroed, its movie box ahead of the
+// media data with it: the zeros and the rest of the picture they cut lie
+// before the first picture found, as the sound before a recording's first
+// picture does. A few bytes of that rest gone too put the first picture
+// found a whole number of sample frames after the file's start, as silence
+// before it would lie. The zeros are no sound: every byte of the repair's
+// sound is the recording's own, in its order.
+void TestVideoMp4Rebuild::wipedHeadIsNoPcmSilence()
+{
+    const QString orig = SettingsFixtures() + QStringLiteral("/avc-s16fast2.mov");
+    const QByteArray was = ReadAll(orig);
+    qint64 first = -1;
+    QByteArray pcm;
+    for (const ProbedPacket& k : ProbedPackets(orig)) {
+        if (k.type == "video" && k.pos >= 4096 && first < 0)
+            first = k.pos;
+        if (k.type == "audio")
+            pcm += was.mid(int(k.pos), int(k.size));
+    }
+    QVERIFY(first > 4096 && !pcm.isEmpty());
+    const int gone = int(first % 4); // (2 channels of 16 bits)
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath(QStringLiteral("head.mov"));
+    QVERIFY(WriteAll(damaged, QByteArray(4096, '\0') + was.mid(4096 + gone)));
+    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")),
+                              SettingsFixtures() + QStringLiteral("/avc-s16fast2-ref.mov"));
+    QVERIFY2(!r.output.isEmpty(), r.err.constData());
+    const QString raw = dir.filePath(QStringLiteral("sound.raw"));
+    Run(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                   QStringLiteral("-i"), r.output, QStringLiteral("-map"), QStringLiteral("0:a:0"),
+                                   QStringLiteral("-c"), QStringLiteral("copy"), QStringLiteral("-f"),
+                                   QStringLiteral("data"), raw});
+    const QByteArray kept = ReadAll(raw);
+    QVERIFY(kept.size() > pcm.size() / 2);
+    QVERIFY2(pcm.contains(kept), qPrintable(QStringLiteral("%1 bytes of sound, not a run of the recording's %2")
+                                                .arg(kept.size())
+                                                .arg(pcm.size())));
 }
 
 // A recording with most of its media data wiped (zeros) or overwritten

@@ -712,36 +712,30 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
             && plan.headSoundFrames == 0)
             videoDelay += ticks;
     }
-    // A camera's first chunk of sound kept after a wiped head ends with the
-    // pictures of its time: the chunk holds the frames that start before
-    // the next run of pictures is decoded (both counted from their tracks'
+    // The end of a camera's chunk of sound that a wiped head cut, stored
+    // before the first run of pictures: the chunk holds the frames that
+    // start before the next run is decoded (both counted from their tracks'
     // first samples), so the frames kept of it start as many frames after
-    // the first picture as it held more (sound that starts late; or frames
-    // the zeros took, where they cut it ahead of its pictures). Its edit
-    // starts the sound that much later; one the zeros cut leaves out none
-    // of its first frame kept (the encoder's first frame, whose delay the
-    // sample's edit leaves out, lay in the zeros).
+    // the first picture as it held more. Its edit starts the sound that much
+    // later, and leaves out none of it (the encoder's first frame, whose
+    // delay the sample's edit leaves out, lay in the zeros).
     MovieDescription described = d;
     uint64_t headSoundLost = 0;
     double headSoundFrom = 0, headSoundTo = 0;
-    if (plan.headSoundFrames > 0 && ref.sampleRate > 0 && d.videoTimeScale > 0 && d.movieTimeScale > 0
-        && d.soundTimeScale > 0) {
+    if (plan.headSoundFrames > 0 && ref.sampleRate > 0 && d.videoTimeScale > 0 && d.movieTimeScale > 0) {
         const double frame = 1024.0 / ref.sampleRate;
         const double nextDecoded = double(plan.headPictures) * d.videoSampleDelta / d.videoTimeScale;
         const int64_t chunk = int64_t(std::ceil(nextDecoded / frame - 1e-9));
         const int64_t before = chunk - int64_t(plan.headSoundFrames);
-        const double skipped = plan.headSoundCut ? 0 : double(CameraSoundEditOf(d).skipped) / d.soundTimeScale;
-        const double late = double(before) * frame - double(plan.leadMicroseconds) / 1e6 + skipped;
+        const double late = double(before) * frame - double(plan.leadMicroseconds) / 1e6;
         if (before > 0 && late > 0) {
             described.soundEditEmpty = uint64_t(std::llround(late * d.movieTimeScale));
-            if (plan.headSoundCut) {
-                described.soundEditStart = 0;
-                // (Sound that starts after the pictures, as the sample's
-                // does, held no frames before its start.)
-                const double starts = double(d.soundEditEmpty) / d.movieTimeScale;
-                headSoundLost = uint64_t(std::max<int64_t>(0, before - std::llround(starts / frame)));
-                headSoundFrom = std::min(starts, late), headSoundTo = late;
-            }
+            described.soundEditStart = 0;
+            // (Sound that starts after the pictures, as the sample's does,
+            // held no frames before its start.)
+            const double starts = double(d.soundEditEmpty) / d.movieTimeScale;
+            headSoundLost = uint64_t(std::max<int64_t>(0, before - std::llround(starts / frame)));
+            headSoundFrom = std::min(starts, late), headSoundTo = late;
         }
     }
     done(60);

@@ -495,7 +495,7 @@ void HoldByOwnInterleaving(std::vector<Block>& blocks, const ExtractedStreams& s
 // lay in the first chunk's pictures, the first things kept are that chunk's
 // last pictures, stored ahead of all the sound kept (which starts with the
 // chunk's own sound, after them, at the recording's start): the zeros took
-// as many pictures as the chunk holds more than those found. -1 where the
+// as many pictures as the chunks hold more than those found. -1 where the
 // recording shows no such chunks (runs of three pictures or more between
 // pieces of sound, most of one length) or the sound kept starts first.
 int64_t PicturesLostInWipedHead(const std::vector<Block>& video, const ExtractedStreams& s)
@@ -531,11 +531,9 @@ int64_t PicturesLostInWipedHead(const std::vector<Block>& video, const Extracted
         return -1;
     const auto most = std::max_element(lengths.begin(), lengths.end(),
                                        [](const auto& a, const auto& b) { return a.second < b.second; });
-    if (most->first < 3 || 2 * most->second < runs)
+    if (most->first < 3 || 2 * most->second < runs || found > most->first)
         return -1;
-    // (Sound that starts late leaves the first chunks without sound: the
-    // pictures found before it fill whole chunks but the first one.)
-    return (most->first - found % most->first) % most->first;
+    return most->first - found;
 }
 
 } // namespace
@@ -591,13 +589,12 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     // with it: as many pictures on as the sample's interleaving puts before
     // that many AAC frames, else where that sound ends.
     int64_t videoStart = lead;
-    int64_t headLost = -1; // pictures a wiped head took of a camera's first chunk
     if (firstKey > 0 && withSound) {
         uint64_t before = 0;
         for (const FoundPiece& piece : s.sound)
             if (piece.offset < video[firstKey].offset)
                 before += aac ? 1024 : piece.length / frameBytes;
-        headLost = PicturesLostInWipedHead(video, s);
+        const int64_t headLost = PicturesLostInWipedHead(video, s);
         if (headLost >= 0) {
             videoStart = lead + frameTime(uint64_t(headLost) + firstKey);
         } else if (aac && r.soundTimeline && r.timelineVideoStep > 0) {
@@ -618,7 +615,6 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     // and left out, and those whose time the pictures kept start after.)
     plan->lostAtHead = 0;
     plan->headSoundFrames = plan->headPictures = 0;
-    plan->headSoundCut = false;
     if (aac && withSound && firstKey == 0 && !s.wiped.empty() && s.wiped.front().offset == 0) {
         uint64_t frames = 0, pictures = 0;
         for (const FoundPiece& piece : s.sound)
@@ -628,18 +624,7 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
         for (const Block& b : video)
             pictures += next == s.sound.end() || b.offset < next->offset ? 1 : 0;
         if (frames > 0 && pictures >= 3)
-            plan->headSoundFrames = frames, plan->headPictures = pictures, plan->headSoundCut = true;
-    } else if (aac && headLost >= 0) {
-        // The first chunk's pictures, then its sound, whole: it ends with
-        // them (sound that starts late starts inside them, or later).
-        const uint64_t first = s.sound.front().offset;
-        uint64_t frames = 0, pictures = uint64_t(headLost);
-        const auto next = std::find_if(video.begin(), video.end(), [&](const Block& b) { return b.offset > first; });
-        for (const FoundPiece& piece : s.sound)
-            frames += next == video.end() || piece.offset < next->offset ? 1 : 0;
-        for (const Block& b : video)
-            pictures += b.offset < first ? 1 : 0;
-        plan->headSoundFrames = frames, plan->headPictures = pictures;
+            plan->headSoundFrames = frames, plan->headPictures = pictures;
     }
     if (firstKey > 0) {
         const int64_t picture = frameTime(1);

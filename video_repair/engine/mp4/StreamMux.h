@@ -77,13 +77,10 @@ struct StreamPlan {
     // The pictures before the first one kept that were lost (a wiped head,
     // and the pictures after it up to the first key picture).
     uint64_t lostAtHead = 0;
-    // After a wiped head, the first camera's chunk of sound kept: the AAC
-    // frames kept of it (0: none such), and the pictures from the first one
-    // of the recording up to the run of pictures after it, whose time it ends
-    // with; whether the zeros cut it (it lay before the first run of
-    // pictures kept, and the frames before those kept are lost).
+    // After a wiped head, a camera's chunk of sound stored before the first
+    // run of pictures kept, which the zeros cut: the AAC frames kept of it
+    // (0: none such), and the pictures of that run, whose time it ends with.
     uint64_t headSoundFrames = 0, headPictures = 0;
-    bool headSoundCut = false;
     // Where a wiped stretch lay beside pictures taken at a varying rate
     // (~0 when none): the time it took is estimated (the pictures and the
     // sound after it resume in step with each other).
