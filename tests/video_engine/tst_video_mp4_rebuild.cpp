@@ -1307,15 +1307,16 @@ void TestVideoMp4Rebuild::wipedHeadIsNoPcmSilence()
                               SettingsFixtures() + QStringLiteral("/avc-s16fast2-ref.mov"));
     QVERIFY2(!r.output.isEmpty(), r.err.constData());
     const QString raw = dir.filePath(QStringLiteral("sound.raw"));
-    Run(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
-                                   QStringLiteral("-i"), r.output, QStringLiteral("-map"), QStringLiteral("0:a:0"),
-                                   QStringLiteral("-c"), QStringLiteral("copy"), QStringLiteral("-f"),
-                                   QStringLiteral("data"), raw});
+    Run(QStringLiteral("ffmpeg"),
+        {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), r.output,
+         QStringLiteral("-map"), QStringLiteral("0:a:0"), QStringLiteral("-c"), QStringLiteral("copy"),
+         QStringLiteral("-f"), QStringLiteral("data"), raw});
     const QByteArray kept = ReadAll(raw);
     QVERIFY(kept.size() > pcm.size() / 2);
-    QVERIFY2(pcm.contains(kept), qPrintable(QStringLiteral("%1 bytes of sound, not a run of the recording's %2")
-                                                .arg(kept.size())
-                                                .arg(pcm.size())));
+    QVERIFY2(
+        pcm.contains(kept),
+        qPrintable(
+            QStringLiteral("%1 bytes of sound, not a run of the recording's %2").arg(kept.size()).arg(pcm.size())));
 }
 
 // A recording with most of its media data wiped (zeros) or overwritten

@@ -739,9 +739,8 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         }
     }
     done(60);
-    const LogRebuildResult written =
-        WriteRebuiltMovie(damaged, kept, described, output, stop, nullptr, videoDelay, &samples, precopy.get(),
-                          &restarts);
+    const LogRebuildResult written = WriteRebuiltMovie(damaged, kept, described, output, stop, nullptr, videoDelay,
+                                                       &samples, precopy.get(), &restarts);
     if (stop && *stop) {
         QFile::remove(output);
         res.reason = QStringLiteral("stopped");

@@ -2014,8 +2014,9 @@ void FramesBeforeFirstPicture(WindowedSource& f, uint64_t begin, uint64_t pictur
         if ((*sound)[i].offset < picture)
             return; // the walk found sound there
     const uint64_t low = std::max<uint64_t>(8, r.minSoundFrame * 3 / 4), high = r.maxSoundFrame + r.maxSoundFrame / 4;
-    const uint64_t most = afterWipedHead ? std::min<uint64_t>((picture - begin) / low + 1, 1u << 16)
-                                         : uint64_t((r.timelineVideoStep + r.timelineSoundStep - 1) / r.timelineSoundStep);
+    const uint64_t most = afterWipedHead
+                              ? std::min<uint64_t>((picture - begin) / low + 1, 1u << 16)
+                              : uint64_t((r.timelineVideoStep + r.timelineSoundStep - 1) / r.timelineSoundStep);
     const uint64_t from = picture - begin > most * high ? picture - most * high : begin;
     const AacStarts starts = AacStartsIn(f, from, picture, r);
     // (A sample of other sound, a tone beside noise, shares few shapes of
