@@ -593,6 +593,7 @@ private slots:
     void startGroupsKeepTheirFirstOrder();
     void aacShapesLeaveOutWhatTheSoundDecides();
     void zeroLengthsAndNoiseEnd();
+    void wipedHeadIsNoPcmSilence();
     void wipedStretchLeavesTheRestRebuilt_data();
     void wipedStretchLeavesTheRestRebuilt();
     void hevcIndexModeBySize_data();
@@ -1278,6 +1279,46 @@ void TestVideoMp4Rebuild::zeroLengthsAndNoiseEnd()
     const ExtractedStreams t = ExtractStreams(v, r, nullptr);
     QCOMPARE(int(t.nalUnits.size()), 1);
     QCOMPARE(t.nalUnits[0].length, uint64_t(8));
+}
+
+// A recording beside PCM whose head is zeroed, its movie box ahead of the
+// media data with it: the zeros and the rest of the picture they cut lie
+// before the first picture found, as the sound before a recording's first
+// picture does. A few bytes of that rest gone too put the first picture
+// found a whole number of sample frames after the file's start, as silence
+// before it would lie. The zeros are no sound: every byte of the repair's
+// sound is the recording's own, in its order.
+void TestVideoMp4Rebuild::wipedHeadIsNoPcmSilence()
+{
+    const QString orig = SettingsFixtures() + QStringLiteral("/avc-s16fast2.mov");
+    const QByteArray was = ReadAll(orig);
+    qint64 first = -1;
+    QByteArray pcm;
+    for (const ProbedPacket& k : ProbedPackets(orig)) {
+        if (k.type == "video" && k.pos >= 4096 && first < 0)
+            first = k.pos;
+        if (k.type == "audio")
+            pcm += was.mid(int(k.pos), int(k.size));
+    }
+    QVERIFY(first > 4096 && !pcm.isEmpty());
+    const int gone = int(first % 4); // (2 channels of 16 bits)
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath(QStringLiteral("head.mov"));
+    QVERIFY(WriteAll(damaged, QByteArray(4096, '\0') + was.mid(4096 + gone)));
+    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")),
+                              SettingsFixtures() + QStringLiteral("/avc-s16fast2-ref.mov"));
+    QVERIFY2(!r.output.isEmpty(), r.err.constData());
+    const QString raw = dir.filePath(QStringLiteral("sound.raw"));
+    Run(QStringLiteral("ffmpeg"),
+        {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), r.output,
+         QStringLiteral("-map"), QStringLiteral("0:a:0"), QStringLiteral("-c"), QStringLiteral("copy"),
+         QStringLiteral("-f"), QStringLiteral("data"), raw});
+    const QByteArray kept = ReadAll(raw);
+    QVERIFY(kept.size() > pcm.size() / 2);
+    QVERIFY2(
+        pcm.contains(kept),
+        qPrintable(
+            QStringLiteral("%1 bytes of sound, not a run of the recording's %2").arg(kept.size()).arg(pcm.size())));
 }
 
 // A recording with most of its media data wiped (zeros) or overwritten
@@ -2364,10 +2405,12 @@ void TestVideoMp4Rebuild::ownTablesKeepWhatSurvives_data()
         << "last track" << false << true << "partial"
         << "Repaired without its subtitles: their samples all lay in wiped bytes";
     // Tables that cannot serve: rebuilt with the sample as if the movie box
-    // were lost; without one, no repair (a copy by them decodes zeros).
-    QTest::newRow("zeroed head, tables that do not agree, with the sample") << "video-mp4-settings/hevc10-aac.mp4"
-                                                                            << "head" << true << false << "whole"
-                                                                            << "";
+    // were lost (the first group of pictures, which the zeros cut, named
+    // lost); without one, no repair (a copy by them decodes zeros).
+    QTest::newRow("zeroed head, tables that do not agree, with the sample")
+        << "video-mp4-settings/hevc10-aac.mp4"
+        << "head" << true << false << "partial"
+        << "pictures were lost in wiped stretches from 0.00 s on";
     QTest::newRow("zeroed head, tables that do not agree, no sample") << "video-mp4-settings/hevc10-aac.mp4"
                                                                       << "head" << false << false << "refused"
                                                                       << "needs a reference video";
@@ -2930,6 +2973,12 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-filfirst.mp4", "zerohead", "partial",
          "Repaired, but 25 of its 75 pictures are lost, from 0.00 s to 2.00 s"},
         {"avc-faststart.mp4", "zerohead", "whole", ""},
+        // (Beside PCM: the zeros took only the movie box, and the media
+        // data's header after it is read; no stretch plays early.)
+        {"avc-s16fast.mov", "zerohead", "whole", ""},
+        // (A shorter one, whose movie box is less: the zeros took its first
+        // pictures, named, and the sound after them plays in step.)
+        {"avc-s16fast2.mov", "zerohead", "rule", ""},
         // (Its movie box kept: the pictures the cut took are named.)
         {"avc-faststart.mp4", "cut90", "partial",
          "Repaired, but 12 of its 120 pictures are lost, from 3.59 s to 4.02 s"},
@@ -3144,6 +3193,20 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-cam30first.mp4", "hole4k5", "partial", "sound frames are lost, in 3 stretches"},
         // (Small pictures beside 48 kHz sound: the zeros took only sound.)
         {"hevc-cam15.mp4", "hole4k5", "partial", "Repaired, but 65 of its 283 sound frames are lost, in 5 stretches"},
+        // The first 4 KiB zeroed, with the movie box ahead of the media
+        // data: the first chunk's first pictures lost, and the pictures
+        // after them up to the next key picture, in the second chunk, which
+        // starts at its time beside the first chunk's sound after them;
+        // the first chunk's sound cut, its frames after the zeros kept and
+        // played at their time, those lost named; a movie box of more than
+        // 4 KiB (HEVC's), the media data's header after it read.
+        {"avc-cam15.mp4", "zerohead", "partial",
+         "Repaired, but about 20 pictures were lost in wiped stretches from 0.00 s on"},
+        {"avc-cam15first.mp4", "zerohead", "partial",
+         "Repaired, but 8 of its 95 sound frames are lost, from 0.00 s to 0.45 s"},
+        {"avc-cam30first.mp4", "zerohead", "partial",
+         "Repaired, but 2 of its 283 sound frames are lost, from 0.00 s to 0.02 s"},
+        {"hevc-cam15.mp4", "zerohead", "whole", ""},
         // Zeros inside a chunk of sound alone: the frames they took named.
         {"avc-cam15.mp4", "hole4ksnd", "partial", "sound frames are lost, from"},
         {"avc-cam15first.mp4", "hole4ksnd", "partial", "sound frames are lost, from"},
@@ -3537,6 +3600,14 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
         const QString matrix = DisplayMatrixOf(orig), gotMatrix = DisplayMatrixOf(r.output);
         if (gotMatrix != matrix)
             row.faults << QStringLiteral("display matrix: \"%1\", the original's \"%2\"").arg(gotMatrix, matrix);
+        // A status that says the sound after a wiped stretch plays early
+        // names an offset: one the movie does not have is a wrong claim too.
+        if (told.contains("plays early by the time the stretch took") && row.soundOff.isEmpty())
+            row.faults << QStringLiteral("it says its sound after a stretch plays early, but every sound track "
+                                         "plays in step");
+        if (told.contains(" against its pictures from ") && row.soundOff.isEmpty() && row.picturesOff.isEmpty())
+            row.faults << QStringLiteral("it says its sound plays off its pictures, but every sound track plays "
+                                         "in step with them");
     }
     row.cells << status;
     qInfo("TABLE|%s", qPrintable(row.cells.join(QLatin1Char('|'))));

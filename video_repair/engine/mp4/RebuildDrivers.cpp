@@ -782,12 +782,39 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                                + empty % d.movieTimeScale * d.videoTimeScale / d.movieTimeScale;
         const uint64_t us =
             empty / d.movieTimeScale * 1000000u + empty % d.movieTimeScale * 1000000u / d.movieTimeScale;
-        if (ticks >= 2 * uint64_t(d.videoSampleDelta) && plan.soundFirstMicroseconds >= int64_t(us))
+        if (ticks >= 2 * uint64_t(d.videoSampleDelta) && plan.soundFirstMicroseconds >= int64_t(us)
+            && plan.headSoundFrames == 0)
             videoDelay += ticks;
     }
+    // The end of a camera's chunk of sound that a wiped head cut, stored
+    // before the first run of pictures: the chunk holds the frames that
+    // start before the next run is decoded (both counted from their tracks'
+    // first samples), so the frames kept of it start as many frames after
+    // the first picture as it held more. Its edit starts the sound that much
+    // later, and leaves out none of it (the encoder's first frame, whose
+    // delay the sample's edit leaves out, lay in the zeros).
+    MovieDescription described = d;
+    uint64_t headSoundLost = 0;
+    double headSoundFrom = 0, headSoundTo = 0;
+    if (plan.headSoundFrames > 0 && ref.sampleRate > 0 && d.videoTimeScale > 0 && d.movieTimeScale > 0) {
+        const double frame = 1024.0 / ref.sampleRate;
+        const double nextDecoded = double(plan.headPictures) * d.videoSampleDelta / d.videoTimeScale;
+        const int64_t chunk = int64_t(std::ceil(nextDecoded / frame - 1e-9));
+        const int64_t before = chunk - int64_t(plan.headSoundFrames);
+        const double late = double(before) * frame - double(plan.leadMicroseconds) / 1e6;
+        if (before > 0 && late > 0) {
+            described.soundEditEmpty = uint64_t(std::llround(late * d.movieTimeScale));
+            described.soundEditStart = 0;
+            // (Sound that starts after the pictures, as the sample's does,
+            // held no frames before its start.)
+            const double starts = double(d.soundEditEmpty) / d.movieTimeScale;
+            headSoundLost = uint64_t(std::max<int64_t>(0, before - std::llround(starts / frame)));
+            headSoundFrom = std::min(starts, late), headSoundTo = late;
+        }
+    }
     done(60);
-    const LogRebuildResult written =
-        WriteRebuiltMovie(damaged, kept, d, output, stop, nullptr, videoDelay, &samples, precopy.get(), &restarts);
+    const LogRebuildResult written = WriteRebuiltMovie(damaged, kept, described, output, stop, nullptr, videoDelay,
+                                                       &samples, precopy.get(), &restarts);
     if (stop && *stop) {
         QFile::remove(output);
         res.reason = QStringLiteral("stopped");
@@ -815,10 +842,13 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                    .arg(check.soundSamples);
     // PCM after a wiped stretch goes on right behind the PCM before it: the
     // time the stretch took of the sound is not kept, so what follows plays
-    // early by that much. (A stretch inside a picture took no sound.)
+    // early by that much. (A stretch inside a picture took no sound; a
+    // wiped head, before everything kept, moves nothing after it.)
     const auto tookSound = std::find_if(streams.wiped.begin(), streams.wiped.end(), [&](const FoundPiece& w) {
         return std::none_of(streams.wipedInsidePicture.begin(), streams.wipedInsidePicture.end(),
-                            [&](const FoundPiece& p) { return p.offset == w.offset; });
+                            [&](const FoundPiece& p) { return p.offset == w.offset; })
+               && std::any_of(plan.blocks.begin(), plan.blocks.end(),
+                              [&](const MuxBlock& b) { return b.offset < w.offset; });
     });
     if (soundWanted && (ref.sound == SoundKind::PcmLittle || ref.sound == SoundKind::PcmBig)
         && tookSound != streams.wiped.end()) {
@@ -842,8 +872,9 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
     // camera's chunk of pictures alone in it) keep their time in the picture
     // before them, which the movie's times alone do not tell from a
     // camera's pause: named from the plan, where the times do not name them.
-    uint64_t lostPictures = 0, ticks = videoDelay;
-    double lostFrom = -1;
+    // (So are the pictures a wiped head took before the first one kept.)
+    uint64_t lostPictures = plan.lostAtHead, ticks = videoDelay;
+    double lostFrom = plan.lostAtHead > 0 ? 0 : -1;
     for (const MuxBlock& b : plan.blocks) {
         if (b.track != 1)
             continue;
@@ -858,6 +889,14 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                                             "(the time they took is estimated)")
                                  .arg(lostPictures)
                                  .arg(QString::number(std::max(0.0, lostFrom), 'f', 2));
+        res.shortfall = res.shortfall.isEmpty() ? lost : res.shortfall + QStringLiteral("; ") + lost;
+    }
+    // (The sound frames the zeros took of that chunk, before those kept.)
+    if (headSoundLost > 0) {
+        const QString lost = QStringLiteral("Repaired, but %1 of its %2 sound frames are lost, from %3 s to %4 s")
+                                 .arg(headSoundLost)
+                                 .arg(headSoundLost + counts.soundFrames)
+                                 .arg(QString::number(headSoundFrom, 'f', 2), QString::number(headSoundTo, 'f', 2));
         res.shortfall = res.shortfall.isEmpty() ? lost : res.shortfall + QStringLiteral("; ") + lost;
     }
     // Beside pictures that come at a rate whose times are no whole pictures

@@ -476,6 +476,46 @@ void CloseSound(WindowedSource& f, uint64_t s, uint64_t t, const ReferenceProfil
     }
 }
 
+// The media data box whose header survived a wiped head (zeros from the
+// file's first byte on, that took the boxes ahead of it, or a part of the
+// movie box ahead of it): the first "mdat" box after the zeros, within the
+// first 64 MiB, that ends at the file's end or at another top-level box.
+// Empty when the file does not open with zeros or no such box is found.
+MediaRegion MediaDataAfterWipedHead(WindowedSource& f)
+{
+    const uint64_t total = f.size();
+    const ByteView start = f.window(0, std::min<uint64_t>(total, uint64_t(1) << 20));
+    uint64_t zeros = 0;
+    while (zeros < start.size && start.data[zeros] == 0)
+        ++zeros;
+    if (zeros < 8 || zeros == start.size)
+        return {};
+    const uint64_t reach = std::min<uint64_t>(total, uint64_t(64) << 20), step = uint64_t(1) << 20;
+    for (uint64_t at = zeros - 4; at + 8 <= reach; at += step) {
+        const ByteView w = f.window(at, std::min<uint64_t>(step + 8, total - at));
+        if (w.size < 8)
+            break;
+        const unsigned char* end = w.data + w.size;
+        for (const unsigned char* q = w.data + 4; q + 4 <= end; ++q) {
+            q = static_cast<const unsigned char*>(memmem(q, size_t(end - q), "mdat", 4));
+            if (!q)
+                break;
+            const uint64_t box = at + uint64_t(q - w.data) - 4;
+            const ByteView h = f.window(box, std::min<uint64_t>(16, total - box));
+            uint64_t size = h.size >= 8 ? Be32At(h.data) : 0, head = 8;
+            if (size == 1 && h.size == 16) {
+                size = uint64_t(Be32At(h.data + 8)) << 32 | Be32At(h.data + 12);
+                head = 16;
+            } else if (size == 0) {
+                size = total - box;
+            }
+            if (size >= head && size <= total - box && (size == total - box || KnownTopLevelBox(f, box + size)))
+                return {box + head, box + size, false};
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 std::vector<MediaRegion> FindMediaRegions(WindowedSource& f)
@@ -507,6 +547,15 @@ std::vector<MediaRegion> FindMediaRegions(WindowedSource& f)
         if (cut)
             return regions;
         p += size;
+    }
+    if (regions.empty() && p == 0 && total >= 8) {
+        // A wiped head (zeros from the file's first byte) that took the
+        // boxes ahead of the media data and left the media data's header:
+        // the media data begins after it, and the rest of a movie box
+        // before it holds no sample.
+        const MediaRegion after = MediaDataAfterWipedHead(f);
+        if (after.end > after.begin)
+            regions.push_back(after);
     }
     if (regions.empty() && p < total)
         regions.push_back({p, total, false});
@@ -1951,26 +2000,37 @@ namespace {
 // interleaving stores between two pictures. The first of them follows the
 // rest of a picture, not the end of a frame: where another place of those
 // sizes could begin a frame but for that, the one found is not believed.
+// After a wiped head the first picture may follow a camera's whole chunk of
+// sound, the sound of its time stored before it: as many frames as the
+// bytes hold are taken back (a recording stored otherwise holds no frames
+// there, or the rest of a picture, which is no run of such frames).
 void FramesBeforeFirstPicture(WindowedSource& f, uint64_t begin, uint64_t picture, const ReferenceProfile& r,
-                              std::vector<FoundPiece>* sound, size_t at)
+                              std::vector<FoundPiece>* sound, size_t at, bool afterWipedHead)
 {
+    const bool timeline = r.soundTimeline && r.timelineVideoStep > 0 && r.timelineSoundStep > 0;
     if (r.minSoundFrame == 0 || r.maxSoundFrame < r.minSoundFrame || picture <= begin || picture > f.size()
-        || !r.soundTimeline || r.timelineVideoStep <= 0 || r.timelineSoundStep <= 0)
+        || (!timeline && !afterWipedHead))
         return;
     for (size_t i = at; i < sound->size(); ++i)
         if ((*sound)[i].offset < picture)
             return; // the walk found sound there
-    const uint64_t most = uint64_t((r.timelineVideoStep + r.timelineSoundStep - 1) / r.timelineSoundStep);
     const uint64_t low = std::max<uint64_t>(8, r.minSoundFrame * 3 / 4), high = r.maxSoundFrame + r.maxSoundFrame / 4;
+    const uint64_t most = afterWipedHead
+                              ? std::min<uint64_t>((picture - begin) / low + 1, 1u << 16)
+                              : uint64_t((r.timelineVideoStep + r.timelineSoundStep - 1) / r.timelineSoundStep);
     const uint64_t from = picture - begin > most * high ? picture - most * high : begin;
     const AacStarts starts = AacStartsIn(f, from, picture, r);
+    // (A sample of other sound, a tone beside noise, shares few shapes of
+    // the first elements with the recording's: after a wiped head a frame
+    // whose syntax and gains fit will do, one at a time.)
+    const int least = afterWipedHead ? 1 : 3;
     std::vector<FoundPiece> frames;
     uint64_t end = picture;
     while (frames.size() < most) {
         uint64_t found = 0;
         int candidates = 0;
         for (const AacStart& c : starts.at)
-            if (c.score >= 3 && c.at < end && end - c.at >= low && end - c.at <= high) {
+            if (c.score >= least && c.at < end && end - c.at >= low && end - c.at <= high) {
                 found = c.at;
                 ++candidates;
             }
@@ -2036,12 +2096,15 @@ std::vector<FoundPiece> WipedInPcm(WindowedSource& f, const MediaRegion& region,
         auto piece = std::upper_bound(whole.sound.begin(), whole.sound.end(), run.offset,
                                       [](uint64_t o, const FoundPiece& p) { return o < p.offset; });
         bool silence = false;
+        // (Zeros that open the file took its boxes' headers: a wiped head,
+        // no silence.)
+        const bool wipedHead = run.offset == 0;
         // The sound before the first picture, of any size too.
-        if (!whole.nalUnits.empty() && runEnd <= whole.nalUnits.front().offset + 3) {
+        if (!wipedHead && !whole.nalUnits.empty() && runEnd <= whole.nalUnits.front().offset + 3) {
             const uint64_t first = whole.nalUnits.front().offset;
             silence = first - region.begin <= 8 * largest && (first - region.begin) % frameBytes == 0;
             *leadSound = *leadSound || silence;
-        } else if (piece != whole.sound.begin()) {
+        } else if (!wipedHead && piece != whole.sound.begin()) {
             --piece;
             const uint64_t pieceEnd = piece->offset + piece->length;
             const bool inStep = std::binary_search(spans.begin(), spans.end(), piece->length)
@@ -2127,7 +2190,9 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
             const size_t units = out.nalUnits.size(), sound = out.sound.size();
             WalkRegion(f, part, r, stop, &out, &seen);
             if (part.begin != region.begin && r.sound == SoundKind::Aac && out.nalUnits.size() > units)
-                FramesBeforeFirstPicture(f, part.begin, out.nalUnits[units].offset, r, &out.sound, sound);
+                FramesBeforeFirstPicture(f, part.begin, out.nalUnits[units].offset, r, &out.sound, sound,
+                                         !out.wiped.empty() && out.wiped.front().offset == 0
+                                             && part.begin == out.wiped.front().offset + out.wiped.front().length);
         }
     }
     const auto timecode = std::find_if(r.otherTracks.begin(), r.otherTracks.end(),

@@ -209,7 +209,10 @@ QString SoundSentence(double off, double at)
 // much (positive: the sound plays early, the pictures after it). The last
 // run may be cut short by the end of the pictures while the sound stored
 // before it is a whole chunk's: it is given the time of the run before it.
-QString InterleaveShortfall(const Timed& video, const Timed& sound)
+// headLost: the time the movie keeps before its first picture (seconds; the
+// pictures a wiped head took): the first run began up to that much before
+// its first picture kept, and the sound before it ends where the run began.
+QString InterleaveShortfall(const Timed& video, const Timed& sound, double headLost)
 {
     const ShownSamples& v = video.shown;
     const ShownSamples& a = sound.shown;
@@ -253,16 +256,17 @@ QString InterleaveShortfall(const Timed& video, const Timed& sound)
         lastSpan = span;
         double b;
         double off;
+        const double begun = r == 0 ? r0 - headLost : r0;
         if (bound != soundAt.begin()) {
             const size_t before = order[size_t(bound - soundAt.begin()) - 1];
             b = sound.decode[before] + a.length[before];
-            off = b < r0 ? r0 - b : b > r1 ? r1 - b : 0;
+            off = b < begun ? begun - b : b > r1 ? r1 - b : 0;
         } else {
             // Pictures before any sound: the sound may start after them
             // (sound that starts late, or a camera that stores each chunk
             // of sound before the pictures it plays with), never before.
             b = sound.decode[order[0]];
-            off = b < r0 ? r0 - b : 0;
+            off = b < begun ? begun - b : 0;
         }
         if (std::abs(off) > kSoundStepSeconds && !found) {
             found = true;
@@ -469,7 +473,9 @@ QString TimesShortfall(const BoxTreeReport& repaired, const BoxTreeReport* origi
         const QString estimated = EstimatedStretches(*video, *sound, repaired.movieTimeScale);
         if (!estimated.isEmpty())
             said << estimated;
-        const QString step = InterleaveShortfall(v, TimedOf(*sound, repaired.movieTimeScale));
+        const double headLost =
+            repaired.movieTimeScale ? double(video->emptyEdit) / double(repaired.movieTimeScale) : 0;
+        const QString step = InterleaveShortfall(v, TimedOf(*sound, repaired.movieTimeScale), headLost);
         if (!step.isEmpty())
             said << step;
         return said.join(QStringLiteral("; "));

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <deque>
+#include <map>
 
 namespace video_engine {
 
@@ -489,6 +490,52 @@ void HoldByOwnInterleaving(std::vector<Block>& blocks, const ExtractedStreams& s
         *offFrom = firstMisfit;
 }
 
+// A camera stores its recording in chunks of as many pictures each (but the
+// last), the sound of their time beside them. After a wiped head whose zeros
+// lay in the first chunk's pictures, the first things kept are that chunk's
+// last pictures, stored ahead of all the sound kept (which starts with the
+// chunk's own sound, after them, at the recording's start): the zeros took
+// as many pictures as the chunks hold more than those found. -1 where the
+// recording shows no such chunks (runs of three pictures or more between
+// pieces of sound, most of one length) or the sound kept starts first.
+int64_t PicturesLostInWipedHead(const std::vector<Block>& video, const ExtractedStreams& s)
+{
+    if (video.empty() || s.sound.empty() || s.wiped.empty())
+        return -1;
+    const FoundPiece& head = s.wiped.front();
+    const uint64_t kept = video.front().offset;
+    if (head.offset + head.length > kept || s.sound.front().offset < kept
+        || (!s.nalUnits.empty() && s.nalUnits.front().offset < head.offset))
+        return -1;
+    // (Runs up to the next wiped stretch: after it the count goes on otherwise.)
+    const uint64_t until = s.wiped.size() > 1 ? s.wiped[1].offset : ~uint64_t(0);
+    std::map<int64_t, int> lengths; // of the runs between two pieces of sound
+    int64_t found = -1, run = 0, runs = 0;
+    size_t j = 0;
+    for (const Block& b : video) {
+        if (b.offset >= until)
+            break;
+        bool soundBefore = false;
+        for (; j < s.sound.size() && s.sound[j].offset < b.offset; ++j)
+            soundBefore = true;
+        if (soundBefore) {
+            if (found < 0)
+                found = run;
+            else
+                ++lengths[run], ++runs;
+            run = 0;
+        }
+        ++run;
+    }
+    if (found < 0 || runs < 1)
+        return -1;
+    const auto most = std::max_element(lengths.begin(), lengths.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    if (most->first < 3 || 2 * most->second < runs || found > most->first)
+        return -1;
+    return most->first - found;
+}
+
 } // namespace
 
 bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const ReferenceProfile& r, StreamPlan* plan,
@@ -547,7 +594,10 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
         for (const FoundPiece& piece : s.sound)
             if (piece.offset < video[firstKey].offset)
                 before += aac ? 1024 : piece.length / frameBytes;
-        if (aac && r.soundTimeline && r.timelineVideoStep > 0) {
+        const int64_t headLost = PicturesLostInWipedHead(video, s);
+        if (headLost >= 0) {
+            videoStart = lead + frameTime(uint64_t(headLost) + firstKey);
+        } else if (aac && r.soundTimeline && r.timelineVideoStep > 0) {
             const int64_t frames = int64_t(before / 1024);
             const int64_t pictures = (frames * r.timelineSoundStep - r.timelineShift) / r.timelineVideoStep;
             videoStart = lead + frameTime(uint64_t(std::max<int64_t>(0, pictures)));
@@ -561,6 +611,26 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     plan->lostAtCut.clear();
     plan->leadMicroseconds = lead;
     plan->videoStartMicroseconds = videoStart;
+    // (The pictures before the first key picture kept are lost: those found
+    // and left out, and those whose time the pictures kept start after.)
+    plan->lostAtHead = 0;
+    plan->headSoundFrames = plan->headPictures = 0;
+    if (aac && withSound && firstKey == 0 && !s.wiped.empty() && s.wiped.front().offset == 0) {
+        uint64_t frames = 0, pictures = 0;
+        for (const FoundPiece& piece : s.sound)
+            frames += piece.offset < video.front().offset ? 1 : 0;
+        const auto next = std::find_if(s.sound.begin(), s.sound.end(),
+                                       [&](const FoundPiece& p) { return p.offset > video.front().offset; });
+        for (const Block& b : video)
+            pictures += next == s.sound.end() || b.offset < next->offset ? 1 : 0;
+        if (frames > 0 && pictures >= 3)
+            plan->headSoundFrames = frames, plan->headPictures = pictures;
+    }
+    if (firstKey > 0) {
+        const int64_t picture = frameTime(1);
+        const int64_t shown = picture > 0 ? (videoStart - lead + picture / 2) / picture : 0;
+        plan->lostAtHead = uint64_t(std::max<int64_t>(int64_t(firstKey), shown));
+    }
     plan->soundFirstMicroseconds = 0;
     if (withSound && (aac || frameBytes > 0)) {
         uint64_t before = 0;

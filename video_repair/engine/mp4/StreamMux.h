@@ -74,6 +74,13 @@ struct StreamPlan {
     int64_t leadMicroseconds = 0, videoStartMicroseconds = 0;
     // How long the sound stored before the first picture plays.
     int64_t soundFirstMicroseconds = 0;
+    // The pictures before the first one kept that were lost (a wiped head,
+    // and the pictures after it up to the first key picture).
+    uint64_t lostAtHead = 0;
+    // After a wiped head, a camera's chunk of sound stored before the first
+    // run of pictures kept, which the zeros cut: the AAC frames kept of it
+    // (0: none such), and the pictures of that run, whose time it ends with.
+    uint64_t headSoundFrames = 0, headPictures = 0;
     // Where a wiped stretch lay beside pictures taken at a varying rate
     // (~0 when none): the time it took is estimated (the pictures and the
     // sound after it resume in step with each other).
