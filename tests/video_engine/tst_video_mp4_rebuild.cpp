@@ -3135,6 +3135,9 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-cam30first.mp4", "nomoov", "rule", ""},
         {"hevc-cam15.mp4", "cut50", "rule", ""},
         {"hevc-cam15.mp4", "nomoov", "rule", ""},
+        // (16 kHz mono, its chunks of sound ending up to a frame before
+        // their pictures' time, as they did in the recording: in step.)
+        {"avc-cam10m16k.mp4", "nomoov", "whole", ""},
         // (Pictures after a loss up to the next key picture go with it.)
         {"avc-cam15.mp4", "hole4k5", "partial", "pictures are lost, in 3 stretches"},
         {"avc-cam15first.mp4", "hole4k5", "partial", "pictures are lost, in 2 stretches"},

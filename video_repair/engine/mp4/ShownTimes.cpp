@@ -209,7 +209,11 @@ QString SoundSentence(double off, double at)
 // much (positive: the sound plays early, the pictures after it). The last
 // run may be cut short by the end of the pictures while the sound stored
 // before it is a whole chunk's: it is given the time of the run before it.
-QString InterleaveShortfall(const Timed& video, const Timed& sound)
+// A chunk of sound holds whole frames: where it ends against the run tells
+// the sound's step only to within a frame, which at 16 kHz (64 ms) is more
+// than the step sound may be off its pictures: the bound is the longer of
+// the two (step, in seconds).
+QString InterleaveShortfall(const Timed& video, const Timed& sound, double step)
 {
     const ShownSamples& v = video.shown;
     const ShownSamples& a = sound.shown;
@@ -264,7 +268,7 @@ QString InterleaveShortfall(const Timed& video, const Timed& sound)
             b = sound.decode[order[0]];
             off = b < r0 ? r0 - b : 0;
         }
-        if (std::abs(off) > kSoundStepSeconds && !found) {
+        if (std::abs(off) > step && !found) {
             found = true;
             firstAt = r0;
             firstOff = off;
@@ -469,7 +473,11 @@ QString TimesShortfall(const BoxTreeReport& repaired, const BoxTreeReport* origi
         const QString estimated = EstimatedStretches(*video, *sound, repaired.movieTimeScale);
         if (!estimated.isEmpty())
             said << estimated;
-        const QString step = InterleaveShortfall(v, TimedOf(*sound, repaired.movieTimeScale));
+        // (PCM's chunks end on any sample.)
+        const uint32_t soundCommon = sound->fixedSize > 0 ? 0 : CommonDelta(*sound);
+        const double frame = soundCommon && sound->timeScale ? double(soundCommon) / sound->timeScale : 0;
+        const QString step = InterleaveShortfall(v, TimedOf(*sound, repaired.movieTimeScale),
+                                                 std::max(kSoundStepSeconds, frame + 1e-3));
         if (!step.isEmpty())
             said << step;
         return said.join(QStringLiteral("; "));
