@@ -3138,6 +3138,15 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // (16 kHz mono, its chunks of sound ending up to a frame before
         // their pictures' time, as they did in the recording: in step.)
         {"avc-cam10m16k.mp4", "nomoov", "whole", ""},
+        // A zeroed head before a camera's first chunk of sound (which it
+        // stores before the pictures it plays with): the sound before the
+        // first pictures found is taken back, and what it lost keeps its
+        // time and is named, wholly (the encoder's first frames, which the
+        // sample's shapes do not show) or in part (16 kHz, the zeros inside
+        // the chunk).
+        {"avc-cam10first.mp4", "nomoov cut50", "whole", ""},
+        {"avc-cam10first.mp4", "zerohead", "partial", "Repaired, but the sound of its first 0.04 s was lost with its head"},
+        {"avc-cam15first.mp4", "zerohead", "partial", "Repaired, but the sound of its first 0.51 s was lost with its head"},
         // (Pictures after a loss up to the next key picture go with it.)
         {"avc-cam15.mp4", "hole4k5", "partial", "pictures are lost, in 3 stretches"},
         {"avc-cam15first.mp4", "hole4k5", "partial", "pictures are lost, in 2 stretches"},

@@ -711,9 +711,16 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         if (ticks >= 2 * uint64_t(d.videoSampleDelta) && plan.soundFirstMicroseconds >= int64_t(us))
             videoDelay += ticks;
     }
+    // AAC frames a wiped head took before the first sound found keep their
+    // time: the sound starts that much later (as a sound that starts late
+    // does).
+    MovieDescription described = d;
+    if (plan.soundLostAtStart > 0 && described.movieTimeScale > 0 && ref.sampleRate > 0)
+        described.soundEditEmpty +=
+            uint64_t(plan.soundLostAtStart) * 1024u * described.movieTimeScale / ref.sampleRate;
     done(60);
-    const LogRebuildResult written =
-        WriteRebuiltMovie(damaged, kept, d, output, stop, nullptr, videoDelay, &samples, precopy.get(), &restarts);
+    const LogRebuildResult written = WriteRebuiltMovie(damaged, kept, described, output, stop, nullptr, videoDelay,
+                                                       &samples, precopy.get(), &restarts);
     if (stop && *stop) {
         QFile::remove(output);
         res.reason = QStringLiteral("stopped");
@@ -756,6 +763,13 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
             res.shortfall = QStringLiteral("Repaired, but its sound after the wiped stretch at byte %1 plays early by "
                                            "the time the stretch took")
                                 .arg(wiped.offset);
+    }
+    if (plan.soundLostAtStart > 0) {
+        const QString lost =
+            QStringLiteral("Repaired, but the sound of its first %1 s was lost with its head (the time it took is "
+                           "estimated)")
+                .arg(QString::number(ref.sampleRate > 0 ? plan.soundLostAtStart * 1024.0 / ref.sampleRate : 0, 'f', 2));
+        res.shortfall = res.shortfall.isEmpty() ? lost : res.shortfall + QStringLiteral("; ") + lost;
     }
     // Beside pictures taken at a varying rate the time a wiped stretch took
     // is no count of pictures: it is estimated.

@@ -1950,16 +1950,21 @@ namespace {
 // interleaving stores between two pictures. The first of them follows the
 // rest of a picture, not the end of a frame: where another place of those
 // sizes could begin a frame but for that, the one found is not believed.
+// (A camera that stores a chunk of pictures after the sound of their time
+// follows no such interleaving: up to the most frames its sample stores
+// between two pictures, a chunk's.)
 void FramesBeforeFirstPicture(WindowedSource& f, uint64_t begin, uint64_t picture, const ReferenceProfile& r,
                               std::vector<FoundPiece>* sound, size_t at)
 {
+    const bool timeline = r.soundTimeline && r.timelineVideoStep > 0 && r.timelineSoundStep > 0;
     if (r.minSoundFrame == 0 || r.maxSoundFrame < r.minSoundFrame || picture <= begin || picture > f.size()
-        || !r.soundTimeline || r.timelineVideoStep <= 0 || r.timelineSoundStep <= 0)
+        || (!timeline && r.soundRunMost == 0))
         return;
     for (size_t i = at; i < sound->size(); ++i)
         if ((*sound)[i].offset < picture)
             return; // the walk found sound there
-    const uint64_t most = uint64_t((r.timelineVideoStep + r.timelineSoundStep - 1) / r.timelineSoundStep);
+    const uint64_t most = timeline ? uint64_t((r.timelineVideoStep + r.timelineSoundStep - 1) / r.timelineSoundStep)
+                                   : r.soundRunMost;
     const uint64_t low = std::max<uint64_t>(8, r.minSoundFrame * 3 / 4), high = r.maxSoundFrame + r.maxSoundFrame / 4;
     const uint64_t from = picture - begin > most * high ? picture - most * high : begin;
     const AacStarts starts = AacStartsIn(f, from, picture, r);

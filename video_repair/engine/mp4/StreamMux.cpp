@@ -489,6 +489,70 @@ void HoldByOwnInterleaving(std::vector<Block>& blocks, const ExtractedStreams& s
         *offFrom = firstMisfit;
 }
 
+// The AAC frames a wiped head took before the first sound found, in a
+// recording whose camera stored each chunk of sound before the run of
+// pictures it plays with. The sound stored before each run then falls short
+// of the time the pictures reach at the run's end by as much as the
+// camera's rule of whole frames leaves it, but for the frames lost before
+// it: by how much more it falls short (in whole frames, the nearest). How
+// much the rule leaves is the sample's where the sample stores such chunks
+// too; else, where the recording's own runs are a camera's chunks (four
+// pictures and four frames or more each) and its media data ends with
+// pictures after their sound (not cut), less than a frame (a chunk holds
+// the frames that begin before its pictures end). 0 where neither tells,
+// the head was not wiped, pictures were lost before the first key picture,
+// or wiped stretches lie between (blocks: in file order).
+uint32_t SoundLostBeforeChunks(const std::vector<Block>& blocks, const ExtractedStreams& s, const ReferenceProfile& r,
+                               const FrameRate& rate, size_t firstKey, bool noHoles)
+{
+    if (firstKey != 0 || !noHoles || rate.num == 0 || r.sampleRate == 0 || blocks.empty())
+        return 0;
+    uint64_t firstPicture = ~uint64_t(0);
+    for (const Block& b : blocks)
+        if (b.track == 1) {
+            firstPicture = b.offset;
+            break;
+        }
+    if (std::none_of(s.wiped.begin(), s.wiped.end(),
+                     [&](const FoundPiece& w) { return w.offset + w.length <= firstPicture; }))
+        return 0;
+    const double picture = double(rate.den) / rate.num, frame = 1024.0 / r.sampleRate;
+    int64_t frames = 0, pictures = 0, runs = 0, runFrames = -1, runPictures = 0, chunkFrames = 0;
+    int64_t shortRuns = 0; // of fewer than four pictures or frames (the first and last aside)
+    double most = 0;
+    for (const Block& b : blocks) {
+        if (b.track == 2) {
+            if (runFrames >= 0) {
+                // (A run ends at the sound after it.)
+                const double shortOf = double(pictures) * picture - double(runFrames) * frame;
+                most = runs == 0 ? shortOf : std::max(most, shortOf);
+                shortRuns += runs > 0 && (runPictures < 4 || chunkFrames < 4) ? 1 : 0;
+                ++runs;
+                runFrames = -1;
+                chunkFrames = 0;
+            }
+            ++frames, ++chunkFrames;
+            continue;
+        }
+        if (b.lostAfter > 0 || b.heldAfter > 0)
+            return 0;
+        if (runFrames < 0)
+            runFrames = frames, runPictures = 0;
+        ++pictures, ++runPictures;
+    }
+    if (runs < 2)
+        return 0;
+    double rule;
+    if (r.soundChunksFirst && r.soundRunMost >= 4)
+        rule = r.chunkSoundShortMost;
+    else if (runs >= 3 && shortRuns == 0 && !s.cut && blocks.back().track == 1)
+        rule = 0;
+    else
+        return 0;
+    const int64_t lost = std::llround((most - rule) / frame);
+    return lost > 0 ? uint32_t(std::min<int64_t>(lost, 1 << 20)) : 0;
+}
+
 } // namespace
 
 bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const ReferenceProfile& r, StreamPlan* plan,
@@ -562,6 +626,7 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     plan->leadMicroseconds = lead;
     plan->videoStartMicroseconds = videoStart;
     plan->soundFirstMicroseconds = 0;
+    plan->soundLostAtStart = 0;
     if (withSound && (aac || frameBytes > 0)) {
         uint64_t before = 0;
         for (const FoundPiece& piece : s.sound)
@@ -768,6 +833,8 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     // drift, a frame or so at a time, is left as it is.) Where the sample
     // shows no interleaving of AAC frames, and for PCM, the recording's own
     // tells (with one sound track: the frames of two lie side by side).
+    if (aac && withSound)
+        plan->soundLostAtStart = SoundLostBeforeChunks(blocks, s, r, rate, firstKey, holes.empty());
     if (pcm && withSound && r.soundTracks <= 1 && !r.soundChunkSizes.empty()) {
         const uint64_t smallest = *std::min_element(r.soundChunkSizes.begin(), r.soundChunkSizes.end());
         if (smallest >= frameBytes && smallest % frameBytes == 0)
