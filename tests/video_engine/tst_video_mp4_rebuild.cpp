@@ -3147,6 +3147,15 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-cam10first.mp4", "nomoov cut50", "whole", ""},
         {"avc-cam10first.mp4", "zerohead", "partial", "Repaired, but the sound of its first 0.04 s was lost with its head"},
         {"avc-cam15first.mp4", "zerohead", "partial", "Repaired, but the sound of its first 0.51 s was lost with its head"},
+        // The sound 0.5 s late in such chunks beside a sample of its own
+        // seconds, which does not show it: placed by the first chunk, short
+        // of its pictures' time, within a frame (said estimated), and the
+        // pictures not held for the frames it lacks.
+        {"avc-late05first.mp4", "nomoov cut50", "partial",
+         "Repaired, but the time its sound starts after its pictures (0.47 s) is estimated from how its camera stored"},
+        // Cut two pictures after a key picture: the picture after it is
+        // shown after the two B pictures the cut took.
+        {"avc-first15.mov", "cutkey", "whole", ""},
         // (Pictures after a loss up to the next key picture go with it.)
         {"avc-cam15.mp4", "hole4k5", "partial", "pictures are lost, in 3 stretches"},
         {"avc-cam15first.mp4", "hole4k5", "partial", "pictures are lost, in 2 stretches"},

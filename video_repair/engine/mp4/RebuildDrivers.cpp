@@ -711,13 +711,13 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         if (ticks >= 2 * uint64_t(d.videoSampleDelta) && plan.soundFirstMicroseconds >= int64_t(us))
             videoDelay += ticks;
     }
-    // AAC frames a wiped head took before the first sound found keep their
-    // time: the sound starts that much later (as a sound that starts late
-    // does).
+    // Sound that starts later than the sample's, by its camera's chunks
+    // (AAC frames a wiped head took keep their time): an empty edit before
+    // it that much longer.
     MovieDescription described = d;
-    if (plan.soundLostAtStart > 0 && described.movieTimeScale > 0 && ref.sampleRate > 0)
+    if (plan.soundLateFrames > 0 && described.movieTimeScale > 0 && ref.sampleRate > 0)
         described.soundEditEmpty +=
-            uint64_t(plan.soundLostAtStart) * 1024u * described.movieTimeScale / ref.sampleRate;
+            uint64_t(plan.soundLateFrames) * 1024u * described.movieTimeScale / ref.sampleRate;
     done(60);
     const LogRebuildResult written = WriteRebuiltMovie(damaged, kept, described, output, stop, nullptr, videoDelay,
                                                        &samples, precopy.get(), &restarts);
@@ -764,11 +764,18 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                                            "the time the stretch took")
                                 .arg(wiped.offset);
     }
-    if (plan.soundLostAtStart > 0) {
+    if (plan.soundLateFrames > 0 && !plan.soundHeadLost && described.movieTimeScale > 0) {
+        const QString late =
+            QStringLiteral("Repaired, but the time its sound starts after its pictures (%1 s) is estimated from how its "
+                           "camera stored them")
+                .arg(QString::number(double(described.soundEditEmpty) / described.movieTimeScale, 'f', 2));
+        res.shortfall = res.shortfall.isEmpty() ? late : res.shortfall + QStringLiteral("; ") + late;
+    }
+    if (plan.soundHeadLost) {
         const QString lost =
             QStringLiteral("Repaired, but the sound of its first %1 s was lost with its head (the time it took is "
                            "estimated)")
-                .arg(QString::number(ref.sampleRate > 0 ? plan.soundLostAtStart * 1024.0 / ref.sampleRate : 0, 'f', 2));
+                .arg(QString::number(ref.sampleRate > 0 ? plan.soundLateFrames * 1024.0 / ref.sampleRate : 0, 'f', 2));
         res.shortfall = res.shortfall.isEmpty() ? lost : res.shortfall + QStringLiteral("; ") + lost;
     }
     // Beside pictures taken at a varying rate the time a wiped stretch took

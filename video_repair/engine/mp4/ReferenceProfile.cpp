@@ -595,10 +595,12 @@ void LearnTimeline(const ByteView& f, const TrackBoxes& video, const TrackBoxes&
     }
     // Runs of pictures, each after the sound stored before it: how far that
     // sound falls short of the run's end (the last run, which may be cut
-    // short, left out).
+    // short, left out). A camera's chunks: four pictures or more in each
+    // run (a muxer stores a picture or two between frames).
     if (frames.front().offset < pictures.front()) {
         const double picture = double(videoDelta) / double(videoScale), frame = double(soundDelta) / double(soundScale);
         size_t j = 0, runs = 0;
+        bool chunks = true;
         double most = 0;
         for (size_t i = 0; i < pictures.size();) {
             while (j < frames.size() && frames[j].offset < pictures[i])
@@ -609,9 +611,10 @@ void LearnTimeline(const ByteView& f, const TrackBoxes& video, const TrackBoxes&
                 size_t(std::lower_bound(pictures.begin(), pictures.end(), frames[j].offset) - pictures.begin());
             const double shortOf = double(e) * picture - double(j) * frame;
             most = runs++ == 0 ? shortOf : std::max(most, shortOf);
+            chunks = chunks && e >= i + 4;
             i = e;
         }
-        r->soundChunksFirst = runs >= 2;
+        r->soundChunksFirst = runs >= 2 && chunks;
         r->chunkSoundShortMost = most;
     }
     if (lo == none || hi == INT64_MAX || lo >= hi)
@@ -1035,14 +1038,16 @@ ReferenceProfile LearnReference(const ByteView& f, const std::atomic<bool>* stop
         if (r.sound == SoundKind::Aac) {
             const MovieDescription d = DescribeMovie(f, false);
             const CameraSoundEdit camera = CameraSoundEditOf(d);
-            // (Runs of pictures and sound as they play: after the empty
-            // edits before each, such as a muxer's of a picture's time in a
-            // sample cut between two pictures.)
-            if (r.soundChunksFirst && d.movieTimeScale > 0)
-                r.chunkSoundShortMost +=
-                    (double(std::min<uint64_t>(d.videoEditEmpty, uint64_t(1) << 40))
-                     - double(std::min<uint64_t>(d.soundEditEmpty, uint64_t(1) << 40)))
-                    / d.movieTimeScale;
+            // (Runs of pictures as they play: after the empty edit before
+            // them, such as a muxer's of a picture's time in a sample cut
+            // between two pictures.)
+            if (d.movieTimeScale > 0) {
+                r.soundStartSeconds =
+                    double(std::min<uint64_t>(d.soundEditEmpty, uint64_t(1) << 40)) / d.movieTimeScale;
+                if (r.soundChunksFirst)
+                    r.chunkSoundShortMost +=
+                        double(std::min<uint64_t>(d.videoEditEmpty, uint64_t(1) << 40)) / d.movieTimeScale;
+            }
             if (d.soundTimeScale > 0 && r.sampleRate > 0)
                 r.soundPriming = uint32_t(std::min<uint64_t>(
                     std::min<uint64_t>(camera.skipped, 1u << 30) * r.sampleRate / d.soundTimeScale, 1u << 16));

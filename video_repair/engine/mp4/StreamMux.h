@@ -74,11 +74,13 @@ struct StreamPlan {
     int64_t leadMicroseconds = 0, videoStartMicroseconds = 0;
     // How long the sound stored before the first picture plays.
     int64_t soundFirstMicroseconds = 0;
-    // AAC frames lost with a wiped head before the first sound found, where
-    // a camera stores each chunk of sound before its pictures (estimated
-    // from how far the sound stored before each run of pictures falls short
-    // of the sample's): the sound found starts that many frames late.
-    uint32_t soundLostAtStart = 0;
+    // Where a camera stores each chunk of sound before its pictures: how
+    // many AAC frames' time later than the sample's sound edit says the
+    // sound found starts (estimated from how far the sound stored before
+    // each run of pictures falls short of its time), and whether that is
+    // sound a wiped head took (else the recording's sound started late).
+    uint32_t soundLateFrames = 0;
+    bool soundHeadLost = false;
     // Where a wiped stretch lay beside pictures taken at a varying rate
     // (~0 when none): the time it took is estimated (the pictures and the
     // sound after it resume in step with each other).
