@@ -2882,6 +2882,12 @@ void TestVideoMp4Rebuild::soundJudgedBesideThePictures_data()
     // chunk that outlasts them.
     QTest::newRow("the sound, then its pictures, to the end") << "../video-mp4-layout/chunked-hevc.mp4"
                                                               << "";
+    // A muxer's frames of 8 kHz (128 ms), a picture or two between them,
+    // playing a frame early against where they lie: named (a frame's
+    // leeway is for a camera's chunks alone).
+    QTest::newRow("8 kHz, a frame early")
+        << "avc-aac8k-early.mp4"
+        << "Repaired, but its sound plays 0.06 s early against its pictures from 0.00 s on";
 }
 
 void TestVideoMp4Rebuild::soundJudgedBesideThePictures()

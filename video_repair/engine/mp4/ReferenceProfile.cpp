@@ -596,12 +596,14 @@ void LearnTimeline(const ByteView& f, const TrackBoxes& video, const TrackBoxes&
     // Runs of pictures, each after the sound stored before it: how far that
     // sound falls short of the run's end (the last run, which may be cut
     // short, left out). A camera's chunks: four pictures or more in each
-    // run (a muxer stores a picture or two between frames).
+    // run (a muxer stores a picture or two between frames), each short by
+    // as much within a frame and a half (a muxer's chunks of a fixed time
+    // are not).
     if (frames.front().offset < pictures.front()) {
         const double picture = double(videoDelta) / double(videoScale), frame = double(soundDelta) / double(soundScale);
         size_t j = 0, runs = 0;
         bool chunks = true;
-        double most = 0;
+        double most = 0, least = 0;
         for (size_t i = 0; i < pictures.size();) {
             while (j < frames.size() && frames[j].offset < pictures[i])
                 ++j;
@@ -610,11 +612,12 @@ void LearnTimeline(const ByteView& f, const TrackBoxes& video, const TrackBoxes&
             const size_t e =
                 size_t(std::lower_bound(pictures.begin(), pictures.end(), frames[j].offset) - pictures.begin());
             const double shortOf = double(e) * picture - double(j) * frame;
+            least = runs == 0 ? shortOf : std::min(least, shortOf);
             most = runs++ == 0 ? shortOf : std::max(most, shortOf);
             chunks = chunks && e >= i + 4;
             i = e;
         }
-        r->soundChunksFirst = runs >= 2 && chunks;
+        r->soundChunksFirst = runs >= 2 && chunks && most - least <= 1.5 * frame;
         r->chunkSoundShortMost = most;
     }
     if (lo == none || hi == INT64_MAX || lo >= hi)

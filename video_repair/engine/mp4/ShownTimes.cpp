@@ -209,11 +209,14 @@ QString SoundSentence(double off, double at)
 // much (positive: the sound plays early, the pictures after it). The last
 // run may be cut short by the end of the pictures while the sound stored
 // before it is a whole chunk's: it is given the time of the run before it.
-// A chunk of sound holds whole frames: where it ends against the run tells
-// the sound's step only to within a frame, which at 16 kHz (64 ms) is more
-// than the step sound may be off its pictures: the bound is the longer of
-// the two (step, in seconds).
-QString InterleaveShortfall(const Timed& video, const Timed& sound, double step)
+// A camera that stores runs of pictures (four or more) between chunks of
+// sound may time the frames it puts in a chunk with the encoder's delay:
+// where a chunk ends against its run tells the sound's step only to within
+// a frame, which at 16 kHz (64 ms) is more than the step sound may be off
+// its pictures: beside such runs the bound is the longer of the two
+// (chunkStep, in seconds). A muxer that stores a picture or two between
+// frames times them as they play.
+QString InterleaveShortfall(const Timed& video, const Timed& sound, double chunkStep)
 {
     const ShownSamples& v = video.shown;
     const ShownSamples& a = sound.shown;
@@ -268,6 +271,7 @@ QString InterleaveShortfall(const Timed& video, const Timed& sound, double step)
             b = sound.decode[order[0]];
             off = b < r0 ? r0 - b : 0;
         }
+        const double step = e - r >= 4 ? chunkStep : kSoundStepSeconds;
         if (std::abs(off) > step && !found) {
             found = true;
             firstAt = r0;

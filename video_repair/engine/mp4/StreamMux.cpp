@@ -503,7 +503,9 @@ void HoldByOwnInterleaving(std::vector<Block>& blocks, const ExtractedStreams& s
 // runs are a camera's chunks (four pictures and four frames or more each)
 // and it opens with sound, or ends with pictures after their sound (not
 // cut), less than a frame (a chunk holds the frames that begin before its
-// pictures end), told from two frames on. 0 where neither tells, pictures
+// pictures end), told from two frames on. Every run falls short by as much
+// within a frame and a half, else the chunks are no such camera's (a
+// muxer's of a fixed time). 0 where neither tells, pictures
 // were lost before the first key picture, or wiped stretches lie between
 // (blocks: in file order). *headLost: the head was wiped before the sound
 // found.
@@ -527,13 +529,14 @@ uint32_t SoundLateByChunks(const std::vector<Block>& blocks, const ExtractedStre
     const double picture = double(rate.den) / rate.num, frame = 1024.0 / r.sampleRate;
     int64_t frames = 0, pictures = 0, runs = 0, runFrames = -1, runPictures = 0, chunkFrames = 0;
     int64_t shortRuns = 0; // of fewer than four pictures, or after fewer than four frames (the first aside)
-    double most = 0;
+    double most = 0, least = 0;
     for (const Block& b : blocks) {
         if (b.track == 2) {
             if (runFrames >= 0) {
                 // (A run ends at the sound after it.)
                 const double shortOf = double(pictures) * picture - double(runFrames) * frame;
                 most = runs == 0 ? shortOf : std::max(most, shortOf);
+                least = runs == 0 ? shortOf : std::min(least, shortOf);
                 shortRuns += runPictures < 4 || (runs > 0 && chunkFrames < 4) ? 1 : 0;
                 ++runs;
                 runFrames = -1;
@@ -548,22 +551,24 @@ uint32_t SoundLateByChunks(const std::vector<Block>& blocks, const ExtractedStre
             runFrames = frames, runPictures = 0;
         ++pictures, ++runPictures;
     }
-    if (runs < 1)
+    // (Chunks of a muxer's length in time, whose runs of pictures reach
+    // past their sound by more or less: no such camera's.)
+    if (runs < 1 || most - least > 1.5 * frame)
         return 0;
     // (By the recording's own chunks, less than two frames is not told
     // from another camera's rule.)
     double rule;
-    int64_t least = 1;
+    int64_t fewest = 1;
     if (r.soundChunksFirst && r.soundRunMost >= 4 && runs >= 2) {
         rule = r.chunkSoundShortMost;
     } else if (shortRuns == 0 && (opensWithSound || (runs >= 3 && !s.cut && blocks.back().track == 1))) {
         rule = r.soundStartSeconds;
-        least = 2;
+        fewest = 2;
     } else {
         return 0;
     }
     int64_t late = std::llround((most - rule) / frame);
-    late = late >= least ? late : 0;
+    late = late >= fewest ? late : 0;
     *headLost = wiped && late > 0;
     return late > 0 ? uint32_t(std::min<int64_t>(late, 1 << 20)) : 0;
 }
