@@ -1952,13 +1952,14 @@ namespace {
 // sizes could begin a frame but for that, the one found is not believed.
 // (A camera that stores a chunk of pictures after the sound of their time
 // follows no such interleaving: up to the most frames its sample stores
-// between two pictures, a chunk's.)
+// between two pictures, a chunk's, of a few seconds at most.)
 void FramesBeforeFirstPicture(WindowedSource& f, uint64_t begin, uint64_t picture, const ReferenceProfile& r,
                               std::vector<FoundPiece>* sound, size_t at)
 {
     const bool timeline = r.soundTimeline && r.timelineVideoStep > 0 && r.timelineSoundStep > 0;
+    const bool chunks = r.soundChunksFirst && r.soundRunMost > 0 && r.soundRunMost <= 256;
     if (r.minSoundFrame == 0 || r.maxSoundFrame < r.minSoundFrame || picture <= begin || picture > f.size()
-        || (!timeline && r.soundRunMost == 0))
+        || (!timeline && !chunks))
         return;
     for (size_t i = at; i < sound->size(); ++i)
         if ((*sound)[i].offset < picture)

@@ -609,8 +609,10 @@ void LearnTimeline(const ByteView& f, const TrackBoxes& video, const TrackBoxes&
                 ++j;
             if (j == frames.size())
                 break;
-            const size_t e =
-                size_t(std::lower_bound(pictures.begin(), pictures.end(), frames[j].offset) - pictures.begin());
+            // (At least the picture at i: tables may put a frame where a
+            // picture lies.)
+            const size_t e = std::max(
+                i + 1, size_t(std::lower_bound(pictures.begin(), pictures.end(), frames[j].offset) - pictures.begin()));
             const double shortOf = double(e) * picture - double(j) * frame;
             least = runs == 0 ? shortOf : std::min(least, shortOf);
             most = runs++ == 0 ? shortOf : std::max(most, shortOf);
