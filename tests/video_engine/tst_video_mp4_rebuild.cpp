@@ -3147,9 +3147,9 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // A zeroed head before a camera's first chunk of sound (which it
         // stores before the pictures it plays with): the sound before the
         // first pictures found is taken back, and what it lost keeps its
-        // time and is named, wholly (the encoder's first frames, which the
-        // sample's shapes do not show) or in part (16 kHz, the zeros inside
-        // the chunk).
+        // time and is named: the encoder's first two frames, which the walk
+        // back from the pictures cannot tell, or (16 kHz) the frames the
+        // zeros took inside the chunk.
         {"avc-cam10first.mp4", "nomoov cut50", "whole", ""},
         {"avc-cam10first.mp4", "zerohead", "partial", "Repaired, but the sound of its first 0.04 s was lost with its head"},
         {"avc-cam15first.mp4", "zerohead", "partial", "Repaired, but the sound of its first 0.51 s was lost with its head"},
