@@ -2927,6 +2927,12 @@ void TestVideoMp4Rebuild::soundJudgedBesideThePictures_data()
     // chunk that outlasts them.
     QTest::newRow("the sound, then its pictures, to the end") << "../video-mp4-layout/chunked-hevc.mp4"
                                                               << "";
+    // A muxer's frames of 8 kHz (128 ms), a picture or two between them,
+    // playing a frame early against where they lie: named (a frame's
+    // leeway is for a camera's chunks alone).
+    QTest::newRow("8 kHz, a frame early")
+        << "avc-aac8k-early.mp4"
+        << "Repaired, but its sound plays 0.06 s early against its pictures from 0.00 s on";
 }
 
 void TestVideoMp4Rebuild::soundJudgedBesideThePictures()
@@ -3186,6 +3192,27 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-cam30first.mp4", "nomoov", "rule", ""},
         {"hevc-cam15.mp4", "cut50", "rule", ""},
         {"hevc-cam15.mp4", "nomoov", "rule", ""},
+        // (16 kHz mono, its chunks of sound ending up to a frame before
+        // their pictures' time, as they did in the recording: in step.)
+        {"avc-cam10m16k.mp4", "nomoov", "whole", ""},
+        // A zeroed head before a camera's first chunk of sound (which it
+        // stores before the pictures it plays with): the sound before the
+        // first pictures found is taken back, and what it lost keeps its
+        // time and is named: the encoder's first two frames, which the walk
+        // back from the pictures cannot tell, or (16 kHz) the frames the
+        // zeros took inside the chunk.
+        {"avc-cam10first.mp4", "nomoov cut50", "whole", ""},
+        {"avc-cam10first.mp4", "zerohead", "partial", "Repaired, but the sound of its first 0.04 s was lost with its head"},
+        {"avc-cam15first.mp4", "zerohead", "partial", "Repaired, but the sound of its first 0.51 s was lost with its head"},
+        // The sound 0.5 s late in such chunks beside a sample of its own
+        // seconds, which does not show it: placed by the first chunk, short
+        // of its pictures' time, within a frame (said estimated), and the
+        // pictures not held for the frames it lacks.
+        {"avc-late05first.mp4", "nomoov cut50", "partial",
+         "Repaired, but the time its sound starts after its pictures (0.47 s) is estimated from how its camera stored"},
+        // Cut two pictures after a key picture: the picture after it is
+        // shown after the two B pictures the cut took.
+        {"avc-first15.mov", "cutkey", "whole", ""},
         // (Pictures after a loss up to the next key picture go with it.)
         {"avc-cam15.mp4", "hole4k5", "partial", "pictures are lost, in 3 stretches"},
         {"avc-cam15first.mp4", "hole4k5", "partial", "pictures are lost, in 2 stretches"},

@@ -388,6 +388,14 @@
         <translation>Reparado, mas cerca de %1 imagens foram perdidas em trechos apagados a partir de %2 s (sua duração é estimada)</translation>
     </message>
     <message>
+        <source>Repaired, but the sound of its first %1 s was lost with its head (the time it took is estimated)</source>
+        <translation>Reparado, mas o som dos seus primeiros %1 s se perdeu com o início (a duração é estimada)</translation>
+    </message>
+    <message>
+        <source>Repaired, but the time its sound starts after its pictures (%1 s) is estimated from how its camera stored them</source>
+        <translation>Reparado, mas o momento em que o som começa após as imagens (%1 s) é estimado pela forma como a câmera os gravou</translation>
+    </message>
+    <message>
         <source>Repaired, but the time the wiped stretch at byte %1 took is estimated (its pictures come at a varying rate): what follows it plays in step, but may play early or late</source>
         <translation>Reparado, mas o tempo que o trecho apagado no byte %1 durava é estimado (suas imagens vêm a uma taxa variável): o que vem depois toca em sincronia, mas pode tocar adiantado ou atrasado</translation>
     </message>

@@ -388,6 +388,14 @@
         <translation>已修复，但从 %2 秒起约有 %1 幅画面在被擦除的区段中丢失（其时长为估计值）</translation>
     </message>
     <message>
+        <source>Repaired, but the sound of its first %1 s was lost with its head (the time it took is estimated)</source>
+        <translation>已修复，但其开头前 %1 秒的声音随文件头一起丢失（其时长为估计值）</translation>
+    </message>
+    <message>
+        <source>Repaired, but the time its sound starts after its pictures (%1 s) is estimated from how its camera stored them</source>
+        <translation>已修复，但其声音在画面之后开始的时间（%1 秒）是根据摄像机的存储方式估计的</translation>
+    </message>
+    <message>
         <source>Repaired, but the time the wiped stretch at byte %1 took is estimated (its pictures come at a varying rate): what follows it plays in step, but may play early or late</source>
         <translation>已修复，但字节 %1 处被擦除区段的时长是估计的（其画面的帧率不固定）：其后的内容音画同步，但可能提前或延后播放</translation>
     </message>

@@ -388,6 +388,14 @@
         <translation>Repariert, aber etwa %1 Bilder gingen ab %2 s in gelöschten Abschnitten verloren (ihre Dauer ist geschätzt)</translation>
     </message>
     <message>
+        <source>Repaired, but the sound of its first %1 s was lost with its head (the time it took is estimated)</source>
+        <translation>Repariert, aber der Ton seiner ersten %1 s ging mit seinem Anfang verloren (seine Dauer ist geschätzt)</translation>
+    </message>
+    <message>
+        <source>Repaired, but the time its sound starts after its pictures (%1 s) is estimated from how its camera stored them</source>
+        <translation>Repariert, aber wann sein Ton nach seinen Bildern beginnt (%1 s), ist daraus geschätzt, wie seine Kamera sie gespeichert hat</translation>
+    </message>
+    <message>
         <source>Repaired, but the time the wiped stretch at byte %1 took is estimated (its pictures come at a varying rate): what follows it plays in step, but may play early or late</source>
         <translation>Repariert, aber die Dauer des gelöschten Abschnitts bei Byte %1 ist geschätzt (seine Bilder kommen in wechselndem Takt): was folgt, läuft synchron, kann aber zu früh oder zu spät laufen</translation>
     </message>

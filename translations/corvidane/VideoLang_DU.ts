@@ -388,6 +388,14 @@
         <translation>Gerepareerd, maar ongeveer %1 beelden zijn vanaf %2 s verloren in gewiste stukken (hun duur is geschat)</translation>
     </message>
     <message>
+        <source>Repaired, but the sound of its first %1 s was lost with its head (the time it took is estimated)</source>
+        <translation>Gerepareerd, maar het geluid van de eerste %1 s is met het begin verloren gegaan (de duur is geschat)</translation>
+    </message>
+    <message>
+        <source>Repaired, but the time its sound starts after its pictures (%1 s) is estimated from how its camera stored them</source>
+        <translation>Gerepareerd, maar het moment waarop het geluid na de beelden begint (%1 s) is geschat uit hoe de camera ze opsloeg</translation>
+    </message>
+    <message>
         <source>Repaired, but the time the wiped stretch at byte %1 took is estimated (its pictures come at a varying rate): what follows it plays in step, but may play early or late</source>
         <translation>Gerepareerd, maar de duur van het gewiste stuk bij byte %1 is geschat (de beelden komen in wisselend tempo): wat volgt speelt gelijk op, maar kan te vroeg of te laat spelen</translation>
     </message>

@@ -388,6 +388,14 @@
         <translation>Reparado, pero se perdieron unas %1 imágenes en tramos borrados a partir de %2 s (su duración es estimada)</translation>
     </message>
     <message>
+        <source>Repaired, but the sound of its first %1 s was lost with its head (the time it took is estimated)</source>
+        <translation>Reparado, pero el sonido de sus primeros %1 s se perdió con su inicio (su duración es estimada)</translation>
+    </message>
+    <message>
+        <source>Repaired, but the time its sound starts after its pictures (%1 s) is estimated from how its camera stored them</source>
+        <translation>Reparado, pero el momento en que su sonido empieza tras sus imágenes (%1 s) se estima por cómo su cámara los guardó</translation>
+    </message>
+    <message>
         <source>Repaired, but the time the wiped stretch at byte %1 took is estimated (its pictures come at a varying rate): what follows it plays in step, but may play early or late</source>
         <translation>Reparado, pero lo que duraba el tramo borrado en el byte %1 es una estimación (sus imágenes llegan a un ritmo variable): lo que sigue suena sincronizado, pero puede ir adelantado o retrasado</translation>
     </message>

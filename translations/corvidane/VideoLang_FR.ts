@@ -388,6 +388,14 @@
         <translation>Réparé, mais environ %1 images ont été perdues dans des passages effacés à partir de %2 s (leur durée est estimée)</translation>
     </message>
     <message>
+        <source>Repaired, but the sound of its first %1 s was lost with its head (the time it took is estimated)</source>
+        <translation>Réparé, mais le son de ses %1 premières secondes a été perdu avec son début (sa durée est estimée)</translation>
+    </message>
+    <message>
+        <source>Repaired, but the time its sound starts after its pictures (%1 s) is estimated from how its camera stored them</source>
+        <translation>Réparé, mais le moment où son son commence après ses images (%1 s) est estimé d’après la façon dont sa caméra les a enregistrés</translation>
+    </message>
+    <message>
         <source>Repaired, but the time the wiped stretch at byte %1 took is estimated (its pictures come at a varying rate): what follows it plays in step, but may play early or late</source>
         <translation>Réparé, mais la durée de la zone effacée à l'octet %1 est estimée (ses images arrivent à une cadence variable) : la suite est jouée en synchronisation, mais peut l'être en avance ou en retard</translation>
     </message>

@@ -388,6 +388,14 @@
         <translation>मरम्मत हो गई, लेकिन %2 सेकंड से मिटाए गए हिस्सों में लगभग %1 चित्र खो गए (उनका समय अनुमानित है)</translation>
     </message>
     <message>
+        <source>Repaired, but the sound of its first %1 s was lost with its head (the time it took is estimated)</source>
+        <translation>मरम्मत हो गई, लेकिन इसके आरंभ के साथ इसकी पहली %1 s की ध्वनि खो गई (उसकी अवधि अनुमानित है)</translation>
+    </message>
+    <message>
+        <source>Repaired, but the time its sound starts after its pictures (%1 s) is estimated from how its camera stored them</source>
+        <translation>मरम्मत हो गई, लेकिन इसकी ध्वनि इसके चित्रों के बाद जिस समय (%1 s) शुरू होती है, वह इसके कैमरे के सहेजने के ढंग से अनुमानित है</translation>
+    </message>
+    <message>
         <source>Repaired, but the time the wiped stretch at byte %1 took is estimated (its pictures come at a varying rate): what follows it plays in step, but may play early or late</source>
         <translation>मरम्मत हुई, पर बाइट %1 पर मिटाए गए हिस्से की अवधि अनुमानित है (इसके चित्र बदलती दर से आते हैं): उसके बाद का भाग तालमेल में चलता है, पर पहले या देर से चल सकता है</translation>
     </message>

@@ -388,6 +388,14 @@
         <translation>Riparato, ma circa %1 immagini sono andate perse in tratti cancellati da %2 s in poi (la loro durata è stimata)</translation>
     </message>
     <message>
+        <source>Repaired, but the sound of its first %1 s was lost with its head (the time it took is estimated)</source>
+        <translation>Riparato, ma l'audio dei suoi primi %1 s è andato perso con l'inizio (la sua durata è stimata)</translation>
+    </message>
+    <message>
+        <source>Repaired, but the time its sound starts after its pictures (%1 s) is estimated from how its camera stored them</source>
+        <translation>Riparato, ma il momento in cui l'audio inizia dopo le immagini (%1 s) è stimato da come la videocamera li ha salvati</translation>
+    </message>
+    <message>
         <source>Repaired, but the time the wiped stretch at byte %1 took is estimated (its pictures come at a varying rate): what follows it plays in step, but may play early or late</source>
         <translation>Riparato, ma la durata del tratto cancellato al byte %1 è stimata (le sue immagini arrivano a una cadenza variabile): ciò che segue è sincronizzato, ma può essere in anticipo o in ritardo</translation>
     </message>

@@ -388,6 +388,14 @@
         <translation>修復されましたが、%2 秒以降の消去された区間で約 %1 枚の画像が失われました（その長さは推定です）</translation>
     </message>
     <message>
+        <source>Repaired, but the sound of its first %1 s was lost with its head (the time it took is estimated)</source>
+        <translation>修復しましたが、先頭とともに最初の %1 秒の音声が失われました（その長さは推定値です）</translation>
+    </message>
+    <message>
+        <source>Repaired, but the time its sound starts after its pictures (%1 s) is estimated from how its camera stored them</source>
+        <translation>修復しましたが、音声が映像の後に始まる時刻（%1 秒）はカメラの保存の仕方から推定したものです</translation>
+    </message>
+    <message>
         <source>Repaired, but the time the wiped stretch at byte %1 took is estimated (its pictures come at a varying rate): what follows it plays in step, but may play early or late</source>
         <translation>修復されましたが、バイト %1 の消去された区間の長さは推定です（映像のフレームレートが一定ではありません）：その後は映像と音声が揃って再生されますが、早すぎたり遅すぎたりすることがあります</translation>
     </message>

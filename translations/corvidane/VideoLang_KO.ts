@@ -388,6 +388,14 @@
         <translation>복구되었지만 %2초부터 지워진 구간에서 약 %1개 화면이 손실되었습니다(그 시간은 추정값입니다)</translation>
     </message>
     <message>
+        <source>Repaired, but the sound of its first %1 s was lost with its head (the time it took is estimated)</source>
+        <translation>복구되었지만 앞부분과 함께 처음 %1초의 소리가 손실되었습니다(그 길이는 추정값입니다)</translation>
+    </message>
+    <message>
+        <source>Repaired, but the time its sound starts after its pictures (%1 s) is estimated from how its camera stored them</source>
+        <translation>복구되었지만 소리가 영상 뒤에 시작되는 시각(%1초)은 카메라가 저장한 방식으로 추정한 값입니다</translation>
+    </message>
+    <message>
         <source>Repaired, but the time the wiped stretch at byte %1 took is estimated (its pictures come at a varying rate): what follows it plays in step, but may play early or late</source>
         <translation>복구되었지만 바이트 %1의 지워진 구간의 길이는 추정값입니다(영상이 일정하지 않은 속도로 기록됨): 그 뒤는 영상과 소리가 맞춰 재생되지만 일찍 또는 늦게 재생될 수 있습니다</translation>
     </message>

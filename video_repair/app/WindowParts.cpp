@@ -144,6 +144,11 @@ const char* const kReasonPhrases[] = {
         "corvidane::Reasons",
         "Repaired, but about %1 pictures were lost in wiped stretches from %2 s on (the time they took is estimated)"),
     QT_TRANSLATE_NOOP("corvidane::Reasons",
+                      "Repaired, but the sound of its first %1 s was lost with its head (the time it took is estimated)"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons",
+                      "Repaired, but the time its sound starts after its pictures (%1 s) is estimated from how its "
+                      "camera stored them"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons",
                       "Repaired, but the time the wiped stretch at byte %1 took is estimated (its pictures come at a "
                       "varying rate): what follows it plays in step, but may play early or late"),
     QT_TRANSLATE_NOOP("corvidane::Reasons",

@@ -426,11 +426,15 @@ std::vector<uint32_t> PictureOrder::PresentationIndexAtCut(uint32_t* delay, std:
     size_t from = n;
     while (from > 0 && m_epoch[order[from - 1]] == m_epoch.back())
         --from;
-    if (later <= 0 || n - from < 3)
+    if (later <= 0 || n - from < 2)
         return place;
-    // The step of the counts from picture to picture (2 for H.264 frames).
+    // The step of the counts from picture to picture (2 for H.264 frames),
+    // within each epoch: a cut soon after a key picture leaves too few of
+    // its own to tell it.
     int64_t step = 0;
-    for (size_t j = from + 1; j < n; ++j) {
+    for (size_t j = 1; j < n; ++j) {
+        if (m_epoch[order[j]] != m_epoch[order[j - 1]])
+            continue;
         const int64_t d = m_poc[order[j]] - m_poc[order[j - 1]];
         if (d > 0 && (step == 0 || d < step))
             step = d;

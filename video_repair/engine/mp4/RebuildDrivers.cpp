@@ -812,6 +812,12 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
             headSoundFrom = std::min(starts, late), headSoundTo = late;
         }
     }
+    // Sound that starts later than the sample's, by its camera's chunks
+    // (AAC frames a wiped head took keep their time): an empty edit before
+    // it that much longer.
+    if (plan.soundLateFrames > 0 && described.movieTimeScale > 0 && ref.sampleRate > 0)
+        described.soundEditEmpty +=
+            uint64_t(plan.soundLateFrames) * 1024u * described.movieTimeScale / ref.sampleRate;
     done(60);
     const LogRebuildResult written = WriteRebuiltMovie(damaged, kept, described, output, stop, nullptr, videoDelay,
                                                        &samples, precopy.get(), &restarts);
@@ -860,6 +866,20 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
             res.shortfall = QStringLiteral("Repaired, but its sound after the wiped stretch at byte %1 plays early by "
                                            "the time the stretch took")
                                 .arg(wiped.offset);
+    }
+    if (plan.soundLateFrames > 0 && !plan.soundHeadLost && described.movieTimeScale > 0) {
+        const QString late =
+            QStringLiteral("Repaired, but the time its sound starts after its pictures (%1 s) is estimated from how its "
+                           "camera stored them")
+                .arg(QString::number(double(described.soundEditEmpty) / described.movieTimeScale, 'f', 2));
+        res.shortfall = res.shortfall.isEmpty() ? late : res.shortfall + QStringLiteral("; ") + late;
+    }
+    if (plan.soundHeadLost) {
+        const QString lost =
+            QStringLiteral("Repaired, but the sound of its first %1 s was lost with its head (the time it took is "
+                           "estimated)")
+                .arg(QString::number(ref.sampleRate > 0 ? plan.soundLateFrames * 1024.0 / ref.sampleRate : 0, 'f', 2));
+        res.shortfall = res.shortfall.isEmpty() ? lost : res.shortfall + QStringLiteral("; ") + lost;
     }
     // Beside pictures taken at a varying rate the time a wiped stretch took
     // is no count of pictures: it is estimated.

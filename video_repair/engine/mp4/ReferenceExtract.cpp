@@ -2004,20 +2004,25 @@ namespace {
 // sound, the sound of its time stored before it: as many frames as the
 // bytes hold are taken back (a recording stored otherwise holds no frames
 // there, or the rest of a picture, which is no run of such frames).
+// (A camera that stores a chunk of pictures after the sound of their time
+// follows no such interleaving: up to the most frames its sample stores
+// between two pictures, a chunk's, of a few seconds at most.)
 void FramesBeforeFirstPicture(WindowedSource& f, uint64_t begin, uint64_t picture, const ReferenceProfile& r,
                               std::vector<FoundPiece>* sound, size_t at, bool afterWipedHead)
 {
     const bool timeline = r.soundTimeline && r.timelineVideoStep > 0 && r.timelineSoundStep > 0;
+    const bool chunks = r.soundChunksFirst && r.soundRunMost > 0 && r.soundRunMost <= 256;
     if (r.minSoundFrame == 0 || r.maxSoundFrame < r.minSoundFrame || picture <= begin || picture > f.size()
-        || (!timeline && !afterWipedHead))
+        || (!timeline && !chunks && !afterWipedHead))
         return;
     for (size_t i = at; i < sound->size(); ++i)
         if ((*sound)[i].offset < picture)
             return; // the walk found sound there
     const uint64_t low = std::max<uint64_t>(8, r.minSoundFrame * 3 / 4), high = r.maxSoundFrame + r.maxSoundFrame / 4;
-    const uint64_t most = afterWipedHead
-                              ? std::min<uint64_t>((picture - begin) / low + 1, 1u << 16)
-                              : uint64_t((r.timelineVideoStep + r.timelineSoundStep - 1) / r.timelineSoundStep);
+    const uint64_t most =
+        afterWipedHead ? std::min<uint64_t>((picture - begin) / low + 1, 1u << 16)
+        : timeline     ? uint64_t((r.timelineVideoStep + r.timelineSoundStep - 1) / r.timelineSoundStep)
+                       : r.soundRunMost;
     const uint64_t from = picture - begin > most * high ? picture - most * high : begin;
     const AacStarts starts = AacStartsIn(f, from, picture, r);
     // (A sample of other sound, a tone beside noise, shares few shapes of

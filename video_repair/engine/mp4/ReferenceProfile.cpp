@@ -580,13 +580,47 @@ void LearnTimeline(const ByteView& f, const TrackBoxes& video, const TrackBoxes&
         return;
     const int64_t none = INT64_MIN;
     int64_t lo = none, hi = INT64_MAX;
+    int64_t runOf = -1;
+    uint32_t run = 0;
     for (size_t j = 0; j < frames.size(); ++j) {
         const int64_t i = int64_t(std::lower_bound(pictures.begin(), pictures.end(), frames[j].offset) - pictures.begin());
+        run = i == runOf ? run + 1 : 1;
+        runOf = i;
+        r->soundRunMost = std::max(r->soundRunMost, run);
         const int64_t x = int64_t(j) * S;
         if (i < int64_t(pictures.size()))
             lo = std::max(lo, x - i * V);
         if (i >= 1)
             hi = std::min(hi, x - (i - 1) * V);
+    }
+    // Runs of pictures, each after the sound stored before it: how far that
+    // sound falls short of the run's end (the last run, which may be cut
+    // short, left out). A camera's chunks: four pictures or more in each
+    // run (a muxer stores a picture or two between frames), each short by
+    // as much within a frame and a half (a muxer's chunks of a fixed time
+    // are not).
+    if (frames.front().offset < pictures.front()) {
+        const double picture = double(videoDelta) / double(videoScale), frame = double(soundDelta) / double(soundScale);
+        size_t j = 0, runs = 0;
+        bool chunks = true;
+        double most = 0, least = 0;
+        for (size_t i = 0; i < pictures.size();) {
+            while (j < frames.size() && frames[j].offset < pictures[i])
+                ++j;
+            if (j == frames.size())
+                break;
+            // (At least the picture at i: tables may put a frame where a
+            // picture lies.)
+            const size_t e = std::max(
+                i + 1, size_t(std::lower_bound(pictures.begin(), pictures.end(), frames[j].offset) - pictures.begin()));
+            const double shortOf = double(e) * picture - double(j) * frame;
+            least = runs == 0 ? shortOf : std::min(least, shortOf);
+            most = runs++ == 0 ? shortOf : std::max(most, shortOf);
+            chunks = chunks && e >= i + 4;
+            i = e;
+        }
+        r->soundChunksFirst = runs >= 2 && chunks && most - least <= 1.5 * frame;
+        r->chunkSoundShortMost = most;
     }
     if (lo == none || hi == INT64_MAX || lo >= hi)
         return;
@@ -1011,6 +1045,16 @@ ReferenceProfile LearnReference(const ByteView& f, const std::atomic<bool>* stop
         if (r.sound == SoundKind::Aac) {
             const MovieDescription d = DescribeMovie(f, false);
             const CameraSoundEdit camera = CameraSoundEditOf(d);
+            // (Runs of pictures as they play: after the empty edit before
+            // them, such as a muxer's of a picture's time in a sample cut
+            // between two pictures.)
+            if (d.movieTimeScale > 0) {
+                r.soundStartSeconds =
+                    double(std::min<uint64_t>(d.soundEditEmpty, uint64_t(1) << 40)) / d.movieTimeScale;
+                if (r.soundChunksFirst)
+                    r.chunkSoundShortMost +=
+                        double(std::min<uint64_t>(d.videoEditEmpty, uint64_t(1) << 40)) / d.movieTimeScale;
+            }
             if (d.soundTimeScale > 0 && r.sampleRate > 0)
                 r.soundPriming = uint32_t(std::min<uint64_t>(
                     std::min<uint64_t>(camera.skipped, 1u << 30) * r.sampleRate / d.soundTimeScale, 1u << 16));

@@ -125,6 +125,21 @@ struct ReferenceProfile {
     bool soundTimeline = false;
     // A short sample bounds the shift to a range: its lowest and highest value.
     int64_t timelineVideoStep = 0, timelineSoundStep = 0, timelineShift = 0, timelineShiftHigh = 0;
+    // AAC: the most frames the sample stores between two pictures (or before
+    // its first): a picture's worth or two where it interleaves them one by
+    // one, a chunk's where a camera stores ten pictures, then their sound.
+    uint32_t soundRunMost = 0;
+    // A sample that stores its sound first, a chunk before each run of
+    // pictures: the most by which the sound stored before a run falls short
+    // of the time its pictures reach at the run's end (seconds, as they
+    // play less the sound's empty edit: the camera's rule of whole frames,
+    // which a recording of the same camera shares, and where the sound
+    // starts as the rebuilt movie starts it).
+    bool soundChunksFirst = false;
+    double chunkSoundShortMost = 0;
+    // How long after the pictures the sample's sound starts (its empty
+    // edit, seconds), which a rebuilt movie keeps.
+    double soundStartSeconds = 0;
     std::vector<uint64_t> soundChunkSizes; // PCM: the distinct byte sizes of the sample's sound chunks
     // PCM in several sound tracks (four mono tracks, as broadcast cameras
     // record them), learned when the sample stores one chunk of each track

@@ -212,7 +212,14 @@ QString SoundSentence(double off, double at)
 // headLost: the time the movie keeps before its first picture (seconds; the
 // pictures a wiped head took): the first run began up to that much before
 // its first picture kept, and the sound before it ends where the run began.
-QString InterleaveShortfall(const Timed& video, const Timed& sound, double headLost)
+// A camera that stores runs of pictures (four or more) between chunks of
+// sound may time the frames it puts in a chunk with the encoder's delay:
+// where a chunk ends against its run tells the sound's step only to within
+// a frame, which at 16 kHz (64 ms) is more than the step sound may be off
+// its pictures: beside such runs the bound is the longer of the two
+// (chunkStep, in seconds). A muxer that stores a picture or two between
+// frames times them as they play.
+QString InterleaveShortfall(const Timed& video, const Timed& sound, double headLost, double chunkStep)
 {
     const ShownSamples& v = video.shown;
     const ShownSamples& a = sound.shown;
@@ -268,7 +275,8 @@ QString InterleaveShortfall(const Timed& video, const Timed& sound, double headL
             b = sound.decode[order[0]];
             off = b < begun ? begun - b : 0;
         }
-        if (std::abs(off) > kSoundStepSeconds && !found) {
+        const double step = e - r >= 4 ? chunkStep : kSoundStepSeconds;
+        if (std::abs(off) > step && !found) {
             found = true;
             firstAt = r0;
             firstOff = off;
@@ -475,7 +483,11 @@ QString TimesShortfall(const BoxTreeReport& repaired, const BoxTreeReport* origi
             said << estimated;
         const double headLost =
             repaired.movieTimeScale ? double(video->emptyEdit) / double(repaired.movieTimeScale) : 0;
-        const QString step = InterleaveShortfall(v, TimedOf(*sound, repaired.movieTimeScale), headLost);
+        // (PCM's chunks end on any sample.)
+        const uint32_t soundCommon = sound->fixedSize > 0 ? 0 : CommonDelta(*sound);
+        const double frame = soundCommon && sound->timeScale ? double(soundCommon) / sound->timeScale : 0;
+        const QString step = InterleaveShortfall(v, TimedOf(*sound, repaired.movieTimeScale), headLost,
+                                                 std::max(kSoundStepSeconds, frame + 1e-3));
         if (!step.isEmpty())
             said << step;
         return said.join(QStringLiteral("; "));

@@ -536,6 +536,90 @@ int64_t PicturesLostInWipedHead(const std::vector<Block>& video, const Extracted
     return most->first - found;
 }
 
+// How much later than its pictures the sound found starts, in a recording
+// whose camera stored each chunk of sound before the run of pictures it
+// plays with, beyond the sample's sound edit (which the movie keeps): the
+// AAC frames a wiped head took before the first sound found, or, where the
+// media data opens with sound, the time its sound started after its
+// pictures (which a sample cut from the recording's own seconds does not
+// show). The sound stored before each run then falls short of the time the
+// pictures reach at the run's end by as much as the camera's rule of whole
+// frames leaves it, but for that time: by how much more it falls short (in
+// whole frames, the nearest). How much the rule leaves is the sample's
+// where the sample stores such chunks too; else, where the recording's own
+// runs are a camera's chunks (four pictures and four frames or more each)
+// and it opens with sound, or ends with pictures after their sound (not
+// cut), less than a frame (a chunk holds the frames that begin before its
+// pictures end), told from two frames on. Every run falls short by as much
+// within a frame and a half, else the chunks are no such camera's (a
+// muxer's of a fixed time). 0 where neither tells, pictures
+// were lost before the first key picture, or wiped stretches lie between
+// (blocks: in file order). *headLost: the head was wiped before the sound
+// found.
+uint32_t SoundLateByChunks(const std::vector<Block>& blocks, const ExtractedStreams& s, const ReferenceProfile& r,
+                           const FrameRate& rate, size_t firstKey, bool noHoles, bool* headLost)
+{
+    *headLost = false;
+    if (firstKey != 0 || !noHoles || rate.num == 0 || r.sampleRate == 0 || blocks.empty())
+        return 0;
+    uint64_t firstPicture = ~uint64_t(0);
+    for (const Block& b : blocks)
+        if (b.track == 1) {
+            firstPicture = b.offset;
+            break;
+        }
+    const bool wiped = std::any_of(s.wiped.begin(), s.wiped.end(),
+                                   [&](const FoundPiece& w) { return w.offset + w.length <= firstPicture; });
+    const bool opensWithSound = !wiped && blocks.front().track == 2;
+    if (!wiped && !opensWithSound)
+        return 0;
+    const double picture = double(rate.den) / rate.num, frame = 1024.0 / r.sampleRate;
+    int64_t frames = 0, pictures = 0, runs = 0, runFrames = -1, runPictures = 0, chunkFrames = 0;
+    int64_t shortRuns = 0; // of fewer than four pictures, or after fewer than four frames (the first aside)
+    double most = 0, least = 0;
+    for (const Block& b : blocks) {
+        if (b.track == 2) {
+            if (runFrames >= 0) {
+                // (A run ends at the sound after it.)
+                const double shortOf = double(pictures) * picture - double(runFrames) * frame;
+                most = runs == 0 ? shortOf : std::max(most, shortOf);
+                least = runs == 0 ? shortOf : std::min(least, shortOf);
+                shortRuns += runPictures < 4 || (runs > 0 && chunkFrames < 4) ? 1 : 0;
+                ++runs;
+                runFrames = -1;
+                chunkFrames = 0;
+            }
+            ++frames, ++chunkFrames;
+            continue;
+        }
+        if (b.lostAfter > 0 || b.heldAfter > 0)
+            return 0;
+        if (runFrames < 0)
+            runFrames = frames, runPictures = 0;
+        ++pictures, ++runPictures;
+    }
+    // (Chunks of a muxer's length in time, whose runs of pictures reach
+    // past their sound by more or less: no such camera's.)
+    if (runs < 1 || most - least > 1.5 * frame)
+        return 0;
+    // (By the recording's own chunks, less than two frames is not told
+    // from another camera's rule.)
+    double rule;
+    int64_t fewest = 1;
+    if (r.soundChunksFirst && r.soundRunMost >= 4 && runs >= 2) {
+        rule = r.chunkSoundShortMost;
+    } else if (shortRuns == 0 && (opensWithSound || (runs >= 3 && !s.cut && blocks.back().track == 1))) {
+        rule = r.soundStartSeconds;
+        fewest = 2;
+    } else {
+        return 0;
+    }
+    int64_t late = std::llround((most - rule) / frame);
+    late = late >= fewest ? late : 0;
+    *headLost = wiped && late > 0;
+    return late > 0 ? uint32_t(std::min<int64_t>(late, 1 << 20)) : 0;
+}
+
 } // namespace
 
 bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const ReferenceProfile& r, StreamPlan* plan,
@@ -632,6 +716,8 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
         plan->lostAtHead = uint64_t(std::max<int64_t>(int64_t(firstKey), shown));
     }
     plan->soundFirstMicroseconds = 0;
+    plan->soundLateFrames = 0;
+    plan->soundHeadLost = false;
     if (withSound && (aac || frameBytes > 0)) {
         uint64_t before = 0;
         for (const FoundPiece& piece : s.sound)
@@ -838,16 +924,24 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     // drift, a frame or so at a time, is left as it is.) Where the sample
     // shows no interleaving of AAC frames, and for PCM, the recording's own
     // tells (with one sound track: the frames of two lie side by side).
+    // (After a wiped head whose first run's chunk of sound was found cut,
+    // that chunk tells the sound's start.)
+    if (aac && withSound && plan->headSoundFrames == 0)
+        plan->soundLateFrames = SoundLateByChunks(blocks, s, r, rate, firstKey, holes.empty(), &plan->soundHeadLost);
+    // (Sound placed by its camera's chunks: the pictures go on at the
+    // sample's rate, a first chunk short of its pictures' time no pause.)
+    const bool placedByChunks = plan->soundLateFrames > 0;
     if (pcm && withSound && r.soundTracks <= 1 && !r.soundChunkSizes.empty()) {
         const uint64_t smallest = *std::min_element(r.soundChunkSizes.begin(), r.soundChunkSizes.end());
         if (smallest >= frameBytes && smallest % frameBytes == 0)
             HoldByOwnInterleaving(blocks, s, rate, r.sampleRate, frameBytes, smallest / frameBytes, holes,
                                   &plan->timeEstimatedAt, &plan->timesEstimatedFrom);
-    } else if (aac && withSound && !(r.soundTimeline && r.timelineVideoStep > 0 && r.timelineSoundStep > 0)) {
+    } else if (aac && withSound && !placedByChunks
+               && !(r.soundTimeline && r.timelineVideoStep > 0 && r.timelineSoundStep > 0)) {
         if (r.soundTracks <= 1)
             HoldByOwnInterleaving(blocks, s, rate, r.sampleRate, 0, 0, holes, &plan->timeEstimatedAt,
                                   &plan->timesEstimatedFrom);
-    } else if (aac && withSound) {
+    } else if (aac && withSound && !placedByChunks) {
         const int64_t V = r.timelineVideoStep, S = r.timelineSoundStep;
         // A camera that stores its recording in chunks (ten pictures, then
         // the sound of their time) puts no frame between the pictures of a

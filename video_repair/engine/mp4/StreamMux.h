@@ -81,6 +81,13 @@ struct StreamPlan {
     // run of pictures kept, which the zeros cut: the AAC frames kept of it
     // (0: none such), and the pictures of that run, whose time it ends with.
     uint64_t headSoundFrames = 0, headPictures = 0;
+    // Where a camera stores each chunk of sound before its pictures: how
+    // many AAC frames' time later than the sample's sound edit says the
+    // sound found starts (estimated from how far the sound stored before
+    // each run of pictures falls short of its time), and whether that is
+    // sound a wiped head took (else the recording's sound started late).
+    uint32_t soundLateFrames = 0;
+    bool soundHeadLost = false;
     // Where a wiped stretch lay beside pictures taken at a varying rate
     // (~0 when none): the time it took is estimated (the pictures and the
     // sound after it resume in step with each other).
