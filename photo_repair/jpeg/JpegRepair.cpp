@@ -1731,6 +1731,21 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         s.nBadFromRow = loss.nDcStepRow;
         s.nBadToRow = survey.nHeight;
     }
+    // A run of zeros tells where damage that shifted the units behind it
+    // lies: the units before it are whole, those from it on noise or
+    // shifted, wherever the picture's measures placed the start (they want
+    // rows above and below, which a photo a few rows of units high lacks).
+    // Its row is the first lost, unless it begins in the last eighth of
+    // its row: that row's few units show little of it, the lower part is
+    // from the next.
+    for (JpegScanSurvey::Scan& s : survey.scans) {
+        if (survey.bProgressive || s.llZerosAt < 0 || s.llInStepFirst >= 0 || s.llUnitsWide <= 0 || s.nUnitHeight <= 0
+            || s.nBadFromRow < 0 || s.nBadToRow < survey.nHeight || loss.nRows != survey.nHeight)
+            continue;
+        const int64_t wide = s.llUnitsWide;
+        const int64_t row = s.llZerosAt / wide + ((wide - s.llZerosAt % wide) * 8 < wide ? 1 : 0);
+        s.nBadFromRow = int(std::min<int64_t>(survey.nHeight, row * s.nUnitHeight));
+    }
     // A sequential scan whose data runs out before its last unit where no
     // grey shows below (the codes having coded more than the units they
     // stood for behind damage, or a cut in the last row of units): the

@@ -1468,6 +1468,17 @@ private slots:
             // breaks off.)
             {"random bytes, the picture breaking off below a guessed shift", jpeg + "Nikon_D70.jpg",
              Patch(13266, "59a9dd51f76dd98f65673fdc2a4e0048d7f3964ef1f6a934a171cbe14618e1b5")},
+            // A photo a few rows of MCUs high, a run of zeros shifting the
+            // units behind it: too few rows for the picture to tell where
+            // the shift begins, so the zeros' row does (a row of MCUs is
+            // 12 % of the photo). From the middle of a row or three of its
+            // thirteen units before its end, that row is off; from its last
+            // unit, the rows from the next.
+            {"32 zero bytes mid-row, nine rows of MCUs high", jpeg + "Nikon_D70.jpg", Zeros(11607, 32)},
+            {"512 zero bytes from a row's last unit, nine rows of MCUs high", jpeg + "Canon_40D.jpg", Zeros(6360, 512)},
+            {"4 KiB zeroed from a row's last unit, eight rows of MCUs high", jpeg + "invalid-image01137.jpg",
+             Zeros(17909, 4096)},
+            {"512 zero bytes three units before a row's end, nine rows high", jpeg + "Canon_40D.jpg", Zeros(7268, 512)},
             // Damage in an 8x8 photo's only row of blocks: nothing of it is
             // left to check (refused, not its whole picture named lost).
             {"one bit flipped in an 8x8 photo's only row of blocks", jpeg + "exiftool-Casio.jpg", Patch(1199, "40")},
