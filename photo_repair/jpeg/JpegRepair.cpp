@@ -1735,10 +1735,14 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                 from = aboveAt;
             }
         }
-        // (An offset a little above what shows is taken only where the
-        // boundaries around the one it crosses measure it as well above:
-        // rows a few levels off are not the lower part lost.)
-        if (levels >= kSeenOffset && levels < kSureOffset && from == s.llInStepFirst
+        // (Behind a run of zeros whose codes fell back into step right
+        // there, the units behind are the photo's own, offset alike: an
+        // offset a little above what shows is taken only where the
+        // boundaries around the one it crosses measure it as well above,
+        // rows a few levels off not being the lower part lost. Codes that
+        // ran on out of step leave rows scrambled, which these measures
+        // tell less of.)
+        if (s.bInStepStartKnown && levels >= kSeenOffset && levels < kSureOffset && from == s.llInStepFirst
             && PixelOffsetLevelsOverBoundaries(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst,
                                                s.llInStepLast)
                    < kSureOffset)
