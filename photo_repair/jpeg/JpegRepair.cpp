@@ -928,6 +928,11 @@ void MeasureLoss(const QImage& decoded, int components, JpegPictureLoss& loss, i
 // picture's own texture.
 constexpr double kSeenOffset = 5;
 
+// The offset from which the rows behind are off to a viewer (a row within
+// it of the photo is as it was), where one measure of it may be biased
+// by the photo's own structure.
+constexpr double kSureOffset = 8;
+
 // The rows of units above the place where damaged codes showed being out of
 // step that the damage can lie in (codes of complete tables decode on out of
 // step for rows of units without a code they lack).
@@ -958,10 +963,11 @@ constexpr double kShownShift = 4;
 // damage: the blocks' own edges); per channel the median over the pixel
 // columns, and the mean of those over the channels. -1 when too few rows.
 // (PixelOffsetChanges gathers those changes per channel, of the columns of
-// units FROMCOLUMN to TOCOLUMN, not including it, alone; false where the
-// picture cannot be measured so.)
+// units FROMCOLUMN to TOCOLUMN, not including it, alone, the blocks' own
+// edges taken from the boundary AWAY rows of units from the damaged one
+// where not 0; false where the picture cannot be measured so.)
 bool PixelOffsetChanges(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t first, int64_t last,
-                        int64_t fromColumn, int64_t toColumn, std::vector<double> (&change)[3])
+                        int64_t fromColumn, int64_t toColumn, std::vector<double> (&change)[3], int away = 0)
 {
     if (wide <= 0 || unitWidth <= 0 || unitHeight < 2 || image.format() != QImage::Format_RGB888)
         return false;
@@ -977,7 +983,9 @@ bool PixelOffsetChanges(const QImage& image, int64_t wide, int unitWidth, int un
         const int64_t r = (last - ux) / wide + 1; // the first unit row behind the damage in this column
         if ((r - 1) * wide + ux >= first || r * unitHeight + 1 >= h)
             continue;
-        const int64_t ref = r >= 2 ? r - 1 : r + 1;
+        const int64_t ref = away != 0 ? r + away : r >= 2 ? r - 1 : r + 1;
+        if (ref < 1)
+            continue;
         if (ref * unitHeight + 1 >= h)
             continue;
         for (int x = int(ux * unitWidth); x < std::min<int64_t>(w, (ux + 1) * unitWidth); ++x)
@@ -988,16 +996,33 @@ bool PixelOffsetChanges(const QImage& image, int64_t wide, int unitWidth, int un
 }
 
 double PixelOffsetLevels(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t first,
-                         int64_t last)
+                         int64_t last, int away = 0)
 {
     std::vector<double> change[3];
-    if (!PixelOffsetChanges(image, wide, unitWidth, unitHeight, first, last, 0, wide, change)
+    if (!PixelOffsetChanges(image, wide, unitWidth, unitHeight, first, last, 0, wide, change, away)
         || change[0].size() < size_t(3 * unitWidth))
         return -1;
     double levels = 0;
     for (std::vector<double>& c : change)
         levels += std::abs(MedianOf(c)) / 3;
     return levels;
+}
+
+// The offset PixelOffsetLevels measures against the boundaries of rows of
+// units one to three rows above and below the one the damage crosses,
+// the median of those: the photo's own structure along one of them (an
+// edge near it, a gradient that bends) biases the one measure by a few
+// levels either way, seldom most of them alike. -1 where none measures.
+double PixelOffsetLevelsOverBoundaries(const QImage& image, int64_t wide, int unitWidth, int unitHeight,
+                                       int64_t first, int64_t last)
+{
+    std::vector<double> levels;
+    for (const int away : {-3, -2, -1, 1, 2, 3}) {
+        const double l = PixelOffsetLevels(image, wide, unitWidth, unitHeight, first, last, away);
+        if (l >= 0)
+            levels.push_back(l);
+    }
+    return levels.empty() ? -1 : MedianOf(levels);
 }
 
 // That offset behind unit AT where the damage began there: the columns of
@@ -1710,6 +1735,18 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                 from = aboveAt;
             }
         }
+        // (Behind a run of zeros whose codes fell back into step right
+        // there, the units behind are the photo's own, offset alike: an
+        // offset a little above what shows is taken only where the
+        // boundaries around the one it crosses measure it as well above,
+        // rows a few levels off not being the lower part lost. Codes that
+        // ran on out of step leave rows scrambled, which these measures
+        // tell less of.)
+        if (s.bInStepStartKnown && levels >= kSeenOffset && levels < kSureOffset && from == s.llInStepFirst
+            && PixelOffsetLevelsOverBoundaries(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst,
+                                               s.llInStepLast)
+                   < kSureOffset)
+            continue;
         if (levels < 0 || levels >= kSeenOffset) {
             // (A row of units offset only in its last few units shows
             // little of it: the lower part is from the next.)

@@ -1428,6 +1428,15 @@ private slots:
             {"512 zero bytes whose codes fall back into step", made + "ixus-1x2.jpg", Zeros(3144, 512)},
             {"random bytes, optimized 4:4:0, nothing seen", made + "ixus-1x2-opt.jpg",
              Patch(9334, "f3c18d4cb27eee04999974455a4ad06f")},
+            // (Colours offset by a few levels from the damage on, measured
+            // a little above what shows across its own boundary of rows of
+            // MCUs but not across those around it: the rows below are within
+            // a few levels of the photo, not the lower part lost.)
+            {"32 zero bytes, colours a few levels off below", jpeg + "exiforg-kodak-dc210.jpg", Zeros(40795, 32)},
+            {"16 zero bytes, colours a few levels off below, another camera", jpeg + "exiforg-sanyo-vpcg250.jpg",
+             Zeros(17259, 16)},
+            {"32 zero bytes, colours a few levels off below, a third camera", jpeg + "exiforg-olympus-c960.jpg",
+             Zeros(54991, 32)},
             // A photo seven blocks wide, a flat picture: too few columns
             // beside the damage to measure there, none of the places above
             // offset (a band named, not the lower part).
