@@ -3197,13 +3197,10 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-cam10m16k.mp4", "nomoov", "whole", ""},
         // A zeroed head before a camera's first chunk of sound (which it
         // stores before the pictures it plays with): the sound before the
-        // first pictures found is taken back, and what it lost keeps its
-        // time and is named: the encoder's first two frames, which the walk
-        // back from the pictures cannot tell, or (16 kHz) the frames the
-        // zeros took inside the chunk.
+        // first pictures found is taken back, and what the zeros took of it
+        // keeps its time and is named (the rows of a zeroed head further on).
         {"avc-cam10first.mp4", "nomoov cut50", "whole", ""},
-        {"avc-cam10first.mp4", "zerohead", "partial", "Repaired, but the sound of its first 0.04 s was lost with its head"},
-        {"avc-cam15first.mp4", "zerohead", "partial", "Repaired, but the sound of its first 0.51 s was lost with its head"},
+        {"avc-cam10first.mp4", "zerohead", "rule", ""},
         // The sound 0.5 s late in such chunks beside a sample of its own
         // seconds, which does not show it: placed by the first chunk, short
         // of its pictures' time, within a frame (said estimated), and the
