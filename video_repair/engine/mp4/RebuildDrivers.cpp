@@ -514,8 +514,16 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
             if (b.track == 1)
                 pictures += 1 + double(b.lostAfter);
         pictures *= rate.num > 0 ? double(rate.den) / rate.num : 0;
+        // (A cut recording whose camera stores the sound of a chunk ahead
+        // of its pictures keeps the sound of the pictures the cut took, up
+        // to a chunk: the sound after the last picture is not weighed.)
+        uint64_t soundBytes = counts.soundBytes;
+        if (streams.cut)
+            for (auto b = plan.blocks.rbegin(); b != plan.blocks.rend() && b->track != 1; ++b)
+                if (b->track == 2 && b->first < streams.sound.size())
+                    soundBytes -= std::min(soundBytes, streams.sound[b->first].length);
         const double sound =
-            ref.sampleRate > 0 ? double(counts.soundBytes) / double(PcmBytesPerTime(ref)) / double(ref.sampleRate) : 0;
+            ref.sampleRate > 0 ? double(soundBytes) / double(PcmBytesPerTime(ref)) / double(ref.sampleRate) : 0;
         const bool pcm = ref.sound == SoundKind::PcmLittle || ref.sound == SoundKind::PcmBig;
         if (ref.soundTracks > 1 && ref.pcmTrackFrameBytes.empty()) {
             // The frames of two sound tracks lie side by side between the
@@ -741,10 +749,14 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                    .arg(check.soundSamples);
     // PCM after a wiped stretch goes on right behind the PCM before it: the
     // time the stretch took of the sound is not kept, so what follows plays
-    // early by that much. (A stretch inside a picture took no sound.)
+    // early by that much. (A stretch inside a picture took no sound; one
+    // before every picture and sound piece kept, a wiped head, has none
+    // before it to follow, and the movie starts after it.)
     const auto tookSound = std::find_if(streams.wiped.begin(), streams.wiped.end(), [&](const FoundPiece& w) {
         return std::none_of(streams.wipedInsidePicture.begin(), streams.wipedInsidePicture.end(),
-                            [&](const FoundPiece& p) { return p.offset == w.offset; });
+                            [&](const FoundPiece& p) { return p.offset == w.offset; })
+               && std::any_of(plan.blocks.begin(), plan.blocks.end(),
+                              [&](const MuxBlock& b) { return b.offset < w.offset; });
     });
     if (soundWanted && (ref.sound == SoundKind::PcmLittle || ref.sound == SoundKind::PcmBig)
         && tookSound != streams.wiped.end()) {

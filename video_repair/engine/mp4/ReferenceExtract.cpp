@@ -1,4 +1,5 @@
 #include "video_repair/engine/mp4/ReferenceExtract.h"
+#include "video_repair/engine/mp4/StreamMux.h"
 
 #include <algorithm>
 #include <climits>
@@ -201,6 +202,20 @@ public:
     // Where the last text sample found ends: a run may start there as it
     // does after a sound frame.
     uint64_t m_afterOther = ~uint64_t(0);
+    // The pictures of the run being walked so far (PCM; see ChainUnit).
+    int64_t m_runPictures = 0;
+    // PCM from q to the end of the media data: whole sample frames that
+    // last the time of `pictures` pictures, within a sample frame.
+    bool LastSoundLasts(uint64_t q, int64_t pictures) const
+    {
+        const FrameRate rate = SampleFrameRate(m_r);
+        const uint64_t frame = PcmBytesPerFrame(m_r);
+        if (q >= m_end || pictures <= 0 || rate.num == 0 || m_r.sampleRate == 0 || (m_end - q) % frame != 0)
+            return false;
+        const double frames = double(m_end - q) / double(PcmBytesPerTime(m_r));
+        const double want = double(pictures) * rate.den * m_r.sampleRate / rate.num;
+        return std::abs(frames - want) <= 1.0;
+    }
     // PCM: the sound after the region's first pictures is still to come
     // (its first sound, of any whole number of frames; see NextRunAfterFrames).
     bool m_firstSound = false;
@@ -282,6 +297,12 @@ public:
             return false;
         uint64_t here = 0;
         if (m_firstSound && NextRunAfterFrames(q, &at) && (!NextRunAfterFrames(p, &here) || at <= here))
+            return true;
+        // The last run of whole media data, the recording's last chunk of
+        // sound after it: that sound lasts as long as the run's pictures,
+        // this unit's among them (not as long as they without it).
+        const int64_t shown = m_runPictures + (PictureAt(p) ? 1 : 0);
+        if (!m_cut && shown > m_runPictures && LastSoundLasts(q, shown) && !LastSoundLasts(p, m_runPictures))
             return true;
         int afterUnit = 0, afterHere = 0;
         if (!NextRunAfterChunks(q, &at, &afterUnit))
@@ -1554,6 +1575,33 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
             soundStart = p;
         }
     }
+    // PCM stored ahead of the first pictures (a camera that stores the
+    // sound of each chunk before its pictures): whole chunks of the
+    // sample's sizes up to a run; else, where the sample stores its sound
+    // in other chunks (one cut from the recording by stream copy), what
+    // lies before the first run when it is whole sample frames and lasts
+    // no longer than that run's pictures and one more (leadSound).
+    uint64_t leadFrom = none;
+    if (region.opensMedia && !region.soundFirst && withSound && !aac) {
+        uint64_t next = 0, n = 0;
+        if (!w.RunStart(p, &n) && w.NextRunAfterChunks(p, &next)) {
+            CloseSound(f, p, next, r, false, false, out);
+            p = next;
+        } else if (!w.RunStart(p, &n)) {
+            leadFrom = p;
+        }
+    }
+    const auto leadSound = [&](uint64_t runAt, int64_t runPictures) {
+        const FrameRate rate = SampleFrameRate(r);
+        if (leadFrom == none || runAt <= leadFrom || (runAt - leadFrom) % PcmBytesPerFrame(r) != 0 || runPictures <= 0
+            || r.sampleRate == 0 || rate.num == 0)
+            return;
+        // Its time against the run's pictures and one more (in sample frames).
+        const uint64_t frames = (runAt - leadFrom) / PcmBytesPerTime(r);
+        if (frames * rate.num > uint64_t(runPictures + 1) * rate.den * r.sampleRate)
+            return;
+        CloseSound(f, leadFrom, runAt, r, false, false, out);
+    };
     const auto close = [&](uint64_t s, uint64_t t, bool last) {
         if (!aac) {
             CloseSound(f, s, t, r, last, region.cut, out);
@@ -1568,6 +1616,7 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
         }
     };
     bool sawUnit = false;
+    uint64_t runEnd = none;
     const auto unit = [&](uint64_t at, uint64_t len) {
         if (!sawUnit)
             clean = clean || at == region.begin;
@@ -1576,8 +1625,13 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
         out->nalUnits.push_back({at, 4 + len});
         if (seen && *seen)
             (*seen)(f, out->nalUnits.back());
-        if (w.PictureAt(at))
+        if (at != runEnd)
+            w.m_runPictures = 0;
+        runEnd = at + 4 + len;
+        if (w.PictureAt(at)) {
             ++pictures;
+            ++w.m_runPictures;
+        }
     };
     // Whether the cut went through a unit at p. PCM's bytes pass for the
     // head of a long unit now and then: not where a run begins whole
@@ -1630,6 +1684,8 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
         if (soundStart != none)
             close(soundStart, p, false);
         soundStart = none;
+        const uint64_t runAt = p;
+        const int64_t picturesBefore = pictures;
         for (const uint64_t l : lead) {
             unit(p, l);
             p += 4 + l;
@@ -1638,6 +1694,10 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
             unit(p, n);
             p += 4 + n;
         } while (p < end && w.ChainUnit(p, &n));
+        if (leadFrom != none) {
+            leadSound(runAt, pictures - picturesBefore);
+            leadFrom = none;
+        }
         if (cutAt(p)) {
             cutInside = true; // the last unit did not survive whole
             break;
@@ -2122,6 +2182,7 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
         }
         if (from < region.end || parts.empty())
             parts.push_back({from, region.end, region.cut, soundFirst});
+        parts.front().opensMedia = parts.front().begin == region.begin;
         for (const MediaRegion& part : parts) {
             const size_t units = out.nalUnits.size(), sound = out.sound.size();
             WalkRegion(f, part, r, stop, &out, &seen);
