@@ -3135,6 +3135,20 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-cam30first.mp4", "nomoov", "rule", ""},
         {"hevc-cam15.mp4", "cut50", "rule", ""},
         {"hevc-cam15.mp4", "nomoov", "rule", ""},
+        // The same with 16-bit PCM. Stored before its pictures, the sound
+        // of their time opens the media data (beside a sample of the same
+        // chunks, and of ffmpeg's, cut from the recording's own seconds);
+        // cut, the sound stored ahead of the pictures the cut took is kept
+        // too. Stored after them, the recording's last picture lies before
+        // the last chunk of sound, which lasts its run's pictures' time.
+        {"avc-cam30firsts16.mov", "nomoov cut50 cutp1", "whole", ""},
+        // (With its movie box ahead, a zeroed head took the file's type box
+        // and the start of the movie box alone: the media data is whole.)
+        {"hevc-cam15firsts16.mov", "nomoov cut50 zerohead", "whole", ""},
+        {"hevc-cam15firsts16own.mov", "cut50", "whole", ""},
+        {"avc-cam15s16own.mov", "nomoov", "whole", ""},
+        // So too with ffmpeg's interleaving: no sound plays early.
+        {"avc-s16fast.mov", "zerohead", "whole", ""},
         // (Pictures after a loss up to the next key picture go with it.)
         {"avc-cam15.mp4", "hole4k5", "partial", "pictures are lost, in 3 stretches"},
         {"avc-cam15first.mp4", "hole4k5", "partial", "pictures are lost, in 2 stretches"},

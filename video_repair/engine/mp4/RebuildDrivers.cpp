@@ -749,14 +749,10 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                    .arg(check.soundSamples);
     // PCM after a wiped stretch goes on right behind the PCM before it: the
     // time the stretch took of the sound is not kept, so what follows plays
-    // early by that much. (A stretch inside a picture took no sound; one
-    // before every picture and sound piece kept, a wiped head, has none
-    // before it to follow, and the movie starts after it.)
+    // early by that much. (A stretch inside a picture took no sound.)
     const auto tookSound = std::find_if(streams.wiped.begin(), streams.wiped.end(), [&](const FoundPiece& w) {
         return std::none_of(streams.wipedInsidePicture.begin(), streams.wipedInsidePicture.end(),
-                            [&](const FoundPiece& p) { return p.offset == w.offset; })
-               && std::any_of(plan.blocks.begin(), plan.blocks.end(),
-                              [&](const MuxBlock& b) { return b.offset < w.offset; });
+                            [&](const FoundPiece& p) { return p.offset == w.offset; });
     });
     if (soundWanted && (ref.sound == SoundKind::PcmLittle || ref.sound == SoundKind::PcmBig)
         && tookSound != streams.wiped.end()) {

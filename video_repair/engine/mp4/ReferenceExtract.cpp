@@ -2055,6 +2055,42 @@ void FramesBeforeFirstPicture(WindowedSource& f, uint64_t begin, uint64_t pictur
     sound->insert(sound->begin() + std::ptrdiff_t(at), frames.begin(), frames.end());
 }
 
+// After a wiped head (the file's type box and the first bytes of a movie
+// box stored ahead of the media data zeroed): the payload of the "mdat" box
+// whose header lies after `from`, within 16 MiB, and that runs to the end of
+// the file or past it (*cut: past it, the file was cut). The rest of the
+// movie box lies before that header: the zeros took no media. ~0 when
+// there is none.
+uint64_t MediaDataAfterWipedHead(WindowedSource& f, uint64_t from, bool* cut)
+{
+    const uint64_t total = f.size();
+    const uint64_t limit = std::min<uint64_t>(total, from + (16u << 20));
+    const uint64_t step = 4096;
+    for (uint64_t p = from; p < limit && total - p >= 8; p += step) {
+        const ByteView w = f.window(p, std::min<uint64_t>(step + 12, total - p));
+        for (uint64_t i = 0; i + 8 <= w.size && i < step; ++i) {
+            if (std::memcmp(w.data + i + 4, "mdat", 4) != 0)
+                continue;
+            const uint64_t at = p + i;
+            uint64_t size = Be32At(w.data + i), head = 8;
+            if (size == 1) {
+                const ByteView big = f.window(at + 8, 8);
+                if (big.size != 8)
+                    continue;
+                size = uint64_t(Be32At(big.data)) << 32 | Be32At(big.data + 4);
+                head = 16;
+            } else if (size == 0) {
+                size = total - at;
+            }
+            if (size < head || size < total - at)
+                continue;
+            *cut = size > total - at;
+            return at + head;
+        }
+    }
+    return ~uint64_t(0);
+}
+
 // Of the runs of zeros in a region of PCM sound, those that broke the
 // interleaving. PCM holds zeros where it is silent: a run is silence when
 // the walk of the whole region finds it inside one piece of sound that
@@ -2159,12 +2195,25 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
     // PCM sound holds runs of zeros where it is silent: only those that
     // broke the interleaving end the walk.
     const bool pcm = r.sound == SoundKind::PcmLittle || r.sound == SoundKind::PcmBig;
-    for (const MediaRegion& region : RegionsToWalk(f)) {
+    for (MediaRegion region : RegionsToWalk(f)) {
         if (stop && *stop)
             break;
         std::vector<MediaRegion> parts;
         uint64_t from = region.begin;
         std::vector<FoundPiece> runs = ZeroRunsIn(f, region.begin, std::min(region.end, f.size()));
+        // A wiped head before the media data's own header: the media data
+        // begins there, whole (PCM: a camera that stores its sound first
+        // opens it with sound, which a walk from the zeros on would take
+        // the rest of the movie box into).
+        if (pcm && !runs.empty() && runs.front().offset == region.begin) {
+            bool cut = false;
+            const uint64_t media = MediaDataAfterWipedHead(f, runs.front().offset + runs.front().length, &cut);
+            if (media != ~uint64_t(0) && media < region.end && (runs.size() < 2 || runs[1].offset >= media)) {
+                runs.erase(runs.begin());
+                region.begin = from = media;
+                region.cut = cut;
+            }
+        }
         bool soundFirst = false;
         if (pcm)
             runs = WipedInPcm(f, region, r, stop, runs, &out.wipedInsidePicture, &soundFirst);
