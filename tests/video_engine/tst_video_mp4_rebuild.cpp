@@ -3147,6 +3147,11 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"hevc-cam15firsts16.mov", "nomoov cut50 zerohead", "whole", ""},
         {"hevc-cam15firsts16own.mov", "cut50", "whole", ""},
         {"avc-cam15s16own.mov", "nomoov", "whole", ""},
+        // (Its pictures ending before its sound, whose last chunk holds
+        // more than their time; the first picture after the sound opening
+        // with a unit the sample lacks.)
+        {"avc-cam15s16short.mov", "nomoov", "whole", ""},
+        {"avc-noise30firsts16own.mov", "nomoov cut50", "whole", ""},
         // So too with ffmpeg's interleaving: no sound plays early.
         {"avc-s16fast.mov", "zerohead", "whole", ""},
         // (Pictures after a loss up to the next key picture go with it.)

@@ -205,7 +205,9 @@ public:
     // The pictures of the run being walked so far (PCM; see ChainUnit).
     int64_t m_runPictures = 0;
     // PCM from q to the end of the media data: whole sample frames that
-    // last the time of `pictures` pictures, within a sample frame.
+    // last the time of `pictures` pictures, within a picture's time (a
+    // sound that ends before the pictures or after them, the camera's last
+    // chunk holding all that is left).
     bool LastSoundLasts(uint64_t q, int64_t pictures) const
     {
         const FrameRate rate = SampleFrameRate(m_r);
@@ -213,8 +215,8 @@ public:
         if (q >= m_end || pictures <= 0 || rate.num == 0 || m_r.sampleRate == 0 || (m_end - q) % frame != 0)
             return false;
         const double frames = double(m_end - q) / double(PcmBytesPerTime(m_r));
-        const double want = double(pictures) * rate.den * m_r.sampleRate / rate.num;
-        return std::abs(frames - want) <= 1.0;
+        const double perPicture = double(rate.den) * m_r.sampleRate / rate.num;
+        return frames >= (pictures - 1) * perPicture - 1.0 && frames <= (pictures + 1) * perPicture + 1.0;
     }
     // PCM: the sound after the region's first pictures is still to come
     // (its first sound, of any whole number of frames; see NextRunAfterFrames).
@@ -300,7 +302,8 @@ public:
             return true;
         // The last run of whole media data, the recording's last chunk of
         // sound after it: that sound lasts as long as the run's pictures,
-        // this unit's among them (not as long as they without it).
+        // this unit's among them (see LastSoundLasts), and taken from this
+        // unit on it would last longer than the pictures without it.
         const int64_t shown = m_runPictures + (PictureAt(p) ? 1 : 0);
         if (!m_cut && shown > m_runPictures && LastSoundLasts(q, shown) && !LastSoundLasts(p, m_runPictures))
             return true;
@@ -336,20 +339,8 @@ public:
         lead->clear();
         uint64_t q = p;
         for (int i = 0; i < 4; ++i) {
-            const unsigned char* b = Head(q);
-            if (!b || b[0] != 0 || (b[4] & 0x80))
-                return false;
-            const uint64_t n = Be32At(b);
-            bool opens = false;
-            if (m_r.video == VideoKind::H264) {
-                const int type = b[4] & 0x1f;
-                opens = type == 6 || type == 7 || type == 8 || type == 9;
-            } else {
-                const int type = b[4] >> 1 & 0x3f;
-                opens = ((type >= 32 && type <= 35) || type == 39) && (b[4] & 1) == 0 && (b[5] >> 3) == 0
-                        && (b[5] & 7) != 0;
-            }
-            if (!opens || n < 2 || n > m_unknownCap || n > m_end - q - 4)
+            uint64_t n = 0;
+            if (!OpeningUnit(q, &n))
                 return false;
             if (i == 0 && !AacEndsBefore(p) && p != m_afterOther)
                 return false;
@@ -358,6 +349,57 @@ public:
             if (RunStart(q, len) && PictureAt(q))
                 return true;
         }
+        return false;
+    }
+    // A unit at q of a kind that may open a picture though the sample
+    // never showed it (an SEI, a parameter set, a delimiter): *n its length.
+    bool OpeningUnit(uint64_t q, uint64_t* n) const
+    {
+        const unsigned char* b = Head(q);
+        if (!b || b[0] != 0 || (b[4] & 0x80))
+            return false;
+        *n = Be32At(b);
+        bool opens = false;
+        if (m_r.video == VideoKind::H264) {
+            const int type = b[4] & 0x1f;
+            opens = type == 6 || type == 7 || type == 8 || type == 9;
+        } else {
+            const int type = b[4] >> 1 & 0x3f;
+            opens = ((type >= 32 && type <= 35) || type == 39) && (b[4] & 1) == 0 && (b[5] >> 3) == 0
+                    && (b[5] & 7) != 0;
+        }
+        return opens && *n >= 2 && *n <= m_unknownCap && *n <= m_end - q - 4;
+    }
+    // PCM from `from` on, then such units up to the run at `run` (at most
+    // four, the encoder's information in its first picture): the sound
+    // ends whole pictures' time after `from` (within a sample frame), where
+    // the units begin. Their lengths in *lead, where they begin in *at.
+    bool LeadingUnitsAfterPcm(uint64_t from, uint64_t run, std::vector<uint64_t>* lead, uint64_t* at) const
+    {
+        const FrameRate rate = SampleFrameRate(m_r);
+        const uint64_t frame = PcmBytesPerFrame(m_r), bytes = PcmBytesPerTime(m_r);
+        if (rate.num == 0 || m_r.sampleRate == 0 || run <= from)
+            return false;
+        const double perPicture = double(rate.den) * m_r.sampleRate / rate.num;
+        for (int pictures = 1; pictures <= 1024; ++pictures) {
+            const uint64_t whole = uint64_t(std::llround(pictures * perPicture)) * bytes;
+            if (from + whole > run + frame)
+                return false;
+            for (const int64_t off : {int64_t(0), -int64_t(frame), int64_t(frame)}) {
+                const uint64_t q = from + whole + uint64_t(off);
+                lead->clear();
+                uint64_t x = q, n = 0;
+                while (x < run && lead->size() < 4 && OpeningUnit(x, &n) && x + 4 + n <= run) {
+                    lead->push_back(n);
+                    x += 4 + n;
+                }
+                if (x == run && !lead->empty()) {
+                    *at = q;
+                    return true;
+                }
+            }
+        }
+        lead->clear();
         return false;
     }
     uint64_t End() const { return m_end; }
@@ -1684,6 +1726,11 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
         if (soundStart != none)
             close(soundStart, p, false);
         soundStart = none;
+        // (The first picture after PCM stored ahead of it may open with
+        // units the sample lacks: they open the run.)
+        uint64_t opensAt = 0;
+        if (leadFrom != none && lead.empty() && w.LeadingUnitsAfterPcm(leadFrom, p, &lead, &opensAt))
+            p = opensAt;
         const uint64_t runAt = p;
         const int64_t picturesBefore = pictures;
         for (const uint64_t l : lead) {
