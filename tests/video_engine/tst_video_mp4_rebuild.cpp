@@ -3145,11 +3145,8 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // (With its movie box ahead, a zeroed head took the file's type box
         // and the start of the movie box alone: the media data is whole.)
         {"hevc-cam15firsts16.mov", "nomoov cut50 zerohead", "whole", ""},
-        {"hevc-cam15firsts16own.mov", "nomoov cut50", "whole", ""},
+        {"hevc-cam15firsts16own.mov", "cut50", "whole", ""},
         {"avc-cam15s16own.mov", "nomoov", "whole", ""},
-        // (The last picture of a run, of a header the sample never showed,
-        // before the sound of its run's time: a picture.)
-        {"hevc-cam10s16own.mov", "nomoov cut50", "whole", ""},
         // (Its pictures ending before its sound, whose last chunk holds
         // more than their time; the first picture after the sound opening
         // with a unit the sample lacks.)

@@ -218,21 +218,6 @@ public:
         const double perPicture = double(rate.den) * m_r.sampleRate / rate.num;
         return frames >= (pictures - 1) * perPicture - 1.0 && frames <= (pictures + 1) * perPicture + 1.0;
     }
-    // A run that begins the time of `pictures` pictures of PCM after q
-    // (within a sample frame).
-    bool RunAfterPictures(uint64_t q, int64_t pictures) const
-    {
-        const FrameRate rate = SampleFrameRate(m_r);
-        const uint64_t frame = PcmBytesPerFrame(m_r);
-        if (pictures <= 0 || rate.num == 0 || m_r.sampleRate == 0)
-            return false;
-        const double perPicture = double(rate.den) * m_r.sampleRate / rate.num;
-        const uint64_t c = q + uint64_t(std::llround(pictures * perPicture)) * PcmBytesPerTime(m_r);
-        for (const uint64_t at : {c, c - frame, c + frame})
-            if (at > q && at < m_end && RunBelieved(at, 1))
-                return true;
-        return false;
-    }
     // PCM: the sound after the region's first pictures is still to come
     // (its first sound, of any whole number of frames; see NextRunAfterFrames).
     bool m_firstSound = false;
@@ -321,12 +306,6 @@ public:
         // unit on it would last longer than the pictures without it.
         const int64_t shown = m_runPictures + (PictureAt(p) ? 1 : 0);
         if (!m_cut && shown > m_runPictures && LastSoundLasts(q, shown) && !LastSoundLasts(p, m_runPictures))
-            return true;
-        // So too before a chunk of sound between two runs: the next run
-        // begins the run's pictures' time after this unit, not after here
-        // (a sample of other chunks than the camera's, a sample cut from
-        // the recording's own seconds, tells no chunk of this size).
-        if (shown > m_runPictures && RunAfterPictures(q, shown) && !RunAfterPictures(p, m_runPictures))
             return true;
         int afterUnit = 0, afterHere = 0;
         if (!NextRunAfterChunks(q, &at, &afterUnit))
