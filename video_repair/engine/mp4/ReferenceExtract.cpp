@@ -1606,31 +1606,22 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
     // ends at any whole frame.
     const auto firstSound = [&]() { return !aac && clean && out->sound.size() == soundBefore; };
     uint64_t p = region.begin;
-    if (region.soundFirst && withSound && !aac) {
-        // PCM up to the next run (unless the picture's next slice follows):
-        // whole chunks on, else up to the first run the walk finds.
-        uint64_t next = 0, n = 0;
-        if (!w.RunStart(p, &n) && w.NextRunAfterChunks(p, &next)) {
-            CloseSound(f, p, next, r, false, false, out);
-            p = next;
-        } else if (!w.RunStart(p, &n)) {
-            soundStart = p;
-        }
-    }
-    // PCM stored ahead of the first pictures (a camera that stores the
-    // sound of each chunk before its pictures): whole chunks of the
-    // sample's sizes up to a run; else, where the sample stores its sound
-    // in other chunks (one cut from the recording by stream copy), what
-    // lies before the first run when it is whole sample frames and lasts
-    // no longer than that run's pictures and one more (leadSound).
+    // PCM that opens the region, up to the next run (unless the picture's
+    // next slice follows): whole chunks of the sample's sizes on; else,
+    // after a picture a wiped stretch lay inside, up to the first run the
+    // walk finds, and where the media data begins (a camera that stores
+    // the sound of each chunk ahead of its pictures) what lies before the
+    // first run when it is whole sample frames and lasts no longer than
+    // that run's pictures and one more (beside a sample of other chunks,
+    // one cut from the recording by stream copy; see leadSound).
     uint64_t leadFrom = none;
-    if (region.opensMedia && !region.soundFirst && withSound && !aac) {
+    if ((region.soundFirst || region.opensMedia) && withSound && !aac) {
         uint64_t next = 0, n = 0;
         if (!w.RunStart(p, &n) && w.NextRunAfterChunks(p, &next)) {
             CloseSound(f, p, next, r, false, false, out);
             p = next;
         } else if (!w.RunStart(p, &n)) {
-            leadFrom = p;
+            (region.soundFirst ? soundStart : leadFrom) = p;
         }
     }
     const auto leadSound = [&](uint64_t runAt, int64_t runPictures) {
