@@ -3210,6 +3210,23 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // Cut two pictures after a key picture: the picture after it is
         // shown after the two B pictures the cut took.
         {"avc-first15.mov", "cutkey", "whole", ""},
+        // The same with 16-bit PCM. Stored before its pictures, the sound
+        // of their time opens the media data (beside a sample of the same
+        // chunks, and of ffmpeg's, cut from the recording's own seconds);
+        // cut, the sound stored ahead of the pictures the cut took is kept
+        // too. Stored after them, the recording's last picture lies before
+        // the last chunk of sound, which lasts its run's pictures' time.
+        {"avc-cam30firsts16.mov", "nomoov cut50 cutp1", "whole", ""},
+        // (With its movie box ahead, a zeroed head took the file's type box
+        // and the start of the movie box alone: the media data is whole.)
+        {"hevc-cam15firsts16.mov", "nomoov cut50 zerohead", "whole", ""},
+        {"hevc-cam15firsts16own.mov", "cut50", "whole", ""},
+        {"avc-cam15s16own.mov", "nomoov", "whole", ""},
+        // (Its pictures ending before its sound, whose last chunk holds
+        // more than their time; the first picture after the sound opening
+        // with a unit the sample lacks.)
+        {"avc-cam15s16short.mov", "nomoov", "whole", ""},
+        {"avc-noise30firsts16own.mov", "nomoov cut50", "whole", ""},
         // (Pictures after a loss up to the next key picture go with it.)
         {"avc-cam15.mp4", "hole4k5", "partial", "pictures are lost, in 3 stretches"},
         {"avc-cam15first.mp4", "hole4k5", "partial", "pictures are lost, in 2 stretches"},

@@ -588,8 +588,16 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
             if (b.track == 1)
                 pictures += 1 + double(b.lostAfter);
         pictures *= rate.num > 0 ? double(rate.den) / rate.num : 0;
+        // (A cut recording whose camera stores the sound of a chunk ahead
+        // of its pictures keeps the sound of the pictures the cut took, up
+        // to a chunk: the sound after the last picture is not weighed.)
+        uint64_t soundBytes = counts.soundBytes;
+        if (streams.cut)
+            for (auto b = plan.blocks.rbegin(); b != plan.blocks.rend() && b->track != 1; ++b)
+                if (b->track == 2 && b->first < streams.sound.size())
+                    soundBytes -= std::min(soundBytes, streams.sound[b->first].length);
         const double sound =
-            ref.sampleRate > 0 ? double(counts.soundBytes) / double(PcmBytesPerTime(ref)) / double(ref.sampleRate) : 0;
+            ref.sampleRate > 0 ? double(soundBytes) / double(PcmBytesPerTime(ref)) / double(ref.sampleRate) : 0;
         const bool pcm = ref.sound == SoundKind::PcmLittle || ref.sound == SoundKind::PcmBig;
         if (ref.soundTracks > 1 && ref.pcmTrackFrameBytes.empty()) {
             // The frames of two sound tracks lie side by side between the

@@ -1,4 +1,5 @@
 #include "video_repair/engine/mp4/ReferenceExtract.h"
+#include "video_repair/engine/mp4/StreamMux.h"
 
 #include <algorithm>
 #include <climits>
@@ -202,6 +203,22 @@ public:
     // Where the last text sample found ends: a run may start there as it
     // does after a sound frame.
     uint64_t m_afterOther = ~uint64_t(0);
+    // The pictures of the run being walked so far (PCM; see ChainUnit).
+    int64_t m_runPictures = 0;
+    // PCM from q to the end of the media data: whole sample frames that
+    // last the time of `pictures` pictures, within a picture's time (a
+    // sound that ends before the pictures or after them, the camera's last
+    // chunk holding all that is left).
+    bool LastSoundLasts(uint64_t q, int64_t pictures) const
+    {
+        const FrameRate rate = SampleFrameRate(m_r);
+        const uint64_t frame = PcmBytesPerFrame(m_r);
+        if (q >= m_end || pictures <= 0 || rate.num == 0 || m_r.sampleRate == 0 || (m_end - q) % frame != 0)
+            return false;
+        const double frames = double(m_end - q) / double(PcmBytesPerTime(m_r));
+        const double perPicture = double(rate.den) * m_r.sampleRate / rate.num;
+        return frames >= (pictures - 1) * perPicture - 1.0 && frames <= (pictures + 1) * perPicture + 1.0;
+    }
     // PCM: the sound after the region's first pictures is still to come
     // (its first sound, of any whole number of frames; see NextRunAfterFrames).
     bool m_firstSound = false;
@@ -284,6 +301,13 @@ public:
         uint64_t here = 0;
         if (m_firstSound && NextRunAfterFrames(q, &at) && (!NextRunAfterFrames(p, &here) || at <= here))
             return true;
+        // The last run of whole media data, the recording's last chunk of
+        // sound after it: that sound lasts as long as the run's pictures,
+        // this unit's among them (see LastSoundLasts), and taken from this
+        // unit on it would last longer than the pictures without it.
+        const int64_t shown = m_runPictures + (PictureAt(p) ? 1 : 0);
+        if (!m_cut && shown > m_runPictures && LastSoundLasts(q, shown) && !LastSoundLasts(p, m_runPictures))
+            return true;
         int afterUnit = 0, afterHere = 0;
         if (!NextRunAfterChunks(q, &at, &afterUnit))
             return false;
@@ -316,20 +340,8 @@ public:
         lead->clear();
         uint64_t q = p;
         for (int i = 0; i < 4; ++i) {
-            const unsigned char* b = Head(q);
-            if (!b || b[0] != 0 || (b[4] & 0x80))
-                return false;
-            const uint64_t n = Be32At(b);
-            bool opens = false;
-            if (m_r.video == VideoKind::H264) {
-                const int type = b[4] & 0x1f;
-                opens = type == 6 || type == 7 || type == 8 || type == 9;
-            } else {
-                const int type = b[4] >> 1 & 0x3f;
-                opens = ((type >= 32 && type <= 35) || type == 39) && (b[4] & 1) == 0 && (b[5] >> 3) == 0
-                        && (b[5] & 7) != 0;
-            }
-            if (!opens || n < 2 || n > m_unknownCap || n > m_end - q - 4)
+            uint64_t n = 0;
+            if (!OpeningUnit(q, &n))
                 return false;
             if (i == 0 && !AacEndsBefore(p) && p != m_afterOther)
                 return false;
@@ -338,6 +350,57 @@ public:
             if (RunStart(q, len) && PictureAt(q))
                 return true;
         }
+        return false;
+    }
+    // A unit at q of a kind that may open a picture though the sample
+    // never showed it (an SEI, a parameter set, a delimiter): *n its length.
+    bool OpeningUnit(uint64_t q, uint64_t* n) const
+    {
+        const unsigned char* b = Head(q);
+        if (!b || b[0] != 0 || (b[4] & 0x80))
+            return false;
+        *n = Be32At(b);
+        bool opens = false;
+        if (m_r.video == VideoKind::H264) {
+            const int type = b[4] & 0x1f;
+            opens = type == 6 || type == 7 || type == 8 || type == 9;
+        } else {
+            const int type = b[4] >> 1 & 0x3f;
+            opens = ((type >= 32 && type <= 35) || type == 39) && (b[4] & 1) == 0 && (b[5] >> 3) == 0
+                    && (b[5] & 7) != 0;
+        }
+        return opens && *n >= 2 && *n <= m_unknownCap && *n <= m_end - q - 4;
+    }
+    // PCM from `from` on, then such units up to the run at `run` (at most
+    // four, the encoder's information in its first picture): the sound
+    // ends whole pictures' time after `from` (within a sample frame), where
+    // the units begin. Their lengths in *lead, where they begin in *at.
+    bool LeadingUnitsAfterPcm(uint64_t from, uint64_t run, std::vector<uint64_t>* lead, uint64_t* at) const
+    {
+        const FrameRate rate = SampleFrameRate(m_r);
+        const uint64_t frame = PcmBytesPerFrame(m_r), bytes = PcmBytesPerTime(m_r);
+        if (rate.num == 0 || m_r.sampleRate == 0 || run <= from)
+            return false;
+        const double perPicture = double(rate.den) * m_r.sampleRate / rate.num;
+        for (int pictures = 1; pictures <= 1024; ++pictures) {
+            const uint64_t whole = uint64_t(std::llround(pictures * perPicture)) * bytes;
+            if (from + whole > run + frame)
+                return false;
+            for (const int64_t off : {int64_t(0), -int64_t(frame), int64_t(frame)}) {
+                const uint64_t q = from + whole + uint64_t(off);
+                lead->clear();
+                uint64_t x = q, n = 0;
+                while (x < run && lead->size() < 4 && OpeningUnit(x, &n) && x + 4 + n <= run) {
+                    lead->push_back(n);
+                    x += 4 + n;
+                }
+                if (x == run && !lead->empty()) {
+                    *at = q;
+                    return true;
+                }
+            }
+        }
+        lead->clear();
         return false;
     }
     uint64_t End() const { return m_end; }
@@ -1593,17 +1656,35 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
     // ends at any whole frame.
     const auto firstSound = [&]() { return !aac && clean && out->sound.size() == soundBefore; };
     uint64_t p = region.begin;
-    if (region.soundFirst && withSound && !aac) {
-        // PCM up to the next run (unless the picture's next slice follows):
-        // whole chunks on, else up to the first run the walk finds.
+    // PCM that opens the region, up to the next run (unless the picture's
+    // next slice follows): whole chunks of the sample's sizes on; else,
+    // after a picture a wiped stretch lay inside, up to the first run the
+    // walk finds, and where the media data begins (a camera that stores
+    // the sound of each chunk ahead of its pictures) what lies before the
+    // first run when it is whole sample frames and lasts no longer than
+    // that run's pictures and one more (beside a sample of other chunks,
+    // one cut from the recording by stream copy; see leadSound).
+    uint64_t leadFrom = none;
+    if ((region.soundFirst || region.opensMedia) && withSound && !aac) {
         uint64_t next = 0, n = 0;
         if (!w.RunStart(p, &n) && w.NextRunAfterChunks(p, &next)) {
             CloseSound(f, p, next, r, false, false, out);
             p = next;
         } else if (!w.RunStart(p, &n)) {
-            soundStart = p;
+            (region.soundFirst ? soundStart : leadFrom) = p;
         }
     }
+    const auto leadSound = [&](uint64_t runAt, int64_t runPictures) {
+        const FrameRate rate = SampleFrameRate(r);
+        if (leadFrom == none || runAt <= leadFrom || (runAt - leadFrom) % PcmBytesPerFrame(r) != 0 || runPictures <= 0
+            || r.sampleRate == 0 || rate.num == 0)
+            return;
+        // Its time against the run's pictures and one more (in sample frames).
+        const uint64_t frames = (runAt - leadFrom) / PcmBytesPerTime(r);
+        if (frames * rate.num > uint64_t(runPictures + 1) * rate.den * r.sampleRate)
+            return;
+        CloseSound(f, leadFrom, runAt, r, false, false, out);
+    };
     const auto close = [&](uint64_t s, uint64_t t, bool last) {
         if (!aac) {
             CloseSound(f, s, t, r, last, region.cut, out);
@@ -1618,6 +1699,7 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
         }
     };
     bool sawUnit = false;
+    uint64_t runEnd = none;
     const auto unit = [&](uint64_t at, uint64_t len) {
         if (!sawUnit)
             clean = clean || at == region.begin;
@@ -1626,8 +1708,13 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
         out->nalUnits.push_back({at, 4 + len});
         if (seen && *seen)
             (*seen)(f, out->nalUnits.back());
-        if (w.PictureAt(at))
+        if (at != runEnd)
+            w.m_runPictures = 0;
+        runEnd = at + 4 + len;
+        if (w.PictureAt(at)) {
             ++pictures;
+            ++w.m_runPictures;
+        }
     };
     // Whether the cut went through a unit at p. PCM's bytes pass for the
     // head of a long unit now and then: not where a run begins whole
@@ -1680,6 +1767,13 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
         if (soundStart != none)
             close(soundStart, p, false);
         soundStart = none;
+        // (The first picture after PCM stored ahead of it may open with
+        // units the sample lacks: they open the run.)
+        uint64_t opensAt = 0;
+        if (leadFrom != none && lead.empty() && w.LeadingUnitsAfterPcm(leadFrom, p, &lead, &opensAt))
+            p = opensAt;
+        const uint64_t runAt = p;
+        const int64_t picturesBefore = pictures;
         for (const uint64_t l : lead) {
             unit(p, l);
             p += 4 + l;
@@ -1688,6 +1782,10 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
             unit(p, n);
             p += 4 + n;
         } while (p < end && w.ChainUnit(p, &n));
+        if (leadFrom != none) {
+            leadSound(runAt, pictures - picturesBefore);
+            leadFrom = none;
+        }
         if (cutAt(p)) {
             cutInside = true; // the last unit did not survive whole
             break;
@@ -2061,6 +2159,42 @@ void FramesBeforeFirstPicture(WindowedSource& f, uint64_t begin, uint64_t pictur
     sound->insert(sound->begin() + std::ptrdiff_t(at), frames.begin(), frames.end());
 }
 
+// After a wiped head (the file's type box and the first bytes of a movie
+// box stored ahead of the media data zeroed): the payload of the "mdat" box
+// whose header lies after `from`, within 16 MiB, and that runs to the end of
+// the file or past it (*cut: past it, the file was cut). The rest of the
+// movie box lies before that header: the zeros took no media. ~0 when
+// there is none.
+uint64_t MediaDataAfterWipedHead(WindowedSource& f, uint64_t from, bool* cut)
+{
+    const uint64_t total = f.size();
+    const uint64_t limit = std::min<uint64_t>(total, from + (16u << 20));
+    const uint64_t step = 4096;
+    for (uint64_t p = from; p < limit && total - p >= 8; p += step) {
+        const ByteView w = f.window(p, std::min<uint64_t>(step + 12, total - p));
+        for (uint64_t i = 0; i + 8 <= w.size && i < step; ++i) {
+            if (std::memcmp(w.data + i + 4, "mdat", 4) != 0)
+                continue;
+            const uint64_t at = p + i;
+            uint64_t size = Be32At(w.data + i), head = 8;
+            if (size == 1) {
+                const ByteView big = f.window(at + 8, 8);
+                if (big.size != 8)
+                    continue;
+                size = uint64_t(Be32At(big.data)) << 32 | Be32At(big.data + 4);
+                head = 16;
+            } else if (size == 0) {
+                size = total - at;
+            }
+            if (size < head || size < total - at)
+                continue;
+            *cut = size > total - at;
+            return at + head;
+        }
+    }
+    return ~uint64_t(0);
+}
+
 // Of the runs of zeros in a region of PCM sound, those that broke the
 // interleaving. PCM holds zeros where it is silent: a run is silence when
 // the walk of the whole region finds it inside one piece of sound that
@@ -2168,12 +2302,25 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
     // PCM sound holds runs of zeros where it is silent: only those that
     // broke the interleaving end the walk.
     const bool pcm = r.sound == SoundKind::PcmLittle || r.sound == SoundKind::PcmBig;
-    for (const MediaRegion& region : RegionsToWalk(f)) {
+    for (MediaRegion region : RegionsToWalk(f)) {
         if (stop && *stop)
             break;
         std::vector<MediaRegion> parts;
         uint64_t from = region.begin;
         std::vector<FoundPiece> runs = ZeroRunsIn(f, region.begin, std::min(region.end, f.size()));
+        // A wiped head before the media data's own header: the media data
+        // begins there, whole (PCM: a camera that stores its sound first
+        // opens it with sound, which a walk from the zeros on would take
+        // the rest of the movie box into).
+        if (pcm && !runs.empty() && runs.front().offset == region.begin) {
+            bool cut = false;
+            const uint64_t media = MediaDataAfterWipedHead(f, runs.front().offset + runs.front().length, &cut);
+            if (media != ~uint64_t(0) && media < region.end && (runs.size() < 2 || runs[1].offset >= media)) {
+                runs.erase(runs.begin());
+                region.begin = from = media;
+                region.cut = cut;
+            }
+        }
         bool soundFirst = false;
         if (pcm)
             runs = WipedInPcm(f, region, r, stop, runs, &out.wipedInsidePicture, &soundFirst);
@@ -2191,6 +2338,7 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
         }
         if (from < region.end || parts.empty())
             parts.push_back({from, region.end, region.cut, soundFirst});
+        parts.front().opensMedia = parts.front().begin == region.begin;
         for (const MediaRegion& part : parts) {
             const size_t units = out.nalUnits.size(), sound = out.sound.size();
             WalkRegion(f, part, r, stop, &out, &seen);

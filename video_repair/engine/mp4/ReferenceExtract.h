@@ -50,6 +50,10 @@ struct MediaRegion {
     uint64_t begin = 0, end = 0;
     bool cut = false;
     bool soundFirst = false; // PCM begins it (after a picture a wiped stretch lay inside)
+    // It begins where the media data does (not after a wiped stretch): a
+    // camera that stores the sound of each chunk ahead of its pictures
+    // opens it with whole chunks of PCM.
+    bool opensMedia = false;
 };
 // Each function reads the file from memory (a view) or in windows (a
 // source); the two give the same result.
