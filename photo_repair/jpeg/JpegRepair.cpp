@@ -1010,9 +1010,10 @@ double PixelOffsetLevels(const QImage& image, int64_t wide, int unitWidth, int u
 
 // The offset PixelOffsetLevels measures against the boundaries of rows of
 // units one to three rows above and below the one the damage crosses,
-// the median of those: the photo's own structure along one of them (an
-// edge near it, a gradient that bends) biases the one measure by a few
-// levels either way, seldom most of them alike. -1 where none measures.
+// the most of those: the photo's own structure along one of them (an edge
+// near it, a gradient that bends) biases the one measure by a few levels
+// either way, and an offset the rows behind show to a viewer shows against
+// one of them at least. -1 where none measures.
 double PixelOffsetLevelsOverBoundaries(const QImage& image, int64_t wide, int unitWidth, int unitHeight,
                                        int64_t first, int64_t last)
 {
@@ -1022,7 +1023,7 @@ double PixelOffsetLevelsOverBoundaries(const QImage& image, int64_t wide, int un
         if (l >= 0)
             levels.push_back(l);
     }
-    return levels.empty() ? -1 : MedianOf(levels);
+    return levels.empty() ? -1 : *std::max_element(levels.begin(), levels.end());
 }
 
 // That offset behind unit AT where the damage began there: the columns of

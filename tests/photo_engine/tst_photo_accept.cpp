@@ -1437,6 +1437,11 @@ private slots:
              Zeros(17259, 16)},
             {"32 zero bytes, colours a few levels off below, a third camera", jpeg + "exiforg-olympus-c960.jpg",
              Zeros(54991, 32)},
+            // (But colours offset by more than shows, measured low across
+            // its own boundary and most of those around it, high across one:
+            // the lower part is lost.)
+            {"32 zero bytes, colours offset below though most boundaries measure little", made + "portrait-2x1.jpg",
+             Zeros(5574, 32)},
             // A photo seven blocks wide, a flat picture: too few columns
             // beside the damage to measure there, none of the places above
             // offset (a band named, not the lower part).
