@@ -1153,6 +1153,25 @@ double PictureBreakLevels(const QImage& image, int64_t wide, int unitWidth, int 
     return std::max(0.0, own - MedianOf(others));
 }
 
+// The first unit of the row of units, from row TOP to row LAST (WIDE to a
+// row, UNITWIDTH x UNITHEIGHT pixels), across the boundary above which the
+// picture breaks off most (PictureBreakLevels), where that is kSeenOffset
+// or more; -1 none.
+int64_t PictureBreakAbove(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t top,
+                          int64_t last)
+{
+    int64_t best = -1;
+    double most = -1;
+    for (int64_t row = std::max<int64_t>(1, top); row <= last; ++row) {
+        const double l = PictureBreakLevels(image, wide, unitWidth, unitHeight, row * wide);
+        if (l >= kSeenOffset && l > most) {
+            most = l;
+            best = row * wide;
+        }
+    }
+    return best;
+}
+
 // How far, in levels of 255, a row of units (WIDE to a row, UNITWIDTH x
 // UNITHEIGHT pixels, the units in coding order) that a shift by SHIFT units
 // took off its place differs from what lay there: as the units behind the
@@ -1624,15 +1643,36 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                 PictureBreakLevels(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight, guessed),
                 PictureBreakLevels(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight, guessed + s.llUnitsWide))
                               : -1;
+        bool fellBack = false; // from is where the codes showed the damage, or the data's end
         if (from < 0 && breaks >= 0 && breaks < kSeenOffset) {
             from = s.llOutOfStepAt >= 0    ? s.llOutOfStepAt
                    : s.llUnitsLeftOver > 0 ? s.llUnits - s.llUnitsWide
                                            : s.llUnits + s.llUnitsLeftOver;
+            fellBack = true;
             for (int64_t at = guessed + s.llUnitsWide; at + s.llUnitsWide <= from; at += s.llUnitsWide)
                 if (PictureBreakLevels(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight, at) >= kSeenOffset) {
                     from = at;
+                    fellBack = false;
                     break;
                 }
+        }
+        // Where nothing placed the damage (no shift the picture shows, no
+        // guess it confirms, no run of zeros), the place the walk gave is
+        // only where the codes showed it, or the data's end: where the
+        // picture does not break off there (across the boundary above its
+        // row of units or the one below), the damage lies above, where the
+        // picture breaks off most (up to kOutOfStepRows rows of units above
+        // where the codes showed being out of step, else up to the scan's
+        // start).
+        if (s.llZerosAt < 0 && (fellBack || (from < 0 && breaks < 0))) {
+            const int64_t wide = s.llUnitsWide;
+            const int64_t walked = fellBack ? from / wide : s.nBadFromRow / s.nUnitHeight;
+            const int64_t top = s.llOutOfStepAt >= 0 ? s.llOutOfStepAt / wide - kOutOfStepRows : 1;
+            const int64_t at = PictureBreakAbove(picture, wide, s.nUnitWidth, s.nUnitHeight, walked, walked + 1) < 0
+                                   ? PictureBreakAbove(picture, wide, s.nUnitWidth, s.nUnitHeight, top, walked)
+                                   : -1;
+            if (at >= 0)
+                from = at;
         }
         if (from >= 0)
             s.nBadFromRow = int(std::min<int64_t>(survey.nHeight, from / s.llUnitsWide * s.nUnitHeight));

@@ -1503,6 +1503,21 @@ private slots:
             // no grey below (a decoder fills the unit from nothing): the
             // lower part from where the walk found the data off is lost.
             {"one bit flipped, the data run out a unit short", made + "dx10-2x1.jpg", Patch(133003, "6e")},
+            // Codes out of step with a unit too many or seven too few, the
+            // data left over behind the last unit or run out before it, and
+            // nothing in the codes telling where they fell out of step: the
+            // lower part from the row where the picture breaks off (near the
+            // top), not the last row alone.
+            {"random bytes, a unit left over, no place in the codes", jpeg + "exiforg-canon-ixus.jpg",
+             Patch(8255, "17a00e1a0c0d230b4dde51b84049821e")},
+            {"random bytes, the data run out seven units short, no place in the codes",
+             jpeg + "exiforg-sanyo-vpcg250.jpg",
+             Patch(7508, "ef33334685119a5f534dd0c0f5fcb31a7607b7721110e61311a4f86f624335046098d0dcae188fb360b49ba5b916e4"
+                         "9ef36ecf5a2b11f74ebe44f099b7819246")},
+            // (Also where the codes showed it seven rows of units below,
+            // the picture breaking off in its second row.)
+            {"32 zero bytes in a flat picture, the codes out of step rows below", jpeg + "invalid-image01713.jpg",
+             Zeros(16208, 32)},
             // Zeros over a refinement of the DC values, stuffed bytes among
             // them: the bits left behind its last block (a decoder warns of
             // them) go.
