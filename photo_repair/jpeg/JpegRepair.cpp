@@ -1751,7 +1751,15 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             // (A photo a few units wide leaves too few columns beside the
             // span the codes showed: the most of the places, when below
             // what shows, tells that no row behind is offset.)
-            if (most >= kSearchedOffset || (levels < 0 && most >= 0 && most < kSeenOffset))
+            // (Where that span measures no offset, the damage having begun
+            // before it, the rows below come back in colour only where the
+            // most of the places is below what a viewer sees, or the units
+            // on both sides of its start are not offset alike, as a photo's
+            // own edge along a boundary of rows of units is not.)
+            const bool seenAlike =
+                levels >= 0 && levels < kSeenOffset && most >= kSureOffset
+                && PixelOffsetLevelsOnBothSides(picture, wide, s.nUnitWidth, s.nUnitHeight, from) >= kSeenOffset;
+            if (most >= kSearchedOffset || seenAlike || (levels < 0 && most >= 0 && most < kSeenOffset))
                 levels = most;
             else
                 from = s.llInStepFirst;

@@ -1037,6 +1037,7 @@ private slots:
             // last row of MCUs is cut by its height.)
             {"portrait-2x1-restart4.jpg", {"-quality", "90", "-restart", "4B", "-sample", "2x1"}, &portrait.out},
             {"portrait-2x1.jpg", {"-quality", "85", "-sample", "2x1"}, &portrait.out},
+            {"portrait-2x2-q80.jpg", {"-quality", "80", "-sample", "2x2"}, &portrait.out},
         };
         for (const auto& [name, args, picture] : encodes) {
             const AgTest::ProcessResult jpeg = AgTest::Run(QStringLiteral("cjpeg"), args, 120000, *picture);
@@ -1424,6 +1425,14 @@ private slots:
             {"random bytes, colours stepped rows above the codes", jpeg + "exiforg-sony-cybershot.jpg",
              Patch(11387, "2b8bd8b1c6a2e7a20b8cfb19a5376d9f19bb19e4362539c78d290fdc8ca71fdb72679c104e88f3906317f1a4d0eb"
                           "e1aa0ae6cbe3cedc64c7c6164b4c8cb7243c")},
+            // (Colours offset from rows of MCUs above where the codes
+            // showed the damage, which the span they showed measures
+            // little of: the most offset of the places above, one that a
+            // viewer sees and alike on both sides of its start, is where
+            // the lower part begins, no band of rows.)
+            {"random bytes, colours offset from above the span the codes showed", made + "portrait-2x2-q80.jpg",
+             Patch(62927, "d7c1bca50d3fd187e2d1044441d917e572e86f3009d9249f636a2d8b6831a50c6d55d12ed8c31b91797610bfd9c7"
+                          "c7f45e7ffb86e7dd3f97e22f01b6c2ad47a1")},
             // A loss named where no row is off.
             {"512 zero bytes whose codes fall back into step", made + "ixus-1x2.jpg", Zeros(3144, 512)},
             {"random bytes, optimized 4:4:0, nothing seen", made + "ixus-1x2-opt.jpg",
