@@ -1694,6 +1694,12 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         for (int64_t at = 0; at <= std::min(s.llUnits - 1, (lastRow + 1) * wide - 1) && !seen;
              at += std::max<int64_t>(1, wide / 32))
             seen = PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, at, at) >= kSearchedOffset;
+        // (Nor where the picture breaks off across a boundary inside those
+        // rows and runs on unbroken across the one below them: the rows
+        // below go on from the broken-off ones, not from the photo's.)
+        seen = seen
+               || (PictureBreakAbove(picture, wide, s.nUnitWidth, s.nUnitHeight, firstRow + 1, lastRow) >= 0
+                   && PictureBreakAbove(picture, wide, s.nUnitWidth, s.nUnitHeight, lastRow + 1, lastRow + 1) < 0);
         if (seen)
             continue;
         s.nBadToRow = int(std::min<int64_t>(survey.nHeight, (lastRow + 1) * s.nUnitHeight));

@@ -1462,6 +1462,11 @@ private slots:
             // the last, grey, are named).
             {"one bit flipped in a flat picture, shifted by two units", jpeg + "invalid-image01713.jpg",
              Patch(16332, "a0")},
+            // (But where the picture breaks off across a boundary inside
+            // those rows, running on unbroken across the one below them, the
+            // rows below are offset with the broken-off ones: the lower part.)
+            {"random bytes in a flat picture, the picture breaking off in the band", jpeg + "invalid-image01713.jpg",
+             Patch(16305, "0e6c18b669b14eb978d79392edc8afbf")},
             // The same, where the data stops decoding with its tables rows
             // of units above the last: the rows from there down are as
             // they were, not lost.
