@@ -1153,6 +1153,25 @@ double PictureBreakLevels(const QImage& image, int64_t wide, int unitWidth, int 
     return std::max(0.0, own - MedianOf(others));
 }
 
+// The first unit of the row of units, from row TOP to row LAST (WIDE to a
+// row, UNITWIDTH x UNITHEIGHT pixels), across the boundary above which the
+// picture breaks off most (PictureBreakLevels), where that is kSeenOffset
+// or more; -1 none.
+int64_t PictureBreakAbove(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t top,
+                          int64_t last)
+{
+    int64_t best = -1;
+    double most = -1;
+    for (int64_t row = std::max<int64_t>(1, top); row <= last; ++row) {
+        const double l = PictureBreakLevels(image, wide, unitWidth, unitHeight, row * wide);
+        if (l >= kSeenOffset && l > most) {
+            most = l;
+            best = row * wide;
+        }
+    }
+    return best;
+}
+
 // How far, in levels of 255, a row of units (WIDE to a row, UNITWIDTH x
 // UNITHEIGHT pixels, the units in coding order) that a shift by SHIFT units
 // took off its place differs from what lay there: as the units behind the
@@ -1624,15 +1643,36 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                 PictureBreakLevels(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight, guessed),
                 PictureBreakLevels(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight, guessed + s.llUnitsWide))
                               : -1;
+        bool fellBack = false; // from is where the codes showed the damage, or the data's end
         if (from < 0 && breaks >= 0 && breaks < kSeenOffset) {
             from = s.llOutOfStepAt >= 0    ? s.llOutOfStepAt
                    : s.llUnitsLeftOver > 0 ? s.llUnits - s.llUnitsWide
                                            : s.llUnits + s.llUnitsLeftOver;
+            fellBack = true;
             for (int64_t at = guessed + s.llUnitsWide; at + s.llUnitsWide <= from; at += s.llUnitsWide)
                 if (PictureBreakLevels(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight, at) >= kSeenOffset) {
                     from = at;
+                    fellBack = false;
                     break;
                 }
+        }
+        // Where nothing placed the damage (no shift the picture shows, no
+        // guess it confirms, no run of zeros), the place the walk gave is
+        // only where the codes showed it, or the data's end: where the
+        // picture does not break off there (across the boundary above its
+        // row of units or the one below), the damage lies above, where the
+        // picture breaks off most (up to kOutOfStepRows rows of units above
+        // where the codes showed being out of step, else up to the scan's
+        // start).
+        if (s.llZerosAt < 0 && (fellBack || (from < 0 && breaks < 0))) {
+            const int64_t wide = s.llUnitsWide;
+            const int64_t walked = fellBack ? from / wide : s.nBadFromRow / s.nUnitHeight;
+            const int64_t top = s.llOutOfStepAt >= 0 ? s.llOutOfStepAt / wide - kOutOfStepRows : 1;
+            const int64_t at = PictureBreakAbove(picture, wide, s.nUnitWidth, s.nUnitHeight, walked, walked + 1) < 0
+                                   ? PictureBreakAbove(picture, wide, s.nUnitWidth, s.nUnitHeight, top, walked)
+                                   : -1;
+            if (at >= 0)
+                from = at;
         }
         if (from >= 0)
             s.nBadFromRow = int(std::min<int64_t>(survey.nHeight, from / s.llUnitsWide * s.nUnitHeight));
@@ -1654,6 +1694,12 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         for (int64_t at = 0; at <= std::min(s.llUnits - 1, (lastRow + 1) * wide - 1) && !seen;
              at += std::max<int64_t>(1, wide / 32))
             seen = PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, at, at) >= kSearchedOffset;
+        // (Nor where the picture breaks off across a boundary inside those
+        // rows and runs on unbroken across the one below them: the rows
+        // below go on from the broken-off ones, not from the photo's.)
+        seen = seen
+               || (PictureBreakAbove(picture, wide, s.nUnitWidth, s.nUnitHeight, firstRow + 1, lastRow) >= 0
+                   && PictureBreakAbove(picture, wide, s.nUnitWidth, s.nUnitHeight, lastRow + 1, lastRow + 1) < 0);
         if (seen)
             continue;
         s.nBadToRow = int(std::min<int64_t>(survey.nHeight, (lastRow + 1) * s.nUnitHeight));
@@ -1711,7 +1757,15 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             // (A photo a few units wide leaves too few columns beside the
             // span the codes showed: the most of the places, when below
             // what shows, tells that no row behind is offset.)
-            if (most >= kSearchedOffset || (levels < 0 && most >= 0 && most < kSeenOffset))
+            // (Where that span measures no offset, the damage having begun
+            // before it, the rows below come back in colour only where the
+            // most of the places is below what a viewer sees, or the units
+            // on both sides of its start are not offset alike, as a photo's
+            // own edge along a boundary of rows of units is not.)
+            const bool seenAlike =
+                levels >= 0 && levels < kSeenOffset && most >= kSureOffset
+                && PixelOffsetLevelsOnBothSides(picture, wide, s.nUnitWidth, s.nUnitHeight, from) >= kSeenOffset;
+            if (most >= kSearchedOffset || seenAlike || (levels < 0 && most >= 0 && most < kSeenOffset))
                 levels = most;
             else
                 from = s.llInStepFirst;

@@ -1037,6 +1037,7 @@ private slots:
             // last row of MCUs is cut by its height.)
             {"portrait-2x1-restart4.jpg", {"-quality", "90", "-restart", "4B", "-sample", "2x1"}, &portrait.out},
             {"portrait-2x1.jpg", {"-quality", "85", "-sample", "2x1"}, &portrait.out},
+            {"portrait-2x2-q80.jpg", {"-quality", "80", "-sample", "2x2"}, &portrait.out},
         };
         for (const auto& [name, args, picture] : encodes) {
             const AgTest::ProcessResult jpeg = AgTest::Run(QStringLiteral("cjpeg"), args, 120000, *picture);
@@ -1424,6 +1425,14 @@ private slots:
             {"random bytes, colours stepped rows above the codes", jpeg + "exiforg-sony-cybershot.jpg",
              Patch(11387, "2b8bd8b1c6a2e7a20b8cfb19a5376d9f19bb19e4362539c78d290fdc8ca71fdb72679c104e88f3906317f1a4d0eb"
                           "e1aa0ae6cbe3cedc64c7c6164b4c8cb7243c")},
+            // (Colours offset from rows of MCUs above where the codes
+            // showed the damage, which the span they showed measures
+            // little of: the most offset of the places above, one that a
+            // viewer sees and alike on both sides of its start, is where
+            // the lower part begins, no band of rows.)
+            {"random bytes, colours offset from above the span the codes showed", made + "portrait-2x2-q80.jpg",
+             Patch(62927, "d7c1bca50d3fd187e2d1044441d917e572e86f3009d9249f636a2d8b6831a50c6d55d12ed8c31b91797610bfd9c7"
+                          "c7f45e7ffb86e7dd3f97e22f01b6c2ad47a1")},
             // A loss named where no row is off.
             {"512 zero bytes whose codes fall back into step", made + "ixus-1x2.jpg", Zeros(3144, 512)},
             {"random bytes, optimized 4:4:0, nothing seen", made + "ixus-1x2-opt.jpg",
@@ -1453,6 +1462,11 @@ private slots:
             // the last, grey, are named).
             {"one bit flipped in a flat picture, shifted by two units", jpeg + "invalid-image01713.jpg",
              Patch(16332, "a0")},
+            // (But where the picture breaks off across a boundary inside
+            // those rows, running on unbroken across the one below them, the
+            // rows below are offset with the broken-off ones: the lower part.)
+            {"random bytes in a flat picture, the picture breaking off in the band", jpeg + "invalid-image01713.jpg",
+             Patch(16305, "0e6c18b669b14eb978d79392edc8afbf")},
             // The same, where the data stops decoding with its tables rows
             // of units above the last: the rows from there down are as
             // they were, not lost.
@@ -1503,6 +1517,21 @@ private slots:
             // no grey below (a decoder fills the unit from nothing): the
             // lower part from where the walk found the data off is lost.
             {"one bit flipped, the data run out a unit short", made + "dx10-2x1.jpg", Patch(133003, "6e")},
+            // Codes out of step with a unit too many or seven too few, the
+            // data left over behind the last unit or run out before it, and
+            // nothing in the codes telling where they fell out of step: the
+            // lower part from the row where the picture breaks off (near the
+            // top), not the last row alone.
+            {"random bytes, a unit left over, no place in the codes", jpeg + "exiforg-canon-ixus.jpg",
+             Patch(8255, "17a00e1a0c0d230b4dde51b84049821e")},
+            {"random bytes, the data run out seven units short, no place in the codes",
+             jpeg + "exiforg-sanyo-vpcg250.jpg",
+             Patch(7508, "ef33334685119a5f534dd0c0f5fcb31a7607b7721110e61311a4f86f624335046098d0dcae188fb360b49ba5b916e4"
+                         "9ef36ecf5a2b11f74ebe44f099b7819246")},
+            // (Also where the codes showed it seven rows of units below,
+            // the picture breaking off in its second row.)
+            {"32 zero bytes in a flat picture, the codes out of step rows below", jpeg + "invalid-image01713.jpg",
+             Zeros(16208, 32)},
             // Zeros over a refinement of the DC values, stuffed bytes among
             // them: the bits left behind its last block (a decoder warns of
             // them) go.
