@@ -1281,6 +1281,35 @@ int64_t PixelSeamLostRow(const QImage& image, int64_t wide, int unitWidth, int u
     return -1;
 }
 
+// True where the last units of the row of units above ROW (units of
+// UNITWIDTH x UNITHEIGHT pixels) break off from the row above them: the
+// noise of damaged codes, which can decode on out of step into the rows
+// below before any shows it. From some column to the row's end, the step
+// across that row's upper boundary, less the steps beside it and less the
+// median of the same over the picture's other boundaries, over the whole
+// width, is kSureOffset or more: a row that shows that much off.
+bool RowEndBreaksOff(const QImage& image, int unitWidth, int unitHeight, int64_t row)
+{
+    const int w = image.width(), h = image.height();
+    if (unitWidth < 2 || unitHeight < 2 || row < 2 || image.format() != QImage::Format_RGB888)
+        return false;
+    const int y = int((row - 1) * unitHeight);
+    if (y + 1 >= h)
+        return false;
+    std::vector<double> others;
+    for (int x0 = w - (w - 1) % unitWidth - 1; x0 > 0; x0 -= unitWidth) {
+        others.clear();
+        for (int64_t b = 1; b * unitHeight + 1 < h; ++b)
+            if (b != row - 1)
+                others.push_back(BoundaryStepExcess(image, int(b * unitHeight), x0, w));
+        if (others.empty())
+            return false;
+        if ((BoundaryStepExcess(image, y, x0, w) - MedianOf(others)) / (3.0 * w) >= kSureOffset)
+            return true;
+    }
+    return false;
+}
+
 int Percent(int rows, int height)
 {
     return height <= 0 ? 0 : std::max(1, (rows * 100 + height / 2) / height);
@@ -1849,6 +1878,11 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             int64_t row = from / wide;
             if (levels >= 0 && double(wide - from % wide) * levels < kSeenOffset * double(wide))
                 ++row;
+            // (Where the codes showed being out of step only rows later, the
+            // damage's own noise can end the row above the one its offset
+            // or noise was found from.)
+            if (!s.bInStepStartKnown && from % wide == 0 && RowEndBreaksOff(picture, s.nUnitWidth, s.nUnitHeight, row))
+                --row;
             s.nBadFromRow = int(std::min<int64_t>(survey.nHeight, row * s.nUnitHeight));
             s.nBadToRow = survey.nHeight;
         }

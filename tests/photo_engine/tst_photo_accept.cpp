@@ -1515,6 +1515,13 @@ private slots:
              true},
             {"one bit flipped, the data a unit short, the seam at the rows' ends", jpeg + "Nikon_D70.jpg",
              Patch(11824, "41"), true},
+            // Random bytes in the last units of a row of MCUs of such a
+            // photo whose codes ran on out of step over the rows below and
+            // showed it two rows on: those rows are noise and offset, and
+            // the damage's own noise at the end of the row above them is
+            // off as well.
+            {"random bytes ending a row of MCUs, out of step for two rows", jpeg + "Nikon_D70.jpg",
+             Patch(12833, "d991dd2b9907d2653befc2e57c62a2bd"), true},
             // Damage in an 8x8 photo's only row of blocks: nothing of it is
             // left to check (refused, not its whole picture named lost).
             {"one bit flipped in an 8x8 photo's only row of blocks", jpeg + "exiftool-Casio.jpg", Patch(1199, "40")},
