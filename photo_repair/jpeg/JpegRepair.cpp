@@ -1873,10 +1873,11 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                    < kSureOffset)
             continue;
         if (levels < 0 || levels >= kSeenOffset) {
-            // (A row of units offset only in its last few units shows
-            // little of it: the lower part is from the next.)
+            // (A row of units offset only in its last few units shows less
+            // of it over its width than a row off to a viewer: the lower
+            // part is from the next.)
             int64_t row = from / wide;
-            if (levels >= 0 && double(wide - from % wide) * levels < kSeenOffset * double(wide))
+            if (levels >= 0 && double(wide - from % wide) * levels < kSureOffset * double(wide))
                 ++row;
             // (Where the codes showed being out of step only rows later, the
             // damage's own noise can end the row above the one its offset
@@ -1890,10 +1891,13 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
     // A step of the picture's colours along a boundary of rows of MCUs
     // above the rows the damage was found in (those rows' own edges step
     // too) is where it began, codes out of step having shown it only
-    // further on: every row below is off.
+    // further on: every row below is off. (Not one in the row of a run of
+    // zeros whose codes fell back into step, where the damage is known to
+    // lie: the offset from its last units on was measured above.)
     for (JpegScanSurvey::Scan& s : survey.scans) {
         if (survey.bProgressive || s.llUnitsWide <= 0 || s.nBadFromRow < 0 || loss.nDcStepRow < 0
-            || loss.nRows != survey.nHeight || loss.nDcStepRow >= s.nBadFromRow)
+            || loss.nRows != survey.nHeight || loss.nDcStepRow >= s.nBadFromRow
+            || (s.bInStepStartKnown && loss.nDcStepRow >= s.llInStepFirst / s.llUnitsWide * s.nUnitHeight))
             continue;
         s.nBadFromRow = loss.nDcStepRow;
         s.nBadToRow = survey.nHeight;

@@ -1522,6 +1522,15 @@ private slots:
             // off as well.
             {"random bytes ending a row of MCUs, out of step for two rows", jpeg + "Nikon_D70.jpg",
              Patch(12833, "d991dd2b9907d2653befc2e57c62a2bd"), true},
+            // Codes back in step behind damage in the middle of a row of
+            // MCUs, the colours offset from there: that row is named lost
+            // only where its offset part shows as a row off does, not from
+            // an offset a little above the picture's texture; nor does a
+            // step of the colours found in the zeros' own row name it.
+            {"one bit flipped, the offset part of its row showing little", jpeg + "invalid-image01088.jpg",
+             Patch(50787, "16"), true},
+            {"32 zero bytes mid-row, the colours stepping in their row", jpeg + "Nikon_D70.jpg", Zeros(11627, 32),
+             true},
             // Damage in an 8x8 photo's only row of blocks: nothing of it is
             // left to check (refused, not its whole picture named lost).
             {"one bit flipped in an 8x8 photo's only row of blocks", jpeg + "exiftool-Casio.jpg", Patch(1199, "40")},
