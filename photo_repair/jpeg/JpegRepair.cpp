@@ -1113,6 +1113,21 @@ int64_t PixelShiftedFrom(const QImage& image, int64_t wide, int unitWidth, int u
     return best;
 }
 
+// The sum, over the pixel columns [X0, X1) and their channels, of how far
+// the picture steps across the boundary of rows above pixel row Y beyond the
+// steps beside it on either side (a photo's own edges run on across it).
+double BoundaryStepExcess(const QImage& image, int y, int x0, int x1)
+{
+    const uchar* l[4];
+    for (int i = 0; i < 4; ++i)
+        l[i] = image.constScanLine(y - 2 + i);
+    double sum = 0;
+    for (int i = 3 * x0; i < 3 * x1; ++i)
+        sum += std::abs(int(l[2][i]) - l[1][i])
+               - (std::abs(int(l[1][i]) - l[0][i]) + std::abs(int(l[3][i]) - l[2][i])) / 2.0;
+    return sum;
+}
+
 // How far, in levels of 255, the picture breaks off at unit AT (WIDE to a
 // row, UNITWIDTH x UNITHEIGHT pixels) beyond how it breaks at the other
 // boundaries of rows of units: damage that shifted the units from AT on,
@@ -1134,17 +1149,7 @@ double PictureBreakLevels(const QImage& image, int64_t wide, int unitWidth, int 
     if (boundaries < 3 || row < 1 || row + 1 > boundaries)
         return -1;
     // The excess step across boundary B over the pixel columns [X0, X1).
-    auto excess = [&](int64_t b, int x0, int x1) {
-        const int y = int(b * unitHeight);
-        const uchar* l[4];
-        for (int i = 0; i < 4; ++i)
-            l[i] = image.constScanLine(y - 2 + i);
-        double sum = 0;
-        for (int i = 3 * x0; i < 3 * x1; ++i)
-            sum += std::abs(int(l[2][i]) - l[1][i])
-                   - (std::abs(int(l[1][i]) - l[0][i]) + std::abs(int(l[3][i]) - l[2][i])) / 2.0;
-        return sum;
-    };
+    auto excess = [&](int64_t b, int x0, int x1) { return BoundaryStepExcess(image, int(b * unitHeight), x0, x1); };
     std::vector<double> others;
     for (int64_t b = 1; b <= boundaries; ++b)
         others.push_back(excess(b, 0, w) / (3.0 * w));
@@ -1212,6 +1217,116 @@ double ShiftedRowLevels(const QImage& image, int64_t wide, int unitWidth, int un
             most = std::max(most, double(sum) / double(count));
     }
     return most;
+}
+
+// The step (in levels of 255, beyond the steps beside it) across a boundary
+// of columns of units that marks the seam of units shifted along their rows
+// (over 100 in the photos tried); a photo's own edges reach it in some rows,
+// not in every row from one down to the last.
+constexpr double kShownSeam = 20;
+
+// The first row of units (WIDE to a row, UNITWIDTH x UNITHEIGHT pixels) lost
+// to a shift by SHIFT units (or one more or less) in coding order, told by
+// the seam it leaves; -1 where none shows. Such a shift moves each row's
+// last units to the start of the next row: from the damage on, the units
+// before column SHIFT of every row (wide - SHIFT where the data ran out
+// short) are those of the row above's end, and the picture steps across
+// that boundary of columns in every row, where it runs on across the
+// others. It is the one sign of damage in the first row of units, whose
+// shift leaves every row below going on from the one above, each shifted
+// alike. A row shows the seam where the mean step across that boundary,
+// less the steps beside it, is kShownSeam or more and three times the
+// median of that measure over the row's other boundaries; every whole row
+// from the first that shows it down to the last does, two at least, and
+// the row above does not.
+int64_t PixelSeamLostRow(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t shift,
+                         int64_t outOfStepAt)
+{
+    const int w = image.width(), h = image.height();
+    if (wide < 4 || unitWidth < 2 || unitHeight < 1 || image.format() != QImage::Format_RGB888)
+        return -1;
+    const int64_t rows = h / unitHeight; // the whole ones
+    const int64_t columns = std::min<int64_t>(wide, (w - 2) / unitWidth + 1);
+    // The excess step across boundary B (columns of units) in row R.
+    auto excess = [&](int64_t r, int64_t b) {
+        const int x = int(b * unitWidth);
+        double sum = 0;
+        for (int y = int(r * unitHeight); y < int((r + 1) * unitHeight); ++y) {
+            const uchar* p = image.constScanLine(y);
+            for (int c = 0; c < 3; ++c)
+                sum += std::abs(int(p[3 * x + c]) - p[3 * (x - 1) + c])
+                       - (std::abs(int(p[3 * (x - 1) + c]) - p[3 * (x - 2) + c])
+                          + std::abs(int(p[3 * (x + 1) + c]) - p[3 * x + c]))
+                             / 2.0;
+        }
+        return sum / (3.0 * unitHeight);
+    };
+    std::vector<double> others;
+    auto shows = [&](int64_t r, int64_t seam) {
+        others.clear();
+        for (int64_t b = 1; b < columns; ++b)
+            if (b != seam)
+                others.push_back(std::abs(excess(r, b)));
+        const double own = excess(r, seam);
+        return own >= kShownSeam && !others.empty() && own >= 3 * MedianOf(others);
+    };
+    for (const int64_t k : {shift, shift - 1, shift + 1}) {
+        const int64_t seam = (k % wide + wide) % wide;
+        if (seam < 1 || seam >= columns || rows < 2)
+            continue;
+        int64_t first = rows;
+        while (first > 0 && shows(first - 1, seam))
+            --first;
+        if (first + 1 >= rows || first == 0)
+            continue;
+        // The damage lies from the seam's column (less one) of the row above
+        // the first to that column of the first, or in the first at the seam
+        // (its own noise stepping there). The row where more of those places
+        // lie; where that is the row above, the first where the codes
+        // showed being out of step in the first before the seam (a few units
+        // behind the damage at most) or the units before the seam go on from
+        // the row above (shifted units, the end of the row above, do not).
+        if (seam - 1 >= wide - seam + 1 || (outOfStepAt >= 0 && outOfStepAt <= first * wide + seam))
+            return first;
+        const int x1 = int(std::min<int64_t>(w, seam * unitWidth));
+        auto step = [&](int64_t b) { return BoundaryStepExcess(image, int(b * unitHeight), 0, x1) / (3.0 * x1); };
+        std::vector<double> breaks;
+        for (int64_t b = 1; b * unitHeight + 1 < h; ++b)
+            if (b != first)
+                breaks.push_back(step(b));
+        const bool goesOn = !breaks.empty() && step(first) - MedianOf(breaks) < kSeenOffset;
+        return goesOn ? first : first - 1;
+    }
+    return -1;
+}
+
+// True where the last units of the row of units above ROW (units of
+// UNITWIDTH x UNITHEIGHT pixels) break off from the row above them: the
+// noise of damaged codes, which can decode on out of step into the rows
+// below before any shows it. From some column to the row's end, the step
+// across that row's upper boundary, less the steps beside it and less the
+// median of the same over the picture's other boundaries, over the whole
+// width, is kSureOffset or more: a row that shows that much off.
+bool RowEndBreaksOff(const QImage& image, int unitWidth, int unitHeight, int64_t row)
+{
+    const int w = image.width(), h = image.height();
+    if (unitWidth < 2 || unitHeight < 2 || row < 2 || image.format() != QImage::Format_RGB888)
+        return false;
+    const int y = int((row - 1) * unitHeight);
+    if (y + 1 >= h)
+        return false;
+    std::vector<double> others;
+    for (int x0 = w - (w - 1) % unitWidth - 1; x0 > 0; x0 -= unitWidth) {
+        others.clear();
+        for (int64_t b = 1; b * unitHeight + 1 < h; ++b)
+            if (b != row - 1)
+                others.push_back(BoundaryStepExcess(image, int(b * unitHeight), x0, w));
+        if (others.empty())
+            return false;
+        if ((BoundaryStepExcess(image, y, x0, w) - MedianOf(others)) / (3.0 * w) >= kSureOffset)
+            return true;
+    }
+    return false;
 }
 
 int Percent(int rows, int height)
@@ -1676,6 +1791,15 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         }
         if (from >= 0)
             s.nBadFromRow = int(std::min<int64_t>(survey.nHeight, from / s.llUnitsWide * s.nUnitHeight));
+        // (Where nothing shows the place, a shift from the first row of units
+        // on shows only as the seam of the units it moved to the next row's
+        // start.)
+        if (from < 0) {
+            const int64_t seamed = PixelSeamLostRow(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight,
+                                                    s.llUnitsLeftOver, s.llOutOfStepAt);
+            if (seamed >= 0)
+                s.nBadFromRow = std::min(s.nBadFromRow, int(seamed * s.nUnitHeight));
+        }
         // Where every row of units below the one the codes showed being out
         // of step in differs from itself shifted back by less than shows,
         // and no place above there offsets the colours
@@ -1803,11 +1927,17 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                    < kSureOffset)
             continue;
         if (levels < 0 || levels >= kSeenOffset) {
-            // (A row of units offset only in its last few units shows
-            // little of it: the lower part is from the next.)
+            // (A row of units offset only in its last few units shows less
+            // of it over its width than a row off to a viewer: the lower
+            // part is from the next.)
             int64_t row = from / wide;
-            if (levels >= 0 && double(wide - from % wide) * levels < kSeenOffset * double(wide))
+            if (levels >= 0 && double(wide - from % wide) * levels < kSureOffset * double(wide))
                 ++row;
+            // (Where the codes showed being out of step only rows later, the
+            // damage's own noise can end the row above the one its offset
+            // or noise was found from.)
+            if (!s.bInStepStartKnown && from % wide == 0 && RowEndBreaksOff(picture, s.nUnitWidth, s.nUnitHeight, row))
+                --row;
             s.nBadFromRow = int(std::min<int64_t>(survey.nHeight, row * s.nUnitHeight));
             s.nBadToRow = survey.nHeight;
         }
@@ -1815,10 +1945,13 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
     // A step of the picture's colours along a boundary of rows of MCUs
     // above the rows the damage was found in (those rows' own edges step
     // too) is where it began, codes out of step having shown it only
-    // further on: every row below is off.
+    // further on: every row below is off. (Not one in the row of a run of
+    // zeros whose codes fell back into step, where the damage is known to
+    // lie: the offset from its last units on was measured above.)
     for (JpegScanSurvey::Scan& s : survey.scans) {
         if (survey.bProgressive || s.llUnitsWide <= 0 || s.nBadFromRow < 0 || loss.nDcStepRow < 0
-            || loss.nRows != survey.nHeight || loss.nDcStepRow >= s.nBadFromRow)
+            || loss.nRows != survey.nHeight || loss.nDcStepRow >= s.nBadFromRow
+            || (s.bInStepStartKnown && loss.nDcStepRow >= s.llInStepFirst / s.llUnitsWide * s.nUnitHeight))
             continue;
         s.nBadFromRow = loss.nDcStepRow;
         s.nBadToRow = survey.nHeight;

@@ -1388,12 +1388,14 @@ private slots:
     {
         QTest::addColumn<QString>("source");
         QTest::addColumn<Damage>("damage");
+        QTest::addColumn<bool>("kept");
         const QString jpeg = AgTest::TestDataDir() + QStringLiteral("/jpeg/");
         const QString made = m_made.path() + QLatin1Char('/');
         const struct {
             const char* name;
             QString source;
             Damage damage;
+            bool kept = false; // rows of it are whole: it is repaired, not refused
         } rows[] = {
             // Codes that fall back into step behind a run of zeros, the
             // count of blocks right: the rows below are offset.
@@ -1507,6 +1509,42 @@ private slots:
             {"4 KiB zeroed from a row's last unit, eight rows of MCUs high", jpeg + "invalid-image01137.jpg",
              Zeros(17909, 4096)},
             {"512 zero bytes three units before a row's end, nine rows high", jpeg + "Canon_40D.jpg", Zeros(7268, 512)},
+            // Damage near the top of such a photo that shifted the units
+            // behind it along their rows: every row below goes on from the
+            // one above, shifted alike, and only the seam where each row
+            // starts with the end of the row above shows the rows lost
+            // (from the row above the seam's first, or that row where the
+            // damage lies at the seam; with the data a unit short, the seam
+            // near the rows' ends, that row). The whole photo off from its
+            // first row of MCUs is refused.
+            {"one bit flipped in the first row of MCUs, shifted a unit", jpeg + "invalid-image01551.jpg",
+             Patch(13364, "df")},
+            {"random bytes in the second row of MCUs, shifted three units", jpeg + "invalid-image01551.jpg",
+             Patch(13982, "a58e4954c697b0cf696137eb4799056eca8628385cd3c495eb2dd1e70dd2726fa870381035c73756b30e3acd7e"
+                          "8b11296373768b8b6ef3d6f6698c339017872d"),
+             true},
+            {"random bytes at the seam's first row, codes out of step there", jpeg + "invalid-image01551.jpg",
+             Patch(13805, "8b4a05a00caf87e767094d5a1aeab556a3f8a9ff22f419423546093d3a610639cf2e02463e2160cb374b31ed"
+                          "67cb21a9c846e893c63afd3bf23f6b912653bc05"),
+             true},
+            {"one bit flipped, the data a unit short, the seam at the rows' ends", jpeg + "Nikon_D70.jpg",
+             Patch(11824, "41"), true},
+            // Random bytes in the last units of a row of MCUs of such a
+            // photo whose codes ran on out of step over the rows below and
+            // showed it two rows on: those rows are noise and offset, and
+            // the damage's own noise at the end of the row above them is
+            // off as well.
+            {"random bytes ending a row of MCUs, out of step for two rows", jpeg + "Nikon_D70.jpg",
+             Patch(12833, "d991dd2b9907d2653befc2e57c62a2bd"), true},
+            // Codes back in step behind damage in the middle of a row of
+            // MCUs, the colours offset from there: that row is named lost
+            // only where its offset part shows as a row off does, not from
+            // an offset a little above the picture's texture; nor does a
+            // step of the colours found in the zeros' own row name it.
+            {"one bit flipped, the offset part of its row showing little", jpeg + "invalid-image01088.jpg",
+             Patch(50787, "16"), true},
+            {"32 zero bytes mid-row, the colours stepping in their row", jpeg + "Nikon_D70.jpg", Zeros(11627, 32),
+             true},
             // Damage in an 8x8 photo's only row of blocks: nothing of it is
             // left to check (refused, not its whole picture named lost).
             {"one bit flipped in an 8x8 photo's only row of blocks", jpeg + "exiftool-Casio.jpg", Patch(1199, "40")},
@@ -1549,13 +1587,14 @@ private slots:
              Patch(102296, "ffea3c195e0277c4a1d3086bf2459e10")},
         };
         for (const auto& row : rows)
-            QTest::newRow(row.name) << row.source << row.damage;
+            QTest::newRow(row.name) << row.source << row.damage << row.kept;
     }
 
     void scanDamageAtOtherPlaces()
     {
         QFETCH(QString, source);
         QFETCH(Damage, damage);
+        QFETCH(bool, kept);
         const QByteArray original = AgTest::ReadAll(source);
         const QByteArray damaged = damage(original);
         QVERIFY(damaged != original);
@@ -1565,9 +1604,11 @@ private slots:
         QTemporaryDir work;
         const Pass pass = RunPass(source, damaged, work.path(), QStringLiteral("Repaired"));
         QVERIFY(pass.ran);
-        // (Refusing is no wrong claim.)
+        // (Refusing is no wrong claim, but for a photo whose upper rows are whole.)
         if (pass.row.status != kRowRepaired)
             QVERIFY2(!pass.row.reason.isEmpty(), "refused without a reason");
+        if (kept)
+            QVERIFY2(pass.row.status == kRowRepaired, qPrintable(QStringLiteral("refused: ") + pass.row.reason));
         if (pass.row.status != kRowRepaired)
             return;
         QVERIFY(!pass.claimed.isEmpty());
