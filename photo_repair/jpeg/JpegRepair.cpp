@@ -1779,6 +1779,7 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         // picture breaks off most (up to kOutOfStepRows rows of units above
         // where the codes showed being out of step, else up to the scan's
         // start).
+        const bool nothingPlaced = from < 0;
         if (s.llZerosAt < 0 && (fellBack || (from < 0 && breaks < 0))) {
             const int64_t wide = s.llUnitsWide;
             const int64_t walked = fellBack ? from / wide : s.nBadFromRow / s.nUnitHeight;
@@ -1793,8 +1794,8 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             s.nBadFromRow = int(std::min<int64_t>(survey.nHeight, from / s.llUnitsWide * s.nUnitHeight));
         // (Where nothing shows the place, a shift from the first row of units
         // on shows only as the seam of the units it moved to the next row's
-        // start.)
-        if (from < 0) {
+        // start, also where the picture breaks off lower down.)
+        if (nothingPlaced) {
             const int64_t seamed = PixelSeamLostRow(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight,
                                                     s.llUnitsLeftOver, s.llOutOfStepAt);
             if (seamed >= 0)
