@@ -1268,7 +1268,12 @@ QString LossInWords(const JpegScanSurvey& survey, JpegPictureLoss& loss)
         if (s.bWhole || (s.bCut && survey.bProgressive) || s.nBadFromRow < 0)
             continue;
         if (survey.bProgressive && s.ss == 0 && s.ah == 0) {
-            dcFrom = dcFrom < 0 ? s.nBadFromRow : std::min(dcFrom, s.nBadFromRow);
+            // (Codes that ran offset before they failed: the values are off
+            // from where the picture's colours step, above the failure.)
+            const int from = loss.nDcStepRow >= 0 && loss.nRows == height && s.nBadToRow >= height
+                                 ? std::min(s.nBadFromRow, loss.nDcStepRow)
+                                 : s.nBadFromRow;
+            dcFrom = dcFrom < 0 ? from : std::min(dcFrom, from);
             dcTo = std::max(dcTo, s.nBadToRow);
         } else if (!survey.bProgressive) {
             bandFrom = bandFrom < 0 ? s.nBadFromRow : std::min(bandFrom, s.nBadFromRow);

@@ -1514,6 +1514,12 @@ private slots:
             {"4 KiB zeroed over many restart intervals", made + "portrait-2x1-restart4.jpg", Zeros(49024, 4096)},
             {"4 KiB zeroed over many restart intervals, at 55 %", made + "portrait-2x1-restart4.jpg",
              Zeros(58689, 4096)},
+            // Codes of a progressive photo's DC scan that ran offset for
+            // rows of blocks before they failed (a DC value out of range):
+            // every row is off from where the colours step, not only those
+            // below the failure.
+            {"a byte zeroed in the DC scan, codes offset rows before they fail", made + "dx10-1x1-progressive.jpg",
+             Zeros(4358, 1)},
             // Random bytes holding a marker inside a progressive scan: a
             // decoder stops there.
             {"random bytes holding a marker, progressive", made + "cjpeg-1x1-progressive.jpg",
