@@ -1037,6 +1037,8 @@ private slots:
             // last row of MCUs is cut by its height.)
             {"portrait-2x1-restart4.jpg", {"-quality", "90", "-restart", "4B", "-sample", "2x1"}, &portrait.out},
             {"portrait-2x1.jpg", {"-quality", "85", "-sample", "2x1"}, &portrait.out},
+            {"portrait-2x2.jpg", {"-quality", "80"}, &portrait.out},
+            {"portrait-1x1.jpg", {"-quality", "90", "-sample", "1x1"}, &portrait.out},
         };
         for (const auto& [name, args, picture] : encodes) {
             const AgTest::ProcessResult jpeg = AgTest::Run(QStringLiteral("cjpeg"), args, 120000, *picture);
@@ -1514,6 +1516,13 @@ private slots:
             {"4 KiB zeroed over many restart intervals", made + "portrait-2x1-restart4.jpg", Zeros(49024, 4096)},
             {"4 KiB zeroed over many restart intervals, at 55 %", made + "portrait-2x1-restart4.jpg",
              Zeros(58689, 4096)},
+            // Damage in the top row of MCUs whose codes shifted every unit
+            // behind it by a unit or two, shown rows of MCUs below: no row
+            // shows where the shift begins, the picture is off from the
+            // top (not named from where the codes showed it).
+            {"random bytes in the top row of MCUs, shifted", made + "portrait-2x2.jpg",
+             Patch(987, "1bd1c67c04f59f775023968d77217bbc")},
+            {"one bit flipped in the top row of MCUs, 4:4:4, shifted", made + "portrait-1x1.jpg", Patch(1950, "49")},
             // Codes of a progressive photo's DC scan that ran offset for
             // rows of blocks before they failed (a DC value out of range):
             // every row is off from where the colours step, not only those
