@@ -1039,6 +1039,7 @@ private slots:
             {"portrait-2x1.jpg", {"-quality", "85", "-sample", "2x1"}, &portrait.out},
             {"portrait-2x2.jpg", {"-quality", "80"}, &portrait.out},
             {"portrait-1x1.jpg", {"-quality", "90", "-sample", "1x1"}, &portrait.out},
+            {"dx10-2x2-progressive.jpg", {"-quality", "85", "-progressive"}, &dx10.out},
         };
         for (const auto& [name, args, picture] : encodes) {
             const AgTest::ProcessResult jpeg = AgTest::Run(QStringLiteral("cjpeg"), args, 120000, *picture);
@@ -1529,6 +1530,11 @@ private slots:
             // below the failure.
             {"a byte zeroed in the DC scan, codes offset rows before they fail", made + "dx10-1x1-progressive.jpg",
              Zeros(4358, 1)},
+            // (The same where the picture's own texture hides the step of
+            // the colours: one of the DC values' in the luminance, near the
+            // end of its row of blocks.)
+            {"one bit flipped in the DC scan, codes offset rows before they fail, textured",
+             made + "dx10-2x2-progressive.jpg", Patch(3526, "19")},
             // Random bytes holding a marker inside a progressive scan: a
             // decoder stops there.
             {"random bytes holding a marker, progressive", made + "cjpeg-1x1-progressive.jpg",
