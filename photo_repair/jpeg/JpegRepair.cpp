@@ -1291,7 +1291,15 @@ QString LossInWords(const JpegScanSurvey& survey, JpegPictureLoss& loss)
             cut = cut || s.bCut;
         if (!survey.bComplete || cut) {
             const QString all = cut ? QStringLiteral(" whole") : QString();
-            if (whole == 0 && survey.nScriptScans > 0)
+            // (A first scan that survives only in part, scans behind it whole.)
+            if (whole == 0 && survey.nWholeScans > 0 && survey.nScriptScans > 0)
+                words << QStringLiteral("only %1 of its %2 scans survive whole, the photo is blurred")
+                             .arg(survey.nWholeScans)
+                             .arg(survey.nScriptScans);
+            else if (whole == 0 && survey.nWholeScans > 0)
+                words << QStringLiteral("only %1 scans survive whole, the photo's finer detail is lost (blurred)")
+                             .arg(survey.nWholeScans);
+            else if (whole == 0 && survey.nScriptScans > 0)
                 words << QStringLiteral("only part of the first of its %1 scans survives, the photo is blurred")
                              .arg(survey.nScriptScans);
             else if (whole == 0)

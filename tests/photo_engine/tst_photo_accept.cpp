@@ -415,6 +415,20 @@ Damage RandomInFirstScan(int bytes)
     };
 }
 
+// The end of the first scan's data zeroed, and the second scan's tables
+// and header behind it with the start of its data: the first scan survives
+// in part, the second not at all, those behind whole.
+QByteArray ZeroAcrossSecondScanHeader(const QByteArray& d)
+{
+    QByteArray out = d;
+    const QVector<ScanRange> scans = Scans(d);
+    if (scans.size() < 3)
+        return out;
+    const int from = std::max(scans[0].data, scans[0].end - 256);
+    out.replace(from, scans[1].data + 256 - from, QByteArray(scans[1].data + 256 - from, '\0'));
+    return out;
+}
+
 // The Huffman table segment right in front of the fourth scan zeroed, marker
 // and length included (a progressive photo with tables of its own per scan).
 QByteArray ZeroDhtBeforeFourthScan(const QByteArray& d)
@@ -562,9 +576,11 @@ QString LossSaidAsItIs(const QString& reason, const QImage& reference, const QIm
                 .arg(differ.first())
                 .arg(differ.last());
     }
+    // (Where scans of detail are lost, every row of the blurred photo
+    // differs from it: the rows in wrong colours are not told so.)
     const QRegularExpressionMatch wrong =
         QRegularExpression(QStringLiteral("the lower (\\d+) % is in wrong colours")).match(reason);
-    if (wrong.hasMatch()) {
+    if (wrong.hasMatch() && !reason.contains(QLatin1String("the photo is blurred"))) {
         const int differs = ((out.height() - differ.first()) * 100 + out.height() / 2) / out.height();
         if (std::abs(wrong.captured(1).toInt() - differs) > 3)
             return QStringLiteral("says \"%1\", the lower %2 % differs from the photo").arg(reason).arg(differs);
@@ -1242,6 +1258,8 @@ private slots:
             {"JPEG progressive 64 random bytes in the DC scan", RandomInFirstScan(64), false, "wrong colours", true},
             {"JPEG progressive 256 random bytes in the DC scan", RandomInFirstScan(256), false, "wrong colours", true},
             {"JPEG progressive DHT before scan 4 zeroed", ZeroDhtBeforeFourthScan, false, "scans survive", true},
+            {"JPEG progressive end of the DC scan and the next scan's header zeroed", ZeroAcrossSecondScanHeader, false,
+             "scans survive whole", true},
             // (The data behind a wiped marker is whole: the photo comes back as it was.)
             {"JPEG restarts: a restart marker zeroed", ZeroMiddleRestart, true, "are lost", false},
             {"JPEG restarts: 4 KiB of scan data zeroed", ZeroScanMiddle, false, "are lost", false},
