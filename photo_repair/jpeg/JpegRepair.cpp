@@ -1222,7 +1222,8 @@ double ShiftedRowLevels(const QImage& image, int64_t wide, int unitWidth, int un
 // The step (in levels of 255, beyond the steps beside it) across a boundary
 // of columns of units that marks the seam of units shifted along their rows
 // (over 100 in the photos tried); a photo's own edges reach it in some rows,
-// not in every row from one down to the last.
+// not in every row from one down to the last, and came to 10 at most down
+// the whole picture.
 constexpr double kShownSeam = 20;
 
 // The first row of units (WIDE to a row, UNITWIDTH x UNITHEIGHT pixels) lost
@@ -1329,6 +1330,77 @@ bool RowEndBreaksOff(const QImage& image, int unitWidth, int unitHeight, int64_t
     return false;
 }
 
+// Whether the picture (WIDE units to a row, UNITWIDTH x UNITHEIGHT pixels,
+// the units in coding order) is shifted by SHIFT units (or one more or
+// less, either way) from its top row of units on: damage there whose codes
+// coded too few or too many units before they fell back into step puts the
+// last units of each row in front of the next (or the first behind the one
+// above), the rows below running on from each other as they would, so that
+// no row shows where the shift begins. Down the picture, the boundary of
+// columns of units where a row's own units meet those of the row above or
+// below steps across nearly every row of units (among the four steepest
+// boundaries of the row in four of five rows), by kShownSeam more than
+// the median boundary over those rows, and by kSeenOffset more than the
+// median of its rows in the top tenth of them (a shift that begins lower
+// leaves the same seam below it, none above). False where the row of
+// units NAMEDROW, from which the rows are named off, lies in that tenth:
+// a start there is not told from one at the top.
+bool ShiftedFromTop(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t shift, int64_t namedRow)
+{
+    const int w = image.width(), h = image.height();
+    if (wide < 8 || unitWidth < 2 || unitHeight < 1 || shift == 0 || image.format() != QImage::Format_RGB888)
+        return false;
+    const int unitRows = h / unitHeight;
+    // The boundaries of columns of units with a pixel column on either side of the ones beside them.
+    int64_t columns = 1;
+    while (columns < wide && int64_t(columns) * unitWidth + 1 < w)
+        ++columns;
+    if (unitRows < 4 || columns < 8)
+        return false;
+    // (The rows of units at the top, a tenth of them, where a shift that
+    // begins lower shows no seam.)
+    const int top = std::max(2, (unitRows - 1) / 10);
+    if (namedRow <= top)
+        return false;
+    std::vector<double> total(size_t(columns), 0), topTotal(size_t(columns), 0), excess(size_t(columns), 0), sorted;
+    std::vector<int> ranked(size_t(columns), 0);
+    std::vector<double> step(size_t(w), 0);
+    for (int r = 1; r < unitRows; ++r) {
+        std::fill(step.begin(), step.end(), 0.0);
+        for (int y = r * unitHeight; y < (r + 1) * unitHeight; ++y) {
+            const uchar* line = image.constScanLine(y);
+            for (int x = 0; x + 1 < w; ++x)
+                for (int c = 0; c < 3; ++c)
+                    step[size_t(x)] += std::abs(int(line[3 * (x + 1) + c]) - line[3 * x + c]);
+        }
+        sorted.clear();
+        for (int64_t c = 1; c < columns; ++c) {
+            const size_t x = size_t(c * unitWidth - 1);
+            excess[size_t(c)] = (step[x] - (step[x - 1] + step[x + 1]) / 2) / (3.0 * unitHeight);
+            total[size_t(c)] += excess[size_t(c)];
+            sorted.push_back(excess[size_t(c)]);
+        }
+        std::sort(sorted.begin(), sorted.end(), std::greater<double>());
+        const double fourth = sorted[std::min<size_t>(3, sorted.size() - 1)];
+        const double median = sorted[sorted.size() / 2];
+        for (int64_t c = 1; c < columns; ++c) {
+            ranked[size_t(c)] += excess[size_t(c)] >= fourth ? 1 : 0;
+            if (r <= top)
+                topTotal[size_t(c)] += excess[size_t(c)] - median;
+        }
+    }
+    std::vector<double> all(total.begin() + 1, total.end());
+    const double median = MedianOf(all);
+    const int64_t k0 = std::abs(shift);
+    for (const int64_t k : {k0 - 1, k0, k0 + 1})
+        for (const int64_t c : {k, wide - k})
+            if (k >= 1 && c >= 1 && c < columns && ranked[size_t(c)] * 5 >= 4 * (unitRows - 1)
+                && (total[size_t(c)] - median) / (unitRows - 1) >= kShownSeam
+                && topTotal[size_t(c)] / top >= kSeenOffset)
+                return true;
+    return false;
+}
+
 int Percent(int rows, int height)
 {
     return height <= 0 ? 0 : std::max(1, (rows * 100 + height / 2) / height);
@@ -1347,7 +1419,15 @@ QString LossInWords(const JpegScanSurvey& survey, JpegPictureLoss& loss)
             cut = cut || s.bCut;
         if (!survey.bComplete || cut) {
             const QString all = cut ? QStringLiteral(" whole") : QString();
-            if (whole == 0 && survey.nScriptScans > 0)
+            // (A first scan that survives only in part, scans behind it whole.)
+            if (whole == 0 && survey.nWholeScans > 0 && survey.nScriptScans > 0)
+                words << QStringLiteral("only %1 of its %2 scans survive whole, the photo is blurred")
+                             .arg(survey.nWholeScans)
+                             .arg(survey.nScriptScans);
+            else if (whole == 0 && survey.nWholeScans > 0)
+                words << QStringLiteral("only %1 scans survive whole, the photo's finer detail is lost (blurred)")
+                             .arg(survey.nWholeScans);
+            else if (whole == 0 && survey.nScriptScans > 0)
                 words << QStringLiteral("only part of the first of its %1 scans survives, the photo is blurred")
                              .arg(survey.nScriptScans);
             else if (whole == 0)
@@ -1402,7 +1482,12 @@ QString LossInWords(const JpegScanSurvey& survey, JpegPictureLoss& loss)
         if (s.bWhole || (s.bCut && survey.bProgressive) || s.nBadFromRow < 0)
             continue;
         if (survey.bProgressive && s.ss == 0 && s.ah == 0) {
-            dcFrom = dcFrom < 0 ? s.nBadFromRow : std::min(dcFrom, s.nBadFromRow);
+            // (Codes that ran offset before they failed: the values are off
+            // from where the picture's colours step, above the failure.)
+            const int from = loss.nDcStepRow >= 0 && loss.nRows == height && s.nBadToRow >= height
+                                 ? std::min(s.nBadFromRow, loss.nDcStepRow)
+                                 : s.nBadFromRow;
+            dcFrom = dcFrom < 0 ? from : std::min(dcFrom, from);
             dcTo = std::max(dcTo, s.nBadToRow);
         } else if (!survey.bProgressive) {
             bandFrom = bandFrom < 0 ? s.nBadFromRow : std::min(bandFrom, s.nBadFromRow);
@@ -1746,6 +1831,7 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                     < kShownShift
                 || (s.llZerosAt >= 0 && from / s.llUnitsWide < s.llZerosAt / s.llUnitsWide)))
             from = -1;
+        const bool shiftSeen = from >= 0;
         // A start that the DC values' steps guessed is one where the picture
         // breaks off there (across the boundary above its row of units or,
         // from a unit inside it, the one below); else the rows from the
@@ -1801,6 +1887,15 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             if (seamed >= 0)
                 s.nBadFromRow = std::min(s.nBadFromRow, int(seamed * s.nUnitHeight));
         }
+        // (Damage in the top row of units shifts every row below alike: no
+        // row shows where it begins, the picture is off from the top. Not
+        // where the picture showed the shift's start, nor broke off at the
+        // place the DC values' steps guessed.)
+        if (!shiftSeen && !(s.bBadFromGuessed && breaks >= kSeenOffset) && s.nBadFromRow > 0
+            && s.nBadToRow >= survey.nHeight
+            && ShiftedFromTop(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight, s.llUnitsLeftOver,
+                              s.nBadFromRow / s.nUnitHeight))
+            s.nBadFromRow = 0;
         // Where every row of units below the one the codes showed being out
         // of step in differs from itself shifted back by less than shows,
         // and no place above there offsets the colours

@@ -886,6 +886,15 @@ private:
             iv = next;
         }
         scan.bWhole = badFrom < 0;
+        // A progressive DC scan whose codes ran offset before they failed (a
+        // DC value out of range, a code its table lacks, rows of units on):
+        // its values are offset from the step they took where it went
+        // wrong, every row from there is off.
+        if (m_progressive && ss == 0 && ah == 0 && badFrom > 0 && !cut) {
+            const int64_t step = DcOffsetStepBefore(comps, al, badFrom);
+            if (step >= 0 && step / wide < badFrom / wide)
+                badFrom = step / wide * wide;
+        }
         // The DC values of a whole DC scan that take a step at a block and
         // keep it (codes that fell back into step after damaged bytes).
         if ((m_progressive ? ss == 0 && ah == 0 && badFrom < 0 : lone && (badFrom < 0 || badTo < units)) && !cut) {
@@ -1292,6 +1301,65 @@ private:
                 const int64_t unit = r * wide + std::min(split, wide - 1);
                 best = best < 0 ? unit : std::min(best, unit);
                 break;
+            }
+        }
+        return best;
+    }
+
+    // The unit from which the DC values of a DC scan of COMPS whose data
+    // fails at unit FAILED (MCUs, or blocks of one component) are offset by
+    // one amount, -1 none found: codes that ran on offset for rows of
+    // units, until a value left the range a picture has. As DcStepUnit, a
+    // step at unit (r, x): across the boundary above row r the columns from
+    // x on jump by it, across the one below the columns before x; told here
+    // by medians, which the picture's own jumps (a textured photo's DC
+    // values jump by as much at every boundary) leave near 0: those two
+    // parts' medians the same within a fifth, the other parts of the two
+    // boundaries' within a third of it of 0, visible, and three in four of
+    // the columns from x on within half of it.
+    int64_t DcOffsetStepBefore(const std::vector<int>& comps, int al, int64_t failed) const
+    {
+        const bool single = comps.size() == 1;
+        const int64_t wide = single ? m_components[size_t(comps[0])].blocksWide : m_mcusWide;
+        const int64_t rows = failed / wide; // the rows of units decoded whole
+        int64_t best = -1;
+        std::vector<double> part;
+        auto median = [&part](auto&& values, int64_t from, int64_t to) {
+            part.clear();
+            for (int64_t x = from; x < to; ++x)
+                part.push_back(values(x));
+            return MedianOf(part);
+        };
+        for (const int k : comps) {
+            const WalkComponent& c = m_components[size_t(k)];
+            const int hh = single ? 1 : c.h, vv = single ? 1 : c.v;
+            const int64_t bw = c.blocksWide, stride = m_mcusWide * c.h;
+            const int64_t columns = (bw + hh - 1) / hh;
+            if (c.dc.empty() || columns < 8)
+                continue;
+            const double pixels = double(std::max(1, m_dcQuant[c.tq])) * double(int64_t(1) << al) / 8;
+            auto at = [&c, stride](int64_t by, int64_t bx) { return int(c.dc[size_t(by * stride + bx)]); };
+            const int64_t every = std::max<int64_t>(1, columns / 64);
+            for (int64_t r = 1; r + 1 < rows && (best < 0 || r * wide < best); ++r) {
+                auto above = [&](int64_t x) { return double(at(r * vv, x) - at(r * vv - 1, x)); };
+                auto below = [&](int64_t x) { return double(at((r + 1) * vv, x) - at((r + 1) * vv - 1, x)); };
+                for (int64_t u = 4; u + 4 <= columns; u += every) {
+                    const int64_t x0 = std::min(bw, u * hh);
+                    const double a = median(above, x0, bw), b = median(below, 0, x0);
+                    const double delta = (a + b) / 2;
+                    if (a * b <= 0 || std::abs(a - b) > 0.2 * std::abs(delta) || std::abs(delta) * pixels < 8)
+                        continue;
+                    if (std::abs(median(above, 0, x0)) > std::abs(delta) / 3
+                        || std::abs(median(below, x0, bw)) > std::abs(delta) / 3)
+                        continue;
+                    int64_t near = 0;
+                    for (int64_t x = x0; x < bw; ++x)
+                        near += std::abs(above(x) - delta) < std::abs(delta) / 2 ? 1 : 0;
+                    if (near * 4 < (bw - x0) * 3)
+                        continue;
+                    best = best < 0 ? r * wide + u : std::min(best, r * wide + u);
+                    break;
+                }
             }
         }
         return best;

@@ -415,6 +415,20 @@ Damage RandomInFirstScan(int bytes)
     };
 }
 
+// The end of the first scan's data zeroed, and the second scan's tables
+// and header behind it with the start of its data: the first scan survives
+// in part, the second not at all, those behind whole.
+QByteArray ZeroAcrossSecondScanHeader(const QByteArray& d)
+{
+    QByteArray out = d;
+    const QVector<ScanRange> scans = Scans(d);
+    if (scans.size() < 3)
+        return out;
+    const int from = std::max(scans[0].data, scans[0].end - 256);
+    out.replace(from, scans[1].data + 256 - from, QByteArray(scans[1].data + 256 - from, '\0'));
+    return out;
+}
+
 // The Huffman table segment right in front of the fourth scan zeroed, marker
 // and length included (a progressive photo with tables of its own per scan).
 QByteArray ZeroDhtBeforeFourthScan(const QByteArray& d)
@@ -562,9 +576,11 @@ QString LossSaidAsItIs(const QString& reason, const QImage& reference, const QIm
                 .arg(differ.first())
                 .arg(differ.last());
     }
+    // (Where scans of detail are lost, every row of the blurred photo
+    // differs from it: the rows in wrong colours are not told so.)
     const QRegularExpressionMatch wrong =
         QRegularExpression(QStringLiteral("the lower (\\d+) % is in wrong colours")).match(reason);
-    if (wrong.hasMatch()) {
+    if (wrong.hasMatch() && !reason.contains(QLatin1String("the photo is blurred"))) {
         const int differs = ((out.height() - differ.first()) * 100 + out.height() / 2) / out.height();
         if (std::abs(wrong.captured(1).toInt() - differs) > 3)
             return QStringLiteral("says \"%1\", the lower %2 % differs from the photo").arg(reason).arg(differs);
@@ -1038,6 +1054,8 @@ private slots:
             {"portrait-2x1-restart4.jpg", {"-quality", "90", "-restart", "4B", "-sample", "2x1"}, &portrait.out},
             {"portrait-2x1.jpg", {"-quality", "85", "-sample", "2x1"}, &portrait.out},
             {"portrait-2x2-q80.jpg", {"-quality", "80", "-sample", "2x2"}, &portrait.out},
+            {"portrait-1x1.jpg", {"-quality", "90", "-sample", "1x1"}, &portrait.out},
+            {"dx10-2x2-progressive.jpg", {"-quality", "85", "-progressive"}, &dx10.out},
         };
         for (const auto& [name, args, picture] : encodes) {
             const AgTest::ProcessResult jpeg = AgTest::Run(QStringLiteral("cjpeg"), args, 120000, *picture);
@@ -1240,6 +1258,8 @@ private slots:
             {"JPEG progressive 64 random bytes in the DC scan", RandomInFirstScan(64), false, "wrong colours", true},
             {"JPEG progressive 256 random bytes in the DC scan", RandomInFirstScan(256), false, "wrong colours", true},
             {"JPEG progressive DHT before scan 4 zeroed", ZeroDhtBeforeFourthScan, false, "scans survive", true},
+            {"JPEG progressive end of the DC scan and the next scan's header zeroed", ZeroAcrossSecondScanHeader, false,
+             "scans survive whole", true},
             // (The data behind a wiped marker is whole: the photo comes back as it was.)
             {"JPEG restarts: a restart marker zeroed", ZeroMiddleRestart, true, "are lost", false},
             {"JPEG restarts: 4 KiB of scan data zeroed", ZeroScanMiddle, false, "are lost", false},
@@ -1581,6 +1601,24 @@ private slots:
             {"4 KiB zeroed over many restart intervals", made + "portrait-2x1-restart4.jpg", Zeros(49024, 4096)},
             {"4 KiB zeroed over many restart intervals, at 55 %", made + "portrait-2x1-restart4.jpg",
              Zeros(58689, 4096)},
+            // Damage in the top row of MCUs whose codes shifted every unit
+            // behind it by a unit or two, shown rows of MCUs below: no row
+            // shows where the shift begins, the picture is off from the
+            // top (not named from where the codes showed it).
+            {"random bytes in the top row of MCUs, shifted", made + "portrait-2x2-q80.jpg",
+             Patch(987, "1bd1c67c04f59f775023968d77217bbc")},
+            {"one bit flipped in the top row of MCUs, 4:4:4, shifted", made + "portrait-1x1.jpg", Patch(1950, "49")},
+            // Codes of a progressive photo's DC scan that ran offset for
+            // rows of blocks before they failed (a DC value out of range):
+            // every row is off from where the colours step, not only those
+            // below the failure.
+            {"a byte zeroed in the DC scan, codes offset rows before they fail", made + "dx10-1x1-progressive.jpg",
+             Zeros(4358, 1)},
+            // (The same where the picture's own texture hides the step of
+            // the colours: one of the DC values' in the luminance, near the
+            // end of its row of blocks.)
+            {"one bit flipped in the DC scan, codes offset rows before they fail, textured",
+             made + "dx10-2x2-progressive.jpg", Patch(3526, "19")},
             // Random bytes holding a marker inside a progressive scan: a
             // decoder stops there.
             {"random bytes holding a marker, progressive", made + "cjpeg-1x1-progressive.jpg",
