@@ -3212,6 +3212,11 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // pictures not held for the frames it lacks.
         {"avc-late05first.mp4", "nomoov cut50", "partial",
          "Repaired, but the time its sound starts after its pictures (0.47 s) is estimated from how its camera stored"},
+        // (Cut inside its first chunk of pictures: no sound after them tells
+        // how long they lasted, but they lasted at least as long as those
+        // kept, and its sound falls short of that.)
+        {"avc-late05first.mp4", "cutrun", "partial",
+         "Repaired, but the time its sound starts after its pictures (0.32 s) is estimated from how its camera stored"},
         // Cut two pictures after a key picture: the picture after it is
         // shown after the two B pictures the cut took.
         {"avc-first15.mov", "cutkey", "whole", ""},
