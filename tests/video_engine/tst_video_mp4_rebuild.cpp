@@ -3146,6 +3146,11 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // sample does not tell: said. The encoder's first frame, its name in
         // a fill element, which the sample lacks, ends the picture before it.)
         {"hevc-own44k-late.mp4", "nomoov", "partial", "its sound plays 0.50 s early against its pictures"},
+        // B pictures stored by an encoder's decode times that run ahead
+        // of the least their order needs (by a picture's time, 80 ms): the
+        // sound beside them is in step.
+        {"avc-b12.mp4", "nomoov cut50", "whole", ""},
+        {"avc-b12s16.mov", "nomoov cut50", "whole", ""},
         // A camera's chunks of 15 pictures, each after the sound of its
         // time: the pictures starting 0.4 s after the sound (the sample's
         // empty edit before them), the sound 1 s after the pictures (read
@@ -3207,6 +3212,11 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // pictures not held for the frames it lacks.
         {"avc-late05first.mp4", "nomoov cut50", "partial",
          "Repaired, but the time its sound starts after its pictures (0.47 s) is estimated from how its camera stored"},
+        // (Cut inside its first chunk of pictures: no sound after them tells
+        // how long they lasted, but they lasted at least as long as those
+        // kept, and its sound falls short of that.)
+        {"avc-late05first.mp4", "cutrun", "partial",
+         "Repaired, but the time its sound starts after its pictures (0.32 s) is estimated from how its camera stored"},
         // Cut two pictures after a key picture: the picture after it is
         // shown after the two B pictures the cut took.
         {"avc-first15.mov", "cutkey", "whole", ""},

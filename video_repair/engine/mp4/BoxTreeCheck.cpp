@@ -39,6 +39,7 @@ struct BoxTreeCheckTrack {
     QVector<QPair<uint32_t, uint32_t>> sttsEntries; // (count, delta)
     QVector<QPair<uint32_t, int32_t>> cttsEntries;  // (count, offset)
     QByteArray format;
+    QByteArray codecConfig;
     int nalLengthBytes = 0;
     int64_t editStart = 0;
     int64_t emptyEdit = 0;
@@ -171,6 +172,12 @@ private:
                 t.nalLengthBytes = (uchar(entry[avcC + 8]) & 3) + 1;
             else if (hvcC >= 0 && hvcC + 26 <= entry.size())
                 t.nalLengthBytes = (uchar(entry[hvcC + 25]) & 3) + 1;
+            const int config = avcC >= 0 ? avcC : hvcC;
+            if (config >= 4) {
+                const uint64_t size = m_f.be32(b.body + 8 + uint64_t(config) - 4);
+                if (size >= 8 && uint64_t(config) - 4 + size <= uint64_t(entry.size()))
+                    t.codecConfig = entry.mid(config + 4, int(size) - 8);
+            }
         } else if (b.type == "elst" && len >= 8 && !t.editSeen) {
             // The first edit that plays media.
             const bool v1 = m_f.data[b.body] == 1;
@@ -327,6 +334,7 @@ private:
         out.syncTable = t.stss;
         out.format = t.format;
         out.nalLengthBytes = t.nalLengthBytes;
+        out.codecConfig = t.codecConfig;
         out.editStart = t.editStart;
         out.timeToSample = t.sttsEntries;
         out.compositionOffsets = t.cttsEntries;

@@ -26,12 +26,14 @@ struct CheckedTrack {
     // lost (a wiped stretch, a group after it), or a camera took no picture.
     QVector<QPair<uint64_t, uint64_t>> longSamples;
     bool syncTable = false; // it lists its sync samples (else every sample is one)
-    // A video track's first sample entry code ("avc1", "hvc1", ...), the
-    // bytes of its NAL units' length fields (0 when not told), the media
-    // time at which its edit list starts, its time-to-sample and composition
-    // offset entries and, when it lists no sync samples, each sample's
-    // offset and size (to find its key pictures by their bytes).
+    // A video track's first sample entry code ("avc1", "hvc1", ...), its
+    // decoder configuration, the bytes of its NAL units' length fields (0
+    // when not told), the media time at which its edit list starts, its
+    // time-to-sample and composition offset entries and, when it lists no
+    // sync samples, each sample's offset and size (to find its key pictures
+    // by their bytes).
     QByteArray format;
+    QByteArray codecConfig; // the body of its "avcC" or "hvcC" (empty when none)
     int nalLengthBytes = 0;
     int64_t editStart = 0;
     QVector<QPair<uint32_t, uint32_t>> timeToSample;

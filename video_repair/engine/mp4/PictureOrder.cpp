@@ -115,6 +115,64 @@ bool IsH264Vcl(int type)
     return type == 1 || type == 5;
 }
 
+void SkipH264Hrd(Bits& b)
+{
+    const uint32_t count = b.ue() + 1;
+    b.skip(8);
+    for (uint32_t i = 0; i < count && i < 32 && b.ok(); ++i) {
+        b.ue();
+        b.ue();
+        b.skip(1);
+    }
+    b.skip(20);
+}
+
+// The rest of an H.264 sequence parameter set after frame_mbs_only: the
+// pictures a decoder holds back before it shows one, as its video usability
+// part tells them (0 when it does not).
+uint32_t H264Reorder(Bits& b, bool frameMbsOnly)
+{
+    if (!frameMbsOnly)
+        b.skip(1);
+    b.skip(1);
+    if (b.u(1))
+        for (int i = 0; i < 4; ++i)
+            b.ue();
+    if (!b.u(1))
+        return 0;
+    if (b.u(1) && b.u(8) == 255)
+        b.skip(32);
+    if (b.u(1))
+        b.skip(1);
+    if (b.u(1)) {
+        b.skip(4);
+        if (b.u(1))
+            b.skip(24);
+    }
+    if (b.u(1)) {
+        b.ue();
+        b.ue();
+    }
+    if (b.u(1))
+        b.skip(65);
+    const bool nalHrd = b.u(1);
+    if (nalHrd)
+        SkipH264Hrd(b);
+    const bool vclHrd = b.u(1);
+    if (vclHrd)
+        SkipH264Hrd(b);
+    if (nalHrd || vclHrd)
+        b.skip(1);
+    b.skip(1);
+    if (!b.u(1))
+        return 0;
+    b.skip(1);
+    for (int i = 0; i < 4; ++i)
+        b.ue();
+    const uint32_t reorder = b.ue();
+    return b.ok() ? reorder : 0;
+}
+
 } // namespace
 
 PictureOrder::PictureOrder(VideoKind kind, const QByteArray& sets) : m_kind(kind)
@@ -175,6 +233,8 @@ void PictureOrder::ParameterSet(const unsigned char* nal, uint64_t n)
             s.frameMbsOnly = b.u(1);
             if (b.ok() && id < 32 && s.log2MaxFrameNum <= 16 && s.log2MaxPocLsb <= 16)
                 m_h264Sps.insert(int(id), s);
+            if (b.ok())
+                Declare(H264Reorder(b, s.frameMbsOnly));
         } else if (type == 8) {
             Bits b(nal, n, 1);
             H264Pps pps;
@@ -208,6 +268,16 @@ void PictureOrder::ParameterSet(const unsigned char* nal, uint64_t n)
         s.log2MaxPocLsb = int(b.ue()) + 4;
         if (b.ok() && id < 16 && s.log2MaxPocLsb <= 16)
             m_hevcSps.insert(int(id), s);
+        // (The reorder of the highest sub-layer: the whole stream's.)
+        const int listed = b.u(1) ? maxSub + 1 : 1;
+        uint32_t reorder = 0;
+        for (int i = 0; i < listed; ++i) {
+            b.ue();
+            reorder = b.ue();
+            b.ue();
+        }
+        if (b.ok())
+            Declare(reorder);
     } else if (type == 34) {
         Bits b(nal, n, 2);
         HevcPps pps;
@@ -375,6 +445,13 @@ int64_t PictureOrder::CountWrap() const
     for (const HevcSps& s : m_hevcSps)
         least(int64_t(1) << s.log2MaxPocLsb);
     return wrap;
+}
+
+void PictureOrder::Declare(uint32_t reorder)
+{
+    // (A count beyond the most a decoder's buffer holds tells nothing.)
+    if (reorder <= 16)
+        m_declaredReorder = std::max(m_declaredReorder, reorder);
 }
 
 void PictureOrder::NewEpochAt(size_t i)

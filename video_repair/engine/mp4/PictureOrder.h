@@ -46,6 +46,11 @@ public:
     // The span of counts after which the coded count repeats (the least of
     // the parameter sets read); 0 when none was read.
     int64_t CountWrap() const;
+    // How many pictures a decoder of the stream holds back before it shows
+    // one, as its sequence parameter sets declare (the most of those read;
+    // 0 when none tells). An encoder may declare more than its pictures
+    // move: a muxer decodes the stream that much ahead of what it shows.
+    uint32_t DeclaredReorder() const { return m_declaredReorder; }
 
 private:
     struct H264Sps {
@@ -67,6 +72,7 @@ private:
     };
     void ParameterSet(const unsigned char* nal, uint64_t n);
     void FirstSlice(const unsigned char* nal, uint64_t n);
+    void Declare(uint32_t reorder);
 
     VideoKind m_kind;
     QHash<int, H264Sps> m_h264Sps;
@@ -79,6 +85,7 @@ private:
     std::vector<int64_t> m_poc;    // per access unit
     std::vector<uint32_t> m_epoch; // per access unit
     uint32_t m_currentEpoch = 0;
+    uint32_t m_declaredReorder = 0;
 };
 
 } // namespace video_engine

@@ -1,6 +1,8 @@
 #include "video_repair/engine/mp4/ShownTimes.h"
 
 #include "video_repair/engine/containers/ByteView.h"
+#include "video_repair/engine/mp4/PictureOrder.h"
+#include "video_repair/engine/mp4/ReferenceProfile.h"
 
 #include <QFile>
 #include <QHash>
@@ -219,7 +221,10 @@ QString SoundSentence(double off, double at)
 // its pictures: beside such runs the bound is the longer of the two
 // (chunkStep, in seconds). A muxer that stores a picture or two between
 // frames times them as they play.
-QString InterleaveShortfall(const Timed& video, const Timed& sound, double headLost, double chunkStep)
+// decodeAhead: how much earlier than the movie's own decode times the muxer
+// may have decoded its pictures (seconds; see DecodeAhead).
+QString InterleaveShortfall(const Timed& video, const Timed& sound, double headLost, double chunkStep,
+                            double decodeAhead)
 {
     const ShownSamples& v = video.shown;
     const ShownSamples& a = sound.shown;
@@ -250,11 +255,13 @@ QString InterleaveShortfall(const Timed& video, const Timed& sound, double headL
         // the sound of their time beside them: B pictures are shown up to a
         // few pictures after they are decoded.)
         double r0 = video.decode[vorder[r]], r1 = r0 + v.length[vorder[r]];
+        double decoded = r0; // by the muxer, at the earliest
         size_t e = r;
         while (e < vorder.size() && v.offset[vorder[e]] < runEnd) {
             const size_t i = vorder[e];
             r0 = std::min({r0, video.decode[i], v.start[i]});
             r1 = std::max({r1, video.decode[i] + v.length[i], v.start[i] + v.length[i]});
+            decoded = std::min(decoded, video.decode[i] - decodeAhead);
             ++e;
         }
         const double span = r1 - r0;
@@ -263,7 +270,7 @@ QString InterleaveShortfall(const Timed& video, const Timed& sound, double headL
         lastSpan = span;
         double b;
         double off;
-        const double begun = r == 0 ? r0 - headLost : r0;
+        const double begun = std::min(r == 0 ? r0 - headLost : r0, decoded);
         if (bound != soundAt.begin()) {
             const size_t before = order[size_t(bound - soundAt.begin()) - 1];
             b = sound.decode[before] + a.length[before];
@@ -289,6 +296,27 @@ QString InterleaveShortfall(const Timed& video, const Timed& sound, double headL
         return QString();
     // (Said by the most it is off, from where it is first too far.)
     return SoundSentence(std::abs(worst) > std::abs(firstOff) ? worst : firstOff, firstAt);
+}
+
+// How much earlier than a rebuilt movie's decode times the muxer that
+// stored its pictures may have decoded them (seconds): a rebuild decodes
+// each picture as late as its order allows (its first picture decoded that
+// long before it is shown), while an encoder may declare that a decoder
+// holds back more pictures than its own move, and its muxer decodes that
+// many ahead (B pictures without a pyramid under a declared pyramid's
+// two). 0 when the stream declares no more.
+double DecodeAhead(const CheckedTrack& video, const Timed& v)
+{
+    const VideoKind kind = video.format == "avc1" || video.format == "avc3"   ? VideoKind::H264
+                           : video.format == "hvc1" || video.format == "hev1" ? VideoKind::Hevc
+                                                                              : VideoKind::None;
+    const uint32_t common = CommonDelta(video);
+    if (kind == VideoKind::None || video.codecConfig.isEmpty() || !common || v.decode.empty())
+        return 0;
+    int lengthSize = 0;
+    const PictureOrder order(kind, AnnexBParameterSets(kind, video.codecConfig, &lengthSize));
+    const double declared = double(order.DeclaredReorder()) * common / video.timeScale;
+    return std::max(0.0, declared - (v.shown.start[0] - v.decode[0]));
 }
 
 // The samples of a track that last well over its common duration (half as
@@ -487,7 +515,7 @@ QString TimesShortfall(const BoxTreeReport& repaired, const BoxTreeReport* origi
         const uint32_t soundCommon = sound->fixedSize > 0 ? 0 : CommonDelta(*sound);
         const double frame = soundCommon && sound->timeScale ? double(soundCommon) / sound->timeScale : 0;
         const QString step = InterleaveShortfall(v, TimedOf(*sound, repaired.movieTimeScale), headLost,
-                                                 std::max(kSoundStepSeconds, frame + 1e-3));
+                                                 std::max(kSoundStepSeconds, frame + 1e-3), DecodeAhead(*video, v));
         if (!step.isEmpty())
             said << step;
         return said.join(QStringLiteral("; "));

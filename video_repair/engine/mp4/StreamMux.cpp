@@ -554,8 +554,9 @@ int64_t PicturesLostInWipedHead(const std::vector<Block>& video, const Extracted
 // within a frame and a half, else the chunks are no such camera's (a
 // muxer's of a fixed time). 0 where neither tells, pictures
 // were lost before the first key picture, or wiped stretches lie between
-// (blocks: in file order). *headLost: the head was wiped before the sound
-// found.
+// (blocks: in file order); where a cut went through the first run, at
+// least as much as that run's pictures kept reach past its sound.
+// *headLost: the head was wiped before the sound found.
 uint32_t SoundLateByChunks(const std::vector<Block>& blocks, const ExtractedStreams& s, const ReferenceProfile& r,
                            const FrameRate& rate, size_t firstKey, bool noHoles, bool* headLost)
 {
@@ -597,6 +598,16 @@ uint32_t SoundLateByChunks(const std::vector<Block>& blocks, const ExtractedStre
         if (runFrames < 0)
             runFrames = frames, runPictures = 0;
         ++pictures, ++runPictures;
+    }
+    // A cut recording whose first run of pictures the cut went through
+    // (no sound after it): the run lasted at least the pictures kept, so
+    // its chunk of sound falls short of its time by at least as much as
+    // they reach past it. Where that is two frames and more beyond the
+    // rule, the sound started late, by at least that much (said estimated).
+    if (runs == 0 && runFrames >= 4 && runPictures >= 4 && opensWithSound && s.cut && !r.soundChunksFirst) {
+        const int64_t late =
+            std::llround((double(pictures) * picture - double(runFrames) * frame - r.soundStartSeconds) / frame);
+        return late >= 2 ? uint32_t(std::min<int64_t>(late, 1 << 20)) : 0;
     }
     // (Chunks of a muxer's length in time, whose runs of pictures reach
     // past their sound by more or less: no such camera's.)
