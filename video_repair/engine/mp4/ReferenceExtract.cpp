@@ -1516,13 +1516,27 @@ void SplitGaps(WindowedSource& f, std::vector<SoundGap>& gaps, const ReferencePr
             tracked = true;
         }
     }
+    // Where most gaps cannot hold the frames their counts give, the
+    // recording does not store its sound as the sample interleaves it (a
+    // camera's chunks of sound, stored before or after runs of its
+    // pictures, beside a sample remuxed by stream copy, whose frames lie
+    // between single pictures): the counts are no guide, and a gap they
+    // happen to fit would be split into too few frames (the last chunk's,
+    // whose sound outlasts its few pictures). Every gap is then split by its
+    // frames' starts alone.
+    size_t misfits = 0;
+    for (size_t i = 0; counted && i < gaps.size(); ++i)
+        if (!gaps[i].last && gapCost(i, frames[i]) >= misfit)
+            ++misfits;
+    const bool byStarts = misfits * 2 > gaps.size();
     for (size_t i = 0; i < gaps.size(); ++i) {
         const SoundGap& g = gaps[i];
         // The starts found are those of the gap as it is split (an end
         // past the file's is cut there first).
         const bool within = g.end <= f.size() && g.begin < g.end;
         SplitAacFramesWith(f, g.begin, g.end, r, g.last && cut, g.last && !cut, out,
-                           g.last || frames[i] < 1 ? 0 : uint32_t(frames[i]), within ? &startsOf(i) : nullptr);
+                           byStarts || g.last || frames[i] < 1 ? 0 : uint32_t(frames[i]),
+                           within ? &startsOf(i) : nullptr);
         gaps[i].starts = AacStarts(); // not needed again
     }
 }
