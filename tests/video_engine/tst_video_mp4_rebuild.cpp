@@ -3217,6 +3217,20 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // kept, and its sound falls short of that.)
         {"avc-late05first.mp4", "cutrun", "partial",
          "Repaired, but the time its sound starts after its pictures (0.32 s) is estimated from how its camera stored"},
+        // Such chunks whose last one holds a few pictures and the sound that
+        // outlasts them, the encoder's last frame of a few bytes among it,
+        // beside a sample of the recording's own seconds (ffmpeg's
+        // interleave, whose counts of frames between two pictures tell
+        // nothing of the chunks): every frame of the last chunk kept, the
+        // last few bytes as a frame of their own (also where their gain is
+        // none of the tone's frames'). (With the movie box ahead, a zeroed
+        // head took the first chunk's first frames, named.)
+        {"avc-own30first16k.mp4", "nomoov", "whole", ""},
+        {"avc-own15first320.mp4", "nomoov", "whole", ""},
+        {"avc-own15firsttone.mp4", "nomoov", "whole", ""},
+        {"avc-own30first25.mp4", "nomoov", "whole", ""},
+        {"avc-own30first25.mp4", "zerohead", "partial",
+         "Repaired, but 7 of its 80 sound frames are lost, from 0.00 s to 0.38 s"},
         // Cut two pictures after a key picture: the picture after it is
         // shown after the two B pictures the cut took.
         {"avc-first15.mov", "cutkey", "whole", ""},

@@ -1351,6 +1351,22 @@ int64_t FramesInGap(const ReferenceProfile& r, int64_t pictures, bool highShift 
            - (pictures == 0 ? 0 : SoundFramesBefore(r, pictures - 1, highShift));
 }
 
+// The last sound of a region stored before its last pictures (a camera
+// that stores each chunk of sound ahead of its pictures, or sound that ends
+// before them) may end with the encoder's last frame: a few bytes whose
+// syntax ends at the gap's end, taken by that alone (its gain often lies
+// outside the sample's frames', which a tone keeps narrow). Returns its
+// start, among the gap's starts, or end when there is none.
+uint64_t EncoderLastFrameIn(WindowedSource& f, uint64_t begin, uint64_t end, const ReferenceProfile& r,
+                            const AacStarts& starts)
+{
+    const uint64_t gap = std::max<uint64_t>(1, r.minSoundFrame / 2);
+    for (auto it = starts.at.rbegin(); it != starts.at.rend() && end - it->at < gap; ++it)
+        if (it->at >= begin + gap && AacFrameEndsAtEnd(f, it->at, end, r))
+            return it->at;
+    return end;
+}
+
 // Splits the gaps of one region into AAC frames. With the sample's
 // interleaving known, the number of frames of each gap follows from the
 // pictures before it; where the region does not begin with its first
@@ -1516,13 +1532,40 @@ void SplitGaps(WindowedSource& f, std::vector<SoundGap>& gaps, const ReferencePr
             tracked = true;
         }
     }
+    // Where most gaps cannot hold the frames their counts give, the
+    // recording does not store its sound as the sample interleaves it (a
+    // camera's chunks of sound, stored before or after runs of its
+    // pictures, beside a sample remuxed by stream copy, whose frames lie
+    // between single pictures): the counts are no guide, and a gap they
+    // happen to fit would be split into too few frames (the last chunk's,
+    // whose sound outlasts its few pictures). Every gap is then split by its
+    // frames' starts alone.
+    size_t misfits = 0;
+    for (size_t i = 0; counted && i < gaps.size(); ++i)
+        if (!gaps[i].last && gapCost(i, frames[i]) >= misfit)
+            ++misfits;
+    const bool byStarts = misfits * 2 > gaps.size();
     for (size_t i = 0; i < gaps.size(); ++i) {
         const SoundGap& g = gaps[i];
         // The starts found are those of the gap as it is split (an end
         // past the file's is cut there first).
         const bool within = g.end <= f.size() && g.begin < g.end;
-        SplitAacFramesWith(f, g.begin, g.end, r, g.last && cut, g.last && !cut, out,
-                           g.last || frames[i] < 1 ? 0 : uint32_t(frames[i]), within ? &startsOf(i) : nullptr);
+        const uint32_t k = byStarts || g.last || frames[i] < 1 ? 0 : uint32_t(frames[i]);
+        const size_t before = out->sound.size();
+        const uint64_t dropped = out->droppedSoundFrames;
+        SplitAacFramesWith(f, g.begin, g.end, r, g.last && cut, g.last && !cut, out, k,
+                           within ? &startsOf(i) : nullptr);
+        // The encoder's last frame that the split took into the frame before
+        // it: the frames before it split again, and it kept as its own.
+        const uint64_t tail = !g.last && within && i + 1 == gaps.size()
+                                  ? EncoderLastFrameIn(f, g.begin, g.end, r, startsOf(i))
+                                  : g.end;
+        if (tail < g.end && out->sound.size() > before && out->sound.back().offset != tail) {
+            out->sound.resize(before);
+            out->droppedSoundFrames = dropped;
+            SplitAacFramesWith(f, g.begin, tail, r, false, false, out, k, nullptr);
+            out->sound.push_back({tail, g.end - tail});
+        }
         gaps[i].starts = AacStarts(); // not needed again
     }
 }
