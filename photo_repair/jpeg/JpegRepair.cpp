@@ -1014,6 +1014,16 @@ bool PixelOffsetChanges(const QImage& image, int64_t wide, int unitWidth, int un
     return true;
 }
 
+// The offset PixelOffsetChanges gathered: per channel the median of its
+// changes, the mean of their sizes over the channels.
+double ChannelOffsetLevels(std::vector<double> (&change)[3])
+{
+    double levels = 0;
+    for (std::vector<double>& c : change)
+        levels += std::abs(MedianOf(c)) / 3;
+    return levels;
+}
+
 double PixelOffsetLevels(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t first, int64_t last,
                          int away = 0, int gap = 0, bool around = false)
 {
@@ -1021,10 +1031,7 @@ double PixelOffsetLevels(const QImage& image, int64_t wide, int unitWidth, int u
     if (!PixelOffsetChanges(image, wide, unitWidth, unitHeight, first, last, 0, wide, change, away, gap, around)
         || change[0].size() < size_t(3 * unitWidth))
         return -1;
-    double levels = 0;
-    for (std::vector<double>& c : change)
-        levels += std::abs(MedianOf(c)) / 3;
-    return levels;
+    return ChannelOffsetLevels(change);
 }
 
 // The offset PixelOffsetLevels measures against the boundaries of rows of
@@ -1106,10 +1113,7 @@ double SeenOffsetBeforeLevels(const QImage& image, int64_t wide, int unitWidth, 
                             ChromaBlendRows(unitHeight), true)
         || change[0].size() < size_t(8 * unitWidth))
         return -1;
-    double levels = 0;
-    for (std::vector<double>& c : change)
-        levels += std::abs(MedianOf(c)) / 3;
-    return levels;
+    return ChannelOffsetLevels(change);
 }
 
 // How far the colours are offset from row of units ROW on (WIDE units to
@@ -1674,10 +1678,12 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
     // A step of the decoded picture's colours along a row of MCUs, with no
     // sign of damage in the codes, that offsets the colours below by less
     // than a viewer sees: the rows below are as they were, not in wrong
-    // colours (the output is the photo as it came).
+    // colours (the output is the photo as it came). (Where the codes show
+    // damage below, such a step can still be where it began.)
     if (!survey.bProgressive && survey.scans.size() == 1 && loss.nDcStepRow >= 0 && loss.nRows == survey.nHeight) {
         const JpegScanSurvey::Scan& s = survey.scans.front();
-        if (s.llUnitsWide > 0 && s.nUnitHeight > 0 && decoded().height() == survey.nHeight) {
+        if (s.bWhole && s.nBadFromRow < 0 && s.llUnitsWide > 0 && s.nUnitHeight > 0
+            && decoded().height() == survey.nHeight) {
             const double levels = SeenStepOffsetLevels(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight,
                                                        loss.nDcStepRow / s.nUnitHeight);
             if (levels >= 0 && levels < kViewedOffset)

@@ -1463,6 +1463,10 @@ private slots:
             {"one bit flipped, no sign in the codes, a 4:2:2 re-encode", made + "dx10-2x1.jpg", Patch(7329, "19")},
             {"random bytes, no sign in the codes, optimized", made + "portrait-2x1-opt.jpg",
              Patch(59958, "392d432f055aa061f3d3c22bf0c5aa08")},
+            // (But where the codes show damage rows below, such a step a
+            // few levels high is where it began: the lower part from it.)
+            {"one bit flipped, a step a few levels high above codes out of step", jpeg + "exiforg-sony-cybershot.jpg",
+             Patch(5282, "9b")},
             // A photo seven blocks wide, a flat picture: too few columns
             // beside the damage to measure there, none of the places above
             // offset (a band named, not the lower part).
