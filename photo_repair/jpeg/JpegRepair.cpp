@@ -994,12 +994,13 @@ bool PixelOffsetChanges(const QImage& image, int64_t wide, int unitWidth, int un
         if ((r - 1) * wide + ux >= first || r * unitHeight + 1 + gap >= h)
             continue;
         refs.clear();
-        for (const int64_t o : around ? std::vector<int64_t>{-3, -2, -1, 1, 2, 3}
-                                      : std::vector<int64_t>{away != 0 ? away
-                                                             : r >= 2  ? -1
-                                                                       : 1})
-            if (r + o >= 1 && (r + o) * unitHeight + 1 + gap < h)
-                refs.push_back(r + o);
+        static constexpr int64_t kAround[] = {-3, -2, -1, 1, 2, 3};
+        const int64_t one = away != 0 ? away : r >= 2 ? -1 : 1;
+        const int64_t* const from = around ? std::begin(kAround) : &one;
+        const int64_t* const to = around ? std::end(kAround) : &one + 1;
+        for (const int64_t* o = from; o != to; ++o)
+            if (r + *o >= 1 && (r + *o) * unitHeight + 1 + gap < h)
+                refs.push_back(r + *o);
         if (refs.empty())
             continue;
         for (int x = int(ux * unitWidth); x < std::min<int64_t>(w, (ux + 1) * unitWidth); ++x)
