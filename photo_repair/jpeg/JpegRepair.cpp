@@ -933,6 +933,11 @@ constexpr double kSeenOffset = 5;
 // by the photo's own structure.
 constexpr double kSureOffset = 8;
 
+// The offset from which the rows below a step of the picture's DC values
+// are off to a viewer as SeenStepOffsetLevels measures it (the mean
+// difference of the rows is a level or so more).
+constexpr double kViewedOffset = 7;
+
 // The rows of units above the place where damaged codes showed being out of
 // step that the damage can lie in (codes of complete tables decode on out of
 // step for rows of units without a code they lack).
@@ -965,47 +970,69 @@ constexpr double kShownShift = 4;
 // (PixelOffsetChanges gathers those changes per channel, of the columns of
 // units FROMCOLUMN to TOCOLUMN, not including it, alone, the blocks' own
 // edges taken from the boundary AWAY rows of units from the damaged one
-// where not 0; false where the picture cannot be measured so.)
+// where not 0, or with AROUND, per pixel column the median of those across
+// the three boundaries above and below it; GAP pixel rows next to each
+// boundary left out; false where the picture cannot be measured so.)
 bool PixelOffsetChanges(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t first, int64_t last,
-                        int64_t fromColumn, int64_t toColumn, std::vector<double> (&change)[3], int away = 0)
+                        int64_t fromColumn, int64_t toColumn, std::vector<double> (&change)[3], int away = 0,
+                        int gap = 0, bool around = false)
 {
-    if (wide <= 0 || unitWidth <= 0 || unitHeight < 2 || image.format() != QImage::Format_RGB888)
+    if (wide <= 0 || unitWidth <= 0 || unitHeight < 2 + 2 * gap || image.format() != QImage::Format_RGB888)
         return false;
     const int w = image.width(), h = image.height();
-    auto step = [&image](int y, int x, int c) {
-        return (int(image.constScanLine(y)[3 * x + c]) + image.constScanLine(y + 1)[3 * x + c]
-                - image.constScanLine(y - 1)[3 * x + c] - image.constScanLine(y - 2)[3 * x + c])
+    auto step = [&image, gap](int y, int x, int c) {
+        return (int(image.constScanLine(y + gap)[3 * x + c]) + image.constScanLine(y + 1 + gap)[3 * x + c]
+                - image.constScanLine(y - 1 - gap)[3 * x + c] - image.constScanLine(y - 2 - gap)[3 * x + c])
                / 2.0;
     };
+    std::vector<int64_t> refs;
+    std::vector<double> steps;
     for (int64_t ux = std::max<int64_t>(0, fromColumn); ux < std::min(wide, toColumn) && ux * unitWidth < w; ++ux) {
         if (last < ux)
             continue;
         const int64_t r = (last - ux) / wide + 1; // the first unit row behind the damage in this column
-        if ((r - 1) * wide + ux >= first || r * unitHeight + 1 >= h)
+        if ((r - 1) * wide + ux >= first || r * unitHeight + 1 + gap >= h)
             continue;
-        const int64_t ref = away != 0 ? r + away : r >= 2 ? r - 1 : r + 1;
-        if (ref < 1)
-            continue;
-        if (ref * unitHeight + 1 >= h)
+        refs.clear();
+        static constexpr int64_t kAround[] = {-3, -2, -1, 1, 2, 3};
+        const int64_t one = away != 0 ? away : r >= 2 ? -1 : 1;
+        const int64_t* const from = around ? std::begin(kAround) : &one;
+        const int64_t* const to = around ? std::end(kAround) : &one + 1;
+        for (const int64_t* o = from; o != to; ++o)
+            if (r + *o >= 1 && (r + *o) * unitHeight + 1 + gap < h)
+                refs.push_back(r + *o);
+        if (refs.empty())
             continue;
         for (int x = int(ux * unitWidth); x < std::min<int64_t>(w, (ux + 1) * unitWidth); ++x)
-            for (int c = 0; c < 3; ++c)
-                change[c].push_back(step(int(r * unitHeight), x, c) - step(int(ref * unitHeight), x, c));
+            for (int c = 0; c < 3; ++c) {
+                steps.clear();
+                for (const int64_t ref : refs)
+                    steps.push_back(step(int(ref * unitHeight), x, c));
+                change[c].push_back(step(int(r * unitHeight), x, c)
+                                    - (steps.size() == 1 ? steps.front() : MedianOf(steps)));
+            }
     }
     return true;
 }
 
-double PixelOffsetLevels(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t first,
-                         int64_t last, int away = 0)
+// The offset PixelOffsetChanges gathered: per channel the median of its
+// changes, the mean of their sizes over the channels.
+double ChannelOffsetLevels(std::vector<double> (&change)[3])
 {
-    std::vector<double> change[3];
-    if (!PixelOffsetChanges(image, wide, unitWidth, unitHeight, first, last, 0, wide, change, away)
-        || change[0].size() < size_t(3 * unitWidth))
-        return -1;
     double levels = 0;
     for (std::vector<double>& c : change)
         levels += std::abs(MedianOf(c)) / 3;
     return levels;
+}
+
+double PixelOffsetLevels(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t first, int64_t last,
+                         int away = 0, int gap = 0, bool around = false)
+{
+    std::vector<double> change[3];
+    if (!PixelOffsetChanges(image, wide, unitWidth, unitHeight, first, last, 0, wide, change, away, gap, around)
+        || change[0].size() < size_t(3 * unitWidth))
+        return -1;
+    return ChannelOffsetLevels(change);
 }
 
 // The offset PixelOffsetLevels measures against the boundaries of rows of
@@ -1034,15 +1061,17 @@ double PixelOffsetLevelsOverBoundaries(const QImage& image, int64_t wide, int un
 // across the other, the other way (an edge that crosses from the one
 // boundary to the other, nearly level, is offset alike). The lesser of the two parts' offsets, channel by
 // channel, 0 where they are offset different ways; -1 where a part has
-// fewer than three columns of units.
-double PixelOffsetLevelsOnBothSides(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t at)
+// fewer than three columns of units. (GAP and AROUND as PixelOffsetChanges
+// takes them.)
+double PixelOffsetLevelsOnBothSides(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t at,
+                                    int gap = 0, bool around = false)
 {
     if (wide <= 0 || at < wide)
         return -1;
     std::vector<double> before[3], behind[3];
     const int64_t column = at % wide;
-    if (!PixelOffsetChanges(image, wide, unitWidth, unitHeight, at, at, 0, column + 1, before)
-        || !PixelOffsetChanges(image, wide, unitWidth, unitHeight, at, at, column + 1, wide, behind)
+    if (!PixelOffsetChanges(image, wide, unitWidth, unitHeight, at, at, 0, column + 1, before, 0, gap, around)
+        || !PixelOffsetChanges(image, wide, unitWidth, unitHeight, at, at, column + 1, wide, behind, 0, gap, around)
         || before[0].size() < size_t(3 * unitWidth) || behind[0].size() < size_t(3 * unitWidth))
         return -1;
     double levels = 0;
@@ -1051,6 +1080,61 @@ double PixelOffsetLevelsOnBothSides(const QImage& image, int64_t wide, int unitW
         levels += a * b > 0 ? std::min(std::abs(a), std::abs(b)) / 3 : 0;
     }
     return levels;
+}
+
+// Where the chroma is coded at half the height (rows of units UNITHEIGHT
+// 16 pixels high), the pixel rows next to a boundary of rows of units to
+// leave out of a measure of how the colours step across it: a decoder
+// blends the chroma across the boundary, so a step there reads a quarter
+// low.
+int ChromaBlendRows(int unitHeight)
+{
+    return unitHeight >= 16 ? 1 : 0;
+}
+
+// How far the colours behind damage from unit FIRST to LAST (WIDE to a
+// row, UNITWIDTH x UNITHEIGHT pixels) are offset as the rows behind show it
+// to a viewer, in the columns of units before the damage alone, across the
+// boundary below its row: every unit there is behind the damage, so
+// whatever offsets the lower part offsets them, wherever in the rest of the
+// damage's row the codes fell back into step. Each pixel column's change
+// across that boundary less the median of those across the three
+// boundaries above and below it (the picture's own steps: one boundary's
+// own structure biases the measure less so), chroma blending left out.
+// -1 where there are fewer than eight such columns (a narrow part's median
+// is the picture's texture as much as the offset) or the damage runs into
+// the next row.
+double SeenOffsetBeforeLevels(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t first,
+                              int64_t last)
+{
+    if (wide <= 0 || first < 0 || last / wide != first / wide || first % wide < 8)
+        return -1;
+    std::vector<double> change[3];
+    if (!PixelOffsetChanges(image, wide, unitWidth, unitHeight, first, last, 0, first % wide, change, 0,
+                            ChromaBlendRows(unitHeight), true)
+        || change[0].size() < size_t(8 * unitWidth))
+        return -1;
+    return ChannelOffsetLevels(change);
+}
+
+// How far the colours are offset from row of units ROW on (WIDE units to
+// a row, UNITWIDTH x UNITHEIGHT pixels) where the picture's DC values step
+// there (PixelDcStepRow), its place in the row not known: the most, over
+// the places of the row, of the offset alike on both sides of one
+// (PixelOffsetLevelsOnBothSides), or across the whole boundary above it (a
+// step along a whole row of units); each against the median of the
+// boundaries around, chroma blending left out (as SeenOffsetBeforeLevels).
+// -1 where none measures.
+double SeenStepOffsetLevels(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t row)
+{
+    if (wide <= 0 || row < 1)
+        return -1;
+    const int gap = ChromaBlendRows(unitHeight);
+    double most = PixelOffsetLevels(image, wide, unitWidth, unitHeight, row * wide - 1, row * wide - 1, 0, gap, true);
+    for (int64_t k = 0; k < wide; k += std::max<int64_t>(1, wide / 32))
+        most =
+            std::max(most, PixelOffsetLevelsOnBothSides(image, wide, unitWidth, unitHeight, row * wide + k, gap, true));
+    return most;
 }
 
 // The first unit of the row of units (WIDE to a row, UNITWIDTH x UNITHEIGHT
@@ -1811,6 +1895,21 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         }
         return picture;
     };
+    // A step of the decoded picture's colours along a row of MCUs, with no
+    // sign of damage in the codes, that offsets the colours below by less
+    // than a viewer sees: the rows below are as they were, not in wrong
+    // colours (the output is the photo as it came). (Where the codes show
+    // damage below, such a step can still be where it began.)
+    if (!survey.bProgressive && survey.scans.size() == 1 && loss.nDcStepRow >= 0 && loss.nRows == survey.nHeight) {
+        const JpegScanSurvey::Scan& s = survey.scans.front();
+        if (s.bWhole && s.nBadFromRow < 0 && s.llUnitsWide > 0 && s.nUnitHeight > 0
+            && decoded().height() == survey.nHeight) {
+            const double levels = SeenStepOffsetLevels(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight,
+                                                       loss.nDcStepRow / s.nUnitHeight);
+            if (levels >= 0 && levels < kViewedOffset)
+                loss.nDcStepRow = -1;
+        }
+    }
     // Damage that shifted the units behind it: where the picture shows the
     // shift beginning, before the place where the codes showed being out of
     // step (the place the scan walk gave is a guess where none did).
@@ -2022,6 +2121,19 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                                                s.llInStepLast)
                    < kSureOffset)
             continue;
+        // (Behind a run of zeros, where the units before it in its row
+        // show no offset across the boundary below them, the rows behind
+        // are as they were: the band the damage spans is lost, not the
+        // lower part, though the boundary behind it measures more for the
+        // picture's own edge along it. Unless a step of the colours seen at
+        // the damage's row or above tells more.)
+        if (s.bInStepStartKnown && levels >= kSeenOffset
+            && !(loss.nDcStepRow >= 0 && loss.nDcStepRow <= s.nBadFromRow)) {
+            const double seen =
+                SeenOffsetBeforeLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst, s.llInStepLast);
+            if (seen >= 0 && seen < kSeenOffset)
+                continue;
+        }
         if (levels < 0 || levels >= kSeenOffset) {
             // (A row of units offset only in its last few units shows less
             // of it over its width than a row off to a viewer: the lower

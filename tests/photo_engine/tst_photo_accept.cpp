@@ -1056,6 +1056,7 @@ private slots:
             {"portrait-2x2-q80.jpg", {"-quality", "80", "-sample", "2x2"}, &portrait.out},
             {"portrait-1x1.jpg", {"-quality", "90", "-sample", "1x1"}, &portrait.out},
             {"dx10-2x2-progressive.jpg", {"-quality", "85", "-progressive"}, &dx10.out},
+            {"portrait-2x1-opt.jpg", {"-quality", "85", "-optimize", "-sample", "2x1"}, &portrait.out},
         };
         for (const auto& [name, args, picture] : encodes) {
             const AgTest::ProcessResult jpeg = AgTest::Run(QStringLiteral("cjpeg"), args, 120000, *picture);
@@ -1473,6 +1474,30 @@ private slots:
             // the lower part is lost.)
             {"32 zero bytes, colours offset below though most boundaries measure little", made + "portrait-2x1.jpg",
              Zeros(5574, 32)},
+            // (Nor where the units before a run of zeros in its row show no
+            // offset across the boundary below them, though the boundary
+            // behind the zeros measures one for the picture's own edge along
+            // it: the band the zeros span is named, the rows below being
+            // within a few levels of the photo.)
+            {"16 zero bytes, the picture's own edge along the damaged boundary", made + "portrait-2x1.jpg",
+             Zeros(49850, 16)},
+            // A step of the DC values along a row of MCUs that the codes
+            // show no sign of, offsetting the colours below by less than
+            // shows: no lower part in wrong colours (the photo comes back
+            // as it was).
+            {"one bit flipped, no sign in the codes, colours a few levels off", jpeg + "exiforg-olympus-c960.jpg",
+             Patch(11250, "7b")},
+            {"one bit flipped, no sign in the codes, another camera", jpeg + "exiforg-sony-cybershot.jpg",
+             Patch(33151, "33")},
+            {"random bytes, no sign in the codes, colours a few levels off", jpeg + "exiforg-sony-cybershot.jpg",
+             Patch(50256, "d4a5080731c3184493502dab296f1f0fda9cb1cc3b9e6901dec5513193479086")},
+            {"one bit flipped, no sign in the codes, a 4:2:2 re-encode", made + "dx10-2x1.jpg", Patch(7329, "19")},
+            {"random bytes, no sign in the codes, optimized", made + "portrait-2x1-opt.jpg",
+             Patch(59958, "392d432f055aa061f3d3c22bf0c5aa08")},
+            // (But where the codes show damage rows below, such a step a
+            // few levels high is where it began: the lower part from it.)
+            {"one bit flipped, a step a few levels high above codes out of step", jpeg + "exiforg-sony-cybershot.jpg",
+             Patch(5282, "9b")},
             // A photo seven blocks wide, a flat picture: too few columns
             // beside the damage to measure there, none of the places above
             // offset (a band named, not the lower part).
