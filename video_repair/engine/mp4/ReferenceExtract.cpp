@@ -1129,6 +1129,7 @@ void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const R
         SplitKnownCount(f, begin, end, r, frames, *known, &pieces);
     if (pieces.empty()) {
         uint64_t s = begin;
+        int taken = 3; // the score of the start at s
         const uint64_t from = std::max<uint64_t>(begin + gap, 2);
         for (const AacStart& st : known->at) {
             const uint64_t c = st.at;
@@ -1136,15 +1137,26 @@ void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const R
             // at the end of the recording or of the stretch's sound when its
             // syntax ends there: a chunk of sound before the last pictures);
             // the piece a cut leaves after the last start is left out, however short.
-            if (c < from || c - s < gap
-                || (end - c < gap && !shortTail && !dropLast && !AacFrameEndsAtEnd(f, c, end, r)))
+            if (c < from || (end - c < gap && !shortTail && !dropLast && !AacFrameEndsAtEnd(f, c, end, r)))
                 continue;
             // With the syntax checked, a start whose shape or gain the
             // sample did not show is believed too.
             if (st.score < (r.aacSamplingIndex >= 0 ? 1 : 3))
                 continue;
+            if (c - s < gap) {
+                // Two starts closer than a frame: the bits inside a frame
+                // that look like a start by its end element and syntax (their
+                // shape or gain not the sample's) and, a little on, the next
+                // frame's own start, which the sample's frames show. The
+                // better of the two is the frame's start.
+                if (!pieces.empty() && st.score > taken) {
+                    pieces.back().length = c - pieces.back().offset;
+                    s = c, taken = st.score;
+                }
+                continue;
+            }
             pieces.push_back({s, c - s});
-            s = c;
+            s = c, taken = st.score;
         }
         pieces.push_back({s, end - s});
         if (r.aacSamplingIndex >= 0)
