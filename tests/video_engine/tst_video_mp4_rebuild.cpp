@@ -3308,6 +3308,11 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-noise10k44.mp4", "nomoov", "whole", ""},
         {"avc-noise15first48k.mp4", "nomoov cut50", "whole", ""},
         {"hevc-noise15first16k.mp4", "nomoov", "whole", ""},
+        // The encoder's first two AAC frames, which fit the sample's sizes
+        // as well split at another place: the frames that do not decode
+        // are named.
+        {"hevc-noise48k320.mp4", "nomoov", "partial", "Repaired, but 2 of its sound frames do not decode",
+         "the encoder's first two AAC frames split at another place than their own"},
     };
     for (const auto& c : cases)
         for (const QString& damage : QString::fromLatin1(c.damages).split(QLatin1Char(' ')))
