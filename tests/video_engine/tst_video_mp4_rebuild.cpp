@@ -3308,6 +3308,9 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-noise10k44.mp4", "nomoov", "whole", ""},
         {"avc-noise15first48k.mp4", "nomoov cut50", "whole", ""},
         {"hevc-noise15first16k.mp4", "nomoov", "whole", ""},
+        // (The last chunk of sound, before the last pictures, holds fewer
+        // frames than the sample's interleaving tells: no two taken as one.)
+        {"hevc-noise30first16k.mp4", "nomoov zerohead", "whole", ""},
         // The encoder's first two AAC frames, which fit the sample's sizes
         // as well split at another place: the frames that do not decode
         // are named.

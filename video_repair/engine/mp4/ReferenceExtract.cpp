@@ -1124,10 +1124,8 @@ void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const R
     }
     const uint64_t gap = std::max<uint64_t>(1, r.minSoundFrame / 2);
     const uint64_t longest = MaxAacFrame(r);
-    std::vector<FoundPiece> pieces;
-    if (frames >= 1 && r.aacSamplingIndex >= 0)
-        SplitKnownCount(f, begin, end, r, frames, *known, &pieces);
-    if (pieces.empty()) {
+    // The split at the starts alone: each one taken that fits.
+    const auto byStarts = [&](std::vector<FoundPiece>* pieces) {
         uint64_t s = begin;
         int taken = 3; // the score of the start at s
         const uint64_t from = std::max<uint64_t>(begin + gap, 2);
@@ -1149,19 +1147,37 @@ void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const R
                 // shape or gain not the sample's) and, a little on, the next
                 // frame's own start, which the sample's frames show. The
                 // better of the two is the frame's start.
-                if (!pieces.empty() && st.score > taken) {
-                    pieces.back().length = c - pieces.back().offset;
+                if (!pieces->empty() && st.score > taken) {
+                    pieces->back().length = c - pieces->back().offset;
                     s = c, taken = st.score;
                 }
                 continue;
             }
-            pieces.push_back({s, c - s});
+            pieces->push_back({s, c - s});
             s = c, taken = st.score;
         }
-        pieces.push_back({s, end - s});
+        pieces->push_back({s, end - s});
         if (r.aacSamplingIndex >= 0)
-            SplitDoubledFrames(*known, AacFrameCost(r), gap, dropLast, &pieces);
+            SplitDoubledFrames(*known, AacFrameCost(r), gap, dropLast, pieces);
+    };
+    std::vector<FoundPiece> pieces;
+    if (frames >= 1 && r.aacSamplingIndex >= 0) {
+        SplitKnownCount(f, begin, end, r, frames, *known, &pieces);
+        // A count that leaves a piece longer than the sample's frames took
+        // two frames or more as one (a camera's last chunk of sound, shorter
+        // than the sample's interleaving tells): where the starts alone part
+        // the stretch into more frames, none so long, they are its frames.
+        const uint64_t high = uint64_t(AacFrameCost(r).high);
+        const auto tooLong = [&](const FoundPiece& p) { return p.length > high; };
+        if (std::any_of(pieces.begin(), pieces.end(), tooLong)) {
+            std::vector<FoundPiece> own;
+            byStarts(&own);
+            if (own.size() > pieces.size() && std::none_of(own.begin(), own.end(), tooLong))
+                pieces.swap(own);
+        }
     }
+    if (pieces.empty())
+        byStarts(&pieces);
     if (dropLast)
         pieces.pop_back();
     for (const FoundPiece& p : pieces) {
