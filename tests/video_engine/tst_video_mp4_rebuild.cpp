@@ -3325,6 +3325,21 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // gain, is kept whole.)
         {"avc-2aac44.mp4", "nomoov cut90", "partial",
          "Repaired without its second sound track: the AAC sound of sound track 2 is not rebuilt"},
+        // Noise in cameras' chunks, 44.1, 48 and 16 kHz: bits inside an
+        // AAC frame that pass for a frame's start a little before the next
+        // frame's own start, whose shape and gain the sample shows, leave
+        // every frame whole.
+        {"avc-noise10k44.mp4", "nomoov", "whole", ""},
+        {"avc-noise15first48k.mp4", "nomoov cut50", "whole", ""},
+        {"hevc-noise15first16k.mp4", "nomoov", "whole", ""},
+        // (The last chunk of sound, before the last pictures, holds fewer
+        // frames than the sample's interleaving tells: no two taken as one.)
+        {"hevc-noise30first16k.mp4", "nomoov zerohead", "whole", ""},
+        // The encoder's first two AAC frames, which fit the sample's sizes
+        // as well split at another place: the frames that do not decode
+        // are named.
+        {"hevc-noise48k320.mp4", "nomoov", "partial", "Repaired, but 2 of its sound frames do not decode",
+         "the encoder's first two AAC frames split at another place than their own"},
     };
     for (const auto& c : cases)
         for (const QString& damage : QString::fromLatin1(c.damages).split(QLatin1Char(' ')))

@@ -340,6 +340,10 @@
         <translation>Reparado, mas suas primeiras %1 imagens são decodificadas com %2 erros</translation>
     </message>
     <message>
+        <source>Repaired, but %1 of its sound frames do not decode</source>
+        <translation>Reparado, mas %1 dos seus quadros de som não são decodificados</translation>
+    </message>
+    <message>
         <source>Repaired, but the %1 pictures checked (its first seconds, its last ones and those beside each place it was joined) decode with %2 errors</source>
         <translation>Reparado, mas as %1 imagens verificadas (os primeiros segundos, os últimos e as vizinhas de cada ponto de junção) são decodificadas com %2 erros</translation>
     </message>

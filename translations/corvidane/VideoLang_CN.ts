@@ -340,6 +340,10 @@
         <translation>已修复，但其前 %1 帧画面解码时出现 %2 个错误</translation>
     </message>
     <message>
+        <source>Repaired, but %1 of its sound frames do not decode</source>
+        <translation>已修复，但其中 %1 个声音帧无法解码</translation>
+    </message>
+    <message>
         <source>Repaired, but the %1 pictures checked (its first seconds, its last ones and those beside each place it was joined) decode with %2 errors</source>
         <translation>已修复，但检查的 %1 帧画面（开头几秒、结尾几秒以及每个拼接处附近的画面）解码时出现 %2 个错误</translation>
     </message>

@@ -340,6 +340,10 @@
         <translation>Repariert, aber seine ersten %1 Bilder werden mit %2 Fehlern decodiert</translation>
     </message>
     <message>
+        <source>Repaired, but %1 of its sound frames do not decode</source>
+        <translation>Repariert, aber %1 seiner Tonframes lassen sich nicht decodieren</translation>
+    </message>
+    <message>
         <source>Repaired, but the %1 pictures checked (its first seconds, its last ones and those beside each place it was joined) decode with %2 errors</source>
         <translation>Repariert, aber die %1 geprüften Bilder (die ersten Sekunden, die letzten und die an jeder Nahtstelle) werden mit %2 Fehlern decodiert</translation>
     </message>

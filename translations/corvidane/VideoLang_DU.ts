@@ -340,6 +340,10 @@
         <translation>Gerepareerd, maar de eerste %1 beelden worden met %2 fouten gedecodeerd</translation>
     </message>
     <message>
+        <source>Repaired, but %1 of its sound frames do not decode</source>
+        <translation>Gerepareerd, maar %1 van de geluidsframes worden niet gedecodeerd</translation>
+    </message>
+    <message>
         <source>Repaired, but the %1 pictures checked (its first seconds, its last ones and those beside each place it was joined) decode with %2 errors</source>
         <translation>Gerepareerd, maar de %1 gecontroleerde beelden (de eerste seconden, de laatste en die bij elke naad) worden met %2 fouten gedecodeerd</translation>
     </message>

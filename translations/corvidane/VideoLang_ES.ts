@@ -340,6 +340,10 @@
         <translation>Reparado, pero sus primeras %1 imágenes se decodifican con %2 errores</translation>
     </message>
     <message>
+        <source>Repaired, but %1 of its sound frames do not decode</source>
+        <translation>Reparado, pero %1 de sus tramas de sonido no se decodifican</translation>
+    </message>
+    <message>
         <source>Repaired, but the %1 pictures checked (its first seconds, its last ones and those beside each place it was joined) decode with %2 errors</source>
         <translation>Reparado, pero las %1 imágenes comprobadas (los primeros segundos, los últimos y las de junto a cada unión) se decodifican con %2 errores</translation>
     </message>

@@ -340,6 +340,10 @@
         <translation>Réparé, mais ses %1 premières images se décodent avec %2 erreurs</translation>
     </message>
     <message>
+        <source>Repaired, but %1 of its sound frames do not decode</source>
+        <translation>Réparé, mais %1 de ses trames de son ne se décodent pas</translation>
+    </message>
+    <message>
         <source>Repaired, but the %1 pictures checked (its first seconds, its last ones and those beside each place it was joined) decode with %2 errors</source>
         <translation>Réparé, mais les %1 images vérifiées (les premières secondes, les dernières et celles voisines de chaque jointure) se décodent avec %2 erreurs</translation>
     </message>

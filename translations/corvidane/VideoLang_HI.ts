@@ -340,6 +340,10 @@
         <translation>मरम्मत हुई, पर इसकी पहली %1 तस्वीरें %2 त्रुटियों के साथ डिकोड होती हैं</translation>
     </message>
     <message>
+        <source>Repaired, but %1 of its sound frames do not decode</source>
+        <translation>मरम्मत हुई, पर इसके %1 ध्वनि फ़्रेम डिकोड नहीं होते</translation>
+    </message>
+    <message>
         <source>Repaired, but the %1 pictures checked (its first seconds, its last ones and those beside each place it was joined) decode with %2 errors</source>
         <translation>मरम्मत हुई, पर जाँची गई %1 तस्वीरें (शुरुआती सेकंड, आख़िरी सेकंड और हर जोड़ के पास वाली) %2 त्रुटियों के साथ डिकोड होती हैं</translation>
     </message>

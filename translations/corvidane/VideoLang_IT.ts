@@ -340,6 +340,10 @@
         <translation>Riparato, ma le sue prime %1 immagini si decodificano con %2 errori</translation>
     </message>
     <message>
+        <source>Repaired, but %1 of its sound frames do not decode</source>
+        <translation>Riparato, ma %1 dei suoi frame audio non si decodificano</translation>
+    </message>
+    <message>
         <source>Repaired, but the %1 pictures checked (its first seconds, its last ones and those beside each place it was joined) decode with %2 errors</source>
         <translation>Riparato, ma le %1 immagini controllate (i primi secondi, gli ultimi e quelle vicine a ogni punto di giunzione) si decodificano con %2 errori</translation>
     </message>

@@ -340,6 +340,10 @@
         <translation>修復されましたが、最初の %1 枚の画像のデコードで %2 件のエラーが出ます</translation>
     </message>
     <message>
+        <source>Repaired, but %1 of its sound frames do not decode</source>
+        <translation>修復されましたが、音声フレームのうち %1 個がデコードできません</translation>
+    </message>
+    <message>
         <source>Repaired, but the %1 pictures checked (its first seconds, its last ones and those beside each place it was joined) decode with %2 errors</source>
         <translation>修復されましたが、確認した %1 枚の画像 (最初の数秒、最後の数秒、各つなぎ目の前後) のデコードで %2 件のエラーが出ます</translation>
     </message>

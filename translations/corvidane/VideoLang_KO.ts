@@ -340,6 +340,10 @@
         <translation>복구되었지만 처음 %1개의 화면이 %2개의 오류와 함께 디코딩됩니다</translation>
     </message>
     <message>
+        <source>Repaired, but %1 of its sound frames do not decode</source>
+        <translation>복구되었지만 소리 프레임 중 %1개가 디코딩되지 않습니다</translation>
+    </message>
+    <message>
         <source>Repaired, but the %1 pictures checked (its first seconds, its last ones and those beside each place it was joined) decode with %2 errors</source>
         <translation>복구되었지만 확인한 %1개의 화면(처음 몇 초, 마지막 몇 초, 각 이음매 주변)이 %2개의 오류와 함께 디코딩됩니다</translation>
     </message>

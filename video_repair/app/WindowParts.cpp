@@ -115,6 +115,7 @@ const char* const kReasonPhrases[] = {
     QT_TRANSLATE_NOOP("corvidane::Reasons", "Repaired, but the movie cannot be read back"),
     QT_TRANSLATE_NOOP("corvidane::Reasons", "Repaired, but the rebuilt movie cannot be read back"),
     QT_TRANSLATE_NOOP("corvidane::Reasons", "Repaired, but its first %1 pictures decode with %2 errors"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "Repaired, but %1 of its sound frames do not decode"),
     QT_TRANSLATE_NOOP("corvidane::Reasons",
                       "Repaired, but the %1 pictures checked (its first seconds, its last ones and those beside each "
                       "place it was joined) decode with %2 errors"),

@@ -200,8 +200,9 @@ struct Stretch {
 // ended), and each place where the repair kept the time of video samples it
 // lost (a wiped stretch, and the group after it that starts at its next key
 // picture). Stretches that overlap are joined; the first five seconds are
-// decoded anyway.
-std::vector<Stretch> StretchesToCheck(const QString& file)
+// decoded anyway. seconds: told how long the movie's video lasts (left as
+// it is when its track is not found).
+std::vector<Stretch> StretchesToCheck(const QString& file, double* seconds)
 {
     const double firstSeconds = 5, margin = 1, after = 3;
     std::vector<Stretch> found;
@@ -227,6 +228,7 @@ std::vector<Stretch> StretchesToCheck(const QString& file)
     if (byBytes && ((!h264 && !hevc) || video->nalLengthBytes == 0 || video->sampleOffsets.isEmpty()))
         return found;
     const double scale = video->timeScale, end = double(video->duration) / scale;
+    *seconds = end;
     for (const auto& s : video->longSamples)
         found.push_back({double(s.first) / scale - margin, double(s.second) / scale + margin + after});
     found.push_back({end - after, after + margin});
@@ -292,14 +294,22 @@ std::vector<Stretch> StretchesToCheck(const QString& file)
 // The frames decoded from the first five seconds of the file's first video
 // stream and from the stretches StretchesToCheck names, and the errors that
 // its decoder (named codec) reports meanwhile, each one counted; frames -1
-// when ffmpeg could not read the file.
+// when ffmpeg could not read the file. With sound, the first sound stream
+// is decoded in the same run, whole in a movie of up to kWholeSoundSeconds
+// (about a second of decoding), else where the pictures are; each of its
+// packets that does not decode is counted (a sound frame split in two, or
+// two taken as one, decodes to nothing; its decoder's words on it say less
+// than ffmpeg's one line per packet).
+const double kWholeSoundSeconds = 600;
+
 struct DecodeErrors {
     int frames = -1;
     int errors = 0;
+    int soundErrors = 0;
     bool beyondFirstSeconds = false; // stretches past them were decoded too
 };
 
-DecodeErrors DecodeErrorsOf(const QString& file, const QByteArray& codec)
+DecodeErrors DecodeErrorsOf(const QString& file, const QByteArray& codec, bool withSound)
 {
     DecodeErrors e;
     // One run, an input (and an output of its frames) per stretch.
@@ -312,7 +322,8 @@ DecodeErrors DecodeErrorsOf(const QString& file, const QByteArray& codec)
                      QStringLiteral("5"),
                      QStringLiteral("-i"),
                      QStringLiteral("file:") + file};
-    const std::vector<Stretch> stretches = StretchesToCheck(file);
+    double seconds = 0;
+    const std::vector<Stretch> stretches = StretchesToCheck(file, &seconds);
     for (const Stretch& s : stretches) {
         args << QStringLiteral("-ss") << QString::number(s.from, 'f', 3) << QStringLiteral("-t")
              << QString::number(s.length, 'f', 3) << QStringLiteral("-i") << QStringLiteral("file:") + file;
@@ -320,6 +331,27 @@ DecodeErrors DecodeErrorsOf(const QString& file, const QByteArray& codec)
     for (size_t i = 0; i <= stretches.size(); ++i)
         args << QStringLiteral("-map") << QStringLiteral("%1:v:0").arg(i) << QStringLiteral("-f")
              << QStringLiteral("framecrc") << QStringLiteral("-");
+    // The sound's own inputs, after the pictures' (only their sound
+    // mapped: every error ffmpeg names of such an input is the sound's).
+    const bool whole = seconds > 0 && seconds <= kWholeSoundSeconds;
+    QList<QByteArray> soundInputs;
+    const auto soundFrom = [&](const Stretch* s) {
+        const size_t input = stretches.size() + 1 + size_t(soundInputs.size());
+        soundInputs << "Error while decoding stream #" + QByteArray::number(qulonglong(input)) + ':';
+        if (s)
+            args << QStringLiteral("-ss") << QString::number(s->from, 'f', 3) << QStringLiteral("-t")
+                 << QString::number(s->length, 'f', 3);
+        else if (!whole)
+            args << QStringLiteral("-t") << QStringLiteral("5");
+        args << QStringLiteral("-i") << QStringLiteral("file:") + file << QStringLiteral("-map")
+             << QStringLiteral("%1:a:0").arg(input) << QStringLiteral("-f") << QStringLiteral("null")
+             << QStringLiteral("-");
+    };
+    if (withSound) {
+        soundFrom(nullptr);
+        for (size_t i = 0; !whole && i < stretches.size(); ++i)
+            soundFrom(&stretches[i]);
+    }
     e.beyondFirstSeconds = !stretches.empty();
     const platform::ProcessResult p = platform::RunProcess(FfmpegProgram(), args, 10 * 60 * 1000);
     bFfmpegRan = true;
@@ -332,9 +364,13 @@ DecodeErrors DecodeErrorsOf(const QString& file, const QByteArray& codec)
     // The sound decoders' complaints while ffmpeg probes the streams are not
     // the pictures'.
     const QByteArray own = '[' + codec + " @ 0x";
-    for (const QByteArray& line : p.stdErr.split('\n'))
+    for (const QByteArray& line : p.stdErr.split('\n')) {
         if (line.startsWith(own))
             ++e.errors;
+        else if (std::any_of(soundInputs.begin(), soundInputs.end(),
+                             [&](const QByteArray& at) { return line.startsWith(at); }))
+            ++e.soundErrors;
+    }
     return e;
 }
 
@@ -355,7 +391,7 @@ QString CheckRepairedStreams(const QString& output, bool withSample, QString* pi
     // picture among them is the video's first frame.
     DecodeErrors e;
     if (withSample && !video.isEmpty())
-        e = DecodeErrorsOf(output, video);
+        e = DecodeErrorsOf(output, video, !declared.audio.isEmpty());
     for (const auto& k : kinds) {
         if (k.codec.isEmpty() || (k.kind[0] == 'v' && e.frames > 0))
             continue;
@@ -379,6 +415,13 @@ QString CheckRepairedStreams(const QString& output, bool withSample, QString* pi
                      : QStringLiteral("Repaired, but its first %1 pictures decode with %2 errors"))
                     .arg(e.frames)
                     .arg(e.errors);
+        // Sound frames that do not decode are sound lost, though every
+        // byte of them is there.
+        if (pictureErrors && e.frames >= 0 && e.soundErrors > 0) {
+            const QString sound =
+                QStringLiteral("Repaired, but %1 of its sound frames do not decode").arg(e.soundErrors);
+            *pictureErrors = pictureErrors->isEmpty() ? sound : *pictureErrors + QStringLiteral("; ") + sound;
+        }
     }
     return QString();
 }

@@ -43,9 +43,10 @@ QString CheckRemuxedStreams(const QString& input, const QString& output);
 // each place where the repair kept the time of pictures it lost (a wiped
 // stretch and the group after it). Empty too when ffmpeg cannot be run (the
 // check cannot be made). With a sample, PICTUREERRORS (when given) is told
-// what the decoder reported in those pictures: "" when nothing, else a
-// sentence for the row (a repair whose pictures decode with errors is no
-// full repair).
+// what the decoder reported in those pictures and in the first sound
+// stream, decoded whole: "" when nothing, else a sentence for the row (a
+// repair whose pictures or sound frames decode with errors is no full
+// repair).
 QString CheckRepairedStreams(const QString& output, bool withSample, QString* pictureErrors = nullptr);
 
 // A video CD data track (".dat") transcoded to H.264 and AAC in a QuickTime

@@ -1124,11 +1124,10 @@ void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const R
     }
     const uint64_t gap = std::max<uint64_t>(1, r.minSoundFrame / 2);
     const uint64_t longest = MaxAacFrame(r);
-    std::vector<FoundPiece> pieces;
-    if (frames >= 1 && r.aacSamplingIndex >= 0)
-        SplitKnownCount(f, begin, end, r, frames, *known, &pieces);
-    if (pieces.empty()) {
+    // The split at the starts alone: each one taken that fits.
+    const auto byStarts = [&](std::vector<FoundPiece>* pieces) {
         uint64_t s = begin;
+        int taken = 3; // the score of the start at s
         const uint64_t from = std::max<uint64_t>(begin + gap, 2);
         for (const AacStart& st : known->at) {
             const uint64_t c = st.at;
@@ -1136,20 +1135,49 @@ void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const R
             // at the end of the recording or of the stretch's sound when its
             // syntax ends there: a chunk of sound before the last pictures);
             // the piece a cut leaves after the last start is left out, however short.
-            if (c < from || c - s < gap
-                || (end - c < gap && !shortTail && !dropLast && !AacFrameEndsAtEnd(f, c, end, r)))
+            if (c < from || (end - c < gap && !shortTail && !dropLast && !AacFrameEndsAtEnd(f, c, end, r)))
                 continue;
             // With the syntax checked, a start whose shape or gain the
             // sample did not show is believed too.
             if (st.score < (r.aacSamplingIndex >= 0 ? 1 : 3))
                 continue;
-            pieces.push_back({s, c - s});
-            s = c;
+            if (c - s < gap) {
+                // Two starts closer than a frame: the bits inside a frame
+                // that look like a start by its end element and syntax (their
+                // shape or gain not the sample's) and, a little on, the next
+                // frame's own start, which the sample's frames show. The
+                // better of the two is the frame's start.
+                if (!pieces->empty() && st.score > taken) {
+                    pieces->back().length = c - pieces->back().offset;
+                    s = c, taken = st.score;
+                }
+                continue;
+            }
+            pieces->push_back({s, c - s});
+            s = c, taken = st.score;
         }
-        pieces.push_back({s, end - s});
+        pieces->push_back({s, end - s});
         if (r.aacSamplingIndex >= 0)
-            SplitDoubledFrames(*known, AacFrameCost(r), gap, dropLast, &pieces);
+            SplitDoubledFrames(*known, AacFrameCost(r), gap, dropLast, pieces);
+    };
+    std::vector<FoundPiece> pieces;
+    if (frames >= 1 && r.aacSamplingIndex >= 0) {
+        SplitKnownCount(f, begin, end, r, frames, *known, &pieces);
+        // A count that leaves a piece longer than the sample's frames took
+        // two frames or more as one (a camera's last chunk of sound, shorter
+        // than the sample's interleaving tells): where the starts alone part
+        // the stretch into more frames, none so long, they are its frames.
+        const uint64_t high = uint64_t(AacFrameCost(r).high);
+        const auto tooLong = [&](const FoundPiece& p) { return p.length > high; };
+        if (std::any_of(pieces.begin(), pieces.end(), tooLong)) {
+            std::vector<FoundPiece> own;
+            byStarts(&own);
+            if (own.size() > pieces.size() && std::none_of(own.begin(), own.end(), tooLong))
+                pieces.swap(own);
+        }
     }
+    if (pieces.empty())
+        byStarts(&pieces);
     if (dropLast)
         pieces.pop_back();
     for (const FoundPiece& p : pieces) {
