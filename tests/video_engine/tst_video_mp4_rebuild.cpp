@@ -3240,6 +3240,12 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // ffmpeg's chunks: a run's last picture followed by as much sound as
         // the run lasts is a picture, not sound.
         {"avc-noise30bs16own.mov", "nomoov cut50", "whole", ""},
+        // The last run after the last chunk of sound, to the end: pictures,
+        // though the rest of the media data is whole sample frames. Cut in
+        // the first picture of a run: the chunk before it ends there, the
+        // run before it chained up to its last picture.
+        {"hevc-noise10firstbs16own.mov", "nomoov cut50", "whole", ""},
+        {"hevc-noise15firsts16own.mov", "nomoov cutrun", "whole", ""},
         // (Pictures after a loss up to the next key picture go with it.)
         {"avc-cam15.mp4", "hole4k5", "partial", "pictures are lost, in 3 stretches"},
         {"avc-cam15first.mp4", "hole4k5", "partial", "pictures are lost, in 2 stretches"},

@@ -219,11 +219,28 @@ public:
         const double perPicture = double(rate.den) * m_r.sampleRate / rate.num;
         return frames >= (pictures - 1) * perPicture - 1.0 && frames <= (pictures + 1) * perPicture + 1.0;
     }
+    // A camera that stores each chunk of sound before its pictures ends
+    // whole media data with its last run of pictures: the first place after
+    // q, whole sample frames on, from which units the sample knows run back
+    // to back to the end, the first opening a picture; ~0 where none does.
+    uint64_t LastRunAfterSound(uint64_t q) const
+    {
+        const uint64_t frame = PcmBytesPerFrame(m_r);
+        for (uint64_t c = q + frame; c + 7 <= m_end; c += frame) {
+            uint64_t x = c, n = 0;
+            while (x < m_end && Unit(x, &n))
+                x += 4 + n;
+            if (x == m_end && PictureAt(c))
+                return c;
+        }
+        return ~uint64_t(0);
+    }
     // A camera's chunk of PCM between two runs of pictures lasts the time
     // of the run before it (the run's own sound, or the next run's of as
     // many pictures), to a sample frame: whether a run begins `pictures`
     // pictures' time of sound after q. (Beside a sample of a muxer's chunks,
     // one cut from the recording by stream copy, the recording's own tell.)
+    // (In a cut recording the run may be the picture the cut went through.)
     bool RunAfterRunsSound(uint64_t q, int64_t pictures) const
     {
         const FrameRate rate = SampleFrameRate(m_r);
@@ -234,7 +251,7 @@ public:
         const uint64_t c = q + uint64_t(std::llround(double(pictures) * perPicture)) * PcmBytesPerTime(m_r);
         uint64_t n = 0;
         for (const uint64_t at : {c, c - frame, c + frame})
-            if (at < m_end && RunStart(at, &n) && PictureAt(at))
+            if (at < m_end && (RunStart(at, &n) || (m_cut && CutUnit(at))) && PictureAt(at))
                 return true;
         return false;
     }
@@ -1869,11 +1886,22 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
         // (noise reads as one now and then). A movie box left after it (the
         // media data's header lost) ends it where it lies, as the search
         // finds.
+        // (Stored before their pictures, the last chunk of sound is followed
+        // by the last run: its units are walked, the sound ends before them.)
         const auto lastSound = [&] {
             if (aac || !withSound || region.cut || !w.SoundToEnd(p))
                 return false;
             const ByteView rest = f.window(p, end - p);
-            return rest.size == end - p && !memmem(rest.data, size_t(rest.size), "moov", 4);
+            if (rest.size != end - p || memmem(rest.data, size_t(rest.size), "moov", 4))
+                return false;
+            const uint64_t last = w.LastRunAfterSound(p);
+            if (last == none)
+                return true;
+            CloseSound(f, p, last, r, false, false, out);
+            soundStart = none;
+            for (uint64_t q = last, m = 0; q < end && w.Unit(q, &m); q += 4 + m)
+                unit(q, m);
+            return true;
         };
         uint64_t next = 0;
         if (withSound && !aac && ((firstSound() && w.NextRunAfterFrames(p, &next)) || w.NextRunAfterChunks(p, &next))) {
