@@ -3251,6 +3251,25 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // with a unit the sample lacks.)
         {"avc-cam15s16short.mov", "nomoov", "whole", ""},
         {"avc-noise30firsts16own.mov", "nomoov cut50", "whole", ""},
+        // A zeroed head that took the movie box ahead and the start of the
+        // first chunk of sound: the rest of that chunk is kept, ending
+        // where its run of pictures ends (beside a sample of its own seconds
+        // and, with B pictures, one of other noise).
+        {"avc-noise30firsts16own.mov", "zerohead", "whole", ""},
+        {"avc-noise15firstbs16.mov", "zerohead", "whole", ""},
+        // Sound 0.5 s after the pictures, its first chunk short of its run:
+        // it starts where that run's time less the chunk's puts it.
+        {"avc-noiselate15firsts16own.mov", "nomoov cut50", "whole", ""},
+        // Chunks after their pictures with B pictures beside a sample of
+        // ffmpeg's chunks: a run's last picture followed by as much sound as
+        // the run lasts is a picture, not sound.
+        {"avc-noise30bs16own.mov", "nomoov cut50", "whole", ""},
+        // The last run after the last chunk of sound, to the end: pictures,
+        // though the rest of the media data is whole sample frames. Cut in
+        // the first picture of a run: the chunk before it ends there, the
+        // run before it chained up to its last picture.
+        {"hevc-noise10firstbs16own.mov", "nomoov cut50", "whole", ""},
+        {"hevc-noise15firsts16own.mov", "nomoov cutrun", "whole", ""},
         // (Pictures after a loss up to the next key picture go with it.)
         {"avc-cam15.mp4", "hole4k5", "partial", "pictures are lost, in 3 stretches"},
         {"avc-cam15first.mp4", "hole4k5", "partial", "pictures are lost, in 2 stretches"},

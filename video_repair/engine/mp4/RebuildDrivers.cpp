@@ -804,7 +804,19 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
     MovieDescription described = d;
     uint64_t headSoundLost = 0;
     double headSoundFrom = 0, headSoundTo = 0;
-    if (plan.headSoundFrames > 0 && ref.sampleRate > 0 && d.videoTimeScale > 0 && d.movieTimeScale > 0) {
+    // (PCM: a camera's first chunk holds the sound of its run's time, to
+    // the sample frame: what is kept of it ends with the run, whether a
+    // wiped head took its start, whose PCM lay in the zeros, or the sound
+    // started late.)
+    if (plan.headSoundFrames > 0 && ref.sampleRate > 0 && d.videoTimeScale > 0 && d.movieTimeScale > 0 && pcm) {
+        const double nextDecoded = double(plan.headPictures) * d.videoSampleDelta / d.videoTimeScale;
+        const double late = nextDecoded - double(plan.headSoundFrames) / ref.sampleRate
+                            - double(plan.leadMicroseconds) / 1e6;
+        if (late > 0) {
+            described.soundEditEmpty = uint64_t(std::llround(late * d.movieTimeScale));
+            described.soundEditStart = 0;
+        }
+    } else if (plan.headSoundFrames > 0 && ref.sampleRate > 0 && d.videoTimeScale > 0 && d.movieTimeScale > 0) {
         const double frame = 1024.0 / ref.sampleRate;
         const double nextDecoded = double(plan.headPictures) * d.videoSampleDelta / d.videoTimeScale;
         const int64_t chunk = int64_t(std::ceil(nextDecoded / frame - 1e-9));

@@ -219,6 +219,42 @@ public:
         const double perPicture = double(rate.den) * m_r.sampleRate / rate.num;
         return frames >= (pictures - 1) * perPicture - 1.0 && frames <= (pictures + 1) * perPicture + 1.0;
     }
+    // A camera that stores each chunk of sound before its pictures ends
+    // whole media data with its last run of pictures: the first place after
+    // q, whole sample frames on, from which units the sample knows run back
+    // to back to the end, the first opening a picture; ~0 where none does.
+    uint64_t LastRunAfterSound(uint64_t q) const
+    {
+        const uint64_t frame = PcmBytesPerFrame(m_r);
+        for (uint64_t c = q + frame; c + 7 <= m_end; c += frame) {
+            uint64_t x = c, n = 0;
+            while (x < m_end && Unit(x, &n))
+                x += 4 + n;
+            if (x == m_end && PictureAt(c))
+                return c;
+        }
+        return ~uint64_t(0);
+    }
+    // A camera's chunk of PCM between two runs of pictures lasts the time
+    // of the run before it (the run's own sound, or the next run's of as
+    // many pictures), to a sample frame: whether a run begins `pictures`
+    // pictures' time of sound after q. (Beside a sample of a muxer's chunks,
+    // one cut from the recording by stream copy, the recording's own tell.)
+    // (In a cut recording the run may be the picture the cut went through.)
+    bool RunAfterRunsSound(uint64_t q, int64_t pictures) const
+    {
+        const FrameRate rate = SampleFrameRate(m_r);
+        const uint64_t frame = PcmBytesPerFrame(m_r);
+        if (pictures < 3 || rate.num == 0 || m_r.sampleRate == 0 || m_r.soundTracks > 1)
+            return false;
+        const double perPicture = double(rate.den) * m_r.sampleRate / rate.num;
+        const uint64_t c = q + uint64_t(std::llround(double(pictures) * perPicture)) * PcmBytesPerTime(m_r);
+        uint64_t n = 0;
+        for (const uint64_t at : {c, c - frame, c + frame})
+            if (at < m_end && (RunStart(at, &n) || (m_cut && CutUnit(at))) && PictureAt(at))
+                return true;
+        return false;
+    }
     // PCM: the sound after the region's first pictures is still to come
     // (its first sound, of any whole number of frames; see NextRunAfterFrames).
     bool m_firstSound = false;
@@ -308,6 +344,8 @@ public:
         const int64_t shown = m_runPictures + (PictureAt(p) ? 1 : 0);
         if (!m_cut && shown > m_runPictures && LastSoundLasts(q, shown) && !LastSoundLasts(p, m_runPictures))
             return true;
+        if (shown > m_runPictures && RunAfterRunsSound(q, shown))
+            return true;
         int afterUnit = 0, afterHere = 0;
         if (!NextRunAfterChunks(q, &at, &afterUnit))
             return false;
@@ -370,6 +408,30 @@ public:
                     && (b[5] & 7) != 0;
         }
         return opens && *n >= 2 && *n <= m_unknownCap && *n <= m_end - q - 4;
+    }
+    // Such units right before the run at `run` (at most four), found back
+    // from it, none before `from` less `slack`: where PCM's start is lost,
+    // only where they end is known. Their lengths in *lead, where they
+    // begin in *at. (After zeros the first may begin up to three bytes in
+    // them: its length's high bytes.)
+    bool LeadingUnitsBackFromRun(uint64_t from, uint64_t run, std::vector<uint64_t>* lead, uint64_t* at,
+                                 uint64_t slack = 0) const
+    {
+        lead->clear();
+        uint64_t end = run;
+        from -= std::min(from, slack);
+        while (lead->size() < 4 && end > from) {
+            uint64_t found = 0, n = 0;
+            for (uint64_t back = 6; back <= end - from && back <= m_unknownCap + 4 && found == 0; ++back)
+                if (OpeningUnit(end - back, &n) && n + 4 == back)
+                    found = end - back;
+            if (found == 0)
+                break;
+            lead->insert(lead->begin(), n);
+            end = found;
+        }
+        *at = end;
+        return !lead->empty();
     }
     // PCM from `from` on, then such units up to the run at `run` (at most
     // four, the encoder's information in its first picture): the sound
@@ -1736,7 +1798,14 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
     // that run's pictures and one more (beside a sample of other chunks,
     // one cut from the recording by stream copy; see leadSound).
     uint64_t leadFrom = none;
-    if ((region.soundFirst || region.opensMedia) && withSound && !aac) {
+    // (After a wiped head that rest ends where the first run begins, whole
+    // sample frames back from there; its start was lost.)
+    const bool headCut = region.afterWipedHead && withSound && !aac && r.soundTracks <= 1;
+    if (headCut && !region.soundFirst && !region.opensMedia) {
+        uint64_t n = 0;
+        if (!w.RunStart(p, &n))
+            leadFrom = p;
+    } else if ((region.soundFirst || region.opensMedia) && withSound && !aac) {
         uint64_t next = 0, n = 0;
         if (!w.RunStart(p, &n) && w.NextRunAfterChunks(p, &next)) {
             CloseSound(f, p, next, r, false, false, out);
@@ -1745,14 +1814,24 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
             (region.soundFirst ? soundStart : leadFrom) = p;
         }
     }
-    const auto leadSound = [&](uint64_t runAt, int64_t runPictures) {
+    // (The rest of a first chunk a wiped head cut is the sound of a
+    // camera's run, of three pictures or more, that opens the recording
+    // with a key picture, and lasts no longer than its pictures; the next
+    // chunk, of the next run of as many, lasts as long as this run (which
+    // ends at runOver): else the bytes are the rest of a picture the zeros
+    // went through, which took the run's first picture.)
+    const auto leadSound = [&](uint64_t runAt, uint64_t runOver, int64_t runPictures, bool key) {
         const FrameRate rate = SampleFrameRate(r);
-        if (leadFrom == none || runAt <= leadFrom || (runAt - leadFrom) % PcmBytesPerFrame(r) != 0 || runPictures <= 0
-            || r.sampleRate == 0 || rate.num == 0)
+        const uint64_t frame = PcmBytesPerFrame(r);
+        if (headCut && leadFrom != none && runAt > leadFrom)
+            leadFrom = runAt - (runAt - leadFrom) / frame * frame;
+        if (leadFrom == none || runAt <= leadFrom || (runAt - leadFrom) % frame != 0 || runPictures <= 0
+            || r.sampleRate == 0 || rate.num == 0
+            || (headCut && (!key || runPictures < 3 || !w.RunAfterRunsSound(runOver, runPictures))))
             return;
         // Its time against the run's pictures and one more (in sample frames).
         const uint64_t frames = (runAt - leadFrom) / PcmBytesPerTime(r);
-        if (frames * rate.num > uint64_t(runPictures + 1) * rate.den * r.sampleRate)
+        if (frames * rate.num > uint64_t(runPictures + (headCut ? 0 : 1)) * rate.den * r.sampleRate)
             return;
         CloseSound(f, leadFrom, runAt, r, false, false, out);
     };
@@ -1841,7 +1920,9 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
         // (The first picture after PCM stored ahead of it may open with
         // units the sample lacks: they open the run.)
         uint64_t opensAt = 0;
-        if (leadFrom != none && lead.empty() && w.LeadingUnitsAfterPcm(leadFrom, p, &lead, &opensAt))
+        if (leadFrom != none && lead.empty()
+            && ((!headCut && w.LeadingUnitsAfterPcm(leadFrom, p, &lead, &opensAt))
+                || w.LeadingUnitsBackFromRun(leadFrom, p, &lead, &opensAt, headCut ? 3 : 0)))
             p = opensAt;
         const uint64_t runAt = p;
         const int64_t picturesBefore = pictures;
@@ -1849,12 +1930,18 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
             unit(p, l);
             p += 4 + l;
         }
+        bool key = false, picture = false; // (the run's first picture is a key picture)
         do {
+            if (!picture && w.PictureAt(p)) {
+                const unsigned char* slice = w.Head(p);
+                key = slice && IsKeyNal(r.video, slice + 4);
+                picture = true;
+            }
             unit(p, n);
             p += 4 + n;
         } while (p < end && w.ChainUnit(p, &n));
         if (leadFrom != none) {
-            leadSound(runAt, pictures - picturesBefore);
+            leadSound(runAt, p, pictures - picturesBefore, key);
             leadFrom = none;
         }
         if (cutAt(p)) {
@@ -1870,11 +1957,22 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
         // (noise reads as one now and then). A movie box left after it (the
         // media data's header lost) ends it where it lies, as the search
         // finds.
+        // (Stored before their pictures, the last chunk of sound is followed
+        // by the last run: its units are walked, the sound ends before them.)
         const auto lastSound = [&] {
             if (aac || !withSound || region.cut || !w.SoundToEnd(p))
                 return false;
             const ByteView rest = f.window(p, end - p);
-            return rest.size == end - p && !memmem(rest.data, size_t(rest.size), "moov", 4);
+            if (rest.size != end - p || memmem(rest.data, size_t(rest.size), "moov", 4))
+                return false;
+            const uint64_t last = w.LastRunAfterSound(p);
+            if (last == none)
+                return true;
+            CloseSound(f, p, last, r, false, false, out);
+            soundStart = none;
+            for (uint64_t q = last, m = 0; q < end && w.Unit(q, &m); q += 4 + m)
+                unit(q, m);
+            return true;
         };
         uint64_t next = 0;
         if (withSound && !aac && ((firstSound() && w.NextRunAfterFrames(p, &next)) || w.NextRunAfterChunks(p, &next))) {
@@ -2410,6 +2508,9 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
         if (from < region.end || parts.empty())
             parts.push_back({from, region.end, region.cut, soundFirst});
         parts.front().opensMedia = parts.front().begin == region.begin;
+        for (MediaRegion& part : parts)
+            part.afterWipedHead = pcm && !out.wiped.empty() && out.wiped.front().offset == 0
+                                  && part.begin == out.wiped.front().length;
         for (const MediaRegion& part : parts) {
             const size_t units = out.nalUnits.size(), sound = out.sound.size();
             WalkRegion(f, part, r, stop, &out, &seen);

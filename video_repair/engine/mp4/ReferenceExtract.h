@@ -54,6 +54,10 @@ struct MediaRegion {
     // camera that stores the sound of each chunk ahead of its pictures
     // opens it with whole chunks of PCM.
     bool opensMedia = false;
+    // It begins where zeros that opened the file end, the media data's own
+    // header among them: a camera that stores the sound of each chunk
+    // ahead of its pictures opens it with the rest of its first chunk.
+    bool afterWipedHead = false;
 };
 // Each function reads the file from memory (a view) or in windows (a
 // source); the two give the same result.

@@ -710,15 +710,21 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     // and left out, and those whose time the pictures kept start after.)
     plan->lostAtHead = 0;
     plan->headSoundFrames = plan->headPictures = 0;
-    if (aac && withSound && firstKey == 0 && !s.wiped.empty() && s.wiped.front().offset == 0) {
+    // (PCM holds the sound of its run's time to the sample frame: a first
+    // chunk, stored ahead of the recording's first pictures, that lasts
+    // less than their run is one whose sound started late, or whose start
+    // a wiped head took; its end is where the run ends either way.)
+    const bool headWiped = !s.wiped.empty() && s.wiped.front().offset == 0;
+    if (((aac && headWiped) || (pcm && frameBytes > 0)) && withSound && firstKey == 0) {
         uint64_t frames = 0, pictures = 0;
         for (const FoundPiece& piece : s.sound)
-            frames += piece.offset < video.front().offset ? 1 : 0;
+            frames += piece.offset < video.front().offset ? (aac ? 1 : piece.length / frameBytes) : 0;
         const auto next = std::find_if(s.sound.begin(), s.sound.end(),
                                        [&](const FoundPiece& p) { return p.offset > video.front().offset; });
         for (const Block& b : video)
             pictures += next == s.sound.end() || b.offset < next->offset ? 1 : 0;
-        if (frames > 0 && pictures >= 3)
+        const bool shortOfRun = aac || frames * rate.num < pictures * rate.den * r.sampleRate;
+        if (frames > 0 && pictures >= 3 && shortOfRun)
             plan->headSoundFrames = frames, plan->headPictures = pictures;
     }
     if (firstKey > 0) {

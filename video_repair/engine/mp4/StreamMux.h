@@ -80,6 +80,8 @@ struct StreamPlan {
     // After a wiped head, a camera's chunk of sound stored before the first
     // run of pictures kept, which the zeros cut: the AAC frames kept of it
     // (0: none such), and the pictures of that run, whose time it ends with.
+    // (PCM: its sample frames, where it lasts less than the run, a wiped
+    // head or not: its sound started late.)
     uint64_t headSoundFrames = 0, headPictures = 0;
     // Where a camera stores each chunk of sound before its pictures: how
     // many AAC frames' time later than the sample's sound edit says the
