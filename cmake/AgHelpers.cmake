@@ -212,10 +212,15 @@ function(ag_qtest_run name run function labels fixtures)
     "ASAN_OPTIONS=${AG_ASAN_TEST_OPTIONS}"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
+  ag_test_timeout(${name} limit)
+  # Qt Test's own watchdog ends a test function after five minutes, which a
+  # long table of rows passes on two busy cores: the test's time limit
+  # decides instead.
+  math(EXPR watchdog "${limit} * 1000")
+  list(APPEND env "QTEST_FUNCTION_TIMEOUT=${watchdog}")
   ag_tsan_env(tsan_env ${name})
   list(APPEND env ${tsan_env})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
-  ag_test_timeout(${name} limit)
   set_tests_properties(${name} PROPERTIES TIMEOUT ${limit})
   if(labels)
     set_tests_properties(${name} PROPERTIES LABELS "${labels}")
