@@ -1385,33 +1385,77 @@ int64_t PixelSeamLostRow(const QImage& image, int64_t wide, int unitWidth, int u
     return -1;
 }
 
-// True where the last units of the row of units above ROW (units of
-// UNITWIDTH x UNITHEIGHT pixels) break off from the row above them: the
-// noise of damaged codes, which can decode on out of step into the rows
-// below before any shows it. From some column to the row's end, the step
-// across that row's upper boundary, less the steps beside it and less the
-// median of the same over the picture's other boundaries, over the whole
-// width, is kSureOffset or more: a row that shows that much off.
-bool RowEndBreaksOff(const QImage& image, int unitWidth, int unitHeight, int64_t row)
+// How far the last units of row of units ROW (units of UNITWIDTH x
+// UNITHEIGHT pixels) break off from the row above them, in levels of 255
+// over the whole width: the noise of damaged codes, which can decode on
+// out of step into the rows below before any shows it. From some column to
+// the row's end, the step across the row's upper boundary, less the steps
+// beside it and less the median of the same over the picture's other
+// boundaries, the most of those columns; what a row that far off shows of
+// it. -1 where the row has no row above, or no other boundary.
+double RowEndBreakLevels(const QImage& image, int unitWidth, int unitHeight, int64_t row)
 {
     const int w = image.width(), h = image.height();
-    if (unitWidth < 2 || unitHeight < 2 || row < 2 || image.format() != QImage::Format_RGB888)
-        return false;
-    const int y = int((row - 1) * unitHeight);
+    if (unitWidth < 2 || unitHeight < 2 || row < 1 || image.format() != QImage::Format_RGB888)
+        return -1;
+    const int y = int(row * unitHeight);
     if (y + 1 >= h)
-        return false;
+        return -1;
+    double most = -1;
     std::vector<double> others;
     for (int x0 = w - (w - 1) % unitWidth - 1; x0 > 0; x0 -= unitWidth) {
         others.clear();
         for (int64_t b = 1; b * unitHeight + 1 < h; ++b)
-            if (b != row - 1)
+            if (b != row)
                 others.push_back(BoundaryStepExcess(image, int(b * unitHeight), x0, w));
         if (others.empty())
-            return false;
-        if ((BoundaryStepExcess(image, y, x0, w) - MedianOf(others)) / (3.0 * w) >= kSureOffset)
-            return true;
+            return -1;
+        most = std::max(most, (BoundaryStepExcess(image, y, x0, w) - MedianOf(others)) / (3.0 * w));
     }
-    return false;
+    return most;
+}
+
+// True where the last units of the row of units above ROW break off from
+// the row above them by kSureOffset or more (RowEndBreakLevels): a row that
+// shows that much off.
+bool RowEndBreaksOff(const QImage& image, int unitWidth, int unitHeight, int64_t row)
+{
+    return row >= 2 && RowEndBreakLevels(image, unitWidth, unitHeight, row - 1) >= kSureOffset;
+}
+
+// The row of units from which the lower part behind damage in a sequential
+// scan without restart markers is lost (S's nBadFromRow) where the codes or
+// the picture's measures placed the damage, not a run of zeros: the codes
+// show being out of step a few units behind where the damage began, so the
+// place found can be the first units of the row below the damaged one, or
+// the last of the row above them. The row is lost as far as it shows off
+// over its width. So the row above the one named, where its last units
+// break off from the row above them by what shows (kSeenOffset), is lost as
+// well: the damage began there; and the row named, where the place lies in
+// its last eighth and its last units do not break off so, is as it was: the
+// lower part is from the next. (In a photo a few rows of units high one row
+// is a large share of it.)
+void SettleLowerPartRow(const QImage& image, int height, JpegScanSurvey::Scan& s)
+{
+    const int64_t wide = s.llUnitsWide;
+    if (wide <= 0 || s.nUnitHeight <= 0 || s.llZerosAt >= 0 || s.bInStepStartKnown || s.nBadFromRow <= 0
+        || s.nBadToRow < height || image.height() != height)
+        return;
+    const int64_t row = s.nBadFromRow / s.nUnitHeight;
+    const int64_t rows = (height + s.nUnitHeight - 1) / s.nUnitHeight;
+    if (RowEndBreakLevels(image, s.nUnitWidth, s.nUnitHeight, row - 1) >= kSeenOffset) {
+        s.nBadFromRow = int((row - 1) * s.nUnitHeight);
+        return;
+    }
+    int64_t at = -1;
+    for (const int64_t p : {s.llInStepFirst, s.llOutOfStepAt})
+        if (p >= 0)
+            at = at < 0 ? p : std::min(at, p);
+    if (at < 0 || at / wide != row || (wide - at % wide) * 8 > wide || row + 1 >= rows)
+        return;
+    const double tail = RowEndBreakLevels(image, s.nUnitWidth, s.nUnitHeight, row);
+    if (tail >= 0 && tail < kSeenOffset)
+        s.nBadFromRow = int(std::min<int64_t>(height, (row + 1) * s.nUnitHeight));
 }
 
 // Whether the picture (WIDE units to a row, UNITWIDTH x UNITHEIGHT pixels,
@@ -2179,6 +2223,9 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         const int64_t row = s.llZerosAt / wide + ((wide - s.llZerosAt % wide) * 8 < wide ? 1 : 0);
         s.nBadFromRow = int(std::min<int64_t>(survey.nHeight, row * s.nUnitHeight));
     }
+    if (!survey.bProgressive && loss.nRows == survey.nHeight)
+        for (JpegScanSurvey::Scan& s : survey.scans)
+            SettleLowerPartRow(decoded(), survey.nHeight, s);
     // A sequential scan whose data runs out before its last unit where no
     // grey shows below (the codes having coded more than the units they
     // stood for behind damage, or a cut in the last row of units): the

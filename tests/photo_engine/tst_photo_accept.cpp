@@ -1581,6 +1581,21 @@ private slots:
             // off as well.
             {"random bytes ending a row of MCUs, out of step for two rows", jpeg + "Nikon_D70.jpg",
              Patch(12833, "d991dd2b9907d2653befc2e57c62a2bd"), true},
+            // In a photo a few rows of MCUs high, where one row is an eighth
+            // of it or more, the codes showing the damage some units late:
+            // the row whose last units the damage's noise breaks off from
+            // the row above is lost, though the codes showed the damage (out
+            // of step, or back in step) only at the next row's start; and
+            // the row in whose last unit alone the codes placed it, its
+            // units not breaking off, is not.
+            {"random bytes ending a row of MCUs, out of step at the next row's start", jpeg + "invalid-image01551.jpg",
+             Patch(14190, "babd7172aec3da50b990a610301dd8e9c2c744302bcc68ee9e7aac9fed8ee207"), true},
+            {"random bytes ending a row of MCUs, back in step in the next row", jpeg + "invalid-image01551.jpg",
+             Patch(14910, "d1a35979f12c072bb08e7392a9ad754e"), true},
+            {"random bytes in a row's last MCU, out of step there", jpeg + "Canon_40D.jpg",
+             Patch(7044, "11833205afab6549bdf3e511aa3ec3d0"), true},
+            {"one bit flipped in the last row of MCUs, back in step", jpeg + "invalid-image01137.jpg",
+             Patch(25729, "f6"), true},
             // Codes back in step behind damage in the middle of a row of
             // MCUs, the colours offset from there: that row is named lost
             // only where its offset part shows as a row off does, not from
