@@ -1517,8 +1517,10 @@ double UnitBusyLevels(const QImage& image, int64_t wide, int unitWidth, int unit
 }
 
 // The busyness from which a unit is the noise that damaged codes decode to,
-// in levels: the busiest units of photos a few rows of units high (foliage,
-// fine stripes) came to 35 in the photos tried, noise to 55 and more.
+// in levels: noise came to 55 and more in the photos tried. (A photo's own
+// busiest units, foliage or fine stripes, came to 58 in photos a few rows of
+// units high, but among busy neighbours: none stood out from them as
+// FirstNoiseUnit asks.)
 constexpr double kNoiseBusy = 40;
 
 // The rows of units up to which a photo is one of a few rows, too few for
