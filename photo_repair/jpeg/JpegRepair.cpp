@@ -1529,6 +1529,107 @@ bool ShiftedFromTop(const QImage& image, int64_t wide, int unitWidth, int unitHe
     return false;
 }
 
+// How busy unit N of the picture is (WIDE units to a row, UNITWIDTH x
+// UNITHEIGHT pixels): the mean difference, in levels of 255, between the
+// pixels next to each other inside it, across and down, over the channels.
+// -1 where the unit lies outside the picture.
+double UnitBusyLevels(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t n)
+{
+    const int w = image.width(), h = image.height();
+    const int x0 = int(n % wide * unitWidth), y0 = int(n / wide * unitHeight);
+    if (x0 >= w || y0 >= h)
+        return -1;
+    const int x1 = std::min(w, x0 + unitWidth), y1 = std::min(h, y0 + unitHeight);
+    double sum = 0;
+    int64_t count = 0;
+    for (int y = y0; y < y1; ++y) {
+        const uchar* l = image.constScanLine(y);
+        const uchar* below = y + 1 < y1 ? image.constScanLine(y + 1) : nullptr;
+        for (int x = x0; x < x1; ++x)
+            for (int c = 0; c < 3; ++c) {
+                if (x + 1 < x1) {
+                    sum += std::abs(int(l[3 * (x + 1) + c]) - l[3 * x + c]);
+                    ++count;
+                }
+                if (below) {
+                    sum += std::abs(int(below[3 * x + c]) - l[3 * x + c]);
+                    ++count;
+                }
+            }
+    }
+    return count > 0 ? sum / double(count) : -1;
+}
+
+// The busyness from which a unit is the noise that damaged codes decode to,
+// in levels: noise came to 55 and more in the photos tried. (A photo's own
+// busiest units, foliage or fine stripes, came to 58 in photos a few rows of
+// units high, but among busy neighbours: none stood out from them as
+// FirstNoiseUnit asks.)
+constexpr double kNoiseBusy = 40;
+
+// The rows of units up to which a photo is one of a few rows, too few for
+// the measures of an offset across a boundary of rows (which set it against
+// the boundaries around): twice those searched above where codes showed
+// being out of step. (A larger photo's own busiest units, single hairs or
+// twigs, came to 80, as busy as noise.)
+constexpr int64_t kFewUnitRows = 2 * kOutOfStepRows;
+
+// In a photo of at most kFewUnitRows rows of units, the first unit from
+// FIRST to LAST (WIDE to a row, UNITWIDTH x UNITHEIGHT pixels) that is the
+// noise of damaged codes: busier than kNoiseBusy, three times the picture's
+// median unit and two and a half times the median of the units around it
+// (a photo's own texture runs on into its neighbours, noise stands alone).
+// -1 none.
+int64_t FirstNoiseUnit(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t first, int64_t last)
+{
+    if (wide <= 0 || unitWidth < 2 || unitHeight < 2 || image.format() != QImage::Format_RGB888)
+        return -1;
+    const int64_t unitRows = (image.height() + unitHeight - 1) / unitHeight;
+    if (unitRows > kFewUnitRows)
+        return -1;
+    const int64_t units = wide * unitRows;
+    std::vector<double> busy(size_t(units), 0);
+    for (int64_t n = 0; n < units; ++n)
+        busy[size_t(n)] = UnitBusyLevels(image, wide, unitWidth, unitHeight, n);
+    std::vector<double> all = busy, around;
+    const double median = MedianOf(all);
+    for (int64_t n = std::max<int64_t>(0, first); n <= last && n < units; ++n) {
+        const double b = busy[size_t(n)];
+        if (b < kNoiseBusy || b < 3 * median)
+            continue;
+        around.clear();
+        const int64_t x = n % wide;
+        for (const int64_t m : {n - wide, n + wide, x > 0 ? n - 1 : -1, x + 1 < wide ? n + 1 : -1})
+            if (m >= 0 && m < units && busy[size_t(m)] >= 0)
+                around.push_back(busy[size_t(m)]);
+        if (!around.empty() && b >= 2.5 * MedianOf(around))
+            return n;
+    }
+    return -1;
+}
+
+// The first row of units (WIDE to a row) lost to damage that begins at unit
+// AT and spoils the units behind it: AT's own, unless AT lies in the last
+// eighth of its row, whose few units show little of it over the row's
+// width (the rows from the next are lost).
+int64_t RowLostFrom(int64_t at, int64_t wide)
+{
+    return at / wide + ((wide - at % wide) * 8 < wide ? 1 : 0);
+}
+
+// Whether the rows of a scan found lost are only those of the rows of units
+// that the span of damage whose codes fell back into step crosses (HEIGHT
+// rows to the picture): a span in the last row of units reaches the bottom
+// by itself, the rows below it being none, not the lower part lost.
+bool InStepSpanAlone(const JpegScanSurvey::Scan& s, int height)
+{
+    if (s.llInStepFirst < 0 || s.llUnitsWide <= 0 || s.nUnitHeight <= 0)
+        return false;
+    const int64_t from = s.llInStepFirst / s.llUnitsWide * s.nUnitHeight;
+    const int64_t to = std::min<int64_t>(height, (s.llInStepLast / s.llUnitsWide + 1) * s.nUnitHeight);
+    return s.nBadFromRow == from && s.nBadToRow == to;
+}
+
 int Percent(int rows, int height)
 {
     return height <= 0 ? 0 : std::max(1, (rows * 100 + height / 2) / height);
@@ -2021,6 +2122,16 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         }
         if (from >= 0)
             s.nBadFromRow = int(std::min<int64_t>(survey.nHeight, from / s.llUnitsWide * s.nUnitHeight));
+        // (In a photo of a few rows of units, where the damaged codes left
+        // noise above the place found, the damage began there: the
+        // picture's measures of a shift want rows above and below.)
+        if (s.llZerosAt < 0) {
+            const int64_t noise = FirstNoiseUnit(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight,
+                                                 std::max<int64_t>(0, upTo - kOutOfStepRows * s.llUnitsWide), upTo - 1);
+            if (noise >= 0)
+                s.nBadFromRow =
+                    int(std::min<int64_t>(s.nBadFromRow, RowLostFrom(noise, s.llUnitsWide) * s.nUnitHeight));
+        }
         // (Where nothing shows the place, a shift from the first row of units
         // on shows only as the seam of the units it moved to the next row's
         // start, also where the picture breaks off lower down.)
@@ -2079,7 +2190,7 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             loss.nLowerRows = &s == &survey.scans.front() ? lacking : std::max(loss.nLowerRows, lacking);
     }
     for (JpegScanSurvey::Scan& s : survey.scans) {
-        if (s.llInStepFirst < 0 || s.nBadToRow >= survey.nHeight)
+        if (s.llInStepFirst < 0 || (s.nBadToRow >= survey.nHeight && !InStepSpanAlone(s, survey.nHeight)))
             continue;
         decoded();
         if (picture.height() != survey.nHeight) {
@@ -2089,6 +2200,7 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         const int64_t wide = s.llUnitsWide;
         double levels = -1;
         int64_t from = s.llInStepFirst;
+        int64_t noiseAt = -1; // the damage's own noise placed it
         if (s.bInStepStartKnown) {
             // (The codes can fall back into step some units behind the run
             // of zeros; the most of those places counts where well above
@@ -2116,6 +2228,16 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                     from = at;
                 }
             }
+            // (A place in the top two rows of units is measured, behind it,
+            // against the boundary below, as the rows above it have none:
+            // an offset from the place a row lower, across that boundary,
+            // reads nearly the same there. Of the two, the one whose offset
+            // stands out against the boundaries around it.)
+            if (from < 2 * wide && from + wide <= s.llInStepLast
+                && PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, from + wide, from + wide) >= 0.9 * most
+                && PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, from + wide, from + wide, 0, 0, true)
+                       > PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, from, from, 0, 0, true))
+                from += wide;
             levels = PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst, s.llInStepLast);
             // (A photo a few units wide leaves too few columns beside the
             // span the codes showed: the most of the places, when below
@@ -2152,6 +2274,16 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                 levels = above;
                 from = aboveAt;
             }
+            // (Where the damaged codes left noise above the place found, the
+            // damage began there: the offset measures, in a photo of a few
+            // rows of units, take the picture's own edges for it.)
+            const int64_t noise =
+                FirstNoiseUnit(picture, wide, s.nUnitWidth, s.nUnitHeight,
+                               std::max<int64_t>(0, s.llInStepLast - kOutOfStepRows * wide), s.llInStepLast);
+            if (noise >= 0 && noise / wide < from / wide) {
+                noiseAt = noise;
+                from = noise;
+            }
         }
         // (Behind a run of zeros whose codes fell back into step right
         // there, the units behind are the photo's own, offset alike: an
@@ -2178,6 +2310,7 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             if (seen >= 0 && seen < kSeenOffset)
                 continue;
         }
+        const int64_t noiseRow = noiseAt < 0 ? -1 : RowLostFrom(noiseAt, wide);
         if (levels < 0 || levels >= kSeenOffset) {
             // (A row of units offset only in its last few units shows less
             // of it over its width than a row off to a viewer: the lower
@@ -2190,8 +2323,14 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             // or noise was found from.)
             if (!s.bInStepStartKnown && from % wide == 0 && RowEndBreaksOff(picture, s.nUnitWidth, s.nUnitHeight, row))
                 --row;
+            if (noiseRow >= 0)
+                row = noiseRow;
             s.nBadFromRow = int(std::min<int64_t>(survey.nHeight, row * s.nUnitHeight));
             s.nBadToRow = survey.nHeight;
+        } else if (noiseRow >= 0) {
+            // (No offset behind: the rows from the noise to the span the
+            // codes showed are lost.)
+            s.nBadFromRow = int(std::min<int64_t>(s.nBadFromRow, noiseRow * s.nUnitHeight));
         }
     }
     // A step of the picture's colours along a boundary of rows of MCUs
@@ -2219,8 +2358,7 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         if (survey.bProgressive || s.llZerosAt < 0 || s.llInStepFirst >= 0 || s.llUnitsWide <= 0 || s.nUnitHeight <= 0
             || s.nBadFromRow < 0 || s.nBadToRow < survey.nHeight || loss.nRows != survey.nHeight)
             continue;
-        const int64_t wide = s.llUnitsWide;
-        const int64_t row = s.llZerosAt / wide + ((wide - s.llZerosAt % wide) * 8 < wide ? 1 : 0);
+        const int64_t row = RowLostFrom(s.llZerosAt, s.llUnitsWide);
         s.nBadFromRow = int(std::min<int64_t>(survey.nHeight, row * s.nUnitHeight));
     }
     if (!survey.bProgressive && loss.nRows == survey.nHeight)

@@ -1596,6 +1596,30 @@ private slots:
              Patch(7044, "11833205afab6549bdf3e511aa3ec3d0"), true},
             {"one bit flipped in the last row of MCUs, back in step", jpeg + "invalid-image01137.jpg",
              Patch(25729, "f6"), true},
+            // Damage whose codes fell back into step in a photo a few rows
+            // of MCUs high (nine, the last one partial), a DC value drifting
+            // out of range rows of MCUs below it (in the last row, or the
+            // next but one): the picture's own edges read as offsets over
+            // so few rows, so the noise the damaged codes decoded to places
+            // it (the colours offset from it, or barely: the noisy row off,
+            // those below a few levels), also where that noise ends the row
+            // above the first offset one, or the units behind it are shifted
+            // by a unit.
+            {"random bytes, codes showing it in the last partial row of MCUs", jpeg + "Nikon_D70.jpg",
+             Patch(12267, "ed69bc2913946f94736b57bccfb35d5391ee9c0c75529f63226cd610b77d1d00"), true},
+            {"one bit flipped, noise rows above the last partial row of MCUs", jpeg + "Nikon_D70.jpg",
+             Patch(12665, "49"), true},
+            {"random bytes, their noise ending the row above the offset ones", jpeg + "Nikon_D70.jpg",
+             Patch(13092,
+                   "f6cb4cb6e2a0e6f9c80e63dba9f2242844d4f5ef49f67ba58fcce6365450b67af83070deed1126350ab32ceba187cd"
+                   "a6da20e9f2094d10f0b9f76ad7102829ab"),
+             true},
+            {"random bytes, their noise above a shift of a unit", jpeg + "Nikon_D70.jpg",
+             Patch(12375, "0a95408010a417129871054d7d09fcd0fc95e7e95367588f762fcc3a515ce35b"), true},
+            // (An offset from the third row of MCUs, which the place a row
+            // above reads as well against the boundary below it.)
+            {"one random byte, the colours offset from the third row of MCUs", jpeg + "Nikon_D70.jpg",
+             Patch(11765, "00"), true},
             // Codes back in step behind damage in the middle of a row of
             // MCUs, the colours offset from there: that row is named lost
             // only where its offset part shows as a row off does, not from
