@@ -1082,6 +1082,18 @@ double PixelOffsetLevelsOnBothSides(const QImage& image, int64_t wide, int unitW
     return levels;
 }
 
+// Whether the offset measured at unit AT (WIDE to a row, UNITWIDTH x
+// UNITHEIGHT pixels) is the picture's own edge along the boundary of rows of
+// units there rather than colours offset from AT on: the units on both sides
+// of it, where each part can be measured, are not offset alike by what
+// shows. (Damage that offsets the units behind it offsets both parts the
+// same way; an edge straight along the boundary does not.)
+bool EdgeAlongBoundary(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t at)
+{
+    const double alike = PixelOffsetLevelsOnBothSides(image, wide, unitWidth, unitHeight, at);
+    return alike >= 0 && alike < kSeenOffset;
+}
+
 // Where the chroma is coded at half the height (rows of units UNITHEIGHT
 // 16 pixels high), the pixel rows next to a boundary of rows of units to
 // leave out of a measure of how the colours step across it: a decoder
@@ -2084,7 +2096,17 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             const bool seenAlike =
                 levels >= 0 && levels < kSeenOffset && most >= kSureOffset
                 && PixelOffsetLevelsOnBothSides(picture, wide, s.nUnitWidth, s.nUnitHeight, from) >= kSeenOffset;
-            if (most >= kSearchedOffset || seenAlike || (levels < 0 && most >= 0 && most < kSeenOffset))
+            // (Nor is the most of the places taken where it is the picture's
+            // own edge along a boundary of rows of units: a graphic's
+            // straight edges measure many times what shows there.)
+            // (Each place of a photo a few units wide measures over a few
+            // columns, whose texture comes to a little over what shows:
+            // where the span cannot be measured, the rows behind are
+            // offset only where the most of the places comes to what a
+            // viewer sees.)
+            const bool narrowClose = levels < 0 && most >= 0 && most < kSureOffset;
+            if ((most >= kSearchedOffset && !EdgeAlongBoundary(picture, wide, s.nUnitWidth, s.nUnitHeight, from))
+                || seenAlike || narrowClose)
                 levels = most;
             else
                 from = s.llInStepFirst;
@@ -2107,16 +2129,18 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             if (above >= kFarSearchedOffset) {
                 levels = above;
                 from = aboveAt;
+            } else if (narrowClose) {
+                continue;
             }
         }
-        // (Behind a run of zeros whose codes fell back into step right
-        // there, the units behind are the photo's own, offset alike: an
-        // offset a little above what shows is taken only where the
-        // boundaries around the one it crosses measure it as well above,
-        // rows a few levels off not being the lower part lost. Codes that
-        // ran on out of step leave rows scrambled, which these measures
-        // tell less of.)
-        if (s.bInStepStartKnown && levels >= kSeenOffset && levels < kSureOffset && from == s.llInStepFirst
+        // (Behind damage whose codes fell back into step, the units behind
+        // are the photo's own, offset alike: an offset a little above what
+        // shows, measured across the span the codes showed (behind a run
+        // of zeros, or where they showed being out of step, no place above
+        // offset more), is taken only where the boundaries around the one
+        // it crosses measure it as well above, rows a few levels off not
+        // being the lower part lost; the band the codes showed is.)
+        if (levels >= kSeenOffset && levels < kSureOffset && from == s.llInStepFirst
             && PixelOffsetLevelsOverBoundaries(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst,
                                                s.llInStepLast)
                    < kSureOffset)
