@@ -2060,14 +2060,28 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         if (s.bInStepStartKnown) {
             // (The codes can fall back into step some units behind the run
             // of zeros; the most of those places counts where well above
-            // what a photo's own edges show.)
+            // what a photo's own edges show, and not where the units on
+            // both sides of it are not offset alike, a picture's own edge
+            // along the boundary; nor, where such an edge was found among
+            // them, those too near a row's end to measure both sides.)
             levels = PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst, s.llInStepLast);
+            double unmeasured = -1;
+            bool edge = false;
             for (int64_t at = s.llInStepLast + 1; at <= s.llInStepLast + wide && at < s.llUnits;
                  at += std::max<int64_t>(1, wide / 32)) {
                 const double l = PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, at, at);
-                if (l >= kSearchedOffset)
+                if (l < kSearchedOffset)
+                    continue;
+                const double alike = PixelOffsetLevelsOnBothSides(picture, wide, s.nUnitWidth, s.nUnitHeight, at);
+                if (alike < 0)
+                    unmeasured = std::max(unmeasured, l);
+                else if (alike < kSeenOffset)
+                    edge = true;
+                else
                     levels = std::max(levels, l);
             }
+            if (!edge)
+                levels = std::max(levels, unmeasured);
         } else {
             // (The most of many places: taken where well above what a
             // photo's own edges show, else the offset where the codes

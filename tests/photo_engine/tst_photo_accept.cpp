@@ -1483,6 +1483,11 @@ private slots:
             // edges, or a photo's.)
             {"one zero byte below a graphic's edges along a boundary of rows", jpeg + "invalid-image01088.jpg",
              Zeros(64637, 1), true},
+            // (So also behind a run of zeros, where the places behind it
+            // that the codes may have fallen back into step at measure the
+            // same edges.)
+            {"16 zero bytes above a graphic's edges along a boundary of rows", jpeg + "invalid-image01088.jpg",
+             Zeros(45130, 16), true},
             {"random bytes, optimized, a picture's edge rows above taken for the offset", made + "portrait-2x1-opt.jpg",
              Patch(61366, "cfb139e5f89e12504094d1093738615676f382c8022be2564ab7731106cfef6e11d69a34a77784a9b03d51ea"
                           "868164b7c5fcd25d7ded6366d1073f735ec6aefa"),
