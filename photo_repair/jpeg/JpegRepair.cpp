@@ -1082,18 +1082,6 @@ double PixelOffsetLevelsOnBothSides(const QImage& image, int64_t wide, int unitW
     return levels;
 }
 
-// Whether the offset measured at unit AT (WIDE to a row, UNITWIDTH x
-// UNITHEIGHT pixels) is the picture's own edge along the boundary of rows of
-// units there rather than colours offset from AT on: the units on both sides
-// of it, where each part can be measured, are not offset alike by what
-// shows. (Damage that offsets the units behind it offsets both parts the
-// same way; an edge straight along the boundary does not.)
-bool EdgeAlongBoundary(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t at)
-{
-    const double alike = PixelOffsetLevelsOnBothSides(image, wide, unitWidth, unitHeight, at);
-    return alike >= 0 && alike < kSeenOffset;
-}
-
 // Where the chroma is coded at half the height (rows of units UNITHEIGHT
 // 16 pixels high), the pixel rows next to a boundary of rows of units to
 // leave out of a measure of how the colours step across it: a decoder
@@ -2101,26 +2089,23 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             levels = PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst, s.llInStepLast);
             // (A photo a few units wide leaves too few columns beside the
             // span the codes showed: the most of the places, when below
-            // what shows, tells that no row behind is offset.)
+            // what a viewer sees, tells that no row behind is offset. Each
+            // place there measures over a few columns, whose texture comes
+            // to a little over what shows.)
             // (Where that span measures no offset, the damage having begun
             // before it, the rows below come back in colour only where the
             // most of the places is below what a viewer sees, or the units
             // on both sides of its start are not offset alike, as a photo's
             // own edge along a boundary of rows of units is not.)
-            const bool seenAlike =
-                levels >= 0 && levels < kSeenOffset && most >= kSureOffset
-                && PixelOffsetLevelsOnBothSides(picture, wide, s.nUnitWidth, s.nUnitHeight, from) >= kSeenOffset;
-            // (Nor is the most of the places taken where it is the picture's
-            // own edge along a boundary of rows of units: a graphic's
-            // straight edges measure many times what shows there.)
-            // (Each place of a photo a few units wide measures over a few
-            // columns, whose texture comes to a little over what shows:
-            // where the span cannot be measured, the rows behind are
-            // offset only where the most of the places comes to what a
-            // viewer sees.)
+            // (Nor is the most of the places taken where the units on both
+            // sides of it are not offset alike by what shows: a graphic's
+            // straight edges along a boundary of rows of units measure many
+            // times what shows there.)
+            const double alike = PixelOffsetLevelsOnBothSides(picture, wide, s.nUnitWidth, s.nUnitHeight, from);
+            const bool seenAlike = levels >= 0 && levels < kSeenOffset && most >= kSureOffset && alike >= kSeenOffset;
+            const bool edge = alike >= 0 && alike < kSeenOffset;
             const bool narrowClose = levels < 0 && most >= 0 && most < kSureOffset;
-            if ((most >= kSearchedOffset && !EdgeAlongBoundary(picture, wide, s.nUnitWidth, s.nUnitHeight, from))
-                || seenAlike || narrowClose)
+            if ((most >= kSearchedOffset && !edge) || seenAlike || narrowClose)
                 levels = most;
             else
                 from = s.llInStepFirst;
