@@ -2204,14 +2204,28 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         if (s.bInStepStartKnown) {
             // (The codes can fall back into step some units behind the run
             // of zeros; the most of those places counts where well above
-            // what a photo's own edges show.)
+            // what a photo's own edges show, and not where the units on
+            // both sides of it are not offset alike, a picture's own edge
+            // along the boundary; nor, where such an edge was found among
+            // them, those too near a row's end to measure both sides.)
             levels = PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst, s.llInStepLast);
+            double unmeasured = -1;
+            bool edge = false;
             for (int64_t at = s.llInStepLast + 1; at <= s.llInStepLast + wide && at < s.llUnits;
                  at += std::max<int64_t>(1, wide / 32)) {
                 const double l = PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, at, at);
-                if (l >= kSearchedOffset)
+                if (l < kSearchedOffset)
+                    continue;
+                const double alike = PixelOffsetLevelsOnBothSides(picture, wide, s.nUnitWidth, s.nUnitHeight, at);
+                if (alike < 0)
+                    unmeasured = std::max(unmeasured, l);
+                else if (alike < kSeenOffset)
+                    edge = true;
+                else
                     levels = std::max(levels, l);
             }
+            if (!edge)
+                levels = std::max(levels, unmeasured);
         } else {
             // (The most of many places: taken where well above what a
             // photo's own edges show, else the offset where the codes
@@ -2241,16 +2255,23 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             levels = PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst, s.llInStepLast);
             // (A photo a few units wide leaves too few columns beside the
             // span the codes showed: the most of the places, when below
-            // what shows, tells that no row behind is offset.)
+            // what a viewer sees, tells that no row behind is offset. Each
+            // place there measures over a few columns, whose texture comes
+            // to a little over what shows.)
             // (Where that span measures no offset, the damage having begun
             // before it, the rows below come back in colour only where the
             // most of the places is below what a viewer sees, or the units
             // on both sides of its start are not offset alike, as a photo's
             // own edge along a boundary of rows of units is not.)
-            const bool seenAlike =
-                levels >= 0 && levels < kSeenOffset && most >= kSureOffset
-                && PixelOffsetLevelsOnBothSides(picture, wide, s.nUnitWidth, s.nUnitHeight, from) >= kSeenOffset;
-            if (most >= kSearchedOffset || seenAlike || (levels < 0 && most >= 0 && most < kSeenOffset))
+            // (Nor is the most of the places taken where the units on both
+            // sides of it are not offset alike by what shows: a graphic's
+            // straight edges along a boundary of rows of units measure many
+            // times what shows there.)
+            const double alike = PixelOffsetLevelsOnBothSides(picture, wide, s.nUnitWidth, s.nUnitHeight, from);
+            const bool seenAlike = levels >= 0 && levels < kSeenOffset && most >= kSureOffset && alike >= kSeenOffset;
+            const bool edge = alike >= 0 && alike < kSeenOffset;
+            const bool narrowClose = levels < 0 && most >= 0 && most < kSureOffset;
+            if ((most >= kSearchedOffset && !edge) || seenAlike || narrowClose)
                 levels = most;
             else
                 from = s.llInStepFirst;
@@ -2273,6 +2294,8 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             if (above >= kFarSearchedOffset) {
                 levels = above;
                 from = aboveAt;
+            } else if (narrowClose) {
+                continue;
             }
             // (Where the damaged codes left noise above the place found, the
             // damage began there: the offset measures, in a photo of a few
@@ -2285,14 +2308,14 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                 from = noise;
             }
         }
-        // (Behind a run of zeros whose codes fell back into step right
-        // there, the units behind are the photo's own, offset alike: an
-        // offset a little above what shows is taken only where the
-        // boundaries around the one it crosses measure it as well above,
-        // rows a few levels off not being the lower part lost. Codes that
-        // ran on out of step leave rows scrambled, which these measures
-        // tell less of.)
-        if (s.bInStepStartKnown && levels >= kSeenOffset && levels < kSureOffset && from == s.llInStepFirst
+        // (Behind damage whose codes fell back into step, the units behind
+        // are the photo's own, offset alike: an offset a little above what
+        // shows, measured across the span the codes showed (behind a run
+        // of zeros, or where they showed being out of step, no place above
+        // offset more), is taken only where the boundaries around the one
+        // it crosses measure it as well above, rows a few levels off not
+        // being the lower part lost; the band the codes showed is.)
+        if (levels >= kSeenOffset && levels < kSureOffset && from == s.llInStepFirst
             && PixelOffsetLevelsOverBoundaries(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst,
                                                s.llInStepLast)
                    < kSureOffset)

@@ -1469,6 +1469,36 @@ private slots:
              Zeros(17259, 16)},
             {"32 zero bytes, colours a few levels off below, a third camera", jpeg + "exiforg-olympus-c960.jpg",
              Zeros(54991, 32)},
+            // (The same behind damage with no run of zeros, the codes
+            // having shown being out of step right behind it: its offset
+            // measured a little above what shows across the boundary the
+            // span crosses, not across those around it.)
+            {"one bit flipped, colours a few levels off below, no run of zeros", jpeg + "gps-DSCN0010.jpg",
+             Patch(34151, "f7"), true},
+            {"one bit flipped, colours a few levels off below, 4:2:0, no run of zeros",
+             jpeg + "orientation-landscape_6.jpg", Patch(66757, "e7"), true},
+            // (Nor where the most offset place above the span is a
+            // picture's own straight edge along a boundary of rows of MCUs,
+            // the units on both sides of it not offset alike: a graphic's
+            // edges, or a photo's.)
+            {"one zero byte below a graphic's edges along a boundary of rows", jpeg + "invalid-image01088.jpg",
+             Zeros(64637, 1), true},
+            // (So also behind a run of zeros, where the places behind it
+            // that the codes may have fallen back into step at measure the
+            // same edges.)
+            {"16 zero bytes above a graphic's edges along a boundary of rows", jpeg + "invalid-image01088.jpg",
+             Zeros(45130, 16), true},
+            {"random bytes, optimized, a picture's edge rows above taken for the offset", made + "portrait-2x1-opt.jpg",
+             Patch(61366, "cfb139e5f89e12504094d1093738615676f382c8022be2564ab7731106cfef6e11d69a34a77784a9b03d51ea"
+                          "868164b7c5fcd25d7ded6366d1073f735ec6aefa"),
+             true},
+            // (Nor in a photo seven blocks wide, too narrow to measure the
+            // span, where the most offset of the places above comes to a
+            // little over what shows: its texture.)
+            {"one bit flipped, seven blocks wide, the places above a few levels off", jpeg + "invalid-image01713.jpg",
+             Patch(16454, "03"), true},
+            {"a byte changed, seven blocks wide, the places above a few levels off", jpeg + "invalid-image01713.jpg",
+             Patch(16495, "42"), true},
             // (But colours offset by more than shows, measured low across
             // its own boundary and most of those around it, high across one:
             // the lower part is lost.)
