@@ -1490,6 +1490,21 @@ int Percent(int rows, int height)
     return height <= 0 ? 0 : std::max(1, (rows * 100 + height / 2) / height);
 }
 
+// A progressive photo none of whose scans that survive (whole, or up to
+// where its data ends) first codes the lowest detail of its first
+// component (luma; coefficient 1, the first step past the block means):
+// each block of it shows as its mean with the finest detail alone, which
+// puts every part of the picture off, not only its edges.
+bool CoarseDetailLost(const JpegScanSurvey& survey)
+{
+    if (!survey.bProgressive)
+        return false;
+    for (const JpegScanSurvey::Scan& s : survey.scans)
+        if (s.component == 0 && s.ah == 0 && s.ss <= 1 && s.se >= 1 && (s.bWhole || s.bCut))
+            return false;
+    return true;
+}
+
 QString LossInWords(const JpegScanSurvey& survey, JpegPictureLoss& loss)
 {
     QStringList words;
@@ -1530,6 +1545,8 @@ QString LossInWords(const JpegScanSurvey& survey, JpegPictureLoss& loss)
                 words << QStringLiteral("only %1 scans survive%2, the photo's finer detail is lost (blurred)")
                              .arg(survey.nWholeScans)
                              .arg(all);
+            if (CoarseDetailLost(survey))
+                words << QStringLiteral("its coarse detail is lost over the whole photo (the lower 100 %)");
         }
         // Scans of detail whose data their tables do not decode show as noise.
         int noise = 0;
@@ -2045,6 +2062,8 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         const int64_t wide = s.llUnitsWide;
         double levels = -1;
         int64_t from = s.llInStepFirst;
+        double above = -1; // the most offset of the places above those near the damage
+        int64_t aboveAt = -1;
         if (s.bInStepStartKnown) {
             // (The codes can fall back into step some units behind the run
             // of zeros; the most of those places counts where well above
@@ -2095,8 +2114,6 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             // sides of it are offset alike (a picture's own edge straight
             // along a boundary of rows of units is not).
             const int64_t searched = std::max<int64_t>(0, s.llInStepLast - kOutOfStepRows * wide);
-            double above = -1;
-            int64_t aboveAt = -1;
             for (int64_t p = 0; p < searched && most < kSearchedOffset; p += every) {
                 const double l = PixelOffsetLevelsOnBothSides(picture, wide, s.nUnitWidth, s.nUnitHeight, p);
                 if (l > above) {
@@ -2134,7 +2151,19 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             if (seen >= 0 && seen < kSeenOffset)
                 continue;
         }
-        if (levels < 0 || levels >= kSeenOffset) {
+        // (Where the one sign was a DC value no picture has, the codes in
+        // step behind it, the values from there on are offset by at least
+        // as much as it lies beyond the range of the samples, though the
+        // span the codes showed can measure nothing of it: the damage lies
+        // rows above, a bit changed in a DC code or codes out of step
+        // leaving no sign until a value ran out of range. Where that offset
+        // is one a viewer sees and one of the places above is offset alike
+        // on both sides well beyond a photo's own edges near damage, the
+        // lower part is lost from that place.)
+        const bool offsetFromAbove = s.dOnlyWrongDcLevels >= kSeenOffset && above >= kSearchedOffset;
+        if (offsetFromAbove && levels >= 0 && levels < kSeenOffset)
+            from = aboveAt;
+        if (levels < 0 || levels >= kSeenOffset || offsetFromAbove) {
             // (A row of units offset only in its last few units shows less
             // of it over its width than a row off to a viewer: the lower
             // part is from the next.)
