@@ -1631,6 +1631,20 @@ private slots:
              jpeg + "exiforg-sanyo-vpcg250.jpg",
              Patch(7508, "ef33334685119a5f534dd0c0f5fcb31a7607b7721110e61311a4f86f624335046098d0dcae188fb360b49ba5b916e4"
                          "9ef36ecf5a2b11f74ebe44f099b7819246")},
+            // (Nor, the data run out a unit short, from the last row alone
+            // where the shift begins below a flat sky: its seam is among the
+            // steepest boundaries of nearly every row from there down but
+            // too faint in the flat rows to show alone, and the rows are off
+            // from where the picture's detail makes the shift show.)
+            {"one bit flipped, the data a unit short, the shift under a flat top", jpeg + "exiforg-olympus-c960.jpg",
+             Patch(11879, "0b")},
+            // (Not from a seam's start in a row with detail, nor from one
+            // its flat rows above the damage took by chance: the rows from
+            // where the shift begins.)
+            {"one bit flipped, the data a unit short, the seam's start in a row with detail",
+             jpeg + "exiforg-fujifilm-dx10.jpg", Patch(50508, "c9")},
+            {"random bytes, the seam ranked by chance in the flat rows above", jpeg + "exiforg-sony-cybershot.jpg",
+             Patch(9583, "a0fc18c998e8fc3ebf340e7218054735a5df73572d61bc021a841638189b2687")},
             // (Also where the codes showed it seven rows of units below,
             // the picture breaking off in its second row.)
             {"32 zero bytes in a flat picture, the codes out of step rows below", jpeg + "invalid-image01713.jpg",
