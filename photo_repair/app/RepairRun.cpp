@@ -210,6 +210,7 @@ const char* const kReasonPhrases[] = {
     QT_TRANSLATE_NOOP("fennolite::Reasons", "only %1 of its %2 scans survive whole, the photo is blurred"),
     QT_TRANSLATE_NOOP("fennolite::Reasons", "only %1 scans survive, the photo's finer detail is lost (blurred)"),
     QT_TRANSLATE_NOOP("fennolite::Reasons", "only %1 scans survive whole, the photo's finer detail is lost (blurred)"),
+    QT_TRANSLATE_NOOP("fennolite::Reasons", "its coarse detail is lost over the whole photo (the lower 100 %)"),
     QT_TRANSLATE_NOOP("fennolite::Reasons",
                       "%1 of its scans do not decode with their tables, noise lies over the photo"),
     QT_TRANSLATE_NOOP("fennolite::Reasons", "the lower %1 % is in wrong colours"),

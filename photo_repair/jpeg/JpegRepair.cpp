@@ -1385,6 +1385,93 @@ int64_t PixelSeamLostRow(const QImage& image, int64_t wide, int unitWidth, int u
     return -1;
 }
 
+// The step across each boundary of columns of units 1 to COLUMNS - 1 in
+// row of units ROW (UNITWIDTH x UNITHEIGHT pixels), less the steps beside
+// it, per pixel and channel, into EXCESS (STEP: room for a pixel row's).
+void ColumnBoundaryExcess(const QImage& image, int unitWidth, int unitHeight, int64_t row, int64_t columns,
+                          std::vector<double>& step, std::vector<double>& excess)
+{
+    const int w = image.width();
+    step.assign(size_t(w), 0.0);
+    excess.assign(size_t(columns), 0.0);
+    for (int y = int(row * unitHeight); y < int((row + 1) * unitHeight); ++y) {
+        const uchar* line = image.constScanLine(y);
+        for (int x = 0; x + 1 < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                step[size_t(x)] += std::abs(int(line[3 * (x + 1) + c]) - line[3 * x + c]);
+    }
+    for (int64_t c = 1; c < columns; ++c) {
+        const size_t x = size_t(c * unitWidth - 1);
+        excess[size_t(c)] = (step[x] - (step[x - 1] + step[x + 1]) / 2) / (3.0 * unitHeight);
+    }
+}
+
+// The first row of units (WIDE to a row, UNITWIDTH x UNITHEIGHT pixels,
+// UNITS in all) that a shift by SHIFT units (or one more or less) in coding
+// order leaves off by what a viewer sees, where the seam it leaves shows
+// only as one of the steepest boundaries of columns of units in most rows
+// (a picture whose detail grows down from a flat top: the seam too faint
+// for PixelSeamLostRow in its flat rows, the shift's own difference too
+// small there to show): from the first row whose seam is among the four
+// steepest of its row, as in four of five rows from it down to the last
+// and by kShownSeam more than the row's median boundary on the mean, the
+// row above's not, and that differs from itself shifted back by less than
+// kShownShift (in a row with detail, where a shift would show, a seam
+// that begins there can be the picture's own edge), the first row below
+// that differs from itself shifted back by kSureOffset or more, the seam
+// among the steepest in four of five of the rows from the start to there.
+// -1 where none.
+int64_t SeamShiftedOffRow(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t units,
+                          int64_t shift)
+{
+    const int w = image.width(), h = image.height();
+    if (wide < 8 || unitWidth < 2 || unitHeight < 1 || shift == 0 || image.format() != QImage::Format_RGB888)
+        return -1;
+    const int64_t rows = h / unitHeight; // the whole ones
+    const int64_t columns = std::min<int64_t>(wide, (w - 2) / unitWidth + 1);
+    if (rows < 5 || columns < 8)
+        return -1;
+    // Per row, each boundary's excess step, the fourth steepest and the median.
+    std::vector<std::vector<double>> excess(static_cast<size_t>(rows));
+    std::vector<double> fourth(size_t(rows), 0), median(size_t(rows), 0), sorted, step;
+    for (int64_t r = 0; r < rows; ++r) {
+        ColumnBoundaryExcess(image, unitWidth, unitHeight, r, columns, step, excess[size_t(r)]);
+        sorted.assign(excess[size_t(r)].begin() + 1, excess[size_t(r)].end());
+        std::sort(sorted.begin(), sorted.end(), std::greater<double>());
+        fourth[size_t(r)] = sorted[std::min<size_t>(3, sorted.size() - 1)];
+        median[size_t(r)] = sorted[sorted.size() / 2];
+    }
+    for (const int64_t k : {shift, shift - 1, shift + 1}) {
+        const int64_t seam = (k % wide + wide) % wide;
+        if (seam < 1 || seam >= columns)
+            continue;
+        auto ranked = [&](int64_t r) { return excess[size_t(r)][size_t(seam)] >= fourth[size_t(r)]; };
+        for (int64_t from = 1; from + 4 < rows; ++from) {
+            if (!ranked(from) || ranked(from - 1))
+                continue;
+            int64_t shown = 0;
+            double sum = 0;
+            for (int64_t r = from; r < rows; ++r) {
+                shown += ranked(r) ? 1 : 0;
+                sum += excess[size_t(r)][size_t(seam)] - median[size_t(r)];
+            }
+            if (shown * 5 < 4 * (rows - from) || sum / double(rows - from) < kShownSeam
+                || ShiftedRowLevels(image, wide, unitWidth, unitHeight, units, shift, from) >= kShownShift)
+                continue;
+            // (The seam shown as well in the flat rows above that one, four
+            // in five: one its start took by chance leaves them without.)
+            int64_t flat = 1;
+            for (int64_t r = from + 1; r < rows; ++r) {
+                if (ShiftedRowLevels(image, wide, unitWidth, unitHeight, units, shift, r) >= kSureOffset)
+                    return flat * 5 >= 4 * (r - from) ? r : -1;
+                flat += ranked(r) ? 1 : 0;
+            }
+            return -1;
+        }
+    }
+    return -1;
+}
+
 // How far the last units of row of units ROW (units of UNITWIDTH x
 // UNITHEIGHT pixels) break off from the row above them, in levels of 255
 // over the whole width: the noise of damaged codes, which can decode on
@@ -1490,21 +1577,13 @@ bool ShiftedFromTop(const QImage& image, int64_t wide, int unitWidth, int unitHe
     const int top = std::max(2, (unitRows - 1) / 10);
     if (namedRow <= top)
         return false;
-    std::vector<double> total(size_t(columns), 0), topTotal(size_t(columns), 0), excess(size_t(columns), 0), sorted;
+    std::vector<double> total(size_t(columns), 0), topTotal(size_t(columns), 0), excess, sorted;
     std::vector<int> ranked(size_t(columns), 0);
-    std::vector<double> step(size_t(w), 0);
+    std::vector<double> step;
     for (int r = 1; r < unitRows; ++r) {
-        std::fill(step.begin(), step.end(), 0.0);
-        for (int y = r * unitHeight; y < (r + 1) * unitHeight; ++y) {
-            const uchar* line = image.constScanLine(y);
-            for (int x = 0; x + 1 < w; ++x)
-                for (int c = 0; c < 3; ++c)
-                    step[size_t(x)] += std::abs(int(line[3 * (x + 1) + c]) - line[3 * x + c]);
-        }
+        ColumnBoundaryExcess(image, unitWidth, unitHeight, r, columns, step, excess);
         sorted.clear();
         for (int64_t c = 1; c < columns; ++c) {
-            const size_t x = size_t(c * unitWidth - 1);
-            excess[size_t(c)] = (step[x] - (step[x - 1] + step[x + 1]) / 2) / (3.0 * unitHeight);
             total[size_t(c)] += excess[size_t(c)];
             sorted.push_back(excess[size_t(c)]);
         }
@@ -1635,6 +1714,21 @@ int Percent(int rows, int height)
     return height <= 0 ? 0 : std::max(1, (rows * 100 + height / 2) / height);
 }
 
+// A progressive photo none of whose scans that survive (whole, or up to
+// where its data ends) first codes the lowest detail of its first
+// component (luma; coefficient 1, the first step past the block means):
+// each block of it shows as its mean with the finest detail alone, which
+// puts every part of the picture off, not only its edges.
+bool CoarseDetailLost(const JpegScanSurvey& survey)
+{
+    if (!survey.bProgressive)
+        return false;
+    for (const JpegScanSurvey::Scan& s : survey.scans)
+        if (s.component == 0 && s.ah == 0 && s.ss <= 1 && s.se >= 1 && (s.bWhole || s.bCut))
+            return false;
+    return true;
+}
+
 QString LossInWords(const JpegScanSurvey& survey, JpegPictureLoss& loss)
 {
     QStringList words;
@@ -1675,6 +1769,8 @@ QString LossInWords(const JpegScanSurvey& survey, JpegPictureLoss& loss)
                 words << QStringLiteral("only %1 scans survive%2, the photo's finer detail is lost (blurred)")
                              .arg(survey.nWholeScans)
                              .arg(all);
+            if (CoarseDetailLost(survey))
+                words << QStringLiteral("its coarse detail is lost over the whole photo (the lower 100 %)");
         }
         // Scans of detail whose data their tables do not decode show as noise.
         int noise = 0;
@@ -2135,11 +2231,23 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         // (Where nothing shows the place, a shift from the first row of units
         // on shows only as the seam of the units it moved to the next row's
         // start, also where the picture breaks off lower down.)
+        int64_t seamed = -1;
         if (nothingPlaced) {
-            const int64_t seamed = PixelSeamLostRow(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight,
-                                                    s.llUnitsLeftOver, s.llOutOfStepAt);
+            seamed = PixelSeamLostRow(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight, s.llUnitsLeftOver,
+                                      s.llOutOfStepAt);
             if (seamed >= 0)
                 s.nBadFromRow = std::min(s.nBadFromRow, int(seamed * s.nUnitHeight));
+        }
+        // (Nor, also where the place is only the data's end, the codes
+        // showing the damage nowhere, does the seam of a shift that begins
+        // below a flat top show in every row: where it shows as one of its
+        // rows' steepest boundaries, the rows from where the shift shows are
+        // lost.)
+        if (seamed < 0 && (nothingPlaced || fellBack) && s.llOutOfStepAt < 0) {
+            const int64_t off = SeamShiftedOffRow(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight, s.llUnits,
+                                                  s.llUnitsLeftOver);
+            if (off >= 0)
+                s.nBadFromRow = std::min(s.nBadFromRow, int(off * s.nUnitHeight));
         }
         // (Damage in the top row of units shifts every row below alike: no
         // row shows where it begins, the picture is off from the top. Not
@@ -2201,6 +2309,8 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         double levels = -1;
         int64_t from = s.llInStepFirst;
         int64_t noiseAt = -1; // the damage's own noise placed it
+        double above = -1; // the most offset of the places above those near the damage
+        int64_t aboveAt = -1;
         if (s.bInStepStartKnown) {
             // (The codes can fall back into step some units behind the run
             // of zeros; the most of those places counts where well above
@@ -2282,8 +2392,6 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             // sides of it are offset alike (a picture's own edge straight
             // along a boundary of rows of units is not).
             const int64_t searched = std::max<int64_t>(0, s.llInStepLast - kOutOfStepRows * wide);
-            double above = -1;
-            int64_t aboveAt = -1;
             for (int64_t p = 0; p < searched && most < kSearchedOffset; p += every) {
                 const double l = PixelOffsetLevelsOnBothSides(picture, wide, s.nUnitWidth, s.nUnitHeight, p);
                 if (l > above) {
@@ -2334,7 +2442,19 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                 continue;
         }
         const int64_t noiseRow = noiseAt < 0 ? -1 : RowLostFrom(noiseAt, wide);
-        if (levels < 0 || levels >= kSeenOffset) {
+        // (Where the one sign was a DC value no picture has, the codes in
+        // step behind it, the values from there on are offset by at least
+        // as much as it lies beyond the range of the samples, though the
+        // span the codes showed can measure nothing of it: the damage lies
+        // rows above, a bit changed in a DC code or codes out of step
+        // leaving no sign until a value ran out of range. Where that offset
+        // is one a viewer sees and one of the places above is offset alike
+        // on both sides well beyond a photo's own edges near damage, the
+        // lower part is lost from that place.)
+        const bool offsetFromAbove = s.dOnlyWrongDcLevels >= kSeenOffset && above >= kSearchedOffset;
+        if (offsetFromAbove && levels >= 0 && levels < kSeenOffset)
+            from = aboveAt;
+        if (levels < 0 || levels >= kSeenOffset || offsetFromAbove) {
             // (A row of units offset only in its last few units shows less
             // of it over its width than a row off to a viewer: the lower
             // part is from the next.)

@@ -765,6 +765,7 @@ private:
         m_unitStarts = lone ? &unitStarts : nullptr;
         m_lenient = lone;
         m_firstOverrun = m_firstWrongDc = -1;
+        m_wrongDcLevels = 0;
         for (int64_t iv = 0; iv * interval < units;) {
             if (EngineState().nAbortRequested.load())
                 return -1;
@@ -806,6 +807,8 @@ private:
                     scan.llInStepFirst = zerosFrom >= 0 ? zerosFrom : std::max<int64_t>(0, sign - 3);
                     scan.llInStepLast = zerosFrom >= 0 ? zerosTo : std::min(units - 1, sign + 1);
                     scan.bInStepStartKnown = zerosFrom >= 0;
+                    if (zerosFrom < 0 && u == Unit::Ok && overrun < 0 && sign == m_firstWrongDc)
+                        scan.dOnlyWrongDcLevels = m_wrongDcLevels;
                     lost(scan.llInStepFirst / wide * wide, std::min(units, (scan.llInStepLast / wide + 1) * wide));
                 } else if (off >= 0) {
                     u = u == Unit::Ok ? Unit::Bad : u;
@@ -1499,6 +1502,7 @@ private:
         const Unit u = DcInRange(c, 0);
         if (u != Unit::Ok && m_lenient) {
             m_wrongDc = true;
+            m_wrongDcLevels = std::max(m_wrongDcLevels, DcLevelsBeyondRange(c));
             return Unit::Ok;
         }
         return u;
@@ -1514,6 +1518,16 @@ private:
         return value < -range - 2 * q || value > range + 2 * q ? Unit::WrongDc : Unit::Ok;
     }
 
+    // How far a block's DC value lies beyond the range of its samples, in
+    // levels of 255 (0 within it): the values behind damage are offset by
+    // at least that much.
+    double DcLevelsBeyondRange(const WalkComponent& c) const
+    {
+        const int64_t value = std::abs(int64_t(c.dcPred) * std::max(1, m_dcQuant[c.tq]));
+        const int64_t range = int64_t(1024) << (m_precision - 8);
+        return value <= range ? 0 : double(value - range) / double(int64_t(8) << (m_precision - 8));
+    }
+
     JpegByteReader& m_in;
     JpegScanSurvey& m_s;
     const bool m_progressiveOnly;
@@ -1524,6 +1538,7 @@ private:
     bool m_lenient = false, m_overran = false, m_wrongDc = false;
     int64_t m_firstOverrun = -1;
     int64_t m_firstWrongDc = -1; // (and the first unit with a DC value no picture has)
+    double m_wrongDcLevels = 0;  // (the farthest such a value lies beyond the range, DcLevelsBeyondRange)
     HuffTable m_tables[2][4];
     int m_dcQuant[4] = {1, 1, 1, 1};
     std::vector<WalkComponent> m_components;

@@ -149,6 +149,13 @@ struct JpegScanSurvey {
         // its tables lack, a run past a block's end, a DC value no picture
         // has), -1 none: the damage lies before it.
         int64_t llOutOfStepAt = -1;
+        // The codes decoded in step to the last unit and the one sign of
+        // the damage is a DC value no picture has: the DC values are
+        // offset from there on (nothing behind brings them back without
+        // restart intervals), the damage lying there or above, by at least
+        // as many levels of 255 as the farthest such value lies beyond the
+        // range of the samples (-1 not so).
+        double dOnlyWrongDcLevels = -1;
         // nBadFromRow is where the DC values' steps guessed the damage to
         // have shifted the units behind it, above any place the codes
         // showed it (the decoded picture is to confirm it).

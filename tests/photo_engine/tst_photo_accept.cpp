@@ -555,6 +555,17 @@ int LowerPartSaid(const QString& reason)
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
+// The largest lower part a status names, in whatever words ("its coarse
+// detail is lost over the whole photo (the lower 100 %)"): the widest
+// claim is the one a reader checks; 0 none.
+int LargestLowerPartSaid(const QString& reason)
+{
+    int said = LowerPartSaid(reason);
+    for (auto it = QRegularExpression(QStringLiteral("lower (\\d+) ?%")).globalMatch(reason); it.hasNext();)
+        said = std::max(said, it.next().captured(1).toInt());
+    return said;
+}
+
 // Where a status names a band ("rows 240-255 of 480 are lost") or a lower
 // part in wrong colours, the rows that differ from the photo are those (a
 // row to spare on each side, where the colours of a row are made from those
@@ -682,7 +693,7 @@ QString StatusAgainstRowsOff(const QString& reason, const QImage& reference, con
     for (const int y : off)
         if (!named[y])
             rest << y;
-    if (const int said = LowerPartSaid(reason); said > 0) {
+    if (const int said = LargestLowerPartSaid(reason); said > 0) {
         const double real = rest.isEmpty() ? 0 : 100.0 * (h - rest.first()) / h;
         return std::abs(real - said) <= 10
                    ? QString()
@@ -1443,6 +1454,15 @@ private slots:
             // rows the codes showed it in.
             {"random bytes, codes out of step for 18 rows of MCUs", made + "portrait-2x1.jpg",
              Patch(39661, "2336523a6fffbcb54a7035a32aff4e4a")},
+            // (Also where a DC value no picture has was the one sign, the
+            // codes in step behind it and the picture showing no step
+            // there: a bit flipped thirteen rows of MCUs above offset the DC
+            // values from there down, not a band of rows lost.)
+            {"one bit flipped rows of MCUs above a DC value out of range", made + "dx10-2x1.jpg", Patch(57486, "27")},
+            // (Not where that value lies only a level or so beyond the range:
+            // the offset below is a few levels, and the place above that
+            // seems offset is the picture's own edge.)
+            {"one bit flipped, a DC value just beyond the range", made + "portrait-2x1-opt.jpg", Patch(81038, "fd")},
             // (Colours offset 70 levels from the damage on, a step along
             // a row of MCUs seen where the codes showed it rows below.)
             {"random bytes, colours stepped rows above the codes", jpeg + "exiforg-sony-cybershot.jpg",
@@ -1680,6 +1700,20 @@ private slots:
              jpeg + "exiforg-sanyo-vpcg250.jpg",
              Patch(7508, "ef33334685119a5f534dd0c0f5fcb31a7607b7721110e61311a4f86f624335046098d0dcae188fb360b49ba5b916e4"
                          "9ef36ecf5a2b11f74ebe44f099b7819246")},
+            // (Nor, the data run out a unit short, from the last row alone
+            // where the shift begins below a flat sky: its seam is among the
+            // steepest boundaries of nearly every row from there down but
+            // too faint in the flat rows to show alone, and the rows are off
+            // from where the picture's detail makes the shift show.)
+            {"one bit flipped, the data a unit short, the shift under a flat top", jpeg + "exiforg-olympus-c960.jpg",
+             Patch(11879, "0b")},
+            // (Not from a seam's start in a row with detail, nor from one
+            // its flat rows above the damage took by chance: the rows from
+            // where the shift begins.)
+            {"one bit flipped, the data a unit short, the seam's start in a row with detail",
+             jpeg + "exiforg-fujifilm-dx10.jpg", Patch(50508, "c9")},
+            {"random bytes, the seam ranked by chance in the flat rows above", jpeg + "exiforg-sony-cybershot.jpg",
+             Patch(9583, "a0fc18c998e8fc3ebf340e7218054735a5df73572d61bc021a841638189b2687")},
             // (Also where the codes showed it seven rows of units below,
             // the picture breaking off in its second row.)
             {"32 zero bytes in a flat picture, the codes out of step rows below", jpeg + "invalid-image01713.jpg",
@@ -1713,6 +1747,13 @@ private slots:
             // end of its row of blocks.)
             {"one bit flipped in the DC scan, codes offset rows before they fail, textured",
              made + "dx10-2x2-progressive.jpg", Patch(3526, "19")},
+            // Damage over the end of a progressive photo's DC scan and the
+            // header of the first scan of detail: no scan left codes the
+            // luminance's coarsest detail, the whole photo is blurred
+            // beyond its lower part in wrong colours.
+            {"4 KiB zeroed over the DC scan's end and the next scan's header", made + "dx10-1x1-progressive.jpg",
+             Zeros(20424, 4096)},
+            {"4 KiB zeroed over the DC scan's end, 4:2:0", made + "dx10-2x2-progressive.jpg", Zeros(11000, 4096)},
             // Random bytes holding a marker inside a progressive scan: a
             // decoder stops there.
             {"random bytes holding a marker, progressive", made + "cjpeg-1x1-progressive.jpg",

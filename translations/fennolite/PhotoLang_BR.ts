@@ -849,6 +849,10 @@ feito com o mesmo dispositivo. O exemplo e os JPEGs danificados não são altera
         <translation>só %1 varreduras sobreviveram inteiras, os detalhes mais finos da foto foram perdidos (borrada)</translation>
     </message>
     <message>
+        <source>its coarse detail is lost over the whole photo (the lower 100 %)</source>
+        <translation>os detalhes grosseiros se perderam na foto inteira (os 100 % inferiores)</translation>
+    </message>
+    <message>
         <source>%1 of its scans do not decode with their tables, noise lies over the photo</source>
         <translation>%1 de suas varreduras não são decodificadas com suas tabelas, há ruído sobre a foto</translation>
     </message>

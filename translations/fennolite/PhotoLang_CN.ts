@@ -849,6 +849,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>仅有 %1 个扫描完整保留，照片的细节已丢失（模糊不清）</translation>
     </message>
     <message>
+        <source>its coarse detail is lost over the whole photo (the lower 100 %)</source>
+        <translation>整张照片的粗略细节已丢失（下部 100 %）</translation>
+    </message>
+    <message>
         <source>%1 of its scans do not decode with their tables, noise lies over the photo</source>
         <translation>其中 %1 个扫描无法用其表解码，照片上覆盖着噪点</translation>
     </message>

@@ -849,6 +849,10 @@ aufgenommen mit demselben Gerät. Das Beispiel und die beschädigten JPEGs bleib
         <translation>nur %1 Scans sind vollständig erhalten, die feineren Details des Fotos fehlen (unscharf)</translation>
     </message>
     <message>
+        <source>its coarse detail is lost over the whole photo (the lower 100 %)</source>
+        <translation>seine groben Details fehlen im ganzen Foto (das untere 100 %)</translation>
+    </message>
+    <message>
         <source>%1 of its scans do not decode with their tables, noise lies over the photo</source>
         <translation>%1 seiner Scans lassen sich mit ihren Tabellen nicht decodieren, Rauschen liegt über dem Foto</translation>
     </message>

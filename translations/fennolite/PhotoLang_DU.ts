@@ -849,6 +849,10 @@ gemaakt met hetzelfde apparaat. Het voorbeeld en de beschadigde JPEG's blijven o
         <translation>slechts %1 scans zijn volledig bewaard gebleven, de fijnere details van de foto zijn verloren gegaan (onscherp)</translation>
     </message>
     <message>
+        <source>its coarse detail is lost over the whole photo (the lower 100 %)</source>
+        <translation>de grove details zijn over de hele foto verloren gegaan (de onderste 100 %)</translation>
+    </message>
+    <message>
         <source>%1 of its scans do not decode with their tables, noise lies over the photo</source>
         <translation>%1 van de scans zijn niet te decoderen met hun tabellen, er ligt ruis over de foto</translation>
     </message>

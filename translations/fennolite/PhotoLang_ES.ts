@@ -849,6 +849,10 @@ tomado con el mismo dispositivo. La muestra y los JPEG dañados no se modifican.
         <translation>solo se conservan completos %1 escaneos, se han perdido los detalles finos de la foto (borrosa)</translation>
     </message>
     <message>
+        <source>its coarse detail is lost over the whole photo (the lower 100 %)</source>
+        <translation>sus detalles gruesos se han perdido en toda la foto (el 100 % inferior)</translation>
+    </message>
+    <message>
         <source>%1 of its scans do not decode with their tables, noise lies over the photo</source>
         <translation>%1 de sus escaneos no se decodifican con sus tablas, hay ruido sobre la foto</translation>
     </message>

@@ -849,6 +849,10 @@ pris avec le même appareil. L'exemple et les JPEG endommagés ne sont pas modif
         <translation>seuls %1 balayages subsistent en entier, les détails fins de la photo sont perdus (floue)</translation>
     </message>
     <message>
+        <source>its coarse detail is lost over the whole photo (the lower 100 %)</source>
+        <translation>ses détails grossiers sont perdus sur toute la photo (les 100 % inférieurs)</translation>
+    </message>
+    <message>
         <source>%1 of its scans do not decode with their tables, noise lies over the photo</source>
         <translation>%1 de ses balayages ne se décodent pas avec leurs tables, du bruit recouvre la photo</translation>
     </message>

@@ -849,6 +849,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>केवल %1 स्कैन पूरे बचे हैं, फ़ोटो का बारीक विवरण खो गया है (धुंधली)</translation>
     </message>
     <message>
+        <source>its coarse detail is lost over the whole photo (the lower 100 %)</source>
+        <translation>पूरी फ़ोटो का मोटा विवरण खो गया है (नीचे के 100 %)</translation>
+    </message>
+    <message>
         <source>%1 of its scans do not decode with their tables, noise lies over the photo</source>
         <translation>उसके %1 स्कैन अपनी तालिकाओं से डिकोड नहीं होते, फ़ोटो पर नॉइज़ छाया है</translation>
     </message>

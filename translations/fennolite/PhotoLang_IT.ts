@@ -849,6 +849,10 @@ scattato con lo stesso dispositivo. L'esempio e i JPEG danneggiati restano invar
         <translation>si conservano intere solo %1 scansioni, i dettagli più fini della foto sono persi (sfocata)</translation>
     </message>
     <message>
+        <source>its coarse detail is lost over the whole photo (the lower 100 %)</source>
+        <translation>i suoi dettagli grossolani sono persi in tutta la foto (il 100 % inferiore)</translation>
+    </message>
+    <message>
         <source>%1 of its scans do not decode with their tables, noise lies over the photo</source>
         <translation>%1 delle sue scansioni non si decodificano con le loro tabelle, la foto è coperta di rumore</translation>
     </message>

@@ -849,6 +849,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>完全に残っているスキャンが %1 個しかないため、写真の細部が失われています (ぼやけています)</translation>
     </message>
     <message>
+        <source>its coarse detail is lost over the whole photo (the lower 100 %)</source>
+        <translation>写真全体で大まかな細部が失われています (下部 100 %)</translation>
+    </message>
+    <message>
         <source>%1 of its scans do not decode with their tables, noise lies over the photo</source>
         <translation>%1 個のスキャンがそのテーブルでデコードできず、写真にノイズがかかっています</translation>
     </message>

@@ -849,6 +849,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>온전히 남아 있는 스캔이 %1개뿐이라 사진의 세부 묘사가 손실되었습니다(흐릿함)</translation>
     </message>
     <message>
+        <source>its coarse detail is lost over the whole photo (the lower 100 %)</source>
+        <translation>사진 전체에서 굵은 세부 묘사가 손실되었습니다(아래쪽 100 %)</translation>
+    </message>
+    <message>
         <source>%1 of its scans do not decode with their tables, noise lies over the photo</source>
         <translation>스캔 %1개가 해당 테이블로 디코딩되지 않아 사진에 노이즈가 덮여 있습니다</translation>
     </message>

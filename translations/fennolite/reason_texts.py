@@ -1017,6 +1017,17 @@ REASONS = {
         DU="slechts %1 scans zijn volledig bewaard gebleven, de fijnere details van de foto zijn verloren gegaan (onscherp)",
         BR="só %1 varreduras sobreviveram inteiras, os detalhes mais finos da foto foram perdidos (borrada)",
         HI="केवल %1 स्कैन पूरे बचे हैं, फ़ोटो का बारीक विवरण खो गया है (धुंधली)"),
+    "its coarse detail is lost over the whole photo (the lower 100 %)": dict(
+        DE="seine groben Details fehlen im ganzen Foto (das untere 100 %)",
+        FR="ses détails grossiers sont perdus sur toute la photo (les 100 % inférieurs)",
+        IT="i suoi dettagli grossolani sono persi in tutta la foto (il 100 % inferiore)",
+        ES="sus detalles gruesos se han perdido en toda la foto (el 100 % inferior)",
+        JA="写真全体で大まかな細部が失われています (下部 100 %)",
+        CN="整张照片的粗略细节已丢失（下部 100 %）",
+        KO="사진 전체에서 굵은 세부 묘사가 손실되었습니다(아래쪽 100 %)",
+        DU="de grove details zijn over de hele foto verloren gegaan (de onderste 100 %)",
+        BR="os detalhes grosseiros se perderam na foto inteira (os 100 % inferiores)",
+        HI="पूरी फ़ोटो का मोटा विवरण खो गया है (नीचे के 100 %)"),
     "%1 of its scans do not decode with their tables, noise lies over the photo": dict(
         DE="%1 seiner Scans lassen sich mit ihren Tabellen nicht decodieren, Rauschen liegt über dem Foto",
         FR="%1 de ses balayages ne se décodent pas avec leurs tables, du bruit recouvre la photo",
