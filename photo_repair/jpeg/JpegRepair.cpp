@@ -1521,11 +1521,12 @@ bool RowEndBreaksOff(const QImage& image, int unitWidth, int unitHeight, int64_t
 // well: the damage began there; and the row named, where the place lies in
 // its last eighth and its last units do not break off so, is as it was: the
 // lower part is from the next. (In a photo a few rows of units high one row
-// is a large share of it.)
+// is a large share of it.) Not where the damage's own noise placed the row:
+// that is where it began.
 void SettleLowerPartRow(const QImage& image, int height, JpegScanSurvey::Scan& s)
 {
     const int64_t wide = s.llUnitsWide;
-    if (wide <= 0 || s.nUnitHeight <= 0 || s.llZerosAt >= 0 || s.bInStepStartKnown || s.nBadFromRow <= 0
+    if (wide <= 0 || s.nUnitHeight <= 0 || s.llZerosAt >= 0 || s.bInStepStartKnown || s.bBadFromNoise || s.nBadFromRow <= 0
         || s.nBadToRow < height || image.height() != height)
         return;
     const int64_t row = s.nBadFromRow / s.nUnitHeight;
@@ -2224,9 +2225,11 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         if (s.llZerosAt < 0) {
             const int64_t noise = FirstNoiseUnit(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight,
                                                  std::max<int64_t>(0, upTo - kOutOfStepRows * s.llUnitsWide), upTo - 1);
-            if (noise >= 0)
+            if (noise >= 0) {
                 s.nBadFromRow =
                     int(std::min<int64_t>(s.nBadFromRow, RowLostFrom(noise, s.llUnitsWide) * s.nUnitHeight));
+                s.bBadFromNoise = true;
+            }
         }
         // (Where nothing shows the place, a shift from the first row of units
         // on shows only as the seam of the units it moved to the next row's
@@ -2466,14 +2469,17 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             // or noise was found from.)
             if (!s.bInStepStartKnown && from % wide == 0 && RowEndBreaksOff(picture, s.nUnitWidth, s.nUnitHeight, row))
                 --row;
-            if (noiseRow >= 0)
+            if (noiseRow >= 0) {
                 row = noiseRow;
+                s.bBadFromNoise = true;
+            }
             s.nBadFromRow = int(std::min<int64_t>(survey.nHeight, row * s.nUnitHeight));
             s.nBadToRow = survey.nHeight;
         } else if (noiseRow >= 0) {
             // (No offset behind: the rows from the noise to the span the
             // codes showed are lost.)
             s.nBadFromRow = int(std::min<int64_t>(s.nBadFromRow, noiseRow * s.nUnitHeight));
+            s.bBadFromNoise = true;
         }
     }
     // A step of the picture's colours along a boundary of rows of MCUs
@@ -2489,6 +2495,7 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             continue;
         s.nBadFromRow = loss.nDcStepRow;
         s.nBadToRow = survey.nHeight;
+        s.bBadFromNoise = false;
     }
     // A run of zeros tells where damage that shifted the units behind it
     // lies: the units before it are whole, those from it on noise or

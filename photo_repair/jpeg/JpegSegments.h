@@ -163,6 +163,9 @@ struct JpegScanSurvey {
         // The unit in which a run of zeros that no coder writes begins, -1
         // none: the damage lies there, the units before it are whole.
         int64_t llZerosAt = -1;
+        // nBadFromRow is the row of the first unit the damaged codes left as
+        // noise (in a photo a few rows of units high): the damage began there.
+        bool bBadFromNoise = false;
     };
     bool bWalked = false; // the photo is a Huffman-coded one whose header and scans could be walked
     bool bProgressive = false;

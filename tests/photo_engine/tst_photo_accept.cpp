@@ -1670,6 +1670,10 @@ private slots:
             // above reads as well against the boundary below it.)
             {"one random byte, the colours offset from the third row of MCUs", jpeg + "Nikon_D70.jpg",
              Patch(11765, "00"), true},
+            // (Where the noise placed the damage, a row of MCUs whose last
+            // units break off from the row above does not move it up again.)
+            {"one bit flipped, its noise placing the damage below a row ending in an edge",
+             jpeg + "invalid-image01088.jpg", Patch(60046, "a8"), true},
             // Codes back in step behind damage in the middle of a row of
             // MCUs, the colours offset from there: that row is named lost
             // only where its offset part shows as a row off does, not from
