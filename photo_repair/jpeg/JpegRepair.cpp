@@ -1526,8 +1526,8 @@ bool RowEndBreaksOff(const QImage& image, int unitWidth, int unitHeight, int64_t
 void SettleLowerPartRow(const QImage& image, int height, JpegScanSurvey::Scan& s)
 {
     const int64_t wide = s.llUnitsWide;
-    if (wide <= 0 || s.nUnitHeight <= 0 || s.llZerosAt >= 0 || s.bInStepStartKnown || s.bBadFromNoise || s.nBadFromRow <= 0
-        || s.nBadToRow < height || image.height() != height)
+    if (wide <= 0 || s.nUnitHeight <= 0 || s.llZerosAt >= 0 || s.bInStepStartKnown || s.bBadFromNoise
+        || s.nBadFromRow <= 0 || s.nBadToRow < height || image.height() != height)
         return;
     const int64_t row = s.nBadFromRow / s.nUnitHeight;
     const int64_t rows = (height + s.nUnitHeight - 1) / s.nUnitHeight;
