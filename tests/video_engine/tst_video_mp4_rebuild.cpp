@@ -3217,6 +3217,11 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // kept, and its sound falls short of that.)
         {"avc-late05first.mp4", "cutrun", "partial",
          "Repaired, but the time its sound starts after its pictures (0.32 s) is estimated from how its camera stored"},
+        // (The sound not late, cut inside the first run: the sound kept
+        // before it, its whole chunk's, outlasts the pictures kept, and
+        // plays with them.)
+        {"avc-first15.mov", "cutrun", "whole", ""},
+        {"avc-cam30first.mp4", "cutrun", "whole", ""},
         // Such chunks whose last one holds a few pictures and the sound that
         // outlasts them, the encoder's last frame of a few bytes among it,
         // beside a sample of the recording's own seconds (ffmpeg's
