@@ -1761,6 +1761,34 @@ std::vector<FoundPiece> ZeroRunsIn(WindowedSource& f, uint64_t begin, uint64_t e
 
 } // namespace
 
+namespace {
+
+// After a wiped head whose zeros end where the recording's first run of
+// pictures begins (from runAt to runOver, a key picture first): where its
+// camera stores each chunk of PCM before the run it plays with, lasting the
+// run's time to a sample frame, and the next chunk lasts as long as this run
+// (the next run's of as many pictures), the zeros before the run hold that
+// run's chunk whole: silence, which the zeros of the head ran into. Its
+// place, else an empty piece. (Whether the camera stores its sound before
+// its pictures is told by the walk's end.)
+FoundPiece SilentHeadChunk(const Walker& w, const ReferenceProfile& r, uint64_t runAt, uint64_t runOver,
+                           int64_t runPictures, bool key)
+{
+    const FrameRate rate = SampleFrameRate(r);
+    const uint64_t bytes = PcmBytesPerTime(r);
+    if (!key || runPictures < 3 || rate.num == 0 || r.sampleRate == 0 || bytes == 0
+        || !w.RunAfterRunsSound(runOver, runPictures))
+        return {0, 0};
+    const uint64_t chunk =
+        uint64_t(std::llround(double(runPictures) * rate.den * r.sampleRate / rate.num)) * bytes;
+    // (The zeros also took the boxes ahead of the media data, and its header.)
+    if (chunk == 0 || chunk + 8 > runAt)
+        return {0, 0};
+    return {runAt - chunk, chunk};
+}
+
+} // namespace
+
 void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferenceProfile& r, const std::atomic<bool>* stop,
                 ExtractedStreams* out, const UnitSeen* seen)
 {
@@ -1801,6 +1829,10 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
     // (After a wiped head that rest ends where the first run begins, whole
     // sample frames back from there; its start was lost.)
     const bool headCut = region.afterWipedHead && withSound && !aac && r.soundTracks <= 1;
+    // (Zeros that end where the first run begins, or inside the length of
+    // its first unit, may hold all of a first chunk of sound stored before
+    // it, silence; see SilentHeadChunk.)
+    bool headAtRun = headCut && !region.soundFirst && !region.opensMedia;
     if (headCut && !region.soundFirst && !region.opensMedia) {
         uint64_t n = 0;
         if (!w.RunStart(p, &n))
@@ -1835,6 +1867,7 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
             return;
         CloseSound(f, leadFrom, runAt, r, false, false, out);
     };
+    FoundPiece silentHead{0, 0};
     const auto close = [&](uint64_t s, uint64_t t, bool last) {
         if (!aac) {
             CloseSound(f, s, t, r, last, region.cut, out);
@@ -1944,6 +1977,9 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
             leadSound(runAt, p, pictures - picturesBefore, key);
             leadFrom = none;
         }
+        if (headAtRun && runAt <= region.begin && region.begin - runAt < 4)
+            silentHead = SilentHeadChunk(w, r, runAt, p, pictures - picturesBefore, key);
+        headAtRun = false;
         if (cutAt(p)) {
             cutInside = true; // the last unit did not survive whole
             break;
@@ -2022,6 +2058,13 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
     }
     if (aac)
         SplitGaps(f, gaps, r, clean, region.cut, out);
+    // The silence a wiped head took for zeros is the first run's sound where
+    // the recording stores each chunk of sound before its run: it ends with
+    // a run after its last sound (a camera that stores its sound after its
+    // pictures ends with sound).
+    if (silentHead.length > 0 && !region.cut && !out->nalUnits.empty() && out->sound.size() > soundBefore
+        && out->nalUnits.back().offset > out->sound.back().offset)
+        out->sound.insert(out->sound.begin() + std::ptrdiff_t(soundBefore), silentHead);
     if (region.cut)
         out->cut = true;
 }
