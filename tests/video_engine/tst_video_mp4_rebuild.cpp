@@ -3265,9 +3265,11 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // (The first chunk of sound silence, so that the zeros run on
         // through all of it up to the first picture: the zeros before that
         // run as long as its time are its sound, and the sound after it plays
-        // at its time, beside a sample of other noise and of its own seconds.)
+        // at its time, beside a sample of other noise and of its own seconds;
+        // so too where only the movie box was lost, beside a sample of its
+        // own seconds, whose chunks do not tell such a chunk from a wipe.)
         {"avc-noisesil15firsts16.mov", "zerohead nomoov cut50", "whole", ""},
-        {"avc-noisesil15firsts16own.mov", "zerohead", "whole", ""},
+        {"avc-noisesil15firsts16own.mov", "zerohead nomoov cut50", "whole", ""},
         // Sound 0.5 s after the pictures, its first chunk short of its run:
         // it starts where that run's time less the chunk's puts it.
         {"avc-noiselate15firsts16own.mov", "nomoov cut50", "whole", ""},

@@ -2407,6 +2407,42 @@ uint64_t MediaDataAfterWipedHead(WindowedSource& f, uint64_t from, bool* cut)
     return ~uint64_t(0);
 }
 
+// Whether the PCM from begin up to the first picture (at about `until`,
+// within the high bytes of its first unit's length, which may be one the
+// sample lacks) is a camera's chunk of the first run's sound, stored before
+// it: it lasts that run's time to a sample frame, as the chunk after the
+// run (the next run's of as many pictures) does. (A sample of other
+// chunks, one cut from the recording by stream copy, does not tell the
+// size of such a chunk of silence.) whole: what a walk of the region found.
+bool FirstRunsChunk(WindowedSource& f, const ExtractedStreams& whole, const ReferenceProfile& r, uint64_t begin,
+                    uint64_t until)
+{
+    const FrameRate rate = SampleFrameRate(r);
+    const uint64_t bytes = PcmBytesPerTime(r), frame = PcmBytesPerFrame(r);
+    if (rate.num == 0 || r.sampleRate == 0 || bytes == 0 || frame == 0 || r.soundTracks > 1 || until <= begin
+        || whole.nalUnits.empty() || whole.nalUnits.front().offset + 3 < until
+        || whole.nalUnits.front().offset > until + 65536
+        || (!whole.sound.empty() && whole.sound.front().offset < whole.nalUnits.front().offset))
+        return false;
+    const auto next = std::upper_bound(whole.sound.begin(), whole.sound.end(), whole.nalUnits.front().offset,
+                                       [](uint64_t o, const FoundPiece& p) { return o < p.offset; });
+    if (next == whole.sound.end())
+        return false;
+    int64_t pictures = 0;
+    for (const FoundPiece& u : whole.nalUnits) {
+        if (u.offset >= next->offset)
+            break;
+        const ByteView h = f.window(u.offset + 4, 3);
+        pictures += h.size == 3 && BeginsPicture(r, h.data) ? 1 : 0;
+    }
+    if (pictures < 3)
+        return false;
+    const uint64_t chunk =
+        uint64_t(std::llround(double(pictures) * rate.den * r.sampleRate / rate.num)) * bytes;
+    const auto near = [&](uint64_t n) { return n + frame >= chunk && n <= chunk + frame; };
+    return near(until - begin) && near(next->length);
+}
+
 // Of the runs of zeros in a region of PCM sound, those that broke the
 // interleaving. PCM holds zeros where it is silent: a run is silence when
 // the walk of the whole region finds it inside one piece of sound that
@@ -2450,8 +2486,11 @@ std::vector<FoundPiece> WipedInPcm(WindowedSource& f, const MediaRegion& region,
         // (Zeros that open the file took its boxes' headers: a wiped head,
         // no silence.)
         const bool wipedHead = run.offset == 0;
-        // The sound before the first picture, of any size too.
-        if (!wipedHead && !whole.nalUnits.empty() && runEnd <= whole.nalUnits.front().offset + 3) {
+        // The sound before the first picture, of any size too; zeros that
+        // open the region as long as a camera's first chunk of sound.
+        if (!wipedHead && run.offset == region.begin && FirstRunsChunk(f, whole, r, region.begin, runEnd)) {
+            silence = true;
+        } else if (!wipedHead && !whole.nalUnits.empty() && runEnd <= whole.nalUnits.front().offset + 3) {
             const uint64_t first = whole.nalUnits.front().offset;
             silence = first - region.begin <= 8 * largest && (first - region.begin) % frameBytes == 0;
             *leadSound = *leadSound || silence;
