@@ -3367,6 +3367,11 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // (The last chunk of sound, before the last pictures, holds fewer
         // frames than the sample's interleaving tells: no two taken as one.)
         {"hevc-noise30first16k.mp4", "nomoov zerohead", "whole", ""},
+        // (Silence beside a sample of its own seconds: the encoder's first
+        // frame, not silence and longer than any of the sample's, is a
+        // frame of its own, and so is each silent frame after it.)
+        {"avc-silent10own.mp4", "nomoov", "whole", ""},
+        {"avc-silent15own.mp4", "nomoov cut50", "whole", ""},
         // The encoder's first two AAC frames, which fit the sample's sizes
         // as well split at another place: the frames that do not decode
         // are named.

@@ -1229,12 +1229,22 @@ void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const R
         // two frames or more as one (a camera's last chunk of sound, shorter
         // than the sample's interleaving tells): where the starts alone part
         // the stretch into more frames, none so long, they are its frames.
+        // (Beside a sample of silence, whose frames are all alike and
+        // short, an encoder's frame that is not silence is longer than any
+        // of them: the starts alone may leave such pieces too, as long as
+        // they leave no more of them, each shorter than the count's longest.)
         const uint64_t high = uint64_t(AacFrameCost(r).high);
         const auto tooLong = [&](const FoundPiece& p) { return p.length > high; };
+        const auto shorter = [](const FoundPiece& a, const FoundPiece& b) { return a.length < b.length; };
         if (std::any_of(pieces.begin(), pieces.end(), tooLong)) {
             std::vector<FoundPiece> own;
             byStarts(&own);
-            if (own.size() > pieces.size() && std::none_of(own.begin(), own.end(), tooLong))
+            const auto ownLong = std::count_if(own.begin(), own.end(), tooLong);
+            if (own.size() > pieces.size()
+                && (ownLong == 0
+                    || (ownLong <= std::count_if(pieces.begin(), pieces.end(), tooLong)
+                        && std::max_element(own.begin(), own.end(), shorter)->length
+                               < std::max_element(pieces.begin(), pieces.end(), shorter)->length)))
                 pieces.swap(own);
         }
     }
