@@ -3217,6 +3217,11 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // kept, and its sound falls short of that.)
         {"avc-late05first.mp4", "cutrun", "partial",
          "Repaired, but the time its sound starts after its pictures (0.32 s) is estimated from how its camera stored"},
+        // (The sound not late, cut inside the first run: the sound kept
+        // before it, its whole chunk's, outlasts the pictures kept, and
+        // plays with them.)
+        {"avc-first15.mov", "cutrun", "whole", ""},
+        {"avc-cam30first.mp4", "cutrun", "whole", ""},
         // Such chunks whose last one holds a few pictures and the sound that
         // outlasts them, the encoder's last frame of a few bytes among it,
         // beside a sample of the recording's own seconds (ffmpeg's
@@ -3257,6 +3262,14 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // and, with B pictures, one of other noise).
         {"avc-noise30firsts16own.mov", "zerohead", "whole", ""},
         {"avc-noise15firstbs16.mov", "zerohead", "whole", ""},
+        // (The first chunk of sound silence, so that the zeros run on
+        // through all of it up to the first picture: the zeros before that
+        // run as long as its time are its sound, and the sound after it plays
+        // at its time, beside a sample of other noise and of its own seconds;
+        // so too where only the movie box was lost, beside a sample of its
+        // own seconds, whose chunks do not tell such a chunk from a wipe.)
+        {"avc-noisesil15firsts16.mov", "zerohead nomoov cut50", "whole", ""},
+        {"avc-noisesil15firsts16own.mov", "zerohead nomoov cut50", "whole", ""},
         // Sound 0.5 s after the pictures, its first chunk short of its run:
         // it starts where that run's time less the chunk's puts it.
         {"avc-noiselate15firsts16own.mov", "nomoov cut50", "whole", ""},
@@ -3354,6 +3367,11 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // (The last chunk of sound, before the last pictures, holds fewer
         // frames than the sample's interleaving tells: no two taken as one.)
         {"hevc-noise30first16k.mp4", "nomoov zerohead", "whole", ""},
+        // (Silence beside a sample of its own seconds: the encoder's first
+        // frame, not silence and longer than any of the sample's, is a
+        // frame of its own, and so is each silent frame after it.)
+        {"avc-silent10own.mp4", "nomoov", "whole", ""},
+        {"avc-silent15own.mp4", "nomoov cut50", "whole", ""},
         // The encoder's first two AAC frames, which fit the sample's sizes
         // as well split at another place: the frames that do not decode
         // are named.

@@ -1229,12 +1229,22 @@ void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const R
         // two frames or more as one (a camera's last chunk of sound, shorter
         // than the sample's interleaving tells): where the starts alone part
         // the stretch into more frames, none so long, they are its frames.
+        // (Beside a sample of silence, whose frames are all alike and
+        // short, an encoder's frame that is not silence is longer than any
+        // of them: the starts alone may leave such pieces too, as long as
+        // they leave no more of them, each shorter than the count's longest.)
         const uint64_t high = uint64_t(AacFrameCost(r).high);
         const auto tooLong = [&](const FoundPiece& p) { return p.length > high; };
+        const auto shorter = [](const FoundPiece& a, const FoundPiece& b) { return a.length < b.length; };
         if (std::any_of(pieces.begin(), pieces.end(), tooLong)) {
             std::vector<FoundPiece> own;
             byStarts(&own);
-            if (own.size() > pieces.size() && std::none_of(own.begin(), own.end(), tooLong))
+            const auto ownLong = std::count_if(own.begin(), own.end(), tooLong);
+            if (own.size() > pieces.size()
+                && (ownLong == 0
+                    || (ownLong <= std::count_if(pieces.begin(), pieces.end(), tooLong)
+                        && std::max_element(own.begin(), own.end(), shorter)->length
+                               < std::max_element(pieces.begin(), pieces.end(), shorter)->length)))
                 pieces.swap(own);
         }
     }
@@ -1761,6 +1771,34 @@ std::vector<FoundPiece> ZeroRunsIn(WindowedSource& f, uint64_t begin, uint64_t e
 
 } // namespace
 
+namespace {
+
+// After a wiped head whose zeros end where the recording's first run of
+// pictures begins (from runAt to runOver, a key picture first): where its
+// camera stores each chunk of PCM before the run it plays with, lasting the
+// run's time to a sample frame, and the next chunk lasts as long as this run
+// (the next run's of as many pictures), the zeros before the run hold that
+// run's chunk whole: silence, which the zeros of the head ran into. Its
+// place, else an empty piece. (Whether the camera stores its sound before
+// its pictures is told by the walk's end.)
+FoundPiece SilentHeadChunk(const Walker& w, const ReferenceProfile& r, uint64_t runAt, uint64_t runOver,
+                           int64_t runPictures, bool key)
+{
+    const FrameRate rate = SampleFrameRate(r);
+    const uint64_t bytes = PcmBytesPerTime(r);
+    if (!key || runPictures < 3 || rate.num == 0 || r.sampleRate == 0 || bytes == 0
+        || !w.RunAfterRunsSound(runOver, runPictures))
+        return {0, 0};
+    const uint64_t chunk =
+        uint64_t(std::llround(double(runPictures) * rate.den * r.sampleRate / rate.num)) * bytes;
+    // (The zeros also took the boxes ahead of the media data, and its header.)
+    if (chunk == 0 || chunk + 8 > runAt)
+        return {0, 0};
+    return {runAt - chunk, chunk};
+}
+
+} // namespace
+
 void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferenceProfile& r, const std::atomic<bool>* stop,
                 ExtractedStreams* out, const UnitSeen* seen)
 {
@@ -1801,6 +1839,10 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
     // (After a wiped head that rest ends where the first run begins, whole
     // sample frames back from there; its start was lost.)
     const bool headCut = region.afterWipedHead && withSound && !aac && r.soundTracks <= 1;
+    // (Zeros that end where the first run begins, or inside the length of
+    // its first unit, may hold all of a first chunk of sound stored before
+    // it, silence; see SilentHeadChunk.)
+    bool headAtRun = headCut && !region.soundFirst && !region.opensMedia;
     if (headCut && !region.soundFirst && !region.opensMedia) {
         uint64_t n = 0;
         if (!w.RunStart(p, &n))
@@ -1835,6 +1877,7 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
             return;
         CloseSound(f, leadFrom, runAt, r, false, false, out);
     };
+    FoundPiece silentHead{0, 0};
     const auto close = [&](uint64_t s, uint64_t t, bool last) {
         if (!aac) {
             CloseSound(f, s, t, r, last, region.cut, out);
@@ -1944,6 +1987,9 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
             leadSound(runAt, p, pictures - picturesBefore, key);
             leadFrom = none;
         }
+        if (headAtRun && runAt <= region.begin && region.begin - runAt < 4)
+            silentHead = SilentHeadChunk(w, r, runAt, p, pictures - picturesBefore, key);
+        headAtRun = false;
         if (cutAt(p)) {
             cutInside = true; // the last unit did not survive whole
             break;
@@ -2022,6 +2068,13 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
     }
     if (aac)
         SplitGaps(f, gaps, r, clean, region.cut, out);
+    // The silence a wiped head took for zeros is the first run's sound where
+    // the recording stores each chunk of sound before its run: it ends with
+    // a run after its last sound (a camera that stores its sound after its
+    // pictures ends with sound).
+    if (silentHead.length > 0 && !region.cut && !out->nalUnits.empty() && out->sound.size() > soundBefore
+        && out->nalUnits.back().offset > out->sound.back().offset)
+        out->sound.insert(out->sound.begin() + std::ptrdiff_t(soundBefore), silentHead);
     if (region.cut)
         out->cut = true;
 }
@@ -2364,6 +2417,42 @@ uint64_t MediaDataAfterWipedHead(WindowedSource& f, uint64_t from, bool* cut)
     return ~uint64_t(0);
 }
 
+// Whether the PCM from begin up to the first picture (at about `until`,
+// within the high bytes of its first unit's length, which may be one the
+// sample lacks) is a camera's chunk of the first run's sound, stored before
+// it: it lasts that run's time to a sample frame, as the chunk after the
+// run (the next run's of as many pictures) does. (A sample of other
+// chunks, one cut from the recording by stream copy, does not tell the
+// size of such a chunk of silence.) whole: what a walk of the region found.
+bool FirstRunsChunk(WindowedSource& f, const ExtractedStreams& whole, const ReferenceProfile& r, uint64_t begin,
+                    uint64_t until)
+{
+    const FrameRate rate = SampleFrameRate(r);
+    const uint64_t bytes = PcmBytesPerTime(r), frame = PcmBytesPerFrame(r);
+    if (rate.num == 0 || r.sampleRate == 0 || bytes == 0 || frame == 0 || r.soundTracks > 1 || until <= begin
+        || whole.nalUnits.empty() || whole.nalUnits.front().offset + 3 < until
+        || whole.nalUnits.front().offset > until + 65536
+        || (!whole.sound.empty() && whole.sound.front().offset < whole.nalUnits.front().offset))
+        return false;
+    const auto next = std::upper_bound(whole.sound.begin(), whole.sound.end(), whole.nalUnits.front().offset,
+                                       [](uint64_t o, const FoundPiece& p) { return o < p.offset; });
+    if (next == whole.sound.end())
+        return false;
+    int64_t pictures = 0;
+    for (const FoundPiece& u : whole.nalUnits) {
+        if (u.offset >= next->offset)
+            break;
+        const ByteView h = f.window(u.offset + 4, 3);
+        pictures += h.size == 3 && BeginsPicture(r, h.data) ? 1 : 0;
+    }
+    if (pictures < 3)
+        return false;
+    const uint64_t chunk =
+        uint64_t(std::llround(double(pictures) * rate.den * r.sampleRate / rate.num)) * bytes;
+    const auto near = [&](uint64_t n) { return n + frame >= chunk && n <= chunk + frame; };
+    return near(until - begin) && near(next->length);
+}
+
 // Of the runs of zeros in a region of PCM sound, those that broke the
 // interleaving. PCM holds zeros where it is silent: a run is silence when
 // the walk of the whole region finds it inside one piece of sound that
@@ -2407,8 +2496,11 @@ std::vector<FoundPiece> WipedInPcm(WindowedSource& f, const MediaRegion& region,
         // (Zeros that open the file took its boxes' headers: a wiped head,
         // no silence.)
         const bool wipedHead = run.offset == 0;
-        // The sound before the first picture, of any size too.
-        if (!wipedHead && !whole.nalUnits.empty() && runEnd <= whole.nalUnits.front().offset + 3) {
+        // The sound before the first picture, of any size too; zeros that
+        // open the region as long as a camera's first chunk of sound.
+        if (!wipedHead && run.offset == region.begin && FirstRunsChunk(f, whole, r, region.begin, runEnd)) {
+            silence = true;
+        } else if (!wipedHead && !whole.nalUnits.empty() && runEnd <= whole.nalUnits.front().offset + 3) {
             const uint64_t first = whole.nalUnits.front().offset;
             silence = first - region.begin <= 8 * largest && (first - region.begin) % frameBytes == 0;
             *leadSound = *leadSound || silence;

@@ -210,7 +210,8 @@ QString SoundSentence(double off, double at)
 // sound that follows it may not start before it). The first place it is farther, and by how
 // much (positive: the sound plays early, the pictures after it). The last
 // run may be cut short by the end of the pictures while the sound stored
-// before it is a whole chunk's: it is given the time of the run before it.
+// before it is a whole chunk's: it is given the time of the run before it
+// (where it is the only run, its sound may outlast it by any time).
 // headLost: the time the movie keeps before its first picture (seconds; the
 // pictures a wiped head took): the first run began up to that much before
 // its first picture kept, and the sound before it ends where the run began.
@@ -271,7 +272,15 @@ QString InterleaveShortfall(const Timed& video, const Timed& sound, double headL
         double b;
         double off;
         const double begun = std::min(r == 0 ? r0 - headLost : r0, decoded);
-        if (bound != soundAt.begin()) {
+        if (bound != soundAt.begin() && r == 0 && e == vorder.size()) {
+            // The only run, after sound: a camera's chunk of sound stored
+            // before the pictures it plays with, whose run a cut went
+            // through. How long that run lasted is not known past its
+            // pictures kept (no run before tells it): the sound may start
+            // after them (a sound that starts late), never before.
+            b = sound.decode[order[0]];
+            off = b < begun ? begun - b : 0;
+        } else if (bound != soundAt.begin()) {
             const size_t before = order[size_t(bound - soundAt.begin()) - 1];
             b = sound.decode[before] + a.length[before];
             off = b < begun ? begun - b : b > r1 ? r1 - b : 0;
