@@ -255,6 +255,21 @@ public:
                 return true;
         return false;
     }
+    // The pictures of the run before the one being walked (0 before the
+    // second run).
+    int64_t m_lastRunPictures = 0;
+    // A cut recording's last run of pictures ends whole where the cut went
+    // through the sound after it: a picture at the run's end, up to as many
+    // pictures as the run before held, followed by less sound than a chunk
+    // of the sample's up to the end (PCM passes for a unit now and then:
+    // not where the run would grow past the one before).
+    bool CutRunEndsAt(uint64_t q, int64_t pictures) const
+    {
+        const std::vector<uint64_t>& sizes = m_r.soundChunkSizes;
+        if (!m_cut || q >= m_end || sizes.empty() || pictures > m_lastRunPictures)
+            return false;
+        return m_end - q <= *std::max_element(sizes.begin(), sizes.end()) && !PictureAt(q);
+    }
     // PCM: the sound after the region's first pictures is still to come
     // (its first sound, of any whole number of frames; see NextRunAfterFrames).
     bool m_firstSound = false;
@@ -346,13 +361,16 @@ public:
             return true;
         if (shown > m_runPictures && RunAfterRunsSound(q, shown))
             return true;
+        if (shown > m_runPictures && CutRunEndsAt(q, shown))
+            return true;
         int afterUnit = 0, afterHere = 0;
         if (!NextRunAfterChunks(q, &at, &afterUnit))
             return false;
         return !NextRunAfterChunks(p, &at, &afterHere) || afterUnit <= afterHere;
     }
     // A video run starts where a unit is followed by a unit, by the sound, by
-    // a box or by the end.
+    // a box or by the end (in a cut recording, by the unit the cut went
+    // through: the run's last whole picture opens it).
     bool RunStart(uint64_t p, uint64_t* len, bool afterAac = false) const
     {
         uint64_t n = 0;
@@ -364,7 +382,8 @@ public:
         *len = n;
         const uint64_t q = p + 4 + n;
         uint64_t next = 0;
-        if (q == m_end || KnownTopLevelBox(m_f, q) || Unit(q, &next) || SoundStart(q) || OtherSampleAt(q, &next))
+        if (q == m_end || KnownTopLevelBox(m_f, q) || Unit(q, &next) || SoundStart(q) || OtherSampleAt(q, &next)
+            || (m_cut && CutUnit(q)))
             return true;
         // PCM cannot be told from its bytes: only a unit the sample showed.
         return KnownGroup(p);
@@ -1858,8 +1877,10 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
         out->nalUnits.push_back({at, 4 + len});
         if (seen && *seen)
             (*seen)(f, out->nalUnits.back());
-        if (at != runEnd)
+        if (at != runEnd && w.m_runPictures > 0) {
+            w.m_lastRunPictures = w.m_runPictures;
             w.m_runPictures = 0;
+        }
         runEnd = at + 4 + len;
         if (w.PictureAt(at)) {
             ++pictures;
