@@ -475,6 +475,9 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                          .arg(CodecName(ref.video));
         return res;
     }
+    // Units of whole pictures before the place a cut recording was cut at
+    // that the walk did not take (see MissedUnits): the row names them.
+    uint64_t unitsLeftAtCut = 0;
     {
         // A sample from another camera or with other settings finds some
         // pictures and leaves others out, though their bytes are there and
@@ -500,6 +503,7 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                         .arg(missed.units + streams.nalUnits.size());
             return res;
         }
+        unitsLeftAtCut = missed.atCut;
         if (missed.units)
             res.log +=
                 QStringLiteral("%1 picture units that do not fit the reference were left out\r\n").arg(missed.units);
@@ -930,6 +934,12 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
             res.shortfall = QStringLiteral("Repaired, but its sound after the wiped stretch at byte %1 plays early by "
                                            "the time the stretch took")
                                 .arg(wiped.offset);
+    }
+    if (unitsLeftAtCut > 0) {
+        const QString left =
+            QStringLiteral("Repaired, but pictures before the place it was cut at were left out (%1 NAL units)")
+                .arg(unitsLeftAtCut);
+        res.shortfall = res.shortfall.isEmpty() ? left : res.shortfall + QStringLiteral("; ") + left;
     }
     if (pcmStartEstimated && described.movieTimeScale > 0) {
         const QString late =

@@ -1413,17 +1413,33 @@ MissedUnits UnitsLeftOut(WindowedSource& f, const ExtractedStreams& streams, con
                kept.begin(), before);
     if (!std::is_sorted(kept.begin(), kept.end(), before))
         std::sort(kept.begin(), kept.end(), before);
+    const bool pcm = r.sound == SoundKind::PcmLittle || r.sound == SoundKind::PcmBig;
     for (const MediaRegion& region : RegionsToWalk(f)) {
         const uint64_t end = std::min(region.end, f.size());
         auto next = std::lower_bound(kept.begin(), kept.end(), region.begin,
                                      [](const FoundPiece& p, uint64_t at) { return p.offset < at; });
+        // (PCM kept last in a cut region, after the last picture kept.)
+        const auto last = std::lower_bound(kept.begin(), kept.end(), end,
+                                           [](const FoundPiece& p, uint64_t at) { return p.offset < at; });
+        if (region.cut && pcm && last != next && !streams.sound.empty() && !streams.nalUnits.empty()) {
+            const FoundPiece& piece = *(last - 1);
+            uint64_t after = 0;
+            const unsigned char* h = cursor.At(piece.offset, std::min<uint64_t>(6, piece.length));
+            if (piece.offset > streams.nalUnits.back().offset && piece.length >= 6 && h
+                && BeginsPicture(r, h + 4)
+                && ChainUnitAt(cursor, piece.offset, piece.offset + piece.length, r, keys, longest, &after))
+                ++out.atCut;
+        }
         for (uint64_t at = region.begin; at < end;) {
             if (stop && *stop)
                 return out;
             const uint64_t until = next == kept.end() ? end : std::min(end, next->offset);
+            const uint64_t before = out.units;
             if (until > at)
                 ChainsIn(cursor, at, until, at != region.begin, next != kept.end() && until == next->offset, r, keys,
                          longest, gap, stop, &out);
+            if (region.cut && (next == kept.end() || next->offset >= end))
+                out.atCut += out.units - before;
             if (next == kept.end())
                 break;
             at = std::max(at, next->offset + next->length);
