@@ -944,7 +944,7 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
     if (pcmStartEstimated && described.movieTimeScale > 0) {
         const QString late =
             QStringLiteral("Repaired, but the time its sound starts after its pictures (at least %1 s) is estimated "
-                           "from the sample video, cut from a later place of the recording")
+                           "from the sample video, cut from another place of the recording")
                 .arg(QString::number(double(described.soundEditEmpty) / described.movieTimeScale, 'f', 2));
         res.shortfall = res.shortfall.isEmpty() ? late : res.shortfall + QStringLiteral("; ") + late;
     }
