@@ -3377,6 +3377,22 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // are named.
         {"hevc-noise48k320.mp4", "nomoov", "partial", "Repaired, but 2 of its sound frames do not decode",
          "the encoder's first two AAC frames split at another place than their own"},
+        // Cut right after a whole picture that follows sound, inside the
+        // next picture (whose first bytes the sample never shows): that
+        // picture kept, in a camera's AAC chunks stored before 15 pictures
+        // with B pictures (beside a sample of its own seconds) and between
+        // ffmpeg's frames at 16 kHz. Cut inside the next one's length field
+        // the picture is lost: the status names it.
+        {"hevc-noise15firstb48own.mp4", "nomoov cutp2", "whole", ""},
+        {"avc-noiseb16k.mp4", "nomoov cut50 cutp2", "whole", ""},
+        {"avc-noiseb16k.mp4", "cutlen", "partial", "pictures before the place it was cut at were left out",
+         "the last whole picture before a cut through the next picture's length field is left out"},
+        // PCM that starts 0.5 s late in a camera's chunks stored before their
+        // pictures (the first chunk holds none), beside a sample of its own
+        // seconds cut before the sound starts: the sound starts where the
+        // sample's does after its cut; cut inside the sound after a run, the
+        // run's last picture is kept.
+        {"hevc-late15firsts16own.mov", "cut50 cutsound", "whole", ""},
     };
     for (const auto& c : cases)
         for (const QString& damage : QString::fromLatin1(c.damages).split(QLatin1Char(' ')))

@@ -400,6 +400,14 @@
         <translation>Reparado, mas o momento em que o som começa após as imagens (%1 s) é estimado pela forma como a câmera os gravou</translation>
     </message>
     <message>
+        <source>Repaired, but pictures before the place it was cut at were left out (%1 NAL units)</source>
+        <translation>Reparado, mas imagens antes do ponto em que foi cortado foram deixadas de fora (%1 unidades NAL)</translation>
+    </message>
+    <message>
+        <source>Repaired, but the time its sound starts after its pictures (at least %1 s) is estimated from the sample video, cut from another place of the recording</source>
+        <translation>Reparado, mas o momento em que seu som começa após suas imagens (pelo menos %1 s) é estimado a partir do vídeo de amostra, cortado de outro ponto da gravação</translation>
+    </message>
+    <message>
         <source>Repaired, but the time the wiped stretch at byte %1 took is estimated (its pictures come at a varying rate): what follows it plays in step, but may play early or late</source>
         <translation>Reparado, mas o tempo que o trecho apagado no byte %1 durava é estimado (suas imagens vêm a uma taxa variável): o que vem depois toca em sincronia, mas pode tocar adiantado ou atrasado</translation>
     </message>

@@ -400,6 +400,14 @@
         <translation>已修复，但其声音在画面之后开始的时间（%1 秒）是根据摄像机的存储方式估计的</translation>
     </message>
     <message>
+        <source>Repaired, but pictures before the place it was cut at were left out (%1 NAL units)</source>
+        <translation>已修复，但截断位置之前的画面被略去（%1 个 NAL 单元）</translation>
+    </message>
+    <message>
+        <source>Repaired, but the time its sound starts after its pictures (at least %1 s) is estimated from the sample video, cut from another place of the recording</source>
+        <translation>已修复，但其声音在画面之后开始的时间（至少 %1 秒）是根据从录像另一处截取的样本视频估计的</translation>
+    </message>
+    <message>
         <source>Repaired, but the time the wiped stretch at byte %1 took is estimated (its pictures come at a varying rate): what follows it plays in step, but may play early or late</source>
         <translation>已修复，但字节 %1 处被擦除区段的时长是估计的（其画面的帧率不固定）：其后的内容音画同步，但可能提前或延后播放</translation>
     </message>

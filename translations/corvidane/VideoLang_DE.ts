@@ -400,6 +400,14 @@
         <translation>Repariert, aber wann sein Ton nach seinen Bildern beginnt (%1 s), ist daraus geschätzt, wie seine Kamera sie gespeichert hat</translation>
     </message>
     <message>
+        <source>Repaired, but pictures before the place it was cut at were left out (%1 NAL units)</source>
+        <translation>Repariert, aber Bilder vor der Stelle, an der es abgeschnitten wurde, wurden ausgelassen (%1 NAL-Einheiten)</translation>
+    </message>
+    <message>
+        <source>Repaired, but the time its sound starts after its pictures (at least %1 s) is estimated from the sample video, cut from another place of the recording</source>
+        <translation>Repariert, aber wann sein Ton nach seinen Bildern beginnt (mindestens %1 s), ist aus dem Mustervideo geschätzt, das an einer anderen Stelle der Aufnahme herausgeschnitten wurde</translation>
+    </message>
+    <message>
         <source>Repaired, but the time the wiped stretch at byte %1 took is estimated (its pictures come at a varying rate): what follows it plays in step, but may play early or late</source>
         <translation>Repariert, aber die Dauer des gelöschten Abschnitts bei Byte %1 ist geschätzt (seine Bilder kommen in wechselndem Takt): was folgt, läuft synchron, kann aber zu früh oder zu spät laufen</translation>
     </message>

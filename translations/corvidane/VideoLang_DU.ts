@@ -400,6 +400,14 @@
         <translation>Gerepareerd, maar het moment waarop het geluid na de beelden begint (%1 s) is geschat uit hoe de camera ze opsloeg</translation>
     </message>
     <message>
+        <source>Repaired, but pictures before the place it was cut at were left out (%1 NAL units)</source>
+        <translation>Gerepareerd, maar beelden vóór de plek waar het is afgeknipt, zijn weggelaten (%1 NAL-eenheden)</translation>
+    </message>
+    <message>
+        <source>Repaired, but the time its sound starts after its pictures (at least %1 s) is estimated from the sample video, cut from another place of the recording</source>
+        <translation>Gerepareerd, maar wanneer het geluid na de beelden begint (minstens %1 s) is geschat uit de voorbeeldvideo, die uit een andere plek van de opname is geknipt</translation>
+    </message>
+    <message>
         <source>Repaired, but the time the wiped stretch at byte %1 took is estimated (its pictures come at a varying rate): what follows it plays in step, but may play early or late</source>
         <translation>Gerepareerd, maar de duur van het gewiste stuk bij byte %1 is geschat (de beelden komen in wisselend tempo): wat volgt speelt gelijk op, maar kan te vroeg of te laat spelen</translation>
     </message>

@@ -400,6 +400,14 @@
         <translation>Reparado, pero el momento en que su sonido empieza tras sus imágenes (%1 s) se estima por cómo su cámara los guardó</translation>
     </message>
     <message>
+        <source>Repaired, but pictures before the place it was cut at were left out (%1 NAL units)</source>
+        <translation>Reparado, pero se omitieron imágenes anteriores al punto en que se cortó (%1 unidades NAL)</translation>
+    </message>
+    <message>
+        <source>Repaired, but the time its sound starts after its pictures (at least %1 s) is estimated from the sample video, cut from another place of the recording</source>
+        <translation>Reparado, pero el momento en que su sonido empieza tras sus imágenes (al menos %1 s) se estima a partir del vídeo de muestra, cortado de otro punto de la grabación</translation>
+    </message>
+    <message>
         <source>Repaired, but the time the wiped stretch at byte %1 took is estimated (its pictures come at a varying rate): what follows it plays in step, but may play early or late</source>
         <translation>Reparado, pero lo que duraba el tramo borrado en el byte %1 es una estimación (sus imágenes llegan a un ritmo variable): lo que sigue suena sincronizado, pero puede ir adelantado o retrasado</translation>
     </message>

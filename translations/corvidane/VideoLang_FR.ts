@@ -400,6 +400,14 @@
         <translation>Réparé, mais le moment où son son commence après ses images (%1 s) est estimé d’après la façon dont sa caméra les a enregistrés</translation>
     </message>
     <message>
+        <source>Repaired, but pictures before the place it was cut at were left out (%1 NAL units)</source>
+        <translation>Réparé, mais des images avant l'endroit où il a été coupé ont été omises (%1 unités NAL)</translation>
+    </message>
+    <message>
+        <source>Repaired, but the time its sound starts after its pictures (at least %1 s) is estimated from the sample video, cut from another place of the recording</source>
+        <translation>Réparé, mais le moment où son son commence après ses images (au moins %1 s) est estimé d’après la vidéo modèle, coupée à un autre endroit de l’enregistrement</translation>
+    </message>
+    <message>
         <source>Repaired, but the time the wiped stretch at byte %1 took is estimated (its pictures come at a varying rate): what follows it plays in step, but may play early or late</source>
         <translation>Réparé, mais la durée de la zone effacée à l'octet %1 est estimée (ses images arrivent à une cadence variable) : la suite est jouée en synchronisation, mais peut l'être en avance ou en retard</translation>
     </message>

@@ -400,6 +400,14 @@
         <translation>मरम्मत हो गई, लेकिन इसकी ध्वनि इसके चित्रों के बाद जिस समय (%1 s) शुरू होती है, वह इसके कैमरे के सहेजने के ढंग से अनुमानित है</translation>
     </message>
     <message>
+        <source>Repaired, but pictures before the place it was cut at were left out (%1 NAL units)</source>
+        <translation>मरम्मत हो गई, पर जहाँ से यह कटा था उससे पहले के चित्र छोड़ दिए गए (%1 NAL इकाइयाँ)</translation>
+    </message>
+    <message>
+        <source>Repaired, but the time its sound starts after its pictures (at least %1 s) is estimated from the sample video, cut from another place of the recording</source>
+        <translation>मरम्मत हो गई, पर इसकी ध्वनि इसके चित्रों के बाद कब शुरू होती है (कम से कम %1 s), इसका अनुमान रिकॉर्डिंग की किसी दूसरी जगह से काटे गए नमूना वीडियो से लगाया गया है</translation>
+    </message>
+    <message>
         <source>Repaired, but the time the wiped stretch at byte %1 took is estimated (its pictures come at a varying rate): what follows it plays in step, but may play early or late</source>
         <translation>मरम्मत हुई, पर बाइट %1 पर मिटाए गए हिस्से की अवधि अनुमानित है (इसके चित्र बदलती दर से आते हैं): उसके बाद का भाग तालमेल में चलता है, पर पहले या देर से चल सकता है</translation>
     </message>

@@ -400,6 +400,14 @@
         <translation>Riparato, ma il momento in cui l'audio inizia dopo le immagini (%1 s) è stimato da come la videocamera li ha salvati</translation>
     </message>
     <message>
+        <source>Repaired, but pictures before the place it was cut at were left out (%1 NAL units)</source>
+        <translation>Riparato, ma alcune immagini prima del punto in cui è stato tagliato sono state tralasciate (%1 unità NAL)</translation>
+    </message>
+    <message>
+        <source>Repaired, but the time its sound starts after its pictures (at least %1 s) is estimated from the sample video, cut from another place of the recording</source>
+        <translation>Riparato, ma il momento in cui il suo audio inizia dopo le immagini (almeno %1 s) è stimato dal video campione, tagliato da un altro punto della registrazione</translation>
+    </message>
+    <message>
         <source>Repaired, but the time the wiped stretch at byte %1 took is estimated (its pictures come at a varying rate): what follows it plays in step, but may play early or late</source>
         <translation>Riparato, ma la durata del tratto cancellato al byte %1 è stimata (le sue immagini arrivano a una cadenza variabile): ciò che segue è sincronizzato, ma può essere in anticipo o in ritardo</translation>
     </message>

@@ -400,6 +400,14 @@
         <translation>修復しましたが、音声が映像の後に始まる時刻（%1 秒）はカメラの保存の仕方から推定したものです</translation>
     </message>
     <message>
+        <source>Repaired, but pictures before the place it was cut at were left out (%1 NAL units)</source>
+        <translation>修復しましたが、切断された位置より前の画像が省かれました（NAL ユニット %1 個）</translation>
+    </message>
+    <message>
+        <source>Repaired, but the time its sound starts after its pictures (at least %1 s) is estimated from the sample video, cut from another place of the recording</source>
+        <translation>修復しましたが、画像の後に音声が始まる時刻（少なくとも %1 秒）は、録画の別の箇所から切り出されたサンプル動画から推定したものです</translation>
+    </message>
+    <message>
         <source>Repaired, but the time the wiped stretch at byte %1 took is estimated (its pictures come at a varying rate): what follows it plays in step, but may play early or late</source>
         <translation>修復されましたが、バイト %1 の消去された区間の長さは推定です（映像のフレームレートが一定ではありません）：その後は映像と音声が揃って再生されますが、早すぎたり遅すぎたりすることがあります</translation>
     </message>

@@ -400,6 +400,14 @@
         <translation>복구되었지만 소리가 영상 뒤에 시작되는 시각(%1초)은 카메라가 저장한 방식으로 추정한 값입니다</translation>
     </message>
     <message>
+        <source>Repaired, but pictures before the place it was cut at were left out (%1 NAL units)</source>
+        <translation>복구했지만 잘린 위치 앞의 화면이 빠졌습니다(NAL 단위 %1개)</translation>
+    </message>
+    <message>
+        <source>Repaired, but the time its sound starts after its pictures (at least %1 s) is estimated from the sample video, cut from another place of the recording</source>
+        <translation>복구했지만 화면 뒤에 소리가 시작되는 시점(최소 %1초)은 녹화의 다른 곳에서 잘라 낸 샘플 비디오로 추정한 것입니다</translation>
+    </message>
+    <message>
         <source>Repaired, but the time the wiped stretch at byte %1 took is estimated (its pictures come at a varying rate): what follows it plays in step, but may play early or late</source>
         <translation>복구되었지만 바이트 %1의 지워진 구간의 길이는 추정값입니다(영상이 일정하지 않은 속도로 기록됨): 그 뒤는 영상과 소리가 맞춰 재생되지만 일찍 또는 늦게 재생될 수 있습니다</translation>
     </message>

@@ -150,6 +150,11 @@ const char* const kReasonPhrases[] = {
                       "Repaired, but the time its sound starts after its pictures (%1 s) is estimated from how its "
                       "camera stored them"),
     QT_TRANSLATE_NOOP("corvidane::Reasons",
+                      "Repaired, but pictures before the place it was cut at were left out (%1 NAL units)"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons",
+                      "Repaired, but the time its sound starts after its pictures (at least %1 s) is estimated from "
+                      "the sample video, cut from another place of the recording"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons",
                       "Repaired, but the time the wiped stretch at byte %1 took is estimated (its pictures come at a "
                       "varying rate): what follows it plays in step, but may play early or late"),
     QT_TRANSLATE_NOOP("corvidane::Reasons",

@@ -220,6 +220,31 @@ uint32_t PicturesAfterSound(WindowedSource& file, const ReferenceProfile& ref, c
     return best > 0 ? uint32_t(best) : 0;
 }
 
+// Whether the picture of block b holds the bytes of the sample's first
+// picture: a sample cut from the recording by stream copy, which begins at
+// that picture of the recording.
+bool PictureIsSamplesFirst(WindowedSource& media, const ExtractedStreams& streams, const MuxBlock& b,
+                           const ReferenceProfile& ref)
+{
+    if (b.track != 1 || ref.firstPictureSize == 0 || ref.firstPictureHead.isEmpty())
+        return false;
+    uint64_t size = 0;
+    for (uint32_t i = b.first; i < b.first + b.count && i < streams.nalUnits.size(); ++i)
+        size += streams.nalUnits[i].length;
+    if (size != ref.firstPictureSize)
+        return false;
+    uint64_t at = 0; // into the sample's bytes
+    for (uint32_t i = b.first; i < b.first + b.count && at < uint64_t(ref.firstPictureHead.size()); ++i) {
+        const FoundPiece& unit = streams.nalUnits[i];
+        const uint64_t n = std::min<uint64_t>(unit.length, uint64_t(ref.firstPictureHead.size()) - at);
+        const ByteView w = media.window(unit.offset, n);
+        if (w.size != n || std::memcmp(w.data, ref.firstPictureHead.constData() + at, size_t(n)) != 0)
+            return false;
+        at += n;
+    }
+    return true;
+}
+
 } // namespace
 
 RebuildResult RebuildWithReference(const ByteView& damaged, const ByteView& sample, const QString& output, bool is3gp,
@@ -450,6 +475,9 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                          .arg(CodecName(ref.video));
         return res;
     }
+    // Units of whole pictures before the place a cut recording was cut at
+    // that the walk did not take (see MissedUnits): the row names them.
+    uint64_t unitsLeftAtCut = 0;
     {
         // A sample from another camera or with other settings finds some
         // pictures and leaves others out, though their bytes are there and
@@ -475,6 +503,7 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                         .arg(missed.units + streams.nalUnits.size());
             return res;
         }
+        unitsLeftAtCut = missed.atCut;
         if (missed.units)
             res.log +=
                 QStringLiteral("%1 picture units that do not fit the reference were left out\r\n").arg(missed.units);
@@ -832,6 +861,25 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
             headSoundFrom = std::min(starts, late), headSoundTo = late;
         }
     }
+    // PCM beside a sample cut from the recording by stream copy (its video
+    // edit starts after its first picture), whose sound starts after the
+    // place it was cut at: the recording's sound started that long after
+    // the cut, which lay the video edit's time after the sample's first
+    // picture. Where the recording holds no sound before its first
+    // pictures and the first picture kept is the sample's first, the sound
+    // starts that long after it; from a later picture on (or after a lost
+    // head) at least as long, and the row says the time is estimated.
+    bool pcmStartEstimated = false;
+    if (pcm && plan.headSoundFrames == 0 && plan.soundFirstMicroseconds == 0 && counts.soundFrames > 0
+        && d.soundEditEmpty > 0 && d.movieTimeScale > 0 && d.videoTimeScale > 0
+        && d.videoEditStart > uint64_t(d.videoFirstOffset) + d.videoSampleDelta / 2 && !plan.blocks.empty()) {
+        const uint64_t cut = d.videoEditStart - d.videoFirstOffset;
+        const auto first = std::find_if(plan.blocks.begin(), plan.blocks.end(), [](const MuxBlock& b) { return b.track == 1; });
+        described.soundEditEmpty += cut / d.videoTimeScale * d.movieTimeScale
+                                    + cut % d.videoTimeScale * d.movieTimeScale / d.videoTimeScale;
+        pcmStartEstimated = first == plan.blocks.end() || plan.lostAtHead > 0
+                            || !PictureIsSamplesFirst(media, streams, *first, ref);
+    }
     // Sound that starts later than the sample's, by its camera's chunks
     // (AAC frames a wiped head took keep their time): an empty edit before
     // it that much longer.
@@ -886,6 +934,19 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
             res.shortfall = QStringLiteral("Repaired, but its sound after the wiped stretch at byte %1 plays early by "
                                            "the time the stretch took")
                                 .arg(wiped.offset);
+    }
+    if (unitsLeftAtCut > 0) {
+        const QString left =
+            QStringLiteral("Repaired, but pictures before the place it was cut at were left out (%1 NAL units)")
+                .arg(unitsLeftAtCut);
+        res.shortfall = res.shortfall.isEmpty() ? left : res.shortfall + QStringLiteral("; ") + left;
+    }
+    if (pcmStartEstimated && described.movieTimeScale > 0) {
+        const QString late =
+            QStringLiteral("Repaired, but the time its sound starts after its pictures (at least %1 s) is estimated "
+                           "from the sample video, cut from another place of the recording")
+                .arg(QString::number(double(described.soundEditEmpty) / described.movieTimeScale, 'f', 2));
+        res.shortfall = res.shortfall.isEmpty() ? late : res.shortfall + QStringLiteral("; ") + late;
     }
     if (plan.soundLateFrames > 0 && !plan.soundHeadLost && described.movieTimeScale > 0) {
         const QString late =

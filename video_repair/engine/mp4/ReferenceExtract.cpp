@@ -255,6 +255,21 @@ public:
                 return true;
         return false;
     }
+    // The pictures of the run before the one being walked (0 before the
+    // second run).
+    int64_t m_lastRunPictures = 0;
+    // A cut recording's last run of pictures ends whole where the cut went
+    // through the sound after it: a picture at the run's end, up to as many
+    // pictures as the run before held, followed by less sound than a chunk
+    // of the sample's up to the end (PCM passes for a unit now and then:
+    // not where the run would grow past the one before).
+    bool CutRunEndsAt(uint64_t q, int64_t pictures) const
+    {
+        const std::vector<uint64_t>& sizes = m_r.soundChunkSizes;
+        if (!m_cut || q >= m_end || sizes.empty() || pictures > m_lastRunPictures)
+            return false;
+        return m_end - q <= *std::max_element(sizes.begin(), sizes.end()) && !PictureAt(q);
+    }
     // PCM: the sound after the region's first pictures is still to come
     // (its first sound, of any whole number of frames; see NextRunAfterFrames).
     bool m_firstSound = false;
@@ -346,13 +361,16 @@ public:
             return true;
         if (shown > m_runPictures && RunAfterRunsSound(q, shown))
             return true;
+        if (shown > m_runPictures && CutRunEndsAt(q, shown))
+            return true;
         int afterUnit = 0, afterHere = 0;
         if (!NextRunAfterChunks(q, &at, &afterUnit))
             return false;
         return !NextRunAfterChunks(p, &at, &afterHere) || afterUnit <= afterHere;
     }
     // A video run starts where a unit is followed by a unit, by the sound, by
-    // a box or by the end.
+    // a box or by the end (in a cut recording, by the unit the cut went
+    // through: the run's last whole picture opens it).
     bool RunStart(uint64_t p, uint64_t* len, bool afterAac = false) const
     {
         uint64_t n = 0;
@@ -364,7 +382,8 @@ public:
         *len = n;
         const uint64_t q = p + 4 + n;
         uint64_t next = 0;
-        if (q == m_end || KnownTopLevelBox(m_f, q) || Unit(q, &next) || SoundStart(q) || OtherSampleAt(q, &next))
+        if (q == m_end || KnownTopLevelBox(m_f, q) || Unit(q, &next) || SoundStart(q) || OtherSampleAt(q, &next)
+            || (m_cut && CutUnit(q)))
             return true;
         // PCM cannot be told from its bytes: only a unit the sample showed.
         return KnownGroup(p);
@@ -1404,17 +1423,33 @@ MissedUnits UnitsLeftOut(WindowedSource& f, const ExtractedStreams& streams, con
                kept.begin(), before);
     if (!std::is_sorted(kept.begin(), kept.end(), before))
         std::sort(kept.begin(), kept.end(), before);
+    const bool pcm = r.sound == SoundKind::PcmLittle || r.sound == SoundKind::PcmBig;
     for (const MediaRegion& region : RegionsToWalk(f)) {
         const uint64_t end = std::min(region.end, f.size());
         auto next = std::lower_bound(kept.begin(), kept.end(), region.begin,
                                      [](const FoundPiece& p, uint64_t at) { return p.offset < at; });
+        // (PCM kept last in a cut region, after the last picture kept.)
+        const auto last = std::lower_bound(kept.begin(), kept.end(), end,
+                                           [](const FoundPiece& p, uint64_t at) { return p.offset < at; });
+        if (region.cut && pcm && last != next && !streams.sound.empty() && !streams.nalUnits.empty()) {
+            const FoundPiece& piece = *(last - 1);
+            uint64_t after = 0;
+            const unsigned char* h = cursor.At(piece.offset, std::min<uint64_t>(6, piece.length));
+            if (piece.offset > streams.nalUnits.back().offset && piece.length >= 6 && h
+                && BeginsPicture(r, h + 4)
+                && ChainUnitAt(cursor, piece.offset, piece.offset + piece.length, r, keys, longest, &after))
+                ++out.atCut;
+        }
         for (uint64_t at = region.begin; at < end;) {
             if (stop && *stop)
                 return out;
             const uint64_t until = next == kept.end() ? end : std::min(end, next->offset);
+            const uint64_t before = out.units;
             if (until > at)
                 ChainsIn(cursor, at, until, at != region.begin, next != kept.end() && until == next->offset, r, keys,
                          longest, gap, stop, &out);
+            if (region.cut && (next == kept.end() || next->offset >= end))
+                out.atCut += out.units - before;
             if (next == kept.end())
                 break;
             at = std::max(at, next->offset + next->length);
@@ -1901,8 +1936,10 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
         out->nalUnits.push_back({at, 4 + len});
         if (seen && *seen)
             (*seen)(f, out->nalUnits.back());
-        if (at != runEnd)
+        if (at != runEnd && w.m_runPictures > 0) {
+            w.m_lastRunPictures = w.m_runPictures;
             w.m_runPictures = 0;
+        }
         runEnd = at + 4 + len;
         if (w.PictureAt(at)) {
             ++pictures;

@@ -135,8 +135,13 @@ private:
 // frames lie between). Zeros hold none; in noise, at the lengths of a
 // camera's pictures, a few chains of two units turn up in a gigabyte. None
 // when the sample's lengths are not 4 bytes long.
+// Of those, atCut: the units that lie after the last piece kept of a cut
+// recording (pictures whole before the place it was cut at), and PCM kept
+// last there that opens with a picture's unit the sample knows (a picture
+// read as sound).
 struct MissedUnits {
     uint64_t units = 0, bytes = 0;
+    uint64_t atCut = 0;
 };
 MissedUnits UnitsLeftOut(WindowedSource& file, const ExtractedStreams& streams, const ReferenceProfile& reference,
                          const std::vector<bool>& keys, uint64_t longest, uint64_t gap, const std::atomic<bool>* stop);

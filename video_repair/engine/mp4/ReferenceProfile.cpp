@@ -288,6 +288,10 @@ void LearnVideo(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r, con
     // The groups and header keys of every NAL unit of every sample.
     const int L = r->nalLengthSize;
     const std::vector<SamplePlace> samples = SamplePlaces(f, t);
+    if (!samples.empty()) {
+        r->firstPictureSize = samples.front().size;
+        r->firstPictureHead = f.bytes(samples.front().offset, std::min<uint64_t>(samples.front().size, 64u << 10));
+    }
     for (const SamplePlace& s : samples) {
         if (stop && *stop)
             return;

@@ -72,6 +72,11 @@ struct ReferenceProfile {
     int nalLengthSize = 4;
     uint32_t width = 0, height = 0;
     uint32_t videoTimeScale = 0, videoSampleDelta = 0, videoSampleCount = 0;
+    // The bytes of the sample's first picture (its first video sample, up
+    // to 64 KiB) and its size: a sample cut from the recording by stream
+    // copy starts with the recording's picture of the same bytes.
+    QByteArray firstPictureHead;
+    uint32_t firstPictureSize = 0;
     uint32_t movieTimeScale = 0, movieDuration = 0;
     StartGroupSet videoGroups;
     std::vector<bool> headerKeys = std::vector<bool>(65536, false); // see HeaderKey
