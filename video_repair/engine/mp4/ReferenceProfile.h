@@ -72,6 +72,9 @@ struct ReferenceProfile {
     int nalLengthSize = 4;
     uint32_t width = 0, height = 0;
     uint32_t videoTimeScale = 0, videoSampleDelta = 0, videoSampleCount = 0;
+    // No one delta lasts half of the sample's pictures or more: its
+    // camera's times stray from any one rate (see PictureDelta).
+    bool videoTimesStray = false;
     uint32_t movieTimeScale = 0, movieDuration = 0;
     StartGroupSet videoGroups;
     std::vector<bool> headerKeys = std::vector<bool>(65536, false); // see HeaderKey
