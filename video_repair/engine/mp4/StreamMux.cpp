@@ -1047,8 +1047,10 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
         if (smallest >= frameBytes && smallest % frameBytes == 0)
             HoldByOwnInterleaving(blocks, s, rate, r.sampleRate, frameBytes, smallest / frameBytes, holes,
                                   &plan->timeEstimatedAt, &plan->timesEstimatedFrom);
-    } else if (aac && withSound && !placedByChunks && !plan->placeShifts.empty()) {
-        // (Each picture placed by the sound beside it: nothing to hold.)
+    } else if (aac && withSound && !placedByChunks && (!plan->placeShifts.empty() || r.videoTimesStray)) {
+        // (Each picture placed by the sound beside it: nothing to hold.
+        // Beside a sample whose times stray, its rate is not the
+        // recording's: a picture off it is no pause.)
     } else if (aac && withSound && !placedByChunks
                && !(r.soundTimeline && r.timelineVideoStep > 0 && r.timelineSoundStep > 0)) {
         if (r.soundTracks <= 1)
