@@ -3363,9 +3363,10 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // the pictures.)
         {"h263-22kat3.3gp", "nomoov", "whole", ""},
         {"h263-22k10.3gp", "nomoov", "whole", ""},
-        // From 30 to 24 pictures a second: held a picture now and then, the
-        // pictures' times are no whole number of pictures (named estimated).
-        {"avc-30to24.mp4", "nomoov", "partial", "the time of each picture is estimated"},
+        // From 30 to 24 pictures a second, no whole number of pictures at
+        // the sample's first rate: each picture where the AAC frames stored
+        // beside it put it.
+        {"avc-30to24.mp4", "nomoov", "whole", ""},
         // Stereo AAC at 48 kHz beside mono at 44.1 kHz: the pictures and
         // the first track, the second named. (A frame of the first whose
         // last bytes pass for the start of one of the second's, but for its

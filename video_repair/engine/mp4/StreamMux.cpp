@@ -687,16 +687,33 @@ int PlaceByOwnInterleaving(const std::vector<Block>& blocks, const FrameRate& ra
         lo = std::max(lo, low[k]), hi = std::min(hi, high[k]);
     if (lo < hi)
         return 0;
+    // (The pictures after the last frame, bounded below alone, and those
+    // shown after the last one decoded, go on at the rate of the last
+    // second or so before them.)
+    size_t m = n;
+    while (m > 0 && high[m - 1] > 1e299)
+        --m;
+    if (m < 16)
+        return -1;
+    const auto middle = [&](size_t k) { return low[k] < -1e299 ? high[k] - A / 2 : (low[k] + high[k]) / 2; };
+    // (At either end the path goes on as the middles of the bounds of the
+    // last second or so do: drawn free, its ends would lie flat.)
+    const size_t back = std::min<size_t>(m - 1, 60);
+    const double slope = (middle(m - 1) - middle(m - 1 - back)) / double(back);
+    const double firstSlope = (middle(back) - middle(0)) / double(back);
     // The smoothest path: each point in turn moved to the middle of its
     // neighbours, within its bounds, sweep after sweep.
     std::vector<double> at(n);
-    for (size_t k = 0; k < n; ++k)
-        at[k] = low[k] < -1e299 ? high[k] - A / 2 : high[k] > 1e299 ? low[k] + A / 2 : (low[k] + high[k]) / 2;
+    for (size_t k = 0; k < m; ++k)
+        at[k] = middle(k);
     for (int sweep = 0; sweep < 400; ++sweep)
-        for (size_t k = 0; k < n; ++k) {
-            const double mid = (at[k > 0 ? k - 1 : k] + at[k + 1 < n ? k + 1 : k]) / 2;
-            at[k] = std::min(std::max(mid, low[k]), high[k]);
+        for (size_t k = 0; k < m; ++k) {
+            const double before = k > 0 ? at[k - 1] : at[1] - 2 * firstSlope;
+            const double after = k + 1 < m ? at[k + 1] : at[k - 1] + 2 * slope;
+            at[k] = std::min(std::max((before + after) / 2, low[k]), high[k]);
         }
+    for (size_t k = m; k < n; ++k)
+        at[k] = std::max(low[k], at[m - 1] + slope * double(k - (m - 1)));
     for (size_t k = 1; k < n; ++k)
         if (std::abs(at[k] - at[k - 1]) >= V / 2)
             return -1;
@@ -715,8 +732,10 @@ int PlaceByOwnInterleaving(const std::vector<Block>& blocks, const FrameRate& ra
     if (delay >= n)
         return -1;
     shifts->reserve(n);
-    for (size_t p = 0; p < n; ++p)
-        shifts->push_back(int32_t(std::llround((at[std::min(n - 1, p + delay)] - at[delay]) * 1e6)));
+    for (size_t p = 0; p < n; ++p) {
+        const double decoded = p + delay < n ? at[p + delay] : at[n - 1] + slope * double(p + delay - (n - 1));
+        shifts->push_back(int32_t(std::llround((decoded - at[delay]) * 1e6)));
+    }
     return 1;
 }
 
