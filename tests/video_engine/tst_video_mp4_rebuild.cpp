@@ -534,8 +534,12 @@ QList<StreamFrames> FramesOf(const QString& file, const char* kind, QByteArray* 
                      file,
                      QStringLiteral("-map"),
                      QStringLiteral("0:") + QLatin1String(kind) + QLatin1Char('?')};
+    // (Pictures at their own times: in the stream's time base, not
+    // rounded to ticks of its mean rate, which would put a picture whose
+    // time strays from that rate up to half a picture off.)
     if (kind[0] == 'v')
-        args << QStringLiteral("-fps_mode") << QStringLiteral("passthrough");
+        args << QStringLiteral("-fps_mode") << QStringLiteral("passthrough") << QStringLiteral("-enc_time_base:v")
+             << QStringLiteral("-1");
     else
         args << QStringLiteral("-c") << QStringLiteral("copy");
     args << QStringLiteral("-f") << QStringLiteral("framemd5") << list;
@@ -3174,6 +3178,30 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"hevc-vfr7.mp4", "zero64k", "rule", ""},
         {"avc-vfr7.mp4", "nomoov", "rule", "", "the last picture, after a dropped one, is shown a picture early"},
         {"hevc-vfr7.mp4", "nomoov", "rule", "", "the last picture, after a dropped one, is shown a picture early"},
+        // A phone's sensor times, each picture 27 to 39 ms after the one
+        // before (around 29.97 a second), stored as ffmpeg interleaves
+        // them: each picture where the sound stored beside it puts it,
+        // beside a sample of other such times, of the recording's own
+        // seconds and of a constant rate. A constant rate beside a sample of
+        // straying times stays constant (29.97 and 25 a second; cut, its last
+        // pictures decoded after those the cut took, on the sample's mean
+        // rate, said estimated); beside a sample of its own rate, exact.
+        {"avc-wob.mp4", "nomoov cut50", "whole", ""},
+        {"avc-wobown.mp4", "nomoov cut50", "whole", ""},
+        {"avc-wobcon.mp4", "nomoov cut50", "whole", ""},
+        {"avc-conwob.mp4", "nomoov cut50", "whole", ""},
+        {"avc-con25wob.mp4", "nomoov", "whole", ""},
+        {"avc-con25wob.mp4", "cut50", "partial",
+         "Repaired, but from 0.00 s on the time of each picture is estimated (its pictures come at a varying rate)"},
+        {"avc-con.mp4", "nomoov cut50", "whole", ""},
+        // (In a camera's chunks of 15 pictures, the sound of their time
+        // before them, the sound tells no picture's time but every
+        // fifteenth: beside a sample of straying times, or of the
+        // recording's own seconds, they are said estimated.)
+        {"avc-wobcam15.mp4", "nomoov cut50", "partial",
+         "Repaired, but from 0.00 s on the time of each picture is estimated (its pictures come at a varying rate)"},
+        {"avc-wobcam15own.mp4", "nomoov cut50", "partial",
+         "Repaired, but from 0.00 s on the time of each picture is estimated (its pictures come at a varying rate)"},
         // Phones' QuickTime with a time code track: with the movie box kept,
         // the pictures a hole took are named with their time.
         {"hevc-tmcd.mov", "hole64k", "partial", "pictures are lost, from"},
@@ -3348,9 +3376,10 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // the pictures.)
         {"h263-22kat3.3gp", "nomoov", "whole", ""},
         {"h263-22k10.3gp", "nomoov", "whole", ""},
-        // From 30 to 24 pictures a second: held a picture now and then, the
-        // pictures' times are no whole number of pictures (named estimated).
-        {"avc-30to24.mp4", "nomoov", "partial", "the time of each picture is estimated"},
+        // From 30 to 24 pictures a second, no whole number of pictures at
+        // the sample's first rate: each picture where the AAC frames stored
+        // beside it put it.
+        {"avc-30to24.mp4", "nomoov", "whole", ""},
         // Stereo AAC at 48 kHz beside mono at 44.1 kHz: the pictures and
         // the first track, the second named. (A frame of the first whose
         // last bytes pass for the start of one of the second's, but for its

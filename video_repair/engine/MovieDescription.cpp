@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QStringList>
 #include <algorithm>
+#include <vector>
 
 namespace video_engine {
 
@@ -18,6 +19,7 @@ struct Track {
     bool video = false, sound = false;
     uint32_t width = 0, height = 0, timeScale = 0;
     uint32_t sttsDelta = 0, entryWord30 = 0;
+    uint32_t pictureDelta = 0; // see PictureDelta
     uint64_t editStart = 0, editEmpty = 0;
     uint32_t firstOffset = 0; // the first sample's composition offset
     bool ctts = false;
@@ -93,6 +95,7 @@ void Walk(const ByteView& f, uint64_t from, uint64_t end, int depth, Track* trac
             }
         } else if (b.type == "stts" && b.body + 16 <= b.end && f.be32(b.body + 4) > 0) {
             track->sttsDelta = f.be32(b.body + 12);
+            track->pictureDelta = PictureDelta(f, b.body, b.end);
         } else if (b.type == "ctts" && b.body + 8 <= b.end) {
             // Entries of (sample count, offset) after the version and the count.
             const uint64_t count = f.be32(b.body + 4);
@@ -115,6 +118,43 @@ void Walk(const ByteView& f, uint64_t from, uint64_t end, int depth, Track* trac
 }
 
 } // namespace
+
+uint32_t PictureDelta(const ByteView& f, uint64_t body, uint64_t end, bool* stray)
+{
+    if (stray)
+        *stray = false;
+    if (body + 8 > end || end > f.size)
+        return 0;
+    const uint64_t listed = std::min<uint64_t>(f.be32(body + 4), (end - body - 8) / 8);
+    std::vector<std::pair<uint32_t, uint64_t>> runs; // (delta, samples)
+    runs.reserve(size_t(std::min<uint64_t>(listed, 1u << 20)));
+    uint64_t samples = 0;
+    for (uint64_t i = 0; i < listed && i < (1u << 20); ++i) {
+        const uint32_t count = f.be32(body + 8 + 8 * i), delta = f.be32(body + 12 + 8 * i);
+        if (count == 0 || delta == 0)
+            continue;
+        runs.push_back({delta, count});
+        samples += count;
+    }
+    if (runs.empty())
+        return listed > 0 ? f.be32(body + 12) : 0;
+    std::sort(runs.begin(), runs.end());
+    if (stray) {
+        uint64_t most = 0;
+        for (size_t i = 0, j = 0; i < runs.size(); i = j) {
+            uint64_t same = 0;
+            for (j = i; j < runs.size() && runs[j].first == runs[i].first; ++j)
+                same += runs[j].second;
+            most = std::max(most, same);
+        }
+        *stray = most * 2 < samples;
+    }
+    uint64_t seen = 0;
+    for (const auto& r : runs)
+        if ((seen += r.second) * 2 >= samples)
+            return r.first;
+    return runs.back().first;
+}
 
 MovieDescription DescribeMovie(const ByteView& f, bool is3gp)
 {
@@ -148,7 +188,7 @@ MovieDescription DescribeMovie(const ByteView& f, bool is3gp)
                 d.frameHeight = t.height;
                 d.videoTimeScale = t.timeScale;
                 d.videoSampleDescription = t.stsd;
-                d.videoSampleDelta = t.sttsDelta;
+                d.videoSampleDelta = t.pictureDelta;
                 d.compositionOffsets = t.ctts;
                 d.cttsOffset1 = t.ctts1;
                 d.cttsOffset2 = t.ctts2;

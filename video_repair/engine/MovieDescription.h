@@ -20,7 +20,7 @@ struct MovieDescription {
     bool hasSound = false;
     uint32_t frameWidth = 0, frameHeight = 0;
     uint32_t videoTimeScale = 0, soundTimeScale = 0;
-    uint32_t videoSampleDelta = 0; // the first delta of the video track's time-to-sample table
+    uint32_t videoSampleDelta = 0; // a picture's time by the video track's time-to-sample table (PictureDelta)
     // The word at bytes 30 to 33 of the first sound sample entry: in a sound
     // description of version 0 or 1 its packet size and the integer part of
     // its sample rate.
@@ -72,6 +72,14 @@ struct MovieDescription {
 };
 
 MovieDescription DescribeMovie(const ByteView& file, bool is3gp);
+
+// A picture's time by a video track's time-to-sample table (the box's body
+// from its version on, up to end): the delta that half of its samples or
+// more last at most and at least (the one most last, where a camera drops
+// a picture now and then or changes its rate once; where its sensor's
+// times are each a few ms off, none holds many, and it is their median).
+// 0 where the table lists none. *stray: no one delta lasts half of them.
+uint32_t PictureDelta(const ByteView& file, uint64_t body, uint64_t end, bool* stray = nullptr);
 
 // What of a movie's sound edit is the camera's, for a recording of the same
 // camera that its movie box is rebuilt for: where the sound starts after

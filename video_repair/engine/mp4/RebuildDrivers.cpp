@@ -245,6 +245,46 @@ bool PictureIsSamplesFirst(WindowedSource& media, const ExtractedStreams& stream
     return true;
 }
 
+// Pictures each shown shifts[p] microseconds off the sample's rate (by the
+// sound stored beside them, see StreamPlan::placeShifts): each decoded as
+// the picture shown delay places before it is shown, the first delay ones
+// at the sample's rate before them, so that none is shown before it is
+// decoded. places: of each picture in decode order; samples: every sample
+// of the movie, the pictures among them in that order.
+void PlaceShiftedPictures(const std::vector<int32_t>& shifts, const std::vector<uint32_t>& places, uint32_t delay,
+                          const MovieDescription& d, VideoSamples* samples)
+{
+    const size_t n = places.size();
+    const int64_t delta = d.videoSampleDelta;
+    if (n == 0 || shifts.size() != n || delay >= n || delta <= 0)
+        return;
+    std::vector<int64_t> shown(n); // in the video's time scale
+    for (size_t p = 0; p < n; ++p) {
+        shown[p] = int64_t(p) * delta + std::llround(double(shifts[p]) * d.videoTimeScale / 1e6);
+        if (p > 0)
+            shown[p] = std::max(shown[p], shown[p - 1] + std::max<int64_t>(1, delta / 4));
+    }
+    const auto decoded = [&](size_t k) {
+        return k < delay ? int64_t(k) * delta : shown[k - delay] + int64_t(delay) * delta;
+    };
+    samples->compositionOffsets.clear();
+    bool reordered = false;
+    size_t k = 0;
+    for (RebuiltSample& s : samples->samples) {
+        if (s.sound || s.timecode || k >= n)
+            continue;
+        // (The last one lasts a picture at the sample's rate.)
+        const int64_t length = k + 1 < n || delay > 0 ? decoded(k + 1) - decoded(k) : delta;
+        s.duration = uint32_t(std::min<int64_t>(std::max<int64_t>(1, length), UINT32_MAX));
+        const int64_t offset = shown[std::min<size_t>(places[k], n - 1)] + int64_t(delay) * delta - decoded(k);
+        samples->compositionOffsets.append(uint32_t(std::min<int64_t>(std::max<int64_t>(0, offset), UINT32_MAX)));
+        reordered = reordered || offset != 0;
+        ++k;
+    }
+    if (!reordered)
+        samples->compositionOffsets.clear();
+}
+
 } // namespace
 
 RebuildResult RebuildWithReference(const ByteView& damaged, const ByteView& sample, const QString& output, bool is3gp,
@@ -799,6 +839,8 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         }
         if (!reordered)
             samples.compositionOffsets.clear(); // decode order is presentation order
+        if (plan.placeShifts.size() == places.size() && all.size() == places.size() && d.videoTimeScale > 0)
+            PlaceShiftedPictures(plan.placeShifts, places, delay, d, &samples);
     }
     // Pictures lost before the first key picture kept: the pictures kept
     // start that much after the sound, in whole pictures.

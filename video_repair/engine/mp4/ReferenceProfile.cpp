@@ -245,7 +245,7 @@ void LearnVideo(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r, con
             r->videoTimeScale = f.be32(at);
     }
     if (t.hasStts && f.be32(t.stts.body + 4) > 0 && t.stts.body + 16 <= t.stts.end)
-        r->videoSampleDelta = f.be32(t.stts.body + 12);
+        r->videoSampleDelta = PictureDelta(f, t.stts.body, t.stts.end, &r->videoTimesStray);
     if (t.hasStsz)
         r->videoSampleCount = f.be32(t.stsz.body + 8);
     if (r->video == VideoKind::Other) {

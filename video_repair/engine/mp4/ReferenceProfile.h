@@ -77,6 +77,9 @@ struct ReferenceProfile {
     // copy starts with the recording's picture of the same bytes.
     QByteArray firstPictureHead;
     uint32_t firstPictureSize = 0;
+    // No one delta lasts half of the sample's pictures or more: its
+    // camera's times stray from any one rate (see PictureDelta).
+    bool videoTimesStray = false;
     uint32_t movieTimeScale = 0, movieDuration = 0;
     StartGroupSet videoGroups;
     std::vector<bool> headerKeys = std::vector<bool>(65536, false); // see HeaderKey

@@ -631,6 +631,114 @@ uint32_t SoundLateByChunks(const std::vector<Block>& blocks, const ExtractedStre
     return late > 0 ? uint32_t(std::min<int64_t>(late, 1 << 20)) : 0;
 }
 
+// Pictures whose times stray from any one rate (a phone's sensor times,
+// each picture 27 to 39 ms after the one before, around 29.97 a second),
+// in a recording that stores its pictures and AAC frames one by one in the
+// order of their times, with frames shorter than a picture: the frames
+// stored before a picture bound when it is decoded to a frame's time (it
+// starts no later than the next frame and after the one before it, up to
+// a shift of the whole). Where no one shift at the sample's rate fits
+// every picture so, each is decoded where the smoothest path through those
+// bounds puts it (the least squared steps from picture to picture, as the
+// camera's clock moves), and shown where the picture decoded as many
+// pictures later as the pictures' order holds them back (so is a muxer's
+// decode time taken from the times shown) puts it: microseconds off the
+// sample's rate of each place in presentation order, from the first one
+// shown on, into *shifts. Nothing where one shift fits (a constant rate,
+// also beside a sample whose own times stray), where a sound frame lasts as
+// long as a picture or longer, where the path jumps by half a picture or
+// more (a pause: held in whole pictures), or where samples were lost.
+// 1: placed; 0: one shift fits; -1: the sound does not tell.
+int PlaceByOwnInterleaving(const std::vector<Block>& blocks, const FrameRate& rate, uint32_t sampleRate,
+                            std::vector<int32_t>* shifts)
+{
+    shifts->clear();
+    if (rate.num == 0 || sampleRate == 0)
+        return -1;
+    const double V = double(rate.den) / rate.num, A = 1024.0 / sampleRate;
+    if (!(A < V))
+        return -1;
+    std::vector<double> low, high; // of each picture's decode time less its place at the sample's rate
+    std::vector<uint32_t> places;
+    int64_t frames = 0;
+    size_t run = 0;
+    for (const Block& b : blocks) {
+        if (b.lostAfter > 0 || b.heldAfter > 0)
+            return -1;
+        if (b.track == 2) {
+            ++frames, run = 0;
+            continue;
+        }
+        if (++run > 2 && frames > 0)
+            return -1;
+        const double k = double(low.size()) * V;
+        low.push_back(frames > 0 ? double(frames - 1) * A - k : -1e300);
+        high.push_back(double(frames) * A - k);
+        places.push_back(b.place);
+    }
+    const size_t n = low.size();
+    if (n < 16 || frames < 16 || n > (size_t(1) << 21))
+        return -1;
+    // (The last pictures, after the last frame, are bounded below alone.)
+    for (size_t k = n; k-- > 0 && high[k] >= double(frames) * A - double(k) * V;)
+        high[k] = 1e300;
+    double lo = -1e300, hi = 1e300;
+    for (size_t k = 0; k < n; ++k)
+        lo = std::max(lo, low[k]), hi = std::min(hi, high[k]);
+    if (lo < hi)
+        return 0;
+    // (The pictures after the last frame, bounded below alone, and those
+    // shown after the last one decoded, go on at the rate of the last
+    // second or so before them.)
+    size_t m = n;
+    while (m > 0 && high[m - 1] > 1e299)
+        --m;
+    if (m < 16)
+        return -1;
+    const auto middle = [&](size_t k) { return low[k] < -1e299 ? high[k] - A / 2 : (low[k] + high[k]) / 2; };
+    // (At either end the path goes on as the middles of the bounds of the
+    // last second or so do: drawn free, its ends would lie flat.)
+    const size_t back = std::min<size_t>(m - 1, 60);
+    const double slope = (middle(m - 1) - middle(m - 1 - back)) / double(back);
+    const double firstSlope = (middle(back) - middle(0)) / double(back);
+    // The smoothest path: each point in turn moved to the middle of its
+    // neighbours, within its bounds, sweep after sweep.
+    std::vector<double> at(n);
+    for (size_t k = 0; k < m; ++k)
+        at[k] = middle(k);
+    for (int sweep = 0; sweep < 400; ++sweep)
+        for (size_t k = 0; k < m; ++k) {
+            const double before = k > 0 ? at[k - 1] : at[1] - 2 * firstSlope;
+            const double after = k + 1 < m ? at[k + 1] : at[k - 1] + 2 * slope;
+            at[k] = std::min(std::max((before + after) / 2, low[k]), high[k]);
+        }
+    for (size_t k = m; k < n; ++k)
+        at[k] = std::max(low[k], at[m - 1] + slope * double(k - (m - 1)));
+    for (size_t k = 1; k < n; ++k)
+        if (std::abs(at[k] - at[k - 1]) >= V / 2)
+            return -1;
+    // (Decoded as many pictures ahead of their places as the order holds
+    // them back at most.)
+    std::vector<size_t> decodedAt(n, n);
+    for (size_t k = 0; k < n; ++k)
+        if (places[k] < n)
+            decodedAt[places[k]] = k;
+    size_t delay = 0;
+    for (size_t p = 0; p < n; ++p) {
+        if (decodedAt[p] == n)
+            return -1;
+        delay = std::max(delay, decodedAt[p] > p ? decodedAt[p] - p : 0);
+    }
+    if (delay >= n)
+        return -1;
+    shifts->reserve(n);
+    for (size_t p = 0; p < n; ++p) {
+        const double decoded = p + delay < n ? at[p + delay] : at[n - 1] + slope * double(p + delay - (n - 1));
+        shifts->push_back(int32_t(std::llround((decoded - at[delay]) * 1e6)));
+    }
+    return 1;
+}
+
 } // namespace
 
 bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const ReferenceProfile& r, StreamPlan* plan,
@@ -948,11 +1056,20 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     // (Sound placed by its camera's chunks: the pictures go on at the
     // sample's rate, a first chunk short of its pictures' time no pause.)
     const bool placedByChunks = plan->soundLateFrames > 0;
+    plan->placeShifts.clear();
+    int placed = -1;
+    if (aac && withSound && !placedByChunks && r.soundTracks <= 1 && holes.empty() && firstKey == 0
+        && plan->headSoundFrames == 0 && plan->lostAtCut.empty())
+        placed = PlaceByOwnInterleaving(blocks, rate, r.sampleRate, &plan->placeShifts);
     if (pcm && withSound && r.soundTracks <= 1 && !r.soundChunkSizes.empty()) {
         const uint64_t smallest = *std::min_element(r.soundChunkSizes.begin(), r.soundChunkSizes.end());
         if (smallest >= frameBytes && smallest % frameBytes == 0)
             HoldByOwnInterleaving(blocks, s, rate, r.sampleRate, frameBytes, smallest / frameBytes, holes,
                                   &plan->timeEstimatedAt, &plan->timesEstimatedFrom);
+    } else if (aac && withSound && !placedByChunks && (!plan->placeShifts.empty() || r.videoTimesStray)) {
+        // (Each picture placed by the sound beside it: nothing to hold.
+        // Beside a sample whose times stray, its rate is not the
+        // recording's: a picture off it is no pause.)
     } else if (aac && withSound && !placedByChunks
                && !(r.soundTimeline && r.timelineVideoStep > 0 && r.timelineSoundStep > 0)) {
         if (r.soundTracks <= 1)
@@ -1017,6 +1134,12 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
             pictureSlots += 1 + int64_t(b.lostAfter);
         }
     }
+    // Beside a sample whose camera's times stray the sample's rate is no
+    // recording's own: where neither the sound stored beside each picture
+    // placed them nor one rate was found to fit them, their times are
+    // estimated from the first one on.
+    if (r.videoTimesStray && placed < 0 && plan->timesEstimatedFrom < 0)
+        plan->timesEstimatedFrom = 0;
     return true;
 }
 

@@ -98,6 +98,11 @@ struct StreamPlan {
     // which the pictures come at a rate the sound stored beside them shows
     // in no whole number of pictures: the times from there on are estimated.
     int64_t timesEstimatedFrom = -1;
+    // Where the sound stored beside each picture tells its time, and the
+    // pictures' times stray from the sample's rate: of each picture in
+    // presentation order, how many microseconds later than that rate puts
+    // it (from the first one shown) it is shown (empty: at the rate).
+    std::vector<int32_t> placeShifts;
 };
 // The pictures of the NAL units found, told of each unit in the order
 // found, with the file's bytes of it at hand (a walk tells them as it finds
