@@ -2496,6 +2496,9 @@ SmallWipes SmallWipesOf(WindowedSource& f, const ExtractedStreams& walked, const
 {
     SmallWipes out;
     const bool pcm = r.sound == SoundKind::PcmLittle || r.sound == SoundKind::PcmBig;
+    // (Sound the walk does not carry, AC-3 or MP3, lies between the pieces
+    // it found, zeros and all: there only zeros inside a picture tell.)
+    const bool soundKnown = pcm || r.sound == SoundKind::Aac;
     // (The bytes an AAC encoder pads a frame with lie before its last few
     // dozen bytes.)
     const uint64_t aacTail = 80;
@@ -2517,6 +2520,12 @@ SmallWipes SmallWipesOf(WindowedSource& f, const ExtractedStreams& walked, const
                 continue;
             const auto unit = inside(walked.nalUnits, runEnd - 1);
             const bool inUnit = unit != walked.nalUnits.end() && unit->offset + unit->length > run.offset;
+            // (A sample of another track, a text line or telemetry, holds
+            // zeros of its own.)
+            const auto other = inside(walked.otherSamples, run.offset);
+            if (!inUnit && (!soundKnown
+                            || (other != walked.otherSamples.end() && runEnd <= other->offset + other->length)))
+                continue;
             const auto sound = inside(walked.sound, run.offset);
             const bool inSound = sound != walked.sound.end() && runEnd <= sound->offset + sound->length;
             // (No AAC frame begins with zeros, nor is longer than the
