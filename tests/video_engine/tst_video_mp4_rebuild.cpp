@@ -3366,7 +3366,8 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // and what follows keeps its time; an AAC frame they took the inside
         // of is left out and named, its time kept; inside PCM they are
         // silence. (Zeros that AAC frames hold, their encoder's fill, and
-        // PCM's silence in the rows above, are no damage.)
+        // PCM's silence in the rows above, are no damage; nor are the
+        // slices of all-black pictures.)
         {"avc-cam10m16k.mp4", "zpic zin zx", "partial", "pictures were lost in wiped stretches from"},
         {"avc-cam10first.mp4", "zpic zin zx", "partial", "pictures were lost in wiped stretches from"},
         {"avc-cam15first.mp4", "zpic zin zx", "partial", "pictures were lost in wiped stretches from"},
@@ -3380,6 +3381,8 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-cam15first.mp4", "zsnd", "partial", "Repaired, but 1 of its 95 sound frames are lost, from 3.01 s to 3.07 s"},
         {"hevc-cam15.mp4", "zsnd", "partial", "Repaired, but 1 of its 283 sound frames are lost, from 3.01 s to 3.03 s"},
         {"hevc10-aac.mp4", "zsnd", "partial", "Repaired, but 1 of its 189 sound frames are lost, from 2.01 s to 2.03 s"},
+        {"avc-black.mp4", "nomoov", "whole", ""},
+        {"hevc-black.mp4", "nomoov", "whole", ""},
         {"avc-s16.mov", "zsnd", "rule", ""},
         {"hevc-cam15firsts16.mov", "zsnd", "rule", ""},
         {"hevc-noise15firsts16own.mov", "zsnd", "rule", ""},
