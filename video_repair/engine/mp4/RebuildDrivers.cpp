@@ -369,7 +369,6 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
             zeroedFrames.push_back(size_t(piece - 1 - streams.sound.begin()));
     }
     zeroedFrames.erase(std::unique(zeroedFrames.begin(), zeroedFrames.end()), zeroedFrames.end());
-    const size_t soundFramesFound = streams.sound.size();
     for (auto i = zeroedFrames.rbegin(); i != zeroedFrames.rend(); ++i) {
         streams.soundFramesLost.insert(streams.soundFramesLost.begin(), streams.sound[*i].offset);
         streams.sound.erase(streams.sound.begin() + std::ptrdiff_t(*i));
@@ -966,14 +965,37 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                                  .arg(QString::number(headSoundFrom, 'f', 2), QString::number(headSoundTo, 'f', 2));
         res.shortfall = res.shortfall.isEmpty() ? lost : res.shortfall + QStringLiteral("; ") + lost;
     }
-    if (!zeroedFrames.empty() && ref.sampleRate > 0) {
+    // AAC frames left out whose time is kept (those zeros took the inside
+    // of, and those that fewer zeros than a wiped stretch's took beside
+    // the pictures): named, how many and when, each frame's 1,024 samples
+    // after those before. (Where pictures were lost too, the time of the
+    // stretch is estimated, and so named, with the sound in it.)
+    const bool smallTookSound =
+        !zeroedFrames.empty()
+        || std::any_of(streams.wiped.begin(), streams.wiped.end(),
+                       [](const FoundPiece& w) { return w.length < kWipedStretchBytes; });
+    if (smallTookSound && lostPictures == 0 && ref.sound == SoundKind::Aac && ref.sampleRate > 0) {
+        uint64_t frames = 0, lost = 0, from = 0, to = 0;
+        for (const MuxBlock& b : plan.blocks) {
+            if (b.track != 2)
+                continue;
+            ++frames;
+            if (b.lostAfter > 0) {
+                from = lost == 0 ? frames : from;
+                lost += b.lostAfter;
+                frames += b.lostAfter;
+                to = frames;
+            }
+        }
         const double frame = 1024.0 / ref.sampleRate;
-        const QString lost = QStringLiteral("Repaired, but %1 of its %2 sound frames are lost, from %3 s to %4 s")
-                                 .arg(zeroedFrames.size())
-                                 .arg(soundFramesFound)
-                                 .arg(QString::number(zeroedFrames.front() * frame, 'f', 2),
-                                      QString::number((zeroedFrames.back() + 1) * frame, 'f', 2));
-        res.shortfall = res.shortfall.isEmpty() ? lost : res.shortfall + QStringLiteral("; ") + lost;
+        if (lost > 0) {
+            const QString named = QStringLiteral("Repaired, but %1 of its %2 sound frames are lost, from %3 s to %4 s")
+                                      .arg(lost)
+                                      .arg(frames)
+                                      .arg(QString::number(double(from) * frame, 'f', 2),
+                                           QString::number(double(to) * frame, 'f', 2));
+            res.shortfall = res.shortfall.isEmpty() ? named : res.shortfall + QStringLiteral("; ") + named;
+        }
     }
     // Beside pictures that come at a rate whose times are no whole pictures
     // (from 30 to 24 pictures a second), the times of the pictures are
