@@ -2499,6 +2499,10 @@ SmallWipes SmallWipesOf(WindowedSource& f, const ExtractedStreams& walked, const
     // (Sound the walk does not carry, AC-3 or MP3, lies between the pieces
     // it found, zeros and all: there only zeros inside a picture tell.)
     const bool soundKnown = pcm || r.sound == SoundKind::Aac;
+    // (The samples of other tracks are taken out and the file walked
+    // again without them: the pieces of this walk are not that walk's.)
+    if (!r.otherTracks.empty())
+        return out;
     // (The bytes an AAC encoder pads a frame with lie before its last few
     // dozen bytes.)
     const uint64_t aacTail = 80;
@@ -2528,12 +2532,32 @@ SmallWipes SmallWipesOf(WindowedSource& f, const ExtractedStreams& walked, const
                 continue;
             const auto sound = inside(walked.sound, run.offset);
             const bool inSound = sound != walked.sound.end() && runEnd <= sound->offset + sound->length;
+            // (The bytes the walk stepped over after a wiped stretch, up to
+            // the first picture it found, are no pieces of it: what zeros
+            // lie there tell nothing.)
+            const auto keptBefore = inside(walked.nalUnits, run.offset);
+            uint64_t lastEnd = keptBefore != walked.nalUnits.end() ? keptBefore->offset + keptBefore->length : 0;
+            if (sound != walked.sound.end())
+                lastEnd = std::max(lastEnd, std::min(sound->offset + sound->length, run.offset));
+            // (Nor do those after the last piece: the region's tail, a movie
+            // box where the media data's header was lost.)
+            const auto later = [&](const std::vector<FoundPiece>& pieces) {
+                return !pieces.empty() && pieces.back().offset >= runEnd;
+            };
+            if (!later(walked.nalUnits) && !later(walked.sound))
+                continue;
+            const auto wipedBefore = inside(walked.wiped, run.offset);
+            if (wipedBefore != walked.wiped.end() && wipedBefore->offset + wipedBefore->length > lastEnd)
+                continue;
             // (No AAC frame begins with zeros, nor is longer than the
             // sample's frames come: a piece that does or is holds the rest
             // of a picture whose start they took.)
             const bool inFrame = !pcm && !inUnit && inSound && run.offset > sound->offset
                                  && sound->length <= MaxAacFrame(r);
-            if (inFrame && runEnd + aacTail >= sound->offset + sound->length)
+            // (The encoder's first frames, of shapes the sample may lack, can
+            // be split at another place, their fill inside a piece.)
+            const bool encoderFirst = inFrame && sound - walked.sound.begin() < 4;
+            if (inFrame && (encoderFirst || runEnd + aacTail >= sound->offset + sound->length))
                 continue; // an AAC frame's fill
             // Inside an AAC frame short of its end: that frame is lost, and
             // nothing else (the pictures around it are whole).
