@@ -3,7 +3,7 @@
 recordings, samples and damage, repaired by the probe and judged against the
 undamaged originals by the shared judges (vidjudge.py, vidtime.py, vidlocal.py).
 
-  video-trial.py PROBE SEED COUNT WORK [--jobs N] [--judges DIR] [--keep]
+  video-trial.py PROBE SEED COUNT WORK [--jobs N] [--judges DIR] [--keep] [--small-zeros]
       COUNT recordings of random settings, each from noise pictures and noise
       sound (so that every packet is told by its bytes): H.264 or HEVC, with B
       pictures or without, AAC at 16, 44.1 or 48 kHz or 16-bit PCM; stored as
@@ -15,7 +15,10 @@ undamaged originals by the shared judges (vidjudge.py, vidtime.py, vidlocal.py).
       and one damage: its movie box removed; removed and cut; removed and its
       media data zeroed at a random place and length; its head zeroed; its
       media data zeroed at one to five places with the movie box kept; cut
-      with the movie box (at the start) kept. Each is repaired with
+      with the movie box (at the start) kept. With --small-zeros every
+      recording gets the same settings but one damage alone: its movie box
+      removed and one to three runs of 16 bytes to 4 KiB of zeros at random
+      places of its media data. Each is repaired with
       `PROBE repair IN OUTDIR --reference SAMPLE` (a fresh HOME), its status
       read from the probe, and judged:
       - "Completed" is right when every picture and sound packet that
@@ -45,6 +48,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 CHUNKS = os.path.join(HERE, '..', 'fixtures', 'camera_chunks.py')
 X265 = 'log-level=error:pools=none:frame-threads=1'
 DAMAGES = ('nomoov', 'nomoov-cut', 'nomoov-zero', 'zerohead', 'kept-zero', 'kept-cut')
+# (Made only when asked for, so that a SEED gives the trial it always gave.)
+SMALL_ZEROS = 'nomoov-small'
 
 
 def ff(*args):
@@ -138,6 +143,11 @@ def damage(rng, kind, src, dst):
         size = min(size, (mdat[1] - mdat[0]) // 5)
         at = rng.randrange(mdat[0], mdat[1] - size)
         zeros.append((at, at + size))
+    elif kind == SMALL_ZEROS:
+        for _ in range(rng.randint(1, 3)):
+            size = rng.randint(16, 4095)
+            at = rng.randrange(mdat[0], mdat[1] - size)
+            zeros.append((at, at + size))
     elif kind == 'zerohead':
         zeros.append((0, 4096))
     elif kind == 'kept-zero':
@@ -243,6 +253,9 @@ def main(argv):
         judges = '/work/shared/tools/judge'
     rng = random.Random(seed)
     trials = [settings(rng) for _ in range(count)]
+    if '--small-zeros' in argv:
+        for s in trials:
+            s['damage'] = SMALL_ZEROS
     os.makedirs(work, exist_ok=True)
     table = collections.defaultdict(collections.Counter)
     with multiprocessing.Pool(jobs) as pool:
@@ -255,7 +268,7 @@ def main(argv):
             if '--keep' not in argv and res['verdict'] in ('right', 'refused'):
                 shutil.rmtree(os.path.join(work, '%03d' % res['i']), ignore_errors=True)
     print('%-12s %6s %6s %8s %9s' % ('damage', 'right', 'wrong', 'refused', 'not made'))
-    for kind in ['all'] + [k for k in DAMAGES if k in table]:
+    for kind in ['all'] + [k for k in DAMAGES + (SMALL_ZEROS,) if k in table]:
         c = table[kind]
         print('%-12s %6d %6d %8d %9d' % (kind, c['right'], c['wrong'], c['refused'], c['not made']))
 

@@ -3422,6 +3422,40 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // sample's does after its cut; cut inside the sound after a run, the
         // run's last picture is kept.
         {"hevc-late15firsts16own.mov", "cut50 cutsound", "whole", ""},
+        // Fewer zeros than a wiped stretch's, the movie box removed: at a
+        // picture's start, inside a picture, inside a sound frame, across
+        // the end of the sound and the next picture's start. A picture they
+        // took is left out with the rest of its group, named with its time,
+        // and what follows keeps its time; an AAC frame they took the inside
+        // of is left out and named, its time kept; inside PCM they are
+        // silence. (Zeros that AAC frames hold, their encoder's fill, and
+        // PCM's silence in the rows above, are no damage; nor are the
+        // slices of all-black pictures.)
+        {"avc-cam10m16k.mp4", "zpic zin zx", "partial", "pictures were lost in wiped stretches from"},
+        {"avc-cam10first.mp4", "zpic zin zx", "partial", "pictures were lost in wiped stretches from"},
+        {"avc-cam15first.mp4", "zpic zin zx", "partial", "pictures were lost in wiped stretches from"},
+        {"hevc-cam15.mp4", "zpic zin zx", "partial", "pictures were lost in wiped stretches from"},
+        {"hevc10-aac.mp4", "zx", "partial", "pictures were lost in wiped stretches from"},
+        {"avc-s16.mov", "zin zx", "partial", "pictures were lost in wiped stretches from"},
+        {"hevc-cam15firsts16.mov", "zin zx", "partial", "pictures were lost in wiped stretches from"},
+        {"hevc-noise15firsts16own.mov", "zpic zin zx", "partial", "pictures were lost in wiped stretches from"},
+        {"avc-cam10m16k.mp4", "zsnd", "partial", "Repaired, but 1 of its 95 sound frames are lost, from 3.01 s to 3.07 s"},
+        {"avc-cam10first.mp4", "zsnd", "partial", "Repaired, but 1 of its 283 sound frames are lost, from 3.01 s to 3.03 s"},
+        {"avc-cam15first.mp4", "zsnd", "partial", "Repaired, but 1 of its 95 sound frames are lost, from 3.01 s to 3.07 s"},
+        {"hevc-cam15.mp4", "zsnd", "partial", "Repaired, but 1 of its 283 sound frames are lost, from 3.01 s to 3.03 s"},
+        {"hevc10-aac.mp4", "zsnd", "partial", "Repaired, but 1 of its 189 sound frames are lost, from 2.01 s to 2.03 s"},
+        {"avc-black.mp4", "nomoov", "whole", ""},
+        {"hevc-black.mp4", "nomoov", "whole", ""},
+        {"avc-s16.mov", "zsnd", "rule", ""},
+        {"hevc-cam15firsts16.mov", "zsnd", "rule", ""},
+        {"hevc-noise15firsts16own.mov", "zsnd", "rule", ""},
+        // Zeros that took a small picture's start beside ffmpeg's
+        // interleaving of AAC (the rest of it read as sound frames), or the
+        // start of a picture beside PCM (the rest of it read as sound):
+        // named partial, but the pictures that decode from it are kept.
+        {"hevc10-aac.mp4", "zpic zin", "rule", "", "the rest of a picture whose start zeros took read as AAC frames"},
+        {"avc-s16.mov", "zpic", "rule", "", "the rest of a picture whose start zeros took read as PCM"},
+        {"hevc-cam15firsts16.mov", "zpic", "rule", "", "the rest of a picture whose start zeros took read as PCM"},
     };
     for (const auto& c : cases)
         for (const QString& damage : QString::fromLatin1(c.damages).split(QLatin1Char(' ')))

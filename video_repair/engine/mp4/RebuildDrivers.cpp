@@ -400,7 +400,7 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
     // length: what its pictures look like where the walk left some out.
     std::vector<bool> ownKeys;
     uint64_t longestUnit = 0;
-    const auto walk = [&](WindowedSource& f) {
+    const auto walk = [&](WindowedSource& f, const SmallWipes& wipedToo = SmallWipes()) {
         split = std::make_unique<PictureSplit>(ref);
         ownKeys = ref.headerKeys;
         longestUnit = ref.maxNalSize;
@@ -411,9 +411,33 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                                   if (h.size == 2)
                                       ownKeys[ref.HeaderKey(h.data)] = true;
                                   longestUnit = std::max<uint64_t>(longestUnit, unit.length);
-                              });
+                              },
+                              wipedToo);
     };
     ExtractedStreams streams = walk(damaged);
+    // Fewer zeros than a wiped stretch's that broke a picture or the sound:
+    // walked again with them as wiped stretches, so that what they took is
+    // left out and named, and what follows keeps its time.
+    SmallWipes small;
+    if (!(stop && *stop)) {
+        small = SmallWipesOf(damaged, streams, ref, stop);
+        if (!small.runs.empty())
+            streams = walk(damaged, small);
+    }
+    // The AAC frames such zeros took the inside of: left out, their time
+    // kept, and named (each frame's 1,024 samples after those before).
+    std::vector<size_t> zeroedFrames;
+    for (const FoundPiece& run : small.soundFrames) {
+        const auto piece = std::upper_bound(streams.sound.begin(), streams.sound.end(), run.offset,
+                                            [](uint64_t o, const FoundPiece& p) { return o < p.offset; });
+        if (piece != streams.sound.begin() && run.offset + run.length <= (piece - 1)->offset + (piece - 1)->length)
+            zeroedFrames.push_back(size_t(piece - 1 - streams.sound.begin()));
+    }
+    zeroedFrames.erase(std::unique(zeroedFrames.begin(), zeroedFrames.end()), zeroedFrames.end());
+    for (auto i = zeroedFrames.rbegin(); i != zeroedFrames.rend(); ++i) {
+        streams.soundFramesLost.insert(streams.soundFramesLost.begin(), streams.sound[*i].offset);
+        streams.sound.erase(streams.sound.begin() + std::ptrdiff_t(*i));
+    }
     // Text samples between the pictures and the sound: the file is walked
     // again without them, so that the units and frames around them lie back
     // to back; what is kept maps back to the file's places. A sample taken
@@ -960,8 +984,10 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
     // time the stretch took of the sound is not kept, so what follows plays
     // early by that much. (A stretch inside a picture took no sound; a
     // wiped head, before everything kept, moves nothing after it.)
+    // (Fewer zeros than a wiped stretch's took less of the PCM than a
+    // sound frame's time.)
     const auto tookSound = std::find_if(streams.wiped.begin(), streams.wiped.end(), [&](const FoundPiece& w) {
-        return std::none_of(streams.wipedInsidePicture.begin(), streams.wipedInsidePicture.end(),
+        return w.length >= kWipedStretchBytes && std::none_of(streams.wipedInsidePicture.begin(), streams.wipedInsidePicture.end(),
                             [&](const FoundPiece& p) { return p.offset == w.offset; })
                && std::any_of(plan.blocks.begin(), plan.blocks.end(),
                               [&](const MuxBlock& b) { return b.offset < w.offset; });
@@ -1041,6 +1067,38 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                                  .arg(headSoundLost + counts.soundFrames)
                                  .arg(QString::number(headSoundFrom, 'f', 2), QString::number(headSoundTo, 'f', 2));
         res.shortfall = res.shortfall.isEmpty() ? lost : res.shortfall + QStringLiteral("; ") + lost;
+    }
+    // AAC frames left out whose time is kept (those zeros took the inside
+    // of, and those that fewer zeros than a wiped stretch's took beside
+    // the pictures): named, how many and when, each frame's 1,024 samples
+    // after those before. (Where pictures were lost too, the time of the
+    // stretch is estimated, and so named, with the sound in it.)
+    const bool smallTookSound =
+        !zeroedFrames.empty()
+        || std::any_of(streams.wiped.begin(), streams.wiped.end(),
+                       [](const FoundPiece& w) { return w.length < kWipedStretchBytes; });
+    if (smallTookSound && lostPictures == 0 && ref.sound == SoundKind::Aac && ref.sampleRate > 0) {
+        uint64_t frames = 0, lost = 0, from = 0, to = 0;
+        for (const MuxBlock& b : plan.blocks) {
+            if (b.track != 2)
+                continue;
+            ++frames;
+            if (b.lostAfter > 0) {
+                from = lost == 0 ? frames : from;
+                lost += b.lostAfter;
+                frames += b.lostAfter;
+                to = frames;
+            }
+        }
+        const double frame = 1024.0 / ref.sampleRate;
+        if (lost > 0) {
+            const QString named = QStringLiteral("Repaired, but %1 of its %2 sound frames are lost, from %3 s to %4 s")
+                                      .arg(lost)
+                                      .arg(frames)
+                                      .arg(QString::number(double(from) * frame, 'f', 2),
+                                           QString::number(double(to) * frame, 'f', 2));
+            res.shortfall = res.shortfall.isEmpty() ? named : res.shortfall + QStringLiteral("; ") + named;
+        }
     }
     // Beside pictures that come at a rate whose times are no whole pictures
     // (from 30 to 24 pictures a second), the times of the pictures are

@@ -1760,46 +1760,67 @@ uint64_t NextPossibleStart(WindowedSource& f, uint64_t p, uint64_t end, bool dev
     return end;
 }
 
-// Runs of zeros of 4 KiB or more in [begin, end), looked for at every
-// 2 KiB (a run of 4 KiB holds at least one such place) and followed to
-// their ends.
-std::vector<FoundPiece> ZeroRunsIn(WindowedSource& f, uint64_t begin, uint64_t end)
+// The fewest zeros inside the media data that were wiped: no H.264 or HEVC
+// unit holds three zeros in a row (their emulation prevention), their length
+// fields and the ends of their units a few, and no AAC frame's bits run
+// that long at zero. (PCM's silence is told apart by the interleaving.)
+constexpr uint64_t kLeastWipedRun = 16;
+
+// Runs of at least `least` zeros in [begin, end), looked for at every
+// `least` bytes (a run that long holds at least one such place) and
+// followed to their ends.
+std::vector<FoundPiece> ZeroRunsIn(WindowedSource& f, uint64_t begin, uint64_t end, uint64_t least)
 {
     std::vector<FoundPiece> runs;
-    const uint64_t step = 2048, least = 4096;
-    for (uint64_t p = begin; p < end; p += step) {
-        const ByteView b = f.window(p, 1);
-        if (b.size != 1 || b.data[0] != 0)
+    const uint64_t step = std::max<uint64_t>(least, 1);
+    for (uint64_t p = begin; p < end;) {
+        // A window's places first, read from its own bytes.
+        const ByteView b = f.window(p, std::min<uint64_t>(end - p, 65536));
+        if (b.size == 0)
+            break;
+        uint64_t k = 0;
+        while (k < b.size && b.data[k] != 0)
+            k += step;
+        if (k >= b.size) {
+            p += k;
             continue;
-        uint64_t s = p;
-        while (s > begin) {
+        }
+        const uint64_t at = p + k;
+        // To the run's ends: within the window where they lie in it.
+        uint64_t s = at, e = at;
+        while (s > p && b.data[s - 1 - p] == 0)
+            --s;
+        while (e < p + b.size && b.data[e - p] == 0)
+            ++e;
+        const bool toStart = s == p, toEnd = e == p + b.size;
+        while (toStart && s > begin) {
             const uint64_t n = std::min<uint64_t>(s - begin, 4096);
             const ByteView w = f.window(s - n, n);
             if (w.size != n)
                 break;
-            uint64_t k = n;
-            while (k > 0 && w.data[k - 1] == 0)
-                --k;
-            s -= n - k;
-            if (k > 0)
+            uint64_t j = n;
+            while (j > 0 && w.data[j - 1] == 0)
+                --j;
+            s -= n - j;
+            if (j > 0)
                 break;
         }
-        uint64_t e = p;
-        while (e < end) {
+        while (toEnd && e < end) {
             const uint64_t n = std::min<uint64_t>(end - e, 65536);
             const ByteView w = f.window(e, n);
             if (w.size != n)
                 break;
-            uint64_t k = 0;
-            while (k < n && w.data[k] == 0)
-                ++k;
-            e += k;
-            if (k < n)
+            uint64_t j = 0;
+            while (j < n && w.data[j] == 0)
+                ++j;
+            e += j;
+            if (j < n)
                 break;
         }
+        e = std::min(e, end);
         if (e - s >= least)
             runs.push_back({s, e - s});
-        p = std::max(p, e - std::min(e, step)); // on from the run's end
+        p = at + step * std::max<uint64_t>(1, (e - at + step - 1) / step); // on from the run's end
     }
     return runs;
 }
@@ -2596,7 +2617,122 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
 ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, const std::atomic<bool>* stop,
                                 const UnitSeen& seen)
 {
+    return ExtractStreams(f, r, stop, seen, SmallWipes());
+}
+
+SmallWipes SmallWipesOf(WindowedSource& f, const ExtractedStreams& walked, const ReferenceProfile& r,
+                        const std::atomic<bool>* stop)
+{
+    SmallWipes out;
+    const bool pcm = r.sound == SoundKind::PcmLittle || r.sound == SoundKind::PcmBig;
+    // (Sound the walk does not carry, AC-3 or MP3, lies between the pieces
+    // it found, zeros and all: there only zeros inside a picture tell.)
+    const bool soundKnown = pcm || r.sound == SoundKind::Aac;
+    // (The samples of other tracks are taken out and the file walked
+    // again without them: the pieces of this walk are not that walk's.)
+    if (!r.otherTracks.empty())
+        return out;
+    // (The bytes an AAC encoder pads a frame with lie before its last few
+    // dozen bytes.)
+    const uint64_t aacTail = 80;
+    const auto inside = [](const std::vector<FoundPiece>& pieces, uint64_t at) {
+        const auto p = std::upper_bound(pieces.begin(), pieces.end(), at,
+                                        [](uint64_t o, const FoundPiece& q) { return o < q.offset; });
+        return p == pieces.begin() ? pieces.end() : p - 1;
+    };
+    for (const MediaRegion& region : RegionsToWalk(f)) {
+        if (stop && *stop)
+            break;
+        const uint64_t end = std::min(region.end, f.size());
+        std::vector<FoundPiece> runs;
+        for (const FoundPiece& run : ZeroRunsIn(f, region.begin, end, kLeastWipedRun)) {
+            const uint64_t runEnd = run.offset + run.length;
+            // (Zeros that open the media data took its head: a wiped head's
+            // own; those of 4 KiB or more are wiped stretches already.)
+            if (run.length >= kWipedStretchBytes || run.offset == region.begin || runEnd == end)
+                continue;
+            const auto unit = inside(walked.nalUnits, runEnd - 1);
+            const bool inUnit = unit != walked.nalUnits.end() && unit->offset + unit->length > run.offset;
+            // (A sample of another track, a text line or telemetry, holds
+            // zeros of its own.)
+            const auto other = inside(walked.otherSamples, run.offset);
+            if (!inUnit && (!soundKnown
+                            || (other != walked.otherSamples.end() && runEnd <= other->offset + other->length)))
+                continue;
+            const auto sound = inside(walked.sound, run.offset);
+            const bool inSound = sound != walked.sound.end() && runEnd <= sound->offset + sound->length;
+            // (The bytes the walk stepped over after a wiped stretch, up to
+            // the first picture it found, are no pieces of it: what zeros
+            // lie there tell nothing.)
+            const auto keptBefore = inside(walked.nalUnits, run.offset);
+            uint64_t lastEnd = keptBefore != walked.nalUnits.end() ? keptBefore->offset + keptBefore->length : 0;
+            if (sound != walked.sound.end())
+                lastEnd = std::max(lastEnd, std::min(sound->offset + sound->length, run.offset));
+            // (Nor do those after the last piece: the region's tail, a movie
+            // box where the media data's header was lost.)
+            const auto later = [&](const std::vector<FoundPiece>& pieces) {
+                return !pieces.empty() && pieces.back().offset >= runEnd;
+            };
+            if (!later(walked.nalUnits) && !later(walked.sound))
+                continue;
+            const auto wipedBefore = inside(walked.wiped, run.offset);
+            if (wipedBefore != walked.wiped.end() && wipedBefore->offset + wipedBefore->length > lastEnd)
+                continue;
+            // (No AAC frame begins with zeros, nor is longer than the
+            // sample's frames come: a piece that does or is holds the rest
+            // of a picture whose start they took.)
+            const bool inFrame = !pcm && !inUnit && inSound && run.offset > sound->offset
+                                 && sound->length <= MaxAacFrame(r);
+            // (The encoder's first frames, of shapes the sample may lack, can
+            // be split at another place, their fill inside a piece.)
+            const bool encoderFirst = inFrame && sound - walked.sound.begin() < 4;
+            if (inFrame && (encoderFirst || runEnd + aacTail >= sound->offset + sound->length))
+                continue; // an AAC frame's fill
+            // Inside an AAC frame short of its end: that frame is lost, and
+            // nothing else (the pictures around it are whole).
+            if (inFrame) {
+                out.soundFrames.push_back(run);
+                continue;
+            }
+            // Inside PCM that holds whole sample frames: silence. (A piece
+            // that does not holds the rest of a picture whose start they took.)
+            if (pcm && !inUnit && inSound && sound->length % std::max<uint64_t>(1, PcmBytesPerFrame(r)) == 0)
+                continue;
+            if (pcm && inSound) {
+                out.runs.push_back(run);
+                continue;
+            }
+            // Between two pieces, from the end of one to the start of the next: padding.
+            const auto before = inside(walked.nalUnits, run.offset - 1);
+            const bool afterPiece =
+                (before != walked.nalUnits.end() && before->offset + before->length == run.offset)
+                || (sound != walked.sound.end() && sound->offset + sound->length == run.offset);
+            const auto next = inside(walked.nalUnits, runEnd);
+            const auto nextSound = inside(walked.sound, runEnd);
+            const bool beforePiece = (next != walked.nalUnits.end() && next->offset == runEnd)
+                                     || (nextSound != walked.sound.end() && nextSound->offset == runEnd);
+            if (!inUnit && afterPiece && beforePiece)
+                continue;
+            runs.push_back(run);
+        }
+        if (runs.empty())
+            continue;
+        // Beside PCM, of the zeros outside its silence those that broke its
+        // interleaving (and the picture each lay inside).
+        if (pcm) {
+            bool lead = false;
+            runs = WipedInPcm(f, region, r, stop, runs, &out.insidePicture, &lead);
+        }
+        out.runs.insert(out.runs.end(), runs.begin(), runs.end());
+    }
+    return out;
+}
+
+ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, const std::atomic<bool>* stop,
+                                const UnitSeen& seen, const SmallWipes& wipedToo)
+{
     ExtractedStreams out;
+    out.wipedInsidePicture = wipedToo.insidePicture;
     // PCM sound holds runs of zeros where it is silent: only those that
     // broke the interleaving end the walk.
     const bool pcm = r.sound == SoundKind::PcmLittle || r.sound == SoundKind::PcmBig;
@@ -2605,7 +2741,7 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
             break;
         std::vector<MediaRegion> parts;
         uint64_t from = region.begin;
-        std::vector<FoundPiece> runs = ZeroRunsIn(f, region.begin, std::min(region.end, f.size()));
+        std::vector<FoundPiece> runs = ZeroRunsIn(f, region.begin, std::min(region.end, f.size()), kWipedStretchBytes);
         // A wiped head before the media data's own header: the media data
         // begins there, whole (PCM: a camera that stores its sound first
         // opens it with sound, which a walk from the zeros on would take
@@ -2622,6 +2758,11 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
         bool soundFirst = false;
         if (pcm)
             runs = WipedInPcm(f, region, r, stop, runs, &out.wipedInsidePicture, &soundFirst);
+        // Fewer zeros that broke the recording here too.
+        for (const FoundPiece& run : wipedToo.runs)
+            if (run.offset >= from && run.offset + run.length <= region.end)
+                runs.push_back(run);
+        std::sort(runs.begin(), runs.end(), [](const FoundPiece& a, const FoundPiece& b) { return a.offset < b.offset; });
         for (const FoundPiece& run : runs) {
             if (run.offset > from)
                 parts.push_back({from, run.offset, true, soundFirst}); // what ran into the zeros is not whole

@@ -19,6 +19,10 @@
 
 namespace video_engine {
 
+// Runs of zeros this long inside the media data are wiped wherever they
+// lie: no picture and no AAC frame holds one.
+constexpr uint64_t kWipedStretchBytes = 4096;
+
 struct ExtractedStreams {
     std::vector<FoundPiece> nalUnits; // each with its 4-byte length field
     std::vector<FoundPiece> sound;    // AAC frames, or PCM runs of whole sample frames
@@ -41,6 +45,9 @@ struct ExtractedStreams {
     // the bytes the media data holds there, as many as the sample's; none
     // (length 0) where a picture or a sound frame lies there.
     FoundPiece timecode;
+    // AAC frames left out where zeros took their inside (the offsets they
+    // lay at): each keeps its time after the sound piece before it.
+    std::vector<uint64_t> soundFramesLost;
 };
 
 // The media data of the damaged file: the payloads of its "mdat" boxes (the
@@ -72,6 +79,27 @@ ExtractedStreams ExtractStreams(WindowedSource& file, const ReferenceProfile& re
 using UnitSeen = std::function<void(WindowedSource& file, const FoundPiece& unit)>;
 ExtractedStreams ExtractStreams(WindowedSource& file, const ReferenceProfile& reference, const std::atomic<bool>* stop,
                                 const UnitSeen& seen);
+
+// Runs of fewer zeros than a wiped stretch's (16 bytes to 4 KiB) that
+// broke the recording, found by what a walk kept: inside a picture (no unit
+// holds such a run), across the end of a piece and the start of the next,
+// inside an AAC frame short of its last bytes (where its encoder pads with
+// zeros) or, beside PCM, where they broke its interleaving. Zeros that lie
+// inside the sound otherwise (silence, an AAC frame's fill) or that fill the
+// gap between two pieces whole (padding) are none. insidePicture: of those
+// beside PCM, the ones inside one picture's unit, as ExtractedStreams tells.
+// soundFrames: those inside an AAC frame short of its last bytes, which no
+// wiped stretch is (the walk keeps the frame, which is lost all the same).
+struct SmallWipes {
+    std::vector<FoundPiece> runs;
+    std::vector<FoundPiece> insidePicture;
+    std::vector<FoundPiece> soundFrames;
+};
+SmallWipes SmallWipesOf(WindowedSource& file, const ExtractedStreams& walked, const ReferenceProfile& reference,
+                        const std::atomic<bool>* stop);
+// The walk with such runs as wiped stretches too.
+ExtractedStreams ExtractStreams(WindowedSource& file, const ReferenceProfile& reference, const std::atomic<bool>* stop,
+                                const UnitSeen& seen, const SmallWipes& wipedToo);
 
 // The NAL walker alone over [begin, end): what ExtractStreams does in one
 // region (the fuzz target's entry).

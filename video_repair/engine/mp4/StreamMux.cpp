@@ -925,6 +925,12 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     int lastVideo = -1;
     size_t lastVideoIndex = 0;
     std::vector<uint32_t> soundLost(s.sound.size(), 0);
+    for (const uint64_t at : s.soundFramesLost) {
+        const auto before = std::lower_bound(s.sound.begin(), s.sound.end(), at,
+                                             [](const FoundPiece& p, uint64_t o) { return p.offset < o; });
+        if (before != s.sound.begin())
+            ++soundLost[size_t(before - s.sound.begin()) - 1];
+    }
     size_t soundSeen = 0;
     for (size_t i = firstKey; i < video.size() && i < place.size(); ++i) {
         for (; hole < holes.size() && holes[hole].offset < video[i].offset; ++hole) {
