@@ -3240,6 +3240,14 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // pictures not held for the frames it lacks.
         {"avc-late05first.mp4", "nomoov cut50", "partial",
          "Repaired, but the time its sound starts after its pictures (0.47 s) is estimated from how its camera stored"},
+        // (In chunks shorter than the time it starts late, the first run of
+        // pictures has none before it: the second run's chunk tells.)
+        {"avc-late05first10.mp4", "nomoov", "partial",
+         "Repaired, but the time its sound starts after its pictures (0.4"},
+        // (Runs each before their sound, the sound ending before the
+        // pictures: the media data opens and ends with pictures too, but the
+        // first chunk of sound is no shorter than the rest: not late.)
+        {"avc-cam10short.mp4", "nomoov", "whole", ""},
         // (Cut inside its first chunk of pictures: no sound after them tells
         // how long they lasted, but they lasted at least as long as those
         // kept, and its sound falls short of that.)

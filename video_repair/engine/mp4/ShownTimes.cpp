@@ -283,7 +283,11 @@ QString InterleaveShortfall(const Timed& video, const Timed& sound, double headL
         } else if (bound != soundAt.begin()) {
             const size_t before = order[size_t(bound - soundAt.begin()) - 1];
             b = sound.decode[before] + a.length[before];
-            off = b < begun ? begun - b : b > r1 ? r1 - b : 0;
+            // (Pictures after the last of the sound: the sound may have
+            // ended before them, as a recording's sound that ends before its
+            // pictures does; it plays early only where it ends past them.)
+            const bool afterAll = bound == soundAt.end();
+            off = b < begun && !afterAll ? begun - b : b > r1 ? r1 - b : 0;
         } else {
             // Pictures before any sound: the sound may start after them
             // (sound that starts late, or a camera that stores each chunk

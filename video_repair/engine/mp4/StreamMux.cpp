@@ -572,19 +572,29 @@ uint32_t SoundLateByChunks(const std::vector<Block>& blocks, const ExtractedStre
     const bool wiped = std::any_of(s.wiped.begin(), s.wiped.end(),
                                    [&](const FoundPiece& w) { return w.offset + w.length <= firstPicture; });
     const bool opensWithSound = !wiped && blocks.front().track == 2;
-    if (!wiped && !opensWithSound)
+    // (Media data that opens with a run of pictures with no sound before it
+    // and ends with pictures after their sound, whole: the camera stores
+    // each chunk of sound before its pictures, and the sound started after
+    // that first run. Its run only tells that the sound started after it;
+    // the runs after it tell when.)
+    const bool opensWithPictures = !wiped && !opensWithSound && !s.cut && blocks.back().track == 1;
+    if (!wiped && !opensWithSound && !opensWithPictures)
         return 0;
     const double picture = double(rate.den) / rate.num, frame = 1024.0 / r.sampleRate;
     int64_t frames = 0, pictures = 0, runs = 0, runFrames = -1, runPictures = 0, chunkFrames = 0;
     int64_t shortRuns = 0; // of fewer than four pictures, or after fewer than four frames (the first aside)
-    double most = 0, least = 0;
+    double most = 0, least = 0, soundless = 0;
     for (const Block& b : blocks) {
         if (b.track == 2) {
             if (runFrames >= 0) {
                 // (A run ends at the sound after it.)
                 const double shortOf = double(pictures) * picture - double(runFrames) * frame;
-                most = runs == 0 ? shortOf : std::max(most, shortOf);
-                least = runs == 0 ? shortOf : std::min(least, shortOf);
+                const int64_t counted = runs - (opensWithPictures ? 1 : 0);
+                if (counted < 0)
+                    soundless = shortOf;
+                else
+                    most = counted == 0 ? shortOf : std::max(most, shortOf),
+                    least = counted == 0 ? shortOf : std::min(least, shortOf);
                 shortRuns += runPictures < 4 || (runs > 0 && chunkFrames < 4) ? 1 : 0;
                 ++runs;
                 runFrames = -1;
@@ -613,13 +623,20 @@ uint32_t SoundLateByChunks(const std::vector<Block>& blocks, const ExtractedStre
     // past their sound by more or less: no such camera's.)
     if (runs < 1 || most - least > 1.5 * frame)
         return 0;
+    // (A first run with no sound whose time the runs after it fall short of
+    // as much: the camera stored each run's sound after it, not before, and
+    // its sound ended before the pictures did. Only a first chunk of sound
+    // shorter than the rest tells a start inside the second run's time.)
+    if (opensWithPictures && (runs < 3 || shortRuns > 0 || most - soundless < 1.5 * frame))
+        return 0;
     // (By the recording's own chunks, less than two frames is not told
     // from another camera's rule.)
     double rule;
     int64_t fewest = 1;
     if (r.soundChunksFirst && r.soundRunMost >= 4 && runs >= 2) {
         rule = r.chunkSoundShortMost;
-    } else if (shortRuns == 0 && (opensWithSound || (runs >= 3 && !s.cut && blocks.back().track == 1))) {
+    } else if (shortRuns == 0 && (opensWithSound || opensWithPictures
+                                  || (runs >= 3 && !s.cut && blocks.back().track == 1))) {
         rule = r.soundStartSeconds;
         fewest = 2;
     } else {
