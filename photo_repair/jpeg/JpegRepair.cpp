@@ -1137,6 +1137,23 @@ double SeenStepOffsetLevels(const QImage& image, int64_t wide, int unitWidth, in
     return most;
 }
 
+// Whether a step of the picture's DC values along the boundary above pixel
+// row STEPROW (PixelDcStepRow) offsets the colours below it by less than a
+// viewer sees (SeenStepOffsetLevels under kViewedOffset). Where the codes
+// showed damage further down and fell back into step behind it, the rows
+// behind measuring no offset (a band of rows, not the lower part), such a
+// step leaves the rows below it within a few levels of the photo: the band
+// stands. (Where the rows below the damage are lost, a step a few levels
+// high is where it began.) False where it does not measure.
+bool DcStepUnseen(const QImage& picture, const JpegScanSurvey::Scan& s, int stepRow)
+{
+    if (s.llUnitsWide <= 0 || s.nUnitHeight <= 0 || stepRow < 0)
+        return false;
+    const double levels = SeenStepOffsetLevels(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight,
+                                               stepRow / s.nUnitHeight);
+    return levels >= 0 && levels < kViewedOffset;
+}
+
 // The first unit of the row of units (WIDE to a row, UNITWIDTH x UNITHEIGHT
 // pixels), before unit UPTO, from which the picture is shifted by SHIFT
 // units (or one more or less) in coding order: damaged codes that coded
@@ -2491,7 +2508,8 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
     for (JpegScanSurvey::Scan& s : survey.scans) {
         if (survey.bProgressive || s.llUnitsWide <= 0 || s.nBadFromRow < 0 || loss.nDcStepRow < 0
             || loss.nRows != survey.nHeight || loss.nDcStepRow >= s.nBadFromRow
-            || (s.bInStepStartKnown && loss.nDcStepRow >= s.llInStepFirst / s.llUnitsWide * s.nUnitHeight))
+            || (s.bInStepStartKnown && loss.nDcStepRow >= s.llInStepFirst / s.llUnitsWide * s.nUnitHeight)
+            || (s.nBadToRow < survey.nHeight && DcStepUnseen(decoded(), s, loss.nDcStepRow)))
             continue;
         s.nBadFromRow = loss.nDcStepRow;
         s.nBadToRow = survey.nHeight;

@@ -1548,6 +1548,12 @@ private slots:
             // few levels high is where it began: the lower part from it.)
             {"one bit flipped, a step a few levels high above codes out of step", jpeg + "exiforg-sony-cybershot.jpg",
              Patch(5282, "9b")},
+            // (Not where that step offsets the colours below by less than
+            // a viewer sees and the codes fell back into step rows below
+            // it with no offset behind them: the band the codes showed is
+            // named, the rows below the step being within a few levels.)
+            {"random bytes, codes back in step below a step of a few levels", jpeg + "exiforg-kodak-dc210.jpg",
+             Patch(56223, "76cb66360b3367843d172dc66e54bb34f6e23b07c28fb6bf59f31eab6792d329"), true},
             // A photo seven blocks wide, a flat picture: too few columns
             // beside the damage to measure there, none of the places above
             // offset (a band named, not the lower part).
