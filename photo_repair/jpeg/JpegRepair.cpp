@@ -1278,6 +1278,24 @@ int64_t PictureBreakAbove(const QImage& image, int64_t wide, int unitWidth, int 
     return best;
 }
 
+// Whether the picture breaks off (PictureBreakAbove) across a boundary of
+// rows of units from row TOP to row LAST (WIDE to a row, UNITWIDTH x
+// UNITHEIGHT pixels) with the colours of the rows from there on offset by
+// what shows (kSeenOffset, as PixelOffsetLevels measures it behind the last
+// unit of the row above; where that does not measure, the break alone
+// tells). A break that leaves them within a few levels is the damage's own
+// noise in a unit or two of that row, as in a flat picture a few units wide,
+// not rows whose colours the rows below go on from.
+bool BreakOffsetsRowsBelow(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t top,
+                           int64_t last)
+{
+    const int64_t at = PictureBreakAbove(image, wide, unitWidth, unitHeight, top, last);
+    if (at < 1)
+        return false;
+    const double levels = PixelOffsetLevels(image, wide, unitWidth, unitHeight, at - 1, at - 1);
+    return levels < 0 || levels >= kSeenOffset;
+}
+
 // How far, in levels of 255, a row of units (WIDE to a row, UNITWIDTH x
 // UNITHEIGHT pixels, the units in coding order) that a shift by SHIFT units
 // took off its place differs from what lay there: as the units behind the
@@ -2297,10 +2315,11 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
              at += std::max<int64_t>(1, wide / 32))
             seen = PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, at, at) >= kSearchedOffset;
         // (Nor where the picture breaks off across a boundary inside those
-        // rows and runs on unbroken across the one below them: the rows
-        // below go on from the broken-off ones, not from the photo's.)
+        // rows, offsetting the colours from there on, and runs on unbroken
+        // across the one below them: the rows below go on from the
+        // broken-off ones, not from the photo's.)
         seen = seen
-               || (PictureBreakAbove(picture, wide, s.nUnitWidth, s.nUnitHeight, firstRow + 1, lastRow) >= 0
+               || (BreakOffsetsRowsBelow(picture, wide, s.nUnitWidth, s.nUnitHeight, firstRow + 1, lastRow)
                    && PictureBreakAbove(picture, wide, s.nUnitWidth, s.nUnitHeight, lastRow + 1, lastRow + 1) < 0);
         if (seen)
             continue;
