@@ -1149,8 +1149,8 @@ bool DcStepUnseen(const QImage& picture, const JpegScanSurvey::Scan& s, int step
 {
     if (s.llUnitsWide <= 0 || s.nUnitHeight <= 0 || stepRow < 0)
         return false;
-    const double levels = SeenStepOffsetLevels(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight,
-                                               stepRow / s.nUnitHeight);
+    const double levels =
+        SeenStepOffsetLevels(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight, stepRow / s.nUnitHeight);
     return levels >= 0 && levels < kViewedOffset;
 }
 

@@ -1573,8 +1573,8 @@ private slots:
             // (Not where the break is the damage's own noise in a unit of
             // the band, the colours from it on offset by less than shows:
             // the rows below are as they were.)
-            {"one bit flipped in a flat picture, a noisy unit breaking off in the band", jpeg + "invalid-image01713.jpg",
-             Patch(17091, "87"), true},
+            {"one bit flipped in a flat picture, a noisy unit breaking off in the band",
+             jpeg + "invalid-image01713.jpg", Patch(17091, "87"), true},
             // The same, where the data stops decoding with its tables rows
             // of units above the last: the rows from there down are as
             // they were, not lost.
