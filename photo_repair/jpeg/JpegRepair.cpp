@@ -1137,6 +1137,23 @@ double SeenStepOffsetLevels(const QImage& image, int64_t wide, int unitWidth, in
     return most;
 }
 
+// Whether a step of the picture's DC values along the boundary above pixel
+// row STEPROW (PixelDcStepRow) offsets the colours below it by less than a
+// viewer sees (SeenStepOffsetLevels under kViewedOffset). Where the codes
+// showed damage further down and fell back into step behind it, the rows
+// behind measuring no offset (a band of rows, not the lower part), such a
+// step leaves the rows below it within a few levels of the photo: the band
+// stands. (Where the rows below the damage are lost, a step a few levels
+// high is where it began.) False where it does not measure.
+bool DcStepUnseen(const QImage& picture, const JpegScanSurvey::Scan& s, int stepRow)
+{
+    if (s.llUnitsWide <= 0 || s.nUnitHeight <= 0 || stepRow < 0)
+        return false;
+    const double levels =
+        SeenStepOffsetLevels(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight, stepRow / s.nUnitHeight);
+    return levels >= 0 && levels < kViewedOffset;
+}
+
 // The first unit of the row of units (WIDE to a row, UNITWIDTH x UNITHEIGHT
 // pixels), before unit UPTO, from which the picture is shifted by SHIFT
 // units (or one more or less) in coding order: damaged codes that coded
@@ -1259,6 +1276,24 @@ int64_t PictureBreakAbove(const QImage& image, int64_t wide, int unitWidth, int 
         }
     }
     return best;
+}
+
+// Whether the picture breaks off (PictureBreakAbove) across a boundary of
+// rows of units from row TOP to row LAST (WIDE to a row, UNITWIDTH x
+// UNITHEIGHT pixels) with the colours of the rows from there on offset by
+// what shows (kSeenOffset, as PixelOffsetLevels measures it behind the last
+// unit of the row above; where that does not measure, the break alone
+// tells). A break that leaves them within a few levels is the damage's own
+// noise in a unit or two of that row, as in a flat picture a few units wide,
+// not rows whose colours the rows below go on from.
+bool BreakOffsetsRowsBelow(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t top,
+                           int64_t last)
+{
+    const int64_t at = PictureBreakAbove(image, wide, unitWidth, unitHeight, top, last);
+    if (at < 1)
+        return false;
+    const double levels = PixelOffsetLevels(image, wide, unitWidth, unitHeight, at - 1, at - 1);
+    return levels < 0 || levels >= kSeenOffset;
 }
 
 // How far, in levels of 255, a row of units (WIDE to a row, UNITWIDTH x
@@ -2280,10 +2315,11 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
              at += std::max<int64_t>(1, wide / 32))
             seen = PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, at, at) >= kSearchedOffset;
         // (Nor where the picture breaks off across a boundary inside those
-        // rows and runs on unbroken across the one below them: the rows
-        // below go on from the broken-off ones, not from the photo's.)
+        // rows, offsetting the colours from there on, and runs on unbroken
+        // across the one below them: the rows below go on from the
+        // broken-off ones, not from the photo's.)
         seen = seen
-               || (PictureBreakAbove(picture, wide, s.nUnitWidth, s.nUnitHeight, firstRow + 1, lastRow) >= 0
+               || (BreakOffsetsRowsBelow(picture, wide, s.nUnitWidth, s.nUnitHeight, firstRow + 1, lastRow)
                    && PictureBreakAbove(picture, wide, s.nUnitWidth, s.nUnitHeight, lastRow + 1, lastRow + 1) < 0);
         if (seen)
             continue;
@@ -2491,7 +2527,8 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
     for (JpegScanSurvey::Scan& s : survey.scans) {
         if (survey.bProgressive || s.llUnitsWide <= 0 || s.nBadFromRow < 0 || loss.nDcStepRow < 0
             || loss.nRows != survey.nHeight || loss.nDcStepRow >= s.nBadFromRow
-            || (s.bInStepStartKnown && loss.nDcStepRow >= s.llInStepFirst / s.llUnitsWide * s.nUnitHeight))
+            || (s.bInStepStartKnown && loss.nDcStepRow >= s.llInStepFirst / s.llUnitsWide * s.nUnitHeight)
+            || (s.nBadToRow < survey.nHeight && DcStepUnseen(decoded(), s, loss.nDcStepRow)))
             continue;
         s.nBadFromRow = loss.nDcStepRow;
         s.nBadToRow = survey.nHeight;

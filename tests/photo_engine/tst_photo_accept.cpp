@@ -1548,6 +1548,12 @@ private slots:
             // few levels high is where it began: the lower part from it.)
             {"one bit flipped, a step a few levels high above codes out of step", jpeg + "exiforg-sony-cybershot.jpg",
              Patch(5282, "9b")},
+            // (Not where that step offsets the colours below by less than
+            // a viewer sees and the codes fell back into step rows below
+            // it with no offset behind them: the band the codes showed is
+            // named, the rows below the step being within a few levels.)
+            {"random bytes, codes back in step below a step of a few levels", jpeg + "exiforg-kodak-dc210.jpg",
+             Patch(56223, "76cb66360b3367843d172dc66e54bb34f6e23b07c28fb6bf59f31eab6792d329"), true},
             // A photo seven blocks wide, a flat picture: too few columns
             // beside the damage to measure there, none of the places above
             // offset (a band named, not the lower part).
@@ -1564,6 +1570,11 @@ private slots:
             // rows below are offset with the broken-off ones: the lower part.)
             {"random bytes in a flat picture, the picture breaking off in the band", jpeg + "invalid-image01713.jpg",
              Patch(16305, "0e6c18b669b14eb978d79392edc8afbf")},
+            // (Not where the break is the damage's own noise in a unit of
+            // the band, the colours from it on offset by less than shows:
+            // the rows below are as they were.)
+            {"one bit flipped in a flat picture, a noisy unit breaking off in the band",
+             jpeg + "invalid-image01713.jpg", Patch(17091, "87"), true},
             // The same, where the data stops decoding with its tables rows
             // of units above the last: the rows from there down are as
             // they were, not lost.
