@@ -1137,6 +1137,58 @@ double SeenStepOffsetLevels(const QImage& image, int64_t wide, int unitWidth, in
     return most;
 }
 
+// The offset LEVELS that PixelOffsetLevels measured behind units FIRST to
+// LAST (WIDE to a row, UNITWIDTH x UNITHEIGHT pixels), as the rows behind
+// show it: where it is one that is seen but the same measure against the
+// median of the boundaries of rows of units around (chroma blending left
+// out) reads under what is seen, that measure. The one boundary a row away
+// that LEVELS is measured against then holds the picture's own structure
+// (an edge along it, in a textured photo many times the offset); an offset
+// that begins a row of units higher, which reads there with its sign turned,
+// is found among the places above.
+double OffsetLevelsSeenAround(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t first,
+                              int64_t last, double levels)
+{
+    if (levels < kSeenOffset)
+        return levels;
+    const double around =
+        PixelOffsetLevels(image, wide, unitWidth, unitHeight, first, last, 0, ChromaBlendRows(unitHeight), true);
+    return around >= 0 && around < kSeenOffset ? around : levels;
+}
+
+// Whether the most offset of the places above the span the codes showed,
+// unit AT (WIDE to a row, UNITWIDTH x UNITHEIGHT pixels), is the picture's
+// own structure along a boundary of rows of units, not where an offset
+// begins: the units up to its column (offset from the row below) and those
+// behind it (from its row) are offset by one amount where the damage began
+// there, so each channel's two parts differ by less than half the lesser
+// (a grey photo's three channels are one, so agreeing in sign alone, as
+// PixelOffsetLevelsOnBothSides takes them, tells an edge from an offset
+// only half the time). Where a part is too narrow to measure (a place near
+// a row's end), as where the measure against the median of the boundaries
+// around (chroma blending left out) reads under what is seen there.
+bool OffsetPlaceIsStructure(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t at)
+{
+    if (wide <= 0 || at < wide)
+        return false;
+    std::vector<double> before[3], behind[3];
+    const int64_t column = at % wide;
+    if (!PixelOffsetChanges(image, wide, unitWidth, unitHeight, at, at, 0, column + 1, before)
+        || !PixelOffsetChanges(image, wide, unitWidth, unitHeight, at, at, column + 1, wide, behind)
+        || before[0].size() < size_t(3 * unitWidth) || behind[0].size() < size_t(3 * unitWidth)) {
+        const double around =
+            PixelOffsetLevels(image, wide, unitWidth, unitHeight, at, at, 0, ChromaBlendRows(unitHeight), true);
+        return around >= 0 && around < kSeenOffset;
+    }
+    double agreeing = 0;
+    for (int c = 0; c < 3; ++c) {
+        const double a = MedianOf(before[c]), b = MedianOf(behind[c]);
+        const double lesser = std::min(std::abs(a), std::abs(b));
+        agreeing += a * b > 0 && std::abs(a - b) <= lesser / 2 ? lesser / 3 : 0;
+    }
+    return agreeing < kSeenOffset;
+}
+
 // The first unit of the row of units (WIDE to a row, UNITWIDTH x UNITHEIGHT
 // pixels), before unit UPTO, from which the picture is shifted by SHIFT
 // units (or one more or less) in coding order: damaged codes that coded
@@ -2365,7 +2417,9 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                 && PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, from + wide, from + wide, 0, 0, true)
                        > PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, from, from, 0, 0, true))
                 from += wide;
-            levels = PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst, s.llInStepLast);
+            levels = OffsetLevelsSeenAround(
+                picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst, s.llInStepLast,
+                PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst, s.llInStepLast));
             // (A photo a few units wide leaves too few columns beside the
             // span the codes showed: the most of the places, when below
             // what a viewer sees, tells that no row behind is offset. Each
@@ -2381,8 +2435,10 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             // straight edges along a boundary of rows of units measure many
             // times what shows there.)
             const double alike = PixelOffsetLevelsOnBothSides(picture, wide, s.nUnitWidth, s.nUnitHeight, from);
-            const bool seenAlike = levels >= 0 && levels < kSeenOffset && most >= kSureOffset && alike >= kSeenOffset;
-            const bool edge = alike >= 0 && alike < kSeenOffset;
+            const bool structure = OffsetPlaceIsStructure(picture, wide, s.nUnitWidth, s.nUnitHeight, from);
+            const bool seenAlike =
+                levels >= 0 && levels < kSeenOffset && most >= kSureOffset && alike >= kSeenOffset && !structure;
+            const bool edge = (alike >= 0 && alike < kSeenOffset) || structure;
             const bool narrowClose = levels < 0 && most >= 0 && most < kSureOffset;
             if ((most >= kSearchedOffset && !edge) || seenAlike || narrowClose)
                 levels = most;
