@@ -1138,14 +1138,12 @@ double SeenStepOffsetLevels(const QImage& image, int64_t wide, int unitWidth, in
 }
 
 // The offset LEVELS that PixelOffsetLevels measured behind units FIRST to
-// LAST (WIDE to a row, UNITWIDTH x UNITHEIGHT pixels), as the rows behind
-// show it: where it is one that is seen but the same measure against the
-// median of the boundaries of rows of units around (chroma blending left
-// out) reads under what is seen, that measure. The one boundary a row away
-// that LEVELS is measured against then holds the picture's own structure
-// (an edge along it, in a textured photo many times the offset); an offset
-// that begins a row of units higher, which reads there with its sign turned,
-// is found among the places above.
+// LAST (WIDE to a row, UNITWIDTH x UNITHEIGHT pixels), where the one
+// boundary a row away it is measured against holds the picture's own
+// structure (an edge along it, in a textured photo many times the offset):
+// where LEVELS is one that is seen but the same measure against the median
+// of the boundaries of rows of units around (chroma blending left out)
+// reads under what is seen, that measure.
 double OffsetLevelsSeenAround(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t first,
                               int64_t last, double levels)
 {
@@ -1156,18 +1154,21 @@ double OffsetLevelsSeenAround(const QImage& image, int64_t wide, int unitWidth, 
     return around >= 0 && around < kSeenOffset ? around : levels;
 }
 
-// Whether the most offset of the places above the span the codes showed,
-// unit AT (WIDE to a row, UNITWIDTH x UNITHEIGHT pixels), is the picture's
-// own structure along a boundary of rows of units, not where an offset
-// begins: the units up to its column (offset from the row below) and those
-// behind it (from its row) are offset by one amount where the damage began
-// there, so each channel's two parts differ by less than half the lesser
-// (a grey photo's three channels are one, so agreeing in sign alone, as
-// PixelOffsetLevelsOnBothSides takes them, tells an edge from an offset
-// only half the time). Where a part is too narrow to measure (a place near
-// a row's end), as where the measure against the median of the boundaries
-// around (chroma blending left out) reads under what is seen there.
-bool OffsetPlaceIsStructure(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t at)
+// Whether a place taken for the start of an offset, unit AT (WIDE to a
+// row, UNITWIDTH x UNITHEIGHT pixels), is rather the picture's own
+// structure along a boundary of rows of units. Where the damage began
+// there, the units up to its column (offset from the row below) and those
+// behind it (from its row) are offset by one amount, each part's measure
+// that amount with the picture's texture on it. In a photo of ONECHANNEL
+// (grey: its red, green and blue are one), whose two parts agreeing in sign,
+// as PixelOffsetLevelsOnBothSides takes them, is one chance in two for an
+// edge (a colour photo's channels are three such tests), the two parts must
+// also agree in size: the lesser at least half the greater, and seen. Where
+// a part is too narrow to measure (a place near a row's end), with
+// NARROWAROUND: where the measure against the median of the boundaries
+// around (chroma blending left out) reads under what is seen.
+bool OffsetPlaceIsStructure(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t at,
+                            bool oneChannel, bool narrowAround)
 {
     if (wide <= 0 || at < wide)
         return false;
@@ -1176,17 +1177,17 @@ bool OffsetPlaceIsStructure(const QImage& image, int64_t wide, int unitWidth, in
     if (!PixelOffsetChanges(image, wide, unitWidth, unitHeight, at, at, 0, column + 1, before)
         || !PixelOffsetChanges(image, wide, unitWidth, unitHeight, at, at, column + 1, wide, behind)
         || before[0].size() < size_t(3 * unitWidth) || behind[0].size() < size_t(3 * unitWidth)) {
+        if (!narrowAround)
+            return false;
         const double around =
             PixelOffsetLevels(image, wide, unitWidth, unitHeight, at, at, 0, ChromaBlendRows(unitHeight), true);
         return around >= 0 && around < kSeenOffset;
     }
-    double agreeing = 0;
-    for (int c = 0; c < 3; ++c) {
-        const double a = MedianOf(before[c]), b = MedianOf(behind[c]);
-        const double lesser = std::min(std::abs(a), std::abs(b));
-        agreeing += a * b > 0 && std::abs(a - b) <= lesser / 2 ? lesser / 3 : 0;
-    }
-    return agreeing < kSeenOffset;
+    if (!oneChannel)
+        return false;
+    const double a = MedianOf(before[0]), b = MedianOf(behind[0]);
+    const double lesser = std::min(std::abs(a), std::abs(b)), greater = std::max(std::abs(a), std::abs(b));
+    return a * b <= 0 || lesser < greater / 2 || lesser < kSeenOffset;
 }
 
 // The first unit of the row of units (WIDE to a row, UNITWIDTH x UNITHEIGHT
@@ -2417,9 +2418,14 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                 && PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, from + wide, from + wide, 0, 0, true)
                        > PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, from, from, 0, 0, true))
                 from += wide;
-            levels = OffsetLevelsSeenAround(
-                picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst, s.llInStepLast,
-                PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst, s.llInStepLast));
+            levels = PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst, s.llInStepLast);
+            // (Nor, in a grey photo, the span's own offset where its first
+            // unit is such structure: it reads the same edge.)
+            const bool grey = survey.nComponents == 1;
+            if (grey
+                && OffsetPlaceIsStructure(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst, true, false))
+                levels = OffsetLevelsSeenAround(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst,
+                                                s.llInStepLast, levels);
             // (A photo a few units wide leaves too few columns beside the
             // span the codes showed: the most of the places, when below
             // what a viewer sees, tells that no row behind is offset. Each
@@ -2435,7 +2441,8 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             // straight edges along a boundary of rows of units measure many
             // times what shows there.)
             const double alike = PixelOffsetLevelsOnBothSides(picture, wide, s.nUnitWidth, s.nUnitHeight, from);
-            const bool structure = OffsetPlaceIsStructure(picture, wide, s.nUnitWidth, s.nUnitHeight, from);
+            const bool structure = OffsetPlaceIsStructure(picture, wide, s.nUnitWidth, s.nUnitHeight, from, grey,
+                                                          from / wide < s.llInStepFirst / wide);
             const bool seenAlike =
                 levels >= 0 && levels < kSeenOffset && most >= kSureOffset && alike >= kSeenOffset && !structure;
             const bool edge = (alike >= 0 && alike < kSeenOffset) || structure;

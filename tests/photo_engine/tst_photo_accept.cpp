@@ -1499,13 +1499,13 @@ private slots:
              Patch(34151, "f7"), true},
             {"one bit flipped, colours a few levels off below, 4:2:0, no run of zeros",
              jpeg + "orientation-landscape_6.jpg", Patch(66757, "e7"), true},
-            // (Nor where the place taken, or the span the codes showed,
-            // measures far more against the one boundary of rows of MCUs a
-            // row away than against the boundaries around: a textured
-            // photo's own structure there, not the offset, which is a few
-            // levels. A grey photo's one channel agrees with itself, so an
-            // edge passes for a place offset alike on both sides; a place
-            // near a row's end has too few units behind it to tell.)
+            // (Nor where the most offset place above the span, or in a grey
+            // photo the span itself, is a textured picture's own structure
+            // along a boundary of rows of MCUs, the rows behind a few levels
+            // off: in a grey photo, whose one channel agrees in sign with an
+            // edge half the time, its two sides offset by amounts far apart;
+            // near a row's end, a side too narrow to measure, little offset
+            // against the boundaries around.)
             {"one zero byte, a grey photo, colours a few levels off below", made + "portrait-grey.jpg",
              Zeros(57545, 1), true},
             {"one zero byte, 4:2:2, a picture's edge near a row's end rows above", made + "cjpeg-2x1-q85.jpg",
