@@ -1154,6 +1154,59 @@ bool DcStepUnseen(const QImage& picture, const JpegScanSurvey::Scan& s, int step
     return levels >= 0 && levels < kViewedOffset;
 }
 
+// The offset LEVELS that PixelOffsetLevels measured behind units FIRST to
+// LAST (WIDE to a row, UNITWIDTH x UNITHEIGHT pixels), where the one
+// boundary a row away it is measured against holds the picture's own
+// structure (an edge along it, in a textured photo many times the offset):
+// where LEVELS is one that is seen but the same measure against the median
+// of the boundaries of rows of units around (chroma blending left out)
+// reads under what is seen, that measure.
+double OffsetLevelsSeenAround(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t first,
+                              int64_t last, double levels)
+{
+    if (levels < kSeenOffset)
+        return levels;
+    const double around =
+        PixelOffsetLevels(image, wide, unitWidth, unitHeight, first, last, 0, ChromaBlendRows(unitHeight), true);
+    return around >= 0 && around < kSeenOffset ? around : levels;
+}
+
+// Whether a place taken for the start of an offset, unit AT (WIDE to a
+// row, UNITWIDTH x UNITHEIGHT pixels), is rather the picture's own
+// structure along a boundary of rows of units. Where the damage began
+// there, the units up to its column (offset from the row below) and those
+// behind it (from its row) are offset by one amount, each part's measure
+// that amount with the picture's texture on it. In a photo of ONECHANNEL
+// (grey: its red, green and blue are one), whose two parts agreeing in sign,
+// as PixelOffsetLevelsOnBothSides takes them, is one chance in two for an
+// edge (a colour photo's channels are three such tests), the two parts must
+// also agree in size: the lesser at least half the greater, and seen. Where
+// a part is too narrow to measure (a place near a row's end), with
+// NARROWAROUND: where the measure against the median of the boundaries
+// around (chroma blending left out) reads under what is seen.
+bool OffsetPlaceIsStructure(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t at,
+                            bool oneChannel, bool narrowAround)
+{
+    if (wide <= 0 || at < wide)
+        return false;
+    std::vector<double> before[3], behind[3];
+    const int64_t column = at % wide;
+    if (!PixelOffsetChanges(image, wide, unitWidth, unitHeight, at, at, 0, column + 1, before)
+        || !PixelOffsetChanges(image, wide, unitWidth, unitHeight, at, at, column + 1, wide, behind)
+        || before[0].size() < size_t(3 * unitWidth) || behind[0].size() < size_t(3 * unitWidth)) {
+        if (!narrowAround)
+            return false;
+        const double around =
+            PixelOffsetLevels(image, wide, unitWidth, unitHeight, at, at, 0, ChromaBlendRows(unitHeight), true);
+        return around >= 0 && around < kSeenOffset;
+    }
+    if (!oneChannel)
+        return false;
+    const double a = MedianOf(before[0]), b = MedianOf(behind[0]);
+    const double lesser = std::min(std::abs(a), std::abs(b)), greater = std::max(std::abs(a), std::abs(b));
+    return a * b <= 0 || lesser < greater / 2 || lesser < kSeenOffset;
+}
+
 // The first unit of the row of units (WIDE to a row, UNITWIDTH x UNITHEIGHT
 // pixels), before unit UPTO, from which the picture is shifted by SHIFT
 // units (or one more or less) in coding order: damaged codes that coded
@@ -2402,6 +2455,13 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                        > PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, from, from, 0, 0, true))
                 from += wide;
             levels = PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst, s.llInStepLast);
+            // (Nor, in a grey photo, the span's own offset where its first
+            // unit is such structure: it reads the same edge.)
+            const bool grey = survey.nComponents == 1;
+            if (grey
+                && OffsetPlaceIsStructure(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst, true, false))
+                levels = OffsetLevelsSeenAround(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst,
+                                                s.llInStepLast, levels);
             // (A photo a few units wide leaves too few columns beside the
             // span the codes showed: the most of the places, when below
             // what a viewer sees, tells that no row behind is offset. Each
@@ -2417,8 +2477,11 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             // straight edges along a boundary of rows of units measure many
             // times what shows there.)
             const double alike = PixelOffsetLevelsOnBothSides(picture, wide, s.nUnitWidth, s.nUnitHeight, from);
-            const bool seenAlike = levels >= 0 && levels < kSeenOffset && most >= kSureOffset && alike >= kSeenOffset;
-            const bool edge = alike >= 0 && alike < kSeenOffset;
+            const bool structure = OffsetPlaceIsStructure(picture, wide, s.nUnitWidth, s.nUnitHeight, from, grey,
+                                                          from / wide < s.llInStepFirst / wide);
+            const bool seenAlike =
+                levels >= 0 && levels < kSeenOffset && most >= kSureOffset && alike >= kSeenOffset && !structure;
+            const bool edge = (alike >= 0 && alike < kSeenOffset) || structure;
             const bool narrowClose = levels < 0 && most >= 0 && most < kSureOffset;
             if ((most >= kSearchedOffset && !edge) || seenAlike || narrowClose)
                 levels = most;

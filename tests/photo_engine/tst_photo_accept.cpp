@@ -1068,6 +1068,8 @@ private slots:
             {"portrait-1x1.jpg", {"-quality", "90", "-sample", "1x1"}, &portrait.out},
             {"dx10-2x2-progressive.jpg", {"-quality", "85", "-progressive"}, &dx10.out},
             {"portrait-2x1-opt.jpg", {"-quality", "85", "-optimize", "-sample", "2x1"}, &portrait.out},
+            {"portrait-grey.jpg", {"-quality", "90", "-grayscale"}, &portrait.out},
+            {"cjpeg-2x1-q85.jpg", {"-quality", "85", "-sample", "2x1"}, &ppm.out},
         };
         for (const auto& [name, args, picture] : encodes) {
             const AgTest::ProcessResult jpeg = AgTest::Run(QStringLiteral("cjpeg"), args, 120000, *picture);
@@ -1497,6 +1499,17 @@ private slots:
              Patch(34151, "f7"), true},
             {"one bit flipped, colours a few levels off below, 4:2:0, no run of zeros",
              jpeg + "orientation-landscape_6.jpg", Patch(66757, "e7"), true},
+            // (Nor where the most offset place above the span, or in a grey
+            // photo the span itself, is a textured picture's own structure
+            // along a boundary of rows of MCUs, the rows behind a few levels
+            // off: in a grey photo, whose one channel agrees in sign with an
+            // edge half the time, its two sides offset by amounts far apart;
+            // near a row's end, a side too narrow to measure, little offset
+            // against the boundaries around.)
+            {"one zero byte, a grey photo, colours a few levels off below", made + "portrait-grey.jpg",
+             Zeros(57545, 1), true},
+            {"one zero byte, 4:2:2, a picture's edge near a row's end rows above", made + "cjpeg-2x1-q85.jpg",
+             Zeros(107598, 1), true},
             // (Nor where the most offset place above the span is a
             // picture's own straight edge along a boundary of rows of MCUs,
             // the units on both sides of it not offset alike: a graphic's
