@@ -1657,9 +1657,9 @@ constexpr int64_t kFewUnitRows = 2 * kOutOfStepRows;
 // In a photo of at most kFewUnitRows rows of units, the first unit from
 // FIRST to LAST (WIDE to a row, UNITWIDTH x UNITHEIGHT pixels) that is the
 // noise of damaged codes: busier than kNoiseBusy, three times the picture's
-// median unit and two and a half times the median of the units around it
-// (a photo's own texture runs on into its neighbours, noise stands alone).
-// -1 none.
+// median unit and two and a half times the median of the units around it,
+// and the unit above it (a photo's own texture runs on into its neighbours,
+// noise stands alone). -1 none.
 int64_t FirstNoiseUnit(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t first, int64_t last)
 {
     if (wide <= 0 || unitWidth < 2 || unitHeight < 2 || image.format() != QImage::Format_RGB888)
@@ -1682,7 +1682,11 @@ int64_t FirstNoiseUnit(const QImage& image, int64_t wide, int unitWidth, int uni
         for (const int64_t m : {n - wide, n + wide, x > 0 ? n - 1 : -1, x + 1 < wide ? n + 1 : -1})
             if (m >= 0 && m < units && busy[size_t(m)] >= 0)
                 around.push_back(busy[size_t(m)]);
-        if (!around.empty() && b >= 2.5 * MedianOf(around))
+        // (Nor is a unit as busy as the one above it, whole where the damage
+        // begins at this one: a texture that runs down a column of units,
+        // with calm ones beside it, is the photo's own.)
+        const bool runsDown = n >= wide && busy[size_t(n - wide)] >= 0 && b < 2.5 * busy[size_t(n - wide)];
+        if (!around.empty() && b >= 2.5 * MedianOf(around) && !runsDown)
             return n;
     }
     return -1;
@@ -2281,9 +2285,13 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             seen = PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, at, at) >= kSearchedOffset;
         // (Nor where the picture breaks off across a boundary inside those
         // rows and runs on unbroken across the one below them: the rows
-        // below go on from the broken-off ones, not from the photo's.)
+        // below go on from the broken-off ones, not from the photo's, off by
+        // as much as it breaks off there; by less than a row off to a viewer
+        // shows, kSureOffset, they are as they were.)
+        const int64_t broken = PictureBreakAbove(picture, wide, s.nUnitWidth, s.nUnitHeight, firstRow + 1, lastRow);
         seen = seen
-               || (PictureBreakAbove(picture, wide, s.nUnitWidth, s.nUnitHeight, firstRow + 1, lastRow) >= 0
+               || (broken >= 0
+                   && PictureBreakLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, broken) >= kSureOffset
                    && PictureBreakAbove(picture, wide, s.nUnitWidth, s.nUnitHeight, lastRow + 1, lastRow + 1) < 0);
         if (seen)
             continue;
@@ -2390,12 +2398,14 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                 from = s.llInStepFirst;
             // Codes out of step can decode on for many rows of units before
             // one shows it (a DC value drifting out of range): where none of
-            // those rows offsets the colours, the places above them, up to
-            // the scan's start, each taken only where the units on both
-            // sides of it are offset alike (a picture's own edge straight
-            // along a boundary of rows of units is not).
+            // those rows offsets the colours (the most of them below what was
+            // searched, or a picture's own edge, not offset alike on both
+            // sides), the places above them, up to the scan's start, each
+            // taken only where the units on both sides of it are offset
+            // alike (a picture's own edge straight along a boundary of rows
+            // of units is not).
             const int64_t searched = std::max<int64_t>(0, s.llInStepLast - kOutOfStepRows * wide);
-            for (int64_t p = 0; p < searched && most < kSearchedOffset; p += every) {
+            for (int64_t p = 0; p < searched && (most < kSearchedOffset || edge); p += every) {
                 const double l = PixelOffsetLevelsOnBothSides(picture, wide, s.nUnitWidth, s.nUnitHeight, p);
                 if (l > above) {
                     above = l;
