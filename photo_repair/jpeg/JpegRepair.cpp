@@ -1092,6 +1092,30 @@ int ChromaBlendRows(int unitHeight)
     return unitHeight >= 16 ? 1 : 0;
 }
 
+// The first unit of the row of units, from row 1 to row LAST (WIDE to a
+// row, UNITWIDTH x UNITHEIGHT pixels), across whose upper boundary the
+// colours are offset most over the whole width (PixelOffsetLevels of a
+// start at the row's first unit, against the boundaries around it, chroma
+// blending left out): damage whose codes fell back into step at a row's
+// end offsets every row below from there, which a measure alike on both
+// sides of a place cannot take (too few columns on one side). LEVELS gets
+// that offset; -1 none.
+int64_t MostOffsetRowStart(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t last,
+                           double* levels)
+{
+    int64_t best = -1;
+    *levels = -1;
+    for (int64_t row = 1; row <= last; ++row) {
+        const double l = PixelOffsetLevels(image, wide, unitWidth, unitHeight, row * wide - 1, row * wide - 1, 0,
+                                           ChromaBlendRows(unitHeight), true);
+        if (l > *levels) {
+            *levels = l;
+            best = row * wide;
+        }
+    }
+    return best;
+}
+
 // How far the colours behind damage from unit FIRST to LAST (WIDE to a
 // row, UNITWIDTH x UNITHEIGHT pixels) are offset as the rows behind show it
 // to a viewer, in the columns of units before the damage alone, across the
@@ -2225,13 +2249,20 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             s.nBadFromRow = int(std::min<int64_t>(survey.nHeight, from / s.llUnitsWide * s.nUnitHeight));
         // (In a photo of a few rows of units, where the damaged codes left
         // noise above the place found, the damage began there: the
-        // picture's measures of a shift want rows above and below.)
+        // picture's measures of a shift want rows above and below. Where
+        // the noise lies in the row named, the codes having shown the
+        // damage in it too, the row is lost as from its noise: the lower
+        // part is from the next where that lies in the row's last eighth.)
         if (s.llZerosAt < 0) {
             const int64_t noise = FirstNoiseUnit(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight,
                                                  std::max<int64_t>(0, upTo - kOutOfStepRows * s.llUnitsWide), upTo - 1);
             if (noise >= 0) {
+                const int64_t lost = RowLostFrom(noise, s.llUnitsWide) * s.nUnitHeight;
+                const int64_t row = noise / s.llUnitsWide;
+                const bool own = s.llOutOfStepAt >= 0 && s.llOutOfStepAt / s.llUnitsWide == row
+                                 && s.nBadFromRow == row * s.nUnitHeight;
                 s.nBadFromRow =
-                    int(std::min<int64_t>(s.nBadFromRow, RowLostFrom(noise, s.llUnitsWide) * s.nUnitHeight));
+                    int(std::min<int64_t>(survey.nHeight, own ? lost : std::min<int64_t>(s.nBadFromRow, lost)));
                 s.bBadFromNoise = true;
             }
         }
@@ -2322,6 +2353,7 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         int64_t noiseAt = -1; // the damage's own noise placed it
         double above = -1; // the most offset of the places above those near the damage
         int64_t aboveAt = -1;
+        bool rowStart = false; // that place is a row's start, offset as the DC value out of range says
         if (s.bInStepStartKnown) {
             // (The codes can fall back into step some units behind the run
             // of zeros; the most of those places counts where well above
@@ -2412,6 +2444,22 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                     aboveAt = p;
                 }
             }
+            // (A start at a row's end or start leaves too few columns on one
+            // side to measure alike: where the one sign was a DC value out
+            // of range, the start of the row of units, up to the span's own,
+            // across which the whole width is offset most, where that comes
+            // to as much as the value says at least, is where the lower part
+            // begins.)
+            if (s.dOnlyWrongDcLevels >= kSeenOffset && above < kSearchedOffset) {
+                double l = -1;
+                const int64_t at =
+                    MostOffsetRowStart(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst / wide, &l);
+                if (at >= 0 && l >= std::max(kSeenOffset, s.dOnlyWrongDcLevels)) {
+                    above = l;
+                    aboveAt = at;
+                    rowStart = true;
+                }
+            }
             if (above >= kFarSearchedOffset) {
                 levels = above;
                 from = aboveAt;
@@ -2462,9 +2510,10 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         // rows above, a bit changed in a DC code or codes out of step
         // leaving no sign until a value ran out of range. Where that offset
         // is one a viewer sees and one of the places above is offset alike
-        // on both sides well beyond a photo's own edges near damage, the
-        // lower part is lost from that place.)
-        const bool offsetFromAbove = s.dOnlyWrongDcLevels >= kSeenOffset && above >= kSearchedOffset;
+        // on both sides well beyond a photo's own edges near damage, or a
+        // row's start across the whole width by as much as that value says,
+        // the lower part is lost from that place.)
+        const bool offsetFromAbove = s.dOnlyWrongDcLevels >= kSeenOffset && (above >= kSearchedOffset || rowStart);
         if (offsetFromAbove && levels >= 0 && levels < kSeenOffset)
             from = aboveAt;
         if (levels < 0 || levels >= kSeenOffset || offsetFromAbove) {

@@ -1465,6 +1465,12 @@ private slots:
             // above are searched all the same, ten rows of MCUs up, 4:4:0.)
             {"one bit flipped ten rows of MCUs above a DC value out of range, 4:4:0", made + "portrait-1x2.jpg",
              Patch(51539, "75")},
+            // (Nor where the damage lies at a row's end, forty rows of MCUs
+            // above: every row from the next is offset, which no place
+            // measured alike on both sides shows, the start across the
+            // whole width does.)
+            {"a byte changed at a row's end forty rows of MCUs above a DC value out of range", made + "dx10-2x1.jpg",
+             Patch(31762, "fe")},
             // (Not where that value lies only a level or so beyond the range:
             // the offset below is a few levels, and the place above that
             // seems offset is the picture's own edge.)
@@ -1736,6 +1742,11 @@ private slots:
             // (Nor from a unit above the damage as busy as the unit above it,
             // a texture running down a column of a photo a few rows of MCUs
             // high, taken for the damage's noise.)
+            // (Nor from the row whose last unit alone the damage's noise
+            // fills, where the codes showed it as well: the rows from the
+            // next, as behind zeros there.)
+            {"random bytes leaving noise in a row's last unit, a few rows of MCUs", jpeg + "Nikon_D70.jpg",
+             Patch(13503, "634384dd8bd830e30c5241ae8251a43248355faad4756877050205bb47fbed1c")},
             {"random bytes below a busy column of units, a few rows of MCUs", jpeg + "invalid-image01137.jpg",
              Patch(22821, "3649f1abff6e0dd78ee1737b936b7f32d66d22998045818d94d483c6779a1c452d12850b7beb56cb3605070c5b4a3aa9"
                           "658c589c900fc4d8fee9a36a616417f1432f44c003e385b82e2df5bcd5286a3bf1aaa1f0fa74e5e92676c1c3ce495ccb"
