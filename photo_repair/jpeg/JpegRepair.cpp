@@ -2444,27 +2444,26 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                     aboveAt = p;
                 }
             }
-            // (A start at a row's end or start leaves too few columns on one
-            // side to measure alike: where the one sign was a DC value out
-            // of range, the start of the row of units, up to the span's own,
-            // across which the whole width is offset most, where that comes
-            // to as much as the value says at least, is where the lower part
-            // begins.)
-            if (s.dOnlyWrongDcLevels >= kSeenOffset && above < kSearchedOffset) {
-                double l = -1;
-                const int64_t at =
-                    MostOffsetRowStart(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst / wide, &l);
-                if (at >= 0 && l >= std::max(kSeenOffset, s.dOnlyWrongDcLevels)) {
-                    above = l;
-                    aboveAt = at;
-                    rowStart = true;
-                }
-            }
             if (above >= kFarSearchedOffset) {
                 levels = above;
                 from = aboveAt;
             } else if (narrowClose) {
                 continue;
+            }
+            // (A start at a row's end or start leaves too few columns on one
+            // side to measure alike: where the one sign was a DC value out
+            // of range and neither those rows nor a place above offset the
+            // colours, the start of a row of units above them across which
+            // the whole width is offset most, where that comes to as much as
+            // the value says at least, is where the lower part begins.)
+            if (s.dOnlyWrongDcLevels >= kSeenOffset && (most < kSearchedOffset || edge) && above < kSearchedOffset) {
+                double l = -1;
+                const int64_t at = MostOffsetRowStart(picture, wide, s.nUnitWidth, s.nUnitHeight, searched / wide, &l);
+                if (at >= 0 && l >= std::max(kSeenOffset, s.dOnlyWrongDcLevels)) {
+                    above = l;
+                    aboveAt = at;
+                    rowStart = true;
+                }
             }
             // (Where the damaged codes left noise above the place found, the
             // damage began there: the offset measures, in a photo of a few

@@ -1471,6 +1471,11 @@ private slots:
             // whole width does.)
             {"a byte changed at a row's end forty rows of MCUs above a DC value out of range", made + "dx10-2x1.jpg",
              Patch(31762, "fe")},
+            // (Not over a place near the span offset alike on both sides,
+            // where the codes' own noise across the span's row reads as a
+            // row's start offset more.)
+            {"a byte changed, a place near the span offset, a DC value out of range", jpeg + "exiforg-sony-d700.jpg",
+             Patch(46631, "39")},
             // (Not where that value lies only a level or so beyond the range:
             // the offset below is a few levels, and the place above that
             // seems offset is the picture's own edge.)
