@@ -1092,6 +1092,30 @@ int ChromaBlendRows(int unitHeight)
     return unitHeight >= 16 ? 1 : 0;
 }
 
+// The first unit of the row of units, from row 1 to row LAST (WIDE to a
+// row, UNITWIDTH x UNITHEIGHT pixels), across whose upper boundary the
+// colours are offset most over the whole width (PixelOffsetLevels of a
+// start at the row's first unit, against the boundaries around it, chroma
+// blending left out): damage whose codes fell back into step at a row's
+// end offsets every row below from there, which a measure alike on both
+// sides of a place cannot take (too few columns on one side). LEVELS gets
+// that offset; -1 none.
+int64_t MostOffsetRowStart(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t last,
+                           double* levels)
+{
+    int64_t best = -1;
+    *levels = -1;
+    for (int64_t row = 1; row <= last; ++row) {
+        const double l = PixelOffsetLevels(image, wide, unitWidth, unitHeight, row * wide - 1, row * wide - 1, 0,
+                                           ChromaBlendRows(unitHeight), true);
+        if (l > *levels) {
+            *levels = l;
+            best = row * wide;
+        }
+    }
+    return best;
+}
+
 // How far the colours behind damage from unit FIRST to LAST (WIDE to a
 // row, UNITWIDTH x UNITHEIGHT pixels) are offset as the rows behind show it
 // to a viewer, in the columns of units before the damage alone, across the
@@ -1745,9 +1769,9 @@ constexpr int64_t kFewUnitRows = 2 * kOutOfStepRows;
 // In a photo of at most kFewUnitRows rows of units, the first unit from
 // FIRST to LAST (WIDE to a row, UNITWIDTH x UNITHEIGHT pixels) that is the
 // noise of damaged codes: busier than kNoiseBusy, three times the picture's
-// median unit and two and a half times the median of the units around it
-// (a photo's own texture runs on into its neighbours, noise stands alone).
-// -1 none.
+// median unit and two and a half times the median of the units around it,
+// and the unit above it (a photo's own texture runs on into its neighbours,
+// noise stands alone). -1 none.
 int64_t FirstNoiseUnit(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t first, int64_t last)
 {
     if (wide <= 0 || unitWidth < 2 || unitHeight < 2 || image.format() != QImage::Format_RGB888)
@@ -1770,7 +1794,11 @@ int64_t FirstNoiseUnit(const QImage& image, int64_t wide, int unitWidth, int uni
         for (const int64_t m : {n - wide, n + wide, x > 0 ? n - 1 : -1, x + 1 < wide ? n + 1 : -1})
             if (m >= 0 && m < units && busy[size_t(m)] >= 0)
                 around.push_back(busy[size_t(m)]);
-        if (!around.empty() && b >= 2.5 * MedianOf(around))
+        // (Nor is a unit as busy as the one above it, whole where the damage
+        // begins at this one: a texture that runs down a column of units,
+        // with calm ones beside it, is the photo's own.)
+        const bool runsDown = n >= wide && busy[size_t(n - wide)] >= 0 && b < 2.5 * busy[size_t(n - wide)];
+        if (!around.empty() && b >= 2.5 * MedianOf(around) && !runsDown)
             return n;
     }
     return -1;
@@ -2309,13 +2337,20 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             s.nBadFromRow = int(std::min<int64_t>(survey.nHeight, from / s.llUnitsWide * s.nUnitHeight));
         // (In a photo of a few rows of units, where the damaged codes left
         // noise above the place found, the damage began there: the
-        // picture's measures of a shift want rows above and below.)
+        // picture's measures of a shift want rows above and below. Where
+        // the noise lies in the row named, the codes having shown the
+        // damage in it too, the row is lost as from its noise: the lower
+        // part is from the next where that lies in the row's last eighth.)
         if (s.llZerosAt < 0) {
             const int64_t noise = FirstNoiseUnit(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight,
                                                  std::max<int64_t>(0, upTo - kOutOfStepRows * s.llUnitsWide), upTo - 1);
             if (noise >= 0) {
+                const int64_t lost = RowLostFrom(noise, s.llUnitsWide) * s.nUnitHeight;
+                const int64_t row = noise / s.llUnitsWide;
+                const bool own = s.llOutOfStepAt >= 0 && s.llOutOfStepAt / s.llUnitsWide == row
+                                 && s.nBadFromRow == row * s.nUnitHeight;
                 s.nBadFromRow =
-                    int(std::min<int64_t>(s.nBadFromRow, RowLostFrom(noise, s.llUnitsWide) * s.nUnitHeight));
+                    int(std::min<int64_t>(survey.nHeight, own ? lost : std::min<int64_t>(s.nBadFromRow, lost)));
                 s.bBadFromNoise = true;
             }
         }
@@ -2368,11 +2403,16 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
              at += std::max<int64_t>(1, wide / 32))
             seen = PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, at, at) >= kSearchedOffset;
         // (Nor where the picture breaks off across a boundary inside those
-        // rows, offsetting the colours from there on, and runs on unbroken
-        // across the one below them: the rows below go on from the
-        // broken-off ones, not from the photo's.)
+        // rows and runs on unbroken across the one below them: the rows
+        // below go on from the broken-off ones, not from the photo's, off by
+        // as much as it breaks off there; by less than a row off to a viewer
+        // shows, kSureOffset, or with the colours behind it offset by less
+        // than what shows, they are as they were.)
+        const int64_t broken = PictureBreakAbove(picture, wide, s.nUnitWidth, s.nUnitHeight, firstRow + 1, lastRow);
         seen = seen
-               || (BreakOffsetsRowsBelow(picture, wide, s.nUnitWidth, s.nUnitHeight, firstRow + 1, lastRow)
+               || (broken >= 0
+                   && PictureBreakLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, broken) >= kSureOffset
+                   && BreakOffsetsRowsBelow(picture, wide, s.nUnitWidth, s.nUnitHeight, firstRow + 1, lastRow)
                    && PictureBreakAbove(picture, wide, s.nUnitWidth, s.nUnitHeight, lastRow + 1, lastRow + 1) < 0);
         if (seen)
             continue;
@@ -2403,6 +2443,7 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         int64_t noiseAt = -1; // the damage's own noise placed it
         double above = -1; // the most offset of the places above those near the damage
         int64_t aboveAt = -1;
+        bool rowStart = false; // that place is a row's start, offset as the DC value out of range says
         if (s.bInStepStartKnown) {
             // (The codes can fall back into step some units behind the run
             // of zeros; the most of those places counts where well above
@@ -2489,12 +2530,14 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                 from = s.llInStepFirst;
             // Codes out of step can decode on for many rows of units before
             // one shows it (a DC value drifting out of range): where none of
-            // those rows offsets the colours, the places above them, up to
-            // the scan's start, each taken only where the units on both
-            // sides of it are offset alike (a picture's own edge straight
-            // along a boundary of rows of units is not).
+            // those rows offsets the colours (the most of them below what was
+            // searched, or a picture's own edge, not offset alike on both
+            // sides), the places above them, up to the scan's start, each
+            // taken only where the units on both sides of it are offset
+            // alike (a picture's own edge straight along a boundary of rows
+            // of units is not).
             const int64_t searched = std::max<int64_t>(0, s.llInStepLast - kOutOfStepRows * wide);
-            for (int64_t p = 0; p < searched && most < kSearchedOffset; p += every) {
+            for (int64_t p = 0; p < searched && (most < kSearchedOffset || edge); p += every) {
                 const double l = PixelOffsetLevelsOnBothSides(picture, wide, s.nUnitWidth, s.nUnitHeight, p);
                 if (l > above) {
                     above = l;
@@ -2506,6 +2549,21 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                 from = aboveAt;
             } else if (narrowClose) {
                 continue;
+            }
+            // (A start at a row's end or start leaves too few columns on one
+            // side to measure alike: where the one sign was a DC value out
+            // of range and neither those rows nor a place above offset the
+            // colours, the start of a row of units above them across which
+            // the whole width is offset most, where that comes to as much as
+            // the value says at least, is where the lower part begins.)
+            if (s.dOnlyWrongDcLevels >= kSeenOffset && (most < kSearchedOffset || edge) && above < kSearchedOffset) {
+                double l = -1;
+                const int64_t at = MostOffsetRowStart(picture, wide, s.nUnitWidth, s.nUnitHeight, searched / wide, &l);
+                if (at >= 0 && l >= std::max(kSeenOffset, s.dOnlyWrongDcLevels)) {
+                    above = l;
+                    aboveAt = at;
+                    rowStart = true;
+                }
             }
             // (Where the damaged codes left noise above the place found, the
             // damage began there: the offset measures, in a photo of a few
@@ -2551,9 +2609,10 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         // rows above, a bit changed in a DC code or codes out of step
         // leaving no sign until a value ran out of range. Where that offset
         // is one a viewer sees and one of the places above is offset alike
-        // on both sides well beyond a photo's own edges near damage, the
-        // lower part is lost from that place.)
-        const bool offsetFromAbove = s.dOnlyWrongDcLevels >= kSeenOffset && above >= kSearchedOffset;
+        // on both sides well beyond a photo's own edges near damage, or a
+        // row's start across the whole width by as much as that value says,
+        // the lower part is lost from that place.)
+        const bool offsetFromAbove = s.dOnlyWrongDcLevels >= kSeenOffset && (above >= kSearchedOffset || rowStart);
         if (offsetFromAbove && levels >= 0 && levels < kSeenOffset)
             from = aboveAt;
         if (levels < 0 || levels >= kSeenOffset || offsetFromAbove) {
