@@ -2274,10 +2274,10 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             // before the place step so across the boundary below and those
             // behind it do not.)
             double offset = -1;
-            const int64_t offsetAt =
-                walkedBreaks || at >= 0
-                    ? -1
-                    : MostOffsetAlikePlace(picture, wide, s.nUnitWidth, s.nUnitHeight, top * wide, &offset);
+            const int64_t offsetAt = walkedBreaks || at >= 0
+                                         ? -1
+                                         : MostOffsetAlikePlace(picture, wide, s.nUnitWidth, s.nUnitHeight,
+                                                                std::min(top, walked) * wide, &offset);
             double topOffset = -1;
             const int64_t topAt = walkedBreaks || at >= 0 || offset >= kFarSearchedOffset
                                       ? -1
