@@ -1102,35 +1102,6 @@ int64_t MostOffsetAlikePlace(const QImage& image, int64_t wide, int unitWidth, i
     return best;
 }
 
-// The place in the top row of units (WIDE to a row, UNITWIDTH x
-// UNITHEIGHT pixels) behind which the colours are offset, measured as
-// PixelOffsetLevels does across the boundary below the top row: damage
-// there offsets the units before the place from the row below (the
-// boundary steps in their columns) and none of those behind it, which lie
-// in the top row themselves (it does not step in theirs). The most, over
-// the places, of the offset before the place where the one behind it is
-// under kSeenOffset (else a picture's own edge along the boundary), each
-// part at least three columns of units wide; levels gets it. -1 (levels
-// -1) where none measures.
-int64_t TopRowOffsetPlace(const QImage& image, int64_t wide, int unitWidth, int unitHeight, double* levels)
-{
-    int64_t best = -1;
-    *levels = -1;
-    for (int64_t p = 3; p + 3 < wide; p += std::max<int64_t>(1, wide / 32)) {
-        std::vector<double> before[3], behind[3];
-        if (!PixelOffsetChanges(image, wide, unitWidth, unitHeight, p, p, 0, p, before)
-            || !PixelOffsetChanges(image, wide, unitWidth, unitHeight, p + wide, p + wide, p + 1, wide, behind)
-            || before[0].size() < size_t(3 * unitWidth) || behind[0].size() < size_t(3 * unitWidth))
-            continue;
-        const double l = ChannelOffsetLevels(before);
-        if (ChannelOffsetLevels(behind) < kSeenOffset && l > *levels) {
-            *levels = l;
-            best = p;
-        }
-    }
-    return best;
-}
-
 // Where the chroma is coded at half the height (rows of units UNITHEIGHT
 // 16 pixels high), the pixel rows next to a boundary of rows of units to
 // leave out of a measure of how the colours step across it: a decoder
@@ -2269,25 +2240,16 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             // shift hidden where the picture is smooth. Codes that fell out
             // of step leave the DC values behind them offset as well, alike
             // on both sides of the place they began at: taken up to the
-            // scan's start where well beyond what a photo's own edges show;
-            // in the top row, which has no boundary above, where the units
-            // before the place step so across the boundary below and those
-            // behind it do not.)
+            // scan's start where well beyond what a photo's own edges show.)
             double offset = -1;
             const int64_t offsetAt = walkedBreaks || at >= 0
                                          ? -1
                                          : MostOffsetAlikePlace(picture, wide, s.nUnitWidth, s.nUnitHeight,
                                                                 std::min(top, walked) * wide, &offset);
-            double topOffset = -1;
-            const int64_t topAt = walkedBreaks || at >= 0 || offset >= kFarSearchedOffset
-                                      ? -1
-                                      : TopRowOffsetPlace(picture, wide, s.nUnitWidth, s.nUnitHeight, &topOffset);
             if (at >= 0)
                 from = at;
             else if (offset >= kFarSearchedOffset)
                 from = offsetAt;
-            else if (topOffset >= kFarSearchedOffset)
-                from = topAt;
         }
         if (from >= 0)
             s.nBadFromRow = int(std::min<int64_t>(survey.nHeight, from / s.llUnitsWide * s.nUnitHeight));

@@ -1723,11 +1723,6 @@ private slots:
             {"random bytes, out of step for sixteen rows of MCUs, the colours offset from the damage",
              jpeg + "exiforg-olympus-c960.jpg",
              Patch(18521, "875ae6c394c6a2dbd1e6422b3bd6f3a5ab63e7259f74702acbe81f53d4e9a7d1"), true},
-            // (So also from the top row of MCUs, the units before the damage
-            // in it stepping across the boundary below, and from the second
-            // row on every unit of the photo off: not the lower half alone.)
-            {"random bytes in the top row of MCUs, the colours offset under a flat sky",
-             jpeg + "exiforg-olympus-c960.jpg", Patch(8302, "769f6e5f1508679ab9b6cef584bebfc8")},
             // (Not from a seam's start in a row with detail, nor from one
             // its flat rows above the damage took by chance: the rows from
             // where the shift begins.)
