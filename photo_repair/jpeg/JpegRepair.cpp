@@ -2432,12 +2432,14 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                 from = s.llInStepFirst;
             // Codes out of step can decode on for many rows of units before
             // one shows it (a DC value drifting out of range): where none of
-            // those rows offsets the colours, the places above them, up to
-            // the scan's start, each taken only where the units on both
-            // sides of it are offset alike (a picture's own edge straight
-            // along a boundary of rows of units is not).
+            // those rows offsets the colours (the most offset place of them
+            // being under what is searched for, or a picture's own edge), the
+            // places above them, up to the scan's start, each taken only
+            // where the units on both sides of it are offset alike (a
+            // picture's own edge straight along a boundary of rows of units
+            // is not).
             const int64_t searched = std::max<int64_t>(0, s.llInStepLast - kOutOfStepRows * wide);
-            if (most < kSearchedOffset)
+            if (most < kSearchedOffset || edge)
                 aboveAt = MostOffsetAlikePlace(picture, wide, s.nUnitWidth, s.nUnitHeight, searched, &above);
             if (above >= kFarSearchedOffset) {
                 levels = above;

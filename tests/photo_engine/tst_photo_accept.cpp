@@ -1066,6 +1066,7 @@ private slots:
             {"portrait-2x1.jpg", {"-quality", "85", "-sample", "2x1"}, &portrait.out},
             {"portrait-2x2-q80.jpg", {"-quality", "80", "-sample", "2x2"}, &portrait.out},
             {"portrait-1x1.jpg", {"-quality", "90", "-sample", "1x1"}, &portrait.out},
+            {"portrait-1x2.jpg", {"-quality", "90", "-sample", "1x2"}, &portrait.out},
             {"dx10-2x2-progressive.jpg", {"-quality", "85", "-progressive"}, &dx10.out},
             {"portrait-2x1-opt.jpg", {"-quality", "85", "-optimize", "-sample", "2x1"}, &portrait.out},
         };
@@ -1464,6 +1465,12 @@ private slots:
             // offset, every row below is off, not the band the codes showed.)
             {"one bit flipped in the first unit, a DC value far beyond the range", jpeg + "Nikon_D70.jpg",
              Patch(11061, "52")},
+            // (Nor where the most offset place of the rows searched is a
+            // picture's own edge, not offset alike on both sides: the places
+            // above them are searched as where none is offset, and one ten
+            // rows of MCUs further up offsets the colours by 32 levels.)
+            {"one bit flipped, an edge in the rows searched, the offset rows above them", made + "portrait-1x2.jpg",
+             Patch(51539, "75")},
             // (Not where that value lies only a level or so beyond the range:
             // the offset below is a few levels, and the place above that
             // seems offset is the picture's own edge.)
