@@ -1082,6 +1082,26 @@ double PixelOffsetLevelsOnBothSides(const QImage& image, int64_t wide, int unitW
     return levels;
 }
 
+// The place before unit UPTO (WIDE to a row, UNITWIDTH x UNITHEIGHT pixels)
+// behind which the colours are offset most alike on both sides of it
+// (PixelOffsetLevelsOnBothSides), a place every 1/32 of a row (a wide
+// photo's every place would take seconds and measures the same rows);
+// levels gets that offset. -1 (levels -1) where none measures.
+int64_t MostOffsetAlikePlace(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t upTo,
+                             double* levels)
+{
+    int64_t best = -1;
+    *levels = -1;
+    for (int64_t p = 0; p < upTo; p += std::max<int64_t>(1, wide / 32)) {
+        const double l = PixelOffsetLevelsOnBothSides(image, wide, unitWidth, unitHeight, p);
+        if (l > *levels) {
+            *levels = l;
+            best = p;
+        }
+    }
+    return best;
+}
+
 // Where the chroma is coded at half the height (rows of units UNITHEIGHT
 // 16 pixels high), the pixel rows next to a boundary of rows of units to
 // leave out of a measure of how the colours step across it: a decoder
@@ -2327,11 +2347,25 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             const int64_t wide = s.llUnitsWide;
             const int64_t walked = fellBack ? from / wide : s.nBadFromRow / s.nUnitHeight;
             const int64_t top = s.llOutOfStepAt >= 0 ? s.llOutOfStepAt / wide - kOutOfStepRows : 1;
-            const int64_t at = PictureBreakAbove(picture, wide, s.nUnitWidth, s.nUnitHeight, walked, walked + 1) < 0
-                                   ? PictureBreakAbove(picture, wide, s.nUnitWidth, s.nUnitHeight, top, walked)
-                                   : -1;
+            const bool walkedBreaks =
+                PictureBreakAbove(picture, wide, s.nUnitWidth, s.nUnitHeight, walked, walked + 1) >= 0;
+            const int64_t at =
+                walkedBreaks ? -1 : PictureBreakAbove(picture, wide, s.nUnitWidth, s.nUnitHeight, top, walked);
+            // (Nor where it breaks off in those rows: the damage can lie
+            // further up, the codes out of step decoding on for more rows, a
+            // shift hidden where the picture is smooth. Codes that fell out
+            // of step leave the DC values behind them offset as well, alike
+            // on both sides of the place they began at: taken up to the
+            // scan's start where well beyond what a photo's own edges show.)
+            double offset = -1;
+            const int64_t offsetAt = walkedBreaks || at >= 0
+                                         ? -1
+                                         : MostOffsetAlikePlace(picture, wide, s.nUnitWidth, s.nUnitHeight,
+                                                                std::min(top, walked) * wide, &offset);
             if (at >= 0)
                 from = at;
+            else if (offset >= kFarSearchedOffset)
+                from = offsetAt;
         }
         if (from >= 0)
             s.nBadFromRow = int(std::min<int64_t>(survey.nHeight, from / s.llUnitsWide * s.nUnitHeight));
@@ -2441,6 +2475,14 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         double levels = -1;
         int64_t from = s.llInStepFirst;
         int64_t noiseAt = -1; // the damage's own noise placed it
+        // (Where the one sign was a DC value beyond the range of the
+        // samples by as much as a viewer sees, the codes in step behind it,
+        // every value behind is offset by at least that much, and nothing
+        // brings them back without restart intervals: the rows below are
+        // off whatever the picture's measures make of it, as where the
+        // damage lies in the top row of units, which no boundary above
+        // measures.)
+        const bool offsetByDc = s.dOnlyWrongDcLevels >= kSureOffset;
         double above = -1; // the most offset of the places above those near the damage
         int64_t aboveAt = -1;
         bool rowStart = false; // that place is a row's start, offset as the DC value out of range says
@@ -2530,24 +2572,19 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                 from = s.llInStepFirst;
             // Codes out of step can decode on for many rows of units before
             // one shows it (a DC value drifting out of range): where none of
-            // those rows offsets the colours (the most of them below what was
-            // searched, or a picture's own edge, not offset alike on both
-            // sides), the places above them, up to the scan's start, each
-            // taken only where the units on both sides of it are offset
-            // alike (a picture's own edge straight along a boundary of rows
-            // of units is not).
+            // those rows offsets the colours (the most offset place of them
+            // being under what is searched for, or a picture's own edge), the
+            // places above them, up to the scan's start, each taken only
+            // where the units on both sides of it are offset alike (a
+            // picture's own edge straight along a boundary of rows of units
+            // is not).
             const int64_t searched = std::max<int64_t>(0, s.llInStepLast - kOutOfStepRows * wide);
-            for (int64_t p = 0; p < searched && (most < kSearchedOffset || edge); p += every) {
-                const double l = PixelOffsetLevelsOnBothSides(picture, wide, s.nUnitWidth, s.nUnitHeight, p);
-                if (l > above) {
-                    above = l;
-                    aboveAt = p;
-                }
-            }
+            if (most < kSearchedOffset || edge)
+                aboveAt = MostOffsetAlikePlace(picture, wide, s.nUnitWidth, s.nUnitHeight, searched, &above);
             if (above >= kFarSearchedOffset) {
                 levels = above;
                 from = aboveAt;
-            } else if (narrowClose) {
+            } else if (narrowClose && !offsetByDc) {
                 continue;
             }
             // (A start at a row's end or start leaves too few columns on one
@@ -2583,7 +2620,7 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         // offset more), is taken only where the boundaries around the one
         // it crosses measure it as well above, rows a few levels off not
         // being the lower part lost; the band the codes showed is.)
-        if (levels >= kSeenOffset && levels < kSureOffset && from == s.llInStepFirst
+        if (!offsetByDc && levels >= kSeenOffset && levels < kSureOffset && from == s.llInStepFirst
             && PixelOffsetLevelsOverBoundaries(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst,
                                                s.llInStepLast)
                    < kSureOffset)
@@ -2615,6 +2652,8 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         const bool offsetFromAbove = s.dOnlyWrongDcLevels >= kSeenOffset && (above >= kSearchedOffset || rowStart);
         if (offsetFromAbove && levels >= 0 && levels < kSeenOffset)
             from = aboveAt;
+        if (offsetByDc)
+            levels = std::max(levels, s.dOnlyWrongDcLevels);
         if (levels < 0 || levels >= kSeenOffset || offsetFromAbove) {
             // (A row of units offset only in its last few units shows less
             // of it over its width than a row off to a viewer: the lower

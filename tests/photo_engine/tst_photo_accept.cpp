@@ -1462,6 +1462,11 @@ private slots:
             // there: a bit flipped thirteen rows of MCUs above offset the DC
             // values from there down, not a band of rows lost.)
             {"one bit flipped rows of MCUs above a DC value out of range", made + "dx10-2x1.jpg", Patch(57486, "27")},
+            // (Nor where that value lies 73 levels beyond the range, a bit
+            // flipped in the first unit: too few rows above to measure the
+            // offset, every row below is off, not the band the codes showed.)
+            {"one bit flipped in the first unit, a DC value far beyond the range", jpeg + "Nikon_D70.jpg",
+             Patch(11061, "52")},
             // (Also where the most offset of the places near the span is a
             // picture's own edge, not offset alike on both sides: the places
             // above are searched all the same, ten rows of MCUs up, 4:4:0.)
@@ -1752,6 +1757,13 @@ private slots:
             // from where the picture's detail makes the shift show.)
             {"one bit flipped, the data a unit short, the shift under a flat top", jpeg + "exiforg-olympus-c960.jpg",
              Patch(11879, "0b")},
+            // (Nor from where the codes showed it, the picture not breaking
+            // off in the rows above, where they ran out of step sixteen rows
+            // of MCUs below the damage: the colours are offset alike on both
+            // sides of the damage's place, the lower part lost from there.)
+            {"random bytes, out of step for sixteen rows of MCUs, the colours offset from the damage",
+             jpeg + "exiforg-olympus-c960.jpg",
+             Patch(18521, "875ae6c394c6a2dbd1e6422b3bd6f3a5ab63e7259f74702acbe81f53d4e9a7d1"), true},
             // (Not from a seam's start in a row with detail, nor from one
             // its flat rows above the damage took by chance: the rows from
             // where the shift begins.)
