@@ -612,6 +612,8 @@ private slots:
     void mediaCopiedAheadMatchesACopyAfterTheWalk();
     void picturesSplitDuringTheWalk_data();
     void picturesSplitDuringTheWalk();
+    void zeroRunsFoundWhereverTheyLie_data();
+    void zeroRunsFoundWhereverTheyLie();
     void shortestPeriodOfStretches_data();
     void shortestPeriodOfStretches();
     void aacFrameLengthBySyntax_data();
@@ -1722,6 +1724,112 @@ void TestVideoMp4Rebuild::picturesSplitDuringTheWalk()
         QVERIFY2(a.offset == b.offset && a.track == b.track && a.place == b.place && a.key == b.key
                      && a.first == b.first && a.count == b.count,
                  qPrintable(QStringLiteral("block %1 differs").arg(i)));
+    }
+}
+
+void TestVideoMp4Rebuild::zeroRunsFoundWhereverTheyLie_data()
+{
+    // Runs of zeros, each as (bytes of noise before it, its length), the
+    // noise never zero; tail: zeros that end the media data.
+    QTest::addColumn<QList<qint64>>("runs");
+    QTest::addColumn<int>("tail");
+    // Runs of 14 to 17 zeros at each place against a multiple of 8 (from 15
+    // on a run holds 8 zeros at one), and of 32 (looked at 32 bytes at a
+    // time).
+    QList<qint64> places;
+    for (qint64 length = 14; length <= 17; ++length)
+        for (qint64 shift = 0; shift < 32; ++shift)
+            places << 1000 + shift << length;
+    QTest::newRow("14 to 17 zeros at every place") << places << 0;
+    // The media data is looked at 64 KiB at a time from its start and from
+    // the end of each run found: runs that hold that piece's last byte, run
+    // on past it by one byte or more, begin the next or end the piece.
+    QTest::newRow("across the pieces looked at")
+        << QList<qint64>{65536 - 8, 16, 65536 - 1, 16, 65536 - 15, 16, 65536, 16, 65536 - 16, 16, 65536 - 4, 3000} << 0;
+    // Wiped stretches (from 4 KiB), one longer than a whole piece, beside
+    // fewer zeros.
+    QTest::newRow("4,095 zeros and more")
+        << QList<qint64>{5000, 4095, 5000, 4096, 5000, 70000, 65536 - 100, 5000, 300000, 16} << 0;
+    // The media data's first and last bytes zero (its head, its end).
+    QTest::newRow("at either end of the media data") << QList<qint64>{0, 20, 30000, 16} << 30;
+    QTest::newRow("a wiped stretch that ends it") << QList<qint64>{250000, 40} << 5000;
+}
+
+// The runs of zeros of 16 bytes or more in the media data are the walk's
+// wiped stretches (from 4 KiB) and its runs of fewer zeros, wherever they
+// lie against the pieces it looks at, read from memory or from the file.
+void TestVideoMp4Rebuild::zeroRunsFoundWhereverTheyLie()
+{
+    QFETCH(QList<qint64>, runs);
+    QFETCH(int, tail);
+    const QByteArray sampleBytes = ReadAll(Fixtures() + QStringLiteral("/avc-aac-ref.mp4"));
+    const ByteView sample{reinterpret_cast<const unsigned char*>(sampleBytes.constData()),
+                          uint64_t(sampleBytes.size())};
+    const ReferenceProfile r = LearnReference(sample, nullptr);
+    QVERIFY(r.movieFound);
+    QByteArray body;
+    quint32 seed = 11;
+    const auto noise = [&](qint64 n) {
+        for (qint64 i = 0; i < n; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            body.append(char(1 + (seed >> 16) % 255));
+        }
+    };
+    for (int i = 0; i + 1 < runs.size(); i += 2) {
+        noise(runs[i]);
+        body.append(QByteArray(int(runs[i + 1]), '\0'));
+    }
+    noise(600000);
+    body.append(QByteArray(tail, '\0'));
+    // Each run of 16 zeros or more, as it lies in the file.
+    const QByteArray type = QByteArray::fromHex("000000146674797069736f6d0000020069736f6d");
+    const qint64 begin = type.size() + 8;
+    std::vector<FoundPiece> shorter, wiped;
+    for (qint64 i = 0; i < body.size();) {
+        qint64 j = i;
+        while (j < body.size() && body.at(int(j)) == '\0')
+            ++j;
+        if (j - i >= 16)
+            (j - i < 4096 ? shorter : wiped).push_back({uint64_t(begin + i), uint64_t(j - i)});
+        i = std::max(i + 1, j);
+    }
+    QByteArray file = type;
+    const quint32 size = quint32(body.size() + 8);
+    file.append(char(size >> 24)).append(char(size >> 16)).append(char(size >> 8)).append(char(size));
+    file.append("mdat").append(body);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zeros.mp4"));
+    QVERIFY(WriteAll(path, file));
+    const auto same = [](const std::vector<FoundPiece>& a, const std::vector<FoundPiece>& b) {
+        return a.size() == b.size()
+               && std::equal(a.begin(), a.end(), b.begin(), [](const FoundPiece& x, const FoundPiece& y) {
+                      return x.offset == y.offset && x.length == y.length;
+                  });
+    };
+    const auto told = [](const std::vector<FoundPiece>& pieces) {
+        QStringList out;
+        for (const FoundPiece& p : pieces)
+            out << QStringLiteral("%1+%2").arg(p.offset).arg(p.length);
+        return out.join(QLatin1Char(' '));
+    };
+    const ByteView whole{reinterpret_cast<const unsigned char*>(file.constData()), uint64_t(file.size())};
+    for (const uint64_t window : {uint64_t(0), uint64_t(4096), uint64_t(16u << 20)}) {
+        for (const bool kept : {true, false}) {
+            QFile in(path);
+            QVERIFY(in.open(QIODevice::ReadOnly));
+            MemoryWindowSource memory(whole);
+            FileWindowSource windows(in, uint64_t(in.size()), window ? window : 4096);
+            WindowedSource& source = window ? static_cast<WindowedSource&>(windows) : memory;
+            const ExtractedStreams s = ExtractStreams(source, r, nullptr, UnitSeen(), SmallWipes(), kept);
+            const QString where = QStringLiteral("window %1, runs kept %2").arg(window).arg(kept);
+            QVERIFY2(same(s.wiped, wiped), qPrintable(where + QStringLiteral(": wiped ") + told(s.wiped)));
+            QCOMPARE(s.shortZeroRunsFound, kept);
+            QCOMPARE(s.shortZeroRuns.size(), size_t(kept ? 1 : 0));
+            if (kept)
+                QVERIFY2(same(s.shortZeroRuns[0], shorter),
+                         qPrintable(where + QStringLiteral(": ") + told(s.shortZeroRuns[0]) + QStringLiteral(" for ")
+                                    + told(shorter)));
+        }
     }
 }
 

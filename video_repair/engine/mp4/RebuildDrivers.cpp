@@ -400,7 +400,7 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
     // length: what its pictures look like where the walk left some out.
     std::vector<bool> ownKeys;
     uint64_t longestUnit = 0;
-    const auto walk = [&](WindowedSource& f, const SmallWipes& wipedToo = SmallWipes()) {
+    const auto walk = [&](WindowedSource& f, const SmallWipes& wipedToo = SmallWipes(), bool shortZeros = false) {
         split = std::make_unique<PictureSplit>(ref);
         ownKeys = ref.headerKeys;
         longestUnit = ref.maxNalSize;
@@ -412,9 +412,11 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                                       ownKeys[ref.HeaderKey(h.data)] = true;
                                   longestUnit = std::max<uint64_t>(longestUnit, unit.length);
                               },
-                              wipedToo);
+                              wipedToo, shortZeros);
     };
-    ExtractedStreams streams = walk(damaged);
+    // (The first walk keeps the runs of fewer zeros than a wiped stretch's
+    // for the look at them below, which sees none beside other tracks.)
+    ExtractedStreams streams = walk(damaged, SmallWipes(), ref.otherTracks.empty());
     // Fewer zeros than a wiped stretch's that broke a picture or the sound:
     // walked again with them as wiped stretches, so that what they took is
     // left out and named, and what follows keeps its time.

@@ -2,10 +2,13 @@
 #include "video_repair/engine/mp4/StreamMux.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <memory>
+#include <unistd.h>
 
 namespace video_engine {
 
@@ -1766,27 +1769,94 @@ uint64_t NextPossibleStart(WindowedSource& f, uint64_t p, uint64_t end, bool dev
 // that long at zero. (PCM's silence is told apart by the interleaving.)
 constexpr uint64_t kLeastWipedRun = 16;
 
-// Runs of at least `least` zeros in [begin, end), looked for at every
-// `least` bytes (a run that long holds at least one such place) and
-// followed to their ends.
+// The bytes [at, at + len) of a source, as its window gives them; of a
+// file, read into pieces of its own of 256 KiB at least (small enough to
+// stay in the cache while they are looked at, and the source's window,
+// which a walk reads its pieces from, stays where it is). Valid until the
+// next read; empty where they cannot be read.
+class PieceReader {
+public:
+    explicit PieceReader(WindowedSource& f) : m_f(f), m_fd(f.fileDescriptor()) {}
+    ByteView operator()(uint64_t at, uint64_t len)
+    {
+        if (m_fd < 0)
+            return m_f.window(at, len);
+        if (at < m_at || at + len > m_at + m_held.size()) {
+            if (at > m_f.size() || len > m_f.size() - at)
+                return ByteView();
+            m_held.resize(size_t(std::min<uint64_t>(std::max<uint64_t>(len, 256u << 10), m_f.size() - at)));
+            size_t done = 0;
+            while (done < m_held.size()) {
+                const ssize_t got = ::pread(m_fd, m_held.data() + done, m_held.size() - done, off_t(at + done));
+                if (got < 0 && errno == EINTR)
+                    continue;
+                if (got <= 0)
+                    break;
+                done += size_t(got);
+            }
+            m_held.resize(done);
+            m_at = at;
+            if (done < len)
+                return ByteView();
+        }
+        return ByteView{m_held.data() + (at - m_at), len};
+    }
+
+private:
+    WindowedSource& m_f;
+    const int m_fd;
+    std::vector<unsigned char> m_held;
+    uint64_t m_at = 0;
+};
+
+// Where in b a run of 15 zeros or more may lie: the first 8 zeros at an
+// address a multiple of 8 (each such run holds some), else its last byte
+// when that is a zero (a run may go on past b); b.size where neither is.
+uint64_t LongZerosPlace(const ByteView& b)
+{
+    uint64_t k = (8 - (reinterpret_cast<uintptr_t>(b.data) & 7)) & 7;
+    for (; k + 32 <= b.size; k += 32) {
+        uint64_t w[4];
+        std::memcpy(w, b.data + k, sizeof w);
+        if ((w[0] == 0) | (w[1] == 0) | (w[2] == 0) | (w[3] == 0))
+            break;
+    }
+    for (; k + 8 <= b.size; k += 8) {
+        uint64_t w;
+        std::memcpy(&w, b.data + k, sizeof w);
+        if (w == 0)
+            return k;
+    }
+    return b.size > 0 && b.data[b.size - 1] == 0 ? b.size - 1 : b.size;
+}
+
+// Runs of at least `least` zeros in [begin, end), followed to their ends:
+// runs of 15 or more looked for where LongZerosPlace puts them, shorter
+// ones at every `least` bytes (a run that long holds at least one such
+// place).
 std::vector<FoundPiece> ZeroRunsIn(WindowedSource& f, uint64_t begin, uint64_t end, uint64_t least)
 {
     std::vector<FoundPiece> runs;
     const uint64_t step = std::max<uint64_t>(least, 1);
+    const bool byWords = least >= 15;
+    PieceReader read(f);
     for (uint64_t p = begin; p < end;) {
-        // A window's places first, read from its own bytes.
-        const ByteView b = f.window(p, std::min<uint64_t>(end - p, 65536));
+        const ByteView b = read(p, std::min<uint64_t>(end - p, 65536));
         if (b.size == 0)
             break;
         uint64_t k = 0;
-        while (k < b.size && b.data[k] != 0)
-            k += step;
+        if (byWords) {
+            k = LongZerosPlace(b);
+        } else {
+            while (k < b.size && b.data[k] != 0)
+                k += step;
+        }
         if (k >= b.size) {
-            p += k;
+            p += byWords ? b.size : k;
             continue;
         }
         const uint64_t at = p + k;
-        // To the run's ends: within the window where they lie in it.
+        // To the run's ends: within the piece where they lie in it.
         uint64_t s = at, e = at;
         while (s > p && b.data[s - 1 - p] == 0)
             --s;
@@ -1795,7 +1865,7 @@ std::vector<FoundPiece> ZeroRunsIn(WindowedSource& f, uint64_t begin, uint64_t e
         const bool toStart = s == p, toEnd = e == p + b.size;
         while (toStart && s > begin) {
             const uint64_t n = std::min<uint64_t>(s - begin, 4096);
-            const ByteView w = f.window(s - n, n);
+            const ByteView w = read(s - n, n);
             if (w.size != n)
                 break;
             uint64_t j = n;
@@ -1807,7 +1877,7 @@ std::vector<FoundPiece> ZeroRunsIn(WindowedSource& f, uint64_t begin, uint64_t e
         }
         while (toEnd && e < end) {
             const uint64_t n = std::min<uint64_t>(end - e, 65536);
-            const ByteView w = f.window(e, n);
+            const ByteView w = read(e, n);
             if (w.size != n)
                 break;
             uint64_t j = 0;
@@ -1820,7 +1890,8 @@ std::vector<FoundPiece> ZeroRunsIn(WindowedSource& f, uint64_t begin, uint64_t e
         e = std::min(e, end);
         if (e - s >= least)
             runs.push_back({s, e - s});
-        p = at + step * std::max<uint64_t>(1, (e - at + step - 1) / step); // on from the run's end
+        // On from the run's end (a place `step` on from the last).
+        p = byWords ? e : at + step * std::max<uint64_t>(1, (e - at + step - 1) / step);
     }
     return runs;
 }
@@ -2640,12 +2711,18 @@ SmallWipes SmallWipesOf(WindowedSource& f, const ExtractedStreams& walked, const
                                         [](uint64_t o, const FoundPiece& q) { return o < q.offset; });
         return p == pieces.begin() ? pieces.end() : p - 1;
     };
-    for (const MediaRegion& region : RegionsToWalk(f)) {
+    const std::vector<MediaRegion> regions = RegionsToWalk(f);
+    for (size_t i = 0; i < regions.size(); ++i) {
+        const MediaRegion& region = regions[i];
         if (stop && *stop)
             break;
         const uint64_t end = std::min(region.end, f.size());
+        // (As the walk's own read found them, where it kept them.)
+        const bool kept = walked.shortZeroRunsFound && i < walked.shortZeroRuns.size();
+        const std::vector<FoundPiece> looked =
+            kept ? std::vector<FoundPiece>() : ZeroRunsIn(f, region.begin, end, kLeastWipedRun);
         std::vector<FoundPiece> runs;
-        for (const FoundPiece& run : ZeroRunsIn(f, region.begin, end, kLeastWipedRun)) {
+        for (const FoundPiece& run : kept ? walked.shortZeroRuns[i] : looked) {
             const uint64_t runEnd = run.offset + run.length;
             // (Zeros that open the media data took its head: a wiped head's
             // own; those of 4 KiB or more are wiped stretches already.)
@@ -2729,9 +2806,10 @@ SmallWipes SmallWipesOf(WindowedSource& f, const ExtractedStreams& walked, const
 }
 
 ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, const std::atomic<bool>* stop,
-                                const UnitSeen& seen, const SmallWipes& wipedToo)
+                                const UnitSeen& seen, const SmallWipes& wipedToo, bool findShortZeros)
 {
     ExtractedStreams out;
+    out.shortZeroRunsFound = findShortZeros;
     out.wipedInsidePicture = wipedToo.insidePicture;
     // PCM sound holds runs of zeros where it is silent: only those that
     // broke the interleaving end the walk.
@@ -2741,7 +2819,16 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
             break;
         std::vector<MediaRegion> parts;
         uint64_t from = region.begin;
-        std::vector<FoundPiece> runs = ZeroRunsIn(f, region.begin, std::min(region.end, f.size()), kWipedStretchBytes);
+        std::vector<FoundPiece> runs = ZeroRunsIn(f, region.begin, std::min(region.end, f.size()),
+                                                  findShortZeros ? kLeastWipedRun : kWipedStretchBytes);
+        if (findShortZeros) {
+            // (A look at every 16 bytes finds the wiped stretches too: the
+            // shorter runs are kept apart.)
+            const auto shorter = [](const FoundPiece& run) { return run.length < kWipedStretchBytes; };
+            std::vector<FoundPiece>& kept = out.shortZeroRuns.emplace_back();
+            std::copy_if(runs.begin(), runs.end(), std::back_inserter(kept), shorter);
+            runs.erase(std::remove_if(runs.begin(), runs.end(), shorter), runs.end());
+        }
         // A wiped head before the media data's own header: the media data
         // begins there, whole (PCM: a camera that stores its sound first
         // opens it with sound, which a walk from the zeros on would take

@@ -48,6 +48,12 @@ struct ExtractedStreams {
     // AAC frames left out where zeros took their inside (the offsets they
     // lay at): each keeps its time after the sound piece before it.
     std::vector<uint64_t> soundFramesLost;
+    // Where the walk was asked for them: the runs of fewer zeros than a
+    // wiped stretch's (16 bytes on) in each region it walked, in the order
+    // walked, found by the same read of the media data that looked for the
+    // wiped stretches (so that SmallWipesOf need not read it again).
+    bool shortZeroRunsFound = false;
+    std::vector<std::vector<FoundPiece>> shortZeroRuns;
 };
 
 // The media data of the damaged file: the payloads of its "mdat" boxes (the
@@ -97,9 +103,10 @@ struct SmallWipes {
 };
 SmallWipes SmallWipesOf(WindowedSource& file, const ExtractedStreams& walked, const ReferenceProfile& reference,
                         const std::atomic<bool>* stop);
-// The walk with such runs as wiped stretches too.
+// The walk with such runs as wiped stretches too. findShortZeros: the runs
+// of fewer zeros than a wiped stretch's are kept too (shortZeroRuns).
 ExtractedStreams ExtractStreams(WindowedSource& file, const ReferenceProfile& reference, const std::atomic<bool>* stop,
-                                const UnitSeen& seen, const SmallWipes& wipedToo);
+                                const UnitSeen& seen, const SmallWipes& wipedToo, bool findShortZeros = false);
 
 // The NAL walker alone over [begin, end): what ExtractStreams does in one
 // region (the fuzz target's entry).

@@ -723,12 +723,33 @@ int PlaceByOwnInterleaving(const std::vector<Block>& blocks, const FrameRate& ra
     std::vector<double> at(n);
     for (size_t k = 0; k < m; ++k)
         at[k] = middle(k);
-    for (int sweep = 0; sweep < 400; ++sweep)
-        for (size_t k = 0; k < m; ++k) {
-            const double before = k > 0 ? at[k - 1] : at[1] - 2 * firstSlope;
-            const double after = k + 1 < m ? at[k + 1] : at[k - 1] + 2 * slope;
-            at[k] = std::min(std::max((before + after) / 2, low[k]), high[k]);
+    const auto move = [&](size_t k) {
+        const double before = k > 0 ? at[k - 1] : at[1] - 2 * firstSlope;
+        const double after = k + 1 < m ? at[k + 1] : at[k - 1] + 2 * slope;
+        at[k] = std::min(std::max((before + after) / 2, low[k]), high[k]);
+    };
+    // (Eight sweeps at a time, each two points behind the one before it:
+    // each point's neighbours are then as the sweep before left them and
+    // its own sweep moved them, as in one sweep after another, and the
+    // eight moves of a step, apart from one another, are made side by side
+    // rather than each waiting for the one before. Every point ends where
+    // the sweeps one by one put it.)
+    constexpr size_t kSweeps = 400, kTogether = 8;
+    for (size_t sweep = 0; sweep < kSweeps; sweep += kTogether) {
+        const size_t together = std::min(kTogether, kSweeps - sweep), lag = 2 * (together - 1);
+        for (size_t t = 0; t < m + lag; ++t) {
+            if (together == kTogether && t > lag && t + 1 < m) {
+                for (size_t i = 0; i < kTogether; ++i) {
+                    const size_t k = t - 2 * i;
+                    at[k] = std::min(std::max((at[k - 1] + at[k + 1]) / 2, low[k]), high[k]);
+                }
+                continue;
+            }
+            for (size_t i = 0; i < together; ++i)
+                if (t >= 2 * i && t - 2 * i < m)
+                    move(t - 2 * i);
         }
+    }
     for (size_t k = m; k < n; ++k)
         at[k] = std::max(low[k], at[m - 1] + slope * double(k - (m - 1)));
     for (size_t k = 1; k < n; ++k)
