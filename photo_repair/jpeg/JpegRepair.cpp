@@ -1112,30 +1112,6 @@ int ChromaBlendRows(int unitHeight)
     return unitHeight >= 16 ? 1 : 0;
 }
 
-// The first unit of the row of units, from row 1 to row LAST (WIDE to a
-// row, UNITWIDTH x UNITHEIGHT pixels), across whose upper boundary the
-// colours are offset most over the whole width (PixelOffsetLevels of a
-// start at the row's first unit, against the boundaries around it, chroma
-// blending left out): damage whose codes fell back into step at a row's
-// end offsets every row below from there, which a measure alike on both
-// sides of a place cannot take (too few columns on one side). LEVELS gets
-// that offset; -1 none.
-int64_t MostOffsetRowStart(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t last,
-                           double* levels)
-{
-    int64_t best = -1;
-    *levels = -1;
-    for (int64_t row = 1; row <= last; ++row) {
-        const double l = PixelOffsetLevels(image, wide, unitWidth, unitHeight, row * wide - 1, row * wide - 1, 0,
-                                           ChromaBlendRows(unitHeight), true);
-        if (l > *levels) {
-            *levels = l;
-            best = row * wide;
-        }
-    }
-    return best;
-}
-
 // How far the colours behind damage from unit FIRST to LAST (WIDE to a
 // row, UNITWIDTH x UNITHEIGHT pixels) are offset as the rows behind show it
 // to a viewer, in the columns of units before the damage alone, across the
@@ -1198,38 +1174,14 @@ bool DcStepUnseen(const QImage& picture, const JpegScanSurvey::Scan& s, int step
     return levels >= 0 && levels < kViewedOffset;
 }
 
-// The offset LEVELS that PixelOffsetLevels measured behind units FIRST to
-// LAST (WIDE to a row, UNITWIDTH x UNITHEIGHT pixels), where the one
-// boundary a row away it is measured against holds the picture's own
-// structure (an edge along it, in a textured photo many times the offset):
-// where LEVELS is one that is seen but the same measure against the median
-// of the boundaries of rows of units around (chroma blending left out)
-// reads under what is seen, that measure.
-double OffsetLevelsSeenAround(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t first,
-                              int64_t last, double levels)
-{
-    if (levels < kSeenOffset)
-        return levels;
-    const double around =
-        PixelOffsetLevels(image, wide, unitWidth, unitHeight, first, last, 0, ChromaBlendRows(unitHeight), true);
-    return around >= 0 && around < kSeenOffset ? around : levels;
-}
-
 // Whether a place taken for the start of an offset, unit AT (WIDE to a
 // row, UNITWIDTH x UNITHEIGHT pixels), is rather the picture's own
-// structure along a boundary of rows of units. Where the damage began
-// there, the units up to its column (offset from the row below) and those
-// behind it (from its row) are offset by one amount, each part's measure
-// that amount with the picture's texture on it. In a photo of ONECHANNEL
-// (grey: its red, green and blue are one), whose two parts agreeing in sign,
-// as PixelOffsetLevelsOnBothSides takes them, is one chance in two for an
-// edge (a colour photo's channels are three such tests), the two parts must
-// also agree in size: the lesser at least half the greater, and seen. Where
-// a part is too narrow to measure (a place near a row's end), with
-// NARROWAROUND: where the measure against the median of the boundaries
+// structure along a boundary of rows of units: where a part beside it is
+// too narrow to measure alike (a place near a row's end), with
+// NARROWAROUND, where the measure against the median of the boundaries
 // around (chroma blending left out) reads under what is seen.
 bool OffsetPlaceIsStructure(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t at,
-                            bool oneChannel, bool narrowAround)
+                            bool narrowAround)
 {
     if (wide <= 0 || at < wide)
         return false;
@@ -1244,11 +1196,7 @@ bool OffsetPlaceIsStructure(const QImage& image, int64_t wide, int unitWidth, in
             PixelOffsetLevels(image, wide, unitWidth, unitHeight, at, at, 0, ChromaBlendRows(unitHeight), true);
         return around >= 0 && around < kSeenOffset;
     }
-    if (!oneChannel)
-        return false;
-    const double a = MedianOf(before[0]), b = MedianOf(behind[0]);
-    const double lesser = std::min(std::abs(a), std::abs(b)), greater = std::max(std::abs(a), std::abs(b));
-    return a * b <= 0 || lesser < greater / 2 || lesser < kSeenOffset;
+    return false;
 }
 
 // The first unit of the row of units (WIDE to a row, UNITWIDTH x UNITHEIGHT
@@ -1789,9 +1737,9 @@ constexpr int64_t kFewUnitRows = 2 * kOutOfStepRows;
 // In a photo of at most kFewUnitRows rows of units, the first unit from
 // FIRST to LAST (WIDE to a row, UNITWIDTH x UNITHEIGHT pixels) that is the
 // noise of damaged codes: busier than kNoiseBusy, three times the picture's
-// median unit and two and a half times the median of the units around it,
-// and the unit above it (a photo's own texture runs on into its neighbours,
-// noise stands alone). -1 none.
+// median unit and two and a half times the median of the units around it
+// (a photo's own texture runs on into its neighbours, noise stands alone).
+// -1 none.
 int64_t FirstNoiseUnit(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t first, int64_t last)
 {
     if (wide <= 0 || unitWidth < 2 || unitHeight < 2 || image.format() != QImage::Format_RGB888)
@@ -1814,11 +1762,7 @@ int64_t FirstNoiseUnit(const QImage& image, int64_t wide, int unitWidth, int uni
         for (const int64_t m : {n - wide, n + wide, x > 0 ? n - 1 : -1, x + 1 < wide ? n + 1 : -1})
             if (m >= 0 && m < units && busy[size_t(m)] >= 0)
                 around.push_back(busy[size_t(m)]);
-        // (Nor is a unit as busy as the one above it, whole where the damage
-        // begins at this one: a texture that runs down a column of units,
-        // with calm ones beside it, is the photo's own.)
-        const bool runsDown = n >= wide && busy[size_t(n - wide)] >= 0 && b < 2.5 * busy[size_t(n - wide)];
-        if (!around.empty() && b >= 2.5 * MedianOf(around) && !runsDown)
+        if (!around.empty() && b >= 2.5 * MedianOf(around))
             return n;
     }
     return -1;
@@ -2485,7 +2429,6 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         const bool offsetByDc = s.dOnlyWrongDcLevels >= kSureOffset;
         double above = -1; // the most offset of the places above those near the damage
         int64_t aboveAt = -1;
-        bool rowStart = false; // that place is a row's start, offset as the DC value out of range says
         if (s.bInStepStartKnown) {
             // (The codes can fall back into step some units behind the run
             // of zeros; the most of those places counts where well above
@@ -2538,13 +2481,6 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                        > PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, from, from, 0, 0, true))
                 from += wide;
             levels = PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst, s.llInStepLast);
-            // (Nor, in a grey photo, the span's own offset where its first
-            // unit is such structure: it reads the same edge.)
-            const bool grey = survey.nComponents == 1;
-            if (grey
-                && OffsetPlaceIsStructure(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst, true, false))
-                levels = OffsetLevelsSeenAround(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst,
-                                                s.llInStepLast, levels);
             // (A photo a few units wide leaves too few columns beside the
             // span the codes showed: the most of the places, when below
             // what a viewer sees, tells that no row behind is offset. Each
@@ -2560,7 +2496,7 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             // straight edges along a boundary of rows of units measure many
             // times what shows there.)
             const double alike = PixelOffsetLevelsOnBothSides(picture, wide, s.nUnitWidth, s.nUnitHeight, from);
-            const bool structure = OffsetPlaceIsStructure(picture, wide, s.nUnitWidth, s.nUnitHeight, from, grey,
+            const bool structure = OffsetPlaceIsStructure(picture, wide, s.nUnitWidth, s.nUnitHeight, from,
                                                           from / wide < s.llInStepFirst / wide);
             const bool seenAlike =
                 levels >= 0 && levels < kSeenOffset && most >= kSureOffset && alike >= kSeenOffset && !structure;
@@ -2586,21 +2522,6 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                 from = aboveAt;
             } else if (narrowClose && !offsetByDc) {
                 continue;
-            }
-            // (A start at a row's end or start leaves too few columns on one
-            // side to measure alike: where the one sign was a DC value out
-            // of range and neither those rows nor a place above offset the
-            // colours, the start of a row of units above them across which
-            // the whole width is offset most, where that comes to as much as
-            // the value says at least, is where the lower part begins.)
-            if (s.dOnlyWrongDcLevels >= kSeenOffset && (most < kSearchedOffset || edge) && above < kSearchedOffset) {
-                double l = -1;
-                const int64_t at = MostOffsetRowStart(picture, wide, s.nUnitWidth, s.nUnitHeight, searched / wide, &l);
-                if (at >= 0 && l >= std::max(kSeenOffset, s.dOnlyWrongDcLevels)) {
-                    above = l;
-                    aboveAt = at;
-                    rowStart = true;
-                }
             }
             // (Where the damaged codes left noise above the place found, the
             // damage began there: the offset measures, in a photo of a few
@@ -2646,10 +2567,9 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         // rows above, a bit changed in a DC code or codes out of step
         // leaving no sign until a value ran out of range. Where that offset
         // is one a viewer sees and one of the places above is offset alike
-        // on both sides well beyond a photo's own edges near damage, or a
-        // row's start across the whole width by as much as that value says,
-        // the lower part is lost from that place.)
-        const bool offsetFromAbove = s.dOnlyWrongDcLevels >= kSeenOffset && (above >= kSearchedOffset || rowStart);
+        // on both sides well beyond a photo's own edges near damage, the
+        // lower part is lost from that place.)
+        const bool offsetFromAbove = s.dOnlyWrongDcLevels >= kSeenOffset && above >= kSearchedOffset;
         if (offsetFromAbove && levels >= 0 && levels < kSeenOffset)
             from = aboveAt;
         if (offsetByDc)

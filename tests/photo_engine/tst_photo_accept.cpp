@@ -1069,7 +1069,6 @@ private slots:
             {"portrait-1x2.jpg", {"-quality", "90", "-sample", "1x2"}, &portrait.out},
             {"dx10-2x2-progressive.jpg", {"-quality", "85", "-progressive"}, &dx10.out},
             {"portrait-2x1-opt.jpg", {"-quality", "85", "-optimize", "-sample", "2x1"}, &portrait.out},
-            {"portrait-grey.jpg", {"-quality", "90", "-grayscale"}, &portrait.out},
             {"cjpeg-2x1-q85.jpg", {"-quality", "85", "-sample", "2x1"}, &ppm.out},
         };
         for (const auto& [name, args, picture] : encodes) {
@@ -1472,12 +1471,6 @@ private slots:
             // above are searched all the same, ten rows of MCUs up, 4:4:0.)
             {"one bit flipped ten rows of MCUs above a DC value out of range, 4:4:0", made + "portrait-1x2.jpg",
              Patch(51539, "75")},
-            // (Nor where the damage lies at a row's end, forty rows of MCUs
-            // above: every row from the next is offset, which no place
-            // measured alike on both sides shows, the start across the
-            // whole width does.)
-            {"a byte changed at a row's end forty rows of MCUs above a DC value out of range", made + "dx10-2x1.jpg",
-             Patch(31762, "fe")},
             // (Not over a place near the span offset alike on both sides,
             // where the codes' own noise across the span's row reads as a
             // row's start offset more.)
@@ -1521,15 +1514,10 @@ private slots:
              Patch(34151, "f7"), true},
             {"one bit flipped, colours a few levels off below, 4:2:0, no run of zeros",
              jpeg + "orientation-landscape_6.jpg", Patch(66757, "e7"), true},
-            // (Nor where the most offset place above the span, or in a grey
-            // photo the span itself, is a textured picture's own structure
-            // along a boundary of rows of MCUs, the rows behind a few levels
-            // off: in a grey photo, whose one channel agrees in sign with an
-            // edge half the time, its two sides offset by amounts far apart;
-            // near a row's end, a side too narrow to measure, little offset
-            // against the boundaries around.)
-            {"one zero byte, a grey photo, colours a few levels off below", made + "portrait-grey.jpg",
-             Zeros(57545, 1), true},
+            // (Nor where the most offset place above the span is a textured
+            // picture's own structure along a boundary of rows of MCUs, the
+            // rows behind a few levels off: near a row's end, a side too
+            // narrow to measure, little offset against the boundaries around.)
             {"one zero byte, 4:2:2, a picture's edge near a row's end rows above", made + "cjpeg-2x1-q85.jpg",
              Zeros(107598, 1), true},
             // (Nor where the most offset place above the span is a
@@ -1780,21 +1768,11 @@ private slots:
             // few levels off, the grey at the bottom is lost.)
             {"random bytes in a flat picture, the rows below a few levels off", jpeg + "invalid-image01713.jpg",
              Patch(16802, "780249041b64110f9e1dbb504d4fcd37a5158f7862b35202f3f680c972d12f8d")},
-            // (Nor from a unit above the damage as busy as the unit above it,
-            // a texture running down a column of a photo a few rows of MCUs
-            // high, taken for the damage's noise.)
             // (Nor from the row whose last unit alone the damage's noise
             // fills, where the codes showed it as well: the rows from the
             // next, as behind zeros there.)
             {"random bytes leaving noise in a row's last unit, a few rows of MCUs", jpeg + "Nikon_D70.jpg",
              Patch(13503, "634384dd8bd830e30c5241ae8251a43248355faad4756877050205bb47fbed1c")},
-            {"random bytes below a busy column of units, a few rows of MCUs", jpeg + "invalid-image01137.jpg",
-             Patch(22821, "3649f1abff6e0dd78ee1737b936b7f32d66d22998045818d94d483c6779a1c452d12850b7beb56cb3605070c5b4a3aa9"
-                          "658c589c900fc4d8fee9a36a616417f1432f44c003e385b82e2df5bcd5286a3bf1aaa1f0fa74e5e92676c1c3ce495ccb"
-                          "de4c8bab3e9e0a12877ca64e815394e1f1393371293bd98ef4dd3175e061baa60c19a92a0667b2b6fafc36b6f659ff18"
-                          "d122127ef72bcab1fe3388f129df0b6d639300d21a0a1920a34a6f767efae64aa72c37d2a9ee0aa0804a82d41484d1c5"
-                          "9f57e099d3d2a6250977f62da435cefa705b960e8c9c67bc7aace4761cb3d17a3d2a05910a8b28c554b2c272380e87f0"
-                          "a1ab86eaa1dc7d739a964110a2a731c8")},
             // Zeros over a refinement of the DC values, stuffed bytes among
             // them: the bits left behind its last block (a decoder warns of
             // them) go.
