@@ -1174,31 +1174,6 @@ bool DcStepUnseen(const QImage& picture, const JpegScanSurvey::Scan& s, int step
     return levels >= 0 && levels < kViewedOffset;
 }
 
-// Whether a place taken for the start of an offset, unit AT (WIDE to a
-// row, UNITWIDTH x UNITHEIGHT pixels), is rather the picture's own
-// structure along a boundary of rows of units: where a part beside it is
-// too narrow to measure alike (a place near a row's end), with
-// NARROWAROUND, where the measure against the median of the boundaries
-// around (chroma blending left out) reads under what is seen.
-bool OffsetPlaceIsStructure(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t at,
-                            bool narrowAround)
-{
-    if (wide <= 0 || at < wide)
-        return false;
-    std::vector<double> before[3], behind[3];
-    const int64_t column = at % wide;
-    if (!PixelOffsetChanges(image, wide, unitWidth, unitHeight, at, at, 0, column + 1, before)
-        || !PixelOffsetChanges(image, wide, unitWidth, unitHeight, at, at, column + 1, wide, behind)
-        || before[0].size() < size_t(3 * unitWidth) || behind[0].size() < size_t(3 * unitWidth)) {
-        if (!narrowAround)
-            return false;
-        const double around =
-            PixelOffsetLevels(image, wide, unitWidth, unitHeight, at, at, 0, ChromaBlendRows(unitHeight), true);
-        return around >= 0 && around < kSeenOffset;
-    }
-    return false;
-}
-
 // The first unit of the row of units (WIDE to a row, UNITWIDTH x UNITHEIGHT
 // pixels), before unit UPTO, from which the picture is shifted by SHIFT
 // units (or one more or less) in coding order: damaged codes that coded
@@ -2496,11 +2471,8 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             // straight edges along a boundary of rows of units measure many
             // times what shows there.)
             const double alike = PixelOffsetLevelsOnBothSides(picture, wide, s.nUnitWidth, s.nUnitHeight, from);
-            const bool structure = OffsetPlaceIsStructure(picture, wide, s.nUnitWidth, s.nUnitHeight, from,
-                                                          from / wide < s.llInStepFirst / wide);
-            const bool seenAlike =
-                levels >= 0 && levels < kSeenOffset && most >= kSureOffset && alike >= kSeenOffset && !structure;
-            const bool edge = (alike >= 0 && alike < kSeenOffset) || structure;
+            const bool seenAlike = levels >= 0 && levels < kSeenOffset && most >= kSureOffset && alike >= kSeenOffset;
+            const bool edge = alike >= 0 && alike < kSeenOffset;
             const bool narrowClose = levels < 0 && most >= 0 && most < kSureOffset;
             if ((most >= kSearchedOffset && !edge) || seenAlike || narrowClose)
                 levels = most;

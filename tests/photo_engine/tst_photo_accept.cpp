@@ -1069,7 +1069,6 @@ private slots:
             {"portrait-1x2.jpg", {"-quality", "90", "-sample", "1x2"}, &portrait.out},
             {"dx10-2x2-progressive.jpg", {"-quality", "85", "-progressive"}, &dx10.out},
             {"portrait-2x1-opt.jpg", {"-quality", "85", "-optimize", "-sample", "2x1"}, &portrait.out},
-            {"cjpeg-2x1-q85.jpg", {"-quality", "85", "-sample", "2x1"}, &ppm.out},
         };
         for (const auto& [name, args, picture] : encodes) {
             const AgTest::ProcessResult jpeg = AgTest::Run(QStringLiteral("cjpeg"), args, 120000, *picture);
@@ -1514,12 +1513,6 @@ private slots:
              Patch(34151, "f7"), true},
             {"one bit flipped, colours a few levels off below, 4:2:0, no run of zeros",
              jpeg + "orientation-landscape_6.jpg", Patch(66757, "e7"), true},
-            // (Nor where the most offset place above the span is a textured
-            // picture's own structure along a boundary of rows of MCUs, the
-            // rows behind a few levels off: near a row's end, a side too
-            // narrow to measure, little offset against the boundaries around.)
-            {"one zero byte, 4:2:2, a picture's edge near a row's end rows above", made + "cjpeg-2x1-q85.jpg",
-             Zeros(107598, 1), true},
             // (Nor where the most offset place above the span is a
             // picture's own straight edge along a boundary of rows of MCUs,
             // the units on both sides of it not offset alike: a graphic's
