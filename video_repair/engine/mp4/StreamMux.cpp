@@ -688,6 +688,8 @@ bool ShiftsOfPath(const std::vector<double>& at, const std::vector<uint32_t>& pl
 // also beside a sample whose own times stray), where a sound frame lasts as
 // long as a picture or longer, where the path jumps by half a picture or
 // more (a pause: held in whole pictures), or where samples were lost.
+// PCM stored so, in packets (pcmFrameBytes: a sample frame's bytes, 0 for
+// AAC; pcmPacket: a packet's sample frames), bounds them by its packets.
 // 1: placed; 0: one shift fits; -1: the sound does not tell.
 int PlaceByOwnInterleaving(const std::vector<Block>& blocks, const ExtractedStreams& s, const FrameRate& rate,
                            uint32_t sampleRate, uint64_t pcmFrameBytes, uint64_t pcmPacket,
@@ -710,7 +712,7 @@ int PlaceByOwnInterleaving(const std::vector<Block>& blocks, const ExtractedStre
         if (b.lostAfter > 0 || b.heldAfter > 0)
             return -1;
         if (b.track == 2) {
-            const int64_t n = pcmFrameBytes == 0 ? 1024
+            const int64_t n = pcmFrameBytes == 0         ? 1024
                               : b.first < s.sound.size() ? int64_t(s.sound[b.first].length / pcmFrameBytes)
                                                          : 0;
             if (stored > (int64_t(1) << 50))
@@ -862,8 +864,7 @@ int PlaceByCameraChunks(const std::vector<Block>& blocks, const FrameRate& rate,
     // chunks do.
     const auto middle = [&](size_t j) { return (low[j] + high[j]) / 2; };
     const size_t back = std::min<size_t>(m - 1, 4);
-    const double lastSlope =
-        (middle(points - 1) - middle(points - 1 - back)) / (x[points - 1] - x[points - 1 - back]);
+    const double lastSlope = (middle(points - 1) - middle(points - 1 - back)) / (x[points - 1] - x[points - 1 - back]);
     std::vector<double> path(points);
     for (size_t j = 0; j < points; ++j)
         path[j] = middle(j);
