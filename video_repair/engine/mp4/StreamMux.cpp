@@ -769,12 +769,13 @@ int PlaceByOwnInterleaving(const std::vector<Block>& blocks, const ExtractedStre
     return ShiftsOfPath(at, places, slope, V, shifts) ? 1 : -1;
 }
 
-// The same in a recording stored in a camera's chunks (runs of 3 pictures
-// or more between chunks of AAC frames; blocks: in file order): the frames
-// of a chunk are those that start before the picture after its run (the
-// chunk's sound stored before its run where the recording opens with
-// sound, else after it; the last chunk, which holds the sound that is
-// left, tells nothing), so that the frames stored up to each chunk bound
+// The same in a recording stored in a camera's chunks (runs of as many
+// pictures each, 3 or more, between chunks of AAC frames, but the first
+// and the last; blocks: in file order): the frames of a chunk are those
+// that start before the picture after its run (the chunk's sound stored
+// before its run where the recording opens with sound or chunksFirst, the
+// sample's chunks so, else after it; the last chunk, which holds the
+// sound that is left, tells nothing), so that the frames stored up to each chunk bound
 // when the picture after its run is decoded to a frame's time, up to a
 // shift of the whole. Where no one shift at the sample's rate fits every
 // chunk so (by a quarter of a frame to spare), the runs' ends go where the
@@ -782,21 +783,19 @@ int PlaceByOwnInterleaving(const std::vector<Block>& blocks, const ExtractedStre
 // are spread evenly over its time, shown as PlaceByOwnInterleaving shows
 // them. 1: placed (each picture's time estimated); 0: one shift fits;
 // -1: the sound does not tell.
-int PlaceByCameraChunks(const std::vector<Block>& blocks, const FrameRate& rate, uint32_t sampleRate,
+int PlaceByCameraChunks(const std::vector<Block>& blocks, const FrameRate& rate, uint32_t sampleRate, bool chunksFirst,
                         std::vector<int32_t>* shifts)
 {
     shifts->clear();
     if (rate.num == 0 || sampleRate == 0 || blocks.empty())
         return -1;
     const double V = double(rate.den) / rate.num, A = 1024.0 / sampleRate;
-    const bool soundFirst = blocks.front().track == 2;
-    // Of each chunk: the pictures before the one its frames bound, and the
-    // frames stored up to it.
-    std::vector<std::pair<size_t, int64_t>> ends;
+    // Of each run of pictures: its first picture, and the frames stored
+    // before it.
+    std::vector<std::pair<size_t, int64_t>> runs;
     std::vector<uint32_t> places;
     int64_t frames = 0;
-    size_t run = 0, shortest = ~size_t(0), runs = 0;
-    bool soundBefore = false;
+    bool soundBefore = true;
     for (const Block& b : blocks) {
         if (b.lostAfter > 0 || b.heldAfter > 0)
             return -1;
@@ -804,45 +803,61 @@ int PlaceByCameraChunks(const std::vector<Block>& blocks, const FrameRate& rate,
             ++frames, soundBefore = true;
             continue;
         }
-        if (soundBefore && (run > 0 || soundFirst)) {
-            // A run of pictures begins: the chunk of sound before it is
-            // the last run's (its end is here), or this run's (its end is
-            // where the next run begins).
-            if (run > 0) {
-                shortest = std::min(shortest, run);
-                ++runs;
-            }
-            ends.push_back({places.size(), frames});
-            run = 0;
-        }
+        if (soundBefore)
+            runs.push_back({places.size(), frames});
         soundBefore = false;
-        ++run;
         places.push_back(b.place);
     }
-    const size_t n = places.size();
-    if (soundFirst) {
-        // (Each chunk's end is where the next run begins: the last one's,
-        // holding what is left, is dropped.)
-        for (size_t j = 0; j + 1 < ends.size(); ++j)
-            ends[j].first = ends[j + 1].first;
-        if (!ends.empty())
-            ends.pop_back();
-    }
-    if (n < 16 || runs < 2 || shortest < 3 || ends.size() < 2 || n > (size_t(1) << 21))
+    const size_t n = places.size(), count = runs.size();
+    if (n < 16 || count < 3 || n > (size_t(1) << 21))
         return -1;
-    const size_t m = ends.size();
-    std::vector<double> low(m), high(m), x(m);
-    double lo = -1e300, hi = 1e300;
-    for (size_t j = 0; j < m; ++j) {
-        x[j] = double(ends[j].first);
-        low[j] = double(ends[j].second - 1) * A - x[j] * V;
-        high[j] = double(ends[j].second) * A - x[j] * V;
-        lo = std::max(lo, low[j]), hi = std::min(hi, high[j]);
-        if (j > 0 && !(x[j] > x[j - 1]))
+    // A camera's chunks hold as many pictures each, but the first (after
+    // a late start, chunks without sound run together) and the last; a
+    // muxer's of a fixed time, more or fewer.
+    const size_t per = runs[2].first - runs[1].first;
+    for (size_t j = 1; j + 1 < count; ++j)
+        if (runs[j + 1].first - runs[j].first != per)
             return -1;
-    }
-    if (lo < hi + A / 4)
+    if (per < 3)
+        return -1;
+    // The chunks' ends and the frames that bound them: each run's sound
+    // after it (the picture after the run is the next run's first; the
+    // sound after the last run holds what is left), or before it (the
+    // sound before the last run holds what is left).
+    const auto endsOf = [&](bool first) {
+        std::vector<std::pair<size_t, int64_t>> ends;
+        for (size_t j = 0; j + 1 < count; ++j)
+            ends.push_back({runs[j + 1].first, first ? runs[j].second : runs[j + 1].second});
+        return ends;
+    };
+    // (No frame stored before a picture bounds it from above alone.)
+    const auto bounds = [&](const std::vector<std::pair<size_t, int64_t>>& ends, std::vector<double>* low,
+                            std::vector<double>* high) {
+        low->clear(), high->clear();
+        double lo = -1e300, hi = 1e300;
+        for (const auto& e : ends) {
+            const double k = double(e.first) * V;
+            low->push_back(e.second > 0 ? double(e.second - 1) * A - k : -1e300);
+            high->push_back(double(e.second) * A - k);
+            lo = std::max(lo, low->back()), hi = std::min(hi, high->back());
+        }
+        return lo < hi + A / 4;
+    };
+    // (A recording whose sound starts late opens with pictures, whichever
+    // side of them its camera stores their sound, and its first run is
+    // longer than a chunk's, or the sound after it holds less than half of
+    // the next one: where the sample's chunks do not tell, one shift that
+    // fits the chunks either way is a constant rate.)
+    const bool soundFirst = blocks.front().track == 2 || chunksFirst;
+    const bool late = runs[1].first != per || 2 * runs[1].second < runs[2].second - runs[1].second;
+    std::vector<double> low, high;
+    if ((!soundFirst && late && bounds(endsOf(true), &low, &high)) || bounds(endsOf(soundFirst), &low, &high))
         return 0;
+    const std::vector<std::pair<size_t, int64_t>> ends = endsOf(soundFirst);
+    const size_t m = ends.size();
+    std::vector<double> x(m);
+    for (size_t j = 0; j < m; ++j)
+        x[j] = double(ends[j].first);
     // The first picture is decoded at 0, as the first frame starts, where
     // the first chunks fit that (one shift fits them as long as the
     // pictures keep near the rate); else as near it as they let it be (a
@@ -862,7 +877,7 @@ int PlaceByCameraChunks(const std::vector<Block>& blocks, const FrameRate& rate,
     // to the line through its neighbours, within its bounds, sweep after
     // sweep), going on after the last as the middles of the last few
     // chunks do.
-    const auto middle = [&](size_t j) { return (low[j] + high[j]) / 2; };
+    const auto middle = [&](size_t j) { return low[j] < -1e299 ? high[j] - A / 2 : (low[j] + high[j]) / 2; };
     const size_t back = std::min<size_t>(m - 1, 4);
     const double lastSlope = (middle(points - 1) - middle(points - 1 - back)) / (x[points - 1] - x[points - 1 - back]);
     std::vector<double> path(points);
@@ -1219,7 +1234,7 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     // pictures alone: where it is placed so, each picture's is estimated.)
     if (placed < 0 && aac && withSound && !placedByChunks && r.soundTracks <= 1 && holes.empty() && firstKey == 0
         && plan->headSoundFrames == 0 && plan->lostAtCut.empty()
-        && PlaceByCameraChunks(blocks, rate, r.sampleRate, &plan->placeShifts) > 0)
+        && PlaceByCameraChunks(blocks, rate, r.sampleRate, r.soundChunksFirst, &plan->placeShifts) > 0)
         plan->timesEstimatedFrom = 0;
     if (pcm && withSound && r.soundTracks <= 1 && !r.soundChunkSizes.empty()) {
         const uint64_t smallest = *std::min_element(r.soundChunkSizes.begin(), r.soundChunkSizes.end());
