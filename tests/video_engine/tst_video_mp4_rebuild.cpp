@@ -3310,6 +3310,18 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
          "Repaired, but from 0.00 s on the time of each picture is estimated (its pictures come at a varying rate)"},
         {"avc-wobcam15own.mp4", "nomoov cut50", "partial",
          "Repaired, but from 0.00 s on the time of each picture is estimated (its pictures come at a varying rate)"},
+        // Beside a sample of a constant rate in the same chunks (15 a chunk,
+        // the sound after them; 10, the sound before), the sound of each
+        // chunk tells, to a frame, that the pictures drift off that rate:
+        // each chunk's pictures spread over its time, said estimated. A
+        // constant rate so stays on it, exact. PCM interleaved packet by
+        // packet with the pictures places each of them, as AAC does.
+        {"avc-wobcam15con.mp4", "nomoov cut50", "partial",
+         "Repaired, but from 0.00 s on the time of each picture is estimated (its pictures come at a varying rate)"},
+        {"avc-wobcam10firstcon.mp4", "nomoov cut50", "partial",
+         "Repaired, but from 0.00 s on the time of each picture is estimated (its pictures come at a varying rate)"},
+        {"avc-concam10first.mp4", "nomoov cut50", "whole", ""},
+        {"avc-wob16con.mov", "nomoov cut50", "whole", ""},
         // Phones' QuickTime with a time code track: with the movie box kept,
         // the pictures a hole took are named with their time.
         {"hevc-tmcd.mov", "hole64k", "partial", "pictures are lost, from"},

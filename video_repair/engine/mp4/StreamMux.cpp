@@ -648,6 +648,46 @@ uint32_t SoundLateByChunks(const std::vector<Block>& blocks, const ExtractedStre
     return late > 0 ? uint32_t(std::min<int64_t>(late, 1 << 20)) : 0;
 }
 
+// Of pictures decoded at[k] seconds off the sample's rate of V seconds (k:
+// in decode order; at the rate of slope seconds a picture after the last),
+// places: of each in presentation order: each shown where the picture
+// decoded as many pictures later as the pictures' order holds them back
+// (so is a muxer's decode time taken from the times shown) is decoded, in
+// microseconds off the sample's rate from the first one shown on, into
+// *shifts. False where a step of half a picture or more lies between two
+// (a pause, held in whole pictures) or the places are not each picture's.
+bool ShiftsOfPath(const std::vector<double>& at, const std::vector<uint32_t>& places, double slope, double V,
+                  std::vector<int32_t>* shifts)
+{
+    shifts->clear();
+    const size_t n = at.size();
+    if (n == 0 || places.size() != n)
+        return false;
+    for (size_t k = 1; k < n; ++k)
+        if (std::abs(at[k] - at[k - 1]) >= V / 2)
+            return false;
+    // (Decoded as many pictures ahead of their places as the order holds
+    // them back at most.)
+    std::vector<size_t> decodedAt(n, n);
+    for (size_t k = 0; k < n; ++k)
+        if (places[k] < n)
+            decodedAt[places[k]] = k;
+    size_t delay = 0;
+    for (size_t p = 0; p < n; ++p) {
+        if (decodedAt[p] == n)
+            return false;
+        delay = std::max(delay, decodedAt[p] > p ? decodedAt[p] - p : 0);
+    }
+    if (delay >= n)
+        return false;
+    shifts->reserve(n);
+    for (size_t p = 0; p < n; ++p) {
+        const double decoded = p + delay < n ? at[p + delay] : at[n - 1] + slope * double(p + delay - (n - 1));
+        shifts->push_back(int32_t(std::llround((decoded - at[delay]) * 1e6)));
+    }
+    return true;
+}
+
 // Pictures whose times stray from any one rate (a phone's sensor times,
 // each picture 27 to 39 ms after the one before, around 29.97 a second),
 // in a recording that stores its pictures and AAC frames one by one in the
@@ -665,39 +705,51 @@ uint32_t SoundLateByChunks(const std::vector<Block>& blocks, const ExtractedStre
 // also beside a sample whose own times stray), where a sound frame lasts as
 // long as a picture or longer, where the path jumps by half a picture or
 // more (a pause: held in whole pictures), or where samples were lost.
+// PCM stored so, in packets (pcmFrameBytes: a sample frame's bytes, 0 for
+// AAC; pcmPacket: a packet's sample frames), bounds them by its packets.
 // 1: placed; 0: one shift fits; -1: the sound does not tell.
-int PlaceByOwnInterleaving(const std::vector<Block>& blocks, const FrameRate& rate, uint32_t sampleRate,
-                            std::vector<int32_t>* shifts)
+int PlaceByOwnInterleaving(const std::vector<Block>& blocks, const ExtractedStreams& s, const FrameRate& rate,
+                           uint32_t sampleRate, uint64_t pcmFrameBytes, uint64_t pcmPacket,
+                           std::vector<int32_t>* shifts)
 {
     shifts->clear();
-    if (rate.num == 0 || sampleRate == 0)
+    if (rate.num == 0 || sampleRate == 0 || (pcmFrameBytes > 0 && (pcmPacket == 0 || pcmPacket > (1u << 24))))
         return -1;
-    const double V = double(rate.den) / rate.num, A = 1024.0 / sampleRate;
+    // (PCM: packets of the sample's smallest chunk, each piece found whole
+    // packets or what is left; A: a packet's time.)
+    const int64_t packet = pcmFrameBytes > 0 ? int64_t(pcmPacket) : 1024;
+    const double V = double(rate.den) / rate.num, A = double(packet) / sampleRate;
     if (!(A < V))
         return -1;
     std::vector<double> low, high; // of each picture's decode time less its place at the sample's rate
     std::vector<uint32_t> places;
-    int64_t frames = 0;
+    int64_t stored = 0, last = 0, frames = 0; // sound samples stored, of the last piece; pieces
     size_t run = 0;
     for (const Block& b : blocks) {
         if (b.lostAfter > 0 || b.heldAfter > 0)
             return -1;
         if (b.track == 2) {
+            const int64_t n = pcmFrameBytes == 0         ? 1024
+                              : b.first < s.sound.size() ? int64_t(s.sound[b.first].length / pcmFrameBytes)
+                                                         : 0;
+            if (stored > (int64_t(1) << 50))
+                return -1;
+            stored += n, last = std::min(packet, n);
             ++frames, run = 0;
             continue;
         }
         if (++run > 2 && frames > 0)
             return -1;
         const double k = double(low.size()) * V;
-        low.push_back(frames > 0 ? double(frames - 1) * A - k : -1e300);
-        high.push_back(double(frames) * A - k);
+        low.push_back(frames > 0 ? double(stored - last) / sampleRate - k : -1e300);
+        high.push_back(double(stored) / sampleRate - k);
         places.push_back(b.place);
     }
     const size_t n = low.size();
     if (n < 16 || frames < 16 || n > (size_t(1) << 21))
         return -1;
     // (The last pictures, after the last frame, are bounded below alone.)
-    for (size_t k = n; k-- > 0 && high[k] >= double(frames) * A - double(k) * V;)
+    for (size_t k = n; k-- > 0 && high[k] >= double(stored) / sampleRate - double(k) * V;)
         high[k] = 1e300;
     double lo = -1e300, hi = 1e300;
     for (size_t k = 0; k < n; ++k)
@@ -752,29 +804,140 @@ int PlaceByOwnInterleaving(const std::vector<Block>& blocks, const FrameRate& ra
     }
     for (size_t k = m; k < n; ++k)
         at[k] = std::max(low[k], at[m - 1] + slope * double(k - (m - 1)));
-    for (size_t k = 1; k < n; ++k)
-        if (std::abs(at[k] - at[k - 1]) >= V / 2)
-            return -1;
-    // (Decoded as many pictures ahead of their places as the order holds
-    // them back at most.)
-    std::vector<size_t> decodedAt(n, n);
-    for (size_t k = 0; k < n; ++k)
-        if (places[k] < n)
-            decodedAt[places[k]] = k;
-    size_t delay = 0;
-    for (size_t p = 0; p < n; ++p) {
-        if (decodedAt[p] == n)
-            return -1;
-        delay = std::max(delay, decodedAt[p] > p ? decodedAt[p] - p : 0);
-    }
-    if (delay >= n)
+    return ShiftsOfPath(at, places, slope, V, shifts) ? 1 : -1;
+}
+
+// The same in a recording stored in a camera's chunks (runs of as many
+// pictures each, 3 or more, between chunks of AAC frames, but the first
+// and the last; blocks: in file order): the frames of a chunk are those
+// that start before the picture after its run (the chunk's sound stored
+// before its run where the recording opens with sound or chunksFirst, the
+// sample's chunks so, else after it; the last chunk, which holds the
+// sound that is left, tells nothing), so that the frames stored up to each chunk bound
+// when the picture after its run is decoded to a frame's time, up to a
+// shift of the whole. Where no one shift at the sample's rate fits every
+// chunk so (by a quarter of a frame to spare), the runs' ends go where the
+// smoothest path through those bounds puts them and each run's pictures
+// are spread evenly over its time, shown as PlaceByOwnInterleaving shows
+// them. 1: placed (each picture's time estimated); 0: one shift fits;
+// -1: the sound does not tell.
+int PlaceByCameraChunks(const std::vector<Block>& blocks, const FrameRate& rate, uint32_t sampleRate, bool chunksFirst,
+                        std::vector<int32_t>* shifts)
+{
+    shifts->clear();
+    if (rate.num == 0 || sampleRate == 0 || blocks.empty())
         return -1;
-    shifts->reserve(n);
-    for (size_t p = 0; p < n; ++p) {
-        const double decoded = p + delay < n ? at[p + delay] : at[n - 1] + slope * double(p + delay - (n - 1));
-        shifts->push_back(int32_t(std::llround((decoded - at[delay]) * 1e6)));
+    const double V = double(rate.den) / rate.num, A = 1024.0 / sampleRate;
+    // Of each run of pictures: its first picture, and the frames stored
+    // before it.
+    std::vector<std::pair<size_t, int64_t>> runs;
+    std::vector<uint32_t> places;
+    int64_t frames = 0;
+    bool soundBefore = true;
+    for (const Block& b : blocks) {
+        if (b.lostAfter > 0 || b.heldAfter > 0)
+            return -1;
+        if (b.track == 2) {
+            ++frames, soundBefore = true;
+            continue;
+        }
+        if (soundBefore)
+            runs.push_back({places.size(), frames});
+        soundBefore = false;
+        places.push_back(b.place);
     }
-    return 1;
+    const size_t n = places.size(), count = runs.size();
+    if (n < 16 || count < 3 || n > (size_t(1) << 21))
+        return -1;
+    // A camera's chunks hold as many pictures each, but the first (after
+    // a late start, chunks without sound run together) and the last; a
+    // muxer's of a fixed time, more or fewer.
+    const size_t per = runs[2].first - runs[1].first;
+    for (size_t j = 1; j + 1 < count; ++j)
+        if (runs[j + 1].first - runs[j].first != per)
+            return -1;
+    if (per < 3)
+        return -1;
+    // The chunks' ends and the frames that bound them: each run's sound
+    // after it (the picture after the run is the next run's first; the
+    // sound after the last run holds what is left), or before it (the
+    // sound before the last run holds what is left).
+    const auto endsOf = [&](bool first) {
+        std::vector<std::pair<size_t, int64_t>> ends;
+        for (size_t j = 0; j + 1 < count; ++j)
+            ends.push_back({runs[j + 1].first, first ? runs[j].second : runs[j + 1].second});
+        return ends;
+    };
+    // (No frame stored before a picture bounds it from above alone.)
+    const auto bounds = [&](const std::vector<std::pair<size_t, int64_t>>& ends, std::vector<double>* low,
+                            std::vector<double>* high) {
+        low->clear(), high->clear();
+        double lo = -1e300, hi = 1e300;
+        for (const auto& e : ends) {
+            const double k = double(e.first) * V;
+            low->push_back(e.second > 0 ? double(e.second - 1) * A - k : -1e300);
+            high->push_back(double(e.second) * A - k);
+            lo = std::max(lo, low->back()), hi = std::min(hi, high->back());
+        }
+        return lo < hi + A / 4;
+    };
+    // (A recording whose sound starts late opens with pictures, whichever
+    // side of them its camera stores their sound, and its first run is
+    // longer than a chunk's, or the sound after it holds less than half of
+    // the next one: where the sample's chunks do not tell, one shift that
+    // fits the chunks either way is a constant rate.)
+    const bool soundFirst = blocks.front().track == 2 || chunksFirst;
+    const bool late = runs[1].first != per || 2 * runs[1].second < runs[2].second - runs[1].second;
+    std::vector<double> low, high;
+    if ((!soundFirst && late && bounds(endsOf(true), &low, &high)) || bounds(endsOf(soundFirst), &low, &high))
+        return 0;
+    const std::vector<std::pair<size_t, int64_t>> ends = endsOf(soundFirst);
+    const size_t m = ends.size();
+    std::vector<double> x(m);
+    for (size_t j = 0; j < m; ++j)
+        x[j] = double(ends[j].first);
+    // The first picture is decoded at 0, as the first frame starts, where
+    // the first chunks fit that (one shift fits them as long as the
+    // pictures keep near the rate); else as near it as they let it be (a
+    // camera whose chunks end a frame earlier or later).
+    double first = 0;
+    {
+        double a = -1e300, b = 1e300;
+        for (size_t j = 0; j < m && std::max(a, low[j]) < std::min(b, high[j]); ++j)
+            a = std::max(a, low[j]), b = std::min(b, high[j]);
+        first = std::min(std::max(first, a), b);
+    }
+    low.insert(low.begin(), first);
+    high.insert(high.begin(), first);
+    x.insert(x.begin(), 0.0);
+    const size_t points = m + 1;
+    // The smoothest path through the bounds of the runs' ends (each moved
+    // to the line through its neighbours, within its bounds, sweep after
+    // sweep), going on after the last as the middles of the last few
+    // chunks do.
+    const auto middle = [&](size_t j) { return low[j] < -1e299 ? high[j] - A / 2 : (low[j] + high[j]) / 2; };
+    const size_t back = std::min<size_t>(m - 1, 4);
+    const double lastSlope = (middle(points - 1) - middle(points - 1 - back)) / (x[points - 1] - x[points - 1 - back]);
+    std::vector<double> path(points);
+    for (size_t j = 0; j < points; ++j)
+        path[j] = middle(j);
+    for (int sweep = 0; sweep < 400; ++sweep)
+        for (size_t j = 1; j < points; ++j) {
+            const double line =
+                j + 1 == points ? path[j - 1] + lastSlope * (x[j] - x[j - 1])
+                                : path[j - 1] + (path[j + 1] - path[j - 1]) * (x[j] - x[j - 1]) / (x[j + 1] - x[j - 1]);
+            path[j] = std::min(std::max(line, low[j]), high[j]);
+        }
+    // Each picture between two runs' ends on the line between them.
+    std::vector<double> at(n);
+    for (size_t k = 0, j = 0; k < n; ++k) {
+        const double kk = double(k);
+        while (j + 1 < points && x[j + 1] <= kk)
+            ++j;
+        at[k] = j + 1 == points ? path[j] + lastSlope * (kk - x[j])
+                                : path[j] + (path[j + 1] - path[j]) * (kk - x[j]) / (x[j + 1] - x[j]);
+    }
+    return ShiftsOfPath(at, places, lastSlope, V, shifts) ? 1 : -1;
 }
 
 } // namespace
@@ -1104,10 +1267,21 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     int placed = -1;
     if (aac && withSound && !placedByChunks && r.soundTracks <= 1 && holes.empty() && firstKey == 0
         && plan->headSoundFrames == 0 && plan->lostAtCut.empty())
-        placed = PlaceByOwnInterleaving(blocks, rate, r.sampleRate, &plan->placeShifts);
+        placed = PlaceByOwnInterleaving(blocks, s, rate, r.sampleRate, 0, 0, &plan->placeShifts);
+    // (In a camera's chunks the sound tells the time of each run of
+    // pictures alone: where it is placed so, each picture's is estimated.)
+    if (placed < 0 && aac && withSound && !placedByChunks && r.soundTracks <= 1 && holes.empty() && firstKey == 0
+        && plan->headSoundFrames == 0 && plan->lostAtCut.empty()
+        && PlaceByCameraChunks(blocks, rate, r.sampleRate, r.soundChunksFirst, &plan->placeShifts) > 0)
+        plan->timesEstimatedFrom = 0;
     if (pcm && withSound && r.soundTracks <= 1 && !r.soundChunkSizes.empty()) {
         const uint64_t smallest = *std::min_element(r.soundChunkSizes.begin(), r.soundChunkSizes.end());
-        if (smallest >= frameBytes && smallest % frameBytes == 0)
+        // (PCM stored packet by packet with the pictures places them too.)
+        if (smallest >= frameBytes && smallest % frameBytes == 0 && holes.empty() && firstKey == 0
+            && plan->headSoundFrames == 0 && plan->lostAtCut.empty())
+            placed = PlaceByOwnInterleaving(blocks, s, rate, r.sampleRate, frameBytes, smallest / frameBytes,
+                                            &plan->placeShifts);
+        if (smallest >= frameBytes && smallest % frameBytes == 0 && plan->placeShifts.empty())
             HoldByOwnInterleaving(blocks, s, rate, r.sampleRate, frameBytes, smallest / frameBytes, holes,
                                   &plan->timeEstimatedAt, &plan->timesEstimatedFrom);
     } else if (aac && withSound && !placedByChunks && (!plan->placeShifts.empty() || r.videoTimesStray)) {
