@@ -2405,14 +2405,15 @@ namespace {
 // sound, the sound of its time stored before it: as many frames as the
 // bytes hold are taken back (a recording stored otherwise holds no frames
 // there, or the rest of a picture, which is no run of such frames).
-// (A camera that stores a chunk of pictures after the sound of their time
-// follows no such interleaving: up to the most frames its sample stores
-// between two pictures, a chunk's, of a few seconds at most.)
+// (A camera's chunks, stored before their pictures or after them, follow no
+// such interleaving: up to the most frames its sample stores between two
+// pictures, a chunk's, of a few seconds at most; after zeros inside a chunk
+// stored after its pictures, the rest of that chunk.)
 void FramesBeforeFirstPicture(WindowedSource& f, uint64_t begin, uint64_t picture, const ReferenceProfile& r,
                               std::vector<FoundPiece>* sound, size_t at, bool afterWipedHead)
 {
     const bool timeline = r.soundTimeline && r.timelineVideoStep > 0 && r.timelineSoundStep > 0;
-    const bool chunks = r.soundChunksFirst && r.soundRunMost > 0 && r.soundRunMost <= 256;
+    const bool chunks = r.soundRunMost > 0 && r.soundRunMost <= 256;
     if (r.minSoundFrame == 0 || r.maxSoundFrame < r.minSoundFrame || picture <= begin || picture > f.size()
         || (!timeline && !chunks && !afterWipedHead))
         return;
