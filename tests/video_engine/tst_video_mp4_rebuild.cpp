@@ -3451,6 +3451,26 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-cam15first.mp4", "zsnd", "partial", "Repaired, but 1 of its 95 sound frames are lost, from 3.01 s to 3.07 s"},
         {"hevc-cam15.mp4", "zsnd", "partial", "Repaired, but 1 of its 283 sound frames are lost, from 3.01 s to 3.03 s"},
         {"hevc10-aac.mp4", "zsnd", "partial", "Repaired, but 1 of its 189 sound frames are lost, from 2.01 s to 2.03 s"},
+        // Zeros inside a camera's chunk of AAC from the middle of a frame to
+        // the middle of the third or the eighth after it: the frames they
+        // took named, four or nine, no picture, and the frames after them
+        // kept at their time.
+        {"avc-cam10m16k.mp4", "zchunk", "partial",
+         "Repaired, but 4 of its 95 sound frames are lost, from 3.26 s to 3.52 s"},
+        {"avc-cam10first.mp4", "zchunk", "partial",
+         "Repaired, but 4 of its 283 sound frames are lost, from 3.03 s to 3.11 s"},
+        {"avc-cam15first.mp4", "zchunk", "partial",
+         "Repaired, but 4 of its 95 sound frames are lost, from 3.01 s to 3.26 s"},
+        {"hevc-cam15.mp4", "zchunk", "partial",
+         "Repaired, but 4 of its 283 sound frames are lost, from 3.01 s to 3.09 s"},
+        {"avc-cam10m16k.mp4", "zchunk8", "partial",
+         "Repaired, but 9 of its 95 sound frames are lost, from 3.26 s to 3.84 s"},
+        {"avc-cam10first.mp4", "zchunk8", "partial",
+         "Repaired, but 9 of its 283 sound frames are lost, from 3.03 s to 3.22 s"},
+        {"avc-cam15first.mp4", "zchunk8", "partial",
+         "Repaired, but 9 of its 95 sound frames are lost, from 3.71 s to 4.29 s"},
+        {"hevc-cam15.mp4", "zchunk8", "partial",
+         "Repaired, but 9 of its 283 sound frames are lost, from 3.01 s to 3.20 s"},
         {"avc-black.mp4", "nomoov", "whole", ""},
         {"hevc-black.mp4", "nomoov", "whole", ""},
         {"avc-s16.mov", "zsnd", "rule", ""},
