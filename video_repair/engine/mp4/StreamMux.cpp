@@ -1023,11 +1023,13 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
             }
             // Zeros inside a camera's chunk of sound took no picture: the
             // pictures go on, and the sound after them keeps its time.
-            const int64_t inSound =
-                aac && withSound && soundTaken < 0 && !(byCounts && lost > 0) && !holeInPicture[hole]
-                    ? FramesTakenInsideSound(s.sound, h, video[lastVideoIndex].offset, video[i].offset, meanSoundFrame,
-                                             r.soundRunMost)
-                    : -1;
+            // (Where the sample interleaves its frames one by one with its
+            // pictures, the interleaving tells.)
+            const int64_t inSound = aac && withSound && !r.soundTimeline && soundTaken < 0 && !(byCounts && lost > 0)
+                                            && !holeInPicture[hole]
+                                        ? FramesTakenInsideSound(s.sound, h, video[lastVideoIndex].offset,
+                                                                 video[i].offset, meanSoundFrame, r.soundRunMost)
+                                        : -1;
             if (inSound >= 0)
                 lost = 0;
             blocks[size_t(lastVideo)].lostAfter += uint32_t(std::min<uint64_t>(lost, 1u << 24));
