@@ -3539,11 +3539,18 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // picture kept, in a camera's AAC chunks stored before 15 pictures
         // with B pictures (beside a sample of its own seconds) and between
         // ffmpeg's frames at 16 kHz. Cut inside the next one's length field
-        // the picture is lost: the status names it.
+        // (0 to 7 bytes of it left: fewer than a unit's head holds), or a
+        // few bytes into the sound frame after a picture, the picture
+        // before the cut is whole and kept: beside ffmpeg's AAC and PCM, a
+        // camera's AAC before or after its pictures and a camera's PCM.
         {"hevc-noise15firstb48own.mp4", "nomoov cutp2", "whole", ""},
         {"avc-noiseb16k.mp4", "nomoov cut50 cutp2", "whole", ""},
-        {"avc-noiseb16k.mp4", "cutlen", "partial", "pictures before the place it was cut at were left out",
-         "the last whole picture before a cut through the next picture's length field is left out"},
+        {"avc-noiseb16k.mp4", "cutlen0 cutlen1 cutlen2 cutlen3 cutlen4 cutlen5 cutlen6 cutlen7 cutsnd3 cutsnd8",
+         "whole", ""},
+        {"hevc-noise15firstb48own.mp4", "cutlen1 cutlen4 cutlen6", "whole", ""},
+        {"avc-cam10m16k.mp4", "cutlen2 cutlen5", "whole", ""},
+        {"hevc-late15firsts16own.mov", "cutlen3 cutlen6", "whole", ""},
+        {"avc-s16.mov", "cutsnd0 cutsnd5", "whole", ""},
         // PCM that starts 0.5 s late in a camera's chunks stored before their
         // pictures (the first chunk holds none), beside a sample of its own
         // seconds cut before the sound starts: the sound starts where the
@@ -3572,6 +3579,26 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-cam15first.mp4", "zsnd", "partial", "Repaired, but 1 of its 95 sound frames are lost, from 3.01 s to 3.07 s"},
         {"hevc-cam15.mp4", "zsnd", "partial", "Repaired, but 1 of its 283 sound frames are lost, from 3.01 s to 3.03 s"},
         {"hevc10-aac.mp4", "zsnd", "partial", "Repaired, but 1 of its 189 sound frames are lost, from 2.01 s to 2.03 s"},
+        // Zeros inside a camera's chunk of AAC from the middle of a frame to
+        // the middle of the third or the eighth after it: the frames they
+        // took named, four or nine, no picture, and the frames after them
+        // kept at their time.
+        {"avc-cam10m16k.mp4", "zchunk", "partial",
+         "Repaired, but 4 of its 95 sound frames are lost, from 3.26 s to 3.52 s"},
+        {"avc-cam10first.mp4", "zchunk", "partial",
+         "Repaired, but 4 of its 283 sound frames are lost, from 3.03 s to 3.11 s"},
+        {"avc-cam15first.mp4", "zchunk", "partial",
+         "Repaired, but 4 of its 95 sound frames are lost, from 3.01 s to 3.26 s"},
+        {"hevc-cam15.mp4", "zchunk", "partial",
+         "Repaired, but 4 of its 283 sound frames are lost, from 3.01 s to 3.09 s"},
+        {"avc-cam10m16k.mp4", "zchunk8", "partial",
+         "Repaired, but 9 of its 95 sound frames are lost, from 3.26 s to 3.84 s"},
+        {"avc-cam10first.mp4", "zchunk8", "partial",
+         "Repaired, but 9 of its 283 sound frames are lost, from 3.03 s to 3.22 s"},
+        {"avc-cam15first.mp4", "zchunk8", "partial",
+         "Repaired, but 9 of its 95 sound frames are lost, from 3.71 s to 4.29 s"},
+        {"hevc-cam15.mp4", "zchunk8", "partial",
+         "Repaired, but 9 of its 283 sound frames are lost, from 3.01 s to 3.20 s"},
         {"avc-black.mp4", "nomoov", "whole", ""},
         {"hevc-black.mp4", "nomoov", "whole", ""},
         {"avc-s16.mov", "zsnd", "rule", ""},

@@ -436,8 +436,18 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
             zeroedFrames.push_back(size_t(piece - 1 - streams.sound.begin()));
     }
     zeroedFrames.erase(std::unique(zeroedFrames.begin(), zeroedFrames.end()), zeroedFrames.end());
+    // (A piece longer than the sample's frames holds those the zeros ran
+    // across, of the mean size of the frames found.)
+    uint64_t soundBytes = 0;
+    for (const FoundPiece& p : streams.sound)
+        soundBytes += p.length;
+    const double meanFrame = streams.sound.empty() ? 0 : double(soundBytes) / double(streams.sound.size());
     for (auto i = zeroedFrames.rbegin(); i != zeroedFrames.rend(); ++i) {
-        streams.soundFramesLost.insert(streams.soundFramesLost.begin(), streams.sound[*i].offset);
+        const FoundPiece& piece = streams.sound[*i];
+        const int64_t frames = piece.length <= ref.maxSoundFrame || meanFrame <= 0
+                                   ? 1
+                                   : std::max<int64_t>(1, std::llround(double(piece.length) / meanFrame));
+        streams.soundFramesLost.insert(streams.soundFramesLost.begin(), size_t(frames), piece.offset);
         streams.sound.erase(streams.sound.begin() + std::ptrdiff_t(*i));
     }
     // Text samples between the pictures and the sound: the file is walked

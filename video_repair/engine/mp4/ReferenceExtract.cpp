@@ -167,6 +167,22 @@ public:
         const uint64_t n = Be32At(b);
         return n > m_end - p - 4 && n <= m_knownCap && m_r.headerKeys[m_r.HeaderKey(b + 4)];
     }
+    // In a cut recording, fewer bytes from q to the end than a length field
+    // and a header hold, or than the syntax of an AAC frame's first element
+    // needs (a frame that opens as the sample's do): the cut went through
+    // the length field of the unit after the one that ends at q, or through
+    // the first bytes of a sound frame, and that one ends whole at q.
+    bool CutShort(uint64_t q) const
+    {
+        if (!m_cut || q >= m_end)
+            return false;
+        if (m_end - q < 7)
+            return true;
+        if (m_r.sound != SoundKind::Aac || m_r.aacHeads.empty() || m_end - q >= 16)
+            return false;
+        const ByteView w = m_f.window(q, 1);
+        return w.size == 1 && m_r.aacHeads[w.data[0] >> 1];
+    }
     // The length of a sample of the reference's other tracks at p: a line
     // of text or a telemetry sample; 0 when none lies there.
     uint64_t SampleAt(uint64_t p) const
@@ -348,7 +364,7 @@ public:
         const uint64_t q = p + 4 + *len;
         uint64_t n = 0, at = 0;
         if (q == m_end || KnownTopLevelBox(m_f, q) || Unit(q, &n) || SoundStart(q) || OtherSampleAt(q, &at)
-            || (m_cut && CutUnit(q)))
+            || (m_cut && CutUnit(q)) || CutShort(q))
             return true;
         if (m_r.sound != SoundKind::PcmLittle && m_r.sound != SoundKind::PcmBig)
             return false;
@@ -386,7 +402,7 @@ public:
         const uint64_t q = p + 4 + n;
         uint64_t next = 0;
         if (q == m_end || KnownTopLevelBox(m_f, q) || Unit(q, &next) || SoundStart(q) || OtherSampleAt(q, &next)
-            || (m_cut && CutUnit(q)))
+            || (m_cut && CutUnit(q)) || CutShort(q))
             return true;
         // PCM cannot be told from its bytes: only a unit the sample showed.
         return KnownGroup(p);
@@ -2041,8 +2057,15 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
     // Whether the cut went through a unit at p. PCM's bytes pass for the
     // head of a long unit now and then: not where a run begins whole
     // chunks after them.
+    // (Where the cut left fewer bytes than a unit's head, they are left out,
+    // but for PCM's first bytes: no length field opens with other than a
+    // zero byte.)
     const auto cutAt = [&](uint64_t at) {
         uint64_t next = 0;
+        if (w.CutShort(at)) {
+            const ByteView b = f.window(at, 1);
+            return aac || !withSound || (b.size == 1 && b.data[0] == 0);
+        }
         return region.cut && w.CutUnit(at) && (aac || !withSound || !w.NextRunAfterChunks(at, &next));
     };
     bool cutInside = false;
@@ -2453,14 +2476,15 @@ namespace {
 // sound, the sound of its time stored before it: as many frames as the
 // bytes hold are taken back (a recording stored otherwise holds no frames
 // there, or the rest of a picture, which is no run of such frames).
-// (A camera that stores a chunk of pictures after the sound of their time
-// follows no such interleaving: up to the most frames its sample stores
-// between two pictures, a chunk's, of a few seconds at most.)
+// (A camera's chunks, stored before their pictures or after them, follow no
+// such interleaving: up to the most frames its sample stores between two
+// pictures, a chunk's, of a few seconds at most; after zeros inside a chunk
+// stored after its pictures, the rest of that chunk.)
 void FramesBeforeFirstPicture(WindowedSource& f, uint64_t begin, uint64_t picture, const ReferenceProfile& r,
                               std::vector<FoundPiece>* sound, size_t at, bool afterWipedHead)
 {
     const bool timeline = r.soundTimeline && r.timelineVideoStep > 0 && r.timelineSoundStep > 0;
-    const bool chunks = r.soundChunksFirst && r.soundRunMost > 0 && r.soundRunMost <= 256;
+    const bool chunks = r.soundRunMost > 0 && r.soundRunMost <= 256;
     if (r.minSoundFrame == 0 || r.maxSoundFrame < r.minSoundFrame || picture <= begin || picture > f.size()
         || (!timeline && !chunks && !afterWipedHead))
         return;

@@ -287,6 +287,33 @@ uint64_t LostByInterleaving(const ExtractedStreams& s, const ReferenceProfile& r
     return best;
 }
 
+// Zeros inside one run of AAC frames between two pictures (a camera's
+// chunk of sound, whose rest is stored before the next run of pictures but
+// plays with the run before): a frame found ends where they begin and
+// another begins where they end, and the frames found between the two
+// pictures, with those the zeros' bytes held (of the frames' mean size),
+// are no more than the sample stores between two pictures (runMost): they
+// took no picture. The frames they took; -1 where they do not lie so.
+int64_t FramesTakenInsideSound(const std::vector<FoundPiece>& sound, const FoundPiece& hole, uint64_t lastPicture,
+                               uint64_t nextPicture, double meanFrame, uint32_t runMost)
+{
+    const uint64_t holeEnd = hole.offset + hole.length;
+    const auto at = [&](uint64_t offset) {
+        return std::lower_bound(sound.begin(), sound.end(), offset,
+                                [](const FoundPiece& p, uint64_t o) { return p.offset < o; });
+    };
+    const auto after = at(holeEnd);
+    if (meanFrame <= 0 || runMost == 0 || after == sound.begin() || after == sound.end() || after->offset != holeEnd
+        || holeEnd >= nextPicture || hole.offset <= lastPicture)
+        return -1;
+    const FoundPiece& before = *(after - 1);
+    if (before.offset + before.length != hole.offset)
+        return -1;
+    const int64_t taken = std::max<int64_t>(1, std::llround(double(hole.length) / meanFrame));
+    const int64_t found = int64_t(at(nextPicture) - at(lastPicture));
+    return found + taken <= int64_t(runMost) + 1 ? taken : -1;
+}
+
 // How many pictures a wiped stretch took beside PCM sound: the sound stored
 // before a picture runs ahead of or behind its time by as much after the
 // stretch as before it (in the mean over up to 48 pictures on either side),
@@ -1077,9 +1104,16 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
             const uint64_t after = st == starts.end() ? runEnd : *st;
             if (e == ends.begin() || st == starts.end() || (before == run.offset && after == runEnd))
                 continue; // at an end of the media data, or padding
+            const bool inPicture = std::any_of(s.wipedInsidePicture.begin(), s.wipedInsidePicture.end(),
+                                               [&](const FoundPiece& w) { return w.offset == run.offset; });
+            // (Runs between the same two pieces, an AAC frame's fill after
+            // the zeros, are one stretch.)
+            if (!holes.empty() && holes.back().offset == before && holes.back().length == after - before) {
+                holeInPicture.back() = holeInPicture.back() || inPicture;
+                continue;
+            }
             holes.push_back({before, after - before});
-            holeInPicture.push_back(std::any_of(s.wipedInsidePicture.begin(), s.wipedInsidePicture.end(),
-                                                [&](const FoundPiece& w) { return w.offset == run.offset; }));
+            holeInPicture.push_back(inPicture);
         }
     }
     // H.264 resumes after a wiped stretch at the first key picture, or I
@@ -1111,11 +1145,13 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     for (const uint32_t p : lostAtCut)
         if (p >= firstPlace)
             plan->lostAtCut.push_back(p - firstPlace);
-    uint64_t mediaBytes = 0;
+    uint64_t mediaBytes = 0, soundBytes = 0;
     for (const FoundPiece& p : s.nalUnits)
         mediaBytes += p.length;
     for (const FoundPiece& p : s.sound)
-        mediaBytes += p.length;
+        soundBytes += p.length;
+    mediaBytes += soundBytes;
+    const double meanSoundFrame = s.sound.empty() ? 0 : double(soundBytes) / double(s.sound.size());
     const double pictureSeconds = double(rate.den) / double(std::max<uint32_t>(1, rate.num));
     const double bytesPerSecond = double(mediaBytes) / (double(std::max<size_t>(1, video.size())) * pictureSeconds);
     const double soundSeconds = r.sampleRate > 0 ? 1024.0 / r.sampleRate : 0;
@@ -1186,9 +1222,21 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
                     lost = LostBesidePcm(s, video, firstKey, lastVideoIndex, i, nextHole, h.length, frameBytes,
                                          double(r.sampleRate) * rate.den / rate.num, lost);
             }
+            // Zeros inside a camera's chunk of sound took no picture: the
+            // pictures go on, and the sound after them keeps its time.
+            // (Where the sample interleaves its frames one by one with its
+            // pictures, the interleaving tells.)
+            const int64_t inSound = aac && withSound && !r.soundTimeline && soundTaken < 0 && !(byCounts && lost > 0)
+                                            && !holeInPicture[hole]
+                                        ? FramesTakenInsideSound(s.sound, h, video[lastVideoIndex].offset,
+                                                                 video[i].offset, meanSoundFrame, r.soundRunMost)
+                                        : -1;
+            if (inSound >= 0)
+                lost = 0;
             blocks[size_t(lastVideo)].lostAfter += uint32_t(std::min<uint64_t>(lost, 1u << 24));
             pictureSlots += lost;
-            waiting = holeSeen = true;
+            if (inSound < 0)
+                waiting = holeSeen = true;
             if (aac && withSound && soundSeconds > 0) {
                 // The sound goes on in step with the first picture after the
                 // stretch: as the interleaving fitted stores it beside that
@@ -1197,7 +1245,9 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
                     ++soundSeen, ++soundSlots;
                 const double gap = (double(videoStart) / 1e6 + double(pictureSlots) * pictureSeconds)
                                    - double(soundSlots) * soundSeconds;
-                const int64_t frames = soundTaken >= 0 ? soundTaken : std::llround(gap / soundSeconds);
+                const int64_t frames = soundTaken >= 0 ? soundTaken
+                                       : inSound >= 0  ? inSound
+                                                       : std::llround(gap / soundSeconds);
                 if (soundSeen > 0 && frames > 0) {
                     soundLost[soundSeen - 1] += uint32_t(std::min<int64_t>(frames, 1 << 24));
                     soundSlots += uint64_t(frames);
