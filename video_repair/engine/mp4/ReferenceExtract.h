@@ -48,6 +48,10 @@ struct ExtractedStreams {
     // AAC frames left out where zeros took their inside (the offsets they
     // lay at): each keeps its time after the sound piece before it.
     std::vector<uint64_t> soundFramesLost;
+    // Media data after a wiped stretch in which the walk found nothing, up
+    // to the next stretch or the end, longer than a picture and a chunk of
+    // sound: left out of the movie (the row names it).
+    std::vector<FoundPiece> unread;
 };
 
 // The media data of the damaged file: the payloads of its "mdat" boxes (the
