@@ -3477,6 +3477,7 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // reaches are no damage. (Zeros inside AAC: the -hole4ksnd rows.)
         {"hevc-noise15firstbs16own25.mov", "zpcm4k", "partial",
          "Repaired, but its sound lay in wiped bytes (zeros) from 3.01 s for 0.02 s: it plays as silence there"},
+        {"hevc-noise15firstbs16own25.mov", "zpcmend", "partial", "its sound lay in wiped bytes (zeros) from"},
         {"avc-s16.mov", "zpcm4k", "partial",
          "Repaired, but its sound lay in wiped bytes (zeros) from 1.99 s for 0.02 s: it plays as silence there"},
         {"avc-silent16.mov", "zpcm4k", "whole", ""},
@@ -3535,7 +3536,7 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
         p += size;
     }
     const bool withoutMoov = damage != QLatin1String("zerohead") && damage != QLatin1String("cut90")
-                             && damage != QLatin1String("zpcm4k") && !damage.startsWith(QLatin1String("hole"));
+                             && !damage.startsWith(QLatin1String("zpcm")) && !damage.startsWith(QLatin1String("hole"));
     const auto intact = [&](const ProbedPacket& k) {
         const qint64 at = k.pos - (withoutMoov && moovAt >= 0 && moovAt < k.pos ? moovSize : 0);
         return k.pos >= 0 && at >= 0 && at + k.size <= now.size()

@@ -657,7 +657,12 @@ bool ZerosInSoundingPcm(WindowedSource& file, const OwnTrack& t, const Range& ru
                 return c;
         return t.offsets.size();
     };
-    const size_t a = chunkOf(run.first), b = chunkOf(run.second - 1);
+    // (Zeros that end in the high bytes of the length field of a picture
+    // stored after the sound end with the sound.)
+    const size_t a = chunkOf(run.first);
+    size_t b = chunkOf(run.second - 1);
+    for (uint64_t last = run.second - 1; b == t.offsets.size() && last > run.first && run.second - last < 4;)
+        b = chunkOf(--last);
     if (a == t.offsets.size() || b == t.offsets.size())
         return false;
     // The mean size of the samples in whole frames of [from, to) of chunk c.
