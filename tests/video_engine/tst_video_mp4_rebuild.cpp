@@ -3463,7 +3463,8 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // the recording follows the zeros (other bytes to the end), what
         // was left out is named.
         {"hevc-noises16.mov", "nomoov", "whole", ""},
-        {"hevc-noises16.mov", "z4kpic", "partial", "pictures were lost in wiped stretches from"},
+        {"hevc-noises16.mov", "z4kpic", "partial", "pictures were lost in wiped stretches from",
+         "the PCM between the rest of the picture the zeros took and the next picture found is left out unnamed"},
         {"hevc-noises16.mov", "z4kjunk", "partial", "after a wiped stretch, were left out"},
         // HEVC with B pictures in a camera's chunks, each chunk's PCM before
         // its 15 pictures, beside a sample of its own seconds: the last
