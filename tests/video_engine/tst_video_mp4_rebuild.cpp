@@ -3611,6 +3611,34 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"hevc10-aac.mp4", "zpic zin", "rule", "", "the rest of a picture whose start zeros took read as AAC frames"},
         {"avc-s16.mov", "zpic", "rule", "", "the rest of a picture whose start zeros took read as PCM"},
         {"hevc-cam15firsts16.mov", "zpic", "rule", "", "the rest of a picture whose start zeros took read as PCM"},
+        // HEVC beside PCM as ffmpeg interleaves them, 4 KiB zeroed across
+        // the end of a packet of sound and the start of the picture after
+        // it: the walk goes on after the zeros, at the first picture that
+        // whole packets of sound lead on from to the next. Where nothing of
+        // the recording follows the zeros (other bytes to the end), what
+        // was left out is named.
+        {"hevc-noises16.mov", "nomoov", "whole", ""},
+        {"hevc-noises16.mov", "z4kpic", "partial", "pictures were lost in wiped stretches from",
+         "the PCM between the rest of the picture the zeros took and the next picture found is left out unnamed"},
+        {"hevc-noises16.mov", "z4kjunk", "partial", "after a wiped stretch, were left out"},
+        // HEVC with B pictures in a camera's chunks, each chunk's PCM before
+        // its 15 pictures, beside a sample of its own seconds: the last
+        // chunk of sound, shorter than the others, lies between the last two
+        // runs; the run before it ends where the last run begins whole
+        // sample frames after it and reaches the end.
+        {"hevc-noise15firstbs16own.mov", "nomoov zerohead", "whole", ""},
+        // The movie box kept and 4 KiB zeroed inside PCM whose sound is not
+        // silent around them: named, with when and how long. Zeros inside
+        // silence, faint sound between its bursts and the silence a fade
+        // reaches are no damage. (Zeros inside AAC: the -hole4ksnd rows.)
+        {"hevc-noise15firstbs16own25.mov", "zpcm4k", "partial",
+         "Repaired, but its sound lay in wiped bytes (zeros) from 3.01 s for 0.02 s: it plays as silence there"},
+        {"hevc-noise15firstbs16own25.mov", "zpcmend", "partial", "its sound lay in wiped bytes (zeros) from"},
+        {"avc-s16.mov", "zpcm4k", "partial",
+         "Repaired, but its sound lay in wiped bytes (zeros) from 1.99 s for 0.02 s: it plays as silence there"},
+        {"avc-silent16.mov", "zpcm4k", "whole", ""},
+        {"avc-faint16.mov", "zpcm4k", "whole", ""},
+        {"avc-fade16.mov", "zpcm4k nomoov", "whole", ""},
     };
     for (const auto& c : cases)
         for (const QString& damage : QString::fromLatin1(c.damages).split(QLatin1Char(' ')))
@@ -3664,7 +3692,7 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
         p += size;
     }
     const bool withoutMoov = damage != QLatin1String("zerohead") && damage != QLatin1String("cut90")
-                             && !damage.startsWith(QLatin1String("hole"));
+                             && !damage.startsWith(QLatin1String("zpcm")) && !damage.startsWith(QLatin1String("hole"));
     const auto intact = [&](const ProbedPacket& k) {
         const qint64 at = k.pos - (withoutMoov && moovAt >= 0 && moovAt < k.pos ? moovSize : 0);
         return k.pos >= 0 && at >= 0 && at + k.size <= now.size()

@@ -416,6 +416,14 @@
         <translation>Reparado, mas a partir de %1 s o momento de cada imagem é estimado (suas imagens vêm a uma taxa variável)</translation>
     </message>
     <message>
+        <source>Repaired, but %1 bytes of its media data from byte %2 on, after a wiped stretch, were left out (no picture was found in them)</source>
+        <translation>Reparado, mas %1 bytes dos seus dados de mídia a partir do byte %2, depois de um trecho apagado, foram deixados de fora (nenhuma imagem foi encontrada neles)</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound lay in wiped bytes (zeros) from %1 s for %2 s: it plays as silence there</source>
+        <translation>Reparado, mas seu som estava em bytes apagados (zeros) a partir de %1 s por %2 s: ali ele é reproduzido como silêncio</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>seu som PCM não combina com a faixa de som do vídeo de exemplo (%1: outras faixas de som ou canais)</translation>
     </message>

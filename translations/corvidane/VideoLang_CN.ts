@@ -416,6 +416,14 @@
         <translation>已修复，但从 %1 秒起每个画面的时间是估计的（其画面的帧率不固定）</translation>
     </message>
     <message>
+        <source>Repaired, but %1 bytes of its media data from byte %2 on, after a wiped stretch, were left out (no picture was found in them)</source>
+        <translation>已修复，但其媒体数据中从字节 %2 起、位于一段被擦除区域之后的 %1 字节被略去（其中未找到画面）</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound lay in wiped bytes (zeros) from %1 s for %2 s: it plays as silence there</source>
+        <translation>已修复，但其声音从 %1 秒起有 %2 秒位于被擦除的字节（零）中：该处播放为静音</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>其 PCM 声音与示例视频的音轨不符（%1：音轨或声道不同）</translation>
     </message>

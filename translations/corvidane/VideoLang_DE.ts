@@ -416,6 +416,14 @@
         <translation>Repariert, aber ab %1 s ist der Zeitpunkt jedes Bildes geschätzt (seine Bilder kommen in wechselndem Takt)</translation>
     </message>
     <message>
+        <source>Repaired, but %1 bytes of its media data from byte %2 on, after a wiped stretch, were left out (no picture was found in them)</source>
+        <translation>Repariert, aber %1 Bytes seiner Mediendaten ab Byte %2, nach einem gelöschten Abschnitt, wurden ausgelassen (darin wurde kein Bild gefunden)</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound lay in wiped bytes (zeros) from %1 s for %2 s: it plays as silence there</source>
+        <translation>Repariert, aber sein Ton lag ab %1 s für %2 s in gelöschten Bytes (Nullen): dort wird er als Stille abgespielt</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>sein PCM-Ton passt nicht zur Tonspur des Beispielvideos (%1: andere Tonspuren oder Kanäle)</translation>
     </message>

@@ -416,6 +416,14 @@
         <translation>Gerepareerd, maar vanaf %1 s is het tijdstip van elk beeld geschat (de beelden komen in wisselend tempo)</translation>
     </message>
     <message>
+        <source>Repaired, but %1 bytes of its media data from byte %2 on, after a wiped stretch, were left out (no picture was found in them)</source>
+        <translation>Gerepareerd, maar %1 bytes van de mediagegevens vanaf byte %2, na een gewist stuk, zijn weggelaten (er werd geen beeld in gevonden)</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound lay in wiped bytes (zeros) from %1 s for %2 s: it plays as silence there</source>
+        <translation>Gerepareerd, maar het geluid lag vanaf %1 s gedurende %2 s in gewiste bytes (nullen): daar speelt het als stilte</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>het PCM-geluid past niet bij het geluidsspoor van de voorbeeldvideo (%1: andere geluidssporen of kanalen)</translation>
     </message>

@@ -416,6 +416,14 @@
         <translation>Reparado, pero desde %1 s el momento de cada imagen es una estimación (sus imágenes llegan a un ritmo variable)</translation>
     </message>
     <message>
+        <source>Repaired, but %1 bytes of its media data from byte %2 on, after a wiped stretch, were left out (no picture was found in them)</source>
+        <translation>Reparado, pero %1 bytes de sus datos multimedia desde el byte %2, tras un tramo borrado, se han dejado fuera (no se encontró ninguna imagen en ellos)</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound lay in wiped bytes (zeros) from %1 s for %2 s: it plays as silence there</source>
+        <translation>Reparado, pero su sonido estaba en bytes borrados (ceros) desde %1 s durante %2 s: ahí se reproduce como silencio</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>su sonido PCM no encaja con la pista de sonido del vídeo de muestra (%1: otras pistas de sonido o canales)</translation>
     </message>

@@ -416,6 +416,14 @@
         <translation>Réparé, mais à partir de %1 s le moment de chaque image est estimé (ses images arrivent à une cadence variable)</translation>
     </message>
     <message>
+        <source>Repaired, but %1 bytes of its media data from byte %2 on, after a wiped stretch, were left out (no picture was found in them)</source>
+        <translation>Réparé, mais %1 octets de ses données multimédia à partir de l'octet %2, après une zone effacée, ont été laissés de côté (aucune image n'y a été trouvée)</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound lay in wiped bytes (zeros) from %1 s for %2 s: it plays as silence there</source>
+        <translation>Réparé, mais son son se trouvait dans des octets effacés (zéros) à partir de %1 s pendant %2 s : il y est joué comme du silence</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>son son PCM ne correspond pas à la piste son de la vidéo d'exemple (%1 : autres pistes son ou canaux)</translation>
     </message>

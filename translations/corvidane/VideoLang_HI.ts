@@ -416,6 +416,14 @@
         <translation>मरम्मत हुई, पर %1 s से हर चित्र का समय अनुमानित है (इसके चित्र बदलती दर से आते हैं)</translation>
     </message>
     <message>
+        <source>Repaired, but %1 bytes of its media data from byte %2 on, after a wiped stretch, were left out (no picture was found in them)</source>
+        <translation>मरम्मत हुई, पर मिटाए गए हिस्से के बाद बाइट %2 से इसके मीडिया डेटा के %1 बाइट छोड़ दिए गए (उनमें कोई चित्र नहीं मिला)</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound lay in wiped bytes (zeros) from %1 s for %2 s: it plays as silence there</source>
+        <translation>मरम्मत हुई, पर इसकी ध्वनि %1 s से %2 s के लिए मिटाए गए बाइट (शून्य) में थी: वहाँ वह मौन के रूप में चलती है</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>इसकी PCM ध्वनि नमूना वीडियो के ध्वनि ट्रैक से मेल नहीं खाती (%1: अलग ध्वनि ट्रैक या चैनल)</translation>
     </message>

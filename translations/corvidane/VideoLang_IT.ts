@@ -416,6 +416,14 @@
         <translation>Riparato, ma da %1 s in poi il momento di ogni immagine è stimato (le sue immagini arrivano a una cadenza variabile)</translation>
     </message>
     <message>
+        <source>Repaired, but %1 bytes of its media data from byte %2 on, after a wiped stretch, were left out (no picture was found in them)</source>
+        <translation>Riparato, ma %1 byte dei suoi dati multimediali dal byte %2 in poi, dopo un tratto cancellato, sono stati tralasciati (non vi è stata trovata alcuna immagine)</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound lay in wiped bytes (zeros) from %1 s for %2 s: it plays as silence there</source>
+        <translation>Riparato, ma il suo suono si trovava in byte cancellati (zeri) da %1 s per %2 s: lì viene riprodotto come silenzio</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>il suo audio PCM non corrisponde alla traccia audio del video di esempio (%1: altre tracce audio o canali)</translation>
     </message>

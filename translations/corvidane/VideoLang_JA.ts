@@ -416,6 +416,14 @@
         <translation>修復されましたが、%1 秒以降の各映像の時刻は推定です（映像のフレームレートが一定ではありません）</translation>
     </message>
     <message>
+        <source>Repaired, but %1 bytes of its media data from byte %2 on, after a wiped stretch, were left out (no picture was found in them)</source>
+        <translation>修復されましたが、消去された区間の後、バイト %2 以降のメディアデータ %1 バイトは除外されました（その中に映像は見つかりませんでした）</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound lay in wiped bytes (zeros) from %1 s for %2 s: it plays as silence there</source>
+        <translation>修復されましたが、音声は %1 秒から %2 秒間、消去されたバイト（ゼロ）の中にありました：その部分は無音として再生されます</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>PCM 音声がサンプル ビデオの音声トラックと合いません (%1: 音声トラックまたはチャンネルが異なります)</translation>
     </message>

@@ -416,6 +416,14 @@
         <translation>복구되었지만 %1초부터 각 영상의 시각은 추정값입니다(영상이 일정하지 않은 속도로 기록됨)</translation>
     </message>
     <message>
+        <source>Repaired, but %1 bytes of its media data from byte %2 on, after a wiped stretch, were left out (no picture was found in them)</source>
+        <translation>복구되었지만 지워진 구간 뒤 바이트 %2부터의 미디어 데이터 %1바이트는 제외되었습니다(그 안에서 영상을 찾지 못함)</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound lay in wiped bytes (zeros) from %1 s for %2 s: it plays as silence there</source>
+        <translation>복구되었지만 소리가 %1초부터 %2초 동안 지워진 바이트(0)에 있었습니다: 그 부분은 무음으로 재생됩니다</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>PCM 소리가 샘플 비디오의 오디오 트랙과 맞지 않습니다(%1: 다른 오디오 트랙 또는 채널)</translation>
     </message>

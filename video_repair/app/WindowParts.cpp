@@ -161,6 +161,12 @@ const char* const kReasonPhrases[] = {
                       "Repaired, but from %1 s on the time of each picture is estimated (its pictures come at a "
                       "varying rate)"),
     QT_TRANSLATE_NOOP("corvidane::Reasons",
+                      "Repaired, but %1 bytes of its media data from byte %2 on, after a wiped stretch, were left out "
+                      "(no picture was found in them)"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons",
+                      "Repaired, but its sound lay in wiped bytes (zeros) from %1 s for %2 s: it plays as silence "
+                      "there"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons",
                       "its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)"),
     QT_TRANSLATE_NOOP("corvidane::Reasons", "%1 s of sound by the sample's format beside %2 s of pictures"),
     QT_TRANSLATE_NOOP(

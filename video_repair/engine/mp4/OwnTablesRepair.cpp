@@ -7,7 +7,9 @@
 
 #include <QFile>
 #include <QHash>
+#include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -629,6 +631,76 @@ bool ZerosAreSilence(const OwnTrack& t)
     const QByteArray format = t.stsd.mid(20, 4); // the first entry's
     return format == "sowt" || format == "twos" || format == "in24" || format == "in32" || format == "fl32"
            || format == "fl64" || format == "lpcm";
+}
+
+// Zeros inside 16-bit PCM (sowt, twos) whose sound around them is not
+// silent: a run of exact zeros on every channel between sound whose level,
+// just before the run and just after it, lies well above zero (a mean size
+// of 256 or more, some -42 dB of full scale) was wiped; a quiet fade, a
+// pause or the silence a recording opens or ends with reaches zero
+// gently, or lies at an end with no sound on one side. The run's first and
+// last sample of the track in *first and *end.
+bool ZerosInSoundingPcm(WindowedSource& file, const OwnTrack& t, const Range& run, uint64_t* first, uint64_t* end)
+{
+    if (!ZerosAreSilence(t) || t.stsd.size() < 44)
+        return false;
+    const QByteArray format = t.stsd.mid(20, 4);
+    const int bits = (uchar(t.stsd[42]) << 8) | uchar(t.stsd[43]);
+    if ((format != "sowt" && format != "twos") || bits != 16 || t.fixedBytes == 0 || t.fixedBytes % 2 != 0)
+        return false;
+    const bool little = format == "sowt";
+    const uint64_t frame = t.fixedBytes, span = 256 * frame;
+    // The chunk that holds byte p, or the count of chunks.
+    const auto chunkOf = [&](uint64_t p) {
+        for (size_t c = 0; c < t.offsets.size(); ++c)
+            if (p >= t.offsets[c] && p < t.offsets[c] + ChunkBytes(t, c))
+                return c;
+        return t.offsets.size();
+    };
+    // (Zeros that end in the high bytes of the length field of a picture
+    // stored after the sound end with the sound.)
+    const size_t a = chunkOf(run.first);
+    size_t b = chunkOf(run.second - 1);
+    for (uint64_t last = run.second - 1; b == t.offsets.size() && last > run.first && run.second - last < 4;)
+        b = chunkOf(--last);
+    if (a == t.offsets.size() || b == t.offsets.size())
+        return false;
+    // The mean size of the samples in whole frames of [from, to) of chunk c.
+    const auto level = [&](size_t c, uint64_t from, uint64_t to, double* mean) {
+        const uint64_t begin = t.offsets[c], stop = begin + ChunkBytes(t, c);
+        from = std::max(from, begin), to = std::min(to, stop);
+        from = begin + (from - begin + frame - 1) / frame * frame;
+        to = from + (to > from ? (to - from) / frame * frame : 0);
+        if (to - from < 16 * frame || to > file.size())
+            return false;
+        const ByteView w = file.window(from, to - from);
+        if (w.size != to - from)
+            return false;
+        double sum = 0;
+        for (uint64_t i = 0; i + 1 < w.size; i += 2)
+            sum += std::abs(int(int16_t(little ? w.data[i] | w.data[i + 1] << 8 : w.data[i] << 8 | w.data[i + 1])));
+        *mean = sum / double(w.size / 2);
+        return true;
+    };
+    // Before the run: in its chunk, else the chunk before it ends with it;
+    // after it the same way.
+    const uint64_t runFrom = t.offsets[a] + (run.first - t.offsets[a]) / frame * frame;
+    const uint64_t bEnd = t.offsets[b] + ChunkBytes(t, b);
+    const uint64_t runTo = std::min(bEnd, t.offsets[b] + (run.second - t.offsets[b] + frame - 1) / frame * frame);
+    double before = 0, after = 0;
+    const bool hasBefore =
+        level(a, runFrom > span ? runFrom - span : 0, runFrom, &before)
+        || (a > 0 && t.offsets[a] == runFrom
+            && level(a - 1, t.offsets[a - 1] + ChunkBytes(t, a - 1) - std::min(span, ChunkBytes(t, a - 1)),
+                     t.offsets[a - 1] + ChunkBytes(t, a - 1), &before));
+    const bool hasAfter = level(b, runTo, runTo + span, &after)
+                          || (b + 1 < t.offsets.size() && runTo == bEnd
+                              && level(b + 1, t.offsets[b + 1], t.offsets[b + 1] + span, &after));
+    if (!hasBefore || !hasAfter || before < 256 || after < 256)
+        return false;
+    *first = t.chunkFirst[a] + (runFrom - t.offsets[a]) / frame;
+    *end = t.chunkFirst[b] + (runTo - t.offsets[b]) / frame;
+    return true;
 }
 
 // How many of the kept samples lie before sample i (keptStart: the kept
@@ -1290,6 +1362,21 @@ OwnTablesResult Repair(WindowedSource& file, uint64_t moovAt, uint64_t moovSize,
         }
         wiped[0] = zeros;
     }
+    // Zeros inside PCM whose sound around them is not silent were wiped too
+    // (kept as silence of their own length below, and named).
+    QStringList silenced;
+    for (size_t k = 0; k < runs.size(); ++k)
+        for (const OwnTrack& t : tracks) {
+            uint64_t first = 0, end = 0;
+            if (wiped[k] || !ZerosInSoundingPcm(file, t, runs[k], &first, &end) || t.mediaScale == 0)
+                continue;
+            wiped[k] = true;
+            const double from = double(t.stts.Sum(0, first)) / t.mediaScale;
+            const double lasts = double(t.stts.Sum(first, end)) / t.mediaScale;
+            silenced << QStringLiteral("Repaired, but its sound lay in wiped bytes (zeros) from %1 s for %2 s: it "
+                                       "plays as silence there")
+                            .arg(QString::number(from, 'f', 2), QString::number(lasts, 'f', 2));
+        }
     std::vector<Range> lostBytes;
     for (size_t k = 0; k < runs.size(); ++k)
         if (wiped[k])
@@ -1462,6 +1549,10 @@ OwnTablesResult Repair(WindowedSource& file, uint64_t moovAt, uint64_t moovSize,
             r.shortfall = QStringLiteral("Repaired, but after the wiped bytes its pictures resume at an I picture "
                                          "that is no IDR picture (an open group of pictures): players may leave "
                                          "out or misplace some of the pictures after it");
+    }
+    if (!silenced.isEmpty()) {
+        const QString named = silenced.join(QStringLiteral("; "));
+        r.shortfall = r.shortfall.isEmpty() ? named : r.shortfall + QStringLiteral("; ") + named;
     }
     if (videoListed > 0 && videoKept == 0) {
         r.reason = QStringLiteral("none of the recording's video decodes: its pictures lie in wiped bytes (zeros) "

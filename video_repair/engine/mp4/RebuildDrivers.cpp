@@ -1072,6 +1072,15 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                                  .arg(QString::number(std::max(0.0, lostFrom), 'f', 2));
         res.shortfall = res.shortfall.isEmpty() ? lost : res.shortfall + QStringLiteral("; ") + lost;
     }
+    // Media data after a wiped stretch that the walk found nothing in is not
+    // in the movie: what it held is lost to it, named with where it lies.
+    for (const FoundPiece& left : streams.unread) {
+        const QString named = QStringLiteral("Repaired, but %1 bytes of its media data from byte %2 on, after a wiped "
+                                             "stretch, were left out (no picture was found in them)")
+                                  .arg(left.length)
+                                  .arg(left.offset);
+        res.shortfall = res.shortfall.isEmpty() ? named : res.shortfall + QStringLiteral("; ") + named;
+    }
     // (The sound frames the zeros took of that chunk, before those kept.)
     if (headSoundLost > 0) {
         const QString lost = QStringLiteral("Repaired, but %1 of its %2 sound frames are lost, from %3 s to %4 s")

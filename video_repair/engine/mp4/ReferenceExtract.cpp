@@ -254,6 +254,15 @@ public:
         }
         return ~uint64_t(0);
     }
+    // PCM from q on, up to eight of the sample's largest chunks, then a
+    // last run of pictures to the end of the media data (see
+    // LastRunAfterSound).
+    bool LastRunEndsMedia(uint64_t q) const
+    {
+        const std::vector<uint64_t>& sizes = m_r.soundChunkSizes;
+        return q < m_end && !sizes.empty() && m_end - q <= 8 * *std::max_element(sizes.begin(), sizes.end())
+               && LastRunAfterSound(q) != ~uint64_t(0);
+    }
     // A camera's chunk of PCM between two runs of pictures lasts the time
     // of the run before it (the run's own sound, or the next run's of as
     // many pictures), to a sample frame: whether a run begins `pictures`
@@ -380,6 +389,13 @@ public:
             return true;
         if (shown > m_runPictures && RunAfterRunsSound(q, shown))
             return true;
+        // A camera that stores each chunk of sound before its pictures ends
+        // whole media data with a last chunk shorter than the others (the
+        // sound left) and a last run after it: this unit ends the run
+        // before them where that run begins whole sample frames after it
+        // and its units reach the end.
+        if (!m_cut && shown > m_runPictures && LastRunEndsMedia(q))
+            return true;
         if (shown > m_runPictures && CutRunEndsAt(q, shown))
             return true;
         int afterUnit = 0, afterHere = 0;
@@ -504,6 +520,18 @@ public:
         return false;
     }
     uint64_t End() const { return m_end; }
+    // A picture's unit at p whose end is followed by one to eight chunks of
+    // PCM of the sample's sizes and then a run (see NextRunAfterChunks): a
+    // picture stored alone between two chunks of sound, whose next bytes
+    // (sound) do not tell that a unit ended. Its length in *len.
+    bool PictureBeforeChunks(uint64_t p, uint64_t* len) const
+    {
+        uint64_t n = 0, next = 0;
+        if (!Unit(p, &n) || !PictureAt(p) || !NextRunAfterChunks(p + 4 + n, &next))
+            return false;
+        *len = n;
+        return true;
+    }
     bool PictureAt(uint64_t p) const
     {
         const unsigned char* b = Head(p);
@@ -2078,9 +2106,13 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
             return;
         lead.clear();
         // (After AAC sound a picture may open with units the sample lacks:
-        // they open the run.)
+        // they open the run. Beside PCM, whose bytes do not tell where a
+        // unit ended, until the walk of a region found its first run a
+        // picture whose end whole chunks of sound lead on from to the next
+        // run opens one, as after a wiped stretch.)
         if (!w.RunStart(p, &n, aac && soundStart != none)
-            && !(aac && soundStart != none && w.LeadingUnitsBeforeRun(p, &lead, &n))) {
+            && !(aac && soundStart != none && w.LeadingUnitsBeforeRun(p, &lead, &n))
+            && !(withSound && !aac && !sawUnit && soundStart == none && w.PictureBeforeChunks(p, &n))) {
             // A sample of another track where a run or a sound frame ended
             // (a text track's line, a camera's telemetry, stored between the
             // pictures and the sound).
@@ -2892,9 +2924,20 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
         for (MediaRegion& part : parts)
             part.afterWipedHead = pcm && !out.wiped.empty() && out.wiped.front().offset == 0
                                   && part.begin == out.wiped.front().length;
+        // (What the walk of a part after a stretch found nothing in is left
+        // out: past the rest of a picture and a chunk of sound, it is named.)
+        const uint64_t unreadLeast = std::max<uint64_t>(
+            kWipedStretchBytes,
+            2 * uint64_t(r.maxNalSize)
+                + (r.soundChunkSizes.empty() ? 0
+                                             : *std::max_element(r.soundChunkSizes.begin(), r.soundChunkSizes.end())));
         for (const MediaRegion& part : parts) {
             const size_t units = out.nalUnits.size(), sound = out.sound.size();
             WalkRegion(f, part, r, stop, &out, &seen);
+            const uint64_t partEnd = std::min(part.end, f.size());
+            if (part.begin != region.begin && !out.wiped.empty() && out.nalUnits.size() == units
+                && out.sound.size() == sound && partEnd > part.begin && partEnd - part.begin > unreadLeast)
+                out.unread.push_back({part.begin, partEnd - part.begin});
             if (part.begin != region.begin && r.sound == SoundKind::Aac && out.nalUnits.size() > units)
                 FramesBeforeFirstPicture(f, part.begin, out.nalUnits[units].offset, r, &out.sound, sound,
                                          !out.wiped.empty() && out.wiped.front().offset == 0

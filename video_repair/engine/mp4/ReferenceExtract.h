@@ -54,6 +54,10 @@ struct ExtractedStreams {
     // wiped stretches (so that SmallWipesOf need not read it again).
     bool shortZeroRunsFound = false;
     std::vector<std::vector<FoundPiece>> shortZeroRuns;
+    // Media data after a wiped stretch in which the walk found nothing, up
+    // to the next stretch or the end, longer than a picture and a chunk of
+    // sound: left out of the movie (the row names it).
+    std::vector<FoundPiece> unread;
 };
 
 // The media data of the damaged file: the payloads of its "mdat" boxes (the
