@@ -3368,6 +3368,10 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // pictures: the media data opens and ends with pictures too, but the
         // first chunk of sound is no shorter than the rest: not late.)
         {"avc-cam10short.mp4", "nomoov", "whole", ""},
+        // (But a last run no longer than the others, a cut's, after all the
+        // sound kept: held to the sound before it, which the sample's own
+        // seconds placed early.)
+        {"avc-late05cam30.mp4", "cutrun2", "partial", "Repaired, but its sound plays 0.4"},
         // (Cut inside its first chunk of pictures: no sound after them tells
         // how long they lasted, but they lasted at least as long as those
         // kept, and its sound falls short of that.)

@@ -247,6 +247,7 @@ QString InterleaveShortfall(const Timed& video, const Timed& sound, double headL
     bool found = false;
     double firstAt = 0, firstOff = 0;
     double lastSpan = 0; // of the run before
+    size_t longestRun = 0; // the most pictures of a run so far
     for (size_t r = 0; r < vorder.size();) {
         // A run: the pictures between two entries of sound in the file.
         const auto bound = std::upper_bound(soundAt.begin(), soundAt.end(), v.offset[vorder[r]]);
@@ -283,10 +284,12 @@ QString InterleaveShortfall(const Timed& video, const Timed& sound, double headL
         } else if (bound != soundAt.begin()) {
             const size_t before = order[size_t(bound - soundAt.begin()) - 1];
             b = sound.decode[before] + a.length[before];
-            // (Pictures after the last of the sound: the sound may have
-            // ended before them, as a recording's sound that ends before its
-            // pictures does; it plays early only where it ends past them.)
-            const bool afterAll = bound == soundAt.end();
+            // (Pictures after the last of the sound, more than any run
+            // before holds: the sound ended before them, as a recording's
+            // sound that ends before its pictures does; it plays early only
+            // where it ends past them. A last run no longer than the others,
+            // as a cut leaves it, is held to the sound before it.)
+            const bool afterAll = bound == soundAt.end() && longestRun > 0 && e - r > longestRun;
             off = b < begun && !afterAll ? begun - b : b > r1 ? r1 - b : 0;
         } else {
             // Pictures before any sound: the sound may start after them
@@ -295,6 +298,7 @@ QString InterleaveShortfall(const Timed& video, const Timed& sound, double headL
             b = sound.decode[order[0]];
             off = b < begun ? begun - b : 0;
         }
+        longestRun = std::max(longestRun, e - r);
         const double step = e - r >= 4 ? chunkStep : kSoundStepSeconds;
         if (std::abs(off) > step && !found) {
             found = true;
