@@ -25,8 +25,10 @@ undamaged originals by the shared judges (vidjudge.py, vidtime.py, vidlocal.py).
         survives is in the output at its time, with the sound in step, no
         decode error and the kept duration (where the movie box was kept,
         every sound packet its table lists that survives, none spared);
-      - "Partly repaired" is right when the output falls short of that;
-        one that keeps everything at its time claims less than it holds;
+      - "Partly repaired" is right when the output falls short of that
+        (also where the damage took bytes of PCM sound, which the judges
+        match only by the blocks that survive); one that keeps everything
+        at its time claims less than it holds;
       - a refusal is counted apart.
       Prints one line per wrong claim, then the table of right, wrong and
       refused, overall and by damage. The same SEED gives the same trial.
@@ -176,6 +178,28 @@ def damage(rng, kind, src, dst):
     return True
 
 
+def pcm_bytes_lost(orig, kept):
+    """True when the damage took bytes of the original's PCM packets (the
+    judges match PCM by the blocks that survive, so they do not see them
+    missing): no output holds the original's sound there."""
+    try:
+        info = json.load(open(orig + '.judge.json'))
+        spans = json.load(open(kept))['kept']
+    except (OSError, ValueError, KeyError):
+        return False
+    if not any(st.get('codec_type') == 'audio' and st.get('codec_name', '').startswith('pcm')
+               for st in info.get('streams', [])):
+        return False
+    packets = info.get('apackets', [])
+    gaps, at = [], 0
+    for a, b in spans:
+        if a > at:
+            gaps.append((at, a))
+        at = max(at, b)
+    gaps.append((at, float('inf')))
+    return any(pos < b and a < pos + size for pos, size, *_ in packets for a, b in gaps)
+
+
 def judge(judges, tool, *args):
     r = subprocess.run(['/usr/bin/python3', os.path.join(judges, tool)] + list(args), capture_output=True,
                        timeout=1800)
@@ -237,7 +261,7 @@ def one(job):
         # A partial repair claims less than it holds when the output is the
         # whole original: every picture and sound packet at its time.
         matched = re.findall(r'(?:pictures|sound) (\d+)/(\d+) matched', results[1][1][0])
-        whole = holds and bool(matched) and all(m == n for m, n in matched)
+        whole = holds and bool(matched) and all(m == n for m, n in matched) and not pcm_bytes_lost(orig, kept)
         verdict = 'wrong' if whole else 'right'
     return {'i': i, 'name': name, 'kind': kind, 'verdict': verdict, 'status': status, 'line': lines}
 
