@@ -15,6 +15,7 @@ constexpr int64_t kCopyBlock = 64 * 1024;
 bool g_bAddedStandardTables = false; // the last rebuild wrote standard Huffman tables in
 QStringList g_lostSegments;          // what of the header the last rebuild left out, damaged
 int64_t g_llImageEnd = -1;           // behind the end marker of the image the last rebuild wrote, in its source
+std::vector<int64_t> g_clearedScanBytes; // where the last rebuild cleared invalid 0xFF bytes, in the file it wrote
 
 class Output {
 public:
@@ -479,6 +480,7 @@ bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
     g_bAddedStandardTables = false;
     g_lostSegments.clear();
     g_llImageEnd = -1;
+    g_clearedScanBytes.clear();
     auto lost = [](const char* what) {
         const QString text = QString::fromLatin1(what);
         if (what && !g_lostSegments.contains(text))
@@ -687,6 +689,7 @@ bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
             if (fseeko(outFile, off_t(pos), SEEK_SET) != 0)
                 return false;
             out.Write(&zero, 1);
+            g_clearedScanBytes.push_back(pos);
         }
         fseeko(outFile, 0, SEEK_END);
     }
@@ -708,6 +711,11 @@ QStringList RebuildLostSegments()
 int64_t RebuildImageEnd()
 {
     return g_llImageEnd;
+}
+
+std::vector<int64_t> RebuildClearedScanBytes()
+{
+    return g_clearedScanBytes;
 }
 
 bool RebuildMainImage(FILE* out, int n)

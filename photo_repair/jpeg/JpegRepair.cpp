@@ -69,14 +69,6 @@ bool CopyCheckedOutput(const QString& from, const QString& to)
     return out.flush();
 }
 
-QByteArray FileDigest(const QString& path)
-{
-    QFile f(path);
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    if (!f.open(QIODevice::ReadOnly) || !hash.addData(&f))
-        return QByteArray();
-    return hash.result();
-}
 
 // A thumbnail is an embedded picture smaller than its photo (the repaired
 // main picture, else the largest frame of the source outside the
@@ -98,7 +90,7 @@ bool IsNewThumbnail(const JpegJob& job, const QString& R, int width, int height,
     if (photoWidth > 0
         && (width > photoWidth || height > photoHeight || int64_t(width) * height >= int64_t(photoWidth) * photoHeight))
         return false;
-    return !job.savedThumbnails.contains(FileDigest(R));
+    return !job.savedThumbnails.contains(JpegFileDigest(R));
 }
 
 // An output that was rebuilt into R: written to F when it is a whole
@@ -130,7 +122,7 @@ void Publish(JpegJob& job, const QString& R, const QString& F, const QString& D,
         }
         out.bWritten = true;
         if (bThumbnail) {
-            job.savedThumbnails.append(FileDigest(F));
+            job.savedThumbnails.append(JpegFileDigest(F));
         } else {
             job.nMainWidth = width;
             job.nMainHeight = height;
@@ -284,6 +276,8 @@ bool RebuildWorkFile(const QString& workFile, const QString& R, bool bImageList)
     if (out) {
         ok = bImageList ? RebuildSingleImage(out) : RebuildMainImage(out, 0);
         ok = std::fclose(out) == 0 && ok;
+        if (ok)
+            NoteClearedScanBytes(R, RebuildClearedScanBytes());
     }
 
     // The image's own lists go; the source's come back.
@@ -468,6 +462,8 @@ void RepairJpegWithThumbnails(JpegJob& job, QTemporaryDir& temp)
             RebuildMainImage(out, 0);
             std::fclose(out);
         }
+        const std::vector<int64_t> cleared = RebuildClearedScanBytes();
+        NoteClearedScanBytes(R, cleared);
         const QStringList lostSegments = RebuildLostSegments();
         // Restart markers without their interval (a lost DRI segment): the
         // interval the markers are apart.
@@ -489,6 +485,8 @@ void RepairJpegWithThumbnails(JpegJob& job, QTemporaryDir& temp)
             else if (src.Get() && (glued = GluedPhotoStart(source)) < 0)
                 KeepTail(R, source, RebuildImageEnd());
         }
+        // (The steps above may have written the photo anew.)
+        NoteClearedScanBytes(R, cleared);
         Publish(job, R, st.strMainOutputPath, st.strSourceName, false, RebuildAddedStandardTables());
         if (glued >= 0 && !job.result.outputs.isEmpty() && job.result.outputs.last().bWritten)
             SaveGluedPhoto(job, glued, temp);

@@ -555,6 +555,9 @@ public:
         : m_in(in), m_s(survey), m_progressiveOnly(progressiveOnly)
     {}
 
+    // Bytes of the scan data known to be damaged (sorted offsets).
+    void SetClearedBytes(std::vector<int64_t> at) { m_cleared = std::move(at); }
+
     bool Walk()
     {
         int64_t pos = 2;
@@ -821,8 +824,9 @@ private:
             // run of them no coder writes marks the interval lost. Where
             // the tables' all-zero codes code no change, a flat stretch of
             // the photo is coded so.
-            if (u == Unit::Ok && m_restart > 0 && !ZerosCodeFlat(comps, ss, se, ah)
-                && HoldsZeroRun(start, bits.Pos())) {
+            if (u == Unit::Ok && m_restart > 0
+                && ((!ZerosCodeFlat(comps, ss, se, ah) && HoldsZeroRun(start, bits.Pos()))
+                    || FirstClearedByte(start, bits.Pos()) >= 0)) {
                 u = Unit::Bad;
                 n = from;
             }
@@ -1039,7 +1043,14 @@ private:
                                             - 1);
         };
         auto rowOf = [&unitOf, wide](int64_t at) { return unitOf(at) / wide; };
-        const int64_t zeros = ZerosCodeFlat(comps, 0, 63, 0) ? -1 : FirstZeroRun(data, end);
+        int64_t zeros = ZerosCodeFlat(comps, 0, 63, 0) ? -1 : FirstZeroRun(data, end);
+        // A marker no encoder writes inside the data (its 0xFF cleared) is
+        // damage there as a run of zeros is, where the codes fell back into
+        // step behind it; where they did not, the place they showed it holds
+        // unless it lies below the marker.
+        const int64_t cleared = FirstClearedByte(data, end);
+        if (cleared >= 0 && *inStep && (zeros < 0 || cleared < zeros))
+            zeros = cleared;
         if (zeros >= 0) {
             int64_t last = zeros;
             while (last + 1 < end && m_in.Byte(last + 1) == 0)
@@ -1096,6 +1107,8 @@ private:
                 *guessed = true;
             }
         }
+        if (cleared >= 0 && !*inStep)
+            off = off < 0 ? rowOf(cleared) * wide : std::min(off, rowOf(cleared) * wide);
         return off >= units ? -1 : off;
     }
 
@@ -1174,6 +1187,13 @@ private:
                 return p - 15;
         }
         return -1;
+    }
+
+    // The first byte from FROM up to TO that the repair cleared, -1 none.
+    int64_t FirstClearedByte(int64_t from, int64_t to) const
+    {
+        const auto it = std::lower_bound(m_cleared.begin(), m_cleared.end(), from);
+        return it != m_cleared.end() && *it < to ? *it : -1;
     }
 
     bool HoldsZeroRun(int64_t from, int64_t to)
@@ -1531,6 +1551,7 @@ private:
     JpegByteReader& m_in;
     JpegScanSurvey& m_s;
     const bool m_progressiveOnly;
+    std::vector<int64_t> m_cleared; // bytes the repair cleared: a marker no encoder writes in the data
     std::vector<int64_t>* m_unitStarts = nullptr; // while set, Units records where each unit starts
     // A sequential scan without restart intervals is walked as a decoder
     // reads it: a code the tables do not have reads as a zero, a run past a
@@ -1595,6 +1616,62 @@ bool EditFile(const QString& strPath, const std::function<bool(QByteArray&)>& ed
 
 } // namespace
 
+namespace {
+
+// The photos whose scan data the repair noted damaged at bytes it cleared,
+// by their bytes' digest (the last few).
+struct ClearedNote {
+    QByteArray digest;
+    std::vector<int64_t> at;
+};
+QMutex g_clearedMutex;
+std::vector<ClearedNote> g_clearedNotes;
+
+std::vector<int64_t> ClearedBytesOf(const QByteArray& digest)
+{
+    const QMutexLocker lock(&g_clearedMutex);
+    for (const ClearedNote& n : g_clearedNotes)
+        if (!digest.isEmpty() && n.digest == digest)
+            return n.at;
+    return {};
+}
+
+} // namespace
+
+QByteArray JpegFileDigest(const QString& strPath)
+{
+    QFile f(strPath);
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    return f.open(QIODevice::ReadOnly) && hash.addData(&f) ? hash.result() : QByteArray();
+}
+
+void NoteClearedScanBytes(const QString& strPath, const std::vector<int64_t>& at)
+{
+    if (at.empty())
+        return;
+    std::vector<int64_t> kept;
+    {
+        JpegInputFile file(QFile::encodeName(strPath).constData());
+        if (!file.Get())
+            return;
+        JpegByteReader in(file.Get(), file.Size());
+        for (const int64_t p : at)
+            if (p >= 0 && p < in.Size() && in.Byte(p) == 0)
+                kept.push_back(p);
+    }
+    const QByteArray digest = JpegFileDigest(strPath);
+    if (kept.empty() || digest.isEmpty())
+        return;
+    std::sort(kept.begin(), kept.end());
+    const QMutexLocker lock(&g_clearedMutex);
+    g_clearedNotes.erase(std::remove_if(g_clearedNotes.begin(), g_clearedNotes.end(),
+                                        [&digest](const ClearedNote& n) { return n.digest == digest; }),
+                         g_clearedNotes.end());
+    g_clearedNotes.push_back({digest, std::move(kept)});
+    if (g_clearedNotes.size() > 8)
+        g_clearedNotes.erase(g_clearedNotes.begin());
+}
+
 bool SurveyJpegScans(const QString& strPath, JpegScanSurvey& survey, bool progressiveOnly)
 {
     survey = JpegScanSurvey();
@@ -1603,16 +1680,12 @@ bool SurveyJpegScans(const QString& strPath, JpegScanSurvey& survey, bool progre
     static QMutex mutex;
     static QByteArray lastDigest;
     static JpegScanSurvey lastSurvey;
-    QByteArray digest;
-    {
-        QFile f(strPath);
-        QCryptographicHash hash(QCryptographicHash::Sha1);
-        if (f.open(QIODevice::ReadOnly) && hash.addData(&f))
-            digest = hash.result();
-    }
+    static std::vector<int64_t> lastCleared;
+    const QByteArray digest = JpegFileDigest(strPath);
+    std::vector<int64_t> cleared = ClearedBytesOf(digest);
     {
         const QMutexLocker lock(&mutex);
-        if (!digest.isEmpty() && digest == lastDigest) {
+        if (!digest.isEmpty() && digest == lastDigest && cleared == lastCleared) {
             survey = lastSurvey;
             return survey.bWalked && (!progressiveOnly || survey.bProgressive);
         }
@@ -1622,6 +1695,7 @@ bool SurveyJpegScans(const QString& strPath, JpegScanSurvey& survey, bool progre
         return false;
     JpegByteReader in(file.Get(), file.Size());
     ScanWalker walker(in, survey, progressiveOnly);
+    walker.SetClearedBytes(cleared);
     survey.bWalked = walker.Walk();
     if (!survey.bWalked)
         return false;
@@ -1633,6 +1707,7 @@ bool SurveyJpegScans(const QString& strPath, JpegScanSurvey& survey, bool progre
         const QMutexLocker lock(&mutex);
         lastDigest = digest;
         lastSurvey = survey;
+        lastCleared = std::move(cleared);
     }
     return true;
 }

@@ -80,6 +80,20 @@ QStringList RebuildLostSegments();
 // marker (what follows is the file's tail); -1 when no end marker was met.
 int64_t RebuildImageEnd();
 
+// Where the last rebuild cleared the 0xFF of a marker inside the scan data
+// that no encoder writes there (random bytes in place of the data), as
+// offsets into the file it wrote.
+std::vector<int64_t> RebuildClearedScanBytes();
+
+// Notes that the scan data of the photo at strPath, as its bytes are now, is
+// damaged at the offsets AT (bytes the rebuild cleared): SurveyJpegScans
+// counts the data damaged there also where its codes decode. Offsets whose
+// byte is not the cleared zero (the file written anew since) are left out.
+void NoteClearedScanBytes(const QString& strPath, const std::vector<int64_t>& at);
+
+// The SHA-1 digest of the file at strPath, empty when it cannot be read.
+QByteArray JpegFileDigest(const QString& strPath);
+
 // The scan of a sequential Huffman-coded JPEG decoded block by block with
 // its own tables: false, with the reason, on a code its tables do not have,
 // a run past the end of a block or data that ends before the last block.

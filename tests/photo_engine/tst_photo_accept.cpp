@@ -1437,6 +1437,12 @@ private slots:
             {"64 zero bytes, codes back in step", jpeg + "invalid-image00971.jpg", Zeros(36552, 64)},
             // (Zeros in the last units of a row of MCUs: the rows from the next are off.)
             {"16 zero bytes at the end of a row of MCUs", jpeg + "invalid-image01137.jpg", Zeros(23813, 16)},
+            // (Random bytes holding a marker no encoder writes inside the
+            // data, 0xFF 0x10, whose codes fall back into step behind it:
+            // the marker is damage there, though the output decodes whole.)
+            {"random bytes holding a marker, codes back in step", jpeg + "invalid-image01551.jpg",
+             Patch(15409, "57df358bf7eb226a35768d4e6c73efad5ea2a627940d1f4bf157b82c9edbf93041f2dd0ac76aa57baa5ce8c61f"
+                          "e2f35a2eff10b0d0e41864a348a0c02dd84099")},
             // A band named where every row below is off.
             {"one bit flipped, codes back in step", jpeg + "Canon_40D.jpg", Patch(6130, "16")},
             {"random bytes, optimized, out of step for rows", made + "cjpeg-2x2-opt.jpg",

@@ -24,9 +24,13 @@ undamaged originals by the shared judges (vidjudge.py, vidtime.py, vidlocal.py).
       - "Completed" is right when every picture and sound packet that
         survives is in the output at its time, with the sound in step, no
         decode error and the kept duration (where the movie box was kept,
-        every sound packet its table lists that survives, none spared);
-      - "Partly repaired" is right when the output falls short of that;
-        one that keeps everything at its time claims less than it holds;
+        every sound packet its table lists that survives, none spared), or
+        where it decodes to the original's every picture and sound frame,
+        each at its time;
+      - "Partly repaired" is right when the output falls short of that
+        (also where the damage took bytes of PCM sound, which the judges
+        match only by the blocks that survive); one that keeps everything
+        at its time claims less than it holds;
       - a refusal is counted apart.
       Prints one line per wrong claim, then the table of right, wrong and
       refused, overall and by damage. The same SEED gives the same trial.
@@ -176,6 +180,59 @@ def damage(rng, kind, src, dst):
     return True
 
 
+def pcm_bytes_lost(orig, kept):
+    """True when the damage took bytes of the original's PCM packets (the
+    judges match PCM by the blocks that survive, so they do not see them
+    missing): no output holds the original's sound there."""
+    try:
+        info = json.load(open(orig + '.judge.json'))
+        spans = json.load(open(kept))['kept']
+    except (OSError, ValueError, KeyError):
+        return False
+    if not any(st.get('codec_type') == 'audio' and st.get('codec_name', '').startswith('pcm')
+               for st in info.get('streams', [])):
+        return False
+    packets = info.get('apackets', [])
+    gaps, at = [], 0
+    for a, b in spans:
+        if a > at:
+            gaps.append((at, a))
+        at = max(at, b)
+    gaps.append((at, float('inf')))
+    return any(pos < b and a < pos + size for pos, size, *_ in packets for a, b in gaps)
+
+
+def decoded(path, stream):
+    """The decoded frames of a recording's first picture or sound track, as
+    (time in seconds, digest), and whether it decoded without a word."""
+    r = subprocess.run(['ffmpeg', '-hide_banner', '-loglevel', 'error', '-nostdin', '-threads', '1', '-i', path,
+                        '-map', '0:%s:0' % stream, '-f', 'framemd5', '-'], capture_output=True, timeout=1800)
+    tb, frames = 1.0, []
+    for line in r.stdout.decode(errors='replace').splitlines():
+        m = re.match(r'#tb \d+: (\d+)/(\d+)', line)
+        if m:
+            tb = int(m.group(1)) / int(m.group(2))
+        elif line and not line.startswith('#'):
+            f = [x.strip() for x in line.split(',')]
+            frames.append((int(f[2]) * tb, f[-1]))
+    return frames, r.returncode == 0 and not r.stderr.strip()
+
+
+def decodes_as_original(orig, out):
+    """True when OUT decodes to the original's every picture and sound frame,
+    each at its time (within a millisecond): whatever the damage took, the
+    output is the recording (the judges' estimate of what survives can take
+    a picture whose bytes were hit for lost, where they held only data that
+    no decoder needs, as an encoder's own notes)."""
+    for stream in ('v', 'a'):
+        (a, ok_a), (b, ok_b) = decoded(orig, stream), decoded(out, stream)
+        if not (ok_a and ok_b and a and len(a) == len(b)):
+            return False
+        if any(x[1] != y[1] or abs(x[0] - y[0]) > 0.001 for x, y in zip(a, b)):
+            return False
+    return True
+
+
 def judge(judges, tool, *args):
     r = subprocess.run(['/usr/bin/python3', os.path.join(judges, tool)] + list(args), capture_output=True,
                        timeout=1800)
@@ -232,12 +289,12 @@ def one(job):
     holds = all(rc == 0 for rc, _ in results)
     lines = '; '.join(t[0] for _, t in results)
     if status == 'Completed':
-        verdict = 'right' if holds else 'wrong'
+        verdict = 'right' if holds or decodes_as_original(orig, output) else 'wrong'
     else:
         # A partial repair claims less than it holds when the output is the
         # whole original: every picture and sound packet at its time.
         matched = re.findall(r'(?:pictures|sound) (\d+)/(\d+) matched', results[1][1][0])
-        whole = holds and bool(matched) and all(m == n for m, n in matched)
+        whole = holds and bool(matched) and all(m == n for m, n in matched) and not pcm_bytes_lost(orig, kept)
         verdict = 'wrong' if whole else 'right'
     return {'i': i, 'name': name, 'kind': kind, 'verdict': verdict, 'status': status, 'line': lines}
 

@@ -3348,6 +3348,7 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // (16 kHz mono, its chunks of sound ending up to a frame before
         // their pictures' time, as they did in the recording: in step.)
         {"avc-cam10m16k.mp4", "nomoov", "whole", ""},
+        {"avc-cam10end3.mp4", "nomoov", "whole", ""},
         // A zeroed head before a camera's first chunk of sound (which it
         // stores before the pictures it plays with): the sound before the
         // first pictures found is taken back, and what the zeros took of it

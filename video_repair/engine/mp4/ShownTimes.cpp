@@ -298,8 +298,11 @@ QString InterleaveShortfall(const Timed& video, const Timed& sound, double headL
             b = sound.decode[order[0]];
             off = b < begun ? begun - b : 0;
         }
+        // (A camera's last run, cut short by the recording's end, is one of
+        // its chunks all the same: its sound is timed to within a frame.)
+        const bool chunk = e - r >= 4 || (e == vorder.size() && longestRun >= 4);
         longestRun = std::max(longestRun, e - r);
-        const double step = e - r >= 4 ? chunkStep : kSoundStepSeconds;
+        const double step = chunk ? chunkStep : kSoundStepSeconds;
         if (std::abs(off) > step && !found) {
             found = true;
             firstAt = r0;
