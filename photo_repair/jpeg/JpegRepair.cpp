@@ -1743,6 +1743,15 @@ int64_t FirstNoiseUnit(const QImage& image, int64_t wide, int unitWidth, int uni
     return -1;
 }
 
+// The first unit of the rows of units that damage shown at unit AT (WIDE to
+// a row) can lie in: the row kOutOfStepRows above AT's, from its start (the
+// rows are bounded, not the units: damage at a row's start shown eight rows
+// on near that row's end lies in those rows all the same).
+int64_t OutOfStepRowsStart(int64_t at, int64_t wide)
+{
+    return wide <= 0 ? 0 : std::max<int64_t>(0, at / wide - kOutOfStepRows) * wide;
+}
+
 // The first row of units (WIDE to a row) lost to damage that begins at unit
 // AT and spoils the units behind it: AT's own, unless AT lies in the last
 // eighth of its row, whose few units show little of it over the row's
@@ -2296,7 +2305,7 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         // part is from the next where that lies in the row's last eighth.)
         if (s.llZerosAt < 0) {
             const int64_t noise = FirstNoiseUnit(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight,
-                                                 std::max<int64_t>(0, upTo - kOutOfStepRows * s.llUnitsWide), upTo - 1);
+                                                 OutOfStepRowsStart(upTo - 1, s.llUnitsWide), upTo - 1);
             if (noise >= 0) {
                 const int64_t lost = RowLostFrom(noise, s.llUnitsWide) * s.nUnitHeight;
                 const int64_t row = noise / s.llUnitsWide;
@@ -2498,9 +2507,8 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             // (Where the damaged codes left noise above the place found, the
             // damage began there: the offset measures, in a photo of a few
             // rows of units, take the picture's own edges for it.)
-            const int64_t noise =
-                FirstNoiseUnit(picture, wide, s.nUnitWidth, s.nUnitHeight,
-                               std::max<int64_t>(0, s.llInStepLast - kOutOfStepRows * wide), s.llInStepLast);
+            const int64_t noise = FirstNoiseUnit(picture, wide, s.nUnitWidth, s.nUnitHeight,
+                                                 OutOfStepRowsStart(s.llInStepLast, wide), s.llInStepLast);
             if (noise >= 0 && noise / wide < from / wide) {
                 noiseAt = noise;
                 from = noise;

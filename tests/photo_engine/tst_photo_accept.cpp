@@ -1784,6 +1784,14 @@ private slots:
             {"random bytes in the top row of MCUs, shifted", made + "portrait-2x2-q80.jpg",
              Patch(987, "1bd1c67c04f59f775023968d77217bbc")},
             {"one bit flipped in the top row of MCUs, 4:4:4, shifted", made + "portrait-1x1.jpg", Patch(1950, "49")},
+            // (Also where the damage lies in the first units and the codes
+            // showed it eight rows of MCUs on, near that row's end: its
+            // noise lies in the rows searched above, from their start, and
+            // the picture's texture matching itself shifted lower down is
+            // not the shift's start.)
+            {"random bytes in the first units, shown eight rows of MCUs on", jpeg + "Nikon_D70.jpg",
+             Patch(11079, "b62e7193d809e732fd65f47676f20e9bdb06d329712995d1e0e3a20a98f915172b7fc0ae7f743eeeb6c0853be536"
+                          "5391a797ceea0783adf317e74e8943f3c1db")},
             // Codes of a progressive photo's DC scan that ran offset for
             // rows of blocks before they failed (a DC value out of range):
             // every row is off from where the colours step, not only those
