@@ -746,33 +746,26 @@ int SoughtDcStepRow(const std::vector<double>& jumps, int channels, int boundari
     return best;
 }
 
-// The first pixel row of the row of MCUs (mcuWidth x mcuHeight pixels) from
-// which the decoded picture of a progressive photo is offset in one of its
-// colour channels, -1 none. Damaged codes of its DC scan that fall back into
-// step offset every DC value behind them by one amount: from MCU (r, k) on,
-// each channel by its own. Pixels run on across a block boundary in a photo;
-// so across the boundary above row r the columns from k on jump by that
-// amount, across the one below the columns before k jump by the same, and
-// the other part of each boundary does not. A natural edge does not split
-// so with its complement on the next boundary: the jump is taken only where
-// nearly every MCU column shows it, within and well above the jumps that
-// the boundaries around show (the texture).
-//
-// With WHOLEROWS (a sequential photo, whose damaged codes can fall back into
-// step at the end of a row of MCUs) a step along a whole boundary counts as
-// well: nearly every column's jump the same, and many times those of the
-// boundaries around.
-int PixelDcStepRow(const QImage& image, int components, int mcuWidth, int mcuHeight, bool wholeRows = false)
+// The jumps a step of offset DC values is sought in: per channel (one of a
+// grey photo, else Y, Cb and Cr), boundary of rows of MCUs (mcuWidth x
+// mcuHeight pixels; the boundaries above MCU rows 1 to BOUNDARIES, two pixel
+// rows on each side; 0 none) and whole MCU column (COLUMNS), the median
+// jump across it over the column's pixel columns. False where the picture
+// has too few of them to seek a step in.
+bool DcBoundaryJumps(const QImage& image, int components, int mcuWidth, int mcuHeight, int& channels,
+                     int& boundaries, int& columns, std::vector<double>& jumps)
 {
     const int w = image.width(), h = image.height(), W = mcuWidth, H = mcuHeight;
     if (W < 8 || H < 8)
-        return -1;
-    const int columns = w / W, rows = (h + H - 1) / H, channels = components == 1 ? 1 : 3;
-    int boundaries = 0; // the boundaries above MCU rows 1 to this, two pixel rows on each side
+        return false;
+    const int rows = (h + H - 1) / H;
+    columns = w / W;
+    channels = components == 1 ? 1 : 3;
+    boundaries = 0;
     while (boundaries + 1 < rows && (boundaries + 1) * H + 1 < h)
         ++boundaries;
     if (columns < 3 || boundaries < 2)
-        return -1;
+        return false;
     // Per channel, boundary and MCU column, the median jump over its pixel
     // columns, two rows each side (upsampled chroma spreads a step over two);
     // the channels' jumps are those of R, G and B converted (it is linear).
@@ -781,7 +774,7 @@ int PixelDcStepRow(const QImage& image, int components, int mcuWidth, int mcuHei
     auto index = [&](int c, int r, int u) {
         return (size_t(c) * size_t(boundaries + 1) + size_t(r)) * size_t(columns) + size_t(u);
     };
-    std::vector<double> jumps(size_t(channels) * size_t(boundaries + 1) * size_t(columns));
+    jumps.assign(size_t(channels) * size_t(boundaries + 1) * size_t(columns), 0);
     // (Padded to a power of two with as many values below as above all.)
     int n = 1;
     while (n < W)
@@ -813,6 +806,52 @@ int PixelDcStepRow(const QImage& image, int components, int mcuWidth, int mcuHei
             }
         }
     }
+    return true;
+}
+
+// Whether the jumps of STEP take a step of DELTA and those of QUIET none:
+// eighty-five in a hundred of each within half of it of DELTA, of 0. OFF
+// gets how far each of STEP lies from DELTA.
+bool StepHolds(const std::vector<double>& step, const std::vector<double>& quiet, double delta,
+               std::vector<double>& off)
+{
+    int near = 0, still = 0;
+    off.clear();
+    for (const double v : step) {
+        near += std::abs(v - delta) < std::abs(delta) / 2 ? 1 : 0;
+        off.push_back(std::abs(v - delta));
+    }
+    for (const double v : quiet)
+        still += std::abs(v) < std::abs(delta) / 2 ? 1 : 0;
+    return near >= 0.85 * double(step.size()) && still >= 0.85 * double(quiet.size());
+}
+
+// The first pixel row of the row of MCUs (mcuWidth x mcuHeight pixels) from
+// which the decoded picture of a progressive photo is offset in one of its
+// colour channels, -1 none. Damaged codes of its DC scan that fall back into
+// step offset every DC value behind them by one amount: from MCU (r, k) on,
+// each channel by its own. Pixels run on across a block boundary in a photo;
+// so across the boundary above row r the columns from k on jump by that
+// amount, across the one below the columns before k jump by the same, and
+// the other part of each boundary does not. A natural edge does not split
+// so with its complement on the next boundary: the jump is taken only where
+// nearly every MCU column shows it, within and well above the jumps that
+// the boundaries around show (the texture).
+//
+// With WHOLEROWS (a sequential photo, whose damaged codes can fall back into
+// step at the end of a row of MCUs) a step along a whole boundary counts as
+// well: nearly every column's jump the same, and many times those of the
+// boundaries around.
+int PixelDcStepRow(const QImage& image, int components, int mcuWidth, int mcuHeight, bool wholeRows = false)
+{
+    const int H = mcuHeight;
+    int channels = 0, boundaries = 0, columns = 0;
+    std::vector<double> jumps;
+    if (!DcBoundaryJumps(image, components, mcuWidth, mcuHeight, channels, boundaries, columns, jumps))
+        return -1;
+    auto index = [&](int c, int r, int u) {
+        return (size_t(c) * size_t(boundaries + 1) + size_t(r)) * size_t(columns) + size_t(u);
+    };
     int best = -1;
     std::vector<double> step, quiet, spread, off;
     for (int c = 0; c < channels; ++c) {
@@ -875,15 +914,7 @@ int PixelDcStepRow(const QImage& image, int components, int mcuWidth, int mcuHei
             const double a = MedianOf(right), b = MedianOf(left), delta = (a + b) / 2;
             if (a * b <= 0 || std::abs(a - b) > 0.25 * std::abs(delta) || std::abs(delta) < 4)
                 continue;
-            int near = 0, still = 0;
-            off.clear();
-            for (const double v : step) {
-                near += std::abs(v - delta) < std::abs(delta) / 2 ? 1 : 0;
-                off.push_back(std::abs(v - delta));
-            }
-            for (const double v : quiet)
-                still += std::abs(v) < std::abs(delta) / 2 ? 1 : 0;
-            if (near < 0.85 * double(step.size()) || still < 0.85 * double(quiet.size()))
+            if (!StepHolds(step, quiet, delta, off))
                 continue;
             // The texture: the jumps of the boundaries around and of the parts that do not step.
             const double noise = TextureJumps(jumps, c, r, boundaries, columns, quiet, spread);
@@ -897,6 +928,65 @@ int PixelDcStepRow(const QImage& image, int components, int mcuWidth, int mcuHei
     if (best < 0 && columns >= 8)
         best = SoughtDcStepRow(jumps, channels, boundaries, columns, H);
     return best;
+}
+
+// The MCU column of the top row of MCUs (mcuWidth x mcuHeight pixels) from
+// which a sequential photo's DC values are offset, -1 none: damage there
+// has no boundary above it for PixelDcStepRow's step to cross, so only the
+// boundary below the top row shows it, across the columns before the
+// damage (the rows below them offset, the top row's own units not), those
+// behind running on across it (offset on both sides). Sought in the
+// luminance, whose blocks a decoder does not blend: eighty-five in a hundred
+// of the columns before k - 1 jumping by one amount and of those behind k
+// not (the columns k - 1 and k can hold the damaged codes), at least three
+// of each, the step five times the jumps of the boundaries below and of the
+// columns behind (the texture). An offset DC value moves every pixel of its
+// block alike, so the whole jump lies between the boundary's two pixel
+// rows, the rows beside them running on as before: there the columns
+// before k step by three quarters of it or more beyond the steps beside
+// (a photo's own edge along the boundary, its corner at k, spreads over
+// the pixel rows around: a quarter of it in the photos tried).
+int TopRowDcStepColumn(const QImage& image, int components, int mcuWidth, int mcuHeight)
+{
+    int channels = 0, boundaries = 0, columns = 0;
+    std::vector<double> jumps;
+    if (image.format() != QImage::Format_RGB888
+        || !DcBoundaryJumps(image, components, mcuWidth, mcuHeight, channels, boundaries, columns, jumps))
+        return -1;
+    const int H = mcuHeight, W = mcuWidth;
+    const uchar* line[4];
+    for (int i = 0; i < 4; ++i)
+        line[i] = image.constScanLine(H - 2 + i);
+    auto luma = [&](int i, int x) {
+        return 0.299 * line[i][3 * x] + 0.587 * line[i][3 * x + 1] + 0.114 * line[i][3 * x + 2];
+    };
+    std::vector<double> left, quiet, off, spread, sharp;
+    for (int k = 4; k + 3 < columns; ++k) {
+        left.clear();
+        quiet.clear();
+        for (int u = 0; u < columns; ++u) {
+            if (u < k - 1)
+                left.push_back(jumps[size_t(columns) + size_t(u)]);
+            else if (u > k)
+                quiet.push_back(jumps[size_t(columns) + size_t(u)]);
+        }
+        off = left;
+        const double delta = MedianOf(off);
+        if (std::abs(delta) < 4)
+            continue;
+        if (!StepHolds(left, quiet, delta, off))
+            continue;
+        const double noise = TextureJumps(jumps, 0, 0, boundaries, columns, quiet, spread);
+        if (std::abs(delta) < 5 * noise || MedianOf(off) > 1.5 * noise)
+            continue;
+        sharp.clear();
+        for (int x = 0; x < (k - 1) * W; ++x)
+            sharp.push_back(std::abs(luma(2, x) - luma(1, x))
+                            - (std::abs(luma(1, x) - luma(0, x)) + std::abs(luma(3, x) - luma(2, x))) / 2);
+        if (MedianOf(sharp) >= 0.75 * std::abs(delta))
+            return k;
+    }
+    return -1;
 }
 
 // mcuWidth, mcuHeight: the MCUs of a photo without restart intervals,
@@ -1741,6 +1831,15 @@ int64_t FirstNoiseUnit(const QImage& image, int64_t wide, int unitWidth, int uni
     return -1;
 }
 
+// The first unit of the rows of units that damage shown at unit AT (WIDE to
+// a row) can lie in: the row kOutOfStepRows above AT's, from its start (the
+// rows are bounded, not the units: damage at a row's start shown eight rows
+// on near that row's end lies in those rows all the same).
+int64_t OutOfStepRowsStart(int64_t at, int64_t wide)
+{
+    return wide <= 0 ? 0 : std::max<int64_t>(0, at / wide - kOutOfStepRows) * wide;
+}
+
 // The first row of units (WIDE to a row) lost to damage that begins at unit
 // AT and spoils the units behind it: AT's own, unless AT lies in the last
 // eighth of its row, whose few units show little of it over the row's
@@ -2294,7 +2393,7 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         // part is from the next where that lies in the row's last eighth.)
         if (s.llZerosAt < 0) {
             const int64_t noise = FirstNoiseUnit(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight,
-                                                 std::max<int64_t>(0, upTo - kOutOfStepRows * s.llUnitsWide), upTo - 1);
+                                                 OutOfStepRowsStart(upTo - 1, s.llUnitsWide), upTo - 1);
             if (noise >= 0) {
                 const int64_t lost = RowLostFrom(noise, s.llUnitsWide) * s.nUnitHeight;
                 const int64_t row = noise / s.llUnitsWide;
@@ -2496,9 +2595,8 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             // (Where the damaged codes left noise above the place found, the
             // damage began there: the offset measures, in a photo of a few
             // rows of units, take the picture's own edges for it.)
-            const int64_t noise =
-                FirstNoiseUnit(picture, wide, s.nUnitWidth, s.nUnitHeight,
-                               std::max<int64_t>(0, s.llInStepLast - kOutOfStepRows * wide), s.llInStepLast);
+            const int64_t noise = FirstNoiseUnit(picture, wide, s.nUnitWidth, s.nUnitHeight,
+                                                 OutOfStepRowsStart(s.llInStepLast, wide), s.llInStepLast);
             if (noise >= 0 && noise / wide < from / wide) {
                 noiseAt = noise;
                 from = noise;
@@ -2583,6 +2681,22 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             continue;
         s.nBadFromRow = loss.nDcStepRow;
         s.nBadToRow = survey.nHeight;
+        s.bBadFromNoise = false;
+    }
+    // Damage in the top row of MCUs whose codes ran on out of step for
+    // rows before they showed it offsets the DC values behind it, which no
+    // step across a boundary above it shows: where the boundary below that
+    // row steps so before the damage's column and not behind it, every row
+    // from the top one is off (not where a run of zeros placed the damage).
+    for (JpegScanSurvey::Scan& s : survey.scans) {
+        if (survey.bProgressive || survey.scans.size() != 1 || s.llUnitsWide <= 0 || s.nUnitHeight <= 0
+            || s.nBadFromRow <= 0 || s.nBadToRow < survey.nHeight || loss.nRows != survey.nHeight || s.llZerosAt >= 0
+            || decoded().height() != survey.nHeight)
+            continue;
+        const int k = TopRowDcStepColumn(picture, survey.nComponents, s.nUnitWidth, s.nUnitHeight);
+        if (k < 0)
+            continue;
+        s.nBadFromRow = int(std::min<int64_t>(survey.nHeight, RowLostFrom(k, s.llUnitsWide) * s.nUnitHeight));
         s.bBadFromNoise = false;
     }
     // A run of zeros tells where damage that shifted the units behind it

@@ -1790,6 +1790,26 @@ private slots:
             {"random bytes in the top row of MCUs, shifted", made + "portrait-2x2-q80.jpg",
              Patch(987, "1bd1c67c04f59f775023968d77217bbc")},
             {"one bit flipped in the top row of MCUs, 4:4:4, shifted", made + "portrait-1x1.jpg", Patch(1950, "49")},
+            // (Also where the damage lies in the first units and the codes
+            // showed it eight rows of MCUs on, near that row's end: its
+            // noise lies in the rows searched above, from their start, and
+            // the picture's texture matching itself shifted lower down is
+            // not the shift's start.)
+            {"random bytes in the first units, shown eight rows of MCUs on", jpeg + "Nikon_D70.jpg",
+             Patch(11079, "b62e7193d809e732fd65f47676f20e9bdb06d329712995d1e0e3a20a98f915172b7fc0ae7f743eeeb6c0853be536"
+                          "5391a797ceea0783adf317e74e8943f3c1db")},
+            // (And where the codes ran on out of step for fourteen rows of
+            // MCUs, further than the rows searched above where they showed
+            // it, and a flat sky hides the seam: the boundary below the top
+            // row steps, between its two pixel rows alone, across the
+            // columns before the damage, the colours offset from there on.
+            // Not a photo's own edge along that boundary whose corner ends
+            // it, spread over the pixel rows around: its lower part alone
+            // is lost.)
+            {"random bytes mid top row of MCUs, out of step for 14 rows, flat sky", jpeg + "exiforg-olympus-c960.jpg",
+             Patch(8302, "769f6e5f1508679ab9b6cef584bebfc8")},
+            {"one bit flipped near the end, a photo's own edge along the top row's boundary",
+             jpeg + "exiforg-ricoh-rdc5300.jpg", Patch(83127, "17"), true},
             // Codes of a progressive photo's DC scan that ran offset for
             // rows of blocks before they failed (a DC value out of range):
             // every row is off from where the colours step, not only those
