@@ -2363,10 +2363,15 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             const int64_t wide = s.llUnitsWide;
             const int64_t walked = fellBack ? from / wide : s.nBadFromRow / s.nUnitHeight;
             const int64_t top = s.llOutOfStepAt >= 0 ? s.llOutOfStepAt / wide - kOutOfStepRows : 1;
+            // (Nor is a start the DC values' steps guessed, where the picture
+            // does not break off, a bound: the codes decode on out of step for
+            // rows before the DC values step, so the damage can lie as many
+            // rows above the guess.)
+            const int64_t breakTop = s.bBadFromGuessed ? std::min(top, guessed / wide - kOutOfStepRows) : top;
             const bool walkedBreaks =
                 PictureBreakAbove(picture, wide, s.nUnitWidth, s.nUnitHeight, walked, walked + 1) >= 0;
             const int64_t at =
-                walkedBreaks ? -1 : PictureBreakAbove(picture, wide, s.nUnitWidth, s.nUnitHeight, top, walked);
+                walkedBreaks ? -1 : PictureBreakAbove(picture, wide, s.nUnitWidth, s.nUnitHeight, breakTop, walked);
             // (Nor where it breaks off in those rows: the damage can lie
             // further up, the codes out of step decoding on for more rows, a
             // shift hidden where the picture is smooth. Codes that fell out

@@ -1060,6 +1060,7 @@ private slots:
             {"ixus-2x1-restart.jpg", {"-quality", "90", "-restart", "1", "-sample", "2x1"}, &ixus.out},
             {"dx10-2x1.jpg", {"-quality", "85", "-sample", "2x1"}, &dx10.out},
             {"dx10-1x1-progressive.jpg", {"-quality", "90", "-progressive", "-sample", "1x1"}, &dx10.out},
+            {"dx10-1x2.jpg", {"-quality", "90", "-sample", "1x2"}, &dx10.out},
             // (A restart marker behind every four MCUs, in a picture whose
             // last row of MCUs is cut by its height.)
             {"portrait-2x1-restart4.jpg", {"-quality", "90", "-restart", "4B", "-sample", "2x1"}, &portrait.out},
@@ -1726,6 +1727,12 @@ private slots:
             // no grey below (a decoder fills the unit from nothing): the
             // lower part from where the walk found the data off is lost.
             {"one bit flipped, the data run out a unit short", made + "dx10-2x1.jpg", Patch(133003, "6e")},
+            // (Nor from the first row below the place the DC values' steps
+            // guessed, the picture not breaking off there: the codes ran on
+            // out of step for rows above the guess as well, the picture
+            // breaking off four rows of MCUs above it.)
+            {"one bit flipped, the data a unit short, the guessed start rows below the damage", made + "dx10-1x2.jpg",
+             Patch(75114, "15")},
             // Codes out of step with a unit too many or seven too few, the
             // data left over behind the last unit or run out before it, and
             // nothing in the codes telling where they fell out of step: the
