@@ -2523,11 +2523,19 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         // are as they were: the band the damage spans is lost, not the
         // lower part, though the boundary behind it measures more for the
         // picture's own edge along it. Unless a step of the colours seen at
-        // the damage's row or above tells more.)
+        // the damage's row or above tells more. Where too few units lie
+        // before it to measure, the whole span is measured so, against the
+        // median of the boundaries around the one it crosses: in a photo a
+        // few rows of units high each boundary steps by its own 10 or 20
+        // levels, and the one a row away alone put 13 levels on a place of
+        // the undamaged photo where damage offset the rows behind by 2.)
         if (s.bInStepStartKnown && levels >= kSeenOffset
             && !(loss.nDcStepRow >= 0 && loss.nDcStepRow <= s.nBadFromRow)) {
-            const double seen =
+            double seen =
                 SeenOffsetBeforeLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst, s.llInStepLast);
+            if (seen < 0)
+                seen = PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst, s.llInStepLast, 0,
+                                         ChromaBlendRows(s.nUnitHeight), true);
             if (seen >= 0 && seen < kSeenOffset)
                 continue;
         }
