@@ -2523,19 +2523,11 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         // are as they were: the band the damage spans is lost, not the
         // lower part, though the boundary behind it measures more for the
         // picture's own edge along it. Unless a step of the colours seen at
-        // the damage's row or above tells more. Where too few units lie
-        // before it to measure, the whole span is measured so, against the
-        // median of the boundaries around the one it crosses: in a photo a
-        // few rows of units high each boundary steps by its own 10 or 20
-        // levels, and the one a row away alone put 13 levels on a place of
-        // the undamaged photo where damage offset the rows behind by 2.)
+        // the damage's row or above tells more.)
         if (s.bInStepStartKnown && levels >= kSeenOffset
             && !(loss.nDcStepRow >= 0 && loss.nDcStepRow <= s.nBadFromRow)) {
-            double seen =
+            const double seen =
                 SeenOffsetBeforeLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst, s.llInStepLast);
-            if (seen < 0)
-                seen = PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst, s.llInStepLast, 0,
-                                         ChromaBlendRows(s.nUnitHeight), true);
             if (seen >= 0 && seen < kSeenOffset)
                 continue;
         }
@@ -2552,6 +2544,27 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         const bool offsetFromAbove = s.dOnlyWrongDcLevels >= kSeenOffset && above >= kSearchedOffset;
         if (offsetFromAbove && levels >= 0 && levels < kSeenOffset)
             from = aboveAt;
+        // (An offset measured across the boundary the damage crosses,
+        // against the boundary a row away, is the photo's own where the
+        // same measure against the median of the boundaries one to three
+        // rows above and below shows less than what is seen: in a photo a
+        // few rows of units high each boundary steps by its own 10 or 20
+        // levels, and the one a row away alone put 11-13 levels on the
+        // undamaged photo at places behind which damage offset the rows by
+        // 2. The rows named by the codes are lost, not the lower part. Not
+        // where a DC value out of range, the damage's own noise or a place
+        // above offset alike on both sides placed it: those measure
+        // otherwise; nor where a step of the colours seen at the damage's
+        // row or above tells more.)
+        if (!offsetByDc && !offsetFromAbove && noiseAt < 0 && !(aboveAt >= 0 && from == aboveAt)
+            && !(loss.nDcStepRow >= 0 && loss.nDcStepRow <= s.nBadFromRow) && levels >= kSeenOffset) {
+            const bool span = from == s.llInStepFirst;
+            const double around =
+                PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, from, span ? s.llInStepLast : from, 0,
+                                  ChromaBlendRows(s.nUnitHeight), true);
+            if (around >= 0 && around < kSeenOffset)
+                levels = around;
+        }
         if (offsetByDc)
             levels = std::max(levels, s.dOnlyWrongDcLevels);
         if (levels < 0 || levels >= kSeenOffset || offsetFromAbove) {
