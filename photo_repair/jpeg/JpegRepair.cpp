@@ -2551,13 +2551,17 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         // few rows of units high each boundary steps by its own 10 or 20
         // levels, and the one a row away alone put 11-13 levels on the
         // undamaged photo at places behind which damage offset the rows by
-        // 2. The rows named by the codes are lost, not the lower part. Not
-        // where a DC value out of range, the damage's own noise or a place
-        // above offset alike on both sides placed it: those measure
-        // otherwise; nor where a step of the colours seen at the damage's
-        // row or above tells more.)
+        // 2. The rows named by the codes are lost, not the lower part. Only
+        // where the place lies in the row the codes fell back into step in:
+        // from a place rows above it, the boundaries below cross the rows
+        // the codes decoded out of step, whose noise is no measure (a
+        // lower part 12 levels off read 1 so). Not where a DC value out of
+        // range, the damage's own noise or a place above offset alike on
+        // both sides placed it: those measure otherwise; nor where a step
+        // of the colours seen at the damage's row or above tells more.)
         if (!offsetByDc && !offsetFromAbove && noiseAt < 0 && !(aboveAt >= 0 && from == aboveAt)
-            && !(loss.nDcStepRow >= 0 && loss.nDcStepRow <= s.nBadFromRow) && levels >= kSeenOffset) {
+            && from / wide == s.llInStepFirst / wide && !(loss.nDcStepRow >= 0 && loss.nDcStepRow <= s.nBadFromRow)
+            && levels >= kSeenOffset) {
             const bool span = from == s.llInStepFirst;
             const double around =
                 PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, from, span ? s.llInStepLast : from, 0,

@@ -1558,6 +1558,11 @@ private slots:
              Zeros(7108, 16)},
             {"a byte changed mid-row, the photo's own steps along every boundary", jpeg + "Canon_40D.jpg",
              Patch(7223, "d5")},
+            // (But from a place rows above where the codes fell back into
+            // step, the boundaries below it cross rows decoded out of step:
+            // the lower part 12 levels off is named, not the codes' row.)
+            {"random bytes, codes out of step for rows near the bottom", jpeg + "exiforg-sanyo-vpcg250.jpg",
+             Patch(56918, "0b94ab4fa0804e7d3b97e1a5d01b1df7")},
             // A step of the DC values along a row of MCUs that the codes
             // show no sign of, offsetting the colours below by less than
             // shows: no lower part in wrong colours (the photo comes back
