@@ -2552,7 +2552,10 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         // levels, and the one a row away alone put 11-13 levels on the
         // undamaged photo at places behind which damage offset the rows by
         // 2. The rows named by the codes are lost, not the lower part. Only
-        // where the place lies in the row the codes fell back into step in:
+        // in such a photo, of at most kFewUnitRows rows of units: in a
+        // larger one the boundaries around read a lower part 13 levels off
+        // as 2 where the one a row away read it 15. Only where the place
+        // lies in the row the codes fell back into step in:
         // from a place rows above it, the boundaries below cross the rows
         // the codes decoded out of step, whose noise is no measure (a
         // lower part 12 levels off read 1 so). Not where a DC value out of
@@ -2560,6 +2563,7 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         // both sides placed it: those measure otherwise; nor where a step
         // of the colours seen at the damage's row or above tells more.)
         if (!offsetByDc && !offsetFromAbove && noiseAt < 0 && !(aboveAt >= 0 && from == aboveAt)
+            && (survey.nHeight + s.nUnitHeight - 1) / s.nUnitHeight <= kFewUnitRows
             && from / wide == s.llInStepFirst / wide && !(loss.nDcStepRow >= 0 && loss.nDcStepRow <= s.nBadFromRow)
             && levels >= kSeenOffset) {
             const bool span = from == s.llInStepFirst;

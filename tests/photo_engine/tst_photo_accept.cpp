@@ -1563,6 +1563,11 @@ private slots:
             // the lower part 12 levels off is named, not the codes' row.)
             {"random bytes, codes out of step for rows near the bottom", jpeg + "exiforg-sanyo-vpcg250.jpg",
              Patch(56918, "0b94ab4fa0804e7d3b97e1a5d01b1df7")},
+            // (Nor in a photo of more rows of MCUs, where the boundaries
+            // around can read an offset low: the lower part 13 levels off
+            // is named.)
+            {"16 zero bytes, colours 13 levels off below, 28 rows of MCUs", jpeg + "orientation-portrait_8.jpg",
+             Zeros(61021, 16)},
             // A step of the DC values along a row of MCUs that the codes
             // show no sign of, offsetting the colours below by less than
             // shows: no lower part in wrong colours (the photo comes back
