@@ -2645,6 +2645,35 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         const bool offsetFromAbove = s.dOnlyWrongDcLevels >= kSeenOffset && above >= kSearchedOffset;
         if (offsetFromAbove && levels >= 0 && levels < kSeenOffset)
             from = aboveAt;
+        // (An offset measured across the boundary the damage crosses,
+        // against the boundary a row away, is the photo's own where the
+        // same measure against the median of the boundaries one to three
+        // rows above and below shows less than what is seen: in a photo a
+        // few rows of units high each boundary steps by its own 10 or 20
+        // levels, and the one a row away alone put 11-13 levels on the
+        // undamaged photo at places behind which damage offset the rows by
+        // 2. The rows named by the codes are lost, not the lower part. Only
+        // in such a photo, of at most kFewUnitRows rows of units: in a
+        // larger one the boundaries around read a lower part 13 levels off
+        // as 2 where the one a row away read it 15. Only where the place
+        // lies in the row the codes fell back into step in:
+        // from a place rows above it, the boundaries below cross the rows
+        // the codes decoded out of step, whose noise is no measure (a
+        // lower part 12 levels off read 1 so). Not where a DC value out of
+        // range, the damage's own noise or a place above offset alike on
+        // both sides placed it: those measure otherwise; nor where a step
+        // of the colours seen at the damage's row or above tells more.)
+        if (!offsetByDc && !offsetFromAbove && noiseAt < 0 && !(aboveAt >= 0 && from == aboveAt)
+            && (survey.nHeight + s.nUnitHeight - 1) / s.nUnitHeight <= kFewUnitRows
+            && from / wide == s.llInStepFirst / wide && !(loss.nDcStepRow >= 0 && loss.nDcStepRow <= s.nBadFromRow)
+            && levels >= kSeenOffset) {
+            const bool span = from == s.llInStepFirst;
+            const double around =
+                PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, from, span ? s.llInStepLast : from, 0,
+                                  ChromaBlendRows(s.nUnitHeight), true);
+            if (around >= 0 && around < kSeenOffset)
+                levels = around;
+        }
         if (offsetByDc)
             levels = std::max(levels, s.dOnlyWrongDcLevels);
         if (levels < 0 || levels >= kSeenOffset || offsetFromAbove) {

@@ -1554,6 +1554,27 @@ private slots:
             // within a few levels of the photo.)
             {"16 zero bytes, the picture's own edge along the damaged boundary", made + "portrait-2x1.jpg",
              Zeros(49850, 16)},
+            // (Nor where the offset behind the damage, measured against the
+            // boundary a row away, is the photo's own steps along the
+            // boundaries, in a photo nine rows of MCUs high whose every
+            // boundary steps by its own 10 or 20 levels: the rows below are
+            // 2 levels off, the band is named. Zeros too near their row's
+            // start for the units before them to measure; a byte changed,
+            // the codes back in step at once.)
+            {"16 zero bytes near a row's start, the photo's own steps along every boundary", jpeg + "Canon_40D.jpg",
+             Zeros(7108, 16)},
+            {"a byte changed mid-row, the photo's own steps along every boundary", jpeg + "Canon_40D.jpg",
+             Patch(7223, "d5")},
+            // (But from a place rows above where the codes fell back into
+            // step, the boundaries below it cross rows decoded out of step:
+            // the lower part 12 levels off is named, not the codes' row.)
+            {"random bytes, codes out of step for rows near the bottom", jpeg + "exiforg-sanyo-vpcg250.jpg",
+             Patch(56918, "0b94ab4fa0804e7d3b97e1a5d01b1df7")},
+            // (Nor in a photo of more rows of MCUs, where the boundaries
+            // around can read an offset low: the lower part 13 levels off
+            // is named.)
+            {"16 zero bytes, colours 13 levels off below, 28 rows of MCUs", jpeg + "orientation-portrait_8.jpg",
+             Zeros(61021, 16)},
             // A step of the DC values along a row of MCUs that the codes
             // show no sign of, offsetting the colours below by less than
             // shows: no lower part in wrong colours (the photo comes back
