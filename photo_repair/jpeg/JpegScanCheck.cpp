@@ -1045,11 +1045,13 @@ private:
         auto rowOf = [&unitOf, wide](int64_t at) { return unitOf(at) / wide; };
         int64_t zeros = ZerosCodeFlat(comps, 0, 63, 0) ? -1 : FirstZeroRun(data, end);
         // A marker no encoder writes inside the data (its 0xFF cleared) is
-        // damage there as a run of zeros is, where the codes fell back into
-        // step behind it; where they did not, the place they showed it holds
-        // unless it lies below the marker.
+        // damage there as a run of zeros is, where nothing else shows it:
+        // the codes fell back into step behind it with no DC value out of
+        // range and no run past a block's end, or ran out of step without a
+        // place. (Where the codes showed a place, that holds: the marker
+        // can lie a row of units above where the picture is off.)
         const int64_t cleared = FirstClearedByte(data, end);
-        if (cleared >= 0 && *inStep && (zeros < 0 || cleared < zeros))
+        if (cleared >= 0 && *inStep && zeros < 0 && m_firstWrongDc < 0 && m_firstOverrun < 0)
             zeros = cleared;
         if (zeros >= 0) {
             int64_t last = zeros;
@@ -1107,8 +1109,8 @@ private:
                 *guessed = true;
             }
         }
-        if (cleared >= 0 && !*inStep)
-            off = off < 0 ? rowOf(cleared) * wide : std::min(off, rowOf(cleared) * wide);
+        if (cleared >= 0 && !*inStep && off < 0)
+            off = rowOf(cleared) * wide;
         return off >= units ? -1 : off;
     }
 
