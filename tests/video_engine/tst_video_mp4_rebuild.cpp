@@ -3556,6 +3556,26 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-cam10m16k.mp4", "cutlen2 cutlen5", "whole", ""},
         {"hevc-late15firsts16own.mov", "cutlen3 cutlen6", "whole", ""},
         {"avc-s16.mov", "cutsnd0 cutsnd5", "whole", ""},
+        // Cut a few bytes into the picture after a camera's chunk of AAC
+        // (into its length field or header, or a little on), or into a frame
+        // inside such a chunk (fewer bytes than its first element's syntax
+        // needs to be told a frame's start): the last whole frame before the
+        // cut is kept at its time. Chunks of 10, 15 and 30 pictures, the
+        // sound after or before them, at 16, 44.1 and 48 kHz.
+        {"avc-cam10m16k.mp4", "cutchunk1 cutchunk3 cutchunk6 cutchunk8 cutchunk16 cutaac1 cutaac5 cutaac15", "whole",
+         ""},
+        {"avc-cam10first.mp4", "cutchunk1 cutchunk3 cutchunk6 cutchunk8 cutchunk16 cutaac1 cutaac5 cutaac15", "whole",
+         ""},
+        {"avc-noise10k44.mp4", "cutchunk1 cutchunk3 cutchunk6 cutchunk8 cutchunk16 cutaac1 cutaac5 cutaac15", "whole",
+         ""},
+        {"avc-cam15.mp4", "cutchunk1 cutchunk3 cutchunk6 cutchunk8 cutchunk16 cutaac1 cutaac5 cutaac15", "whole", ""},
+        {"avc-cam15first.mp4", "cutchunk1 cutchunk3 cutchunk6 cutchunk8 cutchunk16 cutaac1 cutaac5 cutaac15", "whole",
+         ""},
+        {"avc-cam30.mp4", "cutchunk1 cutchunk3 cutchunk6 cutchunk8 cutchunk16 cutaac1 cutaac5 cutaac15", "whole", ""},
+        {"avc-cam30first.mp4", "cutchunk1 cutchunk3 cutchunk6 cutchunk8 cutchunk16 cutaac1 cutaac5 cutaac15", "whole",
+         ""},
+        {"hevc-noise30first16k.mp4", "cutchunk1 cutchunk3 cutchunk6 cutchunk8 cutchunk16 cutaac1 cutaac5 cutaac15",
+         "whole", ""},
         // PCM that starts 0.5 s late in a camera's chunks stored before their
         // pictures (the first chunk holds none), beside a sample of its own
         // seconds cut before the sound starts: the sound starts where the
@@ -3938,6 +3958,16 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
             }
             row.cells << QStringLiteral("%1/%2%3").arg(kept).arg(surviving).arg(
                 runs > 1 ? QStringLiteral(" in %1 runs").arg(runs) : QString());
+            // A cut took the frames after the last whole one: a movie that
+            // reads Completed keeps that one.
+            const int lastWhole = int(survives.lastIndexOf(true));
+            if (damage.startsWith(QLatin1String("cut")) && r.exitCode == 0 && !r.partial && kept > 0
+                && at < lastWhole)
+                row.faults << QStringLiteral("sound track %1: the last whole frame before the cut (%2 of %3) left "
+                                             "out, and it reads Completed")
+                                  .arg(track + 1)
+                                  .arg(lastWhole + 1)
+                                  .arg(a.hashes.size());
             // And played with the pictures: at their shift, within 45 ms.
             if (kept > 0 && std::abs(soundShift - shift) > kSoundStep)
                 row.soundOff << QStringLiteral("sound track %1 plays %2 s %3 against the pictures")

@@ -1238,6 +1238,65 @@ void SplitDoubledFrames(const AacStarts& starts, const AacFrameCost& cost, uint6
     *pieces = std::move(split);
 }
 
+// Whether the n bytes at b, fewer than a length field, a NAL header and the
+// byte after it, may be what a cut left of a picture's length field and
+// header: a length (as far as its bytes go) no longer than the sample's
+// units allow, that runs past them, and a header the sample knows.
+bool CutLengthFieldAt(const ReferenceProfile& r, const unsigned char* b, uint64_t n)
+{
+    if (n == 0 || n >= 7)
+        return false;
+    uint64_t least = 0;
+    for (uint64_t i = 0; i < 4; ++i)
+        least = least << 8 | (i < n ? b[i] : 0);
+    if (least > 4 * uint64_t(r.maxNalSize) + 8192 || (n >= 4 && least <= n - 4))
+        return false;
+    return n < (r.video == VideoKind::Hevc ? 6u : 5u) || r.headerKeys[r.HeaderKey(b + 4)];
+}
+
+// The last piece of a cut stretch's split, which the cut went through, may
+// hold the last whole frame too: where the cut left fewer bytes of the next
+// frame than the syntax of its first element needs, that frame's start is
+// not found, and where it went through the length field of the picture
+// after a camera's chunk of sound, nothing after the frame tells its end.
+// A place in the piece where a frame of the sample's sizes ends by its last
+// bits, and what follows opens a frame or a picture's length field as far
+// as it goes, parts it: the whole frame is kept, the cut's remnant after it
+// left out.
+void SplitCutFrame(WindowedSource& f, const ReferenceProfile& r, std::vector<FoundPiece>* pieces)
+{
+    if (pieces->empty() || r.aacSamplingIndex < 0)
+        return;
+    const FoundPiece last = pieces->back();
+    const uint64_t end = last.offset + last.length;
+    if (last.length > 2 * MaxAacFrame(r))
+        return;
+    // (Its bytes copied: the window is not valid past the next read.)
+    const ByteView w = f.window(last.offset, last.length);
+    if (w.size != last.length)
+        return;
+    const std::vector<unsigned char> bytes(w.data, w.data + w.size);
+    const AacFrameCost cost(r);
+    uint64_t at = 0;
+    double best = 1;
+    for (uint64_t len = std::max<uint64_t>(1, uint64_t(std::ceil(cost.low))); len < last.length && len <= cost.high;
+         ++len) {
+        const uint64_t c = last.offset + len;
+        if (!AacFrameEndsBefore(f, c))
+            continue;
+        const unsigned char* b = bytes.data() + len;
+        if (!AacFrameOpeningFits(r, b, end - c) && !CutLengthFieldAt(r, b, end - c))
+            continue;
+        // Of two places alike, the later one: the frame before is longer.
+        if (cost(len) <= best)
+            best = cost(len), at = c;
+    }
+    if (at == 0)
+        return;
+    pieces->back().length = at - last.offset;
+    pieces->push_back({at, end - at});
+}
+
 // starts: AacStartsIn(f, begin, end, r) when known (end within the file).
 void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const ReferenceProfile& r, bool dropLast,
                         bool shortTail, ExtractedStreams* out, uint32_t frames, const AacStarts* known)
@@ -1316,8 +1375,10 @@ void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const R
     }
     if (pieces.empty())
         byStarts(&pieces);
-    if (dropLast)
+    if (dropLast) {
+        SplitCutFrame(f, r, &pieces);
         pieces.pop_back();
+    }
     for (const FoundPiece& p : pieces) {
         if (p.length > longest)
             ++out->droppedSoundFrames;

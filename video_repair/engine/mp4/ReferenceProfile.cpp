@@ -756,15 +756,14 @@ uint32_t FirstChannelElementKind(AacBits& in)
 
 } // namespace
 
-bool AacFrameSyntaxFits(const ReferenceProfile& r, const unsigned char* b, uint64_t n, int* gain)
+namespace {
+
+// The syntax AacFrameSyntaxFits reads, from the frame's first bit;
+// *channel: the kind of the first channel element was read within the bytes.
+bool AacFrameSyntaxReadFrom(AacBits& in, const ReferenceProfile& r, int* gain, bool* channel)
 {
-    int own = -1;
-    if (!gain)
-        gain = &own;
-    if (n < 2 || r.aacSamplingIndex < 0 || r.aacSamplingIndex > 12 || !r.aacHeads[b[0] >> 1])
-        return false;
-    AacBits in{b, std::min<uint64_t>(n, kAacSyntaxSpan)};
     const uint32_t kind = FirstChannelElementKind(in);
+    *channel = in.ok;
     in.Read(4); // tag
     WindowInfo w;
     if (kind == 1) { // a channel pair
@@ -791,6 +790,39 @@ bool AacFrameSyntaxFits(const ReferenceProfile& r, const unsigned char* b, uint6
         return false;
     }
     return in.ok && ReadSections(in, w);
+}
+
+// AacFrameSyntaxFits, and in *ranOut whether it failed only for want of
+// bytes inside the first channel element (no field read before they ended
+// went against the syntax; a fill element's count that reaches past them
+// tells nothing).
+bool AacFrameSyntaxRead(const ReferenceProfile& r, const unsigned char* b, uint64_t n, int* gain, bool* ranOut)
+{
+    *ranOut = false;
+    if (n < 1 || r.aacSamplingIndex < 0 || r.aacSamplingIndex > 12 || !r.aacHeads[b[0] >> 1])
+        return false;
+    AacBits in{b, std::min<uint64_t>(n, kAacSyntaxSpan)};
+    bool channel = false;
+    const bool fits = AacFrameSyntaxReadFrom(in, r, gain, &channel);
+    *ranOut = !fits && !in.ok && channel;
+    return fits && n >= 2;
+}
+
+} // namespace
+
+bool AacFrameSyntaxFits(const ReferenceProfile& r, const unsigned char* b, uint64_t n, int* gain)
+{
+    int own = -1;
+    bool ranOut = false;
+    return AacFrameSyntaxRead(r, b, n, gain ? gain : &own, &ranOut);
+}
+
+bool AacFrameOpeningFits(const ReferenceProfile& r, const unsigned char* b, uint64_t n)
+{
+    int gain = -1;
+    bool ranOut = false;
+    AacFrameSyntaxRead(r, b, n, &gain, &ranOut);
+    return ranOut;
 }
 
 namespace {

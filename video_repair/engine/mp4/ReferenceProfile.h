@@ -229,6 +229,10 @@ int64_t SoundFramesBefore(const ReferenceProfile& r, int64_t picture, bool highS
 constexpr int kAacNamedFillHead = 0xDE >> 1;
 
 bool AacFrameSyntaxFits(const ReferenceProfile& r, const unsigned char* b, uint64_t n, int* gain = nullptr);
+// Whether the n bytes at b (at least one) may be the opening of such a
+// frame whose rest is not there (a cut went through it): they end before
+// that syntax is read whole, and nothing in them goes against it.
+bool AacFrameOpeningFits(const ReferenceProfile& r, const unsigned char* b, uint64_t n);
 // The length in bytes of an AAC frame at b (n bytes readable) whose every
 // element's length its syntax tells, up to the end element: channels that
 // code no band (silence), fill and data elements. The bits that fill the
