@@ -289,13 +289,14 @@ void PlaceShiftedPictures(const std::vector<int32_t>& shifts, const std::vector<
 // its first picture (the encoder's first frames, whose delay the sample's
 // edit leaves out), where the first picture kept is the recording's first
 // (none lost before it) and its sound lies a picture's frames or two
-// between its pictures (a muxer's interleave, no camera's chunks): as many
-// as the sample stores ahead of its own first picture, or, where the
-// sample was cut from a longer recording (its first frames are the cut's),
-// the frames whose decode time lies before the first picture's (the
-// encoder's delay before the sound's start, the pictures' decode delay
-// before theirs), less those found there. The sound kept starts that much
-// later, its first frame at its own time, not the delay's.
+// between its pictures from the first picture on (a muxer's interleave, no
+// camera's chunks): as many as the sample stores ahead of its own first
+// picture, or, where the sample was cut from a longer recording (its first
+// frames are the cut's), the frames whose decode time lies before the
+// first picture's (the encoder's delay before the sound's start, the
+// pictures' decode delay before theirs), less those found there. The sound
+// kept starts that much later, its first frame at its own time, not the
+// delay's.
 uint32_t LeadFramesLostInHead(const ExtractedStreams& streams, const StreamPlan& plan, const ReferenceProfile& ref,
                               const MovieDescription& d)
 {
@@ -305,8 +306,15 @@ uint32_t LeadFramesLostInHead(const ExtractedStreams& streams, const StreamPlan&
         || plan.headSoundFrames > 0 || plan.soundLateFrames > 0 || plan.soundHeadLost
         || int64_t(ref.soundRunMost) > (V + S - 1) / S + 2)
         return 0;
-    const auto picture = std::find_if(plan.blocks.begin(), plan.blocks.end(), [](const MuxBlock& b) { return b.track == 1; });
+    const auto isPicture = [](const MuxBlock& b) { return b.track == 1; };
+    const auto picture = std::find_if(plan.blocks.begin(), plan.blocks.end(), isPicture);
     if (picture == plan.blocks.end() || !picture->key)
+        return 0;
+    // (The sound goes on between the first two pictures, as a sound that
+    // starts with the pictures does: one that starts later, or a camera's
+    // chunk after its run of pictures, stored nothing ahead of them.)
+    const auto next = std::find_if(picture + 1, plan.blocks.end(), isPicture);
+    if (next == picture + 1 || next == plan.blocks.end())
         return 0;
     const int64_t found = std::count_if(plan.blocks.begin(), picture, [](const MuxBlock& b) { return b.track == 2; });
     int64_t stored = 0;
