@@ -3664,6 +3664,29 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-silent16.mov", "zpcm4k", "whole", ""},
         {"avc-faint16.mov", "zpcm4k", "whole", ""},
         {"avc-fade16.mov", "zpcm4k nomoov", "whole", ""},
+        // Zeros from the file's first byte over the movie box ahead of the
+        // media data, the media data's header and the start of the
+        // encoder's first AAC frame, stored ahead of the first picture (as
+        // ffmpeg interleaves them): that frame named lost, and the sound
+        // kept played at its own time, not a frame early; zeros that end
+        // where that frame begins keep it whole (also fewer than 4 KiB, a
+        // movie box under 16 kHz sound). Beside 48 kHz, 44.1 kHz and 16 kHz,
+        // H.264 and HEVC, samples of other noise and of the recording's own
+        // seconds; zeros into the first picture (the H.264 encoder's note
+        // ahead of its slices; HEVC's slice, the pictures up to the next key
+        // picture named lost).
+        {"avc-noise48k320fast.mp4", "zheadmdat", "whole", ""},
+        {"avc-noise48k320fast.mp4", "zhead3 zheadhalf zheadend zheadpic", "partial",
+         "Repaired, but 1 of its 283 sound frames are lost, from 0.00 s to 0.02 s"},
+        {"hevc-noise44fast.mp4", "zheadmdat", "whole", ""},
+        {"hevc-noise44fast.mp4", "zhead3 zheadend", "partial",
+         "Repaired, but 1 of its 260 sound frames are lost, from 0.00 s to 0.02 s"},
+        {"hevc-noise44fast.mp4", "zheadpic", "partial", "pictures were lost in wiped stretches from 0.00 s on"},
+        {"hevc-noise16kfast.mp4", "zhead3 zheadend", "partial",
+         "Repaired, but 1 of its 95 sound frames are lost, from 0.00 s to 0.06 s"},
+        {"avc-noise16kfast.mp4", "zheadmdat", "whole", ""},
+        {"avc-noise16kfast.mp4", "zheadhalf zheadpic", "partial",
+         "Repaired, but 1 of its 80 sound frames are lost, from 0.00 s to 0.06 s"},
     };
     for (const auto& c : cases)
         for (const QString& damage : QString::fromLatin1(c.damages).split(QLatin1Char(' ')))
@@ -3716,7 +3739,10 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
             moovAt = p, moovSize = size;
         p += size;
     }
-    const bool withoutMoov = damage != QLatin1String("zerohead") && damage != QLatin1String("cut90")
+    // (Zeros from the file's first byte: "zerohead", and "zhead..." up to a
+    // place in the encoder's first sound frame or the first picture.)
+    const bool headZeroed = damage == QLatin1String("zerohead") || damage.startsWith(QLatin1String("zhead"));
+    const bool withoutMoov = !headZeroed && damage != QLatin1String("cut90")
                              && !damage.startsWith(QLatin1String("zpcm")) && !damage.startsWith(QLatin1String("hole"));
     const auto intact = [&](const ProbedPacket& k) {
         const qint64 at = k.pos - (withoutMoov && moovAt >= 0 && moovAt < k.pos ? moovSize : 0);
@@ -3904,7 +3930,7 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
             // The encoder's first frames that ffprobe does not list open
             // the media data: counted as surviving where it survives.
             const int unlisted = std::max(0, a.hashes.size() - int(intactSound.size()));
-            QVector<bool> survives(a.hashes.size(), damage != QLatin1String("zerohead"));
+            QVector<bool> survives(a.hashes.size(), !headZeroed);
             for (int j = unlisted; j < a.hashes.size(); ++j)
                 survives[j] = intactSound.value(j - unlisted);
             const int surviving = int(std::count(survives.begin(), survives.end(), true));
@@ -3968,6 +3994,16 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
                                   .arg(track + 1)
                                   .arg(lastWhole + 1)
                                   .arg(a.hashes.size());
+            // Zeros that took the head up to a place in the first sound
+            // frame or the first picture moved nothing after them: the sound
+            // kept plays where the original plays it, not a frame off (but
+            // where the pictures the zeros took make its time estimated).
+            if (damage.startsWith(QLatin1String("zhead")) && !told.contains("is estimated") && kept > 0
+                && std::abs(soundShift - shift) > 0.002)
+                row.faults << QStringLiteral("sound track %1 plays %2 s %3, after zeros that moved nothing")
+                                  .arg(track + 1)
+                                  .arg(std::abs(soundShift - shift))
+                                  .arg(soundShift > shift ? QStringLiteral("early") : QStringLiteral("late"));
             // And played with the pictures: at their shift, within 45 ms.
             if (kept > 0 && std::abs(soundShift - shift) > kSoundStep)
                 row.soundOff << QStringLiteral("sound track %1 plays %2 s %3 against the pictures")

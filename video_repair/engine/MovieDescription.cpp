@@ -251,6 +251,7 @@ CameraSoundEdit CameraSoundEditOf(const MovieDescription& d)
     const bool cut = d.videoEditStart > uint64_t(d.videoFirstOffset) + d.videoSampleDelta / 2
                      || d.soundEditStart > 2 * frame + frame / 16;
     e.skipped = cut ? std::min(d.soundEditStart, frame) : d.soundEditStart;
+    e.cut = cut;
     return e;
 }
 

@@ -95,6 +95,7 @@ uint32_t PictureDelta(const ByteView& file, uint64_t body, uint64_t end, bool* s
 struct CameraSoundEdit {
     uint64_t skipped = 0;           // in the sound's time scale
     uint64_t startMicroseconds = 0; // the empty edit before the sound
+    bool cut = false;               // the movie was cut so (its first frames are the cut's)
 };
 CameraSoundEdit CameraSoundEditOf(const MovieDescription& d);
 

@@ -285,6 +285,52 @@ void PlaceShiftedPictures(const std::vector<int32_t>& shifts, const std::vector<
         samples->compositionOffsets.clear();
 }
 
+// The AAC frames a wiped head took of those the recording stored ahead of
+// its first picture (the encoder's first frames, whose delay the sample's
+// edit leaves out), where the first picture kept is the recording's first
+// (none lost before it) and its sound lies a picture's frames or two
+// between its pictures from the first picture on (a muxer's interleave, no
+// camera's chunks): as many as the sample stores ahead of its own first
+// picture, or, where the sample was cut from a longer recording (its first
+// frames are the cut's), the frames whose decode time lies before the
+// first picture's (the encoder's delay before the sound's start, the
+// pictures' decode delay before theirs), less those found there. The sound
+// kept starts that much later, its first frame at its own time, not the
+// delay's.
+uint32_t LeadFramesLostInHead(const ExtractedStreams& streams, const StreamPlan& plan, const ReferenceProfile& ref,
+                              const MovieDescription& d)
+{
+    const int64_t S = ref.timelineSoundStep, V = ref.timelineVideoStep;
+    if (ref.sound != SoundKind::Aac || ref.sampleRate == 0 || !ref.soundTimeline || S <= 0 || V <= 0
+        || d.videoTimeScale == 0 || streams.wiped.empty() || streams.wiped.front().offset != 0 || plan.lostAtHead > 0
+        || plan.headSoundFrames > 0 || plan.soundLateFrames > 0 || plan.soundHeadLost
+        || int64_t(ref.soundRunMost) > (V + S - 1) / S + 2)
+        return 0;
+    const auto isPicture = [](const MuxBlock& b) { return b.track == 1; };
+    const auto picture = std::find_if(plan.blocks.begin(), plan.blocks.end(), isPicture);
+    if (picture == plan.blocks.end() || !picture->key)
+        return 0;
+    // (The sound goes on between the first two pictures, as a sound that
+    // starts with the pictures does: one that starts later, or a camera's
+    // chunk after its run of pictures, stored nothing ahead of them.)
+    const auto next = std::find_if(picture + 1, plan.blocks.end(), isPicture);
+    if (next == picture + 1 || next == plan.blocks.end())
+        return 0;
+    const int64_t found = std::count_if(plan.blocks.begin(), picture, [](const MuxBlock& b) { return b.track == 2; });
+    int64_t stored = 0;
+    if (CameraSoundEditOf(d).cut) {
+        const int64_t ahead = int64_t(ref.soundPriming) * int64_t(d.videoTimeScale)
+                              - int64_t(d.videoFirstOffset) * int64_t(ref.sampleRate);
+        const int64_t frame = 1024 * int64_t(d.videoTimeScale);
+        stored = ahead > 0 ? (ahead + frame - 1) / frame : 0;
+    } else {
+        stored = SoundFramesBefore(ref, 0, false);
+        if (stored != SoundFramesBefore(ref, 0, true))
+            return 0;
+    }
+    return stored > found ? uint32_t(std::min<int64_t>(stored - found, 16)) : 0;
+}
+
 } // namespace
 
 RebuildResult RebuildWithReference(const ByteView& damaged, const ByteView& sample, const QString& output, bool is3gp,
@@ -939,6 +985,20 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
             headSoundFrom = std::min(starts, late), headSoundTo = late;
         }
     }
+    // The recording's first frames, stored ahead of its first picture, that
+    // a wiped head took: the sound kept starts as much later (less of the
+    // encoder's delay left out, or an empty edit before it), and they are
+    // named lost, with the time of the sound they began.
+    const uint32_t leadLost = LeadFramesLostInHead(streams, plan, ref, d);
+    if (leadLost > 0 && d.soundTimeScale > 0 && d.movieTimeScale > 0) {
+        const uint64_t lost = uint64_t(leadLost) * (d.soundFrameDuration ? d.soundFrameDuration : 1024);
+        const uint64_t skipped = CameraSoundEditOf(d).skipped;
+        described.soundEditStart = skipped > lost ? skipped - lost : 0;
+        if (lost > skipped)
+            described.soundEditEmpty += (lost - skipped) * d.movieTimeScale / d.soundTimeScale;
+        headSoundLost = leadLost;
+        headSoundFrom = 0, headSoundTo = leadLost * 1024.0 / ref.sampleRate;
+    }
     // PCM beside a sample cut from the recording by stream copy (its video
     // edit starts after its first picture), whose sound starts after the
     // place it was cut at: the recording's sound started that long after
@@ -1081,7 +1141,8 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                                   .arg(left.offset);
         res.shortfall = res.shortfall.isEmpty() ? named : res.shortfall + QStringLiteral("; ") + named;
     }
-    // (The sound frames the zeros took of that chunk, before those kept.)
+    // (The sound frames the zeros took of that chunk, before those kept, or
+    // of the frames stored ahead of the first picture.)
     if (headSoundLost > 0) {
         const QString lost = QStringLiteral("Repaired, but %1 of its %2 sound frames are lost, from %3 s to %4 s")
                                  .arg(headSoundLost)

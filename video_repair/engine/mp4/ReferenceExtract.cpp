@@ -2946,6 +2946,17 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
             std::copy_if(runs.begin(), runs.end(), std::back_inserter(kept), shorter);
             runs.erase(std::remove_if(runs.begin(), runs.end(), shorter), runs.end());
         }
+        // Zeros from the file's first byte took the headers of its boxes,
+        // however few they are: a wiped head (the walk goes on after them
+        // as after one of 4 KiB).
+        if (region.begin == 0 && (runs.empty() || runs.front().offset != 0)) {
+            const ByteView head = f.window(0, std::min<uint64_t>(std::min(region.end, f.size()), kWipedStretchBytes));
+            uint64_t zeros = 0;
+            while (zeros < head.size && head.data[zeros] == 0)
+                ++zeros;
+            if (zeros >= kLeastWipedRun && zeros < head.size)
+                runs.insert(runs.begin(), FoundPiece{0, zeros});
+        }
         // A wiped head before the media data's own header: the media data
         // begins there, whole (PCM: a camera that stores its sound first
         // opens it with sound, which a walk from the zeros on would take
