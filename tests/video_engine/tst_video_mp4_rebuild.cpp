@@ -3538,6 +3538,19 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // are named.
         {"hevc-noise48k320.mp4", "nomoov", "partial", "Repaired, but 2 of its sound frames do not decode",
          "the encoder's first two AAC frames split at another place than their own"},
+        // Mono AAC at 16 and 22.05 kHz in cameras' chunks of 10, 15 and 30
+        // pictures, the sound after or before them, beside samples of their
+        // own seconds: the encoder's first frames, which the starts alone
+        // take as one piece where the sound follows the pictures (at 16 kHz
+        // the first three), are each a frame of its own, and the sound keeps
+        // its time. Without the movie box, and with heads of 1, 2 and 4 KiB
+        // zeroed inside a movie box that lies first.
+        {"hevc-mono30b16kown.mp4", "nomoov zerohead1k zerohead2k zerohead", "whole", ""},
+        {"avc-mono10b16kown.mp4", "nomoov zerohead1k zerohead2k", "whole", ""},
+        {"avc-mono15first16kown.mp4", "nomoov", "whole", ""},
+        {"hevc-mono30first22kown.mp4", "nomoov zerohead1k zerohead", "whole", ""},
+        {"avc-mono15b22kown.mp4", "nomoov zerohead1k zerohead2k", "whole", ""},
+        {"hevc-mono10firstb22kown.mp4", "nomoov", "whole", ""},
         // Cut right after a whole picture that follows sound, inside the
         // next picture (whose first bytes the sample never shows): that
         // picture kept, in a camera's AAC chunks stored before 15 pictures
@@ -3695,7 +3708,7 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
             moovAt = p, moovSize = size;
         p += size;
     }
-    const bool withoutMoov = damage != QLatin1String("zerohead") && damage != QLatin1String("cut90")
+    const bool withoutMoov = !damage.startsWith(QLatin1String("zerohead")) && damage != QLatin1String("cut90")
                              && !damage.startsWith(QLatin1String("zpcm")) && !damage.startsWith(QLatin1String("hole"));
     const auto intact = [&](const ProbedPacket& k) {
         const qint64 at = k.pos - (withoutMoov && moovAt >= 0 && moovAt < k.pos ? moovSize : 0);
@@ -3883,7 +3896,7 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
             // The encoder's first frames that ffprobe does not list open
             // the media data: counted as surviving where it survives.
             const int unlisted = std::max(0, a.hashes.size() - int(intactSound.size()));
-            QVector<bool> survives(a.hashes.size(), damage != QLatin1String("zerohead"));
+            QVector<bool> survives(a.hashes.size(), !damage.startsWith(QLatin1String("zerohead")));
             for (int j = unlisted; j < a.hashes.size(); ++j)
                 survives[j] = intactSound.value(j - unlisted);
             const int surviving = int(std::count(survives.begin(), survives.end(), true));
