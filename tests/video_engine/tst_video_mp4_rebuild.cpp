@@ -3551,6 +3551,13 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"hevc-mono30first22kown.mp4", "nomoov zerohead1k zerohead", "whole", ""},
         {"avc-mono15b22kown.mp4", "nomoov zerohead1k zerohead2k", "whole", ""},
         {"hevc-mono10firstb22kown.mp4", "nomoov", "whole", ""},
+        // The movie box kept at the end and the sound stored before the
+        // pictures: a head zeroed 1 or 2 KiB in took the first AAC frames,
+        // fewer zeros than a wiped run elsewhere holds; they are named lost,
+        // not kept as frames that do not decode.
+        {"avc-mono15first16kown.mp4", "zerohead1k", "partial", "Repaired, but 3 of its 80 sound frames are lost"},
+        {"avc-mono15first16kown.mp4", "zerohead2k", "partial", "Repaired, but 7 of its 80 sound frames are lost"},
+        {"hevc-mono10firstb22kown.mp4", "zerohead1k", "partial", "Repaired, but 4 of its 109 sound frames are lost"},
         // Cut right after a whole picture that follows sound, inside the
         // next picture (whose first bytes the sample never shows): that
         // picture kept, in a camera's AAC chunks stored before 15 pictures
