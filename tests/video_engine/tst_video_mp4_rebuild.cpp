@@ -3539,6 +3539,26 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // are named.
         {"hevc-noise48k320.mp4", "nomoov", "partial", "Repaired, but 2 of its sound frames do not decode",
          "the encoder's first two AAC frames split at another place than their own"},
+        // Mono AAC at 16 and 22.05 kHz in cameras' chunks of 10, 15 and 30
+        // pictures, the sound after or before them, beside samples of their
+        // own seconds: the encoder's first frames, which the starts alone
+        // take as one piece where the sound follows the pictures (at 16 kHz
+        // the first three), are each a frame of its own, and the sound keeps
+        // its time. Without the movie box, and with heads of 1, 2 and 4 KiB
+        // zeroed inside a movie box that lies first.
+        {"hevc-mono30b16kown.mp4", "nomoov zerohead1k zerohead2k zerohead", "whole", ""},
+        {"avc-mono10b16kown.mp4", "nomoov zerohead1k zerohead2k", "whole", ""},
+        {"avc-mono15first16kown.mp4", "nomoov", "whole", ""},
+        {"hevc-mono30first22kown.mp4", "nomoov zerohead1k zerohead", "whole", ""},
+        {"avc-mono15b22kown.mp4", "nomoov zerohead1k zerohead2k", "whole", ""},
+        {"hevc-mono10firstb22kown.mp4", "nomoov", "whole", ""},
+        // The movie box kept at the end and the sound stored before the
+        // pictures: a head zeroed 1 or 2 KiB in took the first AAC frames,
+        // fewer zeros than a wiped run elsewhere holds; they are named lost,
+        // not kept as frames that do not decode.
+        {"avc-mono15first16kown.mp4", "zerohead1k", "partial", "Repaired, but 3 of its 80 sound frames are lost"},
+        {"avc-mono15first16kown.mp4", "zerohead2k", "partial", "Repaired, but 7 of its 80 sound frames are lost"},
+        {"hevc-mono10firstb22kown.mp4", "zerohead1k", "partial", "Repaired, but 4 of its 109 sound frames are lost"},
         // Cut right after a whole picture that follows sound, inside the
         // next picture (whose first bytes the sample never shows): that
         // picture kept, in a camera's AAC chunks stored before 15 pictures
@@ -3739,9 +3759,10 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
             moovAt = p, moovSize = size;
         p += size;
     }
-    // (Zeros from the file's first byte: "zerohead", and "zhead..." up to a
-    // place in the encoder's first sound frame or the first picture.)
-    const bool headZeroed = damage == QLatin1String("zerohead") || damage.startsWith(QLatin1String("zhead"));
+    // (Zeros from the file's first byte: "zerohead" (4 KiB, or "zerohead1k"
+    // and "zerohead2k"), and "zhead..." up to a place in the encoder's first
+    // sound frame or the first picture.)
+    const bool headZeroed = damage.startsWith(QLatin1String("zerohead")) || damage.startsWith(QLatin1String("zhead"));
     const bool withoutMoov = !headZeroed && damage != QLatin1String("cut90")
                              && !damage.startsWith(QLatin1String("zpcm")) && !damage.startsWith(QLatin1String("hole"));
     const auto intact = [&](const ProbedPacket& k) {

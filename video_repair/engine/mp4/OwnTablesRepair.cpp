@@ -582,6 +582,35 @@ bool ZerosAtPictureStarts(WindowedSource& file, const std::vector<OwnTrack>& tra
     return true;
 }
 
+// A zeroed head that runs on into the first samples by fewer bytes than a
+// wiped run elsewhere holds (a camera's first chunk of sound, its first
+// frames zeroed up to a few hundred bytes in): the file's own first bytes
+// (its type box, the media data's header) are never zero, so zeros from
+// the start of the file were wiped, and so were the zeros they run on into.
+// That run, from the first sample's start up to the first byte that is not
+// zero, is added to runs (kept sorted and apart).
+bool ZerosAfterZeroedHead(WindowedSource& file, const std::vector<Range>& listed, std::vector<Range>* runs)
+{
+    if (listed.empty() || listed[0].first == 0 || (!runs->empty() && runs->front().first <= listed[0].first))
+        return true;
+    for (uint64_t p = 0; p < listed[0].first;) {
+        const ByteView w = file.window(p, std::min<uint64_t>(listed[0].first - p, 4096));
+        if (w.size == 0)
+            return false;
+        if (!AllZero(w))
+            return true;
+        p += w.size;
+    }
+    uint64_t e = listed[0].first;
+    if (!PastZeros(file, &e, listed[0].second))
+        return false;
+    if (e > listed[0].first) {
+        runs->insert(runs->begin(), {listed[0].first, e});
+        *runs = Merged(*runs);
+    }
+    return true;
+}
+
 // A sample whose first or last bytes (fewer than LeastOverlap) lie in a
 // run of wiped zeros: whether those zeros took some of it. An AAC frame
 // opens with its first element, whose first byte is zero only in mono at a
@@ -1332,7 +1361,8 @@ OwnTablesResult Repair(WindowedSource& file, uint64_t moovAt, uint64_t moovSize,
     listed.insert(listed.end(), steppedOver.begin(), steppedOver.end());
     listed = Merged(listed);
     std::vector<Range> runs;
-    if (!ZeroRuns(file, listed, stop, &runs) || !ZerosAtPictureStarts(file, tracks, listed, stop, &runs)) {
+    if (!ZeroRuns(file, listed, stop, &runs) || !ZerosAtPictureStarts(file, tracks, listed, stop, &runs)
+        || !ZerosAfterZeroedHead(file, listed, &runs)) {
         r.reason = stop && stop->load() ? QStringLiteral("stopped") : QStringLiteral("the file cannot be read");
         return r;
     }

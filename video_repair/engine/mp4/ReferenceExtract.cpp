@@ -1198,17 +1198,30 @@ bool AacFrameEndsAtEnd(WindowedSource& f, uint64_t c, uint64_t end, const Refere
            && AacFrameSyntaxLength(r, w.data, w.size) == w.size;
 }
 
-// A piece of a split longer than the sample's frames that a start inside
-// parts into two of their sizes is two frames taken as one: the start was
-// passed over, its shape and gain not the sample's (an encoder's first
-// frames, the one after its name in a fill element). Such a piece is split
-// at the start whose two frames fit best, as long as they fit better than
-// the one. keepLast: the last piece is left as it is (a cut's, left out).
-void SplitDoubledFrames(const AacStarts& starts, const AacFrameCost& cost, uint64_t gap, bool keepLast,
-                        std::vector<FoundPiece>* pieces)
+// A piece of a split longer than the sample's frames that starts inside
+// part into pieces of their sizes is two frames or more taken as one: the
+// starts were passed over, their shape and gain not the sample's (an
+// encoder's first frames: the one after its name in a fill element, and at
+// 16 kHz mono the one after that too, whose gains lie apart from the rest).
+// Such a piece is split into the fewest pieces that fit, of those the ones
+// whose sizes fit best. keepLast: the last piece is left as it is (a cut's,
+// left out).
+void SplitMergedFrames(const AacStarts& starts, const AacFrameCost& cost, uint64_t gap, bool keepLast,
+                       std::vector<FoundPiece>* pieces)
 {
     std::vector<FoundPiece> split;
     split.reserve(pieces->size());
+    // The piece's own start, the starts inside it, its end; for each, the
+    // fewest pieces of the sample's sizes from the piece's start up to it,
+    // their cost, and the place the last of them begins.
+    struct Cut {
+        uint64_t at;
+        uint32_t count;
+        double cost;
+        size_t from;
+    };
+    std::vector<Cut> cuts;
+    const auto fits = [&](uint64_t len) { return len >= cost.low && len <= cost.high; };
     for (size_t i = 0; i < pieces->size(); ++i) {
         const FoundPiece p = (*pieces)[i];
         if (p.length <= cost.high || (keepLast && i + 1 == pieces->size())) {
@@ -1216,24 +1229,32 @@ void SplitDoubledFrames(const AacStarts& starts, const AacFrameCost& cost, uint6
             continue;
         }
         const uint64_t end = p.offset + p.length;
+        cuts.assign(1, {p.offset, 0, 0, 0});
         auto it = std::lower_bound(starts.at.begin(), starts.at.end(), p.offset + gap,
                                    [](const AacStart& a, uint64_t at) { return a.at < at; });
-        double best = cost(p.length);
-        uint64_t at = 0;
-        for (; it != starts.at.end() && it->at + gap <= end; ++it) {
-            const uint64_t a = it->at - p.offset, b = end - it->at;
-            if (a < cost.low || b < cost.low || a > cost.high || b > cost.high)
-                continue;
-            const double c = cost(a) + cost(b);
-            if (c < best)
-                best = c, at = it->at;
+        for (; it != starts.at.end() && it->at + gap <= end; ++it)
+            cuts.push_back({it->at, ~0u, 0, 0});
+        cuts.push_back({end, ~0u, 0, 0});
+        for (size_t j = 1; j < cuts.size(); ++j) {
+            // Only the places up to a frame's length before can close one.
+            for (size_t h = j; h-- > 0 && cuts[j].at - cuts[h].at <= cost.high;) {
+                const uint64_t len = cuts[j].at - cuts[h].at;
+                if (cuts[h].count == ~0u || !fits(len))
+                    continue;
+                const uint32_t n = cuts[h].count + 1;
+                const double c = cuts[h].cost + cost(len);
+                if (n < cuts[j].count || (n == cuts[j].count && c < cuts[j].cost))
+                    cuts[j] = {cuts[j].at, n, c, h};
+            }
         }
-        if (at == 0) {
+        if (cuts.back().count == ~0u || cuts.back().cost >= cost(p.length)) {
             split.push_back(p);
             continue;
         }
-        split.push_back({p.offset, at - p.offset});
-        split.push_back({at, end - at});
+        const size_t first = split.size();
+        for (size_t j = cuts.size() - 1; j > 0; j = cuts[j].from)
+            split.push_back({cuts[cuts[j].from].at, cuts[j].at - cuts[cuts[j].from].at});
+        std::reverse(split.begin() + std::ptrdiff_t(first), split.end());
     }
     *pieces = std::move(split);
 }
@@ -1345,7 +1366,7 @@ void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const R
         }
         pieces->push_back({s, end - s});
         if (r.aacSamplingIndex >= 0)
-            SplitDoubledFrames(*known, AacFrameCost(r), gap, dropLast, pieces);
+            SplitMergedFrames(*known, AacFrameCost(r), gap, dropLast, pieces);
     };
     std::vector<FoundPiece> pieces;
     if (frames >= 1 && r.aacSamplingIndex >= 0) {
