@@ -1070,6 +1070,7 @@ private slots:
             {"portrait-1x2.jpg", {"-quality", "90", "-sample", "1x2"}, &portrait.out},
             {"dx10-2x2-progressive.jpg", {"-quality", "85", "-progressive"}, &dx10.out},
             {"portrait-2x1-opt.jpg", {"-quality", "85", "-optimize", "-sample", "2x1"}, &portrait.out},
+            {"portrait-grey.jpg", {"-quality", "90", "-grayscale"}, &portrait.out},
         };
         for (const auto& [name, args, picture] : encodes) {
             const AgTest::ProcessResult jpeg = AgTest::Run(QStringLiteral("cjpeg"), args, 120000, *picture);
@@ -1444,6 +1445,10 @@ private slots:
             {"random bytes holding a marker, codes back in step", jpeg + "invalid-image01551.jpg",
              Patch(15409, "57df358bf7eb226a35768d4e6c73efad5ea2a627940d1f4bf157b82c9edbf93041f2dd0ac76aa57baa5ce8c61f"
                           "e2f35a2eff10b0d0e41864a348a0c02dd84099")},
+            // (Not where the codes showed a place of their own, though: the
+            // marker there lies a row of MCUs above the rows that are off.)
+            {"random bytes holding a marker a row above where the codes show the damage", made + "portrait-grey.jpg",
+             Patch(61862, "35ff1023d2b722a696875eb557f3375f")},
             // A band named where every row below is off.
             {"one bit flipped, codes back in step", jpeg + "Canon_40D.jpg", Patch(6130, "16")},
             {"random bytes, optimized, out of step for rows", made + "cjpeg-2x2-opt.jpg",
