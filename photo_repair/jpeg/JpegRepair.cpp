@@ -1689,6 +1689,45 @@ void SettleLowerPartRow(const QImage& image, int height, JpegScanSurvey::Scan& s
         s.nBadFromRow = int(std::min<int64_t>(height, (row + 1) * s.nUnitHeight));
 }
 
+// The pixel row from which the lower part behind damage that begins part-way
+// across a row of units is named lost (S's nBadFromRow, HEIGHT rows to the
+// picture). A row of pixels is off as far as its mean over the whole width
+// shows: the units before the damage are the photo's, those from it on noise
+// or offset by as much as the damage left, so the rows of pixels of the
+// damage's row of units can each be off or not, and nothing in the picture
+// tells which (in a photo a few rows of units high one row of units is a
+// large share of it). Where the lower part is named from that row or the
+// next, it is named from the middle of the damage's row, half a row of units
+// off the first row that shows the loss at most. The place is the unit where
+// a run of zeros, or a known start of codes that fell back into step, puts
+// the damage, else the unit where the codes showed being out of step (the
+// damage lies there or a few units before: where that is in the first eighth
+// of its row, it can end the row above, whose middle is named then).
+void SettlePartRowLost(int height, JpegScanSurvey::Scan& s)
+{
+    const int64_t wide = s.llUnitsWide;
+    const int uh = s.nUnitHeight;
+    // (Not where the lower part is named from the top row: the whole
+    // picture is lost, and the photo is refused as such.)
+    if (wide <= 1 || uh < 2 || s.nBadFromRow <= 0 || s.nBadFromRow % uh != 0 || s.nBadToRow < height)
+        return;
+    const bool known = s.llZerosAt >= 0 || (s.llInStepFirst >= 0 && s.bInStepStartKnown);
+    const int64_t at = s.llZerosAt >= 0 ? s.llZerosAt : known ? s.llInStepFirst : s.llOutOfStepAt;
+    if (at < 0)
+        return;
+    const int64_t named = s.nBadFromRow / uh;
+    int64_t row = at / wide;
+    if (!known && (at % wide) * 8 < wide && row > 0)
+        --row;
+    else if (at % wide == 0)
+        return;
+    // (The last row of units can hold fewer rows of pixels than a unit.)
+    const int64_t top = row * uh, rows = std::min<int64_t>(uh, height - top);
+    if ((row != named && row + 1 != named) || rows < 2)
+        return;
+    s.nBadFromRow = int(top + rows / 2);
+}
+
 // Whether the picture (WIDE units to a row, UNITWIDTH x UNITHEIGHT pixels,
 // the units in coding order) is shifted by SHIFT units (or one more or
 // less, either way) from its top row of units on: damage there whose codes
@@ -2751,8 +2790,10 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         s.nBadFromRow = int(std::min<int64_t>(survey.nHeight, row * s.nUnitHeight));
     }
     if (!survey.bProgressive && loss.nRows == survey.nHeight)
-        for (JpegScanSurvey::Scan& s : survey.scans)
+        for (JpegScanSurvey::Scan& s : survey.scans) {
             SettleLowerPartRow(decoded(), survey.nHeight, s);
+            SettlePartRowLost(survey.nHeight, s);
+        }
     // A sequential scan whose data runs out before its last unit where no
     // grey shows below (the codes having coded more than the units they
     // stood for behind damage, or a cut in the last row of units): the

@@ -1812,6 +1812,21 @@ private slots:
             // next, as behind zeros there.)
             {"random bytes leaving noise in a row's last unit, a few rows of MCUs", jpeg + "Nikon_D70.jpg",
              Patch(13503, "634384dd8bd830e30c5241ae8251a43248355faad4756877050205bb47fbed1c")},
+            // Damage part-way across a row of MCUs in a photo a few rows of
+            // MCUs high (one row is 12-14 % of these): the pixel rows of that
+            // row are off or not as strongly as the units behind the damage
+            // differ, which nothing tells, so a lower part named from the
+            // row's top or from the next row's can miss by more than a row
+            // of MCUs allows. Zeros in the middle of a row (its own rows off)
+            // and in a row's last, narrow unit (they are not), a byte changed
+            // near a row's end and a bit flipped at a row's start whose codes
+            // showed being out of step in the row above.
+            {"16 zero bytes in the middle of a row of MCUs, 58 rows", jpeg + "invalid-image01551.jpg",
+             Zeros(14043, 16)},
+            {"16 zero bytes in a row's last narrow unit, 58 rows", jpeg + "invalid-image01551.jpg", Zeros(14214, 16)},
+            {"a byte changed near a row's end, 64 rows", jpeg + "invalid-image01137.jpg", Patch(25171, "39")},
+            {"one bit flipped at a row's start, 58 rows", jpeg + "invalid-image01551.jpg", Patch(14976, "a2")},
+            {"512 zero bytes part-way across a row, 66 rows", jpeg + "Nikon_D70.jpg", Zeros(13137, 512)},
             // Zeros over a refinement of the DC values, stuffed bytes among
             // them: the bits left behind its last block (a decoder warns of
             // them) go.
