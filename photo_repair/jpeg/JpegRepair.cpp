@@ -1026,11 +1026,6 @@ constexpr double kSureOffset = 8;
 // difference of the rows is a level or so more).
 constexpr double kViewedOffset = 7;
 
-// The rows of units above the place where damaged codes showed being out of
-// step that the damage can lie in (codes of complete tables decode on out of
-// step for rows of units without a code they lack).
-constexpr int64_t kOutOfStepRows = 8;
-
 // The offset that the most offset of those places must show to be taken:
 // over so many places a photo's own edges come to kSeenOffset.
 constexpr double kSearchedOffset = 10;

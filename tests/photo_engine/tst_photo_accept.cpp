@@ -1456,6 +1456,12 @@ private slots:
                           "af4906ee6e1f11331260b420c06fa3c89557")},
             {"random bytes, optimized 4:4:4", made + "cjpeg-1x1-opt.jpg",
              Patch(89046, "69c56addb9b03cac0fc18197eb975f4cfea917a5ec79d110e0527171ca334e74")},
+            // (A run past a block's end right behind the damage, and a DC
+            // value out of range thirty rows of MCUs below it, where the
+            // colours the offset left reach the range's end: the damage is
+            // at the first sign, every row from there is off.)
+            {"one bit flipped, a run past a block's end rows above a DC value out of range",
+             jpeg + "orientation-landscape_6.jpg", Patch(17569, "95")},
             // A lower part named from a place rows of MCUs off.
             {"random bytes at 85 %, shifted", jpeg + "orientation-landscape_6.jpg",
              Patch(117776, "01a3c8d26dcbd84bdcc6912422436efcaf6535dae3444fc4f7870684cf9f6ccb")},
