@@ -548,6 +548,24 @@ const ScriptScan kGreyScript[] = {{0, 0, 0, 0, 1},  {0, 1, 5, 0, 2}, {0, 6, 63, 
 // of 250 megapixels.
 constexpr int64_t kMostWalkedBlocks = int64_t(4) << 20;
 
+// The unit where codes that fell back into step behind damage showed being
+// out of step, from which the damage is sought up to kOutOfStepRows rows of
+// units above: a DC value no picture has (WRONGDC), else a run past a
+// block's end (OVERRUN), -1 each where none (WIDE units to a row). A DC
+// value drifts out of range only where the colours the offset behind the
+// damage left run near the range's end, which can be many rows of units
+// on: where the run past a block's end lies beyond those rows above it, the
+// damage lies above that run, and the search from the DC value would miss
+// it.
+int64_t InStepSign(int64_t wrongDc, int64_t overrun, int64_t wide)
+{
+    if (wrongDc < 0)
+        return overrun;
+    if (overrun >= 0 && wide > 0 && overrun / wide + kOutOfStepRows < wrongDc / wide)
+        return overrun;
+    return wrongDc;
+}
+
 
 class ScanWalker {
 public:
@@ -802,10 +820,8 @@ private:
                 // codes added up to (no restart interval brings them back;
                 // told by the decoded picture, DescribeJpegLoss). (Codes out
                 // of step show it a few units behind the damage.)
-                const int64_t sign = zerosFrom >= 0                  ? -1
-                                     : m_firstWrongDc >= 0           ? m_firstWrongDc
-                                     : u == Unit::Ok && overrun >= 0 ? overrun
-                                                                     : -1;
+                const int64_t sign =
+                    zerosFrom >= 0 ? -1 : InStepSign(m_firstWrongDc, u == Unit::Ok ? overrun : -1, wide);
                 if (inStep && (zerosFrom >= 0 || sign >= 0)) {
                     scan.llInStepFirst = zerosFrom >= 0 ? zerosFrom : std::max<int64_t>(0, sign - 3);
                     scan.llInStepLast = zerosFrom >= 0 ? zerosTo : std::min(units - 1, sign + 1);

@@ -111,6 +111,11 @@ double JpegDecodableShare(const QString& strPath);
 // The median of v (0 when empty); reorders v.
 double MedianOf(std::vector<double>& v);
 
+// The rows of units above the place where damaged codes showed being out of
+// step that the damage can lie in (codes of complete tables decode on out of
+// step for rows of units without a code they lack).
+constexpr int64_t kOutOfStepRows = 8;
+
 // What the scans of a photo hold, each walked block by block with the tables
 // in front of it (each scan of a progressive photo has its own): which scans
 // decode to their last block, where the data of one stops decoding, and
