@@ -1875,6 +1875,11 @@ private slots:
             // decoder stops there.
             {"random bytes holding a marker, progressive", made + "cjpeg-1x1-progressive.jpg",
              Patch(102296, "ffea3c195e0277c4a1d3086bf2459e10")},
+            // (An application marker among them whose length runs over the
+            // next scan's tables and header: a decoder that skipped by it
+            // lost the luminance's coarse detail over the whole photo.)
+            {"an application marker in the DC scan whose length runs over the next scan's header",
+             made + "dx10-1x1-progressive.jpg", Patch(5975, "ffeb3dd6")},
         };
         for (const auto& row : rows)
             QTest::newRow(row.name) << row.source << row.damage << row.kept;
