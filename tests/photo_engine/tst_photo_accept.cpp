@@ -1880,6 +1880,13 @@ private slots:
             // lost the luminance's coarse detail over the whole photo.)
             {"an application marker in the DC scan whose length runs over the next scan's header",
              made + "dx10-1x1-progressive.jpg", Patch(5975, "ffeb3dd6")},
+            // (A frame or scan header marker among them whose segment does
+            // not fit: a decoder gives up on the photo there, while the rows
+            // above the damage are whole.)
+            {"a frame header marker in the DC scan whose length leads nowhere", made + "dx10-1x1-progressive.jpg",
+             Patch(5975, "ffc3fb61"), true},
+            {"a scan header marker in the DC scan whose length fits no components", made + "dx10-1x1-progressive.jpg",
+             Patch(5975, "ffdaf440"), true},
         };
         for (const auto& row : rows)
             QTest::newRow(row.name) << row.source << row.damage << row.kept;
