@@ -83,8 +83,14 @@ void ScanDataPass(JpegScanJob& job, JpegByteReader& in, WalkKind kind, int64_t d
             return;
         }
         // FF 00 is a stuffed zero and FF FF a fill byte; known markers (but
-        // SOI) belong to the data (restarts, later scans and their tables).
-        if (w == 0x00FF || w == 0xFFFF || w == kMarkerEOI || (IsKnownMarker(w) && w != kMarkerSOI))
+        // SOI) belong to the data (restarts, later scans and their tables)
+        // where the segment behind them fits: a scan header's length fits
+        // its components, any other's leads to the next marker. One that
+        // does not is random bytes in the data: a decoder gives up on the
+        // photo at it, or skips by its length over the scans behind it.
+        const int m = w >> 8;
+        const bool fits = (m >= 0xD0 && m <= 0xD7) || (m == 0xDA ? IsScanHeader(in, p) : FollowLength(in, p) >= 0);
+        if (w == 0x00FF || w == 0xFFFF || w == kMarkerEOI || (IsKnownMarker(w) && w != kMarkerSOI && fits))
             continue;
         if (p + 1 >= size)
             continue;

@@ -1384,19 +1384,33 @@ private:
             for (int64_t r = 1; r + 1 < rows && (best < 0 || r * wide < best); ++r) {
                 auto above = [&](int64_t x) { return double(at(r * vv, x) - at(r * vv - 1, x)); };
                 auto below = [&](int64_t x) { return double(at((r + 1) * vv, x) - at((r + 1) * vv - 1, x)); };
-                for (int64_t u = 4; u + 4 <= columns; u += every) {
+                for (int64_t u = 1; u < columns; u += every) {
                     const int64_t x0 = std::min(bw, u * hh);
                     const double a = median(above, x0, bw), b = median(below, 0, x0);
-                    const double delta = (a + b) / 2;
-                    if (a * b <= 0 || std::abs(a - b) > 0.2 * std::abs(delta) || std::abs(delta) * pixels < 8)
+                    // A split in a row's first or last few units leaves one
+                    // part a few columns wide, next to the units the damaged
+                    // codes left as noise: its median shows the picture's
+                    // own jumps as much as a single column does. The offset
+                    // is the other part's, the few columns' median within
+                    // half of it (as a column counted near below), and the
+                    // columns counted near are the other part's.
+                    const bool fewRight = bw - x0 < 4 * hh, fewLeft = x0 < 4 * hh;
+                    const bool few = fewRight || fewLeft;
+                    const double delta = fewRight ? b : fewLeft ? a : (a + b) / 2;
+                    if (a * b <= 0 || std::abs(a - b) > (few ? 0.5 : 0.2) * std::abs(delta)
+                        || std::abs(delta) * pixels < 8)
                         continue;
                     if (std::abs(median(above, 0, x0)) > std::abs(delta) / 3
                         || std::abs(median(below, x0, bw)) > std::abs(delta) / 3)
                         continue;
                     int64_t near = 0;
-                    for (int64_t x = x0; x < bw; ++x)
-                        near += std::abs(above(x) - delta) < std::abs(delta) / 2 ? 1 : 0;
-                    if (near * 4 < (bw - x0) * 3)
+                    if (fewRight)
+                        for (int64_t x = 0; x < x0; ++x)
+                            near += std::abs(below(x) - delta) < std::abs(delta) / 2 ? 1 : 0;
+                    else
+                        for (int64_t x = x0; x < bw; ++x)
+                            near += std::abs(above(x) - delta) < std::abs(delta) / 2 ? 1 : 0;
+                    if (near * 4 < (fewRight ? x0 : bw - x0) * 3)
                         continue;
                     best = best < 0 ? r * wide + u : std::min(best, r * wide + u);
                     break;

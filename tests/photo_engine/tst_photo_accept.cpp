@@ -1071,6 +1071,8 @@ private slots:
             {"dx10-2x2-progressive.jpg", {"-quality", "85", "-progressive"}, &dx10.out},
             {"portrait-2x1-opt.jpg", {"-quality", "85", "-optimize", "-sample", "2x1"}, &portrait.out},
             {"portrait-grey.jpg", {"-quality", "90", "-grayscale"}, &portrait.out},
+            {"portrait-2x2-progressive.jpg", {"-quality", "85", "-progressive"}, &portrait.out},
+            {"portrait-1x1-progressive.jpg", {"-quality", "90", "-progressive", "-sample", "1x1"}, &portrait.out},
         };
         for (const auto& [name, args, picture] : encodes) {
             const AgTest::ProcessResult jpeg = AgTest::Run(QStringLiteral("cjpeg"), args, 120000, *picture);
@@ -1899,6 +1901,14 @@ private slots:
             // end of its row of blocks.)
             {"one bit flipped in the DC scan, codes offset rows before they fail, textured",
              made + "dx10-2x2-progressive.jpg", Patch(3526, "19")},
+            // (The damage in a row's last units, the codes back in step in
+            // them or at the next row's start: the offset begins a few
+            // columns from the row's end or start, the DC values of the
+            // units between being noise.)
+            {"one bit flipped in the DC scan near a row's end, offset from the next row's start",
+             made + "portrait-2x2-progressive.jpg", Patch(3047, "52")},
+            {"a byte changed in the DC scan, offset from a row's last units", made + "portrait-1x1-progressive.jpg",
+             Patch(3179, "2f")},
             // Damage over the end of a progressive photo's DC scan and the
             // header of the first scan of detail: no scan left codes the
             // luminance's coarsest detail, the whole photo is blurred
@@ -1910,6 +1920,18 @@ private slots:
             // decoder stops there.
             {"random bytes holding a marker, progressive", made + "cjpeg-1x1-progressive.jpg",
              Patch(102296, "ffea3c195e0277c4a1d3086bf2459e10")},
+            // (An application marker among them whose length runs over the
+            // next scan's tables and header: a decoder that skipped by it
+            // lost the luminance's coarse detail over the whole photo.)
+            {"an application marker in the DC scan whose length runs over the next scan's header",
+             made + "dx10-1x1-progressive.jpg", Patch(5975, "ffeb3dd6")},
+            // (A frame or scan header marker among them whose segment does
+            // not fit: a decoder gives up on the photo there, while the rows
+            // above the damage are whole.)
+            {"a frame header marker in the DC scan whose length leads nowhere", made + "dx10-1x1-progressive.jpg",
+             Patch(5975, "ffc3fb61"), true},
+            {"a scan header marker in the DC scan whose length fits no components", made + "dx10-1x1-progressive.jpg",
+             Patch(5975, "ffdaf440"), true},
         };
         for (const auto& row : rows)
             QTest::newRow(row.name) << row.source << row.damage << row.kept;

@@ -408,7 +408,11 @@ private slots:
     {
         QTest::addColumn<QByteArray>("word");
         QTest::addColumn<int>("recorded");
-        QTest::newRow("FF C4 (a known marker)") << QByteArray("\xFF\xC4", 2) << 0;
+        // (A known marker belongs to the data where its segment fits: a
+        // comment whose length leads to the next marker.)
+        QTest::newRow("FF FE, a comment ending at a marker") << QByteArray("\xFF\xFE\x00\x04" "ab" "\xFF\xD9", 8) << 0;
+        QTest::newRow("FF C4, a known marker whose length leads nowhere") << QByteArray("\xFF\xC4", 2) << 1;
+        QTest::newRow("FF DA, a scan header whose length fits no components") << QByteArray("\xFF\xDA", 2) << 1;
         QTest::newRow("FF 12") << QByteArray("\xFF\x12", 2) << 1;
         QTest::newRow("FF D8") << QByteArray("\xFF\xD8", 2) << 1;
     }
