@@ -1118,6 +1118,24 @@ double PixelOffsetLevels(const QImage& image, int64_t wide, int unitWidth, int u
     return ChannelOffsetLevels(change);
 }
 
+// The offset PixelOffsetLevels measures against the boundaries of rows of
+// units one to three rows above and below the one the damage crosses,
+// the most of those: the photo's own structure along one of them (an edge
+// near it, a gradient that bends) biases the one measure by a few levels
+// either way, and an offset the rows behind show to a viewer shows against
+// one of them at least. -1 where none measures.
+double PixelOffsetLevelsOverBoundaries(const QImage& image, int64_t wide, int unitWidth, int unitHeight,
+                                       int64_t first, int64_t last)
+{
+    std::vector<double> levels;
+    for (const int away : {-3, -2, -1, 1, 2, 3}) {
+        const double l = PixelOffsetLevels(image, wide, unitWidth, unitHeight, first, last, away);
+        if (l >= 0)
+            levels.push_back(l);
+    }
+    return levels.empty() ? -1 : *std::max_element(levels.begin(), levels.end());
+}
+
 // That offset behind unit AT where the damage began there: the columns of
 // units up to AT's own (offset from the row below) and those behind it
 // (from AT's row) are offset alike, per channel the same way. A picture's
@@ -1175,24 +1193,6 @@ int64_t MostOffsetAlikePlace(const QImage& image, int64_t wide, int unitWidth, i
 int ChromaBlendRows(int unitHeight)
 {
     return unitHeight >= 16 ? 1 : 0;
-}
-
-// The offset PixelOffsetLevels measures against the boundaries of rows of
-// units one to three rows above and below the one the damage crosses,
-// pooled: each pixel column's change across it less the median of its
-// changes across those six (as SeenOffsetBeforeLevels takes them, chroma
-// blending left out). The photo's own structure along one boundary (an
-// edge near it, a gradient that bends) biases a measure against it alone
-// by a few levels either way; the most of the six measures, taken apart,
-// is the one against the boundary whose own steps run most against the
-// damaged one's, and read rows 5 to 6.5 levels off as 8 to 9.4 (about 2
-// levels high on the whole, where the pooled one read the rows' mean
-// difference within 1.3 levels either way in most photos tried; up to 4
-// high in a few, grey ones among them). -1 where it does not measure.
-double PixelOffsetLevelsOverBoundaries(const QImage& image, int64_t wide, int unitWidth, int unitHeight,
-                                       int64_t first, int64_t last)
-{
-    return PixelOffsetLevels(image, wide, unitWidth, unitHeight, first, last, 0, ChromaBlendRows(unitHeight), true);
 }
 
 // How far the colours behind damage from unit FIRST to LAST (WIDE to a
@@ -2653,15 +2653,12 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         // shows, measured across the span the codes showed (behind a run
         // of zeros, or where they showed being out of step, no place above
         // offset more), is taken only where the boundaries around the one
-        // it crosses, pooled, measure it as what a viewer sees, rows a few
-        // levels off not being the lower part lost; the band the codes
-        // showed is. (That measure reads a level or so either way of the
-        // rows' mean difference: from a level under the rows being off, the
-        // loss is named where in doubt.)
+        // it crosses measure it as well above, rows a few levels off not
+        // being the lower part lost; the band the codes showed is.)
         if (!offsetByDc && levels >= kSeenOffset && levels < kSureOffset && from == s.llInStepFirst
             && PixelOffsetLevelsOverBoundaries(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst,
                                                s.llInStepLast)
-                   < kViewedOffset)
+                   < kSureOffset)
             continue;
         // (Behind a run of zeros, where the units before it in its row
         // show no offset across the boundary below them, the rows behind

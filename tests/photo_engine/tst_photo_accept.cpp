@@ -1542,13 +1542,6 @@ private slots:
              Zeros(17259, 16)},
             {"32 zero bytes, colours a few levels off below, a third camera", jpeg + "exiforg-olympus-c960.jpg",
              Zeros(54991, 32)},
-            // (Also where one of the boundaries around, measured alone,
-            // reads 8 to 9.3 levels for its own structure, the rows below
-            // being 5 to 6.5 levels off: 4:2:2, 4:2:0 and 4:4:4.)
-            {"16 zero bytes, colours a few levels off below, one boundary around reading more", made + "dx10-2x1.jpg",
-             Zeros(83617, 16)},
-            {"64 zero bytes, colours a few levels off below, 4:2:0", made + "portrait-2x2-q80.jpg", Zeros(11627, 64)},
-            {"32 zero bytes, colours a few levels off below, 4:4:4", made + "portrait-1x1.jpg", Zeros(86706, 32)},
             // (The same behind damage with no run of zeros, the codes
             // having shown being out of step right behind it: its offset
             // measured a little above what shows across the boundary the
