@@ -3623,6 +3623,9 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
          "Repaired, but the time its sound starts after its pictures (0.50 s) is estimated from how its camera stored"},
         {"avc-late15firsts16even.mov", "nomoov", "partial",
          "Repaired, but the time its sound starts after its pictures (0.50 s) is estimated from how its camera stored"},
+        // (Beside a sample stored in such chunks, whose sound starts as late,
+        // the sample's edit starts it where the chunks do not tell.)
+        {"avc-late15s16cam.mov", "nomoov cut50", "whole", ""},
         // Fewer zeros than a wiped stretch's, the movie box removed: at a
         // picture's start, inside a picture, inside a sound frame, across
         // the end of the sound and the next picture's start. A picture they

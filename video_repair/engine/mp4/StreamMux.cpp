@@ -1154,8 +1154,16 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     }
     plan->pcmLateFrames = 0;
     plan->pcmLateTold = false;
-    if (pcm && frameBytes > 0 && withSound && firstKey == 0 && plan->headSoundFrames == 0 && r.soundTracks <= 1)
+    if (pcm && frameBytes > 0 && withSound && firstKey == 0 && plan->headSoundFrames == 0 && r.soundTracks <= 1) {
         plan->pcmLateFrames = PcmLateByChunks(video, s, rate, r.sampleRate, frameBytes, &plan->pcmLateTold);
+        // (A sample stored in the camera's own chunks, of three pictures'
+        // time or more, starts its sound as the camera does: its edit is
+        // kept where the recording's chunks do not tell the start.)
+        const uint64_t largest =
+            r.soundChunkSizes.empty() ? 0 : *std::max_element(r.soundChunkSizes.begin(), r.soundChunkSizes.end());
+        if (!plan->pcmLateTold && largest / frameBytes * rate.num >= 3ull * rate.den * r.sampleRate)
+            plan->pcmLateFrames = 0;
+    }
     if (firstKey > 0) {
         const int64_t picture = frameTime(1);
         const int64_t shown = picture > 0 ? (videoStart - lead + picture / 2) / picture : 0;
