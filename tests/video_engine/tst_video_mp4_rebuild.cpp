@@ -3602,6 +3602,30 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // sample's does after its cut; cut inside the sound after a run, the
         // run's last picture is kept.
         {"hevc-late15firsts16own.mov", "cut50 cutsound", "whole", ""},
+        // The same beside a sample of its own seconds cut after the sound
+        // started, the media data opening with a run of pictures that holds
+        // none of it: the sound starts as the run its first chunk belongs to
+        // ends, less that chunk's time. A whole chunk late (15 a chunk) with
+        // each chunk before its run (the last chunk, longer than the runs,
+        // tells so) or after it (the sound ending the media data tells so);
+        // half a chunk late (30 a chunk, after); a chunk and a half (10 a
+        // chunk, before: the second run's chunk short). Cut, the end tells
+        // nothing: after, said estimated (where the first chunk lasts its
+        // run, as it does before the runs a whole chunk late, no late start
+        // is told); so too where the last chunk lasts just its run's time.
+        {"hevc-late15firsts16own2.mov", "nomoov", "whole", ""},
+        {"avc-late15s16own.mov", "nomoov", "whole", ""},
+        {"avc-late30s16own.mov", "nomoov", "whole", ""},
+        {"avc-late10firsts16own.mov", "nomoov", "whole", ""},
+        {"avc-late15s16own.mov", "cut50", "partial",
+         "Repaired, but the time its sound starts after its pictures (0.50 s) is estimated from how its camera stored"},
+        {"avc-late30s16own.mov", "cut50", "partial",
+         "Repaired, but the time its sound starts after its pictures (0.50 s) is estimated from how its camera stored"},
+        {"avc-late15firsts16even.mov", "nomoov", "partial",
+         "Repaired, but the time its sound starts after its pictures (0.50 s) is estimated from how its camera stored"},
+        // (Beside a sample stored in such chunks, whose sound starts as late,
+        // the sample's edit starts it where the chunks do not tell.)
+        {"avc-late15s16cam.mov", "nomoov cut50", "whole", ""},
         // Fewer zeros than a wiped stretch's, the movie box removed: at a
         // picture's start, inside a picture, inside a sound frame, across
         // the end of the sound and the next picture's start. A picture they

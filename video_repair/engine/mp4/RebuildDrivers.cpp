@@ -1007,7 +1007,7 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
     // pictures and the first picture kept is the sample's first, the sound
     // starts that long after it; from a later picture on (or after a lost
     // head) at least as long, and the row says the time is estimated.
-    bool pcmStartEstimated = false;
+    bool pcmStartEstimated = false, pcmStartBySample = false;
     if (pcm && plan.headSoundFrames == 0 && plan.soundFirstMicroseconds == 0 && counts.soundFrames > 0
         && d.soundEditEmpty > 0 && d.movieTimeScale > 0 && d.videoTimeScale > 0
         && d.videoEditStart > uint64_t(d.videoFirstOffset) + d.videoSampleDelta / 2 && !plan.blocks.empty()) {
@@ -1015,8 +1015,24 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         const auto first = std::find_if(plan.blocks.begin(), plan.blocks.end(), [](const MuxBlock& b) { return b.track == 1; });
         described.soundEditEmpty += cut / d.videoTimeScale * d.movieTimeScale
                                     + cut % d.videoTimeScale * d.movieTimeScale / d.videoTimeScale;
+        pcmStartBySample = true;
         pcmStartEstimated = first == plan.blocks.end() || plan.lostAtHead > 0
                             || !PictureIsSamplesFirst(media, streams, *first, ref);
+    }
+    // PCM in a camera's chunks that opens with pictures: its sound starts
+    // where the run its first chunk belongs to puts it, to the sample frame
+    // (but where the sample's cut tells it exactly; estimated where how the
+    // camera stored its chunks does not tell that run).
+    bool pcmStartByChunks = false;
+    if (plan.pcmLateFrames > 0 && (!pcmStartBySample || pcmStartEstimated) && ref.sampleRate > 0
+        && d.movieTimeScale > 0) {
+        const double late = double(plan.pcmLateFrames) / ref.sampleRate - double(plan.leadMicroseconds) / 1e6;
+        if (late > 0) {
+            described.soundEditEmpty = uint64_t(std::llround(late * d.movieTimeScale));
+            described.soundEditStart = 0;
+            pcmStartByChunks = true;
+            pcmStartEstimated = false;
+        }
     }
     // Sound that starts later than the sample's, by its camera's chunks
     // (AAC frames a wiped head took keep their time): an empty edit before
@@ -1089,6 +1105,13 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         res.shortfall = res.shortfall.isEmpty() ? late : res.shortfall + QStringLiteral("; ") + late;
     }
     if (plan.soundLateFrames > 0 && !plan.soundHeadLost && described.movieTimeScale > 0) {
+        const QString late =
+            QStringLiteral("Repaired, but the time its sound starts after its pictures (%1 s) is estimated from how its "
+                           "camera stored them")
+                .arg(QString::number(double(described.soundEditEmpty) / described.movieTimeScale, 'f', 2));
+        res.shortfall = res.shortfall.isEmpty() ? late : res.shortfall + QStringLiteral("; ") + late;
+    }
+    if (pcmStartByChunks && !plan.pcmLateTold && described.movieTimeScale > 0) {
         const QString late =
             QStringLiteral("Repaired, but the time its sound starts after its pictures (%1 s) is estimated from how its "
                            "camera stored them")

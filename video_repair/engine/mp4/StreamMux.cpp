@@ -967,6 +967,95 @@ int PlaceByCameraChunks(const std::vector<Block>& blocks, const FrameRate& rate,
     return ShiftsOfPath(at, places, lastSlope, V, shifts) ? 1 : -1;
 }
 
+// PCM in a camera's chunks whose media data opens with a run of pictures,
+// no sound before it: the sound started late, and its first chunk holds the
+// sound of the time of the run it belongs to from where the sound started,
+// ending with that run to the sample frame (a camera's chunk holds the
+// sample frames that start before the picture after its run). Stored
+// after its pictures, that run is the one the first chunk follows, and the
+// runs before it, which had no sound, ran together with it; stored before
+// them, the run the chunk precedes, and the first run had none. How the
+// camera stored them: after, where a chunk of sound ends the media data or
+// the last run is longer than the others (the sound ended before the
+// pictures, whose last runs ran together); before, where the media data
+// ends with a run after the sound whose chunk lasts longer than the runs,
+// or lasts the last run's time where that run is shorter than the others
+// (after its pictures a chunk holds no more than its run's time, and the
+// last chunk less only where the sound ended inside its run).
+// Where neither tells, before (a run with no sound before it, where every
+// other run has one), and *told is false: the start is estimated; in a cut
+// recording, whose end tells nothing, after (the start estimated), so that
+// a first chunk that lasts its run's time tells no late start.
+// The sample frames the sound starts after the first picture (0: none
+// such, or wiped, not a camera's chunks).
+uint64_t PcmLateByChunks(const std::vector<Block>& video, const ExtractedStreams& s, const FrameRate& rate,
+                         uint32_t sampleRate, uint64_t frameBytes, bool* told)
+{
+    *told = false;
+    if (video.empty() || s.sound.empty() || !s.wiped.empty() || rate.num == 0 || sampleRate == 0
+        || frameBytes == 0 || s.sound.front().offset < video.front().offset)
+        return 0;
+    // The runs of pictures, and the sample frames of the sound after each.
+    std::vector<uint64_t> runs, chunks;
+    size_t j = 0;
+    for (const Block& b : video) {
+        if (b.lostAfter > 0 || b.heldAfter > 0)
+            return 0;
+        uint64_t frames = 0;
+        bool soundBefore = false;
+        for (; j < s.sound.size() && s.sound[j].offset < b.offset; ++j)
+            frames += s.sound[j].length / frameBytes, soundBefore = true;
+        if (soundBefore)
+            chunks.push_back(frames);
+        if (runs.empty() || soundBefore)
+            runs.push_back(0);
+        ++runs.back();
+    }
+    uint64_t trailing = 0;
+    for (; j < s.sound.size(); ++j)
+        trailing += s.sound[j].length / frameBytes;
+    const size_t n = runs.size();
+    if (n < 3 || chunks.size() + 1 != n)
+        return 0;
+    const uint64_t per = runs[1];
+    const auto timeOf = [&](uint64_t pictures) {
+        return (pictures * rate.den * sampleRate + rate.num / 2) / rate.num;
+    };
+    const uint64_t perTime = timeOf(per);
+    // (A camera's chunks: as many pictures in each run but the first and
+    // the last, and the sound between them of as many pictures' time.)
+    if (per < 3)
+        return 0;
+    for (size_t k = 1; k + 1 < n; ++k)
+        if (runs[k] != per || (k + 1 < chunks.size() && chunks[k] + 1 < perTime)
+            || (k + 1 < chunks.size() && chunks[k] > perTime + 1))
+            return 0;
+    bool after;
+    if (s.cut) {
+        // (A cut tells nothing by the end: after them, the reading that
+        // starts the sound the least late, and only where it is late.)
+        after = true;
+    } else if (trailing > 0 || runs[n - 1] > per) {
+        after = true;
+        *told = true;
+    } else {
+        // (After its pictures, the last chunk lasts its run's time, or
+        // less where the sound ended inside it; before them, it holds all
+        // that is left, at least the last run's time.)
+        after = false;
+        *told = chunks.back() > perTime + 1
+                || (runs[n - 1] < per && chunks.back() + 1 >= timeOf(runs[n - 1]) && chunks.back() + 1 < perTime);
+    }
+    if (after && runs[0] < per)
+        return 0;
+    const uint64_t end = timeOf(after ? runs[0] : runs[0] + runs[1]);
+    if (chunks[0] >= end)
+        return 0;
+    const uint64_t late = end - chunks[0];
+    // (Less than a millisecond is the rounding of a rate to sample frames.)
+    return late * 1000 >= sampleRate ? late : 0;
+}
+
 } // namespace
 
 bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const ReferenceProfile& r, StreamPlan* plan,
@@ -1062,6 +1151,18 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
         const bool shortOfRun = aac || frames * rate.num < pictures * rate.den * r.sampleRate;
         if (frames > 0 && pictures >= 3 && shortOfRun)
             plan->headSoundFrames = frames, plan->headPictures = pictures;
+    }
+    plan->pcmLateFrames = 0;
+    plan->pcmLateTold = false;
+    if (pcm && frameBytes > 0 && withSound && firstKey == 0 && plan->headSoundFrames == 0 && r.soundTracks <= 1) {
+        plan->pcmLateFrames = PcmLateByChunks(video, s, rate, r.sampleRate, frameBytes, &plan->pcmLateTold);
+        // (A sample stored in the camera's own chunks, of three pictures'
+        // time or more, starts its sound as the camera does: its edit is
+        // kept where the recording's chunks do not tell the start.)
+        const uint64_t largest =
+            r.soundChunkSizes.empty() ? 0 : *std::max_element(r.soundChunkSizes.begin(), r.soundChunkSizes.end());
+        if (!plan->pcmLateTold && largest / frameBytes * rate.num >= 3ull * rate.den * r.sampleRate)
+            plan->pcmLateFrames = 0;
     }
     if (firstKey > 0) {
         const int64_t picture = frameTime(1);

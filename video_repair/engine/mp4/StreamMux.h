@@ -83,6 +83,12 @@ struct StreamPlan {
     // (PCM: its sample frames, where it lasts less than the run, a wiped
     // head or not: its sound started late.)
     uint64_t headSoundFrames = 0, headPictures = 0;
+    // PCM in a camera's chunks whose media data opens with pictures: the
+    // sample frames its sound starts after the first picture, by the run its
+    // first chunk belongs to (0: none such), and whether how the camera
+    // stored its chunks tells that run (else the start is estimated).
+    uint64_t pcmLateFrames = 0;
+    bool pcmLateTold = false;
     // Where a camera stores each chunk of sound before its pictures: how
     // many AAC frames' time later than the sample's sound edit says the
     // sound found starts (estimated from how far the sound stored before
