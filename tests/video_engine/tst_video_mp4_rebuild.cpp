@@ -3383,6 +3383,11 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // plays with them.)
         {"avc-first15.mov", "cutrun", "whole", ""},
         {"avc-cam30first.mp4", "cutrun", "whole", ""},
+        // (Beside a sample of the recording's own first seconds, which
+        // begins with its first picture and its first sound frame: the
+        // sample shows where the sound starts, late or not.)
+        {"avc-late05own30first.mp4", "cutrun", "whole", ""},
+        {"avc-own30first16k.mp4", "cutrun", "whole", ""},
         // Such chunks whose last one holds a few pictures and the sound that
         // outlasts them, the encoder's last frame of a few bytes among it,
         // beside a sample of the recording's own seconds (ffmpeg's

@@ -245,6 +245,41 @@ bool PictureIsSamplesFirst(WindowedSource& media, const ExtractedStreams& stream
     return true;
 }
 
+// A recording cut inside its first run of pictures, whose camera stored
+// the sound of that run's time ahead of it: the sound kept outlasts the
+// pictures kept, and no chunk after them tells how late the sound started.
+// A sample cut from the recording's own seconds by stream copy that begins
+// with the recording's first picture and its first sound frame (the same
+// bytes) shows it, as the copy keeps both tracks' times: the seconds after
+// the first picture at which that frame plays, where that is two frames
+// and more later than the sample's empty edit and the encoder's delay
+// would start it, else -1. (Nothing of that frame is left out: a sound
+// that starts late needs no encoder's delay taken from it.)
+double SoundStartBySample(WindowedSource& media, const ExtractedStreams& streams, const StreamPlan& plan,
+                          const ReferenceProfile& ref)
+{
+    if (ref.sound != SoundKind::Aac || ref.sampleRate == 0 || ref.firstSoundFrame.isEmpty() || !streams.cut
+        || plan.soundLateFrames > 0 || plan.headSoundFrames > 0 || plan.lostAtHead > 0 || plan.blocks.empty()
+        || plan.blocks.front().track != 2)
+        return -1;
+    const auto isPicture = [](const MuxBlock& b) { return b.track == 1; };
+    const auto picture = std::find_if(plan.blocks.begin(), plan.blocks.end(), isPicture);
+    if (picture == plan.blocks.end()
+        || std::any_of(picture, plan.blocks.end(), [](const MuxBlock& b) { return b.track == 2; }))
+        return -1;
+    const uint32_t first = plan.blocks.front().first;
+    if (first >= streams.sound.size() || streams.sound[first].length != uint64_t(ref.firstSoundFrame.size()))
+        return -1;
+    const ByteView w = media.window(streams.sound[first].offset, uint64_t(ref.firstSoundFrame.size()));
+    if (w.size != uint64_t(ref.firstSoundFrame.size())
+        || std::memcmp(w.data, ref.firstSoundFrame.constData(), size_t(w.size)) != 0
+        || !PictureIsSamplesFirst(media, streams, *picture, ref))
+        return -1;
+    const double frame = 1024.0 / ref.sampleRate;
+    const double late = ref.firstSoundAfterPicture + double(ref.soundPriming) / ref.sampleRate - ref.soundStartSeconds;
+    return late >= 1.5 * frame ? ref.firstSoundAfterPicture : -1;
+}
+
 // Pictures each shown shifts[p] microseconds off the sample's rate (by the
 // sound stored beside them, see StreamPlan::placeShifts): each decoded as
 // the picture shown delay places before it is shown, the first delay ones
@@ -1035,11 +1070,17 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         }
     }
     // Sound that starts later than the sample's, by its camera's chunks
-    // (AAC frames a wiped head took keep their time): an empty edit before
-    // it that much longer.
+    // (AAC frames a wiped head took keep their time), or by the sample of
+    // the recording's own first seconds where no chunk tells: an empty edit
+    // before it that much longer.
     if (plan.soundLateFrames > 0 && described.movieTimeScale > 0 && ref.sampleRate > 0)
         described.soundEditEmpty +=
             uint64_t(plan.soundLateFrames) * 1024u * described.movieTimeScale / ref.sampleRate;
+    const double startBySample = SoundStartBySample(media, streams, plan, ref);
+    if (startBySample > 0 && described.movieTimeScale > 0) {
+        described.soundEditEmpty = uint64_t(std::llround(std::min(startBySample, 1e6) * described.movieTimeScale));
+        described.soundEditStart = 0;
+    }
     done(60);
     const LogRebuildResult written = WriteRebuiltMovie(damaged, kept, described, output, stop, nullptr, videoDelay,
                                                        &samples, precopy.get(), &restarts);

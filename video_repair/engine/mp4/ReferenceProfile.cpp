@@ -1094,6 +1094,18 @@ ReferenceProfile LearnReference(const ByteView& f, const std::atomic<bool>* stop
             if (d.soundTimeScale > 0 && r.sampleRate > 0)
                 r.soundPriming = uint32_t(std::min<uint64_t>(
                     std::min<uint64_t>(camera.skipped, 1u << 30) * r.sampleRate / d.soundTimeScale, 1u << 16));
+            const std::vector<SamplePlace> frames = SamplePlaces(f, soundTrack);
+            if (!frames.empty() && frames.front().size <= (8u << 10) && d.movieTimeScale > 0 && d.soundTimeScale > 0
+                && d.videoTimeScale > 0) {
+                r.firstSoundFrame = f.bytes(frames.front().offset, frames.front().size);
+                const auto seconds = [](uint64_t ticks, uint32_t scale) {
+                    return double(std::min<uint64_t>(ticks, uint64_t(1) << 40)) / scale;
+                };
+                r.firstSoundAfterPicture =
+                    seconds(d.soundEditEmpty, d.movieTimeScale) - seconds(d.soundEditStart, d.soundTimeScale)
+                    - seconds(d.videoEditEmpty, d.movieTimeScale)
+                    + (seconds(d.videoEditStart, d.videoTimeScale) - seconds(d.videoFirstOffset, d.videoTimeScale));
+            }
         }
         break;
     }

@@ -148,6 +148,14 @@ struct ReferenceProfile {
     // How long after the pictures the sample's sound starts (its empty
     // edit, seconds), which a rebuilt movie keeps.
     double soundStartSeconds = 0;
+    // AAC: the sample's first sound frame (up to 8 KiB), and how long after
+    // its first picture is shown it plays (seconds, less than 0 where it
+    // plays first): a sample cut from the recording's own seconds by stream
+    // copy that begins with the recording's first picture and its first
+    // sound frame shows when the recording's sound started (the copy keeps
+    // both tracks' times).
+    QByteArray firstSoundFrame;
+    double firstSoundAfterPicture = 0;
     std::vector<uint64_t> soundChunkSizes; // PCM: the distinct byte sizes of the sample's sound chunks
     // PCM in several sound tracks (four mono tracks, as broadcast cameras
     // record them), learned when the sample stores one chunk of each track
