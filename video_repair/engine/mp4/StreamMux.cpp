@@ -1444,4 +1444,72 @@ std::vector<PcmTrackChunk> SplitPcmRounds(const ReferenceProfile& r, uint64_t of
     return out;
 }
 
+PicturesShortOfRuns PicturesLostInCameraRuns(const std::vector<MuxBlock>& blocks, const ExtractedStreams& streams,
+                                             const ReferenceProfile& r)
+{
+    PicturesShortOfRuns out;
+    const FrameRate rate = SampleFrameRate(r);
+    const bool pcm = r.sound == SoundKind::PcmLittle || r.sound == SoundKind::PcmBig;
+    if (rate.num == 0 || r.sampleRate == 0 || r.soundTracks > 1 || (!pcm && r.sound != SoundKind::Aac))
+        return out;
+    const double picture = double(rate.den) / rate.num;
+    const double perByte = pcm ? 1.0 / (double(PcmBytesPerTime(r)) * r.sampleRate) : 0;
+    // Of each run of pictures that sound follows: its pictures, the pictures
+    // before it and how much longer the sound stored before its end lasts
+    // than the pictures up to there.
+    struct Run {
+        int64_t pictures, before;
+        double ahead;
+    };
+    std::vector<Run> runs;
+    // (The runs' lengths count the first run too: the camera's own where
+    // its sound follows its pictures.)
+    std::map<int64_t, int> lengths;
+    double sound = 0;
+    int64_t pictures = 0, run = 0;
+    bool soundBefore = false;
+    for (const MuxBlock& b : blocks) {
+        if (b.lostAfter > 0 || b.heldAfter > 0)
+            return out; // (wiped stretches and pauses: the count of each is named apart)
+        if (b.track == 1) {
+            ++run, ++pictures;
+            continue;
+        }
+        if (b.track != 2)
+            continue;
+        if (run > 0)
+            ++lengths[run];
+        if (run > 0 && soundBefore)
+            runs.push_back({run, pictures - run, sound - double(pictures) * picture});
+        soundBefore = true;
+        run = 0;
+        sound += pcm ? (b.first < streams.sound.size() ? double(streams.sound[b.first].length) * perByte : 0)
+                     : 1024.0 / r.sampleRate;
+    }
+    int counted = 0;
+    for (const auto& l : lengths)
+        counted += l.second;
+    if (runs.empty())
+        return out;
+    const auto most = std::max_element(lengths.begin(), lengths.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    const int64_t camera = most->first;
+    if (camera < 3 || most->second < 2 || 2 * most->second <= counted)
+        return out;
+    double ahead = runs.front().ahead;
+    for (const Run& k : runs) {
+        // (A muxer's chunks of a fixed time hold one picture fewer now and
+        // then, and the sound gets no further ahead of the pictures than
+        // it was.)
+        if (k.pictures == camera - 1 && k.ahead >= ahead + picture / 2) {
+            if (out.pictures == 0)
+                out.from = double(k.before) * picture;
+            ++out.pictures;
+            out.to = double(k.before + k.pictures) * picture;
+        }
+        ahead = std::max(ahead, k.ahead);
+    }
+    return out;
+}
+
 } // namespace video_engine
