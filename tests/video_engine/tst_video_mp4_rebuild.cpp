@@ -646,8 +646,6 @@ private slots:
     void pcmTracksTabledApart();
     void soundJudgedBesideThePictures_data();
     void soundJudgedBesideThePictures();
-    void pictureLostInACameraRun_data();
-    void pictureLostInACameraRun();
     void everySettingByTheRule_data();
     void everySettingByTheRule();
     void fewZerosAtAPictureStart_data();
@@ -3054,107 +3052,6 @@ void TestVideoMp4Rebuild::soundJudgedBesideThePictures()
     QFETCH(QString, file);
     QFETCH(QString, said);
     QCOMPARE(TimesShortfallOf(SettingsFixtures() + QLatin1Char('/') + file), said);
-}
-
-// A camera stores as many pictures in each run between its chunks of sound
-// (but the last): a run one short of them, beside sound that lasts the
-// whole run's time, lost a picture though the movie's times leave no gap.
-// Runs of pictures (at 25 a second, or 29.97) with chunks of sound of a
-// time each (PCM at 48 kHz, 16-bit stereo, or AAC frames), stored before or
-// after their run; a muxer's chunks of a fixed time hold a picture fewer
-// now and then and lose nothing.
-void TestVideoMp4Rebuild::pictureLostInACameraRun_data()
-{
-    QTest::addColumn<bool>("pcm");
-    QTest::addColumn<bool>("soundFirst");
-    QTest::addColumn<uint32_t>("timeScale");
-    QTest::addColumn<uint32_t>("delta");
-    QTest::addColumn<QList<int>>("runs");        // pictures of each run
-    QTest::addColumn<QList<double>>("chunks");   // seconds of the sound of each run
-    QTest::addColumn<int>("lost");
-    QTest::addColumn<double>("from");
-    const QList<double> six{0.6, 0.6, 0.6, 0.6, 0.6, 0.6, 0.4};
-    const QList<int> whole{15, 15, 15, 15, 15, 15, 10};
-    QTest::newRow("PCM before 15, the last of a run lost") << true << true << 25u << 1u
-                                                            << QList<int>{15, 15, 15, 15, 15, 14, 10} << six << 1 << 3.0;
-    QTest::newRow("PCM before 15, none lost") << true << true << 25u << 1u << whole << six << 0 << 0.0;
-    QTest::newRow("PCM after 15, the first of a run lost") << true << false << 25u << 1u
-                                                           << QList<int>{15, 15, 14, 15, 15, 15, 10} << six << 1 << 1.2;
-    QTest::newRow("AAC after 30, two runs short")
-        << false << false << 25u << 1u << QList<int>{30, 30, 29, 30, 29, 30, 10}
-        << QList<double>{1.2, 1.2, 1.2, 1.2, 1.2, 1.2, 0.4} << 2 << 2.4;
-    QTest::newRow("AAC before 30, none lost") << false << true << 25u << 1u << QList<int>{30, 30, 30, 10}
-                                              << QList<double>{1.2, 1.2, 1.2, 0.4} << 0 << 0.0;
-    // (0.5 s a chunk at 29.97, each run the pictures that begin before its
-    // chunk's end: 15, and one of 14 as they fall a picture behind.)
-    QList<int> muxer;
-    QList<double> halves;
-    for (int k = 1, before = 0; k <= 80; ++k) {
-        const int upTo = int(std::ceil(k * 0.5 * 30000 / 1001));
-        muxer << upTo - before;
-        halves << 0.5;
-        before = upTo;
-    }
-    QVERIFY(muxer.count(14) == 1);
-    QTest::newRow("a muxer's chunks of 0.5 s") << true << true << 30000u << 1001u << muxer << halves << 0 << 0.0;
-}
-
-void TestVideoMp4Rebuild::pictureLostInACameraRun()
-{
-    QFETCH(bool, pcm);
-    QFETCH(bool, soundFirst);
-    QFETCH(uint32_t, timeScale);
-    QFETCH(uint32_t, delta);
-    QFETCH(QList<int>, runs);
-    QFETCH(QList<double>, chunks);
-    QFETCH(int, lost);
-    QFETCH(double, from);
-    ReferenceProfile r;
-    r.video = VideoKind::H264;
-    r.sound = pcm ? SoundKind::PcmLittle : SoundKind::Aac;
-    r.sampleRate = 48000;
-    r.channels = 2;
-    r.bitsPerSample = 16;
-    r.soundTracks = 1;
-    r.videoTimeScale = timeScale;
-    r.videoSampleDelta = delta;
-    ExtractedStreams s;
-    std::vector<MuxBlock> blocks;
-    uint64_t at = 0;
-    double frames = 0; // AAC: the frames' time stored so far, in frames
-    const auto sound = [&](double seconds) {
-        if (pcm) {
-            MuxBlock b;
-            b.track = 2, b.offset = at, b.first = uint32_t(s.sound.size()), b.count = 1;
-            const uint64_t bytes = uint64_t(std::llround(seconds * 48000)) * 4;
-            s.sound.push_back({at, bytes});
-            blocks.push_back(b);
-            at += bytes;
-            return;
-        }
-        // (A camera's chunk: the frames that begin before its time ends.)
-        const double until = frames + seconds * 48000 / 1024;
-        for (; frames < until; frames += 1) {
-            MuxBlock b;
-            b.track = 2, b.offset = at++;
-            blocks.push_back(b);
-        }
-    };
-    for (int k = 0; k < runs.size(); ++k) {
-        if (soundFirst)
-            sound(chunks[k]);
-        for (int i = 0; i < runs[k]; ++i) {
-            MuxBlock b;
-            b.offset = at++;
-            blocks.push_back(b);
-        }
-        if (!soundFirst)
-            sound(chunks[k]);
-    }
-    const PicturesShortOfRuns got = PicturesLostInCameraRuns(blocks, s, r);
-    QCOMPARE(int(got.pictures), lost);
-    if (lost > 0)
-        QVERIFY2(std::abs(got.from - from) < 1e-6, qPrintable(QString::number(got.from)));
 }
 
 void TestVideoMp4Rebuild::everySettingByTheRule_data()

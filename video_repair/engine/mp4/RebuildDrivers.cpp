@@ -1132,18 +1132,6 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                                  .arg(QString::number(std::max(0.0, lostFrom), 'f', 2));
         res.shortfall = res.shortfall.isEmpty() ? lost : res.shortfall + QStringLiteral("; ") + lost;
     }
-    // A picture lost inside a camera's run, where nothing was wiped, leaves
-    // no gap in the movie's times: named from the runs between its chunks
-    // of sound.
-    const PicturesShortOfRuns shortRuns =
-        lostPictures == 0 ? PicturesLostInCameraRuns(plan.blocks, streams, ref) : PicturesShortOfRuns{};
-    if (shortRuns.pictures > 0 && !TimesShortfallOf(output).contains(QLatin1String("pictures are lost"))) {
-        const QString lost = QStringLiteral("Repaired, but %1 of its %2 pictures are lost, from %3 s to %4 s")
-                                 .arg(shortRuns.pictures)
-                                 .arg(int64_t(counts.accessUnits) + shortRuns.pictures)
-                                 .arg(QString::number(shortRuns.from, 'f', 2), QString::number(shortRuns.to, 'f', 2));
-        res.shortfall = res.shortfall.isEmpty() ? lost : res.shortfall + QStringLiteral("; ") + lost;
-    }
     // Media data after a wiped stretch that the walk found nothing in is not
     // in the movie: what it held is lost to it, named with where it lies.
     for (const FoundPiece& left : streams.unread) {

@@ -154,19 +154,4 @@ struct PcmTrackChunk {
 std::vector<PcmTrackChunk> SplitPcmRounds(const ReferenceProfile& reference, uint64_t offset, uint64_t length,
                                           bool atCut);
 
-// A camera stores as many pictures in each run between two chunks of sound
-// (but the first and the last run): a run one picture short of that count
-// (three or more, most runs between sound of it), after which the sound
-// stored lies half a picture's time and more further ahead of the
-// pictures than after any run before, lost a picture that left no gap in
-// the movie's times. The pictures so lost and the time of their runs
-// (seconds from the first picture kept); none where wiped stretches lie
-// between the pieces (their loss is counted apart).
-struct PicturesShortOfRuns {
-    int64_t pictures = 0;
-    double from = 0, to = 0;
-};
-PicturesShortOfRuns PicturesLostInCameraRuns(const std::vector<MuxBlock>& blocks, const ExtractedStreams& streams,
-                                             const ReferenceProfile& reference);
-
 } // namespace video_engine
