@@ -151,7 +151,7 @@ set(AG_TEST_TIMEOUTS
   fixture_video_repair       300  # 10 s idle; ffmpeg encodes 16 clips of 3 s
   tst_video_repair           600  # 22 s idle (about 60 probe runs, ffprobe and ffmpeg as oracles)
   fixture_video_mp4_rebuild  300  # 29 s idle, alone on two cores (ffmpeg at one thread per clip, one clip after another)
-  fixture_video_mp4_settings 600  # 52 s idle, the same alone on two cores (ffmpeg encodes every setting and its sample, then the damaged copies)
+  fixture_video_mp4_settings 660  # 63 s idle, the same alone on two cores (ffmpeg encodes every setting and its sample, then the damaged copies)
   fixture_video_mp4_layout   200  # 7.6 s on two cores at load 6 (ffmpeg encodes seven short recordings and their samples)
   tst_video_mp4_rebuild     4385  # about 571 s alone on two cores (the 64 cut rows near a camera's chunk of AAC: 342 s at load 57, about 115 s alone), 1,150-1,490 s at load 40-60 with fewer rows (about 200 settings, each through the probe, ffprobe and ffmpeg as oracles, one after another)
   # ==== end of video repair engine ====

@@ -3449,6 +3449,17 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // run before it chained up to its last picture.
         {"hevc-noise10firstbs16own.mov", "nomoov cut50", "whole", ""},
         {"hevc-noise15firsts16own.mov", "nomoov cutrun", "whole", ""},
+        // Chunks of 15 and 30 pictures whose last chunk of sound holds 10
+        // pictures' time, longer than eight of the sample's chunks (ffmpeg's
+        // of PCM): before its pictures, the run before that chunk ends
+        // with its last picture (not taken for sound); after them, the last
+        // chunk ends the media data. PCM and AAC.
+        {"hevc-noise15firstbs16short.mov", "nomoov cut50", "whole", ""},
+        {"avc-noise30firsts16short.mov", "nomoov", "whole", ""},
+        {"avc-noise15bs16short.mov", "nomoov", "whole", ""},
+        {"hevc-noise30s16short.mov", "nomoov", "whole", ""},
+        {"hevc-noise15firstbaacshort.mov", "nomoov", "whole", ""},
+        {"hevc-noise30aacshort.mov", "nomoov", "whole", ""},
         // (Pictures after a loss up to the next key picture go with it.)
         {"avc-cam15.mp4", "hole4k5", "partial", "pictures are lost, in 3 stretches"},
         {"avc-cam15first.mp4", "hole4k5", "partial", "pictures are lost, in 2 stretches"},

@@ -241,11 +241,12 @@ public:
     // A camera that stores each chunk of sound before its pictures ends
     // whole media data with its last run of pictures: the first place after
     // q, whole sample frames on, from which units the sample knows run back
-    // to back to the end, the first opening a picture; ~0 where none does.
-    uint64_t LastRunAfterSound(uint64_t q) const
+    // to back to the end, the first opening a picture, none after `reach`;
+    // ~0 where none does.
+    uint64_t LastRunAfterSound(uint64_t q, uint64_t reach = ~uint64_t(0)) const
     {
         const uint64_t frame = PcmBytesPerFrame(m_r);
-        for (uint64_t c = q + frame; c + 7 <= m_end; c += frame) {
+        for (uint64_t c = q + frame; c + 7 <= m_end && c <= reach; c += frame) {
             uint64_t x = c, n = 0;
             while (x < m_end && Unit(x, &n))
                 x += 4 + n;
@@ -256,12 +257,31 @@ public:
     }
     // PCM from q on, up to eight of the sample's largest chunks, then a
     // last run of pictures to the end of the media data (see
-    // LastRunAfterSound).
-    bool LastRunEndsMedia(uint64_t q) const
+    // LastRunAfterSound); or, after a run of `pictures` (three or more), a
+    // last chunk no longer than that run's time (see LastRunAfterShortChunk).
+    bool LastRunEndsMedia(uint64_t q, int64_t pictures) const
     {
         const std::vector<uint64_t>& sizes = m_r.soundChunkSizes;
-        return q < m_end && !sizes.empty() && m_end - q <= 8 * *std::max_element(sizes.begin(), sizes.end())
-               && LastRunAfterSound(q) != ~uint64_t(0);
+        if (q >= m_end || sizes.empty())
+            return false;
+        if (m_end - q <= 8 * *std::max_element(sizes.begin(), sizes.end()))
+            return LastRunAfterSound(q) != ~uint64_t(0);
+        return LastRunAfterShortChunk(q, pictures) != ~uint64_t(0);
+    }
+    // The camera's last chunk of PCM holds what is left of the sound: no
+    // longer than the chunk before, which lasts its run's time. Beside a
+    // sample of a muxer's chunks (one cut from the recording by stream
+    // copy) the sample's chunk sizes do not bound it: the last run after
+    // PCM from q on that lasts no more than `pictures` pictures' time and
+    // one more (three pictures or more), ~0 where there is none.
+    uint64_t LastRunAfterShortChunk(uint64_t q, int64_t pictures) const
+    {
+        const FrameRate rate = SampleFrameRate(m_r);
+        if (pictures < 3 || rate.num == 0 || m_r.sampleRate == 0 || q >= m_end)
+            return ~uint64_t(0);
+        const double perPicture = double(rate.den) * m_r.sampleRate / rate.num;
+        const uint64_t longest = uint64_t(std::llround(double(pictures + 1) * perPicture)) * PcmBytesPerTime(m_r);
+        return LastRunAfterSound(q, q + std::min(longest, m_end - q));
     }
     // A camera's chunk of PCM between two runs of pictures lasts the time
     // of the run before it (the run's own sound, or the next run's of as
@@ -394,7 +414,7 @@ public:
         // sound left) and a last run after it: this unit ends the run
         // before them where that run begins whole sample frames after it
         // and its units reach the end.
-        if (!m_cut && shown > m_runPictures && LastRunEndsMedia(q))
+        if (!m_cut && shown > m_runPictures && LastRunEndsMedia(q, shown))
             return true;
         if (shown > m_runPictures && CutRunEndsAt(q, shown))
             return true;
