@@ -2477,24 +2477,17 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         // of step in differs from itself shifted back by less than shows,
         // and no place above there offsets the colours
         // behind it (a flat picture), the rows below are as they were: the
-        // rows from the damage to there are lost, not the lower part. (Not
-        // where no row below holds a unit the shift's length on, a shift
-        // longer than the data left below the damage: no row is measured,
-        // none is known to be as it was, and the lower part is lost.)
+        // rows from the damage to there are lost, not the lower part.
         const int64_t wide = s.llUnitsWide;
         const int64_t firstRow = s.nBadFromRow / s.nUnitHeight;
         const int64_t lastRow = s.llOutOfStepAt >= 0 ? s.llOutOfStepAt / wide + 1 : -1;
         const int64_t rows = (survey.nHeight + s.nUnitHeight - 1) / s.nUnitHeight;
         if (s.bCut || lastRow < firstRow || lastRow + 1 >= rows || s.nBadToRow < survey.nHeight)
             continue;
-        bool seen = false, measured = false;
-        for (int64_t r = lastRow + 1; r < rows && !seen; ++r) {
-            const double shifted =
-                ShiftedRowLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llUnits, s.llUnitsLeftOver, r);
-            seen = shifted >= kShownShift;
-            measured = measured || shifted >= 0;
-        }
-        seen = seen || !measured;
+        bool seen = false;
+        for (int64_t r = lastRow + 1; r < rows && !seen; ++r)
+            seen = ShiftedRowLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llUnits, s.llUnitsLeftOver, r)
+                   >= kShownShift;
         for (int64_t at = 0; at <= std::min(s.llUnits - 1, (lastRow + 1) * wide - 1) && !seen;
              at += std::max<int64_t>(1, wide / 32))
             seen = PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, at, at) >= kSearchedOffset;

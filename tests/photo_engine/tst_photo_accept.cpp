@@ -1464,23 +1464,6 @@ private slots:
             // at the first sign, every row from there is off.)
             {"one bit flipped, a run past a block's end rows above a DC value out of range",
              jpeg + "orientation-landscape_6.jpg", Patch(17569, "95")},
-            // (Nor where the data ran out more units short than are left
-            // below the damage, so that no row below can be set beside
-            // itself shifted back: 512 random bytes in a flat grey photo
-            // seven blocks wide, the rows below them noise down to the
-            // grey where the data ends.)
-            {"512 random bytes, the data short by more than is left below", jpeg + "invalid-image01713.jpg",
-             Patch(16853, "4cb7dfe291f3418e0177a3776dee51f855e421a0ac74d576126831cad9cba96108aed4166b08e8302ccf0c5e0236"
-                       "ce14b9fd6672f5d9a76fba455708404af971dfe637b99459e106aed779d95f810feb221afef9835b557a6856c1d074"
-                       "e3a188e495fbc2dc7360dd63f9eed23ef14db5c37dc73f01aaa77226f5c5c5310b2fe4e5f6b957c84446b526563dcd"
-                       "fa25182d1fd21869bb35e24f153efbb1f9131916a2b5f3a36aa63af60d0818ed9af6c94a0aecc2098d2fc2c9228fa3"
-                       "58f4472520b91b5b2802db442c7f39b6f55f45a7e2950bd417ed211fcb6726fae39e06b121218d09e93e9380d445d4"
-                       "6e10a315b43a6bcdcac674ebb334a2de36d962f2fb15f34222a7e6b31d1f6ef23e0e4dbf76490b4cc2f74830d423fb"
-                       "6f73c176b8477a501234e18965dac6ab5f1b933d432c2de5144efbc931cdb75c189139dcc8c4a706f273f4877a8eaf"
-                       "2a9692374f66c2dd692c92c03ffc68e2659990f1c381b2bd32d019713990b50214db5cbccc09bcff0eed850e8b639e"
-                       "92557ba3d84a3b09dd40ba06137d0686e79a8ea1349fcc10c89db66b40ba5455198b2d4ca3353c5eef267b53ae262e"
-                       "7b5ef00fd14c172e742f4a51daa15fe4e9d7e19e3ed21e9e8d435dc554261b846ef9587bf343af3fb0b81528816da0"
-                       "384f792a3612a1a6c412d4d41a747b63038ad34c9eee2052eee4a98de4412defdb76c6e3769eace88948b2")},
             // A lower part named from a place rows of MCUs off.
             {"random bytes at 85 %, shifted", jpeg + "orientation-landscape_6.jpg",
              Patch(117776, "01a3c8d26dcbd84bdcc6912422436efcaf6535dae3444fc4f7870684cf9f6ccb")},
