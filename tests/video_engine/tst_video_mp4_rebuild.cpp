@@ -3061,6 +3061,9 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
     QTest::addColumn<QString>("expect"); // "whole", "partial", "refused" or "rule" (whichever keeps the rule)
     QTest::addColumn<QString>("said");   // what the status or the refusal names
     QTest::addColumn<QString>("fault");  // another known fault
+    // Cuts a few bytes into the picture after a camera's chunk of AAC, or
+    // into a frame inside such a chunk (the rows of such cuts below).
+    static const char kCutsNearSound[] = "cutchunk1 cutchunk3 cutchunk6 cutchunk8 cutchunk16 cutaac1 cutaac5 cutaac15";
     const struct {
         const char* file;
         const char* damages;
@@ -3598,20 +3601,14 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // needs to be told a frame's start): the last whole frame before the
         // cut is kept at its time. Chunks of 10, 15 and 30 pictures, the
         // sound after or before them, at 16, 44.1 and 48 kHz.
-        {"avc-cam10m16k.mp4", "cutchunk1 cutchunk3 cutchunk6 cutchunk8 cutchunk16 cutaac1 cutaac5 cutaac15", "whole",
-         ""},
-        {"avc-cam10first.mp4", "cutchunk1 cutchunk3 cutchunk6 cutchunk8 cutchunk16 cutaac1 cutaac5 cutaac15", "whole",
-         ""},
-        {"avc-noise10k44.mp4", "cutchunk1 cutchunk3 cutchunk6 cutchunk8 cutchunk16 cutaac1 cutaac5 cutaac15", "whole",
-         ""},
-        {"avc-cam15.mp4", "cutchunk1 cutchunk3 cutchunk6 cutchunk8 cutchunk16 cutaac1 cutaac5 cutaac15", "whole", ""},
-        {"avc-cam15first.mp4", "cutchunk1 cutchunk3 cutchunk6 cutchunk8 cutchunk16 cutaac1 cutaac5 cutaac15", "whole",
-         ""},
-        {"avc-cam30.mp4", "cutchunk1 cutchunk3 cutchunk6 cutchunk8 cutchunk16 cutaac1 cutaac5 cutaac15", "whole", ""},
-        {"avc-cam30first.mp4", "cutchunk1 cutchunk3 cutchunk6 cutchunk8 cutchunk16 cutaac1 cutaac5 cutaac15", "whole",
-         ""},
-        {"hevc-noise30first16k.mp4", "cutchunk1 cutchunk3 cutchunk6 cutchunk8 cutchunk16 cutaac1 cutaac5 cutaac15",
-         "whole", ""},
+        {"avc-cam10m16k.mp4", kCutsNearSound, "whole", ""},
+        {"avc-cam10first.mp4", kCutsNearSound, "whole", ""},
+        {"avc-noise10k44.mp4", kCutsNearSound, "whole", ""},
+        {"avc-cam15.mp4", kCutsNearSound, "whole", ""},
+        {"avc-cam15first.mp4", kCutsNearSound, "whole", ""},
+        {"avc-cam30.mp4", kCutsNearSound, "whole", ""},
+        {"avc-cam30first.mp4", kCutsNearSound, "whole", ""},
+        {"hevc-noise30first16k.mp4", kCutsNearSound, "whole", ""},
         // PCM that starts 0.5 s late in a camera's chunks stored before their
         // pictures (the first chunk holds none), beside a sample of its own
         // seconds cut before the sound starts: the sound starts where the
