@@ -1061,6 +1061,7 @@ private slots:
             {"dx10-2x1.jpg", {"-quality", "85", "-sample", "2x1"}, &dx10.out},
             {"dx10-1x1-progressive.jpg", {"-quality", "90", "-progressive", "-sample", "1x1"}, &dx10.out},
             {"dx10-1x2.jpg", {"-quality", "90", "-sample", "1x2"}, &dx10.out},
+            {"dx10-1x1.jpg", {"-quality", "90", "-sample", "1x1"}, &dx10.out},
             // (A restart marker behind every four MCUs, in a picture whose
             // last row of MCUs is cut by its height.)
             {"portrait-2x1-restart4.jpg", {"-quality", "90", "-restart", "4B", "-sample", "2x1"}, &portrait.out},
@@ -1767,6 +1768,12 @@ private slots:
             // breaking off four rows of MCUs above it.)
             {"one bit flipped, the data a unit short, the guessed start rows below the damage", made + "dx10-1x2.jpg",
              Patch(75114, "15")},
+            // (Nor from the last row, where nothing else placed it: the units
+            // shifted from the middle of a row break off across the boundary
+            // above it from there on and across the one below before it, a
+            // break that reads whole only at its place, not at a row's start.)
+            {"a byte changed, the data a unit short, the shift from the middle of a row rows above the guess",
+             made + "dx10-1x1.jpg", Patch(63974, "87")},
             // Codes out of step with a unit too many or seven too few, the
             // data left over behind the last unit or run out before it, and
             // nothing in the codes telling where they fell out of step: the
