@@ -2545,6 +2545,15 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         for (int64_t at = 0; at <= std::min(s.llUnits - 1, (lastRow + 1) * wide - 1) && !seen;
              at += std::max<int64_t>(1, wide / 32))
             seen = PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, at, at) >= kSearchedOffset;
+        // (Nor where the codes showed being out of step in the first units
+        // of the top row, where no offset measures: the damage lies there or
+        // before, and the DC values it offset from there on cross no
+        // boundary with units before them, so that the picture shows the
+        // offset nowhere.)
+        seen =
+            seen
+            || (s.llOutOfStepAt >= 0 && s.llOutOfStepAt < wide
+                && PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llOutOfStepAt, s.llOutOfStepAt) < 0);
         // (Nor where the picture breaks off across a boundary inside those
         // rows and runs on unbroken across the one below them: the rows
         // below go on from the broken-off ones, not from the photo's, off by

@@ -1623,6 +1623,11 @@ private slots:
             // the last, grey, are named).
             {"one bit flipped in a flat picture, shifted by two units", jpeg + "invalid-image01713.jpg",
              Patch(16332, "a0")},
+            // (Not where the codes showed it in the first unit of the top
+            // row: the DC values offset from there on cross no boundary with
+            // units before them, and every row is off by as much.)
+            {"one bit flipped in a flat picture's first unit, a unit short", jpeg + "invalid-image01713.jpg",
+             Patch(16144, "93")},
             // (But where the picture breaks off across a boundary inside
             // those rows, running on unbroken across the one below them, the
             // rows below are offset with the broken-off ones: the lower part.)
