@@ -2511,8 +2511,15 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         // showing the damage nowhere, does the seam of a shift that begins
         // below a flat top show in every row: where it shows as one of its
         // rows' steepest boundaries, the rows from where the shift shows are
-        // lost.)
-        if (seamed < 0 && (nothingPlaced || fellBack) && s.llOutOfStepAt < 0) {
+        // lost. So too where the codes showed it in a row the picture can
+        // measure (one with a boundary below) but the picture placed it
+        // nowhere in the rows above: a shift under a flat top breaks off
+        // nowhere, and the codes ran on out of step from there.)
+        const bool unplacedAbove = from < 0 && s.llOutOfStepAt >= 0
+                                   && PictureBreakLevels(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight,
+                                                         s.llOutOfStepAt / s.llUnitsWide * s.llUnitsWide)
+                                          >= 0;
+        if (seamed < 0 && (nothingPlaced || fellBack) && (s.llOutOfStepAt < 0 || unplacedAbove)) {
             const int64_t off = SeamShiftedOffRow(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight, s.llUnits,
                                                   s.llUnitsLeftOver);
             if (off >= 0)

@@ -1797,6 +1797,11 @@ private slots:
             // from where the picture's detail makes the shift show.)
             {"one bit flipped, the data a unit short, the shift under a flat top", jpeg + "exiforg-olympus-c960.jpg",
              Patch(11879, "0b")},
+            // (Also where the codes showed it eight rows of MCUs below, the
+            // picture breaking off nowhere in between.)
+            {"random bytes, the data a unit short, the shift under a flat top rows above the codes' place",
+             jpeg + "exiforg-olympus-c960.jpg",
+             Patch(12957, "4e716b65a3002e6d3c2755c9292dde10943077b7e61c7ed6c799516cf9981392")},
             // (Nor from where the codes showed it, the picture not breaking
             // off in the rows above, where they ran out of step sixteen rows
             // of MCUs below the damage: the colours are offset alike on both
