@@ -1381,6 +1381,60 @@ int64_t PictureBreakAbove(const QImage& image, int64_t wide, int unitWidth, int 
     return best;
 }
 
+// The unit, at every 1/32 of a row of units from row TOP to row LAST (WIDE
+// to a row, UNITWIDTH x UNITHEIGHT pixels), at which the picture breaks off
+// most (PictureBreakLevels), where that is kSeenOffset or more; -1 none.
+// Damage begins at any unit of a row: the break it leaves runs across the
+// boundary above its row from its column on and across the one below
+// before it, so measured from a row's start it splits between the two
+// boundaries and reads under what it is at each (a unit shifted from the
+// middle of a row read 2 and 4.6 there, 6.7 at its place). A place inside
+// a row is taken only where each of those two parts, three columns of
+// units at least, breaks off by kSeenOffset on its own: a break across the
+// boundary below alone is damage a row lower (where that row has no
+// boundary below to measure, the one across its top read at a place far
+// along the row above).
+int64_t PictureBreakPlace(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t top, int64_t last)
+{
+    const int w = image.width(), h = image.height();
+    if (wide <= 0 || unitWidth <= 0 || unitHeight < 2 || w <= 0 || image.format() != QImage::Format_RGB888)
+        return -1;
+    const int64_t boundaries = (h - 2) / unitHeight; // those with two pixel rows on either side
+    if (boundaries < 3)
+        return -1;
+    // Per boundary, the excess steps summed over the pixel columns before
+    // each column (the measure of every place takes two of them).
+    std::vector<std::vector<double>> before(size_t(boundaries + 1));
+    std::vector<double> others;
+    for (int64_t b = 1; b <= boundaries; ++b) {
+        std::vector<double>& sums = before[size_t(b)];
+        sums.assign(size_t(w) + 1, 0);
+        for (int x = 0; x < w; ++x)
+            sums[size_t(x) + 1] = sums[size_t(x)] + BoundaryStepExcess(image, int(b * unitHeight), x, x + 1);
+        others.push_back(sums[size_t(w)] / (3.0 * w));
+    }
+    const double median = MedianOf(others);
+    int64_t best = -1;
+    double most = -1;
+    for (int64_t row = std::max<int64_t>(1, top); row <= last && row + 1 <= boundaries; ++row)
+        for (int64_t k = 0; k < wide; k += std::max<int64_t>(1, wide / 32)) {
+            const size_t column = size_t(std::min<int64_t>(w, k * unitWidth));
+            const std::vector<double>& above = before[size_t(row)];
+            const double upper = above[size_t(w)] - above[column], lower = before[size_t(row + 1)][column];
+            const double l = std::max(0.0, (upper + lower) / (3.0 * w) - median);
+            const auto parts = [&]() {
+                const double left = double(column), right = double(w) - left;
+                return left >= 3.0 * unitWidth && right >= 3.0 * unitWidth
+                       && std::min(upper / (3.0 * right), lower / (3.0 * left)) - median >= kSeenOffset;
+            };
+            if (l >= kSeenOffset && l > most && (k == 0 || parts())) {
+                most = l;
+                best = row * wide + k;
+            }
+        }
+    return best;
+}
+
 // Whether the picture breaks off (PictureBreakAbove) across a boundary of
 // rows of units from row TOP to row LAST (WIDE to a row, UNITWIDTH x
 // UNITHEIGHT pixels) with the colours of the rows from there on offset by
@@ -2405,7 +2459,7 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             const bool walkedBreaks =
                 PictureBreakAbove(picture, wide, s.nUnitWidth, s.nUnitHeight, walked, walked + 1) >= 0;
             const int64_t at =
-                walkedBreaks ? -1 : PictureBreakAbove(picture, wide, s.nUnitWidth, s.nUnitHeight, breakTop, walked);
+                walkedBreaks ? -1 : PictureBreakPlace(picture, wide, s.nUnitWidth, s.nUnitHeight, breakTop, walked);
             // (Nor where it breaks off in those rows: the damage can lie
             // further up, the codes out of step decoding on for more rows, a
             // shift hidden where the picture is smooth. Codes that fell out
@@ -2457,8 +2511,15 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         // showing the damage nowhere, does the seam of a shift that begins
         // below a flat top show in every row: where it shows as one of its
         // rows' steepest boundaries, the rows from where the shift shows are
-        // lost.)
-        if (seamed < 0 && (nothingPlaced || fellBack) && s.llOutOfStepAt < 0) {
+        // lost. So too where the codes showed it in a row the picture can
+        // measure (one with a boundary below) but the picture placed it
+        // nowhere in the rows above: a shift under a flat top breaks off
+        // nowhere, and the codes ran on out of step from there.)
+        const bool unplacedAbove = from < 0 && s.llOutOfStepAt >= 0
+                                   && PictureBreakLevels(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight,
+                                                         s.llOutOfStepAt / s.llUnitsWide * s.llUnitsWide)
+                                          >= 0;
+        if (seamed < 0 && (nothingPlaced || fellBack) && (s.llOutOfStepAt < 0 || unplacedAbove)) {
             const int64_t off = SeamShiftedOffRow(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight, s.llUnits,
                                                   s.llUnitsLeftOver);
             if (off >= 0)
@@ -2491,6 +2552,15 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         for (int64_t at = 0; at <= std::min(s.llUnits - 1, (lastRow + 1) * wide - 1) && !seen;
              at += std::max<int64_t>(1, wide / 32))
             seen = PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, at, at) >= kSearchedOffset;
+        // (Nor where the codes showed being out of step in the first units
+        // of the top row, where no offset measures: the damage lies there or
+        // before, and the DC values it offset from there on cross no
+        // boundary with units before them, so that the picture shows the
+        // offset nowhere.)
+        seen =
+            seen
+            || (s.llOutOfStepAt >= 0 && s.llOutOfStepAt < wide
+                && PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llOutOfStepAt, s.llOutOfStepAt) < 0);
         // (Nor where the picture breaks off across a boundary inside those
         // rows and runs on unbroken across the one below them: the rows
         // below go on from the broken-off ones, not from the photo's, off by

@@ -1061,6 +1061,7 @@ private slots:
             {"dx10-2x1.jpg", {"-quality", "85", "-sample", "2x1"}, &dx10.out},
             {"dx10-1x1-progressive.jpg", {"-quality", "90", "-progressive", "-sample", "1x1"}, &dx10.out},
             {"dx10-1x2.jpg", {"-quality", "90", "-sample", "1x2"}, &dx10.out},
+            {"dx10-1x1.jpg", {"-quality", "90", "-sample", "1x1"}, &dx10.out},
             // (A restart marker behind every four MCUs, in a picture whose
             // last row of MCUs is cut by its height.)
             {"portrait-2x1-restart4.jpg", {"-quality", "90", "-restart", "4B", "-sample", "2x1"}, &portrait.out},
@@ -1622,6 +1623,11 @@ private slots:
             // the last, grey, are named).
             {"one bit flipped in a flat picture, shifted by two units", jpeg + "invalid-image01713.jpg",
              Patch(16332, "a0")},
+            // (Not where the codes showed it in the first unit of the top
+            // row: the DC values offset from there on cross no boundary with
+            // units before them, and every row is off by as much.)
+            {"one bit flipped in a flat picture's first unit, a unit short", jpeg + "invalid-image01713.jpg",
+             Patch(16144, "93")},
             // (But where the picture breaks off across a boundary inside
             // those rows, running on unbroken across the one below them, the
             // rows below are offset with the broken-off ones: the lower part.)
@@ -1767,6 +1773,12 @@ private slots:
             // breaking off four rows of MCUs above it.)
             {"one bit flipped, the data a unit short, the guessed start rows below the damage", made + "dx10-1x2.jpg",
              Patch(75114, "15")},
+            // (Nor from the last row, where nothing else placed it: the units
+            // shifted from the middle of a row break off across the boundary
+            // above it from there on and across the one below before it, a
+            // break that reads whole only at its place, not at a row's start.)
+            {"a byte changed, the data a unit short, the shift from the middle of a row rows above the guess",
+             made + "dx10-1x1.jpg", Patch(63974, "87")},
             // Codes out of step with a unit too many or seven too few, the
             // data left over behind the last unit or run out before it, and
             // nothing in the codes telling where they fell out of step: the
@@ -1785,6 +1797,11 @@ private slots:
             // from where the picture's detail makes the shift show.)
             {"one bit flipped, the data a unit short, the shift under a flat top", jpeg + "exiforg-olympus-c960.jpg",
              Patch(11879, "0b")},
+            // (Also where the codes showed it eight rows of MCUs below, the
+            // picture breaking off nowhere in between.)
+            {"random bytes, the data a unit short, the shift under a flat top rows above the codes' place",
+             jpeg + "exiforg-olympus-c960.jpg",
+             Patch(12957, "4e716b65a3002e6d3c2755c9292dde10943077b7e61c7ed6c799516cf9981392")},
             // (Nor from where the codes showed it, the picture not breaking
             // off in the rows above, where they ran out of step sixteen rows
             // of MCUs below the damage: the colours are offset alike on both
