@@ -3721,6 +3721,11 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-silent16.mov", "zpcm4k", "whole", ""},
         {"avc-faint16.mov", "zpcm4k", "whole", ""},
         {"avc-fade16.mov", "zpcm4k nomoov", "whole", ""},
+        // The movie box removed too, and 4 KiB zeroed inside a camera's
+        // chunk of PCM noise (its first or one in the middle), beside a
+        // sample of the camera's chunks: the chunk kept whole at its time,
+        // and the zeros named, as with the movie box kept.
+        {"hevc-cam15firsts16.mov", "z4kpcm1 z4kpcmmid", "partial", "its sound lay in wiped bytes (zeros) from"},
         // Zeros from the file's first byte over the movie box ahead of the
         // media data, the media data's header and the start of the
         // encoder's first AAC frame, stored ahead of the first picture (as

@@ -3012,8 +3012,15 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
             }
         }
         bool soundFirst = false;
-        if (pcm)
+        if (pcm) {
+            const std::vector<FoundPiece> looked = runs;
             runs = WipedInPcm(f, region, r, stop, runs, &out.wipedInsidePicture, &soundFirst);
+            for (const FoundPiece& run : looked)
+                if (run.offset != 0 && std::none_of(runs.begin(), runs.end(), [&](const FoundPiece& w) {
+                        return w.offset == run.offset;
+                    }))
+                    out.silentZeros.push_back(run);
+        }
         // Fewer zeros that broke the recording here too.
         for (const FoundPiece& run : wipedToo.runs)
             if (run.offset >= from && run.offset + run.length <= region.end)
