@@ -3722,9 +3722,22 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-faint16.mov", "zpcm4k", "whole", ""},
         {"avc-fade16.mov", "zpcm4k nomoov", "whole", ""},
         // The movie box removed too, and 4 KiB zeroed inside a camera's
-        // chunk of PCM noise (its first or one in the middle), beside a
-        // sample of the camera's chunks: the chunk kept whole at its time,
-        // and the zeros named, as with the movie box kept.
+        // chunk of PCM noise (its first or one in the middle), the sound
+        // before its pictures or after them: beside a sample of the
+        // recording's own seconds, whose chunks are ffmpeg's smaller ones,
+        // the chunk is kept whole at its time (not left out, with the sound
+        // after it early); beside one of the camera's chunks too. The zeros
+        // named, as with the movie box kept.
+        {"hevc-noise15firstbs16own25.mov", "z4kpcm1", "partial",
+         "Repaired, but its sound lay in wiped bytes (zeros) from 0.14 s for 0.02 s: it plays as silence there"},
+        {"hevc-noise15firstbs16own25.mov", "z4kpcmmid", "partial",
+         "Repaired, but its sound lay in wiped bytes (zeros) from 3.30 s for 0.02 s: it plays as silence there"},
+        {"avc-noise30firsts16own.mov", "z4kpcm1", "partial",
+         "Repaired, but its sound lay in wiped bytes (zeros) from 0.28 s for 0.02 s: it plays as silence there"},
+        {"avc-noise30bs16own.mov", "z4kpcm1", "partial",
+         "Repaired, but its sound lay in wiped bytes (zeros) from 0.23 s for 0.02 s: it plays as silence there"},
+        {"avc-noise30bs16own.mov", "z4kpcmmid", "partial",
+         "Repaired, but its sound lay in wiped bytes (zeros) from 3.50 s for 0.02 s: it plays as silence there"},
         {"hevc-cam15firsts16.mov", "z4kpcm1 z4kpcmmid", "partial", "its sound lay in wiped bytes (zeros) from"},
         // Zeros from the file's first byte over the movie box ahead of the
         // media data, the media data's header and the start of the
