@@ -650,6 +650,7 @@ private slots:
     void everySettingByTheRule();
     void fewZerosAtAPictureStart_data();
     void fewZerosAtAPictureStart();
+    void zerosInPcmNamedFromTheLog();
 };
 
 void TestVideoMp4Rebuild::initTestCase()
@@ -4223,6 +4224,24 @@ void TestVideoMp4Rebuild::fewZerosAtAPictureStart()
                                 .arg(got.times[i])
                                 .arg(j >= 0 ? QString::number(want.times[j]) : QStringLiteral("foreign"))));
     }
+}
+
+// HEVC beside PCM rebuilt from the log, as a large recording is: 4 KiB
+// zeroed inside a camera's chunk of PCM noise, the movie box removed, are
+// named there too, with when and how long, and the sound keeps its length.
+void TestVideoMp4Rebuild::zerosInPcmNamedFromTheLog()
+{
+    const QString base = SettingsFixtures() + QStringLiteral("/hevc-noise15firstbs16own25");
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    const Repair r = RunProbe(base + QStringLiteral("-z4kpcmmid.mov"), out.path() + QStringLiteral("/saved"),
+                              base + QStringLiteral("-ref.mov"), {QStringLiteral("--hevc-index-above=0")});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains("Repaired, but its sound lay in wiped bytes (zeros) from 3.30 s for 0.02 s"),
+             r.err.constData());
+    const QString sound = Probed(r.output, QStringLiteral("a"), QStringLiteral("duration"));
+    const QString was = Probed(base + QStringLiteral(".mov"), QStringLiteral("a"), QStringLiteral("duration"));
+    QVERIFY2(std::abs(sound.toDouble() - was.toDouble()) < 0.001, qPrintable(sound + QStringLiteral(" of ") + was));
 }
 
 } // namespace tst_video_mp4_rebuild
