@@ -650,6 +650,7 @@ private slots:
     void everySettingByTheRule();
     void fewZerosAtAPictureStart_data();
     void fewZerosAtAPictureStart();
+    void zerosInPcmNamedFromTheLog();
 };
 
 void TestVideoMp4Rebuild::initTestCase()
@@ -3721,6 +3722,24 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-silent16.mov", "zpcm4k", "whole", ""},
         {"avc-faint16.mov", "zpcm4k", "whole", ""},
         {"avc-fade16.mov", "zpcm4k nomoov", "whole", ""},
+        // The movie box removed too, and 4 KiB zeroed inside a camera's
+        // chunk of PCM noise (its first or one in the middle), the sound
+        // before its pictures or after them: beside a sample of the
+        // recording's own seconds, whose chunks are ffmpeg's smaller ones,
+        // the chunk is kept whole at its time (not left out, with the sound
+        // after it early); beside one of the camera's chunks too. The zeros
+        // named, as with the movie box kept.
+        {"hevc-noise15firstbs16own25.mov", "z4kpcm1", "partial",
+         "Repaired, but its sound lay in wiped bytes (zeros) from 0.14 s for 0.02 s: it plays as silence there"},
+        {"hevc-noise15firstbs16own25.mov", "z4kpcmmid", "partial",
+         "Repaired, but its sound lay in wiped bytes (zeros) from 3.30 s for 0.02 s: it plays as silence there"},
+        {"avc-noise30firsts16own.mov", "z4kpcm1", "partial",
+         "Repaired, but its sound lay in wiped bytes (zeros) from 0.28 s for 0.02 s: it plays as silence there"},
+        {"avc-noise30bs16own.mov", "z4kpcm1", "partial",
+         "Repaired, but its sound lay in wiped bytes (zeros) from 0.23 s for 0.02 s: it plays as silence there"},
+        {"avc-noise30bs16own.mov", "z4kpcmmid", "partial",
+         "Repaired, but its sound lay in wiped bytes (zeros) from 3.50 s for 0.02 s: it plays as silence there"},
+        {"hevc-cam15firsts16.mov", "z4kpcm1 z4kpcmmid", "partial", "its sound lay in wiped bytes (zeros) from"},
         // Zeros from the file's first byte over the movie box ahead of the
         // media data, the media data's header and the start of the
         // encoder's first AAC frame, stored ahead of the first picture (as
@@ -4205,6 +4224,24 @@ void TestVideoMp4Rebuild::fewZerosAtAPictureStart()
                                 .arg(got.times[i])
                                 .arg(j >= 0 ? QString::number(want.times[j]) : QStringLiteral("foreign"))));
     }
+}
+
+// HEVC beside PCM rebuilt from the log, as a large recording is: 4 KiB
+// zeroed inside a camera's chunk of PCM noise, the movie box removed, are
+// named there too, with when and how long, and the sound keeps its length.
+void TestVideoMp4Rebuild::zerosInPcmNamedFromTheLog()
+{
+    const QString base = SettingsFixtures() + QStringLiteral("/hevc-noise15firstbs16own25");
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    const Repair r = RunProbe(base + QStringLiteral("-z4kpcmmid.mov"), out.path() + QStringLiteral("/saved"),
+                              base + QStringLiteral("-ref.mov"), {QStringLiteral("--hevc-index-above=0")});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains("Repaired, but its sound lay in wiped bytes (zeros) from 3.30 s for 0.02 s"),
+             r.err.constData());
+    const QString sound = Probed(r.output, QStringLiteral("a"), QStringLiteral("duration"));
+    const QString was = Probed(base + QStringLiteral(".mov"), QStringLiteral("a"), QStringLiteral("duration"));
+    QVERIFY2(std::abs(sound.toDouble() - was.toDouble()) < 0.001, qPrintable(sound + QStringLiteral(" of ") + was));
 }
 
 } // namespace tst_video_mp4_rebuild

@@ -15,6 +15,14 @@
 
 namespace video_engine {
 
+double Pcm16MeanLevel(const unsigned char* b, uint64_t n, bool little)
+{
+    double sum = 0;
+    for (uint64_t i = 0; i + 1 < n; i += 2)
+        sum += std::abs(int(int16_t(little ? b[i] | b[i + 1] << 8 : b[i] << 8 | b[i + 1])));
+    return n >= 2 ? sum / double(n / 2) : 0;
+}
+
 // Its own namespace: the unity build puts other files' helpers of these
 // names beside it.
 namespace own_tables {
@@ -705,10 +713,7 @@ bool ZerosInSoundingPcm(WindowedSource& file, const OwnTrack& t, const Range& ru
         const ByteView w = file.window(from, to - from);
         if (w.size != to - from)
             return false;
-        double sum = 0;
-        for (uint64_t i = 0; i + 1 < w.size; i += 2)
-            sum += std::abs(int(int16_t(little ? w.data[i] | w.data[i + 1] << 8 : w.data[i] << 8 | w.data[i + 1])));
-        *mean = sum / double(w.size / 2);
+        *mean = Pcm16MeanLevel(w.data, w.size, little);
         return true;
     };
     // Before the run: in its chunk, else the chunk before it ends with it;
@@ -725,7 +730,7 @@ bool ZerosInSoundingPcm(WindowedSource& file, const OwnTrack& t, const Range& ru
     const bool hasAfter = level(b, runTo, runTo + span, &after)
                           || (b + 1 < t.offsets.size() && runTo == bEnd
                               && level(b + 1, t.offsets[b + 1], t.offsets[b + 1] + span, &after));
-    if (!hasBefore || !hasAfter || before < 256 || after < 256)
+    if (!hasBefore || !hasAfter || before < kSoundingPcmLevel || after < kSoundingPcmLevel)
         return false;
     *first = t.chunkFirst[a] + (runFrom - t.offsets[a]) / frame;
     *end = t.chunkFirst[b] + (runTo - t.offsets[b]) / frame;

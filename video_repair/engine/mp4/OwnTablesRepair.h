@@ -27,6 +27,12 @@ namespace video_engine {
 
 constexpr uint64_t kWipedRunBytes = 2048;
 
+// The mean size of the 16-bit PCM samples in n bytes (little or big
+// endian). Sound whose level lies at kSoundingPcmLevel or above (some
+// -42 dB of full scale) is not silent: zeros between such sound were wiped.
+double Pcm16MeanLevel(const unsigned char* bytes, uint64_t n, bool little);
+constexpr double kSoundingPcmLevel = 256;
+
 struct OwnTablesResult {
     enum Outcome {
         Untouched, // no sample the tables list lies in wiped bytes

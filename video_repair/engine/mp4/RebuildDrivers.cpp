@@ -5,6 +5,7 @@
 #include "video_repair/engine/mp4/BoxTreeCheck.h"
 #include "video_repair/engine/mp4/LogRebuild.h"
 #include "video_repair/engine/mp4/Mp4Box.h"
+#include "video_repair/engine/mp4/OwnTablesRepair.h"
 #include "video_repair/engine/mp4/ReferenceExtract.h"
 #include "video_repair/engine/mp4/ReferenceProfile.h"
 #include "video_repair/engine/mp4/ShownTimes.h"
@@ -366,6 +367,70 @@ uint32_t LeadFramesLostInHead(const ExtractedStreams& streams, const StreamPlan&
     return stored > found ? uint32_t(std::min<int64_t>(stored - found, 16)) : 0;
 }
 
+// Of the runs of zeros the walk went on through inside PCM as its silence
+// (ExtractedStreams::silentZeros), those in 16-bit PCM whose sound just
+// before and just after them is not silent were wiped (as the repair from
+// the movie's own tables tells them): each is named with when it plays and
+// how long, as the silence it plays as. pieces: the PCM the movie holds,
+// in the order it plays, from `start` seconds on.
+QStringList ZerosInSoundingPcmNamed(WindowedSource& media, const std::vector<FoundPiece>& zeros,
+                                    const std::vector<FoundPiece>& pieces, const ReferenceProfile& ref, double start)
+{
+    QStringList named;
+    const uint64_t frame = PcmBytesPerFrame(ref);
+    if (zeros.empty() || pieces.empty() || ref.bitsPerSample != 16 || ref.sampleRate == 0
+        || PcmBytesPerTime(ref) != frame || (ref.sound != SoundKind::PcmLittle && ref.sound != SoundKind::PcmBig))
+        return named;
+    const bool little = ref.sound == SoundKind::PcmLittle;
+    const uint64_t span = 256 * frame, least = 16 * frame;
+    // The level of the whole sample frames of [from, to) inside piece k.
+    const auto level = [&](size_t k, uint64_t from, uint64_t to, double* mean) {
+        const FoundPiece& p = pieces[k];
+        from = p.offset + (std::max(from, p.offset) - p.offset + frame - 1) / frame * frame;
+        to = p.offset + (std::min(to, p.offset + p.length) - p.offset) / frame * frame;
+        if (to < from + least)
+            return false;
+        const ByteView w = media.window(from, to - from);
+        if (w.size != to - from)
+            return false;
+        *mean = Pcm16MeanLevel(w.data, w.size, little);
+        return true;
+    };
+    uint64_t before = 0; // the bytes of the pieces before piece k
+    size_t k = 0;
+    for (const FoundPiece& run : zeros) {
+        while (k < pieces.size() && pieces[k].offset + pieces[k].length <= run.offset)
+            before += pieces[k++].length;
+        if (k == pieces.size())
+            break;
+        const FoundPiece& p = pieces[k];
+        if (p.offset > run.offset)
+            continue;
+        const uint64_t end = p.offset + p.length;
+        const uint64_t from = p.offset + (run.offset - p.offset) / frame * frame;
+        const uint64_t to = std::min(end, p.offset + (run.offset + run.length - p.offset + frame - 1) / frame * frame);
+        // Before the run: in its piece, else the piece before it ends with
+        // it; after it the same way.
+        double a = 0, b = 0;
+        const bool hasBefore =
+            level(k, from - std::min(span, from - p.offset), from, &a)
+            || (from - p.offset < least && k > 0
+                && level(k - 1, pieces[k - 1].offset + pieces[k - 1].length - std::min(span, pieces[k - 1].length),
+                         pieces[k - 1].offset + pieces[k - 1].length, &a));
+        const bool hasAfter = level(k, to, to + span, &b)
+                              || (end - to < least && k + 1 < pieces.size()
+                                  && level(k + 1, pieces[k + 1].offset, pieces[k + 1].offset + span, &b));
+        if (!hasBefore || !hasAfter || a < kSoundingPcmLevel || b < kSoundingPcmLevel)
+            continue;
+        const double perSecond = double(frame) * ref.sampleRate;
+        named << QStringLiteral("Repaired, but its sound lay in wiped bytes (zeros) from %1 s for %2 s: it plays as "
+                                "silence there")
+                     .arg(QString::number(std::max(0.0, start + double(before + from - p.offset) / perSecond), 'f', 2),
+                          QString::number(double(to - from) / perSecond, 'f', 2));
+    }
+    return named;
+}
+
 } // namespace
 
 RebuildResult RebuildWithReference(const ByteView& damaged, const ByteView& sample, const QString& output, bool is3gp,
@@ -676,6 +741,7 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
             return out;
         };
         res.unitLines = UnitIndexOf(inFile(streams.nalUnits), inFile(streams.sound));
+        res.shortfall = ZerosInSoundingPcmNamed(media, streams.silentZeros, streams.sound, ref, 0).join(QStringLiteral("; "));
         res.rebuildFromLog = true;
         res.log += QStringLiteral("The NAL units and sound pieces were indexed into the log\r\n");
         done(60);
@@ -1245,6 +1311,20 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                                            QString::number(double(to) * frame, 'f', 2));
             res.shortfall = res.shortfall.isEmpty() ? named : res.shortfall + QStringLiteral("; ") + named;
         }
+    }
+    // Zeros inside PCM taken for its silence between sound that is not
+    // silent: named, when and how long.
+    // (The sound starts where the movie's edit puts it.)
+    if (pcm && !streams.silentZeros.empty() && described.soundTimeScale > 0) {
+        std::vector<FoundPiece> kept;
+        for (const MuxBlock& b : plan.blocks)
+            if (b.track == 2)
+                kept.push_back(streams.sound[b.first]);
+        const CameraSoundEdit edit = CameraSoundEditOf(described);
+        const double start =
+            double(edit.startMicroseconds) / 1e6 - double(edit.skipped) / described.soundTimeScale;
+        for (const QString& named : ZerosInSoundingPcmNamed(media, streams.silentZeros, kept, ref, start))
+            res.shortfall = res.shortfall.isEmpty() ? named : res.shortfall + QStringLiteral("; ") + named;
     }
     // Beside pictures that come at a rate whose times are no whole pictures
     // (from 30 to 24 pictures a second), the times of the pictures are

@@ -2704,6 +2704,34 @@ uint64_t MediaDataAfterWipedHead(WindowedSource& f, uint64_t from, bool* cut)
     return ~uint64_t(0);
 }
 
+// The bytes of PCM a camera stores for the pictures whose first units lie
+// in [from, to) of what a walk found (0 where the sample's rate or sound
+// is not known).
+uint64_t PcmBytesOfPictures(WindowedSource& f, const ExtractedStreams& whole, const ReferenceProfile& r, uint64_t from,
+                            uint64_t to)
+{
+    const FrameRate rate = SampleFrameRate(r);
+    if (rate.num == 0 || r.sampleRate == 0)
+        return 0;
+    const auto unit = std::lower_bound(whole.nalUnits.begin(), whole.nalUnits.end(), from,
+                                       [](const FoundPiece& p, uint64_t o) { return p.offset < o; });
+    int64_t pictures = 0;
+    for (auto u = unit; u != whole.nalUnits.end() && u->offset < to; ++u) {
+        const ByteView h = f.window(u->offset + 4, 3);
+        pictures += h.size == 3 && BeginsPicture(r, h.data) ? 1 : 0;
+    }
+    return pictures < 3 ? 0
+                        : uint64_t(std::llround(double(pictures) * rate.den * r.sampleRate / rate.num))
+                              * PcmBytesPerTime(r);
+}
+
+// Whether n bytes of PCM last as long as `chunk` does, to a sample frame.
+bool NearChunk(const ReferenceProfile& r, uint64_t n, uint64_t chunk)
+{
+    const uint64_t frame = PcmBytesPerFrame(r);
+    return chunk > 0 && n + frame >= chunk && n <= chunk + frame;
+}
+
 // Whether the PCM from begin up to the first picture (at about `until`,
 // within the high bytes of its first unit's length, which may be one the
 // sample lacks) is a camera's chunk of the first run's sound, stored before
@@ -2714,9 +2742,7 @@ uint64_t MediaDataAfterWipedHead(WindowedSource& f, uint64_t from, bool* cut)
 bool FirstRunsChunk(WindowedSource& f, const ExtractedStreams& whole, const ReferenceProfile& r, uint64_t begin,
                     uint64_t until)
 {
-    const FrameRate rate = SampleFrameRate(r);
-    const uint64_t bytes = PcmBytesPerTime(r), frame = PcmBytesPerFrame(r);
-    if (rate.num == 0 || r.sampleRate == 0 || bytes == 0 || frame == 0 || r.soundTracks > 1 || until <= begin
+    if (r.sampleRate == 0 || PcmBytesPerTime(r) == 0 || r.soundTracks > 1 || until <= begin
         || whole.nalUnits.empty() || whole.nalUnits.front().offset + 3 < until
         || whole.nalUnits.front().offset > until + 65536
         || (!whole.sound.empty() && whole.sound.front().offset < whole.nalUnits.front().offset))
@@ -2725,19 +2751,75 @@ bool FirstRunsChunk(WindowedSource& f, const ExtractedStreams& whole, const Refe
                                        [](uint64_t o, const FoundPiece& p) { return o < p.offset; });
     if (next == whole.sound.end())
         return false;
-    int64_t pictures = 0;
-    for (const FoundPiece& u : whole.nalUnits) {
-        if (u.offset >= next->offset)
-            break;
-        const ByteView h = f.window(u.offset + 4, 3);
-        pictures += h.size == 3 && BeginsPicture(r, h.data) ? 1 : 0;
+    const uint64_t chunk = PcmBytesOfPictures(f, whole, r, whole.nalUnits.front().offset, next->offset);
+    return NearChunk(r, until - begin, chunk) && NearChunk(r, next->length, chunk);
+}
+
+// Where a camera's chunk of the first run's sound, stored before that run
+// from begin on, ends: begin and the first run's time of PCM on, to a
+// sample frame, from where NAL units lie back to back up to the first one
+// the walk found, each of the sample's headers or one that carries no
+// picture (a walk that does not open the media data can step over the
+// first picture's parameter sets and notes, such as x264's information,
+// which a sample cut by stream copy lacks), and the chunk after the run
+// lasts as long. ~0 when there is no such chunk.
+uint64_t FirstRunsChunkEnd(WindowedSource& f, const ExtractedStreams& whole, const ReferenceProfile& r,
+                           uint64_t begin)
+{
+    const uint64_t none = ~uint64_t(0), frame = PcmBytesPerFrame(r);
+    if (r.soundTracks > 1 || whole.nalUnits.empty() || whole.nalUnits.front().offset <= begin
+        || (!whole.sound.empty() && whole.sound.front().offset < whole.nalUnits.front().offset))
+        return none;
+    const uint64_t first = whole.nalUnits.front().offset;
+    const auto next = std::upper_bound(whole.sound.begin(), whole.sound.end(), first,
+                                       [](uint64_t o, const FoundPiece& p) { return o < p.offset; });
+    if (next == whole.sound.end())
+        return none;
+    const uint64_t chunk = PcmBytesOfPictures(f, whole, r, first, next->offset);
+    if (!NearChunk(r, next->length, chunk) || chunk < frame)
+        return none;
+    const uint64_t lengthBytes = uint64_t(std::clamp(r.nalLengthSize, 1, 4));
+    for (uint64_t end = begin + chunk - frame; end <= begin + chunk + frame && end <= first; end += frame) {
+        uint64_t p = end;
+        for (int units = 0; units < 64 && p < first; ++units) {
+            const ByteView w = f.window(p, lengthBytes + 2);
+            if (w.size != lengthBytes + 2)
+                break;
+            const unsigned char* h = w.data + lengthBytes;
+            const int type = r.video == VideoKind::Hevc ? h[0] >> 1 & 0x3f : h[0] & 0x1f;
+            const bool notPicture = (h[0] & 0x80) == 0
+                                    && (r.video == VideoKind::Hevc ? type >= 32 && type <= 40 && (h[1] & 7) != 0
+                                                                   : type >= 6 && type <= 9);
+            if (!r.headerKeys[r.HeaderKey(h)] && !notPicture)
+                break;
+            uint64_t length = 0;
+            for (uint64_t i = 0; i < lengthBytes; ++i)
+                length = length << 8 | w.data[i];
+            p += lengthBytes + length;
+        }
+        if (p == first)
+            return end;
     }
-    if (pictures < 3)
+    return none;
+}
+
+// Whether the piece of PCM `piece` of a walk is a camera's chunk: it lasts
+// the time of the run of pictures stored right after it (a camera that
+// stores each chunk before its pictures) or right before it (after them),
+// to a sample frame. Its length is then the camera's, whatever sizes the
+// sample's chunks come in (a sample cut from the recording by stream copy
+// stores smaller ones).
+bool LastsItsRun(WindowedSource& f, const ExtractedStreams& whole, const ReferenceProfile& r,
+                 std::vector<FoundPiece>::const_iterator piece)
+{
+    if (r.soundTracks > 1)
         return false;
-    const uint64_t chunk =
-        uint64_t(std::llround(double(pictures) * rate.den * r.sampleRate / rate.num)) * bytes;
-    const auto near = [&](uint64_t n) { return n + frame >= chunk && n <= chunk + frame; };
-    return near(until - begin) && near(next->length);
+    const uint64_t end = piece->offset + piece->length;
+    const uint64_t before = PcmBytesOfPictures(
+        f, whole, r, piece == whole.sound.begin() ? 0 : (piece - 1)->offset + (piece - 1)->length, piece->offset);
+    const uint64_t after =
+        PcmBytesOfPictures(f, whole, r, end, piece + 1 == whole.sound.end() ? ~uint64_t(0) : (piece + 1)->offset);
+    return NearChunk(r, piece->length, before) || NearChunk(r, piece->length, after);
 }
 
 // Of the runs of zeros in a region of PCM sound, those that broke the
@@ -2791,11 +2873,17 @@ std::vector<FoundPiece> WipedInPcm(WindowedSource& f, const MediaRegion& region,
             const uint64_t first = whole.nalUnits.front().offset;
             silence = first - region.begin <= 8 * largest && (first - region.begin) % frameBytes == 0;
             *leadSound = *leadSound || silence;
+            // (Zeros inside a camera's first chunk, stored before its pictures,
+            // longer than the sample's chunks, keep step as that chunk does:
+            // the walk from the media data's start finds its end.)
+            const uint64_t chunkEnd = silence ? 0 : FirstRunsChunkEnd(f, whole, r, region.begin);
+            silence = silence || (run.offset > region.begin && chunkEnd != ~uint64_t(0) && runEnd <= chunkEnd);
         } else if (!wipedHead && piece != whole.sound.begin()) {
             --piece;
             const uint64_t pieceEnd = piece->offset + piece->length;
             const bool inStep = std::binary_search(spans.begin(), spans.end(), piece->length)
-                                || (pieceEnd == end && piece->length <= 8 * largest);
+                                || (pieceEnd == end && piece->length <= 8 * largest)
+                                || LastsItsRun(f, whole, r, piece);
             // (Zeros on past its ends are a unit's: the last bytes of the
             // one before, the high bytes of the length field of the one
             // after. Zeros further into a unit were wiped: a picture holds
@@ -3012,8 +3100,15 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
             }
         }
         bool soundFirst = false;
-        if (pcm)
+        if (pcm) {
+            const std::vector<FoundPiece> looked = runs;
             runs = WipedInPcm(f, region, r, stop, runs, &out.wipedInsidePicture, &soundFirst);
+            for (const FoundPiece& run : looked)
+                if (run.offset != 0 && std::none_of(runs.begin(), runs.end(), [&](const FoundPiece& w) {
+                        return w.offset == run.offset;
+                    }))
+                    out.silentZeros.push_back(run);
+        }
         // Fewer zeros that broke the recording here too.
         for (const FoundPiece& run : wipedToo.runs)
             if (run.offset >= from && run.offset + run.length <= region.end)

@@ -35,6 +35,11 @@ struct ExtractedStreams {
     // stretch: no picture and no AAC frame holds one). The walk ends before
     // each as at a cut and begins again after it.
     std::vector<FoundPiece> wiped;
+    // Runs of zeros of 4 KiB or more inside PCM that keep its step (the
+    // pictures and chunks around them lie where the file's interleaving
+    // puts them): the walk goes on through them as through silence, and
+    // they keep their time in the sound.
+    std::vector<FoundPiece> silentZeros;
     // Of those beside PCM, the ones that lie inside one picture's NAL unit
     // (its length field, before them, spans past them), each from the
     // zeros to the unit's end: such a stretch took that picture alone, and
