@@ -3397,6 +3397,12 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // few runs to tell.)
         {"avc-late05own30first.mp4", "nomoov cut50", "whole", ""},
         {"avc-late05own30.mp4", "nomoov cutrun", "whole", ""},
+        // (But not where the pictures were held for a pause the sound
+        // seemed to show: a first run that holds none of the sound, cut, the
+        // chunk before the second run short of it.)
+        {"avc-late05own5first.mp4", "cut50", "partial", "its sound plays",
+         "the pictures after the first run are held for the time the chunk before the second falls short of its "
+         "run, named as the sound playing early"},
         // Such chunks whose last one holds a few pictures and the sound that
         // outlasts them, the encoder's last frame of a few bytes among it,
         // beside a sample of the recording's own seconds (ffmpeg's

@@ -257,7 +257,8 @@ bool PictureIsSamplesFirst(WindowedSource& media, const ExtractedStreams& stream
 // edit and the encoder's delay would start it, else -1. (Nothing of that
 // frame is left out: a sound that starts late needs no encoder's delay
 // taken from it.) Not where a wiped head took sound or pictures before
-// those kept.
+// those kept, nor where pictures are held for a pause the sound showed (the
+// plan read the sound's start otherwise, and the pause with it).
 double SoundStartBySample(WindowedSource& media, const ExtractedStreams& streams, const StreamPlan& plan,
                           const ReferenceProfile& ref)
 {
@@ -266,7 +267,8 @@ double SoundStartBySample(WindowedSource& media, const ExtractedStreams& streams
         return -1;
     const auto picture = std::find_if(plan.blocks.begin(), plan.blocks.end(), [](const MuxBlock& b) { return b.track == 1; });
     const auto sound = std::find_if(plan.blocks.begin(), plan.blocks.end(), [](const MuxBlock& b) { return b.track == 2; });
-    if (picture == plan.blocks.end() || sound == plan.blocks.end())
+    if (picture == plan.blocks.end() || sound == plan.blocks.end()
+        || std::any_of(plan.blocks.begin(), plan.blocks.end(), [](const MuxBlock& b) { return b.heldAfter > 0; }))
         return -1;
     const uint32_t first = sound->first;
     if (first >= streams.sound.size() || streams.sound[first].length != uint64_t(ref.firstSoundFrame.size()))
