@@ -258,7 +258,9 @@ bool PictureIsSamplesFirst(WindowedSource& media, const ExtractedStreams& stream
 // frame is left out: a sound that starts late needs no encoder's delay
 // taken from it.) Not where a wiped head took sound or pictures before
 // those kept, nor where pictures are held for a pause the sound showed (the
-// plan read the sound's start otherwise, and the pause with it).
+// plan read the sound's start otherwise, and the pause with it), nor where
+// a wiped stretch lies among those kept (what it took is told by the sound
+// around it, as the plan placed it).
 double SoundStartBySample(WindowedSource& media, const ExtractedStreams& streams, const StreamPlan& plan,
                           const ReferenceProfile& ref)
 {
@@ -268,7 +270,9 @@ double SoundStartBySample(WindowedSource& media, const ExtractedStreams& streams
     const auto picture = std::find_if(plan.blocks.begin(), plan.blocks.end(), [](const MuxBlock& b) { return b.track == 1; });
     const auto sound = std::find_if(plan.blocks.begin(), plan.blocks.end(), [](const MuxBlock& b) { return b.track == 2; });
     if (picture == plan.blocks.end() || sound == plan.blocks.end()
-        || std::any_of(plan.blocks.begin(), plan.blocks.end(), [](const MuxBlock& b) { return b.heldAfter > 0; }))
+        || std::any_of(plan.blocks.begin(), plan.blocks.end(), [](const MuxBlock& b) { return b.heldAfter > 0; })
+        || std::any_of(streams.wiped.begin(), streams.wiped.end(),
+                       [&](const FoundPiece& w) { return w.offset > plan.blocks.front().offset; }))
         return -1;
     const uint32_t first = sound->first;
     if (first >= streams.sound.size() || streams.sound[first].length != uint64_t(ref.firstSoundFrame.size()))
