@@ -3392,6 +3392,18 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // sample shows where the sound starts, late or not.)
         {"avc-late05own30first.mp4", "cutrun", "whole", ""},
         {"avc-own30first16k.mp4", "cutrun", "whole", ""},
+        // (So too where the chunks tell it only to within a frame, and where
+        // each chunk of sound follows its run: whole, cut inside the first
+        // chunk, so that one run and one chunk are kept, and whole with too
+        // few runs to tell.)
+        {"avc-late05own30first.mp4", "nomoov cut50", "whole", ""},
+        {"avc-late05own30.mp4", "nomoov cutrun", "whole", ""},
+        // (But not where the pictures were held for a pause the sound
+        // seemed to show: a first run that holds none of the sound, cut, the
+        // chunk before the second run short of it.)
+        {"avc-late05own5first.mp4", "cut50", "partial", "its sound plays",
+         "the pictures after the first run are held for the time the chunk before the second falls short of its "
+         "run, named as the sound playing early"},
         // Such chunks whose last one holds a few pictures and the sound that
         // outlasts them, the encoder's last frame of a few bytes among it,
         // beside a sample of the recording's own seconds (ffmpeg's
@@ -3624,19 +3636,20 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // tells so) or after it (the sound ending the media data tells so);
         // half a chunk late (30 a chunk, after); a chunk and a half (10 a
         // chunk, before: the second run's chunk short). Cut, the end tells
-        // nothing: after, said estimated (where the first chunk lasts its
-        // run, as it does before the runs a whole chunk late, no late start
-        // is told); so too where the last chunk lasts just its run's time.
+        // nothing, nor does a last chunk that lasts just its run's time; but
+        // the sample's first picture and its first bytes of sound, where the
+        // recording holds them, play as far apart as in the sample.
         {"hevc-late15firsts16own2.mov", "nomoov", "whole", ""},
-        {"avc-late15s16own.mov", "nomoov", "whole", ""},
-        {"avc-late30s16own.mov", "nomoov", "whole", ""},
+        {"avc-late15s16own.mov", "nomoov cut50", "whole", ""},
+        {"avc-late30s16own.mov", "nomoov cut50", "whole", ""},
         {"avc-late10firsts16own.mov", "nomoov", "whole", ""},
-        {"avc-late15s16own.mov", "cut50", "partial",
-         "Repaired, but the time its sound starts after its pictures (0.50 s) is estimated from how its camera stored"},
-        {"avc-late30s16own.mov", "cut50", "partial",
-         "Repaired, but the time its sound starts after its pictures (0.50 s) is estimated from how its camera stored"},
-        {"avc-late15firsts16even.mov", "nomoov", "partial",
-         "Repaired, but the time its sound starts after its pictures (0.50 s) is estimated from how its camera stored"},
+        {"avc-late15firsts16even.mov", "nomoov cut50", "whole", ""},
+        // (Where the cut took the sample's first picture, the first chunk
+        // lasting its run reads as well as a sound a whole run late, each
+        // chunk before its run, as one not late, each after it: said
+        // estimated.)
+        {"hevc-late15firsts16own2.mov", "cut50", "partial",
+         "Repaired, but the time its sound starts after its pictures (0.00 s) is estimated from how its camera stored"},
         // (Beside a sample stored in such chunks, whose sound starts as late,
         // the sample's edit starts it where the chunks do not tell.)
         {"avc-late15s16cam.mov", "nomoov cut50", "whole", ""},

@@ -246,29 +246,36 @@ bool PictureIsSamplesFirst(WindowedSource& media, const ExtractedStreams& stream
     return true;
 }
 
-// A recording cut inside its first run of pictures, whose camera stored
-// the sound of that run's time ahead of it: the sound kept outlasts the
-// pictures kept, and no chunk after them tells how late the sound started.
 // A sample cut from the recording's own seconds by stream copy that begins
 // with the recording's first picture and its first sound frame (the same
-// bytes) shows it, as the copy keeps both tracks' times: the seconds after
-// the first picture at which that frame plays, where that is two frames
-// and more later than the sample's empty edit and the encoder's delay
-// would start it, else -1. (Nothing of that frame is left out: a sound
-// that starts late needs no encoder's delay taken from it.)
+// bytes) keeps both tracks' times: it shows how late the sound started,
+// where nothing kept of the recording does (a cut that leaves one run of a
+// camera's pictures and one chunk of sound, in either order) or tells it
+// only to within a frame (how far a camera's first chunk falls short of its
+// run's time). The seconds after the first picture at which that frame
+// plays, where the first picture and the first sound frame kept are the
+// sample's and that is two frames and more later than the sample's empty
+// edit and the encoder's delay would start it, else -1. (Nothing of that
+// frame is left out: a sound that starts late needs no encoder's delay
+// taken from it.) Not where a wiped head took sound or pictures before
+// those kept, nor where pictures are held for a pause the sound showed (the
+// plan read the sound's start otherwise, and the pause with it), nor where
+// a wiped stretch lies among those kept (what it took is told by the sound
+// around it, as the plan placed it).
 double SoundStartBySample(WindowedSource& media, const ExtractedStreams& streams, const StreamPlan& plan,
                           const ReferenceProfile& ref)
 {
-    if (ref.sound != SoundKind::Aac || ref.sampleRate == 0 || ref.firstSoundFrame.isEmpty() || !streams.cut
-        || plan.soundLateFrames > 0 || plan.headSoundFrames > 0 || plan.lostAtHead > 0 || plan.blocks.empty()
-        || plan.blocks.front().track != 2)
+    if (ref.sound != SoundKind::Aac || ref.sampleRate == 0 || ref.firstSoundFrame.isEmpty() || plan.soundHeadLost
+        || plan.headSoundFrames > 0 || plan.lostAtHead > 0 || plan.blocks.empty())
         return -1;
-    const auto isPicture = [](const MuxBlock& b) { return b.track == 1; };
-    const auto picture = std::find_if(plan.blocks.begin(), plan.blocks.end(), isPicture);
-    if (picture == plan.blocks.end()
-        || std::any_of(picture, plan.blocks.end(), [](const MuxBlock& b) { return b.track == 2; }))
+    const auto picture = std::find_if(plan.blocks.begin(), plan.blocks.end(), [](const MuxBlock& b) { return b.track == 1; });
+    const auto sound = std::find_if(plan.blocks.begin(), plan.blocks.end(), [](const MuxBlock& b) { return b.track == 2; });
+    if (picture == plan.blocks.end() || sound == plan.blocks.end()
+        || std::any_of(plan.blocks.begin(), plan.blocks.end(), [](const MuxBlock& b) { return b.heldAfter > 0; })
+        || std::any_of(streams.wiped.begin(), streams.wiped.end(),
+                       [&](const FoundPiece& w) { return w.offset > plan.blocks.front().offset; }))
         return -1;
-    const uint32_t first = plan.blocks.front().first;
+    const uint32_t first = sound->first;
     if (first >= streams.sound.size() || streams.sound[first].length != uint64_t(ref.firstSoundFrame.size()))
         return -1;
     const ByteView w = media.window(streams.sound[first].offset, uint64_t(ref.firstSoundFrame.size()));
@@ -279,6 +286,70 @@ double SoundStartBySample(WindowedSource& media, const ExtractedStreams& streams
     const double frame = 1024.0 / ref.sampleRate;
     const double late = ref.firstSoundAfterPicture + double(ref.soundPriming) / ref.sampleRate - ref.soundStartSeconds;
     return late >= 1.5 * frame ? ref.firstSoundAfterPicture : -1;
+}
+
+// PCM beside a sample cut from the recording's own seconds by stream copy:
+// where the recording holds the sample's first picture and, once only in
+// its first 16 MiB of sound, the sample's first bytes of it, those bytes
+// play as long after that picture as they do in the sample. The seconds
+// after the first picture shown at which the first PCM kept plays (0 where
+// that is within 2 ms before it), else -1: pictures or sound lost or held
+// before, more than one sound track, or bytes that say nothing (silence,
+// which lies anywhere).
+double PcmStartBySample(WindowedSource& media, const ExtractedStreams& streams, const StreamPlan& plan,
+                        const ReferenceProfile& ref, const VideoSamples& samples, const MovieDescription& d)
+{
+    const QByteArray& head = ref.firstSoundFrame;
+    const uint64_t perSecond = PcmBytesPerTime(ref) * ref.sampleRate;
+    if ((ref.sound != SoundKind::PcmLittle && ref.sound != SoundKind::PcmBig) || head.size() < 64 || perSecond == 0
+        || ref.soundTracks > 1 || !ref.pcmTrackFrameBytes.empty() || !streams.wiped.empty() || plan.lostAtHead > 0
+        || plan.headSoundFrames > 0 || !plan.placeShifts.empty() || d.videoTimeScale == 0 || d.videoSampleDelta == 0
+        || head.count(head.at(0)) == head.size())
+        return -1;
+    int64_t picture = -1, pictures = 0;
+    for (const MuxBlock& b : plan.blocks) {
+        if (b.lostAfter > 0 || b.heldAfter > 0)
+            return -1;
+        if (b.track == 1 && picture < 0 && PictureIsSamplesFirst(media, streams, b, ref))
+            picture = pictures;
+        pictures += b.track == 1 ? 1 : 0;
+    }
+    if (picture < 0)
+        return -1;
+    // (When that picture is shown in the movie, from the first one shown.)
+    int64_t decoded = 0, first = INT64_MAX, shown = 0, k = 0;
+    for (const RebuiltSample& s : samples.samples) {
+        if (s.sound || s.timecode)
+            continue;
+        const int64_t at = decoded + (k < samples.compositionOffsets.size() ? samples.compositionOffsets[int(k)] : 0);
+        first = std::min(first, at);
+        shown = k == picture ? at : shown;
+        decoded += s.duration ? s.duration : d.videoSampleDelta;
+        ++k;
+    }
+    if (k <= picture)
+        return -1;
+    QByteArray sound;
+    const int most = 16 << 20;
+    for (const MuxBlock& b : plan.blocks) {
+        if (b.track != 2 || b.first >= streams.sound.size())
+            continue;
+        const FoundPiece& piece = streams.sound[b.first];
+        for (uint64_t at = 0; at < piece.length && sound.size() < most;) {
+            const uint64_t n = std::min<uint64_t>({piece.length - at, 1u << 20, uint64_t(most - sound.size())});
+            const ByteView w = media.window(piece.offset + at, n);
+            if (w.size != n)
+                return -1;
+            sound.append(reinterpret_cast<const char*>(w.data), int(n));
+            at += n;
+        }
+    }
+    const int found = sound.indexOf(head);
+    if (found < 0 || sound.indexOf(head, found + 1) >= 0)
+        return -1;
+    const double start = double(shown - first) / d.videoTimeScale + ref.firstSoundAfterPicture
+                         - double(found) / double(perSecond);
+    return start >= 0 ? start : start > -0.002 ? 0 : -1;
 }
 
 // Pictures each shown shifts[p] microseconds off the sample's rate (by the
@@ -1135,6 +1206,22 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
             pcmStartEstimated = false;
         }
     }
+    // Where the camera's chunks tell the start of PCM only by a guess, or
+    // nothing kept tells it, a sample cut from the recording's own seconds
+    // that shows the same picture and bytes tells it; else the row says it
+    // is estimated.
+    bool pcmStartUntold = false;
+    if (pcm && (pcmStartEstimated || (pcmStartByChunks && !plan.pcmLateTold) || plan.pcmStartUntold)
+        && d.movieTimeScale > 0) {
+        const double start = PcmStartBySample(media, streams, plan, ref, samples, d);
+        if (start >= 0) {
+            described.soundEditEmpty = uint64_t(std::llround(std::min(start, 1e6) * d.movieTimeScale));
+            described.soundEditStart = 0;
+            pcmStartEstimated = pcmStartByChunks = false;
+        } else {
+            pcmStartUntold = plan.pcmStartUntold;
+        }
+    }
     // Sound that starts later than the sample's, by its camera's chunks
     // (AAC frames a wiped head took keep their time), or by the sample of
     // the recording's own first seconds where no chunk tells: an empty edit
@@ -1211,14 +1298,14 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                 .arg(QString::number(double(described.soundEditEmpty) / described.movieTimeScale, 'f', 2));
         res.shortfall = res.shortfall.isEmpty() ? late : res.shortfall + QStringLiteral("; ") + late;
     }
-    if (plan.soundLateFrames > 0 && !plan.soundHeadLost && described.movieTimeScale > 0) {
+    if (plan.soundLateFrames > 0 && !plan.soundHeadLost && startBySample <= 0 && described.movieTimeScale > 0) {
         const QString late =
             QStringLiteral("Repaired, but the time its sound starts after its pictures (%1 s) is estimated from how its "
                            "camera stored them")
                 .arg(QString::number(double(described.soundEditEmpty) / described.movieTimeScale, 'f', 2));
         res.shortfall = res.shortfall.isEmpty() ? late : res.shortfall + QStringLiteral("; ") + late;
     }
-    if (pcmStartByChunks && !plan.pcmLateTold && described.movieTimeScale > 0) {
+    if (((pcmStartByChunks && !plan.pcmLateTold) || pcmStartUntold) && described.movieTimeScale > 0) {
         const QString late =
             QStringLiteral("Repaired, but the time its sound starts after its pictures (%1 s) is estimated from how its "
                            "camera stored them")

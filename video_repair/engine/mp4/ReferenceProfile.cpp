@@ -1094,10 +1094,23 @@ ReferenceProfile LearnReference(const ByteView& f, const std::atomic<bool>* stop
             if (d.soundTimeScale > 0 && r.sampleRate > 0)
                 r.soundPriming = uint32_t(std::min<uint64_t>(
                     std::min<uint64_t>(camera.skipped, 1u << 30) * r.sampleRate / d.soundTimeScale, 1u << 16));
+        }
+        // Its first sound: AAC's first frame, PCM's first bytes as they lie
+        // (up to 4 KiB), and how long after the first picture they play.
+        const bool pcmSound = r.sound == SoundKind::PcmLittle || r.sound == SoundKind::PcmBig;
+        if (haveVideo && haveSound && (r.sound == SoundKind::Aac || pcmSound)) {
+            const MovieDescription d = DescribeMovie(f, false);
             const std::vector<SamplePlace> frames = SamplePlaces(f, soundTrack);
-            if (!frames.empty() && frames.front().size <= (8u << 10) && d.movieTimeScale > 0 && d.soundTimeScale > 0
+            uint64_t bytes = frames.empty() ? 0 : frames.front().size;
+            for (size_t i = 1; pcmSound && i < frames.size() && bytes < (4u << 10)
+                               && frames[i].offset == frames.front().offset + bytes;
+                 ++i)
+                bytes += frames[i].size;
+            if (pcmSound)
+                bytes = std::min<uint64_t>(bytes, 4u << 10);
+            if (bytes > 0 && bytes <= (8u << 10) && d.movieTimeScale > 0 && d.soundTimeScale > 0
                 && d.videoTimeScale > 0) {
-                r.firstSoundFrame = f.bytes(frames.front().offset, frames.front().size);
+                r.firstSoundFrame = f.bytes(frames.front().offset, bytes);
                 const auto seconds = [](uint64_t ticks, uint32_t scale) {
                     return double(std::min<uint64_t>(ticks, uint64_t(1) << 40)) / scale;
                 };

@@ -148,12 +148,14 @@ struct ReferenceProfile {
     // How long after the pictures the sample's sound starts (its empty
     // edit, seconds), which a rebuilt movie keeps.
     double soundStartSeconds = 0;
-    // AAC: the sample's first sound frame (up to 8 KiB), and how long after
-    // its first picture is shown it plays (seconds, less than 0 where it
-    // plays first): a sample cut from the recording's own seconds by stream
-    // copy that begins with the recording's first picture and its first
-    // sound frame shows when the recording's sound started (the copy keeps
-    // both tracks' times).
+    // AAC: the sample's first sound frame (up to 8 KiB); PCM: its first
+    // bytes as they lie (up to 4 KiB); and how long after its first picture
+    // is shown they play (seconds, less than 0 where they play first): a
+    // sample cut from the recording's own seconds by stream copy shows when
+    // the recording's sound plays against its pictures (the copy keeps both
+    // tracks' times), where it begins with the recording's first picture
+    // and its first sound frame, or for PCM, where the recording holds the
+    // sample's first picture and first bytes.
     QByteArray firstSoundFrame;
     double firstSoundAfterPicture = 0;
     std::vector<uint64_t> soundChunkSizes; // PCM: the distinct byte sizes of the sample's sound chunks

@@ -985,13 +985,16 @@ int PlaceByCameraChunks(const std::vector<Block>& blocks, const FrameRate& rate,
 // Where neither tells, before (a run with no sound before it, where every
 // other run has one), and *told is false: the start is estimated; in a cut
 // recording, whose end tells nothing, after (the start estimated), so that
-// a first chunk that lasts its run's time tells no late start.
+// a first chunk that lasts its run's time tells no late start (but the
+// sound may have started a whole run late, each chunk before its run:
+// *untold).
 // The sample frames the sound starts after the first picture (0: none
 // such, or wiped, not a camera's chunks).
 uint64_t PcmLateByChunks(const std::vector<Block>& video, const ExtractedStreams& s, const FrameRate& rate,
-                         uint32_t sampleRate, uint64_t frameBytes, bool* told)
+                         uint32_t sampleRate, uint64_t frameBytes, bool* told, bool* untold)
 {
     *told = false;
+    *untold = false;
     if (video.empty() || s.sound.empty() || !s.wiped.empty() || rate.num == 0 || sampleRate == 0
         || frameBytes == 0 || s.sound.front().offset < video.front().offset)
         return 0;
@@ -1049,8 +1052,10 @@ uint64_t PcmLateByChunks(const std::vector<Block>& video, const ExtractedStreams
     if (after && runs[0] < per)
         return 0;
     const uint64_t end = timeOf(after ? runs[0] : runs[0] + runs[1]);
-    if (chunks[0] >= end)
+    if (chunks[0] >= end) {
+        *untold = s.cut && runs[0] == per;
         return 0;
+    }
     const uint64_t late = end - chunks[0];
     // (Less than a millisecond is the rounding of a rate to sample frames.)
     return late * 1000 >= sampleRate ? late : 0;
@@ -1153,16 +1158,17 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
             plan->headSoundFrames = frames, plan->headPictures = pictures;
     }
     plan->pcmLateFrames = 0;
-    plan->pcmLateTold = false;
+    plan->pcmLateTold = plan->pcmStartUntold = false;
     if (pcm && frameBytes > 0 && withSound && firstKey == 0 && plan->headSoundFrames == 0 && r.soundTracks <= 1) {
-        plan->pcmLateFrames = PcmLateByChunks(video, s, rate, r.sampleRate, frameBytes, &plan->pcmLateTold);
+        plan->pcmLateFrames =
+            PcmLateByChunks(video, s, rate, r.sampleRate, frameBytes, &plan->pcmLateTold, &plan->pcmStartUntold);
         // (A sample stored in the camera's own chunks, of three pictures'
         // time or more, starts its sound as the camera does: its edit is
         // kept where the recording's chunks do not tell the start.)
         const uint64_t largest =
             r.soundChunkSizes.empty() ? 0 : *std::max_element(r.soundChunkSizes.begin(), r.soundChunkSizes.end());
         if (!plan->pcmLateTold && largest / frameBytes * rate.num >= 3ull * rate.den * r.sampleRate)
-            plan->pcmLateFrames = 0;
+            plan->pcmLateFrames = 0, plan->pcmStartUntold = false;
     }
     if (firstKey > 0) {
         const int64_t picture = frameTime(1);

@@ -89,6 +89,10 @@ struct StreamPlan {
     // stored its chunks tells that run (else the start is estimated).
     uint64_t pcmLateFrames = 0;
     bool pcmLateTold = false;
+    // (Cut, such chunks whose first one lasts its run read as well as a
+    // sound that started a whole run late, each chunk before its run, as
+    // one that did not, each after it: nothing kept tells which.)
+    bool pcmStartUntold = false;
     // Where a camera stores each chunk of sound before its pictures: how
     // many AAC frames' time later than the sample's sound edit says the
     // sound found starts (estimated from how far the sound stored before
