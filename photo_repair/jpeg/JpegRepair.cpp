@@ -1692,17 +1692,18 @@ void SettleLowerPartRow(const QImage& image, int height, JpegScanSurvey::Scan& s
 // as far as its last units break off from the row above them, over the
 // whole width (RowEndBreakLevels): a row from FROM on that breaks off by
 // kSureOffset or more is the first off where every row above it down from
-// FROM breaks off by less than kSeenOffset (shows nothing); else FROM (a
-// row that shows a little, or does not measure, may be off: the loss is
-// named from it). LAST is where the codes showed the damage, which lies at
-// or above it.
+// FROM breaks off by less than kSeenOffset (shows nothing: a smooth row
+// can break off less than the boundaries around, below 0); else FROM (a
+// row that shows a little, or has no boundary above to measure, may be
+// off: the loss is named from it). LAST is where the codes showed the
+// damage, which lies at or above it.
 int64_t FirstRowShownOff(const QImage& image, int unitWidth, int unitHeight, int64_t from, int64_t last)
 {
-    for (int64_t row = from; row <= last; ++row) {
+    for (int64_t row = from; row <= last && row >= 1 && row * unitHeight + 1 < image.height(); ++row) {
         const double levels = RowEndBreakLevels(image, unitWidth, unitHeight, row);
         if (levels >= kSureOffset)
             return row;
-        if (levels < 0 || levels >= kSeenOffset)
+        if (levels >= kSeenOffset)
             break;
     }
     return from;

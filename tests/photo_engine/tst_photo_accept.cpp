@@ -1841,6 +1841,11 @@ private slots:
              Patch(7299, "c0")},
             {"random bytes at a row's start, codes back in step, 58 rows", jpeg + "invalid-image01551.jpg",
              Patch(15643, "0f470ba1eaa67fd78dd5aaa4dd7f8c4f7e24ee660ebfe8aaa2ca93c3da27e7b4")},
+            // (A smooth row breaks off from the row above less than the
+            // boundaries around do: it shows nothing either. Random bytes
+            // near a row's start, a smooth row above the rows off.)
+            {"random bytes near a row's start below a smooth row, 66 rows", jpeg + "Nikon_D70.jpg",
+             Patch(13222, "fea94b36ad041b76708f6bca03e487a4")},
             // Zeros over a refinement of the DC values, stuffed bytes among
             // them: the bits left behind its last block (a decoder warns of
             // them) go.
