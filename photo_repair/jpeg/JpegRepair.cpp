@@ -1738,6 +1738,52 @@ void SettleLowerPartRow(const QImage& image, int height, JpegScanSurvey::Scan& s
         s.nBadFromRow = int(std::min<int64_t>(height, (row + 1) * s.nUnitHeight));
 }
 
+// The first row of units, from row FROM to row LAST (UNITWIDTH x UNITHEIGHT
+// pixels), that shows off over its width: a row of pixels is off as far as
+// its mean over the whole width, so a row of units whose damage or offset
+// begins far across it, or lies in a unit or two of it, is as it was to a
+// viewer though a measure placed the damage in it. Each row is taken for
+// as far as its last units break off from the row above them, over the
+// whole width (RowEndBreakLevels): a row from FROM on that breaks off by
+// kSureOffset or more is the first off where every row above it down from
+// FROM breaks off by less than kSeenOffset (shows nothing: a smooth row
+// can break off less than the boundaries around, below 0); else FROM (a
+// row that shows a little, or has no boundary above to measure, may be
+// off: the loss is named from it). LAST is where the codes showed the
+// damage, which lies at or above it.
+int64_t FirstRowShownOff(const QImage& image, int unitWidth, int unitHeight, int64_t from, int64_t last)
+{
+    for (int64_t row = from; row <= last && row >= 1 && row * unitHeight + 1 < image.height(); ++row) {
+        const double levels = RowEndBreakLevels(image, unitWidth, unitHeight, row);
+        if (levels >= kSureOffset)
+            return row;
+        if (levels >= kSeenOffset)
+            break;
+    }
+    return from;
+}
+
+// The row a lower part is named lost from (S's nBadFromRow, HEIGHT rows to
+// the picture) where the picture's measures or the codes' noise placed the
+// damage, not a run of zeros or a known start of codes that fell back into
+// step: the first row from there that shows off over its width
+// (FirstRowShownOff), down to the row where the codes showed being out of
+// step (else the next row: the place is one row's doubt).
+void SettleFirstRowOff(const QImage& image, int height, JpegScanSurvey::Scan& s)
+{
+    const int uh = s.nUnitHeight;
+    const int64_t wide = s.llUnitsWide;
+    if (wide <= 0 || uh < 2 || s.llZerosAt >= 0 || s.bInStepStartKnown || s.nBadFromRow <= 0 || s.nBadFromRow % uh != 0
+        || s.nBadToRow < height || image.height() != height)
+        return;
+    const int64_t row = s.nBadFromRow / uh;
+    const int64_t shown = s.llOutOfStepAt >= 0 ? s.llOutOfStepAt : s.llInStepFirst;
+    const int64_t last = shown >= 0 ? shown / wide : row + 1;
+    if (last <= row)
+        return;
+    s.nBadFromRow = int(std::min<int64_t>(height, FirstRowShownOff(image, s.nUnitWidth, uh, row, last) * uh));
+}
+
 // The pixel row from which the lower part behind damage that begins part-way
 // across a row of units is named lost (S's nBadFromRow, HEIGHT rows to the
 // picture). A row of pixels is off as far as its mean over the whole width
@@ -2386,10 +2432,16 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         const JpegScanSurvey::Scan& s = survey.scans.front();
         if (s.bWhole && s.nBadFromRow < 0 && s.llUnitsWide > 0 && s.nUnitHeight > 0
             && decoded().height() == survey.nHeight) {
-            const double levels = SeenStepOffsetLevels(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight,
-                                                       loss.nDcStepRow / s.nUnitHeight);
+            const int64_t row = loss.nDcStepRow / s.nUnitHeight;
+            const double levels = SeenStepOffsetLevels(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight, row);
+            // (The step's row is off only as far as it shows over its
+            // width: one that begins far across it leaves it as it was.)
             if (levels >= 0 && levels < kViewedOffset)
                 loss.nDcStepRow = -1;
+            else if (loss.nDcStepRow % s.nUnitHeight == 0)
+                loss.nDcStepRow = int(std::min<int64_t>(
+                    survey.nHeight,
+                    FirstRowShownOff(picture, s.nUnitWidth, s.nUnitHeight, row, row + 1) * s.nUnitHeight));
         }
     }
     // Damage that shifted the units behind it: where the picture shows the
@@ -2863,6 +2915,7 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
     if (!survey.bProgressive && loss.nRows == survey.nHeight)
         for (JpegScanSurvey::Scan& s : survey.scans) {
             SettleLowerPartRow(decoded(), survey.nHeight, s);
+            SettleFirstRowOff(decoded(), survey.nHeight, s);
             SettlePartRowLost(survey.nHeight, s);
         }
     // A sequential scan whose data runs out before its last unit where no

@@ -1795,8 +1795,9 @@ private slots:
              Patch(8255, "17a00e1a0c0d230b4dde51b84049821e")},
             {"random bytes, the data run out seven units short, no place in the codes",
              jpeg + "exiforg-sanyo-vpcg250.jpg",
-             Patch(7508, "ef33334685119a5f534dd0c0f5fcb31a7607b7721110e61311a4f86f624335046098d0dcae188fb360b49ba5b916e4"
-                         "9ef36ecf5a2b11f74ebe44f099b7819246")},
+             Patch(7508,
+                   "ef33334685119a5f534dd0c0f5fcb31a7607b7721110e61311a4f86f624335046098d0dcae188fb360b49ba5b916e4"
+                   "9ef36ecf5a2b11f74ebe44f099b7819246")},
             // (Nor, the data run out a unit short, from the last row alone
             // where the shift begins below a flat sky: its seam is among the
             // steepest boundaries of nearly every row from there down but
@@ -1852,6 +1853,23 @@ private slots:
             {"a byte changed near a row's end, 64 rows", jpeg + "invalid-image01137.jpg", Patch(25171, "39")},
             {"one bit flipped at a row's start, 58 rows", jpeg + "invalid-image01551.jpg", Patch(14976, "a2")},
             {"512 zero bytes part-way across a row, 66 rows", jpeg + "Nikon_D70.jpg", Zeros(13137, 512)},
+            // (A row of MCUs that a measure placed the damage in but that
+            // shows nothing off over its width is as it was: the lower part
+            // is from the first row below it that does. Here a busy unit of
+            // the photo's own taken for the codes' noise, a step of the DC
+            // values in a row's last two units, and random bytes at a row's
+            // start whose most offset place was found two units before it;
+            // the row of MCUs above the rows off is 12-14 % of these.)
+            {"one bit flipped at a row's start below a busy unit, 68 rows", jpeg + "Canon_40D.jpg", Patch(7327, "a5")},
+            {"one bit flipped in a row's last units, codes back in step, 68 rows", jpeg + "Canon_40D.jpg",
+             Patch(7299, "c0")},
+            {"random bytes at a row's start, codes back in step, 58 rows", jpeg + "invalid-image01551.jpg",
+             Patch(15643, "0f470ba1eaa67fd78dd5aaa4dd7f8c4f7e24ee660ebfe8aaa2ca93c3da27e7b4")},
+            // (A smooth row breaks off from the row above less than the
+            // boundaries around do: it shows nothing either. Random bytes
+            // near a row's start, a smooth row above the rows off.)
+            {"random bytes near a row's start below a smooth row, 66 rows", jpeg + "Nikon_D70.jpg",
+             Patch(13222, "fea94b36ad041b76708f6bca03e487a4")},
             // Zeros over a refinement of the DC values, stuffed bytes among
             // them: the bits left behind its last block (a decoder warns of
             // them) go.
