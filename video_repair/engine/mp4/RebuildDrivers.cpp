@@ -1205,6 +1205,16 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                                   .arg(left.offset);
         res.shortfall = res.shortfall.isEmpty() ? named : res.shortfall + QStringLiteral("; ") + named;
     }
+    // Sound alone after a wiped stretch, up to the end of the media data,
+    // that may not follow the sound before it: kept there, its time
+    // estimated.
+    if (streams.soundTimeEstimatedAfter != ~uint64_t(0)) {
+        const QString estimated = QStringLiteral("Repaired, but the time of its sound after the wiped stretch at byte "
+                                                 "%1, where its media data ends, is estimated: the stretch may have "
+                                                 "taken sound before it")
+                                      .arg(streams.soundTimeEstimatedAfter);
+        res.shortfall = res.shortfall.isEmpty() ? estimated : res.shortfall + QStringLiteral("; ") + estimated;
+    }
     // (The sound frames the zeros took of that chunk, before those kept, or
     // of the frames stored ahead of the first picture.)
     if (headSoundLost > 0) {

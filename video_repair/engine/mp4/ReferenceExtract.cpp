@@ -2668,6 +2668,59 @@ void FramesBeforeFirstPicture(WindowedSource& f, uint64_t begin, uint64_t pictur
     sound->insert(sound->begin() + std::ptrdiff_t(at), frames.begin(), frames.end());
 }
 
+// Whether a wiped stretch that the walk found only sound after, up to the
+// end of the media data (the frames from `frameAt` on), lay inside the last
+// run of pictures alone, so that those frames, the chunk of sound stored
+// after that run, follow the sound before it with none lost: the last piece
+// before the stretch is a picture, what lies between the stretch and the
+// first frame is longer than the frames around it (the rest of a picture,
+// not of a frame), and the stretch with that rest is shorter than
+// the pictures the chunk's time holds but one (less two frames an encoder
+// may add), each taken as small as the least picture of the two runs before:
+// a stretch that took the chunk stored before the last run, and with it its
+// frames, took all of that run but the rest.
+bool WipedInsideLastRun(WindowedSource& f, const ExtractedStreams& out, const ReferenceProfile& r,
+                        const FoundPiece& wiped, size_t frameAt)
+{
+    const FrameRate rate = SampleFrameRate(r);
+    if (frameAt == 0 || frameAt + 3 > out.sound.size() || out.nalUnits.empty() || rate.num == 0 || r.sampleRate == 0)
+        return false;
+    const uint64_t lastSound = out.sound[frameAt - 1].offset, first = out.sound[frameAt].offset;
+    const FoundPiece& lastUnit = out.nalUnits.back();
+    // (A frame's rest is shorter than the frames around it, those found
+    // after the stretch and of the chunk before it, by an eighth to spare:
+    // an encoder's first frames, of other sizes, lie far before.)
+    uint64_t longest = 0;
+    for (size_t i = frameAt; i < out.sound.size(); ++i)
+        longest = std::max(longest, out.sound[i].length);
+    for (size_t i = frameAt; i > 0 && (i == frameAt || out.sound[i].offset == out.sound[i - 1].offset
+                                                                          + out.sound[i - 1].length);
+         --i)
+        longest = std::max(longest, out.sound[i - 1].length);
+    if (lastUnit.offset < lastSound || lastUnit.offset >= wiped.offset
+        || first <= wiped.offset + wiped.length + longest + longest / 8)
+        return false;
+    // The least picture of the runs before (whose pieces of sound bound them).
+    uint64_t least = ~uint64_t(0);
+    size_t s = frameAt, chunks = 0;
+    for (size_t u = out.nalUnits.size(); u-- > 0 && chunks < 2;) {
+        const FoundPiece& unit = out.nalUnits[u];
+        if (s > 0 && unit.offset < out.sound[s - 1].offset) {
+            ++chunks;
+            while (s > 0 && unit.offset < out.sound[s - 1].offset)
+                --s;
+            continue;
+        }
+        const ByteView h = f.window(unit.offset + 4, 3);
+        if (h.size == 3 && BeginsPicture(r, h.data))
+            least = std::min(least, unit.length);
+    }
+    const double frame = 1024.0 / r.sampleRate;
+    const double chunk = double(out.sound.size() - frameAt - 2) * frame;
+    const int64_t pictures = int64_t(std::floor(chunk * rate.num / rate.den));
+    return least != ~uint64_t(0) && pictures >= 2 && first - wiped.offset < uint64_t(pictures - 1) * least;
+}
+
 // After a wiped head (the file's type box and the first bytes of a movie
 // box stored ahead of the media data zeroed): the payload of the "mdat" box
 // whose header lies after `from`, within 16 MiB, and that runs to the end of
@@ -3055,6 +3108,19 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
                 FramesBeforeFirstPicture(f, part.begin, out.nalUnits[units].offset, r, &out.sound, sound,
                                          !out.wiped.empty() && out.wiped.front().offset == 0
                                              && part.begin == out.wiped.front().offset + out.wiped.front().length);
+            else if (part.begin != region.begin && r.sound == SoundKind::Aac && !part.cut && partEnd == part.end
+                     && !out.wiped.empty()) {
+                // Zeros inside the last run of a camera that stores each
+                // chunk of sound after its pictures leave no picture after
+                // them: the rest of a picture they went through, then that
+                // chunk's frames up to the end of the media data, the end of
+                // its last frame. They are taken back from there as from a
+                // picture, and follow the sound before the zeros where these
+                // took none of it.
+                FramesBeforeFirstPicture(f, part.begin, partEnd, r, &out.sound, sound, false);
+                if (out.sound.size() > sound && !WipedInsideLastRun(f, out, r, out.wiped.back(), sound))
+                    out.soundTimeEstimatedAfter = out.wiped.back().offset;
+            }
         }
     }
     const auto timecode = std::find_if(r.otherTracks.begin(), r.otherTracks.end(),
