@@ -3097,6 +3097,24 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
             2 * uint64_t(r.maxNalSize)
                 + (r.soundChunkSizes.empty() ? 0
                                              : *std::max_element(r.soundChunkSizes.begin(), r.soundChunkSizes.end())));
+        // (A stretch after which no picture is found up to the end of the
+        // media data: from the end of the last piece kept before it, up to
+        // the sound found after it, or that end.)
+        // (Zeros that run on to that end and begin where a piece ended may
+        // be the media data's own padding: only those that took the end of
+        // a piece are a stretch.)
+        const auto endStretch = [&](size_t sound, uint64_t to, bool toEnd) {
+            if (out.wiped.empty())
+                return;
+            const uint64_t at = out.wiped.back().offset;
+            uint64_t from = at;
+            if (!out.nalUnits.empty() && out.nalUnits.back().offset < at)
+                from = std::min(from, out.nalUnits.back().offset + out.nalUnits.back().length);
+            if (sound > 0 && out.sound[sound - 1].offset < at)
+                from = std::max(from, std::min(at, out.sound[sound - 1].offset + out.sound[sound - 1].length));
+            if (!toEnd || from < at)
+                out.endStretch = {from, to > from ? to - from : 0};
+        };
         for (const MediaRegion& part : parts) {
             const size_t units = out.nalUnits.size(), sound = out.sound.size();
             WalkRegion(f, part, r, stop, &out, &seen);
@@ -3121,7 +3139,12 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
                 if (out.sound.size() > sound && !WipedInsideLastRun(f, out, r, out.wiped.back(), sound))
                     out.soundTimeEstimatedAfter = out.wiped.back().offset;
             }
+            if (part.begin != region.begin && !part.cut && partEnd == part.end && out.nalUnits.size() == units)
+                endStretch(sound, out.sound.size() > sound ? out.sound[sound].offset : partEnd, false);
         }
+        // Zeros that run on to the end of the media data.
+        if (!region.cut && from >= region.end && region.end <= f.size() && !runs.empty())
+            endStretch(out.sound.size(), region.end, true);
     }
     const auto timecode = std::find_if(r.otherTracks.begin(), r.otherTracks.end(),
                                        [](const OtherTrack& t) { return t.timecode && t.timecodeSize > 0; });
