@@ -2615,7 +2615,7 @@ namespace {
 // pictures, a chunk's, of a few seconds at most; after zeros inside a chunk
 // stored after its pictures, the rest of that chunk.)
 void FramesBeforeFirstPicture(WindowedSource& f, uint64_t begin, uint64_t picture, const ReferenceProfile& r,
-                              std::vector<FoundPiece>* sound, size_t at, bool afterWipedHead)
+                              std::vector<FoundPiece>* sound, size_t at, bool afterWipedHead, uint64_t chunkMost = 0)
 {
     const bool timeline = r.soundTimeline && r.timelineVideoStep > 0 && r.timelineSoundStep > 0;
     const bool chunks = r.soundRunMost > 0 && r.soundRunMost <= 256;
@@ -2628,6 +2628,7 @@ void FramesBeforeFirstPicture(WindowedSource& f, uint64_t begin, uint64_t pictur
     const uint64_t low = std::max<uint64_t>(8, r.minSoundFrame * 3 / 4), high = r.maxSoundFrame + r.maxSoundFrame / 4;
     const uint64_t most =
         afterWipedHead ? std::min<uint64_t>((picture - begin) / low + 1, 1u << 16)
+        : chunkMost > 0 ? chunkMost
         : timeline     ? uint64_t((r.timelineVideoStep + r.timelineSoundStep - 1) / r.timelineSoundStep)
                        : r.soundRunMost;
     const uint64_t from = picture - begin > most * high ? picture - most * high : begin;
@@ -3133,9 +3134,17 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
                 // them: the rest of a picture they went through, then that
                 // chunk's frames up to the end of the media data, the end of
                 // its last frame. They are taken back from there as from a
-                // picture, and follow the sound before the zeros where these
-                // took none of it.
-                FramesBeforeFirstPicture(f, part.begin, partEnd, r, &out.sound, sound, false);
+                // picture (as many as the longest chunk of the recording's
+                // own, or the sample's, holds), and follow the sound before
+                // the zeros where these took none of it.
+                uint64_t own = 0;
+                for (size_t i = 0, run = 0; i < out.sound.size(); ++i) {
+                    run = i > 0 && out.sound[i].offset == out.sound[i - 1].offset + out.sound[i - 1].length ? run + 1
+                                                                                                         : 1;
+                    own = std::max<uint64_t>(own, run);
+                }
+                FramesBeforeFirstPicture(f, part.begin, partEnd, r, &out.sound, sound, false,
+                                         std::max<uint64_t>(own, r.soundRunMost));
                 if (out.sound.size() > sound && !WipedInsideLastRun(f, out, r, out.wiped.back(), sound))
                     out.soundTimeEstimatedAfter = out.wiped.back().offset;
             }
