@@ -3143,8 +3143,14 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
                                                                                                          : 1;
                     own = std::max<uint64_t>(own, run);
                 }
-                FramesBeforeFirstPicture(f, part.begin, partEnd, r, &out.sound, sound, false,
+                // (The encoder's last frame, of a few bytes, may end it.)
+                const uint64_t tail = std::min<uint64_t>(partEnd - part.begin, MaxAacFrame(r));
+                const uint64_t last =
+                    EncoderLastFrameIn(f, partEnd - tail, partEnd, r, AacStartsIn(f, partEnd - tail, partEnd, r));
+                FramesBeforeFirstPicture(f, part.begin, last, r, &out.sound, sound, false,
                                          std::max<uint64_t>(own, r.soundRunMost));
+                if (last < partEnd && out.sound.size() > sound)
+                    out.sound.push_back({last, partEnd - last});
                 if (out.sound.size() > sound && !WipedInsideLastRun(f, out, r, out.wiped.back(), sound))
                     out.soundTimeEstimatedAfter = out.wiped.back().offset;
             }
