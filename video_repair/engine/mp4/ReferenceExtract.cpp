@@ -3145,8 +3145,9 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
                 }
                 // (The encoder's last frame, of a few bytes, may end it.)
                 const uint64_t tail = std::min<uint64_t>(partEnd - part.begin, MaxAacFrame(r));
-                const uint64_t last =
-                    EncoderLastFrameIn(f, partEnd - tail, partEnd, r, AacStartsIn(f, partEnd - tail, partEnd, r));
+                const uint64_t last = out.sound.size() > sound ? partEnd // (the walk found its sound)
+                                      : EncoderLastFrameIn(f, partEnd - tail, partEnd, r,
+                                                           AacStartsIn(f, partEnd - tail, partEnd, r));
                 FramesBeforeFirstPicture(f, part.begin, last, r, &out.sound, sound, false,
                                          std::max<uint64_t>(own, r.soundRunMost));
                 if (last < partEnd && out.sound.size() > sound)
