@@ -3689,8 +3689,8 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // after them is estimated.
         {"avc-cam10m16k.mp4", "zlast", "partial", "pictures were lost in wiped stretches from"},
         {"avc-cam15.mp4", "zlast", "partial", "pictures were lost in wiped stretches from"},
-        {"avc-cam10m16k.mp4", "zlastsnd", "partial", "where its media data ends, is estimated"},
-        {"avc-cam15.mp4", "zlastsnd", "partial", "where its media data ends, is estimated"},
+        {"avc-cam10m16k.mp4", "zlastsnd zlastframe", "partial", "where its media data ends, is estimated"},
+        {"avc-cam15.mp4", "zlastsnd zlastframe", "partial", "where its media data ends, is estimated"},
         {"avc-black.mp4", "nomoov", "whole", ""},
         {"hevc-black.mp4", "nomoov", "whole", ""},
         {"avc-s16.mov", "zsnd", "rule", ""},
