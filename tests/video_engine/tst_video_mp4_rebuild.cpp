@@ -3695,6 +3695,16 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
          "Repaired, but 9 of its 95 sound frames are lost, from 3.71 s to 4.29 s"},
         {"hevc-cam15.mp4", "zchunk8", "partial",
          "Repaired, but 9 of its 283 sound frames are lost, from 3.01 s to 3.20 s"},
+        // Zeros inside a camera's last run of pictures, its sound stored
+        // after them, the movie box removed: no picture after them counts
+        // the pictures they took, named all the same, and the frames of
+        // that run's chunk after them are kept at their time; where the
+        // zeros took the chunk's first frame as well, the time of the frames
+        // after them is estimated.
+        {"avc-cam10m16k.mp4", "zlast", "partial", "pictures were lost in wiped stretches from"},
+        {"avc-cam15.mp4", "zlast", "partial", "pictures were lost in wiped stretches from"},
+        {"avc-cam10m16k.mp4", "zlastsnd zlastframe", "partial", "where its media data ends, is estimated"},
+        {"avc-cam15.mp4", "zlastsnd zlastframe", "partial", "where its media data ends, is estimated"},
         {"avc-black.mp4", "nomoov", "whole", ""},
         {"hevc-black.mp4", "nomoov", "whole", ""},
         {"avc-s16.mov", "zsnd", "rule", ""},

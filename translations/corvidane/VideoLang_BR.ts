@@ -412,6 +412,10 @@
         <translation>Reparado, mas o tempo que o trecho apagado no byte %1 durava é estimado (suas imagens vêm a uma taxa variável): o que vem depois toca em sincronia, mas pode tocar adiantado ou atrasado</translation>
     </message>
     <message>
+        <source>Repaired, but the time of its sound after the wiped stretch at byte %1, where its media data ends, is estimated: the stretch may have taken sound before it</source>
+        <translation>Reparado, mas o momento do seu som após o trecho apagado no byte %1, onde terminam seus dados de mídia, é estimado: o trecho pode ter levado som antes dele</translation>
+    </message>
+    <message>
         <source>Repaired, but from %1 s on the time of each picture is estimated (its pictures come at a varying rate)</source>
         <translation>Reparado, mas a partir de %1 s o momento de cada imagem é estimado (suas imagens vêm a uma taxa variável)</translation>
     </message>

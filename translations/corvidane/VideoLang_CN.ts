@@ -412,6 +412,10 @@
         <translation>已修复，但字节 %1 处被擦除区段的时长是估计的（其画面的帧率不固定）：其后的内容音画同步，但可能提前或延后播放</translation>
     </message>
     <message>
+        <source>Repaired, but the time of its sound after the wiped stretch at byte %1, where its media data ends, is estimated: the stretch may have taken sound before it</source>
+        <translation>已修复，但字节 %1 处被擦除区段（其媒体数据在此结束）之后声音的时间是估计的：该区段可能带走了其前面的声音</translation>
+    </message>
+    <message>
         <source>Repaired, but from %1 s on the time of each picture is estimated (its pictures come at a varying rate)</source>
         <translation>已修复，但从 %1 秒起每个画面的时间是估计的（其画面的帧率不固定）</translation>
     </message>

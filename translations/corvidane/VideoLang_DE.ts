@@ -412,6 +412,10 @@
         <translation>Repariert, aber die Dauer des gelöschten Abschnitts bei Byte %1 ist geschätzt (seine Bilder kommen in wechselndem Takt): was folgt, läuft synchron, kann aber zu früh oder zu spät laufen</translation>
     </message>
     <message>
+        <source>Repaired, but the time of its sound after the wiped stretch at byte %1, where its media data ends, is estimated: the stretch may have taken sound before it</source>
+        <translation>Repariert, aber der Zeitpunkt seines Tons nach dem gelöschten Abschnitt bei Byte %1, wo seine Mediendaten enden, ist geschätzt: der Abschnitt kann Ton davor mitgenommen haben</translation>
+    </message>
+    <message>
         <source>Repaired, but from %1 s on the time of each picture is estimated (its pictures come at a varying rate)</source>
         <translation>Repariert, aber ab %1 s ist der Zeitpunkt jedes Bildes geschätzt (seine Bilder kommen in wechselndem Takt)</translation>
     </message>

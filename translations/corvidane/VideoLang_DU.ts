@@ -412,6 +412,10 @@
         <translation>Gerepareerd, maar de duur van het gewiste stuk bij byte %1 is geschat (de beelden komen in wisselend tempo): wat volgt speelt gelijk op, maar kan te vroeg of te laat spelen</translation>
     </message>
     <message>
+        <source>Repaired, but the time of its sound after the wiped stretch at byte %1, where its media data ends, is estimated: the stretch may have taken sound before it</source>
+        <translation>Gerepareerd, maar het tijdstip van het geluid na het gewiste stuk bij byte %1, waar de mediagegevens eindigen, is geschat: het stuk kan geluid ervoor hebben meegenomen</translation>
+    </message>
+    <message>
         <source>Repaired, but from %1 s on the time of each picture is estimated (its pictures come at a varying rate)</source>
         <translation>Gerepareerd, maar vanaf %1 s is het tijdstip van elk beeld geschat (de beelden komen in wisselend tempo)</translation>
     </message>

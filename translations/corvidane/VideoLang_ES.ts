@@ -412,6 +412,10 @@
         <translation>Reparado, pero lo que duraba el tramo borrado en el byte %1 es una estimación (sus imágenes llegan a un ritmo variable): lo que sigue suena sincronizado, pero puede ir adelantado o retrasado</translation>
     </message>
     <message>
+        <source>Repaired, but the time of its sound after the wiped stretch at byte %1, where its media data ends, is estimated: the stretch may have taken sound before it</source>
+        <translation>Reparado, pero el momento de su sonido tras el tramo borrado en el byte %1, donde terminan sus datos multimedia, es una estimación: el tramo puede haberse llevado sonido anterior</translation>
+    </message>
+    <message>
         <source>Repaired, but from %1 s on the time of each picture is estimated (its pictures come at a varying rate)</source>
         <translation>Reparado, pero desde %1 s el momento de cada imagen es una estimación (sus imágenes llegan a un ritmo variable)</translation>
     </message>

@@ -412,6 +412,10 @@
         <translation>Réparé, mais la durée de la zone effacée à l'octet %1 est estimée (ses images arrivent à une cadence variable) : la suite est jouée en synchronisation, mais peut l'être en avance ou en retard</translation>
     </message>
     <message>
+        <source>Repaired, but the time of its sound after the wiped stretch at byte %1, where its media data ends, is estimated: the stretch may have taken sound before it</source>
+        <translation>Réparé, mais le moment de son son après la zone effacée à l'octet %1, où finissent ses données média, est estimé : la zone a pu emporter du son avant lui</translation>
+    </message>
+    <message>
         <source>Repaired, but from %1 s on the time of each picture is estimated (its pictures come at a varying rate)</source>
         <translation>Réparé, mais à partir de %1 s le moment de chaque image est estimé (ses images arrivent à une cadence variable)</translation>
     </message>

@@ -412,6 +412,10 @@
         <translation>मरम्मत हुई, पर बाइट %1 पर मिटाए गए हिस्से की अवधि अनुमानित है (इसके चित्र बदलती दर से आते हैं): उसके बाद का भाग तालमेल में चलता है, पर पहले या देर से चल सकता है</translation>
     </message>
     <message>
+        <source>Repaired, but the time of its sound after the wiped stretch at byte %1, where its media data ends, is estimated: the stretch may have taken sound before it</source>
+        <translation>मरम्मत हुई, पर बाइट %1 पर मिटाए गए हिस्से के बाद (जहाँ इसका मीडिया डेटा समाप्त होता है) इसकी ध्वनि का समय अनुमानित है: उस हिस्से ने उससे पहले की ध्वनि ले ली हो सकती है</translation>
+    </message>
+    <message>
         <source>Repaired, but from %1 s on the time of each picture is estimated (its pictures come at a varying rate)</source>
         <translation>मरम्मत हुई, पर %1 s से हर चित्र का समय अनुमानित है (इसके चित्र बदलती दर से आते हैं)</translation>
     </message>

@@ -412,6 +412,10 @@
         <translation>Riparato, ma la durata del tratto cancellato al byte %1 è stimata (le sue immagini arrivano a una cadenza variabile): ciò che segue è sincronizzato, ma può essere in anticipo o in ritardo</translation>
     </message>
     <message>
+        <source>Repaired, but the time of its sound after the wiped stretch at byte %1, where its media data ends, is estimated: the stretch may have taken sound before it</source>
+        <translation>Riparato, ma il momento del suo suono dopo il tratto cancellato al byte %1, dove finiscono i suoi dati multimediali, è stimato: il tratto può aver preso del suono prima di esso</translation>
+    </message>
+    <message>
         <source>Repaired, but from %1 s on the time of each picture is estimated (its pictures come at a varying rate)</source>
         <translation>Riparato, ma da %1 s in poi il momento di ogni immagine è stimato (le sue immagini arrivano a una cadenza variabile)</translation>
     </message>

@@ -412,6 +412,10 @@
         <translation>修復されましたが、バイト %1 の消去された区間の長さは推定です（映像のフレームレートが一定ではありません）：その後は映像と音声が揃って再生されますが、早すぎたり遅すぎたりすることがあります</translation>
     </message>
     <message>
+        <source>Repaired, but the time of its sound after the wiped stretch at byte %1, where its media data ends, is estimated: the stretch may have taken sound before it</source>
+        <translation>修復されましたが、バイト %1 の消去された区間（メディアデータの終わり）の後の音声の時刻は推定です：その区間がそれより前の音声を失わせた可能性があります</translation>
+    </message>
+    <message>
         <source>Repaired, but from %1 s on the time of each picture is estimated (its pictures come at a varying rate)</source>
         <translation>修復されましたが、%1 秒以降の各映像の時刻は推定です（映像のフレームレートが一定ではありません）</translation>
     </message>

@@ -412,6 +412,10 @@
         <translation>복구되었지만 바이트 %1의 지워진 구간의 길이는 추정값입니다(영상이 일정하지 않은 속도로 기록됨): 그 뒤는 영상과 소리가 맞춰 재생되지만 일찍 또는 늦게 재생될 수 있습니다</translation>
     </message>
     <message>
+        <source>Repaired, but the time of its sound after the wiped stretch at byte %1, where its media data ends, is estimated: the stretch may have taken sound before it</source>
+        <translation>복구되었지만 미디어 데이터가 끝나는 바이트 %1의 지워진 구간 뒤 소리의 시간은 추정값입니다: 그 구간이 그 앞의 소리를 가져갔을 수 있습니다</translation>
+    </message>
+    <message>
         <source>Repaired, but from %1 s on the time of each picture is estimated (its pictures come at a varying rate)</source>
         <translation>복구되었지만 %1초부터 각 영상의 시각은 추정값입니다(영상이 일정하지 않은 속도로 기록됨)</translation>
     </message>

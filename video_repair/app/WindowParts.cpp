@@ -158,6 +158,9 @@ const char* const kReasonPhrases[] = {
                       "Repaired, but the time the wiped stretch at byte %1 took is estimated (its pictures come at a "
                       "varying rate): what follows it plays in step, but may play early or late"),
     QT_TRANSLATE_NOOP("corvidane::Reasons",
+                      "Repaired, but the time of its sound after the wiped stretch at byte %1, where its media data "
+                      "ends, is estimated: the stretch may have taken sound before it"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons",
                       "Repaired, but from %1 s on the time of each picture is estimated (its pictures come at a "
                       "varying rate)"),
     QT_TRANSLATE_NOOP("corvidane::Reasons",

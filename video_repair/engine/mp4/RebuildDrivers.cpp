@@ -1342,6 +1342,28 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         lostPictures += b.lostAfter;
         ticks += uint64_t(b.lostAfter + b.heldAfter) * d.videoSampleDelta;
     }
+    // (A stretch after which no picture was found, up to the end of the
+    // media data, took as many as its bytes hold at the pictures' mean size,
+    // at least the one it began inside of; one that began in sound, less a
+    // chunk of the sample's.)
+    if (streams.endStretch.length > 0 && counts.accessUnits > 0) {
+        uint64_t bytes = 0;
+        for (const FoundPiece& u : streams.nalUnits)
+            bytes += u.length;
+        const uint64_t mean = std::max<uint64_t>(1, bytes / counts.accessUnits);
+        const bool inPicture = !streams.nalUnits.empty()
+                               && streams.nalUnits.back().offset + streams.nalUnits.back().length
+                                      == streams.endStretch.offset;
+        uint64_t chunk = uint64_t(std::max<uint32_t>(1, ref.soundRunMost)) * ref.maxSoundFrame;
+        for (const auto size : ref.soundChunkSizes)
+            chunk = std::max<uint64_t>(chunk, size);
+        chunk = inPicture ? 0 : chunk;
+        const uint64_t length = streams.endStretch.length > chunk ? streams.endStretch.length - chunk : 0;
+        const uint64_t took = std::max<uint64_t>((length + mean / 2) / mean, inPicture ? 1 : 0);
+        if (took > 0 && lostFrom < 0 && d.videoTimeScale > 0)
+            lostFrom = double(ticks) / d.videoTimeScale;
+        lostPictures += took;
+    }
     if (lostPictures > 0 && !TimesShortfallOf(output).contains(QLatin1String("were lost in wiped stretches"))) {
         const QString lost = QStringLiteral("Repaired, but about %1 pictures were lost in wiped stretches from %2 s on "
                                             "(the time they took is estimated)")
@@ -1357,6 +1379,16 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                                   .arg(left.length)
                                   .arg(left.offset);
         res.shortfall = res.shortfall.isEmpty() ? named : res.shortfall + QStringLiteral("; ") + named;
+    }
+    // Sound alone after a wiped stretch, up to the end of the media data,
+    // that may not follow the sound before it: kept there, its time
+    // estimated.
+    if (streams.soundTimeEstimatedAfter != ~uint64_t(0)) {
+        const QString estimated = QStringLiteral("Repaired, but the time of its sound after the wiped stretch at byte "
+                                                 "%1, where its media data ends, is estimated: the stretch may have "
+                                                 "taken sound before it")
+                                      .arg(streams.soundTimeEstimatedAfter);
+        res.shortfall = res.shortfall.isEmpty() ? estimated : res.shortfall + QStringLiteral("; ") + estimated;
     }
     // (The sound frames the zeros took of that chunk, before those kept, or
     // of the frames stored ahead of the first picture.)

@@ -2615,7 +2615,7 @@ namespace {
 // pictures, a chunk's, of a few seconds at most; after zeros inside a chunk
 // stored after its pictures, the rest of that chunk.)
 void FramesBeforeFirstPicture(WindowedSource& f, uint64_t begin, uint64_t picture, const ReferenceProfile& r,
-                              std::vector<FoundPiece>* sound, size_t at, bool afterWipedHead)
+                              std::vector<FoundPiece>* sound, size_t at, bool afterWipedHead, uint64_t chunkMost = 0)
 {
     const bool timeline = r.soundTimeline && r.timelineVideoStep > 0 && r.timelineSoundStep > 0;
     const bool chunks = r.soundRunMost > 0 && r.soundRunMost <= 256;
@@ -2628,6 +2628,7 @@ void FramesBeforeFirstPicture(WindowedSource& f, uint64_t begin, uint64_t pictur
     const uint64_t low = std::max<uint64_t>(8, r.minSoundFrame * 3 / 4), high = r.maxSoundFrame + r.maxSoundFrame / 4;
     const uint64_t most =
         afterWipedHead ? std::min<uint64_t>((picture - begin) / low + 1, 1u << 16)
+        : chunkMost > 0 ? chunkMost
         : timeline     ? uint64_t((r.timelineVideoStep + r.timelineSoundStep - 1) / r.timelineSoundStep)
                        : r.soundRunMost;
     const uint64_t from = picture - begin > most * high ? picture - most * high : begin;
@@ -2666,6 +2667,59 @@ void FramesBeforeFirstPicture(WindowedSource& f, uint64_t begin, uint64_t pictur
     }
     std::reverse(frames.begin(), frames.end());
     sound->insert(sound->begin() + std::ptrdiff_t(at), frames.begin(), frames.end());
+}
+
+// Whether a wiped stretch that the walk found only sound after, up to the
+// end of the media data (the frames from `frameAt` on), lay inside the last
+// run of pictures alone, so that those frames, the chunk of sound stored
+// after that run, follow the sound before it with none lost: the last piece
+// before the stretch is a picture, what lies between the stretch and the
+// first frame is longer than the frames around it (the rest of a picture,
+// not of a frame), and the stretch with that rest is shorter than
+// the pictures the chunk's time holds but one (less two frames an encoder
+// may add), each taken as small as the least picture of the two runs before:
+// a stretch that took the chunk stored before the last run, and with it its
+// frames, took all of that run but the rest.
+bool WipedInsideLastRun(WindowedSource& f, const ExtractedStreams& out, const ReferenceProfile& r,
+                        const FoundPiece& wiped, size_t frameAt)
+{
+    const FrameRate rate = SampleFrameRate(r);
+    if (frameAt == 0 || frameAt + 3 > out.sound.size() || out.nalUnits.empty() || rate.num == 0 || r.sampleRate == 0)
+        return false;
+    const uint64_t lastSound = out.sound[frameAt - 1].offset, first = out.sound[frameAt].offset;
+    const FoundPiece& lastUnit = out.nalUnits.back();
+    // (A frame's rest is shorter than the frames around it, those found
+    // after the stretch and of the chunk before it, by an eighth to spare:
+    // an encoder's first frames, of other sizes, lie far before.)
+    uint64_t longest = 0;
+    for (size_t i = frameAt; i < out.sound.size(); ++i)
+        longest = std::max(longest, out.sound[i].length);
+    for (size_t i = frameAt; i > 0 && (i == frameAt || out.sound[i].offset == out.sound[i - 1].offset
+                                                                          + out.sound[i - 1].length);
+         --i)
+        longest = std::max(longest, out.sound[i - 1].length);
+    if (lastUnit.offset < lastSound || lastUnit.offset >= wiped.offset
+        || first <= wiped.offset + wiped.length + longest + longest / 8)
+        return false;
+    // The least picture of the runs before (whose pieces of sound bound them).
+    uint64_t least = ~uint64_t(0);
+    size_t s = frameAt, chunks = 0;
+    for (size_t u = out.nalUnits.size(); u-- > 0 && chunks < 2;) {
+        const FoundPiece& unit = out.nalUnits[u];
+        if (s > 0 && unit.offset < out.sound[s - 1].offset) {
+            ++chunks;
+            while (s > 0 && unit.offset < out.sound[s - 1].offset)
+                --s;
+            continue;
+        }
+        const ByteView h = f.window(unit.offset + 4, 3);
+        if (h.size == 3 && BeginsPicture(r, h.data))
+            least = std::min(least, unit.length);
+    }
+    const double frame = 1024.0 / r.sampleRate;
+    const double chunk = double(out.sound.size() - frameAt - 2) * frame;
+    const int64_t pictures = int64_t(std::floor(chunk * rate.num / rate.den));
+    return least != ~uint64_t(0) && pictures >= 2 && first - wiped.offset < uint64_t(pictures - 1) * least;
 }
 
 // After a wiped head (the file's type box and the first bytes of a movie
@@ -3139,6 +3193,24 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
             2 * uint64_t(r.maxNalSize)
                 + (r.soundChunkSizes.empty() ? 0
                                              : *std::max_element(r.soundChunkSizes.begin(), r.soundChunkSizes.end())));
+        // (A stretch after which no picture is found up to the end of the
+        // media data: from the end of the last piece kept before it, up to
+        // the sound found after it, or that end.)
+        // (Zeros that run on to that end and begin where a piece ended may
+        // be the media data's own padding: only those that took the end of
+        // a piece are a stretch.)
+        const auto endStretch = [&](size_t sound, uint64_t to, bool toEnd) {
+            if (out.wiped.empty())
+                return;
+            const uint64_t at = out.wiped.back().offset;
+            uint64_t from = at;
+            if (!out.nalUnits.empty() && out.nalUnits.back().offset < at)
+                from = std::min(from, out.nalUnits.back().offset + out.nalUnits.back().length);
+            if (sound > 0 && out.sound[sound - 1].offset < at)
+                from = std::max(from, std::min(at, out.sound[sound - 1].offset + out.sound[sound - 1].length));
+            if (!toEnd || from < at)
+                out.endStretch = {from, to > from ? to - from : 0};
+        };
         for (const MediaRegion& part : parts) {
             const size_t units = out.nalUnits.size(), sound = out.sound.size();
             WalkRegion(f, part, r, stop, &out, &seen);
@@ -3150,7 +3222,40 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
                 FramesBeforeFirstPicture(f, part.begin, out.nalUnits[units].offset, r, &out.sound, sound,
                                          !out.wiped.empty() && out.wiped.front().offset == 0
                                              && part.begin == out.wiped.front().offset + out.wiped.front().length);
+            else if (part.begin != region.begin && r.sound == SoundKind::Aac && !part.cut && partEnd == part.end
+                     && !out.wiped.empty()) {
+                // Zeros inside the last run of a camera that stores each
+                // chunk of sound after its pictures leave no picture after
+                // them: the rest of a picture they went through, then that
+                // chunk's frames up to the end of the media data, the end of
+                // its last frame. They are taken back from there as from a
+                // picture (as many as the longest chunk of the recording's
+                // own, or the sample's, holds), and follow the sound before
+                // the zeros where these took none of it.
+                uint64_t own = 0;
+                for (size_t i = 0, run = 0; i < out.sound.size(); ++i) {
+                    run = i > 0 && out.sound[i].offset == out.sound[i - 1].offset + out.sound[i - 1].length ? run + 1
+                                                                                                         : 1;
+                    own = std::max<uint64_t>(own, run);
+                }
+                // (The encoder's last frame, of a few bytes, may end it.)
+                const uint64_t tail = std::min<uint64_t>(partEnd - part.begin, MaxAacFrame(r));
+                const uint64_t last = out.sound.size() > sound ? partEnd // (the walk found its sound)
+                                      : EncoderLastFrameIn(f, partEnd - tail, partEnd, r,
+                                                           AacStartsIn(f, partEnd - tail, partEnd, r));
+                FramesBeforeFirstPicture(f, part.begin, last, r, &out.sound, sound, false,
+                                         std::max<uint64_t>(own, r.soundRunMost));
+                if (last < partEnd && out.sound.size() > sound)
+                    out.sound.push_back({last, partEnd - last});
+                if (out.sound.size() > sound && !WipedInsideLastRun(f, out, r, out.wiped.back(), sound))
+                    out.soundTimeEstimatedAfter = out.wiped.back().offset;
+            }
+            if (part.begin != region.begin && !part.cut && partEnd == part.end && out.nalUnits.size() == units)
+                endStretch(sound, out.sound.size() > sound ? out.sound[sound].offset : partEnd, false);
         }
+        // Zeros that run on to the end of the media data.
+        if (!region.cut && from >= region.end && region.end <= f.size() && !runs.empty())
+            endStretch(out.sound.size(), region.end, true);
     }
     const auto timecode = std::find_if(r.otherTracks.begin(), r.otherTracks.end(),
                                        [](const OtherTrack& t) { return t.timecode && t.timecodeSize > 0; });

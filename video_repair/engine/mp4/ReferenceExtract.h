@@ -63,6 +63,16 @@ struct ExtractedStreams {
     // to the next stretch or the end, longer than a picture and a chunk of
     // sound: left out of the movie (the row names it).
     std::vector<FoundPiece> unread;
+    // The wiped stretch after which the media data holds sound alone up to
+    // its end, where the frames after it may not follow the sound before it
+    // (the stretch may have taken frames of that chunk, or a chunk): their
+    // time is estimated (the row says so). ~0: none.
+    uint64_t soundTimeEstimatedAfter = ~uint64_t(0);
+    // A wiped stretch after which the walk found no picture up to the end of
+    // the media data: from the end of the last piece kept before it to the
+    // first sound found after it (or that end). No picture after it counts
+    // the pictures it took (the row names them by its bytes). Length 0: none.
+    FoundPiece endStretch;
 };
 
 // The media data of the damaged file: the payloads of its "mdat" boxes (the
