@@ -2732,19 +2732,10 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             const bool seenAlike = levels >= 0 && levels < kSeenOffset && most >= kSureOffset && alike >= kSeenOffset;
             const bool edge = alike >= 0 && alike < kSeenOffset;
             const bool narrowClose = levels < 0 && most >= 0 && most < kSureOffset;
-            if ((most >= kSearchedOffset && !edge) || seenAlike || narrowClose) {
+            if ((most >= kSearchedOffset && !edge) || seenAlike || narrowClose)
                 levels = most;
-            } else {
-                // (Where that place is such an edge and lies in the span the
-                // codes showed, the span's own offset, measured across the
-                // same boundary over nearly the same columns, is the edge's
-                // as well: the rows behind are taken as not offset, the band
-                // the codes showed being lost, unless a place above or a DC
-                // value out of range tells more.)
-                if (most >= kSearchedOffset && edge && from >= s.llInStepFirst && from <= s.llInStepLast)
-                    levels = 0;
+            else
                 from = s.llInStepFirst;
-            }
             // Codes out of step can decode on for many rows of units before
             // one shows it (a DC value drifting out of range): where none of
             // those rows offsets the colours (the most offset place of them

@@ -1540,13 +1540,6 @@ private slots:
             // edges, or a photo's.)
             {"one zero byte below a graphic's edges along a boundary of rows", jpeg + "invalid-image01088.jpg",
              Zeros(64637, 1), true},
-            // (Nor the offset across the span the codes showed where the
-            // most offset place near it, inside that span, is such an edge:
-            // the span's own measure crosses the same boundary. A marker's
-            // byte cleared above a graphic's edge, the rows below within a
-            // level of the photo.)
-            {"a marker's byte cleared above a graphic's edge along the span's boundary",
-             jpeg + "invalid-image01088.jpg", Patch(84506, "ff"), true},
             // (So also behind a run of zeros, where the places behind it
             // that the codes may have fallen back into step at measure the
             // same edges.)
