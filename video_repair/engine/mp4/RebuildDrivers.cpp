@@ -280,6 +280,80 @@ double SoundStartBySample(WindowedSource& media, const ExtractedStreams& streams
     return late >= 1.5 * frame ? ref.firstSoundAfterPicture : -1;
 }
 
+// The encoder's delay the recording's sound edit leaves out, told by a
+// sample cut from the recording's own seconds by stream copy: the copy
+// keeps the times of both tracks, so the sample's first sound frame plays
+// as long after its first picture in the recording as in the sample. Where
+// the movie holds both (each found once, by its bytes), the frames before
+// that sound frame and the pictures before that picture give the
+// recording's delay to the sample; -1 where they are not held, where the
+// sound's start is moved otherwise (late sound, a lost head), or where
+// what they give is no encoder's delay (under none, or over two frames and
+// a sixteenth, see CameraSoundEditOf). A sample's sound edit does not tell
+// it where the cut left it skipping a part of a frame, or a frame and more.
+int64_t SoundSkipBySample(WindowedSource& media, const ExtractedStreams& streams, const StreamPlan& plan,
+                          const ReferenceProfile& ref, const MovieDescription& d, const VideoSamples& samples,
+                          uint64_t videoDelay, uint64_t soundEmpty)
+{
+    if (ref.sound != SoundKind::Aac || ref.firstSoundFrame.isEmpty() || d.soundTimeScale == 0
+        || d.videoTimeScale == 0 || d.movieTimeScale == 0 || d.videoSampleDelta == 0 || plan.soundLateFrames > 0
+        || plan.headSoundFrames > 0 || plan.lostAtHead > 0 || plan.soundHeadLost || !plan.placeShifts.empty())
+        return -1;
+    const uint64_t frame = d.soundFrameDuration ? d.soundFrameDuration : 1024;
+    // The times the writer gives the samples: pictures shown from the
+    // earliest composition time on, after videoDelay.
+    std::vector<int64_t> shown, soundAt; // in the video's and the sound's time scales
+    int64_t decoded = 0, heard = 0;
+    for (const RebuiltSample& s : samples.samples) {
+        if (s.timecode)
+            continue;
+        if (s.sound) {
+            soundAt.push_back(heard);
+            heard += s.duration ? s.duration : int64_t(frame);
+            continue;
+        }
+        const size_t k = shown.size();
+        shown.push_back(decoded + (k < size_t(samples.compositionOffsets.size()) ? samples.compositionOffsets[int(k)] : 0));
+        decoded += s.duration ? s.duration : d.videoSampleDelta;
+    }
+    if (shown.empty() || soundAt.empty())
+        return -1;
+    const int64_t firstShown = *std::min_element(shown.begin(), shown.end());
+    int64_t picture = -1, sound = -1;
+    size_t pictures = 0, frames = 0;
+    for (const MuxBlock& b : plan.blocks) {
+        if (b.track == 1) {
+            if (PictureIsSamplesFirst(media, streams, b, ref)) {
+                if (picture >= 0)
+                    return -1;
+                picture = int64_t(pictures);
+            }
+            ++pictures;
+            continue;
+        }
+        if (b.first < streams.sound.size() && streams.sound[b.first].length == uint64_t(ref.firstSoundFrame.size())) {
+            const ByteView w = media.window(streams.sound[b.first].offset, streams.sound[b.first].length);
+            if (w.size == uint64_t(ref.firstSoundFrame.size())
+                && std::memcmp(w.data, ref.firstSoundFrame.constData(), size_t(w.size)) == 0) {
+                if (sound >= 0)
+                    return -1;
+                sound = int64_t(frames);
+            }
+        }
+        ++frames;
+    }
+    if (picture < 0 || sound < 0 || size_t(picture) >= shown.size() || size_t(sound) >= soundAt.size()
+        || pictures != shown.size() || frames != soundAt.size())
+        return -1;
+    const double pictureAt = double(int64_t(videoDelay) + shown[size_t(picture)] - firstShown) / d.videoTimeScale;
+    const double skip = double(soundAt[size_t(sound)])
+                        - (pictureAt + ref.firstSoundAfterPicture - double(soundEmpty) / d.movieTimeScale)
+                              * d.soundTimeScale;
+    if (skip < -0.5 || skip > double(2 * frame + frame / 16) + 0.5)
+        return -1;
+    return std::max<int64_t>(0, std::llround(skip));
+}
+
 // Pictures each shown shifts[p] microseconds off the sample's rate (by the
 // sound stored beside them, see StreamPlan::placeShifts): each decoded as
 // the picture shown delay places before it is shown, the first delay ones
@@ -1080,6 +1154,16 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
     if (startBySample > 0 && described.movieTimeScale > 0) {
         described.soundEditEmpty = uint64_t(std::llround(std::min(startBySample, 1e6) * described.movieTimeScale));
         described.soundEditStart = 0;
+    }
+    // (The movie is then described with the recording's own edits: its
+    // video edit at its first picture, its sound skipping that delay.)
+    const int64_t skipBySample =
+        startBySample > 0 || leadLost > 0 || pcm
+            ? -1
+            : SoundSkipBySample(media, streams, plan, ref, d, samples, videoDelay, described.soundEditEmpty);
+    if (skipBySample >= 0) {
+        described.soundEditStart = uint64_t(skipBySample);
+        described.videoEditStart = d.videoFirstOffset;
     }
     done(60);
     const LogRebuildResult written = WriteRebuiltMovie(damaged, kept, described, output, stop, nullptr, videoDelay,
