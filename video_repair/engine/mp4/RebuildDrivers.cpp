@@ -245,6 +245,20 @@ bool PictureIsSamplesFirst(WindowedSource& media, const ExtractedStreams& stream
     return true;
 }
 
+// Whether the sound piece of block b holds the bytes of the sample's first
+// sound frame (a sample cut from the recording by stream copy begins with
+// that frame of the recording).
+bool SoundFrameIsSamplesFirst(WindowedSource& media, const ExtractedStreams& streams, const MuxBlock& b,
+                              const ReferenceProfile& ref)
+{
+    if (b.track != 2 || ref.firstSoundFrame.isEmpty() || b.first >= streams.sound.size()
+        || streams.sound[b.first].length != uint64_t(ref.firstSoundFrame.size()))
+        return false;
+    const ByteView w = media.window(streams.sound[b.first].offset, streams.sound[b.first].length);
+    return w.size == uint64_t(ref.firstSoundFrame.size())
+           && std::memcmp(w.data, ref.firstSoundFrame.constData(), size_t(w.size)) == 0;
+}
+
 // A recording cut inside its first run of pictures, whose camera stored
 // the sound of that run's time ahead of it: the sound kept outlasts the
 // pictures kept, and no chunk after them tells how late the sound started.
@@ -289,8 +303,9 @@ double SoundStartBySample(WindowedSource& media, const ExtractedStreams& streams
 // recording's delay to the sample; -1 where they are not held, where the
 // sound's start is moved otherwise (late sound, a lost head), or where
 // what they give is no encoder's delay (under none, or over two frames and
-// a sixteenth, see CameraSoundEditOf). A sample's sound edit does not tell
-// it where the cut left it skipping a part of a frame, or a frame and more.
+// a sixteenth, see CameraSoundEditOf). (A cut sample's own sound edit
+// does not tell that delay: it skips what the cut kept of the frames
+// before its first picture.)
 int64_t SoundSkipBySample(WindowedSource& media, const ExtractedStreams& streams, const StreamPlan& plan,
                           const ReferenceProfile& ref, const MovieDescription& d, const VideoSamples& samples,
                           uint64_t videoDelay, uint64_t soundEmpty)
@@ -331,14 +346,10 @@ int64_t SoundSkipBySample(WindowedSource& media, const ExtractedStreams& streams
             ++pictures;
             continue;
         }
-        if (b.first < streams.sound.size() && streams.sound[b.first].length == uint64_t(ref.firstSoundFrame.size())) {
-            const ByteView w = media.window(streams.sound[b.first].offset, streams.sound[b.first].length);
-            if (w.size == uint64_t(ref.firstSoundFrame.size())
-                && std::memcmp(w.data, ref.firstSoundFrame.constData(), size_t(w.size)) == 0) {
-                if (sound >= 0)
-                    return -1;
-                sound = int64_t(frames);
-            }
+        if (SoundFrameIsSamplesFirst(media, streams, b, ref)) {
+            if (sound >= 0)
+                return -1;
+            sound = int64_t(frames);
         }
         ++frames;
     }
