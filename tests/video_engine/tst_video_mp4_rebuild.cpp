@@ -3274,6 +3274,16 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-late04v.mov", "nomoov", "whole", ""},
         {"avc-late10first.mov", "nomoov", "whole", ""},
         {"avc-first15m16k.mov", "nomoov", "whole", ""},
+        // (Beside samples of its own seconds whose sound edits skip what
+        // the cut kept of the frames before it, less than an encoder's delay
+        // can be: cut at a key picture, whose edits look uncut, the sound
+        // placed by the sample's first frames found in the recording; cut a
+        // millisecond after one, its video edit after that picture, and the
+        // recording cut before the sample's seconds, the sound starts at an
+        // encoder's delay, not at that skip.)
+        {"avc-first15m16kat3.mov", "nomoov", "whole", ""},
+        {"avc-first15m16kat6.mov", "nomoov", "whole", ""},
+        {"avc-first15m16kat6.mov", "cut50", "rule", ""},
         // (Wiped inside a chunk of pictures: the pictures it took are named,
         // and no offset of the sound, which it did not touch.)
         // (The encoder's last AAC frame, 7 bytes of silence stored before

@@ -242,15 +242,20 @@ CameraSoundEdit CameraSoundEditOf(const MovieDescription& d)
     if (d.twosAudio || d.sowtAudio || d.lpcmAudio)
         return e;
     // The video's edit starts at its first picture shown (the first one
-    // decoded, a key picture, at its composition offset; within half a
-    // picture). A movie cut at a key picture starts there, but its sound
-    // edit then skips what the cut left of the sound before it: more than
-    // any encoder's delay (two frames and a sixteenth, Apple's 2,112
-    // samples beside frames of 1,024), so it is a cut too.
+    // decoded, a key picture, at its composition offset, to the tick): one
+    // that starts later, even by less than a picture, was cut there by a
+    // stream copy that kept the key picture before the cut. A movie cut at
+    // a key picture starts there, but its sound edit then skips what the
+    // cut left of the sound before it: more than any encoder's delay (two
+    // frames and a sixteenth, Apple's 2,112 samples beside frames of
+    // 1,024), so it is a cut too. A cut's sound edit tells nothing of the
+    // encoder's delay (it may skip less than a frame, the part of the
+    // frame before the cut): the delay is taken as one frame. (A sound edit
+    // that leaves out nothing, as a rebuild describes sound that starts
+    // with its first frame, leaves out none.)
     const uint64_t frame = d.soundFrameDuration ? d.soundFrameDuration : 1024;
-    const bool cut = d.videoEditStart > uint64_t(d.videoFirstOffset) + d.videoSampleDelta / 2
-                     || d.soundEditStart > 2 * frame + frame / 16;
-    e.skipped = cut ? std::min(d.soundEditStart, frame) : d.soundEditStart;
+    const bool cut = d.videoEditStart > uint64_t(d.videoFirstOffset) || d.soundEditStart > 2 * frame + frame / 16;
+    e.skipped = cut && d.soundEditStart > 0 ? frame : d.soundEditStart;
     e.cut = cut;
     return e;
 }

@@ -246,6 +246,20 @@ bool PictureIsSamplesFirst(WindowedSource& media, const ExtractedStreams& stream
     return true;
 }
 
+// Whether the sound piece of block b holds the bytes of the sample's first
+// sound frame (a sample cut from the recording by stream copy begins with
+// that frame of the recording).
+bool SoundFrameIsSamplesFirst(WindowedSource& media, const ExtractedStreams& streams, const MuxBlock& b,
+                              const ReferenceProfile& ref)
+{
+    if (b.track != 2 || ref.firstSoundFrame.isEmpty() || b.first >= streams.sound.size()
+        || streams.sound[b.first].length != uint64_t(ref.firstSoundFrame.size()))
+        return false;
+    const ByteView w = media.window(streams.sound[b.first].offset, streams.sound[b.first].length);
+    return w.size == uint64_t(ref.firstSoundFrame.size())
+           && std::memcmp(w.data, ref.firstSoundFrame.constData(), size_t(w.size)) == 0;
+}
+
 // A sample cut from the recording's own seconds by stream copy that begins
 // with the recording's first picture and its first sound frame (the same
 // bytes) keeps both tracks' times: it shows how late the sound started,
@@ -350,6 +364,77 @@ double PcmStartBySample(WindowedSource& media, const ExtractedStreams& streams, 
     const double start = double(shown - first) / d.videoTimeScale + ref.firstSoundAfterPicture
                          - double(found) / double(perSecond);
     return start >= 0 ? start : start > -0.002 ? 0 : -1;
+}
+
+// The encoder's delay the recording's sound edit leaves out, told by a
+// sample cut from the recording's own seconds by stream copy: the copy
+// keeps the times of both tracks, so the sample's first sound frame plays
+// as long after its first picture in the recording as in the sample. Where
+// the movie holds both (each found once, by its bytes), the frames before
+// that sound frame and the pictures before that picture give the
+// recording's delay to the sample; -1 where they are not held, where the
+// sound's start is moved otherwise (late sound, a lost head), or where
+// what they give is no encoder's delay (under none, or over two frames and
+// a sixteenth, see CameraSoundEditOf). (A cut sample's own sound edit
+// does not tell that delay: it skips what the cut kept of the frames
+// before its first picture.)
+int64_t SoundSkipBySample(WindowedSource& media, const ExtractedStreams& streams, const StreamPlan& plan,
+                          const ReferenceProfile& ref, const MovieDescription& d, const VideoSamples& samples,
+                          uint64_t videoDelay, uint64_t soundEmpty)
+{
+    if (ref.sound != SoundKind::Aac || ref.firstSoundFrame.isEmpty() || d.soundTimeScale == 0
+        || d.videoTimeScale == 0 || d.movieTimeScale == 0 || d.videoSampleDelta == 0 || plan.soundLateFrames > 0
+        || plan.headSoundFrames > 0 || plan.lostAtHead > 0 || plan.soundHeadLost || !plan.placeShifts.empty())
+        return -1;
+    const uint64_t frame = d.soundFrameDuration ? d.soundFrameDuration : 1024;
+    // The times the writer gives the samples: pictures shown from the
+    // earliest composition time on, after videoDelay.
+    std::vector<int64_t> shown, soundAt; // in the video's and the sound's time scales
+    int64_t decoded = 0, heard = 0;
+    for (const RebuiltSample& s : samples.samples) {
+        if (s.timecode)
+            continue;
+        if (s.sound) {
+            soundAt.push_back(heard);
+            heard += s.duration ? s.duration : int64_t(frame);
+            continue;
+        }
+        const size_t k = shown.size();
+        shown.push_back(decoded + (k < size_t(samples.compositionOffsets.size()) ? samples.compositionOffsets[int(k)] : 0));
+        decoded += s.duration ? s.duration : d.videoSampleDelta;
+    }
+    if (shown.empty() || soundAt.empty())
+        return -1;
+    const int64_t firstShown = *std::min_element(shown.begin(), shown.end());
+    int64_t picture = -1, sound = -1;
+    size_t pictures = 0, frames = 0;
+    for (const MuxBlock& b : plan.blocks) {
+        if (b.track == 1) {
+            if (PictureIsSamplesFirst(media, streams, b, ref)) {
+                if (picture >= 0)
+                    return -1;
+                picture = int64_t(pictures);
+            }
+            ++pictures;
+            continue;
+        }
+        if (SoundFrameIsSamplesFirst(media, streams, b, ref)) {
+            if (sound >= 0)
+                return -1;
+            sound = int64_t(frames);
+        }
+        ++frames;
+    }
+    if (picture < 0 || sound < 0 || size_t(picture) >= shown.size() || size_t(sound) >= soundAt.size()
+        || pictures != shown.size() || frames != soundAt.size())
+        return -1;
+    const double pictureAt = double(int64_t(videoDelay) + shown[size_t(picture)] - firstShown) / d.videoTimeScale;
+    const double skip = double(soundAt[size_t(sound)])
+                        - (pictureAt + ref.firstSoundAfterPicture - double(soundEmpty) / d.movieTimeScale)
+                              * d.soundTimeScale;
+    if (skip < -0.5 || skip > double(2 * frame + frame / 16) + 0.5)
+        return -1;
+    return std::max<int64_t>(0, std::llround(skip));
 }
 
 // Pictures each shown shifts[p] microseconds off the sample's rate (by the
@@ -1233,6 +1318,16 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
     if (startBySample > 0 && described.movieTimeScale > 0) {
         described.soundEditEmpty = uint64_t(std::llround(std::min(startBySample, 1e6) * described.movieTimeScale));
         described.soundEditStart = 0;
+    }
+    // (The movie is then described with the recording's own edits: its
+    // video edit at its first picture, its sound skipping that delay.)
+    const int64_t skipBySample =
+        startBySample > 0 || leadLost > 0 || pcm
+            ? -1
+            : SoundSkipBySample(media, streams, plan, ref, d, samples, videoDelay, described.soundEditEmpty);
+    if (skipBySample >= 0) {
+        described.soundEditStart = uint64_t(skipBySample);
+        described.videoEditStart = d.videoFirstOffset;
     }
     done(60);
     const LogRebuildResult written = WriteRebuiltMovie(damaged, kept, described, output, stop, nullptr, videoDelay,
