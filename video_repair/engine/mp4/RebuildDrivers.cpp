@@ -309,10 +309,10 @@ double SoundStartBySample(WindowedSource& media, const ExtractedStreams& streams
 // after the first picture shown at which the first PCM kept plays (0 where
 // that is within 2 ms before it), else -1: pictures or sound lost or held
 // before, more than one sound track, bytes that say nothing (silence,
-// which lies anywhere), or pictures shown out of their stored order (B
-// pictures beside PCM: the walk can take sound bytes for pictures there,
-// and the start the sound's bytes tell would read a rebuild whose pictures
-// are off their times as whole).
+// which lies anywhere), or a sound that starts late beside pictures shown
+// out of their stored order (B pictures beside late PCM: the walk can take
+// sound bytes for pictures there, and the start the sound's bytes tell
+// would read a rebuild whose pictures are off their times as whole).
 double PcmStartBySample(WindowedSource& media, const ExtractedStreams& streams, const StreamPlan& plan,
                         const ReferenceProfile& ref, const VideoSamples& samples, const MovieDescription& d)
 {
@@ -321,9 +321,7 @@ double PcmStartBySample(WindowedSource& media, const ExtractedStreams& streams, 
     if ((ref.sound != SoundKind::PcmLittle && ref.sound != SoundKind::PcmBig) || head.size() < 64 || perSecond == 0
         || ref.soundTracks > 1 || !ref.pcmTrackFrameBytes.empty() || !streams.wiped.empty() || plan.lostAtHead > 0
         || plan.headSoundFrames > 0 || !plan.placeShifts.empty() || d.videoTimeScale == 0 || d.videoSampleDelta == 0
-        || head.count(head.at(0)) == head.size()
-        || std::any_of(samples.compositionOffsets.begin(), samples.compositionOffsets.end(),
-                       [](uint32_t offset) { return offset != 0; }))
+        || head.count(head.at(0)) == head.size())
         return -1;
     int64_t picture = -1, pictures = 0;
     for (const MuxBlock& b : plan.blocks) {
@@ -368,6 +366,10 @@ double PcmStartBySample(WindowedSource& media, const ExtractedStreams& streams, 
         return -1;
     const double start = double(shown - first) / d.videoTimeScale + ref.firstSoundAfterPicture
                          - double(found) / double(perSecond);
+    const bool reordered = std::any_of(samples.compositionOffsets.begin(), samples.compositionOffsets.end(),
+                                       [](uint32_t offset) { return offset != 0; });
+    if (reordered && start > 0.002)
+        return -1;
     return start >= 0 ? start : start > -0.002 ? 0 : -1;
 }
 
