@@ -289,13 +289,7 @@ double SoundStartBySample(WindowedSource& media, const ExtractedStreams& streams
         || std::any_of(streams.wiped.begin(), streams.wiped.end(),
                        [&](const FoundPiece& w) { return w.offset > plan.blocks.front().offset; }))
         return -1;
-    const uint32_t first = sound->first;
-    if (first >= streams.sound.size() || streams.sound[first].length != uint64_t(ref.firstSoundFrame.size()))
-        return -1;
-    const ByteView w = media.window(streams.sound[first].offset, uint64_t(ref.firstSoundFrame.size()));
-    if (w.size != uint64_t(ref.firstSoundFrame.size())
-        || std::memcmp(w.data, ref.firstSoundFrame.constData(), size_t(w.size)) != 0
-        || !PictureIsSamplesFirst(media, streams, *picture, ref))
+    if (!SoundFrameIsSamplesFirst(media, streams, *sound, ref) || !PictureIsSamplesFirst(media, streams, *picture, ref))
         return -1;
     const double frame = 1024.0 / ref.sampleRate;
     const double late = ref.firstSoundAfterPicture + double(ref.soundPriming) / ref.sampleRate - ref.soundStartSeconds;
