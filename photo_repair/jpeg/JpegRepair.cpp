@@ -1983,6 +1983,38 @@ int64_t RowLostFrom(int64_t at, int64_t wide)
     return at / wide + ((wide - at % wide) * 8 < wide ? 1 : 0);
 }
 
+// A sequential scan S whose data codes more units than it has, where its
+// tables code zeros as flat units: a run of zeros that coded the units left
+// over is where the damage lies, as a run no coder writes is, where the
+// colours behind it are offset by what is searched for (the data it
+// replaced coded DC changes that the flat units lack; the photo's own flat
+// stretches coded so offset nothing), or where nothing measures that (a
+// run in the top row of units): the codes then tell the larger loss. The
+// first such run above the rows the walk named is taken as a run of zeros,
+// every row from its own off. (Zeros in a flat stretch that offset nothing
+// shift units that look the same shifted: the place stays where the codes
+// showed it. So too where the run's flat units fill the rest of the scan
+// with the colour in front of it: that is the photo's own colour there as
+// often as not, and no row below is off.)
+void PlaceAtFlatZeroRun(const QImage& picture, int height, JpegScanSurvey::Scan& s)
+{
+    const int64_t wide = s.llUnitsWide;
+    if (wide <= 0 || s.nUnitHeight <= 0 || s.llZerosAt >= 0 || s.llInStepFirst >= 0 || s.nBadFromRow < 0)
+        return;
+    for (const int64_t at : s.flatZeroRuns) {
+        const int64_t row = RowLostFrom(at, wide);
+        if (row * s.nUnitHeight >= s.nBadFromRow)
+            break;
+        const double levels = PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, at, at);
+        if (levels >= 0 && levels < kSearchedOffset)
+            continue;
+        s.llZerosAt = at;
+        s.nBadFromRow = int(std::min<int64_t>(height, row * s.nUnitHeight));
+        s.nBadToRow = height;
+        return;
+    }
+}
+
 // Whether the rows of a scan found lost are only those of the rows of units
 // that the span of damage whose codes fell back into step crosses (HEIGHT
 // rows to the picture): a span in the last row of units reaches the bottom
@@ -2444,6 +2476,9 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                     FirstRowShownOff(picture, s.nUnitWidth, s.nUnitHeight, row, row + 1) * s.nUnitHeight));
         }
     }
+    for (JpegScanSurvey::Scan& s : survey.scans)
+        if (!survey.bProgressive && !s.flatZeroRuns.empty() && decoded().height() == survey.nHeight)
+            PlaceAtFlatZeroRun(picture, survey.nHeight, s);
     // Damage that shifted the units behind it: where the picture shows the
     // shift beginning, before the place where the codes showed being out of
     // step (the place the scan walk gave is a guess where none did).

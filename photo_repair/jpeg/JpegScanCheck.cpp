@@ -803,7 +803,8 @@ private:
                 bool inStep = false, guessed = false;
                 int64_t zerosFrom = -1, zerosTo = -1;
                 const int64_t off = LoneScanOffFrom(bits, comps, wide, units, data, end, unitStarts, u, n,
-                                                    &scan.llUnitsLeftOver, &inStep, &zerosFrom, &zerosTo, &guessed);
+                                                    &scan.llUnitsLeftOver, &inStep, &zerosFrom, &zerosTo, &guessed,
+                                                    &scan.flatZeroRuns);
                 scan.llUnits = units;
                 scan.llUnitsWide = wide;
                 scan.llZerosAt = zerosFrom;
@@ -1047,7 +1048,8 @@ private:
     // for the start of a shift, no code having shown it there.
     int64_t LoneScanOffFrom(BitReader& bits, const std::vector<int>& comps, int64_t wide, int64_t units, int64_t data,
                             int64_t end, const std::vector<int64_t>& unitStarts, Unit u, int64_t failed,
-                            int64_t* leftOverUnits, bool* inStep, int64_t* zerosFrom, int64_t* zerosTo, bool* guessed)
+                            int64_t* leftOverUnits, bool* inStep, int64_t* zerosFrom, int64_t* zerosTo, bool* guessed,
+                            std::vector<int64_t>* flatRuns = nullptr)
     {
         *guessed = false;
         int64_t shift = 0;
@@ -1078,6 +1080,7 @@ private:
         }
         if (*inStep && m_firstWrongDc < 0 && zeros < 0)
             return -1;
+        const int64_t walkedTo = bits.Pos(); // where the unit behind the last would start
         if (u == Unit::Ok && bits.Pos() < end) {
             // Data left over behind the last unit: the units it codes.
             leftOver = true;
@@ -1088,6 +1091,19 @@ private:
         } else if (bits.PastEnd() > 0) {
             shift = failed - units;
             *leftOverUnits = shift;
+        }
+        // Where the tables code a flat stretch with zeros, a run of them is
+        // the photo's own until the data codes more units than it has: each
+        // run whose flat units are at least as many as those left over can
+        // have put them there (the data it replaced coded some too), in front
+        // of where the codes showed being out of step. Which one did, the
+        // decoded picture tells (DescribeJpegLoss).
+        if (zeros < 0 && leftOver && shift > 0 && flatRuns && ZerosCodeFlat(comps, 0, 63, 0)) {
+            const int64_t before = m_firstOverrun >= 0 && m_firstOverrun < int64_t(unitStarts.size())
+                                       ? unitStarts[size_t(m_firstOverrun)]
+                                       : end;
+            for (const int64_t at : FlatRunsCodingUnits(data, std::min(before, end), unitStarts, walkedTo, shift))
+                flatRuns->push_back(std::min(units - 1, unitOf(at)));
         }
         const int64_t decoded = u == Unit::Ok ? units : failed;
         int64_t off = zeros >= 0 ? rowOf(zeros) * wide : -1;
@@ -1205,6 +1221,27 @@ private:
                 return p - 15;
         }
         return -1;
+    }
+
+    // The runs of zeros from FROM up to TO (16 bytes or more) that code at
+    // least SHIFT units each, counted by where the walk found each unit
+    // start (UNITSTARTS; a run that reaches WALKEDTO, where the unit behind
+    // the last would start, codes the units left over too): where they begin.
+    std::vector<int64_t> FlatRunsCodingUnits(int64_t from, int64_t to, const std::vector<int64_t>& unitStarts,
+                                             int64_t walkedTo, int64_t shift)
+    {
+        std::vector<int64_t> runs;
+        for (int64_t p = FirstZeroRun(from, to); p >= 0; p = FirstZeroRun(p, to)) {
+            int64_t last = p;
+            while (last + 1 < m_in.Size() && m_in.Byte(last + 1) == 0)
+                ++last;
+            const auto first = std::lower_bound(unitStarts.begin(), unitStarts.end(), p);
+            const auto behind = std::upper_bound(unitStarts.begin(), unitStarts.end(), last);
+            if ((behind - first) + (last >= walkedTo ? shift : 0) >= shift)
+                runs.push_back(p);
+            p = last + 1;
+        }
+        return runs;
     }
 
     // The first byte from FROM up to TO that the repair cleared, -1 none.

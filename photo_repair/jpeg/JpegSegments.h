@@ -182,6 +182,13 @@ struct JpegScanSurvey {
         // The unit in which a run of zeros that no coder writes begins, -1
         // none: the damage lies there, the units before it are whole.
         int64_t llZerosAt = -1;
+        // Where the tables code zeros as flat units and the data codes more
+        // units than the scan has: the units in which
+        // runs of zeros begin that code at least as many units as are left
+        // over, in front of where the codes showed being out of step (the
+        // damage can lie at one of them; the photo's own flat stretches are
+        // coded so too).
+        std::vector<int64_t> flatZeroRuns;
         // nBadFromRow is the row of the first unit the damaged codes left as
         // noise (in a photo a few rows of units high): the damage began there.
         bool bBadFromNoise = false;

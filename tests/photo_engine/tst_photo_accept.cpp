@@ -1649,6 +1649,24 @@ private slots:
              Zeros(17272, 32)},
             {"random bytes in a flat picture, the shift unseen above", jpeg + "invalid-image01713.jpg",
              Patch(17212, "f0cce9a6ba702c5fa42e4937ebdbd4f7")},
+            // Zeros that the tables decode as flat units (as the photo's own
+            // flat stretches are coded), so many that the data codes more
+            // units than the photo has, the colours behind them offset: the
+            // damage lies at the run, though the codes showed being out of
+            // step only rows later (named from rows below the run).
+            {"64 zero bytes coded as flat units, out of step rows below", jpeg + "invalid-image01713.jpg",
+             Zeros(16312, 64)},
+            // (In the top row, where no offset measures, as well: every row
+            // is off, not the lower three quarters.)
+            {"64 zero bytes coded as flat units in the top row", jpeg + "invalid-image01713.jpg", Zeros(16167, 64)},
+            // (Not zeros over a flat stretch, which offset nothing behind
+            // them: the units they shifted look the same shifted, and no
+            // row below is off; nor zeros whose flat units fill the rest of
+            // the scan with the colour there.)
+            {"64 zero bytes coded as flat units over a flat stretch", jpeg + "invalid-image01713.jpg",
+             Zeros(16703, 64), true},
+            {"512 zero bytes coded as flat units filling the rest in its own colour", jpeg + "invalid-image01713.jpg",
+             Zeros(16630, 512), true},
             // Nor is a shift seen in the rows above a run of zeros, where
             // the damage lies.
             {"16 zero bytes, a shift seen in the row above them", jpeg + "Canon_40D.jpg", Zeros(7163, 16)},
