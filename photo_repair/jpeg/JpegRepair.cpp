@@ -470,6 +470,7 @@ void RepairJpegWithThumbnails(JpegJob& job, QTemporaryDir& temp)
         RestoreRestartInterval(R);
         DropUndecodableScans(R);
         RestoreWipedRestartMarkers(R);
+        LevelDcOffsetBehindDamage(R);
         {
             JpegByteReader source(st.pJpegFile, st.llFileSize);
             RestoreColourTransform(R, source);
@@ -2640,8 +2641,11 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         if (loss.nRows == survey.nHeight)
             loss.nLowerRows = &s == &survey.scans.front() ? lacking : std::max(loss.nLowerRows, lacking);
     }
+    // (Where the repair put the DC offset behind the damage right, the rows
+    // the codes showed damaged are lost, not those below.)
+    const bool levelled = survey.scans.size() == 1 && JpegDcOffsetLevelled(strPath);
     for (JpegScanSurvey::Scan& s : survey.scans) {
-        if (s.llInStepFirst < 0 || (s.nBadToRow >= survey.nHeight && !InStepSpanAlone(s, survey.nHeight)))
+        if (s.llInStepFirst < 0 || (s.nBadToRow >= survey.nHeight && !InStepSpanAlone(s, survey.nHeight)) || levelled)
             continue;
         decoded();
         if (picture.height() != survey.nHeight) {
