@@ -2056,7 +2056,13 @@ int SeamOffset(const DecodedDc& d, const ScanSetup& s, size_t i, int64_t p)
     if (x < 4 || d.wide - x < 4 || row < 2 * d.wide || row + 3 * d.wide > d.units)
         return 0;
     const double unit = d.levelsPerDc[i];
-    const int offset = int(std::lround(ExcessMedian(d, s, i, p, p + d.wide) / unit));
+    // (The median in steps of the DC values, or the step next to it where
+    // that fits the seam better: the median lies between the two.)
+    const int median = int(std::lround(ExcessMedian(d, s, i, p, p + d.wide) / unit));
+    int offset = median;
+    for (const int k : {median - 1, median + 1})
+        if (ExcessCost(d, s, i, p, p + d.wide, k * unit) < ExcessCost(d, s, i, p, p + d.wide, offset * unit))
+            offset = k;
     if (offset == 0)
         return 0;
     // (One more or less: a level at least, which a step of a fine table's
@@ -2068,11 +2074,15 @@ int SeamOffset(const DecodedDc& d, const ScanSetup& s, size_t i, int64_t p)
         || with >= ExcessCost(d, s, i, p, p + d.wide, (offset + more) * unit))
         return 0;
     const double half = std::abs(offset) * unit / 2;
-    // Both parts of the step carry it; the parts beside them do not.
-    if (std::abs(ExcessMedian(d, s, i, p, row + d.wide, offset * unit)) >= half
+    // Both parts of the step carry it; the parts beside them do not. (The
+    // part from P on the first row starts with the units the damaged codes
+    // decoded out of step: where it is a few units short, it tells
+    // nothing, and the part below it little; the other two tell.)
+    const bool shortRest = d.wide - x < 8;
+    if ((!shortRest && std::abs(ExcessMedian(d, s, i, p, row + d.wide, offset * unit)) >= half)
         || std::abs(ExcessMedian(d, s, i, row + d.wide, p + d.wide, offset * unit)) >= half
         || std::abs(ExcessMedian(d, s, i, row, p, 0, -1)) >= half
-        || std::abs(ExcessMedian(d, s, i, p + d.wide, row + 2 * d.wide, 0, 1)) >= half)
+        || (!shortRest && std::abs(ExcessMedian(d, s, i, p + d.wide, row + 2 * d.wide, 0, 1)) >= half))
         return 0;
     return offset;
 }
