@@ -2643,9 +2643,19 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
     }
     // (Where the repair put the DC offset behind the damage right, the rows
     // the codes showed damaged are lost, not those below.)
-    const bool levelled = survey.scans.size() == 1 && JpegDcOffsetLevelled(strPath);
+    // (The damage lies in the row of the first MCU that carried the offset,
+    // or in the one above where that MCU starts its row.)
+    const int64_t levelled = survey.scans.size() == 1 ? JpegDcOffsetLevelled(strPath) : -1;
     for (JpegScanSurvey::Scan& s : survey.scans) {
-        if (s.llInStepFirst < 0 || (s.nBadToRow >= survey.nHeight && !InStepSpanAlone(s, survey.nHeight)) || levelled)
+        if (levelled >= 0 && s.llInStepFirst >= 0 && s.llUnitsWide > 0 && s.nUnitHeight > 0) {
+            const int64_t first = std::max<int64_t>(0, levelled / s.llUnitsWide - (levelled % s.llUnitsWide == 0 ? 1 : 0));
+            const int from = int(std::min<int64_t>(survey.nHeight, first * s.nUnitHeight));
+            const int to = int(std::min<int64_t>(survey.nHeight, (levelled / s.llUnitsWide + 1) * s.nUnitHeight));
+            s.nBadFromRow = s.nBadFromRow < 0 ? from : std::min(s.nBadFromRow, from);
+            s.nBadToRow = std::max(s.nBadToRow, to);
+            continue;
+        }
+        if (s.llInStepFirst < 0 || (s.nBadToRow >= survey.nHeight && !InStepSpanAlone(s, survey.nHeight)))
             continue;
         decoded();
         if (picture.height() != survey.nHeight) {

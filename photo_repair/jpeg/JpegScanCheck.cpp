@@ -2078,8 +2078,12 @@ int SeamOffset(const DecodedDc& d, const ScanSetup& s, size_t i, int64_t p)
     // part from P on the first row starts with the units the damaged codes
     // decoded out of step: where it is a few units short, it tells
     // nothing, and the part below it little; the other two tell.)
+    // Where both parts are long, they carry one offset: within a quarter
+    // of it (or a level and a half of a small one).
     const bool shortRest = d.wide - x < 8;
-    if ((!shortRest && std::abs(ExcessMedian(d, s, i, p, row + d.wide, offset * unit)) >= half)
+    const double upper = ExcessMedian(d, s, i, p, row + d.wide), lower = ExcessMedian(d, s, i, row + d.wide, p + d.wide);
+    if ((!shortRest && std::abs(upper - lower) > std::max(1.5, std::abs(offset) * unit / 4))
+        || (!shortRest && std::abs(ExcessMedian(d, s, i, p, row + d.wide, offset * unit)) >= half)
         || std::abs(ExcessMedian(d, s, i, row + d.wide, p + d.wide, offset * unit)) >= half
         || std::abs(ExcessMedian(d, s, i, row, p, 0, -1)) >= half
         || (!shortRest && std::abs(ExcessMedian(d, s, i, p + d.wide, row + 2 * d.wide, 0, 1)) >= half))
@@ -2154,8 +2158,9 @@ void PutBits(std::vector<uint8_t>& bits, int64_t& count, int v, int length)
 
 // The digests of the coded data of the scans whose DC offset behind damage
 // was put right, every component of it (the last few).
+// (With the first MCU whose values carried the offset.)
 QMutex g_levelledMutex;
-std::vector<QByteArray> g_levelledScans;
+std::vector<std::pair<QByteArray, int64_t>> g_levelledScans;
 
 QByteArray CodedDataDigest(const QByteArray& file, int64_t from, int64_t to)
 {
@@ -2164,24 +2169,27 @@ QByteArray CodedDataDigest(const QByteArray& file, int64_t from, int64_t to)
 
 } // namespace
 
-bool JpegDcOffsetLevelled(const QString& strPath)
+int64_t JpegDcOffsetLevelled(const QString& strPath)
 {
     QFile file(strPath);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return -1;
     const QByteArray bytes = file.readAll();
     file.close();
     JpegInputFile input(QFile::encodeName(strPath).constData());
     if (!input.Get())
-        return false;
+        return -1;
     JpegByteReader in(input.Get(), input.Size());
     ScanSetup s;
     const char* why = nullptr;
     if (SetUpScan(in, s, &why) != Setup::Walk || s.restart > 0)
-        return false;
+        return -1;
     const QByteArray digest = CodedDataDigest(bytes, s.llData, UnstuffedScanData(in, s.llData).llEnd);
     const QMutexLocker lock(&g_levelledMutex);
-    return std::find(g_levelledScans.begin(), g_levelledScans.end(), digest) != g_levelledScans.end();
+    for (const auto& [scan, unit] : g_levelledScans)
+        if (scan == digest)
+            return unit;
+    return -1;
 }
 bool LevelDcOffsetBehindDamage(const QString& strPath)
 {
@@ -2231,7 +2239,10 @@ bool LevelDcOffsetBehindDamage(const QString& strPath)
         // may still be offset.)
         every = every && (offsets[i] != 0 || std::abs(ExcessMedian(dc, s, i, p, p + dc.wide)) < 1);
     }
-    if (!any)
+    // (Some components put right and others left offset would leave rows
+    // off by less than before, which no measure then tells from whole
+    // ones: all or none.)
+    if (!any || !every)
         return false;
     // The data written anew, bit for bit, with MCU P's differences less the
     // offsets (in the order of the scan; a code of another length moves the
@@ -2268,9 +2279,9 @@ bool LevelDcOffsetBehindDamage(const QString& strPath)
         file.replace(int(s.llData), int(data.llEnd - s.llData), coded);
         return true;
     });
-    if (written && every) {
+    if (written) {
         const QMutexLocker lock(&g_levelledMutex);
-        g_levelledScans.push_back(CodedDataDigest(coded, 0, coded.size()));
+        g_levelledScans.push_back({CodedDataDigest(coded, 0, coded.size()), p});
         if (g_levelledScans.size() > 8)
             g_levelledScans.erase(g_levelledScans.begin());
     }

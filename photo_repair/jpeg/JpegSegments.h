@@ -237,10 +237,12 @@ bool RestoreColourTransform(const QString& strPath, JpegByteReader& source);
 // written anew). False when there is none to put right.
 bool LevelDcOffsetBehindDamage(const QString& strPath);
 
-// Whether the scan data of the photo at strPath is as LevelDcOffsetBehindDamage
-// wrote it, with the offset of every component put right: the rows below the
-// damage are then not offset, whatever a measure of the picture makes of them.
-bool JpegDcOffsetLevelled(const QString& strPath);
+// Where the scan data of the photo at strPath is as LevelDcOffsetBehindDamage
+// wrote it, the offset of every component put right: the first MCU whose
+// values carried it (the damage lies there or just before); -1 when it is
+// not so. The rows below the damage are then not offset, whatever a measure
+// of the picture makes of them.
+int64_t JpegDcOffsetLevelled(const QString& strPath);
 
 // Table checks of the rebuild: a DQT segment (marker first) that holds an
 // impossible value (a zero quantizer or a bad precision/identifier byte), and

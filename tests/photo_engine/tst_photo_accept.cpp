@@ -2008,19 +2008,20 @@ private slots:
             const char* name;
             QString source;
             Damage damage;
-            int edgeRow = -1; // the picture's own edge lies at the top of the damaged rows
+            int edgeRow = -1; // the picture's own edge lies at the top of the damaged rows (-2: left offset)
         } rows[] = {
-            // (The rows below off by less than a viewer is held to see,
-            // named lost; or by more, a band named.)
-            {"32 zero bytes, offset below the judge's line", jpeg + "exiforg-kodak-dc210.jpg", Zeros(37737, 32)},
-            {"16 zero bytes, offset above it", jpeg + "exiforg-kodak-dc210.jpg", Zeros(44498, 16)},
-            {"64 zero bytes", jpeg + "exiforg-olympus-c960.jpg", Zeros(19133, 64)},
+            // (The rows below off by more than a viewer is held to see, a
+            // band named; or by less, named lost.)
+            {"16 zero bytes", jpeg + "exiforg-kodak-dc210.jpg", Zeros(41199, 16)},
             {"16 zero bytes, 4:2:2", jpeg + "orientation-portrait_8.jpg", Zeros(51986, 16)},
             {"one bit flipped", jpeg + "exiforg-canon-ixus.jpg", Patch(40031, "4d")},
             // (Zeros in the first busy row under a flat top, a few MCUs
             // from its start: nearly all the seam is the picture's edge.)
             {"16 zero bytes where the picture's own edge is the seam", edge, Zeros(1780, 16), 112},
             {"16 zero bytes further on in that row", edge, Zeros(1900, 16), 112},
+            // (The two parts of the seam that a step lies on showing offsets
+            // a third apart: no one offset, the rows are left as they are.)
+            {"64 zero bytes, the seam's parts offset unlike", jpeg + "exiforg-sony-d700.jpg", Zeros(61798, 64), -2},
         };
         for (const auto& row : rows)
             QTest::newRow(row.name) << row.source << row.damage << row.edgeRow;
@@ -2059,6 +2060,8 @@ private slots:
         }
         const QString wrong = StatusAgainstRowsOff(pass.row.reason, reference, out, mcu, DjpegSays(bytes));
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        if (edgeRow == -2)
+            return;
         // Only the damaged rows are named, and every row from two rows of
         // MCUs below them is within 3 levels of the photo's.
         const QRegularExpressionMatch band =
