@@ -470,6 +470,7 @@ void RepairJpegWithThumbnails(JpegJob& job, QTemporaryDir& temp)
         RestoreRestartInterval(R);
         DropUndecodableScans(R);
         RestoreWipedRestartMarkers(R);
+        LevelDcOffsetBehindDamage(R);
         {
             JpegByteReader source(st.pJpegFile, st.llFileSize);
             RestoreColourTransform(R, source);
@@ -2675,7 +2676,23 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         if (loss.nRows == survey.nHeight)
             loss.nLowerRows = &s == &survey.scans.front() ? lacking : std::max(loss.nLowerRows, lacking);
     }
+    // (Where the repair put the DC offset behind the damage right, the rows
+    // the codes showed damaged are lost, not those below.)
+    // (The damage lies in the row of the first MCU that carried the offset,
+    // or in the one above where that MCU starts its row.)
+    const int64_t levelled = survey.scans.size() == 1 ? JpegDcOffsetLevelled(strPath) : -1;
     for (JpegScanSurvey::Scan& s : survey.scans) {
+        // (Also where the offset put right was the damage's one sign, DC
+        // values beyond a picture's range: the walk then finds none.)
+        if (levelled >= 0 && s.llUnitsWide > 0 && s.nUnitHeight > 0) {
+            const int64_t first = std::max<int64_t>(0, levelled / s.llUnitsWide - (levelled % s.llUnitsWide == 0 ? 1 : 0));
+            const int from = int(std::min<int64_t>(survey.nHeight, first * s.nUnitHeight));
+            const int to = int(std::min<int64_t>(survey.nHeight, (levelled / s.llUnitsWide + 1) * s.nUnitHeight));
+            s.nBadFromRow = s.nBadFromRow < 0 ? from : std::min(s.nBadFromRow, from);
+            s.nBadToRow = std::max(s.nBadToRow, to);
+            s.bWhole = false;
+            continue;
+        }
         if (s.llInStepFirst < 0 || (s.nBadToRow >= survey.nHeight && !InStepSpanAlone(s, survey.nHeight)))
             continue;
         decoded();

@@ -9,6 +9,8 @@
 #include <QMutex>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
 #include <iterator>
 #include <vector>
@@ -1846,4 +1848,479 @@ bool DropUndecodableScans(const QString& strPath)
             data.remove(int(it->first), int(it->second - it->first));
         return !cuts.empty();
     });
+}
+
+namespace {
+
+// --- The DC offset behind damage, put right ----------------------------------
+
+// The entropy-coded data of a sequential scan without restart markers, its
+// stuffed zeros taken out, read and written bit by bit.
+struct ScanBits {
+    std::vector<uint8_t> bytes;
+    int64_t llEnd = 0; // the marker behind the data in the file
+
+    int64_t Size() const { return int64_t(bytes.size()) * 8; }
+    int Bit(int64_t at) const { return (bytes[size_t(at >> 3)] >> (7 - (at & 7))) & 1; }
+};
+
+ScanBits UnstuffedScanData(JpegByteReader& in, int64_t from)
+{
+    ScanBits d;
+    int64_t p = from;
+    for (; p < in.Size(); ++p) {
+        const int b = in.Byte(p);
+        if (b == 0xFF) {
+            if (in.Byte(p + 1) != 0x00)
+                break;
+            ++p;
+        }
+        d.bytes.push_back(uint8_t(b));
+    }
+    d.llEnd = p;
+    return d;
+}
+
+// One code of T at bit AT: its symbol, AT moved behind it; -1 for a code T
+// does not have or data that ends inside it.
+int DecodeAt(const ScanBits& d, const HuffTable& t, int64_t& at)
+{
+    int code = 0;
+    for (int l = 1; l <= 16; ++l) {
+        if (at >= d.Size())
+            return -1;
+        code = (code << 1) | d.Bit(at++);
+        if (t.maxCode[l] >= 0 && code <= t.maxCode[l]) {
+            const int index = code + t.valOffset[l];
+            return index >= 0 && index < int(t.values.size()) ? t.values[size_t(index)] : -1;
+        }
+    }
+    return -1;
+}
+
+// The code of SYMBOL in T as {code, length}; length 0 when T has none.
+std::pair<int, int> CodeOf(const HuffTable& t, int symbol)
+{
+    const auto it = std::find(t.values.begin(), t.values.end(), uint8_t(symbol));
+    if (it == t.values.end())
+        return {0, 0};
+    const int index = int(it - t.values.begin());
+    for (int l = 1; l <= 16; ++l)
+        if (t.maxCode[l] >= 0 && t.maxCode[l] + t.valOffset[l] >= index)
+            return {index - t.valOffset[l], l};
+    return {0, 0};
+}
+
+int Category(int v)
+{
+    int s = 0;
+    for (int a = std::abs(v); a; a >>= 1)
+        ++s;
+    return s;
+}
+
+// A sequential scan of every component decoded as a decoder reads it: per
+// component the DC value of every block in the MCU grid, and per MCU where
+// the DC difference of its first block of each component is coded.
+struct DecodedDc {
+    int64_t wide = 0, units = 0;
+    std::vector<std::vector<int>> dc;                         // per component, row by row of blocks
+    // Per component and block: the mean of its top row of samples and of its bottom row, in levels.
+    std::vector<std::vector<float>> top, bottom;
+    std::vector<double> levelsPerDc; // per component: the levels one step of its DC values moves its samples
+    std::vector<std::vector<std::pair<int64_t, int64_t>>> at; // per component and MCU: the bits of that difference
+    std::vector<std::vector<int>> diff;                       // per component and MCU: that difference
+    int64_t llBitsEnd = 0;                                    // behind the last block
+};
+
+// The zig-zag places of the coefficients of no horizontal frequency, which
+// alone give the mean of a row of a block's samples.
+constexpr int kColumnZeroAt[8] = {0, 2, 3, 9, 10, 20, 21, 35};
+
+// The mean of row Y of a block's samples from its coefficients of no
+// horizontal frequency F (dequantised, by vertical frequency).
+float RowMean(const double (&f)[8], int y)
+{
+    double sum = f[0] / std::sqrt(2.0);
+    for (int v = 1; v < 8; ++v)
+        sum += f[v] * std::cos((2 * y + 1) * v * 3.14159265358979 / 16);
+    return float(sum / (4 * std::sqrt(2.0)));
+}
+
+// False on a code the tables lack or data that ends before the last block.
+// QUANT: per component of the scan its quantization table, in zig-zag order.
+bool DecodeDcValues(const ScanBits& d, const ScanSetup& s, const std::vector<std::array<int, 64>>& quant,
+                    DecodedDc& out)
+{
+    const size_t nc = s.scan.size();
+    int hmax = 1, vmax = 1;
+    for (const Component& c : s.frame) {
+        hmax = std::max(hmax, c.h);
+        vmax = std::max(vmax, c.v);
+    }
+    out.wide = nc == 1 ? (int64_t(s.width) * s.frame[size_t(s.scan[0])].h + 8 * hmax - 1) / (8 * hmax)
+                       : (s.width + 8 * hmax - 1) / (8 * hmax);
+    out.units = s.llMcus;
+    if (out.wide <= 0 || out.units <= 0 || out.units > kMostWalkedBlocks)
+        return false;
+    out.dc.assign(nc, {});
+    out.at.assign(nc, std::vector<std::pair<int64_t, int64_t>>(size_t(out.units)));
+    out.diff.assign(nc, std::vector<int>(size_t(out.units)));
+    std::vector<int> pred(nc, 0);
+    for (size_t i = 0; i < nc; ++i)
+        out.levelsPerDc.push_back(std::max(1, quant[i][0]) / 8.0);
+    for (size_t i = 0; i < nc; ++i) {
+        out.dc[i].assign(size_t(out.units * s.perMcu[i]), 0);
+        out.top.push_back(std::vector<float>(size_t(out.units * s.perMcu[i]), 0));
+        out.bottom.push_back(std::vector<float>(size_t(out.units * s.perMcu[i]), 0));
+    }
+    int64_t at = 0;
+    for (int64_t n = 0; n < out.units; ++n) {
+        if ((n & 1023) == 0 && EngineState().nAbortRequested.load())
+            return false;
+        for (size_t i = 0; i < nc; ++i) {
+            const Component& c = s.frame[size_t(s.scan[i])];
+            const int h = nc == 1 ? 1 : c.h, v = nc == 1 ? 1 : c.v;
+            const HuffTable& dct = s.tables[0][c.dc];
+            const HuffTable& act = s.tables[1][c.ac];
+            for (int b = 0; b < h * v; ++b) {
+                const int64_t from = at;
+                const int cat = DecodeAt(d, dct, at);
+                if (cat < 0 || cat > 11 || at + cat > d.Size())
+                    return false;
+                int bits = 0;
+                for (int k = 0; k < cat; ++k)
+                    bits = (bits << 1) | d.Bit(at++);
+                const int delta = cat == 0 ? 0 : bits < (1 << (cat - 1)) ? bits - (1 << cat) + 1 : bits;
+                pred[i] += delta;
+                if (b == 0) {
+                    out.at[i][size_t(n)] = {from, at};
+                    out.diff[i][size_t(n)] = delta;
+                }
+                double f[8] = {double(pred[i]) * quant[i][0]};
+                // (As a decoder reads: a run past the block's end ends it.)
+                for (int k = 1; k < 64;) {
+                    const int rs = DecodeAt(d, act, at);
+                    if (rs < 0)
+                        return false;
+                    const int r = rs >> 4, size = rs & 15;
+                    if (size == 0) {
+                        if (r != 15)
+                            break;
+                        k += 16;
+                        continue;
+                    }
+                    k += r;
+                    if (at + size > d.Size())
+                        return false;
+                    int value = 0;
+                    for (int b = 0; b < size; ++b)
+                        value = (value << 1) | d.Bit(at++);
+                    for (int v = 1; v < 8; ++v)
+                        if (kColumnZeroAt[v] == k)
+                            f[v] = (value < (1 << (size - 1)) ? value - (1 << size) + 1 : value) * quant[i][size_t(k)];
+                    ++k;
+                }
+                const int64_t row = (n / out.wide) * v + b / h, col = (n % out.wide) * h + b % h;
+                out.dc[i][size_t(row * out.wide * h + col)] = pred[i];
+                out.top[i][size_t(row * out.wide * h + col)] = RowMean(f, 0);
+                out.bottom[i][size_t(row * out.wide * h + col)] = RowMean(f, 7);
+            }
+        }
+    }
+    out.llBitsEnd = at;
+    return true;
+}
+
+// The jump of component I's samples across the top of the block row K rows
+// of blocks below the top of MCU N (K negative: above), from the bottom row
+// of samples of the blocks above to the top row of those below, in levels,
+// the mean over the MCU's columns of blocks; 0 outside the picture.
+double JumpAcross(const DecodedDc& d, const ScanSetup& s, size_t i, int64_t n, int k = 0)
+{
+    const Component& c = s.frame[size_t(s.scan[i])];
+    const int h = s.scan.size() == 1 ? 1 : c.h, v = s.scan.size() == 1 ? 1 : c.v;
+    const int64_t stride = d.wide * h, row = (n / d.wide) * v + k, col = (n % d.wide) * h;
+    if (row < 1 || row >= d.units / d.wide * v)
+        return 0;
+    double sum = 0;
+    for (int b = 0; b < h; ++b)
+        sum += d.top[i][size_t(row * stride + col + b)] - d.bottom[i][size_t((row - 1) * stride + col + b)];
+    return sum / h;
+}
+
+// How the seam above MCU N jumps beyond what the picture's slope there
+// gives: the jump across it less the mean of those across the boundaries of
+// blocks next to it, above and below (SIDE -1: less the one above alone, 1:
+// the one below alone).
+double SeamExcess(const DecodedDc& d, const ScanSetup& s, size_t i, int64_t n, int side = 0)
+{
+    const double up = JumpAcross(d, s, i, n, -1), down = JumpAcross(d, s, i, n, 1);
+    return JumpAcross(d, s, i, n) - (side < 0 ? up : side > 0 ? down : (up + down) / 2);
+}
+
+double ExcessMedian(const DecodedDc& d, const ScanSetup& s, size_t i, int64_t from, int64_t to, double less = 0,
+                    int side = 0)
+{
+    std::vector<double> v;
+    for (int64_t n = std::max(from, 2 * d.wide); n < std::min(to, d.units - d.wide); ++n)
+        v.push_back(SeamExcess(d, s, i, n, side) - less);
+    return MedianOf(v);
+}
+
+double ExcessCost(const DecodedDc& d, const ScanSetup& s, size_t i, int64_t from, int64_t to, double offset)
+{
+    double cost = 0;
+    for (int64_t n = std::max(from, 2 * d.wide); n < std::min(to, d.units - d.wide); ++n)
+        cost += std::abs(SeamExcess(d, s, i, n) - offset);
+    return cost;
+}
+
+// The integer offset of component I's DC values from MCU P on, as the
+// seam above the MCUs behind P tells it (each of them against the MCU
+// above, which the codes decoded before P), 0 where it is not clear: the
+// seam is to be markedly smoother with it than without and than with one
+// more or less, and the offset is to be a step at P, not an edge of the
+// picture along the seam. Such a step lies on two boundaries, the top of
+// P's row from P on and the top of the next row before P's column, and
+// leaves the other parts of those boundaries as they were; a picture's own
+// edge lies along one boundary, its whole width. (A boundary's jump is
+// taken beyond the picture's slope, told by the boundaries of blocks next to
+// it that the offset leaves alone.)
+int SeamOffset(const DecodedDc& d, const ScanSetup& s, size_t i, int64_t p)
+{
+    const int64_t row = p / d.wide * d.wide, x = p % d.wide;
+    if (x < 4 || d.wide - x < 4 || row < 2 * d.wide || row + 3 * d.wide > d.units)
+        return 0;
+    const double unit = d.levelsPerDc[i];
+    // (The median in steps of the DC values, or the step next to it where
+    // that fits the seam better: the median lies between the two.)
+    const int median = int(std::lround(ExcessMedian(d, s, i, p, p + d.wide) / unit));
+    int offset = median;
+    for (const int k : {median - 1, median + 1})
+        if (ExcessCost(d, s, i, p, p + d.wide, k * unit) < ExcessCost(d, s, i, p, p + d.wide, offset * unit))
+            offset = k;
+    if (offset == 0)
+        return 0;
+    // (One more or less: a level at least, which a step of a fine table's
+    // DC values is not.)
+    const int more = std::max(1, int(std::lround(1 / unit)));
+    const double with = ExcessCost(d, s, i, p, p + d.wide, offset * unit);
+    if (with > 0.8 * ExcessCost(d, s, i, p, p + d.wide, 0)
+        || with >= ExcessCost(d, s, i, p, p + d.wide, (offset - more) * unit)
+        || with >= ExcessCost(d, s, i, p, p + d.wide, (offset + more) * unit))
+        return 0;
+    const double half = std::abs(offset) * unit / 2;
+    // Both parts of the step carry it; the parts beside them do not. (The
+    // part from P on the first row starts with the units the damaged codes
+    // decoded out of step: where it is a few units short, it tells
+    // nothing, and the part below it little; the other two tell.)
+    // Where both parts are long, they carry one offset: within a quarter
+    // of it (or a level and a half of a small one).
+    const bool shortRest = d.wide - x < 8;
+    const double upper = ExcessMedian(d, s, i, p, row + d.wide), lower = ExcessMedian(d, s, i, row + d.wide, p + d.wide);
+    if ((!shortRest && std::abs(upper - lower) > std::max(1.5, std::abs(offset) * unit / 4))
+        || (!shortRest && std::abs(ExcessMedian(d, s, i, p, row + d.wide, offset * unit)) >= half)
+        || std::abs(ExcessMedian(d, s, i, row + d.wide, p + d.wide, offset * unit)) >= half
+        || std::abs(ExcessMedian(d, s, i, row, p, 0, -1)) >= half
+        || (!shortRest && std::abs(ExcessMedian(d, s, i, p + d.wide, row + 2 * d.wide, 0, 1)) >= half))
+        return 0;
+    return offset;
+}
+
+// How much smoother the seam above the MCUs behind P gets with each
+// component's median offset, relative to the seam without it.
+double SeamGain(const DecodedDc& d, const ScanSetup& s, int64_t p)
+{
+    double gain = 0;
+    for (size_t i = 0; i < s.scan.size(); ++i) {
+        const double unit = d.levelsPerDc[i];
+        const double offset = std::lround(ExcessMedian(d, s, i, p, p + d.wide) / unit) * unit;
+        const double without = ExcessCost(d, s, i, p, p + d.wide, 0);
+        if (without > 0)
+            gain += (without - ExcessCost(d, s, i, p, p + d.wide, offset)) / without;
+    }
+    return gain;
+}
+
+// Per component of the scan of S, its quantization table (zig-zag order)
+// from the segments in front of the scan; empty when one is missing.
+std::vector<std::array<int, 64>> ScanQuantTables(JpegByteReader& in, const ScanSetup& s)
+{
+    std::array<int, 64> tables[4] = {};
+    bool defined[4] = {};
+    int tq[256] = {};
+    for (int64_t pos = 2; pos + 4 <= s.llData && in.Byte(pos) == 0xFF;) {
+        if (in.Byte(pos + 1) == 0xFF) {
+            ++pos;
+            continue;
+        }
+        const uint16_t w = in.Word(pos);
+        const int64_t L = in.BE16(pos + 2);
+        if (w == kMarkerDQT) {
+            for (int64_t p = pos + 4; p < pos + 2 + L;) {
+                const int pq = in.Byte(p) >> 4, t = in.Byte(p) & 3;
+                for (int k = 0; k < 64; ++k)
+                    tables[t][size_t(k)] = pq ? in.BE16(p + 1 + 2 * k) : in.Byte(p + 1 + k);
+                defined[t] = true;
+                p += 1 + (pq ? 128 : 64);
+            }
+        } else if (w == kMarkerSOF0 || w == kMarkerSOF1) {
+            for (int c = 0; c < in.Byte(pos + 9); ++c)
+                tq[in.Byte(pos + 10 + 3 * c)] = in.Byte(pos + 12 + 3 * c) & 3;
+        }
+        pos += 2 + L;
+    }
+    std::vector<std::array<int, 64>> out;
+    for (const int k : s.scan) {
+        const int t = tq[s.frame[size_t(k)].id & 255];
+        if (!defined[t])
+            return {};
+        out.push_back(tables[t]);
+    }
+    return out;
+}
+
+// Appends the LENGTH low bits of V to BITS.
+void PutBits(std::vector<uint8_t>& bits, int64_t& count, int v, int length)
+{
+    for (int k = length - 1; k >= 0; --k) {
+        if ((count & 7) == 0)
+            bits.push_back(0);
+        if ((v >> k) & 1)
+            bits.back() |= uint8_t(0x80 >> (count & 7));
+        ++count;
+    }
+}
+
+// The digests of the coded data of the scans whose DC offset behind damage
+// was put right, every component of it (the last few).
+// (With the first MCU whose values carried the offset.)
+QMutex g_levelledMutex;
+std::vector<std::pair<QByteArray, int64_t>> g_levelledScans;
+
+QByteArray CodedDataDigest(const QByteArray& file, int64_t from, int64_t to)
+{
+    return QCryptographicHash::hash(file.mid(int(from), int(to - from)), QCryptographicHash::Sha1);
+}
+
+} // namespace
+
+int64_t JpegDcOffsetLevelled(const QString& strPath)
+{
+    QFile file(strPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray bytes = file.readAll();
+    file.close();
+    JpegInputFile input(QFile::encodeName(strPath).constData());
+    if (!input.Get())
+        return -1;
+    JpegByteReader in(input.Get(), input.Size());
+    ScanSetup s;
+    const char* why = nullptr;
+    if (SetUpScan(in, s, &why) != Setup::Walk || s.restart > 0)
+        return -1;
+    const QByteArray digest = CodedDataDigest(bytes, s.llData, UnstuffedScanData(in, s.llData).llEnd);
+    const QMutexLocker lock(&g_levelledMutex);
+    for (const auto& [scan, unit] : g_levelledScans)
+        if (scan == digest)
+            return unit;
+    return -1;
+}
+bool LevelDcOffsetBehindDamage(const QString& strPath)
+{
+    JpegScanSurvey survey;
+    if (!SurveyJpegScans(strPath, survey) || survey.bProgressive || survey.scans.size() != 1)
+        return false;
+    const JpegScanSurvey::Scan& scan = survey.scans.front();
+    // Codes that fell back into step behind damage, the MCUs in their places.
+    if (scan.llInStepFirst < 0 || scan.llInStepLast < scan.llInStepFirst || scan.llUnitsLeftOver != 0)
+        return false;
+    ScanSetup s;
+    ScanBits data;
+    DecodedDc dc;
+    {
+        JpegInputFile file(QFile::encodeName(strPath).constData());
+        if (!file.Get())
+            return false;
+        JpegByteReader in(file.Get(), file.Size());
+        const char* why = nullptr;
+        if (SetUpScan(in, s, &why) != Setup::Walk || s.restart > 0)
+            return false;
+        data = UnstuffedScanData(in, s.llData);
+        const std::vector<std::array<int, 64>> quant = ScanQuantTables(in, s);
+        if (quant.empty() || in.Word(data.llEnd) != kMarkerEOI || !DecodeDcValues(data, s, quant, dc) || data.Size() - dc.llBitsEnd >= 8)
+            return false;
+    }
+    // The first MCU whose values carry the offset lies between the first the
+    // damage can have reached and the first behind it in step: the one where
+    // the seam above the MCUs behind it gets smoothest.
+    const int64_t first = std::max<int64_t>(dc.wide, scan.llInStepFirst - (scan.bInStepStartKnown ? 0 : dc.wide));
+    const int64_t last = std::min(dc.units - 1, scan.llInStepLast + 2);
+    int64_t p = -1;
+    double best = 0;
+    for (int64_t n = first; n <= last; ++n)
+        if (const double g = SeamGain(dc, s, n); g > best) {
+            best = g;
+            p = n;
+        }
+    if (p < 0)
+        return false;
+    std::vector<int> offsets(s.scan.size());
+    bool any = false, every = true;
+    for (size_t i = 0; i < s.scan.size(); ++i) {
+        offsets[i] = SeamOffset(dc, s, i, p);
+        any = any || offsets[i] != 0;
+        // (A component whose seam shows a level or more that is not clear
+        // may still be offset.)
+        every = every && (offsets[i] != 0 || std::abs(ExcessMedian(dc, s, i, p, p + dc.wide)) < 1);
+    }
+    // (Some components put right and others left offset would leave rows
+    // off by less than before, which no measure then tells from whole
+    // ones: all or none.)
+    if (!any || !every)
+        return false;
+    // The data written anew, bit for bit, with MCU P's differences less the
+    // offsets (in the order of the scan; a code of another length moves the
+    // bits behind it).
+    std::vector<uint8_t> bits;
+    int64_t count = 0, from = 0;
+    for (size_t i = 0; i < s.scan.size(); ++i) {
+        const auto [codeFrom, codeTo] = dc.at[i][size_t(p)];
+        for (; from < codeFrom; ++from)
+            PutBits(bits, count, data.Bit(from), 1);
+        const int delta = dc.diff[i][size_t(p)] - offsets[i];
+        const int cat = Category(delta);
+        const auto [code, length] = CodeOf(s.tables[0][s.frame[size_t(s.scan[i])].dc], cat);
+        if (length == 0 || cat > 11)
+            return false;
+        PutBits(bits, count, code, length);
+        PutBits(bits, count, delta >= 0 ? delta : delta + (1 << cat) - 1, cat);
+        from = codeTo;
+    }
+    for (; from < dc.llBitsEnd; ++from)
+        PutBits(bits, count, data.Bit(from), 1);
+    while (count & 7)
+        PutBits(bits, count, 1, 1);
+    QByteArray coded;
+    coded.reserve(int(bits.size() + bits.size() / 64));
+    for (const uint8_t b : bits) {
+        coded.append(char(b));
+        if (b == 0xFF)
+            coded.append('\0');
+    }
+    const bool written = EditFile(strPath, [&s, &data, &coded](QByteArray& file) {
+        if (data.llEnd > file.size())
+            return false;
+        file.replace(int(s.llData), int(data.llEnd - s.llData), coded);
+        return true;
+    });
+    if (written) {
+        const QMutexLocker lock(&g_levelledMutex);
+        g_levelledScans.push_back({CodedDataDigest(coded, 0, coded.size()), p});
+        if (g_levelledScans.size() > 8)
+            g_levelledScans.erase(g_levelledScans.begin());
+    }
+    return written;
 }

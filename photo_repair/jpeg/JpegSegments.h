@@ -236,6 +236,21 @@ bool RestoreRestartInterval(const QString& strPath);
 // none or it cannot be written.
 bool RestoreColourTransform(const QString& strPath, JpegByteReader& source);
 
+// Puts right the offset that damaged codes left in the DC values of the
+// sequential photo at strPath whose codes fell back into step behind the
+// damage (no restart marker brings the values back): per component the
+// offset the seam above the MCUs behind the damage shows, where it is clear,
+// taken off the DC difference of the first block behind it (the data behind
+// written anew). False when there is none to put right.
+bool LevelDcOffsetBehindDamage(const QString& strPath);
+
+// Where the scan data of the photo at strPath is as LevelDcOffsetBehindDamage
+// wrote it, the offset of every component put right: the first MCU whose
+// values carried it (the damage lies there or just before); -1 when it is
+// not so. The rows below the damage are then not offset, whatever a measure
+// of the picture makes of them.
+int64_t JpegDcOffsetLevelled(const QString& strPath);
+
 // Table checks of the rebuild: a DQT segment (marker first) that holds an
 // impossible value (a zero quantizer or a bad precision/identifier byte), and
 // a DHT segment whose tables do not fit it or overflow the code space, and

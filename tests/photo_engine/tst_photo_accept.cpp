@@ -914,6 +914,22 @@ private slots:
             QVERIFY(AgTest::WriteAll(m_made.path() + QStringLiteral("/cjpeg-q%1.jpg").arg(quality), jpeg.out));
         }
         QCOMPARE(MakeVariants(m_made.path()).size(), 8);
+        // A picture whose own edge lies along a boundary of rows of MCUs:
+        // flat above row 112, busy below (cjpeg's 4:2:0 at quality 90).
+        {
+            QByteArray edge("P6\n320 240\n255\n");
+            for (int y = 0; y < 240; ++y)
+                for (int x = 0; x < 320; ++x) {
+                    const int t = 140 + (x * 7 + y * 13) % 50 + ((x / 4 + y / 4) % 2) * 30;
+                    const int rgb[3] = {y < 112 ? 90 : t, y < 112 ? 95 : t * 4 / 5, y < 112 ? 100 : t * 3 / 5};
+                    for (const int c : rgb)
+                        edge.append(char(c));
+                }
+            const AgTest::ProcessResult jpeg =
+                AgTest::Run(QStringLiteral("cjpeg"), {QStringLiteral("-quality"), QStringLiteral("90")}, 120000, edge);
+            QCOMPARE(jpeg.exitCode, 0);
+            QVERIFY(AgTest::WriteAll(m_made.path() + QStringLiteral("/cjpeg-edge-at-row-112.jpg"), jpeg.out));
+        }
         // ImageMagick writes CMYK as YCCK (the Adobe segment's transform 2):
         // the same data marked as plain CMYK (transform 0) as well.
         {
@@ -1992,6 +2008,90 @@ private slots:
         const QString wrong = StatusAgainstRowsOff(pass.row.reason, reference, DjpegPicture(bytes), McuHeight(original),
                                                    DjpegSays(bytes));
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
+
+    // Codes that fall back into step behind damage in a scan without
+    // restart markers leave every row below offset by what the damaged codes
+    // added to the DC values: the repair takes it off, and names only the
+    // damaged rows. Not where the seam is a picture's own edge: there no
+    // row below is to be offset by taking the edge for the damage's offset.
+    void dcOffsetBehindDamagePutRight_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<Damage>("damage");
+        QTest::addColumn<int>("edgeRow");
+        const QString jpeg = AgTest::TestDataDir() + QStringLiteral("/jpeg/");
+        const QString edge = m_made.path() + QStringLiteral("/cjpeg-edge-at-row-112.jpg");
+        const struct {
+            const char* name;
+            QString source;
+            Damage damage;
+            int edgeRow = -1; // the picture's own edge lies at the top of the damaged rows (-2: left offset)
+        } rows[] = {
+            // (The rows below off by more than a viewer is held to see, a
+            // band named; or by less, named lost.)
+            {"16 zero bytes", jpeg + "exiforg-kodak-dc210.jpg", Zeros(41199, 16)},
+            {"16 zero bytes, 4:2:2", jpeg + "orientation-portrait_8.jpg", Zeros(51986, 16)},
+            {"one bit flipped", jpeg + "exiforg-canon-ixus.jpg", Patch(40031, "4d")},
+            // (Random bytes whose one sign was DC values beyond a picture's
+            // range, which the offset put right takes away: the damaged rows
+            // are still named.)
+            {"16 random bytes, DC values out of range", jpeg + "exiforg-ricoh-rdc5300.jpg",
+             Patch(75690, "ae26414917ec45cb6f47cecbcaca6ddf")},
+            // (Zeros in the first busy row under a flat top, a few MCUs
+            // from its start: nearly all the seam is the picture's edge.)
+            {"16 zero bytes where the picture's own edge is the seam", edge, Zeros(1780, 16), 112},
+            {"16 zero bytes further on in that row", edge, Zeros(1900, 16), 112},
+            // (The two parts of the seam that a step lies on showing offsets
+            // a third apart: no one offset, the rows are left as they are.)
+            {"64 zero bytes, the seam's parts offset unlike", jpeg + "exiforg-sony-d700.jpg", Zeros(61798, 64), -2},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row.name) << row.source << row.damage << row.edgeRow;
+    }
+
+    void dcOffsetBehindDamagePutRight()
+    {
+        QFETCH(QString, source);
+        QFETCH(Damage, damage);
+        QFETCH(int, edgeRow);
+        const QByteArray original = AgTest::ReadAll(source);
+        const QImage reference = DjpegPicture(original);
+        QVERIFY(!reference.isNull());
+        QTemporaryDir work;
+        const Pass pass = RunPass(source, damage(original), work.path(), QStringLiteral("Repaired"));
+        QVERIFY(pass.ran);
+        QVERIFY2(pass.row.status == kRowRepaired, qPrintable(pass.row.reason));
+        const QByteArray bytes = AgTest::ReadAll(pass.claimed);
+        const QImage out = DjpegPicture(bytes);
+        QCOMPARE(out.size(), reference.size());
+        const int mcu = McuHeight(original);
+        // The levels row Y of the output is off, on the mean.
+        auto levelsOff = [&](int y) {
+            const uchar* a = reference.constScanLine(y);
+            const uchar* b = out.constScanLine(y);
+            int64_t sum = 0;
+            for (int x = 0; x < reference.width() * 3; ++x)
+                sum += std::abs(int(a[x]) - int(b[x]));
+            return double(sum) / reference.width() / 3;
+        };
+        if (edgeRow >= 0) {
+            // The damaged row of MCUs aside, no row is off.
+            for (int y = edgeRow + 3 * mcu; y < reference.height(); ++y)
+                QVERIFY2(levelsOff(y) <= 8, qPrintable(QStringLiteral("row %1 is %2 levels off").arg(y).arg(levelsOff(y))));
+            return;
+        }
+        const QString wrong = StatusAgainstRowsOff(pass.row.reason, reference, out, mcu, DjpegSays(bytes));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        if (edgeRow == -2)
+            return;
+        // Only the damaged rows are named, and every row from two rows of
+        // MCUs below them is within 3 levels of the photo's.
+        const QRegularExpressionMatch band =
+            QRegularExpression(QStringLiteral("rows \\d+-(\\d+) of")).match(pass.row.reason);
+        QVERIFY2(band.hasMatch() && LargestLowerPartSaid(pass.row.reason) <= 0, qPrintable(pass.row.reason));
+        for (int y = band.captured(1).toInt() + 1 + 2 * mcu; y < reference.height(); ++y)
+            QVERIFY2(levelsOff(y) <= 3, qPrintable(QStringLiteral("row %1 is %2 levels off").arg(y).arg(levelsOff(y))));
     }
 
     void damagedPhotosJudgedAgainstPeers()
