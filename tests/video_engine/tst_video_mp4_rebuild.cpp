@@ -3715,6 +3715,16 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-cam15.mp4", "zlast", "partial", "pictures were lost in wiped stretches from"},
         {"avc-cam10m16k.mp4", "zlastsnd zlastframe", "partial", "where its media data ends, is estimated"},
         {"avc-cam15.mp4", "zlastsnd zlastframe", "partial", "where its media data ends, is estimated"},
+        // Zeros inside a camera's last chunk of sound, stored before its last
+        // run of pictures, the movie box removed: the frames after them up to
+        // that run are kept at their time, the encoder's last frame, of a few
+        // bytes, one of its own (not taken into the frame before it). Where
+        // the frames after them cannot all be told apart from the rest of
+        // the frame they went through (gains beyond the sample's), those
+        // left out are named.
+        {"avc-cam30first.mp4", "zlastchunk", "whole", ""},
+        {"avc-cam30first.mp4", "zlastchunk5", "partial",
+         "Repaired, but about 2 of its sound frames from byte 332650 on, after a wiped stretch, were left out"},
         {"avc-black.mp4", "nomoov", "whole", ""},
         {"hevc-black.mp4", "nomoov", "whole", ""},
         {"avc-s16.mov", "zsnd", "rule", ""},

@@ -424,6 +424,10 @@
         <translation>Reparado, mas %1 bytes dos seus dados de mídia a partir do byte %2, depois de um trecho apagado, foram deixados de fora (nenhuma imagem foi encontrada neles)</translation>
     </message>
     <message>
+        <source>Repaired, but about %1 of its sound frames from byte %2 on, after a wiped stretch, were left out (they could not be told apart)</source>
+        <translation>Reparado, mas cerca de %1 dos seus quadros de som a partir do byte %2, depois de um trecho apagado, foram deixados de fora (não puderam ser distinguidos)</translation>
+    </message>
+    <message>
         <source>Repaired, but its sound lay in wiped bytes (zeros) from %1 s for %2 s: it plays as silence there</source>
         <translation>Reparado, mas seu som estava em bytes apagados (zeros) a partir de %1 s por %2 s: ali ele é reproduzido como silêncio</translation>
     </message>

@@ -424,6 +424,10 @@
         <translation>已修复，但其媒体数据中从字节 %2 起、位于一段被擦除区域之后的 %1 字节被略去（其中未找到画面）</translation>
     </message>
     <message>
+        <source>Repaired, but about %1 of its sound frames from byte %2 on, after a wiped stretch, were left out (they could not be told apart)</source>
+        <translation>已修复，但其从字节 %2 起、位于一段被擦除区域之后的约 %1 个声音帧被略去（无法将它们区分开）</translation>
+    </message>
+    <message>
         <source>Repaired, but its sound lay in wiped bytes (zeros) from %1 s for %2 s: it plays as silence there</source>
         <translation>已修复，但其声音从 %1 秒起有 %2 秒位于被擦除的字节（零）中：该处播放为静音</translation>
     </message>

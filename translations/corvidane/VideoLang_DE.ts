@@ -424,6 +424,10 @@
         <translation>Repariert, aber %1 Bytes seiner Mediendaten ab Byte %2, nach einem gelöschten Abschnitt, wurden ausgelassen (darin wurde kein Bild gefunden)</translation>
     </message>
     <message>
+        <source>Repaired, but about %1 of its sound frames from byte %2 on, after a wiped stretch, were left out (they could not be told apart)</source>
+        <translation>Repariert, aber etwa %1 seiner Tonframes ab Byte %2, nach einem gelöschten Abschnitt, wurden ausgelassen (sie ließen sich nicht voneinander unterscheiden)</translation>
+    </message>
+    <message>
         <source>Repaired, but its sound lay in wiped bytes (zeros) from %1 s for %2 s: it plays as silence there</source>
         <translation>Repariert, aber sein Ton lag ab %1 s für %2 s in gelöschten Bytes (Nullen): dort wird er als Stille abgespielt</translation>
     </message>

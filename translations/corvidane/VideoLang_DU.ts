@@ -424,6 +424,10 @@
         <translation>Gerepareerd, maar %1 bytes van de mediagegevens vanaf byte %2, na een gewist stuk, zijn weggelaten (er werd geen beeld in gevonden)</translation>
     </message>
     <message>
+        <source>Repaired, but about %1 of its sound frames from byte %2 on, after a wiped stretch, were left out (they could not be told apart)</source>
+        <translation>Gerepareerd, maar ongeveer %1 van de geluidsframes vanaf byte %2, na een gewist stuk, zijn weggelaten (ze waren niet van elkaar te onderscheiden)</translation>
+    </message>
+    <message>
         <source>Repaired, but its sound lay in wiped bytes (zeros) from %1 s for %2 s: it plays as silence there</source>
         <translation>Gerepareerd, maar het geluid lag vanaf %1 s gedurende %2 s in gewiste bytes (nullen): daar speelt het als stilte</translation>
     </message>

@@ -424,6 +424,10 @@
         <translation>Reparado, pero %1 bytes de sus datos multimedia desde el byte %2, tras un tramo borrado, se han dejado fuera (no se encontró ninguna imagen en ellos)</translation>
     </message>
     <message>
+        <source>Repaired, but about %1 of its sound frames from byte %2 on, after a wiped stretch, were left out (they could not be told apart)</source>
+        <translation>Reparado, pero unos %1 de sus fotogramas de sonido desde el byte %2, tras un tramo borrado, se han dejado fuera (no se pudieron distinguir)</translation>
+    </message>
+    <message>
         <source>Repaired, but its sound lay in wiped bytes (zeros) from %1 s for %2 s: it plays as silence there</source>
         <translation>Reparado, pero su sonido estaba en bytes borrados (ceros) desde %1 s durante %2 s: ahí se reproduce como silencio</translation>
     </message>

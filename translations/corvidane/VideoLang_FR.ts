@@ -424,6 +424,10 @@
         <translation>Réparé, mais %1 octets de ses données multimédia à partir de l'octet %2, après une zone effacée, ont été laissés de côté (aucune image n'y a été trouvée)</translation>
     </message>
     <message>
+        <source>Repaired, but about %1 of its sound frames from byte %2 on, after a wiped stretch, were left out (they could not be told apart)</source>
+        <translation>Réparé, mais environ %1 de ses trames de son à partir de l'octet %2, après une zone effacée, ont été laissées de côté (elles n'ont pas pu être distinguées)</translation>
+    </message>
+    <message>
         <source>Repaired, but its sound lay in wiped bytes (zeros) from %1 s for %2 s: it plays as silence there</source>
         <translation>Réparé, mais son son se trouvait dans des octets effacés (zéros) à partir de %1 s pendant %2 s : il y est joué comme du silence</translation>
     </message>

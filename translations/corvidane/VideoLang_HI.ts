@@ -424,6 +424,10 @@
         <translation>मरम्मत हुई, पर मिटाए गए हिस्से के बाद बाइट %2 से इसके मीडिया डेटा के %1 बाइट छोड़ दिए गए (उनमें कोई चित्र नहीं मिला)</translation>
     </message>
     <message>
+        <source>Repaired, but about %1 of its sound frames from byte %2 on, after a wiped stretch, were left out (they could not be told apart)</source>
+        <translation>मरम्मत हुई, पर मिटाए गए हिस्से के बाद बाइट %2 से इसके लगभग %1 ध्वनि फ़्रेम छोड़ दिए गए (उन्हें अलग-अलग पहचाना नहीं जा सका)</translation>
+    </message>
+    <message>
         <source>Repaired, but its sound lay in wiped bytes (zeros) from %1 s for %2 s: it plays as silence there</source>
         <translation>मरम्मत हुई, पर इसकी ध्वनि %1 s से %2 s के लिए मिटाए गए बाइट (शून्य) में थी: वहाँ वह मौन के रूप में चलती है</translation>
     </message>

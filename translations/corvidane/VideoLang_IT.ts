@@ -424,6 +424,10 @@
         <translation>Riparato, ma %1 byte dei suoi dati multimediali dal byte %2 in poi, dopo un tratto cancellato, sono stati tralasciati (non vi è stata trovata alcuna immagine)</translation>
     </message>
     <message>
+        <source>Repaired, but about %1 of its sound frames from byte %2 on, after a wiped stretch, were left out (they could not be told apart)</source>
+        <translation>Riparato, ma circa %1 dei suoi frame audio dal byte %2 in poi, dopo un tratto cancellato, sono stati tralasciati (non è stato possibile distinguerli)</translation>
+    </message>
+    <message>
         <source>Repaired, but its sound lay in wiped bytes (zeros) from %1 s for %2 s: it plays as silence there</source>
         <translation>Riparato, ma il suo suono si trovava in byte cancellati (zeri) da %1 s per %2 s: lì viene riprodotto come silenzio</translation>
     </message>

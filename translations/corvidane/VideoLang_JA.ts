@@ -424,6 +424,10 @@
         <translation>修復されましたが、消去された区間の後、バイト %2 以降のメディアデータ %1 バイトは除外されました（その中に映像は見つかりませんでした）</translation>
     </message>
     <message>
+        <source>Repaired, but about %1 of its sound frames from byte %2 on, after a wiped stretch, were left out (they could not be told apart)</source>
+        <translation>修復されましたが、消去された区間の後、バイト %2 以降の音声フレーム約 %1 個は除外されました（互いに区別できませんでした）</translation>
+    </message>
+    <message>
         <source>Repaired, but its sound lay in wiped bytes (zeros) from %1 s for %2 s: it plays as silence there</source>
         <translation>修復されましたが、音声は %1 秒から %2 秒間、消去されたバイト（ゼロ）の中にありました：その部分は無音として再生されます</translation>
     </message>

@@ -424,6 +424,10 @@
         <translation>복구되었지만 지워진 구간 뒤 바이트 %2부터의 미디어 데이터 %1바이트는 제외되었습니다(그 안에서 영상을 찾지 못함)</translation>
     </message>
     <message>
+        <source>Repaired, but about %1 of its sound frames from byte %2 on, after a wiped stretch, were left out (they could not be told apart)</source>
+        <translation>복구되었지만 지워진 구간 뒤 바이트 %2부터의 소리 프레임 약 %1개는 제외되었습니다(서로 구별할 수 없음)</translation>
+    </message>
+    <message>
         <source>Repaired, but its sound lay in wiped bytes (zeros) from %1 s for %2 s: it plays as silence there</source>
         <translation>복구되었지만 소리가 %1초부터 %2초 동안 지워진 바이트(0)에 있었습니다: 그 부분은 무음으로 재생됩니다</translation>
     </message>

@@ -167,6 +167,9 @@ const char* const kReasonPhrases[] = {
                       "Repaired, but %1 bytes of its media data from byte %2 on, after a wiped stretch, were left out "
                       "(no picture was found in them)"),
     QT_TRANSLATE_NOOP("corvidane::Reasons",
+                      "Repaired, but about %1 of its sound frames from byte %2 on, after a wiped stretch, were left "
+                      "out (they could not be told apart)"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons",
                       "Repaired, but its sound lay in wiped bytes (zeros) from %1 s for %2 s: it plays as silence "
                       "there"),
     QT_TRANSLATE_NOOP("corvidane::Reasons",

@@ -1476,6 +1476,17 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                                   .arg(left.offset);
         res.shortfall = res.shortfall.isEmpty() ? named : res.shortfall + QStringLiteral("; ") + named;
     }
+    // Sound frames after a wiped stretch inside sound that could not be
+    // told apart from the rest of the frame it went through: left out,
+    // named where its pictures follow on (pictures lost name the stretch).
+    if (lostPictures == 0)
+        for (const ExtractedStreams::SoundLeftOut& left : streams.soundLeftOut) {
+            const QString named = QStringLiteral("Repaired, but about %1 of its sound frames from byte %2 on, after a "
+                                                 "wiped stretch, were left out (they could not be told apart)")
+                                      .arg(left.frames)
+                                      .arg(left.bytes.offset);
+            res.shortfall = res.shortfall.isEmpty() ? named : res.shortfall + QStringLiteral("; ") + named;
+        }
     // Sound alone after a wiped stretch, up to the end of the media data,
     // that may not follow the sound before it: kept there, its time
     // estimated.

@@ -1651,6 +1651,17 @@ uint64_t EncoderLastFrameIn(WindowedSource& f, uint64_t begin, uint64_t end, con
     return end;
 }
 
+// The start of the encoder's last frame that ends at end, among the bytes
+// from begin (as EncoderLastFrameIn, over a frame's longest span before
+// end); end when there is none.
+uint64_t EncoderLastFrameBefore(WindowedSource& f, uint64_t begin, uint64_t end, const ReferenceProfile& r)
+{
+    if (end <= begin)
+        return end;
+    const uint64_t from = end - std::min<uint64_t>(end - begin, MaxAacFrame(r));
+    return EncoderLastFrameIn(f, from, end, r, AacStartsIn(f, from, end, r));
+}
+
 // Splits the gaps of one region into AAC frames. With the sample's
 // interleaving known, the number of frames of each gap follows from the
 // pictures before it; where the region does not begin with its first
@@ -2722,6 +2733,36 @@ bool WipedInsideLastRun(WindowedSource& f, const ExtractedStreams& out, const Re
     return least != ~uint64_t(0) && pictures >= 2 && first - wiped.offset < uint64_t(pictures - 1) * least;
 }
 
+// The sound frames that FramesBeforeFirstPicture could not take back after
+// a wiped stretch that began inside sound (the last piece before it is a
+// frame): up to the first frame taken from `frameAt` on, or the picture,
+// the bytes hold the rest of the frame the stretch went through and the
+// frames that were not told apart (where no picture was lost with it: its
+// pictures follow on). What is longer than the longest frame around, those
+// taken and those before the stretch back to back, by an eighth to spare,
+// holds frames left out: as many as those bytes hold at their mean size.
+void NoteSoundLeftOut(ExtractedStreams* out, size_t frameAt, size_t unitsBefore, uint64_t begin, uint64_t picture)
+{
+    if (frameAt == 0 || (unitsBefore > 0 && out->nalUnits[unitsBefore - 1].offset > out->sound[frameAt - 1].offset))
+        return;
+    const uint64_t first = frameAt < out->sound.size() ? out->sound[frameAt].offset : picture;
+    uint64_t longest = 0, bytes = 0, count = 0;
+    for (size_t i = frameAt; i < out->sound.size() && out->sound[i].offset < picture; ++i, ++count) {
+        longest = std::max(longest, out->sound[i].length);
+        bytes += out->sound[i].length;
+    }
+    for (size_t i = frameAt; i > 0 && (i == frameAt || out->sound[i].offset == out->sound[i - 1].offset
+                                                                         + out->sound[i - 1].length);
+         --i, ++count) {
+        longest = std::max(longest, out->sound[i - 1].length);
+        bytes += out->sound[i - 1].length;
+    }
+    if (count == 0 || first <= begin || first - begin <= longest + longest / 8)
+        return;
+    const uint64_t mean = std::max<uint64_t>(1, bytes / count);
+    out->soundLeftOut.push_back({{begin, first - begin}, std::max<uint64_t>(1, (first - begin) / mean)});
+}
+
 // After a wiped head (the file's type box and the first bytes of a movie
 // box stored ahead of the media data zeroed): the payload of the "mdat" box
 // whose header lies after `from`, within 16 MiB, and that runs to the end of
@@ -3218,11 +3259,23 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
             if (part.begin != region.begin && !out.wiped.empty() && out.nalUnits.size() == units
                 && out.sound.size() == sound && partEnd > part.begin && partEnd - part.begin > unreadLeast)
                 out.unread.push_back({part.begin, partEnd - part.begin});
-            if (part.begin != region.begin && r.sound == SoundKind::Aac && out.nalUnits.size() > units)
-                FramesBeforeFirstPicture(f, part.begin, out.nalUnits[units].offset, r, &out.sound, sound,
+            if (part.begin != region.begin && r.sound == SoundKind::Aac && out.nalUnits.size() > units) {
+                // Zeros inside the last chunk of a camera that stores each
+                // chunk of sound before its pictures: the walk finds no
+                // sound after them, and that chunk may end with the
+                // encoder's last frame, of a few bytes, kept as its own.
+                const uint64_t picture = out.nalUnits[units].offset;
+                const uint64_t last = out.sound.size() == sound && !part.cut && partEnd == part.end
+                                          ? EncoderLastFrameBefore(f, part.begin, picture, r)
+                                          : picture;
+                FramesBeforeFirstPicture(f, part.begin, last, r, &out.sound, sound,
                                          !out.wiped.empty() && out.wiped.front().offset == 0
                                              && part.begin == out.wiped.front().offset + out.wiped.front().length);
-            else if (part.begin != region.begin && r.sound == SoundKind::Aac && !part.cut && partEnd == part.end
+                if (last < picture && out.sound.size() > sound)
+                    out.sound.push_back({last, picture - last});
+                if (!out.wiped.empty() && part.begin == out.wiped.back().offset + out.wiped.back().length)
+                    NoteSoundLeftOut(&out, sound, units, part.begin, picture);
+            } else if (part.begin != region.begin && r.sound == SoundKind::Aac && !part.cut && partEnd == part.end
                      && !out.wiped.empty()) {
                 // Zeros inside the last run of a camera that stores each
                 // chunk of sound after its pictures leave no picture after
@@ -3239,10 +3292,8 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
                     own = std::max<uint64_t>(own, run);
                 }
                 // (The encoder's last frame, of a few bytes, may end it.)
-                const uint64_t tail = std::min<uint64_t>(partEnd - part.begin, MaxAacFrame(r));
                 const uint64_t last = out.sound.size() > sound ? partEnd // (the walk found its sound)
-                                      : EncoderLastFrameIn(f, partEnd - tail, partEnd, r,
-                                                           AacStartsIn(f, partEnd - tail, partEnd, r));
+                                      : EncoderLastFrameBefore(f, part.begin, partEnd, r);
                 FramesBeforeFirstPicture(f, part.begin, last, r, &out.sound, sound, false,
                                          std::max<uint64_t>(own, r.soundRunMost));
                 if (last < partEnd && out.sound.size() > sound)

@@ -73,6 +73,16 @@ struct ExtractedStreams {
     // first sound found after it (or that end). No picture after it counts
     // the pictures it took (the row names them by its bytes). Length 0: none.
     FoundPiece endStretch;
+    // Sound between a wiped stretch that began inside sound and the first
+    // frame taken back from the picture after it (or that picture), longer
+    // than the rest of a frame: frames there that could not be told apart
+    // are left out (the row names them where no picture was lost). Each
+    // with the count of frames its bytes hold at the size of those around.
+    struct SoundLeftOut {
+        FoundPiece bytes;
+        uint64_t frames = 0;
+    };
+    std::vector<SoundLeftOut> soundLeftOut;
 };
 
 // The media data of the damaged file: the payloads of its "mdat" boxes (the
