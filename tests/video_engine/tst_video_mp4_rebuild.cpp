@@ -3370,15 +3370,19 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-cam10first.mp4", "nomoov cut50", "whole", ""},
         {"avc-cam10first.mp4", "zerohead", "rule", ""},
         // The sound 0.5 s late in such chunks beside a sample of its own
-        // seconds, which does not show it: placed by the first chunk, short
-        // of its pictures' time, within a frame (said estimated), and the
-        // pictures not held for the frames it lacks.
-        {"avc-late05first.mp4", "nomoov cut50", "partial",
-         "Repaired, but the time its sound starts after its pictures (0.47 s) is estimated from how its camera stored"},
-        // (In chunks shorter than the time it starts late, the first run of
-        // pictures has none before it: the second run's chunk tells.)
-        {"avc-late05first10.mp4", "nomoov", "partial",
-         "Repaired, but the time its sound starts after its pictures (0.4"},
+        // seconds from 2 s on: the times the sample gives its first picture
+        // and its first sound frame, which the movie holds further on, tell
+        // the sound's start (the chunks only within a frame), and the
+        // pictures are not held for the frames the first chunk lacks. So
+        // too in chunks shorter than the time it starts late, whose first
+        // run of pictures has none before it, whole and cut.
+        {"avc-late05first.mp4", "nomoov cut50", "whole", ""},
+        {"avc-late05first10.mp4", "nomoov cut50", "whole", ""},
+        // (Cut before the sample's seconds, nothing kept tells the start,
+        // whichever side of its run the camera stored each chunk: placed
+        // by the first chunk, short of the runs after it, said estimated.)
+        {"avc-late05first10.mp4", "cutrun4", "partial",
+         "Repaired, but the time its sound starts after its pictures (0.46 s) is estimated from how its camera stored"},
         // (Runs each before their sound, the sound ending before the
         // pictures: the media data opens and ends with pictures too, but the
         // first chunk of sound is no shorter than the rest: not late.)

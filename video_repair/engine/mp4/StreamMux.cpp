@@ -603,8 +603,11 @@ uint32_t SoundLateByChunks(const std::vector<Block>& blocks, const ExtractedStre
     // and ends with pictures after their sound, whole: the camera stores
     // each chunk of sound before its pictures, and the sound started after
     // that first run. Its run only tells that the sound started after it;
-    // the runs after it tell when.)
-    const bool opensWithPictures = !wiped && !opensWithSound && !s.cut && blocks.back().track == 1;
+    // the runs after it tell when. A cut one, whose end tells nothing, may
+    // store each chunk after its run instead, but where its first chunk
+    // falls short of the runs after it, the sound started late either
+    // way: read so, and said estimated.)
+    const bool opensWithPictures = !wiped && !opensWithSound && (s.cut || blocks.back().track == 1);
     if (!wiped && !opensWithSound && !opensWithPictures)
         return 0;
     const double picture = double(rate.den) / rate.num, frame = 1024.0 / r.sampleRate;
