@@ -3258,10 +3258,11 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // the recording's sound starts at its own encoder's delay.
         {"hevc-own44k.mp4", "nomoov", "whole", ""},
         {"avc-ss16.mp4", "nomoov", "whole", ""},
-        // (With the sound starting 0.5 s after the pictures, which such a
-        // sample does not tell: said. The encoder's first frame, its name in
+        // (With the sound starting 0.5 s after the pictures: the times the
+        // sample gives its first picture and sound frame, which the movie
+        // holds further on, tell it. The encoder's first frame, its name in
         // a fill element, which the sample lacks, ends the picture before it.)
-        {"hevc-own44k-late.mp4", "nomoov", "partial", "its sound plays 0.50 s early against its pictures"},
+        {"hevc-own44k-late.mp4", "nomoov", "whole", ""},
         // B pictures stored by an encoder's decode times that run ahead
         // of the least their order needs (by a picture's time, 80 ms): the
         // sound beside them is in step.
@@ -3412,12 +3413,11 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // few runs to tell.)
         {"avc-late05own30first.mp4", "nomoov cut50", "whole", ""},
         {"avc-late05own30.mp4", "nomoov cutrun", "whole", ""},
-        // (But not where the pictures were held for a pause the sound
-        // seemed to show: a first run that holds none of the sound, cut, the
-        // chunk before the second run short of it.)
-        {"avc-late05own5first.mp4", "cut50", "partial", "its sound plays",
-         "the pictures after the first run are held for the time the chunk before the second falls short of its "
-         "run, named as the sound playing early"},
+        // (So too where the first run holds none of the sound, cut, the
+        // chunk before the second run short of it: that reads as a late
+        // start, not as a pause to hold the pictures for, and the sample
+        // shows when.)
+        {"avc-late05own5first.mp4", "cut50", "whole", ""},
         // Such chunks whose last one holds a few pictures and the sound that
         // outlasts them, the encoder's last frame of a few bytes among it,
         // beside a sample of the recording's own seconds (ffmpeg's
