@@ -3380,10 +3380,11 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-late05first.mp4", "nomoov cut50", "whole", ""},
         {"avc-late05first10.mp4", "nomoov cut50", "whole", ""},
         // (Cut before the sample's seconds, nothing kept tells the start,
-        // whichever side of its run the camera stored each chunk: placed
-        // by the first chunk, short of the runs after it, said estimated.)
+        // nor on which side of its run the camera stored each chunk: the
+        // first chunk, short of the runs after it, read as after its run,
+        // the least late reading, and said estimated.)
         {"avc-late05first10.mp4", "cutrun4", "partial",
-         "Repaired, but the time its sound starts after its pictures (0.46 s) is estimated from how its camera stored"},
+         "Repaired, but the time its sound starts after its pictures (0.14 s) is estimated from how its camera stored"},
         // (Runs each before their sound, the sound ending before the
         // pictures: the media data opens and ends with pictures too, but the
         // first chunk of sound is no shorter than the rest: not late.)
