@@ -3258,10 +3258,11 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // the recording's sound starts at its own encoder's delay.
         {"hevc-own44k.mp4", "nomoov", "whole", ""},
         {"avc-ss16.mp4", "nomoov", "whole", ""},
-        // (With the sound starting 0.5 s after the pictures, which such a
-        // sample does not tell: said. The encoder's first frame, its name in
+        // (With the sound starting 0.5 s after the pictures: the times the
+        // sample gives its first picture and sound frame, which the movie
+        // holds further on, tell it. The encoder's first frame, its name in
         // a fill element, which the sample lacks, ends the picture before it.)
-        {"hevc-own44k-late.mp4", "nomoov", "partial", "its sound plays 0.50 s early against its pictures"},
+        {"hevc-own44k-late.mp4", "nomoov", "whole", ""},
         // B pictures stored by an encoder's decode times that run ahead
         // of the least their order needs (by a picture's time, 80 ms): the
         // sound beside them is in step.
@@ -3370,15 +3371,20 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-cam10first.mp4", "nomoov cut50", "whole", ""},
         {"avc-cam10first.mp4", "zerohead", "rule", ""},
         // The sound 0.5 s late in such chunks beside a sample of its own
-        // seconds, which does not show it: placed by the first chunk, short
-        // of its pictures' time, within a frame (said estimated), and the
-        // pictures not held for the frames it lacks.
-        {"avc-late05first.mp4", "nomoov cut50", "partial",
-         "Repaired, but the time its sound starts after its pictures (0.47 s) is estimated from how its camera stored"},
-        // (In chunks shorter than the time it starts late, the first run of
-        // pictures has none before it: the second run's chunk tells.)
-        {"avc-late05first10.mp4", "nomoov", "partial",
-         "Repaired, but the time its sound starts after its pictures (0.4"},
+        // seconds from 2 s on: the times the sample gives its first picture
+        // and its first sound frame, which the movie holds further on, tell
+        // the sound's start (the chunks only within a frame), and the
+        // pictures are not held for the frames the first chunk lacks. So
+        // too in chunks shorter than the time it starts late, whose first
+        // run of pictures has none before it, whole and cut.
+        {"avc-late05first.mp4", "nomoov cut50", "whole", ""},
+        {"avc-late05first10.mp4", "nomoov cut50", "whole", ""},
+        // (Cut before the sample's seconds, nothing kept tells the start,
+        // nor on which side of its run the camera stored each chunk: the
+        // first chunk, short of the runs after it, read as after its run,
+        // the least late reading, and said estimated.)
+        {"avc-late05first10.mp4", "cutrun4", "partial",
+         "Repaired, but the time its sound starts after its pictures (0.14 s) is estimated from how its camera stored"},
         // (Runs each before their sound, the sound ending before the
         // pictures: the media data opens and ends with pictures too, but the
         // first chunk of sound is no shorter than the rest: not late.)
@@ -3408,12 +3414,11 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // few runs to tell.)
         {"avc-late05own30first.mp4", "nomoov cut50", "whole", ""},
         {"avc-late05own30.mp4", "nomoov cutrun", "whole", ""},
-        // (But not where the pictures were held for a pause the sound
-        // seemed to show: a first run that holds none of the sound, cut, the
-        // chunk before the second run short of it.)
-        {"avc-late05own5first.mp4", "cut50", "partial", "its sound plays",
-         "the pictures after the first run are held for the time the chunk before the second falls short of its "
-         "run, named as the sound playing early"},
+        // (So too where the first run holds none of the sound, cut, the
+        // chunk before the second run short of it: that reads as a late
+        // start, not as a pause to hold the pictures for, and the sample
+        // shows when.)
+        {"avc-late05own5first.mp4", "cut50", "whole", ""},
         // Such chunks whose last one holds a few pictures and the sound that
         // outlasts them, the encoder's last frame of a few bytes among it,
         // beside a sample of the recording's own seconds (ffmpeg's

@@ -260,6 +260,68 @@ bool SoundFrameIsSamplesFirst(WindowedSource& media, const ExtractedStreams& str
            && std::memcmp(w.data, ref.firstSoundFrame.constData(), size_t(w.size)) == 0;
 }
 
+// The movie's time (seconds) at which the sound's first sample kept plays
+// by a sample cut from the recording's own seconds by stream copy: the copy
+// keeps the times of both tracks, so the sample's first sound frame plays
+// as long after its first picture in the recording as in the sample. Where
+// the movie holds both (each found once, by its bytes, anywhere among those
+// kept), the frames before that sound frame and the pictures before that
+// picture, at the times the writer gives them, place the sound's first
+// sample; false where they are not held.
+bool SoundZeroBySample(WindowedSource& media, const ExtractedStreams& streams, const StreamPlan& plan,
+                       const ReferenceProfile& ref, const MovieDescription& d, const VideoSamples& samples,
+                       uint64_t videoDelay, double* zero)
+{
+    if (ref.sound != SoundKind::Aac || ref.firstSoundFrame.isEmpty() || d.soundTimeScale == 0
+        || d.videoTimeScale == 0 || d.movieTimeScale == 0 || d.videoSampleDelta == 0)
+        return false;
+    const uint64_t frame = d.soundFrameDuration ? d.soundFrameDuration : 1024;
+    // The times the writer gives the samples: pictures shown from the
+    // earliest composition time on, after videoDelay.
+    std::vector<int64_t> shown, soundAt; // in the video's and the sound's time scales
+    int64_t decoded = 0, heard = 0;
+    for (const RebuiltSample& s : samples.samples) {
+        if (s.timecode)
+            continue;
+        if (s.sound) {
+            soundAt.push_back(heard);
+            heard += s.duration ? s.duration : int64_t(frame);
+            continue;
+        }
+        const size_t k = shown.size();
+        shown.push_back(decoded + (k < size_t(samples.compositionOffsets.size()) ? samples.compositionOffsets[int(k)] : 0));
+        decoded += s.duration ? s.duration : d.videoSampleDelta;
+    }
+    if (shown.empty() || soundAt.empty())
+        return false;
+    const int64_t firstShown = *std::min_element(shown.begin(), shown.end());
+    int64_t picture = -1, sound = -1;
+    size_t pictures = 0, frames = 0;
+    for (const MuxBlock& b : plan.blocks) {
+        if (b.track == 1) {
+            if (PictureIsSamplesFirst(media, streams, b, ref)) {
+                if (picture >= 0)
+                    return false;
+                picture = int64_t(pictures);
+            }
+            ++pictures;
+            continue;
+        }
+        if (SoundFrameIsSamplesFirst(media, streams, b, ref)) {
+            if (sound >= 0)
+                return false;
+            sound = int64_t(frames);
+        }
+        ++frames;
+    }
+    if (picture < 0 || sound < 0 || size_t(picture) >= shown.size() || size_t(sound) >= soundAt.size()
+        || pictures != shown.size() || frames != soundAt.size())
+        return false;
+    const double pictureAt = double(int64_t(videoDelay) + shown[size_t(picture)] - firstShown) / d.videoTimeScale;
+    *zero = pictureAt + ref.firstSoundAfterPicture - double(soundAt[size_t(sound)]) / d.soundTimeScale;
+    return true;
+}
+
 // A sample cut from the recording's own seconds by stream copy that begins
 // with the recording's first picture and its first sound frame (the same
 // bytes) keeps both tracks' times: it shows how late the sound started,
@@ -271,13 +333,17 @@ bool SoundFrameIsSamplesFirst(WindowedSource& media, const ExtractedStreams& str
 // sample's and that is two frames and more later than the sample's empty
 // edit and the encoder's delay would start it, else -1. (Nothing of that
 // frame is left out: a sound that starts late needs no encoder's delay
-// taken from it.) Not where a wiped head took sound or pictures before
-// those kept, nor where pictures are held for a pause the sound showed (the
-// plan read the sound's start otherwise, and the pause with it), nor where
-// a wiped stretch lies among those kept (what it took is told by the sound
-// around it, as the plan placed it).
+// taken from it.) So too where the sample, cut from later seconds, has its
+// first picture and first sound frame further on among those kept, at the
+// seconds the times it gives them place the first sound frame kept. Not
+// where a wiped head took sound or pictures before those kept, nor where
+// pictures are held for a pause the sound showed (the plan read the
+// sound's start otherwise, and the pause with it), nor where a wiped
+// stretch lies among those kept (what it took is told by the sound around
+// it, as the plan placed it).
 double SoundStartBySample(WindowedSource& media, const ExtractedStreams& streams, const StreamPlan& plan,
-                          const ReferenceProfile& ref)
+                          const ReferenceProfile& ref, const MovieDescription& d, const VideoSamples& samples,
+                          uint64_t videoDelay)
 {
     if (ref.sound != SoundKind::Aac || ref.sampleRate == 0 || ref.firstSoundFrame.isEmpty() || plan.soundHeadLost
         || plan.headSoundFrames > 0 || plan.lostAtHead > 0 || plan.blocks.empty())
@@ -289,11 +355,17 @@ double SoundStartBySample(WindowedSource& media, const ExtractedStreams& streams
         || std::any_of(streams.wiped.begin(), streams.wiped.end(),
                        [&](const FoundPiece& w) { return w.offset > plan.blocks.front().offset; }))
         return -1;
-    if (!SoundFrameIsSamplesFirst(media, streams, *sound, ref) || !PictureIsSamplesFirst(media, streams, *picture, ref))
-        return -1;
     const double frame = 1024.0 / ref.sampleRate;
-    const double late = ref.firstSoundAfterPicture + double(ref.soundPriming) / ref.sampleRate - ref.soundStartSeconds;
-    return late >= 1.5 * frame ? ref.firstSoundAfterPicture : -1;
+    const auto late = [&](double start) {
+        return start + double(ref.soundPriming) / ref.sampleRate - ref.soundStartSeconds >= 1.5 * frame;
+    };
+    if (SoundFrameIsSamplesFirst(media, streams, *sound, ref) && PictureIsSamplesFirst(media, streams, *picture, ref))
+        return late(ref.firstSoundAfterPicture) ? ref.firstSoundAfterPicture : -1;
+    // (A sample cut from later seconds, whose first picture and first sound
+    // frame the movie holds further on: they play at the times the sample
+    // gives them, and the sound's first frame kept as many frames earlier.)
+    double zero = 0;
+    return SoundZeroBySample(media, streams, plan, ref, d, samples, videoDelay, &zero) && late(zero) ? zero : -1;
 }
 
 // PCM beside a sample cut from the recording's own seconds by stream copy:
@@ -387,52 +459,11 @@ int64_t SoundSkipBySample(WindowedSource& media, const ExtractedStreams& streams
         || d.videoTimeScale == 0 || d.movieTimeScale == 0 || d.videoSampleDelta == 0 || plan.soundLateFrames > 0
         || plan.headSoundFrames > 0 || plan.lostAtHead > 0 || plan.soundHeadLost || !plan.placeShifts.empty())
         return -1;
+    double zero = 0;
+    if (!SoundZeroBySample(media, streams, plan, ref, d, samples, videoDelay, &zero))
+        return -1;
     const uint64_t frame = d.soundFrameDuration ? d.soundFrameDuration : 1024;
-    // The times the writer gives the samples: pictures shown from the
-    // earliest composition time on, after videoDelay.
-    std::vector<int64_t> shown, soundAt; // in the video's and the sound's time scales
-    int64_t decoded = 0, heard = 0;
-    for (const RebuiltSample& s : samples.samples) {
-        if (s.timecode)
-            continue;
-        if (s.sound) {
-            soundAt.push_back(heard);
-            heard += s.duration ? s.duration : int64_t(frame);
-            continue;
-        }
-        const size_t k = shown.size();
-        shown.push_back(decoded + (k < size_t(samples.compositionOffsets.size()) ? samples.compositionOffsets[int(k)] : 0));
-        decoded += s.duration ? s.duration : d.videoSampleDelta;
-    }
-    if (shown.empty() || soundAt.empty())
-        return -1;
-    const int64_t firstShown = *std::min_element(shown.begin(), shown.end());
-    int64_t picture = -1, sound = -1;
-    size_t pictures = 0, frames = 0;
-    for (const MuxBlock& b : plan.blocks) {
-        if (b.track == 1) {
-            if (PictureIsSamplesFirst(media, streams, b, ref)) {
-                if (picture >= 0)
-                    return -1;
-                picture = int64_t(pictures);
-            }
-            ++pictures;
-            continue;
-        }
-        if (SoundFrameIsSamplesFirst(media, streams, b, ref)) {
-            if (sound >= 0)
-                return -1;
-            sound = int64_t(frames);
-        }
-        ++frames;
-    }
-    if (picture < 0 || sound < 0 || size_t(picture) >= shown.size() || size_t(sound) >= soundAt.size()
-        || pictures != shown.size() || frames != soundAt.size())
-        return -1;
-    const double pictureAt = double(int64_t(videoDelay) + shown[size_t(picture)] - firstShown) / d.videoTimeScale;
-    const double skip = double(soundAt[size_t(sound)])
-                        - (pictureAt + ref.firstSoundAfterPicture - double(soundEmpty) / d.movieTimeScale)
-                              * d.soundTimeScale;
+    const double skip = (double(soundEmpty) / d.movieTimeScale - zero) * d.soundTimeScale;
     if (skip < -0.5 || skip > double(2 * frame + frame / 16) + 0.5)
         return -1;
     return std::max<int64_t>(0, std::llround(skip));
@@ -1315,7 +1346,7 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
     if (plan.soundLateFrames > 0 && described.movieTimeScale > 0 && ref.sampleRate > 0)
         described.soundEditEmpty +=
             uint64_t(plan.soundLateFrames) * 1024u * described.movieTimeScale / ref.sampleRate;
-    const double startBySample = SoundStartBySample(media, streams, plan, ref);
+    const double startBySample = SoundStartBySample(media, streams, plan, ref, d, samples, videoDelay);
     if (startBySample > 0 && described.movieTimeScale > 0) {
         described.soundEditEmpty = uint64_t(std::llround(std::min(startBySample, 1e6) * described.movieTimeScale));
         described.soundEditStart = 0;

@@ -603,8 +603,13 @@ uint32_t SoundLateByChunks(const std::vector<Block>& blocks, const ExtractedStre
     // and ends with pictures after their sound, whole: the camera stores
     // each chunk of sound before its pictures, and the sound started after
     // that first run. Its run only tells that the sound started after it;
-    // the runs after it tell when.)
-    const bool opensWithPictures = !wiped && !opensWithSound && !s.cut && blocks.back().track == 1;
+    // the runs after it tell when. A cut one, whose end tells nothing, may
+    // store each chunk after its run instead; where its first chunk falls
+    // short of the runs after it, the sound started late either way: read
+    // as after (the first run ran together with those before that had no
+    // sound, as a chunk shorter than its run tells a start inside it), the
+    // reading that starts it the least late, and said estimated.)
+    const bool opensWithPictures = !wiped && !opensWithSound && (s.cut || blocks.back().track == 1);
     if (!wiped && !opensWithSound && !opensWithPictures)
         return 0;
     const double picture = double(rate.den) / rate.num, frame = 1024.0 / r.sampleRate;
@@ -669,7 +674,10 @@ uint32_t SoundLateByChunks(const std::vector<Block>& blocks, const ExtractedStre
     } else {
         return 0;
     }
-    int64_t late = std::llround((most - rule) / frame);
+    // (Each chunk after its run: the sound before each run falls short of
+    // its end by the first run's time more.)
+    const double shortOf = opensWithPictures && s.cut ? most - soundless : most;
+    int64_t late = std::llround((shortOf - rule) / frame);
     late = late >= fewest ? late : 0;
     *headLost = wiped && late > 0;
     return late > 0 ? uint32_t(std::min<int64_t>(late, 1 << 20)) : 0;
