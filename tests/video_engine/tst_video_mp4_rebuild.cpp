@@ -3470,6 +3470,16 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // Sound 0.5 s after the pictures, its first chunk short of its run:
         // it starts where that run's time less the chunk's puts it.
         {"avc-noiselate15firsts16own.mov", "nomoov cut50", "whole", ""},
+        // So too beside a sample of other noise whose sound starts as late;
+        // but cut inside that run (no sound after it kept), its pictures
+        // kept tell only how late the sound starts at least: said
+        // estimated, the sound started as late as the sample's starts it
+        // where that is later.
+        {"avc-noiselate15firsts16cam.mov", "nomoov", "whole", ""},
+        {"avc-noiselate15firsts16own.mov", "cutrun", "partial",
+         "Repaired, but the time its sound starts after its pictures (0.26 s) is estimated from how its camera stored"},
+        {"avc-noiselate15firsts16cam.mov", "cutrun", "partial",
+         "Repaired, but the time its sound starts after its pictures (0.50 s) is estimated from how its camera stored"},
         // Chunks after their pictures with B pictures beside a sample of
         // ffmpeg's chunks: a run's last picture followed by as much sound as
         // the run lasts is a picture, not sound.

@@ -1249,13 +1249,18 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
     // (PCM: a camera's first chunk holds the sound of its run's time, to
     // the sample frame: what is kept of it ends with the run, whether a
     // wiped head took its start, whose PCM lay in the zeros, or the sound
-    // started late.)
+    // started late.) Where the cut may have ended that run early, its
+    // pictures kept tell only how late the sound started at least: the
+    // sample's own edit, where it starts the sound later, is the estimate
+    // (a camera starts its sound as late in each recording), and the row
+    // says the start is estimated.
     if (plan.headSoundFrames > 0 && ref.sampleRate > 0 && d.videoTimeScale > 0 && d.movieTimeScale > 0 && pcm) {
         const double nextDecoded = double(plan.headPictures) * d.videoSampleDelta / d.videoTimeScale;
         const double late = nextDecoded - double(plan.headSoundFrames) / ref.sampleRate
                             - double(plan.leadMicroseconds) / 1e6;
         if (late > 0) {
-            described.soundEditEmpty = uint64_t(std::llround(late * d.movieTimeScale));
+            const uint64_t atLeast = uint64_t(std::llround(late * d.movieTimeScale));
+            described.soundEditEmpty = plan.pcmStartUntold ? std::max(atLeast, d.soundEditEmpty) : atLeast;
             described.soundEditStart = 0;
         }
     } else if (plan.headSoundFrames > 0 && ref.sampleRate > 0 && d.videoTimeScale > 0 && d.movieTimeScale > 0) {

@@ -1153,6 +1153,7 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     // less than their run is one whose sound started late, or whose start
     // a wiped head took; its end is where the run ends either way.)
     const bool headWiped = !s.wiped.empty() && s.wiped.front().offset == 0;
+    bool headRunCut = false;
     if (((aac && headWiped) || (pcm && frameBytes > 0)) && withSound && firstKey == 0) {
         uint64_t frames = 0, pictures = 0;
         for (const FoundPiece& piece : s.sound)
@@ -1164,9 +1165,13 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
         const bool shortOfRun = aac || frames * rate.num < pictures * rate.den * r.sampleRate;
         if (frames > 0 && pictures >= 3 && shortOfRun)
             plan->headSoundFrames = frames, plan->headPictures = pictures;
+        // (A cut that left no sound after that run may have ended it early:
+        // its pictures kept tell only how late the sound started at least.)
+        headRunCut = pcm && s.cut && next == s.sound.end();
     }
     plan->pcmLateFrames = 0;
-    plan->pcmLateTold = plan->pcmStartUntold = false;
+    plan->pcmLateTold = false;
+    plan->pcmStartUntold = plan->headSoundFrames > 0 && headRunCut;
     if (pcm && frameBytes > 0 && withSound && firstKey == 0 && plan->headSoundFrames == 0 && r.soundTracks <= 1) {
         plan->pcmLateFrames =
             PcmLateByChunks(video, s, rate, r.sampleRate, frameBytes, &plan->pcmLateTold, &plan->pcmStartUntold);

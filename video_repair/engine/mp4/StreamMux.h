@@ -91,7 +91,9 @@ struct StreamPlan {
     bool pcmLateTold = false;
     // (Cut, such chunks whose first one lasts its run read as well as a
     // sound that started a whole run late, each chunk before its run, as
-    // one that did not, each after it: nothing kept tells which.)
+    // one that did not, each after it: nothing kept tells which. So too a
+    // first chunk of PCM short of its run, headSoundFrames, where the cut
+    // left no sound after that run: the run may have gone on.)
     bool pcmStartUntold = false;
     // Where a camera stores each chunk of sound before its pictures: how
     // many AAC frames' time later than the sample's sound edit says the
