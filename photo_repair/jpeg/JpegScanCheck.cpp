@@ -2087,6 +2087,9 @@ double ExcessCost(const DecodedDc& d, const ScanSetup& s, size_t i, int64_t from
 // edge lies along one boundary, its whole width. (A boundary's jump is
 // taken beyond the picture's slope, told by the boundaries of blocks next to
 // it that the offset leaves alone.)
+// The largest DC offset behind damage put right, in levels.
+constexpr double kMostLevelledOffset = 32;
+
 int SeamOffset(const DecodedDc& d, const ScanSetup& s, size_t i, int64_t p)
 {
     const int64_t row = p / d.wide * d.wide, x = p % d.wide;
@@ -2281,6 +2284,13 @@ bool LevelDcOffsetBehindDamage(const QString& strPath)
     // ones: all or none.)
     if (!any || !every)
         return false;
+    // (An offset of more than 32 levels comes from codes that decoded far off
+    // their values before they came back in step: the seam's median is then
+    // no sure measure of it, and an offset put right in part would leave the
+    // rows below off under a status naming the damaged rows alone.)
+    for (size_t i = 0; i < s.scan.size(); ++i)
+        if (std::abs(offsets[i]) * dc.levelsPerDc[i] > kMostLevelledOffset)
+            return false;
     // The data written anew, bit for bit, with MCU P's differences less the
     // offsets (in the order of the scan; a code of another length moves the
     // bits behind it).

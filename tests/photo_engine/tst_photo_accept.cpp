@@ -2045,6 +2045,10 @@ private slots:
             // (The two parts of the seam that a step lies on showing offsets
             // a third apart: no one offset, the rows are left as they are.)
             {"64 zero bytes, the seam's parts offset unlike", jpeg + "exiforg-sony-d700.jpg", Zeros(61798, 64), -2},
+            // (Codes far out of step before they came back: an offset of 80
+            // levels or more is not put right, and the lower part is named.)
+            {"one bit flipped, the rows below 100 levels off", jpeg + "exiforg-sony-d700.jpg", Patch(65993, "3a"), -2},
+            {"64 zero bytes, the rows below 80 levels off", jpeg + "invalid-image01088.jpg", Zeros(54282, 64), -2},
         };
         for (const auto& row : rows)
             QTest::newRow(row.name) << row.source << row.damage << row.edgeRow;
