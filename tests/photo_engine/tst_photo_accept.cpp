@@ -2034,10 +2034,10 @@ private slots:
             {"16 zero bytes, 4:2:2", jpeg + "orientation-portrait_8.jpg", Zeros(51986, 16)},
             {"one bit flipped", jpeg + "exiforg-canon-ixus.jpg", Patch(40031, "4d")},
             // (Random bytes whose one sign was DC values beyond a picture's
-            // range, which the offset put right takes away: the damaged rows
-            // are still named.)
+            // range, the rows below 80 levels off: more than is put right,
+            // so the lower part is named from the damaged rows.)
             {"16 random bytes, DC values out of range", jpeg + "exiforg-ricoh-rdc5300.jpg",
-             Patch(75690, "ae26414917ec45cb6f47cecbcaca6ddf")},
+             Patch(75690, "ae26414917ec45cb6f47cecbcaca6ddf"), -2},
             // (Zeros in the first busy row under a flat top, a few MCUs
             // from its start: nearly all the seam is the picture's edge.)
             {"16 zero bytes where the picture's own edge is the seam", edge, Zeros(1780, 16), 112},
