@@ -153,11 +153,11 @@ public:
     // Whether the picture whose unit is at p (of length len) takes a place
     // in the run's picture order that the run left free: its count lies
     // between two counts of the run's pictures since their last reset, and
-    // none of them holds it. It is a B picture decoded after the picture
-    // it precedes, the last of its run before a chunk of PCM whose length
-    // does not tell that a unit ended (a sound that starts late, the last
-    // chunk). Sound bytes that pass for a unit seldom read as a slice whose
-    // count fills such a place.
+    // none of them holds it. Such a picture is a B picture, decoded after
+    // a picture it is shown before; here the last of its run, before a
+    // chunk of PCM whose length does not tell that a unit ended (sound that
+    // starts late, or the last chunk). Sound bytes that pass for a unit
+    // seldom read as a slice whose count fills such a place.
     bool FillsOrderGap(uint64_t p, uint64_t len) const
     {
         if (!m_runOrder || !PictureAt(p))
@@ -431,8 +431,10 @@ public:
     // bytes can pass for a unit (a quiet stretch or a wave that starts at
     // 0 reads as a short length and a known header): the unit is taken when
     // the next unit follows it at once, or when the next run lies no more
-    // sound chunks after it than after this place. In a cut recording the
-    // unit the cut went through may follow the last whole one.
+    // sound chunks after it than after this place, or where its picture
+    // takes a place its run's picture order left free (see FillsOrderGap).
+    // In a cut recording the unit the cut went through may follow the last
+    // whole one.
     bool ChainUnit(uint64_t p, uint64_t* len) const
     {
         if (!Unit(p, len))
@@ -468,7 +470,8 @@ public:
         if (shown > m_runPictures && CutRunEndsAt(q, shown))
             return true;
         int afterUnit = 0, afterHere = 0;
-        if (NextRunAfterChunks(q, &at, &afterUnit) && (!NextRunAfterChunks(p, &at, &afterHere) || afterUnit <= afterHere))
+        if (NextRunAfterChunks(q, &at, &afterUnit)
+            && (!NextRunAfterChunks(p, &at, &afterHere) || afterUnit <= afterHere))
             return true;
         return FillsOrderGap(p, *len);
     }
