@@ -3490,6 +3490,13 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // run before it chained up to its last picture.
         {"hevc-noise10firstbs16own.mov", "nomoov cut50", "whole", ""},
         {"hevc-noise15firsts16own.mov", "nomoov cutrun", "whole", ""},
+        // The same recording with each chunk's sound after its pictures, the
+        // movie box ahead: its last run ends with a B picture before a last
+        // chunk shorter than the run's time, which as sound would last the
+        // time of the run without it. The picture fills the place its run's
+        // picture order left free before the last picture shown: kept, and
+        // the pictures after it in the order at their time.
+        {"hevc-noise15bs16own.mov", "nomoov zerohead", "whole", ""},
         // Chunks of 15 and 30 pictures whose last chunk of sound holds 10
         // pictures' time, longer than eight of the sample's chunks (ffmpeg's
         // of PCM): before its pictures, the run before that chunk ends

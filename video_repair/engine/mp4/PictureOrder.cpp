@@ -326,6 +326,7 @@ bool PictureOrder::Add(const unsigned char* nal, uint64_t n)
     if (begins) {
         m_unitHasVcl = false;
         m_sliceSeen = false;
+        m_counted = false;
         // Until its slice says otherwise, a unit follows the one before it.
         m_poc.push_back(m_poc.empty() ? 0 : m_poc.back() + 1);
         m_epoch.push_back(m_currentEpoch);
@@ -348,6 +349,7 @@ void PictureOrder::DropLast()
     // The unit before holds a slice: the next one found begins anew.
     m_unitHasVcl = !m_poc.empty();
     m_sliceSeen = m_unitHasVcl;
+    m_counted = false;
 }
 
 void PictureOrder::FirstSlice(const unsigned char* nal, uint64_t n)
@@ -430,6 +432,7 @@ void PictureOrder::FirstSlice(const unsigned char* nal, uint64_t n)
     }
     m_poc.back() = msb + lsb;
     m_epoch.back() = m_currentEpoch;
+    m_counted = true;
     if (reference) {
         m_prevMsb = msb;
         m_prevLsb = lsb;

@@ -39,6 +39,9 @@ public:
     // Access unit i's picture order count and its epoch (counted anew at
     // each IDR picture).
     int64_t Count(size_t i) const { return i < m_poc.size() ? m_poc[i] : 0; }
+    // Whether the last access unit's count was read from its first slice
+    // (not taken as the one after the unit before, for want of its syntax).
+    bool LastCounted() const { return m_counted; }
     // Access unit i and those after it counted in an epoch of their own, as
     // after an IDR picture (decoding starts afresh there).
     void NewEpochAt(size_t i);
@@ -81,6 +84,7 @@ private:
     QHash<int, HevcPps> m_hevcPps;
     bool m_unitHasVcl = false;
     bool m_sliceSeen = false; // the current unit's first slice was read
+    bool m_counted = false;   // see LastCounted
     int64_t m_prevMsb = 0, m_prevLsb = 0;
     std::vector<int64_t> m_poc;    // per access unit
     std::vector<uint32_t> m_epoch; // per access unit

@@ -1,4 +1,5 @@
 #include "video_repair/engine/mp4/ReferenceExtract.h"
+#include "video_repair/engine/mp4/PictureOrder.h"
 #include "video_repair/engine/mp4/StreamMux.h"
 
 #include <algorithm>
@@ -130,6 +131,54 @@ public:
         const uint64_t learned = uint64_t(r.maxNalSize);
         m_knownCap = std::max<uint64_t>(learned * 4, 1u << 20);
         m_unknownCap = learned * 2 + 4096;
+        if ((r.sound == SoundKind::PcmLittle || r.sound == SoundKind::PcmBig)
+            && (r.video == VideoKind::H264 || r.video == VideoKind::Hevc)) {
+            m_orderBase = std::make_unique<PictureOrder>(r.video, r.parameterSets);
+            m_runOrder = std::make_unique<PictureOrder>(*m_orderBase);
+        }
+    }
+
+    // Beside PCM: a unit taken into a run (the first of a new run when
+    // newRun), kept in the run's picture order (see FillsOrderGap).
+    void OrderUnit(uint64_t at, uint64_t len, bool newRun)
+    {
+        if (!m_runOrder)
+            return;
+        if (newRun)
+            *m_runOrder = *m_orderBase;
+        const ByteView w = m_f.window(at + 4, std::min<uint64_t>(len, kOrderHeadBytes));
+        if (w.size > 0)
+            m_runOrder->Add(w.data, w.size);
+    }
+    // Whether the picture whose unit is at p (of length len) takes a place
+    // in the run's picture order that the run left free: its count lies
+    // between two counts of the run's pictures since their last reset, and
+    // none of them holds it. Such a picture is a B picture, decoded after
+    // a picture it is shown before; here the last of its run, before a
+    // chunk of PCM whose length does not tell that a unit ended (sound that
+    // starts late, or the last chunk). Sound bytes that pass for a unit
+    // seldom read as a slice whose count fills such a place.
+    bool FillsOrderGap(uint64_t p, uint64_t len) const
+    {
+        if (!m_runOrder || !PictureAt(p))
+            return false;
+        PictureOrder trial(*m_runOrder);
+        const ByteView w = m_f.window(p + 4, std::min<uint64_t>(len, kOrderHeadBytes));
+        if (w.size == 0 || !trial.Add(w.data, w.size) || !trial.LastCounted())
+            return false;
+        const size_t last = size_t(trial.AccessUnits() - 1);
+        const int64_t count = trial.Count(last);
+        const uint32_t epoch = trial.Epoch(last);
+        bool below = false, above = false;
+        for (size_t i = 0; i < last; ++i) {
+            if (trial.Epoch(i) != epoch)
+                continue;
+            if (trial.Count(i) == count)
+                return false;
+            below = below || trial.Count(i) < count;
+            above = above || trial.Count(i) > count;
+        }
+        return below && above;
     }
 
     // A length field at p whose unit fits and whose header the sample knows.
@@ -382,8 +431,10 @@ public:
     // bytes can pass for a unit (a quiet stretch or a wave that starts at
     // 0 reads as a short length and a known header): the unit is taken when
     // the next unit follows it at once, or when the next run lies no more
-    // sound chunks after it than after this place. In a cut recording the
-    // unit the cut went through may follow the last whole one.
+    // sound chunks after it than after this place, or where its picture
+    // takes a place its run's picture order left free (see FillsOrderGap).
+    // In a cut recording the unit the cut went through may follow the last
+    // whole one.
     bool ChainUnit(uint64_t p, uint64_t* len) const
     {
         if (!Unit(p, len))
@@ -419,9 +470,10 @@ public:
         if (shown > m_runPictures && CutRunEndsAt(q, shown))
             return true;
         int afterUnit = 0, afterHere = 0;
-        if (!NextRunAfterChunks(q, &at, &afterUnit))
-            return false;
-        return !NextRunAfterChunks(p, &at, &afterHere) || afterUnit <= afterHere;
+        if (NextRunAfterChunks(q, &at, &afterUnit)
+            && (!NextRunAfterChunks(p, &at, &afterHere) || afterUnit <= afterHere))
+            return true;
+        return FillsOrderGap(p, *len);
     }
     // A video run starts where a unit is followed by a unit, by the sound, by
     // a box or by the end (in a cut recording, by the unit the cut went
@@ -668,6 +720,10 @@ private:
     std::vector<uint64_t> m_soundEnds; // see SoundFrom
     bool m_text = HasTextTrack(m_r);
     bool m_telemetry = HasTelemetryTrack(m_r);
+    // The bytes of a unit read for its picture order: its slice header's
+    // first fields, or a parameter set met in the run.
+    static constexpr uint64_t kOrderHeadBytes = 512;
+    std::unique_ptr<PictureOrder> m_orderBase, m_runOrder; // see OrderUnit
 };
 
 void CloseSound(WindowedSource& f, uint64_t s, uint64_t t, const ReferenceProfile& r, bool last, bool cut,
@@ -2189,6 +2245,7 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
             w.m_lastRunPictures = w.m_runPictures;
             w.m_runPictures = 0;
         }
+        w.OrderUnit(at, len, at != runEnd);
         runEnd = at + 4 + len;
         if (w.PictureAt(at)) {
             ++pictures;
