@@ -1022,6 +1022,13 @@ constexpr double kSeenOffset = 5;
 // by the photo's own structure.
 constexpr double kSureOffset = 8;
 
+// The offset of the rows behind damage whose codes fell back into step, as
+// the seam of the DC values behind it measures it, under which those rows
+// are as they were: it reads up to a level or so under the rows' own mean
+// difference (7.3 to 7.9 where they were 8 to 9 off), so between this and
+// kSureOffset it tells nothing either way.
+constexpr double kSeamUnseenOffset = 7;
+
 // The offset from which the rows below a step of the picture's DC values
 // are off to a viewer as SeenStepOffsetLevels measures it (the mean
 // difference of the rows is a level or so more).
@@ -2881,6 +2888,28 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                                   ChromaBlendRows(s.nUnitHeight), true);
             if (around >= 0 && around < kSeenOffset)
                 levels = around;
+        }
+        // (In a larger photo the picture's measures across the boundary the
+        // damage crosses take the photo's own edges along it for an offset
+        // (14 levels read where the rows behind were 1 off), and a smooth
+        // stretch there for none (2 where they were 10 off). The DC values
+        // behind the damage, set against the seam above the row of MCUs
+        // behind it over its whole width, tell how far those rows are
+        // offset: under kSeamUnseenOffset, the rows below are as they were
+        // and the band the codes showed is lost; from what a viewer sees
+        // on, the lower part is. Only where that seam is the damage's: not
+        // where the codes showed being out of step above the MCUs it was
+        // looked for in, nor where a DC value out of range, the damage's
+        // own noise or a place above placed the damage.)
+        if (!offsetByDc && !offsetFromAbove && noiseAt < 0 && levels >= 0
+            && (survey.nHeight + s.nUnitHeight - 1) / s.nUnitHeight > kFewUnitRows
+            && from / wide + 1 >= s.llInStepFirst / wide
+            && (s.llOutOfStepAt < 0 || s.llOutOfStepAt + (s.bInStepStartKnown ? 0 : wide) >= s.llInStepFirst)) {
+            const double behind = JpegDcOffsetBehindDamageLevels(strPath);
+            if (levels >= kSeenOffset && behind >= 0 && behind < kSeamUnseenOffset)
+                continue;
+            if (levels < kSeenOffset && behind >= kSureOffset)
+                levels = behind;
         }
         if (offsetByDc)
             levels = std::max(levels, s.dOnlyWrongDcLevels);
