@@ -2290,8 +2290,11 @@ double JpegDcOffsetBehindDamageLevels(const QString& strPath)
     // The median, over the row of MCUs from P on, of how much the seam above
     // them jumps beyond the picture's slope: a photo's own edges cross it
     // here and there, the offset lies along all of it.
+    // (Not where fewer than half a row of them have a row of MCUs above
+    // and below: the top two rows and the last.)
     double offset[3] = {};
-    if (s.scan.size() != 1 && s.scan.size() != 3)
+    const int64_t measured = std::min(p + dc.wide, dc.units - dc.wide) - std::max(p, 2 * dc.wide);
+    if ((s.scan.size() != 1 && s.scan.size() != 3) || measured * 2 < dc.wide)
         return -1;
     for (size_t i = 0; i < s.scan.size(); ++i) {
         if (s.scan[i] != int(i))

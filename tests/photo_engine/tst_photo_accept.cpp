@@ -1475,6 +1475,11 @@ private slots:
             // are offset by 10 levels over the whole width.)
             {"32 zero bytes, codes back in step, the offset hidden at the damage's row",
              jpeg + "orientation-portrait_8.jpg", Zeros(56821, 32)},
+            // (Nor where the boundaries around the one the damage crosses
+            // read the offset there as a photo's own step, while the DC
+            // values behind it are offset by what a viewer sees.)
+            {"16 zero bytes, codes back in step, the offset read as the boundaries' own",
+             jpeg + "exiforg-sony-cybershot.jpg", Zeros(35815, 16)},
             {"random bytes, optimized, out of step for rows", made + "cjpeg-2x2-opt.jpg",
              Patch(42883, "d3eade71e929cac26066441349e9b3b430817ba39e0982dee887ae2a0689d94f76bec5027859713d6230627615d3"
                           "af4906ee6e1f11331260b420c06fa3c89557")},
