@@ -1022,6 +1022,13 @@ constexpr double kSeenOffset = 5;
 // by the photo's own structure.
 constexpr double kSureOffset = 8;
 
+// The offset of the rows behind damage whose codes fell back into step, as
+// the seam of the DC values behind it measures it, under which those rows
+// are as they were: it reads up to a level or so under the rows' own mean
+// difference (7.3 to 7.9 where they were 8 to 9 off), so between this and
+// kSureOffset it tells nothing either way.
+constexpr double kSeamUnseenOffset = 7;
+
 // The offset from which the rows below a step of the picture's DC values
 // are off to a viewer as SeenStepOffsetLevels measures it (the mean
 // difference of the rows is a level or so more).
@@ -2815,14 +2822,34 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                 from = noise;
             }
         }
+        // (In a larger photo the picture's measures across the boundary the
+        // damage crosses take the photo's own edges along it for an offset
+        // (14 levels read where the rows behind were 1 off), and a smooth
+        // stretch there for none (2 where they were 10 off). The DC values
+        // behind the damage, set against the seam above the row of MCUs
+        // behind it over its whole width, tell how far those rows are
+        // offset: under kSeamUnseenOffset, the rows below are as they were
+        // and the band the codes showed is lost; from what a viewer sees
+        // on, the lower part is. Only where that seam is the damage's: not
+        // where the codes showed being out of step above the MCUs it was
+        // looked for in, nor where a DC value out of range, the damage's
+        // own noise or a place above placed the damage.)
+        const bool seamTells =
+            !offsetByDc && !(s.dOnlyWrongDcLevels >= kSeenOffset && above >= kSearchedOffset) && noiseAt < 0
+            && (survey.nHeight + s.nUnitHeight - 1) / s.nUnitHeight > kFewUnitRows
+            && from / wide + 1 >= s.llInStepFirst / wide
+            && (s.llOutOfStepAt < 0 || s.llOutOfStepAt + (s.bInStepStartKnown ? 0 : wide) >= s.llInStepFirst);
+        const double behind = seamTells ? JpegDcOffsetBehindDamageLevels(strPath) : -1;
         // (Behind damage whose codes fell back into step, the units behind
         // are the photo's own, offset alike: an offset a little above what
         // shows, measured across the span the codes showed (behind a run
         // of zeros, or where they showed being out of step, no place above
         // offset more), is taken only where the boundaries around the one
         // it crosses measure it as well above, rows a few levels off not
-        // being the lower part lost; the band the codes showed is.)
+        // being the lower part lost; the band the codes showed is. Not
+        // where the seam of the DC values behind reads what a viewer sees.)
         if (!offsetByDc && levels >= kSeenOffset && levels < kSureOffset && from == s.llInStepFirst
+            && behind < kSureOffset
             && PixelOffsetLevelsOverBoundaries(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst,
                                                s.llInStepLast)
                    < kSureOffset)
@@ -2882,6 +2909,11 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             if (around >= 0 && around < kSeenOffset)
                 levels = around;
         }
+        // (The seam of the DC values behind, where it tells.)
+        if (levels >= kSeenOffset && behind >= 0 && behind < kSeamUnseenOffset)
+            continue;
+        if (levels >= 0 && levels < kSeenOffset && behind >= kSureOffset)
+            levels = behind;
         if (offsetByDc)
             levels = std::max(levels, s.dOnlyWrongDcLevels);
         if (levels < 0 || levels >= kSeenOffset || offsetFromAbove) {

@@ -2231,7 +2231,16 @@ int64_t JpegDcOffsetLevelled(const QString& strPath)
             return unit;
     return -1;
 }
-bool LevelDcOffsetBehindDamage(const QString& strPath)
+
+namespace {
+
+// The DC values of the sequential photo at strPath whose codes fell back
+// into step behind damage, the MCUs in their places, and the first MCU whose
+// values carry the offset the damage left (P): it lies between the first the
+// damage can have reached and the first behind it in step, the one where
+// the seam above the MCUs behind it gets smoothest. False where there is no
+// such photo or MCU.
+bool DcBehindDamage(const QString& strPath, ScanSetup& s, ScanBits& data, DecodedDc& dc, int64_t& p)
 {
     JpegScanSurvey survey;
     if (!SurveyJpegScans(strPath, survey) || survey.bProgressive || survey.scans.size() != 1)
@@ -2240,9 +2249,6 @@ bool LevelDcOffsetBehindDamage(const QString& strPath)
     // Codes that fell back into step behind damage, the MCUs in their places.
     if (scan.llInStepFirst < 0 || scan.llInStepLast < scan.llInStepFirst || scan.llUnitsLeftOver != 0)
         return false;
-    ScanSetup s;
-    ScanBits data;
-    DecodedDc dc;
     {
         JpegInputFile file(QFile::encodeName(strPath).constData());
         if (!file.Get())
@@ -2261,14 +2267,57 @@ bool LevelDcOffsetBehindDamage(const QString& strPath)
     // the seam above the MCUs behind it gets smoothest.
     const int64_t first = std::max<int64_t>(dc.wide, scan.llInStepFirst - (scan.bInStepStartKnown ? 0 : dc.wide));
     const int64_t last = std::min(dc.units - 1, scan.llInStepLast + 2);
-    int64_t p = -1;
+    p = -1;
     double best = 0;
     for (int64_t n = first; n <= last; ++n)
         if (const double g = SeamGain(dc, s, n); g > best) {
             best = g;
             p = n;
         }
-    if (p < 0)
+    return p >= 0;
+}
+
+} // namespace
+
+double JpegDcOffsetBehindDamageLevels(const QString& strPath)
+{
+    ScanSetup s;
+    ScanBits data;
+    DecodedDc dc;
+    int64_t p = -1;
+    if (!DcBehindDamage(strPath, s, data, dc, p))
+        return -1;
+    // The median, over the row of MCUs from P on, of how much the seam above
+    // them jumps beyond the picture's slope: a photo's own edges cross it
+    // here and there, the offset lies along all of it.
+    // (Not where fewer than half a row of them have a row of MCUs above
+    // and below: the top two rows and the last.)
+    double offset[3] = {};
+    const int64_t measured = std::min(p + dc.wide, dc.units - dc.wide) - std::max(p, 2 * dc.wide);
+    if ((s.scan.size() != 1 && s.scan.size() != 3) || measured * 2 < dc.wide)
+        return -1;
+    for (size_t i = 0; i < s.scan.size(); ++i) {
+        if (s.scan[i] != int(i))
+            return -1;
+        offset[i] = ExcessMedian(dc, s, i, p, p + dc.wide);
+    }
+    if (s.scan.size() == 1)
+        return std::abs(offset[0]);
+    // (Luma and the two colour differences, as a decoder turns them into
+    // red, green and blue.)
+    const double red = offset[0] + 1.402 * offset[2];
+    const double green = offset[0] - 0.344136 * offset[1] - 0.714136 * offset[2];
+    const double blue = offset[0] + 1.772 * offset[1];
+    return (std::abs(red) + std::abs(green) + std::abs(blue)) / 3;
+}
+
+bool LevelDcOffsetBehindDamage(const QString& strPath)
+{
+    ScanSetup s;
+    ScanBits data;
+    DecodedDc dc;
+    int64_t p = -1;
+    if (!DcBehindDamage(strPath, s, data, dc, p))
         return false;
     std::vector<int> offsets(s.scan.size());
     bool any = false, every = true;

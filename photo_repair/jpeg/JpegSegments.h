@@ -244,6 +244,13 @@ bool RestoreColourTransform(const QString& strPath, JpegByteReader& source);
 // written anew). False when there is none to put right.
 bool LevelDcOffsetBehindDamage(const QString& strPath);
 
+// Of the same photo, how far the rows behind the damage are offset: the
+// mean over red, green and blue of the offset the seam above the MCUs behind
+// it shows, in levels of 255 (as the difference of each row to the photo's
+// own); -1 where it cannot be measured (no such photo, or components other
+// than grey or luma and colour differences in their usual order).
+double JpegDcOffsetBehindDamageLevels(const QString& strPath);
+
 // Where the scan data of the photo at strPath is as LevelDcOffsetBehindDamage
 // wrote it, the offset of every component put right: the first MCU whose
 // values carried it (the damage lies there or just before); -1 when it is

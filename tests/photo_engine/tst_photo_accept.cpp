@@ -1470,6 +1470,16 @@ private slots:
              Patch(61862, "35ff1023d2b722a696875eb557f3375f")},
             // A band named where every row below is off.
             {"one bit flipped, codes back in step", jpeg + "Canon_40D.jpg", Patch(6130, "16")},
+            // (Also where the boundary the damage crosses shows a level or
+            // two, the picture smooth there, while the DC values behind it
+            // are offset by 10 levels over the whole width.)
+            {"32 zero bytes, codes back in step, the offset hidden at the damage's row",
+             jpeg + "orientation-portrait_8.jpg", Zeros(56821, 32)},
+            // (Nor where the boundaries around the one the damage crosses
+            // read the offset there as a photo's own step, while the DC
+            // values behind it are offset by what a viewer sees.)
+            {"16 zero bytes, codes back in step, the offset read as the boundaries' own",
+             jpeg + "exiforg-sony-cybershot.jpg", Zeros(35815, 16)},
             {"random bytes, optimized, out of step for rows", made + "cjpeg-2x2-opt.jpg",
              Patch(42883, "d3eade71e929cac26066441349e9b3b430817ba39e0982dee887ae2a0689d94f76bec5027859713d6230627615d3"
                           "af4906ee6e1f11331260b420c06fa3c89557")},
@@ -1538,6 +1548,14 @@ private slots:
             // MCUs but not across those around it: the rows below are within
             // a few levels of the photo, not the lower part lost.)
             {"32 zero bytes, colours a few levels off below", jpeg + "exiforg-kodak-dc210.jpg", Zeros(40795, 32)},
+            // (In a larger photo, where the boundaries around the damage's
+            // row read the picture's own edges as an offset of 7 to 14
+            // levels, while the DC values behind it are offset by 4 to 7
+            // levels: no row below is off.)
+            {"16 zero bytes, codes back in step, colours 4 levels off below", jpeg + "gps-DSCN0010.jpg",
+             Zeros(112517, 16)},
+            {"random bytes, codes back in step, colours 7 levels off below", jpeg + "orientation-landscape_6.jpg",
+             Patch(58823, "1ae90a938bc11336958cd852f8679f38690a144b208472c17cb45f688f12c4e3")},
             {"16 zero bytes, colours a few levels off below, another camera", jpeg + "exiforg-sanyo-vpcg250.jpg",
              Zeros(17259, 16)},
             {"32 zero bytes, colours a few levels off below, a third camera", jpeg + "exiforg-olympus-c960.jpg",
