@@ -2049,6 +2049,20 @@ private slots:
             // levels or more is not put right, and the lower part is named.)
             {"one bit flipped, the rows below 100 levels off", jpeg + "exiforg-sony-d700.jpg", Patch(65993, "3a"), -2},
             {"64 zero bytes, the rows below 80 levels off", jpeg + "invalid-image01088.jpg", Zeros(54282, 64), -2},
+            // (A changed bit or byte that leaves every code in step, one DC
+            // difference changed: nothing in the codes shows it, the seam
+            // behind it does. Luminance, or one colour difference offset.)
+            {"one bit flipped, every code in step", jpeg + "gps-DSCN0010.jpg", Patch(149714, "83")},
+            {"one bit flipped, every code in step, a larger photo", jpeg + "exiforg-fujifilm-dx10.jpg",
+             Patch(104100, "13")},
+            {"one bit flipped, every code in step, a colour offset", jpeg + "exiforg-ricoh-rdc5300.jpg",
+             Patch(47344, "4d")},
+            // (Bits flipped in AC values, the codes in step: the seams that
+            // the whole scan is sought over include the photos' own edges
+            // along two rows of MCUs, which are no offset to put right.)
+            {"one bit flipped in an AC value, an edge along the MCU rows", jpeg + "exiforg-sony-d700.jpg",
+             Patch(59557, "60"), 0},
+            {"one bit flipped in an AC value, a small photo's edge", jpeg + "Nikon_D70.jpg", Patch(11061, "73"), 0},
         };
         for (const auto& row : rows)
             QTest::newRow(row.name) << row.source << row.damage << row.edgeRow;
