@@ -2357,9 +2357,13 @@ bool LevelDcOffsetBehindDamage(const QString& strPath)
     // seam is far smoother with each component's offset than without: an
     // offset behind damage moves whole blocks, and leaves the seam as
     // smooth as the photo around it; a photo's own edges do not fit so. A
-    // component offset by less than shows is left as it is.)
+    // component offset by less than shows is left as it is. Nor where the
+    // seam itself, its jump not taken beyond those beside it, does not
+    // carry the offset: a step a row of MCUs away shows on the seams beside
+    // it as half of it, the other way, through the slope they take from it.)
     if (quiet) {
         double most = 0;
+        std::vector<double> jumps;
         for (size_t i = 0; i < s.scan.size(); ++i) {
             const double levels = std::abs(offsets[i]) * dc.levelsPerDc[i];
             if (levels < kUnseenQuietOffset) {
@@ -2369,6 +2373,11 @@ bool LevelDcOffsetBehindDamage(const QString& strPath)
             const double without = ExcessCost(dc, s, i, p, p + dc.wide, 0);
             if (without <= 0
                 || ExcessCost(dc, s, i, p, p + dc.wide, offsets[i] * dc.levelsPerDc[i]) > kQuietSeamCost * without)
+                return false;
+            jumps.clear();
+            for (int64_t n = p; n < p + dc.wide; ++n)
+                jumps.push_back(JumpAcross(dc, s, i, n));
+            if (std::abs(MedianOf(jumps) - offsets[i] * dc.levelsPerDc[i]) >= levels / 2)
                 return false;
             most = std::max(most, levels);
         }
