@@ -612,6 +612,15 @@ QString DjpegSays(const QByteArray& jpeg)
 
 // --- Damage at other places of a scan ----------------------------------------
 
+// BYTES (hex) as changes of the bytes from AT on: {offset, new byte}.
+QVector<QPair<int, int>> BytesAt(int at, const char* hex)
+{
+    QVector<QPair<int, int>> changes;
+    for (const char b : QByteArray::fromHex(hex))
+        changes.append({at + changes.size(), int(uint8_t(b))});
+    return changes;
+}
+
 // BYTES (hex) written over the photo at AT.
 Damage Patch(int at, const char* hex)
 {
@@ -2057,6 +2066,10 @@ private slots:
              Patch(104100, "13")},
             {"one bit flipped, every code in step, a colour offset", jpeg + "exiforg-ricoh-rdc5300.jpg",
              Patch(47344, "4d")},
+            {"one bit flipped, every code in step, textured", jpeg + "gps-DSCN0010.jpg", Patch(48083, "64")},
+            {"one bit flipped, every code in step, the lower quarter", jpeg + "exiforg-fujifilm-dx10.jpg",
+             Patch(105235, "d4")},
+            {"one byte zeroed, every code in step", jpeg + "gps-DSCN0010.jpg", Zeros(117537, 1)},
             // (Bits flipped in AC values, the codes in step: the seams that
             // the whole scan is sought over include the photos' own edges
             // along two rows of MCUs, which are no offset to put right.)
@@ -2801,13 +2814,20 @@ private slots:
              "cjpeg",
              {"-quality", "90", "-progressive", "-grayscale"},
              {{105, 0x5B}}},
-            // (Textured pictures whose codes showed nothing: the column
+            // (Sequential, 32 random bytes whose codes fell back into step
+            // at once: the step they leave is more than is put right, and
+            // the seam a row of MCUs above it, measured against the step,
+            // shows half of it the other way, which is no offset either.)
+            {"4:1:1, 32 random bytes, the codes in step",
+             "invalid-image01088.jpg",
+             "cjpeg",
+             {"-sample", "4x1", "-quality", "85", "-optimize"},
+             BytesAt(1331, "6cb1ba9e2ab731f49ad6842bf5ce5a29874d97886538a24fb6891ff5c6a0c8ba")},
+            // (A textured picture whose codes showed nothing: the column
             // where the step begins is not where the jumps' running sum
-            // puts it.)
-            {"as stored, one bit", "gps-DSCN0010.jpg", "", {}, {{32136, 0x64}}},
+            // puts it. Where the seam shows the offset clearly, it is put
+            // right instead: dcOffsetBehindDamagePutRight.)
             {"as stored, one bit, a second", "exiforg-sony-d700.jpg", "", {}, {{24626, 0xD4}}},
-            {"as stored, one bit, the lower quarter", "exiforg-fujifilm-dx10.jpg", "", {}, {{93421, 0xD4}}},
-            {"as stored, one byte zeroed", "gps-DSCN0010.jpg", "", {}, {{101590, 0x00}}},
             {"undamaged as stored", "gps-DSCN0010.jpg", "", {}, {}},
             {"undamaged as stored, a second", "exiforg-sony-d700.jpg", "", {}, {}},
             {"undamaged as stored, a third", "exiforg-fujifilm-dx10.jpg", "", {}, {}},
