@@ -2090,10 +2090,18 @@ double ExcessCost(const DecodedDc& d, const ScanSetup& s, size_t i, int64_t from
 // The largest DC offset behind damage put right, in levels.
 constexpr double kMostLevelledOffset = 32;
 
-int SeamOffset(const DecodedDc& d, const ScanSetup& s, size_t i, int64_t p)
+// Where the codes show no damage: the offset, in levels, below which a
+// component is left as it is, that from which one is put right, and the
+// share of the seam's cost without it that is left with it at most.
+constexpr double kUnseenQuietOffset = 3;
+constexpr double kSeenQuietOffset = 6;
+constexpr double kQuietSeamCost = 0.6;
+
+// (NEARSTART: the first column of its row that P may lie in.)
+int SeamOffset(const DecodedDc& d, const ScanSetup& s, size_t i, int64_t p, int64_t nearStart = 4)
 {
     const int64_t row = p / d.wide * d.wide, x = p % d.wide;
-    if (x < 4 || d.wide - x < 4 || row < 2 * d.wide || row + 3 * d.wide > d.units)
+    if (x < nearStart || d.wide - x < 4 || row < 2 * d.wide || row + 3 * d.wide > d.units)
         return 0;
     const double unit = d.levelsPerDc[i];
     // (The median in steps of the DC values, or the step next to it where
@@ -2122,10 +2130,14 @@ int SeamOffset(const DecodedDc& d, const ScanSetup& s, size_t i, int64_t p)
     // of it (or a level and a half of a small one).
     const bool shortRest = d.wide - x < 8;
     const double upper = ExcessMedian(d, s, i, p, row + d.wide), lower = ExcessMedian(d, s, i, row + d.wide, p + d.wide);
-    if ((!shortRest && std::abs(upper - lower) > std::max(1.5, std::abs(offset) * unit / 4))
+    // (Sought over the whole scan, a step can begin a few units into its
+    // row: the parts before P's column are then as short, and tell as
+    // little; the long ones tell.)
+    const bool shortStart = x < 8 && nearStart < 4, fewStart = x < 4;
+    if ((!shortRest && !shortStart && std::abs(upper - lower) > std::max(1.5, std::abs(offset) * unit / 4))
         || (!shortRest && std::abs(ExcessMedian(d, s, i, p, row + d.wide, offset * unit)) >= half)
-        || std::abs(ExcessMedian(d, s, i, row + d.wide, p + d.wide, offset * unit)) >= half
-        || std::abs(ExcessMedian(d, s, i, row, p, 0, -1)) >= half
+        || (!fewStart && std::abs(ExcessMedian(d, s, i, row + d.wide, p + d.wide, offset * unit)) >= half)
+        || (!fewStart && std::abs(ExcessMedian(d, s, i, row, p, 0, -1)) >= half)
         || (!shortRest && std::abs(ExcessMedian(d, s, i, p + d.wide, row + 2 * d.wide, 0, 1)) >= half))
         return 0;
     return offset;
@@ -2144,6 +2156,50 @@ double SeamGain(const DecodedDc& d, const ScanSetup& s, int64_t p)
             gain += (without - ExcessCost(d, s, i, p, p + d.wide, offset)) / without;
     }
     return gain;
+}
+
+// SeamGain at every MCU of the scan from FIRST to LAST, the seam's jumps
+// worked out once: per MCU the largest gain (P the MCU, -1 none), the MCUs
+// skipped where WANTED says no.
+int64_t BestSeamGain(const DecodedDc& d, const ScanSetup& s, int64_t first, int64_t last,
+                     const std::function<bool(int64_t)>& wanted, double* best)
+{
+    const size_t nc = s.scan.size();
+    const int64_t from = std::max<int64_t>(first, 2 * d.wide), to = std::min(last + d.wide, d.units - d.wide);
+    if (to <= from)
+        return -1;
+    std::vector<std::vector<double>> excess(nc, std::vector<double>(size_t(to - from)));
+    for (size_t i = 0; i < nc; ++i)
+        for (int64_t n = from; n < to; ++n)
+            excess[i][size_t(n - from)] = SeamExcess(d, s, i, n);
+    std::vector<double> window;
+    int64_t p = -1;
+    *best = 0;
+    for (int64_t n = from; n <= last && n + d.wide <= to; ++n) {
+        if ((n & 1023) == 0 && EngineState().nAbortRequested.load())
+            return -1;
+        if (!wanted(n))
+            continue;
+        double gain = 0;
+        for (size_t i = 0; i < nc; ++i) {
+            const auto begin = excess[i].begin() + std::ptrdiff_t(n - from);
+            window.assign(begin, begin + std::ptrdiff_t(d.wide));
+            const double unit = d.levelsPerDc[i];
+            const double offset = std::lround(MedianOf(window) / unit) * unit;
+            double without = 0, with = 0;
+            for (auto it = begin; it != begin + std::ptrdiff_t(d.wide); ++it) {
+                without += std::abs(*it);
+                with += std::abs(*it - offset);
+            }
+            if (without > 0)
+                gain += (without - with) / without;
+        }
+        if (gain > *best) {
+            *best = gain;
+            p = n;
+        }
+    }
+    return p;
 }
 
 // Per component of the scan of S, its quantization table (zig-zag order)
@@ -2238,16 +2294,23 @@ namespace {
 // into step behind damage, the MCUs in their places, and the first MCU whose
 // values carry the offset the damage left (P): it lies between the first the
 // damage can have reached and the first behind it in step, the one where
-// the seam above the MCUs behind it gets smoothest. False where there is no
-// such photo or MCU.
-bool DcBehindDamage(const QString& strPath, ScanSetup& s, ScanBits& data, DecodedDc& dc, int64_t& p)
+// the seam above the MCUs behind it gets smoothest; or, where the codes
+// showed no damage at all (QUIETOUT), sought over the whole scan. False where
+// there is no such photo or MCU.
+bool DcBehindDamage(const QString& strPath, ScanSetup& s, ScanBits& data, DecodedDc& dc, int64_t& p, bool* quietOut)
 {
     JpegScanSurvey survey;
     if (!SurveyJpegScans(strPath, survey) || survey.bProgressive || survey.scans.size() != 1)
         return false;
     const JpegScanSurvey::Scan& scan = survey.scans.front();
+    // A scan whose codes show no damage at all: a changed bit or byte that
+    // left every code in step can still have changed a DC difference, which
+    // offsets every block behind it. Sought over the whole scan, and taken
+    // only where the seam shows it far beyond the photo's own texture.
+    const bool quiet = scan.bWhole && !scan.bCut && !scan.bWrongDc && scan.nBadFromRow < 0 && scan.llInStepFirst < 0
+                       && scan.llOutOfStepAt < 0 && scan.llUnitsLeftOver == 0 && scan.llZerosAt < 0;
     // Codes that fell back into step behind damage, the MCUs in their places.
-    if (scan.llInStepFirst < 0 || scan.llInStepLast < scan.llInStepFirst || scan.llUnitsLeftOver != 0)
+    if (!quiet && (scan.llInStepFirst < 0 || scan.llInStepLast < scan.llInStepFirst || scan.llUnitsLeftOver != 0))
         return false;
     {
         JpegInputFile file(QFile::encodeName(strPath).constData());
@@ -2265,15 +2328,26 @@ bool DcBehindDamage(const QString& strPath, ScanSetup& s, ScanBits& data, Decode
     // The first MCU whose values carry the offset lies between the first the
     // damage can have reached and the first behind it in step: the one where
     // the seam above the MCUs behind it gets smoothest.
-    const int64_t first = std::max<int64_t>(dc.wide, scan.llInStepFirst - (scan.bInStepStartKnown ? 0 : dc.wide));
-    const int64_t last = std::min(dc.units - 1, scan.llInStepLast + 2);
+    const int64_t first =
+        quiet ? dc.wide : std::max<int64_t>(dc.wide, scan.llInStepFirst - (scan.bInStepStartKnown ? 0 : dc.wide));
+    const int64_t last = quiet ? dc.units - 1 : std::min(dc.units - 1, scan.llInStepLast + 2);
     p = -1;
     double best = 0;
-    for (int64_t n = first; n <= last; ++n)
-        if (const double g = SeamGain(dc, s, n); g > best) {
-            best = g;
-            p = n;
-        }
+    if (quiet) {
+        // (Over the whole scan, only where SeamOffset can measure a step:
+        // near the picture's edges the seam is too short to tell.)
+        p = BestSeamGain(dc, s, first, last, [&dc](int64_t n) {
+            const int64_t x = n % dc.wide, row = n - x;
+            return x >= 1 && dc.wide - x >= 4 && row >= 2 * dc.wide && row + 3 * dc.wide <= dc.units;
+        }, &best);
+    } else {
+        for (int64_t n = first; n <= last; ++n)
+            if (const double g = SeamGain(dc, s, n); g > best) {
+                best = g;
+                p = n;
+            }
+    }
+    *quietOut = quiet;
     return p >= 0;
 }
 
@@ -2285,7 +2359,10 @@ double JpegDcOffsetBehindDamageLevels(const QString& strPath)
     ScanBits data;
     DecodedDc dc;
     int64_t p = -1;
-    if (!DcBehindDamage(strPath, s, data, dc, p))
+    bool quiet = false;
+    // (Only behind damage the codes showed: with none, there is no damage's
+    // row to measure below.)
+    if (!DcBehindDamage(strPath, s, data, dc, p, &quiet) || quiet)
         return -1;
     // The median, over the row of MCUs from P on, of how much the seam above
     // them jumps beyond the picture's slope: a photo's own edges cross it
@@ -2317,16 +2394,50 @@ bool LevelDcOffsetBehindDamage(const QString& strPath)
     ScanBits data;
     DecodedDc dc;
     int64_t p = -1;
-    if (!DcBehindDamage(strPath, s, data, dc, p))
+    bool quiet = false;
+    if (!DcBehindDamage(strPath, s, data, dc, p, &quiet))
         return false;
     std::vector<int> offsets(s.scan.size());
     bool any = false, every = true;
     for (size_t i = 0; i < s.scan.size(); ++i) {
-        offsets[i] = SeamOffset(dc, s, i, p);
+        offsets[i] = SeamOffset(dc, s, i, p, quiet ? 1 : 4);
         any = any || offsets[i] != 0;
         // (A component whose seam shows a level or more that is not clear
         // may still be offset.)
-        every = every && (offsets[i] != 0 || std::abs(ExcessMedian(dc, s, i, p, p + dc.wide)) < 1);
+        every = every && (offsets[i] != 0 || std::abs(ExcessMedian(dc, s, i, p, p + dc.wide)) < (quiet ? 3 : 1));
+    }
+    // (With no sign in the codes, a photo's own edge that runs along the
+    // boundaries of two rows of MCUs, stepping down at one MCU, fits such
+    // a seam too. Taken only where the offset is one a viewer sees and the
+    // seam is far smoother with each component's offset than without: an
+    // offset behind damage moves whole blocks, and leaves the seam as
+    // smooth as the photo around it; a photo's own edges do not fit so. A
+    // component offset by less than shows is left as it is. Nor where the
+    // seam itself, its jump not taken beyond those beside it, does not
+    // carry the offset: a step a row of MCUs away shows on the seams beside
+    // it as half of it, the other way, through the slope they take from it.)
+    if (quiet) {
+        double most = 0;
+        std::vector<double> jumps;
+        for (size_t i = 0; i < s.scan.size(); ++i) {
+            const double levels = std::abs(offsets[i]) * dc.levelsPerDc[i];
+            if (levels < kUnseenQuietOffset) {
+                offsets[i] = 0;
+                continue;
+            }
+            const double without = ExcessCost(dc, s, i, p, p + dc.wide, 0);
+            if (without <= 0
+                || ExcessCost(dc, s, i, p, p + dc.wide, offsets[i] * dc.levelsPerDc[i]) > kQuietSeamCost * without)
+                return false;
+            jumps.clear();
+            for (int64_t n = p; n < p + dc.wide; ++n)
+                jumps.push_back(JumpAcross(dc, s, i, n));
+            if (std::abs(MedianOf(jumps) - offsets[i] * dc.levelsPerDc[i]) >= levels / 2)
+                return false;
+            most = std::max(most, levels);
+        }
+        if (most < kSeenQuietOffset)
+            return false;
     }
     // (Some components put right and others left offset would leave rows
     // off by less than before, which no measure then tells from whole

@@ -612,6 +612,15 @@ QString DjpegSays(const QByteArray& jpeg)
 
 // --- Damage at other places of a scan ----------------------------------------
 
+// BYTES (hex) as changes of the bytes from AT on: {offset, new byte}.
+QVector<QPair<int, int>> BytesAt(int at, const char* hex)
+{
+    QVector<QPair<int, int>> changes;
+    for (const char b : QByteArray::fromHex(hex))
+        changes.append({at + changes.size(), int(uint8_t(b))});
+    return changes;
+}
+
 // BYTES (hex) written over the photo at AT.
 Damage Patch(int at, const char* hex)
 {
@@ -2067,6 +2076,24 @@ private slots:
             // levels or more is not put right, and the lower part is named.)
             {"one bit flipped, the rows below 100 levels off", jpeg + "exiforg-sony-d700.jpg", Patch(65993, "3a"), -2},
             {"64 zero bytes, the rows below 80 levels off", jpeg + "invalid-image01088.jpg", Zeros(54282, 64), -2},
+            // (A changed bit or byte that leaves every code in step, one DC
+            // difference changed: nothing in the codes shows it, the seam
+            // behind it does. Luminance, or one colour difference offset.)
+            {"one bit flipped, every code in step", jpeg + "gps-DSCN0010.jpg", Patch(149714, "83")},
+            {"one bit flipped, every code in step, a larger photo", jpeg + "exiforg-fujifilm-dx10.jpg",
+             Patch(104100, "13")},
+            {"one bit flipped, every code in step, a colour offset", jpeg + "exiforg-ricoh-rdc5300.jpg",
+             Patch(47344, "4d")},
+            {"one bit flipped, every code in step, textured", jpeg + "gps-DSCN0010.jpg", Patch(48083, "64")},
+            {"one bit flipped, every code in step, the lower quarter", jpeg + "exiforg-fujifilm-dx10.jpg",
+             Patch(105235, "d4")},
+            {"one byte zeroed, every code in step", jpeg + "gps-DSCN0010.jpg", Zeros(117537, 1)},
+            // (Bits flipped in AC values, the codes in step: the seams that
+            // the whole scan is sought over include the photos' own edges
+            // along two rows of MCUs, which are no offset to put right.)
+            {"one bit flipped in an AC value, an edge along the MCU rows", jpeg + "exiforg-sony-d700.jpg",
+             Patch(59557, "60"), 0},
+            {"one bit flipped in an AC value, a small photo's edge", jpeg + "Nikon_D70.jpg", Patch(11061, "73"), 0},
         };
         for (const auto& row : rows)
             QTest::newRow(row.name) << row.source << row.damage << row.edgeRow;
@@ -2805,13 +2832,20 @@ private slots:
              "cjpeg",
              {"-quality", "90", "-progressive", "-grayscale"},
              {{105, 0x5B}}},
-            // (Textured pictures whose codes showed nothing: the column
+            // (Sequential, 32 random bytes whose codes fell back into step
+            // at once: the step they leave is more than is put right, and
+            // the seam a row of MCUs above it, measured against the step,
+            // shows half of it the other way, which is no offset either.)
+            {"4:1:1, 32 random bytes, the codes in step",
+             "invalid-image01088.jpg",
+             "cjpeg",
+             {"-sample", "4x1", "-quality", "85", "-optimize"},
+             BytesAt(1331, "6cb1ba9e2ab731f49ad6842bf5ce5a29874d97886538a24fb6891ff5c6a0c8ba")},
+            // (A textured picture whose codes showed nothing: the column
             // where the step begins is not where the jumps' running sum
-            // puts it.)
-            {"as stored, one bit", "gps-DSCN0010.jpg", "", {}, {{32136, 0x64}}},
+            // puts it. Where the seam shows the offset clearly, it is put
+            // right instead: dcOffsetBehindDamagePutRight.)
             {"as stored, one bit, a second", "exiforg-sony-d700.jpg", "", {}, {{24626, 0xD4}}},
-            {"as stored, one bit, the lower quarter", "exiforg-fujifilm-dx10.jpg", "", {}, {{93421, 0xD4}}},
-            {"as stored, one byte zeroed", "gps-DSCN0010.jpg", "", {}, {{101590, 0x00}}},
             {"undamaged as stored", "gps-DSCN0010.jpg", "", {}, {}},
             {"undamaged as stored, a second", "exiforg-sony-d700.jpg", "", {}, {}},
             {"undamaged as stored, a third", "exiforg-fujifilm-dx10.jpg", "", {}, {}},
