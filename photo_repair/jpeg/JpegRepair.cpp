@@ -1017,6 +1017,10 @@ void MeasureLoss(const QImage& decoded, int components, JpegPictureLoss& loss, i
 // picture's own texture.
 constexpr double kSeenOffset = 5;
 
+// How far a row breaks off from the row above it where it shows nothing of
+// damage: a photo's own rows step by as much at boundaries of units.
+constexpr double kShownNothing = 2;
+
 // The offset from which the rows behind are off to a viewer (a row within
 // it of the photo is as it was), where one measure of it may be biased
 // by the photo's own structure.
@@ -1785,21 +1789,82 @@ void SettleFirstRowOff(const QImage& image, int height, JpegScanSurvey::Scan& s)
     s.nBadFromRow = int(std::min<int64_t>(height, FirstRowShownOff(image, s.nUnitWidth, uh, row, last) * uh));
 }
 
+// How far the row of units ROW (units of UNITWIDTH x UNITHEIGHT pixels)
+// breaks off from the row above it from pixel column X0 on, in levels of
+// 255 over the whole width: what its first row of pixels shows of being
+// off. For each unit's column from X0 to the row's end, the step across
+// the row's upper boundary less the steps beside it (the noise of damaged
+// codes), and the same signed, per channel (an offset of the colours behind
+// codes that fell back into step, which a busy picture's own steps hide
+// from the first), each less the median of the same over the picture's
+// other boundaries; the most of those. -1 where the row has no row above,
+// or no other boundary.
+double RowBreakFromColumn(const QImage& image, int unitWidth, int unitHeight, int64_t row, int x0)
+{
+    const int w = image.width(), h = image.height();
+    if (unitWidth < 2 || unitHeight < 2 || row < 1 || x0 < 0 || x0 >= w || image.format() != QImage::Format_RGB888)
+        return -1;
+    const int64_t y = row * unitHeight;
+    if (y + 1 >= h)
+        return -1;
+    // The step across the boundary above pixel row Y beyond the steps beside
+    // it, over the columns [X, w), summed per channel with their signs.
+    auto jumps = [&](int64_t yb, int x, double sums[3]) {
+        const uchar* l[4];
+        for (int i = 0; i < 4; ++i)
+            l[i] = image.constScanLine(int(yb) - 2 + i);
+        sums[0] = sums[1] = sums[2] = 0;
+        for (int i = 3 * x; i < 3 * w; ++i)
+            sums[i % 3] += (int(l[2][i]) - l[1][i]) - ((int(l[1][i]) - l[0][i]) + (int(l[3][i]) - l[2][i])) / 2.0;
+    };
+    double most = -1;
+    std::vector<double> others, signedOthers[3];
+    for (int x = x0; x < w; x += unitWidth) {
+        others.clear();
+        for (auto& o : signedOthers)
+            o.clear();
+        for (int64_t b = 1; b * unitHeight + 1 < h; ++b) {
+            if (b == row)
+                continue;
+            others.push_back(BoundaryStepExcess(image, int(b * unitHeight), x, w));
+            double sums[3];
+            jumps(b * unitHeight, x, sums);
+            for (int c = 0; c < 3; ++c)
+                signedOthers[c].push_back(sums[c]);
+        }
+        if (others.empty())
+            return -1;
+        double sums[3];
+        jumps(y, x, sums);
+        double offset = 0;
+        for (int c = 0; c < 3; ++c)
+            offset += std::abs(sums[c] - MedianOf(signedOthers[c]));
+        most = std::max(
+            {most, (BoundaryStepExcess(image, int(y), x, w) - MedianOf(others)) / (3.0 * w), offset / (3.0 * w)});
+    }
+    return most;
+}
+
 // The pixel row from which the lower part behind damage that begins part-way
 // across a row of units is named lost (S's nBadFromRow, HEIGHT rows to the
 // picture). A row of pixels is off as far as its mean over the whole width
 // shows: the units before the damage are the photo's, those from it on noise
 // or offset by as much as the damage left, so the rows of pixels of the
-// damage's row of units can each be off or not, and nothing in the picture
-// tells which (in a photo a few rows of units high one row of units is a
-// large share of it). Where the lower part is named from that row or the
-// next, it is named from the middle of the damage's row, half a row of units
-// off the first row that shows the loss at most. The place is the unit where
-// a run of zeros, or a known start of codes that fell back into step, puts
-// the damage, else the unit where the codes showed being out of step (the
-// damage lies there or a few units before: where that is in the first eighth
-// of its row, it can end the row above, whose middle is named then).
-void SettlePartRowLost(int height, JpegScanSurvey::Scan& s)
+// damage's row of units are off or not as that part of the row shows. Where
+// the lower part is named from that row or the next, it is named from that
+// row where its first row of pixels breaks off from the row above by what a
+// viewer sees (RowBreakFromColumn, from the damage's unit on, or from the
+// row's start where the codes showed it only later), from the next row where
+// it shows nothing, else (nothing measures it, or it shows a little) from
+// the row's middle, half a row of units off the first row that shows the
+// loss at most. Told so only in a photo a few rows of units high, where half
+// a row of units is more than a tenth of the picture; in a larger one the
+// middle is near enough. The place is the unit where a run of zeros, or a
+// known start of codes that fell back into step, puts the damage, else the
+// unit where the codes showed being out of step (the damage lies there or a
+// few units before: where that is in the first eighth of its row, it can
+// end the row above, whose middle is named then).
+void SettlePartRowLost(const QImage& image, int height, JpegScanSurvey::Scan& s)
 {
     const int64_t wide = s.llUnitsWide;
     const int uh = s.nUnitHeight;
@@ -1813,14 +1878,29 @@ void SettlePartRowLost(int height, JpegScanSurvey::Scan& s)
         return;
     const int64_t named = s.nBadFromRow / uh;
     int64_t row = at / wide;
-    if (!known && (at % wide) * 8 < wide && row > 0)
+    bool above = false; // the damage can end the row above the one the codes showed it in
+    if (!known && (at % wide) * 8 < wide && row > 0) {
         --row;
-    else if (at % wide == 0)
+        above = true;
+    } else if (at % wide == 0) {
         return;
+    }
     // (The last row of units can hold fewer rows of pixels than a unit.)
     const int64_t top = row * uh, rows = std::min<int64_t>(uh, height - top);
     if ((row != named && row + 1 != named) || rows < 2)
         return;
+    if (int64_t(uh) * 5 > height && image.height() == height) {
+        const int x0 = known ? int(std::min<int64_t>(image.width() - 1, at % wide * s.nUnitWidth)) : 0;
+        const double levels = RowBreakFromColumn(image, s.nUnitWidth, uh, row, above ? 0 : x0);
+        if (levels >= kSeenOffset) {
+            s.nBadFromRow = int(top);
+            return;
+        }
+        if (levels >= 0 && levels < kShownNothing) {
+            s.nBadFromRow = int(std::min<int64_t>(height, top + rows));
+            return;
+        }
+    }
     s.nBadFromRow = int(top + rows / 2);
 }
 
@@ -2959,7 +3039,7 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         for (JpegScanSurvey::Scan& s : survey.scans) {
             SettleLowerPartRow(decoded(), survey.nHeight, s);
             SettleFirstRowOff(decoded(), survey.nHeight, s);
-            SettlePartRowLost(survey.nHeight, s);
+            SettlePartRowLost(decoded(), survey.nHeight, s);
         }
     // A sequential scan whose data runs out before its last unit where no
     // grey shows below (the codes having coded more than the units they

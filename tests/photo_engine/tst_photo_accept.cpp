@@ -1045,6 +1045,21 @@ private slots:
             QVERIFY(
                 AgTest::WriteAll(m_made.path() + QStringLiteral("/cjpeg-%1.jpg").arg(QLatin1String(form)), jpeg.out));
         }
+        // A photo four rows of MCUs high (100x68) made again with MCUs 16
+        // rows high: 4:2:0 optimized and 4:4:0.
+        {
+            const AgTest::ProcessResult small = AgTest::Run(
+                QStringLiteral("djpeg"), {QStringLiteral("-pnm"), shared + QStringLiteral("Canon_40D.jpg")});
+            QCOMPARE(small.exitCode, 0);
+            for (const auto& [name, args] :
+                 {std::pair<const char*, QStringList>{"canon-2x2-opt.jpg",
+                                                      {"-quality", "75", "-optimize", "-sample", "2x2"}},
+                  std::pair<const char*, QStringList>{"canon-1x2.jpg", {"-quality", "90", "-sample", "1x2"}}}) {
+                const AgTest::ProcessResult jpeg = AgTest::Run(QStringLiteral("cjpeg"), args, 120000, small.out);
+                QCOMPARE(jpeg.exitCode, 0);
+                QVERIFY(AgTest::WriteAll(m_made.path() + QLatin1Char('/') + QLatin1String(name), jpeg.out));
+            }
+        }
         const AgTest::ProcessResult progressive = AgTest::Run(
             QStringLiteral("jpegtran"), {QStringLiteral("-copy"), QStringLiteral("all"), QStringLiteral("-progressive"),
                                          shared + QStringLiteral("exiforg-canon-ixus.jpg")});
@@ -1880,6 +1895,27 @@ private slots:
             {"a byte changed near a row's end, 64 rows", jpeg + "invalid-image01137.jpg", Patch(25171, "39")},
             {"one bit flipped at a row's start, 58 rows", jpeg + "invalid-image01551.jpg", Patch(14976, "a2")},
             {"512 zero bytes part-way across a row, 66 rows", jpeg + "Nikon_D70.jpg", Zeros(13137, 512)},
+            // (Where MCUs are 16 rows high, half a row of them is 12 % of a
+            // 68-row photo: the row the damage lies in is named lost from
+            // its top where the units from the damage on break off from the
+            // row above, from the next row where they show nothing. Zeros
+            // whose rows behind are noise or offset, in a busy picture too;
+            // zeros in a row's last units that leave its rows as they were,
+            // in the last row as well; random bytes and a flipped bit whose
+            // codes showed being out of step a few units on.)
+            {"16 zero bytes part-way across a row of MCUs 16 rows high, 4:4:0", made + "canon-1x2.jpg", Zeros(1462, 16),
+             true},
+            {"16 zero bytes part-way across a row, its colours offset behind, 4:2:0", made + "canon-2x2-opt.jpg",
+             Zeros(1767, 16), true},
+            {"32 zero bytes in a row's last units, its rows as they were, 4:4:0", made + "canon-1x2.jpg",
+             Zeros(1952, 32), true},
+            {"64 zero bytes in a row's last units, its rows as they were, 4:2:0", made + "canon-2x2-opt.jpg",
+             Zeros(1067, 64), true},
+            {"16 zero bytes in the last units of the row above the last, 4:2:0", made + "canon-2x2-opt.jpg",
+             Zeros(1944, 16), true},
+            {"random bytes part-way across a row of MCUs 16 rows high, 4:2:0", made + "canon-2x2-opt.jpg",
+             Patch(1618, "399f700816a4511cdd4114316c977e28"), true},
+            {"one bit flipped near a row's end, its rows off, 4:4:0", made + "canon-1x2.jpg", Patch(2685, "33"), true},
             // (A row of MCUs that a measure placed the damage in but that
             // shows nothing off over its width is as it was: the lower part
             // is from the first row below it that does. Here a busy unit of
