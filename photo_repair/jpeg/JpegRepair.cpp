@@ -1789,26 +1789,30 @@ void SettleFirstRowOff(const QImage& image, int height, JpegScanSurvey::Scan& s)
     s.nBadFromRow = int(std::min<int64_t>(height, FirstRowShownOff(image, s.nUnitWidth, uh, row, last) * uh));
 }
 
-// How far the row of units ROW (units of UNITWIDTH x UNITHEIGHT pixels)
-// breaks off from the row above it from pixel column X0 on, in levels of
-// 255 over the whole width: what its first row of pixels shows of being
-// off. For each unit's column from X0 to the row's end, the step across
-// the row's upper boundary less the steps beside it (the noise of damaged
-// codes), and the same signed, per channel (an offset of the colours behind
-// codes that fell back into step, which a busy picture's own steps hide
-// from the first), each less the median of the same over the picture's
-// other boundaries; the most of those. -1 where the row has no row above,
-// or no other boundary.
-double RowBreakFromColumn(const QImage& image, int unitWidth, int unitHeight, int64_t row, int x0)
+// How far the rows of the row of units ROW (units of UNITWIDTH x
+// UNITHEIGHT pixels) from pixel row Y (its first, or the first of a row of
+// blocks inside it) break off from the pixel row above them from pixel
+// column X0 on, in levels of 255 over the whole width: what pixel row Y
+// shows of being off. For each unit's column from X0 to the row's end, the
+// step across the boundary less the steps beside it (the noise of damaged
+// codes), less the median of the same across the picture's other
+// boundaries of rows of units; where SIGNED, also the same with the steps'
+// signs, per channel: the offset of the colours behind a known start of
+// damage whose codes fell back into step, which a busy picture's own steps
+// hide from the first. (Not from a place the damage may lie before: the
+// photo's own colours step across the columns before it by as much.) The
+// most of those. -1 where there is no row above, or no other boundary.
+double RowBreakFromColumn(const QImage& image, int unitWidth, int unitHeight, int64_t row, int64_t y, int x0,
+                          bool withSigned)
 {
     const int w = image.width(), h = image.height();
-    if (unitWidth < 2 || unitHeight < 2 || row < 1 || x0 < 0 || x0 >= w || image.format() != QImage::Format_RGB888)
+    if (unitWidth < 2 || unitHeight < 2 || row < 1 || y < 2 || x0 < 0 || x0 >= w
+        || image.format() != QImage::Format_RGB888)
         return -1;
-    const int64_t y = row * unitHeight;
     if (y + 1 >= h)
         return -1;
-    // The step across the boundary above pixel row Y beyond the steps beside
-    // it, over the columns [X, w), summed per channel with their signs.
+    // The step across the boundary above pixel row YB beyond the steps
+    // beside it, over the columns [X, w), summed per channel with its sign.
     auto jumps = [&](int64_t yb, int x, double sums[3]) {
         const uchar* l[4];
         for (int i = 0; i < 4; ++i)
@@ -1827,6 +1831,8 @@ double RowBreakFromColumn(const QImage& image, int unitWidth, int unitHeight, in
             if (b == row)
                 continue;
             others.push_back(BoundaryStepExcess(image, int(b * unitHeight), x, w));
+            if (!withSigned)
+                continue;
             double sums[3];
             jumps(b * unitHeight, x, sums);
             for (int c = 0; c < 3; ++c)
@@ -1834,13 +1840,15 @@ double RowBreakFromColumn(const QImage& image, int unitWidth, int unitHeight, in
         }
         if (others.empty())
             return -1;
-        double sums[3];
-        jumps(y, x, sums);
-        double offset = 0;
-        for (int c = 0; c < 3; ++c)
-            offset += std::abs(sums[c] - MedianOf(signedOthers[c]));
-        most = std::max(
-            {most, (BoundaryStepExcess(image, int(y), x, w) - MedianOf(others)) / (3.0 * w), offset / (3.0 * w)});
+        most = std::max(most, (BoundaryStepExcess(image, int(y), x, w) - MedianOf(others)) / (3.0 * w));
+        if (withSigned) {
+            double sums[3];
+            jumps(y, x, sums);
+            double offset = 0;
+            for (int c = 0; c < 3; ++c)
+                offset += std::abs(sums[c] - MedianOf(signedOthers[c]));
+            most = std::max(most, offset / (3.0 * w));
+        }
     }
     return most;
 }
@@ -1854,10 +1862,12 @@ double RowBreakFromColumn(const QImage& image, int unitWidth, int unitHeight, in
 // the lower part is named from that row or the next, it is named from that
 // row where its first row of pixels breaks off from the row above by what a
 // viewer sees (RowBreakFromColumn, from the damage's unit on, or from the
-// row's start where the codes showed it only later), from the next row where
-// it shows nothing, else (nothing measures it, or it shows a little) from
-// the row's middle, half a row of units off the first row that shows the
-// loss at most. Told so only in a photo a few rows of units high, where half
+// row's start where the codes showed it only later), from the first row of
+// its lower blocks where a unit holds two rows of them and those alone break
+// off so (damage that began in them), from the next row where neither shows
+// anything, else (nothing measures it, or it shows a little) from the row's
+// middle, half a row of units off the first row that shows the loss at
+// most. Told so only in a photo a few rows of units high, where half
 // a row of units is more than a tenth of the picture; in a larger one the
 // middle is near enough. The place is the unit where a run of zeros, or a
 // known start of codes that fell back into step, puts the damage, else the
@@ -1890,13 +1900,22 @@ void SettlePartRowLost(const QImage& image, int height, JpegScanSurvey::Scan& s)
     if ((row != named && row + 1 != named) || rows < 2)
         return;
     if (int64_t(uh) * 5 > height && image.height() == height) {
-        const int x0 = known ? int(std::min<int64_t>(image.width() - 1, at % wide * s.nUnitWidth)) : 0;
-        const double levels = RowBreakFromColumn(image, s.nUnitWidth, uh, row, above ? 0 : x0);
-        if (levels >= kSeenOffset) {
+        const bool placed = known && !above;
+        const int x0 = placed ? int(std::min<int64_t>(image.width() - 1, at % wide * s.nUnitWidth)) : 0;
+        const double first = RowBreakFromColumn(image, s.nUnitWidth, uh, row, top, x0, placed);
+        // (Where a unit holds two rows of blocks, damage that begins in its
+        // lower blocks leaves the upper rows of pixels as they were.)
+        const double lower =
+            uh >= 16 && rows > 8 ? RowBreakFromColumn(image, s.nUnitWidth, uh, row, top + 8, x0, placed) : -1;
+        if (first >= kSeenOffset) {
             s.nBadFromRow = int(top);
             return;
         }
-        if (levels >= 0 && levels < kShownNothing) {
+        if (lower >= kSeenOffset) {
+            s.nBadFromRow = int(top + 8);
+            return;
+        }
+        if (first >= 0 && first < kShownNothing && lower < kShownNothing) {
             s.nBadFromRow = int(std::min<int64_t>(height, top + rows));
             return;
         }

@@ -1047,18 +1047,21 @@ private slots:
         }
         // A photo four rows of MCUs high (100x68) made again with MCUs 16
         // rows high: 4:2:0 optimized and 4:4:0.
-        {
-            const AgTest::ProcessResult small = AgTest::Run(
-                QStringLiteral("djpeg"), {QStringLiteral("-pnm"), shared + QStringLiteral("Canon_40D.jpg")});
+        const struct {
+            const char* photo;
+            const char* name;
+            QStringList args;
+        } smallEncodes[] = {
+            {"Canon_40D.jpg", "canon-2x2-opt.jpg", {"-quality", "75", "-optimize", "-sample", "2x2"}},
+            {"Canon_40D.jpg", "canon-1x2.jpg", {"-quality", "90", "-sample", "1x2"}},
+        };
+        for (const auto& [photo, name, args] : smallEncodes) {
+            const AgTest::ProcessResult small =
+                AgTest::Run(QStringLiteral("djpeg"), {QStringLiteral("-pnm"), shared + QLatin1String(photo)});
             QCOMPARE(small.exitCode, 0);
-            for (const auto& [name, args] :
-                 {std::pair<const char*, QStringList>{"canon-2x2-opt.jpg",
-                                                      {"-quality", "75", "-optimize", "-sample", "2x2"}},
-                  std::pair<const char*, QStringList>{"canon-1x2.jpg", {"-quality", "90", "-sample", "1x2"}}}) {
-                const AgTest::ProcessResult jpeg = AgTest::Run(QStringLiteral("cjpeg"), args, 120000, small.out);
-                QCOMPARE(jpeg.exitCode, 0);
-                QVERIFY(AgTest::WriteAll(m_made.path() + QLatin1Char('/') + QLatin1String(name), jpeg.out));
-            }
+            const AgTest::ProcessResult jpeg = AgTest::Run(QStringLiteral("cjpeg"), args, 120000, small.out);
+            QCOMPARE(jpeg.exitCode, 0);
+            QVERIFY(AgTest::WriteAll(m_made.path() + QLatin1Char('/') + QLatin1String(name), jpeg.out));
         }
         const AgTest::ProcessResult progressive = AgTest::Run(
             QStringLiteral("jpegtran"), {QStringLiteral("-copy"), QStringLiteral("all"), QStringLiteral("-progressive"),
@@ -1916,6 +1919,10 @@ private slots:
             {"random bytes part-way across a row of MCUs 16 rows high, 4:2:0", made + "canon-2x2-opt.jpg",
              Patch(1618, "399f700816a4511cdd4114316c977e28"), true},
             {"one bit flipped near a row's end, its rows off, 4:4:0", made + "canon-1x2.jpg", Patch(2685, "33"), true},
+            // (Random bytes in a row's last units whose lower blocks alone
+            // break off: the rows from those blocks are lost.)
+            {"random bytes in a row's last units, its lower blocks off, 4:2:0", made + "canon-2x2-opt.jpg",
+             Patch(1484, "36d8aff9928465acad01504acf898fa63206c2fd2175772f2f8b8ad16562997b"), true},
             // (A row of MCUs that a measure placed the damage in but that
             // shows nothing off over its width is as it was: the lower part
             // is from the first row below it that does. Here a busy unit of
