@@ -2035,8 +2035,9 @@ constexpr int64_t kFewUnitRows = 2 * kOutOfStepRows;
 // FIRST to LAST (WIDE to a row, UNITWIDTH x UNITHEIGHT pixels) that is the
 // noise of damaged codes: busier than kNoiseBusy, three times the picture's
 // median unit and two and a half times the median of the units around it
-// (a photo's own texture runs on into its neighbours, noise stands alone).
-// -1 none.
+// (a photo's own texture runs on into its neighbours, noise stands alone),
+// and, below the top row, stepping across its boundary with the unit above
+// it more than beside that boundary. -1 none.
 int64_t FirstNoiseUnit(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t first, int64_t last)
 {
     if (wide <= 0 || unitWidth < 2 || unitHeight < 2 || image.format() != QImage::Format_RGB888)
@@ -2059,8 +2060,16 @@ int64_t FirstNoiseUnit(const QImage& image, int64_t wide, int unitWidth, int uni
         for (const int64_t m : {n - wide, n + wide, x > 0 ? n - 1 : -1, x + 1 < wide ? n + 1 : -1})
             if (m >= 0 && m < units && busy[size_t(m)] >= 0)
                 around.push_back(busy[size_t(m)]);
-        if (!around.empty() && b >= 2.5 * MedianOf(around))
-            return n;
+        if (around.empty() || b < 2.5 * MedianOf(around))
+            continue;
+        // (Noise breaks off from the photo's unit above it; a photo's own
+        // busy unit, an edge or a tuft, runs on from it across the boundary,
+        // its steps inside it as steep as that one or steeper.)
+        const int x0 = int(x * unitWidth), y = int(n / wide * unitHeight);
+        const int x1 = std::min(image.width(), x0 + unitWidth);
+        if (y >= 2 && y + 1 < image.height() && x1 > x0 && BoundaryStepExcess(image, y, x0, x1) <= 0)
+            continue;
+        return n;
     }
     return -1;
 }

@@ -1046,7 +1046,8 @@ private slots:
                 AgTest::WriteAll(m_made.path() + QStringLiteral("/cjpeg-%1.jpg").arg(QLatin1String(form)), jpeg.out));
         }
         // A photo four rows of MCUs high (100x68) made again with MCUs 16
-        // rows high: 4:2:0 optimized and 4:4:0.
+        // rows high: 4:2:0 optimized and 4:4:0; and one fifteen rows high
+        // (425x120) in 4:2:2.
         const struct {
             const char* photo;
             const char* name;
@@ -1054,6 +1055,7 @@ private slots:
         } smallEncodes[] = {
             {"Canon_40D.jpg", "canon-2x2-opt.jpg", {"-quality", "75", "-optimize", "-sample", "2x2"}},
             {"Canon_40D.jpg", "canon-1x2.jpg", {"-quality", "90", "-sample", "1x2"}},
+            {"invalid-image01088.jpg", "01088-2x1.jpg", {"-quality", "85", "-sample", "2x1"}},
         };
         for (const auto& [photo, name, args] : smallEncodes) {
             const AgTest::ProcessResult small =
@@ -1923,6 +1925,14 @@ private slots:
             // break off: the rows from those blocks are lost.)
             {"random bytes in a row's last units, its lower blocks off, 4:2:0", made + "canon-2x2-opt.jpg",
              Patch(1484, "36d8aff9928465acad01504acf898fa63206c2fd2175772f2f8b8ad16562997b"), true},
+            // (Nor is a busy unit of the photo's own, which runs on from the
+            // unit above it, the noise of damaged codes rows above the damage:
+            // a zero byte, random bytes and a bit flipped, 120 rows.)
+            {"a zero byte below a busy unit of the photo's, 120 rows", made + "01088-2x1.jpg", Zeros(9808, 1), true},
+            {"random bytes below a busy unit of the photo's, 120 rows", made + "01088-2x1.jpg",
+             Patch(10921, "2e0f5eee139e191c3f6a72502b04f55fcfd70422014e4dab7a0e6729fce80597"), true},
+            {"one bit flipped below a busy unit of the photo's, 120 rows", made + "01088-2x1.jpg", Patch(12763, "73"),
+             true},
             // (A row of MCUs that a measure placed the damage in but that
             // shows nothing off over its width is as it was: the lower part
             // is from the first row below it that does. Here a busy unit of
