@@ -2037,8 +2037,12 @@ constexpr int64_t kFewUnitRows = 2 * kOutOfStepRows;
 // median unit and two and a half times the median of the units around it
 // (a photo's own texture runs on into its neighbours, noise stands alone),
 // and, below the top row, stepping across its boundary with the unit above
-// it more than beside that boundary. -1 none.
-int64_t FirstNoiseUnit(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t first, int64_t last)
+// it more than beside that boundary (not asked in row SHOWN, where the
+// codes showed being out of step, -1 none: the damage lies there or just
+// before, so a unit of that row taken for its noise names the row the
+// damage lies in anyway). -1 none.
+int64_t FirstNoiseUnit(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t first, int64_t last,
+                       int64_t shown)
 {
     if (wide <= 0 || unitWidth < 2 || unitHeight < 2 || image.format() != QImage::Format_RGB888)
         return -1;
@@ -2067,7 +2071,8 @@ int64_t FirstNoiseUnit(const QImage& image, int64_t wide, int unitWidth, int uni
         // its steps inside it as steep as that one or steeper.)
         const int x0 = int(x * unitWidth), y = int(n / wide * unitHeight);
         const int x1 = std::min(image.width(), x0 + unitWidth);
-        if (y >= 2 && y + 1 < image.height() && x1 > x0 && BoundaryStepExcess(image, y, x0, x1) <= 0)
+        if (n / wide != shown && y >= 2 && y + 1 < image.height() && x1 > x0
+            && BoundaryStepExcess(image, y, x0, x1) <= 0)
             continue;
         return n;
     }
@@ -2681,8 +2686,9 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         // damage in it too, the row is lost as from its noise: the lower
         // part is from the next where that lies in the row's last eighth.)
         if (s.llZerosAt < 0) {
-            const int64_t noise = FirstNoiseUnit(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight,
-                                                 OutOfStepRowsStart(upTo - 1, s.llUnitsWide), upTo - 1);
+            const int64_t noise = FirstNoiseUnit(
+                picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight, OutOfStepRowsStart(upTo - 1, s.llUnitsWide),
+                upTo - 1, s.llOutOfStepAt >= 0 && s.llUnitsWide > 0 ? s.llOutOfStepAt / s.llUnitsWide : -1);
             if (noise >= 0) {
                 const int64_t lost = RowLostFrom(noise, s.llUnitsWide) * s.nUnitHeight;
                 const int64_t row = noise / s.llUnitsWide;
@@ -2916,8 +2922,9 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             // (Where the damaged codes left noise above the place found, the
             // damage began there: the offset measures, in a photo of a few
             // rows of units, take the picture's own edges for it.)
-            const int64_t noise = FirstNoiseUnit(picture, wide, s.nUnitWidth, s.nUnitHeight,
-                                                 OutOfStepRowsStart(s.llInStepLast, wide), s.llInStepLast);
+            const int64_t noise =
+                FirstNoiseUnit(picture, wide, s.nUnitWidth, s.nUnitHeight, OutOfStepRowsStart(s.llInStepLast, wide),
+                               s.llInStepLast, s.llOutOfStepAt >= 0 ? s.llOutOfStepAt / wide : -1);
             if (noise >= 0 && noise / wide < from / wide) {
                 noiseAt = noise;
                 from = noise;

@@ -1933,6 +1933,11 @@ private slots:
              Patch(10921, "2e0f5eee139e191c3f6a72502b04f55fcfd70422014e4dab7a0e6729fce80597"), true},
             {"one bit flipped below a busy unit of the photo's, 120 rows", made + "01088-2x1.jpg", Patch(12763, "73"),
              true},
+            // (But in the row where the codes showed being out of step, a
+            // busy unit is taken for their noise as before: random bytes
+            // whose rows off begin in the next row.)
+            {"random bytes near a row's end, a busy unit in it, 120 rows", jpeg + "invalid-image01088.jpg",
+             Patch(57937, "0d31b98baca72f136c9c77464ceff2ac"), true},
             // (A row of MCUs that a measure placed the damage in but that
             // shows nothing off over its width is as it was: the lower part
             // is from the first row below it that does. Here a busy unit of
