@@ -1017,6 +1017,10 @@ void MeasureLoss(const QImage& decoded, int components, JpegPictureLoss& loss, i
 // picture's own texture.
 constexpr double kSeenOffset = 5;
 
+// How far a row breaks off from the row above it where it shows nothing of
+// damage: a photo's own rows step by as much at boundaries of units.
+constexpr double kShownNothing = 2;
+
 // The offset from which the rows behind are off to a viewer (a row within
 // it of the photo is as it was), where one measure of it may be biased
 // by the photo's own structure.
@@ -1792,21 +1796,92 @@ void SettleFirstRowOff(const QImage& image, int height, JpegScanSurvey::Scan& s)
     s.nBadFromRow = int(std::min<int64_t>(height, FirstRowShownOff(image, s.nUnitWidth, uh, row, last) * uh));
 }
 
+// How far the rows of the row of units ROW (units of UNITWIDTH x
+// UNITHEIGHT pixels) from pixel row Y (its first, or the first of a row of
+// blocks inside it) break off from the pixel row above them from pixel
+// column X0 on, in levels of 255 over the whole width: what pixel row Y
+// shows of being off. For each unit's column from X0 to the row's end, the
+// step across the boundary less the steps beside it (the noise of damaged
+// codes), less the median of the same across the picture's other
+// boundaries of rows of units; where SIGNED, also the same with the steps'
+// signs, per channel: the offset of the colours behind a known start of
+// damage whose codes fell back into step, which a busy picture's own steps
+// hide from the first. (Not from a place the damage may lie before: the
+// photo's own colours step across the columns before it by as much.) The
+// most of those. -1 where there is no row above, or no other boundary.
+double RowBreakFromColumn(const QImage& image, int unitWidth, int unitHeight, int64_t row, int64_t y, int x0,
+                          bool withSigned)
+{
+    const int w = image.width(), h = image.height();
+    if (unitWidth < 2 || unitHeight < 2 || row < 1 || y < 2 || x0 < 0 || x0 >= w
+        || image.format() != QImage::Format_RGB888)
+        return -1;
+    if (y + 1 >= h)
+        return -1;
+    // The step across the boundary above pixel row YB beyond the steps
+    // beside it, over the columns [X, w), summed per channel with its sign.
+    auto jumps = [&](int64_t yb, int x, double sums[3]) {
+        const uchar* l[4];
+        for (int i = 0; i < 4; ++i)
+            l[i] = image.constScanLine(int(yb) - 2 + i);
+        sums[0] = sums[1] = sums[2] = 0;
+        for (int i = 3 * x; i < 3 * w; ++i)
+            sums[i % 3] += (int(l[2][i]) - l[1][i]) - ((int(l[1][i]) - l[0][i]) + (int(l[3][i]) - l[2][i])) / 2.0;
+    };
+    double most = -1;
+    std::vector<double> others, signedOthers[3];
+    for (int x = x0; x < w; x += unitWidth) {
+        others.clear();
+        for (auto& o : signedOthers)
+            o.clear();
+        for (int64_t b = 1; b * unitHeight + 1 < h; ++b) {
+            if (b == row)
+                continue;
+            others.push_back(BoundaryStepExcess(image, int(b * unitHeight), x, w));
+            if (!withSigned)
+                continue;
+            double sums[3];
+            jumps(b * unitHeight, x, sums);
+            for (int c = 0; c < 3; ++c)
+                signedOthers[c].push_back(sums[c]);
+        }
+        if (others.empty())
+            return -1;
+        most = std::max(most, (BoundaryStepExcess(image, int(y), x, w) - MedianOf(others)) / (3.0 * w));
+        if (withSigned) {
+            double sums[3];
+            jumps(y, x, sums);
+            double offset = 0;
+            for (int c = 0; c < 3; ++c)
+                offset += std::abs(sums[c] - MedianOf(signedOthers[c]));
+            most = std::max(most, offset / (3.0 * w));
+        }
+    }
+    return most;
+}
+
 // The pixel row from which the lower part behind damage that begins part-way
 // across a row of units is named lost (S's nBadFromRow, HEIGHT rows to the
 // picture). A row of pixels is off as far as its mean over the whole width
 // shows: the units before the damage are the photo's, those from it on noise
 // or offset by as much as the damage left, so the rows of pixels of the
-// damage's row of units can each be off or not, and nothing in the picture
-// tells which (in a photo a few rows of units high one row of units is a
-// large share of it). Where the lower part is named from that row or the
-// next, it is named from the middle of the damage's row, half a row of units
-// off the first row that shows the loss at most. The place is the unit where
-// a run of zeros, or a known start of codes that fell back into step, puts
-// the damage, else the unit where the codes showed being out of step (the
-// damage lies there or a few units before: where that is in the first eighth
-// of its row, it can end the row above, whose middle is named then).
-void SettlePartRowLost(int height, JpegScanSurvey::Scan& s)
+// damage's row of units are off or not as that part of the row shows. Where
+// the lower part is named from that row or the next, it is named from that
+// row where its first row of pixels breaks off from the row above by what a
+// viewer sees (RowBreakFromColumn, from the damage's unit on, or from the
+// row's start where the codes showed it only later), from the first row of
+// its lower blocks where a unit holds two rows of them and those alone break
+// off so (damage that began in them), from the next row where neither shows
+// anything, else (nothing measures it, or it shows a little) from the row's
+// middle, half a row of units off the first row that shows the loss at
+// most. Told so only in a photo a few rows of units high, where half
+// a row of units is more than a tenth of the picture; in a larger one the
+// middle is near enough. The place is the unit where a run of zeros, or a
+// known start of codes that fell back into step, puts the damage, else the
+// unit where the codes showed being out of step (the damage lies there or a
+// few units before: where that is in the first eighth of its row, it can
+// end the row above, whose middle is named then).
+void SettlePartRowLost(const QImage& image, int height, JpegScanSurvey::Scan& s)
 {
     const int64_t wide = s.llUnitsWide;
     const int uh = s.nUnitHeight;
@@ -1820,14 +1895,38 @@ void SettlePartRowLost(int height, JpegScanSurvey::Scan& s)
         return;
     const int64_t named = s.nBadFromRow / uh;
     int64_t row = at / wide;
-    if (!known && (at % wide) * 8 < wide && row > 0)
+    bool above = false; // the damage can end the row above the one the codes showed it in
+    if (!known && (at % wide) * 8 < wide && row > 0) {
         --row;
-    else if (at % wide == 0)
+        above = true;
+    } else if (at % wide == 0) {
         return;
+    }
     // (The last row of units can hold fewer rows of pixels than a unit.)
     const int64_t top = row * uh, rows = std::min<int64_t>(uh, height - top);
     if ((row != named && row + 1 != named) || rows < 2)
         return;
+    if (int64_t(uh) * 5 > height && image.height() == height) {
+        const bool placed = known && !above;
+        const int x0 = placed ? int(std::min<int64_t>(image.width() - 1, at % wide * s.nUnitWidth)) : 0;
+        const double first = RowBreakFromColumn(image, s.nUnitWidth, uh, row, top, x0, placed);
+        // (Where a unit holds two rows of blocks, damage that begins in its
+        // lower blocks leaves the upper rows of pixels as they were.)
+        const double lower =
+            uh >= 16 && rows > 8 ? RowBreakFromColumn(image, s.nUnitWidth, uh, row, top + 8, x0, placed) : -1;
+        if (first >= kSeenOffset) {
+            s.nBadFromRow = int(top);
+            return;
+        }
+        if (lower >= kSeenOffset) {
+            s.nBadFromRow = int(top + 8);
+            return;
+        }
+        if (first >= 0 && first < kShownNothing && lower < kShownNothing) {
+            s.nBadFromRow = int(std::min<int64_t>(height, top + rows));
+            return;
+        }
+    }
     s.nBadFromRow = int(top + rows / 2);
 }
 
@@ -1943,9 +2042,14 @@ constexpr int64_t kFewUnitRows = 2 * kOutOfStepRows;
 // FIRST to LAST (WIDE to a row, UNITWIDTH x UNITHEIGHT pixels) that is the
 // noise of damaged codes: busier than kNoiseBusy, three times the picture's
 // median unit and two and a half times the median of the units around it
-// (a photo's own texture runs on into its neighbours, noise stands alone).
-// -1 none.
-int64_t FirstNoiseUnit(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t first, int64_t last)
+// (a photo's own texture runs on into its neighbours, noise stands alone),
+// and, below the top row, stepping across its boundary with the unit above
+// it more than beside that boundary (not asked in row SHOWN, where the
+// codes showed being out of step, -1 none: the damage lies there or just
+// before, so a unit of that row taken for its noise names the row the
+// damage lies in anyway). -1 none.
+int64_t FirstNoiseUnit(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t first, int64_t last,
+                       int64_t shown)
 {
     if (wide <= 0 || unitWidth < 2 || unitHeight < 2 || image.format() != QImage::Format_RGB888)
         return -1;
@@ -1967,8 +2071,17 @@ int64_t FirstNoiseUnit(const QImage& image, int64_t wide, int unitWidth, int uni
         for (const int64_t m : {n - wide, n + wide, x > 0 ? n - 1 : -1, x + 1 < wide ? n + 1 : -1})
             if (m >= 0 && m < units && busy[size_t(m)] >= 0)
                 around.push_back(busy[size_t(m)]);
-        if (!around.empty() && b >= 2.5 * MedianOf(around))
-            return n;
+        if (around.empty() || b < 2.5 * MedianOf(around))
+            continue;
+        // (Noise breaks off from the photo's unit above it; a photo's own
+        // busy unit, an edge or a tuft, runs on from it across the boundary,
+        // its steps inside it as steep as that one or steeper.)
+        const int x0 = int(x * unitWidth), y = int(n / wide * unitHeight);
+        const int x1 = std::min(image.width(), x0 + unitWidth);
+        if (n / wide != shown && y >= 2 && y + 1 < image.height() && x1 > x0
+            && BoundaryStepExcess(image, y, x0, x1) <= 0)
+            continue;
+        return n;
     }
     return -1;
 }
@@ -2580,8 +2693,9 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         // damage in it too, the row is lost as from its noise: the lower
         // part is from the next where that lies in the row's last eighth.)
         if (s.llZerosAt < 0) {
-            const int64_t noise = FirstNoiseUnit(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight,
-                                                 OutOfStepRowsStart(upTo - 1, s.llUnitsWide), upTo - 1);
+            const int64_t noise = FirstNoiseUnit(
+                picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight, OutOfStepRowsStart(upTo - 1, s.llUnitsWide),
+                upTo - 1, s.llOutOfStepAt >= 0 && s.llUnitsWide > 0 ? s.llOutOfStepAt / s.llUnitsWide : -1);
             if (noise >= 0) {
                 const int64_t lost = RowLostFrom(noise, s.llUnitsWide) * s.nUnitHeight;
                 const int64_t row = noise / s.llUnitsWide;
@@ -2815,8 +2929,9 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             // (Where the damaged codes left noise above the place found, the
             // damage began there: the offset measures, in a photo of a few
             // rows of units, take the picture's own edges for it.)
-            const int64_t noise = FirstNoiseUnit(picture, wide, s.nUnitWidth, s.nUnitHeight,
-                                                 OutOfStepRowsStart(s.llInStepLast, wide), s.llInStepLast);
+            const int64_t noise =
+                FirstNoiseUnit(picture, wide, s.nUnitWidth, s.nUnitHeight, OutOfStepRowsStart(s.llInStepLast, wide),
+                               s.llInStepLast, s.llOutOfStepAt >= 0 ? s.llOutOfStepAt / wide : -1);
             if (noise >= 0 && noise / wide < from / wide) {
                 noiseAt = noise;
                 from = noise;
@@ -2991,7 +3106,7 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         for (JpegScanSurvey::Scan& s : survey.scans) {
             SettleLowerPartRow(decoded(), survey.nHeight, s);
             SettleFirstRowOff(decoded(), survey.nHeight, s);
-            SettlePartRowLost(survey.nHeight, s);
+            SettlePartRowLost(decoded(), survey.nHeight, s);
         }
     // A sequential scan whose data runs out before its last unit where no
     // grey shows below (the codes having coded more than the units they

@@ -1054,6 +1054,26 @@ private slots:
             QVERIFY(
                 AgTest::WriteAll(m_made.path() + QStringLiteral("/cjpeg-%1.jpg").arg(QLatin1String(form)), jpeg.out));
         }
+        // A photo four rows of MCUs high (100x68) made again with MCUs 16
+        // rows high: 4:2:0 optimized and 4:4:0; and one fifteen rows high
+        // (425x120) in 4:2:2.
+        const struct {
+            const char* photo;
+            const char* name;
+            QStringList args;
+        } smallEncodes[] = {
+            {"Canon_40D.jpg", "canon-2x2-opt.jpg", {"-quality", "75", "-optimize", "-sample", "2x2"}},
+            {"Canon_40D.jpg", "canon-1x2.jpg", {"-quality", "90", "-sample", "1x2"}},
+            {"invalid-image01088.jpg", "01088-2x1.jpg", {"-quality", "85", "-sample", "2x1"}},
+        };
+        for (const auto& [photo, name, args] : smallEncodes) {
+            const AgTest::ProcessResult small =
+                AgTest::Run(QStringLiteral("djpeg"), {QStringLiteral("-pnm"), shared + QLatin1String(photo)});
+            QCOMPARE(small.exitCode, 0);
+            const AgTest::ProcessResult jpeg = AgTest::Run(QStringLiteral("cjpeg"), args, 120000, small.out);
+            QCOMPARE(jpeg.exitCode, 0);
+            QVERIFY(AgTest::WriteAll(m_made.path() + QLatin1Char('/') + QLatin1String(name), jpeg.out));
+        }
         const AgTest::ProcessResult progressive = AgTest::Run(
             QStringLiteral("jpegtran"), {QStringLiteral("-copy"), QStringLiteral("all"), QStringLiteral("-progressive"),
                                          shared + QStringLiteral("exiforg-canon-ixus.jpg")});
@@ -1907,6 +1927,44 @@ private slots:
             {"a byte changed near a row's end, 64 rows", jpeg + "invalid-image01137.jpg", Patch(25171, "39")},
             {"one bit flipped at a row's start, 58 rows", jpeg + "invalid-image01551.jpg", Patch(14976, "a2")},
             {"512 zero bytes part-way across a row, 66 rows", jpeg + "Nikon_D70.jpg", Zeros(13137, 512)},
+            // (Where MCUs are 16 rows high, half a row of them is 12 % of a
+            // 68-row photo: the row the damage lies in is named lost from
+            // its top where the units from the damage on break off from the
+            // row above, from the next row where they show nothing. Zeros
+            // whose rows behind are noise or offset, in a busy picture too;
+            // zeros in a row's last units that leave its rows as they were,
+            // in the last row as well; random bytes and a flipped bit whose
+            // codes showed being out of step a few units on.)
+            {"16 zero bytes part-way across a row of MCUs 16 rows high, 4:4:0", made + "canon-1x2.jpg", Zeros(1462, 16),
+             true},
+            {"16 zero bytes part-way across a row, its colours offset behind, 4:2:0", made + "canon-2x2-opt.jpg",
+             Zeros(1767, 16), true},
+            {"32 zero bytes in a row's last units, its rows as they were, 4:4:0", made + "canon-1x2.jpg",
+             Zeros(1952, 32), true},
+            {"64 zero bytes in a row's last units, its rows as they were, 4:2:0", made + "canon-2x2-opt.jpg",
+             Zeros(1067, 64), true},
+            {"16 zero bytes in the last units of the row above the last, 4:2:0", made + "canon-2x2-opt.jpg",
+             Zeros(1944, 16), true},
+            {"random bytes part-way across a row of MCUs 16 rows high, 4:2:0", made + "canon-2x2-opt.jpg",
+             Patch(1618, "399f700816a4511cdd4114316c977e28"), true},
+            {"one bit flipped near a row's end, its rows off, 4:4:0", made + "canon-1x2.jpg", Patch(2685, "33"), true},
+            // (Random bytes in a row's last units whose lower blocks alone
+            // break off: the rows from those blocks are lost.)
+            {"random bytes in a row's last units, its lower blocks off, 4:2:0", made + "canon-2x2-opt.jpg",
+             Patch(1484, "36d8aff9928465acad01504acf898fa63206c2fd2175772f2f8b8ad16562997b"), true},
+            // (Nor is a busy unit of the photo's own, which runs on from the
+            // unit above it, the noise of damaged codes rows above the damage:
+            // a zero byte, random bytes and a bit flipped, 120 rows.)
+            {"a zero byte below a busy unit of the photo's, 120 rows", made + "01088-2x1.jpg", Zeros(9808, 1), true},
+            {"random bytes below a busy unit of the photo's, 120 rows", made + "01088-2x1.jpg",
+             Patch(10921, "2e0f5eee139e191c3f6a72502b04f55fcfd70422014e4dab7a0e6729fce80597"), true},
+            {"one bit flipped below a busy unit of the photo's, 120 rows", made + "01088-2x1.jpg", Patch(12763, "73"),
+             true},
+            // (But in the row where the codes showed being out of step, a
+            // busy unit is taken for their noise as before: random bytes
+            // whose rows off begin in the next row.)
+            {"random bytes near a row's end, a busy unit in it, 120 rows", jpeg + "invalid-image01088.jpg",
+             Patch(57937, "0d31b98baca72f136c9c77464ceff2ac"), true},
             // (A row of MCUs that a measure placed the damage in but that
             // shows nothing off over its width is as it was: the lower part
             // is from the first row below it that does. Here a busy unit of
