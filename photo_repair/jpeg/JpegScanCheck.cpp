@@ -2020,8 +2020,7 @@ bool DropUndecodableScans(const QString& strPath)
     // what it coded. Left out, the photo is only less sharp there. The scans
     // of the DC values stay: without them there is no picture.
     // (Those that refine what a damaged scan coded read their bits with
-    // what it decoded to, not what it coded: where they fail tells nothing
-    // of where the damage lies.)
+    // what it decoded to, not what it coded.)
     std::vector<const JpegScanSurvey::Scan*> dropped, damaged;
     bool coarse = false;
     for (const JpegScanSurvey::Scan& s : survey.scans) {
@@ -2060,9 +2059,14 @@ bool DropUndecodableScans(const QString& strPath)
         step = std::max(step, d->nRowHeight);
         // (With restart intervals the walk names the first interval that
         // does not decode: the damage lies in it.)
+        // A refinement of what a damaged scan coded fails soon behind
+        // where that scan's codes went out of step, which can be long
+        // before they fail: it bounds the damage as well (not one whose
+        // data was read to its last block with some left over, which tells
+        // no row).
         const bool own = std::find(damaged.begin(), damaged.end(), d) != damaged.end();
         const int above = d->nRestart > 0 ? 0 : int(kOutOfStepRows) * d->nRowHeight;
-        int row = d->nBadFromRow < 0 || !own ? -1 : std::max(0, d->nBadFromRow - above);
+        int row = d->nBadFromRow < 0 || (!own && d->nBadFromRow == 0) ? -1 : std::max(0, d->nBadFromRow - above);
         for (int64_t p = d->llFrom, run = 0; p < d->llTo && p < bytes.size() && !d->rowStarts.empty(); ++p) {
             run = bytes[int(p)] == 0 ? run + 1 : 0;
             if (run < 16)

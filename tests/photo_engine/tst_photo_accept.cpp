@@ -1075,6 +1075,9 @@ private slots:
         const AgTest::ProcessResult d700 = AgTest::Run(
             QStringLiteral("djpeg"), {QStringLiteral("-pnm"), shared + QStringLiteral("exiforg-sony-d700.jpg")});
         QCOMPARE(d700.exitCode, 0);
+        const AgTest::ProcessResult cybershot = AgTest::Run(
+            QStringLiteral("djpeg"), {QStringLiteral("-pnm"), shared + QStringLiteral("exiforg-sony-cybershot.jpg")});
+        QCOMPARE(cybershot.exitCode, 0);
         const struct {
             const char* name;
             QStringList args;
@@ -1105,6 +1108,7 @@ private slots:
             {"portrait-1x1-progressive.jpg", {"-quality", "90", "-progressive", "-sample", "1x1"}, &portrait.out},
             {"finepix-2x2-progressive.jpg", {"-quality", "90", "-progressive", "-sample", "2x2"}, &finepix.out},
             {"c960-2x2-progressive.jpg", {"-quality", "90", "-progressive", "-sample", "2x2"}, &c960.out},
+            {"cybershot-2x2-progressive.jpg", {"-quality", "90", "-progressive", "-sample", "2x2"}, &cybershot.out},
             {"c960-1x1-progressive-restart2.jpg",
              {"-quality", "70", "-progressive", "-restart", "2", "-sample", "1x1"},
              &c960.out},
@@ -1994,6 +1998,12 @@ private slots:
              made + "c960-1x1-progressive-restart2.jpg", Patch(7344, "85"), true},
             {"a byte zeroed in the coarse detail scan, busy below", made + "c960-2x2-progressive.jpg",
              Patch(12146, "00"), true},
+            // (Codes that ran on out of step for some forty rows of blocks
+            // before they failed: the refinements of what they coded fail
+            // far above that, and bound the damage; the rows measured are
+            // those above.)
+            {"random bytes in the coarse detail scan, codes out of step long before they fail",
+             made + "cybershot-2x2-progressive.jpg", Patch(5281, "07ba3374bf5b84d57eed2676c9271248"), true},
             // Random bytes over restart markers of a refinement of the DC
             // values: each interval holds one bit a block, put back to its
             // length and marker (a decoder warns of bytes left over or a
