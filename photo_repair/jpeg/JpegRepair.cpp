@@ -2180,7 +2180,18 @@ QString LossInWords(const JpegScanSurvey& survey, JpegPictureLoss& loss)
         bool cut = false;
         for (const JpegScanSurvey::Scan& s : survey.scans)
             cut = cut || s.bCut;
-        if (!survey.bComplete || cut) {
+        // Scans cut short above damage: the rows below the cut lack what
+        // they coded.
+        int shortScans = 0;
+        for (const JpegScanSurvey::Scan& s : survey.scans)
+            shortScans += s.bCut && survey.nDetailCutRow > 0 && s.nBadFromRow == survey.nDetailCutRow ? 1 : 0;
+        if (shortScans > 0 && survey.nDetailCutRow < height) {
+            words << QStringLiteral("%1 of its scans survive only above row %2, the photo is blurred below it (the "
+                                    "lower %3 %)")
+                         .arg(shortScans)
+                         .arg(survey.nDetailCutRow)
+                         .arg(Percent(height - survey.nDetailCutRow, height));
+        } else if (!survey.bComplete || cut) {
             const QString all = cut ? QStringLiteral(" whole") : QString();
             // (A first scan that survives only in part, scans behind it whole.)
             if (whole == 0 && survey.nWholeScans > 0 && survey.nScriptScans > 0)
@@ -2209,7 +2220,17 @@ QString LossInWords(const JpegScanSurvey& survey, JpegPictureLoss& loss)
                 words << QStringLiteral("only %1 scans survive%2, the photo's finer detail is lost (blurred)")
                              .arg(survey.nWholeScans)
                              .arg(all);
-            if (CoarseDetailLost(survey))
+            // (Where the repair measured what losing it does, in the rows
+            // above the damage, the rows off it puts there; a share where
+            // no row there is off would say more than is known.)
+            if (CoarseDetailLost(survey) && survey.nCoarseMeasuredRows >= 0 && survey.nCoarseOffFromRow >= 0)
+                words << QStringLiteral("its coarse detail is lost over the whole photo, which is off from row %1 (the "
+                                        "lower %2 %)")
+                             .arg(survey.nCoarseOffFromRow)
+                             .arg(Percent(height - survey.nCoarseOffFromRow, height));
+            else if (CoarseDetailLost(survey) && survey.nCoarseMeasuredRows >= 0)
+                words << QStringLiteral("its coarse detail is lost over the whole photo");
+            else if (CoarseDetailLost(survey))
                 words << QStringLiteral("its coarse detail is lost over the whole photo (the lower 100 %)");
         }
         // Scans of detail whose data their tables do not decode show as noise.

@@ -653,6 +653,7 @@ private:
         m_height = m_in.BE16(pos + 5);
         m_width = m_in.BE16(pos + 7);
         m_s.nHeight = m_height;
+        m_s.nWidth = m_width;
         const int nf = m_in.Byte(pos + 9);
         m_s.nComponents = nf;
         if (m_width <= 0 || m_height <= 0 || nf < 1 || nf > 4)
@@ -774,6 +775,12 @@ private:
         const int rowsPerUnitRow = single ? 8 * m_vmax / first.v : 8 * m_vmax;
         BitReader bits(m_in, data);
         const int64_t interval = m_restart > 0 ? m_restart : units;
+        scan.llDataFrom = data;
+        scan.llScanUnits = units;
+        scan.nRestart = m_restart;
+        scan.nUnitBlocks = 0;
+        for (const int k : comps)
+            scan.nUnitBlocks += single ? 1 : m_components[size_t(k)].h * m_components[size_t(k)].v;
         int64_t badFrom = -1, badTo = -1; // the units that do not decode
         auto lost = [&badFrom, &badTo](int64_t from, int64_t to) {
             if (from >= to)
@@ -786,6 +793,8 @@ private:
         const bool lone = !m_progressive && m_restart <= 0;
         std::vector<int64_t> unitStarts;
         m_unitStarts = lone ? &unitStarts : nullptr;
+        m_rowStarts = m_progressive && single && ss > 0 && m_restart <= 0 ? &scan.rowStarts : nullptr;
+        scan.nRowHeight = rowsPerUnitRow;
         m_lenient = lone;
         m_firstOverrun = m_firstWrongDc = -1;
         m_wrongDcLevels = 0;
@@ -797,6 +806,7 @@ private:
             const int64_t start = bits.Pos();
             Unit u = Units(bits, comps, wide, from, to, ss, se, ah, al, &n);
             m_unitStarts = nullptr;
+            m_rowStarts = nullptr;
             if (u == Unit::Bad && bits.PastEnd() > 0)
                 cut = end >= m_in.Size() - 2; // unless a restart marker follows
             if (lone) {
@@ -966,6 +976,8 @@ private:
         for (; n < to && u == Unit::Ok; ++n) {
             if (m_unitStarts)
                 m_unitStarts->push_back(bits.Pos());
+            if (m_rowStarts && n % wide == 0)
+                m_rowStarts->push_back(bits.Pos());
             m_overran = m_wrongDc = false;
             if (comps.size() == 1) {
                 u = Block(bits, comps[0], n / wide, n % wide, ss, se, ah, al, eobrun);
@@ -1624,6 +1636,7 @@ private:
     const bool m_progressiveOnly;
     std::vector<int64_t> m_cleared; // bytes the repair cleared: a marker no encoder writes in the data
     std::vector<int64_t>* m_unitStarts = nullptr; // while set, Units records where each unit starts
+    std::vector<int64_t>* m_rowStarts = nullptr;  // while set, Units records where each row of units starts
     // A sequential scan without restart intervals is walked as a decoder
     // reads it: a code the tables do not have reads as a zero, a run past a
     // block's end ends the block (the first unit where either was, -1 none).
@@ -1743,6 +1756,10 @@ void NoteClearedScanBytes(const QString& strPath, const std::vector<int64_t>& at
         g_clearedNotes.erase(g_clearedNotes.begin());
 }
 
+namespace {
+void ApplyCoarseDetailNote(const QByteArray& digest, JpegScanSurvey& survey);
+} // namespace
+
 bool SurveyJpegScans(const QString& strPath, JpegScanSurvey& survey, bool progressiveOnly)
 {
     survey = JpegScanSurvey();
@@ -1758,6 +1775,7 @@ bool SurveyJpegScans(const QString& strPath, JpegScanSurvey& survey, bool progre
         const QMutexLocker lock(&mutex);
         if (!digest.isEmpty() && digest == lastDigest && cleared == lastCleared) {
             survey = lastSurvey;
+            ApplyCoarseDetailNote(digest, survey);
             return survey.bWalked && (!progressiveOnly || survey.bProgressive);
         }
     }
@@ -1780,6 +1798,7 @@ bool SurveyJpegScans(const QString& strPath, JpegScanSurvey& survey, bool progre
         lastSurvey = survey;
         lastCleared = std::move(cleared);
     }
+    ApplyCoarseDetailNote(digest, survey);
     return true;
 }
 
@@ -1806,6 +1825,190 @@ bool RestoreWipedRestartMarkers(const QString& strPath)
     });
 }
 
+namespace {
+
+// The photos whose scans of the luma's coarse detail DropUndecodableScans
+// cut short or left out, by their bytes' digest (the last few): what the
+// survey is to tell of them (see JpegScanSurvey), and which scans it cut
+// (by their place in the file's order).
+struct CoarseDetailNote {
+    QByteArray digest;
+    int cutRow = -1;
+    std::vector<size_t> cutScans;
+    int measuredRows = -1, offFromRow = -1;
+};
+QMutex g_coarseMutex;
+std::vector<CoarseDetailNote> g_coarseNotes;
+
+void NoteCoarseDetail(const CoarseDetailNote& note)
+{
+    const QMutexLocker lock(&g_coarseMutex);
+    g_coarseNotes.erase(std::remove_if(g_coarseNotes.begin(), g_coarseNotes.end(),
+                                       [&note](const CoarseDetailNote& n) { return n.digest == note.digest; }),
+                        g_coarseNotes.end());
+    g_coarseNotes.push_back(note);
+    if (g_coarseNotes.size() > 8)
+        g_coarseNotes.erase(g_coarseNotes.begin());
+}
+
+// Tells SURVEY of the photo whose bytes' digest is DIGEST what the repair
+// did to the scans of its coarse detail.
+void ApplyCoarseDetailNote(const QByteArray& digest, JpegScanSurvey& survey)
+{
+    if (digest.isEmpty())
+        return;
+    const QMutexLocker lock(&g_coarseMutex);
+    for (const CoarseDetailNote& n : g_coarseNotes) {
+        if (n.digest != digest)
+            continue;
+        for (const size_t k : n.cutScans)
+            if (k < survey.scans.size() && !survey.scans[k].bWhole) {
+                survey.scans[k].bCut = true;
+                survey.scans[k].nBadFromRow = n.cutRow;
+                survey.scans[k].nBadToRow = survey.nHeight;
+            }
+        survey.nDetailCutRow = n.cutRow;
+        survey.nCoarseMeasuredRows = n.measuredRows;
+        survey.nCoarseOffFromRow = n.offFromRow;
+        return;
+    }
+}
+
+// The mean difference of a row, over its samples and colours, above which
+// it shows as off.
+constexpr double kRowOffLevels = 8;
+
+// Per row of the top ROWS of A and B (of one size), whether it differs by
+// more than kRowOffLevels; empty when they differ in size.
+std::vector<bool> RowsOff(const QImage& a, const QImage& b, int rows)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB888), y = b.convertToFormat(QImage::Format_RGB888);
+    std::vector<bool> off;
+    if (x.isNull() || x.size() != y.size() || x.width() <= 0)
+        return off;
+    for (int r = 0; r < std::min(rows, x.height()); ++r) {
+        const uchar* p = x.constScanLine(r);
+        const uchar* q = y.constScanLine(r);
+        int64_t sum = 0;
+        for (int i = 0; i < 3 * x.width(); ++i)
+            sum += std::abs(int(p[i]) - int(q[i]));
+        off.push_back(double(sum) / (3.0 * x.width()) > kRowOffLevels);
+    }
+    return off;
+}
+
+// The rows right above the damage that tell whether what the scans left
+// out coded shows there: where a quarter of them or more are off without
+// those scans, the rows below, which lack it, are taken to be off too.
+constexpr int kNearDamageRows = 32;
+
+// The largest photo whose picture DropUndecodableScans measures without
+// the scans it leaves out (decoded whole, twice).
+constexpr int64_t kMostMeasuredPixels = int64_t(25) * 1000 * 1000;
+
+// The scan codes the lowest coefficients of detail of the luma first
+// (where a picture without them is off most).
+bool CodesCoarseDetail(const JpegScanSurvey::Scan& s)
+{
+    return s.component == 0 && s.ah == 0 && s.ss <= 1 && s.se >= 1;
+}
+
+// The entropy-coded data of S, a progressive scan that refines the DC
+// values with restart intervals, in DATA, rebuilt so that each interval
+// holds its bits to the byte and its restart marker follows: such data
+// holds one bit for each block, so an interval's length is known, and
+// damage that took markers with it (or left bytes over) leaves intervals
+// that a decoder reads as bytes to pass over or markers out of order, and
+// warns of. The intervals whose marker went lie in the data in front of
+// the next marker, the first from its start, the others back from its end
+// (two bytes apart, those of the markers in between); those they lack are
+// zero bits. Each is off by the last bit of its blocks' DC values at most.
+// Empty where the data is so already, or its markers cannot be followed.
+QByteArray RebuiltDcRefinementData(const QByteArray& data, const JpegScanSurvey::Scan& s)
+{
+    if (s.ss != 0 || s.ah == 0 || s.nRestart <= 0 || s.nUnitBlocks <= 0 || s.llScanUnits <= 0 || s.llDataFrom <= 0
+        || s.llDataFrom >= s.llTo || s.llTo > data.size())
+        return QByteArray();
+    const int64_t intervals = (s.llScanUnits + s.nRestart - 1) / s.nRestart;
+    auto need = [&s](int64_t i) {
+        return int((std::min<int64_t>(s.nRestart, s.llScanUnits - i * s.nRestart) * s.nUnitBlocks + 7) / 8);
+    };
+    // The data between markers, without its stuffed zeros, and the number of
+    // the restart marker behind each (-1: the last, up to the scan's end).
+    struct Piece {
+        QByteArray bytes;
+        int marker = -1;
+    };
+    std::vector<Piece> pieces(1);
+    for (int64_t p = s.llDataFrom; p < s.llTo; ++p) {
+        const auto b = uchar(data[int(p)]);
+        const int next = p + 1 < data.size() ? uchar(data[int(p + 1)]) : -1;
+        if (b != 0xFF) {
+            pieces.back().bytes += char(b);
+        } else if (next == 0x00) {
+            pieces.back().bytes += char(0xFF);
+            ++p;
+        } else if (next >= 0xD0 && next <= 0xD7) {
+            pieces.back().marker = next - 0xD0;
+            if (int64_t(pieces.size()) >= intervals)
+                return QByteArray();
+            pieces.emplace_back();
+            ++p;
+        }
+    }
+    std::vector<QByteArray> parts; // each interval's
+    int64_t i = 0;
+    for (size_t j = 0; j < pieces.size(); ++j) {
+        const Piece& piece = pieces[j];
+        auto length = [&](int64_t count) {
+            int64_t sum = 2 * (count - 1);
+            for (int64_t t = 0; t < count; ++t)
+                sum += need(i + t);
+            return sum;
+        };
+        int64_t k = intervals - i;
+        if (piece.marker >= 0) {
+            // The marker ends interval i + k - 1 (eight more for every eight
+            // markers lost: the count whose data is nearest the piece's).
+            k = ((piece.marker - i) & 7) + 1;
+            while (i + k + 8 < intervals
+                   && std::abs(length(k + 8) - piece.bytes.size()) < std::abs(length(k) - piece.bytes.size()))
+                k += 8;
+            if (i + k >= intervals)
+                return QByteArray();
+        }
+        if (k <= 0)
+            return QByteArray();
+        std::vector<QByteArray> held(static_cast<size_t>(k));
+        int64_t end = piece.bytes.size();
+        for (int64_t t = k - 1; t >= 1; --t) {
+            const int n = need(i + t);
+            const int64_t from = std::max<int64_t>(0, end - n);
+            held[size_t(t)] = piece.bytes.mid(int(from), int(std::max<int64_t>(0, end - from)));
+            held[size_t(t)] = held[size_t(t)].leftJustified(n, '\0', true);
+            end = end - n - 2;
+        }
+        held[0] = piece.bytes.left(need(i)).leftJustified(need(i), '\0', true);
+        parts.insert(parts.end(), held.begin(), held.end());
+        i += k;
+    }
+    if (i != intervals)
+        return QByteArray();
+    QByteArray rebuilt;
+    for (size_t t = 0; t < parts.size(); ++t) {
+        for (const char c : parts[t]) {
+            rebuilt += c;
+            if (uchar(c) == 0xFF)
+                rebuilt += '\0';
+        }
+        if (t + 1 < parts.size())
+            rebuilt += QByteArray("\xFF", 1) + char(0xD0 + int(t & 7));
+    }
+    return rebuilt == data.mid(int(s.llDataFrom), int(s.llTo - s.llDataFrom)) ? QByteArray() : rebuilt;
+}
+
+} // namespace
+
 bool DropUndecodableScans(const QString& strPath)
 {
     JpegScanSurvey survey;
@@ -1816,25 +2019,100 @@ bool DropUndecodableScans(const QString& strPath)
     // end of the file cut short) shows as noise; so does every refinement of
     // what it coded. Left out, the photo is only less sharp there. The scans
     // of the DC values stay: without them there is no picture.
-    std::vector<const JpegScanSurvey::Scan*> dropped;
+    // (Those that refine what a damaged scan coded read their bits with
+    // what it decoded to, not what it coded.)
+    std::vector<const JpegScanSurvey::Scan*> dropped, damaged;
+    bool coarse = false;
     for (const JpegScanSurvey::Scan& s : survey.scans) {
-        bool drop = s.ss > 0 && !s.bWhole && !s.bCut;
+        bool refines = false;
         for (const JpegScanSurvey::Scan* d : dropped)
-            drop = drop || (s.ah > 0 && s.ss > 0 && s.component == d->component && s.ss <= d->se && d->ss <= s.se);
-        if (drop)
+            refines =
+                refines || (s.ah > 0 && s.ss > 0 && s.component == d->component && s.ss <= d->se && d->ss <= s.se);
+        const bool fails = s.ss > 0 && !s.bWhole && !s.bCut;
+        if (fails || refines) {
             dropped.push_back(&s);
+            coarse = coarse || CodesCoarseDetail(s);
+        }
+        if (fails && !refines)
+            damaged.push_back(&s);
     }
-    return EditFile(strPath, [&survey, &dropped](QByteArray& data) {
+    // Where the luma's coarse detail is among them, the rows above the
+    // damage tell how much it shows. The damage lies where a run of zeros
+    // that no coder writes begins, else up to kOutOfStepRows rows of blocks
+    // above the first row where codes failed (codes of detail run on out of
+    // step a while before one fails); above it the photo decodes as it was
+    // coded, each refinement reading its bits with what the scans in front
+    // of it coded there.
+    // (Not for a photo too large to decode whole twice more.)
+    coarse = coarse && int64_t(survey.nHeight) * survey.nWidth <= kMostMeasuredPixels;
+    QByteArray bytes;
+    if (coarse) {
+        QFile file(strPath);
+        if (file.open(QIODevice::ReadOnly))
+            bytes = file.readAll();
+    }
+    int damage = -1; // the picture's row
+    int step = 0;    // the height of the rows of blocks of every one of them
+    for (const JpegScanSurvey::Scan* d : dropped) {
+        if (d->nRowHeight <= 0 || !coarse)
+            continue;
+        step = std::max(step, d->nRowHeight);
+        // (With restart intervals the walk names the first interval that
+        // does not decode: the damage lies in it.)
+        // A refinement of what a damaged scan coded fails soon behind
+        // where that scan's codes went out of step, which can be long
+        // before they fail: it bounds the damage as well (not one whose
+        // data was read to its last block with some left over, which tells
+        // no row).
+        const bool own = std::find(damaged.begin(), damaged.end(), d) != damaged.end();
+        const int above = d->nRestart > 0 ? 0 : int(kOutOfStepRows) * d->nRowHeight;
+        int row = d->nBadFromRow < 0 || (!own && d->nBadFromRow == 0) ? -1 : std::max(0, d->nBadFromRow - above);
+        for (int64_t p = d->llFrom, run = 0; p < d->llTo && p < bytes.size() && !d->rowStarts.empty(); ++p) {
+            run = bytes[int(p)] == 0 ? run + 1 : 0;
+            if (run < 16)
+                continue;
+            const auto at = std::upper_bound(d->rowStarts.begin(), d->rowStarts.end(), p - run + 1);
+            const int zeros = at == d->rowStarts.begin() ? 0 : int(at - d->rowStarts.begin() - 1) * d->nRowHeight;
+            row = row < 0 ? zeros : std::min(row, zeros);
+            break;
+        }
+        if (row >= 0)
+            damage = damage < 0 ? row : std::min(damage, row);
+    }
+    // Those scans can be cut short at the top of the row of blocks the
+    // damage lies in, where each of them has its data to there.
+    int cut = step > 0 && damage > 0 ? damage / step * step : -1;
+    for (const JpegScanSurvey::Scan* d : dropped)
+        if (cut <= 0 || d->nRowHeight <= 0 || step % d->nRowHeight != 0
+            || int64_t(d->rowStarts.size()) <= cut / d->nRowHeight
+            || d->rowStarts[size_t(cut / d->nRowHeight)] > d->llTo)
+            cut = -1;
+    CoarseDetailNote note;
+    const bool edited = EditFile(strPath, [&](QByteArray& data) {
         // Zeros behind a whole scan's data (a zeroed segment) go as well: a
         // decoder warns of them.
-        std::vector<std::pair<int64_t, int64_t>> cuts;
-        for (const JpegScanSurvey::Scan& s : survey.scans) {
-            if (std::find(dropped.begin(), dropped.end(), &s) != dropped.end())
-                cuts.emplace_back(s.llFrom, s.llTo);
+        struct Span {
+            int64_t from, to;
+            QByteArray with; // what takes its place
+        };
+        std::vector<Span> drops, cuts;
+        for (size_t k = 0; k < survey.scans.size(); ++k) {
+            const JpegScanSurvey::Scan& s = survey.scans[k];
+            if (std::find(dropped.begin(), dropped.end(), &s) != dropped.end()) {
+                drops.push_back({s.llFrom, s.llTo, QByteArray()});
+                if (cut > 0) {
+                    cuts.push_back({s.rowStarts[size_t(cut / s.nRowHeight)], s.llTo, QByteArray()});
+                    note.cutScans.push_back(k);
+                }
+                continue;
+            }
+            const QByteArray rebuilt = RebuiltDcRefinementData(data, s);
+            if (!rebuilt.isEmpty())
+                drops.push_back({s.llDataFrom, s.llTo, rebuilt});
             else if (s.bWhole && s.llDecodedEnd > 0 && s.llTo - s.llDecodedEnd > 4 && s.llTo <= data.size()
                      && data.mid(int(s.llDecodedEnd), int(s.llTo - s.llDecodedEnd)).count('\0')
                             == s.llTo - s.llDecodedEnd)
-                cuts.emplace_back(s.llDecodedEnd, s.llTo);
+                drops.push_back({s.llDecodedEnd, s.llTo, QByteArray()});
             // A refinement of the DC values holds one bit for each block, so
             // its data decodes whatever it holds: bytes left behind its last
             // block are bits moved on by damage (a stuffed byte zeroed), whose
@@ -1842,12 +2120,63 @@ bool DropUndecodableScans(const QString& strPath)
             // decoder warns of them.
             else if (s.bWhole && s.ss == 0 && s.ah > 0 && s.llDecodedEnd > 0 && s.llTo > s.llDecodedEnd
                      && s.llTo <= data.size())
-                cuts.emplace_back(s.llDecodedEnd, s.llTo);
+                drops.push_back({s.llDecodedEnd, s.llTo, QByteArray()});
+            else
+                continue;
+            cuts.push_back(drops.back());
         }
-        for (auto it = cuts.rbegin(); it != cuts.rend(); ++it)
-            data.remove(int(it->first), int(it->second - it->first));
-        return !cuts.empty();
+        if (drops.empty())
+            return false;
+        auto removed = [&data](const std::vector<Span>& spans) {
+            QByteArray left = data;
+            for (auto it = spans.rbegin(); it != spans.rend(); ++it)
+                left.replace(int(it->from), int(it->to - it->from), it->with);
+            return left;
+        };
+        const QByteArray without = removed(drops);
+        if (!coarse || damage < 0) {
+            data = without;
+            return true;
+        }
+        // The picture without those scans against the one with them, in the
+        // rows above the damage (a decoder estimates what a component's
+        // scans never coded from the block means around, so it is not off
+        // everywhere: a smooth stretch shows little of it).
+        note.measuredRows = damage;
+        const std::vector<bool> off =
+            damage > 0 ? RowsOff(QImage::fromData(data), QImage::fromData(without), damage) : std::vector<bool>();
+        int near = 0, shows = 0;
+        for (int r = 0; r < int(off.size()); ++r) {
+            if (off[size_t(r)] && note.offFromRow < 0)
+                note.offFromRow = r;
+            if (r >= int(off.size()) - kNearDamageRows) {
+                ++near;
+                shows += off[size_t(r)] ? 1 : 0;
+            }
+        }
+        // Where it shows right above the damage, the photo is kept whole
+        // above it, the scans cut short there: the rows below are off
+        // either way (there they lack what the scans coded, and a decoder
+        // no longer estimates it, the scans having coded it above).
+        // Else they are left out whole: the photo is blurred, but less than
+        // shows, the estimate standing in for them everywhere.
+        if (cut > 0 && near > 0 && 4 * shows >= near) {
+            data = removed(cuts);
+            note.cutRow = cut;
+            note.measuredRows = -1;
+            note.offFromRow = -1;
+        } else {
+            data = without;
+            note.cutScans.clear();
+        }
+        return true;
     });
+    if (edited && coarse && damage >= 0) {
+        note.digest = JpegFileDigest(strPath);
+        if (!note.digest.isEmpty())
+            NoteCoarseDetail(note);
+    }
+    return edited;
 }
 
 namespace {

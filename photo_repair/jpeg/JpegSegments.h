@@ -192,16 +192,36 @@ struct JpegScanSurvey {
         // nBadFromRow is the row of the first unit the damaged codes left as
         // noise (in a photo a few rows of units high): the damage began there.
         bool bBadFromNoise = false;
+        // A progressive scan of detail of one component without restart
+        // intervals: where the data of each row of its blocks that the walk
+        // reached starts (the byte behind the one that holds its first bit),
+        // and the picture's rows to a row of its blocks.
+        std::vector<int64_t> rowStarts;
+        int nRowHeight = 0;
+        // Where its entropy-coded data starts, its units (MCUs, or blocks
+        // of one component), the blocks of each and the restart interval in
+        // units (0 none); 0 where the walk did not reach its data.
+        int64_t llDataFrom = 0, llScanUnits = 0;
+        int nUnitBlocks = 0, nRestart = 0;
     };
     bool bWalked = false; // the photo is a Huffman-coded one whose header and scans could be walked
     bool bProgressive = false;
     int nComponents = 0;
     int nHeight = 0;
+    int nWidth = 0;
     int nScans = 0;
     int nWholeScans = 0;
     int nScriptScans = 0;       // the scans of libjpeg's progressive script that these follow; 0 none
     bool bScriptPrefix = false; // they are that script's first scans
     bool bComplete = true;      // every coefficient of every component coded to its last bit
+    // Damage in the scans of the luma's coarse detail (and the scans that
+    // refine what they coded): where the repair cut them short at the top
+    // of a row above it, that row (those scans count as bCut, nBadFromRow
+    // that row), -1 none; where it left them out, the rows above the damage
+    // in which it measured what that does to the picture (-1 not measured)
+    // and the first of them it puts off (-1 none).
+    int nDetailCutRow = -1;
+    int nCoarseMeasuredRows = -1, nCoarseOffFromRow = -1;
     std::vector<Scan> scans;
 };
 // False when the photo is not walked (with progressiveOnly: not a

@@ -1091,6 +1091,22 @@ private slots:
         const AgTest::ProcessResult portrait = AgTest::Run(
             QStringLiteral("djpeg"), {QStringLiteral("-pnm"), shared + QStringLiteral("orientation-portrait_8.jpg")});
         QCOMPARE(portrait.exitCode, 0);
+        // (A smooth photo, one smooth at its top and busy below, and one
+        // busy all over, for damage in a progressive photo's scans of
+        // detail: how much their loss shows differs.)
+        const AgTest::ProcessResult finepix =
+            AgTest::Run(QStringLiteral("djpeg"),
+                        {QStringLiteral("-pnm"), shared + QStringLiteral("exiforg-fujifilm-finepix40i.jpg")});
+        QCOMPARE(finepix.exitCode, 0);
+        const AgTest::ProcessResult c960 = AgTest::Run(
+            QStringLiteral("djpeg"), {QStringLiteral("-pnm"), shared + QStringLiteral("exiforg-olympus-c960.jpg")});
+        QCOMPARE(c960.exitCode, 0);
+        const AgTest::ProcessResult d700 = AgTest::Run(
+            QStringLiteral("djpeg"), {QStringLiteral("-pnm"), shared + QStringLiteral("exiforg-sony-d700.jpg")});
+        QCOMPARE(d700.exitCode, 0);
+        const AgTest::ProcessResult cybershot = AgTest::Run(
+            QStringLiteral("djpeg"), {QStringLiteral("-pnm"), shared + QStringLiteral("exiforg-sony-cybershot.jpg")});
+        QCOMPARE(cybershot.exitCode, 0);
         const struct {
             const char* name;
             QStringList args;
@@ -1119,6 +1135,15 @@ private slots:
             {"portrait-grey.jpg", {"-quality", "90", "-grayscale"}, &portrait.out},
             {"portrait-2x2-progressive.jpg", {"-quality", "85", "-progressive"}, &portrait.out},
             {"portrait-1x1-progressive.jpg", {"-quality", "90", "-progressive", "-sample", "1x1"}, &portrait.out},
+            {"finepix-2x2-progressive.jpg", {"-quality", "90", "-progressive", "-sample", "2x2"}, &finepix.out},
+            {"c960-2x2-progressive.jpg", {"-quality", "90", "-progressive", "-sample", "2x2"}, &c960.out},
+            {"cybershot-2x2-progressive.jpg", {"-quality", "90", "-progressive", "-sample", "2x2"}, &cybershot.out},
+            {"c960-1x1-progressive-restart2.jpg",
+             {"-quality", "70", "-progressive", "-restart", "2", "-sample", "1x1"},
+             &c960.out},
+            {"d700-1x1-progressive-restart2.jpg",
+             {"-quality", "70", "-progressive", "-restart", "2", "-sample", "1x1"},
+             &d700.out},
         };
         for (const auto& [name, args, picture] : encodes) {
             const AgTest::ProcessResult jpeg = AgTest::Run(QStringLiteral("cjpeg"), args, 120000, *picture);
@@ -2046,6 +2071,35 @@ private slots:
             {"4 KiB zeroed over the DC scan's end and the next scan's header", made + "dx10-1x1-progressive.jpg",
              Zeros(20424, 4096)},
             {"4 KiB zeroed over the DC scan's end, 4:2:0", made + "dx10-2x2-progressive.jpg", Zeros(11000, 4096)},
+            // Damage in a progressive photo's first scan of the luminance's
+            // coarse detail, whose loss a decoder estimates from the block
+            // means around: over a smooth photo no row is off for it, over
+            // one smooth at its top the rows from where it is busy are, as
+            // the rows above the damage show (with restart intervals, and
+            // without: then the scans are kept above the damage).
+            {"one bit flipped in the coarse detail scan, smooth photo", made + "finepix-2x2-progressive.jpg",
+             Patch(8856, "0b"), true},
+            {"a byte changed in the coarse detail scan, restarts, busy below",
+             made + "c960-1x1-progressive-restart2.jpg", Patch(7344, "85"), true},
+            {"a byte zeroed in the coarse detail scan, busy below", made + "c960-2x2-progressive.jpg",
+             Patch(12146, "00"), true},
+            // (Codes that ran on out of step for some forty rows of blocks
+            // before they failed: the refinements of what they coded fail
+            // far above that, and bound the damage; the rows measured are
+            // those above.)
+            {"random bytes in the coarse detail scan, codes out of step long before they fail",
+             made + "cybershot-2x2-progressive.jpg", Patch(5281, "07ba3374bf5b84d57eed2676c9271248"), true},
+            // Random bytes over restart markers of a refinement of the DC
+            // values: each interval holds one bit a block, put back to its
+            // length and marker (a decoder warns of bytes left over or a
+            // marker out of turn).
+            {"random bytes over restart markers of a refinement of the DC values",
+             made + "d700-1x1-progressive-restart2.jpg",
+             Patch(40577, "99f078c6b143e6b3dcb1308fff6b31fe35b3c083dab06daa9118d00da5d054c04ca434e98a57fec048278e4"
+                          "eddc422ebc343422431d43bdd50bcb403fb6275db"),
+             true},
+            {"zeros over restart markers of a refinement of the DC values", made + "cjpeg-progressive-restart.jpg",
+             Zeros(106700, 64), true},
             // Random bytes holding a marker inside a progressive scan: a
             // decoder stops there.
             {"random bytes holding a marker, progressive", made + "cjpeg-1x1-progressive.jpg",
@@ -2092,6 +2146,56 @@ private slots:
         const QByteArray bytes = AgTest::ReadAll(pass.claimed);
         const QString wrong = StatusAgainstRowsOff(pass.row.reason, reference, DjpegPicture(bytes), McuHeight(original),
                                                    DjpegSays(bytes));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
+
+    // Damage part-way through a progressive photo's first scan of the
+    // luminance's coarse detail, where the picture shows that detail: the
+    // scans that it and its refinements hold for the rows above the damage
+    // are kept, cut short there, and only the lower part from there is
+    // named (no wider than MOSTSAID %); every row above it is the photo's.
+    void progressiveScansKeptAboveDamage_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<Damage>("damage");
+        QTest::addColumn<int>("mostSaid");
+        const QString made = m_made.path() + QLatin1Char('/');
+        QTest::newRow("one bit flipped, two thirds down")
+            << made + "portrait-2x2-progressive.jpg" << Patch(12409, "7c") << 40;
+        QTest::newRow("one bit flipped, halfway") << made + "cjpeg-progressive.jpg" << Patch(16555, "eb") << 50;
+        QTest::newRow("a byte zeroed, smooth at the top")
+            << made + "c960-2x2-progressive.jpg" << Patch(12146, "00") << 35;
+    }
+
+    void progressiveScansKeptAboveDamage()
+    {
+        QFETCH(QString, source);
+        QFETCH(Damage, damage);
+        QFETCH(int, mostSaid);
+        const QByteArray original = AgTest::ReadAll(source);
+        const QByteArray damaged = damage(original);
+        QVERIFY(damaged != original);
+        const QImage reference = DjpegPicture(original);
+        QVERIFY(!reference.isNull());
+        QTemporaryDir work;
+        const Pass pass = RunPass(source, damaged, work.path(), QStringLiteral("Repaired"));
+        QVERIFY(pass.ran);
+        QVERIFY2(pass.row.status == kRowRepaired, qPrintable(pass.row.reason));
+        const int said = LargestLowerPartSaid(pass.row.reason);
+        QVERIFY2(said > 0 && said <= mostSaid, qPrintable(pass.row.reason));
+        const QImage out = DjpegPicture(AgTest::ReadAll(pass.claimed));
+        QCOMPARE(out.size(), reference.size());
+        // (The share said is rounded: the rows above it less one percent.)
+        const int above = (100 - said - 1) * reference.height() / 100;
+        for (int y = 0; y < above; ++y) {
+            int64_t sum = 0;
+            for (int x = 0; x < reference.width() * 3; ++x)
+                sum += std::abs(int(reference.constScanLine(y)[x]) - int(out.constScanLine(y)[x]));
+            QVERIFY2(sum <= int64_t(2) * reference.width() * 3,
+                     qPrintable(QStringLiteral("row %1 above the part said differs: %2").arg(y).arg(pass.row.reason)));
+        }
+        const QString wrong = StatusAgainstRowsOff(pass.row.reason, reference, out, McuHeight(original),
+                                                   DjpegSays(AgTest::ReadAll(pass.claimed)));
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
