@@ -279,6 +279,12 @@ private slots:
              "the lower 43 % is lost; only part of the first of its 10 scans survives, the photo is blurred",
              {"43", "10"}},
             {kRowRepaired, "the lower 53 % is in wrong colours", {"53"}},
+            {kRowRepaired,
+             "only 7 of its 10 scans survive, the photo is blurred; its coarse detail is lost over the whole photo, "
+             "which is off from row 198 (the lower 59 %)",
+             {"7", "10", "198", "59"}},
+            {kRowRepaired, "3 of its scans survive only above row 128, the photo is blurred below it (the lower 73 %)",
+             {"3", "128", "73"}},
             {kRowRepaired, "no damage was found in the photo's structure or data", {}},
             {kRowRepaired, "rows 224-255 of 480 are in wrong colours", {"224", "255", "480"}},
             {kRowRepaired, "rows 232-239 of 480 are lost", {"232", "239", "480"}},

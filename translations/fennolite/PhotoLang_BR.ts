@@ -853,6 +853,18 @@ feito com o mesmo dispositivo. O exemplo e os JPEGs danificados não são altera
         <translation>os detalhes grosseiros se perderam na foto inteira (os 100 % inferiores)</translation>
     </message>
     <message>
+        <source>its coarse detail is lost over the whole photo</source>
+        <translation>os detalhes grosseiros se perderam na foto inteira</translation>
+    </message>
+    <message>
+        <source>its coarse detail is lost over the whole photo, which is off from row %1 (the lower %2 %)</source>
+        <translation>os detalhes grosseiros se perderam na foto inteira, que se desvia a partir da linha %1 (os %2 % inferiores)</translation>
+    </message>
+    <message>
+        <source>%1 of its scans survive only above row %2, the photo is blurred below it (the lower %3 %)</source>
+        <translation>%1 de suas varreduras sobreviveram só acima da linha %2, a foto está borrada abaixo dela (os %3 % inferiores)</translation>
+    </message>
+    <message>
         <source>%1 of its scans do not decode with their tables, noise lies over the photo</source>
         <translation>%1 de suas varreduras não são decodificadas com suas tabelas, há ruído sobre a foto</translation>
     </message>

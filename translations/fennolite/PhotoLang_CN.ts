@@ -853,6 +853,18 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>整张照片的粗略细节已丢失（下部 100 %）</translation>
     </message>
     <message>
+        <source>its coarse detail is lost over the whole photo</source>
+        <translation>整张照片的粗略细节已丢失</translation>
+    </message>
+    <message>
+        <source>its coarse detail is lost over the whole photo, which is off from row %1 (the lower %2 %)</source>
+        <translation>整张照片的粗略细节已丢失，从第 %1 行起有偏差（下部 %2 %）</translation>
+    </message>
+    <message>
+        <source>%1 of its scans survive only above row %2, the photo is blurred below it (the lower %3 %)</source>
+        <translation>%1 个扫描仅在第 %2 行以上保留，其下方的照片模糊不清（下部 %3 %）</translation>
+    </message>
+    <message>
         <source>%1 of its scans do not decode with their tables, noise lies over the photo</source>
         <translation>其中 %1 个扫描无法用其表解码，照片上覆盖着噪点</translation>
     </message>

@@ -853,6 +853,18 @@ aufgenommen mit demselben Gerät. Das Beispiel und die beschädigten JPEGs bleib
         <translation>seine groben Details fehlen im ganzen Foto (das untere 100 %)</translation>
     </message>
     <message>
+        <source>its coarse detail is lost over the whole photo</source>
+        <translation>seine groben Details fehlen im ganzen Foto</translation>
+    </message>
+    <message>
+        <source>its coarse detail is lost over the whole photo, which is off from row %1 (the lower %2 %)</source>
+        <translation>seine groben Details fehlen im ganzen Foto, das ab Zeile %1 abweicht (das untere %2 %)</translation>
+    </message>
+    <message>
+        <source>%1 of its scans survive only above row %2, the photo is blurred below it (the lower %3 %)</source>
+        <translation>%1 seiner Scans sind nur oberhalb von Zeile %2 erhalten, darunter ist das Foto unscharf (das untere %3 %)</translation>
+    </message>
+    <message>
         <source>%1 of its scans do not decode with their tables, noise lies over the photo</source>
         <translation>%1 seiner Scans lassen sich mit ihren Tabellen nicht decodieren, Rauschen liegt über dem Foto</translation>
     </message>

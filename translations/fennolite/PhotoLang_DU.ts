@@ -853,6 +853,18 @@ gemaakt met hetzelfde apparaat. Het voorbeeld en de beschadigde JPEG's blijven o
         <translation>de grove details zijn over de hele foto verloren gegaan (de onderste 100 %)</translation>
     </message>
     <message>
+        <source>its coarse detail is lost over the whole photo</source>
+        <translation>de grove details zijn over de hele foto verloren gegaan</translation>
+    </message>
+    <message>
+        <source>its coarse detail is lost over the whole photo, which is off from row %1 (the lower %2 %)</source>
+        <translation>de grove details zijn over de hele foto verloren gegaan, die vanaf rij %1 afwijkt (de onderste %2 %)</translation>
+    </message>
+    <message>
+        <source>%1 of its scans survive only above row %2, the photo is blurred below it (the lower %3 %)</source>
+        <translation>%1 van de scans zijn alleen boven rij %2 bewaard gebleven, daaronder is de foto onscherp (de onderste %3 %)</translation>
+    </message>
+    <message>
         <source>%1 of its scans do not decode with their tables, noise lies over the photo</source>
         <translation>%1 van de scans zijn niet te decoderen met hun tabellen, er ligt ruis over de foto</translation>
     </message>

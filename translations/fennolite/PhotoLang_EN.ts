@@ -845,6 +845,18 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>its coarse detail is lost over the whole photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its coarse detail is lost over the whole photo, which is off from row %1 (the lower %2 %)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of its scans survive only above row %2, the photo is blurred below it (the lower %3 %)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1 of its scans do not decode with their tables, noise lies over the photo</source>
         <translation type="unfinished"></translation>
     </message>

@@ -853,6 +853,18 @@ tomado con el mismo dispositivo. La muestra y los JPEG dañados no se modifican.
         <translation>sus detalles gruesos se han perdido en toda la foto (el 100 % inferior)</translation>
     </message>
     <message>
+        <source>its coarse detail is lost over the whole photo</source>
+        <translation>sus detalles gruesos se han perdido en toda la foto</translation>
+    </message>
+    <message>
+        <source>its coarse detail is lost over the whole photo, which is off from row %1 (the lower %2 %)</source>
+        <translation>sus detalles gruesos se han perdido en toda la foto, que se desvía a partir de la fila %1 (el %2 % inferior)</translation>
+    </message>
+    <message>
+        <source>%1 of its scans survive only above row %2, the photo is blurred below it (the lower %3 %)</source>
+        <translation>%1 de sus escaneos solo se conservan por encima de la fila %2, la foto está borrosa por debajo (el %3 % inferior)</translation>
+    </message>
+    <message>
         <source>%1 of its scans do not decode with their tables, noise lies over the photo</source>
         <translation>%1 de sus escaneos no se decodifican con sus tablas, hay ruido sobre la foto</translation>
     </message>

@@ -853,6 +853,18 @@ pris avec le même appareil. L'exemple et les JPEG endommagés ne sont pas modif
         <translation>ses détails grossiers sont perdus sur toute la photo (les 100 % inférieurs)</translation>
     </message>
     <message>
+        <source>its coarse detail is lost over the whole photo</source>
+        <translation>ses détails grossiers sont perdus sur toute la photo</translation>
+    </message>
+    <message>
+        <source>its coarse detail is lost over the whole photo, which is off from row %1 (the lower %2 %)</source>
+        <translation>ses détails grossiers sont perdus sur toute la photo, qui s'écarte à partir de la ligne %1 (les %2 % inférieurs)</translation>
+    </message>
+    <message>
+        <source>%1 of its scans survive only above row %2, the photo is blurred below it (the lower %3 %)</source>
+        <translation>%1 de ses balayages ne subsistent qu'au-dessus de la ligne %2, la photo est floue en dessous (les %3 % inférieurs)</translation>
+    </message>
+    <message>
         <source>%1 of its scans do not decode with their tables, noise lies over the photo</source>
         <translation>%1 de ses balayages ne se décodent pas avec leurs tables, du bruit recouvre la photo</translation>
     </message>

@@ -853,6 +853,18 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>पूरी फ़ोटो का मोटा विवरण खो गया है (नीचे के 100 %)</translation>
     </message>
     <message>
+        <source>its coarse detail is lost over the whole photo</source>
+        <translation>पूरी फ़ोटो का मोटा विवरण खो गया है</translation>
+    </message>
+    <message>
+        <source>its coarse detail is lost over the whole photo, which is off from row %1 (the lower %2 %)</source>
+        <translation>पूरी फ़ोटो का मोटा विवरण खो गया है, जो पंक्ति %1 से अलग है (नीचे के %2 %)</translation>
+    </message>
+    <message>
+        <source>%1 of its scans survive only above row %2, the photo is blurred below it (the lower %3 %)</source>
+        <translation>%1 स्कैन केवल पंक्ति %2 के ऊपर बचे हैं, उसके नीचे फ़ोटो धुंधली है (नीचे के %3 %)</translation>
+    </message>
+    <message>
         <source>%1 of its scans do not decode with their tables, noise lies over the photo</source>
         <translation>उसके %1 स्कैन अपनी तालिकाओं से डिकोड नहीं होते, फ़ोटो पर नॉइज़ छाया है</translation>
     </message>

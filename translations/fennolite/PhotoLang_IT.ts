@@ -853,6 +853,18 @@ scattato con lo stesso dispositivo. L'esempio e i JPEG danneggiati restano invar
         <translation>i suoi dettagli grossolani sono persi in tutta la foto (il 100 % inferiore)</translation>
     </message>
     <message>
+        <source>its coarse detail is lost over the whole photo</source>
+        <translation>i suoi dettagli grossolani sono persi in tutta la foto</translation>
+    </message>
+    <message>
+        <source>its coarse detail is lost over the whole photo, which is off from row %1 (the lower %2 %)</source>
+        <translation>i suoi dettagli grossolani sono persi in tutta la foto, che si discosta dalla riga %1 (il %2 % inferiore)</translation>
+    </message>
+    <message>
+        <source>%1 of its scans survive only above row %2, the photo is blurred below it (the lower %3 %)</source>
+        <translation>%1 delle sue scansioni si conservano solo sopra la riga %2, sotto la foto è sfocata (il %3 % inferiore)</translation>
+    </message>
+    <message>
         <source>%1 of its scans do not decode with their tables, noise lies over the photo</source>
         <translation>%1 delle sue scansioni non si decodificano con le loro tabelle, la foto è coperta di rumore</translation>
     </message>

@@ -853,6 +853,18 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>写真全体で大まかな細部が失われています (下部 100 %)</translation>
     </message>
     <message>
+        <source>its coarse detail is lost over the whole photo</source>
+        <translation>写真全体で大まかな細部が失われています</translation>
+    </message>
+    <message>
+        <source>its coarse detail is lost over the whole photo, which is off from row %1 (the lower %2 %)</source>
+        <translation>写真全体で大まかな細部が失われ、%1 行目からずれています (下部 %2 %)</translation>
+    </message>
+    <message>
+        <source>%1 of its scans survive only above row %2, the photo is blurred below it (the lower %3 %)</source>
+        <translation>%1 個のスキャンは %2 行目より上だけが残り、その下の写真はぼやけています (下部 %3 %)</translation>
+    </message>
+    <message>
         <source>%1 of its scans do not decode with their tables, noise lies over the photo</source>
         <translation>%1 個のスキャンがそのテーブルでデコードできず、写真にノイズがかかっています</translation>
     </message>

@@ -853,6 +853,18 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>사진 전체에서 굵은 세부 묘사가 손실되었습니다(아래쪽 100 %)</translation>
     </message>
     <message>
+        <source>its coarse detail is lost over the whole photo</source>
+        <translation>사진 전체에서 굵은 세부 묘사가 손실되었습니다</translation>
+    </message>
+    <message>
+        <source>its coarse detail is lost over the whole photo, which is off from row %1 (the lower %2 %)</source>
+        <translation>사진 전체에서 굵은 세부 묘사가 손실되어 %1행부터 어긋납니다(아래쪽 %2 %)</translation>
+    </message>
+    <message>
+        <source>%1 of its scans survive only above row %2, the photo is blurred below it (the lower %3 %)</source>
+        <translation>스캔 %1개는 %2행 위쪽만 남아 있어 그 아래의 사진이 흐릿합니다(아래쪽 %3 %)</translation>
+    </message>
+    <message>
         <source>%1 of its scans do not decode with their tables, noise lies over the photo</source>
         <translation>스캔 %1개가 해당 테이블로 디코딩되지 않아 사진에 노이즈가 덮여 있습니다</translation>
     </message>
