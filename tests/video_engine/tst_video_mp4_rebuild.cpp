@@ -4317,9 +4317,10 @@ void TestVideoMp4Rebuild::encodersDelayAloneIsNoSound_data()
     const QString alone = QStringLiteral("Repaired without its sound: what is kept of it (one AAC frame) is the "
                                          "encoder's delay before its first sound, which plays nothing");
     QTest::newRow("H.264, 30 a chunk, cut inside the second frame") << "avc-cam30.mp4" << 1 << 5 << alone;
-    QTest::newRow("HEVC with B pictures, 16 kHz, cut after the first frame")
-        << "hevc-mono30b16kown.mp4" << 1 << 0 << alone;
-    // (One frame after the delay: it plays, at the time of the first picture.)
+    QTest::newRow("HEVC with B pictures, 16 kHz mono, cut inside the second frame")
+        << "hevc-mono30b16kown.mp4" << 1 << 9 << alone;
+    // (A frame after the delay: both kept, the delay left out as the
+    // recording's edit leaves it out.)
     QTest::newRow("H.264, 30 a chunk, two frames kept") << "avc-cam30.mp4" << 2 << 5 << QString();
 }
 
@@ -4375,16 +4376,20 @@ void TestVideoMp4Rebuild::encodersDelayAloneIsNoSound()
         QVERIFY2(j >= 0 && std::abs(want.times[j] - got.times[i]) < 0.02,
                  qPrintable(QStringLiteral("picture %1 at %2 s").arg(i).arg(got.times[i])));
     }
-    // The sound: the frames after the delay as the original plays them,
-    // none that it does not.
+    // The sound: the frames kept at the original's times (the delay before
+    // the first picture, left out by the edit), or none at all.
     const StreamFrames heard = FramesOf(info.filePath(), "a").value(0);
     const QList<StreamFrames> sound = FramesOf(r.output, "a");
     if (said.isEmpty()) {
         QVERIFY2(r.exitCode == 0 && !r.partial, r.err.constData());
         QCOMPARE(sound.size(), 1);
-        QCOMPARE(sound[0].hashes, heard.hashes.mid(0, frames - 1));
-        QVERIFY2(std::abs(sound[0].times.value(0) - heard.times.value(0)) < 0.002,
-                 qPrintable(QStringLiteral("at %1 s, not %2 s").arg(sound[0].times.value(0)).arg(heard.times.value(0))));
+        QCOMPARE(sound[0].hashes, heard.hashes.mid(0, frames));
+        for (int i = 0; i < frames; ++i)
+            QVERIFY2(std::abs(sound[0].times[i] - heard.times[i]) < 0.002,
+                     qPrintable(QStringLiteral("frame %1 at %2 s, not %3 s")
+                                    .arg(i)
+                                    .arg(sound[0].times[i])
+                                    .arg(heard.times[i])));
     } else {
         QVERIFY2(r.exitCode == 1 && r.partial && r.err.contains(said.toUtf8()), r.err.constData());
         QVERIFY(sound.isEmpty());
