@@ -1374,13 +1374,13 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
     // and the sound is named left out.
     if (!pcm && ref.sound == SoundKind::Aac && counts.soundFrames > 0) {
         const uint64_t frame = described.soundFrameDuration ? described.soundFrameDuration : 1024;
-        uint64_t heard = 0, frames = 0;
+        uint64_t lasts = 0, frames = 0;
         for (const RebuiltSample& s : samples.samples)
             if (s.sound) {
-                heard += s.duration ? s.duration : frame;
+                lasts += s.duration ? s.duration : frame;
                 ++frames;
             }
-        if (heard > 0 && CameraSoundEditOf(described).skipped >= heard) {
+        if (lasts > 0 && CameraSoundEditOf(described).skipped >= lasts) {
             for (RebuiltSample& s : samples.samples)
                 s.unlisted = s.unlisted || s.sound;
             res.soundLeftOut = QStringLiteral("what is kept of it (%1) is the encoder's delay before its first "
