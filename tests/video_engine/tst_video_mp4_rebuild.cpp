@@ -651,6 +651,8 @@ private slots:
     void fewZerosAtAPictureStart_data();
     void fewZerosAtAPictureStart();
     void zerosInPcmNamedFromTheLog();
+    void encodersDelayAloneIsNoSound_data();
+    void encodersDelayAloneIsNoSound();
 };
 
 void TestVideoMp4Rebuild::initTestCase()
@@ -4307,6 +4309,98 @@ void TestVideoMp4Rebuild::zerosInPcmNamedFromTheLog()
     const QString sound = Probed(r.output, QStringLiteral("a"), QStringLiteral("duration"));
     const QString was = Probed(base + QStringLiteral(".mov"), QStringLiteral("a"), QStringLiteral("duration"));
     QVERIFY2(std::abs(sound.toDouble() - was.toDouble()) < 0.001, qPrintable(sound + QStringLiteral(" of ") + was));
+}
+
+void TestVideoMp4Rebuild::encodersDelayAloneIsNoSound_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<int>("frames"); // whole AAC frames of the first chunk of sound kept
+    QTest::addColumn<int>("into");   // bytes kept of the frame after them
+    QTest::addColumn<QString>("said"); // empty: Completed
+    // A camera's chunk of pictures, then the sound of their time, its movie
+    // box removed and cut after the first sound frame: that frame is the
+    // encoder's delay, which the recording's edit leaves out, so none of its
+    // sound is kept. The movie holds its pictures alone and says so.
+    const QString alone = QStringLiteral("Repaired without its sound: what is kept of it (one AAC frame) is the "
+                                         "encoder's delay before its first sound, which plays nothing");
+    QTest::newRow("H.264, 30 a chunk, cut inside the second frame") << "avc-cam30.mp4" << 1 << 5 << alone;
+    QTest::newRow("HEVC with B pictures, 16 kHz mono, cut inside the second frame")
+        << "hevc-mono30b16kown.mp4" << 1 << 9 << alone;
+    // (A frame after the delay: both kept, the delay left out as the
+    // recording's edit leaves it out.)
+    QTest::newRow("H.264, 30 a chunk, two frames kept") << "avc-cam30.mp4" << 2 << 5 << QString();
+}
+
+void TestVideoMp4Rebuild::encodersDelayAloneIsNoSound()
+{
+    QFETCH(QString, original);
+    QFETCH(int, frames);
+    QFETCH(int, into);
+    QFETCH(QString, said);
+    const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
+    const QString sample =
+        info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-ref.") + info.suffix();
+    // The original without its movie box (the media data moved up by its
+    // size where it came first), cut where the chosen frame ends.
+    QByteArray d = ReadAll(info.filePath());
+    qint64 moovAt = -1, moovSize = 0;
+    for (qint64 p = 0; p + 8 <= d.size();) {
+        const qint64 size = videotest::Be32(d, int(p));
+        if (size < 8)
+            break;
+        if (d.mid(int(p) + 4, 4) == "moov")
+            moovAt = p, moovSize = size;
+        p += size;
+    }
+    QVERIFY(moovAt > 0);
+    QList<ProbedPacket> packets = ProbedPackets(info.filePath());
+    std::sort(packets.begin(), packets.end(),
+              [](const ProbedPacket& a, const ProbedPacket& b) { return a.pos < b.pos; });
+    int first = 0;
+    while (first < packets.size() && packets[first].type != "audio")
+        ++first;
+    QVERIFY(first > 0 && first + frames < packets.size());
+    for (int i = first; i <= first + frames; ++i)
+        QVERIFY2(packets[i].type == "audio" && (i == first || packets[i].pos == packets[i - 1].pos + packets[i - 1].size),
+                 "the first chunk of sound holds too few frames");
+    qint64 cut = packets[first + frames].pos + into;
+    d.remove(int(moovAt), int(moovSize));
+    cut -= moovAt < packets[first].pos ? moovSize : 0;
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath(QStringLiteral("cut.") + info.suffix());
+    QVERIFY(WriteAll(damaged, d.left(int(cut))));
+    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), sample);
+    QVERIFY2(!r.output.isEmpty(), r.err.constData());
+
+    // Every picture of the first chunk, each the original's at its time.
+    QByteArray errors;
+    const StreamFrames want = FramesOf(info.filePath(), "v").value(0);
+    const StreamFrames got = FramesOf(r.output, "v", &errors).value(0);
+    QVERIFY2(errors.isEmpty(), errors.constData());
+    QCOMPARE(got.hashes.size(), first);
+    for (int i = 0; i < got.hashes.size(); ++i) {
+        const int j = want.hashes.indexOf(got.hashes[i]);
+        QVERIFY2(j >= 0 && std::abs(want.times[j] - got.times[i]) < 0.02,
+                 qPrintable(QStringLiteral("picture %1 at %2 s").arg(i).arg(got.times[i])));
+    }
+    // The sound: the frames kept at the original's times (the delay before
+    // the first picture, left out by the edit), or none at all.
+    const StreamFrames heard = FramesOf(info.filePath(), "a").value(0);
+    const QList<StreamFrames> sound = FramesOf(r.output, "a");
+    if (said.isEmpty()) {
+        QVERIFY2(r.exitCode == 0 && !r.partial, r.err.constData());
+        QCOMPARE(sound.size(), 1);
+        QCOMPARE(sound[0].hashes, heard.hashes.mid(0, frames));
+        for (int i = 0; i < frames; ++i)
+            QVERIFY2(std::abs(sound[0].times[i] - heard.times[i]) < 0.002,
+                     qPrintable(QStringLiteral("frame %1 at %2 s, not %3 s")
+                                    .arg(i)
+                                    .arg(sound[0].times[i])
+                                    .arg(heard.times[i])));
+    } else {
+        QVERIFY2(r.exitCode == 1 && r.partial && r.err.contains(said.toUtf8()), r.err.constData());
+        QVERIFY(sound.isEmpty());
+    }
 }
 
 } // namespace tst_video_mp4_rebuild

@@ -411,6 +411,11 @@ MovieBoxResult WriteMovieBox(const QVector<RebuiltSample>& samples, uint64_t med
             && t.timeScale > 0)
             timecode = &t;
     for (const RebuiltSample& s : samples) {
+        if (s.unlisted) {
+            previous = -1;
+            at += s.size;
+            continue;
+        }
         if (s.timecode) {
             // (Without the sample video's track to describe it, or a second
             // one, its bytes lie in the media data unlisted.)

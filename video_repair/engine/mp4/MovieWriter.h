@@ -33,6 +33,9 @@ struct RebuiltSample {
     // The one sample of the time code track (the sample video's "tmcd"
     // track: its sample description, and the recording's own time code).
     bool timecode = false;
+    // Bytes kept in the media data that no track lists (sound that plays
+    // nothing, left out of the movie).
+    bool unlisted = false;
 };
 
 struct MovieBoxResult {

@@ -1366,6 +1366,32 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         described.soundEditStart = uint64_t(skipBySample);
         described.videoEditStart = d.videoFirstOffset;
     }
+    // AAC whose every frame kept lies in the encoder's delay that the edit
+    // leaves out (a cut that kept only the first frame of the sound, stored
+    // after the first pictures) holds nothing of the recording's sound: a
+    // track of it would play the delay, which the recording never played,
+    // as its sound. Its bytes stay in the media data, listed by no track,
+    // and the sound is named left out.
+    if (!pcm && ref.sound == SoundKind::Aac && counts.soundFrames > 0) {
+        const uint64_t frame = described.soundFrameDuration ? described.soundFrameDuration : 1024;
+        uint64_t lasts = 0, frames = 0;
+        for (const RebuiltSample& s : samples.samples)
+            if (s.sound) {
+                lasts += s.duration ? s.duration : frame;
+                ++frames;
+            }
+        if (lasts > 0 && CameraSoundEditOf(described).skipped >= lasts) {
+            for (RebuiltSample& s : samples.samples)
+                s.unlisted = s.unlisted || s.sound;
+            res.soundLeftOut = QStringLiteral("what is kept of it (%1) is the encoder's delay before its first "
+                                              "sound, which plays nothing")
+                                   .arg(frames == 1 ? QStringLiteral("one AAC frame")
+                                                    : QStringLiteral("%1 AAC frames").arg(frames));
+            res.log += QStringLiteral("The %1 sound frames kept are the encoder's delay alone: video only\r\n")
+                           .arg(frames);
+            counts.soundFrames = counts.soundBytes = 0;
+        }
+    }
     done(60);
     const LogRebuildResult written = WriteRebuiltMovie(damaged, kept, described, output, stop, nullptr, videoDelay,
                                                        &samples, precopy.get(), &restarts);
