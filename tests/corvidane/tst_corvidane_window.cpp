@@ -1573,6 +1573,15 @@ void TestCorvidaneWindow::textsInEveryLanguage()
          {"Repaired without %1: %2", "its sound",
           "its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)",
           "%1 s of sound by the sample's format beside %2 s of pictures"}},
+        {QStringLiteral("Repaired without its sound: what is kept of it (one AAC frame) is the encoder's delay before "
+                        "its first sound, which plays nothing"),
+         {"Repaired without %1: %2", "its sound",
+          "what is kept of it (%1) is the encoder's delay before its first sound, which plays nothing",
+          "one AAC frame"}},
+        {QStringLiteral("Repaired without its sound: what is kept of it (2 AAC frames) is the encoder's delay before "
+                        "its first sound, which plays nothing"),
+         {"what is kept of it (%1) is the encoder's delay before its first sound, which plays nothing",
+          "%1 AAC frames"}},
         {QStringLiteral("the rebuilt movie box is not sound: box 'stsz' holds 12 bytes for 40 entries"),
          {"the rebuilt movie box is not sound: %1", "box '%1' holds %2 bytes for %3 entries"}},
         {QStringLiteral("its sample tables do not agree: the vide track's chunk 3 (4096 bytes at 900000) lies outside "

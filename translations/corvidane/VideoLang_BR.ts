@@ -440,6 +440,18 @@
         <translation>%1 s de som pelo formato do exemplo ao lado de %2 s de imagens</translation>
     </message>
     <message>
+        <source>what is kept of it (%1) is the encoder's delay before its first sound, which plays nothing</source>
+        <translation>o que resta dele (%1) é o atraso do codificador antes do seu primeiro som, que não reproduz nada</translation>
+    </message>
+    <message>
+        <source>one AAC frame</source>
+        <translation>um quadro AAC</translation>
+    </message>
+    <message>
+        <source>%1 AAC frames</source>
+        <translation>%1 quadros AAC</translation>
+    </message>
+    <message>
         <source>its %1 sound is not rebuilt, and %2 of %3 picture units could not be told apart from that sound</source>
         <translation>seu som %1 não é reconstruído, e %2 de %3 unidades de imagem não puderam ser distinguidas desse som</translation>
     </message>

@@ -440,6 +440,18 @@
         <translation>按示例格式为 %1 秒声音，而画面为 %2 秒</translation>
     </message>
     <message>
+        <source>what is kept of it (%1) is the encoder's delay before its first sound, which plays nothing</source>
+        <translation>保留的部分（%1）是首个声音之前的编码器延迟，不播放任何内容</translation>
+    </message>
+    <message>
+        <source>one AAC frame</source>
+        <translation>一个 AAC 帧</translation>
+    </message>
+    <message>
+        <source>%1 AAC frames</source>
+        <translation>%1 个 AAC 帧</translation>
+    </message>
+    <message>
         <source>its %1 sound is not rebuilt, and %2 of %3 picture units could not be told apart from that sound</source>
         <translation>其 %1 声音未重建，且 %3 个画面单元中有 %2 个无法与该声音区分</translation>
     </message>

@@ -440,6 +440,18 @@
         <translation>%1 s Ton nach dem Format des Beispiels neben %2 s Bildern</translation>
     </message>
     <message>
+        <source>what is kept of it (%1) is the encoder's delay before its first sound, which plays nothing</source>
+        <translation>was davon erhalten ist (%1), ist die Verzögerung des Encoders vor seinem ersten Ton, die nichts abspielt</translation>
+    </message>
+    <message>
+        <source>one AAC frame</source>
+        <translation>ein AAC-Frame</translation>
+    </message>
+    <message>
+        <source>%1 AAC frames</source>
+        <translation>%1 AAC-Frames</translation>
+    </message>
+    <message>
         <source>its %1 sound is not rebuilt, and %2 of %3 picture units could not be told apart from that sound</source>
         <translation>sein %1-Ton wird nicht wiederhergestellt, und %2 von %3 Bildeinheiten ließen sich nicht von diesem Ton unterscheiden</translation>
     </message>

@@ -440,6 +440,18 @@
         <translation>%1 s geluid volgens het formaat van het voorbeeld naast %2 s beeld</translation>
     </message>
     <message>
+        <source>what is kept of it (%1) is the encoder's delay before its first sound, which plays nothing</source>
+        <translation>wat ervan bewaard is (%1) is de vertraging van de encoder vóór het eerste geluid, die niets afspeelt</translation>
+    </message>
+    <message>
+        <source>one AAC frame</source>
+        <translation>één AAC-frame</translation>
+    </message>
+    <message>
+        <source>%1 AAC frames</source>
+        <translation>%1 AAC-frames</translation>
+    </message>
+    <message>
         <source>its %1 sound is not rebuilt, and %2 of %3 picture units could not be told apart from that sound</source>
         <translation>het %1-geluid wordt niet herbouwd, en %2 van %3 beeldeenheden konden niet van dat geluid worden onderscheiden</translation>
     </message>

@@ -440,6 +440,18 @@
         <translation>%1 s de sonido según el formato de la muestra frente a %2 s de imágenes</translation>
     </message>
     <message>
+        <source>what is kept of it (%1) is the encoder's delay before its first sound, which plays nothing</source>
+        <translation>lo que se conserva (%1) es el retardo del codificador antes de su primer sonido, que no reproduce nada</translation>
+    </message>
+    <message>
+        <source>one AAC frame</source>
+        <translation>una trama AAC</translation>
+    </message>
+    <message>
+        <source>%1 AAC frames</source>
+        <translation>%1 tramas AAC</translation>
+    </message>
+    <message>
         <source>its %1 sound is not rebuilt, and %2 of %3 picture units could not be told apart from that sound</source>
         <translation>su sonido %1 no se reconstruye, y %2 de %3 unidades de imagen no pudieron distinguirse de ese sonido</translation>
     </message>

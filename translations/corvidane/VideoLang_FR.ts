@@ -440,6 +440,18 @@
         <translation>%1 s de son selon le format de l'exemple pour %2 s d'images</translation>
     </message>
     <message>
+        <source>what is kept of it (%1) is the encoder's delay before its first sound, which plays nothing</source>
+        <translation>ce qui en reste (%1) est le délai de l'encodeur avant son premier son, qui ne joue rien</translation>
+    </message>
+    <message>
+        <source>one AAC frame</source>
+        <translation>une trame AAC</translation>
+    </message>
+    <message>
+        <source>%1 AAC frames</source>
+        <translation>%1 trames AAC</translation>
+    </message>
+    <message>
         <source>its %1 sound is not rebuilt, and %2 of %3 picture units could not be told apart from that sound</source>
         <translation>son son %1 n'est pas reconstruit, et %2 des %3 unités d'image n'ont pas pu être distinguées de ce son</translation>
     </message>

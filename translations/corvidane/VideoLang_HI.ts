@@ -440,6 +440,18 @@
         <translation>नमूने के प्रारूप से %1 s ध्वनि, जबकि तस्वीरें %2 s</translation>
     </message>
     <message>
+        <source>what is kept of it (%1) is the encoder's delay before its first sound, which plays nothing</source>
+        <translation>इसका जो बचा है (%1) वह पहली ध्वनि से पहले एनकोडर की देरी है, जो कुछ नहीं बजाती</translation>
+    </message>
+    <message>
+        <source>one AAC frame</source>
+        <translation>एक AAC फ़्रेम</translation>
+    </message>
+    <message>
+        <source>%1 AAC frames</source>
+        <translation>%1 AAC फ़्रेम</translation>
+    </message>
+    <message>
         <source>its %1 sound is not rebuilt, and %2 of %3 picture units could not be told apart from that sound</source>
         <translation>इसकी %1 ध्वनि दोबारा नहीं बनाई जाती, और %3 में से %2 तस्वीर इकाइयाँ उस ध्वनि से अलग नहीं की जा सकीं</translation>
     </message>

@@ -440,6 +440,18 @@
         <translation>%1 s di audio secondo il formato dell'esempio contro %2 s di immagini</translation>
     </message>
     <message>
+        <source>what is kept of it (%1) is the encoder's delay before its first sound, which plays nothing</source>
+        <translation>ciò che ne resta (%1) è il ritardo dell'encoder prima del suo primo suono, che non riproduce nulla</translation>
+    </message>
+    <message>
+        <source>one AAC frame</source>
+        <translation>un frame AAC</translation>
+    </message>
+    <message>
+        <source>%1 AAC frames</source>
+        <translation>%1 frame AAC</translation>
+    </message>
+    <message>
         <source>its %1 sound is not rebuilt, and %2 of %3 picture units could not be told apart from that sound</source>
         <translation>il suo audio %1 non viene ricostruito, e %2 di %3 unità di immagine non sono state distinte da quell'audio</translation>
     </message>

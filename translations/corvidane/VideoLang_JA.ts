@@ -440,6 +440,18 @@
         <translation>サンプルの形式で音声 %1 秒、画像 %2 秒</translation>
     </message>
     <message>
+        <source>what is kept of it (%1) is the encoder's delay before its first sound, which plays nothing</source>
+        <translation>残っている部分 (%1) は最初の音の前のエンコーダー遅延で、何も再生されません</translation>
+    </message>
+    <message>
+        <source>one AAC frame</source>
+        <translation>AAC フレーム 1 個</translation>
+    </message>
+    <message>
+        <source>%1 AAC frames</source>
+        <translation>AAC フレーム %1 個</translation>
+    </message>
+    <message>
         <source>its %1 sound is not rebuilt, and %2 of %3 picture units could not be told apart from that sound</source>
         <translation>%1 音声は再構築されず、%3 個中 %2 個の画像単位をその音声と区別できませんでした</translation>
     </message>

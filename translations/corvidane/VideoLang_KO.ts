@@ -440,6 +440,18 @@
         <translation>샘플 형식으로 소리 %1초, 화면 %2초</translation>
     </message>
     <message>
+        <source>what is kept of it (%1) is the encoder's delay before its first sound, which plays nothing</source>
+        <translation>남아 있는 부분(%1)은 첫 소리 앞의 인코더 지연으로, 아무것도 재생되지 않습니다</translation>
+    </message>
+    <message>
+        <source>one AAC frame</source>
+        <translation>AAC 프레임 1개</translation>
+    </message>
+    <message>
+        <source>%1 AAC frames</source>
+        <translation>AAC 프레임 %1개</translation>
+    </message>
+    <message>
         <source>its %1 sound is not rebuilt, and %2 of %3 picture units could not be told apart from that sound</source>
         <translation>%1 소리는 다시 만들어지지 않으며, 화면 단위 %3개 중 %2개를 그 소리와 구별할 수 없었습니다</translation>
     </message>

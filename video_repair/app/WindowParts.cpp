@@ -175,6 +175,10 @@ const char* const kReasonPhrases[] = {
     QT_TRANSLATE_NOOP("corvidane::Reasons",
                       "its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)"),
     QT_TRANSLATE_NOOP("corvidane::Reasons", "%1 s of sound by the sample's format beside %2 s of pictures"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons",
+                      "what is kept of it (%1) is the encoder's delay before its first sound, which plays nothing"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "one AAC frame"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons", "%1 AAC frames"),
     QT_TRANSLATE_NOOP(
         "corvidane::Reasons",
         "its %1 sound is not rebuilt, and %2 of %3 picture units could not be told apart from that sound"),
