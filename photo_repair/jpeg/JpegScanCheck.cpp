@@ -1268,6 +1268,16 @@ private:
     bool HoldsZeroRun(int64_t from, int64_t to)
     {
         int run = 0;
+        // (Data behind a restart marker: zeros just ahead of that marker
+        // count with the marker's two bytes, as a wiped stretch that took
+        // the marker, put back where the interval ahead of it ended, lies
+        // on both sides of it.)
+        if (from >= 3 && m_in.Byte(from - 2) == 0xFF && m_in.Byte(from - 1) >= 0xD0 && m_in.Byte(from - 1) <= 0xD7
+            && m_in.Byte(from - 3) == 0) {
+            run = 2;
+            for (int64_t p = from - 3; p >= 0 && m_in.Byte(p) == 0 && run < 16; --p)
+                ++run;
+        }
         for (int64_t p = from; p < to; ++p) {
             run = m_in.Byte(p) == 0 ? run + 1 : 0;
             if (run >= 16)

@@ -1064,6 +1064,7 @@ private slots:
         } smallEncodes[] = {
             {"Canon_40D.jpg", "canon-2x2-opt.jpg", {"-quality", "75", "-optimize", "-sample", "2x2"}},
             {"Canon_40D.jpg", "canon-1x2.jpg", {"-quality", "90", "-sample", "1x2"}},
+            {"Canon_40D.jpg", "canon-2x2-restart.jpg", {"-quality", "88", "-sample", "2x2", "-restart", "1"}},
             {"invalid-image01088.jpg", "01088-2x1.jpg", {"-quality", "85", "-sample", "2x1"}},
         };
         for (const auto& [photo, name, args] : smallEncodes) {
@@ -1973,6 +1974,11 @@ private slots:
             {"random bytes part-way across a row of MCUs 16 rows high, 4:2:0", made + "canon-2x2-opt.jpg",
              Patch(1618, "399f700816a4511cdd4114316c977e28"), true},
             {"one bit flipped near a row's end, its rows off, 4:4:0", made + "canon-1x2.jpg", Patch(2685, "33"), true},
+            // (Zeros over a restart marker and the start of the interval
+            // behind it, the marker put back where the interval ahead of it
+            // ended: that interval decoded from the zeros by chance.)
+            {"16 zero bytes over a restart marker, the interval behind it off", made + "canon-2x2-restart.jpg",
+             Zeros(1130, 16), true},
             // (Random bytes in a row's last units whose lower blocks alone
             // break off: the rows from those blocks are lost.)
             {"random bytes in a row's last units, its lower blocks off, 4:2:0", made + "canon-2x2-opt.jpg",
