@@ -361,7 +361,8 @@ public:
     // pictures' time than this run holds. Whether, for the region's first
     // run, that sound from q on lasts a whole number of pictures' time (three
     // or more, fewer than `pictures`) up to a run while from p on, the unit
-    // taken for sound, it lasts none.
+    // taken for sound, it lasts none (up to twice as many): PCM whose first
+    // bytes pass for a unit lasts its whole time from p.
     bool FirstSoundLastsPictures(uint64_t p, uint64_t q, int64_t pictures) const
     {
         if (m_lastRunPictures != 0 || pictures <= 3)
@@ -371,7 +372,7 @@ public:
             fromQ = RunAfterRunsSound(q, k);
         if (!fromQ)
             return false;
-        for (int64_t k = 3; k <= pictures; ++k)
+        for (int64_t k = 3; k <= 2 * pictures; ++k)
             if (RunAfterRunsSound(p, k))
                 return false;
         return true;
