@@ -3493,6 +3493,14 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-noiselate15bs16own.mov", "nomoov", "whole", ""},
         {"avc-noiselate15bs16own.mov", "cut50", "partial",
          "Repaired, but the time its sound starts after its pictures (0.50 s) is estimated from how its camera stored"},
+        // At 25 a second, 10 pictures a chunk: that chunk of sound lasts 7.5
+        // pictures, no whole number of them, and the run's last picture is
+        // still taken for sound. The run left, 19, is one short of two of
+        // the other runs' 10: the status says the picture is lost.
+        {"hevc-noiselate10bs16own25.mov", "nomoov", "partial",
+         "Repaired, but its first run of 19 pictures is one short of its camera's chunks: the picture after them "
+         "(about 0.76 s) was taken for sound and is lost, and pictures after it may be shown at other times",
+         "the first run's last picture is taken for sound: the B pictures that refer to it do not decode"},
         // The last run after the last chunk of sound, to the end: pictures,
         // though the rest of the media data is whole sample frames. Cut in
         // the first picture of a run: the chunk before it ends there, the

@@ -1449,7 +1449,8 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         const double at = rate.num > 0 ? double(plan.pcmFirstRunShort) * rate.den / rate.num : 0;
         const QString lost =
             QStringLiteral("Repaired, but its first run of %1 pictures is one short of its camera's chunks: the "
-                           "picture after them (about %2 s) was taken for sound and is lost")
+                           "picture after them (about %2 s) was taken for sound and is lost, and pictures after it may be "
+                           "shown at other times")
                 .arg(plan.pcmFirstRunShort)
                 .arg(QString::number(at, 'f', 2));
         res.shortfall = res.shortfall.isEmpty() ? lost : res.shortfall + QStringLiteral("; ") + lost;
