@@ -3486,6 +3486,23 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // ffmpeg's chunks: a run's last picture followed by as much sound as
         // the run lasts is a picture, not sound.
         {"avc-noise30bs16own.mov", "nomoov cut50", "whole", ""},
+        // The same with its sound 0.5 s late: the first run (two chunks of
+        // pictures without sound) ends with a P picture before a chunk of
+        // sound that lasts the time of the next run's 15 pictures, half the
+        // run's. From the picture on, those bytes would last no whole number
+        // of pictures: the picture is kept, and every picture at its time.
+        // Cut, the start of the sound is told by that run's 30 pictures.
+        {"avc-noiselate15bs16own.mov", "nomoov", "whole", ""},
+        {"avc-noiselate15bs16own.mov", "cut50", "partial",
+         "Repaired, but the time its sound starts after its pictures (0.50 s) is estimated from how its camera stored"},
+        // At 25 a second, 10 pictures a chunk: that chunk of sound lasts 7.5
+        // pictures, no whole number of them, and the run's last picture is
+        // still taken for sound. The run left, 19, is one short of two of
+        // the other runs' 10: the status says the picture is lost.
+        {"hevc-noiselate10bs16own25.mov", "nomoov", "partial",
+         "Repaired, but its first run of 19 pictures is one short of its camera's chunks: the picture after them "
+         "(about 0.76 s) was taken for sound and is lost, and pictures after it may be shown at other times",
+         "the first run's last picture is taken for sound: the B pictures that refer to it do not decode"},
         // The last run after the last chunk of sound, to the end: pictures,
         // though the rest of the media data is whole sample frames. Cut in
         // the first picture of a run: the chunk before it ends there, the

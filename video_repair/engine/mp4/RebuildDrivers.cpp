@@ -1470,6 +1470,17 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                 .arg(QString::number(double(described.soundEditEmpty) / described.movieTimeScale, 'f', 2));
         res.shortfall = res.shortfall.isEmpty() ? late : res.shortfall + QStringLiteral("; ") + late;
     }
+    if (plan.pcmFirstRunShort > 0) {
+        const FrameRate rate = SampleFrameRate(ref);
+        const double at = rate.num > 0 ? double(plan.pcmFirstRunShort) * rate.den / rate.num : 0;
+        const QString lost =
+            QStringLiteral("Repaired, but its first run of %1 pictures is one short of its camera's chunks: the "
+                           "picture after them (about %2 s) was taken for sound and is lost, and pictures after it may be "
+                           "shown at other times")
+                .arg(plan.pcmFirstRunShort)
+                .arg(QString::number(at, 'f', 2));
+        res.shortfall = res.shortfall.isEmpty() ? lost : res.shortfall + QStringLiteral("; ") + lost;
+    }
     if (plan.soundHeadLost) {
         const QString lost =
             QStringLiteral("Repaired, but the sound of its first %1 s was lost with its head (the time it took is "

@@ -355,6 +355,28 @@ public:
     // The pictures of the run before the one being walked (0 before the
     // second run).
     int64_t m_lastRunPictures = 0;
+    // A sound that starts later than the pictures leaves the camera's first
+    // chunks without sound: their pictures make one run, and the first
+    // chunk of sound after it holds the sound of the next run alone, fewer
+    // pictures' time than this run holds. Whether, for the region's first
+    // run, that sound from q on lasts a whole number of pictures' time (three
+    // or more, fewer than `pictures`) up to a run while from p on, the unit
+    // taken for sound, it lasts none (up to twice as many): PCM whose first
+    // bytes pass for a unit lasts its whole time from p.
+    bool FirstSoundLastsPictures(uint64_t p, uint64_t q, int64_t pictures) const
+    {
+        if (m_lastRunPictures != 0 || pictures <= 3)
+            return false;
+        bool fromQ = false;
+        for (int64_t k = 3; k < pictures && !fromQ; ++k)
+            fromQ = RunAfterRunsSound(q, k);
+        if (!fromQ)
+            return false;
+        for (int64_t k = 3; k <= 2 * pictures; ++k)
+            if (RunAfterRunsSound(p, k))
+                return false;
+        return true;
+    }
     // A cut recording's last run of pictures ends whole where the cut went
     // through the sound after it: a picture at the run's end, up to as many
     // pictures as the run before held, followed by less sound than a chunk
@@ -459,6 +481,8 @@ public:
         if (!m_cut && shown > m_runPictures && LastSoundLasts(q, shown) && !LastSoundLasts(p, m_runPictures))
             return true;
         if (shown > m_runPictures && RunAfterRunsSound(q, shown))
+            return true;
+        if (shown > m_runPictures && FirstSoundLastsPictures(p, q, shown))
             return true;
         // A camera that stores each chunk of sound before its pictures ends
         // whole media data with a last chunk shorter than the others (the

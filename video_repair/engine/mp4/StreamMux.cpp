@@ -998,11 +998,14 @@ int PlaceByCameraChunks(const std::vector<Block>& blocks, const FrameRate& rate,
 // *untold).
 // The sample frames the sound starts after the first picture (0: none
 // such, or wiped, not a camera's chunks).
+// *shortRun: the first run's pictures where it is one short of a whole
+// number of the other runs' (see StreamPlan::pcmFirstRunShort).
 uint64_t PcmLateByChunks(const std::vector<Block>& video, const ExtractedStreams& s, const FrameRate& rate,
-                         uint32_t sampleRate, uint64_t frameBytes, bool* told, bool* untold)
+                         uint32_t sampleRate, uint64_t frameBytes, bool* told, bool* untold, uint64_t* shortRun)
 {
     *told = false;
     *untold = false;
+    *shortRun = 0;
     if (video.empty() || s.sound.empty() || !s.wiped.empty() || rate.num == 0 || sampleRate == 0
         || frameBytes == 0 || s.sound.front().offset < video.front().offset)
         return 0;
@@ -1041,6 +1044,9 @@ uint64_t PcmLateByChunks(const std::vector<Block>& video, const ExtractedStreams
         if (runs[k] != per || (k + 1 < chunks.size() && chunks[k] + 1 < perTime)
             || (k + 1 < chunks.size() && chunks[k] > perTime + 1))
             return 0;
+    // (A camera's recording begins with a whole chunk of pictures.)
+    if (runs[0] % per == per - 1)
+        *shortRun = runs[0];
     bool after;
     if (s.cut) {
         // (A cut tells nothing by the end: after them, the reading that
@@ -1171,10 +1177,12 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     }
     plan->pcmLateFrames = 0;
     plan->pcmLateTold = false;
+    plan->pcmFirstRunShort = 0;
     plan->pcmStartUntold = plan->headSoundFrames > 0 && headRunCut;
     if (pcm && frameBytes > 0 && withSound && firstKey == 0 && plan->headSoundFrames == 0 && r.soundTracks <= 1) {
         plan->pcmLateFrames =
-            PcmLateByChunks(video, s, rate, r.sampleRate, frameBytes, &plan->pcmLateTold, &plan->pcmStartUntold);
+            PcmLateByChunks(video, s, rate, r.sampleRate, frameBytes, &plan->pcmLateTold, &plan->pcmStartUntold,
+                            &plan->pcmFirstRunShort);
         // (A sample stored in the camera's own chunks, of three pictures'
         // time or more, starts its sound as the camera does: its edit is
         // kept where the recording's chunks do not tell the start.)

@@ -89,6 +89,12 @@ struct StreamPlan {
     // stored its chunks tells that run (else the start is estimated).
     uint64_t pcmLateFrames = 0;
     bool pcmLateTold = false;
+    // Such chunks of a fixed count of pictures whose first run, before the
+    // first chunk of sound, holds one picture fewer than a whole number of
+    // them: its pictures (0: none such). A sound that starts late leaves
+    // the first chunks without sound, and their pictures run together; the
+    // picture that ended them was taken for the sound after it.
+    uint64_t pcmFirstRunShort = 0;
     // (Cut, such chunks whose first one lasts its run read as well as a
     // sound that started a whole run late, each chunk before its run, as
     // one that did not, each after it: nothing kept tells which. So too a
