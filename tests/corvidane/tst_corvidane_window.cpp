@@ -1582,6 +1582,11 @@ void TestCorvidaneWindow::textsInEveryLanguage()
                         "its first sound, which plays nothing"),
          {"what is kept of it (%1) is the encoder's delay before its first sound, which plays nothing",
           "%1 AAC frames"}},
+        {QStringLiteral("Repaired, but its first run of 19 pictures is one short of its camera's chunks: the picture "
+                        "after them (about 0.76 s) was taken for sound and is lost, and pictures after it may be shown "
+                        "at other times"),
+         {"Repaired, but its first run of %1 pictures is one short of its camera's chunks: the picture after them "
+          "(about %2 s) was taken for sound and is lost, and pictures after it may be shown at other times"}},
         {QStringLiteral("the rebuilt movie box is not sound: box 'stsz' holds 12 bytes for 40 entries"),
          {"the rebuilt movie box is not sound: %1", "box '%1' holds %2 bytes for %3 entries"}},
         {QStringLiteral("its sample tables do not agree: the vide track's chunk 3 (4096 bytes at 900000) lies outside "

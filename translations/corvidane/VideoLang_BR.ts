@@ -436,6 +436,10 @@
         <translation>seu som PCM não combina com a faixa de som do vídeo de exemplo (%1: outras faixas de som ou canais)</translation>
     </message>
     <message>
+        <source>Repaired, but its first run of %1 pictures is one short of its camera's chunks: the picture after them (about %2 s) was taken for sound and is lost, and pictures after it may be shown at other times</source>
+        <translation>Reparado, mas sua primeira série de %1 imagens tem uma a menos que os blocos da câmera: a imagem seguinte (por volta de %2 s) foi tomada por som e se perdeu, e as imagens depois dela podem ser mostradas em outros momentos</translation>
+    </message>
+    <message>
         <source>%1 s of sound by the sample's format beside %2 s of pictures</source>
         <translation>%1 s de som pelo formato do exemplo ao lado de %2 s de imagens</translation>
     </message>

@@ -436,6 +436,10 @@
         <translation>其 PCM 声音与示例视频的音轨不符（%1：音轨或声道不同）</translation>
     </message>
     <message>
+        <source>Repaired, but its first run of %1 pictures is one short of its camera's chunks: the picture after them (about %2 s) was taken for sound and is lost, and pictures after it may be shown at other times</source>
+        <translation>已修复，但其最初的 %1 幅画面比相机的块少一幅：其后的画面（约 %2 秒处）被当作声音而丢失，之后的画面可能在其他时间显示</translation>
+    </message>
+    <message>
         <source>%1 s of sound by the sample's format beside %2 s of pictures</source>
         <translation>按示例格式为 %1 秒声音，而画面为 %2 秒</translation>
     </message>

@@ -436,6 +436,10 @@
         <translation>sein PCM-Ton passt nicht zur Tonspur des Beispielvideos (%1: andere Tonspuren oder Kanäle)</translation>
     </message>
     <message>
+        <source>Repaired, but its first run of %1 pictures is one short of its camera's chunks: the picture after them (about %2 s) was taken for sound and is lost, and pictures after it may be shown at other times</source>
+        <translation>Repariert, aber seine erste Folge von %1 Bildern ist um eins kürzer als die Blöcke seiner Kamera: das Bild danach (bei etwa %2 s) wurde für Ton gehalten und fehlt, und die Bilder danach können zu anderen Zeiten gezeigt werden</translation>
+    </message>
+    <message>
         <source>%1 s of sound by the sample's format beside %2 s of pictures</source>
         <translation>%1 s Ton nach dem Format des Beispiels neben %2 s Bildern</translation>
     </message>

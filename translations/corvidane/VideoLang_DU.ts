@@ -436,6 +436,10 @@
         <translation>het PCM-geluid past niet bij het geluidsspoor van de voorbeeldvideo (%1: andere geluidssporen of kanalen)</translation>
     </message>
     <message>
+        <source>Repaired, but its first run of %1 pictures is one short of its camera's chunks: the picture after them (about %2 s) was taken for sound and is lost, and pictures after it may be shown at other times</source>
+        <translation>Gerepareerd, maar de eerste reeks van %1 beelden is er één korter dan de blokken van de camera: het beeld erna (rond %2 s) werd voor geluid gehouden en is verloren, en de beelden daarna kunnen op andere tijden worden getoond</translation>
+    </message>
+    <message>
         <source>%1 s of sound by the sample's format beside %2 s of pictures</source>
         <translation>%1 s geluid volgens het formaat van het voorbeeld naast %2 s beeld</translation>
     </message>

@@ -436,6 +436,10 @@
         <translation>su sonido PCM no encaja con la pista de sonido del vídeo de muestra (%1: otras pistas de sonido o canales)</translation>
     </message>
     <message>
+        <source>Repaired, but its first run of %1 pictures is one short of its camera's chunks: the picture after them (about %2 s) was taken for sound and is lost, and pictures after it may be shown at other times</source>
+        <translation>Reparado, pero su primera serie de %1 imágenes tiene una menos que los bloques de su cámara: la imagen siguiente (hacia %2 s) se tomó por sonido y se ha perdido, y las imágenes posteriores pueden mostrarse en otros momentos</translation>
+    </message>
+    <message>
         <source>%1 s of sound by the sample's format beside %2 s of pictures</source>
         <translation>%1 s de sonido según el formato de la muestra frente a %2 s de imágenes</translation>
     </message>

@@ -436,6 +436,10 @@
         <translation>son son PCM ne correspond pas à la piste son de la vidéo d'exemple (%1 : autres pistes son ou canaux)</translation>
     </message>
     <message>
+        <source>Repaired, but its first run of %1 pictures is one short of its camera's chunks: the picture after them (about %2 s) was taken for sound and is lost, and pictures after it may be shown at other times</source>
+        <translation>Réparée, mais sa première série de %1 images a une image de moins que les blocs de sa caméra : l'image qui la suit (vers %2 s) a été prise pour du son et est perdue, et les images suivantes peuvent s'afficher à d'autres moments</translation>
+    </message>
+    <message>
         <source>%1 s of sound by the sample's format beside %2 s of pictures</source>
         <translation>%1 s de son selon le format de l'exemple pour %2 s d'images</translation>
     </message>

@@ -436,6 +436,10 @@
         <translation>इसकी PCM ध्वनि नमूना वीडियो के ध्वनि ट्रैक से मेल नहीं खाती (%1: अलग ध्वनि ट्रैक या चैनल)</translation>
     </message>
     <message>
+        <source>Repaired, but its first run of %1 pictures is one short of its camera's chunks: the picture after them (about %2 s) was taken for sound and is lost, and pictures after it may be shown at other times</source>
+        <translation>मरम्मत हो गई, पर इसकी पहली %1 चित्रों की शृंखला इसके कैमरे के खंडों से एक कम है: उसके बाद का चित्र (लगभग %2 s पर) ध्वनि मान लिया गया और खो गया है, और उसके बाद के चित्र अन्य समय पर दिखाए जा सकते हैं</translation>
+    </message>
+    <message>
         <source>%1 s of sound by the sample's format beside %2 s of pictures</source>
         <translation>नमूने के प्रारूप से %1 s ध्वनि, जबकि तस्वीरें %2 s</translation>
     </message>

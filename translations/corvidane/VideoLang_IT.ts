@@ -436,6 +436,10 @@
         <translation>il suo audio PCM non corrisponde alla traccia audio del video di esempio (%1: altre tracce audio o canali)</translation>
     </message>
     <message>
+        <source>Repaired, but its first run of %1 pictures is one short of its camera's chunks: the picture after them (about %2 s) was taken for sound and is lost, and pictures after it may be shown at other times</source>
+        <translation>Riparato, ma la sua prima serie di %1 immagini ha un'immagine in meno dei blocchi della sua videocamera: l'immagine seguente (a circa %2 s) è stata presa per audio ed è persa, e le immagini dopo di essa possono essere mostrate in altri momenti</translation>
+    </message>
+    <message>
         <source>%1 s of sound by the sample's format beside %2 s of pictures</source>
         <translation>%1 s di audio secondo il formato dell'esempio contro %2 s di immagini</translation>
     </message>

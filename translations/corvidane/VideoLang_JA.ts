@@ -436,6 +436,10 @@
         <translation>PCM 音声がサンプル ビデオの音声トラックと合いません (%1: 音声トラックまたはチャンネルが異なります)</translation>
     </message>
     <message>
+        <source>Repaired, but its first run of %1 pictures is one short of its camera's chunks: the picture after them (about %2 s) was taken for sound and is lost, and pictures after it may be shown at other times</source>
+        <translation>修復されましたが、最初の %1 枚の画像の並びがカメラのチャンクより 1 枚少なくなっています: その次の画像 (約 %2 秒) は音声と見なされて失われ、その後の画像は別の時刻に表示される場合があります</translation>
+    </message>
+    <message>
         <source>%1 s of sound by the sample's format beside %2 s of pictures</source>
         <translation>サンプルの形式で音声 %1 秒、画像 %2 秒</translation>
     </message>

@@ -436,6 +436,10 @@
         <translation>PCM 소리가 샘플 비디오의 오디오 트랙과 맞지 않습니다(%1: 다른 오디오 트랙 또는 채널)</translation>
     </message>
     <message>
+        <source>Repaired, but its first run of %1 pictures is one short of its camera's chunks: the picture after them (about %2 s) was taken for sound and is lost, and pictures after it may be shown at other times</source>
+        <translation>복구되었지만 처음 %1개 화면의 묶음이 카메라의 청크보다 하나 적습니다: 그다음 화면(약 %2초)이 소리로 간주되어 손실되었고, 그 뒤의 화면은 다른 시간에 표시될 수 있습니다</translation>
+    </message>
+    <message>
         <source>%1 s of sound by the sample's format beside %2 s of pictures</source>
         <translation>샘플 형식으로 소리 %1초, 화면 %2초</translation>
     </message>

@@ -174,6 +174,10 @@ const char* const kReasonPhrases[] = {
                       "there"),
     QT_TRANSLATE_NOOP("corvidane::Reasons",
                       "its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons",
+                      "Repaired, but its first run of %1 pictures is one short of its camera's chunks: the picture "
+                      "after them (about %2 s) was taken for sound and is lost, and pictures after it may be shown at "
+                      "other times"),
     QT_TRANSLATE_NOOP("corvidane::Reasons", "%1 s of sound by the sample's format beside %2 s of pictures"),
     QT_TRANSLATE_NOOP("corvidane::Reasons",
                       "what is kept of it (%1) is the encoder's delay before its first sound, which plays nothing"),
