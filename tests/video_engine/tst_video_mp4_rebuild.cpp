@@ -28,6 +28,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -653,6 +654,8 @@ private slots:
     void zerosInPcmNamedFromTheLog();
     void encodersDelayAloneIsNoSound_data();
     void encodersDelayAloneIsNoSound();
+    void soundsLastFrameCutIsNamed_data();
+    void soundsLastFrameCutIsNamed();
 };
 
 void TestVideoMp4Rebuild::initTestCase()
@@ -4304,6 +4307,47 @@ void TestVideoMp4Rebuild::zerosInPcmNamedFromTheLog()
     QVERIFY2(std::abs(sound.toDouble() - was.toDouble()) < 0.001, qPrintable(sound + QStringLiteral(" of ") + was));
 }
 
+// The original (a fixture of the settings' table) without its movie box
+// (the media data moved up by its size where it came first), cut in its
+// first chunk of sound: after `frames` whole AAC frames and `into` bytes of
+// the next. The pictures stored before that chunk in *pictures; false (and
+// a failed check) where the chunk holds too few frames.
+bool CutInFirstSound(const QFileInfo& info, int frames, int into, const QString& damaged, int* pictures)
+{
+    QByteArray d = ReadAll(info.filePath());
+    qint64 moovAt = -1, moovSize = 0;
+    for (qint64 p = 0; p + 8 <= d.size();) {
+        const qint64 size = videotest::Be32(d, int(p));
+        if (size < 8)
+            break;
+        if (d.mid(int(p) + 4, 4) == "moov")
+            moovAt = p, moovSize = size;
+        p += size;
+    }
+    if (moovAt <= 0) {
+        qWarning("no movie box in %s", qPrintable(info.filePath()));
+        return false;
+    }
+    QList<ProbedPacket> packets = ProbedPackets(info.filePath());
+    std::sort(packets.begin(), packets.end(),
+              [](const ProbedPacket& a, const ProbedPacket& b) { return a.pos < b.pos; });
+    int first = 0;
+    while (first < packets.size() && packets[first].type != "audio")
+        ++first;
+    bool fits = first > 0 && first + frames < packets.size();
+    for (int i = first; fits && i <= first + frames; ++i)
+        fits = packets[i].type == "audio" && (i == first || packets[i].pos == packets[i - 1].pos + packets[i - 1].size);
+    if (!fits) {
+        qWarning("the first chunk of sound holds too few frames");
+        return false;
+    }
+    qint64 cut = packets[first + frames].pos + into;
+    d.remove(int(moovAt), int(moovSize));
+    cut -= moovAt < packets[first].pos ? moovSize : 0;
+    *pictures = first;
+    return WriteAll(damaged, d.left(int(cut)));
+}
+
 void TestVideoMp4Rebuild::encodersDelayAloneIsNoSound_data()
 {
     QTest::addColumn<QString>("original");
@@ -4320,8 +4364,10 @@ void TestVideoMp4Rebuild::encodersDelayAloneIsNoSound_data()
     QTest::newRow("HEVC with B pictures, 16 kHz mono, cut inside the second frame")
         << "hevc-mono30b16kown.mp4" << 1 << 9 << alone;
     // (A frame after the delay: both kept, the delay left out as the
-    // recording's edit leaves it out.)
-    QTest::newRow("H.264, 30 a chunk, two frames kept") << "avc-cam30.mp4" << 2 << 5 << QString();
+    // recording's edit leaves it out; the frame the cut went through is
+    // named lost, see soundsLastFrameCutIsNamed.)
+    QTest::newRow("H.264, 30 a chunk, two frames kept") << "avc-cam30.mp4" << 2 << 5
+                                                        << QStringLiteral("Repaired, but 1 of its 2 sound frames are lost");
 }
 
 void TestVideoMp4Rebuild::encodersDelayAloneIsNoSound()
@@ -4333,35 +4379,11 @@ void TestVideoMp4Rebuild::encodersDelayAloneIsNoSound()
     const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
     const QString sample =
         info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-ref.") + info.suffix();
-    // The original without its movie box (the media data moved up by its
-    // size where it came first), cut where the chosen frame ends.
-    QByteArray d = ReadAll(info.filePath());
-    qint64 moovAt = -1, moovSize = 0;
-    for (qint64 p = 0; p + 8 <= d.size();) {
-        const qint64 size = videotest::Be32(d, int(p));
-        if (size < 8)
-            break;
-        if (d.mid(int(p) + 4, 4) == "moov")
-            moovAt = p, moovSize = size;
-        p += size;
-    }
-    QVERIFY(moovAt > 0);
-    QList<ProbedPacket> packets = ProbedPackets(info.filePath());
-    std::sort(packets.begin(), packets.end(),
-              [](const ProbedPacket& a, const ProbedPacket& b) { return a.pos < b.pos; });
-    int first = 0;
-    while (first < packets.size() && packets[first].type != "audio")
-        ++first;
-    QVERIFY(first > 0 && first + frames < packets.size());
-    for (int i = first; i <= first + frames; ++i)
-        QVERIFY2(packets[i].type == "audio" && (i == first || packets[i].pos == packets[i - 1].pos + packets[i - 1].size),
-                 "the first chunk of sound holds too few frames");
-    qint64 cut = packets[first + frames].pos + into;
-    d.remove(int(moovAt), int(moovSize));
-    cut -= moovAt < packets[first].pos ? moovSize : 0;
+    // The original without its movie box, cut where the chosen frame ends.
     QTemporaryDir dir;
     const QString damaged = dir.filePath(QStringLiteral("cut.") + info.suffix());
-    QVERIFY(WriteAll(damaged, d.left(int(cut))));
+    int first = 0;
+    QVERIFY(CutInFirstSound(info, frames, into, damaged, &first));
     const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), sample);
     QVERIFY2(!r.output.isEmpty(), r.err.constData());
 
@@ -4380,8 +4402,10 @@ void TestVideoMp4Rebuild::encodersDelayAloneIsNoSound()
     // the first picture, left out by the edit), or none at all.
     const StreamFrames heard = FramesOf(info.filePath(), "a").value(0);
     const QList<StreamFrames> sound = FramesOf(r.output, "a");
-    if (said.isEmpty()) {
-        QVERIFY2(r.exitCode == 0 && !r.partial, r.err.constData());
+    if (!said.contains(QLatin1String("encoder's delay"))) {
+        QVERIFY2(said.isEmpty() ? r.exitCode == 0 && !r.partial
+                                : r.exitCode == 1 && r.partial && r.err.contains(said.toUtf8()),
+                 r.err.constData());
         QCOMPARE(sound.size(), 1);
         QCOMPARE(sound[0].hashes, heard.hashes.mid(0, frames));
         for (int i = 0; i < frames; ++i)
@@ -4394,6 +4418,67 @@ void TestVideoMp4Rebuild::encodersDelayAloneIsNoSound()
         QVERIFY2(r.exitCode == 1 && r.partial && r.err.contains(said.toUtf8()), r.err.constData());
         QVERIFY(sound.isEmpty());
     }
+}
+
+void TestVideoMp4Rebuild::soundsLastFrameCutIsNamed_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<int>("frames"); // whole AAC frames of the first chunk of sound kept
+    QTest::addColumn<int>("into");   // bytes kept of the frame after them
+    // Cut inside the first chunk of sound, its movie box removed: the last
+    // piece of sound the cut leaves is left out, as the rest of a frame the
+    // cut went through. Where the cut fell exactly at a frame's end, that
+    // piece is a whole frame, left out as well (the bytes do not tell the
+    // two apart). Either way the sound's last frame is lost, and named: how
+    // many frames it was of, and when it played.
+    QTest::newRow("H.264, cut exactly where the third frame ends") << "avc-cam30.mp4" << 3 << 0;
+    QTest::newRow("H.264, cut inside the fourth frame") << "avc-cam30.mp4" << 3 << 5;
+    QTest::newRow("HEVC with B pictures, 16 kHz mono, cut exactly where the fourth frame ends")
+        << "hevc-mono30b16kown.mp4" << 4 << 0;
+}
+
+void TestVideoMp4Rebuild::soundsLastFrameCutIsNamed()
+{
+    QFETCH(QString, original);
+    QFETCH(int, frames);
+    QFETCH(int, into);
+    const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
+    const QString sample =
+        info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-ref.") + info.suffix();
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath(QStringLiteral("cut.") + info.suffix());
+    int first = 0;
+    QVERIFY(CutInFirstSound(info, frames, into, damaged, &first));
+    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), sample);
+    QVERIFY2(!r.output.isEmpty(), r.err.constData());
+
+    // The frames before the one left out, each the original's at its time
+    // (the first of them the encoder's delay, which the edit leaves out).
+    const int kept = into == 0 ? frames - 1 : frames;
+    const StreamFrames heard = FramesOf(info.filePath(), "a").value(0);
+    const QList<StreamFrames> sound = FramesOf(r.output, "a");
+    QCOMPARE(FramesOf(r.output, "v").value(0).hashes.size(), first);
+    QCOMPARE(sound.size(), 1);
+    QCOMPARE(sound[0].hashes, heard.hashes.mid(0, kept));
+    for (int i = 0; i < kept; ++i)
+        QVERIFY2(std::abs(sound[0].times[i] - heard.times[i]) < 0.002,
+                 qPrintable(QStringLiteral("frame %1 at %2 s, not %3 s").arg(i).arg(sound[0].times[i]).arg(heard.times[i])));
+
+    // The row names the frame after them lost, of the frames that play, at
+    // its time in the original.
+    QVERIFY2(r.exitCode == 1 && r.partial, r.err.constData());
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Repaired, but 1 of its (\\d+) sound frames are lost, from ([0-9.]+) s to "
+                                          "([0-9.]+) s"))
+            .match(QString::fromUtf8(r.err));
+    QVERIFY2(m.hasMatch(), r.err.constData());
+    QCOMPARE(m.captured(1).toInt(), kept);
+    const double from = heard.times.value(kept), to = heard.times.value(kept + 1);
+    QVERIFY2(std::abs(m.captured(2).toDouble() - from) < 0.006 && std::abs(m.captured(3).toDouble() - to) < 0.006,
+             qPrintable(QStringLiteral("from %1 s to %2 s, not %3 s to %4 s")
+                            .arg(m.captured(2), m.captured(3))
+                            .arg(from)
+                            .arg(to)));
 }
 
 } // namespace tst_video_mp4_rebuild

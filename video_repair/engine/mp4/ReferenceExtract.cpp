@@ -1418,7 +1418,10 @@ void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const R
         byStarts(&pieces);
     if (dropLast) {
         SplitCutFrame(f, r, &pieces);
-        pieces.pop_back();
+        if (!pieces.empty()) {
+            out->soundCutTail = pieces.back();
+            pieces.pop_back();
+        }
     }
     for (const FoundPiece& p : pieces) {
         if (p.length > longest)
