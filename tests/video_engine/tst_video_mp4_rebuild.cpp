@@ -84,6 +84,17 @@ Repair RunProbe(const QString& in, const QString& outDir, const QString& referen
     return r;
 }
 
+// The probe's word on a rebuild that keeps all a cut left: it completes, or
+// it names the one sound frame the cut went through lost, and nothing else.
+bool CompleteButTheCutFrame(const Repair& r)
+{
+    if (r.exitCode == 0 && !r.partial)
+        return true;
+    static const QRegularExpression named(QStringLiteral(
+        "^not fully repaired: Repaired, but 1 of its \\d+ sound frames are lost, from [0-9.]+ s to [0-9.]+ s$"));
+    return r.exitCode == 1 && r.partial && named.match(QString::fromUtf8(r.err).trimmed()).hasMatch();
+}
+
 // Runs ffmpeg or ffprobe on a file. A file of the fixture (an original, a
 // damaged copy, a sample) stays as it is for the whole run, and several
 // rows ask the same of it: its answers are kept.
@@ -769,10 +780,20 @@ void TestVideoMp4Rebuild::rebuiltWithReference()
     QTemporaryDir out;
     QVERIFY(out.isValid());
     const Repair r = RunProbe(damaged, out.path() + QStringLiteral("/saved"), sample);
+    // A cut through an AAC frame loses that frame: the row names it.
+    bool soundCut = false;
+    if (damage == QLatin1String("-cut") && sound == QLatin1String("aac"))
+        for (const auto& p : Packets(orig, "a"))
+            soundCut = soundCut || (p.first < QFileInfo(damaged).size() && p.first + p.second > QFileInfo(damaged).size());
     if (!missing.isEmpty()) {
         // Saved, but no full repair: what it lacks on stderr.
         QVERIFY2(r.exitCode == 1 && r.partial, r.err.constData());
         QVERIFY2(r.err.contains(missing.toUtf8()), r.err.constData());
+    } else if (soundCut) {
+        QVERIFY2(r.exitCode == 1 && r.partial
+                     && QString::fromUtf8(r.err).contains(QRegularExpression(
+                         QStringLiteral("Repaired, but 1 of its \\d+ sound frames are lost, from [0-9.]+ s to [0-9.]+ s"))),
+                 r.err.constData());
     } else {
         QVERIFY2(r.exitCode == 0 && !r.partial, r.err.constData());
     }
@@ -1583,8 +1604,9 @@ void TestVideoMp4Rebuild::windowedReadsMatchMemory()
         }
         return;
     }
-    QVERIFY2(memory.exitCode == 0, memory.err.constData());
-    QVERIFY2(windows.exitCode == 0, windows.err.constData());
+    QVERIFY2(CompleteButTheCutFrame(memory), memory.err.constData());
+    QVERIFY2(CompleteButTheCutFrame(windows), windows.err.constData());
+    QCOMPARE(windows.err, memory.err);
     const QByteArray a = ReadAll(memory.output);
     QVERIFY(a.size() > 10000);
     QVERIFY2(ReadAll(windows.output) == a, "the windowed rebuild differs");
@@ -2189,7 +2211,8 @@ void TestVideoMp4Rebuild::timesAsAPlayerShowsThem()
     QTemporaryDir dir;
     const Repair r = RunProbe(base + QLatin1Char('-') + damage + suffix, dir.filePath(QStringLiteral("saved")),
                               base + QStringLiteral("-ref") + suffix);
-    QVERIFY2(r.exitCode == 0 && !r.partial, r.err.constData());
+    QVERIFY2(damage == QLatin1String("cut50") ? CompleteButTheCutFrame(r) : r.exitCode == 0 && !r.partial,
+             r.err.constData());
     // Data tracks (time code) as the original's, with its time code.
     const auto timecodes = [](const QString& file) {
         return Run(QStringLiteral("ffprobe"),
@@ -2740,7 +2763,7 @@ void TestVideoMp4Rebuild::decodeCheckCoversTheWholeMovie()
         const Repair r =
             RunProbe(base + QStringLiteral("-cut90.") + info.suffix(), dir.filePath(QStringLiteral("saved")),
                      base + QStringLiteral("-ref.") + info.suffix());
-        QVERIFY2(r.exitCode == 0 && !r.output.isEmpty(), r.err.constData());
+        QVERIFY2(CompleteButTheCutFrame(r) && !r.output.isEmpty(), r.err.constData());
         orig = r.output;
     }
     QByteArray d = ReadAll(orig);
@@ -2978,7 +3001,7 @@ void TestVideoMp4Rebuild::keyPicturesListedAsTheOriginal()
     QVERIFY(out.isValid());
     const Repair r = RunProbe(base + QLatin1Char('-') + damage + QLatin1Char('.') + info.suffix(),
                               out.path() + QStringLiteral("/saved"), base + QStringLiteral("-ref.") + info.suffix());
-    QVERIFY2(r.exitCode == 0 && !r.partial && !r.output.isEmpty(), r.err.constData());
+    QVERIFY2(CompleteButTheCutFrame(r) && !r.output.isEmpty(), r.err.constData());
     const QByteArray want = KeyFlags(info.filePath()), got = KeyFlags(r.output);
     QVERIFY2(got.size() * 3 >= want.size(), got.constData());
     QCOMPARE(got, want.left(got.size()));
