@@ -4245,7 +4245,9 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
     if (expect == QLatin1String("rule"))
         return;
     if (expect == QLatin1String("whole")) {
-        QVERIFY2(r.exitCode == 0 && !r.partial, told.constData());
+        // (A cut through a sound frame loses that frame, named.)
+        QVERIFY2(damage.startsWith(QLatin1String("cut")) ? CompleteButTheCutFrame(r) : r.exitCode == 0 && !r.partial,
+                 told.constData());
     } else {
         QCOMPARE(r.exitCode, 1);
         QCOMPARE(r.partial, expect == QLatin1String("partial"));
